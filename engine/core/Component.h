@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Something attached to a game object. Behaviours add an enabled switch and the life cycle.
+class Component : public Object {
+public:
+    GameObject* GetGameObject() const { return _gameObject; }
+    Transform* GetTransform() const;
+    const std::string& Tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // The component's type name as registered for scene documents ("" when unregistered).
+    virtual const char* TypeName() const { return ""; }
+
+protected:
+    GameObject* OwnerGameObject() override { return _gameObject; }
+
+private:
+    friend class GameObject;
+    GameObject* _gameObject = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,441 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+
+std::string TypeNameOf(const MonoBehaviour* b)
+{
+    int status = 0;
+    const char* mangled = typeid(*b).name();
+    char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = (status == 0 && readable) ? readable : mangled;
+    std::free(readable);
+    return out;
+}
+} // namespace
+
+Engine::Engine()
+{
+    if (g_current) throw std::logic_error("only one engine::Engine may exist at a time");
+    g_current = this;
+    Time::Reset();
+    Application::Reset();
+    auto first = std::make_unique<Scene>("Untitled", -1, _nextSceneHandle++);
+    first->_loaded = true;
+    _activeScene = first.get();
+    _scenes.push_back(std::move(first));
+}
+
+Engine::~Engine()
+{
+    _shuttingDown = true;
+    // Behaviours see their application quit, then every scene goes down with the usual calls.
+    for (auto* b : std::vector<MonoBehaviour*>(_behaviours))
+        if (b && b->_awoken) Guard(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+    while (!_scenes.empty()) UnloadNow(_scenes.back().get());
+    if (_dontDestroy) UnloadNow(_dontDestroy.get());
+    _routines.clear();
+    _invocations.clear();
+    // Work posted by other threads still completes (it may finish tasks); services go in
+    // reverse order of creation, and whatever they post on the way out runs too.
+    RunPosted();
+    while (!_services.empty()) {
+        _services.pop_back();
+        RunPosted();
+    }
+    _phaseCallbacks.clear();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current()
+{
+    if (!g_current) throw std::logic_error("no engine::Engine exists");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::ReportException(MonoBehaviour* behaviour, const char* what, std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Error("Exception in " + TypeNameOf(behaviour) + "." + what + ": " + e.what());
+    } catch (...) {
+        Log::Error("Exception in " + TypeNameOf(behaviour) + "." + what);
+    }
+}
+
+// ---------------------------------------------------------------- frame
+
+void Engine::Run(int frames, float dt)
+{
+    for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames, float dt)
+{
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step(dt);
+    }
+    return done();
+}
+
+void Engine::Step(float dt)
+{
+    if (_inFrame) throw std::logic_error("Engine::Step called inside a frame");
+    _inFrame = true;
+    Time::BeginFrame(dt);
+
+    RunPhase(FramePhase::Input);
+    RunPhase(FramePhase::EventSystem);
+
+    _fixedAccumulator += Time::DeltaTime();
+    const float fixed = Time::FixedDeltaTime();
+    while (fixed > 0 && _fixedAccumulator >= fixed - 1e-6f) {
+        _fixedAccumulator -= fixed;
+        Time::BeginFixedStep();
+        size_t count = _behaviours.size();
+        for (size_t i = 0; i < count; ++i) {
+            MonoBehaviour* b = _behaviours[i];
+            if (b && b->_started && b->IsActiveAndEnabled() && !b->IsDestroying())
+                Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+        }
+        RunPhase(FramePhase::FixedUpdate);
+        StepRoutines(int(detail::RoutineWaitKind::FixedUpdate));
+        Time::EndFixedStep();
+    }
+
+    // Start runs once, before the first Update; behaviours made by a Start start too.
+    for (size_t i = 0; i < _behaviours.size(); ++i) {
+        MonoBehaviour* b = _behaviours[i];
+        if (b && !b->_started && b->_awoken && b->IsActiveAndEnabled() && !b->IsDestroying()) {
+            b->_started = true;
+            Guard(b, "Start", [&] { b->Start(); });
+        }
+    }
+    {
+        size_t count = _behaviours.size();
+        for (size_t i = 0; i < count; ++i) {
+            MonoBehaviour* b = _behaviours[i];
+            if (b && b->_started && b->IsActiveAndEnabled() && !b->IsDestroying())
+                Guard(b, "Update", [&] { b->Update(); });
+        }
+    }
+    RunPhase(FramePhase::Update);
+    RunPosted();
+    RunPhase(FramePhase::Async);
+    StepRoutines(-1);
+    StepInvocations();
+    RunPhase(FramePhase::Tweens);
+    {
+        size_t count = _behaviours.size();
+        for (size_t i = 0; i < count; ++i) {
+            MonoBehaviour* b = _behaviours[i];
+            if (b && b->_started && b->IsActiveAndEnabled() && !b->IsDestroying())
+                Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
+        }
+    }
+    RunPhase(FramePhase::LateUpdate);
+    RunPhase(FramePhase::Render);
+    StepRoutines(int(detail::RoutineWaitKind::EndOfFrame));
+    RunPhase(FramePhase::EndOfFrame);
+    ProcessDestroyQueue();
+    ProcessSceneOps();
+    CompactBehaviours();
+    _inFrame = false;
+}
+
+int Engine::AddPhaseCallback(FramePhase phase, std::function<void()> callback)
+{
+    int id = _nextCallbackId++;
+    _phaseCallbacks.push_back({id, phase, std::move(callback)});
+    return id;
+}
+
+void Engine::RemovePhaseCallback(int id)
+{
+    for (auto& c : _phaseCallbacks)
+        if (c.id == id) c.callback = nullptr;
+}
+
+void Engine::RunPhase(FramePhase phase)
+{
+    size_t count = _phaseCallbacks.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (_phaseCallbacks[i].phase != phase || !_phaseCallbacks[i].callback) continue;
+        auto callback = _phaseCallbacks[i].callback; // may remove itself
+        try {
+            callback();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in frame hook: ") + e.what());
+        }
+    }
+    std::erase_if(_phaseCallbacks, [](const PhaseCallback& c) { return !c.callback; });
+}
+
+void Engine::Post(std::function<void()> work)
+{
+    std::lock_guard lock(_postMutex);
+    _posted.push_back(std::move(work));
+}
+
+void Engine::RunPosted()
+{
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(_postMutex);
+        work.swap(_posted);
+    }
+    for (auto& w : work) {
+        try {
+            w();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in posted work: ") + e.what());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- life cycle
+
+Scene& Engine::CreationScene()
+{
+    if (_buildingScene) return *_buildingScene;
+    if (_activeScene) return *_activeScene;
+    return *_scenes.front();
+}
+
+void Engine::RegisterBehaviour(MonoBehaviour* behaviour) { _behaviours.push_back(behaviour); }
+
+void Engine::UnregisterBehaviour(MonoBehaviour* behaviour)
+{
+    auto it = std::find(_behaviours.begin(), _behaviours.end(), behaviour);
+    if (it != _behaviours.end()) {
+        *it = nullptr;
+        _behavioursDirty = true;
+    }
+}
+
+void Engine::CompactBehaviours()
+{
+    if (!_behavioursDirty) return;
+    std::erase(_behaviours, nullptr);
+    _behavioursDirty = false;
+}
+
+void Engine::BeginActivationBatch() { ++_activationDepth; }
+
+void Engine::EndActivationBatch()
+{
+    if (_activationDepth == 0 || --_activationDepth > 0) return;
+    auto pending = std::move(_pendingActivation);
+    _pendingActivation.clear();
+    for (auto& ref : pending) {
+        auto* b = dynamic_cast<MonoBehaviour*>(ref.Get());
+        if (b && !b->IsDestroying() && b->GetGameObject()->ActiveInHierarchy()) ActivateComponent(b);
+    }
+}
+
+void Engine::ComponentAdded(Component* component)
+{
+    auto* b = dynamic_cast<MonoBehaviour*>(component);
+    if (!b) return;
+    if (_activationDepth > 0) {
+        _pendingActivation.push_back(Ref<Component>(component));
+        return;
+    }
+    if (b->GetGameObject()->ActiveInHierarchy()) ActivateComponent(b);
+}
+
+void Engine::ActivateComponent(MonoBehaviour* b)
+{
+    Ref<MonoBehaviour> alive(b);
+    if (!b->_awoken) {
+        b->_awoken = true;
+        Guard(b, "Awake", [&] { b->Awake(); });
+    }
+    if (alive && b->_enabled && !b->_enabledCalled && b->GetGameObject()->ActiveInHierarchy() && !b->IsDestroying()) {
+        b->_enabledCalled = true;
+        Guard(b, "OnEnable", [&] { b->OnEnable(); });
+    }
+}
+
+void Engine::ActivationChanged(GameObject* root, bool nowActive)
+{
+    std::vector<GameObject*> tree;
+    root->CollectHierarchy(tree, true);
+    std::vector<Ref<MonoBehaviour>> behaviours;
+    for (auto* go : tree)
+        for (auto* b : go->GetComponents<MonoBehaviour>()) behaviours.emplace_back(b);
+    if (_activationDepth > 0 && nowActive) {
+        for (auto& b : behaviours) _pendingActivation.push_back(Ref<Component>(b.Get()));
+        return;
+    }
+    for (auto& ref : behaviours) {
+        MonoBehaviour* b = ref.Get();
+        if (!b || b->IsDestroying()) continue;
+        if (nowActive) {
+            if (b->GetGameObject()->ActiveInHierarchy()) ActivateComponent(b);
+        } else if (!b->GetGameObject()->ActiveInHierarchy()) {
+            StopRoutinesOf(b);
+            if (b->_enabledCalled) {
+                b->_enabledCalled = false;
+                Guard(b, "OnDisable", [&] { b->OnDisable(); });
+            }
+        }
+    }
+}
+
+void Engine::EnabledChanged(MonoBehaviour* b)
+{
+    if (b->IsDestroying() || !b->GetGameObject()->ActiveInHierarchy()) return;
+    if (b->_enabled) {
+        if (_activationDepth > 0) {
+            _pendingActivation.push_back(Ref<Component>(b));
+            return;
+        }
+        ActivateComponent(b);
+    } else if (b->_enabledCalled) {
+        b->_enabledCalled = false;
+        Guard(b, "OnDisable", [&] { b->OnDisable(); });
+    }
+}
+
+void Engine::RequestDestroy(Object* object, float delay)
+{
+    if (delay > 0) {
+        _delayedDestroys.push_back({Ref<Object>(object), Time::TimeSinceStart() + delay});
+        return;
+    }
+    if (object->_destroying) return;
+    object->_destroying = true;
+    _destroyQueue.push_back(Ref<Object>(object));
+}
+
+void Engine::ProcessDestroyQueue()
+{
+    double now = Time::TimeSinceStart();
+    for (auto it = _delayedDestroys.begin(); it != _delayedDestroys.end();) {
+        if (!it->target) {
+            it = _delayedDestroys.erase(it);
+        } else if (it->due <= now + 1e-9) {
+            Object* o = it->target.Get();
+            it = _delayedDestroys.erase(it);
+            if (!o->_destroying) {
+                o->_destroying = true;
+                _destroyQueue.push_back(Ref<Object>(o));
+            }
+        } else {
+            ++it;
+        }
+    }
+    // Destroy calls made by OnDestroy land in the same pass.
+    while (!_destroyQueue.empty()) {
+        auto queue = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        for (auto& ref : queue)
+            if (Object* o = ref.Get()) DestroyNow(o);
+    }
+}
+
+void Engine::DestroyNow(Object* object)
+{
+    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+}
+
+void Engine::DestroyGameObjectNow(GameObject* object)
+{
+    object->_destroying = true;
+    std::vector<GameObject*> tree;
+    object->CollectHierarchy(tree, true);
+    std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
+    std::vector<Ref<MonoBehaviour>> behaviours;
+    for (auto* go : tree) {
+        go->_destroying = true;
+        for (auto* b : go->GetComponents<MonoBehaviour>()) behaviours.emplace_back(b);
+    }
+    for (auto& ref : behaviours) {
+        MonoBehaviour* b = ref.Get();
+        if (!b) continue;
+        b->_destroying = true;
+        StopRoutinesOf(b);
+        CancelInvocations(b, nullptr);
+        if (b->_enabledCalled) {
+            b->_enabledCalled = false;
+            Guard(b, "OnDisable", [&] { b->OnDisable(); });
+        }
+    }
+    for (auto& ref : behaviours) {
+        MonoBehaviour* b = ref.Get();
+        if (b && b->_awoken) Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
+    }
+    for (auto& ref : refs) {
+        GameObject* go = ref.Get();
+        if (!go) continue;
+        for (auto& c : go->_components) c->RaiseDestroyed();
+        go->RaiseDestroyed();
+    }
+    // Free children before parents.
+    for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
+        GameObject* go = it->Get();
+        if (!go) continue;
+        for (auto& c : go->_components) c->_anchor->alive = false;
+        go->_anchor->alive = false;
+        if (go->GetTransform()->Parent() && !go->GetTransform()->Parent()->IsAlive()) {
+            // parent goes next; nothing to detach from
+        }
+        auto owned = go->_scene->Take(go);
+        owned.reset();
+    }
+}
+
+void Engine::DestroyComponentNow(Component* component)
+{
+    if (dynamic_cast<Transform*>(component) && component->GetGameObject()->GetTransform() == component) {
+        Log::Error("Can't destroy Transform component of '" + component->Name() + "'. Destroy the GameObject instead.");
+        component->_destroying = false;
+        return;
+    }
+    component->_destroying = true;
+    if (auto* b = dynamic_cast<MonoBehaviour*>(component)) {
+        Ref<MonoBehaviour> ref(b);
+        StopRoutinesOf(b);
+        CancelInvocations(b, nullptr);
+        if (b->_enabledCalled) {
+            b->_enabledCalled = false;
+            Guard(b, "OnDisable", [&] { b->OnDisable(); });
+        }
+        if (ref && b->_awoken) Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
+        if (!ref) return;
+    }
+    component->RaiseDestroyed();
+    GameObject* go = component->GetGameObject();
+    auto& list = go->_components;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == component) {
+            auto owned = std::move(*it);
+            list.erase(it);
+            owned->_anchor->alive = false;
+            return;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+class Transform;
+class MonoBehaviour;
+
+// A named object in a scene with a transform and components. Created with GameObject::Create
+// (in the scene being loaded, else the active scene) and owned by that scene.
+class GameObject final : public Object {
+public:
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // Creates the object with a transform of type T (a rect transform for interface objects).
+    template <class TTransform>
+    static GameObject* CreateWith(std::string name, Transform* parent = nullptr);
+
+    ~GameObject() override;
+
+    Transform* GetTransform() const { return _transform; }
+    Scene* GetScene() const { return _scene; }
+
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return _tag == tag; }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args)
+    {
+        static_assert(std::is_base_of_v<Component, T>);
+        return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    Component* Attach(std::unique_ptr<Component> component);
+
+    template <class T> T* GetComponent() const
+    {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T> std::vector<T*> GetComponents() const
+    {
+        std::vector<T*> out;
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    // Calls the operation registered under `method` on every behaviour of this object.
+    void SendMessage(const std::string& method);
+
+    static GameObject* Find(const std::string& name);
+    static GameObject* FindWithTag(const std::string& tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+    template <class T> static T* FindObjectOfType(bool includeInactive = false);
+    template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+    // Every object in this object's subtree, itself first (depth first, in sibling order).
+    void CollectHierarchy(std::vector<GameObject*>& out, bool includeInactive = true);
+
+protected:
+    GameObject* OwnerGameObject() override { return this; }
+
+private:
+    friend class Engine;
+    friend class Object;
+    friend class Scene;
+    friend class Transform;
+    friend class SceneManager;
+    GameObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
+    static std::vector<GameObject*> AllObjects(bool includeInactive);
+    void ChangeScene(Scene* scene);
+
+    Transform* _transform = nullptr;
+    Scene* _scene = nullptr;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+} // namespace engine
+
+#include "engine/core/GameObject.inl"

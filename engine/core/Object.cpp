@@ -1,0 +1,86 @@
+#include "engine/core/Object.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+
+#include <atomic>
+
+namespace engine {
+
+namespace {
+std::atomic<int> g_nextInstanceId{1};
+}
+
+Object::Object() : _anchor(std::make_shared<detail::Anchor>()), _instanceId(g_nextInstanceId++) {}
+
+Object::~Object() { _anchor->alive = false; }
+
+const std::string& Object::Name() const
+{
+    auto* self = const_cast<Object*>(this);
+    GameObject* go = self->OwnerGameObject();
+    if (go && go != static_cast<Object*>(self)) return go->Name();
+    return _name;
+}
+
+void Object::SetName(std::string name)
+{
+    GameObject* go = OwnerGameObject();
+    if (go && go != static_cast<Object*>(this)) go->SetName(std::move(name));
+    else _name = std::move(name);
+}
+
+int Object::AddDestroyedCallback(std::function<void()> callback)
+{
+    static int nextId = 1;
+    int id = nextId++;
+    _destroyedCallbacks.emplace_back(id, std::move(callback));
+    return id;
+}
+
+void Object::RemoveDestroyedCallback(int id)
+{
+    for (auto& [cid, cb] : _destroyedCallbacks)
+        if (cid == id) cb = nullptr;
+}
+
+void Object::RaiseDestroyed()
+{
+    auto callbacks = std::move(_destroyedCallbacks);
+    _destroyedCallbacks.clear();
+    for (auto& [id, cb] : callbacks) {
+        if (!cb) continue;
+        try {
+            cb();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Exception in destroy callback of '") + Name() + "': " + e.what());
+        }
+    }
+}
+
+void Object::Destroy(Object* object, float delay)
+{
+    if (!object || !object->IsAlive()) return;
+    Engine::Current().RequestDestroy(object, delay);
+}
+
+void Object::DestroyImmediate(Object* object)
+{
+    if (!object || !object->IsAlive()) return;
+    Engine::Current().DestroyNow(object);
+}
+
+void Object::DontDestroyOnLoad(Object* object)
+{
+    if (!object || !object->IsAlive()) return;
+    GameObject* go = object->OwnerGameObject();
+    if (!go) return;
+    Transform* root = go->GetTransform()->Root();
+    if (root != go->GetTransform()) Log::Warning("DontDestroyOnLoad only works for root GameObjects: " + go->Name());
+    root->GetGameObject()->ChangeScene(Engine::Current().DontDestroyScene());
+}
+
+} // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Transform::~Transform()
+{
+    if (_parent) {
+        auto& siblings = _parent->_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    for (Transform* child : _children) child->_parent = nullptr;
+}
+
+void Transform::NotifyChanged()
+{
+    OnTransformChanged();
+    for (Transform* child : _children) child->NotifyChanged();
+}
+
+void Transform::SetLocalPosition(Vector3 p)
+{
+    _localPosition = p;
+    NotifyChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion q)
+{
+    _localRotation = q.Normalized();
+    NotifyChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s)
+{
+    _localScale = s;
+    NotifyChanged();
+}
+
+Matrix4x4 Transform::LocalToWorldMatrix() const
+{
+    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::Position() const
+{
+    return _parent ? _parent->LocalToWorldMatrix().MultiplyPoint(_localPosition) : _localPosition;
+}
+
+void Transform::SetPosition(Vector3 p)
+{
+    SetLocalPosition(_parent ? _parent->WorldToLocalMatrix().MultiplyPoint(p) : p);
+}
+
+Quaternion Transform::Rotation() const
+{
+    return _parent ? (_parent->Rotation() * _localRotation).Normalized() : _localRotation;
+}
+
+void Transform::SetRotation(Quaternion q)
+{
+    SetLocalRotation(_parent ? Quaternion::Inverse(_parent->Rotation()) * q : q);
+}
+
+Vector3 Transform::LossyScale() const
+{
+    Vector3 s = _localScale;
+    for (Transform* p = _parent; p; p = p->_parent) s = Vector3::Scale(s, p->_localScale);
+    return s;
+}
+
+void Transform::Translate(Vector3 delta, Space space)
+{
+    if (space == Space::World) SetPosition(Position() + delta);
+    else SetPosition(Position() + TransformDirection(delta));
+}
+
+void Transform::Rotate(Vector3 eulers, Space space)
+{
+    Quaternion r = Quaternion::Euler(eulers);
+    if (space == Space::Self) SetLocalRotation(_localRotation * r);
+    else SetRotation(r * Rotation());
+}
+
+void Transform::LookAt(Vector3 target, Vector3 up) { SetRotation(Quaternion::LookRotation(target - Position(), up)); }
+
+Transform* Transform::Root() const
+{
+    const Transform* t = this;
+    while (t->_parent) t = t->_parent;
+    return const_cast<Transform*>(t);
+}
+
+void Transform::AttachTo(Transform* parent)
+{
+    if (_parent) {
+        auto& siblings = _parent->_children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+        _parent->OnChildrenChanged();
+    }
+    _parent = parent;
+    if (parent) {
+        parent->_children.push_back(this);
+        parent->OnChildrenChanged();
+        if (parent->GetGameObject()->GetScene() != GetGameObject()->GetScene())
+            GetGameObject()->ChangeScene(parent->GetGameObject()->GetScene());
+    }
+    OnParentChanged();
+    NotifyChanged();
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays)
+{
+    if (parent == _parent || parent == this) return;
+    if (parent && parent->IsChildOf(this)) return; // no cycles
+    GameObject* go = GetGameObject();
+    bool wasActive = go->ActiveInHierarchy();
+    if (worldPositionStays) {
+        Vector3 pos = Position();
+        Quaternion rot = Rotation();
+        Vector3 lossy = LossyScale();
+        AttachTo(parent);
+        Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
+        auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+        _localScale = {div(lossy.x, parentScale.x), div(lossy.y, parentScale.y), div(lossy.z, parentScale.z)};
+        _localRotation = parent ? (Quaternion::Inverse(parent->Rotation()) * rot).Normalized() : rot;
+        _localPosition = parent ? parent->WorldToLocalMatrix().MultiplyPoint(pos) : pos;
+        NotifyChanged();
+    } else {
+        AttachTo(parent);
+    }
+    bool nowActive = go->ActiveInHierarchy();
+    if (wasActive != nowActive) Engine::Current().ActivationChanged(go, nowActive);
+}
+
+Transform* Transform::GetChild(int index) const
+{
+    if (index < 0 || index >= int(_children.size())) return nullptr;
+    return _children[size_t(index)];
+}
+
+Transform* Transform::Find(const std::string& path) const
+{
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    for (Transform* child : _children) {
+        if (child->GetGameObject()->Name() != head) continue;
+        if (slash == std::string::npos) return child;
+        if (Transform* t = child->Find(path.substr(slash + 1))) return t;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* parent) const
+{
+    for (const Transform* t = this; t; t = t->_parent)
+        if (t == parent) return true;
+    return false;
+}
+
+int Transform::GetSiblingIndex() const
+{
+    if (!_parent) {
+        auto roots = GetGameObject()->GetScene()->GetRootGameObjects();
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (roots[i] == GetGameObject()) return int(i);
+        return 0;
+    }
+    auto& s = _parent->_children;
+    return int(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index)
+{
+    if (!_parent) return;
+    auto& s = _parent->_children;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    index = std::clamp(index, 0, int(s.size()));
+    s.insert(s.begin() + index, this);
+    _parent->OnChildrenChanged();
+}
+
+void Transform::SetAsLastSibling()
+{
+    if (_parent) SetSiblingIndex(int(_parent->_children.size()));
+}
+
+void Transform::DetachChildren()
+{
+    auto children = _children;
+    for (Transform* c : children) c->SetParent(nullptr, true);
+}
+
+} // namespace engine

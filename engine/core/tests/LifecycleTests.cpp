@@ -1,0 +1,272 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public MonoBehaviour {
+public:
+    explicit Recorder(std::string id_ = "R") : id(std::move(id_)) {}
+    std::string id;
+    int updates = 0;
+
+protected:
+    void Awake() override { g_calls.push_back(id + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(id + ".OnEnable"); }
+    void Start() override { g_calls.push_back(id + ".Start"); }
+    void Update() override { ++updates; }
+    void LateUpdate() override {}
+    void OnDisable() override { g_calls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(id + ".OnDestroy"); }
+};
+
+class LifecycleTest : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        g_calls.clear();
+    }
+};
+
+struct LifecycleCase {
+    const char* name;
+    std::function<void(Engine&)> script;
+    std::vector<std::string> expected;
+};
+
+Recorder* Make(const std::string& name, Transform* parent = nullptr, bool active = true)
+{
+    auto* go = GameObject::Create(name, parent);
+    go->SetActive(active);
+    return go->AddComponent<Recorder>(name);
+}
+
+TEST_F(LifecycleTest, OrderAcrossCreationActivationDisablingAndDestruction)
+{
+    const float dt = 1.0f / 60.0f;
+    std::vector<LifecycleCase> cases = {
+        {"create then step",
+         [&](Engine& e) {
+             Make("A");
+             e.Step(dt);
+             e.Step(dt);
+         },
+         {"A.Awake", "A.OnEnable", "A.Start"}},
+        {"inactive object wakes on activation",
+         [&](Engine& e) {
+             auto* r = Make("A", nullptr, false);
+             e.Step(dt);
+             g_calls.push_back("--");
+             r->GetGameObject()->SetActive(true);
+             e.Step(dt);
+         },
+         {"--", "A.Awake", "A.OnEnable", "A.Start"}},
+        {"disabled behaviour wakes but does not enable or start",
+         [&](Engine& e) {
+             auto* go = GameObject::Create("A");
+             go->SetActive(false);
+             auto* r = go->AddComponent<Recorder>("A");
+             r->SetEnabled(false);
+             go->SetActive(true);
+             e.Step(dt);
+             g_calls.push_back("--");
+             r->SetEnabled(true);
+             e.Step(dt);
+         },
+         {"A.Awake", "--", "A.OnEnable", "A.Start"}},
+        {"deactivating a parent disables the children",
+         [&](Engine& e) {
+             auto* p = Make("P");
+             Make("C", p->GetTransform());
+             e.Step(dt);
+             g_calls.clear();
+             p->GetGameObject()->SetActive(false);
+             p->GetGameObject()->SetActive(true);
+         },
+         {"P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable"}},
+        {"destroy at the end of the frame cascades to children",
+         [&](Engine& e) {
+             auto* p = Make("P");
+             Make("C", p->GetTransform());
+             e.Step(dt);
+             g_calls.clear();
+             Object::Destroy(p->GetGameObject());
+             g_calls.push_back("asked");
+             e.Step(dt);
+         },
+         {"asked", "P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}},
+        {"destroying a never-active object calls nothing",
+         [&](Engine& e) {
+             auto* r = Make("A", nullptr, false);
+             Object::Destroy(r->GetGameObject());
+             e.Step(dt);
+         },
+         {}},
+        {"destroying a component alone",
+         [&](Engine& e) {
+             auto* r = Make("A");
+             e.Step(dt);
+             g_calls.clear();
+             Object::DestroyImmediate(r);
+         },
+         {"A.OnDisable", "A.OnDestroy"}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        g_calls.clear();
+        c.script(*engine);
+        EXPECT_THAT(g_calls, ElementsAreArray(c.expected));
+    }
+}
+
+TEST_F(LifecycleTest, UpdateRunsOnlyWhileActiveAndEnabled)
+{
+    auto* r = Make("A");
+    Step(3);
+    EXPECT_EQ(r->updates, 3);
+    r->SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(r->updates, 3);
+    r->SetEnabled(true);
+    r->GetGameObject()->SetActive(false);
+    Step(2);
+    EXPECT_EQ(r->updates, 3);
+}
+
+TEST_F(LifecycleTest, RefReadsNullAfterDestruction)
+{
+    auto* r = Make("A");
+    Ref<Recorder> ref(r);
+    Ref<GameObject> goRef(r->GetGameObject());
+    Ref<MonoBehaviour> baseRef = ref;
+    EXPECT_TRUE(ref);
+    Object::Destroy(r->GetGameObject());
+    EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(goRef);
+    EXPECT_FALSE(baseRef);
+    EXPECT_TRUE(ref.IsDestroyed());
+    EXPECT_EQ(ref.Get(), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyWithDelayWaitsForScaledTime)
+{
+    auto* go = GameObject::Create("A");
+    Ref<GameObject> ref(go);
+    Object::Destroy(go, 0.5f);
+    Step(29, 1.0f / 60);
+    EXPECT_TRUE(ref);
+    Step(2, 1.0f / 60);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndOthersStillRun)
+{
+    struct Thrower : MonoBehaviour {
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    GameObject::Create("T")->AddComponent<Thrower>();
+    auto* r = Make("A");
+    Step();
+    EXPECT_EQ(r->updates, 1);
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "boom"));
+}
+
+TEST_F(LifecycleTest, FindByNameTypeAndTag)
+{
+    auto* a = Make("Alpha");
+    auto* child = GameObject::Create("Child", a->GetTransform());
+    child->SetTag("Player");
+    auto* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Alpha"), a->GetGameObject());
+    EXPECT_EQ(GameObject::Find("Alpha/Child"), child);
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(GameObject::FindWithTag("Player"), child);
+    EXPECT_EQ(GameObject::FindObjectOfType<Recorder>(), a);
+    EXPECT_EQ(a->GetTransform()->Find("Child"), child->GetTransform());
+}
+
+TEST_F(LifecycleTest, SceneLoadsReplaceObjectsButKeepDontDestroyOnLoad)
+{
+    engine->GetRegistry().RegisterScene("One", [](Scene&) { Make("InOne"); });
+    engine->GetRegistry().RegisterScene("Two", [](Scene&) { Make("InTwo"); });
+    std::vector<std::string> loaded;
+    SceneManager::AddSceneLoadedListener([&](Scene* s, LoadSceneMode) { loaded.push_back(s->Name()); });
+    SceneManager::LoadScene("One");
+    auto* keeper = Make("Keeper");
+    Object::DontDestroyOnLoad(keeper->GetGameObject());
+    Ref<GameObject> inOne(GameObject::Find("InOne"));
+    ASSERT_TRUE(inOne);
+    Step();
+    SceneManager::LoadScene("Two");
+    Step();
+    EXPECT_FALSE(inOne);
+    EXPECT_NE(GameObject::Find("InTwo"), nullptr);
+    EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Two");
+    EXPECT_THAT(loaded, ElementsAre("One", "Two"));
+}
+
+TEST_F(LifecycleTest, AsyncSceneLoadReportsProgressAndHonoursActivation)
+{
+    engine->GetRegistry().RegisterScene("Level", [](Scene&) { Make("InLevel"); });
+    auto op = SceneManager::LoadSceneAsync("Level", LoadSceneMode::Additive);
+    op->SetAllowSceneActivation(false);
+    Step(3);
+    EXPECT_FALSE(op->IsDone());
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    EXPECT_EQ(GameObject::Find("InLevel"), nullptr);
+    op->SetAllowSceneActivation(true);
+    Step();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
+    EXPECT_NE(GameObject::Find("InLevel"), nullptr);
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
+
+    auto unload = SceneManager::UnloadSceneAsync("Level");
+    Step(2);
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_EQ(GameObject::Find("InLevel"), nullptr);
+}
+
+TEST_F(LifecycleTest, UnknownSceneFailsWithError)
+{
+    auto op = SceneManager::LoadSceneAsync("Nowhere");
+    Step(2);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FALSE(op->Error().empty());
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Nowhere"));
+}
+
+TEST_F(LifecycleTest, SceneObjectsWakeAfterTheWholeSceneIsBuilt)
+{
+    struct Finder : MonoBehaviour {
+        bool sawLater = false;
+        void Awake() override { sawLater = GameObject::Find("Later") != nullptr; }
+    };
+    Finder* finder = nullptr;
+    engine->GetRegistry().RegisterScene("S", [&](Scene&) {
+        finder = GameObject::Create("First")->AddComponent<Finder>();
+        GameObject::Create("Later");
+    });
+    SceneManager::LoadScene("S");
+    ASSERT_NE(finder, nullptr);
+    EXPECT_TRUE(finder->sawLater);
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class TransformTest : public test::EngineTest {};
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f)
+{
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+TEST_F(TransformTest, WorldAndLocalFollowTheParent)
+{
+    auto* parent = GameObject::Create("P")->GetTransform();
+    parent->SetPosition({10, 0, 0});
+    parent->SetLocalScale({2, 2, 2});
+    parent->SetLocalEulerAngles({0, 0, 90});
+    auto* child = GameObject::Create("C", parent)->GetTransform();
+    child->SetLocalPosition({1, 0, 0});
+    ExpectNear(child->Position(), {10, 2, 0});
+    ExpectNear(child->LossyScale(), {2, 2, 2});
+    child->SetPosition({10, 4, 0});
+    ExpectNear(child->LocalPosition(), {2, 0, 0});
+    EXPECT_NEAR(child->EulerAngles().z, 90, 1e-3);
+    ExpectNear(child->InverseTransformPoint(child->Position()), {0, 0, 0});
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPositionOrNot)
+{
+    auto* a = GameObject::Create("A")->GetTransform();
+    a->SetPosition({5, 5, 0});
+    auto* b = GameObject::Create("B")->GetTransform();
+    b->SetPosition({1, 1, 0});
+    b->SetParent(a, true);
+    ExpectNear(b->Position(), {1, 1, 0});
+    ExpectNear(b->LocalPosition(), {-4, -4, 0});
+    b->SetParent(nullptr, false);
+    ExpectNear(b->Position(), {-4, -4, 0});
+}
+
+TEST_F(TransformTest, SiblingIndexAndCycles)
+{
+    auto* p = GameObject::Create("P")->GetTransform();
+    auto* a = GameObject::Create("A", p)->GetTransform();
+    auto* b = GameObject::Create("B", p)->GetTransform();
+    auto* c = GameObject::Create("C", p)->GetTransform();
+    c->SetAsFirstSibling();
+    EXPECT_EQ(p->GetChild(0), c);
+    EXPECT_EQ(a->GetSiblingIndex(), 1);
+    b->SetSiblingIndex(0);
+    EXPECT_EQ(p->GetChild(0), b);
+    p->SetParent(a); // would make a cycle: refused
+    EXPECT_EQ(p->Parent(), nullptr);
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisables)
+{
+    struct Counter : MonoBehaviour {
+        int disables = 0;
+        void OnDisable() override { ++disables; }
+    };
+    auto* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    auto* go = GameObject::Create("Go");
+    auto* c = go->AddComponent<Counter>();
+    go->GetTransform()->SetParent(hidden->GetTransform());
+    EXPECT_EQ(c->disables, 1);
+    EXPECT_FALSE(go->ActiveInHierarchy());
+}
+
+TEST(MathTest, EulerRoundTripsAndQuaternionRotates)
+{
+    struct Case { Vector3 euler; };
+    for (Vector3 e : {Vector3{0, 0, 45}, Vector3{30, 60, 90}, Vector3{10, 200, 300}, Vector3{0, 90, 0}}) {
+        Vector3 back = Quaternion::Euler(e).EulerAngles();
+        EXPECT_TRUE(Quaternion::Euler(back) == Quaternion::Euler(e)) << e.x << "," << e.y << "," << e.z;
+    }
+    ExpectNear(Quaternion::Euler(0, 0, 90) * Vector3::Right(), Vector3::Up());
+    ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), Vector3::Right());
+}
+
+TEST(MathTest, HelpersMatchTheirDefinitions)
+{
+    EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, 1.5f), 10);
+    EXPECT_FLOAT_EQ(Mathf::LerpUnclamped(0, 10, 1.5f), 15);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 10, 3), 3);
+    EXPECT_FLOAT_EQ(Mathf::MoveTowards(9, 10, 3), 10);
+    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350, 10), 20);
+    EXPECT_TRUE(Mathf::Approximately(0.1f + 0.2f, 0.3f));
+    EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
+    float velocity = 0;
+    float v = 0;
+    for (int i = 0; i < 600; ++i) v = Mathf::SmoothDamp(v, 1, velocity, 0.1f, Mathf::Infinity, 1.0f / 60);
+    EXPECT_NEAR(v, 1, 1e-3);
+    Color c;
+    EXPECT_TRUE(Color::TryParseHtml("#FF800080", c));
+    EXPECT_NEAR(c.g, 128 / 255.0f, 1e-6);
+    EXPECT_FALSE(Color::TryParseHtml("#12345", c));
+    EXPECT_EQ(Color32(Color(1, 0.5f, 0, 1)), Color32(255, 128, 0, 255));
+}
+
+TEST(RandomTest, RangesHonourTheirEnds)
+{
+    Random::InitState(42);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(0, 3);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 3);
+        sawLow |= v == 0;
+        sawHigh |= v == 2;
+        float f = Random::Range(1.0f, 2.0f);
+        ASSERT_GE(f, 1.0f);
+        ASSERT_LE(f, 2.0f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+    Random::InitState(7);
+    int a = Random::Range(0, 1000000);
+    Random::InitState(7);
+    EXPECT_EQ(Random::Range(0, 1000000), a);
+}
+
+} // namespace

@@ -1,0 +1,377 @@
+#include "engine/storage/PreferencesStore.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+constexpr int FormatVersion = 1;
+
+// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF): what the JSON
+// writer accepts.
+bool IsValidUtf8(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int extra;
+        unsigned lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) extra = 1;
+        else if (c == 0xE0) extra = 2, lo = 0xA0;
+        else if (c == 0xED) extra = 2, hi = 0x9F;
+        else if (c >= 0xE1 && c <= 0xEF) extra = 2;
+        else if (c == 0xF0) extra = 3, lo = 0x90;
+        else if (c >= 0xF1 && c <= 0xF3) extra = 3;
+        else if (c == 0xF4) extra = 3, hi = 0x8F;
+        else return false;
+        if (s.size() - i <= size_t(extra)) return false;
+        for (int k = 1; k <= extra; ++k) {
+            auto b = static_cast<unsigned char>(s[i + size_t(k)]);
+            if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return false;
+        }
+        i += size_t(extra) + 1;
+    }
+    return true;
+}
+
+std::string ToHex(std::string_view bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char ch : bytes) {
+        auto b = static_cast<unsigned char>(ch);
+        out += digits[b >> 4];
+        out += digits[b & 0xF];
+    }
+    return out;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+struct Damaged : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string FromHex(const std::string& hex)
+{
+    if (hex.size() % 2 != 0) throw Damaged("odd hex length");
+    std::string out;
+    out.reserve(hex.size() / 2);
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        int hi = HexDigit(hex[i]), lo = HexDigit(hex[i + 1]);
+        if (hi < 0 || lo < 0) throw Damaged("bad hex digit");
+        out += static_cast<char>((hi << 4) | lo);
+    }
+    return out;
+}
+
+// Puts `text` under `plain` when it is valid UTF-8, else its hex under `hexName`.
+void PutText(json& entry, const char* plain, const char* hexName, std::string_view text)
+{
+    if (IsValidUtf8(text)) entry[plain] = std::string(text);
+    else entry[hexName] = ToHex(text);
+}
+
+std::string TakeText(const json& entry, const char* plain, const char* hexName)
+{
+    auto p = entry.find(plain);
+    auto h = entry.find(hexName);
+    if ((p == entry.end()) == (h == entry.end())) throw Damaged(std::string("needs one of ") + plain + "/" + hexName);
+    const json& v = p != entry.end() ? *p : *h;
+    if (!v.is_string()) throw Damaged(std::string(plain) + " is not text");
+    return p != entry.end() ? v.get<std::string>() : FromHex(v.get<std::string>());
+}
+
+json FloatToJson(float f)
+{
+    // JSON has no NaN or infinity (the writer would turn them into null).
+    if (std::isnan(f)) return "NaN";
+    if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
+    // float -> double is exact, and doubles are written in their shortest exact form.
+    return static_cast<double>(f);
+}
+
+float FloatFromJson(const json& v)
+{
+    if (v.is_string()) {
+        const auto& s = v.get_ref<const std::string&>();
+        if (s == "NaN") return std::numeric_limits<float>::quiet_NaN();
+        if (s == "Infinity") return std::numeric_limits<float>::infinity();
+        if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
+        throw Damaged("bad float text");
+    }
+    if (!v.is_number()) throw Damaged("float is not a number");
+    double d = v.get<double>();
+    if (!(d >= -double(FLT_MAX) && d <= double(FLT_MAX))) throw Damaged("float out of range");
+    return static_cast<float>(d);
+}
+
+std::int32_t IntFromJson(const json& v)
+{
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u > std::uint64_t(std::numeric_limits<std::int32_t>::max())) throw Damaged("int out of range");
+        return static_cast<std::int32_t>(u);
+    }
+    if (!v.is_number_integer()) throw Damaged("int is not a whole number");
+    auto i = v.get<std::int64_t>();
+    if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max())
+        throw Damaged("int out of range");
+    return static_cast<std::int32_t>(i);
+}
+
+// Moves a damaged file to "<name>.damaged-<n>" (first free n) so a later save cannot
+// overwrite what may still be recovered by hand.
+void KeepAside(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        auto aside = path;
+        aside += ".damaged-" + std::to_string(n);
+        if (std::filesystem::exists(aside, ec) || std::filesystem::is_symlink(aside, ec)) continue;
+        std::filesystem::rename(path, aside, ec);
+        if (!ec) {
+            Log::Warning("PlayerPrefs: damaged store file kept as " + aside.string());
+            return;
+        }
+        break;
+    }
+    Log::Error("PlayerPrefs: could not keep the damaged store file aside (" + ec.message() +
+               "); it will be replaced on the next save: " + path.string());
+}
+
+} // namespace
+
+PreferencesStore::PreferencesStore(std::filesystem::path file) : _path(std::move(file)) {}
+
+PreferencesStore::~PreferencesStore() { AutoSave(); }
+
+void PreferencesStore::EnsureLoaded() const
+{
+    if (!_loaded) Load();
+}
+
+void PreferencesStore::Load() const
+{
+    _loaded = true;
+    _values.clear();
+    std::error_code ec;
+    auto folder = _path.parent_path();
+    _folderExistedAtLoad = folder.empty() || std::filesystem::is_directory(folder, ec);
+
+    bool present = std::filesystem::exists(_path, ec) || std::filesystem::is_symlink(_path, ec);
+    if (!present) return; // first run
+    std::string reason;
+    if (auto text = Files::Read(_path)) {
+        try {
+            json doc = json::parse(*text);
+            if (!doc.is_object()) throw Damaged("not an object");
+            auto format = doc.find("format");
+            if (format == doc.end() || !format->is_number_integer() || format->get<std::int64_t>() != FormatVersion)
+                throw Damaged("unknown format");
+            auto entries = doc.find("entries");
+            if (entries == doc.end() || !entries->is_array()) throw Damaged("no entries");
+            std::map<std::string, Value, std::less<>> values;
+            for (const json& e : *entries) {
+                if (!e.is_object()) throw Damaged("entry is not an object");
+                std::string key = TakeText(e, "key", "keyHex");
+                auto type = e.find("type");
+                if (type == e.end() || !type->is_string()) throw Damaged("entry has no type");
+                const auto& t = type->get_ref<const std::string&>();
+                if (t == "string") {
+                    values[key] = TakeText(e, "value", "valueHex");
+                    continue;
+                }
+                auto v = e.find("value");
+                if (v == e.end()) throw Damaged("entry has no value");
+                if (t == "int") values[key] = IntFromJson(*v);
+                else if (t == "float") values[key] = FloatFromJson(*v);
+                else throw Damaged("unknown type " + t);
+            }
+            _values = std::move(values);
+            return;
+        } catch (const json::exception& e) {
+            reason = e.what();
+        } catch (const Damaged& e) {
+            reason = e.what();
+        }
+    } else {
+        reason = "cannot be read";
+    }
+    Log::Error("PlayerPrefs: store file is damaged, starting empty: " + _path.string());
+    Log::Warning("PlayerPrefs: damage found: " + reason);
+    KeepAside(_path);
+}
+
+void PreferencesStore::Put(std::string_view key, Value value)
+{
+    std::lock_guard lock(_mutex);
+    EnsureLoaded();
+    auto it = _values.find(key);
+    if (it != _values.end()) {
+        // Bitwise compare for floats, so NaN equals itself and -0 differs from 0.
+        bool same = it->second.index() == value.index() &&
+                    (std::holds_alternative<float>(value)
+                         ? std::bit_cast<std::uint32_t>(std::get<float>(it->second)) ==
+                               std::bit_cast<std::uint32_t>(std::get<float>(value))
+                         : it->second == value);
+        if (same) return;
+        it->second = std::move(value);
+    } else {
+        _values.emplace(std::string(key), std::move(value));
+    }
+    _dirty = true;
+}
+
+void PreferencesStore::SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
+void PreferencesStore::SetFloat(std::string_view key, float value) { Put(key, value); }
+void PreferencesStore::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+
+std::int32_t PreferencesStore::GetInt(std::string_view key, std::int32_t defaultValue) const
+{
+    std::lock_guard lock(_mutex);
+    EnsureLoaded();
+    auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    auto* v = std::get_if<std::int32_t>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const
+{
+    std::lock_guard lock(_mutex);
+    EnsureLoaded();
+    auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    auto* v = std::get_if<float>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    std::lock_guard lock(_mutex);
+    EnsureLoaded();
+    auto it = _values.find(key);
+    if (it == _values.end()) return std::string(defaultValue);
+    auto* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(defaultValue);
+}
+
+bool PreferencesStore::HasKey(std::string_view key) const
+{
+    std::lock_guard lock(_mutex);
+    EnsureLoaded();
+    return _values.find(key) != _values.end();
+}
+
+void PreferencesStore::DeleteKey(std::string_view key)
+{
+    std::lock_guard lock(_mutex);
+    EnsureLoaded();
+    auto it = _values.find(key);
+    if (it == _values.end()) return;
+    _values.erase(it);
+    _dirty = true;
+}
+
+void PreferencesStore::DeleteAll()
+{
+    std::lock_guard lock(_mutex);
+    EnsureLoaded();
+    if (_values.empty()) return;
+    _values.clear();
+    _dirty = true;
+}
+
+bool PreferencesStore::IsDirty() const
+{
+    std::lock_guard lock(_mutex);
+    return _dirty;
+}
+
+void PreferencesStore::Discard()
+{
+    std::lock_guard lock(_mutex);
+    _loaded = false;
+    _values.clear();
+    _dirty = false;
+}
+
+bool PreferencesStore::Save()
+{
+    std::lock_guard lock(_mutex);
+    return SaveLocked();
+}
+
+bool PreferencesStore::AutoSave()
+{
+    std::lock_guard lock(_mutex);
+    if (!_dirty) return true;
+    std::error_code ec;
+    auto folder = _path.parent_path();
+    if (_folderExistedAtLoad && !folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        Log::Warning("PlayerPrefs: persistent data folder is gone, unsaved values dropped: " + _path.string());
+        _dirty = false;
+        return false;
+    }
+    return SaveLocked();
+}
+
+bool PreferencesStore::SaveLocked()
+{
+    if (!_dirty) return true;
+    std::string text;
+    try {
+        json entries = json::array();
+        for (const auto& [key, value] : _values) {
+            json e = json::object();
+            PutText(e, "key", "keyHex", key);
+            if (auto* i = std::get_if<std::int32_t>(&value)) {
+                e["type"] = "int";
+                e["value"] = *i;
+            } else if (auto* f = std::get_if<float>(&value)) {
+                e["type"] = "float";
+                e["value"] = FloatToJson(*f);
+            } else {
+                e["type"] = "string";
+                PutText(e, "value", "valueHex", std::get<std::string>(value));
+            }
+            entries.push_back(std::move(e));
+        }
+        json doc = {{"format", FormatVersion}, {"entries", std::move(entries)}};
+        text = doc.dump(2) + "\n";
+    } catch (const json::exception& e) {
+        Log::Error(std::string("PlayerPrefs: could not encode the store: ") + e.what());
+        return false;
+    }
+    if (!Files::WriteAtomic(_path, text)) {
+        Log::Error("PlayerPrefs: could not write store file: " + _path.string());
+        return false;
+    }
+    _dirty = false;
+    return true;
+}
+
+} // namespace engine

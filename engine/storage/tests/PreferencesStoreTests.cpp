@@ -1,0 +1,399 @@
+#include "engine/storage/PreferencesStore.h"
+
+#include "TempFolder.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using storage_tests::TempFolder;
+
+class PreferencesStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path File() const { return _folder / "prefs.json"; }
+    TempFolder _folder;
+};
+
+// What a key reads as through each getter, given the defaults -1, -1.5 and "dflt".
+struct TypeCase {
+    const char* name;
+    std::optional<std::int32_t> setInt;
+    std::optional<float> setFloat;
+    std::optional<std::string> setString;
+    bool has;
+    std::int32_t asInt;
+    float asFloat;
+    std::string asString;
+};
+
+const TypeCase kTypeCases[] = {
+    {"absent", {}, {}, {}, false, -1, -1.5f, "dflt"},
+    {"int", 42, {}, {}, true, 42, -1.5f, "dflt"},
+    {"int zero", 0, {}, {}, true, 0, -1.5f, "dflt"},
+    {"int min", std::numeric_limits<std::int32_t>::min(), {}, {}, true, std::numeric_limits<std::int32_t>::min(),
+     -1.5f, "dflt"},
+    {"int max", std::numeric_limits<std::int32_t>::max(), {}, {}, true, std::numeric_limits<std::int32_t>::max(),
+     -1.5f, "dflt"},
+    {"float", {}, 0.25f, {}, true, -1, 0.25f, "dflt"},
+    {"float holding a whole number", {}, 3.0f, {}, true, -1, 3.0f, "dflt"},
+    {"string", {}, {}, "hello", true, -1, -1.5f, "hello"},
+    {"string that looks like a number", {}, {}, "12", true, -1, -1.5f, "12"},
+    {"empty string is a value", {}, {}, "", true, -1, -1.5f, ""},
+};
+
+void ExpectCase(const PreferencesStore& store, const TypeCase& c, const char* when)
+{
+    SCOPED_TRACE(std::string(c.name) + " (" + when + ")");
+    EXPECT_EQ(store.HasKey("k"), c.has);
+    EXPECT_EQ(store.GetInt("k", -1), c.asInt);
+    EXPECT_EQ(store.GetFloat("k", -1.5f), c.asFloat);
+    EXPECT_EQ(store.GetString("k", "dflt"), c.asString);
+}
+
+TEST_F(PreferencesStoreTest, TypesAndDefaultsBeforeAndAfterRestart)
+{
+    for (const auto& c : kTypeCases) {
+        auto file = _folder / (std::string(c.name) + ".json");
+        {
+            PreferencesStore store(file);
+            if (c.setInt) store.SetInt("k", *c.setInt);
+            if (c.setFloat) store.SetFloat("k", *c.setFloat);
+            if (c.setString) store.SetString("k", *c.setString);
+            ExpectCase(store, c, "in memory");
+            EXPECT_TRUE(store.Save());
+        }
+        PreferencesStore fresh(file);
+        ExpectCase(fresh, c, "after restart");
+    }
+}
+
+TEST_F(PreferencesStoreTest, DefaultArgumentsAreZeroAndEmpty)
+{
+    PreferencesStore store(File());
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetFloat("missing"), 0.0f);
+    EXPECT_EQ(store.GetString("missing"), "");
+    store.SetString("s", "x");
+    EXPECT_EQ(store.GetInt("s"), 0);
+    EXPECT_EQ(store.GetFloat("s"), 0.0f);
+}
+
+TEST_F(PreferencesStoreTest, SettingAnotherTypeReplacesTheValue)
+{
+    PreferencesStore store(File());
+    store.SetInt("k", 7);
+    store.SetString("k", "seven");
+    EXPECT_EQ(store.GetInt("k", -1), -1);
+    EXPECT_EQ(store.GetString("k"), "seven");
+    store.SetFloat("k", 7.5f);
+    EXPECT_EQ(store.GetString("k", "none"), "none");
+    EXPECT_EQ(store.GetFloat("k"), 7.5f);
+}
+
+TEST_F(PreferencesStoreTest, SurvivesARestart)
+{
+    {
+        PreferencesStore first(File());
+        first.SetInt("DEV", 1);
+        first.SetFloat("MusicVolume", 0.8f);
+        first.SetString("AuthToken", "\"token\"");
+        ASSERT_TRUE(first.Save());
+        EXPECT_FALSE(first.IsDirty());
+    }
+    PreferencesStore second(File());
+    EXPECT_EQ(second.GetInt("DEV"), 1);
+    EXPECT_EQ(second.GetFloat("MusicVolume"), 0.8f);
+    EXPECT_EQ(second.GetString("AuthToken"), "\"token\"");
+}
+
+TEST_F(PreferencesStoreTest, UnsavedValuesAreWrittenWhenTheStoreIsDestroyed)
+{
+    {
+        PreferencesStore first(File());
+        first.SetInt("a", 5);
+        EXPECT_TRUE(first.IsDirty());
+        EXPECT_FALSE(std::filesystem::exists(File()));
+    }
+    PreferencesStore second(File());
+    EXPECT_EQ(second.GetInt("a"), 5);
+}
+
+TEST_F(PreferencesStoreTest, ReadsTheFileOnFirstAccessNotAtConstruction)
+{
+    PreferencesStore late(File());
+    {
+        PreferencesStore writer(File());
+        writer.SetInt("a", 9);
+    }
+    EXPECT_EQ(late.GetInt("a"), 9);
+}
+
+TEST_F(PreferencesStoreTest, DeleteKeyAndDeleteAllArePersisted)
+{
+    {
+        PreferencesStore store(File());
+        store.SetInt("a", 1);
+        store.SetFloat("b", 2.0f);
+        store.SetString("c", "3");
+        ASSERT_TRUE(store.Save());
+        store.DeleteKey("a");
+        store.DeleteKey("not there");
+        EXPECT_FALSE(store.HasKey("a"));
+        ASSERT_TRUE(store.Save());
+    }
+    {
+        PreferencesStore store(File());
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_EQ(store.GetFloat("b"), 2.0f);
+        EXPECT_EQ(store.GetString("c"), "3");
+        store.DeleteAll();
+        EXPECT_FALSE(store.HasKey("b"));
+        EXPECT_FALSE(store.HasKey("c"));
+    }
+    PreferencesStore store(File());
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_FALSE(store.HasKey("c"));
+}
+
+TEST_F(PreferencesStoreTest, FloatsRoundTripExactly)
+{
+    const float values[] = {
+        0.1f,
+        1.0f / 3.0f,
+        0.8f,
+        -2.5e-7f,
+        123456.789f,
+        16777216.0f,
+        std::nextafter(1.0f, 2.0f),
+        FLT_MIN,
+        std::numeric_limits<float>::denorm_min(),
+        FLT_MAX,
+        std::numeric_limits<float>::lowest(),
+        0.0f,
+        -0.0f,
+        std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(),
+    };
+    {
+        PreferencesStore store(File());
+        for (size_t i = 0; i < std::size(values); ++i) store.SetFloat("f" + std::to_string(i), values[i]);
+        store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    }
+    PreferencesStore store(File());
+    for (size_t i = 0; i < std::size(values); ++i) {
+        float read = store.GetFloat("f" + std::to_string(i), 42.0f);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(values[i]))
+            << "value " << values[i] << " read as " << read;
+    }
+    EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
+}
+
+TEST_F(PreferencesStoreTest, StringsAndKeysKeepEveryByte)
+{
+    using namespace std::string_literals;
+    const std::string values[] = {
+        "plain",
+        "héllo wörld",
+        "\xF0\x9F\x98\x80 emoji",
+        "quotes \" and \\ backslash\n\t\r",
+        "control \x01\x1F",
+        "nul \0 inside"s,
+        "\xFF\xFE not UTF-8",
+        "\xC0\xAF overlong",
+        "\xED\xA0\x80 surrogate",
+        "cut \xE2\x82",
+        std::string(1, '\x80'),
+    };
+    {
+        PreferencesStore store(File());
+        for (size_t i = 0; i < std::size(values); ++i) {
+            store.SetString("s" + std::to_string(i), values[i]);
+            store.SetInt(values[i], int(i)); // the same bytes as a key
+        }
+        ASSERT_TRUE(store.Save());
+    }
+    auto text = Files::Read(File());
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(nlohmann::json::accept(*text));
+    EXPECT_NE(text->find("héllo wörld"), std::string::npos) << "UTF-8 stays readable in the file";
+
+    PreferencesStore store(File());
+    for (size_t i = 0; i < std::size(values); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(store.GetString("s" + std::to_string(i)), values[i]);
+        EXPECT_EQ(store.GetInt(values[i], -1), int(i));
+    }
+}
+
+std::string ValidStoreText()
+{
+    return R"({"format": 1, "entries": [{"key": "a", "type": "int", "value": 1}, {"key": "b", "type": "string", "value": "xyz"}]})";
+}
+
+TEST_F(PreferencesStoreTest, ReadsAValidFileWrittenByHand)
+{
+    ASSERT_TRUE(Files::WriteAtomic(File(), ValidStoreText()));
+    PreferencesStore store(File());
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_EQ(store.GetString("b"), "xyz");
+}
+
+TEST_F(PreferencesStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty)
+{
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const std::string valid = ValidStoreText();
+    const Case cases[] = {
+        {"not JSON", "this is not json"},
+        {"empty file", ""},
+        {"truncated", valid.substr(0, valid.size() / 2)},
+        {"binary garbage", std::string("\x00\xFF\x13\x37", 4)},
+        {"root is an array", "[1, 2, 3]"},
+        {"no format", R"({"entries": []})"},
+        {"unknown format", R"({"format": 2, "entries": []})"},
+        {"entries not a list", R"({"format": 1, "entries": {"a": 1}})"},
+        {"entry without key", R"({"format": 1, "entries": [{"type": "int", "value": 1}]})"},
+        {"unknown type", R"({"format": 1, "entries": [{"key": "a", "type": "bool", "value": true}]})"},
+        {"int out of range", R"({"format": 1, "entries": [{"key": "a", "type": "int", "value": 4294967296}]})"},
+        {"int not whole", R"({"format": 1, "entries": [{"key": "a", "type": "int", "value": 1.5}]})"},
+        {"float out of range", R"({"format": 1, "entries": [{"key": "a", "type": "float", "value": 1e300}]})"},
+        {"string not text", R"({"format": 1, "entries": [{"key": "a", "type": "string", "value": 5}]})"},
+        {"bad hex", R"({"format": 1, "entries": [{"key": "a", "type": "string", "valueHex": "zz"}]})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        auto file = folder / "prefs.json";
+        ASSERT_TRUE(Files::WriteAtomic(file, c.content));
+        LogCapture log;
+        {
+            PreferencesStore store(file);
+            EXPECT_FALSE(store.HasKey("a"));
+            EXPECT_EQ(store.GetInt("a", -1), -1);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "PlayerPrefs: store file is damaged, starting empty: " + file.string()));
+
+            auto aside = folder / "prefs.json.damaged-1";
+            EXPECT_EQ(Files::Read(aside), c.content) << "the damaged file is kept as it was";
+            EXPECT_FALSE(std::filesystem::exists(file));
+
+            store.SetInt("a", 2);
+            ASSERT_TRUE(store.Save());
+            EXPECT_EQ(Files::Read(aside), c.content) << "saving does not touch the kept file";
+        }
+        PreferencesStore fresh(file);
+        EXPECT_EQ(fresh.GetInt("a"), 2);
+    }
+}
+
+TEST_F(PreferencesStoreTest, EachDamagedFileGetsItsOwnName)
+{
+    for (int n = 1; n <= 2; ++n) {
+        ASSERT_TRUE(Files::WriteAtomic(File(), "broken " + std::to_string(n)));
+        PreferencesStore store(File());
+        EXPECT_FALSE(store.HasKey("a"));
+    }
+    EXPECT_EQ(Files::Read(_folder / "prefs.json.damaged-1"), "broken 1");
+    EXPECT_EQ(Files::Read(_folder / "prefs.json.damaged-2"), "broken 2");
+}
+
+TEST_F(PreferencesStoreTest, FailedWriteIsReportedAndKeepsTheValuesUnsaved)
+{
+    // A regular file where the folder should be: nothing can be written below it.
+    ASSERT_TRUE(Files::WriteAtomic(_folder / "blocker", "x"));
+    PreferencesStore store(_folder / "blocker" / "prefs.json");
+    store.SetInt("a", 1);
+    LogCapture log;
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "PlayerPrefs: could not write store file"));
+    EXPECT_EQ(store.GetInt("a"), 1);
+    store.Discard(); // nothing to flush at destruction
+}
+
+TEST_F(PreferencesStoreTest, SaveWithoutChangesDoesNotWrite)
+{
+    PreferencesStore store(File());
+    EXPECT_EQ(store.GetInt("a"), 0);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    store.SetInt("a", 0);
+    store.Save();
+    ASSERT_TRUE(std::filesystem::remove(File()));
+    store.SetInt("a", 0); // same value: nothing changed
+    EXPECT_FALSE(store.IsDirty());
+}
+
+TEST_F(PreferencesStoreTest, FirstRunCreatesTheDataFolder)
+{
+    auto file = _folder / "not yet" / "prefs.json";
+    {
+        PreferencesStore store(file);
+        store.SetInt("a", 1);
+    }
+    PreferencesStore fresh(file);
+    EXPECT_EQ(fresh.GetInt("a"), 1);
+}
+
+TEST_F(PreferencesStoreTest, AutomaticSaveDoesNotBringBackARemovedDataFolder)
+{
+    auto folder = _folder / "data";
+    std::filesystem::create_directories(folder);
+    LogCapture log;
+    {
+        PreferencesStore store(folder / "prefs.json");
+        store.SetInt("a", 1);
+        std::filesystem::remove_all(folder);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "PlayerPrefs: persistent data folder is gone"));
+}
+
+TEST_F(PreferencesStoreTest, DiscardDropsUnsavedChangesAndRereads)
+{
+    PreferencesStore store(File());
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("a", 2);
+    store.Discard();
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(store.GetInt("a"), 1);
+}
+
+TEST_F(PreferencesStoreTest, ConcurrentCallersDoNotLoseValues)
+{
+    constexpr int kThreads = 4, kKeys = 200;
+    {
+        PreferencesStore store(File());
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kKeys; ++i) {
+                    auto key = std::to_string(t) + "/" + std::to_string(i);
+                    store.SetInt(key, i);
+                    EXPECT_EQ(store.GetInt(key), i);
+                    if (i % 50 == 0) store.Save();
+                }
+            });
+        for (auto& th : threads) th.join();
+    }
+    PreferencesStore store(File());
+    for (int t = 0; t < kThreads; ++t)
+        for (int i = 0; i < kKeys; ++i) ASSERT_EQ(store.GetInt(std::to_string(t) + "/" + std::to_string(i), -1), i);
+}
+
+} // namespace
+} // namespace engine

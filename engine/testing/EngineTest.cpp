@@ -1,0 +1,45 @@
+#include "engine/testing/EngineTest.h"
+
+#include "engine/core/Application.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace engine::test {
+
+std::filesystem::path MakeTempDir(const std::string& prefix)
+{
+    static std::atomic<int> counter{0};
+    auto dir = std::filesystem::temp_directory_path() /
+               (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void EngineTest::SetUp()
+{
+    Log::SetConsoleEnabled(false);
+    log = std::make_unique<LogCapture>();
+    dataDir = MakeTempDir("velmora-test");
+    engine = std::make_unique<Engine>();
+    Application::SetPersistentDataPath(dataDir);
+}
+
+void EngineTest::RestartEngine()
+{
+    engine.reset();
+    engine = std::make_unique<Engine>();
+    Application::SetPersistentDataPath(dataDir);
+}
+
+void EngineTest::TearDown()
+{
+    engine.reset();
+    log.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+    Log::SetConsoleEnabled(true);
+}
+
+} // namespace engine::test

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace engine::test {
+
+// A fresh engine per test, the persistent data folder in a new temporary folder, the console
+// log silenced and captured. Frames are stepped at 60 per second by default.
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    void Step(int frames = 1, float dt = kFrame) { engine->Run(frames, dt); }
+    // Steps until `done` holds (at most `maxFrames`); true when it held.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000, float dt = kFrame)
+    {
+        return engine->RunUntil(done, maxFrames, dt);
+    }
+    // Makes a fresh engine (a restart of the app) over the same data folder.
+    void RestartEngine();
+
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<LogCapture> log;
+    std::filesystem::path dataDir;
+};
+
+// A new empty temporary folder, removed by the caller.
+std::filesystem::path MakeTempDir(const std::string& prefix);
+
+} // namespace engine::test
