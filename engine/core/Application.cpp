@@ -23,7 +23,6 @@ struct AppState {
     bool quit = false;
     bool browser = false;
     std::vector<std::string> urls;
-    int nextId = 1;
     std::map<int, std::function<void(bool)>> focus, pause;
     std::map<int, std::function<void()>> quitListeners;
 };
@@ -32,6 +31,8 @@ AppState& S()
     static AppState s;
     return s;
 }
+// Listener ids stay unique across resets, so an old id never removes someone else's listener.
+int g_nextListenerId = 1;
 } // namespace
 
 const std::filesystem::path& Application::PersistentDataPath() { return S().persistent; }
@@ -73,21 +74,21 @@ void Application::SimulatePause(bool paused)
 
 int Application::AddFocusListener(std::function<void(bool)> listener)
 {
-    int id = S().nextId++;
+    int id = g_nextListenerId++;
     S().focus[id] = std::move(listener);
     return id;
 }
 
 int Application::AddPauseListener(std::function<void(bool)> listener)
 {
-    int id = S().nextId++;
+    int id = g_nextListenerId++;
     S().pause[id] = std::move(listener);
     return id;
 }
 
 int Application::AddQuitListener(std::function<void()> listener)
 {
-    int id = S().nextId++;
+    int id = g_nextListenerId++;
     S().quitListeners[id] = std::move(listener);
     return id;
 }
