@@ -1,6 +1,7 @@
 #include "engine/testing/EngineTest.h"
 
 #include "engine/core/Application.h"
+#include "engine/storage/PlayerPrefs.h"
 
 #include <atomic>
 #include <unistd.h>
@@ -29,6 +30,7 @@ void EngineTest::SetUp()
 void EngineTest::RestartEngine()
 {
     engine.reset();
+    PlayerPrefs::Unload(); // preferences are read again, as after a restart
     engine = std::make_unique<Engine>();
     Application::SetPersistentDataPath(dataDir);
 }
@@ -36,6 +38,7 @@ void EngineTest::RestartEngine()
 void EngineTest::TearDown()
 {
     engine.reset();
+    PlayerPrefs::Unload();
     log.reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);

@@ -1,0 +1,34 @@
+#pragma once
+#include "apptoolkit/storage/AppSection.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine { class Texture2D; }
+
+namespace PelloMi {
+
+// Whole JSON texts and PNG pictures as files in one folder per section under the persistent
+// data folder: <persistent>/<section lower case>/<file name lower case><extension>.
+class AppStorage {
+public:
+    // The file's full path, or "" when `fileName` is not a plain file name (a separator, "." or
+    // "..": names come from downloaded documents and must not leave the section folder).
+    static std::string GetPath(AppSection section, const std::string& fileName, const std::string& extension);
+
+    // False (with an error line) when the name is refused or the file cannot be written.
+    static bool SaveJSON(AppSection section, const std::string& fileName, const std::string& json);
+    // The text, or nothing (with the line "NO such a file: <path>") when the file is missing.
+    static std::optional<std::string> LoadJSON(AppSection section, const std::string& fileName);
+
+    static bool SaveTexture2D(AppSection section, const std::string& fileName, const engine::Texture2D& texture);
+    // Null when the file is missing (no log) or holds no picture the decoder can read.
+    static std::shared_ptr<engine::Texture2D> LoadTexture2D(AppSection section, const std::string& fileName);
+
+    static void SetDomain(const std::string& domain);
+    static const std::optional<std::string>& CdnDomain();
+    static void SetCdnDomain(std::optional<std::string> domain);
+};
+
+} // namespace PelloMi

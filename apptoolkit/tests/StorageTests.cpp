@@ -1,0 +1,98 @@
+#include "apptoolkit/storage/AppPlayerPrefs.h"
+#include "apptoolkit/storage/AppStorage.h"
+#include "engine/core/Application.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/EngineTest.h"
+
+#include <filesystem>
+
+using namespace PelloMi;
+using engine::LogLevel;
+
+namespace {
+
+class AppStorageTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::Application::SetProductName("Demo App");
+        AppPlayerPrefs::EnableLogs();
+    }
+};
+
+TEST_F(AppStorageTest, KeysFollowTheFixedScheme)
+{
+    EXPECT_EQ(AppPlayerPrefs::GetKey(AppSection::Core, AppStorageKey::MusicVolume), "PelloMi-[DemoApp]-[Core]-[MusicVolume]-[]");
+    engine::Application::SetProductName("Velmora");
+    EXPECT_EQ(AppPlayerPrefs::GetKey(AppSection::Parental, AppStorageKey::ImagesMd5), "PelloMi-[Velmora]-[Parental]-[ImagesMd5]-[]");
+}
+
+TEST_F(AppStorageTest, TypedValuesRoundTripWithTheirLogLines)
+{
+    AppPlayerPrefs::SetFloat(AppSection::Core, AppStorageKey::MusicVolume, 0.5f);
+    EXPECT_FLOAT_EQ(AppPlayerPrefs::GetFloat(AppSection::Core, AppStorageKey::MusicVolume, 1), 0.5f);
+    EXPECT_FLOAT_EQ(AppPlayerPrefs::GetFloat(AppSection::Core, AppStorageKey::SfxVolume, 1), 1);
+    AppPlayerPrefs::SetInt(AppSection::Core, AppStorageKey::ThematicMode, -1);
+    EXPECT_EQ(AppPlayerPrefs::GetInt(AppSection::Core, AppStorageKey::ThematicMode, 0), -1);
+    EXPECT_EQ(AppPlayerPrefs::GetString(AppSection::Core, AppStorageKey::Orientation, "horizontal"), "horizontal");
+    const std::string key = "PelloMi-[DemoApp]-[Core]-[MusicVolume]-[]";
+    EXPECT_TRUE(log->Contains("AppPlayerPrefs =[SetFloat]= Key: " + key + " value: 0.5"));
+    EXPECT_TRUE(log->Contains("AppPlayerPrefs =[GetInt]= Key: PelloMi-[DemoApp]-[Core]-[ThematicMode]-[] value: -1"));
+    EXPECT_TRUE(log->Contains("AppPlayerPrefs =[GetString]= Key: PelloMi-[DemoApp]-[Core]-[Orientation]-[] value: horizontal"));
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat(key), 0.5f) << "stored under the composed key";
+}
+
+TEST_F(AppStorageTest, AddStringAppendsWithATrailingComma)
+{
+    AppPlayerPrefs::AddString(AppSection::Parental, AppStorageKey::ImagesMd5, "x", "");
+    AppPlayerPrefs::AddString(AppSection::Parental, AppStorageKey::ImagesMd5, "y", "");
+    AppPlayerPrefs::AddString(AppSection::Parental, AppStorageKey::ImagesMd5, "x", "");
+    EXPECT_EQ(AppPlayerPrefs::GetString(AppSection::Parental, AppStorageKey::ImagesMd5, ""), "x,y,x,");
+    EXPECT_FALSE(log->Contains("=[AddString]="));
+}
+
+TEST_F(AppStorageTest, DisablingLogsSilencesOnlyThePreferences)
+{
+    AppPlayerPrefs::DisableLogs();
+    AppPlayerPrefs::SetInt(AppSection::Core, AppStorageKey::ThematicMode, 1);
+    EXPECT_EQ(AppPlayerPrefs::GetInt(AppSection::Core, AppStorageKey::ThematicMode, 0), 1);
+    EXPECT_FALSE(log->Contains("AppPlayerPrefs"));
+    AppStorage::SaveJSON(AppSection::Parental, "Data", "{}");
+    EXPECT_TRUE(log->Contains("Json file created at: "));
+    AppPlayerPrefs::EnableLogs();
+}
+
+TEST_F(AppStorageTest, JsonFilesLiveInLowerCaseSectionFolders)
+{
+    auto expected = (dataDir / "parental" / "data.json").string();
+    EXPECT_EQ(AppStorage::GetPath(AppSection::Parental, "Data", ".json"), expected);
+    EXPECT_FALSE(AppStorage::LoadJSON(AppSection::Parental, "Data").has_value());
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "NO such a file: " + expected));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "parental")) << "loading never creates the folder";
+
+    ASSERT_TRUE(AppStorage::SaveJSON(AppSection::Parental, "Data", R"({"a":1})"));
+    EXPECT_TRUE(log->Contains("Json file created at: " + expected));
+    EXPECT_EQ(AppStorage::LoadJSON(AppSection::Parental, "Data").value(), R"({"a":1})");
+    EXPECT_EQ(AppStorage::GetPath(AppSection::Parental, "Photo_A", ".png"), (dataDir / "parental" / "photo_a.png").string());
+}
+
+TEST_F(AppStorageTest, FileNamesThatLeaveTheSectionFolderAreRefused)
+{
+    for (const char* name : {"../prefs", "a/b", "..", "", "x\\y"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(AppStorage::GetPath(AppSection::Parental, name, ".json"), "");
+        EXPECT_FALSE(AppStorage::SaveJSON(AppSection::Parental, name, "{}"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.json.json"));
+}
+
+TEST_F(AppStorageTest, TheDomainLivesForTheProcessOnly)
+{
+    AppStorage::SetDomain("https://cdn.example");
+    EXPECT_EQ(AppStorage::CdnDomain().value(), "https://cdn.example");
+    AppStorage::SetCdnDomain(std::nullopt);
+    EXPECT_FALSE(AppStorage::CdnDomain().has_value());
+}
+
+} // namespace
