@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace PelloMi {
+
+// Writes large byte arrays on worker threads so the frame loop never stalls, reports each
+// outcome through its callback (on the worker) and then has unreferenced resources unloaded.
+class BigFileTransfer : public engine::MonoBehaviour {
+public:
+    using OnWriteComplete = std::function<void(bool success)>;
+
+    ~BigFileTransfer() override;
+
+    // The component whose creation step ran last; must exist before the first write.
+    static BigFileTransfer* Instance() { return instance.Get(); }
+    static void WriteAllBytesAsync(std::shared_ptr<const std::vector<uint8_t>> data, const std::string& savePath,
+                                   OnWriteComplete callback);
+
+    // Waits until every started worker has ended (tests and shutdown).
+    void JoinWorkers();
+    bool HasEntries(const std::string& savePath);
+
+protected:
+    void Awake() override;
+
+private:
+    struct Pending {
+        std::shared_ptr<const std::vector<uint8_t>> data;
+        OnWriteComplete callback;
+        int writesInFlight = 0;
+    };
+    void SaveDataThreaded(const std::string& savePath, std::shared_ptr<const std::vector<uint8_t>> data,
+                          OnWriteComplete callback);
+    void SaveDataTaskThreaded(const std::string& savePath, std::shared_ptr<const std::vector<uint8_t>> data,
+                              OnWriteComplete callback);
+    static void CallCB(const OnWriteComplete& callback, bool flag);
+    engine::Routine NowCheckForResourceUnload(std::string savePath);
+    std::shared_ptr<std::mutex> PathLock(const std::string& savePath);
+
+    static inline engine::Ref<BigFileTransfer> instance;
+
+    std::mutex _mutex; // guards the maps below; never held while a file is written
+    std::map<std::string, Pending> dataPool;
+    std::map<std::string, std::vector<std::thread>> threadPool;
+    std::map<std::string, bool> completedFlagPool;
+    std::map<std::string, std::shared_ptr<std::mutex>> _pathLocks;
+};
+
+} // namespace PelloMi

@@ -1,0 +1,107 @@
+#include "apptoolkit/legacy/BigFileTransfer.h"
+#include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/EngineTest.h"
+
+#include <atomic>
+#include <thread>
+
+using namespace PelloMi;
+
+namespace {
+
+class BigFileTransferTest : public engine::test::EngineTest {
+protected:
+    BigFileTransfer* Make() { return engine::GameObject::Create("Writer")->AddComponent<BigFileTransfer>(); }
+    std::shared_ptr<const std::vector<uint8_t>> Bytes(size_t n, uint8_t v)
+    {
+        return std::make_shared<const std::vector<uint8_t>>(n, v);
+    }
+};
+
+TEST_F(BigFileTransferTest, WritesOnAWorkerCallsBackOnceAndCleansUp)
+{
+    auto* writer = Make();
+    EXPECT_EQ(writer->GetGameObject()->Name(), "BigFileTransfer1");
+    auto path = (dataDir / "big.bin").string();
+    std::atomic<int> calls{0};
+    std::atomic<bool> result{false};
+    std::thread::id callbackThread;
+    const int unloadsBefore = engine::Resources::UnloadCount();
+    BigFileTransfer::WriteAllBytesAsync(Bytes(1 << 20, 7), path, [&](bool ok) {
+        callbackThread = std::this_thread::get_id();
+        result = ok;
+        ++calls;
+    });
+    writer->JoinWorkers();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(result);
+    EXPECT_NE(callbackThread, std::this_thread::get_id());
+    EXPECT_EQ(engine::Files::Read(path)->size(), size_t(1 << 20));
+    Step(3);
+    EXPECT_EQ(engine::Resources::UnloadCount(), unloadsBefore + 1);
+    EXPECT_FALSE(writer->HasEntries(path));
+}
+
+TEST_F(BigFileTransferTest, WithoutACallbackTheFileIsStillWrittenAndUnloadsFollow)
+{
+    auto* writer = Make();
+    auto path = (dataDir / "quiet.bin").string();
+    const int unloadsBefore = engine::Resources::UnloadCount();
+    BigFileTransfer::WriteAllBytesAsync(Bytes(16, 1), path, nullptr);
+    writer->JoinWorkers();
+    Step(3);
+    EXPECT_TRUE(engine::Files::Read(path).has_value());
+    EXPECT_EQ(engine::Resources::UnloadCount(), unloadsBefore + 1);
+}
+
+TEST_F(BigFileTransferTest, AFailedWriteCallsBackWithFalseAndCleansUp)
+{
+    auto* writer = Make();
+    // A regular file where the folder should be: the write cannot happen.
+    engine::Files::WriteAtomic(dataDir / "blocker", "x");
+    auto path = (dataDir / "blocker" / "out.bin").string();
+    std::atomic<int> falseCalls{0};
+    BigFileTransfer::WriteAllBytesAsync(Bytes(8, 2), path, [&](bool ok) { falseCalls += ok ? 0 : 1; });
+    writer->JoinWorkers();
+    Step(3);
+    EXPECT_EQ(falseCalls, 1);
+    EXPECT_FALSE(writer->HasEntries(path));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Data Not Saved"));
+}
+
+TEST_F(BigFileTransferTest, OverlappingWritesToOnePathDoNotInterleave)
+{
+    auto* writer = Make();
+    auto path = (dataDir / "shared.bin").string();
+    std::atomic<int> ok{0};
+    for (int i = 0; i < 6; ++i)
+        BigFileTransfer::WriteAllBytesAsync(Bytes(256 * 1024, uint8_t('a' + i)), path, [&](bool s) { ok += s; });
+    writer->JoinWorkers();
+    Step(3);
+    EXPECT_EQ(ok, 6);
+    auto content = engine::Files::Read(path).value();
+    ASSERT_EQ(content.size(), 256u * 1024);
+    EXPECT_EQ(content.find_first_not_of(content[0]), std::string::npos) << "one write's bytes only";
+    EXPECT_FALSE(writer->HasEntries(path));
+}
+
+TEST_F(BigFileTransferTest, ALaterComponentBecomesTheInstanceButIsNotKept)
+{
+    Make();
+    engine->GetRegistry().RegisterScene("Later", [](engine::Scene&) {
+        engine::GameObject::Create("Second")->AddComponent<BigFileTransfer>();
+    });
+    engine::SceneManager::LoadScene("Later");
+    Step();
+    auto* second = BigFileTransfer::Instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetGameObject()->Name(), "Second");
+    EXPECT_NE(second->GetGameObject()->GetScene(), engine::SceneManager::DontDestroyOnLoadScene());
+    EXPECT_NE(engine::GameObject::Find("BigFileTransfer1"), nullptr);
+}
+
+} // namespace
