@@ -1,0 +1,3 @@
+#include "shell/catalogue/FetchablesWrapper.h"
+
+std::string FetchablesWrapper::BASE_URL;

@@ -1,0 +1,28 @@
+#include "shell/settings/AppSettings.h"
+
+#include "shell/catalogue/FetchablesWrapper.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+
+std::string AppSettings::ApiUrl() const
+{
+    return _alternativeApiUrl ? _apiUrlAlt + "/v" + _versionApiAlt : _apiUrlProd + "/v" + _versionApiProd;
+}
+
+std::string AppSettings::CdnUrl() const { return _alternativeApiUrl ? _cdnUrlAlt : _cdnUrlProd; }
+
+std::string AppSettings::LocalBundlesUrl() const
+{
+    return (engine::Application::StreamingAssetsPath() / "aa").string();
+}
+
+void AppSettings::InitSettings()
+{
+    _developmentMode = engine::PlayerPrefs::GetInt("DEV", 0) == 1;
+    fakeFinishGame = engine::PlayerPrefs::GetInt("FAKE_GAME", 0) == 1;
+    FetchablesWrapper::BASE_URL = _alternativeApiUrl ? _cdnUrlAlt : _cdnUrlProd;
+    engine::Log::Info(FetchablesWrapper::BASE_URL);
+    if (SetLocalizationLanguage) SetLocalizationLanguage("English");
+}
