@@ -188,6 +188,7 @@ private:
     int _sceneListenerId = 1;
     std::map<int, std::function<void(Scene*, LoadSceneMode)>> _sceneLoaded;
     std::map<int, std::function<void(Scene*)>> _sceneUnloaded;
+    std::map<int, std::function<void(Scene*)>> _sceneUnloading;
     std::map<int, std::function<void(Scene*, Scene*)>> _activeSceneChanged;
 
     std::vector<MonoBehaviour*> _behaviours;

@@ -118,6 +118,12 @@ void Engine::PerformLoad(PendingSceneOp& op)
 
 void Engine::UnloadNow(Scene* scene)
 {
+    {
+        // A listener may remove others (a scene context that goes away): call only those still there.
+        auto unloading = _sceneUnloading;
+        for (auto& [id, l] : unloading)
+            if (_sceneUnloading.count(id)) l(scene);
+    }
     auto roots = scene->GetRootGameObjects();
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
     for (auto& r : refs)
@@ -258,6 +264,13 @@ int SceneManager::AddSceneUnloadedListener(std::function<void(Scene*)> listener)
     return id;
 }
 
+int SceneManager::AddSceneUnloadingListener(std::function<void(Scene*)> listener)
+{
+    int id = E()._sceneListenerId++;
+    E()._sceneUnloading[id] = std::move(listener);
+    return id;
+}
+
 int SceneManager::AddActiveSceneChangedListener(std::function<void(Scene*, Scene*)> listener)
 {
     int id = E()._sceneListenerId++;
@@ -269,6 +282,7 @@ void SceneManager::RemoveListener(int id)
 {
     E()._sceneLoaded.erase(id);
     E()._sceneUnloaded.erase(id);
+    E()._sceneUnloading.erase(id);
     E()._activeSceneChanged.erase(id);
 }
 

@@ -5,19 +5,29 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine::Files {
 
-bool WriteAtomic(const std::filesystem::path& path, std::string_view content)
+namespace {
+
+bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content, const std::filesystem::perms* permissions)
 {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     auto tmp = path;
     tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const auto mode = permissions ? static_cast<mode_t>(*permissions & std::filesystem::perms::mask) : mode_t(0644);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return false;
+    // The umask may have cleared bits; set exactly what was asked before any byte is written.
+    if (permissions && ::fchmod(fd, mode) != 0) {
+        ::close(fd);
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
     const char* data = content.data();
     size_t left = content.size();
     bool ok = true;
@@ -35,6 +45,18 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content)
     if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) std::filesystem::remove(tmp, ec);
     return ok;
+}
+
+} // namespace
+
+bool WriteAtomic(const std::filesystem::path& path, std::string_view content)
+{
+    return WriteAtomicImpl(path, content, nullptr);
+}
+
+bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::filesystem::perms permissions)
+{
+    return WriteAtomicImpl(path, content, &permissions);
 }
 
 std::optional<std::string> Read(const std::filesystem::path& path)

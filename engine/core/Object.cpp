@@ -49,14 +49,17 @@ void Object::RemoveDestroyedCallback(int id)
 
 void Object::RaiseDestroyed()
 {
-    auto callbacks = std::move(_destroyedCallbacks);
-    _destroyedCallbacks.clear();
-    for (auto& [id, cb] : callbacks) {
-        if (!cb) continue;
-        try {
-            cb();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in destroy callback of '") + Name() + "': " + e.what());
+    // Callbacks added while these run (by one of them) run in the same pass.
+    while (!_destroyedCallbacks.empty()) {
+        auto callbacks = std::move(_destroyedCallbacks);
+        _destroyedCallbacks.clear();
+        for (auto& [id, cb] : callbacks) {
+            if (!cb) continue;
+            try {
+                cb();
+            } catch (const std::exception& e) {
+                Log::Error(std::string("Exception in destroy callback of '") + Name() + "': " + e.what());
+            }
         }
     }
 }

@@ -65,6 +65,9 @@ public:
 
     static int AddSceneLoadedListener(std::function<void(Scene*, LoadSceneMode)> listener);
     static int AddSceneUnloadedListener(std::function<void(Scene*)> listener);
+    // Called just before a scene's objects are destroyed (also at engine shutdown), so whatever
+    // lives with the scene (its dependency container) can end while its objects still exist.
+    static int AddSceneUnloadingListener(std::function<void(Scene*)> listener);
     static int AddActiveSceneChangedListener(std::function<void(Scene*, Scene*)> listener);
     static void RemoveListener(int id);
 };
