@@ -1,0 +1,104 @@
+#include "engine/platform/AnalyticsClient.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
+
+#include <cctype>
+#include <fstream>
+
+namespace engine {
+
+const char* ToString(AnalyticsDependencyStatus status)
+{
+    switch (status) {
+    case AnalyticsDependencyStatus::Available: return "Available";
+    case AnalyticsDependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+    case AnalyticsDependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
+    case AnalyticsDependencyStatus::UnavailableMissing: return "UnavailableMissing";
+    case AnalyticsDependencyStatus::UnavailablePermission: return "UnavailablePermission";
+    case AnalyticsDependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
+    case AnalyticsDependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
+    case AnalyticsDependencyStatus::UnavailableOther: return "UnavailableOther";
+    }
+    return "UnavailableOther";
+}
+
+AnalyticsClient::AnalyticsClient(Engine& engine)
+    : _engine(engine), _logPath(Application::PersistentDataPath() / LogFileName)
+{
+    _hook = _engine.AddPhaseCallback(FramePhase::Update, [this] {
+        auto due = std::move(_nextFrame);
+        _nextFrame.clear();
+        for (auto& f : due) f();
+    });
+}
+
+AnalyticsClient::~AnalyticsClient() { _engine.RemovePhaseCallback(_hook); }
+
+AnalyticsClient& AnalyticsClient::Instance() { return Engine::Current().Service<AnalyticsClient>(); }
+
+Task<AnalyticsDependencyStatus> AnalyticsClient::CheckAndFixDependenciesAsync()
+{
+    TaskCompletionSource<AnalyticsDependencyStatus> source;
+    auto status = _dependencyStatus;
+    _nextFrame.push_back([source, status]() mutable { source.TrySetResult(status); });
+    return source.GetTask();
+}
+
+void AnalyticsClient::SetAnalyticsCollectionEnabled(bool enabled)
+{
+    if (_collection == enabled) return;
+    _collection = enabled;
+    Log::Info(std::string("Analytics: collection ") + (enabled ? "enabled" : "disabled"));
+}
+
+bool AnalyticsClient::IsValidName(const std::string& name)
+{
+    if (name.empty() || name.size() > 40 || !std::isalpha(static_cast<unsigned char>(name[0]))) return false;
+    for (unsigned char c : name)
+        if (!std::isalnum(c) && c != '_') return false;
+    return true;
+}
+
+void AnalyticsClient::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters)
+{
+    if (!_collection) return;
+    if (!IsValidName(name)) {
+        Log::Warning("Analytics: event name \"" + name + "\" breaks the naming rule; event dropped");
+        return;
+    }
+    AnalyticsEvent event{name, {}, std::chrono::system_clock::now()};
+    for (const auto& p : parameters) {
+        if (!IsValidName(p.name)) {
+            Log::Warning("Analytics: parameter \"" + p.name + "\" of \"" + name + "\" breaks the naming rule; dropped");
+            continue;
+        }
+        event.parameters.push_back(p);
+    }
+    _events.push_back(event);
+    Append(event);
+}
+
+void AnalyticsClient::Append(const AnalyticsEvent& event)
+{
+    nlohmann::json parameters = nlohmann::json::object();
+    for (const auto& p : event.parameters) std::visit([&](const auto& v) { parameters[p.name] = v; }, p.value);
+    nlohmann::json line = {
+        {"time", std::chrono::duration_cast<std::chrono::milliseconds>(event.time.time_since_epoch()).count()},
+        {"name", event.name},
+        {"parameters", std::move(parameters)}};
+    std::error_code ec;
+    std::filesystem::create_directories(_logPath.parent_path(), ec);
+    // An append-only log: a torn last line after a crash costs one event, nothing else.
+    std::ofstream out(_logPath, std::ios::app | std::ios::binary);
+    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out.flush();
+    if (!out && !_logFailed) {
+        _logFailed = true;
+        Log::Error("Analytics: could not write " + _logPath.string());
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include "engine/platform/IAnalyticsClient.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace engine {
+
+class Engine;
+
+// The desktop form of the cloud analytics service: every event it accepts is recorded
+// (Events()) and appended as one JSON line to "analytics-events.log" in the persistent data
+// folder. The dependency check answers on the next frame with the status set by
+// SetDependencyStatus (Available unless set). While collection is disabled events are
+// dropped quietly, as the service does. An engine service: AnalyticsClient::Instance().
+class AnalyticsClient final : public IAnalyticsClient {
+public:
+    static constexpr const char* LogFileName = "analytics-events.log";
+
+    explicit AnalyticsClient(Engine& engine);
+    ~AnalyticsClient() override;
+    AnalyticsClient(const AnalyticsClient&) = delete;
+    AnalyticsClient& operator=(const AnalyticsClient&) = delete;
+
+    static AnalyticsClient& Instance();
+
+    Task<AnalyticsDependencyStatus> CheckAndFixDependenciesAsync() override;
+    void SetAnalyticsCollectionEnabled(bool enabled) override;
+    void LogEvent(const std::string& name) override { LogEvent(name, {}); }
+    void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
+
+    void SetDependencyStatus(AnalyticsDependencyStatus status) { _dependencyStatus = status; }
+    bool IsCollectionEnabled() const { return _collection; }
+    const std::vector<AnalyticsEvent>& Events() const { return _events; }
+    const std::filesystem::path& LogPath() const { return _logPath; }
+
+    // The naming rule of events and parameters.
+    static bool IsValidName(const std::string& name);
+
+private:
+    void Append(const AnalyticsEvent& event);
+
+    Engine& _engine;
+    int _hook;
+    AnalyticsDependencyStatus _dependencyStatus = AnalyticsDependencyStatus::Available;
+    bool _collection = true;
+    bool _logFailed = false;
+    std::filesystem::path _logPath;
+    std::vector<AnalyticsEvent> _events;
+    std::vector<std::function<void()>> _nextFrame;
+};
+
+} // namespace engine

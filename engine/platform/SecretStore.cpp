@@ -1,0 +1,150 @@
+#include "engine/platform/SecretStore.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFile.h"
+
+#include <sys/stat.h>
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+constexpr int FormatVersion = 1;
+constexpr const char* Owner = "SecretStore";
+constexpr fs::perms OwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+
+// Text that JSON can carry unchanged (strict UTF-8).
+bool IsText(const std::string& s)
+{
+    try {
+        (void)json(s).dump();
+        return true;
+    } catch (const json::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+SecretStore::SecretStore(Engine&) : _path(Application::PersistentDataPath() / FileName) {}
+
+SecretStore::SecretStore(fs::path file) : _path(std::move(file)) {}
+
+SecretStore& SecretStore::Instance() { return Engine::Current().Service<SecretStore>(); }
+
+void SecretStore::EnsureLoaded() const
+{
+    if (_loaded) return;
+    _loaded = true;
+    _values.clear();
+    std::error_code ec;
+    auto status = fs::symlink_status(_path, ec);
+    if (ec || !fs::exists(status)) return;
+    const auto others = fs::perms::group_all | fs::perms::others_all;
+    if (fs::is_regular_file(status) && (status.permissions() & others) != fs::perms::none) {
+        fs::permissions(_path, OwnerOnly, fs::perm_options::replace, ec);
+        if (ec)
+            Log::Error(std::string(Owner) + ": " + _path.string() +
+                       " is readable by others and could not be narrowed: " + ec.message());
+        else Log::Warning(std::string(Owner) + ": " + _path.string() + " was readable by others; narrowed to its owner");
+    }
+    auto doc = platform_detail::LoadDocument(_path, Owner, false);
+    if (!doc) return;
+    std::string problem;
+    auto format = doc->find("format");
+    auto secrets = doc->find("secrets");
+    if (format == doc->end() || !format->is_number_integer() || format->get<int>() != FormatVersion) problem = "unknown format";
+    else if (secrets == doc->end() || !secrets->is_object()) problem = "no secrets";
+    std::map<std::string, std::string> values;
+    if (problem.empty()) {
+        for (auto it = secrets->begin(); it != secrets->end(); ++it) {
+            if (!it->is_string()) {
+                problem = "the value of \"" + it.key() + "\" is not text";
+                break;
+            }
+            values[it.key()] = it->get<std::string>();
+        }
+    }
+    if (!problem.empty()) {
+        platform_detail::KeepAside(_path, Owner, problem);
+        return;
+    }
+    _values = std::move(values);
+}
+
+bool SecretStore::Write(const std::map<std::string, std::string>& values)
+{
+    json secrets = json::object();
+    for (const auto& [key, value] : values) secrets[key] = value;
+    json doc = {{"format", FormatVersion}, {"secrets", std::move(secrets)}};
+    if (Files::WriteAtomic(_path, doc.dump(2), OwnerOnly)) return true;
+    Log::Error(std::string(Owner) + ": could not write " + _path.string());
+    return false;
+}
+
+bool SecretStore::Set(const std::string& key, const std::string& value)
+{
+    std::lock_guard lock(_mutex);
+    EnsureLoaded();
+    if (key.empty() || !IsText(key)) {
+        Log::Error(std::string(Owner) + ": a secret needs a key of text");
+        return false;
+    }
+    if (!IsText(value)) {
+        Log::Error(std::string(Owner) + ": the value for \"" + key + "\" is not text; not stored");
+        return false;
+    }
+    auto it = _values.find(key);
+    if (it != _values.end() && it->second == value) return true;
+    auto next = _values;
+    next[key] = value;
+    if (!Write(next)) return false;
+    _values = std::move(next);
+    return true;
+}
+
+std::optional<std::string> SecretStore::Get(const std::string& key) const
+{
+    std::lock_guard lock(_mutex);
+    EnsureLoaded();
+    auto it = _values.find(key);
+    if (it == _values.end()) return std::nullopt;
+    return it->second;
+}
+
+bool SecretStore::Has(const std::string& key) const
+{
+    std::lock_guard lock(_mutex);
+    EnsureLoaded();
+    return _values.count(key) > 0;
+}
+
+bool SecretStore::Remove(const std::string& key)
+{
+    std::lock_guard lock(_mutex);
+    EnsureLoaded();
+    if (!_values.count(key)) return true;
+    auto next = _values;
+    next.erase(key);
+    if (!Write(next)) return false;
+    _values = std::move(next);
+    return true;
+}
+
+bool SecretStore::Clear()
+{
+    std::lock_guard lock(_mutex);
+    EnsureLoaded();
+    std::error_code ec;
+    if (_values.empty() && !fs::exists(_path, ec)) return true;
+    if (!Write({})) return false;
+    _values.clear();
+    return true;
+}
+
+} // namespace engine

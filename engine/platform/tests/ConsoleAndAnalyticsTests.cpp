@@ -1,0 +1,118 @@
+#include "engine/core/Files.h"
+#include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/ConsoleBoolVariable.h"
+#include "engine/platform/DeveloperConsole.h"
+#include "engine/testing/EngineTest.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+using namespace engine;
+
+namespace {
+
+class DeveloperConsoleTest : public test::EngineTest {
+protected:
+    DeveloperConsole console;
+};
+
+TEST_F(DeveloperConsoleTest, VariablesRaiseTheirCallbackOnRealChangesOnly)
+{
+    ConsoleBoolVariable devMode(console, "Dev mode", false);
+    ConsoleBoolVariable transition(console, "Use Transition scene", true);
+    std::vector<bool> seen;
+    auto callback = Delegate<ConsoleBoolVariable&>([&](ConsoleBoolVariable& v) { seen.push_back(v.BoolValue()); });
+    devMode.OnChanged() += callback;
+
+    EXPECT_EQ(devMode.IntValue(), 0);
+    EXPECT_EQ(transition.IntValue(), 1);
+    devMode.SetBool(false);
+    EXPECT_TRUE(seen.empty()) << "the same value is no change";
+    ASSERT_TRUE(console.SetVariable("Dev mode", true));
+    EXPECT_EQ(devMode.IntValue(), 1);
+    devMode.OnChanged() -= callback;
+    devMode.SetBool(false);
+    EXPECT_EQ(seen, std::vector<bool>{true});
+    EXPECT_FALSE(console.SetVariable("No such", true));
+
+    ASSERT_EQ(console.Variables().size(), 2u);
+    EXPECT_EQ(console.FindVariable("Use Transition scene"), &transition);
+    {
+        ConsoleBoolVariable scoped(console, "Scoped", false);
+        EXPECT_EQ(console.Variables().size(), 3u);
+    }
+    EXPECT_EQ(console.Variables().size(), 2u) << "a variable leaves the console with its life";
+}
+
+TEST_F(DeveloperConsoleTest, NamedActions)
+{
+    int shown = 0;
+    console.RegisterAction("Show test native dialog", [&] { ++shown; });
+    console.RegisterAction("Broken", [] { throw std::runtime_error("nope"); });
+    EXPECT_EQ(console.Actions(), (std::vector<std::string>{"Show test native dialog", "Broken"}));
+    EXPECT_TRUE(console.RunAction("Show test native dialog"));
+    EXPECT_TRUE(console.RunAction("Broken"));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "action \"Broken\" failed: nope"));
+    console.RegisterAction("Show test native dialog", [&] { shown += 10; });
+    console.RunAction("Show test native dialog");
+    EXPECT_EQ(shown, 11);
+    console.UnregisterAction("Show test native dialog");
+    EXPECT_FALSE(console.HasAction("Show test native dialog"));
+    EXPECT_FALSE(console.RunAction("Show test native dialog"));
+}
+
+TEST_F(DeveloperConsoleTest, TheDefaultConsoleHoldsStaticVariables)
+{
+    static ConsoleBoolVariable lowFps("Low FPS mode", false);
+    EXPECT_EQ(DeveloperConsole::Default().FindVariable("Low FPS mode"), &lowFps);
+}
+
+class AnalyticsClientTest : public test::EngineTest {};
+
+TEST_F(AnalyticsClientTest, EventsGoToTheRecorderAndTheLocalLog)
+{
+    auto& analytics = AnalyticsClient::Instance();
+    auto check = analytics.CheckAndFixDependenciesAsync();
+    EXPECT_FALSE(check.IsCompleted());
+    Step();
+    EXPECT_EQ(check.Result(), AnalyticsDependencyStatus::Available);
+
+    analytics.LogEvent("session_begin", {{"last_session_interval", std::int64_t(42)}});
+    analytics.LogEvent("button_clicked", {{"scene", std::string("main_menu")}, {"button", std::string("btn_back")}});
+    analytics.LogEvent("bad name!");
+    analytics.LogEvent("game_left", {{"9lives", 1.5}, {"game", std::string("g1")}});
+    analytics.SetAnalyticsCollectionEnabled(false);
+    analytics.LogEvent("dropped");
+
+    const auto& events = analytics.Events();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1].parameters[1], (AnalyticsParameter{"button", std::string("btn_back")}));
+    EXPECT_EQ(events[2].parameters.size(), 1u) << "a parameter with a bad name is dropped";
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "\"bad name!\" breaks the naming rule"));
+
+    auto text = Files::Read(analytics.LogPath());
+    ASSERT_TRUE(text);
+    std::istringstream lines(*text);
+    std::vector<nlohmann::json> logged;
+    for (std::string line; std::getline(lines, line);) logged.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(logged.size(), 3u);
+    EXPECT_EQ(logged[0]["name"], "session_begin");
+    EXPECT_EQ(logged[0]["parameters"]["last_session_interval"], 42);
+    EXPECT_EQ(logged[1]["parameters"]["scene"], "main_menu");
+}
+
+TEST_F(AnalyticsClientTest, AFailedDependencyCheckReportsItsStatus)
+{
+    auto& analytics = AnalyticsClient::Instance();
+    analytics.SetDependencyStatus(AnalyticsDependencyStatus::UnavailableMissing);
+    auto check = analytics.CheckAndFixDependenciesAsync();
+    Step();
+    EXPECT_EQ(check.Result(), AnalyticsDependencyStatus::UnavailableMissing);
+    EXPECT_STREQ(ToString(check.Result()), "UnavailableMissing");
+    for (const char* name : {"a", "a_1", "abcdefghijabcdefghijabcdefghijabcdefghij"})
+        EXPECT_TRUE(AnalyticsClient::IsValidName(name)) << name;
+    for (const char* name : {"", "1a", "_a", "a-b", "abcdefghijabcdefghijabcdefghijabcdefghijk"})
+        EXPECT_FALSE(AnalyticsClient::IsValidName(name)) << name;
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "engine/core/Files.h"
+#include "engine/platform/SecretStore.h"
+#include "engine/testing/EngineTest.h"
+
+#include <sys/stat.h>
+
+using namespace engine;
+
+namespace {
+
+class SecretStoreTest : public test::EngineTest {
+protected:
+    std::filesystem::path File() const { return dataDir / SecretStore::FileName; }
+    mode_t Mode(const std::filesystem::path& path) const
+    {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    }
+};
+
+TEST_F(SecretStoreTest, TheFileIsReadableByItsOwnerOnly)
+{
+    // A permissive umask must not widen the file, not even for a moment.
+    mode_t old = ::umask(0);
+    EXPECT_TRUE(SecretStore::Instance().Set("access_token", "eyJ.secret-token"));
+    ::umask(old);
+    EXPECT_EQ(Mode(File()), mode_t(0600));
+    EXPECT_TRUE(S_ISREG([&] {
+        struct stat st {};
+        ::stat(File().c_str(), &st);
+        return st.st_mode;
+    }()));
+
+    EXPECT_TRUE(SecretStore::Instance().Set("refresh_token", "r-123"));
+    EXPECT_EQ(Mode(File()), mode_t(0600)) << "every rewrite keeps it owner-only";
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "no temporary file is left";
+}
+
+TEST_F(SecretStoreTest, ValuesSurviveARestartAndNeverReachTheLog)
+{
+    auto& store = SecretStore::Instance();
+    ASSERT_TRUE(store.Set("access_token", "token-value-1"));
+    ASSERT_TRUE(store.Set("user", "ünïcode"));
+    ASSERT_TRUE(store.Set("access_token", "token-value-2"));
+    ASSERT_TRUE(store.Set("gone", "x"));
+    ASSERT_TRUE(store.Remove("gone"));
+    EXPECT_FALSE(store.Set("binary", std::string("\xff\xfe", 2))) << "only text can be kept";
+    EXPECT_FALSE(store.Set("", "empty key"));
+
+    RestartEngine();
+    auto& again = SecretStore::Instance();
+    EXPECT_EQ(again.Get("access_token"), "token-value-2");
+    EXPECT_EQ(again.Get("user"), "ünïcode");
+    EXPECT_FALSE(again.Has("gone"));
+    EXPECT_FALSE(again.Get("binary"));
+    ASSERT_TRUE(again.Clear());
+    EXPECT_FALSE(again.Has("access_token"));
+    RestartEngine();
+    EXPECT_FALSE(SecretStore::Instance().Has("access_token"));
+
+    for (const auto& line : log->Lines())
+        for (const char* secret : {"token-value", "ünïcode", "\xff", "empty key"})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+TEST_F(SecretStoreTest, AWideFileIsNarrowedAndADamagedOneKeptAsideWithoutQuotingIt)
+{
+    ASSERT_TRUE(Files::WriteAtomic(File(), R"({"format": 1, "secrets": {"access_token": "abc"}})"));
+    ::chmod(File().c_str(), 0644);
+    EXPECT_EQ(SecretStore::Instance().Get("access_token"), "abc");
+    EXPECT_EQ(Mode(File()), mode_t(0600));
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "was readable by others"));
+
+    for (const char* damaged : {"{\"secrets\": {\"access_token\": \"leaky-secret", R"({"format": 1, "secrets": {"a": 5}})",
+                                R"({"format": 1, "secrets": []})"}) {
+        SCOPED_TRACE(damaged);
+        RestartEngine();
+        log->Clear();
+        ASSERT_TRUE(Files::WriteAtomic(File(), damaged, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write));
+        EXPECT_FALSE(SecretStore::Instance().Has("access_token"));
+        EXPECT_TRUE(log->Contains(LogLevel::Error, "SecretStore: damaged file"));
+        EXPECT_FALSE(log->Contains("leaky-secret"));
+        EXPECT_FALSE(std::filesystem::exists(File()));
+        EXPECT_TRUE(SecretStore::Instance().Set("access_token", "new"));
+    }
+    int aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+        if (entry.path().filename().string().find(".damaged-") == std::string::npos) continue;
+        ++aside;
+        EXPECT_EQ(Mode(entry.path()), mode_t(0600)) << "a copy kept aside stays owner-only";
+    }
+    EXPECT_EQ(aside, 3);
+}
+
+} // namespace
