@@ -1,0 +1,87 @@
+#pragma once
+// Internal to engine/anim: reading the data documents. Not part of the public headers.
+#include "engine/anim/AnimationCurve.h"
+#include "engine/core/Color.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace engine::detail {
+
+using Json = nlohmann::json;
+
+inline float JsonFloat(const Json& j, const char* key, float fallback)
+{
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+}
+inline int JsonInt(const Json& j, const char* key, int fallback)
+{
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? int(it->get<double>()) : fallback;
+}
+inline bool JsonBool(const Json& j, const char* key, bool fallback)
+{
+    auto it = j.find(key);
+    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+inline std::string JsonString(const Json& j, const char* key, const std::string& fallback = {})
+{
+    auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+// "RRGGBB" or "RRGGBBAA", with or without '#'; `fallback` when malformed.
+inline Color JsonColor(const Json& j, const char* key, Color fallback)
+{
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_string()) return fallback;
+    Color c;
+    return Color::TryParseHtml(it->get<std::string>().c_str(), c) ? c : fallback;
+}
+
+inline WrapMode ParseWrapMode(const std::string& s, WrapMode fallback)
+{
+    if (s == "Loop") return WrapMode::Loop;
+    if (s == "Once" || s == "Clamp") return WrapMode::Once;
+    if (s == "PingPong") return WrapMode::PingPong;
+    if (s == "ClampForever") return WrapMode::ClampForever;
+    if (s == "Default") return WrapMode::Default;
+    return fallback;
+}
+
+// Keys as [time, value], [time, value, in, out] or {"time", "value", "inTangent", "outTangent"}.
+inline AnimationCurve ParseCurve(const Json& j)
+{
+    const Json* keys = &j;
+    if (j.is_object()) {
+        auto it = j.find("keys");
+        if (it == j.end()) return {};
+        keys = &*it;
+    }
+    std::vector<Keyframe> out;
+    if (keys->is_array()) {
+        for (const auto& k : *keys) {
+            if (k.is_array() && k.size() >= 2 && k[0].is_number() && k[1].is_number()) {
+                Keyframe key(k[0].get<float>(), k[1].get<float>());
+                if (k.size() >= 4 && k[2].is_number() && k[3].is_number()) {
+                    key.inTangent = k[2].get<float>();
+                    key.outTangent = k[3].get<float>();
+                }
+                out.push_back(key);
+            } else if (k.is_object()) {
+                out.emplace_back(JsonFloat(k, "time", 0), JsonFloat(k, "value", 0), JsonFloat(k, "inTangent", 0),
+                                 JsonFloat(k, "outTangent", 0));
+            }
+        }
+    }
+    AnimationCurve curve(std::move(out));
+    if (j.is_object()) {
+        curve.SetPreWrapMode(ParseWrapMode(JsonString(j, "preWrap"), WrapMode::ClampForever));
+        curve.SetPostWrapMode(ParseWrapMode(JsonString(j, "postWrap"), WrapMode::ClampForever));
+    }
+    return curve;
+}
+
+} // namespace engine::detail
