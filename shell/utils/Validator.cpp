@@ -2,18 +2,47 @@
 
 #include <cctype>
 #include <ctime>
-#include <regex>
+#include <algorithm>
+#include <string_view>
 #include <stdexcept>
 
 namespace Velmora {
 
+namespace {
+bool IsAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 && static_cast<unsigned char>(c) < 128; }
+bool IsAtomChar(char c) { return IsAlnum(c) || std::string_view("!#$%&'*+/=?^_`{|}~-").find(c) != std::string_view::npos; }
+
+// Dot-separated parts, none empty, each accepted by `part`.
+template <class F>
+bool DotSeparated(std::string_view text, size_t minParts, F part)
+{
+    size_t count = 0;
+    for (;;) {
+        size_t dot = text.find('.');
+        if (!part(text.substr(0, dot))) return false;
+        ++count;
+        if (dot == std::string_view::npos) break;
+        text.remove_prefix(dot + 1);
+    }
+    return count >= minParts;
+}
+} // namespace
+
 bool Validator::IsValidEmailAddress(const std::string& emailAddress)
 {
-    // Anchored, with literal dots, and case-insensitive: the address must be the whole input.
-    static const std::regex pattern(
-        R"(^[a-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[a-z0-9!#$%&'*+/=?^_`{|}~-]+)*@(?:[a-z0-9](?:[a-z0-9-]*[a-z0-9])?\.)+[a-z0-9](?:[a-z0-9-]*[a-z0-9])?$)",
-        std::regex::ECMAScript | std::regex::icase);
-    return std::regex_match(emailAddress, pattern);
+    // The whole input is one address: atoms of the local part, "@", then at least two domain
+    // labels of letters, digits and inner hyphens; letters of either case.
+    std::string_view text = emailAddress;
+    size_t at = text.find('@');
+    if (at == std::string_view::npos || text.find('@', at + 1) != std::string_view::npos) return false;
+    bool local = DotSeparated(text.substr(0, at), 1, [](std::string_view atom) {
+        return !atom.empty() && std::all_of(atom.begin(), atom.end(), IsAtomChar);
+    });
+    bool domain = DotSeparated(text.substr(at + 1), 2, [](std::string_view label) {
+        if (label.empty() || !IsAlnum(label.front()) || !IsAlnum(label.back())) return false;
+        return std::all_of(label.begin(), label.end(), [](char c) { return IsAlnum(c) || c == '-'; });
+    });
+    return local && domain;
 }
 
 std::string StringExtensions::FirstCharToUpper(const std::string& input)
