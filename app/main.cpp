@@ -8,6 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Window.h"
 
 #include <chrono>
 #include <cstdio>
@@ -47,6 +51,8 @@ int main(int argc, char** argv)
     engine::SceneManager::AddSceneLoadedListener([](engine::Scene* scene, engine::LoadSceneMode) {
         engine::Log::Info("Scene loaded: " + scene->Name());
     });
+    engine::InstallRenderHooks();
+    if (cl.window) engine::Window::Open("Velmora", engine::Screen::Width(), engine::Screen::Height());
     RegisterAllModules(engine.GetRegistry());
     // The app's first scene; the shell replaces this empty one with its intro scene.
     if (!engine.GetRegistry().HasScene("Intro")) engine.GetRegistry().RegisterScene("Intro", [](engine::Scene&) {});
@@ -64,6 +70,8 @@ int main(int argc, char** argv)
             std::this_thread::sleep_until(next);
         }
     }
+    int status = 0;
+    if (!cl.screenshot.empty() && !engine::SoftwareRenderer::Get().SaveScreenshot(cl.screenshot)) status = 1;
     engine::Application::Quit();
-    return 0;
+    return status;
 }

@@ -39,11 +39,22 @@ Engine::Engine()
     first->_loaded = true;
     _activeScene = first.get();
     _scenes.push_back(std::move(first));
+    // Behaviours hear of the host pausing or taking focus away, like the engine on a phone.
+    _appListeners[0] = Application::AddPauseListener([this](bool paused) {
+        for (auto* b : std::vector<MonoBehaviour*>(_behaviours))
+            if (b && b->_awoken && !b->IsDestroying()) Guard(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+    });
+    _appListeners[1] = Application::AddFocusListener([this](bool focused) {
+        for (auto* b : std::vector<MonoBehaviour*>(_behaviours))
+            if (b && b->_awoken && !b->IsDestroying()) Guard(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
+    });
 }
 
 Engine::~Engine()
 {
     _shuttingDown = true;
+    Application::RemoveListener(_appListeners[0]);
+    Application::RemoveListener(_appListeners[1]);
     // Behaviours see their application quit, then every scene goes down with the usual calls.
     for (auto* b : std::vector<MonoBehaviour*>(_behaviours))
         if (b && b->_awoken) Guard(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });

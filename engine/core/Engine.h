@@ -207,6 +207,7 @@ private:
     bool _inFrame = false;
     float _fixedAccumulator = 0;
     bool _shuttingDown = false;
+    int _appListeners[2] = {0, 0};
 };
 
 } // namespace engine

@@ -72,6 +72,7 @@ public:
     KeyboardAction keyboardAction = KeyboardAction::None;
     bool keyboardVisible = false;
     KeyboardType keyboardType = KeyboardType::Default;
+    Rect keyboardArea;
 
     float AxisRaw(const std::string& name);
     bool ButtonState(const std::string& name, int which); // 0 held, 1 down, 2 up

@@ -18,4 +18,12 @@ bool TouchScreenKeyboard::IsVisible() { return InputState::Current().keyboardVis
 KeyboardType TouchScreenKeyboard::Type() { return InputState::Current().keyboardType; }
 KeyboardAction TouchScreenKeyboard::ActionThisFrame() { return InputState::Current().keyboardAction; }
 
+Rect TouchScreenKeyboard::Area()
+{
+    auto& s = InputState::Current();
+    return s.keyboardVisible ? s.keyboardArea : Rect();
+}
+
+void TouchScreenKeyboard::SetArea(Rect area) { InputState::Current().keyboardArea = area; }
+
 } // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Rect.h"
+
 #include <string>
 
 namespace engine {
@@ -17,6 +19,10 @@ public:
     static KeyboardType Type();
     // The action key pressed this frame (None when none).
     static KeyboardAction ActionThisFrame();
+    // The screen area the keyboard covers, in pixels; empty while it is hidden. Headless it is
+    // whatever the platform (or a test) set.
+    static Rect Area();
+    static void SetArea(Rect area);
 };
 
 } // namespace engine

@@ -5,16 +5,6 @@
 
 namespace Velmora::Internet {
 
-TimeScaleController::~TimeScaleController()
-{
-    if (_pauseListener) engine::Application::RemoveListener(_pauseListener);
-}
-
-void TimeScaleController::Awake()
-{
-    _pauseListener = engine::Application::AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
-}
-
 void TimeScaleController::PauseClock()
 {
     engine::Time::SetTimeScale(0);

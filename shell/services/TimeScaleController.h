@@ -15,11 +15,9 @@ public:
 // Stops the game clock while any pause request is held or the system has the app paused.
 class TimeScaleController : public engine::MonoBehaviour, public ITimeScaleController {
 public:
-    ~TimeScaleController() override;
     bool IsGamePaused() const { return _isGamePaused; }
 
 protected:
-    void Awake() override;
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -31,7 +29,6 @@ private:
     bool _isGamePaused = false;
     bool _isScreenLocked = false;
     TagSet _pauseRequests;
-    int _pauseListener = 0;
 };
 
 } // namespace Velmora::Internet

@@ -1,3 +1,4 @@
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -267,6 +268,28 @@ TEST_F(LifecycleTest, SceneObjectsWakeAfterTheWholeSceneIsBuilt)
     SceneManager::LoadScene("S");
     ASSERT_NE(finder, nullptr);
     EXPECT_TRUE(finder->sawLater);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, BehavioursHearTheHostPauseAndFocus)
+{
+    struct Listener : MonoBehaviour {
+        std::vector<std::string> heard;
+        void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+        void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+    };
+    auto* l = GameObject::Create("L")->AddComponent<Listener>();
+    auto* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    auto* asleep = hidden->AddComponent<Listener>();
+    Application::SimulatePause(true);
+    Application::SimulateFocus(false);
+    Application::SimulatePause(false);
+    EXPECT_THAT(l->heard, ElementsAre("pause", "blur", "resume"));
+    EXPECT_TRUE(asleep->heard.empty()) << "a behaviour that never woke hears nothing";
 }
 
 } // namespace

@@ -1,0 +1,509 @@
+#include "engine/render/CanvasRenderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+#include "engine/core/SortingLayer.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/Material.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteGeometry.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/ArcShape.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectangleShape.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRuntime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+struct CanvasRenderer::Pass {
+    Rasterizer& raster;
+    RenderTexture& screen;
+    std::vector<uint8_t> stencil;
+    int maskDepth = 0;
+
+    // Per graphic: local space to screen pixels.
+    Matrix4x4 toWorld;
+    const Camera* camera = nullptr;
+    bool overlay = true;
+
+    Vector2 ToScreen(Vector2 local) const
+    {
+        Vector3 w = toWorld.MultiplyPoint({local.x, local.y, 0});
+        if (overlay) return {w.x, w.y};
+        Vector3 s = camera->WorldToScreenPoint(w);
+        return {s.x, s.y};
+    }
+    // Screen pixels per local unit along x (for text sizes).
+    float PixelScale() const { return (ToScreen({1, 0}) - ToScreen({0, 0})).Magnitude(); }
+
+    RasterState BaseState(const Graphic& g)
+    {
+        RasterState s;
+        Rect clip;
+        if (g.GetClipRect(clip)) {
+            s.hasClip = true;
+            s.clip = {int(std::ceil(clip.XMin() - 0.5f)), int(std::ceil(clip.YMin() - 0.5f)), 0, 0};
+            s.clip.width = std::max(0, int(std::ceil(clip.XMax() - 0.5f)) - s.clip.x);
+            s.clip.height = std::max(0, int(std::ceil(clip.YMax() - 0.5f)) - s.clip.y);
+        }
+        if (maskDepth > 0 && g.Maskable()) {
+            s.stencil.buffer = stencil.data();
+            s.stencil.func = StencilState::Func::Equal;
+            s.stencil.ref = uint8_t(maskDepth);
+        }
+        if (const auto& m = g.GetMaterial()) {
+            s.material = m.get();
+            if (m->GetShader()) {
+                s.shader = m->GetShader().get();
+                s.blend = m->GetShader()->Blend();
+            }
+        }
+        return s;
+    }
+
+    void Quad(Rect local, Rect uv, Color color, const RasterState& state)
+    {
+        RasterVertex v[4] = {
+            {ToScreen({local.XMin(), local.YMin()}), {uv.XMin(), uv.YMin()}, color},
+            {ToScreen({local.XMax(), local.YMin()}), {uv.XMax(), uv.YMin()}, color},
+            {ToScreen({local.XMax(), local.YMax()}), {uv.XMax(), uv.YMax()}, color},
+            {ToScreen({local.XMin(), local.YMax()}), {uv.XMin(), uv.YMax()}, color},
+        };
+        raster.DrawQuad(v, state);
+    }
+    // A convex polygon as a fan; uv follows the position over `area` onto `uvArea`.
+    void Fan(const std::vector<Vector2>& pts, Color color, const RasterState& state, Rect area = {}, Rect uvArea = {})
+    {
+        if (pts.size() < 3) return;
+        auto vert = [&](Vector2 p) {
+            Vector2 uv{0, 0};
+            if (area.width > 0 && area.height > 0)
+                uv = {uvArea.x + (p.x - area.x) / area.width * uvArea.width,
+                      uvArea.y + (p.y - area.y) / area.height * uvArea.height};
+            return RasterVertex{ToScreen(p), uv, color};
+        };
+        RasterVertex a = vert(pts[0]);
+        for (size_t i = 1; i + 1 < pts.size(); ++i) raster.DrawTriangle(a, vert(pts[i]), vert(pts[i + 1]), state);
+    }
+    // A band between two outlines of equal length (closed when `closed`).
+    void Band(const std::vector<Vector2>& outer, const std::vector<Vector2>& inner, Color color, const RasterState& state,
+              bool closed)
+    {
+        size_t n = std::min(outer.size(), inner.size());
+        if (n < 2) return;
+        for (size_t i = 0; i + (closed ? 0 : 1) < n; ++i) {
+            size_t j = (i + 1) % n;
+            RasterVertex q[4] = {{ToScreen(outer[i]), {}, color},
+                                 {ToScreen(outer[j]), {}, color},
+                                 {ToScreen(inner[j]), {}, color},
+                                 {ToScreen(inner[i]), {}, color}};
+            raster.DrawQuad(q, state);
+        }
+    }
+
+    bool Setup(const Graphic& g)
+    {
+        auto* rt = g.GetRectTransform();
+        Canvas* canvas = g.GetCanvas();
+        if (!rt || !canvas) return false;
+        toWorld = rt->LocalToWorldMatrix();
+        Canvas* root = canvas->RootCanvas();
+        overlay = root->GetRenderMode() == RenderMode::ScreenSpaceOverlay || !root->EventCamera();
+        camera = nullptr;
+        if (!overlay || root->GetRenderMode() == RenderMode::WorldSpace) {
+            camera = dynamic_cast<const Camera*>(root->EventCamera());
+            if (!camera) camera = Camera::Main();
+            if (!camera) return false;
+            overlay = false;
+        }
+        return true;
+    }
+
+    void DrawGraphic(const Graphic& g, bool colorWrite);
+    void DrawImage(const Image& img, RasterState state);
+    void DrawText(const Text& text, RasterState state);
+    void DrawRectangle(const RectangleShape& s, RasterState state);
+    void DrawArc(const ArcShape& s, RasterState state);
+    void Visit(Transform* t, bool isRoot);
+};
+
+namespace {
+RectInt SpriteTexels(const Sprite& s)
+{
+    Rect r = s.GetRect();
+    return {int(std::floor(r.x + 0.001f)), int(std::floor(r.y + 0.001f)), int(std::ceil(r.width - 0.001f)),
+            int(std::ceil(r.height - 0.001f))};
+}
+
+// The point where a ray from `c` at `angle` (radians, anticlockwise from +x) leaves `r`.
+Vector2 RayToRect(Vector2 c, float angle, Rect r)
+{
+    Vector2 d{std::cos(angle), std::sin(angle)};
+    float t = 1e30f;
+    if (d.x > 1e-6f) t = std::min(t, (r.XMax() - c.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, (r.XMin() - c.x) / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (r.YMax() - c.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, (r.YMin() - c.y) / d.y);
+    return c + d * std::max(0.0f, t);
+}
+
+// The part of `r` inside the sector from `a0` sweeping `sweep` radians around `c`.
+std::vector<Vector2> Sector(Rect r, Vector2 c, float a0, float sweep)
+{
+    std::vector<Vector2> pts{c};
+    int steps = std::max(2, int(std::ceil(std::fabs(sweep) / (Mathf::PI / 32))));
+    for (int i = 0; i <= steps; ++i) pts.push_back(RayToRect(c, a0 + sweep * float(i) / float(steps), r));
+    return pts;
+}
+
+std::vector<Vector2> RoundedRect(Rect r, Vector4 radii /* TL, TR, BR, BL */, float inset)
+{
+    std::vector<Vector2> pts;
+    struct Corner {
+        Vector2 centre;
+        float radius;
+        float start; // radians
+    };
+    auto rad = [&](float v) { return std::max(0.0f, v - inset); };
+    Rect in = Rect::MinMax(r.XMin() + inset, r.YMin() + inset, r.XMax() - inset, r.YMax() - inset);
+    float tl = rad(radii.x), tr = rad(radii.y), br = rad(radii.z), bl = rad(radii.w);
+    Corner corners[4] = {{{in.XMax() - br, in.YMin() + br}, br, -Mathf::PI / 2},
+                         {{in.XMax() - tr, in.YMax() - tr}, tr, 0},
+                         {{in.XMin() + tl, in.YMax() - tl}, tl, Mathf::PI / 2},
+                         {{in.XMin() + bl, in.YMin() + bl}, bl, Mathf::PI}};
+    for (auto& k : corners) {
+        int steps = k.radius > 0 ? 8 : 0;
+        for (int i = 0; i <= steps; ++i) {
+            float a = k.start + (Mathf::PI / 2) * (steps ? float(i) / float(steps) : 0);
+            pts.push_back(k.centre + Vector2{std::cos(a), std::sin(a)} * k.radius);
+        }
+    }
+    return pts;
+}
+} // namespace
+
+void CanvasRenderer::Pass::DrawImage(const Image& img, RasterState state)
+{
+    Rect r = img.GetRectTransform()->GetRect();
+    Color color = img.DrawColor();
+    const auto& sprite = img.ActiveSprite();
+    const bool hasSprite = sprite && sprite->GetTexture() && sprite->GetTexture()->Width() > 0;
+    Rect uv(0, 0, 1, 1);
+    if (hasSprite) {
+        state.texture = sprite->GetTexture().get();
+        state.sampleRect = SpriteTexels(*sprite);
+        uv = sprite->UvRect();
+    } else if (img.GetType() != Image::Type::Filled) {
+        Quad(r, uv, color, state); // a plain coloured rectangle
+        return;
+    }
+    switch (img.GetType()) {
+    case Image::Type::Simple: {
+        Rect area = r;
+        if (img.PreserveAspect() && hasSprite && sprite->GetRect().height > 0 && r.height > 0) {
+            float aspect = sprite->GetRect().width / sprite->GetRect().height;
+            Vector2 pivot = img.GetRectTransform()->Pivot();
+            if (r.width / r.height > aspect) {
+                float w = r.height * aspect;
+                area = Rect(r.x + (r.width - w) * pivot.x, r.y, w, r.height);
+            } else {
+                float h = r.width / aspect;
+                area = Rect(r.x, r.y + (r.height - h) * pivot.y, r.width, h);
+            }
+        }
+        Quad(area, uv, color, state);
+        return;
+    }
+    case Image::Type::Sliced:
+    case Image::Type::Tiled: {
+        std::vector<SpriteQuad> quads;
+        BuildSpriteQuads(*sprite, r, img.GetType() == Image::Type::Sliced ? SpriteDrawMode::Sliced : SpriteDrawMode::Tiled,
+                         1.0f / img.PixelsPerUnit(), quads, img.FillCenter());
+        for (auto& q : quads) Quad(q.local, q.uv, color, state);
+        return;
+    }
+    case Image::Type::Filled: {
+        float amount = Mathf::Clamp01(img.FillAmount());
+        if (amount <= 0) return;
+        int origin = img.FillOrigin();
+        switch (img.GetFillMethod()) {
+        case Image::FillMethod::Horizontal: {
+            bool fromRight = origin == int(Image::OriginHorizontal::Right);
+            float w = r.width * amount, uw = uv.width * amount;
+            Rect part = fromRight ? Rect(r.XMax() - w, r.y, w, r.height) : Rect(r.x, r.y, w, r.height);
+            Rect puv = fromRight ? Rect(uv.XMax() - uw, uv.y, uw, uv.height) : Rect(uv.x, uv.y, uw, uv.height);
+            Quad(part, puv, color, state);
+            return;
+        }
+        case Image::FillMethod::Vertical: {
+            bool fromTop = origin == int(Image::OriginVertical::Top);
+            float h = r.height * amount, uh = uv.height * amount;
+            Rect part = fromTop ? Rect(r.x, r.YMax() - h, r.width, h) : Rect(r.x, r.y, r.width, h);
+            Rect puv = fromTop ? Rect(uv.x, uv.YMax() - uh, uv.width, uh) : Rect(uv.x, uv.y, uv.width, uh);
+            Quad(part, puv, color, state);
+            return;
+        }
+        default:
+            break;
+        }
+        // Radial fills: a sector around the origin corner, edge centre or centre.
+        float sign = img.FillClockwise() ? -1.0f : 1.0f;
+        Vector2 c = r.Center();
+        float start = 0, full = 2 * Mathf::PI;
+        if (img.GetFillMethod() == Image::FillMethod::Radial90) {
+            full = Mathf::PI / 2;
+            // Corners: bottom left, top left, top right, bottom right.
+            const Vector2 corner[4] = {{r.XMin(), r.YMin()}, {r.XMin(), r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.YMin()}};
+            const float a[4] = {Mathf::PI / 2, 0, -Mathf::PI / 2, Mathf::PI};
+            int o = std::clamp(origin, 0, 3);
+            c = corner[o];
+            start = sign < 0 ? a[o] : a[o] - Mathf::PI / 2;
+        } else if (img.GetFillMethod() == Image::FillMethod::Radial180) {
+            full = Mathf::PI;
+            // Edges: bottom, left, top, right.
+            const Vector2 edge[4] = {{c.x, r.YMin()}, {r.XMin(), c.y}, {c.x, r.YMax()}, {r.XMax(), c.y}};
+            const float a[4] = {Mathf::PI, Mathf::PI / 2, 0, -Mathf::PI / 2};
+            int o = std::clamp(origin, 0, 3);
+            c = edge[o];
+            start = sign < 0 ? a[o] : a[o] - Mathf::PI;
+        } else {
+            // Bottom, right, top, left.
+            const float a[4] = {-Mathf::PI / 2, 0, Mathf::PI / 2, Mathf::PI};
+            start = a[std::clamp(origin, 0, 3)];
+        }
+        float sweep = full * amount;
+        auto pts = Sector(r, c, start, sign * sweep);
+        Fan(pts, color, state, r, uv);
+        return;
+    }
+    }
+}
+
+void CanvasRenderer::Pass::DrawText(const Text& text, RasterState state)
+{
+    std::shared_ptr<Font> font = text.GetFont() ? text.GetFont() : Font::Default();
+    if (!font) return;
+    TextLayout layout = text.Layout();
+    const RichTextDocument& doc = text.Document();
+    Color base = text.DrawColor();
+    Rect r = text.GetRectTransform()->GetRect();
+    float scale = PixelScale();
+    if (scale <= 1e-6f) return;
+    bool bold = text.GetFontStyle() == Text::FontStyle::Bold || text.GetFontStyle() == Text::FontStyle::BoldAndItalic;
+    for (size_t li = 0; li < layout.lines.size(); ++li) {
+        const TextLine& line = layout.lines[li];
+        Vector2 origin = text.LineOrigin(layout, int(li));
+        if (text.VerticalOverflow() == Text::VerticalWrapMode::Truncate && origin.y - line.height < r.YMin() - 0.5f &&
+            li > 0)
+            break;
+        float maxSize = 0;
+        for (int g = 0; g < line.glyphCount; ++g)
+            maxSize = std::max(maxSize, layout.glyphs[size_t(line.firstGlyph + g)].size);
+        if (maxSize <= 0) maxSize = float(text.EffectiveFontSize());
+        float baseline = origin.y - font->Ascent(maxSize) - (line.height - font->LineHeight(maxSize) * text.LineSpacing()) * 0.5f;
+        for (int gi = 0; gi < line.glyphCount; ++gi) {
+            const TextGlyph& g = layout.glyphs[size_t(line.firstGlyph + gi)];
+            const RichTextRun& run = doc.runs[size_t(std::clamp(g.run, 0, int(doc.runs.size()) - 1))];
+            Color c = run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * base.a) : base;
+            int px = std::max(1, int(std::lround(g.size * scale)));
+            Vector2 pen = ToScreen({origin.x + g.x, baseline});
+            pen = {std::round(pen.x), std::round(pen.y)};
+            bool glyphBold = bold || run.bold;
+            if (g.character != U' ') {
+                char32_t cp = font->HasGlyph(g.character) ? g.character : (font->HasGlyph(U'\uFFFD') ? U'\uFFFD' : U'?');
+                const Font::Glyph& glyph = font->GetGlyph(cp, px);
+                if (glyph.bitmap) {
+                    RasterState gs = state;
+                    gs.texture = glyph.bitmap.get();
+                    gs.pointFilter = true;
+                    Rect dest(pen.x + glyph.offset.x, pen.y + glyph.offset.y, float(glyph.bitmap->Width()),
+                              float(glyph.bitmap->Height()));
+                    raster.DrawRect(dest, Rect(0, 0, 1, 1), c, gs);
+                    if (glyphBold) raster.DrawRect(Rect(dest.x + 1, dest.y, dest.width, dest.height), Rect(0, 0, 1, 1), c, gs);
+                }
+            }
+            float thick = std::max(1.0f, std::round(float(px) / 14));
+            float width = g.advance * scale;
+            if (run.underline)
+                raster.DrawRect(Rect(pen.x, pen.y - 2 * thick, width, thick), Rect(0, 0, 1, 1), c, state);
+            if (run.strikethrough)
+                raster.DrawRect(Rect(pen.x, pen.y + float(px) * 0.3f, width, thick), Rect(0, 0, 1, 1), c, state);
+        }
+    }
+}
+
+void CanvasRenderer::Pass::DrawRectangle(const RectangleShape& s, RasterState state)
+{
+    Rect r = s.GetRectTransform()->GetRect();
+    Vector4 radii = s.EffectiveCornerRadius();
+    Color color = s.DrawColor();
+    float alpha = s.InheritedAlpha();
+    float width = s.OutlineEnabled() ? std::min(s.OutlineWidth(), std::min(r.width, r.height) * 0.5f) : 0;
+    if (s.FillEnabled()) Fan(RoundedRect(r, radii, width), color, state);
+    if (width > 0) {
+        Color oc = s.OutlineColor() * s.CrossFadeTint();
+        oc.a *= alpha;
+        Band(RoundedRect(r, radii, 0), RoundedRect(r, radii, width), oc, state, true);
+    }
+}
+
+void CanvasRenderer::Pass::DrawArc(const ArcShape& s, RasterState state)
+{
+    Rect r = s.GetRectTransform()->GetRect();
+    float outer = s.OuterRadius();
+    float inner = s.Thickness() > 0 ? std::max(0.0f, outer - s.Thickness()) : 0;
+    float length = Mathf::Clamp01(s.ArcLength());
+    if (length <= 0 || outer <= 0) return;
+    Vector2 c = r.Center();
+    // Degrees clockwise from the top to radians anticlockwise from +x.
+    float a0 = (90 - s.StartAngle()) * Mathf::Deg2Rad;
+    float sweep = (s.Clockwise() ? -1.0f : 1.0f) * length * 2 * Mathf::PI;
+    int steps = std::max(2, int(std::ceil(std::fabs(sweep) / (Mathf::PI / 48))));
+    std::vector<Vector2> out, in;
+    for (int i = 0; i <= steps; ++i) {
+        float a = a0 + sweep * float(i) / float(steps);
+        Vector2 d{std::cos(a), std::sin(a)};
+        out.push_back(c + d * outer);
+        in.push_back(c + d * inner);
+    }
+    Color color = s.DrawColor();
+    if (inner > 0) {
+        Band(out, in, color, state, false);
+        if (s.RoundCaps()) {
+            float capR = (outer - inner) * 0.5f;
+            for (float a : {a0, a0 + sweep}) {
+                Vector2 mid = c + Vector2{std::cos(a), std::sin(a)} * (inner + capR);
+                std::vector<Vector2> disc;
+                for (int i = 0; i < 24; ++i) {
+                    float t = 2 * Mathf::PI * float(i) / 24;
+                    disc.push_back(mid + Vector2{std::cos(t), std::sin(t)} * capR);
+                }
+                Fan(disc, color, state);
+            }
+        }
+    } else {
+        std::vector<Vector2> pie{c};
+        pie.insert(pie.end(), out.begin(), out.end());
+        Fan(pie, color, state);
+    }
+}
+
+void CanvasRenderer::Pass::DrawGraphic(const Graphic& g, bool colorWrite)
+{
+    if (!Setup(g)) return;
+    RasterState state = BaseState(g);
+    state.stencil.colorWrite = colorWrite;
+    if (auto* img = dynamic_cast<const Image*>(&g)) DrawImage(*img, state);
+    else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
+        const auto& tex = raw->GetTexture();
+        if (tex && tex->Width() == 0) return;
+        state.texture = tex.get();
+        Quad(raw->GetRectTransform()->GetRect(), raw->UvRect(), raw->DrawColor(), state);
+    } else if (auto* text = dynamic_cast<const Text*>(&g)) DrawText(*text, state);
+    else if (auto* rect = dynamic_cast<const RectangleShape*>(&g)) DrawRectangle(*rect, state);
+    else if (auto* arc = dynamic_cast<const ArcShape*>(&g)) DrawArc(*arc, state);
+}
+
+void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)
+{
+    GameObject* go = t->GetGameObject();
+    if (!go->ActiveSelf()) return;
+    if (!isRoot) {
+        // Nested canvases that sort on their own are drawn in their own turn.
+        if (auto* c = go->GetComponent<Canvas>(); c && c->IsActiveAndEnabled() && c->OverrideSorting()) return;
+    }
+    Mask* mask = go->GetComponent<Mask>();
+    Graphic* maskGraphic = nullptr;
+    if (mask && mask->MaskEnabled()) maskGraphic = mask->GetComponent<Graphic>();
+    if (maskGraphic && maskGraphic->GetCanvas() && maskGraphic->GetCanvas()->IsDrawn()) {
+        if (stencil.empty()) stencil.assign(size_t(screen.Width()) * size_t(screen.Height()), 0);
+        // The mask's shape raises the stencil inside the masks above; its children draw there.
+        if (Setup(*maskGraphic)) {
+            RasterState s = BaseState(*maskGraphic);
+            s.stencil.buffer = stencil.data();
+            s.stencil.func = StencilState::Func::Equal;
+            s.stencil.ref = uint8_t(maskDepth);
+            s.stencil.pass = StencilState::Op::Increment;
+            s.stencil.alphaCutoff = 0.001f;
+            s.stencil.colorWrite = false;
+            Graphic& mg = *maskGraphic;
+            if (auto* img = dynamic_cast<Image*>(&mg)) DrawImage(*img, s);
+            else if (auto* rect = dynamic_cast<RectangleShape*>(&mg)) DrawRectangle(*rect, s);
+            else if (auto* arc = dynamic_cast<ArcShape*>(&mg)) DrawArc(*arc, s);
+            else Quad(mg.GetRectTransform()->GetRect(), Rect(0, 0, 1, 1), Color::White(), s);
+        }
+        ++maskDepth;
+        if (mask->ShowMaskGraphic() && maskGraphic->IsActiveAndEnabled()) DrawGraphic(*maskGraphic, true);
+        for (auto& g : go->GetComponents<Graphic>())
+            if (g != maskGraphic && g->IsDrawn()) DrawGraphic(*g, true);
+        for (Transform* child : std::vector<Transform*>(t->Children())) Visit(child, false);
+        --maskDepth;
+        // Lower the stencil again where the mask raised it.
+        if (Setup(*maskGraphic)) {
+            RasterState s = BaseState(*maskGraphic);
+            s.hasClip = false;
+            s.stencil.buffer = stencil.data();
+            s.stencil.func = StencilState::Func::Equal;
+            s.stencil.ref = uint8_t(maskDepth + 1);
+            s.stencil.pass = StencilState::Op::Decrement;
+            s.stencil.alphaCutoff = 0.001f;
+            s.stencil.colorWrite = false;
+            Graphic& mg = *maskGraphic;
+            if (auto* img = dynamic_cast<Image*>(&mg)) DrawImage(*img, s);
+            else if (auto* rect = dynamic_cast<RectangleShape*>(&mg)) DrawRectangle(*rect, s);
+            else if (auto* arc = dynamic_cast<ArcShape*>(&mg)) DrawArc(*arc, s);
+            else Quad(mg.GetRectTransform()->GetRect(), Rect(0, 0, 1, 1), Color::White(), s);
+        }
+        return;
+    }
+    for (auto& g : go->GetComponents<Graphic>())
+        if (g->IsDrawn()) DrawGraphic(*g, true);
+    for (Transform* child : std::vector<Transform*>(t->Children())) Visit(child, false);
+}
+
+void CanvasRenderer::Draw(Rasterizer& raster, RenderTexture& screen)
+{
+    // Without an interface there is nothing to draw (and no runtime to make).
+    auto* ui = Engine::Current().FindService<UiRuntime>();
+    if (!ui || ui->canvases.empty()) return;
+    Canvas::ForceUpdateCanvases();
+    // Root canvases in their order; canvases that override sorting join by their own order.
+    std::vector<Canvas*> roots = Canvas::RootCanvasesInDrawOrder();
+    std::vector<Canvas*> nested;
+    for (auto& ref : ui->canvases) {
+        Canvas* c = ref.Get();
+        if (c && !c->IsRootCanvas() && c->OverrideSorting() && c->IsDrawn()) nested.push_back(c);
+    }
+    for (Canvas* n : nested) {
+        auto key = [](Canvas* c) {
+            return std::make_pair(SortingLayer::GetLayerValueFromID(c->EffectiveSortingLayerID()), c->EffectiveSortingOrder());
+        };
+        // After the last root (or nested canvas) that draws at or below it.
+        auto it = roots.begin();
+        for (auto jt = roots.begin(); jt != roots.end(); ++jt)
+            if (!(key(n) < key(*jt))) it = jt + 1;
+        roots.insert(it, n);
+    }
+    Pass pass{raster, screen, {}, 0, {}, nullptr, true};
+    raster.BeginBatch();
+    for (Canvas* c : roots) pass.Visit(c->GetTransform(), true);
+    raster.Flush(); // the pass's stencil goes with it
+    screen.MarkChanged();
+}
+
+} // namespace engine

@@ -1,0 +1,511 @@
+#include "engine/render/Rasterizer.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <thread>
+
+namespace engine {
+namespace {
+constexpr int kSub = 256; // sub-pixel steps per pixel
+
+inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline uint8_t ToByte(float v) { return uint8_t(Clamp01(v) * 255.0f + 0.5f); }
+
+struct Sampler {
+    const Color32* texels = nullptr;
+    int w = 0, h = 0;
+    bool point = false;
+    TextureWrapMode wrap = TextureWrapMode::Clamp;
+    bool limited = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0; // inclusive texel block when limited
+
+    int WrapX(int x) const
+    {
+        if (limited) return std::clamp(x, x0, x1);
+        return Wrap(x, w);
+    }
+    int WrapY(int y) const
+    {
+        if (limited) return std::clamp(y, y0, y1);
+        return Wrap(y, h);
+    }
+    int Wrap(int i, int n) const
+    {
+        switch (wrap) {
+        case TextureWrapMode::Repeat: {
+            int m = i % n;
+            return m < 0 ? m + n : m;
+        }
+        case TextureWrapMode::Mirror: {
+            int p = 2 * n, m = i % p;
+            if (m < 0) m += p;
+            return m < n ? m : p - 1 - m;
+        }
+        case TextureWrapMode::MirrorOnce:
+            return std::clamp(i < 0 ? -i - 1 : i, 0, n - 1);
+        default:
+            return std::clamp(i, 0, n - 1);
+        }
+    }
+    Color Sample(float u, float v) const
+    {
+        if (!texels) return Color::White();
+        if (point) {
+            Color32 c = texels[size_t(WrapY(int(std::floor(v * float(h))))) * size_t(w) +
+                               size_t(WrapX(int(std::floor(u * float(w)))))];
+            return {c.r * (1 / 255.0f), c.g * (1 / 255.0f), c.b * (1 / 255.0f), c.a * (1 / 255.0f)};
+        }
+        float fx = u * float(w) - 0.5f, fy = v * float(h) - 0.5f;
+        float flx = std::floor(fx), fly = std::floor(fy);
+        int ix = int(flx), iy = int(fly);
+        float tx = fx - flx, ty = fy - fly;
+        int xa = WrapX(ix), xb = WrapX(ix + 1), ya = WrapY(iy), yb = WrapY(iy + 1);
+        const Color32& c00 = texels[size_t(ya) * size_t(w) + size_t(xa)];
+        const Color32& c10 = texels[size_t(ya) * size_t(w) + size_t(xb)];
+        const Color32& c01 = texels[size_t(yb) * size_t(w) + size_t(xa)];
+        const Color32& c11 = texels[size_t(yb) * size_t(w) + size_t(xb)];
+        float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
+        constexpr float k = 1 / 255.0f;
+        return {(c00.r * w00 + c10.r * w10 + c01.r * w01 + c11.r * w11) * k,
+                (c00.g * w00 + c10.g * w10 + c01.g * w01 + c11.g * w11) * k,
+                (c00.b * w00 + c10.b * w10 + c01.b * w01 + c11.b * w11) * k,
+                (c00.a * w00 + c10.a * w10 + c01.a * w01 + c11.a * w11) * k};
+    }
+};
+
+inline bool StencilPasses(const StencilState& s, uint8_t value)
+{
+    switch (s.func) {
+    case StencilState::Func::Always: return true;
+    case StencilState::Func::Equal: return value == s.ref;
+    case StencilState::Func::NotEqual: return value != s.ref;
+    case StencilState::Func::GreaterEqual: return value >= s.ref;
+    case StencilState::Func::Less: return value < s.ref;
+    }
+    return true;
+}
+
+inline void StencilWrite(const StencilState& s, uint8_t& value)
+{
+    switch (s.pass) {
+    case StencilState::Op::Keep: break;
+    case StencilState::Op::Replace: value = s.ref; break;
+    case StencilState::Op::Increment: if (value < 255) ++value; break;
+    case StencilState::Op::Decrement: if (value > 0) --value; break;
+    }
+}
+
+struct FixedVertex {
+    int64_t x, y;
+};
+
+// Floor without a library call (the baseline instruction set has no rounding instruction).
+inline int FastFloor(float f)
+{
+    int i = int(f);
+    return f < float(i) ? i - 1 : i;
+}
+
+// Narrows [lo, hi] (steps from the row start) to where e + k * step + bias >= 0.
+inline void ClipSpan(int64_t e, int64_t step, int64_t bias, int& lo, int& hi)
+{
+    int64_t v = e + bias;
+    if (step == 0) {
+        if (v < 0) hi = lo - 1;
+        return;
+    }
+    if (step > 0) {
+        // k >= ceil(-v / step)
+        if (v < 0) {
+            int64_t k = (-v + step - 1) / step;
+            if (k > lo) lo = int(std::min<int64_t>(k, int64_t(hi) + 1));
+        }
+    } else {
+        // k <= floor(v / -step)
+        if (v < 0) {
+            hi = lo - 1;
+            return;
+        }
+        int64_t k = v / (-step);
+        if (k < hi) hi = int(k);
+    }
+}
+
+// x / 255, rounded, for x in 0..65025.
+inline int Div255(int x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// The common case in integers: a texture (or white) times one colour, alpha-blended or
+// replacing, into an 8-bit target with no stencil.
+struct IntSampler {
+    const Color32* texels = nullptr;
+    int w = 0, h = 0;
+    bool point = false;
+    TextureWrapMode wrap = TextureWrapMode::Clamp;
+    bool limited = false;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    inline int Wrap(int i, int n, int lo, int hi) const
+    {
+        if (limited) return i < lo ? lo : (i > hi ? hi : i);
+        switch (wrap) {
+        case TextureWrapMode::Repeat: {
+            int m = i % n;
+            return m < 0 ? m + n : m;
+        }
+        case TextureWrapMode::Mirror: {
+            int p = 2 * n, m = i % p;
+            if (m < 0) m += p;
+            return m < n ? m : p - 1 - m;
+        }
+        case TextureWrapMode::MirrorOnce: {
+            int m = i < 0 ? -i - 1 : i;
+            return m >= n ? n - 1 : m;
+        }
+        default:
+            return i < 0 ? 0 : (i >= n ? n - 1 : i);
+        }
+    }
+    inline Color32 Fetch(float u, float v) const
+    {
+        if (point) {
+            int x = Wrap(FastFloor(u * float(w)), w, x0, x1);
+            int y = Wrap(FastFloor(v * float(h)), h, y0, y1);
+            return texels[size_t(y) * size_t(w) + size_t(x)];
+        }
+        int fx = FastFloor((u * float(w) - 0.5f) * 256.0f);
+        int fy = FastFloor((v * float(h) - 0.5f) * 256.0f);
+        int ix = fx >> 8, iy = fy >> 8, ax = fx & 255, ay = fy & 255;
+        int xa = Wrap(ix, w, x0, x1), xb = Wrap(ix + 1, w, x0, x1);
+        int ya = Wrap(iy, h, y0, y1), yb = Wrap(iy + 1, h, y0, y1);
+        const Color32& c00 = texels[size_t(ya) * size_t(w) + size_t(xa)];
+        const Color32& c10 = texels[size_t(ya) * size_t(w) + size_t(xb)];
+        const Color32& c01 = texels[size_t(yb) * size_t(w) + size_t(xa)];
+        const Color32& c11 = texels[size_t(yb) * size_t(w) + size_t(xb)];
+        auto mix = [&](int a, int b, int c, int d) {
+            int top = a * (256 - ax) + b * ax;
+            int bottom = c * (256 - ax) + d * ax;
+            return uint8_t((top * (256 - ay) + bottom * ay + 32768) >> 16);
+        };
+        return Color32(mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g), mix(c00.b, c10.b, c01.b, c11.b),
+                       mix(c00.a, c10.a, c01.a, c11.a));
+    }
+};
+} // namespace
+
+Rasterizer::Rasterizer(Texture& target)
+    : _target(target), _pixels(target.Data()), _width(target.Width()), _height(target.Height())
+{
+}
+
+void Rasterizer::Clear(Color color)
+{
+    std::fill(_pixels, _pixels + size_t(_width) * size_t(_height), _target.Quantize(Color32(color)));
+}
+
+Color32 Rasterizer::Blend(Color32 dst, Color src, BlendMode mode)
+{
+    constexpr float k = 1 / 255.0f;
+    float dr = dst.r * k, dg = dst.g * k, db = dst.b * k, da = dst.a * k;
+    float sa = Clamp01(src.a);
+    switch (mode) {
+    case BlendMode::Opaque:
+        return Color32(ToByte(src.r), ToByte(src.g), ToByte(src.b), ToByte(src.a));
+    case BlendMode::Additive:
+        return Color32(ToByte(dr + src.r * sa), ToByte(dg + src.g * sa), ToByte(db + src.b * sa), ToByte(da + sa));
+    case BlendMode::Multiply:
+        return Color32(ToByte(dr * src.r), ToByte(dg * src.g), ToByte(db * src.b), dst.a);
+    case BlendMode::Premultiplied:
+        return Color32(ToByte(src.r + dr * (1 - sa)), ToByte(src.g + dg * (1 - sa)), ToByte(src.b + db * (1 - sa)),
+                       ToByte(sa + da * (1 - sa)));
+    case BlendMode::Alpha:
+    default:
+        if (sa >= 1.0f) return Color32(ToByte(src.r), ToByte(src.g), ToByte(src.b), 255);
+        return Color32(ToByte(src.r * sa + dr * (1 - sa)), ToByte(src.g * sa + dg * (1 - sa)),
+                       ToByte(src.b * sa + db * (1 - sa)), ToByte(sa + da * (1 - sa)));
+    }
+}
+
+void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                              const RasterState& state)
+{
+    if (_batching) {
+        _commands.push_back({{a, b, c}, state});
+        return;
+    }
+    Rasterize(a, b, c, state);
+}
+
+void Rasterizer::BeginBatch()
+{
+    Flush();
+    _batching = true;
+}
+
+void Rasterizer::Flush()
+{
+    _batching = false;
+    if (_commands.empty()) return;
+    std::vector<Command> commands;
+    commands.swap(_commands);
+    int threads = int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    // Small batches are not worth the threads.
+    if (commands.size() < 16 || _height < 64) threads = 1;
+    auto band = [&](int y0, int y1) {
+        for (const Command& c : commands) {
+            RasterState s = c.state;
+            RectInt rows{0, y0, _width, y1 - y0};
+            if (s.hasClip) {
+                int cx0 = std::max(s.clip.x, rows.x), cy0 = std::max(s.clip.y, rows.y);
+                int cx1 = std::min(s.clip.x + s.clip.width, rows.x + rows.width);
+                int cy1 = std::min(s.clip.y + s.clip.height, rows.y + rows.height);
+                if (cx1 <= cx0 || cy1 <= cy0) continue;
+                s.clip = {cx0, cy0, cx1 - cx0, cy1 - cy0};
+            } else {
+                s.clip = rows;
+            }
+            s.hasClip = true;
+            Rasterize(c.v[0], c.v[1], c.v[2], s);
+        }
+    };
+    if (threads == 1) {
+        band(0, _height);
+        return;
+    }
+    std::vector<std::thread> workers;
+    int rowsPer = (_height + threads - 1) / threads;
+    for (int t = 1; t < threads; ++t) {
+        int y0 = t * rowsPer, y1 = std::min(_height, y0 + rowsPer);
+        if (y0 < y1) workers.emplace_back(band, y0, y1);
+    }
+    band(0, std::min(_height, rowsPer));
+    for (auto& w : workers) w.join();
+}
+
+void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state)
+{
+    if (_width <= 0 || _height <= 0) return;
+    const RasterVertex* v[3] = {&a, &b, &c};
+    FixedVertex f[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!std::isfinite(v[i]->position.x) || !std::isfinite(v[i]->position.y)) return;
+        // Far-off vertices are clamped so the fixed-point products stay in range.
+        float px = std::clamp(v[i]->position.x, -1.0e6f, 1.0e6f);
+        float py = std::clamp(v[i]->position.y, -1.0e6f, 1.0e6f);
+        f[i] = {int64_t(std::llround(double(px) * kSub)), int64_t(std::llround(double(py) * kSub))};
+    }
+    int64_t area = (f[1].x - f[0].x) * (f[2].y - f[0].y) - (f[1].y - f[0].y) * (f[2].x - f[0].x);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(v[1], v[2]);
+        std::swap(f[1], f[2]);
+        area = -area;
+    }
+
+    // Pixel bounds, clipped to the target and the clip rectangle.
+    int64_t minX = std::min({f[0].x, f[1].x, f[2].x}), maxX = std::max({f[0].x, f[1].x, f[2].x});
+    int64_t minY = std::min({f[0].y, f[1].y, f[2].y}), maxY = std::max({f[0].y, f[1].y, f[2].y});
+    int x0 = int(std::max<int64_t>(0, (minX - kSub / 2) / kSub - 1));
+    int y0 = int(std::max<int64_t>(0, (minY - kSub / 2) / kSub - 1));
+    int x1 = int(std::min<int64_t>(_width - 1, (maxX + kSub / 2) / kSub + 1));
+    int y1 = int(std::min<int64_t>(_height - 1, (maxY + kSub / 2) / kSub + 1));
+    if (state.hasClip) {
+        x0 = std::max(x0, state.clip.x);
+        y0 = std::max(y0, state.clip.y);
+        x1 = std::min(x1, state.clip.x + state.clip.width - 1);
+        y1 = std::min(y1, state.clip.y + state.clip.height - 1);
+    }
+    if (x0 > x1 || y0 > y1) return;
+
+    // Edge i runs from vertex (i+1) to (i+2); it is inside where its function is positive.
+    int64_t ex[3], ey[3], bias[3];
+    for (int i = 0; i < 3; ++i) {
+        const FixedVertex& p = f[(i + 1) % 3];
+        const FixedVertex& q = f[(i + 2) % 3];
+        ex[i] = q.x - p.x;
+        ey[i] = q.y - p.y;
+        bool topLeft = ey[i] < 0 || (ey[i] == 0 && ex[i] > 0);
+        bias[i] = topLeft ? 0 : -1;
+    }
+    auto edge = [&](int i, int64_t px, int64_t py) {
+        const FixedVertex& p = f[(i + 1) % 3];
+        return ex[i] * (py - p.y) - ey[i] * (px - p.x);
+    };
+
+    // Attribute planes in pixel space: value = base + dx * px + dy * py.
+    const double inv = 1.0 / double(area);
+    auto plane = [&](float a0, float a1, float a2, float& base, float& dx, float& dy) {
+        // Barycentric weights are edge functions / area; their gradients are constant.
+        double gx = 0, gy = 0, g0 = 0;
+        float vals[3] = {a0, a1, a2};
+        for (int i = 0; i < 3; ++i) {
+            // w_i = edge_i(p) / area; edge_i(p) = ex*(py - p.y) - ey*(px - p.x)
+            const FixedVertex& p = f[(i + 1) % 3];
+            double wx = -double(ey[i]) * inv * kSub;
+            double wy = double(ex[i]) * inv * kSub;
+            double w0 = (double(-ex[i]) * double(p.y) + double(ey[i]) * double(p.x)) * inv;
+            gx += wx * vals[i];
+            gy += wy * vals[i];
+            g0 += w0 * vals[i];
+        }
+        base = float(g0);
+        dx = float(gx);
+        dy = float(gy);
+    };
+    float ub, udx, udy, vb, vdx, vdy;
+    plane(v[0]->uv.x, v[1]->uv.x, v[2]->uv.x, ub, udx, udy);
+    plane(v[0]->uv.y, v[1]->uv.y, v[2]->uv.y, vb, vdx, vdy);
+    bool flatColor = v[0]->color == v[1]->color && v[1]->color == v[2]->color;
+    float cb[4], cdx[4], cdy[4];
+    plane(v[0]->color.r, v[1]->color.r, v[2]->color.r, cb[0], cdx[0], cdy[0]);
+    plane(v[0]->color.g, v[1]->color.g, v[2]->color.g, cb[1], cdx[1], cdy[1]);
+    plane(v[0]->color.b, v[1]->color.b, v[2]->color.b, cb[2], cdx[2], cdy[2]);
+    plane(v[0]->color.a, v[1]->color.a, v[2]->color.a, cb[3], cdx[3], cdy[3]);
+    const bool custom = state.shader && state.shader->GetKind() == Shader::Kind::Custom;
+    const bool copyKind = state.shader && state.shader->GetKind() == Shader::Kind::Copy;
+    const Color tint = (state.material && !custom && !copyKind) ? state.tint * state.material->GetColor() : state.tint;
+    const Color flat = v[0]->color * tint;
+
+    Sampler sampler;
+    if (state.texture && state.texture->Width() > 0 && state.texture->Height() > 0) {
+        sampler.texels = state.texture->Data();
+        sampler.w = state.texture->Width();
+        sampler.h = state.texture->Height();
+        sampler.point = state.pointFilter || state.texture->GetFilterMode() == FilterMode::Point;
+        sampler.wrap = state.texture->WrapMode();
+        if (state.sampleRect.width > 0 && state.sampleRect.height > 0) {
+            sampler.limited = true;
+            sampler.x0 = std::clamp(state.sampleRect.x, 0, sampler.w - 1);
+            sampler.y0 = std::clamp(state.sampleRect.y, 0, sampler.h - 1);
+            sampler.x1 = std::clamp(state.sampleRect.x + state.sampleRect.width - 1, 0, sampler.w - 1);
+            sampler.y1 = std::clamp(state.sampleRect.y + state.sampleRect.height - 1, 0, sampler.h - 1);
+        }
+    } else if (state.texture) {
+        return; // an empty or destroyed texture draws nothing
+    }
+    const StencilState& st = state.stencil;
+
+    const bool byteTarget = _target.Format() == TextureFormat::RGBA32 || _target.Format() == TextureFormat::ARGB32;
+    if (!custom && !copyKind && flatColor && !st.buffer && st.colorWrite && byteTarget && st.alphaCutoff <= 0 &&
+        (state.blend == BlendMode::Alpha || state.blend == BlendMode::Opaque)) {
+        IntSampler is;
+        is.texels = sampler.texels;
+        is.w = sampler.w;
+        is.h = sampler.h;
+        is.point = sampler.point;
+        is.wrap = sampler.wrap;
+        is.limited = sampler.limited;
+        is.x0 = sampler.x0;
+        is.y0 = sampler.y0;
+        is.x1 = sampler.x1;
+        is.y1 = sampler.y1;
+        const int tr = ToByte(flat.r), tg = ToByte(flat.g), tb = ToByte(flat.b), ta = ToByte(flat.a);
+        const bool opaque = state.blend == BlendMode::Opaque;
+        const Color32 white(255, 255, 255, 255);
+        for (int y = y0; y <= y1; ++y) {
+            int64_t py = int64_t(y) * kSub + kSub / 2;
+            int64_t px0 = int64_t(x0) * kSub + kSub / 2;
+            int64_t e0 = edge(0, px0, py), e1 = edge(1, px0, py), e2 = edge(2, px0, py);
+            const int64_t s0 = -ey[0] * kSub, s1 = -ey[1] * kSub, s2 = -ey[2] * kSub;
+            Color32* row = _pixels + size_t(y) * size_t(_width);
+            const float fy = float(y) + 0.5f;
+            const float urow = ub + udy * fy, vrow = vb + vdy * fy;
+            int lo = 0, hi = x1 - x0;
+            ClipSpan(e0, s0, bias[0], lo, hi);
+            ClipSpan(e1, s1, bias[1], lo, hi);
+            ClipSpan(e2, s2, bias[2], lo, hi);
+            for (int x = x0 + lo; x <= x0 + hi; ++x) {
+                const float fx = float(x) + 0.5f;
+                Color32 t = is.texels ? is.Fetch(urow + udx * fx, vrow + vdx * fx) : white;
+                int a = Div255(t.a * ta);
+                int r = Div255(t.r * tr), g = Div255(t.g * tg), b = Div255(t.b * tb);
+                Color32& d = row[x];
+                if (opaque) {
+                    d = Color32(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
+                } else if (a >= 255) {
+                    d = Color32(uint8_t(r), uint8_t(g), uint8_t(b), 255);
+                } else if (a > 0) {
+                    int ia = 255 - a;
+                    d = Color32(uint8_t(Div255(r * a + d.r * ia)), uint8_t(Div255(g * a + d.g * ia)),
+                                uint8_t(Div255(b * a + d.b * ia)), uint8_t(a + Div255(d.a * ia)));
+                }
+            }
+        }
+        return;
+    }
+
+    for (int y = y0; y <= y1; ++y) {
+        int64_t py = int64_t(y) * kSub + kSub / 2;
+        int64_t px0 = int64_t(x0) * kSub + kSub / 2;
+        int64_t e0 = edge(0, px0, py), e1 = edge(1, px0, py), e2 = edge(2, px0, py);
+        const int64_t s0 = -ey[0] * kSub, s1 = -ey[1] * kSub, s2 = -ey[2] * kSub;
+        Color32* row = _pixels + size_t(y) * size_t(_width);
+        uint8_t* srow = st.buffer ? st.buffer + size_t(y) * size_t(_width) : nullptr;
+        float fy = float(y) + 0.5f;
+        int lo = 0, hi = x1 - x0;
+        ClipSpan(e0, s0, bias[0], lo, hi);
+        ClipSpan(e1, s1, bias[1], lo, hi);
+        ClipSpan(e2, s2, bias[2], lo, hi);
+        for (int x = x0 + lo; x <= x0 + hi; ++x) {
+            if (srow && !StencilPasses(st, srow[x])) continue;
+            float fx = float(x) + 0.5f;
+            float u = ub + udx * fx + udy * fy;
+            float vv = vb + vdx * fx + vdy * fy;
+            Color vc = flatColor ? flat
+                                 : Color(cb[0] + cdx[0] * fx + cdy[0] * fy, cb[1] + cdx[1] * fx + cdy[1] * fy,
+                                         cb[2] + cdx[2] * fx + cdy[2] * fy, cb[3] + cdx[3] * fx + cdy[3] * fy) *
+                                       tint;
+            Color src;
+            if (custom) {
+                FragmentInput in;
+                in.uv = {u, vv};
+                in.position = {fx, fy};
+                in.vertexColor = vc;
+                in.destination = row[x];
+                in.material = state.material;
+                in.mainTexture = state.texture;
+                src = state.shader->Program()(in);
+            } else if (copyKind) {
+                src = sampler.Sample(u, vv);
+            } else {
+                src = sampler.Sample(u, vv) * vc;
+            }
+            if (src.a <= st.alphaCutoff && st.alphaCutoff > 0) continue;
+            if (st.colorWrite) {
+                if (state.blend == BlendMode::Alpha && src.a <= 0.0f) {
+                    // Nothing to blend, but the stencil below still counts it as covered.
+                } else {
+                    row[x] = _target.Quantize(Blend(row[x], src, state.blend));
+                }
+            }
+            if (srow) StencilWrite(st, srow[x]);
+        }
+    }
+}
+
+void Rasterizer::DrawQuad(const RasterVertex* q, const RasterState& state)
+{
+    DrawTriangle(q[0], q[1], q[2], state);
+    DrawTriangle(q[0], q[2], q[3], state);
+}
+
+void Rasterizer::DrawRect(Rect p, Rect uv, Color color, const RasterState& state)
+{
+    RasterVertex q[4] = {
+        {{p.XMin(), p.YMin()}, {uv.XMin(), uv.YMin()}, color},
+        {{p.XMax(), p.YMin()}, {uv.XMax(), uv.YMin()}, color},
+        {{p.XMax(), p.YMax()}, {uv.XMax(), uv.YMax()}, color},
+        {{p.XMin(), p.YMax()}, {uv.XMin(), uv.YMax()}, color},
+    };
+    DrawQuad(q, state);
+}
+
+} // namespace engine
+

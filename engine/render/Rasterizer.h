@@ -1,0 +1,90 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector.h"
+#include "engine/render/Shader.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Material;
+class Texture;
+
+struct RasterVertex {
+    Vector2 position; // target pixels, from the bottom left
+    Vector2 uv;
+    Color color = Color::White();
+};
+
+// Stencil test and write, for masks. The buffer has one byte per target pixel.
+struct StencilState {
+    enum class Func { Always, Equal, NotEqual, GreaterEqual, Less };
+    enum class Op { Keep, Replace, Increment, Decrement };
+    uint8_t* buffer = nullptr;
+    Func func = Func::Always;
+    uint8_t ref = 0;
+    Op pass = Op::Keep;
+    // Fragments at or below this alpha neither draw nor write the stencil.
+    float alphaCutoff = 0.0f;
+    bool colorWrite = true;
+};
+
+struct RasterState {
+    const Texture* texture = nullptr; // null draws white
+    bool pointFilter = false;         // else the texture's own filter mode
+    // Texels outside this block (texture pixels) are never read, so an atlas region does
+    // not bleed. Width 0 leaves the texture's wrap mode in charge.
+    RectInt sampleRect;
+    BlendMode blend = BlendMode::Alpha;
+    Color tint = Color::White();
+    bool hasClip = false;
+    RectInt clip; // pixels kept: clip.x <= x < clip.x + width
+    StencilState stencil;
+    // A custom program (shader kind Custom) runs per pixel; the built-in kinds take the
+    // fast path.
+    const Shader* shader = nullptr;
+    const Material* material = nullptr;
+};
+
+// Draws triangles into a texture's pixels: fixed-point edges with a top-left fill rule, so
+// triangles sharing an edge never cover a pixel twice; pixel centres are sampled.
+class Rasterizer {
+public:
+    explicit Rasterizer(Texture& target);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    void Clear(Color color);
+    void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
+    // Corners in order around the quad: drawn as (0,1,2) and (0,2,3).
+    void DrawQuad(const RasterVertex* corners, const RasterState& state);
+    // An axis-aligned rectangle of the target with a texture block given in uv.
+    void DrawRect(Rect pixels, Rect uv, Color color, const RasterState& state);
+
+    static Color32 Blend(Color32 dst, Color src, BlendMode mode);
+
+    // Between these, triangles are recorded and then drawn by several threads, each over its
+    // own band of rows, in the order they were given (the result is the same as drawing them
+    // one by one). Everything a recorded triangle points at must live until Flush; fragment
+    // programs may then run on several threads at once.
+    void BeginBatch();
+    void Flush();
+    bool Batching() const { return _batching; }
+
+private:
+    void Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
+    struct Command {
+        RasterVertex v[3];
+        RasterState state;
+    };
+    std::vector<Command> _commands;
+    bool _batching = false;
+    Texture& _target;
+    Color32* _pixels;
+    int _width;
+    int _height;
+};
+
+} // namespace engine

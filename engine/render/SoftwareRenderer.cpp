@@ -1,0 +1,198 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CanvasRenderer.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/input/Screen.h"
+#include "engine/core/SortingLayer.h"
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace engine {
+
+SoftwareRenderer::SoftwareRenderer(Engine& engine) : _engine(engine)
+{
+    InstallRenderHooks();
+    AddOverlayPass(0, [](Rasterizer& raster, RenderTexture& screen) { CanvasRenderer::Draw(raster, screen); });
+}
+
+SoftwareRenderer::~SoftwareRenderer()
+{
+    if (_renderCallback) _engine.RemovePhaseCallback(_renderCallback);
+}
+
+SoftwareRenderer& SoftwareRenderer::Get() { return Engine::Current().Service<SoftwareRenderer>(); }
+
+void SoftwareRenderer::SetRenderEveryFrame(bool on)
+{
+    if (on && !_renderCallback)
+        _renderCallback = _engine.AddPhaseCallback(FramePhase::Render, [this] { RenderFrame(); });
+    else if (!on && _renderCallback) {
+        _engine.RemovePhaseCallback(_renderCallback);
+        _renderCallback = 0;
+    }
+}
+
+std::shared_ptr<RenderTexture> SoftwareRenderer::ScreenTarget()
+{
+    auto screen = RenderTexture::ScreenBuffer();
+    if (!screen || screen->Width() != Screen::Width() || screen->Height() != Screen::Height()) {
+        screen = std::make_shared<RenderTexture>(Screen::Width(), Screen::Height());
+        screen->SetName("Screen");
+        screen->Create();
+        RenderTexture::SetScreenBuffer(screen);
+    }
+    return screen;
+}
+
+std::shared_ptr<RenderTexture> SoftwareRenderer::RenderFrame()
+{
+    auto screen = ScreenTarget();
+    screen->Clear(Color::Black());
+    for (Renderer* r : RenderWorld::Get().renderers) r->_visible = false;
+
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    for (Camera* camera : cameras) {
+        if (camera->TargetTexture()) {
+            camera->TargetTexture()->Create();
+            DrawCamera(*camera, *camera->TargetTexture());
+        } else {
+            DrawCamera(*camera, *screen);
+        }
+    }
+    if (!_overlays.empty()) {
+        Rasterizer raster(*screen);
+        auto overlays = _overlays; // a pass may add or remove passes
+        for (auto& o : overlays) o.pass(raster, *screen);
+    }
+    screen->MarkChanged();
+    ++_framesRendered;
+    auto listeners = _frameListeners;
+    for (auto& [id, listener] : listeners) listener(*screen);
+    return screen;
+}
+
+void SoftwareRenderer::RenderCamera(Camera& camera)
+{
+    if (camera.TargetTexture()) {
+        camera.TargetTexture()->Create();
+        DrawCamera(camera, *camera.TargetTexture());
+    } else {
+        DrawCamera(camera, *ScreenTarget());
+    }
+}
+
+void SoftwareRenderer::DrawCamera(Camera& camera, RenderTexture& target)
+{
+    Rect pr = camera.PixelRect();
+    RectInt viewport{int(std::lround(pr.x)), int(std::lround(pr.y)), int(std::lround(pr.width)),
+                     int(std::lround(pr.height))};
+    if (viewport.width <= 0 || viewport.height <= 0 || target.Width() == 0) return;
+    Rasterizer raster(target);
+    if (camera.ClearFlags() == CameraClearFlags::SolidColor || camera.ClearFlags() == CameraClearFlags::Skybox) {
+        Color32 bg = target.Quantize(Color32(camera.BackgroundColor()));
+        for (int y = std::max(0, viewport.y); y < std::min(target.Height(), viewport.y + viewport.height); ++y) {
+            Color32* row = target.Data() + size_t(y) * size_t(target.Width());
+            std::fill(row + std::max(0, viewport.x), row + std::min(target.Width(), viewport.x + viewport.width), bg);
+        }
+    }
+
+    struct Item {
+        Renderer* renderer;
+        int layer;
+        int order;
+        float depth;
+        int id;
+    };
+    std::vector<Item> items;
+    std::map<std::string, int> layerValues;
+    Transform* ct = camera.GetTransform();
+    Quaternion inv = Quaternion::Inverse(ct->Rotation());
+    Vector3 cpos = ct->Position();
+    int mask = camera.CullingMask();
+    for (Renderer* r : RenderWorld::Get().renderers) {
+        if (!r->IsActiveAndEnabled() || r->IsDestroying()) continue;
+        if (!(mask & (1 << (r->GetGameObject()->Layer() & 31)))) continue;
+        auto [it, fresh] = layerValues.try_emplace(r->SortingLayerName(), 0);
+        if (fresh) it->second = SortingLayer::GetLayerValueFromName(r->SortingLayerName());
+        float depth = (inv * (r->GetTransform()->Position() - cpos)).z;
+        items.push_back({r, it->second, r->SortingOrder(), depth, r->GetInstanceID()});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.id < b.id;
+    });
+    DrawContext context(raster, &camera, viewport);
+    raster.BeginBatch();
+    for (auto& item : items) {
+        if (camera.Orthographic() || item.depth > 0) {
+            item.renderer->Draw(context);
+            item.renderer->_visible = true;
+        }
+    }
+    raster.Flush(); // before the context (and its mask stencil) goes
+    target.MarkChanged();
+}
+
+bool SoftwareRenderer::SaveScreenshot(const std::filesystem::path& path)
+{
+    auto frame = RenderFrame();
+    Texture2D copy(frame->Width(), frame->Height(), TextureFormat::RGBA32);
+    copy.CopyFrom(*frame);
+    std::vector<uint8_t> png = copy.EncodeToPNG();
+    if (png.empty()) {
+        Log::Error("Screenshot could not be encoded: " + path.string());
+        return false;
+    }
+    if (!Files::WriteAtomic(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
+        Log::Error("Screenshot could not be written: " + path.string());
+        return false;
+    }
+    Log::Info("Screenshot written: " + path.string());
+    return true;
+}
+
+int SoftwareRenderer::AddOverlayPass(int order, OverlayPass pass)
+{
+    int id = _nextId++;
+    _overlays.push_back({id, order, std::move(pass)});
+    std::stable_sort(_overlays.begin(), _overlays.end(), [](const Overlay& a, const Overlay& b) { return a.order < b.order; });
+    return id;
+}
+
+void SoftwareRenderer::RemoveOverlayPass(int id)
+{
+    _overlays.erase(std::remove_if(_overlays.begin(), _overlays.end(), [id](const Overlay& o) { return o.id == id; }),
+                    _overlays.end());
+}
+
+int SoftwareRenderer::AddFrameListener(std::function<void(RenderTexture&)> listener)
+{
+    int id = _nextId++;
+    _frameListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SoftwareRenderer::RemoveFrameListener(int id)
+{
+    _frameListeners.erase(std::remove_if(_frameListeners.begin(), _frameListeners.end(),
+                                         [id](const auto& l) { return l.first == id; }),
+                          _frameListeners.end());
+}
+
+} // namespace engine

@@ -1,0 +1,220 @@
+#include "engine/render/Window.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+#ifdef VELMORA_HAS_SDL2
+#include <SDL.h>
+#endif
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+#ifdef VELMORA_HAS_SDL2
+namespace {
+KeyCode MapKey(SDL_Keycode k)
+{
+    if (k >= SDLK_a && k <= SDLK_z) return KeyCode(int(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_RETURN: return KeyCode::Return;
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_UP: return KeyCode::UpArrow;
+    case SDLK_DOWN: return KeyCode::DownArrow;
+    case SDLK_LEFT: return KeyCode::LeftArrow;
+    case SDLK_RIGHT: return KeyCode::RightArrow;
+    case SDLK_HOME: return KeyCode::Home;
+    case SDLK_END: return KeyCode::End;
+    case SDLK_PAGEUP: return KeyCode::PageUp;
+    case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
+    case SDLK_MINUS: return KeyCode::Minus;
+    case SDLK_PERIOD: return KeyCode::Period;
+    case SDLK_COMMA: return KeyCode::Comma;
+    case SDLK_SLASH: return KeyCode::Slash;
+    default: return KeyCode::None;
+    }
+}
+
+// One per engine: the window, its presentation texture and the frame-loop hooks.
+struct WindowState {
+    explicit WindowState(Engine& e) : engine(e) {}
+    ~WindowState() { Shut(); }
+
+    void Shut()
+    {
+        if (frameListener) SoftwareRenderer::Get().RemoveFrameListener(frameListener);
+        if (pump) engine.RemovePhaseCallback(pump);
+        frameListener = pump = 0;
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        texture = nullptr;
+        renderer = nullptr;
+        if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        window = nullptr;
+    }
+
+    void Present(RenderTexture& frame)
+    {
+        int w = frame.Width(), h = frame.Height();
+        if (!texture || w != texW || h != texH) {
+            if (texture) SDL_DestroyTexture(texture);
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            texW = w;
+            texH = h;
+        }
+        if (!texture) return;
+        // Frames keep row 0 at the bottom; the window's first row is its top.
+        rows.resize(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y)
+            std::copy(frame.Data() + size_t(h - 1 - y) * size_t(w), frame.Data() + size_t(h - y) * size_t(w),
+                      rows.begin() + long(size_t(y) * size_t(w)));
+        SDL_UpdateTexture(texture, nullptr, rows.data(), w * 4);
+        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    }
+
+    void Pump()
+    {
+        SDL_Event e;
+        int h = Screen::Height();
+        int w = Screen::Width();
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetResolution(e.window.data1, e.window.data2);
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) InputSimulator::MouseMove({float(e.motion.x), float(h - 1 - e.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                InputSimulator::MouseMove({float(e.button.x), float(h - 1 - e.button.y)});
+                if (e.type == SDL_MOUSEBUTTONDOWN) InputSimulator::MouseDown(b);
+                else InputSimulator::MouseUp(b);
+                break;
+            }
+            case SDL_MOUSEWHEEL: InputSimulator::MouseScroll({float(e.wheel.x), float(e.wheel.y)}); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int id = int(e.tfinger.fingerId & 0x7fffffff);
+                Vector2 p{e.tfinger.x * float(w), (1 - e.tfinger.y) * float(h)};
+                if (e.type == SDL_FINGERDOWN) InputSimulator::TouchDown(id, p);
+                else if (e.type == SDL_FINGERMOTION) InputSimulator::TouchMove(id, p);
+                else InputSimulator::TouchUp(id);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                if (e.key.repeat) break;
+                KeyCode k = MapKey(e.key.keysym.sym);
+                if (k == KeyCode::None) break;
+                if (e.type == SDL_KEYDOWN) InputSimulator::KeyDown(k);
+                else InputSimulator::KeyUp(k);
+                break;
+            }
+            case SDL_TEXTINPUT: InputSimulator::TypeText(e.text.text); break;
+            default: break;
+            }
+        }
+    }
+
+    Engine& engine;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int texW = 0, texH = 0;
+    std::vector<Color32> rows;
+    int frameListener = 0;
+    int pump = 0;
+};
+
+WindowState& State() { return Engine::Current().Service<WindowState>(); }
+} // namespace
+
+bool Window::Available() { return true; }
+
+bool Window::Open(const std::string& title, int width, int height)
+{
+    WindowState& s = State();
+    if (s.window) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Warning(std::string("No display for a window (") + SDL_GetError() + "); running headless");
+        return false;
+    }
+    // Without a display SDL falls back to drawing nowhere; that is headless unless asked for.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        Log::Warning("No display for a window; running headless");
+        return false;
+    }
+    s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE);
+    if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    if (!s.window || !s.renderer) {
+        Log::Warning(std::string("The window could not be opened (") + SDL_GetError() + "); running headless");
+        s.Shut();
+        return false;
+    }
+    Screen::SetResolution(width, height);
+    SDL_StartTextInput();
+    auto& renderer = SoftwareRenderer::Get();
+    renderer.SetRenderEveryFrame(true);
+    s.frameListener = renderer.AddFrameListener([&s](RenderTexture& frame) { s.Present(frame); });
+    s.pump = s.engine.AddPhaseCallback(FramePhase::Input, [&s] { s.Pump(); });
+    Log::Info("Window opened: " + std::to_string(width) + " x " + std::to_string(height));
+    return true;
+}
+
+bool Window::IsOpen() { return Engine::HasCurrent() && State().window != nullptr; }
+
+void Window::Close()
+{
+    if (!Engine::HasCurrent()) return;
+    State().Shut();
+    SoftwareRenderer::Get().SetRenderEveryFrame(false);
+}
+
+#else
+
+bool Window::Available() { return false; }
+
+bool Window::Open(const std::string&, int, int)
+{
+    Log::Warning("This build has no window support (SDL2 was not found); running headless");
+    return false;
+}
+
+bool Window::IsOpen() { return false; }
+void Window::Close() {}
+
+#endif
+
+} // namespace engine

@@ -1,0 +1,278 @@
+#include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SortingLayer.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/ArcShape.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectangleShape.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+constexpr Color32 kBlack(0, 0, 0, 255);
+constexpr Color32 kRed(255, 0, 0, 255);
+constexpr Color32 kBlue(0, 0, 255, 255);
+constexpr Color32 kGreen(0, 255, 0, 255);
+constexpr Color32 kWhite(255, 255, 255, 255);
+
+// An 80 x 60 screen with an overlay canvas at scale 1: a rect at the canvas centre with
+// anchored position p covers screen pixels centred on (40 + p.x, 30 + p.y).
+class CanvasRenderTest : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Screen::SetResolution(80, 60);
+        SortingLayer::Reset();
+        GameObject* cam = GameObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->GetTransform()->SetPosition({40, 30, -10});
+        camera = cam->AddComponent<Camera>();
+        camera->SetOrthographicSize(30); // one world unit per pixel, world (0, 0) bottom left
+        camera->SetBackgroundColor(Color::Black());
+        canvas = MakeCanvas("Canvas", 0);
+    }
+
+    GameObject* MakeCanvas(const char* name, int order)
+    {
+        GameObject* go = GameObject::CreateWith<RectTransform>(name);
+        go->AddComponent<Canvas>()->SetSortingOrder(order);
+        return go;
+    }
+    static RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->GetTransform()); }
+    static GameObject* Rect(const char* name, GameObject* parent, Vector2 at, Vector2 size)
+    {
+        GameObject* go = GameObject::CreateWith<RectTransform>(name, parent->GetTransform());
+        RectOf(go)->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+        return go;
+    }
+    static Image* MakeImage(const char* name, GameObject* parent, Vector2 at, Vector2 size, Color color,
+                            std::shared_ptr<Sprite> sprite = nullptr)
+    {
+        auto* img = Rect(name, parent, at, size)->AddComponent<Image>();
+        img->SetColor(color);
+        if (sprite) img->SetSprite(sprite);
+        return img;
+    }
+    static std::shared_ptr<Sprite> Framed(Color32 frame, Color32 centre)
+    {
+        auto t = std::make_shared<Texture2D>(6, 6);
+        t->SetFilterMode(FilterMode::Point);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) t->SetPixel(x, y, (x < 2 || x > 3 || y < 2 || y > 3) ? frame : centre);
+        return Sprite::Create(t, engine::Rect(0, 0, 6, 6), {0.5f, 0.5f}, 100, 0, SpriteMeshType::FullRect, {2, 2, 2, 2});
+    }
+    static std::shared_ptr<Sprite> Solid(int w, int h, Color32 c, float ppu = 1)
+    {
+        auto t = std::make_shared<Texture2D>(w, h);
+        t->SetFilterMode(FilterMode::Point);
+        t->SetPixels32(std::vector<Color32>(size_t(w * h), c));
+        return Sprite::Create(t, engine::Rect(0, 0, float(w), float(h)), {0, 0}, ppu);
+    }
+    static int Count(const RenderTexture& f, Color32 c)
+    {
+        int n = 0;
+        for (int y = 0; y < f.Height(); ++y)
+            for (int x = 0; x < f.Width(); ++x) n += f.Texel(x, y) == c;
+        return n;
+    }
+
+    Camera* camera = nullptr;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(CanvasRenderTest, SlicedImagesKeepTheirBorderOverTheWorld)
+{
+    GameObject* world = GameObject::Create("Sprite");
+    world->AddComponent<SpriteRenderer>()->SetSprite(Solid(80, 60, kRed));
+    Image* img = MakeImage("Panel", canvas, {0, 0}, {20, 12}, Color::White(), Framed(kGreen, kWhite));
+    img->SetType(Image::Type::Sliced);
+    auto frame = SoftwareRenderer::Get().RenderFrame();
+    // The panel spans pixels 30..49 x 24..35 with a two-pixel frame.
+    for (int y = 20; y < 40; ++y)
+        for (int x = 26; x < 54; ++x) {
+            bool inside = x >= 30 && x < 50 && y >= 24 && y < 36;
+            bool border = inside && (x < 32 || x >= 48 || y < 26 || y >= 34);
+            Color32 want = !inside ? kRed : (border ? kGreen : kWhite);
+            EXPECT_EQ(frame->Texel(x, y), want) << x << "," << y;
+        }
+}
+
+TEST_F(CanvasRenderTest, CanvasesDrawByTheirOrderAndGroupsFadeTheirChildren)
+{
+    MakeImage("Low", canvas, {-5, 0}, {20, 20}, Color::Red());
+    GameObject* top = MakeCanvas("Top", 5);
+    MakeImage("High", top, {5, 0}, {20, 20}, Color::Blue());
+    auto frame = SoftwareRenderer::Get().RenderFrame();
+    EXPECT_EQ(frame->Texel(40, 30), kBlue);
+    EXPECT_EQ(frame->Texel(32, 30), kRed);
+    top->GetComponent<Canvas>()->SetSortingOrder(-1);
+    frame = SoftwareRenderer::Get().RenderFrame();
+    EXPECT_EQ(frame->Texel(40, 30), kRed);
+
+    GameObject* group = Rect("Group", canvas, {20, 20}, {10, 10});
+    group->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+    MakeImage("Faded", group, {0, 0}, {10, 10}, Color::White());
+    frame = SoftwareRenderer::Get().RenderFrame();
+    EXPECT_EQ(frame->Texel(60, 50), Color32(128, 128, 128, 255));
+    // A disabled canvas hides its elements.
+    canvas->GetComponent<Canvas>()->SetEnabled(false);
+    frame = SoftwareRenderer::Get().RenderFrame();
+    EXPECT_EQ(frame->Texel(60, 50), kBlack);
+    EXPECT_EQ(frame->Texel(40, 30), kBlue);
+}
+
+TEST_F(CanvasRenderTest, MasksClipChildrenToTheirShape)
+{
+    // The mask's sprite is opaque on its left half only.
+    auto t = std::make_shared<Texture2D>(4, 4);
+    t->SetFilterMode(FilterMode::Point);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) t->SetPixel(x, y, x < 2 ? Color::White() : Color::Clear());
+    auto half = Sprite::Create(t, engine::Rect(0, 0, 4, 4));
+    Image* maskImage = MakeImage("Mask", canvas, {0, 0}, {20, 20}, Color::White(), half);
+    maskImage->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    MakeImage("Inside", maskImage->GetGameObject(), {0, 0}, {40, 40}, Color::Red());
+    MakeImage("After", canvas, {30, 0}, {4, 4}, Color::Green()); // outside the mask: unaffected
+    auto frame = SoftwareRenderer::Get().RenderFrame();
+    // Red only in the left half of the mask's 20 x 20 square (x 30..39, y 20..39).
+    EXPECT_EQ(Count(*frame, kRed), 200);
+    EXPECT_EQ(frame->Texel(35, 30), kRed);
+    EXPECT_EQ(frame->Texel(45, 30), kBlack);
+    EXPECT_EQ(frame->Texel(25, 30), kBlack);
+    EXPECT_EQ(frame->Texel(70, 30), kGreen);
+
+    // A rect mask clips by its rectangle.
+    GameObject* clip = Rect("Clip", canvas, {-30, -20}, {10, 10});
+    clip->AddComponent<RectMask2D>();
+    MakeImage("Clipped", clip, {0, 0}, {30, 30}, Color::Blue());
+    frame = SoftwareRenderer::Get().RenderFrame();
+    EXPECT_EQ(Count(*frame, kBlue), 100);
+}
+
+TEST_F(CanvasRenderTest, FilledImagesAndShapesCoverTheirShare)
+{
+    Image* bar = MakeImage("Bar", canvas, {0, 20}, {40, 4}, Color::Green());
+    bar->SetType(Image::Type::Filled);
+    bar->SetFillMethod(Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.25f);
+    Image* pie = MakeImage("Pie", canvas, {-20, -10}, {20, 20}, Color::Red());
+    pie->SetType(Image::Type::Filled);
+    pie->SetFillMethod(Image::FillMethod::Radial360);
+    pie->SetFillAmount(0.5f);
+    auto* box = Rect("Box", canvas, {20, -10}, {20, 20})->AddComponent<RectangleShape>();
+    box->SetColor(Color::Blue());
+    box->SetOutlineEnabled(true);
+    box->SetOutlineColor(Color::White());
+    box->SetOutlineWidth(2);
+    auto frame = SoftwareRenderer::Get().RenderFrame();
+    EXPECT_EQ(Count(*frame, kGreen), 40);
+    EXPECT_EQ(frame->Texel(20, 50), kGreen);
+    EXPECT_EQ(frame->Texel(31, 50), kBlack);
+    // Half a disc of the square: about half of its 400 pixels.
+    int red = Count(*frame, kRed);
+    EXPECT_GT(red, 180);
+    EXPECT_LT(red, 220);
+    EXPECT_EQ(frame->Texel(60, 20), kBlue);
+    EXPECT_EQ(frame->Texel(51, 20), kWhite);
+    EXPECT_EQ(Count(*frame, kWhite), 20 * 20 - 16 * 16);
+}
+
+TEST_F(CanvasRenderTest, TextDrawsInsideItsRectangleInItsColour)
+{
+    auto* text = Rect("Label", canvas, {0, 0}, {60, 20})->AddComponent<Text>();
+    text->SetText("Hi <color=#00FF00>go</color>");
+    text->SetFontSize(14);
+    text->SetColor(Color::White());
+    auto frame = SoftwareRenderer::Get().RenderFrame();
+    int white = 0, green = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) {
+            Color32 c = frame->Texel(x, y);
+            if (c.r > 200 && c.g > 200) ++white;
+            if (c.g > 200 && c.r < 60) ++green;
+            if (c.r > 60 || c.g > 60) {
+                EXPECT_GE(x, 10);
+                EXPECT_LT(x, 70);
+                EXPECT_GE(y, 20);
+                EXPECT_LT(y, 40);
+            }
+        }
+    EXPECT_GT(white, 15);
+    EXPECT_GT(green, 15);
+}
+
+// The scene the renderer is checked against pixel by pixel: two overlapping sprites with
+// sorting orders, a sliced panel and a text over them.
+TEST_F(CanvasRenderTest, ASmallSceneMatchesItsExpectedPixels)
+{
+    GameObject* a = GameObject::Create("Back");
+    a->GetTransform()->SetPosition({8, 8, 0});
+    auto* ra = a->AddComponent<SpriteRenderer>();
+    ra->SetSprite(Solid(30, 30, kRed));
+    ra->SetSortingOrder(2);
+    GameObject* b = GameObject::Create("Front");
+    b->GetTransform()->SetPosition({24, 20, 0});
+    auto* rb = b->AddComponent<SpriteRenderer>();
+    rb->SetSprite(Solid(30, 30, kBlue));
+    rb->SetSortingOrder(1);
+    Image* panel = MakeImage("Panel", canvas, {16, -14}, {36, 20}, Color::White(), Framed(kGreen, Color32(40, 40, 40, 255)));
+    panel->SetType(Image::Type::Sliced);
+    auto* text = Rect("Label", panel->GetGameObject(), {0, 0}, {32, 16})->AddComponent<Text>();
+    text->SetText("Abc");
+    text->SetFontSize(12);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    auto frame = SoftwareRenderer::Get().RenderFrame();
+
+    // Hand-checked pixels: order 2 (red) covers order 1 (blue) where they overlap.
+    EXPECT_EQ(frame->Texel(30, 30), kRed);
+    EXPECT_EQ(frame->Texel(50, 45), kBlue);
+    EXPECT_EQ(frame->Texel(2, 2), kBlack);
+    EXPECT_EQ(frame->Texel(38, 6), kGreen);   // the panel's frame (x 38..73, y 6..25)
+    EXPECT_EQ(frame->Texel(73, 25), kGreen);
+    EXPECT_EQ(frame->Texel(41, 8), Color32(40, 40, 40, 255));
+
+    // And the whole frame against the stored picture.
+    Texture2D shot(frame->Width(), frame->Height());
+    shot.CopyFrom(*frame);
+    std::filesystem::path golden = std::filesystem::path(VELMORA_SOURCE_DIR) / "engine/render/tests/golden/small_scene.png";
+    auto expected = Files::Read(golden);
+    if (!expected) {
+        auto png = shot.EncodeToPNG();
+        Files::WriteAtomic(golden, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+        GTEST_SKIP() << "wrote the expected picture " << golden << "; check it by eye and commit it";
+    }
+    Texture2D want(1, 1);
+    ASSERT_TRUE(want.LoadImage(expected->data(), expected->size()));
+    ASSERT_EQ(want.Width(), shot.Width());
+    int differing = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x) differing += !(want.Texel(x, y) == shot.Texel(x, y));
+    if (differing) {
+        auto png = shot.EncodeToPNG();
+        auto out = std::filesystem::path(VELMORA_BINARY_DIR) / "small_scene.actual.png";
+        Files::WriteAtomic(out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+        ADD_FAILURE() << differing << " pixels differ from " << golden << "; the frame is in " << out;
+    }
+}
+
+} // namespace
+} // namespace engine

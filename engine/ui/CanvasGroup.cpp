@@ -1,0 +1,67 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
+
+namespace engine {
+
+void CanvasGroup::SetAlpha(float alpha)
+{
+    alpha = Mathf::Clamp01(alpha);
+    if (alpha == _alpha) return;
+    _alpha = alpha;
+}
+
+void CanvasGroup::SetInteractable(bool value)
+{
+    if (value == _interactable) return;
+    _interactable = value;
+    Changed();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
+
+void CanvasGroup::SetIgnoreParentGroups(bool value)
+{
+    if (value == _ignoreParentGroups) return;
+    _ignoreParentGroups = value;
+    Changed();
+}
+
+bool CanvasGroup::IsRaycastLocationValid(Vector2, const Component*) const { return _blocksRaycasts; }
+
+void CanvasGroup::OnEnable() { Changed(); }
+void CanvasGroup::OnDisable() { Changed(); }
+
+void CanvasGroup::Changed()
+{
+    // Selectables below show their disabled state at once.
+    if (GetGameObject() && GetGameObject()->ActiveInHierarchy()) BroadcastCanvasGroupChanged(GetGameObject());
+}
+
+float CanvasGroup::GroupAlpha(const Transform* transform)
+{
+    float alpha = 1;
+    for (const Transform* t = transform; t; t = t->Parent()) {
+        for (auto* g : t->GetGameObject()->GetComponents<CanvasGroup>()) {
+            if (!g->Enabled()) continue;
+            alpha *= g->_alpha;
+            if (g->_ignoreParentGroups) return alpha;
+        }
+    }
+    return alpha;
+}
+
+bool CanvasGroup::GroupsAllowInteraction(const Transform* transform)
+{
+    for (const Transform* t = transform; t; t = t->Parent()) {
+        for (auto* g : t->GetGameObject()->GetComponents<CanvasGroup>()) {
+            if (!g->Enabled()) continue;
+            if (!g->_interactable) return false;
+            if (g->_ignoreParentGroups) return true;
+        }
+    }
+    return true;
+}
+
+} // namespace engine

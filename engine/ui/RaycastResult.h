@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+
+class IRaycaster;
+
+// One object under a screen point, with what orders it against the others: the ray caster
+// that found it, its sorting layer and order, its depth within its canvas and its distance.
+struct RaycastResult {
+    Ref<GameObject> gameObject;
+    // The caster that produced the hit; valid only while the hits of this frame are sorted
+    // and delivered (do not keep it).
+    IRaycaster* module = nullptr;
+    float distance = 0;
+    float index = 0;
+    int depth = 0;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    Vector3 worldPosition;
+    Vector3 worldNormal;
+    Vector2 screenPosition;
+    int displayIndex = 0;
+
+    bool IsValid() const { return module != nullptr && gameObject.Get() != nullptr; }
+    void Clear() { *this = RaycastResult{}; }
+};
+
+} // namespace engine

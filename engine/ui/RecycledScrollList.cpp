@@ -1,0 +1,243 @@
+#include "engine/ui/RecycledScrollList.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void IndexCellDataSource::ProvideData(GameObject* cell, int index)
+{
+    for (auto& c : cell->Components())
+        if (auto* r = dynamic_cast<IRecycledCell*>(c.get())) r->ScrollCellIndex(index);
+}
+
+void IndexCellDataSource::ReturnCell(GameObject* cell, int)
+{
+    for (auto& c : cell->Components())
+        if (auto* r = dynamic_cast<IRecycledCell*>(c.get())) r->ScrollCellReturn();
+}
+
+float RecycledScrollList::CellAlong() const { return IsVerticalList() ? _cellSize.y : _cellSize.x; }
+float RecycledScrollList::Pitch() const { return CellAlong() + _spacing; }
+
+void RecycledScrollList::SetTotalCount(int count)
+{
+    // Binding waits for a refill (or the next frame); only cells past the new end go back now.
+    _totalCount = std::max(0, count);
+    LayoutContent();
+    for (size_t i = _cells.size(); i-- > 0;)
+        if (_cells[i].index >= _totalCount) ReturnCell(i);
+}
+
+void RecycledScrollList::EnsureCellSize()
+{
+    if (CellAlong() > 0 || !_content) return;
+    // Measure the first cell the factory makes; it waits in the pool.
+    GameObject* probe = TakeCell();
+    if (!probe) return;
+    if (auto* rt = dynamic_cast<RectTransform*>(probe->GetTransform())) {
+        Vector2 s = rt->GetRect().Size();
+        if (IsVerticalList()) _cellSize.y = s.y;
+        else _cellSize.x = s.x;
+    }
+    probe->SetActive(false);
+    _pool.push_back(probe);
+}
+
+void RecycledScrollList::LayoutContent()
+{
+    RectTransform* content = _content.Get();
+    if (!content) return;
+    float extent = _paddingStart + _paddingEnd;
+    if (_totalCount > 0) extent += float(_totalCount) * CellAlong() + float(_totalCount - 1) * _spacing;
+    Vector2 aMin = content->AnchorMin(), aMax = content->AnchorMax(), pivot = content->Pivot(), sd = content->SizeDelta();
+    if (IsVerticalList()) {
+        aMin.y = aMax.y = 1;
+        pivot.y = 1;
+        sd.y = extent;
+    } else {
+        aMin.x = aMax.x = 0;
+        pivot.x = 0;
+        sd.x = extent;
+    }
+    if (!(aMin == content->AnchorMin()) || !(aMax == content->AnchorMax()) || !(pivot == content->Pivot()) ||
+        !(sd == content->SizeDelta()))
+        content->SetAll(aMin, aMax, pivot, content->AnchoredPosition(), sd);
+}
+
+void RecycledScrollList::PlaceCell(GameObject* cell, int index)
+{
+    auto* rt = dynamic_cast<RectTransform*>(cell->GetTransform());
+    if (!rt) return;
+    float offset = _paddingStart + float(index) * Pitch();
+    if (IsVerticalList()) {
+        bool stretch = _cellSize.x <= 0;
+        Vector2 aMin = stretch ? Vector2(0, 1) : Vector2(0.5f, 1), aMax = stretch ? Vector2(1, 1) : Vector2(0.5f, 1);
+        rt->SetAll(aMin, aMax, {0.5f, 1}, {0, -offset}, {stretch ? 0 : _cellSize.x, CellAlong()});
+    } else {
+        bool stretch = _cellSize.y <= 0;
+        Vector2 aMin = stretch ? Vector2(0, 0) : Vector2(0, 0.5f), aMax = stretch ? Vector2(0, 1) : Vector2(0, 0.5f);
+        rt->SetAll(aMin, aMax, {0, 0.5f}, {offset, 0}, {CellAlong(), stretch ? 0 : _cellSize.y});
+    }
+}
+
+GameObject* RecycledScrollList::TakeCell()
+{
+    while (!_pool.empty()) {
+        Ref<GameObject> cell = _pool.back();
+        _pool.pop_back();
+        if (!cell) continue;
+        cell->SetActive(true);
+        return cell.Get();
+    }
+    if (!_factory || !_content) {
+        Log::Error("RecycledScrollList " + GetGameObject()->Name() + ": no cell factory or content");
+        return nullptr;
+    }
+    GameObject* cell = _factory(_content.Get());
+    if (!cell) return nullptr;
+    if (cell->GetTransform()->Parent() != _content.Get()) cell->GetTransform()->SetParent(_content.Get(), false);
+    if (!dynamic_cast<RectTransform*>(cell->GetTransform()))
+        Log::Error("RecycledScrollList " + GetGameObject()->Name() + ": a cell without a rect transform cannot be placed");
+    ++_created;
+    return cell;
+}
+
+void RecycledScrollList::ReturnCell(size_t i)
+{
+    Cell c = _cells[i];
+    _cells.erase(_cells.begin() + std::ptrdiff_t(i));
+    if (!c.object) return;
+    if (_dataSource) _dataSource->ReturnCell(c.object.Get(), c.index);
+    _onCellReturned.Raise(c.object.Get(), c.index);
+    if (!c.object) return;
+    c.object->SetActive(false);
+    _pool.push_back(c.object);
+}
+
+void RecycledScrollList::VisibleRange(int& first, int& last) const
+{
+    first = 0;
+    last = -1;
+    RectTransform* content = _content.Get();
+    RectTransform* view = ViewRect();
+    if (!content || !view || _totalCount <= 0 || Pitch() <= 0) return;
+    Matrix4x4 toContent = content->WorldToLocalMatrix() * view->LocalToWorldMatrix();
+    float lo = 1e30f, hi = -1e30f;
+    const bool vertical = IsVerticalList();
+    for (auto& c : view->LocalCorners()) {
+        Vector3 p = toContent.MultiplyPoint(c);
+        float v = vertical ? p.y : p.x;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    Rect cr = content->GetRect();
+    // Distances of the view's near and far edges from the start of the content.
+    float d0 = vertical ? cr.YMax() - hi : lo - cr.XMin();
+    float d1 = vertical ? cr.YMax() - lo : hi - cr.XMin();
+    const float along = CellAlong(), pitch = Pitch();
+    first = int(std::floor((d0 - _paddingStart - along) / pitch)) + 1;
+    last = int(std::ceil((d1 - _paddingStart) / pitch)) - 1;
+    first = std::max(0, first - _extraCells);
+    last = std::min(_totalCount - 1, last + _extraCells);
+}
+
+void RecycledScrollList::UpdateCells()
+{
+    if (_updating || !_content) return;
+    _updating = true;
+    EnsureCellSize();
+    LayoutContent();
+    int first, last;
+    VisibleRange(first, last);
+    for (size_t i = _cells.size(); i-- > 0;)
+        if (!_cells[i].object || _cells[i].index < first || _cells[i].index > last) ReturnCell(i);
+    for (int index = first; index <= last; ++index) {
+        bool bound = std::any_of(_cells.begin(), _cells.end(), [index](const Cell& c) { return c.index == index; });
+        if (bound) continue;
+        GameObject* cell = TakeCell();
+        if (!cell) break;
+        PlaceCell(cell, index);
+        auto at = std::lower_bound(_cells.begin(), _cells.end(), index, [](const Cell& c, int i) { return c.index < i; });
+        _cells.insert(at, Cell{cell, index});
+        if (_dataSource) _dataSource->ProvideData(cell, index);
+        _onCellBound.Raise(cell, index);
+    }
+    _updating = false;
+}
+
+void RecycledScrollList::ClearCells()
+{
+    for (size_t i = _cells.size(); i-- > 0;) ReturnCell(i);
+}
+
+void RecycledScrollList::ScrollToCell(int index)
+{
+    RectTransform* content = _content.Get();
+    RectTransform* view = ViewRect();
+    if (!content || !view) return;
+    EnsureCellSize();
+    LayoutContent();
+    index = std::clamp(index, 0, std::max(0, _totalCount - 1));
+    float extent = content->GetRect().Size().x;
+    float viewSize = view->GetRect().width;
+    if (IsVerticalList()) {
+        extent = content->GetRect().height;
+        viewSize = view->GetRect().height;
+    }
+    float target = _paddingStart + float(index) * Pitch();
+    target = std::clamp(target, 0.0f, std::max(0.0f, extent - viewSize));
+    // Measure where the view starts now and move the content by the difference.
+    Matrix4x4 toContent = content->WorldToLocalMatrix() * view->LocalToWorldMatrix();
+    float lo = 1e30f, hi = -1e30f;
+    for (auto& c : view->LocalCorners()) {
+        Vector3 p = toContent.MultiplyPoint(c);
+        float v = IsVerticalList() ? p.y : p.x;
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    Rect cr = content->GetRect();
+    float d0 = IsVerticalList() ? cr.YMax() - hi : lo - cr.XMin();
+    float delta = target - d0;
+    Vector2 ap = content->AnchoredPosition();
+    if (IsVerticalList()) ap.y += delta;
+    else ap.x -= delta;
+    content->SetAnchoredPosition(ap);
+    StopMovement();
+    UpdateBounds();
+    UpdateCells();
+}
+
+void RecycledScrollList::RefillCells(int startIndex)
+{
+    ClearCells();
+    ScrollToCell(startIndex);
+}
+
+void RecycledScrollList::RefreshCells()
+{
+    if (!_dataSource) return;
+    auto cells = _cells;
+    for (auto& c : cells)
+        if (c.object) _dataSource->ProvideData(c.object.Get(), c.index);
+}
+
+std::vector<RecycledScrollList::BoundCell> RecycledScrollList::VisibleCells() const
+{
+    std::vector<BoundCell> out;
+    for (auto& c : _cells)
+        if (c.object) out.push_back({c.object.Get(), c.index});
+    return out;
+}
+
+void RecycledScrollList::LateUpdate()
+{
+    ScrollRect::LateUpdate();
+    UpdateCells();
+}
+
+} // namespace engine

@@ -1,0 +1,142 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// What a recycled list shows: it binds a cell to a data index, and hears when a cell is
+// returned to the pool.
+class IRecycledListDataSource {
+public:
+    virtual ~IRecycledListDataSource() = default;
+    virtual void ProvideData(GameObject* cell, int index) = 0;
+    virtual void ReturnCell(GameObject* /*cell*/, int /*index*/) {}
+};
+
+// A component on a cell that wants to hear its index (the default data source tells it).
+class IRecycledCell {
+public:
+    virtual ~IRecycledCell() = default;
+    virtual void ScrollCellIndex(int index) = 0;
+    virtual void ScrollCellReturn() {}
+};
+
+// The default data source: tells every IRecycledCell component on the cell its index.
+class IndexCellDataSource : public IRecycledListDataSource {
+public:
+    void ProvideData(GameObject* cell, int index) override;
+    void ReturnCell(GameObject* cell, int index) override;
+};
+
+// A data source over callbacks.
+class CallbackCellDataSource : public IRecycledListDataSource {
+public:
+    explicit CallbackCellDataSource(std::function<void(GameObject*, int)> provide,
+                                    std::function<void(GameObject*, int)> ret = nullptr)
+        : _provide(std::move(provide)), _return(std::move(ret))
+    {
+    }
+    void ProvideData(GameObject* cell, int index) override
+    {
+        if (_provide) _provide(cell, index);
+    }
+    void ReturnCell(GameObject* cell, int index) override
+    {
+        if (_return) _return(cell, index);
+    }
+
+private:
+    std::function<void(GameObject*, int)> _provide;
+    std::function<void(GameObject*, int)> _return;
+};
+
+// A scroll view over `TotalCount` items that keeps cells only for the items in view: cells
+// that scroll out are returned to a pool and bound again to the items that scroll in. Cells
+// come from the cell factory (made under the content) and sit in one row (horizontal) or
+// column (vertical) with a fixed cell size and spacing; the content is sized to all items.
+class RecycledScrollList : public ScrollRect {
+public:
+    using CellFactory = std::function<GameObject*(RectTransform* content)>;
+
+    void SetCellFactory(CellFactory factory) { _factory = std::move(factory); }
+    void SetDataSource(std::shared_ptr<IRecycledListDataSource> source) { _dataSource = std::move(source); }
+    IRecycledListDataSource* DataSource() const { return _dataSource.get(); }
+    int TotalCount() const { return _totalCount; }
+    // Cells past the new end are returned; new ones are bound by RefillCells or the next frame.
+    void SetTotalCount(int count);
+    // Size of one cell along and across the list; 0 along takes the first cell's size.
+    Vector2 CellSize() const { return _cellSize; }
+    void SetCellSize(Vector2 size) { _cellSize = size; }
+    float Spacing() const { return _spacing; }
+    void SetSpacing(float spacing) { _spacing = spacing; }
+    // Space before the first and after the last cell.
+    float PaddingStart() const { return _paddingStart; }
+    float PaddingEnd() const { return _paddingEnd; }
+    void SetPadding(float start, float end) { _paddingStart = start; _paddingEnd = end; }
+    // Cells kept bound beyond each edge of the view.
+    int ExtraCells() const { return _extraCells; }
+    void SetExtraCells(int count) { _extraCells = count < 0 ? 0 : count; }
+    bool IsVerticalList() const { return _vertical && !_horizontal; }
+
+    // Returns every cell, scrolls so `startIndex` is first in view and binds the visible cells.
+    void RefillCells(int startIndex = 0);
+    // Binds every visible cell again (the data changed).
+    void RefreshCells();
+    // Returns every cell to the pool.
+    void ClearCells();
+    void ScrollToCell(int index);
+    // Binds and returns cells for the current scroll position (done every LateUpdate).
+    void UpdateCells();
+
+    struct BoundCell {
+        GameObject* cell;
+        int index;
+    };
+    std::vector<BoundCell> VisibleCells() const;
+    int PooledCount() const { return int(_pool.size()); }
+    int CreatedCount() const { return _created; }
+
+    // Raised after a cell was bound to an index, and after it went back to the pool.
+    EventAccessor<GameObject*, int> OnCellBound() { return EventAccessor<GameObject*, int>(_onCellBound); }
+    EventAccessor<GameObject*, int> OnCellReturned() { return EventAccessor<GameObject*, int>(_onCellReturned); }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    struct Cell {
+        Ref<GameObject> object;
+        int index;
+    };
+    float Pitch() const;
+    float CellAlong() const;
+    void EnsureCellSize();
+    void LayoutContent();
+    void PlaceCell(GameObject* cell, int index);
+    GameObject* TakeCell();
+    void ReturnCell(size_t i);
+    void VisibleRange(int& first, int& last) const;
+
+    CellFactory _factory;
+    std::shared_ptr<IRecycledListDataSource> _dataSource = std::make_shared<IndexCellDataSource>();
+    int _totalCount = 0;
+    Vector2 _cellSize;
+    float _spacing = 0;
+    float _paddingStart = 0;
+    float _paddingEnd = 0;
+    int _extraCells = 0;
+    std::vector<Cell> _cells;
+    std::vector<Ref<GameObject>> _pool;
+    int _created = 0;
+    bool _updating = false;
+    Event<GameObject*, int> _onCellBound;
+    Event<GameObject*, int> _onCellReturned;
+};
+
+} // namespace engine

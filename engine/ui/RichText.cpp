@@ -1,0 +1,275 @@
+#include "engine/ui/RichText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+
+namespace engine {
+
+std::u32string DecodeUtf8(const std::string& s)
+{
+    std::u32string out;
+    out.reserve(s.size());
+    const size_t n = s.size();
+    size_t i = 0;
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        size_t extra;
+        char32_t cp;
+        if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
+        else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
+        else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
+        else {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        bool ok = i + extra < n;
+        for (size_t k = 1; ok && k <= extra; ++k) {
+            unsigned char cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) ok = false;
+            else cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(cp);
+        i += extra + 1;
+    }
+    return out;
+}
+
+std::string EncodeUtf8(char32_t c)
+{
+    std::string out;
+    if (c < 0x80) out += char(c);
+    else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+std::string EncodeUtf8(const std::u32string& text)
+{
+    std::string out;
+    for (char32_t c : text) out += EncodeUtf8(c);
+    return out;
+}
+
+namespace {
+std::string Lower(std::string s)
+{
+    for (auto& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Unquote(std::string v)
+{
+    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.pop_back();
+    size_t b = 0;
+    while (b < v.size() && std::isspace(static_cast<unsigned char>(v[b]))) ++b;
+    v = v.substr(b);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    return v;
+}
+
+bool ParseColor(const std::string& value, Color& out)
+{
+    static const std::map<std::string, Color> names{
+        {"black", {0, 0, 0, 1}},       {"white", {1, 1, 1, 1}},       {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},    {"lime", {0, 1, 0, 1}},        {"blue", {0, 0, 1, 1}},
+        {"yellow", {1, 1, 0, 1}},      {"orange", {1, 0.647f, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"cyan", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},     {"brown", {0.647f, 0.165f, 0.165f, 1}},
+    };
+    if (auto it = names.find(Lower(value)); it != names.end()) {
+        out = it->second;
+        return true;
+    }
+    std::string hex = value;
+    if (!hex.empty() && hex[0] == '#') hex = hex.substr(1);
+    if (hex.size() == 3 || hex.size() == 4) { // #RGB(A): each digit doubled
+        std::string wide;
+        for (char c : hex) wide += std::string(2, c);
+        hex = wide;
+    }
+    if (hex.size() != 6 && hex.size() != 8) return false;
+    return Color::TryParseHtml(("#" + hex).c_str(), out);
+}
+
+bool ParseSize(const std::string& value, float base, float current, float& out)
+{
+    if (value.empty()) return false;
+    std::string v = value;
+    bool percent = false, relative = v[0] == '+' || v[0] == '-';
+    if (v.back() == '%') {
+        percent = true;
+        v.pop_back();
+    } else if (v.size() > 2 && Lower(v.substr(v.size() - 2)) == "px") {
+        v = v.substr(0, v.size() - 2);
+    } else if (v.size() > 2 && Lower(v.substr(v.size() - 2)) == "em") {
+        v = v.substr(0, v.size() - 2);
+        char* end = nullptr;
+        float em = std::strtof(v.c_str(), &end);
+        if (end == v.c_str() || *end) return false;
+        out = em * base;
+        return out >= 0;
+    }
+    char* end = nullptr;
+    float n = std::strtof(v.c_str(), &end);
+    if (end == v.c_str() || *end) return false;
+    if (percent) out = base * n / 100.0f;
+    else if (relative) out = current + n;
+    else out = n;
+    if (out < 0) out = 0;
+    return true;
+}
+
+} // namespace
+
+RichTextDocument RichText::Plain(const std::string& text)
+{
+    RichTextDocument doc;
+    RichTextRun run;
+    run.text = text;
+    if (!text.empty()) doc.runs.push_back(run);
+    doc.plainText = text;
+    return doc;
+}
+
+RichTextDocument RichText::Parse(const std::string& text, float baseSize)
+{
+    RichTextDocument doc;
+    RichTextRun current;
+    std::vector<std::pair<std::string, RichTextRun>> stack; // tag name and the style before it
+    int characters = 0;
+    int openLink = -1;
+    auto flush = [&] {
+        if (current.text.empty()) return;
+        doc.runs.push_back(current);
+        current.text.clear();
+    };
+    auto append = [&](const std::string& s) {
+        current.text += s;
+        doc.plainText += s;
+        characters += int(DecodeUtf8(s).size());
+        if (openLink >= 0) doc.links[size_t(openLink)].text += s;
+    };
+    size_t i = 0;
+    bool noparse = false;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c != '<') {
+            size_t next = text.find('<', i);
+            if (next == std::string::npos) next = text.size();
+            append(text.substr(i, next - i));
+            i = next;
+            continue;
+        }
+        size_t close = text.find('>', i);
+        if (close == std::string::npos) {
+            append(text.substr(i));
+            break;
+        }
+        std::string body = text.substr(i + 1, close - i - 1);
+        bool closing = !body.empty() && body[0] == '/';
+        std::string inner = closing ? body.substr(1) : body;
+        size_t eq = inner.find('=');
+        std::string name = Lower(Unquote(inner.substr(0, eq)));
+        std::string value = eq == std::string::npos ? "" : Unquote(inner.substr(eq + 1));
+        if (noparse) {
+            if (closing && name == "noparse") {
+                noparse = false;
+                i = close + 1;
+            } else {
+                append("<");
+                ++i;
+            }
+            continue;
+        }
+        bool known = true;
+        if (closing) {
+            auto it = std::find_if(stack.rbegin(), stack.rend(), [&](auto& e) { return e.first == name; });
+            if (it == stack.rend()) known = false;
+            else {
+                flush();
+                RichTextRun restored = it->second;
+                if (name == "link" && openLink >= 0) {
+                    doc.links[size_t(openLink)].lastCharacter = characters - 1;
+                    openLink = -1;
+                }
+                stack.erase(std::next(it).base(), stack.end());
+                current = restored;
+                current.text.clear();
+            }
+        } else if (name == "br" && value.empty()) {
+            append("\n");
+        } else if (name == "noparse" && value.empty()) {
+            noparse = true;
+        } else {
+            RichTextRun next = current;
+            next.text.clear();
+            if (name == "b" && value.empty()) next.bold = true;
+            else if (name == "i" && value.empty()) next.italic = true;
+            else if (name == "u" && value.empty()) next.underline = true;
+            else if (name == "s" && value.empty()) next.strikethrough = true;
+            else if (name == "size") {
+                float size;
+                if (!ParseSize(value, baseSize, current.size > 0 ? current.size : baseSize, size)) known = false;
+                else next.size = size;
+            } else if (name == "color") {
+                Color col;
+                if (!ParseColor(value, col)) known = false;
+                else {
+                    next.hasColor = true;
+                    next.color = col;
+                }
+            } else if (name == "link") {
+                flush();
+                if (openLink >= 0) doc.links[size_t(openLink)].lastCharacter = characters - 1;
+                RichTextLink link;
+                link.id = value;
+                link.firstCharacter = characters;
+                doc.links.push_back(link);
+                openLink = int(doc.links.size()) - 1;
+                next.link = openLink;
+            } else {
+                known = false;
+            }
+            if (known) {
+                flush();
+                stack.emplace_back(name, current);
+                current = next;
+            }
+        }
+        if (!known) {
+            append(text.substr(i, close - i + 1));
+        }
+        i = close + 1;
+    }
+    flush();
+    if (openLink >= 0) doc.links[size_t(openLink)].lastCharacter = characters - 1;
+    return doc;
+}
+
+std::string RichText::Strip(const std::string& text) { return Parse(text, 10).plainText; }
+
+} // namespace engine

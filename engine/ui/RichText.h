@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/core/Color.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A stretch of text with one style.
+struct RichTextRun {
+    std::string text; // UTF-8, tags removed
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikethrough = false;
+    float size = 0; // font size; 0 means the text's own
+    bool hasColor = false;
+    Color color;
+    int link = -1; // index into the links
+};
+
+// A <link="id">...</link> span; characters are code-point indices into the plain text.
+struct RichTextLink {
+    std::string id;
+    std::string text;
+    int firstCharacter = 0;
+    int lastCharacter = -1;
+};
+
+struct RichTextDocument {
+    std::vector<RichTextRun> runs;
+    std::vector<RichTextLink> links;
+    std::string plainText;
+};
+
+// Rich-text tags: <b>, <i>, <u>, <s>, <size=N> (pixels, "N%" of the base size, "+N"/"-N"),
+// <color=#RRGGBB[AA]|#RGB|name>, <link="id"> (or <link=id>), <br>, <noparse>. The text keeps
+// its tags; parsing gives the runs to draw and the links to hit. Unknown or broken tags stay
+// in the text as written.
+class RichText {
+public:
+    static RichTextDocument Parse(const std::string& text, float baseSize);
+    // The text without recognised tags.
+    static std::string Strip(const std::string& text);
+    // One run with the whole text, for text without rich-text support.
+    static RichTextDocument Plain(const std::string& text);
+};
+
+// UTF-8 helpers (invalid bytes decode as U+FFFD).
+std::u32string DecodeUtf8(const std::string& text);
+std::string EncodeUtf8(const std::u32string& text);
+std::string EncodeUtf8(char32_t c);
+
+} // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UIEvent.h"
+
+namespace engine {
+
+class RectTransform;
+
+// A viewport onto a larger content rectangle that the finger drags (or the wheel scrolls).
+// After a release the content coasts with inertia and springs back inside its bounds
+// (elastic), stops at them (clamped) or goes anywhere (unrestricted). The normalized position
+// is 0 at the left or bottom end of the content and 1 at the right or top end.
+class ScrollRect : public UIBehaviour,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IEndDragHandler,
+                   public IDragHandler,
+                   public IScrollHandler,
+                   public ILayoutElement,
+                   public ILayoutGroup {
+public:
+    enum class MovementType { Unrestricted, Elastic, Clamped };
+
+    RectTransform* Content() const { return _content.Get(); }
+    void SetContent(RectTransform* content);
+    // The visible area; the scroll view's own rectangle when none is set.
+    RectTransform* Viewport() const { return _viewport.Get(); }
+    void SetViewport(RectTransform* viewport);
+    bool Horizontal() const { return _horizontal; }
+    void SetHorizontal(bool value) { _horizontal = value; }
+    bool Vertical() const { return _vertical; }
+    void SetVertical(bool value) { _vertical = value; }
+    MovementType GetMovementType() const { return _movementType; }
+    void SetMovementType(MovementType type) { _movementType = type; }
+    float Elasticity() const { return _elasticity; }
+    void SetElasticity(float value) { _elasticity = value; }
+    bool Inertia() const { return _inertia; }
+    void SetInertia(bool value) { _inertia = value; }
+    // Fraction of the velocity left after one second of coasting.
+    float DecelerationRate() const { return _decelerationRate; }
+    void SetDecelerationRate(float value) { _decelerationRate = value; }
+    float ScrollSensitivity() const { return _scrollSensitivity; }
+    void SetScrollSensitivity(float value) { _scrollSensitivity = value; }
+    // Content units per second.
+    Vector2 Velocity() const { return _velocity; }
+    void SetVelocity(Vector2 velocity) { _velocity = velocity; }
+    bool IsDragging() const { return _dragging; }
+    UIEvent<Vector2>& OnValueChanged() { return _onValueChanged; }
+
+    Vector2 NormalizedPosition() const;
+    void SetNormalizedPosition(Vector2 value);
+    float HorizontalNormalizedPosition() const;
+    void SetHorizontalNormalizedPosition(float value) { SetNormalizedPositionOnAxis(value, 0); }
+    float VerticalNormalizedPosition() const;
+    void SetVerticalNormalizedPosition(float value) { SetNormalizedPositionOnAxis(value, 1); }
+    void StopMovement() { _velocity = Vector2::Zero(); }
+
+    // The view rectangle and the content's bounds in the view's space.
+    RectTransform* ViewRect() const;
+    engine::Rect ContentBounds() const;
+    engine::Rect ViewBounds() const;
+
+    void OnInitializePotentialDrag(PointerEventData& eventData) override;
+    void OnBeginDrag(PointerEventData& eventData) override;
+    void OnEndDrag(PointerEventData& eventData) override;
+    void OnDrag(PointerEventData& eventData) override;
+    void OnScroll(PointerEventData& eventData) override;
+
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float MinWidth() const override { return -1; }
+    float PreferredWidth() const override { return -1; }
+    float FlexibleWidth() const override { return -1; }
+    float MinHeight() const override { return -1; }
+    float PreferredHeight() const override { return -1; }
+    float FlexibleHeight() const override { return -1; }
+    int LayoutPriority() const override { return -1; }
+    void SetLayoutHorizontal() override { UpdateBounds(); }
+    void SetLayoutVertical() override { UpdateBounds(); }
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_content", _content)("_viewport", _viewport)("_horizontal", _horizontal)("_vertical", _vertical)(
+            "_movementType", _movementType)("_elasticity", _elasticity)("_inertia", _inertia)("_decelerationRate",
+                                                                                             _decelerationRate)(
+            "_scrollSensitivity", _scrollSensitivity);
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    // Moves the content's anchored position (only along the enabled axes).
+    virtual void SetContentAnchoredPosition(Vector2 position);
+    void UpdateBounds() const;
+    static void EnsureLayoutHasRebuilt();
+    Vector2 CalculateOffset(Vector2 delta) const;
+    void SetNormalizedPositionOnAxis(float value, int axis);
+    void UpdatePrevData();
+    static float RubberDelta(float overStretching, float viewSize);
+
+    Ref<RectTransform> _content;
+    Ref<RectTransform> _viewport;
+    bool _horizontal = true;
+    bool _vertical = true;
+    MovementType _movementType = MovementType::Elastic;
+    float _elasticity = 0.1f;
+    bool _inertia = true;
+    float _decelerationRate = 0.135f;
+    float _scrollSensitivity = 1;
+    UIEvent<Vector2> _onValueChanged;
+
+    Vector2 _pointerStartLocalCursor;
+    Vector2 _contentStartPosition;
+    Vector2 _velocity;
+    bool _dragging = false;
+    bool _scrolling = false;
+    mutable engine::Rect _contentBounds;
+    mutable engine::Rect _viewBounds;
+    Vector2 _prevPosition;
+    engine::Rect _prevContentBounds;
+    engine::Rect _prevViewBounds;
+};
+
+} // namespace engine

@@ -1,0 +1,175 @@
+#include "UiTestHelpers.h"
+
+#include "engine/input/TouchScreenKeyboard.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+#include <functional>
+
+using namespace engine;
+using Reason = InputField::EndEditReason;
+
+namespace {
+
+class InputFieldTest : public test::UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        MakeEventSystem();
+        canvas = MakeCanvas();
+        fieldObject = MakeImage("Field", canvas, {0, 100}, {300, 60}); // centre (500, 500)
+        field = fieldObject->AddComponent<InputField>();
+        GameObject* label = MakeRect("Label", fieldObject);
+        field->SetTextComponent(label->AddComponent<Text>());
+        GameObject* otherObject = MakeImage("Other", canvas, {0, -100}, {300, 60}); // centre (500, 300)
+        other = otherObject->AddComponent<InputField>();
+        MakeImage("Button", canvas, {300, 0}, {100, 100})->AddComponent<Button>(); // centre (800, 400)
+        field->OnBeginEdit().AddListener([this] { ++begins; });
+        field->OnEndEdit().AddListener([this](const std::string& text, Reason reason) {
+            ends.push_back(reason);
+            endText = text;
+        });
+        Step();
+    }
+    void Tap(Vector2 p)
+    {
+        InputSimulator::Tap(p);
+        Step(2);
+    }
+    GameObject* canvas = nullptr;
+    GameObject* fieldObject = nullptr;
+    InputField* field = nullptr;
+    InputField* other = nullptr;
+    int begins = 0;
+    std::vector<Reason> ends;
+    std::string endText;
+};
+
+TEST_F(InputFieldTest, EditingEndsWithItsReason)
+{
+    struct Case {
+        const char* what;
+        bool alwaysEndOnDeselect;
+        std::function<void()> end;
+        bool ends;
+        Reason reason;
+    };
+    const Case cases[] = {
+        {"return key", false, [] { InputSimulator::KeyPress(KeyCode::Return); }, true, Reason::Submit},
+        {"keyboard done", false, [] { InputSimulator::KeyboardKey(KeyboardAction::Done); }, true, Reason::Done},
+        {"keyboard next", false, [] { InputSimulator::KeyboardKey(KeyboardAction::Next); }, true, Reason::Next},
+        {"tab key", false, [] { InputSimulator::KeyPress(KeyCode::Tab); }, true, Reason::Next},
+        {"keyboard cancel", false, [] { InputSimulator::KeyboardKey(KeyboardAction::Cancel); }, true, Reason::Cancel},
+        {"escape key", false, [] { InputSimulator::KeyPress(KeyCode::Escape); }, true, Reason::Cancel},
+        {"another control", false, [] { InputSimulator::Tap({800, 400}); }, true, Reason::Deselect},
+        {"another field", false, [] { InputSimulator::Tap({500, 300}); }, true, Reason::Deselect},
+        {"empty space", false, [] { InputSimulator::Tap({100, 100}); }, false, Reason::Deselect},
+        {"empty space, always ending", true, [] { InputSimulator::Tap({100, 100}); }, true, Reason::Deselect},
+        {"code", false, [this] { field->DeactivateInputField(); }, true, Reason::ProgrammaticDeselect},
+    };
+    for (auto& c : cases) {
+        field->DeactivateInputField();
+        EventSystem::Current()->SetSelectedGameObject(nullptr);
+        field->SetTextWithoutNotify("");
+        Step();
+        ends.clear();
+        begins = 0;
+        field->SetAlwaysEndEditOnDeselect(c.alwaysEndOnDeselect);
+
+        Tap({500, 500});
+        ASSERT_TRUE(field->IsFocused()) << c.what;
+        EXPECT_EQ(begins, 1) << c.what;
+        EXPECT_TRUE(TouchScreenKeyboard::IsVisible()) << c.what;
+        InputSimulator::TypeText("abc");
+        Step();
+        c.end();
+        Step(3);
+        EXPECT_EQ(field->GetText(), "abc") << c.what;
+        if (c.ends) {
+            ASSERT_EQ(ends.size(), 1u) << c.what;
+            EXPECT_EQ(ends[0], c.reason) << c.what;
+            EXPECT_EQ(endText, "abc") << c.what;
+            EXPECT_FALSE(field->IsFocused()) << c.what;
+        } else {
+            EXPECT_TRUE(ends.empty()) << c.what;
+            EXPECT_TRUE(field->IsFocused()) << c.what;
+            // Typing still reaches the field.
+            InputSimulator::TypeText("d");
+            Step();
+            EXPECT_EQ(field->GetText(), "abcd") << c.what;
+        }
+    }
+}
+
+TEST_F(InputFieldTest, NextMovesToTheNextField)
+{
+    field->SetNextInputField(other);
+    Tap({500, 500});
+    InputSimulator::KeyboardKey(KeyboardAction::Next);
+    Step(2);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_TRUE(other->IsFocused());
+    EXPECT_EQ(EventSystem::Current()->CurrentSelectedGameObject(), other->GetGameObject());
+}
+
+TEST_F(InputFieldTest, CancelCanRestoreTheTextAndBackspaceRemovesCharacters)
+{
+    field->SetText("hé");
+    field->SetRestoreOriginalTextOnCancel(true);
+    std::vector<std::string> values;
+    field->OnValueChanged().AddListener([&](const std::string& v) { values.push_back(v); });
+    Tap({500, 500});
+    InputSimulator::KeyPress(KeyCode::Backspace);
+    Step(2);
+    EXPECT_EQ(field->GetText(), "h");
+    InputSimulator::KeyboardKey(KeyboardAction::Cancel);
+    Step();
+    EXPECT_EQ(field->GetText(), "hé");
+    EXPECT_EQ(values, (std::vector<std::string>{"h", "hé"}));
+    EXPECT_FALSE(TouchScreenKeyboard::IsVisible());
+}
+
+TEST_F(InputFieldTest, ContentTypesAndLimitsFilterText)
+{
+    struct Case {
+        InputField::ContentType type;
+        int limit;
+        const char* typed;
+        const char* kept;
+    };
+    using C = InputField::ContentType;
+    const Case cases[] = {
+        {C::Standard, 0, "Hi <b>there</b>", "Hi <b>there</b>"},
+        {C::Standard, 4, "abcdef", "abcd"},
+        {C::IntegerNumber, 0, "-12a-3", "-123"},
+        {C::DecimalNumber, 0, "1.2.3", "1.23"},
+        {C::Pin, 0, "12ab34", "1234"},
+        {C::Alphanumeric, 0, "a_b-c9!", "abc9"},
+        {C::EmailAddress, 0, "a@b@c..d", "a@bc.d"},
+        {C::Name, 0, "john  o'neil", "John O'neil"},
+        {C::Standard, 3, "ééééé", "ééé"},
+    };
+    for (auto& c : cases) {
+        field->SetContentType(c.type);
+        field->SetCharacterLimit(c.limit);
+        field->SetText(c.typed);
+        EXPECT_EQ(field->GetText(), c.kept) << c.typed;
+    }
+    field->SetCharacterLimit(0);
+    field->SetContentType(C::Password);
+    field->SetText("secret");
+    EXPECT_EQ(field->DisplayText(), "******");
+    EXPECT_EQ(field->TextComponent()->GetText(), "******");
+}
+
+TEST_F(InputFieldTest, AFieldThatIsNotInteractableDoesNotEdit)
+{
+    field->SetInteractable(false);
+    Tap({500, 500});
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(begins, 0);
+}
+
+} // namespace

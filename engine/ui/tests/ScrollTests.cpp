@@ -1,0 +1,216 @@
+#include "UiTestHelpers.h"
+
+#include "engine/ui/RecycledScrollList.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollSnap.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+class ScrollTest : public test::UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        MakeEventSystem();
+        canvas = MakeCanvas();
+        Step();
+    }
+    GameObject* canvas = nullptr;
+};
+
+// A cell that remembers the index it was given.
+class CellProbe : public MonoBehaviour, public IRecycledCell {
+public:
+    void ScrollCellIndex(int i) override { index = i; }
+    void ScrollCellReturn() override { index = -1; }
+    int index = -1;
+};
+
+TEST_F(ScrollTest, RecycledListBindsOnlyVisibleCellsAndReusesThem)
+{
+    GameObject* listObject = MakeImage("List", canvas, {0, 0}, {300, 400}); // screen y 200..600
+    auto* list = listObject->AddComponent<RecycledScrollList>();
+    list->SetHorizontal(false);
+    list->SetMovementType(ScrollRect::MovementType::Clamped);
+    GameObject* content = MakeRect("Content", listObject);
+    RectOf(content)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    list->SetContent(RectOf(content));
+    list->SetCellSize({0, 100});
+    list->SetCellFactory([](RectTransform* parent) {
+        GameObject* cell = GameObject::CreateWith<RectTransform>("Cell", parent);
+        cell->AddComponent<Image>();
+        cell->AddComponent<CellProbe>();
+        return cell;
+    });
+    std::vector<int> bound, returned;
+    list->OnCellBound().Add([&](GameObject*, int i) { bound.push_back(i); });
+    list->OnCellReturned().Add([&](GameObject*, int i) { returned.push_back(i); });
+    list->SetTotalCount(50);
+    list->RefillCells(0);
+
+    auto visible = [&] {
+        std::vector<int> out;
+        for (auto& c : list->VisibleCells()) {
+            EXPECT_EQ(c.cell->GetComponent<CellProbe>()->index, c.index);
+            out.push_back(c.index);
+        }
+        return out;
+    };
+    EXPECT_EQ(visible(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(list->CreatedCount(), 4);
+    EXPECT_FLOAT_EQ(RectOf(content)->GetRect().height, 5000);
+
+    // Scrolled 150 down: the first cell leaves, two come in, one of them a reused cell.
+    bound.clear();
+    RectOf(content)->SetAnchoredPosition({0, 150});
+    Step();
+    EXPECT_EQ(visible(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(returned, (std::vector<int>{0}));
+    EXPECT_EQ(bound, (std::vector<int>{4, 5}));
+    EXPECT_EQ(list->CreatedCount(), 5);
+
+    // A long drag upwards keeps at most five cells and makes at most one more.
+    InputSimulator::Drag({500, 250}, {500, 590}, 20);
+    Step(24);
+    Step(120);
+    auto now = visible();
+    ASSERT_FALSE(now.empty());
+    EXPECT_LE(now.size(), 5u);
+    EXPECT_GT(now.front(), 3);
+    for (size_t i = 1; i < now.size(); ++i) EXPECT_EQ(now[i], now[i - 1] + 1);
+    EXPECT_LE(list->CreatedCount(), 6);
+
+    // Fewer items return the cells past the end; a refill starts again from the given row.
+    list->SetTotalCount(3);
+    list->RefillCells(0);
+    EXPECT_EQ(visible(), (std::vector<int>{0, 1, 2}));
+    list->RefillCells(40); // beyond the end: clamped to what can scroll
+    EXPECT_EQ(visible(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(ScrollTest, RefreshBindsTheVisibleCellsAgain)
+{
+    GameObject* listObject = MakeImage("List", canvas, {0, 0}, {400, 100});
+    auto* list = listObject->AddComponent<RecycledScrollList>();
+    list->SetVertical(false);
+    GameObject* content = MakeRect("Content", listObject);
+    list->SetContent(RectOf(content));
+    list->SetCellSize({100, 0});
+    list->SetSpacing(10);
+    list->SetCellFactory([](RectTransform* parent) { return GameObject::CreateWith<RectTransform>("Cell", parent); });
+    std::vector<int> provided;
+    list->SetDataSource(std::make_shared<CallbackCellDataSource>([&](GameObject*, int i) { provided.push_back(i); }));
+    list->SetTotalCount(10);
+    list->RefillCells(0);
+    // 400 wide with a pitch of 110: cells 0 to 3 show (the fourth in part).
+    EXPECT_EQ(provided, (std::vector<int>{0, 1, 2, 3}));
+    provided.clear();
+    list->RefreshCells();
+    EXPECT_EQ(provided, (std::vector<int>{0, 1, 2, 3}));
+    provided.clear();
+    list->ScrollToCell(5);
+    EXPECT_EQ(list->VisibleCells().front().index, 5);
+}
+
+TEST_F(ScrollTest, NormalizedPositionsAndElasticReturn)
+{
+    GameObject* view = MakeImage("View", canvas, {0, 0}, {200, 200});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->SetHorizontal(false);
+    GameObject* content = MakeRect("Content", view);
+    RectOf(content)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 600});
+    scroll->SetContent(RectOf(content));
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1); // at the top
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(RectOf(content)->AnchoredPosition().y, 400);
+    scroll->SetVerticalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(RectOf(content)->AnchoredPosition().y, 200);
+    std::vector<Vector2> changes;
+    scroll->OnValueChanged().AddListener([&](Vector2 v) { changes.push_back(v); });
+    Step();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_FLOAT_EQ(changes[0].y, 0.5f);
+
+    // Pulled past the top, the content springs back after the release.
+    scroll->SetVerticalNormalizedPosition(1);
+    InputSimulator::Drag({500, 450}, {500, 300}, 5);
+    Step(7);
+    EXPECT_LT(RectOf(content)->AnchoredPosition().y, -10.0f);
+    Step(120);
+    EXPECT_NEAR(RectOf(content)->AnchoredPosition().y, 0, 0.5);
+
+    // A flick coasts and slows down.
+    InputSimulator::Drag({500, 300}, {500, 420}, 3);
+    Step(4);
+    float afterRelease = RectOf(content)->AnchoredPosition().y;
+    Step(10);
+    EXPECT_GT(RectOf(content)->AnchoredPosition().y, afterRelease);
+    EXPECT_GT(scroll->Velocity().y, 0.0f);
+    Step(600);
+    EXPECT_EQ(scroll->Velocity().y, 0.0f);
+}
+
+class PagerTest : public ScrollTest {
+protected:
+    void SetUp() override
+    {
+        ScrollTest::SetUp();
+        GameObject* pager = MakeImage("Pager", canvas, {0, 0}, {400, 300}); // screen x 300..700
+        scroll = pager->AddComponent<ScrollRect>();
+        scroll->SetVertical(false);
+        GameObject* content = MakeRect("Content", pager);
+        scroll->SetContent(RectOf(content));
+        for (int i = 0; i < 4; ++i) MakeImage("Page" + std::to_string(i), content);
+        snap = pager->AddComponent<ScrollSnap>();
+        snap->OnPanelSelected().Add([this](int i) { selected.push_back(i); });
+        Step();
+    }
+    float ContentX() const { return scroll->Content()->AnchoredPosition().x; }
+    ScrollRect* scroll = nullptr;
+    ScrollSnap* snap = nullptr;
+    std::vector<int> selected;
+};
+
+TEST_F(PagerTest, SettlesOnTheNearestPanelOrSwipesOn)
+{
+    EXPECT_EQ(snap->NumberOfPanels(), 4);
+    EXPECT_EQ(snap->CurrentPanel(), 0);
+    const float start = ContentX();
+    struct Case {
+        const char* what;
+        float distance;
+        int steps;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a slow short drag goes back", -150, 120, 0},
+        {"a slow long drag goes on to the nearest", -260, 120, 1},
+        {"a quick short swipe goes one page on", -80, 3, 2},
+        {"a quick swipe the other way goes back one", 80, 3, 1},
+    };
+    for (auto& c : cases) {
+        InputSimulator::Drag({500, 400}, {500 + c.distance, 400}, c.steps);
+        Step(c.steps + 2);
+        ASSERT_TRUE(StepUntil([&] { return !snap->IsSnapping(); }, 600)) << c.what;
+        EXPECT_EQ(snap->CurrentPanel(), c.expected) << c.what;
+        EXPECT_NEAR(ContentX(), start - 400 * float(c.expected), 0.01) << c.what;
+        EXPECT_EQ(selected.back(), c.expected) << c.what;
+    }
+    snap->GoToPanel(3);
+    EXPECT_EQ(snap->TargetPanel(), 3);
+    StepUntil([&] { return !snap->IsSnapping(); }, 600);
+    EXPECT_EQ(snap->CurrentPanel(), 3);
+    snap->GoToNextPanel(); // already the last
+    StepUntil([&] { return !snap->IsSnapping(); }, 600);
+    EXPECT_EQ(snap->CurrentPanel(), 3);
+    snap->GoToPreviousPanel();
+    StepUntil([&] { return !snap->IsSnapping(); }, 600);
+    EXPECT_EQ(snap->CurrentPanel(), 2);
+}
+
+} // namespace
