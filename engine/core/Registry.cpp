@@ -44,6 +44,43 @@ const Registry::ComponentFactory* Registry::FindComponent(const std::string& typ
     return it == _components.end() ? nullptr : &it->second;
 }
 
+void Registry::RegisterComponentType(const std::string& typeName, std::type_index type, FieldAccessor fields)
+{
+    _componentFields[typeName] = fields;
+    _componentNames.insert_or_assign(type, typeName);
+}
+
+Registry::FieldAccessor Registry::FindComponentFields(const std::string& typeName) const
+{
+    auto it = _componentFields.find(typeName);
+    return it == _componentFields.end() ? nullptr : it->second;
+}
+
+const std::string* Registry::ComponentTypeName(std::type_index type) const
+{
+    auto it = _componentNames.find(type);
+    return it == _componentNames.end() ? nullptr : &it->second;
+}
+
+void Registry::RegisterTransformType(const std::string& typeName, std::type_index type, TransformFactory factory,
+                                     TransformFieldAccessor fields)
+{
+    _transforms.insert_or_assign(typeName, TransformType{typeName, type, factory, fields});
+}
+
+const Registry::TransformType* Registry::FindTransform(const std::string& typeName) const
+{
+    auto it = _transforms.find(typeName);
+    return it == _transforms.end() ? nullptr : &it->second;
+}
+
+const Registry::TransformType* Registry::FindTransform(std::type_index type) const
+{
+    for (auto& [name, t] : _transforms)
+        if (t.type == type) return &t;
+    return nullptr;
+}
+
 std::vector<std::string> Registry::ComponentTypeNames() const
 {
     std::vector<std::string> names;

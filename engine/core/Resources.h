@@ -1,10 +1,17 @@
 #pragma once
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
 
 namespace engine {
 
-// Releases what nothing references any more. Asset libraries register how they release
-// theirs; the call runs each of them.
+class ResourceRequest;
+
+// Resources packed with the app, and the release of what nothing references any more.
+// Loading by path is served by the asset library (engine/assets, which defines those members);
+// releasing runs every registered unloader.
 class Resources {
 public:
     static void UnloadUnusedAssets();
@@ -12,6 +19,27 @@ public:
     static void RemoveUnloader(int id);
     // How many times UnloadUnusedAssets ran (tests read it).
     static int UnloadCount();
+
+    // Packed resources by path without extension under one folder: "games" finds
+    // "games.json". Default folder: "resources" beside the executable's folder.
+    static std::filesystem::path RootPath();
+    static void SetRootPath(std::filesystem::path path);
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& path)
+    {
+        return std::static_pointer_cast<T>(LoadOfType(std::type_index(typeid(T)), path));
+    }
+    // Null (with a log line) when missing or undecodable. While it lives, the same resource
+    // loaded again is the same object.
+    static std::shared_ptr<void> LoadOfType(std::type_index type, const std::string& path, std::string* error = nullptr);
+    template <class T>
+    static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path)
+    {
+        return LoadAsyncOfType(std::type_index(typeid(T)), path);
+    }
+    static std::shared_ptr<ResourceRequest> LoadAsyncOfType(std::type_index type, const std::string& path);
+    // The file a path names, if any.
+    static std::filesystem::path Find(const std::string& path);
 };
 
 } // namespace engine

@@ -53,7 +53,7 @@ T Field(const json& o, const char* name)
     }
 }
 
-const json& ArrayField(const json& o, const char* name)
+const json& JsonArrayField(const json& o, const char* name)
 {
     auto it = o.find(name);
     if (it == o.end() || !it->is_array()) throw Damaged(std::string("missing list ") + name);
@@ -176,10 +176,10 @@ void LocalNotifications::Load()
         if (Field<int>(*doc, "format") != FormatVersion) throw Damaged("unknown format");
         int nextId = Field<int>(*doc, "nextId");
         std::vector<NotificationChannel> channels;
-        for (const auto& c : ArrayField(*doc, "channels")) channels.push_back(ChannelFromJson(c));
+        for (const auto& c : JsonArrayField(*doc, "channels")) channels.push_back(ChannelFromJson(c));
         std::vector<PostedNotification> scheduled, displayed;
-        for (const auto& p : ArrayField(*doc, "scheduled")) scheduled.push_back(PostedFromJson(p));
-        for (const auto& p : ArrayField(*doc, "displayed")) displayed.push_back(PostedFromJson(p));
+        for (const auto& p : JsonArrayField(*doc, "scheduled")) scheduled.push_back(PostedFromJson(p));
+        for (const auto& p : JsonArrayField(*doc, "displayed")) displayed.push_back(PostedFromJson(p));
         std::optional<NotificationPermissionStatus> permission;
         if (doc->contains("permission")) {
             permission = StatusFromName(Field<std::string>(*doc, "permission"));

@@ -1,0 +1,277 @@
+#include "../games/fakes_1/module/FakeFinishGame.h"
+
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Files.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/net/AssetBundle.h"
+#include "engine/net/Caching.h"
+#include "engine/net/tests/TestServer.h"
+#include "engine/testing/EngineTest.h"
+#include "protocol/GameEventManager.h"
+#if VELMORA_FAKES_TEST_WITH_INPUT
+#include "engine/input/InputSimulator.h"
+#endif
+#if VELMORA_NET_WITH_RENDER
+#include "engine/render/Texture2D.h"
+#endif
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace GameContents::Fakes {
+void Register(engine::Registry& registry);
+}
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Fakes = GameContents::Fakes::FakeFinishGame;
+
+const fs::path kServer = fs::path(VELMORA_BINARY_DIR) / "content-server";
+const char* kPlatform = "StandaloneLinux64";
+
+int g_finishes = 0;
+void CountFinish() { ++g_finishes; }
+
+class FakesGameTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        GameContents::Fakes::Register(engine->GetRegistry());
+        Resources::SetRootPath(fs::path(VELMORA_BINARY_DIR) / "resources");
+        UseServer("file://" + kServer.string());
+        Addressables::SetPlaceholder("PelloMi.FetchablesWrapper.MECHANICS_GAME", "fakes");
+        Addressables::SetPlaceholder("PelloMi.FetchablesWrapper.GAME_ID", "fakes_1");
+        cache = Caching::AddCache(dataDir / "Httx" / "BundlesCache");
+        Caching::SetCurrentCacheForWriting(cache);
+        g_finishes = 0;
+        GameEventManager::OnFinish().Add(&CountFinish);
+    }
+    void TearDown() override
+    {
+        GameEventManager::OnFinish().Remove(&CountFinish);
+        EngineTest::TearDown();
+    }
+    void UseServer(const std::string& base)
+    {
+        server = base;
+        Addressables::SetPlaceholder("PelloMi.FetchablesWrapper.BASE_URL", base);
+        Addressables::ClearCachedPlaceholderValues();
+    }
+    template <class T>
+    void Wait(const AsyncOperationHandle<T>& handle)
+    {
+        ASSERT_TRUE(StepUntil([&] { return handle.IsDone(); }, 2'000'000));
+    }
+    std::string CatalogUrl() const { return server + "/fakes/fakes_1/" + kPlatform + "/fakes_1.json"; }
+    int64_t BundleBytes() const
+    {
+        int64_t total = 0;
+        for (auto& e : fs::directory_iterator(kServer / "fakes" / "fakes_1" / kPlatform))
+            if (e.path().extension() == ".bundle") total += int64_t(e.file_size());
+        return total;
+    }
+
+    // Catalog, download size, dependency download with progress, scene by key, tap, unload.
+    void PlayThrough()
+    {
+        auto catalog = Addressables::LoadContentCatalogAsync(CatalogUrl());
+        Wait(catalog);
+        ASSERT_EQ(catalog.Status(), AsyncOperationStatus::Succeeded) << catalog.OperationException();
+        auto locator = catalog.Result();
+        std::string sceneKey;
+        for (auto& key : locator->Keys())
+            if (key.find("Main.kern") != std::string::npos) {
+                sceneKey = key;
+                break;
+            }
+        ASSERT_FALSE(sceneKey.empty());
+        for (auto& id : locator->InternalIds()) {
+            if (id.ends_with(".bundle")) {
+                EXPECT_THAT(id, ::testing::StartsWith("{PelloMi.FetchablesWrapper.BASE_URL}/"));
+            }
+        }
+
+        auto size = Addressables::GetDownloadSizeAsync(sceneKey);
+        Wait(size);
+        ASSERT_EQ(size.Status(), AsyncOperationStatus::Succeeded);
+        EXPECT_EQ(size.Result(), BundleBytes());
+
+        auto download = Addressables::DownloadDependenciesAsync(sceneKey);
+        std::vector<float> fractions;
+        while (!download.IsDone() && fractions.size() < 2'000'000) {
+            Step();
+            fractions.push_back(download.PercentComplete());
+        }
+        ASSERT_EQ(download.Status(), AsyncOperationStatus::Succeeded) << download.OperationException();
+        EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+        EXPECT_EQ(fractions.back(), 1.0f);
+        EXPECT_EQ(download.GetDownloadStatus().TotalBytes, BundleBytes());
+        download.Release();
+        for (auto* name : {"fakes_1_scenes_all.bundle", "fakes_1_assets_all.bundle"}) {
+            EXPECT_FALSE(Caching::GetCachedVersions(name).empty()) << name;
+        }
+        auto after = Addressables::GetDownloadSizeAsync(sceneKey);
+        Wait(after);
+        EXPECT_EQ(after.Result(), 0);
+
+        auto scene = Addressables::LoadSceneAsync(sceneKey, LoadSceneMode::Single);
+        Wait(scene);
+        ASSERT_EQ(scene.Status(), AsyncOperationStatus::Succeeded) << scene.OperationException();
+        Scene* loaded = scene.Result().GetScene();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->Name(), "Main");
+        EXPECT_EQ(SceneManager::GetActiveScene(), loaded);
+        EXPECT_TRUE(GameObject::Find("Main Camera"));
+        auto* game = GameObject::FindObjectOfType<Fakes>();
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(game->_templateData);
+        EXPECT_EQ(game->_templateData->id, "fakes_1");
+        EXPECT_EQ(Addressables::LoadedBundleCount(), 2);
+        Step(2);
+        EXPECT_TRUE(log->Contains("Game Type: fakes : fakes_1"));
+
+        EXPECT_EQ(g_finishes, 0);
+        game->OnTap();
+        game->OnTap();
+        Step(2);
+        EXPECT_EQ(g_finishes, 1);
+
+        auto unload = Addressables::UnloadSceneAsync(scene);
+        Wait(unload);
+        EXPECT_EQ(unload.Status(), AsyncOperationStatus::Succeeded);
+        EXPECT_EQ(SceneManager::GetSceneByName("Main"), nullptr);
+        EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+        EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+        Addressables::RemoveResourceLocator(locator);
+        EXPECT_TRUE(Addressables::Locate(sceneKey).empty());
+    }
+
+    Cache cache;
+    std::string server;
+};
+
+TEST_F(FakesGameTest, ThePackedGamesListNamesTheGame)
+{
+    auto games = Resources::Load<TextAsset>("games");
+    ASSERT_TRUE(games);
+    auto json = nlohmann::json::parse(games->Text());
+    ASSERT_EQ(json["games"].size(), 1u);
+    EXPECT_EQ(json["games"][0]["gameId"], "fakes_1");
+    EXPECT_EQ(json["games"][0]["mechanic"], "fakes");
+    EXPECT_EQ(json["games"][0]["cdn"], "");
+    // The layout: icon beside the platform folders, catalog, hash and bundles inside them.
+    EXPECT_TRUE(fs::exists(kServer / "fakes" / "fakes_1" / "fakes_1.png"));
+    for (auto* platform : {"Android", "StandaloneLinux64"}) {
+        auto folder = kServer / "fakes" / "fakes_1" / platform;
+        EXPECT_TRUE(fs::exists(folder / "fakes_1.json"));
+        auto hash = Files::Read(folder / "fakes_1.hash");
+        ASSERT_TRUE(hash);
+        EXPECT_EQ(hash->size(), 32u);
+        EXPECT_TRUE(fs::exists(folder / "fakes_1_scenes_all.bundle"));
+    }
+}
+
+TEST_F(FakesGameTest, PlaysFromTheContentFolder) { PlayThrough(); }
+
+TEST_F(FakesGameTest, PlaysFromAnHttpServer)
+{
+    TestServer srv;
+    srv.server.set_mount_point("/", kServer.string());
+    srv.Start();
+    UseServer(srv.Url(""));
+    PlayThrough();
+}
+
+TEST_F(FakesGameTest, ACachedGameNeedsNoDownloadAfterARestart)
+{
+    PlayThrough();
+    RestartEngine();
+    GameContents::Fakes::Register(engine->GetRegistry());
+    Caching::SetCurrentCacheForWriting(Caching::AddCache(dataDir / "Httx" / "BundlesCache"));
+    auto catalog = Addressables::LoadContentCatalogAsync(CatalogUrl());
+    Wait(catalog);
+    auto size = Addressables::GetDownloadSizeAsync("Assets/GameContents/Fakes/fakes_1/Scenes/Main.kern");
+    Wait(size);
+    EXPECT_EQ(size.Result(), 0);
+}
+
+#if VELMORA_FAKES_TEST_WITH_INPUT
+TEST_F(FakesGameTest, ATouchOnTheScreenFinishesTheGame)
+{
+    auto catalog = Addressables::LoadContentCatalogAsync(CatalogUrl());
+    Wait(catalog);
+    auto scene = Addressables::LoadSceneAsync("Assets/GameContents/Fakes/fakes_1/Scenes/Main.kern", LoadSceneMode::Single);
+    Wait(scene);
+    ASSERT_EQ(scene.Status(), AsyncOperationStatus::Succeeded) << scene.OperationException();
+    Step(3);
+    EXPECT_EQ(g_finishes, 0);
+    InputSimulator::Tap(Vector2(100, 100));
+    ASSERT_TRUE(StepUntil([] { return g_finishes > 0; }, 60));
+    Step(10);
+    EXPECT_EQ(g_finishes, 1);
+    EXPECT_TRUE(GameObject::FindObjectOfType<Fakes>()->IsFinished());
+}
+#endif
+
+TEST_F(FakesGameTest, MissingCatalogsAndKeysFailWithAReason)
+{
+    auto missing = Addressables::LoadContentCatalogAsync(server + "/fakes/nothing/" + kPlatform + "/nothing.json");
+    Wait(missing);
+    EXPECT_EQ(missing.Status(), AsyncOperationStatus::Failed);
+    EXPECT_THAT(missing.OperationException(), ::testing::HasSubstr("Unable to load content catalog"));
+    auto size = Addressables::GetDownloadSizeAsync("no such key");
+    Wait(size);
+    EXPECT_EQ(size.Status(), AsyncOperationStatus::Failed);
+    EXPECT_THAT(size.OperationException(), ::testing::HasSubstr("No location found for key \"no such key\""));
+    auto scene = Addressables::LoadSceneAsync("no such key", LoadSceneMode::Single);
+    Wait(scene);
+    EXPECT_EQ(scene.Status(), AsyncOperationStatus::Failed);
+}
+
+TEST_F(FakesGameTest, AssetsLoadAndReleaseByKey)
+{
+    auto catalog = Addressables::LoadContentCatalogAsync(CatalogUrl());
+    Wait(catalog);
+    auto data = Addressables::LoadAssetAsync<GameTemplateData>("fakes_1/GameTemplateData.asset");
+    Wait(data);
+    ASSERT_EQ(data.Status(), AsyncOperationStatus::Succeeded) << data.OperationException();
+    EXPECT_EQ(data.Result()->mechanics, "fakes");
+    EXPECT_EQ(Addressables::LoadedBundleCount(), 1); // only the bundle that holds it
+    auto again = Addressables::LoadAssetAsync<GameTemplateData>("fakes_1/GameTemplateData.asset");
+    Wait(again);
+    EXPECT_EQ(again.Result(), data.Result());
+#if VELMORA_NET_WITH_RENDER
+    auto picture = Addressables::LoadAssetAsync<Texture2D>("fakes_1/Textures/background.png");
+    Wait(picture);
+    ASSERT_EQ(picture.Status(), AsyncOperationStatus::Succeeded) << picture.OperationException();
+    EXPECT_EQ(picture.Result()->Width(), 16);
+    picture.Release();
+#endif
+    data.Release();
+    EXPECT_EQ(Addressables::LoadedBundleCount(), 1); // still held by the second load
+    again.Release();
+    EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+    again.Release(); // a second release only logs
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "already released"));
+
+    std::string text;
+    auto body = [&]() -> Task<> {
+        auto handle = Addressables::LoadAssetAsync<GameTemplateData>("fakes_1/GameTemplateData.asset");
+        auto value = co_await handle.ToTask();
+        text = value->id;
+        handle.Release();
+    };
+    auto task = body();
+    ASSERT_TRUE(StepUntil([&] { return task.IsCompleted(); }, 2'000'000));
+    EXPECT_EQ(text, "fakes_1");
+}
+
+} // namespace
+} // namespace engine::test

@@ -1,0 +1,183 @@
+#include "engine/assets/Resources.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/async/WorkerPool.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+#include <map>
+#include <mutex>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ResourceState {
+    std::mutex mutex;
+    fs::path root;
+    bool rootSet = false;
+    std::map<std::pair<std::type_index, std::string>, std::weak_ptr<void>> loaded;
+};
+
+ResourceState& State()
+{
+    static ResourceState state;
+    // Releasing unused assets forgets the packed resources nobody holds any more.
+    static const int unloader = Resources::AddUnloader([] {
+        std::lock_guard lock(state.mutex);
+        std::erase_if(state.loaded, [](const auto& e) { return e.second.expired(); });
+    });
+    (void)unloader;
+    return state;
+}
+
+fs::path DefaultRoot()
+{
+    std::error_code ec;
+    auto exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) return exe.parent_path().parent_path() / "resources";
+    return "resources";
+}
+
+// Plain relative paths only: no "..", no absolute paths.
+bool SafePath(const std::string& path)
+{
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    for (auto& part : fs::path(path))
+        if (part == ".." || part == ".") return false;
+    return true;
+}
+
+const char* const kExtensions[] = {"",           ".json", ".txt",   ".bytes", ".prefab.json", ".asset.json", ".asset",
+                                   ".kern",      ".scene.json", ".png", ".jpg", ".wav", ".mp3", ".ogg", ".skel.json",
+                                   ".atlas.json"};
+
+} // namespace
+
+void ResourceRequest::OnCompleted(std::function<void(ResourceRequest&)> callback)
+{
+    if (!callback) return;
+    if (_done) callback(*this);
+    else _callbacks.push_back(std::move(callback));
+}
+
+void ResourceRequest::Complete(std::shared_ptr<void> asset)
+{
+    if (_done) return;
+    _done = true;
+    _asset = std::move(asset);
+    auto callbacks = std::move(_callbacks);
+    _callbacks.clear();
+    for (auto& c : callbacks) c(*this);
+}
+
+fs::path Resources::RootPath()
+{
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (!s.rootSet) {
+        s.root = DefaultRoot();
+        s.rootSet = true;
+    }
+    return s.root;
+}
+
+void Resources::SetRootPath(fs::path path)
+{
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.root = std::move(path);
+    s.rootSet = true;
+    s.loaded.clear();
+}
+
+fs::path Resources::Find(const std::string& path)
+{
+    if (!SafePath(path)) return {};
+    auto root = RootPath();
+    std::error_code ec;
+    for (const char* ext : kExtensions) {
+        fs::path candidate = root / (path + ext);
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+namespace {
+
+std::shared_ptr<void> Remembered(std::type_index type, const std::string& path)
+{
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    auto it = s.loaded.find({type, path});
+    return it == s.loaded.end() ? nullptr : it->second.lock();
+}
+
+std::shared_ptr<void> DecodeResource(std::type_index type, const std::string& path, const fs::path& file,
+                                     const std::optional<std::string>& content, std::string* error)
+{
+    std::string why;
+    if (!content) why = "cannot read " + file.string();
+    std::shared_ptr<void> asset;
+    if (why.empty()) {
+        std::vector<uint8_t> bytes(content->begin(), content->end());
+        asset = AssetTypes::Decode(type, bytes, file.filename().string(), why);
+    }
+    if (!asset) {
+        Log::Error("Resources: \"" + path + "\": " + why);
+        if (error) *error = why;
+        return nullptr;
+    }
+    auto& s = State();
+    {
+        std::lock_guard lock(s.mutex);
+        s.loaded[{type, path}] = asset;
+    }
+    AssetTypes::RememberKey(asset, path);
+    return asset;
+}
+
+} // namespace
+
+std::shared_ptr<void> Resources::LoadOfType(std::type_index type, const std::string& path, std::string* error)
+{
+    if (auto known = Remembered(type, path)) return known;
+    auto file = Find(path);
+    if (file.empty()) {
+        std::string why = "no resource \"" + path + "\" in " + RootPath().string();
+        if (error) *error = why;
+        return nullptr;
+    }
+    return DecodeResource(type, path, file, Files::Read(file), error);
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsyncOfType(std::type_index type, const std::string& path)
+{
+    auto request = std::make_shared<ResourceRequest>();
+    if (auto known = Remembered(type, path); known || !Engine::HasCurrent()) {
+        request->Complete(known ? known : LoadOfType(type, path));
+        return request;
+    }
+    auto file = Find(path);
+    if (file.empty()) {
+        Log::Error("Resources: no resource \"" + path + "\" in " + RootPath().string());
+        Engine::Current().Post([request] { request->Complete(nullptr); });
+        return request;
+    }
+    auto& pool = Engine::Current().Service<WorkerPool>();
+    auto read = pool.Run([file] { return Files::Read(file); });
+    read.OnCompleted([request, read, type, path, file] {
+        std::optional<std::string> content;
+        if (read.IsCompletedSuccessfully()) content = read.Result();
+        request->Complete(DecodeResource(type, path, file, content, nullptr));
+    });
+    return request;
+}
+
+
+
+} // namespace engine

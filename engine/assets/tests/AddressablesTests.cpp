@@ -1,0 +1,271 @@
+#include "engine/assets/Addressables.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/tests/TestComponents.h"
+#include "engine/core/Files.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/net/AssetBundle.h"
+#include "engine/net/Caching.h"
+#include "engine/net/tests/TestServer.h"
+#include "engine/net/tests/ZipMaker.h"
+#include "engine/testing/EngineTest.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace engine::test {
+namespace {
+
+using ::testing::HasSubstr;
+using Json = nlohmann::json;
+
+const char* kScene = R"({"objects": [{"name": "Hero", "components": [{"type": "Mover", "fields": {"_notes": "notes", "_speed": 3}}]}]})";
+const char* kBadScene = R"({"objects": [{"name": "Hero", "components": [{"type": "Mover", "fields": {"_speed": "fast"}}]}]})";
+const char* kPrefab = R"({"objects": [{"name": "Enemy", "components": [{"type": "Marker", "fields": {"_value": 5}}]}]})";
+
+// A catalog with a scene bundle depending on an assets bundle, served over HTTP.
+class AddressablesTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        RegisterTestTypes(*engine);
+        scenes = MakeZip(dataDir / "s.zip", {{"Game/Main.kern", kScene}, {"Game/Broken.kern", kBadScene}});
+        assets = MakeZip(dataDir / "a.zip", {{"Game/notes.txt", "hello notes"}, {"Game/Enemy.prefab", kPrefab}});
+        srv.server.Get(R"(/content/(\w+\.bundle))", [this](const httplib::Request& req, httplib::Response& res) {
+            ++srv.hits;
+            auto& bytes = req.matches[1] == "game_scenes.bundle" ? scenes : assets;
+            if (truncate) {
+                res.set_content(std::string(bytes.begin(), bytes.begin() + bytes.size() / 2), "application/octet-stream");
+                return;
+            }
+            res.set_content(std::string(bytes.begin(), bytes.end()), "application/octet-stream");
+        });
+        srv.server.Get("/content/catalog.json", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(Catalog().dump(), "application/json");
+        });
+        srv.Start();
+        Addressables::SetPlaceholder("Test.Server.BASE", srv.Url("/content"));
+        Addressables::ClearCachedPlaceholderValues();
+    }
+    void TearDown() override
+    {
+        srv.Stop();
+        EngineTest::TearDown();
+    }
+    Json Bundle(const std::string& name, const std::vector<uint8_t>& bytes, int id)
+    {
+        return {{"internalId", id}, {"provider", 0}, {"type", 0}, {"primaryKey", name},
+                {"data", {{"bundleName", name}, {"hash", Hash128::Compute(std::string(bytes.begin(), bytes.end())).ToString()},
+                          {"crc", AssetBundle::ComputeCrc(bytes)}, {"bundleSize", bytes.size()}}}};
+    }
+    Json Catalog()
+    {
+        return {{"m_LocatorId", "game"},
+                {"m_InternalIds", {std::string("{Test.Server.BASE}/game_scenes.bundle"), std::string("{Test.Server.BASE}/game_assets.bundle"),
+                                   "Game/Main.kern", "Game/notes.txt", "Game/Enemy.prefab", "Game/Broken.kern",
+                                   "{Unknown.Value}/x.bundle"}},
+                {"m_ProviderIds", {"AssetBundleProvider", "BundledAssetProvider", "SceneProvider"}},
+                {"m_ResourceTypes", {"AssetBundle", "Scene", "TextAsset", "Prefab"}},
+                {"m_Locations",
+                 {Bundle("game_scenes.bundle", scenes, 0), Bundle("game_assets.bundle", assets, 1),
+                  {{"internalId", 2}, {"provider", 2}, {"type", 1}, {"dependencies", {0, 1}}},
+                  {{"internalId", 3}, {"provider", 1}, {"type", 2}, {"dependencies", {1}}},
+                  {{"internalId", 4}, {"provider", 1}, {"type", 3}, {"dependencies", {1}}},
+                  {{"internalId", 5}, {"provider", 2}, {"type", 1}, {"dependencies", {0, 1}}},
+                  {{"internalId", 6}, {"provider", 0}, {"type", 0}, {"data", {{"bundleName", "x.bundle"}, {"bundleSize", 10}}}}}},
+                {"m_Keys",
+                 {{{"key", "Main.kern"}, {"locations", {2}}},
+                  {{"key", "notes"}, {"locations", {3}}},
+                  {{"key", "enemy"}, {"locations", {4}}},
+                  {{"key", "broken"}, {"locations", {5}}},
+                  {{"key", "unknown"}, {"locations", {6}}}}}};
+    }
+    template <class T>
+    void Wait(const AsyncOperationHandle<T>& handle)
+    {
+        ASSERT_TRUE(StepUntil([&] { return handle.IsDone(); }, 2'000'000));
+    }
+    std::shared_ptr<ResourceLocator> LoadCatalog()
+    {
+        auto h = Addressables::LoadContentCatalogAsync(srv.Url("/content/catalog.json"));
+        Wait(h);
+        EXPECT_EQ(h.Status(), AsyncOperationStatus::Succeeded) << h.OperationException();
+        return h.Result();
+    }
+
+    TestServer srv;
+    std::vector<uint8_t> scenes, assets;
+    bool truncate = false;
+};
+
+TEST_F(AddressablesTest, PlaceholdersComeFromNamedValuesOnly)
+{
+    auto locator = LoadCatalog();
+    auto bundles = Addressables::Locate("Main.kern")[0]->Dependencies;
+    EXPECT_EQ(bundles[0]->InternalId, srv.Url("/content/game_scenes.bundle"));
+    EXPECT_EQ(locator->InternalIds()[0], "{Test.Server.BASE}/game_scenes.bundle"); // as the catalog holds it
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "{Unknown.Value}/x.bundle"));
+    // An unknown placeholder stays, and its bundle cannot be fetched.
+    auto download = Addressables::DownloadDependenciesAsync("unknown");
+    Wait(download);
+    EXPECT_EQ(download.Status(), AsyncOperationStatus::Failed);
+    // Cached values stay until cleared.
+    Addressables::SetPlaceholder("Test.Server.BASE", "http://elsewhere");
+    EXPECT_EQ(Addressables::EvaluateString("{Test.Server.BASE}/a"), "http://elsewhere/a");
+    Addressables::RegisterPlaceholder("Test.Counter", [n = 0]() mutable { return std::to_string(++n); });
+    EXPECT_EQ(Addressables::EvaluateString("{Test.Counter}{Test.Counter}"), "11");
+    Addressables::ClearCachedPlaceholderValues();
+    EXPECT_EQ(Addressables::EvaluateString("{Test.Counter}"), "2");
+    EXPECT_EQ(Addressables::EvaluateString("{not closed"), "{not closed");
+}
+
+TEST_F(AddressablesTest, HeldBackSceneActivatesLaterAndReleaseUnloadsIt)
+{
+    LoadCatalog();
+    SceneManager::LoadSceneFromBuilder("Menu", [](Scene&) { GameObject::Create("Menu"); }, LoadSceneMode::Single);
+    Step(2);
+    auto handle = Addressables::LoadSceneAsync("Main.kern", LoadSceneMode::Additive, false);
+    Wait(handle);
+    ASSERT_EQ(handle.Status(), AsyncOperationStatus::Succeeded) << handle.OperationException();
+    Step(5);
+    EXPECT_FALSE(handle.Result().IsLoaded()); // waits for activation
+    EXPECT_FALSE(GameObject::Find("Hero"));
+    auto activation = handle.Result().ActivateAsync();
+    ASSERT_TRUE(StepUntil([&] { return activation->IsDone(); }, 1000));
+    ASSERT_TRUE(handle.Result().IsLoaded());
+    auto* hero = GameObject::Find("Hero");
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->GetComponent<Mover>()->_notes->Text(), "hello notes"); // from the other bundle
+    EXPECT_TRUE(GameObject::Find("Menu"));
+    EXPECT_EQ(Addressables::LoadedBundleCount(), 2);
+
+    handle.Release(); // the scene goes, and its bundles
+    Step(3);
+    EXPECT_FALSE(GameObject::Find("Hero"));
+    EXPECT_TRUE(GameObject::Find("Menu"));
+    EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+}
+
+TEST_F(AddressablesTest, ReleasingAHeldBackSceneDoesNotBlockLaterLoads)
+{
+    LoadCatalog();
+    auto held = Addressables::LoadSceneAsync("Main.kern", LoadSceneMode::Additive, false);
+    Wait(held);
+    held.Release();
+    auto later = SceneManager::LoadSceneFromBuilder("Later", [](Scene&) { GameObject::Create("Later"); }, LoadSceneMode::Additive);
+    ASSERT_TRUE(StepUntil([&] { return later->IsDone(); }, 100));
+    Step(3);
+    EXPECT_TRUE(GameObject::Find("Later"));
+    EXPECT_FALSE(GameObject::Find("Hero"));
+    EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+}
+
+TEST_F(AddressablesTest, ASingleLoadReplacingTheSceneReleasesItsBundles)
+{
+    LoadCatalog();
+    auto handle = Addressables::LoadSceneAsync("Main.kern", LoadSceneMode::Single);
+    Wait(handle);
+    EXPECT_EQ(Addressables::LoadedBundleCount(), 2);
+    SceneManager::LoadSceneFromBuilder("Other", [](Scene&) {}, LoadSceneMode::Single);
+    Step(3);
+    EXPECT_FALSE(handle.Result().IsLoaded());
+    EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+    handle.Release(); // nothing more to give back, and no error
+    EXPECT_FALSE(log->Contains(LogLevel::Error, "already released"));
+}
+
+TEST_F(AddressablesTest, ASceneThatFailsToBuildFailsItsHandleAndLeavesNothing)
+{
+    LoadCatalog();
+    auto handle = Addressables::LoadSceneAsync("broken", LoadSceneMode::Additive);
+    Wait(handle);
+    EXPECT_EQ(handle.Status(), AsyncOperationStatus::Failed);
+    EXPECT_THAT(handle.OperationException(), HasSubstr("_speed: expected a number"));
+    Step(3);
+    EXPECT_EQ(SceneManager::GetSceneByName("Broken"), nullptr);
+    EXPECT_FALSE(GameObject::Find("Hero"));
+    EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+}
+
+TEST_F(AddressablesTest, TruncatedDownloadsFailAndAreNotCached)
+{
+    LoadCatalog();
+    truncate = true;
+    auto download = Addressables::DownloadDependenciesAsync("Main.kern");
+    Wait(download);
+    EXPECT_EQ(download.Status(), AsyncOperationStatus::Failed);
+    EXPECT_THAT(download.OperationException(), HasSubstr("CRC mismatch"));
+    EXPECT_TRUE(Caching::GetCachedVersions("game_scenes.bundle").empty());
+    auto scene = Addressables::LoadSceneAsync("Main.kern", LoadSceneMode::Additive);
+    Wait(scene);
+    EXPECT_EQ(scene.Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+
+    truncate = false;
+    auto again = Addressables::DownloadDependenciesAsync(std::vector<std::string>{"Main.kern", "notes"}, true);
+    Wait(again);
+    EXPECT_EQ(again.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_FALSE(again.IsValid()); // released itself
+    EXPECT_EQ(Caching::GetCachedVersions("game_scenes.bundle").size(), 1u);
+    int hits = srv.hits;
+    auto fromCache = Addressables::LoadSceneAsync("Main.kern", LoadSceneMode::Additive);
+    Wait(fromCache);
+    EXPECT_EQ(fromCache.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(srv.hits, hits); // served by the bundle cache
+    Addressables::ClearDependencyCacheAsync("Main.kern");
+    EXPECT_TRUE(Caching::GetCachedVersions("game_scenes.bundle").empty());
+}
+
+TEST_F(AddressablesTest, PrefabsInstantiateByKeyAndInitializeHasAnEmptyMainCatalog)
+{
+    LoadCatalog();
+    auto instance = Addressables::InstantiateAsync("enemy");
+    Wait(instance);
+    ASSERT_EQ(instance.Status(), AsyncOperationStatus::Succeeded) << instance.OperationException();
+    EXPECT_EQ(instance.Result()->Name(), "Enemy(Clone)");
+    EXPECT_EQ(instance.Result()->GetComponent<Marker>()->_value, 5);
+    instance.Release();
+
+    auto init = Addressables::InitializeAsync();
+    Wait(init);
+    EXPECT_EQ(init.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(init.Result()->LocatorId(), "AddressablesMainContentCatalog");
+    auto second = Addressables::InitializeAsync();
+    EXPECT_EQ(second, init);
+
+    auto text = Addressables::LoadAssetAsync<TextAsset>("notes");
+    Wait(text);
+    EXPECT_EQ(text.Result()->Text(), "hello notes");
+    auto wrongType = Addressables::LoadAssetAsync<Prefab>("notes");
+    Wait(wrongType);
+    EXPECT_EQ(wrongType.Status(), AsyncOperationStatus::Failed);
+    text.Release();
+}
+
+TEST_F(AddressablesTest, MalformedCatalogsFailClearly)
+{
+    for (const char* body : {"not json", R"({"m_InternalIds": [1]})", R"({"m_Locations": [{"internalId": 9}], "m_Keys": []})",
+                             R"({"m_InternalIds": ["a"], "m_Locations": [{"internalId": 0, "dependencies": [0]}], "m_Keys": []})"}) {
+        ASSERT_TRUE(Files::WriteAtomic(dataDir / "bad.json", body));
+        auto h = Addressables::LoadContentCatalogAsync((dataDir / "bad.json").string());
+        Wait(h);
+        EXPECT_EQ(h.Status(), AsyncOperationStatus::Failed) << body;
+        EXPECT_THAT(h.OperationException(), HasSubstr("content catalog")) << body;
+    }
+    EXPECT_TRUE(Addressables::ResourceLocators().empty());
+}
+
+TEST_F(AddressablesTest, EngineGoingAwayMidLoadLeavesNothingRunning)
+{
+    LoadCatalog();
+    auto handle = Addressables::LoadSceneAsync("Main.kern", LoadSceneMode::Single);
+    Step();
+    RestartEngine();
+    EXPECT_FALSE(handle.IsDone());
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+    Step(5);
+}
+
+} // namespace
+} // namespace engine::test

@@ -1,0 +1,330 @@
+#include "engine/assets/DataAssets.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneDocument.h"
+#include "engine/assets/tests/TestComponents.h"
+#include "engine/core/Files.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/testing/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace engine::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+const char* kLevel = R"({
+  "name": "Level",
+  "objects": [
+    {"id": "root", "name": "Root", "tag": "Respawn", "layer": 3,
+     "transform": {"position": [1, 2, 3], "rotation": [0, 90, 0], "scale": [2, 2, 2]},
+     "components": [
+       {"type": "Mover", "id": "rootMover", "fields": {
+          "_speed": 4.5, "_count": 7, "_loop": true, "_label": "hero", "_direction": [0, 1, 0],
+          "_turn": [0, 0, 45], "_tint": "#FF000080", "_mode": 2,
+          "_limits": {"low": -1, "high": 5, "steps": [1, 2, 3]},
+          "_target": {"ref": "child"}, "_peer": {"ref": "child"}, "_anchor": {"ref": "child"},
+          "_waypoints": [{"ref": "root"}, null, {"ref": "child"}],
+          "_notes": "notes", "_spawn": {"asset": "spawn"}}}]},
+    {"id": "child", "name": "Child", "parent": "root", "active": false,
+     "transform": {"type": "BoxTransform", "position": [0, 1, 0], "fields": {"_size": [20, 30]}},
+     "components": [
+       {"type": "Mover", "fields": {"_speed": 2, "_peer": {"ref": "rootMover"}}},
+       {"type": "Marker", "enabled": false, "fields": {"_value": 9, "_mover": {"ref": "root", "component": "Mover"}}},
+       {"type": "Plain"}]}
+  ]})";
+
+const char* kSpawn = R"({"objects": [
+    {"id": "s", "name": "Spawned", "components": [{"type": "Mover", "fields": {"_target": {"ref": "part"}, "_label": "spawned"}}]},
+    {"id": "part", "name": "Part", "parent": "s", "components": [{"type": "Marker", "fields": {"_mover": {"ref": "s"}}}]}]})";
+
+class SceneDocumentTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        RegisterTestTypes(*engine);
+        Mover::awakeCount = 0;
+        resources = dataDir / "resources";
+        ASSERT_TRUE(Files::WriteAtomic(resources / "notes.txt", "some notes"));
+        ASSERT_TRUE(Files::WriteAtomic(resources / "spawn.prefab.json", kSpawn));
+        Resources::SetRootPath(resources);
+    }
+    std::shared_ptr<SceneDocument> Parse(const char* text)
+    {
+        std::string error;
+        auto doc = SceneDocument::Parse(text, &error, "test");
+        EXPECT_TRUE(doc) << error;
+        return doc;
+    }
+    std::filesystem::path resources;
+};
+
+TEST_F(SceneDocumentTest, LoadsObjectsComponentsFieldsAndReferences)
+{
+    auto doc = Parse(kLevel);
+    ASSERT_TRUE(doc);
+    std::string error;
+    auto op = SceneDocument::LoadScene(doc, "Level", LoadSceneMode::Single, nullptr, &error);
+    ASSERT_TRUE(op) << error;
+    Step(2);
+    ASSERT_TRUE(op->IsDone());
+    EXPECT_EQ(op->Error(), "");
+    ASSERT_EQ(SceneManager::GetActiveScene()->Name(), "Level");
+
+    GameObject* root = GameObject::Find("Root");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->Tag(), "Respawn");
+    EXPECT_EQ(root->Layer(), 3);
+    EXPECT_EQ(root->GetTransform()->LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(root->GetTransform()->LocalScale(), Vector3(2, 2, 2));
+    EXPECT_NEAR(root->GetTransform()->LocalEulerAngles().y, 90, 1e-3);
+    auto* m = root->GetComponent<Mover>();
+    ASSERT_TRUE(m);
+    EXPECT_FLOAT_EQ(m->_speed, 4.5f);
+    EXPECT_EQ(m->awakeSpeed, 4.5f); // Awake ran after the fields were set
+    EXPECT_EQ(m->_count, 7);
+    EXPECT_TRUE(m->_loop);
+    EXPECT_EQ(m->_label, "hero");
+    EXPECT_EQ(m->_direction, Vector3(0, 1, 0));
+    EXPECT_NEAR(m->_turn.EulerAngles().z, 45, 1e-3);
+    EXPECT_EQ(m->_tint, Color(1, 0, 0, 128 / 255.0f));
+    EXPECT_EQ(m->_mode, Mode::Fly);
+    EXPECT_EQ(m->_limits.high, 5);
+    EXPECT_EQ(m->_limits.steps, (std::vector<int>{1, 2, 3}));
+    ASSERT_TRUE(m->_notes);
+    EXPECT_EQ(m->_notes->Text(), "some notes");
+    ASSERT_TRUE(m->_spawn);
+
+    GameObject* child = m->_target.Get();
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->Name(), "Child");
+    EXPECT_FALSE(child->ActiveSelf());
+    EXPECT_EQ(child->GetTransform()->Parent(), root->GetTransform());
+    auto* box = dynamic_cast<BoxTransform*>(child->GetTransform());
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->_size, Vector2(20, 30));
+    EXPECT_EQ(m->_anchor.Get(), box);
+    ASSERT_EQ(m->_waypoints.size(), 3u);
+    EXPECT_EQ(m->_waypoints[0].Get(), root);
+    EXPECT_EQ(m->_waypoints[1].Get(), nullptr);
+    EXPECT_EQ(m->_waypoints[2].Get(), child);
+    auto* childMover = child->GetComponent<Mover>();
+    EXPECT_EQ(m->_peer.Get(), childMover);
+    EXPECT_EQ(childMover->_peer.Get(), m);
+    auto* marker = child->GetComponent<Marker>();
+    EXPECT_EQ(marker->_value, 9);
+    EXPECT_EQ(marker->_mover.Get(), m);
+    EXPECT_FALSE(marker->Enabled());
+    EXPECT_TRUE(child->GetComponent<Plain>());
+    EXPECT_EQ(Mover::awakeCount, 1); // the inactive child did not wake
+}
+
+TEST_F(SceneDocumentTest, RoundTripKeepsEverythingAndPrefabCopiesAreRemapped)
+{
+    auto doc = Parse(kLevel);
+    std::vector<GameObject*> roots;
+    std::string error;
+    ASSERT_TRUE(doc->Instantiate(nullptr, nullptr, &roots, &error)) << error;
+    ASSERT_EQ(roots.size(), 1u);
+
+    // Written out and read again, the objects come back the same.
+    auto written = SceneDocument::FromObjects(roots, "Again");
+    auto reread = SceneDocument::Parse(written->ToJson(), &error);
+    ASSERT_TRUE(reread) << error;
+    Object::DestroyImmediate(roots[0]);
+    std::vector<GameObject*> again;
+    ASSERT_TRUE(reread->Instantiate(nullptr, nullptr, &again, &error)) << error << written->ToJson();
+    auto* m = again[0]->GetComponent<Mover>();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->_label, "hero");
+    EXPECT_EQ(m->_limits.steps, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(m->_target->Name(), "Child");
+    EXPECT_EQ(m->_peer.Get(), m->_target->GetComponent<Mover>());
+    EXPECT_EQ(m->_notes->Text(), "some notes"); // by its key
+    EXPECT_EQ(dynamic_cast<BoxTransform*>(m->_target->GetTransform())->_size, Vector2(20, 30));
+    EXPECT_FALSE(m->_target->GetComponent<Marker>()->Enabled());
+
+    // A prefab made inside the scene: its inner references point into the new copy.
+    GameObject* spawned = m->_spawn->Instantiate(again[0]->GetTransform());
+    ASSERT_TRUE(spawned);
+    EXPECT_EQ(spawned->GetTransform()->Parent(), again[0]->GetTransform());
+    auto* sm = spawned->GetComponent<Mover>();
+    EXPECT_EQ(sm->_label, "spawned");
+    EXPECT_EQ(sm->_target->GetTransform()->Parent(), spawned->GetTransform());
+    EXPECT_EQ(sm->_target->GetComponent<Marker>()->_mover.Get(), sm);
+    GameObject* second = m->_spawn->Instantiate();
+    EXPECT_NE(second->GetComponent<Mover>()->_target.Get(), sm->_target.Get());
+
+    // Instantiate of a live tree: inside references to the copy, outside ones kept.
+    auto* marker = m->_target->GetComponent<Marker>();
+    auto* outside = second->GetComponent<Mover>();
+    marker->_mover = outside; // points out of the tree that is copied below
+    GameObject* copy = Instantiate(again[0]);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Name(), again[0]->Name() + "(Clone)");
+    auto* cm = copy->GetComponent<Mover>();
+    EXPECT_NE(cm, m);
+    EXPECT_EQ(cm->_target->GetTransform()->Parent(), copy->GetTransform());
+    EXPECT_EQ(cm->_peer.Get(), cm->_target->GetComponent<Mover>());
+    EXPECT_EQ(cm->_peer->_peer.Get(), cm);
+    EXPECT_EQ(cm->_target->GetComponent<Marker>()->_mover.Get(), outside); // external: kept
+    // The prefab instance under the original was copied too, with its inside references.
+    Transform* copiedSpawn = copy->GetTransform()->Find("Spawned(Clone)");
+    ASSERT_TRUE(copiedSpawn);
+    auto* csm = copiedSpawn->GetGameObject()->GetComponent<Mover>();
+    EXPECT_NE(csm, sm);
+    EXPECT_EQ(csm->_target->GetTransform()->Parent(), copiedSpawn);
+    EXPECT_EQ(cm->_notes, m->_notes);                                   // assets are shared
+    EXPECT_EQ(copy->GetTransform()->Position(), again[0]->GetTransform()->Position());
+    auto* copiedMarker = Instantiate(marker);
+    ASSERT_TRUE(copiedMarker);
+    EXPECT_EQ(copiedMarker->_value, 9);
+    EXPECT_NE(copiedMarker, marker);
+}
+
+TEST_F(SceneDocumentTest, MalformedDocumentsFailClearlyAndLoadNothing)
+{
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{ not json", "not valid JSON"},
+        {R"({"objects": 3})", "\"objects\" array"},
+        {R"({"objects": [{"id": "a"}, {"id": "a"}]})", "used twice"},
+        {R"({"objects": [{"id": "a", "parent": "nobody"}]})", "unknown parent"},
+        {R"({"objects": [{"id": "a", "parent": "b"}, {"id": "b", "parent": "a"}]})", "cycle"},
+        {R"({"objects": [{"components": [{"type": "Mover", "fields": {"_target": {"ref": "ghost"}}}]}]})", "unknown id"},
+        {R"({"objects": [{"transform": {"position": [1, 2]}}]})", "position"},
+        {R"({"objects": [{"components": [{"fields": {}}]}]})", "needs a \"type\""},
+        {R"({"objects": [{"layer": "x"}]})", "wrong type"},
+    };
+    for (auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(SceneDocument::Parse(c.text, &error, "bad")) << c.text;
+        EXPECT_THAT(error, HasSubstr(c.message)) << c.text;
+    }
+
+    SceneManager::LoadSceneFromBuilder("Before", [](Scene&) { GameObject::Create("Keep"); }, LoadSceneMode::Single);
+    Step(2);
+    // Unknown types are found before any scene load starts: the old scene stays.
+    auto unknown = Parse(R"({"objects": [{"name": "A", "components": [{"type": "Mover"}]},
+                                         {"name": "B", "components": [{"type": "NoSuchThing"}]}]})");
+    std::string error;
+    EXPECT_FALSE(SceneDocument::LoadScene(unknown, "Broken", LoadSceneMode::Single, nullptr, &error));
+    EXPECT_THAT(error, HasSubstr("unknown component type \"NoSuchThing\""));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "NoSuchThing"));
+    Step(2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Before");
+    EXPECT_TRUE(GameObject::Find("Keep"));
+    EXPECT_FALSE(GameObject::Find("A"));
+
+    // A field value of the wrong kind: everything made is taken away again.
+    auto wrongKind = Parse(R"({"objects": [{"name": "A", "components": [{"type": "Mover"}]},
+                                           {"name": "B", "components": [{"type": "Mover", "fields": {"_speed": "fast"}}]}]})");
+    int before = SceneManager::GetActiveScene()->ObjectCount();
+    EXPECT_FALSE(wrongKind->Instantiate(nullptr, nullptr, nullptr, &error));
+    EXPECT_THAT(error, HasSubstr("_speed: expected a number"));
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene()->ObjectCount(), before);
+    EXPECT_FALSE(GameObject::Find("A"));
+    EXPECT_EQ(Mover::awakeCount, 0); // nothing woke
+
+    // Missing assets and references that do not fit are errors too.
+    auto missing = Parse(R"({"objects": [{"components": [{"type": "Mover", "fields": {"_notes": "nowhere"}}]}]})");
+    EXPECT_FALSE(missing->Instantiate(nullptr, nullptr, nullptr, &error));
+    EXPECT_THAT(error, HasSubstr("asset \"nowhere\" not found"));
+    auto misfit = Parse(R"({"objects": [{"id": "a", "components": [{"type": "Marker", "fields": {"_mover": {"ref": "a"}}}]}]})");
+    EXPECT_FALSE(misfit->Instantiate(nullptr, nullptr, nullptr, &error));
+    EXPECT_THAT(error, HasSubstr("does not fit"));
+
+    // Unknown field names only warn.
+    auto extra = Parse(R"({"objects": [{"components": [{"type": "Mover", "fields": {"_speeed": 3}}]}]})");
+    EXPECT_TRUE(extra->Instantiate(nullptr, nullptr, nullptr, &error));
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "no field \"_speeed\""));
+}
+
+TEST_F(SceneDocumentTest, ScenesLoadAdditivelyAndByNameOrBuildIndex)
+{
+    auto doc = Parse(R"({"objects": [{"name": "FromDoc", "components": [{"type": "Mover"}]}]})");
+    int index = SceneDocument::RegisterScene(engine->GetRegistry(), "Doc", doc);
+    SceneManager::LoadSceneFromBuilder("Base", [](Scene&) { GameObject::Create("Base"); }, LoadSceneMode::Single);
+    Step(2);
+    SceneManager::LoadSceneAsync(index, LoadSceneMode::Additive);
+    Step(3);
+    EXPECT_EQ(SceneManager::SceneCount(), 2);
+    EXPECT_TRUE(GameObject::Find("Base"));
+    ASSERT_TRUE(GameObject::Find("FromDoc"));
+    EXPECT_EQ(GameObject::Find("FromDoc")->GetScene()->Name(), "Doc");
+    SceneManager::LoadScene("Doc");
+    Step(2);
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_FALSE(GameObject::Find("Base"));
+}
+
+TEST_F(SceneDocumentTest, NestedPrefabInstancesAndSelfContainingPrefabs)
+{
+    auto doc = Parse(R"({"objects": [
+        {"id": "holder", "name": "Holder", "components": [{"type": "Mover", "fields": {"_target": {"ref": "inst"}}}]},
+        {"id": "inst", "prefab": "spawn", "name": "Renamed", "parent": "holder", "transform": {"position": [5, 0, 0]}}]})");
+    std::vector<GameObject*> roots;
+    std::string error;
+    ASSERT_TRUE(doc->Instantiate(nullptr, nullptr, &roots, &error)) << error;
+    auto* holder = roots[0]->GetComponent<Mover>();
+    ASSERT_TRUE(holder->_target);
+    EXPECT_EQ(holder->_target->Name(), "Renamed");
+    EXPECT_EQ(holder->_target->GetTransform()->LocalPosition(), Vector3(5, 0, 0));
+    EXPECT_EQ(holder->_target->GetComponent<Mover>()->_label, "spawned");
+
+    ASSERT_TRUE(Files::WriteAtomic(resources / "loop.prefab.json", R"({"objects": [{"id": "x", "prefab": "loop"}]})"));
+    auto looping = Parse(R"({"objects": [{"prefab": "loop"}]})");
+    EXPECT_FALSE(looping->Instantiate(nullptr, nullptr, nullptr, &error));
+    EXPECT_THAT(error, HasSubstr("nested too deep"));
+}
+
+TEST_F(SceneDocumentTest, DataAssetsAndPackedResources)
+{
+    std::string error;
+    auto settings = DataAssets::Parse<GameSettings>(
+        R"({"type": "GameSettings", "fields": {"title": "Shapes", "level": 2, "words": ["a", "b"], "text": "notes"}})", &error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->title, "Shapes");
+    EXPECT_EQ(settings->words, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(settings->text->Text(), "some notes");
+    auto back = DataAssets::Parse<GameSettings>(DataAssets::ToJson(*settings), &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->level, 2);
+    EXPECT_EQ(back->text, settings->text);
+
+    EXPECT_FALSE(DataAssets::Parse(R"({"type": "Nope"})", nullptr, &error));
+    EXPECT_THAT(error, HasSubstr("unknown data-asset type"));
+    EXPECT_FALSE(DataAssets::Parse<GameSettings>(R"({"type": "GameSettings", "fields": {"level": "x"}})", &error));
+
+    ASSERT_TRUE(Files::WriteAtomic(resources / "games.json", R"({"games": []})"));
+    ASSERT_TRUE(Files::WriteAtomic(resources / "Settings" / "main.asset.json",
+                                   R"({"type": "GameSettings", "fields": {"title": "Main"}})"));
+    auto games = Resources::Load<TextAsset>("games");
+    ASSERT_TRUE(games);
+    EXPECT_EQ(games->Text(), R"({"games": []})");
+    EXPECT_EQ(games->Name(), "games");
+    EXPECT_EQ(Resources::Load<TextAsset>("games"), games); // one object while it lives
+    EXPECT_EQ(Resources::Load<GameSettings>("Settings/main")->title, "Main");
+    EXPECT_FALSE(Resources::Load<TextAsset>("nothing"));
+    EXPECT_FALSE(Resources::Load<TextAsset>("../resources/games")); // never out of the folder
+    EXPECT_FALSE(Resources::Load<GameSettings>("games"));          // not a data asset
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Resources: \"games\""));
+
+    auto request = Resources::LoadAsync<TextAsset>("games");
+    bool completed = false;
+    request->OnCompleted([&](ResourceRequest&) { completed = true; });
+    ASSERT_TRUE(StepUntil([&] { return request->IsDone(); }, 100000));
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(request->GetAsset<TextAsset>(), games);
+    Resources::UnloadUnusedAssets();
+}
+
+} // namespace
+} // namespace engine::test

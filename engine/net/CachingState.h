@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine::detail {
+
+// The bundle-cache folders registered with the current engine. Internal to engine/net.
+struct CachingState {
+    struct Entry {
+        int handle;
+        std::filesystem::path path;
+        int64_t maxSize;
+        bool readOnly = false;
+    };
+    std::vector<Entry> caches;
+    int current = 0;
+    int nextHandle = 1;
+
+    Entry* Find(int handle)
+    {
+        for (auto& e : caches)
+            if (e.handle == handle) return &e;
+        return nullptr;
+    }
+    // The state of the current engine; null without one.
+    static CachingState* Get();
+    static int64_t FolderSize(const std::filesystem::path& path);
+    static bool ClearFolder(const std::filesystem::path& path);
+};
+
+} // namespace engine::detail

@@ -1,0 +1,84 @@
+#include "engine/net/DownloadHandlerFile.h"
+
+#include "engine/core/Log.h"
+
+#include <atomic>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::atomic<unsigned> g_tempCounter{0};
+}
+
+DownloadHandlerFile::DownloadHandlerFile(fs::path path) : _path(std::move(path)) {}
+
+DownloadHandlerFile::~DownloadHandlerFile() { CloseAndDiscard(); }
+
+void DownloadHandlerFile::CloseAndDiscard()
+{
+    if (_file) {
+        std::fclose(_file);
+        _file = nullptr;
+    }
+    if (!_temp.empty() && _removeOnAbort) {
+        std::error_code ec;
+        fs::remove(_temp, ec);
+    }
+    _temp.clear();
+}
+
+bool DownloadHandlerFile::OnReceiveData(const uint8_t* data, size_t size)
+{
+    if (_failed) return false;
+    if (!_file) {
+        std::error_code ec;
+        if (_path.has_parent_path()) fs::create_directories(_path.parent_path(), ec);
+        _temp = _path;
+        _temp += ".part" + std::to_string(::getpid()) + "-" + std::to_string(++g_tempCounter);
+        _file = std::fopen(_temp.c_str(), "wb");
+        if (!_file) {
+            _failed = true;
+            _temp.clear();
+            SetError("Cannot create file " + _path.string());
+            return false;
+        }
+    }
+    if (size && std::fwrite(data, 1, size, _file) != size) {
+        _failed = true;
+        SetError("Cannot write file " + _path.string());
+        CloseAndDiscard();
+        return false;
+    }
+    return true;
+}
+
+bool DownloadHandlerFile::OnComplete(bool succeeded)
+{
+    if (!succeeded || _failed) {
+        CloseAndDiscard();
+        return !_failed;
+    }
+    if (!_file && !OnReceiveData(nullptr, 0)) return false; // an empty body still makes the file
+    bool ok = std::fflush(_file) == 0;
+    ok = (::fsync(::fileno(_file)) == 0) && ok;
+    ok = (std::fclose(_file) == 0) && ok;
+    _file = nullptr;
+    std::error_code ec;
+    if (ok) fs::rename(_temp, _path, ec);
+    if (!ok || ec) {
+        SetError("Cannot write file " + _path.string());
+        bool keep = _removeOnAbort;
+        _removeOnAbort = true;
+        CloseAndDiscard();
+        _removeOnAbort = keep;
+        return false;
+    }
+    _temp.clear();
+    return true;
+}
+
+} // namespace engine

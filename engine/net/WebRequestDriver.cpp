@@ -1,0 +1,342 @@
+#include "engine/net/WebRequestDriver.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/net/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <strings.h>
+
+namespace engine::detail {
+
+namespace {
+
+void GlobalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool IsFileUrl(const std::string& url)
+{
+    return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "file://", [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+std::string ConnectionErrorText(CURLcode code, const char* detail)
+{
+    switch (code) {
+    case CURLE_COULDNT_CONNECT: return "Cannot connect to destination host";
+    case CURLE_COULDNT_RESOLVE_HOST: return "Cannot resolve destination host";
+    case CURLE_COULDNT_RESOLVE_PROXY: return "Cannot resolve proxy";
+    case CURLE_OPERATION_TIMEDOUT: return "Request timeout";
+    case CURLE_TOO_MANY_REDIRECTS: return "Redirect limit exceeded";
+    case CURLE_UNSUPPORTED_PROTOCOL: return "Unsupported protocol";
+    case CURLE_URL_MALFORMAT: return "Malformed URL";
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM: return "Unable to complete SSL connection";
+    case CURLE_FILE_COULDNT_READ_FILE: return "Cannot read file";
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING: return "Connection lost";
+    default: break;
+    }
+    return (detail && *detail) ? std::string(detail) : std::string(curl_easy_strerror(code));
+}
+
+} // namespace
+
+struct WebRequestDriver::Transfer {
+    std::shared_ptr<WebRequest> request;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    char errors[CURL_ERROR_SIZE] = {};
+    double frameElapsed = 0;
+    std::chrono::steady_clock::time_point started;
+    curl_off_t dlNow = 0, dlTotal = 0, ulNow = 0, ulTotal = 0;
+    bool finished = false; // ended; waiting to be swept
+};
+
+size_t WebRequestDriver::WriteCallback(char* data, size_t size, size_t count, void* user)
+{
+    auto* t = static_cast<WebRequestDriver::Transfer*>(user);
+    size_t bytes = size * count;
+    if (!t->request->HandlerReceive(reinterpret_cast<const uint8_t*>(data), bytes)) return bytes == 0 ? 1 : 0;
+    return bytes;
+}
+
+size_t WebRequestDriver::HeaderCallback(char* data, size_t size, size_t count, void* user)
+{
+    auto* t = static_cast<WebRequestDriver::Transfer*>(user);
+    size_t bytes = size * count;
+    t->request->ReceiveHeaderLine(std::string_view(data, bytes));
+    return bytes;
+}
+
+namespace {
+
+int ProgressCallback(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
+{
+    auto* t = static_cast<WebRequestDriver::Transfer*>(user);
+    t->dlTotal = dlTotal;
+    t->dlNow = dlNow;
+    t->ulTotal = ulTotal;
+    t->ulNow = ulNow;
+    return 0;
+}
+
+} // namespace
+
+WebRequestDriver::WebRequestDriver(Engine& engine) : _engine(engine)
+{
+    GlobalInit();
+    _multi = curl_multi_init();
+    _phaseId = _engine.AddPhaseCallback(FramePhase::Async, [this] { Step(); });
+}
+
+WebRequestDriver::~WebRequestDriver()
+{
+    _engine.RemovePhaseCallback(_phaseId);
+    // Whatever is still running ends here: as aborted, its handle released, its callbacks
+    // dropped (the scenes they might touch are gone); tasks over them end canceled.
+    auto transfers = std::move(_transfers);
+    _transfers.clear();
+    for (auto& t : transfers) {
+        if (!t->finished) {
+            t->finished = true;
+            Release(*t);
+            t->request->Finish(WebRequestResult::ConnectionError, 0, "Request aborted", false);
+        }
+    }
+    auto immediate = std::move(_immediate);
+    for (auto& r : immediate) r->Finish(WebRequestResult::ConnectionError, 0, "Request aborted", false);
+    if (_multi) curl_multi_cleanup(static_cast<CURLM*>(_multi));
+}
+
+void WebRequestDriver::Release(Transfer& t)
+{
+    if (t.easy) {
+        curl_multi_remove_handle(static_cast<CURLM*>(_multi), t.easy);
+        curl_easy_cleanup(t.easy);
+        t.easy = nullptr;
+    }
+    if (t.headers) {
+        curl_slist_free_all(t.headers);
+        t.headers = nullptr;
+    }
+}
+
+void WebRequestDriver::Start(const std::shared_ptr<WebRequest>& request)
+{
+    WebRequest& r = *request;
+    if (r._download && r._download->TryCompleteWithoutTransfer()) {
+        _immediate.push_back(request);
+        return;
+    }
+    auto t = std::make_unique<Transfer>();
+    t->request = request;
+    t->started = std::chrono::steady_clock::now();
+    CURL* easy = curl_easy_init();
+    if (!easy || !_multi) {
+        if (easy) curl_easy_cleanup(easy);
+        r.Finish(WebRequestResult::ConnectionError, 0, "Cannot start the request", true);
+        return;
+    }
+    t->easy = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, r._url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    // A server must not be able to send us to a local file.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errors);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteCallback);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, HeaderCallback);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, ProgressCallback);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    if (r._redirectLimit > 0) {
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(r._redirectLimit));
+        // A 301/302/303 after a POST turns into a GET, as browsers do.
+    }
+
+    const std::vector<uint8_t>* body = r._upload ? &r._upload->Data() : nullptr;
+    const std::string& method = r._method;
+    if (method == WebRequest::kHttpVerbHEAD) {
+        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else if (body) {
+        // The upload handler lives as long as the request, which the transfer holds.
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body->size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body->empty() ? "" : reinterpret_cast<const char*>(body->data()));
+        if (method != WebRequest::kHttpVerbPOST) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    } else if (method == WebRequest::kHttpVerbPOST) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(0));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+    } else if (method != WebRequest::kHttpVerbGET) {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+
+    bool hasContentType = false;
+    for (auto& [name, value] : r._requestHeaders) {
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        t->headers = curl_slist_append(t->headers, line.c_str());
+        if (name.size() == 12 && strncasecmp(name.c_str(), "Content-Type", 12) == 0) hasContentType = true;
+    }
+    if (body && !hasContentType && !r._upload->ContentType().empty())
+        t->headers = curl_slist_append(t->headers, ("Content-Type: " + r._upload->ContentType()).c_str());
+    // No waiting for "100 Continue" before a body.
+    t->headers = curl_slist_append(t->headers, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);
+
+    if (curl_multi_add_handle(static_cast<CURLM*>(_multi), easy) != CURLM_OK) {
+        curl_easy_cleanup(easy);
+        t->easy = nullptr;
+        curl_slist_free_all(t->headers);
+        t->headers = nullptr;
+        r.Finish(WebRequestResult::ConnectionError, 0, "Cannot start the request", true);
+        return;
+    }
+    _transfers.push_back(std::move(t));
+}
+
+void WebRequestDriver::Abort(WebRequest& request)
+{
+    for (auto& t : _transfers) {
+        if (t->request.get() != &request || t->finished) continue;
+        t->finished = true;
+        // Inside a transfer callback the handle cannot leave the multi handle; the sweep after
+        // the transfer step releases it.
+        if (!_inPerform) Release(*t);
+        auto keep = t->request;
+        keep->Finish(WebRequestResult::ConnectionError, 0, "Request aborted", true);
+        return;
+    }
+    for (auto& r : _immediate)
+        if (r.get() == &request) {
+            auto keep = r;
+            keep->Finish(WebRequestResult::ConnectionError, 0, "Request aborted", true);
+            return;
+        }
+    request.Finish(WebRequestResult::ConnectionError, 0, "Request aborted", true);
+}
+
+void WebRequestDriver::Complete(Transfer& t, int curlCode)
+{
+    auto request = t.request;
+    WebRequest& r = *request;
+    long code = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+    char* effective = nullptr;
+    if (curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+        r._effectiveUrl = effective;
+    r.SetProgress(uint64_t(t.dlNow), uint64_t(t.dlTotal), uint64_t(t.ulNow), uint64_t(t.ulTotal));
+    auto result = WebRequestResult::Success;
+    std::string error;
+    auto rc = CURLcode(curlCode);
+    if (rc == CURLE_WRITE_ERROR && r._handlerFailed) {
+        result = WebRequestResult::DataProcessingError;
+        error = r._download ? r._download->Error() : "Data processing error";
+    } else if (rc != CURLE_OK) {
+        result = WebRequestResult::ConnectionError;
+        error = ConnectionErrorText(rc, t.errors);
+        code = rc == CURLE_FILE_COULDNT_READ_FILE ? 0 : code;
+    } else {
+        if (code == 0 && IsFileUrl(r._url)) code = 200;
+        if (code >= 400) {
+            result = WebRequestResult::ProtocolError;
+            error = r._statusLine.empty() ? "HTTP/1.1 " + std::to_string(code) : r._statusLine;
+        }
+    }
+    t.finished = true;
+    Release(t);
+    if (r._download) {
+        bool ok = r._download->OnComplete(result == WebRequestResult::Success);
+        r._download->_done = true;
+        if (!ok && result == WebRequestResult::Success) {
+            result = WebRequestResult::DataProcessingError;
+            error = r._download->Error().empty() ? "Data processing error" : r._download->Error();
+        }
+    }
+    r.Finish(result, code, std::move(error), true);
+}
+
+void WebRequestDriver::Sweep()
+{
+    for (auto& t : _transfers)
+        if (t->finished) Release(*t);
+    std::erase_if(_transfers, [](const std::unique_ptr<Transfer>& t) { return t->finished; });
+}
+
+void WebRequestDriver::Step()
+{
+    if (!_immediate.empty()) {
+        auto immediate = std::move(_immediate);
+        _immediate.clear();
+        for (auto& r : immediate) {
+            if (r->IsDone()) continue;
+            bool ok = r->_download->OnComplete(true);
+            r->_download->_done = true;
+            std::string error = ok ? std::string() : r->_download->Error();
+            r->Finish(ok ? WebRequestResult::Success : WebRequestResult::DataProcessingError, ok ? 200 : 0,
+                      std::move(error), true);
+        }
+    }
+    if (_transfers.empty()) return;
+    auto* multi = static_cast<CURLM*>(_multi);
+    int running = 0;
+    _inPerform = true;
+    curl_multi_perform(multi, &running);
+    _inPerform = false;
+    Sweep();
+
+    // Finished transfers: completion callbacks may start or abort other requests, so work on
+    // a snapshot of what ended.
+    std::vector<std::pair<Transfer*, CURLcode>> ended;
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        for (auto& t : _transfers)
+            if (t->easy == msg->easy_handle && !t->finished) ended.emplace_back(t.get(), msg->data.result);
+    }
+    for (auto& [t, rc] : ended)
+        if (!t->finished) Complete(*t, rc);
+
+    // Progress and time-outs of the rest. The time-out counts frame time and wall time and
+    // fires when both passed it: stepping faster than real time (tests) does not cut a request
+    // short, and a stalled frame loop does not either.
+    double dt = Time::UnscaledDeltaTime();
+    auto now = std::chrono::steady_clock::now();
+    std::vector<Transfer*> expired;
+    for (auto& t : _transfers) {
+        if (t->finished) continue;
+        t->request->SetProgress(uint64_t(t->dlNow), uint64_t(t->dlTotal), uint64_t(t->ulNow), uint64_t(t->ulTotal));
+        t->frameElapsed += dt;
+        float limit = t->request->EffectiveTimeoutSeconds();
+        if (limit <= 0) continue;
+        double wall = std::chrono::duration<double>(now - t->started).count();
+        if (t->frameElapsed >= limit && wall >= limit) expired.push_back(t.get());
+    }
+    for (auto* t : expired) {
+        if (t->finished) continue;
+        t->finished = true;
+        Release(*t);
+        auto request = t->request;
+        request->Finish(WebRequestResult::ConnectionError, 0, "Request timeout", true);
+    }
+    Sweep();
+}
+
+} // namespace engine::detail

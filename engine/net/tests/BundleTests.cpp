@@ -1,0 +1,202 @@
+#include "engine/net/AssetBundle.h"
+#include "engine/net/AssetBundleManifest.h"
+#include "engine/net/AssetBundleRequest.h"
+#include "engine/net/Caching.h"
+#include "engine/net/DownloadHandlerAssetBundle.h"
+#include "engine/net/WebRequest.h"
+#include "engine/net/tests/TestServer.h"
+#include "engine/net/tests/ZipMaker.h"
+#include "engine/testing/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace engine::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using R = WebRequestResult;
+
+class BundleTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        AssetBundleManifest manifest;
+        manifest.Add("game_scenes.bundle", Hash128(1, 2), {"game_assets.bundle"});
+        manifest.Add("game_assets.bundle", Hash128(3, 4), {});
+        bundleBytes = MakeZip(dataDir / "scratch.zip", {{"Assets/Game/Main.scene.json", R"({"objects":[]})"},
+                                                        {"Assets/Game/note.txt", "a note"},
+                                                        {AssetBundleManifest::EntryName, manifest.ToJson()}});
+        ASSERT_FALSE(bundleBytes.empty());
+        srv.server.Get("/b/game_scenes.bundle", [this](const httplib::Request&, httplib::Response& res) {
+            ++srv.hits;
+            res.set_content(std::string(bundleBytes.begin(), bundleBytes.end()), "application/octet-stream");
+        });
+        srv.server.Get("/b/broken.bundle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("PK not really", "application/octet-stream");
+        });
+        srv.Start();
+    }
+    void TearDown() override
+    {
+        srv.Stop();
+        EngineTest::TearDown();
+    }
+    std::shared_ptr<WebRequest> Fetch(std::shared_ptr<WebRequest> request)
+    {
+        auto op = request->SendWebRequest();
+        EXPECT_TRUE(StepUntil([&] { return op->IsDone(); }, 2'000'000));
+        return request;
+    }
+
+    TestServer srv;
+    std::vector<uint8_t> bundleBytes;
+};
+
+TEST_F(BundleTest, DownloadedBundleListsEntriesAndLoadsItsManifest)
+{
+    auto request = Fetch(WebRequest::GetAssetBundle(srv.Url("/b/game_scenes.bundle")));
+    ASSERT_EQ(request->GetResult(), R::Success) << request->Error();
+    auto bundle = DownloadHandlerAssetBundle::GetContent(*request);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->GetName(), "game_scenes.bundle");
+    EXPECT_THAT(bundle->GetAllScenePaths(), ElementsAre("Assets/Game/Main.scene.json"));
+    EXPECT_TRUE(bundle->IsStreamedSceneAssetBundle());
+    EXPECT_EQ(bundle->ReadText("Assets/Game/note.txt"), "a note");
+    EXPECT_FALSE(bundle->ReadBytes("nothing").has_value());
+    EXPECT_THAT(AssetBundle::GetAllLoadedAssetBundles(), ElementsAre(bundle));
+
+    auto load = bundle->LoadAssetAsync<AssetBundleManifest>(AssetBundleManifest::EntryName);
+    EXPECT_FALSE(load->IsDone());
+    Step();
+    ASSERT_TRUE(load->IsDone());
+    auto manifest = load->GetAsset<AssetBundleManifest>();
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->GetAssetBundleHash("game_scenes.bundle"), Hash128(1, 2));
+    EXPECT_THAT(manifest->GetAllDependencies("game_scenes.bundle"), ElementsAre("game_assets.bundle"));
+    EXPECT_EQ(bundle->LoadAsset<AssetBundleManifest>(AssetBundleManifest::EntryName), manifest);
+
+    // While it is loaded, the same name cannot be loaded again.
+    auto again = Fetch(WebRequest::GetAssetBundle(srv.Url("/b/game_scenes.bundle")));
+    EXPECT_EQ(again->GetResult(), R::DataProcessingError);
+    EXPECT_THAT(again->Error(), ::testing::HasSubstr("already loaded"));
+
+    bool unloaded = false;
+    bundle->AddUnloadListener([&](bool all) { unloaded = all; });
+    bundle->Unload(true);
+    EXPECT_TRUE(unloaded);
+    EXPECT_FALSE(bundle->IsLoaded());
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+    EXPECT_FALSE(bundle->ReadText("Assets/Game/note.txt").has_value());
+}
+
+TEST_F(BundleTest, HashedBundleIsCachedAndServedWithoutTransfer)
+{
+    auto cache = Caching::AddCache(dataDir / "Httx" / "BundlesCache");
+    ASSERT_TRUE(cache.Valid());
+    EXPECT_EQ(Caching::AddCache(dataDir / "Httx" / "BundlesCache"), cache); // same folder, same registration
+    ASSERT_TRUE(Caching::SetCurrentCacheForWriting(cache));
+    Hash128 hash(0xabc, 0xdef);
+    auto url = srv.Url("/b/game_scenes.bundle?v=1");
+    EXPECT_FALSE(Caching::IsVersionCached(url, hash));
+
+    auto first = Fetch(WebRequest::GetAssetBundle(url, hash));
+    ASSERT_EQ(first->GetResult(), R::Success) << first->Error();
+    EXPECT_EQ(srv.hits, 1);
+    EXPECT_TRUE(Caching::IsVersionCached(url, hash));
+    EXPECT_TRUE(fs::exists(dataDir / "Httx" / "BundlesCache" / "game_scenes.bundle" / hash.ToString() / "__data"));
+    EXPECT_EQ(cache.SpaceOccupied(), int64_t(bundleBytes.size()));
+    DownloadHandlerAssetBundle::GetContent(*first)->Unload(true);
+
+    auto second = Fetch(WebRequest::GetAssetBundle(url, hash));
+    ASSERT_EQ(second->GetResult(), R::Success);
+    EXPECT_EQ(srv.hits, 1);
+    EXPECT_TRUE(second->GetDownloadHandlerAs<DownloadHandlerAssetBundle>()->ServedFromCache());
+    EXPECT_TRUE(DownloadHandlerAssetBundle::GetContent(*second)->Contains("Assets/Game/note.txt"));
+    DownloadHandlerAssetBundle::GetContent(*second)->Unload(true);
+
+    // A version number goes through the cache as well; no version and no hash does not.
+    auto versioned = Fetch(WebRequest::GetAssetBundle(url, 3u, 0u));
+    DownloadHandlerAssetBundle::GetContent(*versioned)->Unload(true);
+    EXPECT_TRUE(Caching::IsVersionCached("game_scenes.bundle", Hash128::FromVersion(3)));
+    auto plain = Fetch(WebRequest::GetAssetBundle(url));
+    DownloadHandlerAssetBundle::GetContent(*plain)->Unload(true);
+    EXPECT_EQ(srv.hits, 3);
+    EXPECT_EQ(Caching::GetCachedVersions("game_scenes.bundle").size(), 2u);
+
+    EXPECT_TRUE(Caching::ClearCachedVersion("game_scenes.bundle", hash));
+    EXPECT_FALSE(Caching::IsVersionCached(url, hash));
+    EXPECT_TRUE(cache.ClearCache());
+    EXPECT_EQ(cache.SpaceOccupied(), 0);
+}
+
+TEST_F(BundleTest, DamagedCachedCopyIsFetchedAgain)
+{
+    Hash128 hash(5, 6);
+    auto url = srv.Url("/b/game_scenes.bundle");
+    DownloadHandlerAssetBundle::GetContent(*Fetch(WebRequest::GetAssetBundle(url, hash)))->Unload(true);
+    auto file = Caching::FindCachedFile("game_scenes.bundle", hash);
+    ASSERT_TRUE(file);
+    std::ofstream(*file, std::ios::trunc) << "garbage";
+    auto again = Fetch(WebRequest::GetAssetBundle(url, hash));
+    EXPECT_EQ(again->GetResult(), R::Success);
+    EXPECT_EQ(srv.hits, 2);
+    EXPECT_TRUE(log->Contains("damaged"));
+}
+
+TEST_F(BundleTest, CacheEvictsLeastRecentlyUsedWithinItsLimit)
+{
+    auto cache = Caching::CurrentCacheForWriting();
+    ASSERT_TRUE(cache.Valid());
+    EXPECT_EQ(fs::path(cache.Path()), (dataDir / "BundleCache").lexically_normal());
+    cache.SetMaximumAvailableStorageSpace(250);
+    std::vector<uint8_t> hundred(100, 'x');
+    ASSERT_TRUE(Caching::Store("a", Hash128(0, 1), hundred));
+    ASSERT_TRUE(Caching::Store("b", Hash128(0, 1), hundred));
+    Caching::FindCachedFile("a", Hash128(0, 1)); // "a" is used, so "b" is the older one
+    // Ensure the use time differs from b's write time on coarse clocks.
+    fs::last_write_time(*Caching::FindCachedFile("b", Hash128(0, 1)) , fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(Caching::Store("c", Hash128(0, 1), hundred));
+    EXPECT_TRUE(Caching::IsVersionCached("a", Hash128(0, 1)));
+    EXPECT_FALSE(Caching::IsVersionCached("b", Hash128(0, 1)));
+    EXPECT_TRUE(Caching::IsVersionCached("c", Hash128(0, 1)));
+    EXPECT_FALSE(Caching::Store("huge", Hash128(0, 1), std::vector<uint8_t>(300)));
+    // Names that are not plain file names never reach the disk.
+    EXPECT_FALSE(Caching::Store("..", Hash128(0, 1), hundred));
+    EXPECT_FALSE(Caching::IsVersionCached("..", Hash128(0, 1)));
+    EXPECT_TRUE(Caching::IsVersionCached("http://host/x/../a", Hash128(0, 1))); // a URL names its last segment
+}
+
+TEST_F(BundleTest, BrokenOrMismatchedBundlesFailAsDataProcessing)
+{
+    auto broken = Fetch(WebRequest::GetAssetBundle(srv.Url("/b/broken.bundle"), Hash128(1, 1)));
+    EXPECT_EQ(broken->GetResult(), R::DataProcessingError);
+    EXPECT_FALSE(Caching::IsVersionCached("broken.bundle", Hash128(1, 1))); // never cached
+
+    uint32_t crc = AssetBundle::ComputeCrc(bundleBytes);
+    auto wrong = Fetch(WebRequest::GetAssetBundle(srv.Url("/b/game_scenes.bundle"), crc + 1));
+    EXPECT_EQ(wrong->GetResult(), R::DataProcessingError);
+    EXPECT_THAT(wrong->Error(), ::testing::HasSubstr("CRC"));
+    auto right = Fetch(WebRequest::GetAssetBundle(srv.Url("/b/game_scenes.bundle"), crc));
+    EXPECT_EQ(right->GetResult(), R::Success);
+}
+
+TEST_F(BundleTest, CacheRegistrationRules)
+{
+    auto a = Caching::AddCache(dataDir / "a");
+    auto b = Caching::AddCache(dataDir / "b");
+    EXPECT_EQ(Caching::CacheCount(), 2);
+    EXPECT_EQ(Caching::CurrentCacheForWriting(), a); // the first registered
+    EXPECT_FALSE(Caching::RemoveCache(a));           // current, and not alone
+    EXPECT_TRUE(Caching::RemoveCache(b));
+    EXPECT_FALSE(b.Valid());
+    EXPECT_EQ(b.ToString(), "Cache(invalid)");
+    EXPECT_EQ(Caching::GetCacheByPath(dataDir / "a" / "." ), a);
+    RestartEngine();
+    EXPECT_FALSE(a.Valid()); // registrations belong to one engine
+    EXPECT_EQ(Caching::CacheCount(), 0);
+}
+
+} // namespace
+} // namespace engine::test

@@ -1,0 +1,511 @@
+#include "httx/Caches/Disk/DiskLruCache.h"
+
+#include "httx/Utils/Errors.h"
+
+#include "engine/core/Log.h"
+
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace Httx::Caches::Disk {
+
+namespace {
+
+bool IsLegalKey(const std::string& key)
+{
+    if (key.empty() || key.size() > 120) return false;
+    for (char c : key)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-')) return false;
+    return true;
+}
+
+// Writes the whole text to a new file and forces it to the disk before it is renamed into place.
+void WriteFileDurably(const fs::path& path, const std::string& content)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw IOException("cannot create " + path.string());
+    const char* data = content.data();
+    size_t left = content.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        data += n;
+        left -= size_t(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (!ok) throw IOException("failed to write " + path.string());
+}
+
+} // namespace
+
+DiskLruCache::DiskLruCache(fs::path directory, std::int32_t appVersion, std::int32_t valueCount, std::int64_t maxSize,
+                           std::int32_t compactThreshold)
+    : _directory(std::move(directory)), _journalFile(_directory / JournalFile), _journalFileTmp(_directory / JournalFileTemp),
+      _journalFileBackup(_directory / JournalFileBackup), _appVersion(appVersion), _valueCount(valueCount), _maxSize(maxSize),
+      _redundantOpCompactThreshold(compactThreshold)
+{
+}
+
+DiskLruCache::~DiskLruCache()
+{
+    CloseJournalWriter();
+    // Editors of unfinished journal edits point back at their entries.
+    for (auto& [key, entry] : _lruEntries) entry->_journalEditor.reset();
+}
+
+std::shared_ptr<DiskLruCache> DiskLruCache::Open(const fs::path& path, std::int32_t appVersion, std::int64_t maxSize,
+                                                 std::int32_t compactThreshold)
+{
+    return Open(path, appVersion, 1, maxSize, compactThreshold);
+}
+
+std::shared_ptr<DiskLruCache> DiskLruCache::Open(const fs::path& directory, std::int32_t appVersion, std::int32_t valueCount,
+                                                 std::int64_t maxSize, std::int32_t compactThreshold)
+{
+    if (maxSize < 1) throw ArgumentException("maxSize <= 0");
+    if (valueCount <= 0) throw ArgumentException("valueCount <= 0");
+
+    std::error_code ec;
+    fs::path backup = directory / JournalFileBackup;
+    if (fs::exists(backup, ec)) {
+        fs::path journal = directory / JournalFile;
+        if (fs::exists(journal, ec)) DeleteIfExists(backup);
+        else RenameTo(backup, journal, false);
+    }
+
+    std::shared_ptr<DiskLruCache> cache(new DiskLruCache(directory, appVersion, valueCount, maxSize, compactThreshold));
+    if (fs::exists(cache->_journalFile, ec)) {
+        try {
+            std::lock_guard lock(cache->_lock);
+            bool torn = cache->ReadJournal();
+            cache->ProcessJournal();
+            // Appending after a torn line would glue the next record onto it.
+            if (torn) cache->RebuildJournal();
+            return cache;
+        } catch (const std::exception& e) {
+            engine::Log::Warning("[Httx] disk cache " + directory.string() + " has an unusable journal (" + e.what() +
+                                 "); it is emptied");
+            cache->Delete();
+        }
+    }
+
+    fs::create_directories(directory, ec);
+    if (ec) throw IOException("cannot create " + directory.string() + ": " + ec.message());
+    cache.reset(new DiskLruCache(directory, appVersion, valueCount, maxSize, compactThreshold));
+    std::lock_guard lock(cache->_lock);
+    cache->RebuildJournal();
+    return cache;
+}
+
+bool DiskLruCache::ReadJournal()
+{
+    std::ifstream in(_journalFile, std::ios::binary);
+    if (!in) throw IOException("cannot read " + _journalFile.string());
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) throw IOException("cannot read " + _journalFile.string());
+
+    std::string_view rest(content);
+    auto nextLine = [&](std::string_view& line) {
+        auto end = rest.find('\n');
+        if (end == std::string_view::npos) return false;
+        line = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+        return true;
+    };
+    std::string_view header[5];
+    for (auto& line : header)
+        if (!nextLine(line)) throw IOException("unexpected end of journal header");
+    if (header[0] != Magic || header[1] != Version1 || header[2] != std::to_string(_appVersion) ||
+        header[3] != std::to_string(_valueCount) || !header[4].empty())
+        throw IOException("unexpected journal header: [" + std::string(header[0]) + ", " + std::string(header[1]) + ", " +
+                          std::string(header[3]) + ", " + std::string(header[4]));
+
+    int lineCount = 0;
+    std::string_view line;
+    while (nextLine(line)) {
+        ReadJournalLine(line);
+        ++lineCount;
+    }
+    _redundantOpCount = lineCount - int(_lruEntries.Count());
+    bool torn = !rest.empty();
+    if (!torn) OpenJournalWriter();
+    return torn;
+}
+
+void DiskLruCache::ReadJournalLine(std::string_view line)
+{
+    auto unexpected = [&] { return IOException("unexpected journal line: " + std::string(line)); };
+    size_t firstSpace = line.find(' ');
+    if (firstSpace == std::string_view::npos) throw unexpected();
+    size_t keyBegin = firstSpace + 1;
+    size_t secondSpace = line.find(' ', keyBegin);
+    std::string key(secondSpace == std::string_view::npos ? line.substr(keyBegin) : line.substr(keyBegin, secondSpace - keyBegin));
+    // Keys name files: one that is not a plain key could reach outside the folder.
+    if (!IsLegalKey(key)) throw unexpected();
+
+    if (secondSpace == std::string_view::npos && firstSpace == 6 && line.starts_with(RemoveFlag)) {
+        if (const auto* removed = _lruEntries.Find(key)) (*removed)->_journalEditor.reset();
+        _lruEntries.Remove(key);
+        return;
+    }
+
+    std::shared_ptr<UnsafeEntry> entry;
+    if (!_lruEntries.TryGetValue(key, entry)) {
+        entry = std::make_shared<UnsafeEntry>(key, _directory, _valueCount);
+        _lruEntries.Add(key, entry);
+    }
+
+    if (secondSpace != std::string_view::npos && firstSpace == 5 && line.starts_with(CleanFlag)) {
+        std::vector<std::string> parts;
+        std::string_view lengths = line.substr(secondSpace + 1);
+        size_t start = 0;
+        while (true) {
+            size_t space = lengths.find(' ', start);
+            parts.emplace_back(lengths.substr(start, space == std::string_view::npos ? std::string_view::npos : space - start));
+            if (space == std::string_view::npos) break;
+            start = space + 1;
+        }
+        entry->SetLengths(parts);
+        entry->_readable = true;
+        entry->_journalEditor.reset();
+        entry->_currentEditor = nullptr;
+    } else if (secondSpace == std::string_view::npos && firstSpace == 5 && line.starts_with(DirtyFlag)) {
+        entry->_journalEditor = std::make_unique<Editor>(entry, nullptr);
+        entry->_currentEditor = entry->_journalEditor.get();
+    } else if (secondSpace == std::string_view::npos && firstSpace == 4 && line.starts_with(ReadFlag)) {
+        // The lookup above already moved it.
+    } else {
+        throw unexpected();
+    }
+}
+
+void DiskLruCache::ProcessJournal()
+{
+    DeleteIfExists(_journalFileTmp);
+    for (auto& entry : _lruEntries.Values()) {
+        if (!entry->_currentEditor) {
+            for (auto length : entry->_lengths) _size += length;
+        } else {
+            // An edit that never ended: its values cannot be trusted.
+            entry->_currentEditor = nullptr;
+            entry->_journalEditor.reset();
+            for (int i = 0; i < _valueCount; ++i) {
+                DeleteIfExists(entry->CleanFileAt(i));
+                DeleteIfExists(entry->DirtyFileAt(i));
+            }
+            _lruEntries.Remove(entry->Key());
+        }
+    }
+}
+
+void DiskLruCache::RebuildJournal()
+{
+    CloseJournalWriter();
+    std::string text;
+    text += std::string(Magic) + "\n" + Version1 + "\n" + std::to_string(_appVersion) + "\n" + std::to_string(_valueCount) +
+            "\n\n";
+    for (auto& [key, entry] : _lruEntries) {
+        if (entry->_currentEditor) text += std::string(DirtyFlag) + " " + key + "\n";
+        // An entry that only a READ record brought in has nothing to describe.
+        else if (entry->_readable) text += std::string(CleanFlag) + " " + key + entry->GetLengths() + "\n";
+    }
+    WriteFileDurably(_journalFileTmp, text);
+    std::error_code ec;
+    if (fs::exists(_journalFile, ec)) RenameTo(_journalFile, _journalFileBackup, true);
+    RenameTo(_journalFileTmp, _journalFile, false);
+    DeleteIfExists(_journalFileBackup);
+    OpenJournalWriter();
+}
+
+void DiskLruCache::OpenJournalWriter()
+{
+    _journalWriter = std::fopen(_journalFile.c_str(), "ab");
+    if (!_journalWriter) throw IOException("cannot open " + _journalFile.string() + " for appending");
+}
+
+void DiskLruCache::CloseJournalWriter()
+{
+    if (!_journalWriter) return;
+    std::fclose(_journalWriter);
+    _journalWriter = nullptr;
+}
+
+void DiskLruCache::WriteJournalLine(const std::string& line, bool flush)
+{
+    CheckNotClosed();
+    bool ok = std::fputs(line.c_str(), _journalWriter) >= 0 && std::fputc('\n', _journalWriter) != EOF;
+    if (ok && flush) ok = std::fflush(_journalWriter) == 0;
+    if (!ok) throw IOException("failed to write " + _journalFile.string());
+}
+
+std::shared_ptr<Snapshot> DiskLruCache::Get(const std::string& key)
+{
+    std::lock_guard lock(_lock);
+    CheckNotClosed();
+    ValidateKey(key);
+    std::shared_ptr<UnsafeEntry> entry;
+    if (!_lruEntries.TryGetValue(key, entry) || !entry->_readable) return nullptr;
+
+    std::vector<std::unique_ptr<std::ifstream>> streams;
+    std::vector<fs::path> files;
+    for (int i = 0; i < _valueCount; ++i) {
+        auto file = entry->CleanFileAt(i);
+        auto stream = std::make_unique<std::ifstream>(file, std::ios::binary);
+        if (!*stream) return nullptr; // the streams opened so far close with the vector
+        streams.push_back(std::move(stream));
+        files.push_back(file);
+    }
+    ++_redundantOpCount;
+    WriteJournalLine(std::string(ReadFlag) + " " + key, true);
+    if (JournalRebuildRequired()) Collect();
+    return std::make_shared<Snapshot>(key, entry->_sequenceNumber, std::move(streams), std::move(files), entry->_lengths,
+                                      weak_from_this());
+}
+
+std::shared_ptr<Editor> DiskLruCache::Edit(const std::string& key, std::int64_t expectedSequenceNumber)
+{
+    std::lock_guard lock(_lock);
+    CheckNotClosed();
+    ValidateKey(key);
+    std::shared_ptr<UnsafeEntry> entry;
+    bool present = _lruEntries.TryGetValue(key, entry);
+    bool created = false;
+    if (expectedSequenceNumber == AnySequenceNumber) {
+        if (!present) {
+            entry = std::make_shared<UnsafeEntry>(key, _directory, _valueCount);
+            _lruEntries.Add(key, entry);
+            created = true;
+        } else if (entry->_currentEditor) {
+            return nullptr;
+        }
+    } else if (!present || entry->_sequenceNumber != expectedSequenceNumber || entry->_currentEditor) {
+        return nullptr;
+    }
+    try {
+        WriteJournalLine(std::string(DirtyFlag) + " " + key, true);
+    } catch (...) {
+        if (created) _lruEntries.Remove(key);
+        throw;
+    }
+    auto editor = std::make_shared<Editor>(entry, shared_from_this());
+    entry->_currentEditor = editor.get();
+    return editor;
+}
+
+bool DiskLruCache::UnsafeCompleteEdit(Editor& editor, bool success)
+{
+    std::lock_guard lock(_lock);
+    auto entry = editor._entry;
+    if (entry->_currentEditor != &editor) throw InvalidOperationException("editor is not current");
+
+    if (success && !entry->_readable) {
+        for (int i = 0; i < _valueCount; ++i) {
+            if (!editor.WrittenAt(i)) {
+                UnsafeCompleteEdit(editor, false);
+                throw InvalidOperationException("newly created entry didn't create value for index " + std::to_string(i));
+            }
+            std::error_code ec;
+            if (!fs::exists(entry->DirtyFileAt(i), ec)) {
+                UnsafeCompleteEdit(editor, false);
+                return false;
+            }
+        }
+    }
+
+    for (int i = 0; i < _valueCount; ++i) {
+        auto dirty = entry->DirtyFileAt(i);
+        std::error_code ec;
+        if (success) {
+            if (fs::exists(dirty, ec)) {
+                auto clean = entry->CleanFileAt(i);
+                RenameTo(dirty, clean, true);
+                std::int64_t oldLength = entry->_lengths[size_t(i)];
+                auto newLength = std::int64_t(fs::file_size(clean, ec));
+                if (ec) newLength = 0;
+                entry->_lengths[size_t(i)] = newLength;
+                _size = _size - oldLength + newLength;
+            }
+        } else {
+            DeleteIfExists(dirty);
+        }
+    }
+
+    ++_redundantOpCount;
+    entry->_currentEditor = nullptr;
+    if (entry->_readable || success) {
+        entry->_readable = true;
+        if (success) entry->_sequenceNumber = _nextSequenceNumber++;
+        WriteJournalLine(std::string(CleanFlag) + " " + entry->Key() + entry->GetLengths(), false);
+    } else {
+        _lruEntries.Remove(entry->Key());
+        WriteJournalLine(std::string(RemoveFlag) + " " + entry->Key(), false);
+    }
+    if (std::fflush(_journalWriter) != 0) throw IOException("failed to write " + _journalFile.string());
+
+    if (_size > _maxSize || JournalRebuildRequired()) Collect();
+    return success;
+}
+
+bool DiskLruCache::Remove(const std::string& key)
+{
+    std::lock_guard lock(_lock);
+    CheckNotClosed();
+    ValidateKey(key);
+    const auto* found = _lruEntries.Find(key);
+    if (!found || (*found)->_currentEditor) return false;
+    auto entry = *found;
+    for (int i = 0; i < _valueCount; ++i) {
+        auto file = entry->CleanFileAt(i);
+        std::error_code ec;
+        if (fs::exists(file, ec) && !fs::remove(file, ec)) throw IOException("failed to delete " + file.string());
+        _size -= entry->_lengths[size_t(i)];
+        entry->_lengths[size_t(i)] = 0;
+    }
+    ++_redundantOpCount;
+    WriteJournalLine(std::string(RemoveFlag) + " " + key, false);
+    _lruEntries.Remove(key);
+    if (JournalRebuildRequired()) Collect();
+    return true;
+}
+
+void DiskLruCache::Flush()
+{
+    std::lock_guard lock(_lock);
+    CheckNotClosed();
+    TrimToSize();
+    if (std::fflush(_journalWriter) != 0) throw IOException("failed to write " + _journalFile.string());
+}
+
+void DiskLruCache::Dispose()
+{
+    std::lock_guard lock(_lock);
+    if (!_journalWriter) return;
+    for (auto& entry : _lruEntries.Values()) {
+        if (!entry->_currentEditor) continue;
+        try {
+            UnsafeCompleteEdit(*entry->_currentEditor, false);
+        } catch (...) {
+            entry->_currentEditor = nullptr;
+        }
+    }
+    try {
+        TrimToSize();
+    } catch (...) {
+        // Closing goes on: the journal still describes the files that are left.
+    }
+    CloseJournalWriter();
+}
+
+void DiskLruCache::Delete()
+{
+    Dispose();
+    std::error_code ec;
+    fs::remove_all(_directory, ec);
+    if (ec) throw IOException("failed to delete " + _directory.string() + ": " + ec.message());
+}
+
+bool DiskLruCache::Closed() const
+{
+    std::lock_guard lock(_lock);
+    return _journalWriter == nullptr;
+}
+
+std::int64_t DiskLruCache::MaxSize() const
+{
+    std::lock_guard lock(_lock);
+    return _maxSize;
+}
+
+void DiskLruCache::SetMaxSize(std::int64_t maxSize)
+{
+    std::lock_guard lock(_lock);
+    _maxSize = maxSize;
+    Collect();
+}
+
+std::int64_t DiskLruCache::Size() const
+{
+    std::lock_guard lock(_lock);
+    return _size;
+}
+
+std::int32_t DiskLruCache::RedundantOpCount() const
+{
+    std::lock_guard lock(_lock);
+    return _redundantOpCount;
+}
+
+std::size_t DiskLruCache::EntryCount() const
+{
+    std::lock_guard lock(_lock);
+    return _lruEntries.Count();
+}
+
+void DiskLruCache::Collect()
+{
+    std::lock_guard lock(_lock);
+    if (!_journalWriter) return;
+    TrimToSize();
+    if (JournalRebuildRequired()) {
+        RebuildJournal();
+        _redundantOpCount = 0;
+    }
+}
+
+void DiskLruCache::CheckNotClosed() const
+{
+    if (!_journalWriter) throw InvalidOperationException("cache is closed");
+}
+
+void DiskLruCache::ValidateKey(const std::string& key)
+{
+    if (!IsLegalKey(key))
+        throw ArgumentException("invalid key: " + std::string("keys must match regex ") + LegalKeyPattern + ": " + key);
+}
+
+bool DiskLruCache::JournalRebuildRequired() const
+{
+    return _redundantOpCount >= _redundantOpCompactThreshold && _redundantOpCount >= int(_lruEntries.Count());
+}
+
+void DiskLruCache::TrimToSize()
+{
+    // Least recently used first; an entry being edited cannot leave, so it is passed over, and
+    // trimming ends once nothing that can leave is left.
+    while (_size > _maxSize) {
+        bool removed = false;
+        for (auto& key : _lruEntries.Keys()) {
+            if (_size <= _maxSize) break;
+            const auto* entry = _lruEntries.Find(key);
+            if (!entry || (*entry)->_currentEditor) continue;
+            if (Remove(key)) removed = true;
+        }
+        if (!removed) break;
+    }
+}
+
+void DiskLruCache::DeleteIfExists(const fs::path& file)
+{
+    std::error_code ec;
+    if (fs::exists(file, ec) && !fs::remove(file, ec)) throw IOException("failed to delete " + file.string());
+}
+
+void DiskLruCache::RenameTo(const fs::path& from, const fs::path& to, bool deleteDestination)
+{
+    (void)deleteDestination; // the destination goes in either case
+    DeleteIfExists(to);
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) throw IOException("failed to rename " + from.string() + " to " + to.string() + ": " + ec.message());
+}
+
+} // namespace Httx::Caches::Disk

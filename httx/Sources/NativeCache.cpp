@@ -1,0 +1,90 @@
+#include "httx/Sources/NativeCache.h"
+
+#include "engine/async/WorkerPool.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/Caching.h"
+
+namespace Httx::Sources {
+
+namespace {
+// Runs folder work on a worker (at once without an engine) and continues on the frame thread.
+void OnWorker(std::function<void()> work, std::function<void()> then)
+{
+    auto guarded = [work = std::move(work)] {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            engine::Log::Warning(std::string("[Httx] bundle cache folder work failed: ") + e.what());
+        }
+    };
+    if (!engine::Engine::HasCurrent()) {
+        guarded();
+        then();
+        return;
+    }
+    auto task = engine::Engine::Current().Service<engine::WorkerPool>().Run(std::move(guarded));
+    task.OnCompleted([task, then = std::move(then)] {
+        try {
+            task.Result();
+        } catch (...) {
+        }
+        then();
+    });
+}
+} // namespace
+
+NativeCache::NativeCache(NativeCacheArgs args) : _path(std::move(args.Path)), _maxSize(args.MaxSize), _version(args.Version) {}
+
+NativeCache::~NativeCache() = default;
+
+engine::Cache NativeCache::AddCacheSafe(const std::filesystem::path& cachePath)
+{
+    auto cache = engine::Caching::GetCacheByPath(cachePath);
+    if (cache.Valid()) return cache;
+    return engine::Caching::AddCache(cachePath);
+}
+
+void NativeCache::Initialize(std::function<void()> onComplete)
+{
+    auto path = _path;
+    std::weak_ptr<NativeCache> weak = weak_from_this();
+    OnWorker(
+        [path] {
+            std::error_code ec;
+            if (!std::filesystem::exists(path, ec)) std::filesystem::create_directories(path, ec);
+        },
+        [weak, onComplete = std::move(onComplete)] {
+            if (auto self = weak.lock()) {
+                self->_currentCache = AddCacheSafe(self->_path);
+                self->_currentCache.SetMaximumAvailableStorageSpace(self->_maxSize);
+                if (!self->_currentCache.Valid())
+                    engine::Log::Error("[Httx] cache " + self->_currentCache.ToString() + " is not valid");
+                else
+                    engine::Caching::SetCurrentCacheForWriting(self->_currentCache);
+            }
+            if (onComplete) onComplete();
+        });
+}
+
+void NativeCache::Delete(std::function<void()> onComplete)
+{
+    auto path = _path;
+    std::weak_ptr<NativeCache> weak = weak_from_this();
+    OnWorker(
+        [path] {
+            std::error_code ec;
+            if (std::filesystem::exists(path, ec)) std::filesystem::remove_all(path, ec);
+        },
+        [weak, onComplete = std::move(onComplete)] {
+            if (auto self = weak.lock()) self->_currentCache.ClearCache();
+            if (onComplete) onComplete();
+        });
+}
+
+void NativeCache::Dispose()
+{
+    if (_currentCache.Valid()) engine::Caching::RemoveCache(_currentCache);
+}
+
+} // namespace Httx::Sources

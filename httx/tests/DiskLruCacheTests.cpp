@@ -1,0 +1,394 @@
+#include "httx/Caches/Disk/DiskLruCache.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/testing/EngineTest.h"
+
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using namespace Httx;
+using Httx::Caches::Disk::DiskLruCache;
+namespace fs = std::filesystem;
+
+const std::string kHeader = "libcore.io.DiskLruCache\n1\n1\n1\n\n";
+
+class DiskLruCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::Log::SetConsoleEnabled(false);
+        root = engine::test::MakeTempDir("httx-disklru");
+        dir = root / "cache";
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+        engine::Log::SetConsoleEnabled(true);
+    }
+    std::string Journal() const { return engine::Files::Read(dir / "journal").value_or("<missing>"); }
+    void WriteJournal(const std::string& text) const
+    {
+        fs::create_directories(dir);
+        ASSERT_TRUE(engine::Files::WriteAtomic(dir / "journal", text));
+    }
+    void WriteFile(const std::string& name, const std::string& content) const
+    {
+        ASSERT_TRUE(engine::Files::WriteAtomic(dir / name, content));
+    }
+    std::shared_ptr<DiskLruCache> Open(std::int64_t maxSize = 1 << 20, int version = 1, int threshold = 2000)
+    {
+        return DiskLruCache::Open(dir, version, 1, maxSize, threshold);
+    }
+    static void Put(DiskLruCache& cache, const std::string& key, const std::string& value)
+    {
+        auto editor = cache.Edit(key);
+        ASSERT_NE(editor, nullptr) << key;
+        editor->Put(value);
+        ASSERT_TRUE(editor->Commit());
+    }
+
+    fs::path root, dir;
+    engine::LogCapture log;
+};
+
+TEST_F(DiskLruCacheTest, NewFolderGetsExactlyTheFiveHeaderLines)
+{
+    auto cache = Open();
+    EXPECT_EQ(Journal(), kHeader);
+    EXPECT_FALSE(cache->Closed());
+    cache->Dispose();
+    EXPECT_TRUE(cache->Closed());
+    EXPECT_THROW(cache->Get("k"), InvalidOperationException);
+}
+
+TEST_F(DiskLruCacheTest, WritesReadsAndJournalsOneEntry)
+{
+    auto cache = Open();
+    Put(*cache, "k1", std::string(5120, 'x'));
+    auto snapshot = cache->Get("k1");
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(snapshot->Length(), 5120);
+    EXPECT_EQ(snapshot->StringValue(), std::string(5120, 'x'));
+    EXPECT_EQ(snapshot->UnsafeUrl(), "file://" + fs::absolute(dir / "k1.0").string());
+    EXPECT_EQ(Journal(), kHeader + "DIRTY k1\nCLEAN k1 5120\nREAD k1\n");
+    EXPECT_EQ(cache->Size(), 5120);
+}
+
+TEST_F(DiskLruCacheTest, SurvivesAReopen)
+{
+    {
+        auto cache = Open();
+        Put(*cache, "k1", "hello");
+        cache->Dispose();
+    }
+    auto cache = Open();
+    auto snapshot = cache->Get("k1");
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(snapshot->StringValue(), "hello");
+    EXPECT_EQ(cache->Size(), 5);
+}
+
+TEST_F(DiskLruCacheTest, UnfinishedEditIsDiscardedAtOpen)
+{
+    WriteJournal(kHeader + "DIRTY k1\nCLEAN k1 3\nDIRTY k1\n");
+    WriteFile("k1.0", "abc");
+    WriteFile("k1.0.tmp", "partial");
+    auto cache = Open();
+    EXPECT_EQ(cache->Get("k1"), nullptr);
+    EXPECT_EQ(cache->EntryCount(), 0u);
+    EXPECT_FALSE(fs::exists(dir / "k1.0"));
+    EXPECT_FALSE(fs::exists(dir / "k1.0.tmp"));
+}
+
+TEST_F(DiskLruCacheTest, RemoveAndReadRecordsReplayAsWritten)
+{
+    WriteJournal(kHeader + "CLEAN k1 3\nREMOVE k1\nREAD k2\n");
+    WriteFile("k1.0", "abc");
+    auto cache = Open();
+    EXPECT_EQ(cache->Get("k1"), nullptr);
+    EXPECT_EQ(cache->Get("k2"), nullptr);
+    EXPECT_EQ(cache->EntryCount(), 1u); // k2 exists but is not readable
+}
+
+TEST_F(DiskLruCacheTest, ForeignOrCorruptJournalsEmptyTheFolder)
+{
+    struct Case {
+        const char* name;
+        std::string journal;
+    } cases[] = {
+        {"other application version", "libcore.io.DiskLruCache\n1\n2\n1\n\nCLEAN k1 3\n"},
+        {"other value count", "libcore.io.DiskLruCache\n1\n1\n2\n\nCLEAN k1 3 4\n"},
+        {"wrong magic", "libcore.io.Other\n1\n1\n1\n\nCLEAN k1 3\n"},
+        {"two lengths for one value", kHeader + "CLEAN k1 3 4\n"},
+        {"length that is no number", kHeader + "CLEAN k1 x\n"},
+        {"negative length", kHeader + "CLEAN k1 -3\n"},
+        {"unknown record", kHeader + "TOUCH k1\n"},
+        {"line without a space", kHeader + "CLEAN\n"},
+        {"key that leaves the folder", kHeader + "DIRTY ../victim\n"},
+        {"truncated header", "libcore.io.DiskLruCache\n1\n"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        WriteJournal(c.journal);
+        WriteFile("k1.0", "abc");
+        WriteFile("../victim.0", "keep me");
+        auto cache = Open();
+        EXPECT_EQ(cache->Get("k1"), nullptr);
+        EXPECT_FALSE(fs::exists(dir / "k1.0"));
+        EXPECT_EQ(Journal(), kHeader);
+        EXPECT_TRUE(fs::exists(root / "victim.0"));
+        EXPECT_TRUE(log.Contains("has an unusable journal"));
+        cache->Dispose();
+    }
+}
+
+TEST_F(DiskLruCacheTest, AppVersionChangeWipesTheFolder)
+{
+    {
+        auto cache = Open(1 << 20, 1);
+        Put(*cache, "k1", "abc");
+        cache->Dispose();
+    }
+    auto cache = Open(1 << 20, 2);
+    EXPECT_EQ(cache->Get("k1"), nullptr);
+    EXPECT_FALSE(fs::exists(dir / "k1.0"));
+    EXPECT_EQ(Journal(), "libcore.io.DiskLruCache\n1\n2\n1\n\n");
+}
+
+TEST_F(DiskLruCacheTest, TornLastLineIsDroppedAndTheRestKept)
+{
+    WriteJournal(kHeader + "DIRTY k1\nCLEAN k1 3\nDIRTY k2\nCLEAN k2 1");
+    WriteFile("k1.0", "abc");
+    auto cache = Open();
+    ASSERT_NE(cache->Get("k1"), nullptr);
+    EXPECT_EQ(cache->Get("k2"), nullptr);
+    Put(*cache, "k3", "z");
+    cache->Dispose();
+    auto again = Open();
+    EXPECT_NE(again->Get("k1"), nullptr);
+    EXPECT_NE(again->Get("k3"), nullptr);
+}
+
+TEST_F(DiskLruCacheTest, OlderEntryLeavesWhenTheLimitIsPassed)
+{
+    auto cache = Open(100);
+    Put(*cache, "a", std::string(60, 'a'));
+    Put(*cache, "b", std::string(50, 'b'));
+    EXPECT_EQ(cache->Get("a"), nullptr);
+    EXPECT_NE(cache->Get("b"), nullptr);
+    EXPECT_EQ(cache->Size(), 50);
+    EXPECT_FALSE(fs::exists(dir / "a.0"));
+}
+
+TEST_F(DiskLruCacheTest, TrimmingEndsWhenTheOldestEntryIsBeingEdited)
+{
+    auto cache = Open(100);
+    Put(*cache, "a", std::string(60, 'a'));
+    auto held = cache->Edit("a"); // the oldest entry is being edited
+    ASSERT_NE(held, nullptr);
+    Put(*cache, "b", std::string(50, 'b')); // over the limit: must not loop for ever
+    EXPECT_EQ(cache->Get("b"), nullptr);    // the entry that could leave did
+    EXPECT_EQ(cache->Size(), 60);
+    // With nothing else left to remove, trimming stops even though the size stays above the limit.
+    cache->SetMaxSize(10);
+    EXPECT_EQ(cache->Size(), 60);
+    held->Abort();
+    cache->Flush();
+    EXPECT_EQ(cache->Size(), 0);
+}
+
+TEST_F(DiskLruCacheTest, RedundantLinesRebuildTheJournal)
+{
+    auto cache = Open();
+    Put(*cache, "a", "1");
+    Put(*cache, "b", "2");
+    // Two commits made 2 redundant lines; each read adds one more.
+    for (int i = 0; i < 1997; ++i) ASSERT_NE(cache->Get("a"), nullptr);
+    EXPECT_EQ(cache->RedundantOpCount(), 1999);
+    EXPECT_NE(cache->Get("b"), nullptr);
+    EXPECT_EQ(cache->RedundantOpCount(), 0);
+    EXPECT_EQ(Journal(), kHeader + "CLEAN a 1\nCLEAN b 1\n");
+    EXPECT_TRUE(fs::exists(dir / "journal"));
+    EXPECT_FALSE(fs::exists(dir / "journal.tmp"));
+    EXPECT_FALSE(fs::exists(dir / "journal.bkp"));
+}
+
+TEST_F(DiskLruCacheTest, BackupJournalIsRestoredOrDropped)
+{
+    fs::create_directories(dir);
+    WriteFile("journal.bkp", kHeader + "CLEAN k1 3\n");
+    WriteFile("k1.0", "abc");
+    {
+        auto cache = Open();
+        EXPECT_NE(cache->Get("k1"), nullptr);
+        EXPECT_FALSE(fs::exists(dir / "journal.bkp"));
+        cache->Dispose();
+    }
+    WriteFile("journal.bkp", kHeader + "CLEAN other 3\n");
+    auto cache = Open();
+    EXPECT_FALSE(fs::exists(dir / "journal.bkp"));
+    EXPECT_NE(cache->Get("k1"), nullptr);
+}
+
+TEST_F(DiskLruCacheTest, AnOpenEditBlocksEditAndRemove)
+{
+    auto cache = Open();
+    Put(*cache, "k", "v");
+    auto editor = cache->Edit("k");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(cache->Edit("k"), nullptr);
+    EXPECT_FALSE(cache->Remove("k"));
+    editor->Abort();
+    EXPECT_TRUE(cache->Remove("k"));
+    EXPECT_FALSE(cache->Remove("k"));
+}
+
+TEST_F(DiskLruCacheTest, DroppedEditorIsAborted)
+{
+    auto cache = Open();
+    {
+        auto editor = cache->Edit("k");
+        ASSERT_NE(editor, nullptr);
+        editor->Put("half");
+    }
+    EXPECT_FALSE(fs::exists(dir / "k.0.tmp"));
+    EXPECT_EQ(cache->EntryCount(), 0u);
+    EXPECT_NE(cache->Edit("k"), nullptr);
+}
+
+TEST_F(DiskLruCacheTest, CommittingANewEntryWithoutItsValueFails)
+{
+    auto cache = Open();
+    auto editor = cache->Edit("k");
+    try {
+        cache->UnsafeCompleteEdit(*editor, true);
+        FAIL() << "no error";
+    } catch (const InvalidOperationException& e) {
+        EXPECT_STREQ(e.what(), "newly created entry didn't create value for index 0");
+    }
+    EXPECT_EQ(Journal(), kHeader + "DIRTY k\nREMOVE k\n");
+    EXPECT_EQ(cache->EntryCount(), 0u);
+    // Through Commit the failure becomes an abort: nothing stored, nothing raised.
+    auto again = cache->Edit("k");
+    EXPECT_FALSE(again->Commit());
+    EXPECT_TRUE(again->Committed());
+    EXPECT_EQ(cache->Get("k"), nullptr);
+}
+
+TEST_F(DiskLruCacheTest, SnapshotCannotEditAnEntryCommittedSince)
+{
+    auto cache = Open();
+    Put(*cache, "k", "1");
+    auto first = cache->Get("k");
+    auto second = cache->Get("k");
+    auto editor = first->Edit();
+    ASSERT_NE(editor, nullptr);
+    editor->Put("2");
+    ASSERT_TRUE(editor->Commit());
+    EXPECT_EQ(second->Edit(), nullptr);
+    EXPECT_EQ(cache->Get("k")->StringValue(), "2");
+}
+
+TEST_F(DiskLruCacheTest, SnapshotOfAnEntryLoadedFromTheJournalSeesALaterCommit)
+{
+    {
+        auto cache = Open();
+        Put(*cache, "k", "1");
+        cache->Dispose();
+    }
+    auto cache = Open();
+    auto stale = cache->Get("k");
+    Put(*cache, "k", "2"); // the first commit of this run
+    EXPECT_EQ(stale->Edit(), nullptr);
+}
+
+TEST_F(DiskLruCacheTest, EditorRewritesAValueFromTheStart)
+{
+    auto cache = Open();
+    fs::create_directories(dir);
+    WriteFile("k.0.tmp", "stale bytes from an edit that never ended");
+    auto editor = cache->Edit("k");
+    editor->Put("new");
+    ASSERT_TRUE(editor->Commit());
+    EXPECT_EQ(cache->Get("k")->StringValue(), "new");
+}
+
+TEST_F(DiskLruCacheTest, BadArgumentsAndKeys)
+{
+    EXPECT_THROW(DiskLruCache::Open(dir, 1, 1, 0, 2000), ArgumentException);
+    EXPECT_THROW(DiskLruCache::Open(dir, 1, 0, 10, 2000), ArgumentException);
+    auto cache = Open();
+    try {
+        cache->Get("Upper/Case");
+        FAIL();
+    } catch (const ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "invalid key: keys must match regex ^[a-z0-9_-]{1,120}$: Upper/Case");
+    }
+    EXPECT_THROW(cache->Edit(std::string(121, 'a')), ArgumentException);
+    auto editor = cache->Edit("k");
+    try {
+        editor->PutAt(1, "x");
+        FAIL();
+    } catch (const ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "Expected index 1 to be greater than 0 and less than the maximum value count of 1");
+    }
+}
+
+TEST_F(DiskLruCacheTest, DisposeAbortsOpenEdits)
+{
+    auto cache = Open();
+    Put(*cache, "kept", "v");
+    auto editor = cache->Edit("fresh");
+    editor->Put("x");
+    cache->Dispose();
+    EXPECT_FALSE(fs::exists(dir / "fresh.0.tmp"));
+    EXPECT_FALSE(editor->Commit());
+    auto again = Open();
+    EXPECT_NE(again->Get("kept"), nullptr);
+    EXPECT_EQ(again->Get("fresh"), nullptr);
+}
+
+TEST_F(DiskLruCacheTest, DeleteRemovesTheFolder)
+{
+    auto cache = Open();
+    Put(*cache, "k", "v");
+    cache->Delete();
+    EXPECT_FALSE(fs::exists(dir));
+    EXPECT_TRUE(cache->Closed());
+}
+
+TEST_F(DiskLruCacheTest, ConcurrentWritersAndReadersKeepTheJournalParseable)
+{
+    {
+        auto cache = Open(4000, 1, 50); // small limit and threshold: trimming and rebuilds happen all the time
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([&cache, t] {
+                for (int i = 0; i < 300; ++i) {
+                    std::string key = "k" + std::to_string((i * 3 + t) % 40);
+                    if (auto editor = cache->Edit(key)) {
+                        editor->Put(std::string(50 + i % 50, char('a' + t)));
+                        editor->Commit();
+                    }
+                    if (auto snapshot = cache->Get("k" + std::to_string(i % 40))) snapshot->StringValue();
+                    if (i % 37 == 0) cache->Remove("k" + std::to_string((i + t) % 40));
+                }
+            });
+        for (auto& th : threads) th.join();
+        EXPECT_LE(cache->Size(), 4000);
+        cache->Dispose();
+    }
+    auto reopened = Open(4000, 1, 50);
+    EXPECT_FALSE(log.Contains("has an unusable journal"));
+    std::int64_t total = 0;
+    for (int k = 0; k < 40; ++k)
+        if (auto s = reopened->Get("k" + std::to_string(k))) total += std::int64_t(s->StringValue().size());
+    EXPECT_EQ(total, reopened->Size());
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+#include "tools/content-pack/ContentPack.h"
+
+#include "engine/core/Files.h"
+#include "engine/net/AssetBundle.h"
+#include "engine/net/Hash128.h"
+
+#include <nlohmann/json.hpp>
+#include <zip.h>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+namespace velmora::tools {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+// Catalog ids of bundles name the server through these values, filled in when a catalog loads.
+const char* kBundlePrefix =
+    "{PelloMi.FetchablesWrapper.BASE_URL}/{PelloMi.FetchablesWrapper.MECHANICS_GAME}/{PelloMi.FetchablesWrapper.GAME_ID}/";
+// A fixed time stamp keeps bundles (and so their hashes) the same from build to build.
+constexpr time_t kStamp = 315532800; // 1980-01-01
+
+struct Fail {
+    std::string message;
+};
+
+std::string ReadText(const fs::path& path)
+{
+    auto text = engine::Files::Read(path);
+    if (!text) throw Fail{"cannot read " + path.string()};
+    return *text;
+}
+
+Json ReadJson(const fs::path& path)
+{
+    auto json = Json::parse(ReadText(path), nullptr, false);
+    if (json.is_discarded()) throw Fail{path.string() + " is not valid JSON"};
+    return json;
+}
+
+void Write(const fs::path& path, const std::string& bytes)
+{
+    if (!engine::Files::WriteAtomic(path, bytes)) throw Fail{"cannot write " + path.string()};
+}
+
+std::string Field(const Json& o, const char* key, const std::string& where, bool allowEmpty = false)
+{
+    auto it = o.find(key);
+    if (it == o.end() || !it->is_string() || (!allowEmpty && it->get<std::string>().empty()))
+        throw Fail{where + ": \"" + key + "\" must be a text"};
+    return it->get<std::string>();
+}
+
+// Plain-text PPM (P3) to PNG.
+std::string PpmToPng(const fs::path& path)
+{
+    std::istringstream in(ReadText(path));
+    std::string magic;
+    int w = 0, h = 0, max = 0;
+    auto next = [&](auto& value) {
+        while (in >> std::ws && in.peek() == '#') {
+            std::string comment;
+            std::getline(in, comment);
+        }
+        return bool(in >> value);
+    };
+    if (!next(magic) || magic != "P3" || !next(w) || !next(h) || !next(max) || w <= 0 || h <= 0 || w > 4096 ||
+        h > 4096 || max <= 0 || max > 255)
+        throw Fail{path.string() + ": not a plain PPM (P3) picture"};
+    std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
+    for (auto& c : rgb) {
+        int v;
+        if (!next(v) || v < 0 || v > max) throw Fail{path.string() + ": truncated or bad pixel data"};
+        c = uint8_t(v * 255 / max);
+    }
+    std::string png;
+    stbi_write_png_to_func([](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append((char*)data, size_t(size)); },
+                           &png, w, h, 3, rgb.data(), w * 3);
+    if (png.empty()) throw Fail{path.string() + ": PNG encoding failed"};
+    return png;
+}
+
+// A described tone to a 16-bit mono WAV.
+std::string ToneToWav(const fs::path& path)
+{
+    Json tone = ReadJson(path);
+    double frequency = tone.value("frequency", 440.0);
+    double seconds = tone.value("seconds", 0.2);
+    double volume = tone.value("volume", 0.5);
+    int rate = tone.value("sampleRate", 22050);
+    if (seconds <= 0 || seconds > 30 || rate < 8000 || rate > 96000) throw Fail{path.string() + ": bad tone"};
+    uint32_t samples = uint32_t(seconds * rate);
+    std::string wav;
+    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) wav += char((v >> (8 * i)) & 0xFF); };
+    auto u16 = [&](uint16_t v) { wav += char(v & 0xFF); wav += char(v >> 8); };
+    wav += "RIFF";
+    u32(36 + samples * 2);
+    wav += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(uint32_t(rate));
+    u32(uint32_t(rate) * 2);
+    u16(2);
+    u16(16);
+    wav += "data";
+    u32(samples * 2);
+    for (uint32_t i = 0; i < samples; ++i) {
+        double fade = std::min(1.0, std::min(i, samples - i) / (rate * 0.01)); // no clicks at the ends
+        auto s = int16_t(std::lround(std::sin(2 * M_PI * frequency * i / rate) * volume * fade * 32767));
+        u16(uint16_t(s));
+    }
+    return wav;
+}
+
+// The bytes an entry file is packed as.
+std::string EntryBytes(const fs::path& file)
+{
+    auto name = file.filename().string();
+    if (name.ends_with(".ppm")) return PpmToPng(file);
+    if (name.ends_with(".tone.json")) return ToneToWav(file);
+    return ReadText(file);
+}
+
+std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& entries, const fs::path& scratch)
+{
+    int error = 0;
+    fs::remove(scratch);
+    zip_t* zip = zip_open(scratch.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!zip) throw Fail{"cannot create " + scratch.string()};
+    for (auto& [name, bytes] : entries) {
+        zip_source_t* src = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+        zip_int64_t index = src ? zip_file_add(zip, name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
+            if (src) zip_source_free(src);
+            zip_discard(zip);
+            throw Fail{"cannot add " + name + " to a bundle"};
+        }
+        zip_file_set_mtime(zip, zip_uint64_t(index), kStamp, 0);
+    }
+    if (zip_close(zip) != 0) {
+        zip_discard(zip);
+        throw Fail{"cannot write " + scratch.string()};
+    }
+    std::string bytes = ReadText(scratch);
+    fs::remove(scratch);
+    return bytes;
+}
+
+struct BuiltBundle {
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> dependencies;
+    std::vector<Json> entries; // {"address", "type", "keys"}
+};
+
+void PackGame(const PackOptions& options, const fs::path& gameDir, Json& gamesList, const fs::path& scratch)
+{
+    Json game = ReadJson(gameDir / "game.json");
+    std::string where = (gameDir / "game.json").string();
+    std::string gameId = Field(game, "gameId", where);
+    std::string mechanic = Field(game, "mechanic", where);
+    std::string cdn = Field(game, "cdn", where, true);
+    for (auto& part : {gameId, mechanic})
+        if (!engine::Files::IsPlainFileName(part)) throw Fail{where + ": \"" + part + "\" cannot be a folder name"};
+    fs::path gameFolder = options.serverDir / (cdn + mechanic) / gameId;
+
+    if (game.contains("icon")) Write(gameFolder / (gameId + ".png"), PpmToPng(gameDir / Field(game, "icon", where)));
+
+    std::vector<BuiltBundle> bundles;
+    std::set<std::string> names, addresses;
+    if (!game.contains("bundles") || !game["bundles"].is_array()) throw Fail{where + ": \"bundles\" must be an array"};
+    for (auto& b : game["bundles"]) {
+        BuiltBundle built;
+        built.name = Field(b, "name", where);
+        if (!built.name.ends_with(".bundle") || !engine::Files::IsPlainFileName(built.name) || !names.insert(built.name).second)
+            throw Fail{where + ": bad or repeated bundle name \"" + built.name + "\""};
+        if (b.contains("dependencies"))
+            for (auto& d : b["dependencies"]) built.dependencies.push_back(d.get<std::string>());
+        std::vector<std::pair<std::string, std::string>> files;
+        for (auto& e : b.at("entries")) {
+            std::string address = Field(e, "address", where);
+            if (!addresses.insert(address).second) throw Fail{where + ": address \"" + address + "\" used twice"};
+            files.emplace_back(address, EntryBytes(gameDir / Field(e, "file", where)));
+            Json keys = e.value("keys", Json::array());
+            built.entries.push_back({{"address", address}, {"type", Field(e, "type", where)}, {"keys", keys}});
+        }
+        built.bytes = ZipBytes(files, scratch);
+        bundles.push_back(std::move(built));
+    }
+    for (auto& b : bundles)
+        for (auto& d : b.dependencies)
+            if (!names.count(d)) throw Fail{where + ": " + b.name + " depends on the unknown bundle " + d};
+
+    for (auto& platform : options.platforms) {
+        // The catalog: bundle locations first, then one location per entry.
+        Json ids = Json::array(), locations = Json::array(), keys = Json::array();
+        std::vector<std::string> types{"AssetBundle", "Scene"};
+        auto typeIndex = [&](const std::string& t) {
+            for (size_t i = 0; i < types.size(); ++i)
+                if (types[i] == t) return i;
+            types.push_back(t);
+            return types.size() - 1;
+        };
+        std::map<std::string, size_t> bundleLocation;
+        for (auto& b : bundles) {
+            ids.push_back(kBundlePrefix + platform + "/" + b.name);
+            bundleLocation[b.name] = locations.size();
+            std::vector<uint8_t> raw(b.bytes.begin(), b.bytes.end());
+            locations.push_back({{"internalId", ids.size() - 1},
+                                 {"provider", 0},
+                                 {"type", 0},
+                                 {"primaryKey", b.name},
+                                 {"data",
+                                  {{"bundleName", b.name},
+                                   {"hash", engine::Hash128::Compute(b.bytes).ToString()},
+                                   {"crc", engine::AssetBundle::ComputeCrc(raw)},
+                                   {"bundleSize", b.bytes.size()}}}});
+        }
+        for (auto& b : bundles) {
+            // A bundle's dependencies, and theirs.
+            std::vector<size_t> deps{bundleLocation[b.name]};
+            std::vector<std::string> stack = b.dependencies;
+            std::set<std::string> seen{b.name};
+            while (!stack.empty()) {
+                auto d = stack.back();
+                stack.pop_back();
+                if (!seen.insert(d).second) continue;
+                deps.push_back(bundleLocation[d]);
+                for (auto& other : bundles)
+                    if (other.name == d) stack.insert(stack.end(), other.dependencies.begin(), other.dependencies.end());
+            }
+            for (auto& e : b.entries) {
+                std::string address = e["address"];
+                std::string type = e["type"];
+                ids.push_back(address);
+                size_t location = locations.size();
+                locations.push_back({{"internalId", ids.size() - 1},
+                                     {"provider", type == "Scene" ? 2 : 1},
+                                     {"type", typeIndex(type)},
+                                     {"primaryKey", address},
+                                     {"dependencies", deps}});
+                keys.push_back({{"key", address}, {"locations", {location}}});
+                for (auto& alias : e["keys"]) keys.push_back({{"key", alias}, {"locations", {location}}});
+            }
+        }
+        for (auto& b : bundles) keys.push_back({{"key", b.name}, {"locations", {bundleLocation[b.name]}}});
+
+        Json catalog = {{"m_LocatorId", gameId},
+                        {"m_InternalIds", ids},
+                        {"m_ProviderIds", {"AssetBundleProvider", "BundledAssetProvider", "SceneProvider"}},
+                        {"m_ResourceTypes", types},
+                        {"m_Locations", locations},
+                        {"m_Keys", keys}};
+        std::string text = catalog.dump(2);
+        fs::path folder = gameFolder / platform;
+        for (auto& b : bundles) Write(folder / b.name, b.bytes);
+        Write(folder / (gameId + ".json"), text);
+        Write(folder / (gameId + ".hash"), engine::Hash128::Compute(text).ToString());
+    }
+    gamesList.push_back({{"gameId", gameId}, {"mechanic", mechanic}, {"cdn", cdn}});
+}
+
+} // namespace
+
+bool PackContent(const PackOptions& options, std::string& error)
+{
+    try {
+        fs::path scratch = fs::temp_directory_path() / ("content-pack-" + std::to_string(::getpid()) + ".zip");
+        Json packedGames = Json::array();
+        std::vector<fs::path> gameDirs;
+        std::error_code ec;
+        for (auto& entry : fs::directory_iterator(options.contentDir / "games", ec))
+            if (entry.is_directory() && fs::exists(entry.path() / "game.json")) gameDirs.push_back(entry.path());
+        if (ec) throw Fail{"cannot list " + (options.contentDir / "games").string()};
+        std::sort(gameDirs.begin(), gameDirs.end());
+        for (auto& dir : gameDirs) PackGame(options, dir, packedGames, scratch);
+
+        // The games list: the readable list, checked against the packed games.
+        Json list = ReadJson(options.contentDir / "games.json");
+        if (!list.contains("games") || !list["games"].is_array()) throw Fail{"games.json: \"games\" must be an array"};
+        for (auto& g : list["games"]) {
+            bool packed = false;
+            for (auto& p : packedGames) packed = packed || p["gameId"] == g.value("gameId", "");
+            if (!packed) std::fprintf(stderr, "content-pack: warning: %s has no content\n", g.dump().c_str());
+        }
+        Write(options.resourcesDir / "games.json", list.dump(2));
+        return true;
+    } catch (const Fail& f) {
+        error = f.message;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    return false;
+}
+
+} // namespace velmora::tools
