@@ -12,20 +12,14 @@ namespace engine::Files {
 
 namespace {
 
-bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content, const std::filesystem::perms* permissions)
+// Creates (or empties) `path` with `mode`, writes everything and forces it to the disk.
+bool WriteWhole(const std::filesystem::path& path, std::string_view content, mode_t mode, bool exactMode)
 {
-    static std::atomic<unsigned> counter{0};
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    auto tmp = path;
-    tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    const auto mode = permissions ? static_cast<mode_t>(*permissions & std::filesystem::perms::mask) : mode_t(0644);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return false;
     // The umask may have cleared bits; set exactly what was asked before any byte is written.
-    if (permissions && ::fchmod(fd, mode) != 0) {
+    if (exactMode && ::fchmod(fd, mode) != 0) {
         ::close(fd);
-        std::filesystem::remove(tmp, ec);
         return false;
     }
     const char* data = content.data();
@@ -42,6 +36,18 @@ bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content
     }
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content, const std::filesystem::perms* permissions)
+{
+    static std::atomic<unsigned> counter{0};
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    auto tmp = path;
+    tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    const auto mode = permissions ? static_cast<mode_t>(*permissions & std::filesystem::perms::mask) : mode_t(0644);
+    bool ok = WriteWhole(tmp, content, mode, permissions != nullptr);
     if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) std::filesystem::remove(tmp, ec);
     return ok;
@@ -57,6 +63,11 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content)
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::filesystem::perms permissions)
 {
     return WriteAtomicImpl(path, content, &permissions);
+}
+
+bool WriteDurably(const std::filesystem::path& path, std::string_view content)
+{
+    return WriteWhole(path, content, 0644, false);
 }
 
 std::optional<std::string> Read(const std::filesystem::path& path)

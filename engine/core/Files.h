@@ -13,6 +13,10 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
 // umask nor narrowed after the fact), e.g. owner-only for secrets.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::filesystem::perms permissions);
 
+// Writes the whole file in place and forces it to the disk (for callers that rename it
+// themselves, like a journal rebuilt beside the live one). False on any failure.
+bool WriteDurably(const std::filesystem::path& path, std::string_view content);
+
 // The whole file, or nothing when it is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& path);
 

@@ -2,6 +2,7 @@
 
 #include "httx/Utils/Errors.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 #include <fcntl.h>
@@ -26,23 +27,7 @@ bool IsLegalKey(const std::string& key)
 // Writes the whole text to a new file and forces it to the disk before it is renamed into place.
 void WriteFileDurably(const fs::path& path, const std::string& content)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw IOException("cannot create " + path.string());
-    const char* data = content.data();
-    size_t left = content.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        data += n;
-        left -= size_t(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (!ok) throw IOException("failed to write " + path.string());
+    if (!engine::Files::WriteDurably(path, content)) throw IOException("failed to write " + path.string());
 }
 
 } // namespace
