@@ -9,7 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/net/AssetBundle.h"
 #include "engine/net/Caching.h"
-#include "engine/net/tests/TestServer.h"
+#include "engine/testing/TestServer.h"
 #include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
 #if VELMORA_FAKES_TEST_WITH_INPUT

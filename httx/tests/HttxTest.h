@@ -6,6 +6,7 @@
 
 #include "engine/async/WorkerPool.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/TestServer.h"
 
 #include <httplib.h>
 
@@ -16,53 +17,8 @@
 
 namespace httx_test {
 
-class LocalServer {
-public:
-    LocalServer()
-    {
-        // One request per connection, so stopping never waits out an idle keep-alive.
-        server.set_keep_alive_max_count(1);
-        server.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
-            WaitForRelease();
-            res.set_content("late", "text/plain");
-        });
-    }
-    ~LocalServer() { Stop(); }
-
-    void Start()
-    {
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    void Stop()
-    {
-        {
-            std::lock_guard lock(mutex);
-            released = true;
-        }
-        cv.notify_all();
-        if (thread.joinable()) {
-            server.stop();
-            thread.join();
-        }
-    }
-    void WaitForRelease()
-    {
-        std::unique_lock lock(mutex);
-        cv.wait_for(lock, std::chrono::seconds(20), [this] { return released; });
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-
-    httplib::Server server;
-    int port = 0;
-
-private:
-    std::thread thread;
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool released = false;
-};
+// The engine's test server: a real HTTP server on 127.0.0.1 with an ephemeral port.
+using LocalServer = engine::test::TestServer;
 
 class HttxTest : public engine::test::EngineTest {
 protected:

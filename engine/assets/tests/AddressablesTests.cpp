@@ -6,7 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/net/AssetBundle.h"
 #include "engine/net/Caching.h"
-#include "engine/net/tests/TestServer.h"
+#include "engine/testing/TestServer.h"
 #include "engine/net/tests/ZipMaker.h"
 #include "engine/testing/EngineTest.h"
 

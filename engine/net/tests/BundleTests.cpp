@@ -4,7 +4,7 @@
 #include "engine/net/Caching.h"
 #include "engine/net/DownloadHandlerAssetBundle.h"
 #include "engine/net/WebRequest.h"
-#include "engine/net/tests/TestServer.h"
+#include "engine/testing/TestServer.h"
 #include "engine/net/tests/ZipMaker.h"
 #include "engine/testing/EngineTest.h"
 

@@ -3,7 +3,7 @@
 #include "engine/net/DownloadHandlerTexture.h"
 #include "engine/net/UploadHandlerRaw.h"
 #include "engine/net/WebRequest.h"
-#include "engine/net/tests/TestServer.h"
+#include "engine/testing/TestServer.h"
 #include "engine/testing/EngineTest.h"
 
 #include "engine/async/Task.h"
