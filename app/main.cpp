@@ -3,6 +3,9 @@
 #include "CommandLine.h"
 #include "ModuleList.h"
 
+#include "shell/startup/RegisterShell.h"
+#include "shell/startup/ShellScenes.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -53,10 +56,10 @@ int main(int argc, char** argv)
     });
     engine::InstallRenderHooks();
     if (cl.window) engine::Window::Open("Velmora", engine::Screen::Width(), engine::Screen::Height());
+    // The shell first, so that its intro is the build's first scene.
+    Velmora::RegisterShell(engine.GetRegistry());
     RegisterAllModules(engine.GetRegistry());
-    // The app's first scene; the shell replaces this empty one with its intro scene.
-    if (!engine.GetRegistry().HasScene("Intro")) engine.GetRegistry().RegisterScene("Intro", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene("Intro");
+    engine::SceneManager::LoadScene(Velmora::Startup::ShellScenes::Intro);
 
     const float frameTime = 1.0f / 60.0f;
     const bool realTime = cl.frames < 0 || cl.window;

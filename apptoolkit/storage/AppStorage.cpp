@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,6 +58,40 @@ std::optional<std::string> AppStorage::LoadJSON(AppSection section, const std::s
     auto text = engine::Files::Read(path);
     if (!text) engine::Log::Error("NO such a file: " + path);
     return text;
+}
+
+bool AppStorage::SaveTexture2D(AppSection section, const std::string& fileName, const engine::Texture2D& texture)
+{
+    auto png = texture.EncodeToPNG();
+    if (png.empty()) {
+        engine::Log::Error("AppStorage: texture " + fileName + " has no readable pixels to save");
+        return false;
+    }
+    return WriteSectionFile(section, fileName, ".png", std::string(png.begin(), png.end()), "PNG file created at: ");
+}
+
+std::shared_ptr<engine::Texture2D> AppStorage::LoadTexture2D(AppSection section, const std::string& fileName)
+{
+    std::string path = GetPath(section, fileName, ".png");
+    if (path.empty()) {
+        engine::Log::Error("AppStorage: refused file name: " + fileName);
+        return nullptr;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return nullptr;
+    auto bytes = engine::Files::Read(path);
+    if (!bytes) {
+        engine::Log::Error("AppStorage: could not read " + path);
+        return nullptr;
+    }
+    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    // A damaged or foreign file is treated as nothing stored, so the caller downloads it again.
+    if (!texture->LoadImage(bytes->data(), bytes->size())) {
+        engine::Log::Error("AppStorage: " + path + " holds no picture that can be read");
+        return nullptr;
+    }
+    texture->SetName(fileName);
+    return texture;
 }
 
 void AppStorage::SetDomain(const std::string& domain) { g_cdnDomain = domain; }

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Image;
+} // namespace engine
+
+namespace KernUtils {
+
+// The legacy progress bars: an object whose child "progress" carries the filled image, shown
+// through a canvas group.
+inline constexpr const char* ProgressChildName = "progress";
+engine::Image* ProgressFill(engine::GameObject* bar);
+// Adds the canvas group (alpha 0) that keeps the bar invisible until progress arrives.
+void HideProgressBar(engine::GameObject* bar);
+// Shows the bar and sets its fill.
+void ShowProgressOn(engine::GameObject* bar, float progress);
+
+} // namespace KernUtils

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace PelloMi {
+
+// Shows "ver <version> (<build code>)" on its text label.
+class AppBuild : public engine::MonoBehaviour {
+public:
+    const char* TypeName() const override { return "AppBuild"; }
+    template <class V> void Fields(V&) {}
+
+protected:
+    void Start() override;
+};
+
+} // namespace PelloMi

@@ -1,0 +1,167 @@
+#include "apptoolkit/uikit/extensions/SceneObjectExtension.h"
+#include "apptoolkit/uikit/extensions/detail/ComponentWalk.h"
+
+#include "apptoolkit/screen/ScreenMetrics.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SortingLayer.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace PelloMi {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+using detail::ForEach;
+using detail::Recolor;
+using detail::Refade;
+
+namespace {
+engine::RectTransform* RectOf(GameObject* obj)
+{
+    return obj ? dynamic_cast<engine::RectTransform*>(obj->GetTransform()) : nullptr;
+}
+} // namespace
+
+void SceneObjectExtension::SetColor(GameObject* obj, Color color, bool recursively)
+{
+    SetImageColor(obj, color, recursively);
+    SetSpriteRendererColor(obj, color, recursively);
+    SetSkeletonGraphicColor(obj, color, recursively);
+}
+
+void SceneObjectExtension::SetImageColor(GameObject* obj, Color color, bool recursively)
+{
+    Recolor<engine::Image>(obj, color, recursively);
+}
+
+void SceneObjectExtension::SetSpriteRendererColor(GameObject* obj, Color color, bool recursively)
+{
+    Recolor<engine::SpriteRenderer>(obj, color, recursively);
+}
+
+
+void SceneObjectExtension::SetOpacity(GameObject* obj, float opacity, bool recursively)
+{
+    SetImageOpacity(obj, opacity, recursively);
+    SetSpriteRendererOpacity(obj, opacity, recursively);
+    SetSkeletonGraphicOpacity(obj, opacity, recursively);
+    SetSkeletonAnimationOpacity(obj, opacity, recursively);
+}
+
+void SceneObjectExtension::SetImageOpacity(GameObject* obj, float opacity, bool recursively)
+{
+    Refade<engine::Image>(obj, opacity, recursively, [](const engine::Image& c) { return c.Color(); });
+}
+
+void SceneObjectExtension::SetSpriteRendererOpacity(GameObject* obj, float opacity, bool recursively)
+{
+    Refade<engine::SpriteRenderer>(obj, opacity, recursively, [](const engine::SpriteRenderer& c) { return c.GetColor(); });
+}
+
+
+
+bool SceneObjectExtension::IsSortingLayerValid(const std::string& layerName)
+{
+    return !layerName.empty() && engine::SortingLayer::IDToName(engine::SortingLayer::NameToID(layerName)) == layerName;
+}
+
+void SceneObjectExtension::SetSortingLayer(GameObject* obj, const std::string& layerName, bool recursively)
+{
+    if (!IsSortingLayerValid(layerName)) return;
+    ForEach<engine::Renderer>(obj, recursively, [&](engine::Renderer* r) { r->SetSortingLayerName(layerName); });
+}
+
+void SceneObjectExtension::SetOrderInLayer(GameObject* obj, int zOrder, bool recursively)
+{
+    ForEach<engine::Renderer>(obj, recursively, [zOrder](engine::Renderer* r) { r->SetSortingOrder(zOrder); });
+}
+
+void SceneObjectExtension::SetSortingLayerAndOrderInLayer(GameObject* obj, const std::string& layerName, int zOrder,
+                                                          bool recursively)
+{
+    SetSortingLayer(obj, layerName, recursively);
+    SetOrderInLayer(obj, zOrder, recursively);
+}
+
+void SceneObjectExtension::SetScaleX2D(GameObject* obj, float scale)
+{
+    if (!obj) return;
+    obj->GetTransform()->SetLocalScale({scale, obj->GetTransform()->LocalScale().y, 0});
+}
+
+void SceneObjectExtension::SetScaleY2D(GameObject* obj, float scale)
+{
+    if (!obj) return;
+    obj->GetTransform()->SetLocalScale({obj->GetTransform()->LocalScale().x, scale, 0});
+}
+
+void SceneObjectExtension::SetScale2D(GameObject* obj, float scaleX, float scaleY)
+{
+    if (obj) obj->GetTransform()->SetLocalScale({scaleX, scaleY, 0});
+}
+
+void SceneObjectExtension::SetScale2D(GameObject* obj, float scale) { SetScale2D(obj, scale, scale); }
+
+float SceneObjectExtension::GetScaleX2D(GameObject* obj) { return obj ? obj->GetTransform()->LocalScale().x : 0.0f; }
+
+float SceneObjectExtension::GetScaleY2D(GameObject* obj) { return obj ? obj->GetTransform()->LocalScale().y : 0.0f; }
+
+void SceneObjectExtension::SetRotation2D(GameObject* obj, float rotation)
+{
+    if (obj) obj->GetTransform()->SetEulerAngles({0, 0, rotation});
+}
+
+float SceneObjectExtension::GetRotation2D(GameObject* obj) { return obj ? obj->GetTransform()->EulerAngles().z : 0.0f; }
+
+void SceneObjectExtension::SetSize2D(GameObject* obj, float width, float height)
+{
+    if (auto* rect = RectOf(obj)) rect->SetSizeDelta({width, height});
+}
+
+void SceneObjectExtension::SetWidth2D(GameObject* obj, float width)
+{
+    if (auto* rect = RectOf(obj)) rect->SetSizeDelta({width, rect->SizeDelta().y});
+}
+
+void SceneObjectExtension::SetHeight2D(GameObject* obj, float height)
+{
+    if (auto* rect = RectOf(obj)) rect->SetSizeDelta({rect->SizeDelta().x, height});
+}
+
+Vector2 SceneObjectExtension::GetSize2D(GameObject* obj)
+{
+    auto* rect = RectOf(obj);
+    return rect ? rect->SizeDelta() : Vector2{0, 0};
+}
+
+float SceneObjectExtension::GetWidth2D(GameObject* obj) { return GetSize2D(obj).x; }
+
+float SceneObjectExtension::GetHeight2D(GameObject* obj) { return GetSize2D(obj).y; }
+
+engine::SpriteRenderer* SceneObjectExtension::GetSpriteRenderer(GameObject* obj)
+{
+    return obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+void SceneObjectExtension::SetToWorldPosition(GameObject* obj, Vector3 position)
+{
+    if (!obj) return;
+    const Vector2 screen = ScreenMetrics::ScreenSize();
+    obj->GetTransform()->SetPosition({position.x - 0.5f * screen.x, position.y - 0.5f * screen.y, position.z});
+}
+
+void SceneObjectExtension::SetToWorldPosition(GameObject* obj, Vector2 position)
+{
+    if (!obj) return;
+    SetToWorldPosition(obj, Vector3{position.x, position.y, obj->GetTransform()->Position().z});
+}
+
+void SceneObjectExtension::SetToWorldPosition(GameObject* obj, float x, float y) { SetToWorldPosition(obj, Vector2{x, y}); }
+
+} // namespace PelloMi

@@ -1,0 +1,61 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class SpriteRenderer;
+} // namespace engine
+
+namespace PelloMi {
+
+// Colour, opacity, sorting, scale, rotation, size and position setters for scene objects. With
+// `recursively`, an operation also covers every active descendant. Setters that need a
+// component do nothing without one.
+class SceneObjectExtension {
+public:
+    static void SetColor(engine::GameObject* obj, engine::Color color, bool recursively = false);
+    static void SetImageColor(engine::GameObject* obj, engine::Color color, bool recursively = false);
+    static void SetSpriteRendererColor(engine::GameObject* obj, engine::Color color, bool recursively = false);
+    static void SetSkeletonGraphicColor(engine::GameObject* obj, engine::Color color, bool recursively = false);
+
+    static void SetOpacity(engine::GameObject* obj, float opacity, bool recursively = false);
+    static void SetImageOpacity(engine::GameObject* obj, float opacity, bool recursively = false);
+    static void SetSpriteRendererOpacity(engine::GameObject* obj, float opacity, bool recursively = false);
+    static void SetSkeletonGraphicOpacity(engine::GameObject* obj, float opacity, bool recursively = false);
+    static void SetSkeletonAnimationOpacity(engine::GameObject* obj, float opacity, bool recursively = false);
+
+    static void SetSortingLayer(engine::GameObject* obj, const std::string& layerName, bool recursively = false);
+    static bool IsSortingLayerValid(const std::string& layerName);
+    static void SetOrderInLayer(engine::GameObject* obj, int zOrder, bool recursively = false);
+    static void SetSortingLayerAndOrderInLayer(engine::GameObject* obj, const std::string& layerName, int zOrder,
+                                               bool recursively = false);
+
+    static void SetScaleX2D(engine::GameObject* obj, float scale);
+    static void SetScaleY2D(engine::GameObject* obj, float scale);
+    static void SetScale2D(engine::GameObject* obj, float scaleX, float scaleY);
+    static void SetScale2D(engine::GameObject* obj, float scale);
+    static float GetScaleX2D(engine::GameObject* obj);
+    static float GetScaleY2D(engine::GameObject* obj);
+    static void SetRotation2D(engine::GameObject* obj, float rotation);
+    static float GetRotation2D(engine::GameObject* obj);
+
+    static void SetSize2D(engine::GameObject* obj, float width, float height);
+    static void SetWidth2D(engine::GameObject* obj, float width);
+    static void SetHeight2D(engine::GameObject* obj, float height);
+    static engine::Vector2 GetSize2D(engine::GameObject* obj);
+    static float GetWidth2D(engine::GameObject* obj);
+    static float GetHeight2D(engine::GameObject* obj);
+
+    static engine::SpriteRenderer* GetSpriteRenderer(engine::GameObject* obj);
+
+    // A position measured from the screen's lower-left corner becomes a world position around
+    // the screen centre.
+    static void SetToWorldPosition(engine::GameObject* obj, engine::Vector3 position);
+    static void SetToWorldPosition(engine::GameObject* obj, engine::Vector2 position);
+    static void SetToWorldPosition(engine::GameObject* obj, float x, float y);
+};
+
+} // namespace PelloMi

@@ -1,0 +1,14 @@
+#include "apptoolkit/uikit/widgets/ClickCollider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
+
+void ClickCollider::OnPointerClick(engine::PointerEventData&)
+{
+    engine::Log::Info("OnPointerClick --------------------------------------------------");
+    _clickHandler.Invoke();
+}
+
+} // namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern

@@ -1,0 +1,7 @@
+#pragma once
+
+// Whether the first finger touches an interface element.
+class RaycastHelper {
+public:
+    static bool IsPointerOverUIObject();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Velmora {
+
+// Bound app-wide by the installers; its operations come with the part of the app that uses them.
+class ICategoryService {
+public:
+    virtual ~ICategoryService() = default;
+};
+
+} // namespace Velmora

@@ -1,0 +1,18 @@
+#pragma once
+#include "apptoolkit/mmp/IAppsFlyerService.h"
+#include "engine/di/IInstaller.h"
+
+namespace Velmora::Installers {
+
+// The analytics installer: the cloud analytics adapter and service, the event senders and the
+// measurement partner. The partner's settings are configuration handed in at start, never
+// part of the source.
+class AnalyticsInstaller final : public engine::di::IInstaller {
+public:
+    bool _enableMPPOnAndroid = false;
+    MMP::Analytics::AppsFlyerPreferences _appsFlyerPreferences;
+
+    void InstallBindings(engine::di::Container& container) override;
+};
+
+} // namespace Velmora::Installers

@@ -1,0 +1,154 @@
+#include "shell/installers/AppSettingsInstaller.h"
+
+#include "shell/accounts/LocalStorageService.h"
+#include "shell/accounts/SaveUserData.h"
+#include "shell/scenes/WhiteScreenSceneTransitionView.h"
+#include "shell/services/InternetManager.h"
+#include "shell/services/MaintenanceMode.h"
+#include "shell/services/ScreenBlocker.h"
+#include "shell/services/ScreenOrientationService.h"
+#include "shell/services/TimeScaleController.h"
+#include "shell/services/dialogs/NativeDialogService.h"
+#include "shell/services/performance/PerformanceService.h"
+#include "shell/services/rateus/LegacyRateUsService.h"
+#include "shell/services/rateus/RateUsService.h"
+
+#include "apptoolkit/screen/ResolutionDataService.h"
+#include "apptoolkit/screen/SafeAreaService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/INativeDialogs.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <exception>
+#include <string>
+
+namespace Velmora::Installers {
+
+namespace {
+
+using ResolutionData::GameResolutionScaleData;
+using ResolutionService = PelloMi::ResolutionDataService<GameResolutionScaleData>;
+
+ScreenBlocker* MakeScreenBlocker(const AppSettingsInstaller::Blueprint& blueprint)
+{
+    engine::GameObject* root = blueprint ? blueprint() : nullptr;
+    ScreenBlocker* blocker = root ? root->GetComponent<ScreenBlocker>() : nullptr;
+    if (!blocker) {
+        if (root) {
+            engine::Log::Error("The screen-blocker blueprint carries no ScreenBlocker; the built-in blocker is used");
+            engine::Object::Destroy(root);
+        }
+        root = AppSettingsInstaller::BuildDefaultScreenBlocker();
+        blocker = root->GetComponent<ScreenBlocker>();
+    }
+    engine::Object::DontDestroyOnLoad(root);
+    return blocker;
+}
+
+std::shared_ptr<ResolutionService> MakeResolutionService(
+    const std::shared_ptr<ResolutionData::GameResolutionDataScriptableLibrary>& library)
+{
+    auto service = std::make_shared<ResolutionService>(true);
+    // An empty or broken table must not stop the app at start: the canvases then keep the
+    // default match.
+    try {
+        if (library) library->RegisterTo(*service);
+        service->SetResolution(PelloMi::DisplayResolution{engine::Screen::Width(), engine::Screen::Height()});
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The game resolution data could not be set up (") + e.what() +
+                           "); the default canvas match is used");
+    }
+    return service;
+}
+
+} // namespace
+
+engine::GameObject* AppSettingsInstaller::BuildDefaultScreenBlocker()
+{
+    auto* root = engine::GameObject::CreateWith<engine::RectTransform>(s_screenBlockerName);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(32000);
+    root->AddComponent<engine::GraphicRaycaster>();
+    auto* block = engine::GameObject::CreateWith<engine::RectTransform>("Blocker", root->GetTransform());
+    static_cast<engine::RectTransform*>(block->GetTransform())->Stretch();
+    auto* image = block->AddComponent<engine::Image>();
+    image->SetColor(engine::Color(0, 0, 0, 0));
+    image->SetRaycastTarget(true);
+    block->SetActive(false);
+    auto* blocker = root->AddComponent<ScreenBlocker>();
+    blocker->_blocker = block;
+    return root;
+}
+
+void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
+{
+    using namespace engine::di;
+    // 1. The settings, settled before any service can be made.
+    _appSettings->InitSettings();
+    container.Bind<AppSettings>().FromInstance(_appSettings);
+    // 2. The screen blocker: a copy of the blueprint kept across scene loads.
+    container.Bind<IScreenBlocker, ScreenBlocker>().FromInstance(*MakeScreenBlocker(_screenBlockerBlueprint));
+    // 3. The game-clock controller on its own object, kept across scene loads, injected at build.
+    {
+        auto* go = engine::GameObject::Create(s_timeScaleControllerName);
+        engine::Object::DontDestroyOnLoad(go);
+        auto* controller = go->AddComponent<Internet::TimeScaleController>();
+        container.Bind<Internet::ITimeScaleController, Internet::TimeScaleController>().FromInstance(*controller);
+        container.QueueForInject(*controller);
+    }
+    // 4. GamesIconsDatabase (IGamesIconsDataBase): comes with the game catalogue.
+    // 5.
+    container.BindInterfacesAndSelfTo<ScreenOrientationService>().AsSingle();
+    // 6.
+    container.BindInterfacesAndSelfTo<InternetManager>().AsSingle().NonLazy();
+    // 7-15. AvatarDatabase, AgeRangeDatabaseScriptable, TopicsDatabaseScriptable,
+    //       GamesIconDatabaseScriptable, GamesDatabase, RoomsDatabase, CategoryesGame,
+    //       GamesBarDatabase, GameTopicDatabase: the catalogue's and onboarding's data assets.
+    // 16-17. CategoryService, GamesService: come with the game catalogue.
+    // 18.
+    container.Bind<ILocalStorageService>().To<LocalStorageService>().AsSingle();
+    // 19.
+    container.BindInterfacesAndSelfTo<MaintenanceMode>().AsSingle();
+    // 20-21. UserProfilesService, UserAccountService: come with the accounts subsystem.
+    // 22.
+    container.Bind<SaveUserData>().AsSingle();
+    // 23. UserProgressService: comes with the game catalogue.
+    // 24-26. LoginService, RegistrationService, ResetPasswordService (code verification time
+    //        CodeVerificationTime()): come with the accounts subsystem.
+    // 27-28. LoadConfigGameDatabase (empty scene _emptySceneForGame), LocalGameCacheService:
+    //        come with the game catalogue.
+    // 29. SceneLoader (_forParentsScene, _categoryScene, _debugEmptyScene): bound once the
+    //     themes service it needs (ThematicInstaller, game catalogue) is.
+    // 30. The game resolution data, filled and set for the screen here.
+    container.Bind<PelloMi::IResolutionDataHandler<GameResolutionScaleData>,
+                   PelloMi::IResolutionDataProvider<GameResolutionScaleData>, ResolutionService>()
+        .FromInstance(MakeResolutionService(_gameResolutionDataLibrary));
+    // 31.
+    container.BindInterfacesAndSelfTo<Scenes::WhiteScreenSceneTransitionView>()
+        .AsSingle()
+        .NonLazy()
+        .WithArguments(s_transitionDefaultDuration);
+    // 32. LearningPathLoader: comes with the game catalogue.
+    // 33.
+    container.BindInterfacesAndSelfTo<Native::NativeDialogService>().AsSingle();
+    // 34. The Amazon build's policy is made on first request; the others' at start.
+    if (_targetStore == PelloMi::Utils::Environment::Store::STORE_AMAZON)
+        container.BindInterfacesAndSelfTo<LegacyRateUsService>().AsSingle();
+    else
+        container.BindInterfacesAndSelfTo<RateUsService>().AsSingle().NonLazy();
+    // 35.
+    container.BindInterfacesAndSelfTo<Performance::PerformanceService>().AsSingle().NonLazy().WithArguments(s_targetFps);
+    // 36. GamesResolutionService (_resolutionScaleConfig): bound once the game loader and the
+    //     scene loader it needs are.
+    // 37.
+    container.Bind<PelloMi::ISafeAreaService, PelloMi::SafeAreaService>().To<PelloMi::SafeAreaService>().AsSingle().NonLazy();
+}
+
+} // namespace Velmora::Installers

@@ -1,0 +1,61 @@
+#pragma once
+#include "shell/layout/GameResolutionDataScriptableLibrary.h"
+#include "shell/scenes/SceneReference.h"
+#include "shell/services/performance/GamesResolutionScaleConfigScriptable.h"
+#include "shell/settings/AppSettings.h"
+
+#include "apptoolkit/platform/Context.h"
+#include "engine/di/IInstaller.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Velmora::Installers {
+
+// The settings installer: the settings record first, then the screen blocker, the game-clock
+// controller and the app-wide services, in one pass.
+class AppSettingsInstaller final : public engine::di::IInstaller {
+public:
+    // Makes a fresh screen-blocker object tree carrying a ScreenBlocker; null when it cannot.
+    using Blueprint = std::function<engine::GameObject*()>;
+
+    static constexpr const char* s_timeScaleControllerName = "[Time Scale Controller]";
+    static constexpr const char* s_screenBlockerName = "[Screen Blocker]";
+    static constexpr float s_transitionDefaultDuration = 0.4f;
+    static constexpr int s_targetFps = 60;
+    static constexpr float s_codeVerificationTimeEditor = 5.0f;
+    static constexpr float s_codeVerificationTimeDevice = 60.0f;
+
+    // Editor data, in declaration order. The catalogue and onboarding data assets
+    // (_avatarDatabase, _gamesDatabase, _roomsDatabase, _gameTopicDatabase,
+    // _freeGamesIconsDatabase, _categoryesGames, _gamesBarDatabase, _ageRangeDatabase,
+    // _topicsDatabase) come with the game catalogue and the accounts subsystems.
+    std::shared_ptr<AppSettings> _appSettings = std::make_shared<AppSettings>();
+    // Unset: the built-in blocker.
+    Blueprint _screenBlockerBlueprint;
+    SceneReference _emptySceneForGame;
+    std::shared_ptr<ResolutionData::GameResolutionDataScriptableLibrary> _gameResolutionDataLibrary;
+    std::shared_ptr<Performance::GamesResolutionScaleConfigScriptable> _resolutionScaleConfig;
+    SceneReference _forParentsScene;
+    SceneReference _categoryScene;
+    SceneReference _debugEmptyScene;
+
+    // The build constants the bindings choose by (fields so that a test can stand in for
+    // another build).
+    PelloMi::Utils::Environment::Store _targetStore = PelloMi::Utils::Environment::Context::TargetStore;
+    bool _isEditor = PelloMi::Utils::Environment::Context::IsEditor;
+
+    void InstallBindings(engine::di::Container& container) override;
+
+    // A full-screen canvas above every other one whose blocking image is shown while the
+    // blocker holds a request.
+    static engine::GameObject* BuildDefaultScreenBlocker();
+    // The password-reset service's code verification time for the build.
+    float CodeVerificationTime() const { return _isEditor ? s_codeVerificationTimeEditor : s_codeVerificationTimeDevice; }
+};
+
+} // namespace Velmora::Installers

@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+} // namespace engine
+
+namespace Velmora {
+
+// The full-screen panel shown while the server is down for maintenance; its one button quits
+// the app.
+class MaintenancePanel : public engine::MonoBehaviour {
+public:
+    float _showDuration = 0.5f;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::Button> _closeAppButton;
+
+    // Activates the panel and fades it in on real time, so it completes while the game clock
+    // is stopped.
+    void Show();
+    void OnCloseAppBtnClick();
+
+    // The app's built-in panel blueprint: an inactive overlay canvas whose group starts clear.
+    static engine::GameObject* CreateBlueprint();
+
+    template <class V> void Fields(V& v)
+    {
+        v("_showDuration", _showDuration)("_canvasGroup", _canvasGroup)("_closeAppButton", _closeAppButton);
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool _wired = false;
+};
+
+} // namespace Velmora

@@ -1,0 +1,69 @@
+#include "shell/services/analytics/EventsSession.h"
+
+#include "shell/services/analytics/AnalyticConstants.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <string>
+
+namespace Velmora::Analytics {
+
+EventsSession::EventsSession(std::shared_ptr<IAnalyticsService> analytics, Clock clock)
+    : _analytics(std::move(analytics)), _clock(clock ? std::move(clock) : Clock(&EventsSession::SystemClock)),
+      _previousLaunch(Read(LastLaunchTimeKey)), _previousFocused(Read(LastLaunchTimeFocused))
+{
+}
+
+std::int64_t EventsSession::SystemClock()
+{
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// A value that is not whole seconds (an older build's reading, a damaged entry) counts as absent.
+std::optional<std::int64_t> EventsSession::Read(const char* key)
+{
+    if (!engine::PlayerPrefs::HasKey(key)) return std::nullopt;
+    std::string text = engine::PlayerPrefs::GetString(key);
+    std::int64_t value = 0;
+    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 0)
+        return std::nullopt;
+    return value;
+}
+
+void EventsSession::Write(const char* key, std::int64_t value)
+{
+    engine::PlayerPrefs::SetString(key, std::to_string(value));
+    engine::PlayerPrefs::Save();
+}
+
+void EventsSession::SendTimePreviusSession()
+{
+    std::int64_t now = _clock();
+    std::int64_t interval = 0;
+    if (_previousLaunch) {
+        // A clock set back since then gives 0, not a negative interval.
+        interval = std::max<std::int64_t>(0, now - *_previousLaunch);
+        engine::Log::Info("Time since last launch: " + std::to_string(interval) + " seconds");
+    }
+    Write(LastLaunchTimeKey, now);
+    _analytics->LogEvent(AnalyticConstants::SessionBegin, {{AnalyticConstants::LastSessionInterval, interval}});
+}
+
+void EventsSession::CalculateAndSendEventPreviousSessionDuration()
+{
+    std::int64_t duration = 0;
+    if (_previousLaunch && _previousFocused && *_previousFocused >= *_previousLaunch)
+        duration = *_previousFocused - *_previousLaunch;
+    engine::Log::Info("Application previous session duration: " + std::to_string(duration) + " seconds");
+    _analytics->LogEvent(AnalyticConstants::SessionStop, {{AnalyticConstants::Duration, duration}});
+}
+
+void EventsSession::RecordLastFocusedTime() { Write(LastLaunchTimeFocused, _clock()); }
+
+} // namespace Velmora::Analytics

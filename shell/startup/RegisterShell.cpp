@@ -1,0 +1,41 @@
+#include "shell/startup/RegisterShell.h"
+
+#include "shell/services/rateus/PopUpRate.h"
+#include "shell/services/rateus/RateUsInstaller.h"
+#include "shell/settings/AppSettings.h"
+#include "shell/startup/ForceUpdatePopUp.h"
+#include "shell/startup/IntroSceneController.h"
+#include "shell/startup/IntroSceneExit.h"
+#include "shell/startup/LanguageService.h"
+#include "shell/startup/ShellScenes.h"
+#include "shell/startup/devscenes/RegisterDevScenes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/platform/Localization.h"
+#include "engine/ui/Button.h"
+
+namespace Velmora {
+
+void RegisterShell(engine::Registry& registry)
+{
+    using namespace Startup;
+    if (!registry.HasScene(ShellScenes::Intro)) registry.RegisterScene(ShellScenes::Intro, &ShellScenes::BuildIntro);
+    if (!registry.HasScene(ShellScenes::Login)) registry.RegisterScene(ShellScenes::Login, &ShellScenes::BuildLogin);
+
+    registry.RegisterComponent<PelloMi::UI::IntroScene::IntroSceneController>("IntroSceneController");
+    registry.RegisterComponent<IntroSceneExit>("IntroSceneExit");
+    registry.RegisterComponent<ForceUpdatePopUp>("ForceUpdatePopUp");
+    registry.RegisterComponent<LanguageService>("LanguageService");
+    registry.RegisterComponent<UI::MainMenu::PopUpRate>("PopUpRate");
+    registry.RegisterComponent<RateUsInstaller>("RateUsInstaller");
+    DevScenes::RegisterDevScenes(registry);
+
+    // The settings' language step reaches the app's localisation tables.
+    if (!AppSettings::SetLocalizationLanguage)
+        AppSettings::SetLocalizationLanguage = [](const std::string& language) {
+            engine::Localization::Instance().SetCurrentLanguage(language);
+        };
+}
+
+} // namespace Velmora

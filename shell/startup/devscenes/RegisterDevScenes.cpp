@@ -1,0 +1,23 @@
+#include "shell/startup/devscenes/RegisterDevScenes.h"
+
+#include "shell/startup/devscenes/Candy.h"
+#include "shell/startup/devscenes/Candy2.h"
+#include "shell/startup/devscenes/RandomSiblingOrder.h"
+#include "shell/startup/devscenes/ThrowSimulation.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
+
+namespace Velmora::DevScenes {
+
+void RegisterDevScenes(engine::Registry& registry)
+{
+    registry.RegisterComponent<ThrowSimulation>("ThrowSimulation");
+    registry.RegisterComponent<Candy>("Candy");
+    registry.RegisterComponent<Candy2>("Candy2");
+    registry.RegisterComponent<RandomSiblingOrder>("RandomSiblingOrder");
+}
+
+} // namespace Velmora::DevScenes

@@ -1,0 +1,311 @@
+#include "shell/services/IScreenOrientation.h"
+#include "shell/services/ScreenBlocker.h"
+#include "shell/startup/ForceUpdatePopUp.h"
+#include "shell/startup/IntroSceneController.h"
+#include "shell/startup/IntroSceneExit.h"
+#include "shell/startup/LanguageService.h"
+#include "shell/startup/RegisterShell.h"
+#include "shell/startup/ShellScenes.h"
+
+#include "apptoolkit/parental_gate/ParentalGateMath.h"
+#include "apptoolkit/transition/SceneTransition.h"
+#include "apptoolkit/update_app/UpdateAppScope.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Container.h"
+#include "engine/di/SceneContext.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/ScreenSettings.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Image.h"
+
+#include <string>
+#include <vector>
+
+using namespace Velmora;
+using PelloMi::UI::IntroScene::IntroSceneController;
+using Velmora::Startup::IntroSceneExit;
+using Velmora::Startup::ShellScenes;
+
+namespace {
+
+std::string ActiveScene()
+{
+    auto* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->Name() : std::string();
+}
+
+// Records each request with the scene the controller has chosen at that moment.
+class RecordingBlocker final : public IScreenBlocker {
+public:
+    bool IsOn() const override { return held > 0; }
+    void AddShowRequest(const SwitchTag& tag) override
+    {
+        ++held;
+        calls.push_back("add " + tag.ToString() + " " + Chosen());
+    }
+    void RemoveShowRequest(const SwitchTag& tag) override
+    {
+        --held;
+        calls.push_back("remove " + tag.ToString() + " " + Chosen());
+    }
+    std::string Chosen() const
+    {
+        auto* c = engine::GameObject::FindObjectOfType<IntroSceneController>();
+        return c ? c->sceneToLoad : "?";
+    }
+    int held = 0;
+    std::vector<std::string> calls;
+};
+
+class RecordingOrientation final : public IScreenOrientation {
+public:
+    engine::EventAccessor<engine::ScreenOrientation> OnScreenOrientationChanged() override { return engine::EventAccessor(_e); }
+    engine::EventAccessor<engine::ScreenOrientation> OnScreenOrientationLateChanged() override { return engine::EventAccessor(_e); }
+    bool IsChangingOrientation() const override { return false; }
+    engine::ScreenOrientation Orientation() const override { return engine::ScreenOrientation::LandscapeLeft; }
+    void SetLandscapeOrientation() override { calls.push_back("landscape"); }
+    void SetPortraitOrientation() override { calls.push_back("portrait"); }
+    std::vector<std::string> calls;
+
+private:
+    engine::Event<engine::ScreenOrientation> _e;
+};
+
+class IntroSceneTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        RegisterShell(engine.get()->GetRegistry());
+    }
+
+    // An intro scene on stand-in services, set up by `configure`.
+    void LoadTestIntro(std::function<void(IntroSceneController&, IntroSceneExit&)> configure)
+    {
+        engine.get()->GetRegistry().RegisterScene("TestIntro", [this, configure](engine::Scene&) {
+            auto* context = engine::GameObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
+            context->AddInstaller([this](engine::di::Container& c) {
+                c.Bind<IScreenBlocker>().FromInstance(blocker);
+                c.Bind<IScreenOrientation>().FromInstance(orientation);
+            });
+            auto* exit = engine::GameObject::Create("IntroSceneExit")->AddComponent<IntroSceneExit>();
+            exit->_sceneLogin.buildIndex = engine::Engine::Current().GetRegistry().SceneBuildIndex(ShellScenes::Login);
+            auto* controller = engine::GameObject::Create("Intro")->AddComponent<IntroSceneController>();
+            controller->rigboneDataAsset = ShellScenes::IntroSkeleton();
+            controller->_sceneExit = exit;
+            if (configure) configure(*controller, *exit);
+            context->Run();
+        });
+        engine::SceneManager::LoadScene("TestIntro");
+    }
+    IntroSceneController* Controller() { return engine::GameObject::FindObjectOfType<IntroSceneController>(); }
+
+    std::shared_ptr<RecordingBlocker> blocker = std::make_shared<RecordingBlocker>();
+    std::shared_ptr<RecordingOrientation> orientation = std::make_shared<RecordingOrientation>();
+};
+
+TEST_F(IntroSceneTest, TheAppsIntroLeadsToTheLoginSceneThroughTheFade)
+{
+    std::vector<std::string> loaded;
+    engine::SceneManager::AddSceneLoadedListener([&](engine::Scene* s, engine::LoadSceneMode) { loaded.push_back(s->Name()); });
+    engine::SceneManager::LoadScene(ShellScenes::Intro);
+    Step(1);
+    auto* controller = Controller();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->_screenBlocker, nullptr) << "injected from the app-wide container";
+    auto* animation = controller->rigbone.Get();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->GetTransform()->Position().y, 1.0f);
+    EXPECT_EQ(animation->GetTransform()->Position().x, 0.0f);
+
+    const double start = engine::Time::TimeSinceStart();
+    double endOfIntro = -1, opaque = -1;
+    bool blockedDuringFade = true;
+    while (ActiveScene() != ShellScenes::Login && engine::Time::TimeSinceStart() - start < 10) {
+        Step(1);
+        auto* transition = PelloMi::SceneTransition::Registered();
+        if (endOfIntro < 0 && log->Contains("ScreenBlocker.RemoveShowRequest IntroSceneController"))
+            endOfIntro = engine::Time::TimeSinceStart() - start;
+        if (transition && opaque < 0 && transition->imageForTransition()->Color().a >= 1.0f)
+            opaque = engine::Time::TimeSinceStart() - start;
+        if (endOfIntro >= 0 && transition && !transition->IsInputBlocked()) blockedDuringFade = false;
+    }
+    ASSERT_EQ(ActiveScene(), ShellScenes::Login);
+    EXPECT_NEAR(endOfIntro, 2.0, 0.05) << "the intro animation runs two seconds";
+    EXPECT_NEAR(opaque - endOfIntro, 0.25, 0.05) << "the 1 s fade is opaque after a quarter";
+    EXPECT_TRUE(blockedDuringFade);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Intro", "Login"}));
+    EXPECT_TRUE(log->Contains("ScreenBlocker.AddShowRequest IntroSceneController"));
+    EXPECT_TRUE(engine::GameObject::FindObjectsOfType<engine::SkeletonAnimation>().empty()) << "the intro's object is gone";
+}
+
+TEST_F(IntroSceneTest, TheExitIsChosenWhileTheScreenIsBlocked)
+{
+    LoadTestIntro(nullptr);
+    Step(1);
+    EXPECT_TRUE(blocker->calls.empty());
+    ASSERT_TRUE(StepUntil([&] { return blocker->calls.size() == 2; }, 400));
+    EXPECT_EQ(blocker->calls, (std::vector<std::string>{"add IntroSceneController MainMenu", "remove IntroSceneController Login"}));
+    EXPECT_EQ(blocker->held, 0);
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == ShellScenes::Login; }, 200));
+}
+
+TEST_F(IntroSceneTest, TheOrientationFieldChoosesTheSide)
+{
+    struct Case {
+        KernUtils::Orientation field;
+        const char* asked;
+    } cases[] = {{KernUtils::Orientation::Portrait, "portrait"}, {KernUtils::Orientation::Landscape, "landscape"}};
+    for (const auto& c : cases) {
+        orientation->calls.clear();
+        LoadTestIntro([&](IntroSceneController& controller, IntroSceneExit&) { controller.orientation = c.field; });
+        Step(2);
+        EXPECT_EQ(orientation->calls, std::vector<std::string>{c.asked});
+    }
+}
+
+TEST_F(IntroSceneTest, StartKeepsTheScreenAwakeLogsTheBuildAndPicksEnglish)
+{
+    auto& localization = engine::Localization::Instance();
+    localization.AddTable("German", "de", {{"k", "v"}});
+    localization.AddTable("English", "en", {{"k", "v"}});
+    localization.SetCurrentLanguage("German");
+    engine::ScreenSettings::KeepScreenAwake(false);
+    LoadTestIntro(nullptr);
+    Step(2);
+    EXPECT_TRUE(engine::ScreenSettings::IsKeptAwake());
+    EXPECT_TRUE(log->Contains("MyNativeBindings.GetBuildNumber(): "));
+    EXPECT_EQ(localization.CurrentLanguage(), "English");
+}
+
+TEST_F(IntroSceneTest, AnExitWithoutALoginSceneKeepsTheDefaultAndFreesTheScreen)
+{
+    LoadTestIntro([](IntroSceneController&, IntroSceneExit& exit) { exit._sceneLogin.buildIndex = 99; });
+    ASSERT_TRUE(StepUntil([&] { return blocker->calls.size() == 2; }, 400));
+    EXPECT_EQ(blocker->held, 0);
+    EXPECT_EQ(Controller()->sceneToLoad, "MainMenu");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "IntroSceneExit names no scene of the build"));
+}
+
+TEST_F(IntroSceneTest, WithoutIntroDataTheIntroStillEnds)
+{
+    LoadTestIntro([](IntroSceneController& controller, IntroSceneExit&) { controller.rigboneDataAsset = nullptr; });
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == ShellScenes::Login; }, 120));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "the intro has no \"intro\" animation"));
+    EXPECT_EQ(blocker->held, 0);
+}
+
+// The update check, held until the test lets it finish.
+class HeldUpdateService final : public PelloMi::UpdateApp::Service::UpdateAppService {
+public:
+    engine::Task<> ValidateAppVersionAsync(engine::CancellationToken) override
+    {
+        ++calls;
+        return source.GetTask();
+    }
+    engine::TaskCompletionSource<> source;
+    int calls = 0;
+};
+class TestUpdateScope final : public PelloMi::UpdateApp::UpdateAppScope {
+public:
+    void Use(std::shared_ptr<PelloMi::UpdateApp::Service::UpdateAppService> service) { _updateAppService = std::move(service); }
+};
+
+TEST_F(IntroSceneTest, WithForceUpdateTheLoginWaitsForTheCheckAndHasNoFade)
+{
+    auto service = std::make_shared<HeldUpdateService>();
+    engine::GameObject::Create("Update scope")->AddComponent<TestUpdateScope>()->Use(service);
+    LoadTestIntro([](IntroSceneController& controller, IntroSceneExit&) { controller._forceUpdateEnabled = true; });
+    ASSERT_TRUE(StepUntil([&] { return service->calls == 1; }, 400));
+    EXPECT_EQ(blocker->held, 0) << "the screen is free while the update prompt may show";
+    Step(60);
+    EXPECT_EQ(ActiveScene(), "TestIntro");
+    service->source.TrySetResult();
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == ShellScenes::Login; }, 10));
+    EXPECT_EQ(PelloMi::SceneTransition::Registered(), nullptr) << "no fade on this path";
+}
+
+TEST_F(IntroSceneTest, SwitchLanguageTogglesRussian)
+{
+    auto& localization = engine::Localization::Instance();
+    for (auto [name, code] : {std::pair{"Russian", "ru"}, std::pair{"English", "en"}, std::pair{"German", "de"}})
+        localization.AddTable(name, code, {{"k", "v"}});
+    auto* switcher = engine::GameObject::Create("Switch")->AddComponent<Startup::LanguageService>();
+    struct Case {
+        const char* from;
+        const char* to;
+    } cases[] = {{"Russian", "English"}, {"English", "Russian"}, {"German", "Russian"}};
+    for (const auto& c : cases) {
+        localization.SetCurrentLanguage(c.from);
+        switcher->SwitchLanguage();
+        EXPECT_EQ(localization.CurrentLanguage(), c.to) << c.from;
+    }
+}
+
+// ---------------------------------------------------------------- the forced-update button
+
+class RecordingGate final : public ParentalGateMathUtils::ParentalGate {
+public:
+    void Show(Action onSuccess, Action onFail, bool withAnimation) override
+    {
+        success = std::move(onSuccess);
+        hadFail = bool(onFail);
+        animated = withAnimation;
+        ++shows;
+    }
+    Action success;
+    bool hadFail = false;
+    bool animated = false;
+    int shows = 0;
+};
+
+TEST_F(IntroSceneTest, TheStoreOpensOnlyBehindTheGate)
+{
+    engine::Application::SetIdentifier("app.velmora.kids");
+    auto* popup = engine::GameObject::Create("Force update")->AddComponent<Startup::ForceUpdatePopUp>();
+    const size_t opened = engine::Application::OpenedUrls().size();
+    popup->OnButtonClick();
+    EXPECT_EQ(engine::Application::OpenedUrls().size(), opened) << "no gate: nothing opens";
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the parental gate is not available"));
+
+    auto* gate = engine::GameObject::Create("Gate")->AddComponent<RecordingGate>();
+    popup->OnButtonClick();
+    ASSERT_EQ(gate->shows, 1);
+    EXPECT_TRUE(gate->animated);
+    EXPECT_FALSE(gate->hadFail);
+    EXPECT_EQ(engine::Application::OpenedUrls().size(), opened);
+    gate->success();
+    ASSERT_EQ(engine::Application::OpenedUrls().size(), opened + 1);
+    EXPECT_EQ(engine::Application::OpenedUrls().back(), "market://details?id=app.velmora.kids");
+}
+
+TEST_F(IntroSceneTest, StoreLinksByPlatformAndStore)
+{
+    using engine::RuntimePlatform;
+    using PelloMi::Utils::Environment::Store;
+    struct Case {
+        RuntimePlatform platform;
+        Store store;
+        bool editor;
+        const char* link;
+    } cases[] = {
+        {RuntimePlatform::Android, Store::STORE_GOOGLE_PLAY, false, "market://details?id=app.id"},
+        {RuntimePlatform::Android, Store::STORE_GOOGLE_PLAY, true, "https://play.google.com/store/apps/details?id=app.id"},
+        {RuntimePlatform::Android, Store::STORE_AMAZON, false, "amzn://apps/android?p=app.id"},
+        {RuntimePlatform::IPhonePlayer, Store::STORE_APPLE, false, "itms-apps://itunes.apple.com/app/id123"},
+        {RuntimePlatform::IPhonePlayer, Store::STORE_APPLE, true, "https://apps.apple.com/app/id123"},
+        {RuntimePlatform::LinuxPlayer, Store::STORE_GOOGLE_PLAY, false, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Startup::ForceUpdatePopUp::StoreLink(c.platform, c.store, c.editor, "app.id", "123"), c.link) << c.link;
+    EXPECT_EQ(IntroSceneController::BToKb(1500), 1.5f);
+}
+
+} // namespace
