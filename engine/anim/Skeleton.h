@@ -90,7 +90,7 @@ struct SkeletonDrawItem {
     float width = 0, height = 0;
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Color color = Color::White();
-    BlendMode blendMode = BlendMode::Normal;
+    SlotBlendMode blendMode = SlotBlendMode::Normal;
 };
 
 // A posed instance of skeleton data. Pointers to its bones and slots stay valid until it is

@@ -205,10 +205,10 @@ private:
             slot.color = detail::JsonColor(s, "color", Color::White());
             slot.attachmentName = detail::JsonString(s, "attachment");
             std::string blend = detail::JsonString(s, "blend", "normal");
-            slot.blendMode = blend == "additive" ? BlendMode::Additive
-                             : blend == "multiply" ? BlendMode::Multiply
-                             : blend == "screen" ? BlendMode::Screen
-                                                 : BlendMode::Normal;
+            slot.blendMode = blend == "additive" ? SlotBlendMode::Additive
+                             : blend == "multiply" ? SlotBlendMode::Multiply
+                             : blend == "screen" ? SlotBlendMode::Screen
+                                                 : SlotBlendMode::Normal;
             data._slots.push_back(std::move(slot));
         }
     }

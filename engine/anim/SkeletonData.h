@@ -19,7 +19,7 @@ struct BoneData {
     float length = 0, x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, shearX = 0, shearY = 0;
 };
 
-enum class BlendMode { Normal, Additive, Multiply, Screen };
+enum class SlotBlendMode { Normal, Additive, Multiply, Screen };
 
 struct SlotData {
     int index = -1;
@@ -27,7 +27,7 @@ struct SlotData {
     int bone = -1;
     Color color = Color::White();
     std::string attachmentName; // the setup attachment; empty for none
-    BlendMode blendMode = BlendMode::Normal;
+    SlotBlendMode blendMode = SlotBlendMode::Normal;
 };
 
 enum class AttachmentType { Region, Mesh, LinkedMesh, BoundingBox, Path, Point, Clipping };
