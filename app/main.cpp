@@ -4,6 +4,12 @@
 #include "ModuleList.h"
 
 #include "shell/startup/RegisterShell.h"
+
+#include "apptoolkit/uikit/InterfaceKitTypes.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/painting/PaintingModule.h"
+#include "engine/ui/UiModule.h"
 #include "shell/startup/ShellScenes.h"
 
 #include "engine/core/Application.h"
@@ -57,6 +63,12 @@ int main(int argc, char** argv)
     engine::InstallRenderHooks();
     if (cl.window) engine::Window::Open("Velmora", engine::Screen::Width(), engine::Screen::Height());
     // The shell first, so that its intro is the build's first scene.
+    // Component types first, so scene documents from bundles can name them; then the app's scenes.
+    engine::RegisterUi(engine.GetRegistry());
+    engine::RegisterRender(engine.GetRegistry());
+    engine::RegisterPhysics(engine.GetRegistry());
+    engine::RegisterPainting(engine.GetRegistry());
+    PelloMi::RegisterInterfaceKitTypes(engine.GetRegistry());
     Velmora::RegisterShell(engine.GetRegistry());
     RegisterAllModules(engine.GetRegistry());
     engine::SceneManager::LoadScene(Velmora::Startup::ShellScenes::Intro);

@@ -48,9 +48,10 @@ bool ReuseOrUnloadActive(const std::string& name)
 {
     auto& active = AssetBundleManager::activeAssetBundle;
     if (!active) return false;
-    if (active->GetName() == name) return true;
+    if (AssetBundleManager::activeAssetBundleName == name) return true;
     active->Unload(true);
     active.reset();
+    AssetBundleManager::activeAssetBundleName.clear();
     return false;
 }
 
@@ -94,7 +95,7 @@ void AssetBundleManager::Start()
     url = baseUrl + engine::Application::Identifier() + "/" + PlatformFolder() + "/" + BuildNumber() + "/";
     engine::Log::Info("URL CDN: " + url);
     AddCacheAtPath(engine::Application::PersistentDataPath());
-    StartCoroutine(CheckForChanges());
+    _checkForChanges = StartCoroutine(CheckForChanges());
 }
 
 void AssetBundleManager::AddCacheAtPath(const fs::path& path)
@@ -214,6 +215,7 @@ Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, Progre
         co_return;
     }
     activeAssetBundle = bundle;
+    activeAssetBundleName = nameOfAssetBundle;
     if (onCompleteLoad) onCompleteLoad(bundle, isCached);
 }
 
@@ -240,6 +242,7 @@ Routine AssetBundleManager::LoadAssetBundle(std::string nameOfAssetBundle, Bundl
         co_return;
     }
     activeAssetBundle = bundle;
+    activeAssetBundleName = nameOfAssetBundle;
     if (onCompleteLoad) onCompleteLoad(bundle);
 }
 

@@ -44,6 +44,8 @@ public:
     using FailCallback = std::function<void()>;
 
     static inline std::shared_ptr<engine::AssetBundle> activeAssetBundle;
+    // The name the active bundle was asked for by (the engine names a cached bundle by its key).
+    static inline std::string activeAssetBundleName;
     // The content server's base; `url` is composed from it at each start of a component.
     static inline std::string baseUrl = DefaultBaseUrl;
     // The server address for this app, platform and build (the base until a component starts).
@@ -69,6 +71,8 @@ public:
     void AddCacheAtPath(const std::filesystem::path& path);
     engine::Routine CheckForChanges();
     void OnRequestCompleted(const engine::WebRequest& request);
+    // The check started at start is still running.
+    bool IsCheckingForChanges() const { return _checkForChanges.IsRunning(); }
 
     const char* TypeName() const override { return "AssetBundleManager"; }
     template <class V>
@@ -79,6 +83,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    engine::Coroutine _checkForChanges;
 };
 
 } // namespace KernUtils

@@ -3,7 +3,7 @@
 
 namespace MMP::Analytics {
 
-// Bound by the analytics installer as an eager singleton; it comes with the attribution Part.
+// Bound by the analytics installer as an eager singleton; its behaviour comes with the attribution token.
 class AdAttributionTokenService final : public IAdAttributionTokenService {
 public:
     AdAttributionTokenService();

@@ -4,7 +4,7 @@
 namespace MMP::Analytics {
 
 // The measurement event sender ("shelf-click", "first-start") with its in-memory retry queue.
-// Bound by the analytics installer as an eager singleton; it comes with the measurement Part.
+// Bound by the analytics installer as an eager singleton; its behaviour comes with the measurement sender.
 class AnalyticsSender {
 public:
     explicit AnalyticsSender(bool enableEventsOnAndroid);

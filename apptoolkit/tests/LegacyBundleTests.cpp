@@ -60,10 +60,12 @@ protected:
         while (!server.is_running()) std::this_thread::yield();
         AssetBundleManager::baseUrl = "http://127.0.0.1:" + std::to_string(port) + "/";
         AssetBundleManager::activeAssetBundle.reset();
+        AssetBundleManager::activeAssetBundleName.clear();
     }
     void TearDown() override
     {
         AssetBundleManager::activeAssetBundle.reset();
+        AssetBundleManager::activeAssetBundleName.clear();
         AssetBundleManager::baseUrl = AssetBundleManager::DefaultBaseUrl;
         AssetBundleManager::url = AssetBundleManager::DefaultBaseUrl;
         server.stop();
@@ -81,11 +83,8 @@ protected:
     AssetBundleManager* StartManager()
     {
         auto* manager = engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
-        const int before = checksumHits;
         Step(1);
-        if (engine::Application::InternetReachability() != engine::NetworkReachability::NotReachable)
-            StepUntil([&] { return checksumHits > before; }, kMaxFrames);
-        Step(3);
+        EXPECT_TRUE(StepUntil([&] { return !manager->IsCheckingForChanges(); }, kMaxFrames));
         return manager;
     }
     void CacheBundle(const std::string& key)
@@ -241,6 +240,7 @@ TEST_F(LegacyBundleTest, DownloadReportsProgressThenServesTheActiveAndTheCachedC
     // Offline with a cached copy: served from the cache, without progress.
     AssetBundleManager::activeAssetBundle->Unload(true);
     AssetBundleManager::activeAssetBundle.reset();
+    AssetBundleManager::activeAssetBundleName.clear();
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     Outcome cached;
     Download("games", cached);
@@ -361,6 +361,7 @@ TEST_F(LegacyBundleTest, CustomIntroDownloadsTheProductBeforeLeaving)
             EXPECT_TRUE(StepUntil([] { return ActiveSceneName() == "MainMenu"; }, kMaxFrames));
             engine::SceneManager::LoadScene("Intro");
             AssetBundleManager::activeAssetBundle.reset();
+            AssetBundleManager::activeAssetBundleName.clear();
             Step(1);
         } else {
             EXPECT_TRUE(StepUntil([&] { return log->Contains("Download failed"); }, kMaxFrames));

@@ -1,5 +1,8 @@
 #include "apptoolkit/tests/UiKitTestSupport.h"
 #include "apptoolkit/transition/SceneTransition.h"
+#include "apptoolkit/uikit/InterfaceKitTypes.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -284,6 +287,29 @@ TEST_F(SceneTransitionTest, TransitionSoundPlaysWhenPackedAndWarnsOnceWhenNot)
     ASSERT_NE(transition->SoundTransition(), nullptr);
     transition->PlayTransitionSound();
     EXPECT_NE(engine::SoundManager::GetUISoundAudio(transition->SoundTransition()), nullptr);
+}
+
+TEST_F(SceneTransitionTest, PackedBlueprintIsUsedWhenPresent)
+{
+    engine::RegisterUi(engine->GetRegistry());
+    if (!engine->GetRegistry().FindTransform(std::type_index(typeid(engine::RectTransform))))
+        engine->GetRegistry().RegisterTransform<engine::RectTransform>("RectTransform");
+    PelloMi::RegisterInterfaceKitTypes(engine->GetRegistry());
+    ASSERT_TRUE(engine::Files::WriteAtomic(resources / "SceneTransitionCanvas.prefab.json", R"({"objects": [
+        {"id": "root", "name": "SceneTransitionCanvas", "transform": {"type": "RectTransform"},
+         "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"},
+                        {"type": "SceneTransition", "fields": {"originColorToFade": 0}}]},
+        {"id": "image", "name": "Image", "parent": "root", "transform": {"type": "RectTransform"},
+         "components": [{"type": "Image", "fields": {"_raycastTarget": false}}]}]})"));
+    auto* transition = SceneTransition::_instance();
+    ASSERT_NE(transition, nullptr);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "built-in overlay"));
+    EXPECT_EQ(transition->GetGameObject()->Name(), SceneTransition::ControllerName);
+    EXPECT_EQ(transition->originColorToFade, OriginColorToFade::Black);
+    ASSERT_NE(transition->imageForTransition(), nullptr);
+    Step(1);
+    EXPECT_EQ(transition->imageForTransition()->Color(), engine::Color(0, 0, 0, 0));
+    EXPECT_FALSE(transition->IsInputBlocked());
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-// Kept apart from the renderer's headers, whose blend mode clashes with the skeleton's.
 #include "apptoolkit/uikit/extensions/SceneObjectExtension.h"
 #include "apptoolkit/uikit/extensions/SkeletonAnimationExtension.h"
 #include "apptoolkit/uikit/widgets/PlayableRigbone.h"

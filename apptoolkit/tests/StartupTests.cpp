@@ -6,6 +6,8 @@
 #include "apptoolkit/startup/EngineAnalytics.h"
 #include "apptoolkit/startup/InitialSettings.h"
 #include "apptoolkit/startup/InternetManager.h"
+#include "apptoolkit/startup/MultiTouchManager.h"
+#include "apptoolkit/startup/OpenUrl.h"
 #include "apptoolkit/startup/RelativeStreching.h"
 #include "apptoolkit/storage/AppPlayerPrefs.h"
 #include "apptoolkit/tests/UiKitTestSupport.h"
@@ -363,6 +365,18 @@ TEST_F(StartupTest, InternetManagerFollowsReachability)
         EXPECT_EQ(InternetManager::IsInternetWorking(), c.working);
         EXPECT_EQ(InternetManager::NetworkType(), c.type);
     }
+}
+
+TEST_F(StartupTest, LinkButtonAndMultiTouchSwitch)
+{
+    auto* button = engine::GameObject::Create("Link")->AddComponent<KernUtils::OpenUrl>();
+    button->OnUrlButtonPressed("https://example.org/help");
+    ASSERT_FALSE(engine::Application::OpenedUrls().empty());
+    EXPECT_EQ(engine::Application::OpenedUrls().back(), "https://example.org/help");
+    KernUtils::MultiTouchManager::EnableMultiTouches(false);
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled());
+    KernUtils::MultiTouchManager::EnableMultiTouches(true);
+    EXPECT_TRUE(engine::Input::MultiTouchEnabled());
 }
 
 TEST(CultureInfoTest, ThreeLetterNames)

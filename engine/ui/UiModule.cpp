@@ -42,6 +42,8 @@ namespace engine {
 
 void RegisterUi(Registry& r)
 {
+    // Interface objects in documents and prefabs carry rect transforms.
+    r.RegisterTransform<RectTransform>("RectTransform");
     r.RegisterComponent<Canvas>("Canvas");
     r.RegisterComponent<CanvasScaler>("CanvasScaler");
     r.RegisterComponent<CanvasGroup>("CanvasGroup");

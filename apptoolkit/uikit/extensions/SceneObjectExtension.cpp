@@ -1,7 +1,8 @@
 #include "apptoolkit/uikit/extensions/SceneObjectExtension.h"
-#include "apptoolkit/uikit/extensions/detail/ComponentWalk.h"
 
 #include "apptoolkit/screen/ScreenMetrics.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/core/Transform.h"
@@ -17,11 +18,32 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-using detail::ForEach;
-using detail::Recolor;
-using detail::Refade;
-
 namespace {
+
+// The object's own component, then (with `recursively`) every other one in its active subtree.
+template <class T, class F>
+void ForEach(GameObject* obj, bool recursively, F apply)
+{
+    if (!obj) return;
+    T* own = obj->GetComponent<T>();
+    if (own) apply(own);
+    if (!recursively) return;
+    for (T* component : obj->GetComponentsInChildren<T>())
+        if (component != own) apply(component);
+}
+
+template <class T>
+void Recolor(GameObject* obj, Color color, bool recursively)
+{
+    ForEach<T>(obj, recursively, [color](T* c) { c->SetColor(color); });
+}
+
+template <class T, class Get>
+void Refade(GameObject* obj, float opacity, bool recursively, Get get)
+{
+    ForEach<T>(obj, recursively, [opacity, get](T* c) { c->SetColor(get(*c).WithAlpha(opacity)); });
+}
+
 engine::RectTransform* RectOf(GameObject* obj)
 {
     return obj ? dynamic_cast<engine::RectTransform*>(obj->GetTransform()) : nullptr;
@@ -45,6 +67,23 @@ void SceneObjectExtension::SetSpriteRendererColor(GameObject* obj, Color color, 
     Recolor<engine::SpriteRenderer>(obj, color, recursively);
 }
 
+
+void SceneObjectExtension::SetSkeletonGraphicColor(GameObject* obj, Color color, bool recursively)
+{
+    Recolor<engine::SkeletonGraphic>(obj, color, recursively);
+}
+
+void SceneObjectExtension::SetSkeletonGraphicOpacity(GameObject* obj, float opacity, bool recursively)
+{
+    Refade<engine::SkeletonGraphic>(obj, opacity, recursively,
+                                            [](const engine::SkeletonGraphic& c) { return c.Color(); });
+}
+
+void SceneObjectExtension::SetSkeletonAnimationOpacity(GameObject* obj, float opacity, bool recursively)
+{
+    Refade<engine::SkeletonAnimation>(obj, opacity, recursively,
+                                              [](const engine::SkeletonAnimation& c) { return c.Color(); });
+}
 
 void SceneObjectExtension::SetOpacity(GameObject* obj, float opacity, bool recursively)
 {

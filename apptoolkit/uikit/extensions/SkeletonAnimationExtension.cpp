@@ -1,9 +1,8 @@
 #include "apptoolkit/uikit/extensions/SkeletonAnimationExtension.h"
 
-#include "apptoolkit/uikit/extensions/detail/ComponentWalk.h"
-
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace PelloMi {
 
@@ -34,7 +33,7 @@ void SkeletonAnimationExtension::AnimateRigbone(engine::SkeletonAnimation* anima
 void SkeletonAnimationExtension::SetSortingOrder(engine::SkeletonAnimation* animation, int order)
 {
     if (!animation) return;
-    detail::SetMeshRendererSortingOrder(animation->GetGameObject(), order);
+    if (auto* renderer = animation->GetComponent<engine::MeshRenderer>()) renderer->SetSortingOrder(order);
 }
 
 void SkeletonAnimationExtension::SetAttachmentToSlot(engine::SkeletonAnimation* animation, const std::string& slotName,
