@@ -58,23 +58,6 @@ const char* const kExtensions[] = {"",           ".json", ".txt",   ".bytes", ".
 
 } // namespace
 
-void ResourceRequest::OnCompleted(std::function<void(ResourceRequest&)> callback)
-{
-    if (!callback) return;
-    if (_done) callback(*this);
-    else _callbacks.push_back(std::move(callback));
-}
-
-void ResourceRequest::Complete(std::shared_ptr<void> asset)
-{
-    if (_done) return;
-    _done = true;
-    _asset = std::move(asset);
-    auto callbacks = std::move(_callbacks);
-    _callbacks.clear();
-    for (auto& c : callbacks) c(*this);
-}
-
 fs::path Resources::RootPath()
 {
     auto& s = State();

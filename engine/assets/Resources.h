@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/LoadRequest.h"
 #include "engine/core/Resources.h"
 
 #include <coroutine>
@@ -12,39 +13,7 @@
 namespace engine {
 
 // A load of a packed resource; completes on the frame thread.
-class ResourceRequest {
-public:
-    ResourceRequest() = default;
-    ResourceRequest(const ResourceRequest&) = delete;
-    ResourceRequest& operator=(const ResourceRequest&) = delete;
-
-    bool IsDone() const { return _done; }
-    float Progress() const { return _done ? 1.0f : 0.0f; }
-    template <class T>
-    std::shared_ptr<T> GetAsset() const
-    {
-        return std::static_pointer_cast<T>(_asset);
-    }
-    const std::shared_ptr<void>& Asset() const { return _asset; }
-    void OnCompleted(std::function<void(ResourceRequest&)> callback);
-    void Complete(std::shared_ptr<void> asset);
-
-    struct Awaiter {
-        ResourceRequest* request;
-        bool await_ready() const noexcept { return request->_done; }
-        void await_suspend(std::coroutine_handle<> h) const
-        {
-            request->OnCompleted([h](ResourceRequest&) { h.resume(); });
-        }
-        std::shared_ptr<void> await_resume() const noexcept { return request->_asset; }
-    };
-    Awaiter operator co_await() { return Awaiter{this}; }
-
-private:
-    bool _done = false;
-    std::shared_ptr<void> _asset;
-    std::vector<std::function<void(ResourceRequest&)>> _callbacks;
-};
+using ResourceRequest = LoadRequest;
 
 // Resources packed with the app, by path without extension under one folder: "games" finds
 // "games.json". A text asset is any file; prefabs are "<path>.prefab.json", data assets

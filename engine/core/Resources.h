@@ -7,7 +7,8 @@
 
 namespace engine {
 
-class ResourceRequest;
+class LoadRequest;
+using ResourceRequest = LoadRequest;
 
 // Resources packed with the app, and the release of what nothing references any more.
 // Loading by path is served by the asset library (engine/assets, which defines those members);

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-class AssetBundleRequest;
+class LoadRequest;
+using AssetBundleRequest = LoadRequest;
 class AssetBundleManifest;
 
 // A bundle: a zip archive of named entries (scene documents, pictures, sounds, data). While

@@ -1,48 +1,7 @@
 #pragma once
-#include <coroutine>
-#include <functional>
-#include <memory>
-#include <vector>
+#include "engine/core/LoadRequest.h"
 
 namespace engine {
-
-// A typed load from a bundle. Completion callbacks run on the frame thread.
-class AssetBundleRequest {
-public:
-    AssetBundleRequest() = default;
-    AssetBundleRequest(const AssetBundleRequest&) = delete;
-    AssetBundleRequest& operator=(const AssetBundleRequest&) = delete;
-
-    bool IsDone() const { return _done; }
-    float Progress() const { return _done ? 1.0f : 0.0f; }
-    // The loaded object; null when the load failed.
-    template <class T>
-    std::shared_ptr<T> GetAsset() const
-    {
-        return std::static_pointer_cast<T>(_asset);
-    }
-    const std::shared_ptr<void>& Asset() const { return _asset; }
-    // Runs at once when already done.
-    void OnCompleted(std::function<void(AssetBundleRequest&)> callback);
-
-    struct Awaiter {
-        AssetBundleRequest* request;
-        bool await_ready() const noexcept { return request->_done; }
-        void await_suspend(std::coroutine_handle<> h) const
-        {
-            request->OnCompleted([h](AssetBundleRequest&) { h.resume(); });
-        }
-        std::shared_ptr<void> await_resume() const noexcept { return request->_asset; }
-    };
-    Awaiter operator co_await() { return Awaiter{this}; }
-
-    // Used by the bundle.
-    void Complete(std::shared_ptr<void> asset);
-
-private:
-    bool _done = false;
-    std::shared_ptr<void> _asset;
-    std::vector<std::function<void(AssetBundleRequest&)>> _callbacks;
-};
-
-} // namespace engine
+// A typed load from a bundle.
+using AssetBundleRequest = LoadRequest;
+}

@@ -5,7 +5,8 @@
 #include <memory>
 
 namespace engine {
-class AssetBundleRequest;
+class LoadRequest;
+using AssetBundleRequest = LoadRequest;
 class WebRequest;
 class WebRequestAsyncOperation;
 } // namespace engine

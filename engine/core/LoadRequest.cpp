@@ -1,15 +1,15 @@
-#include "engine/net/AssetBundleRequest.h"
+#include "engine/core/LoadRequest.h"
 
 namespace engine {
 
-void AssetBundleRequest::OnCompleted(std::function<void(AssetBundleRequest&)> callback)
+void LoadRequest::OnCompleted(std::function<void(LoadRequest&)> callback)
 {
     if (!callback) return;
     if (_done) callback(*this);
     else _callbacks.push_back(std::move(callback));
 }
 
-void AssetBundleRequest::Complete(std::shared_ptr<void> asset)
+void LoadRequest::Complete(std::shared_ptr<void> asset)
 {
     if (_done) return;
     _done = true;
