@@ -1,5 +1,8 @@
 #include "shell/startup/RegisterShell.h"
 
+#include "shell/accounts/onboarding/SelectableAgeRangeView.h"
+#include "shell/accounts/onboarding/SelectableAvatarView.h"
+#include "shell/accounts/onboarding/SelectableTextView.h"
 #include "shell/services/rateus/PopUpRate.h"
 #include "shell/services/rateus/RateUsInstaller.h"
 #include "shell/settings/AppSettings.h"
@@ -29,6 +32,9 @@ void RegisterShell(engine::Registry& registry)
     registry.RegisterComponent<LanguageService>("LanguageService");
     registry.RegisterComponent<UI::MainMenu::PopUpRate>("PopUpRate");
     registry.RegisterComponent<RateUsInstaller>("RateUsInstaller");
+    registry.RegisterComponent<UI::SelectableAgeRangeView>("SelectableAgeRangeView");
+    registry.RegisterComponent<UI::SelectableAvatarView>("SelectableAvatarView");
+    registry.RegisterComponent<UI::SelectableTextView>("SelectableTextView");
     DevScenes::RegisterDevScenes(registry);
 
     // The settings' language step reaches the app's localisation tables.
