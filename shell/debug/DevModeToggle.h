@@ -1,31 +1,12 @@
 #pragma once
-#include "shell/settings/AppSettings.h"
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Ref.h"
-#include "engine/di/IInjectable.h"
-
-#include <memory>
-
-namespace engine { class Toggle; }
+#include "shell/debug/AppSettingsSwitchToggle.h"
 
 namespace Velmora::Debug {
 
 // A developer-screen toggle for the app settings' development switch (not stored).
-class DevModeToggle : public engine::MonoBehaviour, public engine::di::IInjectable {
+class DevModeToggle final : public AppSettingsSwitchToggle {
 public:
-    engine::Ref<engine::Toggle> _toggle;
-    std::shared_ptr<AppSettings> _appSettings;
-
-    void Inject(engine::di::Container& container) override;
-    template <class V> void Fields(V& v) { v("_toggle", _toggle); }
-
-protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    void OnToggle(bool on);
+    DevModeToggle() : AppSettingsSwitchToggle(&AppSettings::_developmentMode, "DevModeToggle") {}
 };
 
 } // namespace Velmora::Debug
