@@ -1,8 +1,6 @@
 #pragma once
 // A scene with a main camera that carries the audio listener, and short silent clips.
-#include "apptoolkit/sound/AudioManager.h"
-#include "apptoolkit/sound/BackgroundMusic.h"
-#include "apptoolkit/sound/SoundEffect.h"
+#include "apptoolkit/tests/SoundStateReset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioResources.h"
@@ -27,15 +25,7 @@ protected:
         ResetSound();
         EngineTest::TearDown();
     }
-    static void ResetSound()
-    {
-        using namespace KernUtils::SoundManager::Audio;
-        AudioManager::audioController.reset();
-        AudioManager::clickSound.reset();
-        BackgroundMusic::ResetClassState();
-        SoundEffect::ResetClassState();
-        engine::AudioResources::Clear(true);
-    }
+    static void ResetSound() { toolkit_test::ResetSoundState(); }
     engine::GameObject* MakeMainCamera()
     {
         auto* camera = engine::GameObject::Create("Main Camera");

@@ -1,9 +1,7 @@
 #pragma once
 // A fresh engine with packed resources in a temporary folder, silent audio, a main camera and
 // the toolkit's class-wide sound state reset between tests.
-#include "apptoolkit/sound/AudioManager.h"
-#include "apptoolkit/sound/BackgroundMusic.h"
-#include "apptoolkit/sound/SoundEffect.h"
+#include "apptoolkit/tests/SoundStateReset.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResources.h"
@@ -69,15 +67,7 @@ protected:
         ResetSound();
         EngineTest::TearDown();
     }
-    static void ResetSound()
-    {
-        using namespace KernUtils::SoundManager::Audio;
-        AudioManager::audioController.reset();
-        AudioManager::clickSound.reset();
-        BackgroundMusic::ResetClassState();
-        SoundEffect::ResetClassState();
-        engine::AudioResources::Clear(true);
-    }
+    static void ResetSound() { toolkit_test::ResetSoundState(); }
     void AddSound(const std::string& path, int frames = 800)
     {
         ASSERT_TRUE(engine::Files::WriteAtomic(resources / (path + ".wav"), Wav(frames)));

@@ -29,23 +29,7 @@ std::shared_ptr<void> DataAssets::Parse(std::string_view text, std::type_index* 
             return false;
         };
         context.resolveAsset = [assets](const detail::Json& value, AssetField& field, std::string& why) {
-            std::string key;
-            if (value.is_string()) key = value.get<std::string>();
-            else if (value.is_object() && value.contains("asset") && value["asset"].is_string())
-                key = value["asset"].get<std::string>();
-            else {
-                why = "an asset must be a key or {\"asset\": \"<key>\"}";
-                return false;
-            }
-            std::string reason;
-            auto found = assets ? assets->ResolveAsset(key, field.type, reason) : nullptr;
-            if (!found) {
-                why = "asset \"" + key + "\" not found" + (reason.empty() ? "" : " (" + reason + ")");
-                return false;
-            }
-            AssetTypes::RememberKey(found, key);
-            field.set(field.slot, std::move(found));
-            return true;
+            return detail::ResolveAssetKey(value, field, assets, why);
         };
         detail::JsonFieldReader reader(*fields, context);
         info->fields(asset.get(), reader);

@@ -445,23 +445,7 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
             field.set(field.slot, (*options.shared)[s->get<size_t>()]);
             return true;
         }
-        std::string key;
-        if (value.is_string()) key = value.get<std::string>();
-        else if (value.is_object() && value.contains("asset") && value["asset"].is_string())
-            key = value["asset"].get<std::string>();
-        else {
-            why = "an asset must be a key or {\"asset\": \"<key>\"}";
-            return false;
-        }
-        std::string reason;
-        auto asset = resolver ? resolver->ResolveAsset(key, field.type, reason) : nullptr;
-        if (!asset) {
-            why = "asset \"" + key + "\" not found" + (reason.empty() ? "" : " (" + reason + ")");
-            return false;
-        }
-        AssetTypes::RememberKey(asset, key);
-        field.set(field.slot, std::move(asset));
-        return true;
+        return ResolveAssetKey(value, field, resolver, why);
     };
 
     for (size_t i = 0; i < n && !context.Failed(); ++i) {

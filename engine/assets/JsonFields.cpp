@@ -1,10 +1,32 @@
 #include "engine/assets/JsonFields.h"
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
 
 namespace engine::detail {
+
+bool ResolveAssetKey(const Json& value, AssetField& field, IAssetResolver* resolver, std::string& why)
+{
+    std::string key;
+    if (value.is_string()) key = value.get<std::string>();
+    else if (value.is_object() && value.contains("asset") && value["asset"].is_string())
+        key = value["asset"].get<std::string>();
+    else {
+        why = "an asset must be a key or {\"asset\": \"<key>\"}";
+        return false;
+    }
+    std::string reason;
+    auto asset = resolver ? resolver->ResolveAsset(key, field.type, reason) : nullptr;
+    if (!asset) {
+        why = "asset \"" + key + "\" not found" + (reason.empty() ? "" : " (" + reason + ")");
+        return false;
+    }
+    AssetTypes::RememberKey(asset, key);
+    field.set(field.slot, std::move(asset));
+    return true;
+}
 
 namespace {
 const char* const kXyzw[] = {"x", "y", "z", "w"};

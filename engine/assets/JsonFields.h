@@ -7,9 +7,17 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class IAssetResolver;
+}
+
 namespace engine::detail {
 
 using Json = nlohmann::json;
+
+// Sets `field` to the asset a value names, as a key or {"asset": "<key>"}, found through
+// `resolver`; false with `why` set when the value is malformed or nothing has that key.
+bool ResolveAssetKey(const Json& value, AssetField& field, IAssetResolver* resolver, std::string& why);
 
 // What a field reader cannot decide alone: references and assets. The first error stops
 // further reading.
