@@ -42,17 +42,7 @@ bool RecentTouchOnlyInputModule::ProcessTouchEvents()
     const int fingerId = input->MostRecentTouchFingerId();
     // The most recent finger lifted while others stay down: they make no events.
     if (!input->HasTouchWithFingerId(fingerId)) return true;
-    engine::Touch touch = input->GetTouchByFingerId(fingerId);
-    bool pressed = false, released = false;
-    engine::PointerEventData* pointer = GetTouchPointerEventData(touch, pressed, released);
-    ProcessTouchPress(*pointer, pressed, released);
-    if (!released) {
-        ProcessMove(*pointer);
-        ProcessDrag(*pointer);
-    } else {
-        if (_inputPointerEvent == pointer) _inputPointerEvent = nullptr;
-        RemovePointerData(pointer);
-    }
+    ProcessTouch(input->GetTouchByFingerId(fingerId));
     return true;
 }
 

@@ -81,71 +81,40 @@ bool StandaloneInputModule::ProcessTouchEvents()
     for (int i = 0; i < count; ++i) {
         Touch touch = in->GetTouch(i);
         if (touch.type == TouchType::Indirect) continue;
-        bool pressed, released;
-        PointerEventData* pointer = GetTouchPointerEventData(touch, pressed, released);
-        ProcessTouchPress(*pointer, pressed, released);
-        if (!released) {
-            ProcessMove(*pointer);
-            ProcessDrag(*pointer);
-        } else {
-            if (_inputPointerEvent == pointer) _inputPointerEvent = nullptr;
-            RemovePointerData(pointer);
-        }
+        ProcessTouch(touch);
     }
     return count > 0;
+}
+
+void StandaloneInputModule::ProcessTouch(const Touch& touch)
+{
+    bool pressed, released;
+    PointerEventData* pointer = GetTouchPointerEventData(touch, pressed, released);
+    ProcessTouchPress(*pointer, pressed, released);
+    if (!released) {
+        ProcessMove(*pointer);
+        ProcessDrag(*pointer);
+    } else {
+        if (_inputPointerEvent == pointer) _inputPointerEvent = nullptr;
+        RemovePointerData(pointer);
+    }
 }
 
 void StandaloneInputModule::ProcessTouchPress(PointerEventData& pointerEvent, bool pressed, bool released)
 {
     GameObject* currentOverGo = pointerEvent.pointerCurrentRaycast.gameObject.Get();
     if (pressed) {
-        pointerEvent.eligibleForClick = true;
-        pointerEvent.delta = Vector2::Zero();
-        pointerEvent.dragging = false;
-        pointerEvent.useDragThreshold = true;
-        pointerEvent.pressPosition = pointerEvent.position;
-        pointerEvent.pointerPressRaycast = pointerEvent.pointerCurrentRaycast;
-        DeselectIfSelectionChanged(currentOverGo, pointerEvent);
+        PreparePress(pointerEvent, currentOverGo);
         if (pointerEvent.pointerEnter.Get() != currentOverGo) {
             HandlePointerExitAndEnter(pointerEvent, currentOverGo);
             pointerEvent.pointerEnter = currentOverGo;
         }
-        Ref<GameObject> over(currentOverGo);
-        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy(over.Get(), pointerEvent, ExecuteEvents::pointerDownHandler);
-        GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
-        if (!newPressed) newPressed = newClick;
-        double time = Time::UnscaledTime();
-        if (newPressed && newPressed == pointerEvent.LastPress()) {
-            if (time - pointerEvent.clickTime < kClickCountSeconds) ++pointerEvent.clickCount;
-            else pointerEvent.clickCount = 1;
-        } else {
-            pointerEvent.clickCount = 1;
-        }
-        pointerEvent.SetPointerPress(newPressed);
-        pointerEvent.rawPointerPress = over.Get();
-        pointerEvent.pointerClick = newClick;
-        pointerEvent.clickTime = time;
-        pointerEvent.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.Get());
-        if (pointerEvent.pointerDrag)
-            ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent, ExecuteEvents::initializePotentialDrag);
+        DispatchPress(pointerEvent, currentOverGo);
         _inputPointerEvent = &pointerEvent;
     }
     if (released) {
         Ref<GameObject> over(currentOverGo);
-        ExecuteEvents::Execute(pointerEvent.PointerPress(), pointerEvent, ExecuteEvents::pointerUpHandler);
-        GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
-        if (pointerEvent.pointerClick && pointerEvent.pointerClick.Get() == clickHandler && pointerEvent.eligibleForClick)
-            ExecuteEvents::Execute(pointerEvent.pointerClick.Get(), pointerEvent, ExecuteEvents::pointerClickHandler);
-        if (pointerEvent.pointerDrag && pointerEvent.dragging)
-            ExecuteEvents::ExecuteHierarchy(over.Get(), pointerEvent, ExecuteEvents::dropHandler);
-        pointerEvent.eligibleForClick = false;
-        pointerEvent.SetPointerPress(nullptr);
-        pointerEvent.rawPointerPress = nullptr;
-        pointerEvent.pointerClick = nullptr;
-        if (pointerEvent.pointerDrag && pointerEvent.dragging)
-            ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent, ExecuteEvents::endDragHandler);
-        pointerEvent.dragging = false;
-        pointerEvent.pointerDrag = nullptr;
+        DispatchRelease(pointerEvent, over.Get());
         ExecuteEvents::ExecuteHierarchy(pointerEvent.pointerEnter.Get(), pointerEvent, ExecuteEvents::pointerExitHandler);
         pointerEvent.pointerEnter = nullptr;
         _inputPointerEvent = &pointerEvent;
@@ -177,31 +146,8 @@ void StandaloneInputModule::ProcessMousePress(ButtonState& data)
     PointerEventData& pointerEvent = *data.data;
     GameObject* currentOverGo = pointerEvent.pointerCurrentRaycast.gameObject.Get();
     if (data.PressedThisFrame()) {
-        pointerEvent.eligibleForClick = true;
-        pointerEvent.delta = Vector2::Zero();
-        pointerEvent.dragging = false;
-        pointerEvent.useDragThreshold = true;
-        pointerEvent.pressPosition = pointerEvent.position;
-        pointerEvent.pointerPressRaycast = pointerEvent.pointerCurrentRaycast;
-        DeselectIfSelectionChanged(currentOverGo, pointerEvent);
-        Ref<GameObject> over(currentOverGo);
-        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy(over.Get(), pointerEvent, ExecuteEvents::pointerDownHandler);
-        GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
-        if (!newPressed) newPressed = newClick;
-        double time = Time::UnscaledTime();
-        if (newPressed && newPressed == pointerEvent.LastPress()) {
-            if (time - pointerEvent.clickTime < kClickCountSeconds) ++pointerEvent.clickCount;
-            else pointerEvent.clickCount = 1;
-        } else {
-            pointerEvent.clickCount = 1;
-        }
-        pointerEvent.SetPointerPress(newPressed);
-        pointerEvent.rawPointerPress = over.Get();
-        pointerEvent.pointerClick = newClick;
-        pointerEvent.clickTime = time;
-        pointerEvent.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.Get());
-        if (pointerEvent.pointerDrag)
-            ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent, ExecuteEvents::initializePotentialDrag);
+        PreparePress(pointerEvent, currentOverGo);
+        DispatchPress(pointerEvent, currentOverGo);
         _inputPointerEvent = &pointerEvent;
     }
     if (data.ReleasedThisFrame()) {
@@ -213,20 +159,7 @@ void StandaloneInputModule::ProcessMousePress(ButtonState& data)
 void StandaloneInputModule::ReleaseMouse(PointerEventData& pointerEvent, GameObject* currentOverGo)
 {
     Ref<GameObject> over(currentOverGo);
-    ExecuteEvents::Execute(pointerEvent.PointerPress(), pointerEvent, ExecuteEvents::pointerUpHandler);
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
-    if (pointerEvent.pointerClick && pointerEvent.pointerClick.Get() == clickHandler && pointerEvent.eligibleForClick)
-        ExecuteEvents::Execute(pointerEvent.pointerClick.Get(), pointerEvent, ExecuteEvents::pointerClickHandler);
-    if (pointerEvent.pointerDrag && pointerEvent.dragging)
-        ExecuteEvents::ExecuteHierarchy(over.Get(), pointerEvent, ExecuteEvents::dropHandler);
-    pointerEvent.eligibleForClick = false;
-    pointerEvent.SetPointerPress(nullptr);
-    pointerEvent.rawPointerPress = nullptr;
-    pointerEvent.pointerClick = nullptr;
-    if (pointerEvent.pointerDrag && pointerEvent.dragging)
-        ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent, ExecuteEvents::endDragHandler);
-    pointerEvent.dragging = false;
-    pointerEvent.pointerDrag = nullptr;
+    DispatchRelease(pointerEvent, over.Get());
     // The mouse stays where it is: enter again whatever lies under it now.
     if (over.Get() != pointerEvent.pointerEnter.Get()) {
         HandlePointerExitAndEnter(pointerEvent, nullptr);
@@ -295,6 +228,58 @@ bool StandaloneInputModule::SendSubmitEventToSelectedObject()
     if (in->GetButtonDown(_submitButton)) ExecuteEvents::Execute(es->CurrentSelectedGameObject(), data, ExecuteEvents::submitHandler);
     if (in->GetButtonDown(_cancelButton)) ExecuteEvents::Execute(es->CurrentSelectedGameObject(), data, ExecuteEvents::cancelHandler);
     return data.IsUsed();
+}
+
+void StandaloneInputModule::PreparePress(PointerEventData& pointerEvent, GameObject* currentOverGo)
+{
+    pointerEvent.eligibleForClick = true;
+    pointerEvent.delta = Vector2::Zero();
+    pointerEvent.dragging = false;
+    pointerEvent.useDragThreshold = true;
+    pointerEvent.pressPosition = pointerEvent.position;
+    pointerEvent.pointerPressRaycast = pointerEvent.pointerCurrentRaycast;
+    DeselectIfSelectionChanged(currentOverGo, pointerEvent);
+}
+
+void StandaloneInputModule::DispatchPress(PointerEventData& pointerEvent, GameObject* currentOverGo)
+{
+    Ref<GameObject> over(currentOverGo);
+    GameObject* newPressed = ExecuteEvents::ExecuteHierarchy(over.Get(), pointerEvent, ExecuteEvents::pointerDownHandler);
+    GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
+    if (!newPressed) newPressed = newClick;
+    double time = Time::UnscaledTime();
+    if (newPressed && newPressed == pointerEvent.LastPress()) {
+        if (time - pointerEvent.clickTime < kClickCountSeconds) ++pointerEvent.clickCount;
+        else pointerEvent.clickCount = 1;
+    } else {
+        pointerEvent.clickCount = 1;
+    }
+    pointerEvent.SetPointerPress(newPressed);
+    pointerEvent.rawPointerPress = over.Get();
+    pointerEvent.pointerClick = newClick;
+    pointerEvent.clickTime = time;
+    pointerEvent.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.Get());
+    if (pointerEvent.pointerDrag)
+        ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent, ExecuteEvents::initializePotentialDrag);
+}
+
+void StandaloneInputModule::DispatchRelease(PointerEventData& pointerEvent, GameObject* currentOverGo)
+{
+    Ref<GameObject> over(currentOverGo);
+    ExecuteEvents::Execute(pointerEvent.PointerPress(), pointerEvent, ExecuteEvents::pointerUpHandler);
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
+    if (pointerEvent.pointerClick && pointerEvent.pointerClick.Get() == clickHandler && pointerEvent.eligibleForClick)
+        ExecuteEvents::Execute(pointerEvent.pointerClick.Get(), pointerEvent, ExecuteEvents::pointerClickHandler);
+    if (pointerEvent.pointerDrag && pointerEvent.dragging)
+        ExecuteEvents::ExecuteHierarchy(over.Get(), pointerEvent, ExecuteEvents::dropHandler);
+    pointerEvent.eligibleForClick = false;
+    pointerEvent.SetPointerPress(nullptr);
+    pointerEvent.rawPointerPress = nullptr;
+    pointerEvent.pointerClick = nullptr;
+    if (pointerEvent.pointerDrag && pointerEvent.dragging)
+        ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent, ExecuteEvents::endDragHandler);
+    pointerEvent.dragging = false;
+    pointerEvent.pointerDrag = nullptr;
 }
 
 } // namespace engine

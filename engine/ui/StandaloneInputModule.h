@@ -42,11 +42,18 @@ public:
 
 protected:
     bool ProcessTouchEvents();
+    // Press, move, drag and release of one touch; its pointer data goes when it lifts.
+    void ProcessTouch(const Touch& touch);
     void ProcessTouchPress(PointerEventData& pointerEvent, bool pressed, bool released);
     void ProcessMouseEvent(int id = 0);
     void ProcessMousePress(ButtonState& data);
     // Releases a mouse-style pointer over `currentOverGo` (also used when focus is lost).
     void ReleaseMouse(PointerEventData& pointerEvent, GameObject* currentOverGo);
+    // The steps touches and mouse buttons share: a press's state, its down/click/drag targets,
+    // and a release's up, click, drop and end of drag.
+    void PreparePress(PointerEventData& pointerEvent, GameObject* currentOverGo);
+    void DispatchPress(PointerEventData& pointerEvent, GameObject* currentOverGo);
+    void DispatchRelease(PointerEventData& pointerEvent, GameObject* currentOverGo);
     bool SendUpdateEventToSelectedObject();
     bool SendMoveEventToSelectedObject();
     bool SendSubmitEventToSelectedObject();
