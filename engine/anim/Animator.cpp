@@ -272,21 +272,15 @@ double Animator::StateSpeed(int layer, int state) const
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime)
 {
-    Bind();
-    int l = layer;
-    int s = -1;
-    if (!FindStateByName(state, l, s)) {
-        Log::Warning("Animator on '" + Name() + "': state '" + state + "' could not be found");
-        return;
-    }
-    LayerRun& run = _layers[size_t(l)];
-    run.pendingState = s;
-    run.pendingKeep = std::isinf(normalizedTime) && normalizedTime < 0;
-    run.pendingTime = run.pendingKeep ? 0.0 : double(normalizedTime) * StateLength(l, s);
-    run.pendingDuration = -1;
+    QueuePlay(state, layer, normalizedTime, true);
 }
 
 void Animator::PlayInFixedTime(const std::string& state, int layer, float fixedTime)
+{
+    QueuePlay(state, layer, fixedTime, false);
+}
+
+void Animator::QueuePlay(const std::string& state, int layer, float time, bool normalized)
 {
     Bind();
     int l = layer;
@@ -297,8 +291,9 @@ void Animator::PlayInFixedTime(const std::string& state, int layer, float fixedT
     }
     LayerRun& run = _layers[size_t(l)];
     run.pendingState = s;
-    run.pendingKeep = std::isinf(fixedTime) && fixedTime < 0;
-    run.pendingTime = run.pendingKeep ? 0.0 : double(fixedTime);
+    // Negative infinity keeps the state's current time.
+    run.pendingKeep = std::isinf(time) && time < 0;
+    run.pendingTime = run.pendingKeep ? 0.0 : normalized ? double(time) * StateLength(l, s) : double(time);
     run.pendingDuration = -1;
 }
 

@@ -93,6 +93,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Starts `state` at the next update, at a time normalised to its length or in seconds.
+    void QueuePlay(const std::string& state, int layer, float time, bool normalized);
     struct Param {
         AnimatorControllerParameterType type;
         float f = 0;
