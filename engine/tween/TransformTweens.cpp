@@ -65,17 +65,24 @@ Tween ScaleAxis(Transform* t, const char* what, int axis, float end, float durat
         end, duration);
 }
 
+// Points a rotation tween at the transform's local or world rotation.
+template <class Core>
+void BindRotation(Core& core, Transform* t, bool local)
+{
+    if (local) {
+        core.getter = [t] { return t->LocalRotation(); };
+        core.setter = [t](Quaternion q) { t->SetLocalRotation(q); };
+    } else {
+        core.getter = [t] { return t->Rotation(); };
+        core.setter = [t](Quaternion q) { t->SetRotation(q); };
+    }
+}
+
 Tween Euler(Transform* t, const char* what, bool local, Vector3 end, float duration, RotateMode mode)
 {
     if (!Check(t, what)) return {};
     auto core = Made<detail::EulerRotationCore>(t);
-    if (local) {
-        core->getter = [t] { return t->LocalRotation(); };
-        core->setter = [t](Quaternion q) { t->SetLocalRotation(q); };
-    } else {
-        core->getter = [t] { return t->Rotation(); };
-        core->setter = [t](Quaternion q) { t->SetRotation(q); };
-    }
+    BindRotation(*core, t, local);
     core->endValue = end;
     core->mode = mode;
     core->duration = duration;
@@ -98,13 +105,7 @@ Tween BlendRotation(Transform* t, const char* what, bool local, Vector3 by, floa
 {
     if (!Check(t, what)) return {};
     auto core = Made<detail::BlendRotationCore>(t);
-    if (local) {
-        core->getter = [t] { return t->LocalRotation(); };
-        core->setter = [t](Quaternion q) { t->SetLocalRotation(q); };
-    } else {
-        core->getter = [t] { return t->Rotation(); };
-        core->setter = [t](Quaternion q) { t->SetRotation(q); };
-    }
+    BindRotation(*core, t, local);
     core->worldAxes = !local;
     core->by = by;
     core->duration = duration;
