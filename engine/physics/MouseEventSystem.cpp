@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiRuntime.h"
 
 #include <exception>
 #include <vector>
@@ -99,7 +100,10 @@ Component* MouseEventSystem::ColliderAt(Vector2 screenPoint)
 void MouseEventSystem::Process()
 {
     Pointer p = _source ? _source() : InputPointer();
-    Component* over = p.present ? ColliderAt(p.position) : nullptr;
+    // A screen-wide modal takes the pointer: nothing beneath it is hovered or pressed.
+    const UiRuntime* ui = _engine.FindService<UiRuntime>();
+    const bool blocked = ui && ui->PointerModalActive();
+    Component* over = p.present && !blocked ? ColliderAt(p.position) : nullptr;
 
     if (over != _hover.Get()) {
         Send(_hover.Get(), [](IMouseHandler* h) { h->OnMouseExit(); }, "OnMouseExit");

@@ -11,8 +11,9 @@ class Engine;
 
 // Raises the IMouseHandler callbacks on colliders (2D and 3D) under the pointer through the
 // main camera, once a frame in the event-system step. The pointer is the input's mouse, which
-// the first touch drives too; tests may give their own source. One per engine, made by the
-// first collider.
+// the first touch drives too; tests may give their own source. While the interface's pointer
+// modal is up (UiRuntime::pointerModal) no collider is under the pointer. One per engine, made
+// by the first collider.
 class MouseEventSystem {
 public:
     struct Pointer {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 
@@ -15,9 +16,34 @@ DesktopNativeDialogs::DesktopNativeDialogs(Engine& engine) : _engine(engine)
         ReadInput();
         Deliver();
     });
+    // Before drawing: follows screen size changes and hides a modal that input closed.
+    _layoutHook = _engine.AddPhaseCallback(FramePhase::LateUpdate, [this] { SyncModal(true); });
 }
 
-DesktopNativeDialogs::~DesktopNativeDialogs() { _engine.RemovePhaseCallback(_hook); }
+DesktopNativeDialogs::~DesktopNativeDialogs()
+{
+    _engine.RemovePhaseCallback(_hook);
+    _engine.RemovePhaseCallback(_layoutHook);
+}
+
+void DesktopNativeDialogs::SyncModal(bool now)
+{
+    const NativeDialogRecord* top = _open.empty() ? nullptr : RecordOf(_open.back().id);
+    if (top) {
+        _modal.Show(*top);
+        return;
+    }
+    // Closed by input: the backdrop stays through the rest of this frame's event step, so the
+    // release that answered (or a press in the same frame) cannot reach what lies beneath.
+    if (now || !_answeringByInput) _modal.Hide();
+}
+
+void DesktopNativeDialogs::TopChanged()
+{
+    _topFrame = Time::FrameCount();
+    _armed.clear();
+    SyncModal(false);
+}
 
 int DesktopNativeDialogs::Add(NativeDialogRecord record, Open open)
 {
@@ -33,7 +59,9 @@ int DesktopNativeDialogs::Add(NativeDialogRecord record, Open open)
     Log::Info(text);
     _history.push_back(std::move(record));
     _open.push_back(std::move(open));
-    return _history.back().id;
+    const int id = _history.back().id;
+    TopChanged();
+    return id;
 }
 
 int DesktopNativeDialogs::ShowAlert(const std::string& title, const std::string& message, const std::string& button,
@@ -111,21 +139,52 @@ std::optional<Rect> DesktopNativeDialogs::ButtonRect(int dialogId, int button) c
     auto it = std::find_if(_open.begin(), _open.end(), [&](const Open& o) { return o.id == dialogId; });
     const NativeDialogRecord* record = RecordOf(dialogId);
     if (it == _open.end() || !record || record->kind != NativeDialogKind::Alert) return std::nullopt;
-    const int count = int(record->buttons.size());
-    if (button < 0 || button >= count) return std::nullopt;
-    const Rect panel = PanelRect();
+    const auto buttons = Layout(*record).buttons;
+    if (button < 0 || size_t(button) >= buttons.size()) return std::nullopt;
+    return buttons[size_t(button)];
+}
+
+NativeDialogLayout DesktopNativeDialogs::Layout(const NativeDialogRecord& record)
+{
+    NativeDialogLayout layout;
+    const Rect panel = layout.panel = PanelRect();
+    const float pad = panel.height * 0.06f;
+    const float innerX = panel.x + pad, innerW = std::max(0.0f, panel.width - 2 * pad);
+    const float top = panel.YMax() - pad;
+    if (record.kind == NativeDialogKind::DatePicker) {
+        layout.message = Rect(innerX, panel.y + panel.height * 0.4f, innerW, panel.height * 0.35f);
+        layout.hint = Rect(innerX, panel.y + pad, innerW, panel.height * 0.2f);
+        return layout;
+    }
+    const int count = int(record.buttons.size());
     const float rowH = panel.height * 0.25f;
-    const float cellW = panel.width / float(count);
+    const float cellW = count > 0 ? panel.width / float(count) : 0;
     // "Yes" (button 0) sits on the right, "no" on the left.
-    const int column = count - 1 - button;
-    return Rect(panel.x + cellW * float(column), panel.y, cellW, rowH);
+    for (int b = 0; b < count; ++b)
+        layout.buttons.push_back(Rect(panel.x + cellW * float(count - 1 - b), panel.y, cellW, rowH));
+    float messageTop = top;
+    if (!record.title.empty()) {
+        const float titleH = panel.height * 0.2f;
+        layout.title = Rect(innerX, top - titleH, innerW, titleH);
+        messageTop = layout.title.y - pad * 0.5f;
+    }
+    const float messageBottom = panel.y + rowH + pad;
+    layout.message = Rect(innerX, messageBottom, innerW, std::max(0.0f, messageTop - messageBottom));
+    return layout;
 }
 
 void DesktopNativeDialogs::ReadInput()
 {
     if (_open.empty()) return;
     const NativeDialogRecord* top = RecordOf(_open.back().id);
-    if (!top) return;
+    // Input of the frame the dialog came up in was meant for what opened it.
+    if (!top || Time::FrameCount() == _topFrame) return;
+    _answeringByInput = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{_answeringByInput};
+
     const bool enter = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
     const bool back = Input::GetKeyDown(KeyCode::Escape);
     if (top->kind == NativeDialogKind::DatePicker) {
@@ -141,20 +200,25 @@ void DesktopNativeDialogs::ReadInput()
         Answer(count - 1);
         return;
     }
+    const auto buttons = Layout(*top).buttons;
     auto buttonAt = [&](Vector2 point) {
-        for (int b = 0; b < count; ++b)
-            if (auto rect = ButtonRect(b); rect && rect->Contains(point)) return b;
+        for (size_t b = 0; b < buttons.size(); ++b)
+            if (buttons[b].Contains(point)) return int(b);
         return -1;
     };
-    // A touch also drives the simulated mouse; one release answers once.
+    // A release answers only for a pointer that went down on the dialog. A touch also
+    // drives the simulated mouse; one release answers once.
     for (const auto& touch : Input::Touches()) {
-        if (touch.phase != TouchPhase::Ended) continue;
+        if (touch.phase == TouchPhase::Began) _armed.insert(touch.fingerId);
+        if (touch.phase == TouchPhase::Canceled) _armed.erase(touch.fingerId);
+        if (touch.phase != TouchPhase::Ended || !_armed.erase(touch.fingerId)) continue;
         if (int b = buttonAt(touch.position); b >= 0) {
             Answer(b);
             return;
         }
     }
-    if (Input::GetMouseButtonUp(0)) {
+    if (Input::GetMouseButtonDown(0)) _armed.insert(kMousePointer);
+    if (Input::GetMouseButtonUp(0) && _armed.erase(kMousePointer)) {
         auto mouse = Input::MousePosition();
         if (int b = buttonAt(Vector2{mouse.x, mouse.y}); b >= 0) Answer(b);
     }
@@ -202,7 +266,9 @@ bool DesktopNativeDialogs::Answer(int dialogId, int button)
     record->answer = button;
     Log::Info("Native dialog " + std::to_string(dialogId) + " closed with \"" + record->buttons[size_t(button)] + "\"");
     if (auto action = std::move(it->buttonActions[size_t(button)])) _deliveries.push_back(std::move(action));
+    const bool wasTop = std::next(it) == _open.end();
     _open.erase(it);
+    if (wasTop) TopChanged();
     return true;
 }
 
@@ -218,6 +284,7 @@ bool DesktopNativeDialogs::ChangeDate(Date date)
     }
     RecordOf(_open.back().id)->date = date;
     if (auto& changed = _open.back().onChanged) _deliveries.push_back([changed, date] { changed(date); });
+    SyncModal(false);
     return true;
 }
 
@@ -235,6 +302,7 @@ bool DesktopNativeDialogs::CloseDatePicker()
         _deliveries.push_back([closed = std::move(closed), date] { closed(date); });
     }
     _open.pop_back();
+    TopChanged();
     return true;
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 #include "engine/core/Rect.h"
 #include "engine/platform/INativeDialogs.h"
+#include "engine/platform/NativeDialogModal.h"
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace engine {
 
 class Engine;
+class GameObject;
 
 enum class NativeDialogKind { Alert, DatePicker };
 
@@ -24,15 +27,34 @@ struct NativeDialogRecord {
     std::optional<int> answer;        // alert: index of the pressed button
 };
 
-// The desktop form of the native dialogs: an in-app modal. Dialogs stack, the newest on top;
-// whoever plays the user reads Pending() and answers the top one, through Answer() or with
-// input: a tap or click released on one of the top alert's buttons (ButtonRect: a panel in
-// the middle of the screen with its buttons along the bottom, "yes" on the right as on a
-// phone), Return for the first button, Escape (the back key) for the last. Return or Escape
-// closes a date picker. Input is read in the frame's EventSystem step, at most one answer a
-// frame. The button's action reaches the app in the EventSystem step of the frame after a
-// call to Answer() (of the same frame for input), never inside the call that pressed it.
-// Everything opened is recorded. An engine service: NativeDialogs::Desktop().
+// Where each part of a desktop dialog sits, in screen pixels from the bottom left. What is
+// drawn and what a tap hits both come from here.
+struct NativeDialogLayout {
+    Rect panel;
+    Rect title;                // empty when there is no title
+    Rect message;              // an alert's message; a date picker's date
+    Rect hint;                 // a date picker's hint line; empty for an alert
+    std::vector<Rect> buttons; // in button order: 0 (the only or the "yes" one) on the right
+};
+
+// The desktop form of the native dialogs: an in-app modal. Dialogs stack, the newest on top.
+// While one is open the top one is drawn through the interface (NativeDialogModal): a dim
+// backdrop over the whole screen, above every other canvas and kept across scene loads, and
+// on it a panel in the middle (PanelRect) with the title, the message and the buttons along
+// its bottom ("yes" on the right as on a phone); a date picker shows its date as yyyy-mm-dd
+// and that Return closes it. The backdrop takes every pointer, so nothing beneath gets
+// pointer events from the interface or mouse callbacks on colliders, and the modal holds the
+// interface's selection meanwhile. It goes when the last dialog closes; when input closed
+// it, in that frame's LateUpdate step, so the answering frame's pointer reaches nothing
+// beneath either.
+// Whoever plays the user reads Pending() and answers the top one, through Answer() or with
+// input: a tap or click pressed while the dialog is on top and released on one of its drawn
+// buttons (ButtonRect), Return for the first button, Escape (the back key) for the last.
+// Return or Escape closes a date picker. Input is read in the frame's EventSystem step, at
+// most one answer a frame, never in the frame the dialog came on top in (that input was
+// meant for what opened it). The button's action reaches the app in the EventSystem step of
+// the frame after a call to Answer() (of the same frame for input), never inside the call
+// that pressed it. Everything opened is recorded. An engine service: NativeDialogs::Desktop().
 class DesktopNativeDialogs final : public INativeDialogs {
 public:
     explicit DesktopNativeDialogs(Engine& engine);
@@ -64,6 +86,8 @@ public:
 
     // Where the dialog is drawn, in screen pixels from the bottom left.
     static Rect PanelRect();
+    // Where each part of the dialog is drawn at the current screen size.
+    static NativeDialogLayout Layout(const NativeDialogRecord& record);
     // Button `button` of an open alert (the top one without an id); nothing when there is
     // no such alert or button.
     std::optional<Rect> ButtonRect(int button) const;
@@ -71,8 +95,11 @@ public:
 
     // Every dialog opened while this engine ran, in order, open ones included.
     const std::vector<NativeDialogRecord>& History() const { return _history; }
+    // The drawn modal's root object (a canvas) while a dialog is open, else null.
+    GameObject* Modal() const { return _modal.Root(); }
 
 private:
+    static constexpr int kMousePointer = -1;
     struct Open {
         int id;
         std::vector<std::function<void()>> buttonActions;
@@ -84,6 +111,9 @@ private:
     const NativeDialogRecord* RecordOf(int id) const;
     void ReadInput();
     void Deliver();
+    // Brings the drawn modal in line with the top dialog; `now` hides it at once.
+    void SyncModal(bool now);
+    void TopChanged();
 
     Engine& _engine;
     int _hook;
@@ -91,6 +121,13 @@ private:
     std::vector<Open> _open; // oldest first
     std::vector<NativeDialogRecord> _history;
     std::vector<std::function<void()>> _deliveries;
+    NativeDialogModal _modal;
+    int _layoutHook;
+    // Pointers (finger ids, kMousePointer) that went down while the top dialog was shown:
+    // only their release answers it.
+    std::set<int> _armed;
+    int _topFrame = -1;          // the frame the top dialog came on top in
+    bool _answeringByInput = false;
 };
 
 } // namespace engine

@@ -56,6 +56,12 @@ Canvas* UiRuntime::AsCanvas(Component* c) const
     return canvasComponents.count(c) ? static_cast<Canvas*>(c) : nullptr;
 }
 
+bool UiRuntime::PointerModalActive() const
+{
+    GameObject* modal = pointerModal.Get();
+    return modal && modal->ActiveInHierarchy();
+}
+
 void UiRuntime::UpdateCanvases()
 {
     for (auto& g : std::vector<Ref<LayoutGroup>>(layoutGroups))

@@ -13,6 +13,7 @@ class Canvas;
 class Component;
 class Graphic;
 class Engine;
+class GameObject;
 class IRaycaster;
 class EventSystem;
 class LayoutGroup;
@@ -58,6 +59,11 @@ public:
     bool rebuildingLayout = false;
     // The text field that opened the on-screen keyboard; only it hides it again.
     Ref<Object> keyboardOwner;
+    // A modal over the whole screen (the desktop native dialog) that takes the pointer while
+    // it is active: pointer callbacks outside the event system, such as the colliders' mouse
+    // callbacks, see nothing under the pointer meanwhile.
+    Ref<GameObject> pointerModal;
+    bool PointerModalActive() const;
     int canvasCounter = 0;
 
 private:
