@@ -58,6 +58,23 @@ void AnimationSystem::Add(Animation* a) { _animations.Add(a); }
 void AnimationSystem::Remove(Animation* a) { _animations.Remove(a); }
 void AnimationSystem::Add(ParticleSystem* p) { _particles.Add(p); }
 void AnimationSystem::Remove(ParticleSystem* p) { _particles.Remove(p); }
+void AnimationSystem::Add(SkeletonComponent* s) { _skeletons.Add(s); }
+void AnimationSystem::Remove(SkeletonComponent* s) { _skeletons.Remove(s); }
+
+namespace {
+template <class T>
+std::vector<T*> Live(const std::vector<T*>& items)
+{
+    std::vector<T*> out;
+    out.reserve(items.size());
+    for (T* item : items)
+        if (item) out.push_back(item);
+    return out;
+}
+} // namespace
+
+std::vector<SkeletonComponent*> AnimationSystem::Skeletons() const { return Live(_skeletons.items); }
+std::vector<ParticleSystem*> AnimationSystem::ParticleSystems() const { return Live(_particles.items); }
 
 int AnimationSystem::Count() const
 {

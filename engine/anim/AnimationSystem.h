@@ -7,9 +7,12 @@ class Animation;
 class Animator;
 class Engine;
 class ParticleSystem;
+class SkeletonComponent;
 
 // Steps the animators, legacy clip players and particle systems once per frame, after the
 // behaviours' Update, with the scaled frame time (or the unscaled one where a component asks).
+// It also knows the enabled world skeletons (they step in their own Update) so that the
+// renderer finds what to draw.
 class AnimationSystem {
 public:
     explicit AnimationSystem(Engine& engine);
@@ -26,8 +29,15 @@ public:
     void Remove(Animation* animation);
     void Add(ParticleSystem* system);
     void Remove(ParticleSystem* system);
+    void Add(SkeletonComponent* skeleton);
+    void Remove(SkeletonComponent* skeleton);
+
+    // The enabled world skeletons and the enabled particle systems, in the order they came.
+    std::vector<SkeletonComponent*> Skeletons() const;
+    std::vector<ParticleSystem*> ParticleSystems() const;
 
     void Step(float dt, float unscaledDt);
+    // The stepped components (animators, clip players, particle systems).
     int Count() const;
 
 private:
@@ -46,6 +56,7 @@ private:
     List<Animator> _animators;
     List<Animation> _animations;
     List<ParticleSystem> _particles;
+    List<SkeletonComponent> _skeletons;
 };
 
 } // namespace engine

@@ -5,10 +5,14 @@
 #include "engine/core/Vector.h"
 
 #include <cstdint>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace engine {
+
+class Material;
 
 // A value that is one constant or drawn uniformly between two.
 struct MinMaxCurve {
@@ -96,6 +100,16 @@ struct ParticleSystemLifetimeModules {
     AnimationCurve size = AnimationCurve::Linear(0, 1, 1, 1);
 };
 
+// How the renderer draws the particles: each a quad facing the camera, with the material's
+// "_MainTex" (white without one), "_Color" and blend, sorted among the sprites by layer and
+// order.
+struct ParticleSystemRendererModule {
+    bool enabled = true;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    std::shared_ptr<Material> material;
+};
+
 struct Particle {
     Vector3 position;
     Vector3 velocity;
@@ -122,6 +136,8 @@ public:
     ParticleSystemEmissionModule& Emission() { return _emission; }
     ParticleSystemShapeModule& Shape() { return _shape; }
     ParticleSystemLifetimeModules& Lifetime() { return _lifetime; }
+    ParticleSystemRendererModule& RendererModule() { return _renderer; }
+    const ParticleSystemRendererModule& RendererModule() const { return _renderer; }
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,
@@ -162,7 +178,9 @@ public:
         v("duration", _main.duration)("looping", _main.loop)("startLifetime", _main.startLifetime.constantMax)(
             "startSpeed", _main.startSpeed.constantMax)("startSize", _main.startSize.constantMax)(
             "startColor", _main.startColor.colorMax)("playOnAwake", _main.playOnAwake)(
-            "maxParticles", _main.maxParticles)("rateOverTime", _emission.rateOverTime.constantMax);
+            "maxParticles", _main.maxParticles)("rateOverTime", _emission.rateOverTime.constantMax)(
+            "sortingLayerName", _renderer.sortingLayerName)("sortingOrder", _renderer.sortingOrder)(
+            "material", _renderer.material);
     }
 
 protected:
@@ -181,6 +199,7 @@ private:
     ParticleSystemEmissionModule _emission;
     ParticleSystemShapeModule _shape;
     ParticleSystemLifetimeModules _lifetime;
+    ParticleSystemRendererModule _renderer;
     std::vector<Particle> _particles;
     State _state = State::Stopped;
     bool _emitting = false;

@@ -1,76 +1,29 @@
 #include "engine/anim/SkeletonComponent.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/anim/AnimationSystem.h"
 
 namespace engine {
 
-SkeletonComponent::~SkeletonComponent() = default;
-
-void SkeletonComponent::Awake()
+SkeletonComponent::~SkeletonComponent()
 {
-    if (_data) Initialize(false);
-}
-
-void SkeletonComponent::Initialize(bool overwrite)
-{
-    if (IsValid() && !overwrite) return;
-    if (!_data) {
-        Log::Warning("Skeleton on '" + Name() + "' has no skeleton data to initialise");
-        return;
-    }
-    if (_skeleton) _skeleton->Rebuild(_data);
-    else _skeleton = std::make_unique<Skeleton>(_data);
-    if (_state) _state->Reset(_data);
-    else _state = std::make_unique<AnimationState>(_data);
-
-    if (!_initialSkinName.empty() && _initialSkinName != "default" && _skeleton->SetSkin(_initialSkinName))
-        _skeleton->SetSlotsToSetupPose();
-    _skeleton->SetFlipX(_initialFlipX);
-    _skeleton->SetFlipY(_initialFlipY);
-    if (!_startingAnimation.empty()) _state->SetAnimation(0, _startingAnimation, _startingLoop);
-    ApplyState();
-    _rebuild.Raise(this);
+    if (auto* system = AnimationSystem::Find()) system->Remove(this);
 }
 
 engine::Color SkeletonComponent::Color() const
 {
-    return _skeleton ? _skeleton->Color() : engine::Color::White();
+    return GetSkeleton() ? GetSkeleton()->Color() : engine::Color::White();
 }
 
 void SkeletonComponent::SetColor(engine::Color color)
 {
-    if (_skeleton) _skeleton->SetColor(color);
+    if (GetSkeleton()) GetSkeleton()->SetColor(color);
 }
 
-void SkeletonComponent::ApplyState()
-{
-    if (!_skeleton) return;
-    _state->Apply(*_skeleton);
-    _skeleton->UpdateWorldTransform();
-}
+void SkeletonComponent::OnEnable() { AnimationSystem::Get().Add(this); }
 
-void SkeletonComponent::Step(float delta)
+void SkeletonComponent::OnDisable()
 {
-    if (!_skeleton) return;
-    _state->Update(delta * _timeScale);
-    if (_skeleton) ApplyState(); // listeners may have rebuilt it
-}
-
-void SkeletonComponent::Update()
-{
-    if (!IsValid() || _freeze) return;
-    Step(_unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
-}
-
-void SkeletonComponent::GetDrawItems(std::vector<SkeletonDrawItem>& out) const
-{
-    out.clear();
-    if (!_skeleton) return;
-    _skeleton->GetDrawItems(out);
-    engine::Color tint = Tint();
-    if (tint == engine::Color::White()) return;
-    for (auto& item : out) item.color = item.color * tint;
+    if (auto* system = AnimationSystem::Find()) system->Remove(this);
 }
 
 } // namespace engine

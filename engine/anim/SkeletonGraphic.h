@@ -1,31 +1,32 @@
 #pragma once
-#include "engine/anim/SkeletonComponent.h"
+#include "engine/anim/SkeletonDriver.h"
+#include "engine/ui/Graphic.h"
+
+#include <string>
 
 namespace engine {
 
-// A skeleton drawn by the user interface. Its colour is the graphic's own tint, multiplied with
-// the skeleton's when drawn (the interface fades it through this colour).
-class SkeletonGraphic : public SkeletonComponent {
+// A skeleton drawn by the user interface as one of its graphics: in hierarchy order, clipped
+// by the masks above, faded by canvas groups, and a ray-cast target over its rectangle.
+// Skeleton units are the rect transform's local units, with the skeleton's origin at the
+// pivot. Its colour is the graphic's own, multiplied with the skeleton's when drawn (the
+// interface fades it through this colour).
+class SkeletonGraphic : public Graphic, public SkeletonDriver {
 public:
     const char* TypeName() const override { return "SkeletonGraphic"; }
-    engine::Color Color() const override { return _color; }
-    void SetColor(engine::Color color) override { _color = color; }
-    bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
     template <class V>
     void Fields(V& v)
     {
-        SkeletonComponent::Fields(v);
-        v("color", _color)("raycastTarget", _raycastTarget);
+        SkeletonDriver::Fields(v);
+        v("color", _color)("raycastTarget", _raycastTarget)("_raycastPadding", _raycastPadding)("_maskable", _maskable);
     }
 
 protected:
-    engine::Color Tint() const override { return _color; }
-
-private:
-    engine::Color _color = engine::Color::White();
-    bool _raycastTarget = true;
+    void Awake() override { AwakeSkeleton(); }
+    void Update() override { UpdateSkeleton(); }
+    std::string OwnerName() const override { return Name(); }
+    engine::Color Tint() const override { return Color(); }
 };
 
 } // namespace engine

@@ -1,15 +1,20 @@
 #pragma once
 #include "engine/anim/ParticleSystem.h"
-#include "engine/core/Behaviour.h"
+#include "engine/ui/Graphic.h"
 
 #include <vector>
 
 namespace engine {
 
 // Particle effects shown by the user interface: the particle systems on this object and below
-// it, driven together, with a scale for drawing them in canvas units.
-class UIParticle : public MonoBehaviour {
+// it, driven together. It is a graphic of its canvas: the renderer draws the systems at its
+// place in hierarchy order (not with the world's cameras), clipped by the masks above, faded
+// by canvas groups and tinted by its colour, with particle positions (relative to it) and
+// sizes times Scale() in canvas units. Not a ray-cast target unless asked.
+class UIParticle : public Graphic {
 public:
+    UIParticle() { _raycastTarget = false; }
+
     void Play();
     void Stop(ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Pause();
@@ -27,6 +32,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
+        Graphic::Fields(v);
         v("scale", _scale);
     }
 

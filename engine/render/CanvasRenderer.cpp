@@ -1,5 +1,7 @@
 #include "engine/render/CanvasRenderer.h"
 
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/UIParticle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
@@ -8,9 +10,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleDrawing.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SkeletonDrawing.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGeometry.h"
 #include "engine/render/Texture2D.h"
@@ -417,6 +421,10 @@ void CanvasRenderer::Pass::DrawGraphic(const Graphic& g, bool colorWrite)
     } else if (auto* text = dynamic_cast<const Text*>(&g)) DrawText(*text, state);
     else if (auto* rect = dynamic_cast<const RectangleShape*>(&g)) DrawRectangle(*rect, state);
     else if (auto* arc = dynamic_cast<const ArcShape*>(&g)) DrawArc(*arc, state);
+    else if (auto* skeleton = dynamic_cast<const SkeletonGraphic*>(&g))
+        DrawSkeleton(raster, *skeleton, skeleton->DrawColor(), state, [this](Vector2 p) { return ToScreen(p); });
+    else if (auto* particles = dynamic_cast<const UIParticle*>(&g))
+        DrawInterfaceParticles(raster, *particles, particles->DrawColor(), state, [this](Vector2 p) { return ToScreen(p); });
 }
 
 void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)

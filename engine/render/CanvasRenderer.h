@@ -16,9 +16,9 @@ class Transform;
 // Draws the interface over the screen after the cameras: root canvases (and nested canvases
 // that override sorting) by their drawing order, each tree depth first in sibling order.
 // Images (simple, sliced, tiled, filled), raw images, texts (with the bundled font unless the
-// text has its own), rectangle and arc shapes; colours carry the canvas-group alpha; rect
-// masks clip and masks limit their children to their graphic's shape (stencil). The software
-// renderer runs it as its first overlay pass.
+// text has its own), rectangle and arc shapes, skeleton graphics and interface particles;
+// colours carry the canvas-group alpha; rect masks clip and masks limit their children to
+// their graphic's shape (stencil). The software renderer runs it as its first overlay pass.
 class CanvasRenderer {
 public:
     static void Draw(Rasterizer& raster, RenderTexture& screen);

@@ -1,5 +1,9 @@
 #include "engine/render/SoftwareRenderer.h"
 
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonComponent.h"
+#include "engine/anim/UIParticle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +15,9 @@
 #include "engine/render/RenderHooks.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/ParticleDrawing.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkeletonDrawing.h"
 #include "engine/input/Screen.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/render/Texture2D.h"
@@ -110,8 +116,11 @@ void SoftwareRenderer::DrawCamera(Camera& camera, RenderTexture& target)
         }
     }
 
+    // Renderers, world skeletons and particle systems, sorted together.
     struct Item {
         Renderer* renderer;
+        const SkeletonComponent* skeleton;
+        const ParticleSystem* particles;
         int layer;
         int order;
         float depth;
@@ -123,13 +132,27 @@ void SoftwareRenderer::DrawCamera(Camera& camera, RenderTexture& target)
     Quaternion inv = Quaternion::Inverse(ct->Rotation());
     Vector3 cpos = ct->Position();
     int mask = camera.CullingMask();
-    for (Renderer* r : RenderWorld::Get().renderers) {
-        if (!r->IsActiveAndEnabled() || r->IsDestroying()) continue;
-        if (!(mask & (1 << (r->GetGameObject()->Layer() & 31)))) continue;
-        auto [it, fresh] = layerValues.try_emplace(r->SortingLayerName(), 0);
-        if (fresh) it->second = SortingLayer::GetLayerValueFromName(r->SortingLayerName());
-        float depth = (inv * (r->GetTransform()->Position() - cpos)).z;
-        items.push_back({r, it->second, r->SortingOrder(), depth, r->GetInstanceID()});
+    auto add = [&](Item item, const MonoBehaviour& owner, const std::string& layerName) {
+        if (!owner.IsActiveAndEnabled() || owner.IsDestroying()) return;
+        if (!(mask & (1 << (owner.GetGameObject()->Layer() & 31)))) return;
+        auto [it, fresh] = layerValues.try_emplace(layerName, 0);
+        if (fresh) it->second = SortingLayer::GetLayerValueFromName(layerName);
+        item.layer = it->second;
+        item.depth = (inv * (owner.GetTransform()->Position() - cpos)).z;
+        item.id = owner.GetInstanceID();
+        items.push_back(item);
+    };
+    for (Renderer* r : RenderWorld::Get().renderers)
+        add({r, nullptr, nullptr, 0, r->SortingOrder(), 0, 0}, *r, r->SortingLayerName());
+    if (auto* anim = AnimationSystem::Find()) {
+        for (SkeletonComponent* s : anim->Skeletons())
+            add({nullptr, s, nullptr, 0, s->SortingOrder(), 0, 0}, *s, s->SortingLayerName());
+        for (ParticleSystem* p : anim->ParticleSystems()) {
+            // Systems under an interface particle are drawn by their canvas.
+            if (p->Particles().empty() || p->GetComponentInParent<UIParticle>(true)) continue;
+            const auto& module = p->RendererModule();
+            add({nullptr, nullptr, p, 0, module.sortingOrder, 0, 0}, *p, module.sortingLayerName);
+        }
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -140,9 +163,14 @@ void SoftwareRenderer::DrawCamera(Camera& camera, RenderTexture& target)
     DrawContext context(raster, &camera, viewport);
     raster.BeginBatch();
     for (auto& item : items) {
-        if (camera.Orthographic() || item.depth > 0) {
+        if (!camera.Orthographic() && item.depth <= 0) continue;
+        if (item.renderer) {
             item.renderer->Draw(context);
             item.renderer->_visible = true;
+        } else if (item.skeleton) {
+            DrawWorldSkeleton(context, *item.skeleton);
+        } else {
+            DrawWorldParticles(context, *item.particles);
         }
     }
     raster.Flush(); // before the context (and its mask stencil) goes

@@ -12,8 +12,8 @@ class Rasterizer;
 class RenderTexture;
 
 // Draws frames on the processor: every active camera by depth (each into its target texture or
-// the screen buffer: clear, then the world renderers of its culling mask by sorting layer,
-// order, distance and creation), then the overlay passes over the screen (the canvases) by
+// the screen buffer: clear, then the world renderers, skeletons and particle systems of its
+// culling mask by sorting layer, order, distance and creation), then the overlay passes over the screen (the canvases) by
 // their order. One per engine.
 class SoftwareRenderer {
 public:
