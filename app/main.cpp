@@ -6,6 +6,7 @@
 #include "shell/startup/RegisterShell.h"
 
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
+#include "engine/anim/AnimModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/painting/PaintingModule.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
     engine::RegisterRender(engine.GetRegistry());
     engine::RegisterPhysics(engine.GetRegistry());
     engine::RegisterPainting(engine.GetRegistry());
+    engine::RegisterAnim(engine.GetRegistry());
     PelloMi::RegisterInterfaceKitTypes(engine.GetRegistry());
     Velmora::RegisterShell(engine.GetRegistry());
     RegisterAllModules(engine.GetRegistry());

@@ -7,6 +7,8 @@
 #include "apptoolkit/uikit/extensions/SceneObjectExtension.h"
 #include "apptoolkit/uikit/extensions/TransformExtension.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/input/Screen.h"
@@ -291,10 +293,16 @@ TEST_F(HelpersTest, SortingLayerOnlyForKnownNames)
     EXPECT_EQ(sprite->SortingLayerName(), "Default");
     EXPECT_EQ(sprite->SortingOrder(), 3);
     EXPECT_FALSE(SceneObjectExtension::IsSortingLayerValid("Nowhere"));
+    auto* skeleton = GameObject::Create("Skeleton", go->GetTransform())->AddComponent<engine::SkeletonAnimation>();
+    auto* particles = GameObject::Create("Sparks", go->GetTransform())->AddComponent<engine::ParticleSystem>();
     SceneObjectExtension::SetSortingLayerAndOrderInLayer(go, "Front", 7, true);
     EXPECT_EQ(sprite->SortingLayerName(), "Front");
     EXPECT_EQ(child->SortingLayerName(), "Front");
     EXPECT_EQ(child->SortingOrder(), 7);
+    EXPECT_EQ(skeleton->SortingLayerName(), "Front");
+    EXPECT_EQ(skeleton->SortingOrder(), 7);
+    EXPECT_EQ(particles->RendererModule().sortingLayerName, "Front");
+    EXPECT_EQ(particles->RendererModule().sortingOrder, 7);
     engine::SortingLayer::Reset();
 }
 

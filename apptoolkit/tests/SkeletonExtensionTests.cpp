@@ -68,7 +68,9 @@ TEST_F(SkeletonExtensionTest, AttachmentsAndOpacity)
     PelloMi::SceneObjectExtension::SetOpacity(animation->GetGameObject(), 0.25f, true);
     EXPECT_EQ(animation->Color(), engine::Color(0.1f, 0.2f, 0.3f, 0.25f));
     EXPECT_FLOAT_EQ(graphic->Color().a, 0.25f);
-    SkeletonAnimationExtension::SetSortingOrder(animation, 4); // no mesh renderer: nothing to do
+    SkeletonAnimationExtension::SetSortingOrder(animation, 4);
+    EXPECT_EQ(animation->SortingOrder(), 4);
+    SkeletonAnimationExtension::SetSortingOrder(nullptr, 4);
 }
 
 TEST_F(SkeletonExtensionTest, PlayableRigboneIdlesAndPlaysItsActionOncePerTap)

@@ -1,6 +1,7 @@
 #include "apptoolkit/uikit/extensions/SceneObjectExtension.h"
 
 #include "apptoolkit/screen/ScreenMetrics.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
@@ -114,11 +115,20 @@ void SceneObjectExtension::SetSortingLayer(GameObject* obj, const std::string& l
 {
     if (!IsSortingLayerValid(layerName)) return;
     ForEach<engine::Renderer>(obj, recursively, [&](engine::Renderer* r) { r->SetSortingLayerName(layerName); });
+    // Skeletons and particle systems sort among the renderers with their own layer and order.
+    ForEach<engine::SkeletonComponent>(obj, recursively,
+                                       [&](engine::SkeletonComponent* s) { s->SetSortingLayerName(layerName); });
+    ForEach<engine::ParticleSystem>(obj, recursively,
+                                    [&](engine::ParticleSystem* p) { p->RendererModule().sortingLayerName = layerName; });
 }
 
 void SceneObjectExtension::SetOrderInLayer(GameObject* obj, int zOrder, bool recursively)
 {
     ForEach<engine::Renderer>(obj, recursively, [zOrder](engine::Renderer* r) { r->SetSortingOrder(zOrder); });
+    ForEach<engine::SkeletonComponent>(obj, recursively,
+                                       [zOrder](engine::SkeletonComponent* s) { s->SetSortingOrder(zOrder); });
+    ForEach<engine::ParticleSystem>(obj, recursively,
+                                    [zOrder](engine::ParticleSystem* p) { p->RendererModule().sortingOrder = zOrder; });
 }
 
 void SceneObjectExtension::SetSortingLayerAndOrderInLayer(GameObject* obj, const std::string& layerName, int zOrder,

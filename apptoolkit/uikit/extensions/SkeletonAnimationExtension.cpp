@@ -2,7 +2,6 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/MeshRenderer.h"
 
 namespace PelloMi {
 
@@ -32,8 +31,8 @@ void SkeletonAnimationExtension::AnimateRigbone(engine::SkeletonAnimation* anima
 
 void SkeletonAnimationExtension::SetSortingOrder(engine::SkeletonAnimation* animation, int order)
 {
-    if (!animation) return;
-    if (auto* renderer = animation->GetComponent<engine::MeshRenderer>()) renderer->SetSortingOrder(order);
+    // The skeleton is its own renderer: its order sorts it among the sprites.
+    if (animation) animation->SetSortingOrder(order);
 }
 
 void SkeletonAnimationExtension::SetAttachmentToSlot(engine::SkeletonAnimation* animation, const std::string& slotName,
