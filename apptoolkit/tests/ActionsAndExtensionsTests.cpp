@@ -1,4 +1,5 @@
 #include "apptoolkit/tests/UiKitTestSupport.h"
+#include "engine/testing/MainCamera.h"
 #include "apptoolkit/uikit/ActionsUtils.h"
 #include "apptoolkit/uikit/extensions/AnimationDuration.h"
 #include "apptoolkit/uikit/extensions/Collections.h"
@@ -45,10 +46,7 @@ protected:
     void Camera(float halfWidth, float halfHeight)
     {
         engine::Screen::SetResolution(int(halfWidth * 200), int(halfHeight * 200));
-        auto* camera = GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->GetTransform()->SetPosition({0, 0, -10});
-        camera->AddComponent<engine::Camera>()->SetOrthographicSize(halfHeight);
+        engine::test::MakeMainCamera({0, 0, -10}, halfHeight);
     }
     static bool Near(Vector3 a, Vector3 b) { return (a - b).Magnitude() < 1e-4f; }
     Host* host = nullptr;

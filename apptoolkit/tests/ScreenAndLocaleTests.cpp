@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
 
 #include <cmath>
 
@@ -115,10 +116,7 @@ TEST_F(ScreenHelpersTest, PixelsCanvasUnitsAndWorldUnits)
 
     EXPECT_EQ(FullScreenUtils::ScreenSize(), engine::Vector2(0, 0)) << "no main camera yet";
 
-    auto* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->GetTransform()->SetPosition({0, 0, -10});
-    cameraObject->AddComponent<engine::Camera>()->SetOrthographicSize(5);
+    engine::test::MakeMainCamera({0, 0, -10}, 5);
     auto world = FullScreenUtils::ScreenSize();
     EXPECT_NEAR(world.x, 10.0f * 1920 / 1080, 1e-3);
     EXPECT_NEAR(world.y, 10.0f, 1e-4);

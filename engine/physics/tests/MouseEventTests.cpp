@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,7 @@ protected:
     {
         EngineTest::SetUp();
         Screen::SetResolution(200, 100);
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->GetTransform()->SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>()->SetOrthographicSize(5);
+        test::MakeMainCamera({0, 0, -10}, 5);
     }
     GameObject* Target(const char* name, Vector3 at)
     {

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventSystemHandlers.h"
@@ -43,11 +44,7 @@ protected:
     {
         EngineTest::SetUp();
         Screen::SetResolution(200, 100);
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->GetTransform()->SetPosition({0, 0, -10});
-        cam->AddComponent<Camera>()->SetOrthographicSize(5);
-        caster = cam->AddComponent<Physics2DRaycaster>();
+        caster = test::MakeMainCamera({0, 0, -10}, 5)->GetGameObject()->AddComponent<Physics2DRaycaster>();
         GameObject* es = GameObject::Create("EventSystem");
         es->AddComponent<EventSystem>();
         es->AddComponent<StandaloneInputModule>();

@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -57,11 +58,7 @@ TEST_F(RaycastTest, QuadHitsReportTheirTextureCoordinate)
 TEST_F(RaycastTest, CameraRaysFindTheNearestQuadAndRespectMasks)
 {
     Screen::SetResolution(200, 100);
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->SetTag("MainCamera");
-    camGo->GetTransform()->SetPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->SetOrthographicSize(1);
+    auto* cam = test::MakeMainCamera({0, 0, -10}, 1);
     Quad("back", {0, 0, 2});
     MeshCollider* front = Quad("front", {0, 0, 1}, {1, 1, 1});
     // The screen centre sees both; the front one is nearer.

@@ -12,6 +12,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -48,13 +49,9 @@ protected:
     {
         EngineTest::SetUp();
         Screen::SetResolution(320, 240);
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->GetTransform()->SetPosition({160, 120, -10});
-        auto* camera = cam->AddComponent<Camera>();
-        camera->SetOrthographicSize(120);
+        auto* camera = test::MakeMainCamera({160, 120, -10}, 120);
         camera->SetBackgroundColor(Color::White());
-        cam->AddComponent<Physics2DRaycaster>();
+        camera->GetGameObject()->AddComponent<Physics2DRaycaster>();
 
         GameObject* es = GameObject::Create("EventSystem");
         es->AddComponent<EventSystem>();

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
 #include "engine/ui/ArcShape.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -42,11 +43,7 @@ protected:
         EngineTest::SetUp();
         Screen::SetResolution(80, 60);
         SortingLayer::Reset();
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->GetTransform()->SetPosition({40, 30, -10});
-        camera = cam->AddComponent<Camera>();
-        camera->SetOrthographicSize(30); // one world unit per pixel, world (0, 0) bottom left
+        camera = test::MakeMainCamera({40, 30, -10}, 30); // one world unit per pixel, world (0, 0) bottom left
         camera->SetBackgroundColor(Color::Black());
         canvas = MakeCanvas("Canvas", 0);
     }

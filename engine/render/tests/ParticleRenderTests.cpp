@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -56,11 +57,7 @@ protected:
     {
         EngineTest::SetUp();
         Screen::SetResolution(40, 30);
-        GameObject* go = GameObject::Create("Main Camera");
-        go->SetTag("MainCamera");
-        go->GetTransform()->SetPosition({20, 15, -10});
-        auto* camera = go->AddComponent<Camera>();
-        camera->SetOrthographicSize(15);
+        auto* camera = test::MakeMainCamera({20, 15, -10}, 15);
         camera->SetBackgroundColor(Color::Black());
         GameObject* sparks = GameObject::Create("Sparks");
         sparks->GetTransform()->SetPosition({20, 15, 0});
@@ -154,11 +151,7 @@ protected:
     {
         EngineTest::SetUp();
         Screen::SetResolution(80, 60);
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->GetTransform()->SetPosition({40, 30, -10});
-        auto* camera = cam->AddComponent<Camera>();
-        camera->SetOrthographicSize(30);
+        auto* camera = test::MakeMainCamera({40, 30, -10}, 30);
         camera->SetBackgroundColor(Color::Black());
         GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
         canvas->AddComponent<Canvas>();

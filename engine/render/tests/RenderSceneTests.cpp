@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,7 @@ protected:
     {
         EngineTest::SetUp();
         Screen::SetResolution(40, 30);
-        GameObject* go = GameObject::Create("Main Camera");
-        go->SetTag("MainCamera");
-        go->GetTransform()->SetPosition({20, 15, -10});
-        camera = go->AddComponent<Camera>();
-        camera->SetOrthographicSize(15);
+        camera = test::MakeMainCamera({20, 15, -10}, 15);
         camera->SetBackgroundColor(Color::Black());
     }
 

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -98,11 +99,7 @@ protected:
         EngineTest::SetUp();
         Screen::SetResolution(40, 30);
         SortingLayer::Reset();
-        GameObject* go = GameObject::Create("Main Camera");
-        go->SetTag("MainCamera");
-        go->GetTransform()->SetPosition({20, 15, -10});
-        auto* camera = go->AddComponent<Camera>();
-        camera->SetOrthographicSize(15);
+        auto* camera = test::MakeMainCamera({20, 15, -10}, 15);
         camera->SetBackgroundColor(Color::Black());
 
         GameObject* rig = GameObject::Create("Rig");

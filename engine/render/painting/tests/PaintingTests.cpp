@@ -16,6 +16,7 @@
 #include "engine/render/painting/PaintScreenHit.h"
 #include "engine/render/painting/PaintableTexture.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/MainCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +37,7 @@ protected:
     {
         EngineTest::SetUp();
         Screen::SetResolution(200, 200);
-        GameObject* cam = GameObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->GetTransform()->SetPosition({0, 0, -10});
-        camera = cam->AddComponent<Camera>();
-        camera->SetOrthographicSize(5);
+        camera = test::MakeMainCamera({0, 0, -10}, 5);
         board = Board("board", {0, 0, 0});
         brushObject = GameObject::Create("brush");
         brush = brushObject->AddComponent<PaintSphere>();
