@@ -26,7 +26,8 @@ protected:
     void Awake() override { AwakeSkeleton(); }
     void Update() override { UpdateSkeleton(); }
     std::string OwnerName() const override { return Name(); }
-    engine::Color Tint() const override { return Color(); }
+    // Drawn with the graphic's colour as the canvas shows it (cross-fade tint, group alpha).
+    engine::Color Tint() const override { return DrawColor(); }
 };
 
 } // namespace engine

@@ -422,7 +422,7 @@ void CanvasRenderer::Pass::DrawGraphic(const Graphic& g, bool colorWrite)
     else if (auto* rect = dynamic_cast<const RectangleShape*>(&g)) DrawRectangle(*rect, state);
     else if (auto* arc = dynamic_cast<const ArcShape*>(&g)) DrawArc(*arc, state);
     else if (auto* skeleton = dynamic_cast<const SkeletonGraphic*>(&g))
-        DrawSkeleton(raster, *skeleton, skeleton->DrawColor(), state, [this](Vector2 p) { return ToScreen(p); });
+        DrawSkeleton(raster, *skeleton, state, [this](Vector2 p) { return ToScreen(p); });
     else if (auto* particles = dynamic_cast<const UIParticle*>(&g))
         DrawInterfaceParticles(raster, *particles, particles->DrawColor(), state, [this](Vector2 p) { return ToScreen(p); });
 }

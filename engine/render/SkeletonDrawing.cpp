@@ -58,13 +58,11 @@ RectInt Texels(const Sprite& s)
 
 } // namespace
 
-void DrawSkeleton(Rasterizer& raster, const SkeletonDriver& skeleton, Color tint, const RasterState& base,
+void DrawSkeleton(Rasterizer& raster, const SkeletonDriver& skeleton, const RasterState& base,
                   const LocalToPixel& toPixel)
 {
-    const Skeleton* posed = skeleton.GetSkeleton();
-    if (!posed) return;
     std::vector<SkeletonDrawItem> items;
-    posed->GetDrawItems(items);
+    skeleton.GetDrawItems(items);
     if (items.empty()) return;
     const SkeletonAtlas* atlas = skeleton.Atlas().get();
     if (!atlas) {
@@ -77,7 +75,7 @@ void DrawSkeleton(Rasterizer& raster, const SkeletonDriver& skeleton, Color tint
             ReportMissing(skeleton, &item.region);
             continue;
         }
-        Color color = item.color * tint;
+        const Color color = item.color;
         if (color.a <= 0) continue;
         float w = item.width > 0 ? item.width : sprite->GetRect().width;
         float h = item.height > 0 ? item.height : sprite->GetRect().height;
@@ -102,7 +100,7 @@ void DrawSkeleton(Rasterizer& raster, const SkeletonDriver& skeleton, Color tint
 void DrawWorldSkeleton(DrawContext& context, const SkeletonComponent& skeleton)
 {
     Matrix4x4 m = skeleton.GetTransform()->LocalToWorldMatrix();
-    DrawSkeleton(context.Raster(), skeleton, Color::White(), context.BaseState(),
+    DrawSkeleton(context.Raster(), skeleton, context.BaseState(),
                  [&](Vector2 p) { return context.WorldToPixel(m.MultiplyPoint({p.x, p.y, 0})); });
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/Color.h"
 #include "engine/render/LocalToPixel.h"
 
 namespace engine {
@@ -12,10 +11,10 @@ struct RasterState;
 
 // Draws a skeleton's image attachments in slot draw order: each region of the skeleton's
 // atlas stretched over its attachment (its own size when the attachment gives none), placed
-// by its bone, coloured skeleton x slot x attachment x `tint`, blended by its slot (additive
+// by its bone, coloured skeleton x slot x attachment x the owner's tint, blended by its slot (additive
 // and multiply; screen draws as normal). Mesh attachments draw as their region's rectangle.
 // Regions missing from the atlas (or a missing atlas) are reported once and left out.
-void DrawSkeleton(Rasterizer& raster, const SkeletonDriver& skeleton, Color tint, const RasterState& base,
+void DrawSkeleton(Rasterizer& raster, const SkeletonDriver& skeleton, const RasterState& base,
                   const LocalToPixel& toPixel);
 
 // A world skeleton in one camera's pass (skeleton units are its object's local units).
