@@ -7,7 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -63,7 +63,7 @@ void BM_AudioSources(benchmark::State& bench)
     engine::Engine engine;
     auto clip = LoopClip();
     for (int i = 0; i < kSources; ++i) {
-        auto* source = engine::GameObject::Create("speaker")->AddComponent<engine::AudioSource>();
+        auto* source = engine::SceneObject::Create("speaker")->AddComponent<engine::AudioSource>();
         source->SetClip(clip);
         source->SetLoop(true);
         source->Play();
@@ -88,7 +88,7 @@ void BM_FrameWithSkeletonsAndSources(benchmark::State& bench)
     engine::Engine engine;
     auto data = engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero");
     for (int i = 0; i < kSkeletons; ++i) {
-        auto* hero = engine::GameObject::Create("hero")->AddComponent<engine::SkeletonAnimation>();
+        auto* hero = engine::SceneObject::Create("hero")->AddComponent<engine::SkeletonAnimation>();
         hero->SetSkeletonDataAsset(data);
         hero->SetStartingAnimation("idle");
         hero->SetStartingLoop(true);
@@ -97,7 +97,7 @@ void BM_FrameWithSkeletonsAndSources(benchmark::State& bench)
     }
     auto clip = LoopClip();
     for (int i = 0; i < kSources; ++i) {
-        auto* source = engine::GameObject::Create("speaker")->AddComponent<engine::AudioSource>();
+        auto* source = engine::SceneObject::Create("speaker")->AddComponent<engine::AudioSource>();
         source->SetClip(clip);
         source->SetLoop(true);
         source->Play();

@@ -6,7 +6,7 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -21,14 +21,14 @@
 namespace {
 
 // A component with the usual mix of editor-set fields.
-class Walker : public engine::MonoBehaviour {
+class Walker : public engine::Behaviour {
 public:
     float _speed = 1;
     int _steps = 0;
     std::string _label;
     engine::Vector3 _direction;
     engine::Color _tint;
-    engine::Ref<engine::GameObject> _target;
+    engine::Ref<engine::SceneObject> _target;
     engine::Ref<Walker> _leader;
     std::vector<float> _weights;
     template <class V>
@@ -76,7 +76,7 @@ struct World {
     std::unique_ptr<engine::Engine> engine;
 };
 
-void Destroy(const std::vector<engine::GameObject*>& roots)
+void Destroy(const std::vector<engine::SceneObject*>& roots)
 {
     for (auto* r : roots) engine::Object::DestroyImmediate(r);
 }
@@ -100,7 +100,7 @@ void BM_LoadSceneDocument(benchmark::State& state)
     std::string text = MakeDocument(int(state.range(0)));
     for (auto _ : state) {
         auto doc = engine::SceneDocument::Parse(text);
-        std::vector<engine::GameObject*> roots;
+        std::vector<engine::SceneObject*> roots;
         if (!doc || !doc->Instantiate(nullptr, nullptr, &roots)) state.SkipWithError("load failed");
         state.PauseTiming();
         Destroy(roots);
@@ -143,9 +143,9 @@ void BM_InstantiateLiveTree(benchmark::State& state)
 {
     World world;
     auto doc = engine::SceneDocument::Parse(MakeDocument(int(state.range(0))));
-    std::vector<engine::GameObject*> roots;
+    std::vector<engine::SceneObject*> roots;
     doc->Instantiate(nullptr, nullptr, &roots);
-    auto* top = engine::GameObject::Create("Top");
+    auto* top = engine::SceneObject::Create("Top");
     for (auto* r : roots) r->GetTransform()->SetParent(top->GetTransform(), false);
     for (auto _ : state) {
         auto* copy = engine::Instantiate(top);

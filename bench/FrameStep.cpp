@@ -3,14 +3,14 @@
 #include "engine/async/Delay.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct Spinner : engine::MonoBehaviour {
+struct Spinner : engine::Behaviour {
     float angle = 0;
     void Update() override { angle += 1.0f; }
 };
@@ -28,7 +28,7 @@ void BM_FrameStep(benchmark::State& state)
     engine::Log::SetConsoleEnabled(false);
     {
         engine::Engine engine;
-        for (int i = 0; i < 1000; ++i) engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
+        for (int i = 0; i < 1000; ++i) engine::SceneObject::Create("Spinner")->AddComponent<Spinner>();
         int resumed = 0;
         std::vector<engine::Task<>> tasks;
         for (int i = 0; i < 1000; ++i) tasks.push_back(Waiter(&resumed));

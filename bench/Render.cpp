@@ -2,7 +2,7 @@
 // Drawing one 1920 x 1080 frame of 300 sprites (64 x 64 textures drawn about 120 pixels wide,
 // some turned, in several sorting orders), and one with a sliced panel and text canvas on top.
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -35,7 +35,7 @@ void BM_RenderFrame300Sprites(benchmark::State& state)
     engine::Log::SetConsoleEnabled(false);
     engine::Engine engine;
     engine::Screen::SetResolution(1920, 1080);
-    auto* cam = engine::GameObject::Create("Main Camera");
+    auto* cam = engine::SceneObject::Create("Main Camera");
     cam->SetTag("MainCamera");
     cam->GetTransform()->SetPosition({0, 0, -10});
     cam->AddComponent<engine::Camera>()->SetOrthographicSize(5.4f); // 100 pixels per unit
@@ -47,11 +47,11 @@ void BM_RenderFrame300Sprites(benchmark::State& state)
         return float(seed >> 8) / float(1u << 24);
     };
     for (int i = 0; i < 300; ++i) {
-        auto* go = engine::GameObject::Create("sprite");
-        go->GetTransform()->SetPosition({next() * 19.2f - 9.6f, next() * 10.8f - 5.4f, 0});
-        go->GetTransform()->SetLocalScale({1.2f, 1.2f, 1});
-        if (i % 4 == 0) go->GetTransform()->SetEulerAngles({0, 0, next() * 360});
-        auto* r = go->AddComponent<engine::SpriteRenderer>();
+        auto* obj = engine::SceneObject::Create("sprite");
+        obj->GetTransform()->SetPosition({next() * 19.2f - 9.6f, next() * 10.8f - 5.4f, 0});
+        obj->GetTransform()->SetLocalScale({1.2f, 1.2f, 1});
+        if (i % 4 == 0) obj->GetTransform()->SetEulerAngles({0, 0, next() * 360});
+        auto* r = obj->AddComponent<engine::SpriteRenderer>();
         r->SetSprite(sprites[i % 3]);
         r->SetSortingOrder(i % 5);
     }

@@ -2,7 +2,7 @@
 // Frame steps with many running tweens: 10,000 float tweens, 10,000 transform moves, and both
 // together, against an empty frame; and the cost of making and finishing tweens.
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -37,7 +37,7 @@ void AddFloatTweens(std::vector<float>& values)
 void AddMoves(int count)
 {
     for (int i = 0; i < count; ++i) {
-        engine::Transform* t = engine::GameObject::Create("Mover")->GetTransform();
+        engine::Transform* t = engine::SceneObject::Create("Mover")->GetTransform();
         engine::DOMove(t, engine::Vector3(float(i % 100), float(i / 100), 0), 1.5f).SetLoops(-1, engine::LoopType::Yoyo);
     }
 }

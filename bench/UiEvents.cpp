@@ -1,7 +1,7 @@
 // bench-deps: engine_ui engine_input engine_core
 // Hit testing and event delivery for a canvas of 2,000 elements, per frame.
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
@@ -35,19 +35,19 @@ Scene BuildScene()
     Scene s;
     s.engine = std::make_unique<engine::Engine>();
     engine::Screen::SetResolution(1000, 800);
-    engine::GameObject* es = engine::GameObject::Create("EventSystem");
+    engine::SceneObject* es = engine::SceneObject::Create("EventSystem");
     es->AddComponent<engine::EventSystem>();
     es->AddComponent<engine::StandaloneInputModule>();
-    engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+    engine::SceneObject* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::GraphicRaycaster>();
     // Rows of panels, each holding a strip of small buttons.
     for (int row = 0; row < kRows; ++row) {
-        auto* panel = engine::GameObject::CreateWith<engine::RectTransform>("Row", canvas->GetTransform());
+        auto* panel = engine::SceneObject::CreateWith<engine::RectTransform>("Row", canvas->GetTransform());
         auto* prt = static_cast<engine::RectTransform*>(panel->GetTransform());
         prt->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, -20.0f * float(row)}, {0, 20});
         for (int col = 0; col < kColumns; ++col) {
-            auto* cell = engine::GameObject::CreateWith<engine::RectTransform>("Cell", prt);
+            auto* cell = engine::SceneObject::CreateWith<engine::RectTransform>("Cell", prt);
             static_cast<engine::RectTransform*>(cell->GetTransform())
                 ->SetAll({0, 0}, {0, 1}, {0, 0.5f}, {20.0f * float(col), 0}, {18, 0});
             cell->AddComponent<engine::Image>();

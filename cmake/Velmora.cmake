@@ -1,7 +1,7 @@
 # Helpers shared by every folder's CMakeLists.
 
 # velmora_library(NAME SOURCES ... DEPS ...): a static library whose public headers
-# are reached from the repository root (#include "engine/core/GameObject.h").
+# are reached from the repository root (#include "engine/core/SceneObject.h").
 function(velmora_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})

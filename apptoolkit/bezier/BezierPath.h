@@ -11,7 +11,7 @@
 namespace BezierMoving {
 
 // The four control points of one cubic Bezier curve (their local x and y are used).
-class BezierPath : public engine::MonoBehaviour {
+class BezierPath : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::Transform>> Points;
 

@@ -6,7 +6,7 @@
 
 namespace BezierMoving {
 
-void MovableObject::OnEnable() { StartCoroutine(Move()); }
+void MovableObject::OnEnable() { StartRoutine(Move()); }
 
 void MovableObject::Turn(engine::Vector3 towards)
 {

@@ -10,7 +10,7 @@ namespace BezierMoving {
 
 // Moves an object in the screen plane along its Bezier paths, one after another and from the
 // first again, facing the way it goes. Each enabling starts over at the first path.
-class MovableObject : public engine::MonoBehaviour {
+class MovableObject : public engine::Behaviour {
 public:
     std::vector<engine::Ref<BezierPath>> _bezierPaths;
     float _pauseBetweenPaths = 0;
@@ -30,7 +30,7 @@ public:
 protected:
     void OnEnable() override;
     // Stops the route, so that the next enabling starts over instead of running a second one.
-    void OnDisable() override { StopAllCoroutines(); }
+    void OnDisable() override { StopAllRoutines(); }
 
 private:
     engine::Routine Move();

@@ -1,6 +1,6 @@
 #include "apptoolkit/input/RecentTouchOnlyInput.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 

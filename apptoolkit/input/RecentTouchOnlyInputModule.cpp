@@ -1,7 +1,7 @@
 #include "apptoolkit/input/RecentTouchOnlyInputModule.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 
@@ -11,7 +11,7 @@ void RecentTouchOnlyInputModule::Awake()
 {
     auto* input = GetComponent<RecentTouchOnlyInput>();
     // The module cannot work without its source: add one, as a required component would be.
-    if (!input) input = GetGameObject()->AddComponent<RecentTouchOnlyInput>();
+    if (!input) input = GetSceneObject()->AddComponent<RecentTouchOnlyInput>();
     _input = input;
     SetInputOverride(input);
     input->OnTouchCancel().Add(this, &RecentTouchOnlyInputModule::HandleTouchCancel);
@@ -54,7 +54,7 @@ void RecentTouchOnlyInputModule::HandleTouchCancel(const engine::Touch& touch)
     if (pointer->pointerDrag && pointer->dragging)
         engine::ExecuteEvents::Execute(pointer->pointerDrag.Get(), *pointer, engine::ExecuteEvents::endDragHandler);
     pointer->dragging = false;
-    engine::Ref<engine::GameObject> pressedObject(pointer->PointerPress());
+    engine::Ref<engine::SceneObject> pressedObject(pointer->PointerPress());
     engine::ExecuteEvents::Execute(pressedObject.Get(), *pointer, engine::ExecuteEvents::pointerUpHandler);
     engine::ExecuteEvents::Execute(pressedObject.Get(), *pointer, engine::ExecuteEvents::deselectHandler);
     pointer->eligibleForClick = false;

@@ -30,7 +30,7 @@ public:
     void cancelButton(std::string value) { SetCancelButton(std::move(value)); }
 
     void Process() override;
-    engine::GameObject* GetCurrentFocusedSceneObject() const { return CurrentFocusedGameObject(); }
+    engine::SceneObject* GetCurrentFocusedSceneObject() const { return CurrentFocusedSceneObject(); }
     // Ends the interaction of a touch that a newer one replaces: end-drag, up and deselect,
     // no click.
     void HandleTouchCancel(const engine::Touch& touch);

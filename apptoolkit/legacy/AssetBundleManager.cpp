@@ -8,7 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/net/AssetBundle.h"
-#include "engine/net/Caching.h"
+#include "engine/net/BundleCache.h"
 #include "engine/net/DownloadHandler.h"
 #include "engine/net/DownloadHandlerAssetBundle.h"
 #include "engine/net/WebRequest.h"
@@ -40,7 +40,7 @@ bool EndsWith(const std::string& text, const std::string& suffix)
 
 bool IsCached(const std::string& key)
 {
-    return engine::Files::IsPlainFileName(key) && engine::Caching::IsVersionCached(key, AssetBundleManager::UnversionedHash);
+    return engine::Files::IsPlainFileName(key) && engine::BundleCache::IsVersionCached(key, AssetBundleManager::UnversionedHash);
 }
 
 // Leaves the one active bundle, when another is asked for; true when `name` is the active one.
@@ -95,15 +95,15 @@ void AssetBundleManager::Start()
     url = baseUrl + engine::Application::Identifier() + "/" + PlatformFolder() + "/" + BuildNumber() + "/";
     engine::Log::Info("URL CDN: " + url);
     AddCacheAtPath(engine::Application::PersistentDataPath());
-    _checkForChanges = StartCoroutine(CheckForChanges());
+    _checkForChanges = StartRoutine(CheckForChanges());
 }
 
 void AssetBundleManager::AddCacheAtPath(const fs::path& path)
 {
     std::error_code ec;
     fs::create_directories(path, ec);
-    engine::Cache cache = engine::Caching::AddCache(path);
-    if (cache.Valid()) engine::Caching::SetCurrentCacheForWriting(cache);
+    engine::Cache cache = engine::BundleCache::AddCache(path);
+    if (cache.Valid()) engine::BundleCache::SetCurrentCacheForWriting(cache);
 }
 
 Routine AssetBundleManager::CheckForChanges()
@@ -170,7 +170,7 @@ void AssetBundleManager::OnRequestCompleted(const engine::WebRequest& request)
             continue;
         }
         engine::Log::Info("deleting bundle: " + base);
-        engine::Caching::ClearAllCachedVersions(key);
+        engine::BundleCache::ClearAllCachedVersions(key);
     }
 }
 
@@ -189,7 +189,7 @@ Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, Progre
     const std::string file = nameOfAssetBundle + BundleSuffix;
     const std::string key = nameOfAssetBundle + CacheKeySuffix;
     const bool isCached = IsCached(key);
-    while (!engine::Caching::Ready()) co_await engine::NextFrame{};
+    while (!engine::BundleCache::Ready()) co_await engine::NextFrame{};
 
     const std::string address = url + file;
     engine::Log::Info("url: " + address);

@@ -19,7 +19,7 @@ namespace KernUtils {
 // Legacy content delivery as engine bundles from the content server: the address for this
 // app, platform and build; the bundle cache in the persistent data folder; cached bundles
 // dropped when their checksum changed on the server; one bundle downloaded or loaded at a time.
-class AssetBundleManager : public engine::MonoBehaviour {
+class AssetBundleManager : public engine::Behaviour {
 public:
     static constexpr const char* ChecksumFileName = "checksum.json";
     static constexpr const char* BundleSuffix = ".bundle";
@@ -85,7 +85,7 @@ protected:
     void Start() override;
 
 private:
-    engine::Coroutine _checkForChanges;
+    engine::RoutineHandle _checkForChanges;
 };
 
 } // namespace KernUtils

@@ -1,7 +1,7 @@
 #include "apptoolkit/legacy/BigFileTransfer.h"
 
 #include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -11,9 +11,9 @@ BigFileTransfer::~BigFileTransfer() { JoinWorkers(); }
 
 void BigFileTransfer::Awake()
 {
-    if (!engine::GameObject::Find("BigFileTransfer1")) {
-        engine::Object::DontDestroyOnLoad(GetGameObject());
-        GetGameObject()->SetName("BigFileTransfer1");
+    if (!engine::SceneObject::Find("BigFileTransfer1")) {
+        engine::Object::KeepAcrossSceneLoads(GetSceneObject());
+        GetSceneObject()->SetName("BigFileTransfer1");
     }
     instance = this;
 }
@@ -36,7 +36,7 @@ void BigFileTransfer::WriteAllBytesAsync(std::shared_ptr<const std::vector<uint8
         self->completedFlagPool[savePath] = false;
     }
     self->SaveDataThreaded(savePath, std::move(data), std::move(callback));
-    self->StartCoroutine(self->NowCheckForResourceUnload(savePath));
+    self->StartRoutine(self->NowCheckForResourceUnload(savePath));
 }
 
 void BigFileTransfer::SaveDataThreaded(const std::string& savePath, std::shared_ptr<const std::vector<uint8_t>> data,

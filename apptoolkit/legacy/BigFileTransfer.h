@@ -14,7 +14,7 @@ namespace PelloMi {
 
 // Writes large byte arrays on worker threads so the frame loop never stalls, reports each
 // outcome through its callback (on the worker) and then has unreferenced resources unloaded.
-class BigFileTransfer : public engine::MonoBehaviour {
+class BigFileTransfer : public engine::Behaviour {
 public:
     using OnWriteComplete = std::function<void(bool success)>;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/net/Caching.h"
+#include "engine/net/BundleCache.h"
 
 #include <filesystem>
 #include <vector>
@@ -11,7 +11,7 @@ namespace KernUtils {
 
 void ClearCache::OnButtonClicked()
 {
-    engine::Caching::ClearCache();
+    engine::BundleCache::ClearCache();
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path folder = engine::Application::PersistentDataPath();

@@ -4,7 +4,7 @@
 namespace KernUtils {
 
 // A button handler that wipes the bundle cache and the persistent data folder.
-class ClearCache : public engine::MonoBehaviour {
+class ClearCache : public engine::Behaviour {
 public:
     void OnButtonClicked();
 

@@ -9,7 +9,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/net/AssetBundle.h"
@@ -28,9 +28,9 @@ void CustomIntroScene::StartGame()
 
 engine::Routine CustomIntroScene::SetAnimation()
 {
-    auto* go = engine::GameObject::Create();
-    go->GetTransform()->SetPosition({0, 0, 0});
-    auto* animation = go->AddComponent<engine::SkeletonAnimation>();
+    auto* obj = engine::SceneObject::Create();
+    obj->GetTransform()->SetPosition({0, 0, 0});
+    auto* animation = obj->AddComponent<engine::SkeletonAnimation>();
     rigboneIntro = animation;
     animation->SetSkeletonDataAsset(rigboneDataAsset);
     animation->Initialize(true);
@@ -59,7 +59,7 @@ void CustomIntroScene::OnEndRigboneTrigger(engine::TrackEntry* trackEntry)
         return;
     }
     engine::Ref<CustomIntroScene> self(this);
-    StartCoroutine(AssetBundleManager::DownloadBundle(
+    StartRoutine(AssetBundleManager::DownloadBundle(
         controller->productName,
         [self](float progress) {
             if (self) ShowProgressOn(self->progresBar.Get(), progress);
@@ -67,7 +67,7 @@ void CustomIntroScene::OnEndRigboneTrigger(engine::TrackEntry* trackEntry)
         [self](std::shared_ptr<engine::AssetBundle>, bool) {
             if (!self) return;
             if (auto* transition = PelloMi::SceneTransition::_instance())
-                self->StartCoroutine(
+                self->StartRoutine(
                     transition->LoadSceneAsyncWithTransition(self->sceneToLoad, TransitionSeconds, std::nullopt));
         },
         [] { engine::Log::Info("Download failed"); }));

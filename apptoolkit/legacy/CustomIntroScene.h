@@ -4,7 +4,7 @@
 #include <memory>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Prefab;
 } // namespace engine
 
@@ -15,8 +15,8 @@ namespace KernUtils {
 class CustomIntroScene : public InitialSettings {
 public:
     engine::Ref<engine::SkeletonAnimation> rigboneIntro;
-    engine::Ref<engine::GameObject> CanvasGO;
-    engine::Ref<engine::GameObject> progresBar;
+    engine::Ref<engine::SceneObject> CanvasGO;
+    engine::Ref<engine::SceneObject> progresBar;
     std::shared_ptr<engine::Prefab> progresBarBlueprint;
 
     void StartGame() override;

@@ -4,7 +4,7 @@
 #include "apptoolkit/legacy/ProgressBar.h"
 #include "apptoolkit/transition/SceneTransition.h"
 #include "engine/assets/Prefab.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/net/AssetBundle.h"
@@ -38,7 +38,7 @@ void MenuItemController::Start()
     if (!bar) return;
     progresBar = bar;
     engine::Transform* parent = GetTransform()->Parent();
-    const bool small = parent && parent->GetGameObject()->Name() == SmallIconsParent;
+    const bool small = parent && parent->GetSceneObject()->Name() == SmallIconsParent;
     bar->GetTransform()->SetLocalScale(small ? engine::Vector3{0.5f, 0.5f, 0.5f} : engine::Vector3::One());
     HideProgressBar(bar);
 }
@@ -47,7 +47,7 @@ void MenuItemController::DownloadContent()
 {
     nameOfDownloadingScene = Lower(nameOfDownloadingScene);
     engine::Ref<MenuItemController> self(this);
-    StartCoroutine(AssetBundleManager::DownloadBundle(
+    StartRoutine(AssetBundleManager::DownloadBundle(
         nameOfDownloadingScene,
         [self](float progress) {
             if (self) self->ShowProgress(progress);
@@ -64,7 +64,7 @@ void MenuItemController::ShowProgress(float progress) { ShowProgressOn(progresBa
 
 void MenuItemController::OnAssetBundleLoaded(std::shared_ptr<engine::AssetBundle> assetBundle, bool isCached)
 {
-    StartCoroutine(FinishAndOpen(std::move(assetBundle), isCached));
+    StartRoutine(FinishAndOpen(std::move(assetBundle), isCached));
 }
 
 engine::Routine MenuItemController::FinishAndOpen(std::shared_ptr<engine::AssetBundle> assetBundle, bool isCached)

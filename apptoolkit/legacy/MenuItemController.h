@@ -8,20 +8,20 @@
 
 namespace engine {
 class AssetBundle;
-class GameObject;
+class SceneObject;
 class Prefab;
 } // namespace engine
 
 namespace KernUtils {
 
 // A menu button that downloads a scene bundle with a progress bar, then opens its scene.
-class MenuItemController : public engine::MonoBehaviour {
+class MenuItemController : public engine::Behaviour {
 public:
     static constexpr const char* SmallIconsParent = "IconsMiniGames";
 
     std::string nameOfDownloadingScene;
     std::shared_ptr<engine::Prefab> progresBarBlueprint;
-    engine::Ref<engine::GameObject> progresBar;
+    engine::Ref<engine::SceneObject> progresBar;
 
     void DownloadContent();
     void LoadScene(const std::string& nameOfScene);

@@ -1,20 +1,20 @@
 #include "apptoolkit/legacy/ProgressBar.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
 namespace KernUtils {
 
-engine::Image* ProgressFill(engine::GameObject* bar)
+engine::Image* ProgressFill(engine::SceneObject* bar)
 {
     if (!bar) return nullptr;
     engine::Transform* child = bar->GetTransform()->Find(ProgressChildName);
-    return child ? child->GetGameObject()->GetComponent<engine::Image>() : nullptr;
+    return child ? child->GetSceneObject()->GetComponent<engine::Image>() : nullptr;
 }
 
-void HideProgressBar(engine::GameObject* bar)
+void HideProgressBar(engine::SceneObject* bar)
 {
     if (!bar) return;
     auto* group = bar->GetComponent<engine::CanvasGroup>();
@@ -22,7 +22,7 @@ void HideProgressBar(engine::GameObject* bar)
     group->SetAlpha(0);
 }
 
-void ShowProgressOn(engine::GameObject* bar, float progress)
+void ShowProgressOn(engine::SceneObject* bar, float progress)
 {
     if (!bar) return;
     if (auto* group = bar->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);

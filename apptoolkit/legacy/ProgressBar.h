@@ -1,7 +1,7 @@
 #pragma once
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Image;
 } // namespace engine
 
@@ -10,10 +10,10 @@ namespace KernUtils {
 // The legacy progress bars: an object whose child "progress" carries the filled image, shown
 // through a canvas group.
 inline constexpr const char* ProgressChildName = "progress";
-engine::Image* ProgressFill(engine::GameObject* bar);
+engine::Image* ProgressFill(engine::SceneObject* bar);
 // Adds the canvas group (alpha 0) that keeps the bar invisible until progress arrives.
-void HideProgressBar(engine::GameObject* bar);
+void HideProgressBar(engine::SceneObject* bar);
 // Shows the bar and sets its fill.
-void ShowProgressOn(engine::GameObject* bar, float progress);
+void ShowProgressOn(engine::SceneObject* bar, float progress);
 
 } // namespace KernUtils

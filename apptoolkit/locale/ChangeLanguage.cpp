@@ -1,6 +1,6 @@
 #include "apptoolkit/locale/ChangeLanguage.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
@@ -10,11 +10,11 @@ namespace PelloMi {
 void ChangeLanguage::Start()
 {
     if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(GetGameObject());
+        engine::Object::Destroy(GetSceneObject());
         return;
     }
     _instance = this;
-    engine::Object::DontDestroyOnLoad(GetGameObject());
+    engine::Object::KeepAcrossSceneLoads(GetSceneObject());
     if (auto* dropdown = _dropdown.Get()) {
         dropdown->ClearOptions();
         dropdown->AddOptions(engine::Localization::Instance().GetAllLanguages(true));

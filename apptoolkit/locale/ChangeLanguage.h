@@ -11,7 +11,7 @@ namespace PelloMi {
 
 // A development drop-down of the localization's languages, kept once across scenes; choosing
 // one makes it current.
-class ChangeLanguage : public engine::MonoBehaviour {
+class ChangeLanguage : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> _label;
     engine::Ref<engine::Dropdown> _dropdown;

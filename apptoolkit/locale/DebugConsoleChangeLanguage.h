@@ -13,7 +13,7 @@ enum class Languages {
 };
 
 // A placeholder component of the developer console; it has no behaviour.
-class DebugConsoleChangeLanguage : public engine::MonoBehaviour {
+class DebugConsoleChangeLanguage : public engine::Behaviour {
 public:
     const char* TypeName() const override { return "DebugConsoleChangeLanguage"; }
     template <class V> void Fields(V&) {}

@@ -2,7 +2,7 @@
 
 #include "apptoolkit/native/MyNativeBindings.h"
 #include "engine/assets/Resources.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,7 +32,7 @@ const std::string* Locale::NameOf(const std::string& code)
 
 std::string Locale::GetShortCode()
 {
-    if (engine::PlayerPrefs::HasKey(_shortCodeKey)) return engine::PlayerPrefs::GetString(_shortCodeKey);
+    if (engine::Preferences::HasKey(_shortCodeKey)) return engine::Preferences::GetString(_shortCodeKey);
     const std::string tag = MyNativeBindings::GetPrefferedLanguage();
     for (const char* special : {"zh-Hans", "zh-Hant", "pt-BR", "fil"})
         if (tag.find(special) != std::string::npos) return special;
@@ -50,7 +50,7 @@ std::string Locale::CurrentLanguage()
 
 std::string Locale::GetDeviceShortCode() { return MyNativeBindings::GetPrefferedLanguage(); }
 
-void Locale::SetShortCode(const std::string& code) { engine::PlayerPrefs::SetString(_shortCodeKey, code); }
+void Locale::SetShortCode(const std::string& code) { engine::Preferences::SetString(_shortCodeKey, code); }
 
 std::string Locale::LocalizedPathForResources(const std::string& nameOfFile)
 {

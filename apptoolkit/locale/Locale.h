@@ -9,7 +9,7 @@ namespace PelloMi {
 
 // Short language codes with their names, the code chosen for this device (a stored choice, or
 // one derived from the preferred language tag) and resource paths organised by language.
-class Locale : public engine::MonoBehaviour {
+class Locale : public engine::Behaviour {
 public:
     static constexpr const char* _shortCodeKey = "shord-code";
     static constexpr const char* defaultLanguage = "English";

@@ -10,7 +10,7 @@ namespace PelloMi {
 
 // Maps the device's preferred language onto the localization's languages and makes it
 // current when it starts.
-class LocaleHelper : public engine::MonoBehaviour {
+class LocaleHelper : public engine::Behaviour {
 public:
     // Language code to member, in match order.
     static const std::vector<std::pair<std::string, SupportedLanguage>> languageMapping;

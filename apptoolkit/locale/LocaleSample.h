@@ -9,7 +9,7 @@ namespace engine { class Image; }
 namespace PelloMi {
 
 // Shows the localized parental-gate title picture for a chosen short code.
-class LocaleSample : public engine::MonoBehaviour {
+class LocaleSample : public engine::Behaviour {
 public:
     static constexpr const char* PictureName = "parental_gate_title";
 

@@ -1,7 +1,7 @@
 #include "apptoolkit/locale/LocalizationChecker.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Localization.h"
@@ -10,7 +10,7 @@ namespace PelloMi {
 
 void LocalizationChecker::Start()
 {
-    if (!engine::Application::IsEditor()) engine::Object::Destroy(GetGameObject());
+    if (!engine::Application::IsEditor()) engine::Object::Destroy(GetSceneObject());
     ReadLanguageCodes();
 }
 

@@ -8,7 +8,7 @@ namespace PelloMi {
 
 // A development aid: F and D step through the localization's languages. Outside the editor it
 // removes its object at start.
-class LocalizationChecker : public engine::MonoBehaviour {
+class LocalizationChecker : public engine::Behaviour {
 public:
     // Nothing happens while the localization lists no language.
     void SwitchToNextLanguage();

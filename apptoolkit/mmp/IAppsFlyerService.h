@@ -2,7 +2,7 @@
 #include <string>
 
 namespace engine {
-class MonoBehaviour;
+class Behaviour;
 }
 
 namespace MMP::Analytics {
@@ -12,7 +12,7 @@ struct AppsFlyerPreferences {
     std::string DevKey;
     std::string AppId;
     bool IsGetConversionData = false;
-    engine::MonoBehaviour* ConversionData = nullptr;
+    engine::Behaviour* ConversionData = nullptr;
 };
 
 // The measurement partner's wrapper; its device id travels in the app's own events.

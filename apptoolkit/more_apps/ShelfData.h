@@ -8,7 +8,7 @@ namespace PelloMi::MoreApps {
 // one instance (unless every shelf item is downloaded already), keeps itself across scene
 // loads, loads its configuration, prepares the folder "shelf" under the persistent data folder
 // and fetches the shelf metadata of the current language. That work comes with the shelf.
-class ShelfData : public engine::MonoBehaviour {
+class ShelfData : public engine::Behaviour {
 public:
     static constexpr const char* ControllerName = "[Shelf Data Controller]";
 

@@ -1,10 +1,10 @@
 #include "apptoolkit/notifications/NotificationController.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Localization.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 #include <algorithm>
 #include <cctype>
@@ -115,8 +115,8 @@ void NotificationController::Awake()
 
 void NotificationController::Start()
 {
-    engine::Object::DontDestroyOnLoad(GetGameObject());
-    StartCoroutine(RequestPermission());
+    engine::Object::KeepAcrossSceneLoads(GetSceneObject());
+    StartRoutine(RequestPermission());
     engine::LocalNotifications::Instance().RegisterNotificationChannel(Channel());
 }
 
@@ -130,11 +130,11 @@ void NotificationController::OnApplicationQuit() { ScheduleReminders(); }
 
 engine::Routine NotificationController::RequestPermission()
 {
-    if (engine::PlayerPrefs::HasKey(s_KeyToPermission) && engine::PlayerPrefs::GetInt(s_KeyToPermission) == 1) co_return;
+    if (engine::Preferences::HasKey(s_KeyToPermission) && engine::Preferences::GetInt(s_KeyToPermission) == 1) co_return;
     auto request = engine::LocalNotifications::Instance().RequestPermission();
     while (request.IsPending()) co_yield nullptr;
     // Any answer (allowed, denied, blocked) counts as asked.
-    engine::PlayerPrefs::SetInt(s_KeyToPermission, 1);
+    engine::Preferences::SetInt(s_KeyToPermission, 1);
     co_yield nullptr;
 }
 

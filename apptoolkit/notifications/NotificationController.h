@@ -16,7 +16,7 @@ namespace KernUtils {
 // quits) a one-time reminder after the first interval and a repeating one after both
 // intervals, repeating every repeat interval; whenever it comes back, every reminder is
 // cancelled. At start it registers the channel and asks once for the permission.
-class NotificationController : public engine::MonoBehaviour {
+class NotificationController : public engine::Behaviour {
 public:
     static constexpr const char* s_KeyToPermission = "REQUESTED";
     static constexpr const char* ChannelId = "channel_id";

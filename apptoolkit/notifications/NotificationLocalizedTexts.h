@@ -7,7 +7,7 @@
 // The reminder texts, one table per language, each mapping "instant-message" (the one-time
 // reminder) and "later-message" (the repeating one) to a text; an empty text means "use the
 // English one".
-class NotificationLocalizedTexts : public engine::MonoBehaviour {
+class NotificationLocalizedTexts : public engine::Behaviour {
 public:
     using TextTable = std::map<std::string, std::string>;
     static constexpr const char* InstantMessage = "instant-message";

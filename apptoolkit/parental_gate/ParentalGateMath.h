@@ -7,7 +7,7 @@
 namespace ParentalGateMathUtils {
 
 // The gate between a child and everything meant for adults.
-class ParentalGate : public engine::MonoBehaviour {
+class ParentalGate : public engine::Behaviour {
 public:
     using Action = std::function<void()>;
     // Shows the gate over the current scene and calls `callbackOnSuccess` once the adult has

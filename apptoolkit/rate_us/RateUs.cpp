@@ -2,10 +2,10 @@
 
 #include "apptoolkit/platform/Context.h"
 #include "engine/async/Task.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/InAppReview.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 #include <charconv>
 #include <chrono>
@@ -35,21 +35,21 @@ engine::Task<> RequestStoreReview()
 
 } // namespace
 
-int RateUs::GetScore() { return engine::PlayerPrefs::GetInt(ScoreKey, 0); }
+int RateUs::GetScore() { return engine::Preferences::GetInt(ScoreKey, 0); }
 
-void RateUs::SetScore(int score) { engine::PlayerPrefs::SetInt(ScoreKey, score); }
+void RateUs::SetScore(int score) { engine::Preferences::SetInt(ScoreKey, score); }
 
 void RateUs::IncreamentScore(int increment) { SetScore(GetScore() + increment); }
 
-bool RateUs::GetRated() { return engine::PlayerPrefs::GetInt(RatedKey, 0) == 1; }
+bool RateUs::GetRated() { return engine::Preferences::GetInt(RatedKey, 0) == 1; }
 
-void RateUs::SetRated(bool rated) { engine::PlayerPrefs::SetInt(RatedKey, rated ? 1 : 0); }
+void RateUs::SetRated(bool rated) { engine::Preferences::SetInt(RatedKey, rated ? 1 : 0); }
 
 void RateUs::Start()
 {
     if (s_instance) return;
     s_instance = this;
-    engine::Object::DontDestroyOnLoad(GetGameObject());
+    engine::Object::KeepAcrossSceneLoads(GetSceneObject());
 }
 
 void RateUs::OnDestroy()
@@ -68,14 +68,14 @@ void RateUs::ShowRateUsPopup(bool)
     engine::Log::Info("ShowRateUsPopup is called");
     const int64_t now = UnixSecondsNow();
     int64_t lastShown = 0;
-    const std::string stored = engine::PlayerPrefs::GetString(LastShownTimeKey, "");
+    const std::string stored = engine::Preferences::GetString(LastShownTimeKey, "");
     if (!stored.empty()) {
         const char* end = stored.data() + stored.size();
         auto [ptr, ec] = std::from_chars(stored.data(), end, lastShown);
         if (ec != std::errc() || ptr != end) {
             // An unreadable time counts as now: it blocks prompts for three days rather than
             // letting a broken value show them at every try.
-            engine::PlayerPrefs::SetString(LastShownTimeKey, std::to_string(now));
+            engine::Preferences::SetString(LastShownTimeKey, std::to_string(now));
             engine::Log::Error("Failed to parse lastTimeShown!");
             lastShown = now;
         }
@@ -85,7 +85,7 @@ void RateUs::ShowRateUsPopup(bool)
         engine::Log::Info("Short time Show Popup not shown");
         return;
     }
-    engine::PlayerPrefs::SetString(LastShownTimeKey, std::to_string(now));
+    engine::Preferences::SetString(LastShownTimeKey, std::to_string(now));
     SetRated(true);
     SetScore(0);
     engine::Log::Info("Show Popup");

@@ -10,7 +10,7 @@ namespace KernUtils {
 // every start; once started, the first instance registers itself as the static instance and
 // keeps itself across scene loads, and later ones stay unregistered. The score lives in the
 // preferences; a prompt is asked of the store at most once every three days.
-class RateUs : public engine::MonoBehaviour {
+class RateUs : public engine::Behaviour {
 public:
     static constexpr const char* ControllerName = "[Rate Us Controller]";
     static constexpr const char* ScoreKey = "RateUsDialogue_Score";

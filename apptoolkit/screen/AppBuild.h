@@ -4,7 +4,7 @@
 namespace PelloMi {
 
 // Shows "ver <version> (<build code>)" on its text label.
-class AppBuild : public engine::MonoBehaviour {
+class AppBuild : public engine::Behaviour {
 public:
     const char* TypeName() const override { return "AppBuild"; }
     template <class V> void Fields(V&) {}

@@ -10,7 +10,7 @@ namespace engine { class Text; }
 namespace PelloMi {
 
 // Shows "fps: <rate>" every frame; a double tap on its control reloads the scene.
-class FPSMeter : public engine::MonoBehaviour {
+class FPSMeter : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> _fps;
 

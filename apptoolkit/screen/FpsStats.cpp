@@ -1,7 +1,7 @@
 #include "apptoolkit/screen/FpsStats.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
@@ -11,9 +11,9 @@ namespace PelloMi {
 void FpsStats::Start()
 {
     engine::Application::SetTargetFrameRate(60);
-    auto* object = GetGameObject();
-    auto* root = object->GetTransform()->Root() ? object->GetTransform()->Root()->GetGameObject() : object;
-    engine::Object::DontDestroyOnLoad(root);
+    auto* object = GetSceneObject();
+    auto* root = object->GetTransform()->Root() ? object->GetTransform()->Root()->GetSceneObject() : object;
+    engine::Object::KeepAcrossSceneLoads(root);
     object->SetName("FPSCanvasDD");
 }
 

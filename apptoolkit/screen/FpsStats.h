@@ -8,7 +8,7 @@ namespace engine { class Text; }
 namespace PelloMi {
 
 // Asks for 60 frames a second and shows "FPS: <rate>" every frame, across scene loads.
-class FpsStats : public engine::MonoBehaviour {
+class FpsStats : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> fpsText;
 

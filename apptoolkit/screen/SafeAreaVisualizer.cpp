@@ -1,7 +1,7 @@
 #include "apptoolkit/screen/SafeAreaVisualizer.h"
 
 #include "apptoolkit/screen/SafeAreaServiceSingleton.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
@@ -15,22 +15,22 @@ namespace PelloMi {
 
 SafeAreaVisualizer* SafeAreaVisualizer::CreateVisualizer()
 {
-    auto* root = engine::GameObject::CreateWith<engine::RectTransform>("SafeAreaVisualizer");
+    auto* root = engine::SceneObject::CreateWith<engine::RectTransform>("SafeAreaVisualizer");
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(1000);
     auto* scaler = root->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({float(engine::Screen::Width()), float(engine::Screen::Height())});
-    auto* image = engine::GameObject::CreateWith<engine::RectTransform>("Image", root->GetTransform());
+    auto* image = engine::SceneObject::CreateWith<engine::RectTransform>("Image", root->GetTransform());
     return image->AddComponent<SafeAreaVisualizer>();
 }
 
 void SafeAreaVisualizer::Awake()
 {
-    auto* object = GetGameObject();
+    auto* object = GetSceneObject();
     auto* parent = object->GetTransform()->Parent();
-    engine::Object::DontDestroyOnLoad(parent ? parent->GetGameObject() : object);
+    engine::Object::KeepAcrossSceneLoads(parent ? parent->GetSceneObject() : object);
     if (!_safeAreaImage) _safeAreaImage = object->GetComponent<engine::Image>();
     if (!_safeAreaImage) _safeAreaImage = object->AddComponent<engine::Image>();
     auto texture = std::make_shared<engine::Texture2D>(1, 1);
@@ -45,7 +45,7 @@ void SafeAreaVisualizer::Awake()
 
 void SafeAreaVisualizer::Apply()
 {
-    auto* rect = dynamic_cast<engine::RectTransform*>(GetGameObject()->GetTransform());
+    auto* rect = dynamic_cast<engine::RectTransform*>(GetSceneObject()->GetTransform());
     if (!rect) return;
     const engine::Rect area = SafeAreaServiceSingleton::Service().SafeArea();
     rect->SetAnchoredPosition({area.x, area.y});

@@ -7,7 +7,7 @@ namespace engine { class Image; }
 namespace PelloMi {
 
 // A development overlay that tints the safe area red, following it every frame.
-class SafeAreaVisualizer : public engine::MonoBehaviour {
+class SafeAreaVisualizer : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> _safeAreaImage;
 

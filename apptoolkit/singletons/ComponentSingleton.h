@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
 
 #include <cxxabi.h>
@@ -17,7 +17,7 @@ std::string ShortTypeName(const std::type_info& type);
 // reached through Instance(). The instance is found in the loaded scenes or created, survives
 // scene loads, and once destroyed is never created again. Duplicates destroy themselves.
 template <class T>
-class ComponentSingleton : public engine::MonoBehaviour {
+class ComponentSingleton : public engine::Behaviour {
 public:
     static T* Instance()
     {
@@ -38,10 +38,10 @@ protected:
 
     void Awake() override
     {
-        T* self = GetGameObject()->template GetComponent<T>();
+        T* self = GetSceneObject()->template GetComponent<T>();
         if (!_instance) {
             _instance = self;
-            engine::Object::DontDestroyOnLoad(GetGameObject());
+            engine::Object::KeepAcrossSceneLoads(GetSceneObject());
         } else if (self != _instance.Get()) {
             engine::Object::Destroy(self);
             return;
@@ -62,17 +62,17 @@ protected:
 
     void OnDestroy() override
     {
-        if (static_cast<engine::MonoBehaviour*>(_instance.Get()) != this) return;
+        if (static_cast<engine::Behaviour*>(_instance.Get()) != this) return;
         _isDestroyed = true;
         OnDestroyed();
     }
 
 private:
-    static T* FindExistingInstance() { return engine::GameObject::FindObjectOfType<T>(); }
+    static T* FindExistingInstance() { return engine::SceneObject::FindObjectOfType<T>(); }
     static T* CreateNewInstance()
     {
-        auto* go = engine::GameObject::Create("__" + ShortTypeName(typeid(T)) + " (Singleton)");
-        return go->template AddComponent<T>();
+        auto* obj = engine::SceneObject::Create("__" + ShortTypeName(typeid(T)) + " (Singleton)");
+        return obj->template AddComponent<T>();
     }
 
     static inline engine::Ref<T> _instance;

@@ -4,7 +4,7 @@
 #include "apptoolkit/sound/AudioPresenter.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -29,10 +29,10 @@ AudioController::AudioController()
 AudioPresenter& AudioController::EnsurePresenter()
 {
     if (auto* live = _presenter.Get()) return *live;
-    if (auto* audio = engine::GameObject::Find(AudioObjectName)) _presenter = audio->GetComponent<AudioPresenter>();
+    if (auto* audio = engine::SceneObject::Find(AudioObjectName)) _presenter = audio->GetComponent<AudioPresenter>();
     if (!_presenter) {
         engine::Log::Info("AUDIO NOT FOUND");
-        auto* audio = engine::GameObject::Create(AudioObjectName);
+        auto* audio = engine::SceneObject::Create(AudioObjectName);
         _presenter = audio->AddComponent<AudioPresenter>();
     }
     // Without a main camera (or a listener on it) the controller still plays; only the
@@ -64,8 +64,8 @@ void AudioController::ApplyChannel(bool music)
 void AudioController::DestroySource(const AudioSourceData& data)
 {
     if (data.Is3Dsound) {
-        if (auto* t = data.CachedTransform.Get()) engine::Object::Destroy(t->GetGameObject());
-        else if (auto* s = data.Source.Get()) engine::Object::Destroy(s->GetGameObject());
+        if (auto* t = data.CachedTransform.Get()) engine::Object::Destroy(t->GetSceneObject());
+        else if (auto* s = data.Source.Get()) engine::Object::Destroy(s->GetSceneObject());
         return;
     }
     if (auto* s = data.Source.Get()) engine::Object::Destroy(s);
@@ -86,7 +86,7 @@ void AudioController::RemoveEnded()
 
 engine::AudioSource* AudioController::AddSource(const engine::AudioClipPtr& clip, bool looped)
 {
-    auto* source = EnsurePresenter().GetGameObject()->AddComponent<engine::AudioSource>();
+    auto* source = EnsurePresenter().GetSceneObject()->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
     source->SetClip(clip);
     source->SetLoop(looped);
@@ -142,7 +142,7 @@ int AudioController::PlayAudioClip3D(const engine::AudioClipPtr& clip, engine::V
     volumeProportion = Clamp01(volumeProportion);
     RemoveEnded();
     ++_audioCodeIndex;
-    auto* object = engine::GameObject::Create("Audio 3D source", EnsurePresenter().GetTransform());
+    auto* object = engine::SceneObject::Create("Audio 3D source", EnsurePresenter().GetTransform());
     object->GetTransform()->SetPosition(position);
     auto* source = object->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
@@ -263,7 +263,7 @@ void AudioController::SetMusicVolume(float volume)
 void AudioController::Dispose()
 {
     _sourceMedia.clear();
-    if (auto* presenter = _presenter.Get()) engine::Object::Destroy(presenter->GetGameObject());
+    if (auto* presenter = _presenter.Get()) engine::Object::Destroy(presenter->GetSceneObject());
     _presenter = nullptr;
 }
 

@@ -8,7 +8,7 @@
 namespace KernUtils::SoundManager::Audio {
 
 // Builds the shared AudioController when it is created and plays the common click.
-class AudioManager : public engine::MonoBehaviour {
+class AudioManager : public engine::Behaviour {
 public:
     static constexpr const char* ClickSoundPath = "sfx/click";
 

@@ -6,7 +6,7 @@
 namespace KernUtils::SoundManager::Audio {
 
 // Sits on the persistent "AUDIO" object that carries every source the controller starts.
-class AudioPresenter : public engine::MonoBehaviour {
+class AudioPresenter : public engine::Behaviour {
 public:
     engine::Ref<engine::AudioListener> AudioListener;
 

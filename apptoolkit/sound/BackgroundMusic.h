@@ -14,7 +14,7 @@ namespace KernUtils::SoundManager::Audio {
 // One menu melody and one game melody on the shared controller: switching to one pauses or
 // stops the other, and the menu melody resumes where it was paused. All state is class-wide;
 // a component's start only connects it to AudioManager's controller.
-class BackgroundMusic : public engine::MonoBehaviour {
+class BackgroundMusic : public engine::Behaviour {
 public:
     // "None" for the two melody codes.
     static constexpr int NoMusic = -1111;

@@ -3,7 +3,7 @@
 #include "apptoolkit/sound/BoxedValueRecord.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 #include <stdexcept>
 #include <string>
@@ -37,11 +37,11 @@ public:
 private:
     void Load(T defaultValue)
     {
-        if (!engine::PlayerPrefs::HasKey(_playerPrefsPath)) {
+        if (!engine::Preferences::HasKey(_playerPrefsPath)) {
             Save();
             return;
         }
-        auto bytes = PelloMi::Base64Decode(engine::PlayerPrefs::GetString(_playerPrefsPath));
+        auto bytes = PelloMi::Base64Decode(engine::Preferences::GetString(_playerPrefsPath));
         std::optional<T> stored;
         if (bytes) {
             if constexpr (std::is_same_v<T, bool>) stored = ReadBoxedBool(*bytes);
@@ -56,7 +56,7 @@ private:
         _value = defaultValue;
         Save();
     }
-    void Save() { engine::PlayerPrefs::SetString(_playerPrefsPath, PelloMi::Base64Encode(WriteBoxed(_value))); }
+    void Save() { engine::Preferences::SetString(_playerPrefsPath, PelloMi::Base64Encode(WriteBoxed(_value))); }
 
     std::string _playerPrefsPath;
     T _value;

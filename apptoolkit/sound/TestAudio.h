@@ -4,7 +4,7 @@
 namespace KernUtils::SoundManager::Audio {
 
 // Buttons of the sound test scene.
-class TestAudio : public engine::MonoBehaviour {
+class TestAudio : public engine::Behaviour {
 public:
     static constexpr const char* MenuMelodyPath = "sounds/menu-melody";
     static constexpr const char* GameMelodyPath = "sounds/game-melody";

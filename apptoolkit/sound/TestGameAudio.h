@@ -9,7 +9,7 @@
 namespace KernUtils::SoundManager::Audio {
 
 // Buttons of the sound test scene's game side.
-class TestGameAudio : public engine::MonoBehaviour {
+class TestGameAudio : public engine::Behaviour {
 public:
     std::vector<engine::AudioClipPtr> sounds;
     std::shared_ptr<IAudioPlayer> audioPlayer;

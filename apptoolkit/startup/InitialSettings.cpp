@@ -15,7 +15,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -101,7 +101,7 @@ InitialSettings::~InitialSettings() = default;
 void InitialSettings::Awake()
 {
     EngineAnalytics::SwitchOff();
-    GetGameObject()->AddComponent<AudioManager>();
+    GetSceneObject()->AddComponent<AudioManager>();
     MapDeviceLanguage();
 }
 
@@ -127,20 +127,20 @@ void InitialSettings::Start()
     EnableMultiTouches(_multitouchInitialState);
     SetFPS(FramesPerSecond);
     audioController = AudioManager::audioController;
-    StartCoroutine(SetAnimation());
-    if (!engine::GameObject::Find(PelloMi::MoreApps::ShelfData::ControllerName))
-        engine::GameObject::Create(PelloMi::MoreApps::ShelfData::ControllerName)->AddComponent<PelloMi::MoreApps::ShelfData>();
+    StartRoutine(SetAnimation());
+    if (!engine::SceneObject::Find(PelloMi::MoreApps::ShelfData::ControllerName))
+        engine::SceneObject::Create(PelloMi::MoreApps::ShelfData::ControllerName)->AddComponent<PelloMi::MoreApps::ShelfData>();
     CreateLocalNotification();
-    if (!engine::GameObject::Find(BackgroundMusicControllerName))
-        engine::GameObject::Create(BackgroundMusicControllerName)->AddComponent<BackgroundMusic>();
-    engine::GameObject::Create(RateUs::ControllerName)->AddComponent<RateUs>();
+    if (!engine::SceneObject::Find(BackgroundMusicControllerName))
+        engine::SceneObject::Create(BackgroundMusicControllerName)->AddComponent<BackgroundMusic>();
+    engine::SceneObject::Create(RateUs::ControllerName)->AddComponent<RateUs>();
     StartGame();
 }
 
 void InitialSettings::CreateLocalNotification()
 {
-    if (engine::GameObject::Find(NotificationControllerName)) return;
-    auto* controller = engine::GameObject::Create(NotificationControllerName)->AddComponent<NotificationController>();
+    if (engine::SceneObject::Find(NotificationControllerName)) return;
+    auto* controller = engine::SceneObject::Create(NotificationControllerName)->AddComponent<NotificationController>();
     controller->lingraAppTitleKey = lingraAppTitleKey;
     ApplyInterval(firstNotificationInterval, controller->firstNotificationTimer,
                   "not correct entry firstNotificationInterval");
@@ -150,9 +150,9 @@ void InitialSettings::CreateLocalNotification()
 
 engine::Routine InitialSettings::SetAnimation()
 {
-    auto* go = engine::GameObject::Create();
-    go->GetTransform()->SetPosition({0, 0, 0});
-    auto* animation = go->AddComponent<engine::SkeletonAnimation>();
+    auto* obj = engine::SceneObject::Create();
+    obj->GetTransform()->SetPosition({0, 0, 0});
+    auto* animation = obj->AddComponent<engine::SkeletonAnimation>();
     rigbone = animation;
     animation->SetSkeletonDataAsset(rigboneDataAsset);
     animation->Initialize(true);
@@ -206,14 +206,14 @@ void InitialSettings::OnEndRigbone(engine::TrackEntry* trackEntry)
         return;
     }
     if (auto* transition = PelloMi::SceneTransition::_instance())
-        StartCoroutine(transition->LoadSceneAsyncWithTransition(sceneToLoad, TransitionSeconds, std::nullopt));
+        StartRoutine(transition->LoadSceneAsyncWithTransition(sceneToLoad, TransitionSeconds, std::nullopt));
 }
 
 engine::Task<> InitialSettings::RunUpdatePath()
 {
     // Copied before the first wait: the component may be gone when the wait ends.
     const std::string scene = sceneToLoad;
-    engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(GetGameObject());
+    engine::CancellationToken token = engine::GetCancellationTokenOnDestroy(GetSceneObject());
     try {
         auto* scope = PelloMi::UpdateApp::UpdateAppScope::Instance();
         auto* service = scope ? scope->UpdateAppService() : nullptr;
@@ -244,7 +244,7 @@ void InitialSettings::SetFPS(int fps) { engine::Application::SetTargetFrameRate(
 
 void InitialSettings::CreateSceneTransition()
 {
-    if (engine::GameObject::Find(PelloMi::SceneTransition::ControllerName)) return;
+    if (engine::SceneObject::Find(PelloMi::SceneTransition::ControllerName)) return;
     PelloMi::SceneTransition::CreateFromBlueprint();
 }
 

@@ -30,7 +30,7 @@ enum class Orientation { Landscape = 0, Portrait = 1 };
 // long-lived controllers and calls StartGame. When the intro ends it restores the stored
 // volumes and leaves for `sceneToLoad` through the fade (or, with the force-update switch,
 // after the app-update check and without the fade).
-class InitialSettings : public engine::MonoBehaviour {
+class InitialSettings : public engine::Behaviour {
 public:
     static constexpr const char* BackgroundMusicControllerName = "[Background Music Controller]";
     static constexpr const char* NotificationControllerName = "[Notification Controller]";

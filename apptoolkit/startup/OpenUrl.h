@@ -6,7 +6,7 @@
 namespace KernUtils {
 
 // A button handler that opens a link with the system.
-class OpenUrl : public engine::MonoBehaviour {
+class OpenUrl : public engine::Behaviour {
 public:
     void OnUrlButtonPressed(const std::string& url);
 

@@ -5,7 +5,7 @@ namespace KernUtils {
 
 // Keeps an interface rectangle's aspect while one side is set: a width (or else a height) other
 // than 0 sizes the rectangle to it, the other side following the size it had at start.
-class RelativeStreching : public engine::MonoBehaviour {
+class RelativeStreching : public engine::Behaviour {
 public:
     float width = 0;
     float height = 0;

@@ -3,7 +3,7 @@
 #include "apptoolkit/Format.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 #include <algorithm>
 
@@ -55,14 +55,14 @@ std::string AppPlayerPrefs::GetKey(AppSection section, AppStorageKey key)
 void AppPlayerPrefs::SetInt(AppSection section, AppStorageKey key, int value)
 {
     auto k = GetKey(section, key);
-    engine::PlayerPrefs::SetInt(k, value);
+    engine::Preferences::SetInt(k, value);
     LogValue("SetInt", k, std::to_string(value));
 }
 
 int AppPlayerPrefs::GetInt(AppSection section, AppStorageKey key, int defaultValue)
 {
     auto k = GetKey(section, key);
-    int value = engine::PlayerPrefs::GetInt(k, defaultValue);
+    int value = engine::Preferences::GetInt(k, defaultValue);
     LogValue("GetInt", k, std::to_string(value));
     return value;
 }
@@ -70,14 +70,14 @@ int AppPlayerPrefs::GetInt(AppSection section, AppStorageKey key, int defaultVal
 void AppPlayerPrefs::SetFloat(AppSection section, AppStorageKey key, float value)
 {
     auto k = GetKey(section, key);
-    engine::PlayerPrefs::SetFloat(k, value);
+    engine::Preferences::SetFloat(k, value);
     LogValue("SetFloat", k, FormatFloat(value));
 }
 
 float AppPlayerPrefs::GetFloat(AppSection section, AppStorageKey key, float defaultValue)
 {
     auto k = GetKey(section, key);
-    float value = engine::PlayerPrefs::GetFloat(k, defaultValue);
+    float value = engine::Preferences::GetFloat(k, defaultValue);
     LogValue("GetFloat", k, FormatFloat(value));
     return value;
 }
@@ -85,14 +85,14 @@ float AppPlayerPrefs::GetFloat(AppSection section, AppStorageKey key, float defa
 void AppPlayerPrefs::SetString(AppSection section, AppStorageKey key, const std::string& value)
 {
     auto k = GetKey(section, key);
-    engine::PlayerPrefs::SetString(k, value);
+    engine::Preferences::SetString(k, value);
     LogValue("SetString", k, value);
 }
 
 std::string AppPlayerPrefs::GetString(AppSection section, AppStorageKey key, const std::string& defaultValue)
 {
     auto k = GetKey(section, key);
-    std::string value = engine::PlayerPrefs::GetString(k, defaultValue);
+    std::string value = engine::Preferences::GetString(k, defaultValue);
     LogValue("GetString", k, value);
     return value;
 }
@@ -101,8 +101,8 @@ void AppPlayerPrefs::AddString(AppSection section, AppStorageKey key, const std:
                                const std::string& defaultValue)
 {
     auto k = GetKey(section, key);
-    std::string current = engine::PlayerPrefs::GetString(k, defaultValue);
-    engine::PlayerPrefs::SetString(k, current + partValue + ",");
+    std::string current = engine::Preferences::GetString(k, defaultValue);
+    engine::Preferences::SetString(k, current + partValue + ",");
 }
 
 void AppPlayerPrefs::EnableLogs() { s_isLogEnabled = true; }

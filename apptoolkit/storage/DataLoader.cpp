@@ -1,6 +1,6 @@
 #include "apptoolkit/storage/DataLoader.h"
 
-#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetDelivery.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Log.h"
 
@@ -14,7 +14,7 @@ void DataLoader::LoadAsset()
         Fail();
         return;
     }
-    auto handle = engine::Addressables::LoadAssetOfTypeAsync(type->type, Address());
+    auto handle = engine::AssetDelivery::LoadAssetOfTypeAsync(type->type, Address());
     engine::Ref<DataLoader> alive(this);
     handle.Completed([alive](engine::AsyncOperationHandle<std::shared_ptr<void>> done) {
         if (auto* self = alive.Get()) self->LoadAssetHandler(done);

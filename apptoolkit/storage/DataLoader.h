@@ -11,7 +11,7 @@ namespace PelloMi {
 // Loads one data asset by address, "<_path><_assetName>.asset", through asset delivery and
 // reports the outcome through its events in a later frame. Loading by address needs the
 // asset's registered data-asset type, `_assetType`.
-class DataLoader : public engine::MonoBehaviour {
+class DataLoader : public engine::Behaviour {
 public:
     AssetKernEvent _onLoadSuccess;
     CustomKernEvent _onLoadFail;

@@ -29,7 +29,7 @@ namespace uikit_test {
 namespace {
 
 using engine::Color;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vector2;
 using engine::Vector3;
 using PelloMi::ActionsUtils;
@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         UiKitTest::SetUp();
-        host = GameObject::Create("Host")->AddComponent<Host>();
+        host = SceneObject::Create("Host")->AddComponent<Host>();
     }
     // A main camera at the origin whose top-right corner lies at (halfWidth, halfHeight).
     void Camera(float halfWidth, float halfHeight)
@@ -54,13 +54,13 @@ protected:
 
 TEST_F(HelpersTest, MoveOverSecondsStepsLinearlyAndLandsOnTheEnd)
 {
-    auto* box = GameObject::Create("Box");
-    host->StartCoroutine(ActionsUtils::MoveOverSeconds(box, {4, 8, 0}, 0));
+    auto* box = SceneObject::Create("Box");
+    host->StartRoutine(ActionsUtils::MoveOverSeconds(box, {4, 8, 0}, 0));
     EXPECT_EQ(box->GetTransform()->Position(), Vector3(4, 8, 0)); // at its first step
 
     box->GetTransform()->SetPosition({0, 0, 0});
     Step(1, 0.25f);
-    auto run = host->StartCoroutine(ActionsUtils::MoveOverSeconds(box, {4, 8, 0}, 1));
+    auto run = host->StartRoutine(ActionsUtils::MoveOverSeconds(box, {4, 8, 0}, 1));
     std::vector<float> xs{box->GetTransform()->Position().x};
     for (int i = 0; i < 4; ++i) {
         Step(1, 0.25f);
@@ -72,8 +72,8 @@ TEST_F(HelpersTest, MoveOverSecondsStepsLinearlyAndLandsOnTheEnd)
 
 TEST_F(HelpersTest, TimedRoutinesEndQuietlyWhenTheirObjectGoes)
 {
-    auto* box = GameObject::Create("Box");
-    auto run = host->StartCoroutine(ActionsUtils::ScaleOverSeconds(box, {3, 3, 3}, 1));
+    auto* box = SceneObject::Create("Box");
+    auto run = host->StartRoutine(ActionsUtils::ScaleOverSeconds(box, {3, 3, 3}, 1));
     Step(20);
     engine::Object::Destroy(box);
     Step(60);
@@ -82,8 +82,8 @@ TEST_F(HelpersTest, TimedRoutinesEndQuietlyWhenTheirObjectGoes)
 
 TEST_F(HelpersTest, SpeedRoutines)
 {
-    auto* still = GameObject::Create("Still");
-    auto never = host->StartCoroutine(ActionsUtils::MoveOverSpeed(still, {1, 0, 0}, 0));
+    auto* still = SceneObject::Create("Still");
+    auto never = host->StartRoutine(ActionsUtils::MoveOverSpeed(still, {1, 0, 0}, 0));
     Step(30);
     EXPECT_TRUE(never.IsRunning());
     EXPECT_EQ(still->GetTransform()->Position(), Vector3(0, 0, 0));
@@ -91,9 +91,9 @@ TEST_F(HelpersTest, SpeedRoutines)
     Step(2);
     EXPECT_FALSE(never.IsRunning());
 
-    auto* diver = GameObject::Create("Diver");
+    auto* diver = SceneObject::Create("Diver");
     diver->GetTransform()->SetPosition({0, 2, 5});
-    auto dive = host->StartCoroutine(ActionsUtils::MoveByXOverSpeed(diver, 3, 2));
+    auto dive = host->StartRoutine(ActionsUtils::MoveByXOverSpeed(diver, 3, 2));
     Step(10);
     Vector3 mid = diver->GetTransform()->Position();
     EXPECT_GT(mid.x, 0);
@@ -102,43 +102,43 @@ TEST_F(HelpersTest, SpeedRoutines)
     EXPECT_TRUE(StepUntil([&] { return !dive.IsRunning(); }, 600));
     EXPECT_EQ(diver->GetTransform()->Position(), Vector3(3, 2, 0));
 
-    auto* walker = GameObject::Create("Walker");
-    auto walk = host->StartCoroutine(ActionsUtils::MoveOverSpeed(walker, {0, 3, 0}, 6));
+    auto* walker = SceneObject::Create("Walker");
+    auto walk = host->StartRoutine(ActionsUtils::MoveOverSpeed(walker, {0, 3, 0}, 6));
     EXPECT_TRUE(StepUntil([&] { return !walk.IsRunning(); }, 120));
     EXPECT_EQ(walker->GetTransform()->Position(), Vector3(0, 3, 0));
 }
 
 TEST_F(HelpersTest, FadeKeepsTheColourOfTheFirstStepAndColourRoutinesFinishExactly)
 {
-    auto* go = GameObject::CreateWith<engine::RectTransform>("Picture");
-    auto* image = go->AddComponent<engine::Image>();
+    auto* obj = SceneObject::CreateWith<engine::RectTransform>("Picture");
+    auto* image = obj->AddComponent<engine::Image>();
     image->SetColor({0.2f, 0.4f, 0.6f, 1});
-    host->StartCoroutine(ActionsUtils::FadeOverTime(engine::Ref<engine::Image>(image), 0, 0.5f));
+    host->StartRoutine(ActionsUtils::FadeOverTime(engine::Ref<engine::Image>(image), 0, 0.5f));
     Step(10);
     EXPECT_GT(image->Color().a, 0);
     EXPECT_LT(image->Color().a, 1);
     Step(30);
     EXPECT_EQ(image->Color(), Color(0.2f, 0.4f, 0.6f, 0));
 
-    auto* sprite = GameObject::Create("Sprite")->AddComponent<engine::SpriteRenderer>();
-    host->StartCoroutine(ActionsUtils::ChangeColorOverTime(sprite->GetGameObject(), Color(1, 0, 0, 0.5f), 0.3f));
+    auto* sprite = SceneObject::Create("Sprite")->AddComponent<engine::SpriteRenderer>();
+    host->StartRoutine(ActionsUtils::ChangeColorOverTime(sprite->GetSceneObject(), Color(1, 0, 0, 0.5f), 0.3f));
     Step(30);
     EXPECT_EQ(sprite->GetColor(), Color(1, 0, 0, 0.5f));
 }
 
 TEST_F(HelpersTest, WrongAnswerWiggleEndsUpright)
 {
-    auto* go = GameObject::Create("Answer");
-    go->GetTransform()->SetLocalEulerAngles({0, 0, 30});
-    host->StartCoroutine(ActionsUtils::ActionWrong(host, go));
+    auto* obj = SceneObject::Create("Answer");
+    obj->GetTransform()->SetLocalEulerAngles({0, 0, 30});
+    host->StartRoutine(ActionsUtils::ActionWrong(host, obj));
     Step(3);
-    const float turning = go->GetTransform()->LocalEulerAngles().z;
+    const float turning = obj->GetTransform()->LocalEulerAngles().z;
     EXPECT_GT(turning, 15);
     EXPECT_LT(turning, 30);
     Step(40);
-    EXPECT_NEAR(std::fmod(go->GetTransform()->LocalEulerAngles().z + 180.0f, 360.0f) - 180.0f, 0, 1e-3);
+    EXPECT_NEAR(std::fmod(obj->GetTransform()->LocalEulerAngles().z + 180.0f, 360.0f) - 180.0f, 0, 1e-3);
 
-    auto gone = host->StartCoroutine(ActionsUtils::ActionWrong(host, nullptr));
+    auto gone = host->StartRoutine(ActionsUtils::ActionWrong(host, nullptr));
     Step(1);
     EXPECT_FALSE(gone.IsRunning());
 }
@@ -159,24 +159,24 @@ TEST_F(HelpersTest, ScreenGeometryFollowsTheMainCamera)
 
 TEST_F(HelpersTest, ChildrenColliderHitAndAnimationTime)
 {
-    auto* parent = GameObject::Create("Parent");
-    GameObject::Create("A", parent->GetTransform());
-    GameObject::Create("B", parent->GetTransform());
+    auto* parent = SceneObject::Create("Parent");
+    SceneObject::Create("A", parent->GetTransform());
+    SceneObject::Create("B", parent->GetTransform());
     auto children = ActionsUtils::ChildrenOfSceneobject(parent);
     ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children[1]->Name(), "B");
     EXPECT_EQ(ActionsUtils::GetChildrenOfSceneobject(parent), children);
 
-    auto* area = GameObject::Create("Area");
+    auto* area = SceneObject::Create("Area");
     area->AddComponent<engine::BoxCollider2D>()->SetSize({2, 2});
-    auto* inside = GameObject::Create("Inside");
-    auto* outside = GameObject::Create("Outside");
+    auto* inside = SceneObject::Create("Inside");
+    auto* outside = SceneObject::Create("Outside");
     outside->GetTransform()->SetPosition({5, 0, 0});
     Step(1);
     EXPECT_TRUE(ActionsUtils::IsObjectInCollider(inside, area));
     EXPECT_FALSE(ActionsUtils::IsObjectInCollider(outside, area));
 
-    auto* animator = GameObject::Create("Animated")->AddComponent<engine::Animator>();
+    auto* animator = SceneObject::Create("Animated")->AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(engine::RuntimeAnimatorController::FromJson(
         R"({"name": "c", "clips": [{"name": "jump", "length": 1.5}, {"name": "jump", "length": 2.5}],
             "layers": [{"name": "Base", "states": [{"name": "s", "clip": "jump"}]}]})"));
@@ -245,17 +245,17 @@ TEST_F(HelpersTest, ShufflesKeepTheItemsAndAreUniform)
 
 TEST_F(HelpersTest, SceneObjectSetters)
 {
-    auto* go = GameObject::CreateWith<engine::RectTransform>("Panel");
-    SceneObjectExtension::SetScale2D(go, 2);
-    EXPECT_EQ(go->GetTransform()->LocalScale(), Vector3(2, 2, 0));
-    SceneObjectExtension::SetScaleX2D(go, 3);
-    EXPECT_EQ(go->GetTransform()->LocalScale(), Vector3(3, 2, 0));
-    SceneObjectExtension::SetRotation2D(go, 45);
-    EXPECT_NEAR(SceneObjectExtension::GetRotation2D(go), 45, 1e-3);
-    SceneObjectExtension::SetSize2D(go, 30, 40);
-    SceneObjectExtension::SetWidth2D(go, 50);
-    EXPECT_EQ(SceneObjectExtension::GetSize2D(go), Vector2(50, 40));
-    auto* plain = GameObject::Create("Plain");
+    auto* obj = SceneObject::CreateWith<engine::RectTransform>("Panel");
+    SceneObjectExtension::SetScale2D(obj, 2);
+    EXPECT_EQ(obj->GetTransform()->LocalScale(), Vector3(2, 2, 0));
+    SceneObjectExtension::SetScaleX2D(obj, 3);
+    EXPECT_EQ(obj->GetTransform()->LocalScale(), Vector3(3, 2, 0));
+    SceneObjectExtension::SetRotation2D(obj, 45);
+    EXPECT_NEAR(SceneObjectExtension::GetRotation2D(obj), 45, 1e-3);
+    SceneObjectExtension::SetSize2D(obj, 30, 40);
+    SceneObjectExtension::SetWidth2D(obj, 50);
+    EXPECT_EQ(SceneObjectExtension::GetSize2D(obj), Vector2(50, 40));
+    auto* plain = SceneObject::Create("Plain");
     SceneObjectExtension::SetSize2D(plain, 30, 40);
     EXPECT_EQ(SceneObjectExtension::GetSize2D(plain), Vector2(0, 0));
     EXPECT_EQ(SceneObjectExtension::GetSpriteRenderer(plain), nullptr);
@@ -263,10 +263,10 @@ TEST_F(HelpersTest, SceneObjectSetters)
 
 TEST_F(HelpersTest, RecursiveColourSkipsInactiveChildren)
 {
-    auto* root = GameObject::CreateWith<engine::RectTransform>("Root");
+    auto* root = SceneObject::CreateWith<engine::RectTransform>("Root");
     auto* own = root->AddComponent<engine::Image>();
-    auto* active = GameObject::CreateWith<engine::RectTransform>("Active", root->GetTransform())->AddComponent<engine::Image>();
-    auto* hidden = GameObject::CreateWith<engine::RectTransform>("Hidden", root->GetTransform());
+    auto* active = SceneObject::CreateWith<engine::RectTransform>("Active", root->GetTransform())->AddComponent<engine::Image>();
+    auto* hidden = SceneObject::CreateWith<engine::RectTransform>("Hidden", root->GetTransform());
     auto* hiddenImage = hidden->AddComponent<engine::Image>();
     hidden->SetActive(false);
     SceneObjectExtension::SetImageColor(root, Color::Red(), true);
@@ -283,17 +283,17 @@ TEST_F(HelpersTest, SortingLayerOnlyForKnownNames)
 {
     engine::SortingLayer::Reset();
     engine::SortingLayer::Add("Front");
-    auto* go = GameObject::Create("Sprite");
-    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
-    auto* child = GameObject::Create("Child", go->GetTransform())->AddComponent<engine::SpriteRenderer>();
+    auto* obj = SceneObject::Create("Sprite");
+    auto* sprite = obj->AddComponent<engine::SpriteRenderer>();
+    auto* child = SceneObject::Create("Child", obj->GetTransform())->AddComponent<engine::SpriteRenderer>();
     sprite->SetSortingOrder(3);
-    SceneObjectExtension::SetSortingLayer(go, "Nowhere", true);
+    SceneObjectExtension::SetSortingLayer(obj, "Nowhere", true);
     EXPECT_EQ(sprite->SortingLayerName(), "Default");
     EXPECT_EQ(sprite->SortingOrder(), 3);
     EXPECT_FALSE(SceneObjectExtension::IsSortingLayerValid("Nowhere"));
-    auto* skeleton = GameObject::Create("Skeleton", go->GetTransform())->AddComponent<engine::SkeletonAnimation>();
-    auto* particles = GameObject::Create("Sparks", go->GetTransform())->AddComponent<engine::ParticleSystem>();
-    SceneObjectExtension::SetSortingLayerAndOrderInLayer(go, "Front", 7, true);
+    auto* skeleton = SceneObject::Create("Skeleton", obj->GetTransform())->AddComponent<engine::SkeletonAnimation>();
+    auto* particles = SceneObject::Create("Sparks", obj->GetTransform())->AddComponent<engine::ParticleSystem>();
+    SceneObjectExtension::SetSortingLayerAndOrderInLayer(obj, "Front", 7, true);
     EXPECT_EQ(sprite->SortingLayerName(), "Front");
     EXPECT_EQ(child->SortingLayerName(), "Front");
     EXPECT_EQ(child->SortingOrder(), 7);
@@ -307,11 +307,11 @@ TEST_F(HelpersTest, SortingLayerOnlyForKnownNames)
 TEST_F(HelpersTest, WorldPositionFromTheLowerLeftCorner)
 {
     Camera(5, 3); // 10 x 6 world units
-    auto* go = GameObject::Create("Placed");
-    SceneObjectExtension::SetToWorldPosition(go, Vector3(0, 0, 7));
-    EXPECT_TRUE(Near(go->GetTransform()->Position(), {-5, -3, 7}));
-    SceneObjectExtension::SetToWorldPosition(go, 10.0f, 6.0f);
-    EXPECT_TRUE(Near(go->GetTransform()->Position(), {5, 3, 7}));
+    auto* obj = SceneObject::Create("Placed");
+    SceneObjectExtension::SetToWorldPosition(obj, Vector3(0, 0, 7));
+    EXPECT_TRUE(Near(obj->GetTransform()->Position(), {-5, -3, 7}));
+    SceneObjectExtension::SetToWorldPosition(obj, 10.0f, 6.0f);
+    EXPECT_TRUE(Near(obj->GetTransform()->Position(), {5, 3, 7}));
 }
 
 TEST_F(HelpersTest, DefaultDurationClamps)
@@ -324,10 +324,10 @@ TEST_F(HelpersTest, DefaultDurationClamps)
 
 TEST_F(HelpersTest, ShakeRotatesThereAndBackThenCallsBackOnce)
 {
-    auto* go = GameObject::Create("Shaken");
+    auto* obj = SceneObject::Create("Shaken");
     int calls = 0;
-    auto shake = PelloMi::TransformExtension::DoShake(go->GetTransform(), [&](engine::Transform*) { ++calls; }, 10, 0.1f);
-    auto angle = [&] { return std::fmod(go->GetTransform()->EulerAngles().z + 180.0f, 360.0f) - 180.0f; };
+    auto shake = PelloMi::TransformExtension::DoShake(obj->GetTransform(), [&](engine::Transform*) { ++calls; }, 10, 0.1f);
+    auto angle = [&] { return std::fmod(obj->GetTransform()->EulerAngles().z + 180.0f, 360.0f) - 180.0f; };
     Step(6);
     EXPECT_NEAR(angle(), -10, 0.5f);
     Step(12);
@@ -340,61 +340,61 @@ TEST_F(HelpersTest, ShakeRotatesThereAndBackThenCallsBackOnce)
 
 TEST_F(HelpersTest, ReflectionScalesUpAndBack)
 {
-    auto* go = GameObject::Create("Reflected");
-    auto task = PelloMi::TransformExtension::DoReflection(go->GetTransform(), 1, 0.5f, 20, 0.2f);
+    auto* obj = SceneObject::Create("Reflected");
+    auto task = PelloMi::TransformExtension::DoReflection(obj->GetTransform(), 1, 0.5f, 20, 0.2f);
     float largest = 0;
     int frames = 0;
     while (!task.IsCompleted() && frames < 60) {
         Step(1);
         ++frames;
-        largest = std::max(largest, go->GetTransform()->LocalScale().x);
+        largest = std::max(largest, obj->GetTransform()->LocalScale().x);
     }
     EXPECT_TRUE(task.IsCompleted());
     EXPECT_NEAR(frames * kFrame, 0.2f, 2 * kFrame); // completes after the way up only
     EXPECT_NEAR(largest, 1.5f, 1e-4);
-    EXPECT_NEAR(go->GetTransform()->EulerAngles().z, 20, 1e-3);
+    EXPECT_NEAR(obj->GetTransform()->EulerAngles().z, 20, 1e-3);
     Step(15);
-    EXPECT_NEAR(go->GetTransform()->LocalScale().x, 1.0f, 1e-4);
+    EXPECT_NEAR(obj->GetTransform()->LocalScale().x, 1.0f, 1e-4);
 }
 
 TEST_F(HelpersTest, DragArithmeticKeepsTheOffset)
 {
-    auto* go = GameObject::Create("Dragged");
-    go->GetTransform()->SetPosition({10, 20, 0});
+    auto* obj = SceneObject::Create("Dragged");
+    obj->GetTransform()->SetPosition({10, 20, 0});
     // Without a camera, screen points are world points.
-    Vector2 delta = PelloMi::TransformExtension::GetTouchDeltaPosition(go->GetTransform(), {12, 18});
+    Vector2 delta = PelloMi::TransformExtension::GetTouchDeltaPosition(obj->GetTransform(), {12, 18});
     EXPECT_EQ(delta, Vector2(-2, 2));
-    PelloMi::TransformExtension::MoveToPosition(go->GetTransform(), {30, 30}, delta);
-    EXPECT_EQ(go->GetTransform()->Position(), Vector3(28, 32, 0));
-    auto* collider = go->AddComponent<engine::BoxCollider2D>();
-    PelloMi::TransformExtension::SetItemsColliderEnabled({go->GetTransform()}, false);
+    PelloMi::TransformExtension::MoveToPosition(obj->GetTransform(), {30, 30}, delta);
+    EXPECT_EQ(obj->GetTransform()->Position(), Vector3(28, 32, 0));
+    auto* collider = obj->AddComponent<engine::BoxCollider2D>();
+    PelloMi::TransformExtension::SetItemsColliderEnabled({obj->GetTransform()}, false);
     EXPECT_FALSE(collider->Enabled());
-    EXPECT_EQ(PelloMi::TransformExtension::GetAllChildren(go->GetTransform()).size(), 0u);
+    EXPECT_EQ(PelloMi::TransformExtension::GetAllChildren(obj->GetTransform()).size(), 0u);
 }
 
 TEST_F(HelpersTest, GlidexTweensMoveRotateAndScaleIn2D)
 {
-    auto* go = GameObject::Create("Glider");
-    auto* goal = GameObject::Create("Goal");
+    auto* obj = SceneObject::Create("Glider");
+    auto* goal = SceneObject::Create("Goal");
     goal->GetTransform()->SetPosition({3, 4, 9});
     goal->GetTransform()->SetLocalScale({2, 2, 2});
     goal->GetTransform()->SetEulerAngles({0, 0, 30});
-    auto move = PelloMi::GlidexExtension::DoTransform2D(go, goal->GetTransform(), 0.5f, false, false,
+    auto move = PelloMi::GlidexExtension::DoTransform2D(obj, goal->GetTransform(), 0.5f, false, false,
                                                         engine::Ease::Linear, 0.25f);
     Step(10);
-    EXPECT_EQ(go->GetTransform()->Position(), Vector3(0, 0, 0)); // still in its delay
+    EXPECT_EQ(obj->GetTransform()->Position(), Vector3(0, 0, 0)); // still in its delay
     Step(40);
-    EXPECT_TRUE(Near(go->GetTransform()->Position(), {3, 4, 0}));
-    EXPECT_TRUE(Near(go->GetTransform()->LocalScale(), {2, 2, 2}));
-    EXPECT_NEAR(go->GetTransform()->EulerAngles().z, 30, 1e-3);
+    EXPECT_TRUE(Near(obj->GetTransform()->Position(), {3, 4, 0}));
+    EXPECT_TRUE(Near(obj->GetTransform()->LocalScale(), {2, 2, 2}));
+    EXPECT_NEAR(obj->GetTransform()->EulerAngles().z, 30, 1e-3);
     EXPECT_FALSE(move.IsActive());
 
-    PelloMi::GlidexExtension::DoMove2D(go, {0, 0}, true, 1);
+    PelloMi::GlidexExtension::DoMove2D(obj, {0, 0}, true, 1);
     Step(5);
-    PelloMi::GlidexExtension::DoKill(go);
-    const Vector3 stopped = go->GetTransform()->Position();
+    PelloMi::GlidexExtension::DoKill(obj);
+    const Vector3 stopped = obj->GetTransform()->Position();
     Step(10);
-    EXPECT_EQ(go->GetTransform()->Position(), stopped);
+    EXPECT_EQ(obj->GetTransform()->Position(), stopped);
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 using namespace KernUtils::SoundManager::Audio;
-using engine::PlayerPrefs;
+using engine::Preferences;
 
 namespace toolkit_test {
 namespace {
@@ -22,12 +22,12 @@ float VolumeOf(const AudioController& c, int code) { return c.Find(code)->Source
 TEST_F(AudioControllerTest, FirstRunWritesTheFourSettingsAndMakesTheAudioObject)
 {
     AudioController controller;
-    EXPECT_EQ(PlayerPrefs::GetString(AudioController::SoundEnabledKey), kTrue);
-    EXPECT_EQ(PlayerPrefs::GetString(AudioController::MusicEnabledKey), kTrue);
-    EXPECT_EQ(PlayerPrefs::GetString(AudioController::SoundVolumeKey), kOne);
-    EXPECT_EQ(PlayerPrefs::GetString(AudioController::MusicVolumeKey), kOne);
+    EXPECT_EQ(Preferences::GetString(AudioController::SoundEnabledKey), kTrue);
+    EXPECT_EQ(Preferences::GetString(AudioController::MusicEnabledKey), kTrue);
+    EXPECT_EQ(Preferences::GetString(AudioController::SoundVolumeKey), kOne);
+    EXPECT_EQ(Preferences::GetString(AudioController::MusicVolumeKey), kOne);
     EXPECT_TRUE(log->Contains("AUDIO NOT FOUND"));
-    auto* audio = engine::GameObject::Find("AUDIO");
+    auto* audio = engine::SceneObject::Find("AUDIO");
     ASSERT_NE(audio, nullptr);
     EXPECT_EQ(controller.Presenter(), audio->GetComponent<AudioPresenter>());
     EXPECT_EQ(controller.Presenter()->AudioListener.Get(), listener) << "the main camera's listener";
@@ -125,7 +125,7 @@ TEST_F(AudioControllerTest, EndedClipsLeaveAtTheNextPlayButPausedOnesStay)
     EXPECT_EQ(controller.Find(shot), nullptr);
     ASSERT_NE(controller.Find(music), nullptr) << "a paused clip stays recorded";
     Step(1);
-    EXPECT_EQ(controller.Presenter()->GetGameObject()->GetComponents<engine::AudioSource>().size(), 2u)
+    EXPECT_EQ(controller.Presenter()->GetSceneObject()->GetComponents<engine::AudioSource>().size(), 2u)
         << "the ended clip's source was destroyed";
 
     controller.ResumeClipIfInPause(music);
@@ -149,7 +149,7 @@ TEST_F(AudioControllerTest, PositionedEffectsLiveOnTheirOwnObject)
     int code = controller.PlayAudioClip3D(Clip("bird"), {3, 4, 0}, 25, 0.5f, false);
     const auto* data = controller.Find(code);
     ASSERT_NE(data, nullptr);
-    auto* object = data->CachedTransform->GetGameObject();
+    auto* object = data->CachedTransform->GetSceneObject();
     EXPECT_EQ(object->Name(), "Audio 3D source");
     EXPECT_EQ(data->CachedTransform->Parent(), controller.Presenter()->GetTransform());
     EXPECT_EQ(data->CachedTransform->Position(), engine::Vector3(3, 4, 0));
@@ -174,7 +174,7 @@ TEST_F(AudioControllerTest, PositionedEffectsLiveOnTheirOwnObject)
 
     controller.StopPlayingClip(code);
     Step(1);
-    EXPECT_EQ(engine::GameObject::Find("Audio 3D source"), nullptr) << "stopping removes the whole object";
+    EXPECT_EQ(engine::SceneObject::Find("Audio 3D source"), nullptr) << "stopping removes the whole object";
 }
 
 TEST_F(AudioControllerTest, DisposeDestroysTheAudioObjectAndALaterPlayMakesItAgain)
@@ -183,17 +183,17 @@ TEST_F(AudioControllerTest, DisposeDestroysTheAudioObjectAndALaterPlayMakesItAga
     int code = controller.PlayMusicClip(Clip("m"), 1);
     controller.Dispose();
     Step(1);
-    EXPECT_EQ(engine::GameObject::Find("AUDIO"), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("AUDIO"), nullptr);
     EXPECT_EQ(controller.RecordedCount(), 0);
     EXPECT_FALSE(controller.IsMusicClipCodePlaying(code));
     int again = controller.PlayAudioClip2D(Clip("x"), 1, true);
     EXPECT_TRUE(controller.IsAudioClipCodePlaying(again));
-    EXPECT_NE(engine::GameObject::Find("AUDIO"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("AUDIO"), nullptr);
 }
 
 TEST_F(AudioControllerTest, WorksWithoutAMainCamera)
 {
-    engine::Object::DestroyImmediate(engine::GameObject::Find("Main Camera"));
+    engine::Object::DestroyImmediate(engine::SceneObject::Find("Main Camera"));
     AudioController controller;
     EXPECT_EQ(controller.Presenter()->AudioListener.Get(), nullptr);
     controller.SetAudioListenerToPosition({1, 1, 1}); // nothing to move, no failure

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
 
@@ -26,9 +26,9 @@ protected:
         EngineTest::TearDown();
     }
     static void ResetSound() { toolkit_test::ResetSoundState(); }
-    engine::GameObject* MakeMainCamera()
+    engine::SceneObject* MakeMainCamera()
     {
-        auto* camera = engine::GameObject::Create("Main Camera");
+        auto* camera = engine::SceneObject::Create("Main Camera");
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
         listener = camera->AddComponent<engine::AudioListener>();

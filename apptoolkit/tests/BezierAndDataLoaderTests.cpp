@@ -1,11 +1,11 @@
 #include "apptoolkit/bezier/BezierPath.h"
 #include "apptoolkit/bezier/MovableObject.h"
 #include "apptoolkit/storage/DataLoader.h"
-#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetDelivery.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ResourceLocator.h"
 #include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
@@ -22,10 +22,10 @@ protected:
     static constexpr float kFixed = 0.02f;
     BezierPath* Path(std::initializer_list<Vector3> points)
     {
-        auto* object = engine::GameObject::Create("Path");
+        auto* object = engine::SceneObject::Create("Path");
         auto* path = object->AddComponent<BezierPath>();
         for (auto p : points) {
-            auto* point = engine::GameObject::Create("Point", object->GetTransform());
+            auto* point = engine::SceneObject::Create("Point", object->GetTransform());
             point->GetTransform()->SetLocalPosition(p);
             path->Points.push_back(point->GetTransform());
         }
@@ -33,8 +33,8 @@ protected:
     }
     MovableObject* Mover(std::vector<BezierPath*> paths, float speed, float pause = 0)
     {
-        moved = engine::GameObject::Create("Moved")->GetTransform();
-        auto* object = engine::GameObject::Create("Mover");
+        moved = engine::SceneObject::Create("Moved")->GetTransform();
+        auto* object = engine::SceneObject::Create("Mover");
         object->SetActive(false);
         auto* mover = object->AddComponent<MovableObject>();
         for (auto* p : paths) mover->_bezierPaths.push_back(p);
@@ -142,8 +142,8 @@ protected:
         std::string error;
         auto locator = engine::ResourceLocator::Parse(catalog, "test", &error);
         ASSERT_TRUE(locator) << error;
-        engine::Addressables::AddResourceLocator(locator);
-        loader = engine::GameObject::Create("Loader")->AddComponent<PelloMi::DataLoader>();
+        engine::AssetDelivery::AddResourceLocator(locator);
+        loader = engine::SceneObject::Create("Loader")->AddComponent<PelloMi::DataLoader>();
         loader->_assetType = "LoaderSettings";
         loader->_onLoadSuccess.Add([this](const std::shared_ptr<void>& asset) { loaded = asset; });
         loader->_onLoadFail.Add([this] { ++failures; });

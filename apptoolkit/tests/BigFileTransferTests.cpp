@@ -1,6 +1,6 @@
 #include "apptoolkit/legacy/BigFileTransfer.h"
 #include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -15,7 +15,7 @@ namespace {
 
 class BigFileTransferTest : public engine::test::EngineTest {
 protected:
-    BigFileTransfer* Make() { return engine::GameObject::Create("Writer")->AddComponent<BigFileTransfer>(); }
+    BigFileTransfer* Make() { return engine::SceneObject::Create("Writer")->AddComponent<BigFileTransfer>(); }
     std::shared_ptr<const std::vector<uint8_t>> Bytes(size_t n, uint8_t v)
     {
         return std::make_shared<const std::vector<uint8_t>>(n, v);
@@ -25,7 +25,7 @@ protected:
 TEST_F(BigFileTransferTest, WritesOnAWorkerCallsBackOnceAndCleansUp)
 {
     auto* writer = Make();
-    EXPECT_EQ(writer->GetGameObject()->Name(), "BigFileTransfer1");
+    EXPECT_EQ(writer->GetSceneObject()->Name(), "BigFileTransfer1");
     auto path = (dataDir / "big.bin").string();
     std::atomic<int> calls{0};
     std::atomic<bool> result{false};
@@ -93,15 +93,15 @@ TEST_F(BigFileTransferTest, ALaterComponentBecomesTheInstanceButIsNotKept)
 {
     Make();
     engine->GetRegistry().RegisterScene("Later", [](engine::Scene&) {
-        engine::GameObject::Create("Second")->AddComponent<BigFileTransfer>();
+        engine::SceneObject::Create("Second")->AddComponent<BigFileTransfer>();
     });
     engine::SceneManager::LoadScene("Later");
     Step();
     auto* second = BigFileTransfer::Instance();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->GetGameObject()->Name(), "Second");
-    EXPECT_NE(second->GetGameObject()->GetScene(), engine::SceneManager::DontDestroyOnLoadScene());
-    EXPECT_NE(engine::GameObject::Find("BigFileTransfer1"), nullptr);
+    EXPECT_EQ(second->GetSceneObject()->Name(), "Second");
+    EXPECT_NE(second->GetSceneObject()->GetScene(), engine::SceneManager::DontDestroyOnLoadScene());
+    EXPECT_NE(engine::SceneObject::Find("BigFileTransfer1"), nullptr);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Application.h"
 #include "engine/net/AssetBundle.h"
-#include "engine/net/Caching.h"
+#include "engine/net/BundleCache.h"
 #include "engine/net/tests/ZipMaker.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -82,18 +82,18 @@ protected:
     // Starts a manager and waits until its check is over (the request answered and handled).
     AssetBundleManager* StartManager()
     {
-        auto* manager = engine::GameObject::Create("Bundles")->AddComponent<AssetBundleManager>();
+        auto* manager = engine::SceneObject::Create("Bundles")->AddComponent<AssetBundleManager>();
         Step(1);
         EXPECT_TRUE(StepUntil([&] { return !manager->IsCheckingForChanges(); }, kMaxFrames));
         return manager;
     }
     void CacheBundle(const std::string& key)
     {
-        ASSERT_TRUE(engine::Caching::Store(key, AssetBundleManager::UnversionedHash, bundleBytes));
+        ASSERT_TRUE(engine::BundleCache::Store(key, AssetBundleManager::UnversionedHash, bundleBytes));
     }
     static bool Cached(const std::string& key)
     {
-        return engine::Caching::IsVersionCached(key, AssetBundleManager::UnversionedHash);
+        return engine::BundleCache::IsVersionCached(key, AssetBundleManager::UnversionedHash);
     }
 
     struct Outcome {
@@ -105,8 +105,8 @@ protected:
     };
     void Download(const std::string& name, Outcome& outcome)
     {
-        host = host ? host : engine::GameObject::Create("Host")->AddComponent<Host>();
-        host->StartCoroutine(AssetBundleManager::DownloadBundle(
+        host = host ? host : engine::SceneObject::Create("Host")->AddComponent<Host>();
+        host->StartRoutine(AssetBundleManager::DownloadBundle(
             name, [&](float p) { outcome.progress.push_back(p); },
             [&](std::shared_ptr<engine::AssetBundle> b, bool cached) {
                 ++outcome.completes;
@@ -145,7 +145,7 @@ TEST_F(LegacyBundleTest, StartComposesTheAddressOnceAndStoresTheFirstList)
     ASSERT_TRUE(stored);
     EXPECT_EQ(*stored, kOldList);
     EXPECT_FALSE(log->Contains("deleting bundle"));
-    EXPECT_EQ(engine::Caching::CurrentCacheForWriting().Path(), engine::Caching::AddCache(dataDir).Path());
+    EXPECT_EQ(engine::BundleCache::CurrentCacheForWriting().Path(), engine::BundleCache::AddCache(dataDir).Path());
 
     StartManager(); // a second component does not extend the address again
     EXPECT_EQ(AssetBundleManager::url, expected);
@@ -154,7 +154,7 @@ TEST_F(LegacyBundleTest, StartComposesTheAddressOnceAndStoresTheFirstList)
 TEST_F(LegacyBundleTest, ChangedChecksumDeletesOnlyThatBundle)
 {
     ASSERT_TRUE(engine::Files::WriteAtomic(StoredChecksums(), kOldList));
-    engine::Caching::SetCurrentCacheForWriting(engine::Caching::AddCache(dataDir));
+    engine::BundleCache::SetCurrentCacheForWriting(engine::BundleCache::AddCache(dataDir));
     for (const char* key : {"games-scene", "gone-scene", "same-scene"}) CacheBundle(key);
     ServeChecksums(kNewList);
     StartManager();
@@ -173,7 +173,7 @@ TEST_F(LegacyBundleTest, OnlyPlainBundleNamesSelectCacheEntries)
     const char* newList = R"([{"name": "../games.bundle", "crc": "2"}, {"name": "bundle", "crc": "2"},
                               {"name": "games.bundlex", "crc": "2"}, {"name": "a/games.bundle", "crc": "2"}])";
     ASSERT_TRUE(engine::Files::WriteAtomic(StoredChecksums(), oldList));
-    engine::Caching::SetCurrentCacheForWriting(engine::Caching::AddCache(dataDir));
+    engine::BundleCache::SetCurrentCacheForWriting(engine::BundleCache::AddCache(dataDir));
     CacheBundle("games-scene");
     ServeChecksums(newList);
     StartManager();
@@ -198,7 +198,7 @@ TEST_F(LegacyBundleTest, ErrorAnswersAndBadListsKeepTheStoredList)
         SCOPED_TRACE(c.body);
         log->Clear();
         ASSERT_TRUE(engine::Files::WriteAtomic(StoredChecksums(), kOldList));
-        engine::Caching::SetCurrentCacheForWriting(engine::Caching::AddCache(dataDir));
+        engine::BundleCache::SetCurrentCacheForWriting(engine::BundleCache::AddCache(dataDir));
         CacheBundle("games-scene");
         ServeChecksums(c.body, c.status);
         StartManager();
@@ -283,15 +283,15 @@ TEST_F(LegacyBundleTest, PackedBundlesLoadFromTheStreamingFolder)
     engine::Application::SetStreamingAssetsPath(dataDir / "streaming");
     ASSERT_TRUE(engine::Files::WriteAtomic(dataDir / "streaming" / "android" / "menus.bundle",
                                            std::string(bundleBytes.begin(), bundleBytes.end())));
-    host = engine::GameObject::Create("Host")->AddComponent<Host>();
+    host = engine::SceneObject::Create("Host")->AddComponent<Host>();
     std::shared_ptr<engine::AssetBundle> loaded;
     int failures = 0;
-    host->StartCoroutine(AssetBundleManager::LoadAssetBundle(
+    host->StartRoutine(AssetBundleManager::LoadAssetBundle(
         "Menus", [&](std::shared_ptr<engine::AssetBundle> b) { loaded = b; }, [&] { ++failures; }));
     Step(2);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(AssetBundleManager::activeAssetBundle, loaded);
-    host->StartCoroutine(AssetBundleManager::LoadAssetBundle(
+    host->StartRoutine(AssetBundleManager::LoadAssetBundle(
         "Nothing", [&](std::shared_ptr<engine::AssetBundle>) {}, [&] { ++failures; }));
     Step(2);
     EXPECT_EQ(failures, 1);
@@ -302,11 +302,11 @@ TEST_F(LegacyBundleTest, PackedBundlesLoadFromTheStreamingFolder)
 TEST_F(LegacyBundleTest, ClearCacheWipesTheCacheAndTheDataFolder)
 {
     auto other = dataDir / "elsewhere";
-    engine::Caching::SetCurrentCacheForWriting(engine::Caching::AddCache(other));
+    engine::BundleCache::SetCurrentCacheForWriting(engine::BundleCache::AddCache(other));
     CacheBundle("games-scene");
     ASSERT_TRUE(engine::Files::WriteAtomic(dataDir / "sub" / "file.txt", "x"));
     ASSERT_TRUE(engine::Files::WriteAtomic(dataDir / "top.txt", "y"));
-    auto* clear = engine::GameObject::Create("Clear")->AddComponent<KernUtils::ClearCache>();
+    auto* clear = engine::SceneObject::Create("Clear")->AddComponent<KernUtils::ClearCache>();
     clear->OnButtonClicked();
     EXPECT_FALSE(Cached("games-scene"));
     EXPECT_TRUE(fs::is_empty(dataDir));
@@ -317,8 +317,8 @@ TEST_F(LegacyBundleTest, ClearCacheWipesTheCacheAndTheDataFolder)
 TEST_F(LegacyBundleTest, MenuItemShowsProgressAndOpensTheBundledScene)
 {
     engine::RegisterUi(engine->GetRegistry());
-    auto* barSource = engine::GameObject::Create("Bar");
-    engine::GameObject::Create("progress", barSource->GetTransform())->AddComponent<engine::Image>();
+    auto* barSource = engine::SceneObject::Create("Bar");
+    engine::SceneObject::Create("progress", barSource->GetTransform())->AddComponent<engine::Image>();
     auto blueprint = engine::Prefab::FromObject(barSource);
     engine::Object::DestroyImmediate(barSource);
 
@@ -326,8 +326,8 @@ TEST_F(LegacyBundleTest, MenuItemShowsProgressAndOpensTheBundledScene)
     RegisterScene("menu.scene.json");
     engine::SceneManager::LoadScene("Home");
     StartManager();
-    auto* icons = engine::GameObject::Create("IconsMiniGames");
-    auto* item = engine::GameObject::Create("Item", icons->GetTransform())->AddComponent<KernUtils::MenuItemController>();
+    auto* icons = engine::SceneObject::Create("IconsMiniGames");
+    auto* item = engine::SceneObject::Create("Item", icons->GetTransform())->AddComponent<KernUtils::MenuItemController>();
     item->progresBarBlueprint = blueprint;
     item->nameOfDownloadingScene = "GAMES";
     Step(1);
@@ -352,7 +352,7 @@ TEST_F(LegacyBundleTest, CustomIntroDownloadsTheProductBeforeLeaving)
                                                std::string(R"({"type": "BundlesController", "fields": {"productName": ")") +
                                                    product + "\"}}"));
         engine::Resources::UnloadUnusedAssets();
-        auto* intro = engine::GameObject::Create("Intro")->AddComponent<KernUtils::CustomIntroScene>();
+        auto* intro = engine::SceneObject::Create("Intro")->AddComponent<KernUtils::CustomIntroScene>();
         intro->rigboneDataAsset = engine::SkeletonData::FromJson(
             R"({"bones": [{"name": "root"}], "animations": {"intro": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.2, "angle": 1}]}}}}})",
             "intro");

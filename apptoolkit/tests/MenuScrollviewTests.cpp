@@ -17,7 +17,7 @@
 namespace uikit_test {
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vector2;
 using PelloMi::MenuScrollview;
 using ::testing::ElementsAre;
@@ -26,15 +26,15 @@ using ::testing::IsEmpty;
 class Carousel : public MenuScrollview {
 public:
     std::vector<std::string> hooks;
-    void OnItemClicked(GameObject* item) override { Add("Clicked", item); }
-    void OnItemPressed(GameObject* item) override { Add("Pressed", item); }
-    void OnItemReleased(GameObject* item) override { Add("Released", item); }
-    void OnInnerItemClicked(GameObject* item) override { Add("InnerClicked", item); }
-    void OnInnerItemPressed(GameObject* item) override { Add("InnerPressed", item); }
-    void OnInnerItemReleased(GameObject* item) override { Add("InnerReleased", item); }
+    void OnItemClicked(SceneObject* item) override { Add("Clicked", item); }
+    void OnItemPressed(SceneObject* item) override { Add("Pressed", item); }
+    void OnItemReleased(SceneObject* item) override { Add("Released", item); }
+    void OnInnerItemClicked(SceneObject* item) override { Add("InnerClicked", item); }
+    void OnInnerItemPressed(SceneObject* item) override { Add("InnerPressed", item); }
+    void OnInnerItemReleased(SceneObject* item) override { Add("InnerReleased", item); }
 
 private:
-    void Add(const char* what, GameObject* item) { hooks.push_back(std::string(what) + ":" + (item ? item->Name() : "-")); }
+    void Add(const char* what, SceneObject* item) { hooks.push_back(std::string(what) + ":" + (item ? item->Name() : "-")); }
 };
 
 int64_t EngineClock() { return int64_t(engine::Time::UnscaledTime() * 1000.0); }
@@ -45,7 +45,7 @@ protected:
     {
         UiKitTest::SetUp();
         MenuScrollview::SetClock(EngineClock);
-        auto* camera = GameObject::Create("Main Camera");
+        auto* camera = SceneObject::Create("Main Camera");
         camera->SetTag("MainCamera");
         camera->GetTransform()->SetPosition({0, 0, -10});
         camera->AddComponent<engine::Camera>();
@@ -57,15 +57,15 @@ protected:
     }
     Carousel* Build(int count, MenuScrollview::Orientation orientation = MenuScrollview::Orientation::Horizontal)
     {
-        auto* menu = GameObject::CreateWith<engine::RectTransform>("Menu");
+        auto* menu = SceneObject::CreateWith<engine::RectTransform>("Menu");
         auto* carousel = menu->AddComponent<Carousel>();
         carousel->orientation = orientation;
-        std::vector<GameObject*> items;
+        std::vector<SceneObject*> items;
         for (int i = 0; i < count; ++i) {
-            auto* item = GameObject::CreateWith<engine::RectTransform>("item");
+            auto* item = SceneObject::CreateWith<engine::RectTransform>("item");
             static_cast<engine::RectTransform*>(item->GetTransform())->SetSizeDelta({200, 200});
             item->AddComponent<engine::Image>();
-            auto* icon = GameObject::CreateWith<engine::RectTransform>("Icon", item->GetTransform());
+            auto* icon = SceneObject::CreateWith<engine::RectTransform>("Icon", item->GetTransform());
             icon->AddComponent<engine::Image>();
             items.push_back(item);
         }
@@ -76,25 +76,25 @@ protected:
     static std::vector<std::string> Order(const Carousel* carousel)
     {
         std::vector<std::string> names;
-        for (auto* child : carousel->scrollRect->Children()) names.push_back(child->GetGameObject()->Name());
+        for (auto* child : carousel->scrollRect->Children()) names.push_back(child->GetSceneObject()->Name());
         return names;
     }
-    static GameObject* Item(const Carousel* carousel, const std::string& name)
+    static SceneObject* Item(const Carousel* carousel, const std::string& name)
     {
         auto* t = carousel->scrollRect->Find(name);
-        return t ? t->GetGameObject() : nullptr;
+        return t ? t->GetSceneObject() : nullptr;
     }
-    engine::PointerEventData Pointer(float x, GameObject* under)
+    engine::PointerEventData Pointer(float x, SceneObject* under)
     {
         engine::PointerEventData e(nullptr);
         e.position = {x, 540};
-        e.pointerCurrentRaycast.gameObject = under;
+        e.pointerCurrentRaycast.sceneObject = under;
         return e;
     }
     // Press at `from`, drag through `xs` one frame apart, release.
     void Gesture(Carousel* carousel, float from, std::initializer_list<float> xs, float dt = kFrame)
     {
-        GameObject* under = Item(carousel, "1");
+        SceneObject* under = Item(carousel, "1");
         auto down = Pointer(from, under);
         carousel->OnPointerDown(down);
         for (float x : xs) {
@@ -111,8 +111,8 @@ protected:
 TEST_F(MenuScrollviewTest, BuildingLaysTheItemsOutFromTheFirst)
 {
     auto* carousel = Build(5);
-    EXPECT_EQ(carousel->scrollRectParent->GetGameObject()->Name(), "ScrollView_main");
-    EXPECT_EQ(carousel->scrollRect->GetGameObject()->Name(), "ScrollView_rect");
+    EXPECT_EQ(carousel->scrollRectParent->GetSceneObject()->Name(), "ScrollView_main");
+    EXPECT_EQ(carousel->scrollRect->GetSceneObject()->Name(), "ScrollView_rect");
     EXPECT_THAT(Order(carousel), ElementsAre("1", "2", "3", "4", "5"));
     EXPECT_FLOAT_EQ(carousel->distanceBtwContents, 300);
     EXPECT_EQ(carousel->GetCurrentObjectInCenter(), Item(carousel, "1"));
@@ -171,7 +171,7 @@ TEST_F(MenuScrollviewTest, OnlyAPositiveFlingIsCapped)
         Gesture(carousel, 960, c.drags);
         EXPECT_FLOAT_EQ(carousel->maxPosition, 900);
         EXPECT_EQ(carousel->GetCurrentObjectInCenter()->Name(), c.centred);
-        engine::Object::DestroyImmediate(carousel->GetGameObject());
+        engine::Object::DestroyImmediate(carousel->GetSceneObject());
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(MenuScrollviewTest, TapHooksOnTheCentredItemAndOnASideItem)
 {
     auto* carousel = Build(5);
     Step(4);
-    GameObject* icon = Item(carousel, "1")->GetTransform()->Find("Icon")->GetGameObject();
+    SceneObject* icon = Item(carousel, "1")->GetTransform()->Find("Icon")->GetSceneObject();
     auto down = Pointer(960, icon);
     carousel->OnPointerDown(down);
     EXPECT_THAT(carousel->hooks, ElementsAre("InnerPressed:Icon", "Pressed:1"));
@@ -189,7 +189,7 @@ TEST_F(MenuScrollviewTest, TapHooksOnTheCentredItemAndOnASideItem)
     EXPECT_THAT(carousel->hooks, ElementsAre("Released:1", "InnerReleased:Icon", "Clicked:1", "InnerClicked:Icon"));
 
     carousel->hooks.clear();
-    GameObject* side = Item(carousel, "2");
+    SceneObject* side = Item(carousel, "2");
     auto sideDown = Pointer(1200, side);
     carousel->OnPointerDown(sideDown);
     auto sideUp = Pointer(1200, side);
@@ -226,7 +226,7 @@ TEST_F(MenuScrollviewTest, AnimatedScrollToAWrappedItemTakesItsDistance)
 {
     auto* carousel = Build(5);
     Step(4);
-    GameObject* wrapped = Item(carousel, "4"); // left of the content's origin
+    SceneObject* wrapped = Item(carousel, "4"); // left of the content's origin
     carousel->scrollEase = MenuScrollview::ScrollEase::SineOut;
     carousel->ScrollToItem(wrapped, true, 0.5f);
     EXPECT_EQ(carousel->GetCurrentObjectInCenter(), wrapped);
@@ -271,19 +271,19 @@ TEST_F(MenuScrollviewTest, TestScrollBuildsSevenItemsAndLogsClicks)
     engine::RegisterUi(engine->GetRegistry());
     if (!engine->GetRegistry().FindTransform(std::type_index(typeid(engine::RectTransform))))
         engine->GetRegistry().RegisterTransform<engine::RectTransform>("RectTransform");
-    auto* blueprintSource = GameObject::CreateWith<engine::RectTransform>("Template");
+    auto* blueprintSource = SceneObject::CreateWith<engine::RectTransform>("Template");
     static_cast<engine::RectTransform*>(blueprintSource->GetTransform())->SetSizeDelta({150, 150});
     auto blueprint = engine::Prefab::FromObject(blueprintSource);
     ASSERT_TRUE(blueprint);
     engine::Object::DestroyImmediate(blueprintSource);
-    auto* menu = GameObject::CreateWith<engine::RectTransform>("Menu");
+    auto* menu = SceneObject::CreateWith<engine::RectTransform>("Menu");
     auto* scroll = menu->AddComponent<PelloMi::TestScroll>();
     scroll->menuItemblueprint = blueprint;
     Step(1);
     EXPECT_TRUE(scroll->TouchEnabled());
     ASSERT_EQ(scroll->scrollItems.size(), 7u);
     EXPECT_GT(scroll->distanceBtwContents, 100);
-    auto* first = scroll->scrollRect->Find("1")->GetGameObject();
+    auto* first = scroll->scrollRect->Find("1")->GetSceneObject();
     auto down = Pointer(960, first);
     scroll->OnPointerDown(down);
     auto up = Pointer(960, first);

@@ -37,7 +37,7 @@ protected:
         for (const char* path : {"sfx/click", "sounds/menu-melody", "sounds/game-melody"})
             engine::Files::WriteAtomic(resources / (std::string(path) + ".wav"), Wav(8000));
         engine::AudioResources::SetRoot(resources);
-        auto* start = engine::GameObject::Create("Start");
+        auto* start = engine::SceneObject::Create("Start");
         start->AddComponent<AudioManager>();
         start->AddComponent<BackgroundMusic>();
         Step(1);

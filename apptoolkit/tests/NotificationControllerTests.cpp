@@ -1,10 +1,10 @@
 #include "apptoolkit/notifications/NotificationController.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Localization.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 
 using KernUtils::NotificationController;
@@ -22,7 +22,7 @@ protected:
     }
     NotificationController* MakeController()
     {
-        auto* object = engine::GameObject::Create("[Notification Controller]");
+        auto* object = engine::SceneObject::Create("[Notification Controller]");
         auto* controller = object->AddComponent<NotificationController>();
         Step(1);
         return controller;
@@ -121,7 +121,7 @@ TEST_F(NotificationControllerTest, TextsFollowTheCurrentLanguageWithEnglishAsFal
 TEST_F(NotificationControllerTest, StartRegistersTheChannelAndAsksForThePermissionOnce)
 {
     auto* controller = MakeController();
-    EXPECT_EQ(controller->GetGameObject()->GetScene(), engine::SceneManager::DontDestroyOnLoadScene());
+    EXPECT_EQ(controller->GetSceneObject()->GetScene(), engine::SceneManager::DontDestroyOnLoadScene());
     auto channels = notifications().GetNotificationChannels();
     ASSERT_EQ(channels.size(), 1u);
     EXPECT_EQ(channels[0].id, "channel_id");
@@ -130,7 +130,7 @@ TEST_F(NotificationControllerTest, StartRegistersTheChannelAndAsksForThePermissi
     EXPECT_EQ(channels[0].importance, engine::NotificationImportance::Default);
     EXPECT_EQ(channels[0].lockScreenVisibility, engine::LockScreenVisibility::Private);
     EXPECT_FALSE(channels[0].enableVibration);
-    EXPECT_TRUE(StepUntil([] { return engine::PlayerPrefs::GetInt("REQUESTED") == 1; }, 10));
+    EXPECT_TRUE(StepUntil([] { return engine::Preferences::GetInt("REQUESTED") == 1; }, 10));
     EXPECT_EQ(notifications().PermissionRequestCount(), 1);
 }
 
@@ -140,14 +140,14 @@ TEST_F(NotificationControllerTest, ThePermissionMarkDecidesWhetherToAsk)
         RestartEngine();
         notifications().SetClock([this] { return now; });
         notifications().SetPermissionPrompt(engine::NotificationPermissionPrompt::AskUser);
-        engine::PlayerPrefs::SetInt("REQUESTED", mark);
+        engine::Preferences::SetInt("REQUESTED", mark);
         MakeController();
         Step(3);
         EXPECT_EQ(notifications().PermissionRequestCount(), mark == 1 ? 0 : 1) << "mark " << mark;
         if (mark != 1) {
-            EXPECT_EQ(engine::PlayerPrefs::GetInt("REQUESTED"), 2) << "still waiting for the user";
+            EXPECT_EQ(engine::Preferences::GetInt("REQUESTED"), 2) << "still waiting for the user";
             notifications().AnswerPermissionRequest(false);
-            EXPECT_TRUE(StepUntil([] { return engine::PlayerPrefs::GetInt("REQUESTED") == 1; }, 10))
+            EXPECT_TRUE(StepUntil([] { return engine::Preferences::GetInt("REQUESTED") == 1; }, 10))
                 << "a refusal counts as asked";
         }
     }

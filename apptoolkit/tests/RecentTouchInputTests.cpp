@@ -1,7 +1,7 @@
 #include "apptoolkit/input/RecentTouchOnlyInput.h"
 #include "apptoolkit/input/RecentTouchOnlyInputModule.h"
 #include "apptoolkit/input/RecentTouchWithExceptions.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -28,7 +28,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // Writes every pointer event it receives as "<object>:<event>".
-class Recorder : public engine::MonoBehaviour,
+class Recorder : public engine::Behaviour,
                  public engine::IPointerDownHandler,
                  public engine::IPointerUpHandler,
                  public engine::IPointerClickHandler,
@@ -53,7 +53,7 @@ public:
     void OnDeselect(engine::BaseEventData&) override { Add("Deselect"); }
 
 private:
-    void Add(const char* what) { events->push_back(GetGameObject()->Name() + ":" + what); }
+    void Add(const char* what) { events->push_back(GetSceneObject()->Name() + ":" + what); }
 };
 
 template <class TInput>
@@ -63,26 +63,26 @@ protected:
     {
         EngineTest::SetUp();
         engine::Input::SetMultiTouchEnabled(true);
-        auto* es = engine::GameObject::Create("EventSystem");
+        auto* es = engine::SceneObject::Create("EventSystem");
         es->AddComponent<engine::EventSystem>();
         input = es->AddComponent<TInput>();
         module = es->AddComponent<PelloMi::RecentTouchOnlyInputModule>();
 
-        auto* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::GraphicRaycaster>();
         target = MakeButton(canvas, "Target", -400);
         other = MakeButton(canvas, "Other", 400);
         Step(1);
     }
-    Recorder* MakeButton(engine::GameObject* canvas, const char* name, float x)
+    Recorder* MakeButton(engine::SceneObject* canvas, const char* name, float x)
     {
-        auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, canvas->GetTransform());
-        auto* rect = static_cast<engine::RectTransform*>(go->GetTransform());
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, canvas->GetTransform());
+        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
         rect->SetSizeDelta({400, 400});
         rect->SetAnchoredPosition({x, 0});
-        go->AddComponent<engine::Image>();
-        auto* recorder = go->AddComponent<Recorder>();
+        obj->AddComponent<engine::Image>();
+        auto* recorder = obj->AddComponent<Recorder>();
         recorder->events = &events;
         return recorder;
     }
@@ -232,7 +232,7 @@ TEST_F(RecentTouchTest, MouseStillDrivesTheInterface)
     InputSimulator::MouseUp(0);
     Frame();
     EXPECT_THAT(events, ElementsAre("Target:Down", "Target:Up", "Target:Click"));
-    EXPECT_EQ(module->GetCurrentFocusedSceneObject(), target->GetGameObject());
+    EXPECT_EQ(module->GetCurrentFocusedSceneObject(), target->GetSceneObject());
 }
 
 using RecentTouchExceptionTest = RecentTouchFixture<PelloMi::RecentTouchWithExceptions>;
@@ -240,7 +240,7 @@ using RecentTouchExceptionTest = RecentTouchFixture<PelloMi::RecentTouchWithExce
 TEST_F(RecentTouchExceptionTest, TouchOnAListedColliderDoesNotTakeOver)
 {
     // Without a camera world points are screen points.
-    auto* blocker = engine::GameObject::Create("Blocker");
+    auto* blocker = engine::SceneObject::Create("Blocker");
     blocker->GetTransform()->SetPosition({onOther.x, onOther.y, 0});
     auto* collider = blocker->AddComponent<engine::BoxCollider2D>();
     collider->SetSize({400, 400});

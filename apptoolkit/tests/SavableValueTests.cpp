@@ -1,6 +1,6 @@
 #include "apptoolkit/Base64.h"
 #include "apptoolkit/sound/SavableValue.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace KernUtils::SoundManager::Audio;
@@ -27,8 +27,8 @@ TEST_F(SavableValueTest, FirstRunWritesTheDefaultAndLaterRunsReadIt)
     {
         SavableValue<bool> enabled("k.enabled", true);
         SavableValue<float> volume("k.volume", 1.0f);
-        EXPECT_EQ(engine::PlayerPrefs::GetString("k.enabled"), kTrue);
-        EXPECT_EQ(engine::PlayerPrefs::GetString("k.volume"), kOne);
+        EXPECT_EQ(engine::Preferences::GetString("k.enabled"), kTrue);
+        EXPECT_EQ(engine::Preferences::GetString("k.volume"), kOne);
         volume.SetValue(0.5f);
         enabled.SetValue(false);
     }
@@ -57,10 +57,10 @@ TEST_F(SavableValueTest, DamagedEntriesFallBackToTheDefault)
     struct Case { const char* stored; };
     for (const char* stored : {"not base64!", "AAAA", kOne /* a float where a bool is kept */}) {
         SCOPED_TRACE(stored);
-        engine::PlayerPrefs::SetString("k.bool", stored);
+        engine::Preferences::SetString("k.bool", stored);
         SavableValue<bool> value("k.bool", true);
         EXPECT_TRUE(value.Value());
-        EXPECT_EQ(engine::PlayerPrefs::GetString("k.bool"), kTrue) << "rewritten with the default";
+        EXPECT_EQ(engine::Preferences::GetString("k.bool"), kTrue) << "rewritten with the default";
     }
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "k.bool"));
 }

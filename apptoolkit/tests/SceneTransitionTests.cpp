@@ -27,7 +27,7 @@ protected:
         RegisterScene("Menu");
         RegisterScene("Extra", false);
         engine::SceneManager::LoadScene("Intro");
-        host = engine::GameObject::Create("Caller")->AddComponent<Host>();
+        host = engine::SceneObject::Create("Caller")->AddComponent<Host>();
     }
     SceneTransition* Transition()
     {
@@ -55,7 +55,7 @@ TEST_F(SceneTransitionTest, FadeTimelineOfOneSecondLoad)
     transition->FadeEnded().Add([&](float to) { events.push_back({false, to, engine::Time::TimeSinceStart()}); });
 
     const double t0 = engine::Time::TimeSinceStart();
-    host->StartCoroutine(transition->LoadSceneAsyncWithTransition("Menu", 1.0f));
+    host->StartRoutine(transition->LoadSceneAsyncWithTransition("Menu", 1.0f));
     EXPECT_TRUE(transition->IsInputBlocked());
 
     double opaqueAt = -1, loadedAt = -1, clearAt = -1, releasedAt = -1;
@@ -101,12 +101,12 @@ TEST_F(SceneTransitionTest, OneOverlayNamedAndDrawnOnTop)
     auto* first = SceneTransition::_instance();
     auto* second = SceneTransition::_instance();
     EXPECT_EQ(first, second);
-    EXPECT_EQ(first->GetGameObject()->Name(), SceneTransition::ControllerName);
+    EXPECT_EQ(first->GetSceneObject()->Name(), SceneTransition::ControllerName);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "SceneTransitionCanvas"));
     Step(1);
     EXPECT_EQ(first->GetComponent<engine::Canvas>()->SortingOrder(), 9999);
     EXPECT_EQ(first->previouSceneName, "Intro");
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<SceneTransition>().size(), 1u);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<SceneTransition>().size(), 1u);
     engine::SceneManager::LoadScene("Menu");
     Step(1);
     EXPECT_EQ(SceneTransition::_instance(), first);
@@ -126,7 +126,7 @@ TEST_F(SceneTransitionTest, OriginColourSetsTheOverlayAtStart)
         transition->originColor = c.custom;
         Step(1);
         EXPECT_EQ(transition->imageForTransition()->Color(), c.expected) << int(c.mode);
-        engine::Object::DestroyImmediate(transition->GetGameObject());
+        engine::Object::DestroyImmediate(transition->GetSceneObject());
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(SceneTransitionTest, NoColourFadesThroughWhiteAndAGivenColourIsKept)
     auto* transition = Transition();
     transition->originColorToFade = OriginColorToFade::Black;
     Step(1);
-    host->StartCoroutine(transition->LoadSceneAsyncWithTransition("Menu", 1.0f));
+    host->StartRoutine(transition->LoadSceneAsyncWithTransition("Menu", 1.0f));
     Step(20);
     engine::Color c = transition->imageForTransition()->Color();
     EXPECT_EQ(c.r, 1.0f);
@@ -143,8 +143,8 @@ TEST_F(SceneTransitionTest, NoColourFadesThroughWhiteAndAGivenColourIsKept)
     EXPECT_EQ(c.b, 1.0f);
     StepUntil([&] { return !transition->IsInputBlocked(); });
 
-    host = engine::GameObject::Create("Caller")->AddComponent<Host>();
-    host->StartCoroutine(transition->LoadSceneAsyncWithTransition("Intro", 1.0f, engine::Color(1, 0, 0, 1)));
+    host = engine::SceneObject::Create("Caller")->AddComponent<Host>();
+    host->StartRoutine(transition->LoadSceneAsyncWithTransition("Intro", 1.0f, engine::Color(1, 0, 0, 1)));
     Step(20);
     c = transition->imageForTransition()->Color();
     EXPECT_EQ(c.WithAlpha(1), engine::Color(1, 0, 0, 1));
@@ -177,9 +177,9 @@ TEST_F(SceneTransitionTest, TransitionInLeavesTheScreenCoveredUntilTransitionOut
     auto* transition = Transition();
     Step(1);
     // The callback comes from the routine of the caller, which must outlive the old scene.
-    engine::Object::DontDestroyOnLoad(host->GetGameObject());
+    engine::Object::KeepAcrossSceneLoads(host->GetSceneObject());
     bool ended = false;
-    host->StartCoroutine(transition->LoadSceneAsyncTransitionIn("Menu", 1.0f, false, [&] { ended = true; }));
+    host->StartRoutine(transition->LoadSceneAsyncTransitionIn("Menu", 1.0f, false, [&] { ended = true; }));
     StepUntil([&] { return ended; }, 200);
     ASSERT_TRUE(ended);
     Step(60);
@@ -189,9 +189,9 @@ TEST_F(SceneTransitionTest, TransitionInLeavesTheScreenCoveredUntilTransitionOut
     EXPECT_EQ(transition->previouSceneName, "Intro"); // from the start, not from this load
     EXPECT_FALSE(log->Contains("Menu"));
 
-    auto* newHost = engine::GameObject::Create("NewSceneHost")->AddComponent<Host>();
+    auto* newHost = engine::SceneObject::Create("NewSceneHost")->AddComponent<Host>();
     bool out = false;
-    newHost->StartCoroutine(transition->TransitionOut(1.0f, [&] { out = true; }));
+    newHost->StartRoutine(transition->TransitionOut(1.0f, [&] { out = true; }));
     EXPECT_TRUE(log->Contains("fading out white"));
     Step(20);
     EXPECT_TRUE(transition->IsInputBlocked());
@@ -208,10 +208,10 @@ TEST_F(SceneTransitionTest, SaveBackRemembersTheSceneAndLogsTheName)
     Step(1);
     engine::SceneManager::LoadScene("Menu");
     Step(1);
-    host = engine::GameObject::Create("Caller")->AddComponent<Host>();
-    engine::Object::DontDestroyOnLoad(host->GetGameObject());
+    host = engine::SceneObject::Create("Caller")->AddComponent<Host>();
+    engine::Object::KeepAcrossSceneLoads(host->GetSceneObject());
     bool ended = false;
-    host->StartCoroutine(transition->LoadSceneAsyncTransitionIn("Intro", 1.0f, true, [&] { ended = true; }));
+    host->StartRoutine(transition->LoadSceneAsyncTransitionIn("Intro", 1.0f, true, [&] { ended = true; }));
     StepUntil([&] { return ended; }, 200);
     EXPECT_EQ(transition->previouSceneName, "Menu");
     EXPECT_TRUE(log->Contains("Intro"));
@@ -222,7 +222,7 @@ TEST_F(SceneTransitionTest, AdditiveLoadAndUnloadCallBackAfterTheFade)
     auto* transition = Transition();
     Step(1);
     bool loaded = false;
-    host->StartCoroutine(transition->LoadAdditiveSceneAsyncWithTransition("Extra", 1.0f, std::nullopt, [&] { loaded = true; }));
+    host->StartRoutine(transition->LoadAdditiveSceneAsyncWithTransition("Extra", 1.0f, std::nullopt, [&] { loaded = true; }));
     StepUntil([&] { return loaded; }, 200);
     ASSERT_TRUE(loaded);
     EXPECT_NE(engine::SceneManager::GetSceneByName("Extra"), nullptr);
@@ -230,7 +230,7 @@ TEST_F(SceneTransitionTest, AdditiveLoadAndUnloadCallBackAfterTheFade)
     EXPECT_FALSE(transition->IsInputBlocked());
 
     bool unloaded = false;
-    host->StartCoroutine(transition->UnloadAdditiveSceneAsyncWithTransition("Extra", 1.0f, std::nullopt, [&] { unloaded = true; }));
+    host->StartRoutine(transition->UnloadAdditiveSceneAsyncWithTransition("Extra", 1.0f, std::nullopt, [&] { unloaded = true; }));
     StepUntil([&] { return unloaded; }, 200);
     ASSERT_TRUE(unloaded);
     EXPECT_EQ(engine::SceneManager::GetSceneByName("Extra"), nullptr);
@@ -241,9 +241,9 @@ TEST_F(SceneTransitionTest, CallbackDoesNotComeWhenTheCallerIsGone)
     auto* transition = Transition();
     Step(1);
     bool called = false;
-    host->StartCoroutine(transition->LoadAdditiveSceneAsyncWithTransition("Extra", 1.0f, std::nullopt, [&] { called = true; }));
+    host->StartRoutine(transition->LoadAdditiveSceneAsyncWithTransition("Extra", 1.0f, std::nullopt, [&] { called = true; }));
     Step(5);
-    engine::Object::Destroy(host->GetGameObject());
+    engine::Object::Destroy(host->GetSceneObject());
     Step(120);
     EXPECT_FALSE(called);
 }
@@ -252,7 +252,7 @@ TEST_F(SceneTransitionTest, UnknownSceneStillGivesInputBack)
 {
     auto* transition = Transition();
     Step(1);
-    host->StartCoroutine(transition->LoadSceneAsyncWithTransition("Nowhere", 1.0f));
+    host->StartRoutine(transition->LoadSceneAsyncWithTransition("Nowhere", 1.0f));
     EXPECT_TRUE(StepUntil([&] { return !transition->IsInputBlocked(); }, 200));
     EXPECT_EQ(Alpha(), 0.0f);
     EXPECT_EQ(ActiveSceneName(), "Intro");
@@ -262,7 +262,7 @@ TEST_F(SceneTransitionTest, FadeInOutBlocksForOneSecond)
 {
     auto* transition = Transition();
     Step(1);
-    host->StartCoroutine(transition->TransitionFadeInOut());
+    host->StartRoutine(transition->TransitionFadeInOut());
     Step(29);
     EXPECT_TRUE(transition->IsInputBlocked());
     EXPECT_GT(Alpha(), 0.99f);
@@ -280,7 +280,7 @@ TEST_F(SceneTransitionTest, TransitionSoundPlaysWhenPackedAndWarnsOnceWhenNot)
     EXPECT_EQ(log->Count("There's no scene_transition sound in Resources folder. It's ok if it's done intentionally."), 1);
     silent->PlayTransitionSound();
     EXPECT_EQ(engine::SoundManager::AudioCount(), 0);
-    engine::Object::DestroyImmediate(silent->GetGameObject());
+    engine::Object::DestroyImmediate(silent->GetSceneObject());
 
     AddSound(SceneTransition::SoundName);
     auto* transition = SceneTransition::_instance();
@@ -304,7 +304,7 @@ TEST_F(SceneTransitionTest, PackedBlueprintIsUsedWhenPresent)
     auto* transition = SceneTransition::_instance();
     ASSERT_NE(transition, nullptr);
     EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "built-in overlay"));
-    EXPECT_EQ(transition->GetGameObject()->Name(), SceneTransition::ControllerName);
+    EXPECT_EQ(transition->GetSceneObject()->Name(), SceneTransition::ControllerName);
     EXPECT_EQ(transition->originColorToFade, OriginColorToFade::Black);
     ASSERT_NE(transition->imageForTransition(), nullptr);
     Step(1);

@@ -8,13 +8,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/MainCamera.h"
 
@@ -188,7 +188,7 @@ TEST_F(LocaleTest, ShortCodeAndCurrentLanguage)
         EXPECT_EQ(PelloMi::Locale::GetDeviceShortCode(), c.tag);
     }
     PelloMi::Locale::SetShortCode("xx");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("shord-code"), "xx");
+    EXPECT_EQ(engine::Preferences::GetString("shord-code"), "xx");
     EXPECT_EQ(PelloMi::Locale::GetShortCode(), "xx");
     EXPECT_EQ(PelloMi::Locale::CurrentLanguage(), "english");
     EXPECT_EQ(PelloMi::Locale::ShortCodeOfLanguage.size(), 43u);
@@ -259,7 +259,7 @@ TEST_F(LocaleTest, TheHelperMakesTheDetectedLanguageCurrent)
     localization.AddTable("English (United States)", "en-US", {});
     localization.AddTable("Russian", "ru", {});
     Prefer("ru-RU");
-    engine::GameObject::Create("Locale")->AddComponent<PelloMi::LocaleHelper>();
+    engine::SceneObject::Create("Locale")->AddComponent<PelloMi::LocaleHelper>();
     Step(1);
     EXPECT_EQ(localization.CurrentLanguage(), "Russian");
     EXPECT_TRUE(log->Contains("!!!Language Detected: Russian"));
@@ -272,7 +272,7 @@ TEST_F(LocaleTest, TheCheckerStepsThroughTheLanguagesBothWays)
     localization.AddTable("English", "en", {});
     localization.AddTable("French", "fr", {});
     localization.AddTable("German", "de", {});
-    auto* checker = engine::GameObject::Create("Checker")->AddComponent<PelloMi::LocalizationChecker>();
+    auto* checker = engine::SceneObject::Create("Checker")->AddComponent<PelloMi::LocalizationChecker>();
     checker->ReadLanguageCodes();
     std::vector<int> seen;
     for (int i = 0; i < 4; ++i) {
@@ -282,7 +282,7 @@ TEST_F(LocaleTest, TheCheckerStepsThroughTheLanguagesBothWays)
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 0}));
     EXPECT_EQ(localization.CurrentLanguage(), "English");
 
-    auto* other = engine::GameObject::Create("Checker2")->AddComponent<PelloMi::LocalizationChecker>();
+    auto* other = engine::SceneObject::Create("Checker2")->AddComponent<PelloMi::LocalizationChecker>();
     other->ReadLanguageCodes();
     other->SwitchToPreviosLanguage();
     EXPECT_EQ(other->CurrentCodeIndex(), 0);
@@ -291,12 +291,12 @@ TEST_F(LocaleTest, TheCheckerStepsThroughTheLanguagesBothWays)
     EXPECT_EQ(other->CurrentLanguage(), "German");
 
     Step(1);
-    EXPECT_EQ(engine::GameObject::Find("Checker"), nullptr) << "a development aid leaves the app's scenes";
+    EXPECT_EQ(engine::SceneObject::Find("Checker"), nullptr) << "a development aid leaves the app's scenes";
 }
 
 TEST_F(LocaleTest, TheCheckerWithoutLanguagesDoesNothing)
 {
-    auto* checker = engine::GameObject::Create("Checker")->AddComponent<PelloMi::LocalizationChecker>();
+    auto* checker = engine::SceneObject::Create("Checker")->AddComponent<PelloMi::LocalizationChecker>();
     checker->SwitchToNextLanguage();
     checker->SwitchToPreviosLanguage();
     EXPECT_EQ(checker->CurrentLanguage(), "");

@@ -6,7 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -33,8 +33,8 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        auto* go = engine::GameObject::Create("Hero");
-        animation = go->AddComponent<engine::SkeletonAnimation>();
+        auto* obj = engine::SceneObject::Create("Hero");
+        animation = obj->AddComponent<engine::SkeletonAnimation>();
         animation->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kSkeleton, "hero"));
         animation->Initialize(true);
         ASSERT_TRUE(animation->IsValid());
@@ -63,9 +63,9 @@ TEST_F(SkeletonExtensionTest, AttachmentsAndOpacity)
     EXPECT_EQ(animation->GetSkeleton()->FindSlot("hat")->GetAttachment(), nullptr);
 
     animation->SetColor({0.1f, 0.2f, 0.3f, 1});
-    auto* graphicObject = engine::GameObject::Create("Graphic", animation->GetTransform());
+    auto* graphicObject = engine::SceneObject::Create("Graphic", animation->GetTransform());
     auto* graphic = graphicObject->AddComponent<engine::SkeletonGraphic>();
-    PelloMi::SceneObjectExtension::SetOpacity(animation->GetGameObject(), 0.25f, true);
+    PelloMi::SceneObjectExtension::SetOpacity(animation->GetSceneObject(), 0.25f, true);
     EXPECT_EQ(animation->Color(), engine::Color(0.1f, 0.2f, 0.3f, 0.25f));
     EXPECT_FLOAT_EQ(graphic->Color().a, 0.25f);
     SkeletonAnimationExtension::SetSortingOrder(animation, 4);
@@ -77,14 +77,14 @@ TEST_F(SkeletonExtensionTest, PlayableRigboneIdlesAndPlaysItsActionOncePerTap)
 {
     using PelloMiUtils::VxToolkitUtilities::AppUtils::Kern::PlayableRigbone;
     engine::AudioSystem::SetOutputAllowed(false);
-    auto* go = animation->GetGameObject();
-    auto* player = go->AddComponent<PelloMi::UIKit::SoundPlayer>();
+    auto* obj = animation->GetSceneObject();
+    auto* player = obj->AddComponent<PelloMi::UIKit::SoundPlayer>();
     player->_uiSounds = std::make_shared<PelloMi::UIKit::UIKitSounds>();
     player->_uiSounds->SoundClick = engine::AudioClip::Create("click", 100, 1, 1000);
-    auto* playable = go->AddComponent<PlayableRigbone>();
+    auto* playable = obj->AddComponent<PlayableRigbone>();
     playable->_soundTap = player->_uiSounds->SoundClick;
     Step(1);
-    auto* collider = go->GetComponent<engine::Collider2D>();
+    auto* collider = obj->GetComponent<engine::Collider2D>();
     ASSERT_NE(collider, nullptr);
     EXPECT_TRUE(collider->IsTrigger());
     auto* state = animation->GetAnimationState();
@@ -107,7 +107,7 @@ TEST_F(SkeletonExtensionTest, PlayableRigboneIdlesAndPlaysItsActionOncePerTap)
 TEST_F(SkeletonExtensionTest, SoundPlayerRunsOneWaitingActionAfterTheClick)
 {
     engine::AudioSystem::SetOutputAllowed(false);
-    auto* player = animation->GetGameObject()->AddComponent<PelloMi::UIKit::SoundPlayer>();
+    auto* player = animation->GetSceneObject()->AddComponent<PelloMi::UIKit::SoundPlayer>();
     int first = 0, second = 0;
     player->PlayClickSound([&] { ++first; });
     player->PlayClickSound([&] { ++second; }); // dropped: one is waiting

@@ -89,7 +89,7 @@ protected:
     }
     TestIntro* MakeIntro(const std::string& name = "Startup")
     {
-        auto* intro = engine::GameObject::Create(name)->AddComponent<TestIntro>();
+        auto* intro = engine::SceneObject::Create(name)->AddComponent<TestIntro>();
         intro->rigboneDataAsset = skeleton;
         intro->audioFiles = {engine::AudioResources::Load("bg"), engine::AudioResources::Load("voice")};
         return intro;
@@ -117,16 +117,16 @@ TEST_F(StartupTest, StartPreparesTheProcessAndCreatesTheControllers)
     EXPECT_EQ(intro->startGameCalls, 1);
     EXPECT_EQ(intro->sceneToLoad, "MainMenu");
 
-    auto* shelf = engine::GameObject::Find("[Shelf Data Controller]");
+    auto* shelf = engine::SceneObject::Find("[Shelf Data Controller]");
     ASSERT_NE(shelf, nullptr);
     EXPECT_NE(shelf->GetComponent<PelloMi::MoreApps::ShelfData>(), nullptr);
-    auto* music = engine::GameObject::Find("[Background Music Controller]");
+    auto* music = engine::SceneObject::Find("[Background Music Controller]");
     ASSERT_NE(music, nullptr);
     EXPECT_NE(music->GetComponent<BackgroundMusic>(), nullptr);
-    auto* rate = engine::GameObject::Find("[Rate Us Controller]");
+    auto* rate = engine::SceneObject::Find("[Rate Us Controller]");
     ASSERT_NE(rate, nullptr);
     EXPECT_NE(rate->GetComponent<KernUtils::RateUs>(), nullptr);
-    auto* notifications = engine::GameObject::Find("[Notification Controller]");
+    auto* notifications = engine::SceneObject::Find("[Notification Controller]");
     ASSERT_NE(notifications, nullptr);
     auto* controller = notifications->GetComponent<KernUtils::NotificationController>();
     ASSERT_NE(controller, nullptr);
@@ -181,15 +181,15 @@ TEST_F(StartupTest, NotificationIntervalsParseOnlyFourWholeNumbers)
         intro->firstNotificationInterval = c.first;
         intro->repeatNotificationInterval = c.repeat;
         intro->CreateLocalNotification();
-        auto* go = engine::GameObject::Find("[Notification Controller]");
-        ASSERT_NE(go, nullptr);
-        auto* controller = go->GetComponent<KernUtils::NotificationController>();
+        auto* obj = engine::SceneObject::Find("[Notification Controller]");
+        ASSERT_NE(obj, nullptr);
+        auto* controller = obj->GetComponent<KernUtils::NotificationController>();
         EXPECT_EQ(controller->firstNotificationTimer, c.firstExpected);
         EXPECT_EQ(controller->repeatNotificationTimer, c.repeatExpected);
         EXPECT_EQ(log->Contains("not correct entry firstNotificationInterval"), c.firstLogged);
         EXPECT_EQ(log->Contains("not correct entry repeatNotificationInterval"), c.repeatLogged);
-        engine::Object::DestroyImmediate(go);
-        engine::Object::DestroyImmediate(intro->GetGameObject());
+        engine::Object::DestroyImmediate(obj);
+        engine::Object::DestroyImmediate(intro->GetSceneObject());
     }
 }
 
@@ -199,8 +199,8 @@ TEST_F(StartupTest, NotificationControllerTakesTheTitleKeyAndIsMadeOnce)
     intro->lingraAppTitleKey = "app_title";
     intro->CreateLocalNotification();
     intro->CreateLocalNotification();
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<KernUtils::NotificationController>().size(), 1u);
-    EXPECT_EQ(engine::GameObject::FindObjectOfType<KernUtils::NotificationController>()->lingraAppTitleKey, "app_title");
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<KernUtils::NotificationController>().size(), 1u);
+    EXPECT_EQ(engine::SceneObject::FindObjectOfType<KernUtils::NotificationController>()->lingraAppTitleKey, "app_title");
 }
 
 TEST_F(StartupTest, DeviceLanguageMapsOntoTheLocalization)
@@ -229,7 +229,7 @@ TEST_F(StartupTest, DeviceLanguageMapsOntoTheLocalization)
         EXPECT_EQ(localization.CurrentLanguage(), c.expected);
         EXPECT_TRUE(log->Contains(c.culture));
         EXPECT_TRUE(log->Contains(c.device));
-        engine::Object::DestroyImmediate(intro->GetGameObject());
+        engine::Object::DestroyImmediate(intro->GetSceneObject());
     }
 }
 
@@ -260,18 +260,18 @@ TEST_F(StartupTest, SecondStartupMakesOnlyAnotherRateUsController)
     Step(1);
     MakeIntro("Second");
     Step(1);
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<PelloMi::MoreApps::ShelfData>().size(), 1u);
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<KernUtils::NotificationController>().size(), 1u);
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<BackgroundMusic>().size(), 1u);
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<KernUtils::RateUs>().size(), 2u);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<PelloMi::MoreApps::ShelfData>().size(), 1u);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<KernUtils::NotificationController>().size(), 1u);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<BackgroundMusic>().size(), 1u);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<KernUtils::RateUs>().size(), 2u);
 }
 
 // The scope is a run-wide singleton that never comes back once destroyed, so every case of the
 // update path shares one.
 TEST_F(StartupTest, ForceUpdateAwaitsTheCheckAndLoadsWithoutTheFadeWhateverItsOutcome)
 {
-    auto* scope = engine::GameObject::Create("Scope")->AddComponent<TestScope>();
-    engine::Object::DontDestroyOnLoad(scope->GetGameObject());
+    auto* scope = engine::SceneObject::Create("Scope")->AddComponent<TestScope>();
+    engine::Object::KeepAcrossSceneLoads(scope->GetSceneObject());
     ASSERT_EQ(PelloMi::UpdateApp::UpdateAppScope::Instance(), scope);
 
     auto service = std::make_shared<ScriptedUpdateService>();
@@ -335,16 +335,16 @@ TEST_F(StartupTest, RelativeStrechingKeepsTheStartAspect)
         engine::Vector2 expected;
     };
     for (const Case& c : {Case{200, 0, {200, 100}}, Case{0, 100, {200, 100}}, Case{0, 0, {100, 50}}}) {
-        auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Rect");
-        auto* rect = static_cast<engine::RectTransform*>(go->GetTransform());
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Rect");
+        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
         rect->SetSizeDelta({100, 50});
-        auto* stretch = go->AddComponent<KernUtils::RelativeStreching>();
+        auto* stretch = obj->AddComponent<KernUtils::RelativeStreching>();
         Step(1);
         stretch->width = c.width;
         stretch->height = c.height;
         Step(1);
         EXPECT_EQ(rect->Size(), c.expected) << c.width << " " << c.height;
-        engine::Object::DestroyImmediate(go);
+        engine::Object::DestroyImmediate(obj);
     }
 }
 
@@ -369,7 +369,7 @@ TEST_F(StartupTest, InternetManagerFollowsReachability)
 
 TEST_F(StartupTest, LinkButtonAndMultiTouchSwitch)
 {
-    auto* button = engine::GameObject::Create("Link")->AddComponent<KernUtils::OpenUrl>();
+    auto* button = engine::SceneObject::Create("Link")->AddComponent<KernUtils::OpenUrl>();
     button->OnUrlButtonPressed("https://example.org/help");
     ASSERT_FALSE(engine::Application::OpenedUrls().empty());
     EXPECT_EQ(engine::Application::OpenedUrls().back(), "https://example.org/help");

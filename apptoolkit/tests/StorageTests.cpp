@@ -1,7 +1,7 @@
 #include "apptoolkit/storage/AppPlayerPrefs.h"
 #include "apptoolkit/storage/AppStorage.h"
 #include "engine/core/Application.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 
 #include <filesystem>
@@ -40,7 +40,7 @@ TEST_F(AppStorageTest, TypedValuesRoundTripWithTheirLogLines)
     EXPECT_TRUE(log->Contains("AppPlayerPrefs =[SetFloat]= Key: " + key + " value: 0.5"));
     EXPECT_TRUE(log->Contains("AppPlayerPrefs =[GetInt]= Key: PelloMi-[DemoApp]-[Core]-[ThematicMode]-[] value: -1"));
     EXPECT_TRUE(log->Contains("AppPlayerPrefs =[GetString]= Key: PelloMi-[DemoApp]-[Core]-[Orientation]-[] value: horizontal"));
-    EXPECT_EQ(engine::PlayerPrefs::GetFloat(key), 0.5f) << "stored under the composed key";
+    EXPECT_EQ(engine::Preferences::GetFloat(key), 0.5f) << "stored under the composed key";
 }
 
 TEST_F(AppStorageTest, AddStringAppendsWithATrailingComma)

@@ -8,13 +8,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Texture2D.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -24,7 +24,7 @@
 #include "engine/ui/Text.h"
 
 using namespace PelloMi;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::RectTransform;
 
 namespace toolkit_test {
@@ -37,9 +37,9 @@ TEST_F(ToolkitUiTest, TheSafeAreaOverlayFollowsTheSafeArea)
     engine::Screen::SetResolution(2400, 1080);
     engine::Screen::SetSafeArea({100, 0, 2200, 1080});
     auto* visualizer = SafeAreaVisualizer::CreateVisualizer();
-    auto* root = GameObject::Find("SafeAreaVisualizer");
+    auto* root = SceneObject::Find("SafeAreaVisualizer");
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(visualizer->GetGameObject()->Name(), "Image");
+    EXPECT_EQ(visualizer->GetSceneObject()->Name(), "Image");
     auto* canvas = root->GetComponent<engine::Canvas>();
     EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::ScreenSpaceOverlay);
     EXPECT_EQ(canvas->SortingOrder(), 1000);
@@ -63,7 +63,7 @@ TEST_F(ToolkitUiTest, TheSafeAreaOverlayFollowsTheSafeArea)
 
 TEST_F(ToolkitUiTest, SizeChangesAreReportedAtMostEveryHalfSecond)
 {
-    auto* root = GameObject::CreateWith<RectTransform>("Canvas");
+    auto* root = SceneObject::CreateWith<RectTransform>("Canvas");
     root->AddComponent<engine::Canvas>();
     auto* checker = root->AddComponent<DimensionsChangeChecker>();
     int raised = 0;
@@ -88,20 +88,20 @@ TEST_F(ToolkitUiTest, TheVersionLabelShowsVersionAndBuildCode)
     engine::Application::SetVersion("2.4.1");
     engine::Resources::SetRootPath(dataDir / "res");
     engine::Files::WriteAtomic(dataDir / "res" / "android-runtime-config.json", R"({"appVersionCode": 2041})");
-    auto* label = GameObject::CreateWith<RectTransform>("Version")->AddComponent<engine::Text>();
-    label->GetGameObject()->AddComponent<AppBuild>();
+    auto* label = SceneObject::CreateWith<RectTransform>("Version")->AddComponent<engine::Text>();
+    label->GetSceneObject()->AddComponent<AppBuild>();
     Step(1);
     EXPECT_EQ(label->GetText(), "ver 2.4.1 (2041)");
 }
 
 TEST_F(ToolkitUiTest, FrameRateLabelsSettleOnTheFrameRate)
 {
-    auto* object = GameObject::CreateWith<RectTransform>("Fps");
+    auto* object = SceneObject::CreateWith<RectTransform>("Fps");
     auto* label = object->AddComponent<engine::Text>();
     auto* meter = object->AddComponent<FPSMeter>();
     meter->_fps = label;
     auto* stats = object->AddComponent<FpsStats>();
-    auto* statsLabel = GameObject::CreateWith<RectTransform>("Stats", object->GetTransform())->AddComponent<engine::Text>();
+    auto* statsLabel = SceneObject::CreateWith<RectTransform>("Stats", object->GetTransform())->AddComponent<engine::Text>();
     stats->fpsText = statsLabel;
     Step(1);
     EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
@@ -116,24 +116,24 @@ TEST_F(ToolkitUiTest, FrameRateLabelsSettleOnTheFrameRate)
 
 TEST_F(ToolkitUiTest, ADoubleTapReloadsTheScene)
 {
-    engine->GetRegistry().RegisterScene("Menu", [](engine::Scene&) { GameObject::Create("Made by the scene"); });
+    engine->GetRegistry().RegisterScene("Menu", [](engine::Scene&) { SceneObject::Create("Made by the scene"); });
     engine::SceneManager::LoadScene("Menu");
     Step(1);
-    auto* meterObject = GameObject::Create("Meter");
-    engine::Object::DontDestroyOnLoad(meterObject);
+    auto* meterObject = SceneObject::Create("Meter");
+    engine::Object::KeepAcrossSceneLoads(meterObject);
     auto* meter = meterObject->AddComponent<FPSMeter>();
     meter->Restart(); // a first tap only records its time
     Step(1);
-    ASSERT_NE(GameObject::Find("Made by the scene"), nullptr);
-    auto* before = GameObject::Find("Made by the scene");
+    ASSERT_NE(SceneObject::Find("Made by the scene"), nullptr);
+    auto* before = SceneObject::Find("Made by the scene");
     Step(30); // 0.5 s: too slow for a double tap
     meter->Restart();
     Step(2);
-    EXPECT_EQ(GameObject::Find("Made by the scene"), before);
+    EXPECT_EQ(SceneObject::Find("Made by the scene"), before);
     Step(6); // 0.1 s
     meter->Restart();
     Step(2);
-    auto* after = GameObject::Find("Made by the scene");
+    auto* after = SceneObject::Find("Made by the scene");
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before) << "the scene was loaded again";
 }
@@ -144,9 +144,9 @@ TEST_F(ToolkitUiTest, TheLanguageDropDownListsTheLanguagesAndAppliesTheChoice)
     localization.AddTable("English", "en", {});
     localization.AddTable("French", "fr", {});
     localization.AddTable("Hidden", "hd", {}, false);
-    auto* object = GameObject::CreateWith<RectTransform>("Languages");
+    auto* object = SceneObject::CreateWith<RectTransform>("Languages");
     auto* dropdown = object->AddComponent<engine::Dropdown>();
-    auto* label = GameObject::CreateWith<RectTransform>("Label", object->GetTransform())->AddComponent<engine::Text>();
+    auto* label = SceneObject::CreateWith<RectTransform>("Label", object->GetTransform())->AddComponent<engine::Text>();
     dropdown->SetCaptionText(label);
     auto* change = object->AddComponent<ChangeLanguage>();
     change->_dropdown = dropdown;
@@ -158,9 +158,9 @@ TEST_F(ToolkitUiTest, TheLanguageDropDownListsTheLanguagesAndAppliesTheChoice)
     EXPECT_EQ(localization.CurrentLanguage(), "French");
     EXPECT_EQ(ChangeLanguage::Instance(), change);
 
-    auto* second = GameObject::Create("Second")->AddComponent<ChangeLanguage>();
+    auto* second = SceneObject::Create("Second")->AddComponent<ChangeLanguage>();
     Step(2);
-    EXPECT_EQ(GameObject::Find("Second"), nullptr) << "a second one removes itself";
+    EXPECT_EQ(SceneObject::Find("Second"), nullptr) << "a second one removes itself";
     EXPECT_EQ(ChangeLanguage::Instance(), change);
     (void)second;
 }
@@ -172,12 +172,12 @@ TEST_F(ToolkitUiTest, TheLocaleSampleShowsTheLocalizedPicture)
     auto png = picture.EncodeToPNG();
     engine::Files::WriteAtomic(dataDir / "res" / "localization" / "German" / "parental_gate_title.png",
                                std::string(png.begin(), png.end()));
-    auto* object = GameObject::CreateWith<RectTransform>("Sample");
+    auto* object = SceneObject::CreateWith<RectTransform>("Sample");
     auto* image = object->AddComponent<engine::Image>();
     auto* sample = object->AddComponent<LocaleSample>();
     sample->tempImage = image;
     sample->OnButtonPressed("de");
-    EXPECT_EQ(engine::PlayerPrefs::GetString("shord-code"), "de");
+    EXPECT_EQ(engine::Preferences::GetString("shord-code"), "de");
     EXPECT_TRUE(log->Contains("localization/English/parental_gate_title")) << "no folder named german";
     EXPECT_EQ(image->GetSprite(), nullptr);
     engine::Files::WriteAtomic(dataDir / "res" / "localization" / "english" / "parental_gate_title.png",

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -21,7 +21,7 @@
 namespace uikit_test {
 
 // A component that only hosts routines.
-class Host : public engine::MonoBehaviour {};
+class Host : public engine::Behaviour {};
 
 // A mono 16-bit WAV of silence at 8 kHz.
 inline std::string Wav(int frames)
@@ -77,7 +77,7 @@ protected:
     {
         engine->GetRegistry().RegisterScene(name, [withCamera](engine::Scene&) {
             if (!withCamera) return;
-            auto* camera = engine::GameObject::Create("Main Camera");
+            auto* camera = engine::SceneObject::Create("Main Camera");
             camera->SetTag("MainCamera");
             camera->AddComponent<engine::Camera>();
         });

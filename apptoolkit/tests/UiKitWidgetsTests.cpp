@@ -42,20 +42,20 @@
 namespace uikit_test {
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
 using namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern;
 using PelloMiUtils::VxToolkitUtilities::ScreenUtils::VxTweener;
 
-RectTransform* Rect(GameObject* go) { return static_cast<RectTransform*>(go->GetTransform()); }
+RectTransform* Rect(SceneObject* obj) { return static_cast<RectTransform*>(obj->GetTransform()); }
 
-GameObject* UiObject(const char* name, engine::Transform* parent = nullptr, Vector2 size = {100, 100})
+SceneObject* UiObject(const char* name, engine::Transform* parent = nullptr, Vector2 size = {100, 100})
 {
-    auto* go = GameObject::CreateWith<RectTransform>(name, parent);
-    Rect(go)->SetSizeDelta(size);
-    return go;
+    auto* obj = SceneObject::CreateWith<RectTransform>(name, parent);
+    Rect(obj)->SetSizeDelta(size);
+    return obj;
 }
 
 using WidgetTest = UiKitTest;
@@ -95,7 +95,7 @@ TEST_F(WidgetTest, SlidesEnterFromTheLeft)
 
 TEST_F(WidgetTest, ShuffleAnimationSwapsPairsAndWaitsForLoneItems)
 {
-    auto* lone = GameObject::Create("Lone");
+    auto* lone = SceneObject::Create("Lone");
     lone->GetTransform()->SetLocalPosition({5, 0, 0});
     auto single = VxTweener::ShuffleAnimation({lone->GetTransform()}, 3, 0.2f, engine::Ease::Linear);
     Step(30);
@@ -104,8 +104,8 @@ TEST_F(WidgetTest, ShuffleAnimationSwapsPairsAndWaitsForLoneItems)
     EXPECT_TRUE(single.IsCompleted());
     EXPECT_EQ(lone->GetTransform()->LocalPosition(), Vector3(5, 0, 0));
 
-    auto* a = GameObject::Create("A");
-    auto* b = GameObject::Create("B");
+    auto* a = SceneObject::Create("A");
+    auto* b = SceneObject::Create("B");
     b->GetTransform()->SetLocalPosition({2, 0, 0});
     auto pair = VxTweener::ShuffleAnimation({a->GetTransform(), b->GetTransform()}, 1, 0.2f, engine::Ease::Linear);
     Step(15);
@@ -115,17 +115,17 @@ TEST_F(WidgetTest, ShuffleAnimationSwapsPairsAndWaitsForLoneItems)
 
 TEST_F(WidgetTest, PulseWaitsPulsesTwiceAndStopsWhenDisabled)
 {
-    auto* go = GameObject::Create("Pulsing");
-    auto* pulse = go->AddComponent<Pulse>();
+    auto* obj = SceneObject::Create("Pulsing");
+    auto* pulse = obj->AddComponent<Pulse>();
     EXPECT_TRUE(pulse->IsPlaying());
     EXPECT_EQ(pulse->Counter(), 0); // reset at the start of the first wait
     const float dt = 0.05f;
     Step(98, dt); // 4.9 s
-    EXPECT_EQ(go->GetTransform()->LocalScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(obj->GetTransform()->LocalScale(), Vector3(1, 1, 1));
     std::vector<float> scales;
     for (int i = 0; i < 44; ++i) { // to 7.1 s: two pulses of 1 s
         Step(1, dt);
-        scales.push_back(go->GetTransform()->LocalScale().x);
+        scales.push_back(obj->GetTransform()->LocalScale().x);
     }
     int peaks = 0;
     for (size_t i = 1; i + 1 < scales.size(); ++i)
@@ -133,28 +133,28 @@ TEST_F(WidgetTest, PulseWaitsPulsesTwiceAndStopsWhenDisabled)
     EXPECT_EQ(peaks, 2);
     EXPECT_NEAR(*std::max_element(scales.begin(), scales.end()), 1.1f, 1e-3);
     EXPECT_EQ(pulse->Counter(), 0); // waiting again
-    EXPECT_NEAR(go->GetTransform()->LocalScale().x, 1.0f, 1e-3);
+    EXPECT_NEAR(obj->GetTransform()->LocalScale().x, 1.0f, 1e-3);
 
-    go->SetActive(false);
+    obj->SetActive(false);
     EXPECT_FALSE(pulse->IsPlaying());
-    go->SetActive(true);
+    obj->SetActive(true);
     EXPECT_TRUE(pulse->IsPlaying());
 }
 
 TEST_F(WidgetTest, TweenMoverMovesAlongTheAxisThatDiffers)
 {
-    auto* go = GameObject::Create("Mover");
-    auto* mover = go->AddComponent<TweenMover>();
+    auto* obj = SceneObject::Create("Mover");
+    auto* mover = obj->AddComponent<TweenMover>();
     mover->_appearPosition = {0, 3, 0};
     mover->_hidePosition = {0, -3, 0};
-    go->GetTransform()->SetPosition({7, -3, 0});
+    obj->GetTransform()->SetPosition({7, -3, 0});
     mover->Show();
     Step(40);
-    EXPECT_EQ(go->GetTransform()->Position(), Vector3(7, 3, 0));
+    EXPECT_EQ(obj->GetTransform()->Position(), Vector3(7, 3, 0));
     mover->_hidePosition = {-4, 3, 0};
     mover->Hide();
     Step(40);
-    EXPECT_EQ(go->GetTransform()->Position(), Vector3(-4, 3, 0));
+    EXPECT_EQ(obj->GetTransform()->Position(), Vector3(-4, 3, 0));
     mover->SetAppearPositionY(9);
     EXPECT_EQ(mover->_appearPosition.y, 9);
     EXPECT_EQ(mover->Duration(), 0.5f);
@@ -162,31 +162,31 @@ TEST_F(WidgetTest, TweenMoverMovesAlongTheAxisThatDiffers)
 
 TEST_F(WidgetTest, DownUpScalerFollowsPressAndRelease)
 {
-    auto* go = UiObject("Button");
-    go->GetTransform()->SetLocalScale({2, 2, 2});
-    auto* button = go->AddComponent<engine::Button>();
-    auto* scaler = go->AddComponent<DownUpScaler>();
+    auto* obj = UiObject("Button");
+    obj->GetTransform()->SetLocalScale({2, 2, 2});
+    auto* button = obj->AddComponent<engine::Button>();
+    auto* scaler = obj->AddComponent<DownUpScaler>();
     EXPECT_EQ(scaler->OriginScale(), Vector3(2, 2, 2));
     engine::PointerEventData e(nullptr);
     scaler->OnPointerDown(e);
     Step(10);
-    EXPECT_TRUE((go->GetTransform()->LocalScale() - Vector3(1.9f, 1.9f, 1.9f)).Magnitude() < 1e-4f);
+    EXPECT_TRUE((obj->GetTransform()->LocalScale() - Vector3(1.9f, 1.9f, 1.9f)).Magnitude() < 1e-4f);
     scaler->OnPointerExit(e);
     Step(10);
-    EXPECT_EQ(go->GetTransform()->LocalScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(obj->GetTransform()->LocalScale(), Vector3(2, 2, 2));
     button->SetInteractable(false);
     scaler->OnPointerDown(e);
     Step(10);
-    EXPECT_EQ(go->GetTransform()->LocalScale(), Vector3(2, 2, 2));
+    EXPECT_EQ(obj->GetTransform()->LocalScale(), Vector3(2, 2, 2));
 }
 
 TEST_F(WidgetTest, DecolorerSwapsAndRestoresTheMaterial)
 {
-    auto* go = UiObject("Picture");
-    auto* image = go->AddComponent<engine::Image>();
+    auto* obj = UiObject("Picture");
+    auto* image = obj->AddComponent<engine::Image>();
     auto original = std::make_shared<engine::Material>();
     image->SetMaterial(original);
-    auto* decolorer = go->AddComponent<Decolorer>();
+    auto* decolorer = obj->AddComponent<Decolorer>();
     decolorer->_decolorMaterial = std::make_shared<engine::Material>();
     decolorer->_decolorWithDurationMaterial = std::make_shared<engine::Material>();
     decolorer->Decolor(true);
@@ -199,7 +199,7 @@ TEST_F(WidgetTest, DecolorerSwapsAndRestoresTheMaterial)
 
 TEST_F(WidgetTest, PostponedActionFiresAfterItsDelayUnlessReset)
 {
-    auto* action = GameObject::Create("Later")->AddComponent<PostponedAction>();
+    auto* action = SceneObject::Create("Later")->AddComponent<PostponedAction>();
     int fired = 0;
     action->_actionResponse.AddListener([&] { ++fired; });
     action->InvokeAction();
@@ -216,17 +216,17 @@ TEST_F(WidgetTest, PostponedActionFiresAfterItsDelayUnlessReset)
 
 TEST_F(WidgetTest, PreloaderSpinsAndTheFirstShowHidesItAfterTenSeconds)
 {
-    auto* go = UiObject("Preloader");
-    auto* own = go->AddComponent<engine::Image>();
-    auto* circle = UiObject("Circle", go->GetTransform());
+    auto* obj = UiObject("Preloader");
+    auto* own = obj->AddComponent<engine::Image>();
+    auto* circle = UiObject("Circle", obj->GetTransform());
     auto* circleImage = circle->AddComponent<engine::Image>();
-    auto* preloader = go->AddComponent<Preloader>();
+    auto* preloader = obj->AddComponent<Preloader>();
     preloader->_circle = circle->GetTransform();
-    go->SetActive(false);
+    obj->SetActive(false);
     own->SetColor(own->Color().WithAlpha(0));
 
     preloader->Show();
-    EXPECT_TRUE(go->ActiveSelf());
+    EXPECT_TRUE(obj->ActiveSelf());
     EXPECT_EQ(own->Color().a, 1.0f);
     EXPECT_EQ(circleImage->Color().a, 1.0f);
     const float dt = 0.1f;
@@ -235,39 +235,39 @@ TEST_F(WidgetTest, PreloaderSpinsAndTheFirstShowHidesItAfterTenSeconds)
     Step(47, dt); // 5 s
     preloader->Show();
     Step(52, dt); // 10.2 s after the first show
-    EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_FALSE(obj->ActiveSelf());
     EXPECT_EQ(own->Color().a, 0.0f);
 
     preloader->Hide(); // inactive: nothing happens
-    EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_FALSE(obj->ActiveSelf());
 }
 
 TEST_F(WidgetTest, PopupStartsHiddenAndScalesItsWindow)
 {
-    auto* go = UiObject("Popup");
-    auto* window = UiObject("Window", go->GetTransform());
-    auto* popup = go->AddComponent<Popup>();
-    EXPECT_FALSE(go->ActiveSelf());
+    auto* obj = UiObject("Popup");
+    auto* window = UiObject("Window", obj->GetTransform());
+    auto* popup = obj->AddComponent<Popup>();
+    EXPECT_FALSE(obj->ActiveSelf());
     popup->_window = window->GetTransform();
     popup->Show();
-    EXPECT_TRUE(go->ActiveSelf());
+    EXPECT_TRUE(obj->ActiveSelf());
     EXPECT_EQ(window->GetTransform()->LocalScale(), Vector3(0, 0, 0));
     Step(20);
     EXPECT_EQ(window->GetTransform()->LocalScale(), Vector3(1, 1, 1));
     popup->Hide();
     Step(10);
-    EXPECT_TRUE(go->ActiveSelf());
+    EXPECT_TRUE(obj->ActiveSelf());
     Step(10);
-    EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_FALSE(obj->ActiveSelf());
     popup->_window = nullptr;
     popup->Show();
     popup->Hide();
-    EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_FALSE(obj->ActiveSelf());
 }
 
 TEST_F(WidgetTest, ClickColliderLogsAndRelays)
 {
-    auto* relay = GameObject::Create("Relay")->AddComponent<ClickCollider>();
+    auto* relay = SceneObject::Create("Relay")->AddComponent<ClickCollider>();
     int clicks = 0;
     relay->_clickHandler.AddListener([&] { ++clicks; });
     engine::PointerEventData e(nullptr);
@@ -281,7 +281,7 @@ TEST_F(WidgetTest, SceneSwitcherLeavesThroughTheFade)
     RegisterScene("Home");
     RegisterScene("Menu");
     engine::SceneManager::LoadScene("Home");
-    auto* switcher = GameObject::Create("Switcher")->AddComponent<SceneSwitcher>();
+    auto* switcher = SceneObject::Create("Switcher")->AddComponent<SceneSwitcher>();
     switcher->GoToScene("Menu");
     ASSERT_NE(PelloMi::SceneTransition::Registered(), nullptr);
     EXPECT_TRUE(PelloMi::SceneTransition::Registered()->IsInputBlocked());
@@ -293,13 +293,13 @@ TEST_F(WidgetTest, LoadingLayerIsOnePerProcess)
     KernUtils::IAP::LoadingLayer::HideLoadingLayer();
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Not found loader in scene"));
 
-    auto* first = GameObject::Create("Loading");
-    auto* loader = GameObject::Create("Loader", first->GetTransform());
+    auto* first = SceneObject::Create("Loading");
+    auto* loader = SceneObject::Create("Loader", first->GetTransform());
     first->AddComponent<KernUtils::IAP::LoadingLayer>();
-    auto* second = GameObject::Create("Loading copy");
-    GameObject::Create("Loader", second->GetTransform());
+    auto* second = SceneObject::Create("Loading copy");
+    SceneObject::Create("Loader", second->GetTransform());
     second->AddComponent<KernUtils::IAP::LoadingLayer>();
-    engine::Ref<GameObject> secondRef(second);
+    engine::Ref<SceneObject> secondRef(second);
     Step(2);
     EXPECT_FALSE(secondRef);
     EXPECT_EQ(KernUtils::IAP::LoadingLayer::Loader(), loader);
@@ -313,7 +313,7 @@ TEST_F(WidgetTest, LoadingLayerIsOnePerProcess)
 
 TEST_F(WidgetTest, DebugObjectsSwitchOffAndSoundsFindTheirClip)
 {
-    auto* debug = GameObject::Create("Debug");
+    auto* debug = SceneObject::Create("Debug");
     debug->AddComponent<DebugBehavior>();
     EXPECT_FALSE(debug->ActiveSelf());
 
@@ -329,7 +329,7 @@ TEST_F(WidgetTest, DebugObjectsSwitchOffAndSoundsFindTheirClip)
 
 TEST_F(WidgetTest, PointerOverInterfaceNeedsATouchOnAnElement)
 {
-    GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     auto* canvas = UiObject("Canvas");
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::GraphicRaycaster>();
@@ -365,7 +365,7 @@ TEST_F(BlindsTest, ShowCoversAnnouncesAndUncovers)
     auto* blinds = ScreenTransition::Instance();
     ASSERT_NE(blinds, nullptr);
     EXPECT_EQ(ScreenTransition::Instance(), blinds);
-    EXPECT_EQ(blinds->GetGameObject()->Name(), "[=ScreenTransition= Controller]");
+    EXPECT_EQ(blinds->GetSceneObject()->Name(), "[=ScreenTransition= Controller]");
     Step(1);
     EXPECT_EQ(blinds->GetComponent<engine::Canvas>()->SortingOrder(), 30000);
 
@@ -405,7 +405,7 @@ TEST_F(BlindsTest, WithoutAutoModeTheScreenStaysCovered)
     Step(20);
     EXPECT_FALSE(blinds->ImageForTransition()->RaycastTarget());
     blinds->ForceToHide();
-    EXPECT_FALSE(blinds->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(blinds->GetSceneObject()->ActiveSelf());
 }
 
 // ------------------------------------------------------------------ gallery
@@ -450,7 +450,7 @@ protected:
     float PageX(int i) const { return gallery->Pages()[size_t(i)]->GetTransform()->LocalPosition().x; }
 
     SwipeableGallery* gallery = nullptr;
-    GameObject* navigation = nullptr;
+    SceneObject* navigation = nullptr;
     std::vector<engine::Button*> arrows;
 };
 
@@ -497,10 +497,10 @@ TEST_F(GalleryTest, OnePictureHidesTheArrowsAndAnEmptyListKeepsTheTemplate)
 
 TEST_F(GalleryTest, ResetSizeRestoresTheCreationSize)
 {
-    Rect(gallery->GetGameObject())->SetSizeDelta({10, 10});
+    Rect(gallery->GetSceneObject())->SetSizeDelta({10, 10});
     gallery->ResetSize();
-    EXPECT_EQ(Rect(gallery->GetGameObject())->SizeDelta(), Vector2(500, 300));
-    EXPECT_TRUE(gallery->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Rect(gallery->GetSceneObject())->SizeDelta(), Vector2(500, 300));
+    EXPECT_TRUE(gallery->GetSceneObject()->ActiveSelf());
 }
 
 // ------------------------------------------------------------------ back key and quit pop-up
@@ -513,9 +513,9 @@ protected:
     void SetUp() override
     {
         UiKitTest::SetUp();
-        eventSystem = GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        eventSystem->GetGameObject()->AddComponent<engine::StandaloneInputModule>();
-        handler = GameObject::Create("Back")->AddComponent<BackButtonHandler>();
+        eventSystem = SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        eventSystem->GetSceneObject()->AddComponent<engine::StandaloneInputModule>();
+        handler = SceneObject::Create("Back")->AddComponent<BackButtonHandler>();
         listener = engine::Delegate<>([this] { ++presses; });
         BackButtonHandler::Subscribe(listener);
     }
@@ -573,9 +573,9 @@ TEST_F(BackKeyTest, NoEnabledEventSystemAndAStoppedClockDropPresses)
 
 TEST_F(BackKeyTest, ASecondHandlerDestroysItself)
 {
-    auto* copy = GameObject::Create("Back copy");
+    auto* copy = SceneObject::Create("Back copy");
     copy->AddComponent<BackButtonHandler>();
-    engine::Ref<GameObject> ref(copy);
+    engine::Ref<SceneObject> ref(copy);
     Step(1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(BackButtonHandler::Instance(), handler);
@@ -604,7 +604,7 @@ protected:
     }
     engine::Image* dimImage = nullptr;
     engine::GraphicRaycaster* dimRaycaster = nullptr;
-    GameObject* panel = nullptr;
+    SceneObject* panel = nullptr;
     QuitGamePopup* popup = nullptr;
 };
 

@@ -45,12 +45,12 @@ TEST_F(ToolkitTest, GameEventCallsListenersLastRegisteredFirst)
     std::vector<std::string> order;
     std::vector<GameEventListener*> listeners;
     for (std::string name : {"L1", "L2", "L3"}) {
-        auto* go = engine::GameObject::Create(name);
-        go->SetActive(false);
-        auto* l = go->AddComponent<GameEventListener>();
+        auto* obj = engine::SceneObject::Create(name);
+        obj->SetActive(false);
+        auto* l = obj->AddComponent<GameEventListener>();
         l->_event = event;
         l->_response.Add([&order, name] { order.push_back(name); });
-        go->SetActive(true);
+        obj->SetActive(true);
         listeners.push_back(l);
     }
     event->AddListener(listeners[0]); // a second add keeps one entry
@@ -75,18 +75,18 @@ TEST_F(ToolkitTest, ComponentSingletonLifecycle)
 {
     Shelf* first = Shelf::Instance();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->GetGameObject()->Name(), "__Shelf (Singleton)");
+    EXPECT_EQ(first->GetSceneObject()->Name(), "__Shelf (Singleton)");
     EXPECT_EQ(Shelf::Instance(), first);
     EXPECT_EQ(Shelf::awakened, 1);
     Step();
     EXPECT_EQ(Shelf::started, 1);
 
     // A duplicate destroys itself without hooks; its object stays.
-    auto* other = engine::GameObject::Create("Other");
+    auto* other = engine::SceneObject::Create("Other");
     engine::Ref<Shelf> duplicate(other->AddComponent<Shelf>());
     Step();
     EXPECT_FALSE(duplicate);
-    EXPECT_NE(engine::GameObject::Find("Other"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("Other"), nullptr);
     EXPECT_EQ(Shelf::awakened, 1);
 
     // It survives scene loads.
@@ -95,15 +95,15 @@ TEST_F(ToolkitTest, ComponentSingletonLifecycle)
     Step();
     EXPECT_EQ(Shelf::Instance(), first);
 
-    engine::Object::Destroy(first->GetGameObject());
+    engine::Object::Destroy(first->GetSceneObject());
     Step();
     EXPECT_EQ(Shelf::destroyed, 1);
     EXPECT_TRUE(Shelf::IsDestroyed());
     EXPECT_EQ(Shelf::Instance(), nullptr) << "never created again";
-    EXPECT_EQ(engine::GameObject::Find("__Shelf (Singleton)"), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("__Shelf (Singleton)"), nullptr);
 
     // A later scene's own instance registers itself without running the hooks again.
-    auto* replacement = engine::GameObject::Create("Replacement")->AddComponent<Shelf>();
+    auto* replacement = engine::SceneObject::Create("Replacement")->AddComponent<Shelf>();
     Step();
     EXPECT_EQ(Shelf::Instance(), replacement);
     EXPECT_EQ(Shelf::awakened, 1);

@@ -1,6 +1,6 @@
 #include "apptoolkit/storage/AppStorage.h"
 #include "apptoolkit/uikit/WebContentRequester.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 
@@ -51,7 +51,7 @@ protected:
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
 
-        requester = engine::GameObject::Create("Requester")->AddComponent<WebContentRequester>();
+        requester = engine::SceneObject::Create("Requester")->AddComponent<WebContentRequester>();
         requester->SubscribeOnSuccess([this](const std::string& text) { successes.push_back(text); });
         requester->SubscribeOnFail([this] { ++failures; });
         requester->_onTextureRequestSuccess.Add(
@@ -183,9 +183,9 @@ TEST_F(WebContentRequesterTest, AFailedPictureIsOnlyLogged)
 TEST_F(WebContentRequesterTest, ADestroyedRequesterRaisesNothing)
 {
     requester->SendRequest(Url("/pages/check"));
-    engine::Object::DestroyImmediate(requester->GetGameObject());
+    engine::Object::DestroyImmediate(requester->GetSceneObject());
     // A second requester's answer to the same server comes after the first one's.
-    auto* second = engine::GameObject::Create("Second")->AddComponent<WebContentRequester>();
+    auto* second = engine::SceneObject::Create("Second")->AddComponent<WebContentRequester>();
     int secondSuccesses = 0;
     second->SubscribeOnSuccess([&](const std::string&) { ++secondSuccesses; });
     second->SendRequest(Url("/pages/check"));

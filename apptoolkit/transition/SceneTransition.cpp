@@ -4,7 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/SoundManager.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -25,12 +25,12 @@ namespace {
 enum SceneOp { kLoadSingle = 0, kLoadAdditive = 1, kUnload = 2 };
 
 // The layout the blueprint describes, for a build that packs no blueprint.
-engine::GameObject* BuildDefaultOverlay()
+engine::SceneObject* BuildDefaultOverlay()
 {
-    auto* root = engine::GameObject::CreateWith<engine::RectTransform>(SceneTransition::BlueprintName);
+    auto* root = engine::SceneObject::CreateWith<engine::RectTransform>(SceneTransition::BlueprintName);
     root->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     root->AddComponent<engine::GraphicRaycaster>();
-    auto* overlay = engine::GameObject::CreateWith<engine::RectTransform>(SceneTransition::OverlayName,
+    auto* overlay = engine::SceneObject::CreateWith<engine::RectTransform>(SceneTransition::OverlayName,
                                                                           root->GetTransform());
     static_cast<engine::RectTransform*>(overlay->GetTransform())->Stretch();
     auto* image = overlay->AddComponent<engine::Image>();
@@ -46,14 +46,14 @@ SceneTransition* SceneTransition::_instance()
     if (auto* live = s_internalInstance.Get()) return live;
     SceneTransition* made = CreateFromBlueprint();
     if (!made) return nullptr;
-    made->GetGameObject()->SetName(ControllerName);
+    made->GetSceneObject()->SetName(ControllerName);
     s_internalInstance = made;
     return made;
 }
 
 SceneTransition* SceneTransition::CreateFromBlueprint()
 {
-    engine::GameObject* root = nullptr;
+    engine::SceneObject* root = nullptr;
     if (!engine::Resources::Find(BlueprintName).empty()) {
         if (auto blueprint = engine::Resources::Load<engine::Prefab>(BlueprintName)) root = blueprint->Instantiate();
     }
@@ -83,7 +83,7 @@ void SceneTransition::Start()
 {
     s_internalInstance = this;
     if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetSortingOrder(SortingOrder);
-    engine::Object::DontDestroyOnLoad(GetGameObject());
+    engine::Object::KeepAcrossSceneLoads(GetSceneObject());
     if (auto* image = imageForTransition()) {
         switch (originColorToFade) {
         case OriginColorToFade::Black: image->SetColor(Color(0, 0, 0, 0)); break;
@@ -97,7 +97,7 @@ void SceneTransition::Start()
 engine::Image* SceneTransition::imageForTransition() const
 {
     engine::Transform* child = GetTransform()->Find(OverlayName);
-    return child ? child->GetGameObject()->GetComponent<engine::Image>() : nullptr;
+    return child ? child->GetSceneObject()->GetComponent<engine::Image>() : nullptr;
 }
 
 bool SceneTransition::IsInputBlocked() const
@@ -161,7 +161,7 @@ Routine SceneTransition::WithTransition(std::string nameOfScene, float duration,
     SetTransitionColor(color);
     co_await FadeIn(duration * 0.5f);
     // The rest runs on this object, which outlives the caller's scene.
-    engine::Coroutine rest = StartCoroutine(LoadOrUnload(std::move(nameOfScene), duration, kind));
+    engine::RoutineHandle rest = StartRoutine(LoadOrUnload(std::move(nameOfScene), duration, kind));
     co_await rest;
     if (actionWhenComplete) actionWhenComplete();
 }

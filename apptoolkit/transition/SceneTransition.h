@@ -21,7 +21,7 @@ enum class OriginColorToFade { Black = 0, White = 1, Custom = 2 };
 // The fade between scenes: a full-screen overlay image on a canvas above every other canvas,
 // kept for the whole run. It fades in, loads or unloads while the screen is covered, fades out,
 // and blocks every pointer while it does so (the overlay catches all hits).
-class SceneTransition : public engine::MonoBehaviour {
+class SceneTransition : public engine::Behaviour {
 public:
     static constexpr const char* BlueprintName = "SceneTransitionCanvas";
     static constexpr const char* ControllerName = "[Scene Transition Controller]";

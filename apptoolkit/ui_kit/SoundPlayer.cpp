@@ -1,7 +1,7 @@
 #include "apptoolkit/ui_kit/SoundPlayer.h"
 
 #include "engine/audio/SoundManager.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 
 namespace PelloMi::UIKit {
@@ -24,7 +24,7 @@ void SoundPlayer::PlayClickSound(std::function<void()> onFinishCallback)
         _isPlaying = true;
         if (_uiSounds && _uiSounds->SoundClick) engine::SoundManager::PlayUISound(_uiSounds->SoundClick);
     }
-    StartCoroutine(WaitForClick());
+    StartRoutine(WaitForClick());
 }
 
 engine::Routine SoundPlayer::WaitForClick()

@@ -15,7 +15,7 @@ struct UIKitSounds {
 
 // Sounds a click and runs a waiting action 0.4 s (game time) later; a request made while an
 // action waits is dropped.
-class SoundPlayer : public engine::MonoBehaviour {
+class SoundPlayer : public engine::Behaviour {
 public:
     static constexpr float ClickSeconds = 0.4f;
 

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -43,7 +43,7 @@ Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta)
 
 Vector3 LerpClamped(Vector3 a, Vector3 b, float t)
 {
-    t = engine::Mathf::Clamp01(t);
+    t = engine::Maths::Clamp01(t);
     return a + (b - a) * t;
 }
 
@@ -105,7 +105,7 @@ Routine ActionsUtils::MoveOverSecondsByRectTransform(ObjectRef objectToMove, Vec
     const Vector2 target{end.x, end.y};
     Routine steps = Timed([=] { return bool(objectToMove); }, seconds,
                    [=](float f) {
-                       f = engine::Mathf::Clamp01(f);
+                       f = engine::Maths::Clamp01(f);
                        rect()->SetAnchoredPosition(start + (target - start) * f);
                    },
                    [=] { rect()->SetAnchoredPosition(target); });
@@ -207,7 +207,7 @@ Routine ActionsUtils::MoveByXOverSpeed(ObjectRef objectToMove, float x, float sp
     }
 }
 
-Routine ActionsUtils::ActionWrong(engine::Ref<engine::MonoBehaviour> sceneComponent, ObjectRef obj)
+Routine ActionsUtils::ActionWrong(engine::Ref<engine::Behaviour> sceneComponent, ObjectRef obj)
 {
     if (!obj || !sceneComponent) {
         co_await engine::NextFrame{};
@@ -216,7 +216,7 @@ Routine ActionsUtils::ActionWrong(engine::Ref<engine::MonoBehaviour> sceneCompon
     const std::pair<float, float> steps[] = {{15, 0.1f}, {-15, 0.2f}, {15, 0.2f}, {0, 0.1f}};
     for (auto [angle, seconds] : steps) {
         if (!sceneComponent) co_return;
-        sceneComponent->StartCoroutine(RotateOverSeconds(obj, angle, seconds));
+        sceneComponent->StartRoutine(RotateOverSeconds(obj, angle, seconds));
         co_await engine::WaitForSeconds{seconds};
     }
 }
@@ -241,7 +241,7 @@ Vector2 ActionsUtils::GetScreenPosInWorldPoint(float x, float y)
 
 Vector2 ActionsUtils::getScreenSizeInPoints(float percentage) { return GetScreenPosInWorldPoint(percentage, percentage); }
 
-float ActionsUtils::GetAnimationBetweenObjects(engine::GameObject* obj1, engine::GameObject* obj2, float speed)
+float ActionsUtils::GetAnimationBetweenObjects(engine::SceneObject* obj1, engine::SceneObject* obj2, float speed)
 {
     if (!obj1 || !obj2) return 0;
     return GetAnimationBetweenObjects(obj1->GetTransform()->Position(), obj2->GetTransform()->Position(), speed);
@@ -262,15 +262,15 @@ float ActionsUtils::AnimationTime(const engine::Animator* animator, const std::s
     return time;
 }
 
-std::vector<engine::GameObject*> ActionsUtils::ChildrenOfSceneobject(engine::GameObject* obj)
+std::vector<engine::SceneObject*> ActionsUtils::ChildrenOfSceneobject(engine::SceneObject* obj)
 {
-    std::vector<engine::GameObject*> children;
+    std::vector<engine::SceneObject*> children;
     if (!obj) return children;
-    for (engine::Transform* child : obj->GetTransform()->Children()) children.push_back(child->GetGameObject());
+    for (engine::Transform* child : obj->GetTransform()->Children()) children.push_back(child->GetSceneObject());
     return children;
 }
 
-bool ActionsUtils::IsObjectInCollider(engine::GameObject* obj, engine::GameObject* colliderObject)
+bool ActionsUtils::IsObjectInCollider(engine::SceneObject* obj, engine::SceneObject* colliderObject)
 {
     if (!obj || !colliderObject) return false;
     auto* collider = colliderObject->GetComponent<engine::Collider2D>();

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -15,7 +15,7 @@
 namespace engine {
 class Animator;
 class Image;
-class MonoBehaviour;
+class Behaviour;
 class SpriteRenderer;
 class Texture2D;
 } // namespace engine
@@ -28,7 +28,7 @@ namespace PelloMi {
 // its first step and ends without its final value when its object is destroyed.
 class ActionsUtils {
 public:
-    using ObjectRef = engine::Ref<engine::GameObject>;
+    using ObjectRef = engine::Ref<engine::SceneObject>;
 
     static engine::Routine MoveOverSeconds(ObjectRef objectToMove, engine::Vector3 end, float seconds);
     static engine::Routine MoveOverSecondsByRectTransform(ObjectRef objectToMove, engine::Vector3 end, float seconds);
@@ -43,7 +43,7 @@ public:
     static engine::Routine MoveOverSpeed(ObjectRef objectToMove, engine::Vector3 end, float speed);
     static engine::Routine MoveByXOverSpeed(ObjectRef objectToMove, float x, float speed);
     // The wiggle of a wrong answer: +15, -15, +15, 0 degrees about z over 0.6 s.
-    static engine::Routine ActionWrong(engine::Ref<engine::MonoBehaviour> sceneComponent, ObjectRef obj);
+    static engine::Routine ActionWrong(engine::Ref<engine::Behaviour> sceneComponent, ObjectRef obj);
 
     // The world point of the screen's top-right pixel (depth 0, main camera).
     static engine::Vector2 GetScreenSizeInWorld();
@@ -51,15 +51,15 @@ public:
     static engine::Vector2 GetScreenPosInWorldPoint(float x, float y);
     static engine::Vector2 getScreenSizeInPoints(float percentage);
     static engine::Vector2 ConvertV3ToV2(engine::Vector3 position) { return {position.x, position.y}; }
-    static float GetAnimationBetweenObjects(engine::GameObject* obj1, engine::GameObject* obj2, float speed);
+    static float GetAnimationBetweenObjects(engine::SceneObject* obj1, engine::SceneObject* obj2, float speed);
     static float GetAnimationBetweenObjects(engine::Vector3 pos1, engine::Vector3 pos2, float speed);
     static float AnimationTime(const engine::Animator* animator, const std::string& animationName);
-    static std::vector<engine::GameObject*> ChildrenOfSceneobject(engine::GameObject* obj);
-    static std::vector<engine::GameObject*> GetChildrenOfSceneobject(engine::GameObject* obj)
+    static std::vector<engine::SceneObject*> ChildrenOfSceneobject(engine::SceneObject* obj);
+    static std::vector<engine::SceneObject*> GetChildrenOfSceneobject(engine::SceneObject* obj)
     {
         return ChildrenOfSceneobject(obj);
     }
-    static bool IsObjectInCollider(engine::GameObject* obj, engine::GameObject* colliderObject);
+    static bool IsObjectInCollider(engine::SceneObject* obj, engine::SceneObject* colliderObject);
     static void LoadScene(const std::string& nameOfScene);
     // The picture of a PNG (or JPEG) file, named after the file; null when the file is missing or
     // holds no picture.

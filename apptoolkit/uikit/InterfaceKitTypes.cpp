@@ -35,7 +35,7 @@
 #include "apptoolkit/uikit/widgets/TweenMover.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Prefab.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Font.h"

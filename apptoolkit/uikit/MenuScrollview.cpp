@@ -4,7 +4,7 @@
 #include "apptoolkit/sound/AudioManager.h"
 #include "apptoolkit/sound/SoundEffect.h"
 #include "engine/audio/AudioResources.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -26,7 +26,7 @@
 
 namespace PelloMi {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::RectTransform;
 using engine::Vector2;
 using engine::Vector3;
@@ -34,10 +34,10 @@ using KernUtils::SoundManager::Audio::AudioManager;
 using KernUtils::SoundManager::Audio::SoundEffect;
 
 namespace {
-RectTransform* RectOf(GameObject* go) { return go ? dynamic_cast<RectTransform*>(go->GetTransform()) : nullptr; }
+RectTransform* RectOf(SceneObject* obj) { return obj ? dynamic_cast<RectTransform*>(obj->GetTransform()) : nullptr; }
 RectTransform* RectOf(engine::Transform* t) { return dynamic_cast<RectTransform*>(t); }
 
-GameObject* UnderPointer(const engine::PointerEventData& e) { return e.pointerCurrentRaycast.gameObject.Get(); }
+SceneObject* UnderPointer(const engine::PointerEventData& e) { return e.pointerCurrentRaycast.sceneObject.Get(); }
 } // namespace
 
 int64_t MenuScrollview::NowMilliseconds()
@@ -56,14 +56,14 @@ Vector3 MenuScrollview::GetScreenInWorldPoint(float x, float y)
     return world;
 }
 
-void MenuScrollview::CreateScrollView(const std::vector<GameObject*>& listOfMenuItems, float space)
+void MenuScrollview::CreateScrollView(const std::vector<SceneObject*>& listOfMenuItems, float space)
 {
     audioSourceManager = AudioManager::audioController;
     scrollShortAC = engine::AudioResources::Load(ScrollShortClip);
     scrollLongAC = engine::AudioResources::Load(ScrollLongClip);
     spaceBtwObjects = space;
 
-    auto* frame = GameObject::CreateWith<RectTransform>("ScrollView_main", GetTransform());
+    auto* frame = SceneObject::CreateWith<RectTransform>("ScrollView_main", GetTransform());
     auto* frameRect = static_cast<RectTransform*>(frame->GetTransform());
     frameRect->SetLocalScale(Vector3::One());
     frame->AddComponent<engine::CanvasGroup>();
@@ -71,31 +71,31 @@ void MenuScrollview::CreateScrollView(const std::vector<GameObject*>& listOfMenu
     frame->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0));
     scrollRectParent = frameRect;
 
-    auto* content = GameObject::CreateWith<RectTransform>("ScrollView_rect", frameRect);
+    auto* content = SceneObject::CreateWith<RectTransform>("ScrollView_rect", frameRect);
     content->GetTransform()->SetLocalScale(Vector3::One());
     scrollRect = static_cast<RectTransform*>(content->GetTransform());
 
     // The carousel's own canvas, scaler and ray caster; added when the object lacks them.
     auto* canvas = GetComponent<engine::Canvas>();
-    if (!canvas) canvas = GetGameObject()->AddComponent<engine::Canvas>();
+    if (!canvas) canvas = GetSceneObject()->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCamera(engine::Camera::Main());
     canvas->SetSortingOrder(100);
     auto* scaler = GetComponent<engine::CanvasScaler>();
-    if (!scaler) scaler = GetGameObject()->AddComponent<engine::CanvasScaler>();
+    if (!scaler) scaler = GetSceneObject()->AddComponent<engine::CanvasScaler>();
     scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080, 1080});
     scaler->SetMatchWidthOrHeight(orientation == Orientation::Horizontal ? 1.0f : 0.0f);
-    if (!GetComponent<engine::GraphicRaycaster>()) GetGameObject()->AddComponent<engine::GraphicRaycaster>();
+    if (!GetComponent<engine::GraphicRaycaster>()) GetSceneObject()->AddComponent<engine::GraphicRaycaster>();
 
     SetupScoll(listOfMenuItems);
 }
 
-void MenuScrollview::SetupScoll(const std::vector<GameObject*>& items)
+void MenuScrollview::SetupScoll(const std::vector<SceneObject*>& items)
 {
     float p = 0;
     for (size_t i = 0; i < items.size(); ++i) {
-        GameObject* item = items[i];
+        SceneObject* item = items[i];
         RectTransform* rect = RectOf(item);
         if (!rect) {
             engine::Log::Error("MenuScrollview: item " + std::to_string(i + 1) + " has no rect transform");
@@ -124,10 +124,10 @@ void MenuScrollview::SetupScoll(const std::vector<GameObject*>& items)
     distanceBtwContents = spaceBtwObjects + RectOf(scrollItems.front().Get())->Size().x;
 }
 
-bool MenuScrollview::IsScrollItem(const GameObject* go) const
+bool MenuScrollview::IsScrollItem(const SceneObject* obj) const
 {
     for (const auto& item : scrollItems)
-        if (item.Get() == go) return true;
+        if (item.Get() == obj) return true;
     return false;
 }
 
@@ -137,8 +137,8 @@ void MenuScrollview::OnPointerDown(engine::PointerEventData& eventData)
     IsDraged = false;
     if (scrollRect) engine::Tweens::KillTarget(scrollRect.Get());
     startTouchPos = prevPosition = eventData.position;
-    GameObject* under = UnderPointer(eventData);
-    if (GameObject* item = OnTappedScrollView(under, false)) {
+    SceneObject* under = UnderPointer(eventData);
+    if (SceneObject* item = OnTappedScrollView(under, false)) {
         touchReleased = false;
         OnInnerItemPressed(under);
         OnItemPressed(item);
@@ -149,7 +149,7 @@ void MenuScrollview::OnDrag(engine::PointerEventData& eventData)
 {
     if (!touchEnabled) return;
     IsDraged = true;
-    GameObject* under = UnderPointer(eventData);
+    SceneObject* under = UnderPointer(eventData);
     if (isMoving) {
         if (!touchReleased) {
             OnInnerItemReleased(under);
@@ -170,7 +170,7 @@ void MenuScrollview::OnPointerUp(engine::PointerEventData& eventData)
         HandleReleaseLogic();
         return;
     }
-    GameObject* under = UnderPointer(eventData);
+    SceneObject* under = UnderPointer(eventData);
     if (touchReleased) {
         OnItemClicked(under);
         return;
@@ -259,7 +259,7 @@ void MenuScrollview::HandleReleaseLogic()
         }
     }
     if (!picked) return;
-    PlayScrollSound(picked->GetGameObject());
+    PlayScrollSound(picked->GetSceneObject());
     engine::Tweens::KillTarget(scrollRect.Get());
     nearestObjectInCenter = picked;
     MoveContentBy(-AxisOf(picked->Position()));
@@ -271,7 +271,7 @@ void MenuScrollview::MoveContentBy(float worldDistance)
     engine::DOMove(scrollRect.Get(), by, 1.0f).SetRelative(true).SetEase(GetEase());
 }
 
-void MenuScrollview::PlayScrollSound(GameObject* item)
+void MenuScrollview::PlayScrollSound(SceneObject* item)
 {
     if (!item) return;
     const Vector2 screen = ScreenMetrics::ScreenSize();
@@ -279,19 +279,19 @@ void MenuScrollview::PlayScrollSound(GameObject* item)
     SoundEffect::PlaySound(audioSourceManager.get(), near ? scrollShortAC : scrollLongAC, 1.0f, false);
 }
 
-GameObject* MenuScrollview::OnTappedScrollView(GameObject* touchedObject, bool moveToAnother)
+SceneObject* MenuScrollview::OnTappedScrollView(SceneObject* touchedObject, bool moveToAnother)
 {
-    GameObject* item = nullptr;
-    for (GameObject* go = touchedObject; go;) {
-        if (IsScrollItem(go)) {
-            item = go;
+    SceneObject* item = nullptr;
+    for (SceneObject* obj = touchedObject; obj;) {
+        if (IsScrollItem(obj)) {
+            item = obj;
             break;
         }
-        engine::Transform* parent = go->GetTransform()->Parent();
-        go = parent ? parent->GetGameObject() : nullptr;
+        engine::Transform* parent = obj->GetTransform()->Parent();
+        obj = parent ? parent->GetSceneObject() : nullptr;
     }
     if (!item) return nullptr;
-    GameObject* centred = GetCurrentObjectInCenter();
+    SceneObject* centred = GetCurrentObjectInCenter();
     if (item == centred) {
         Vector3 p = centred->GetTransform()->Position();
         if (Vector2(p.x, p.y).Magnitude() <= CentreTolerance * ScreenMetrics::ScreenSize().y) return item;
@@ -300,7 +300,7 @@ GameObject* MenuScrollview::OnTappedScrollView(GameObject* touchedObject, bool m
     return nullptr;
 }
 
-void MenuScrollview::MoveToMenuItemOnTap(GameObject* item)
+void MenuScrollview::MoveToMenuItemOnTap(SceneObject* item)
 {
     if (!item || !scrollRect) return;
     PlayScrollSound(item);
@@ -309,14 +309,14 @@ void MenuScrollview::MoveToMenuItemOnTap(GameObject* item)
     MoveContentBy(-AxisOf(item->GetTransform()->Position()));
 }
 
-void MenuScrollview::ScrollToItem(GameObject* menuItemGO, bool withAnimation, float speedMove)
+void MenuScrollview::ScrollToItem(SceneObject* menuItemGO, bool withAnimation, float speedMove)
 {
-    engine::Ref<GameObject> item(menuItemGO);
+    engine::Ref<SceneObject> item(menuItemGO);
     if (!item) return;
     MoveToMenuItem(item.Get(), withAnimation, speedMove);
 }
 
-void MenuScrollview::MoveToMenuItem(GameObject* item, bool withAnimation, float speedMove)
+void MenuScrollview::MoveToMenuItem(SceneObject* item, bool withAnimation, float speedMove)
 {
     RectTransform* rect = RectOf(item);
     if (!rect || !scrollRect) return;
@@ -345,44 +345,44 @@ void MenuScrollview::MoveToMenuItem(GameObject* item, bool withAnimation, float 
     }
 }
 
-GameObject* MenuScrollview::GetCurrentObjectInCenter() const
+SceneObject* MenuScrollview::GetCurrentObjectInCenter() const
 {
-    return nearestObjectInCenter ? nearestObjectInCenter->GetGameObject() : nullptr;
+    return nearestObjectInCenter ? nearestObjectInCenter->GetSceneObject() : nullptr;
 }
 
 int MenuScrollview::CentredChildIndex() const
 {
-    GameObject* centred = GetCurrentObjectInCenter();
+    SceneObject* centred = GetCurrentObjectInCenter();
     if (!centred || !scrollRect) return -1;
     const auto& children = scrollRect->Children();
     for (size_t k = 0; k < children.size(); ++k)
-        if (children[k]->GetGameObject()->Name() == centred->Name()) return int(k);
+        if (children[k]->GetSceneObject()->Name() == centred->Name()) return int(k);
     return -1;
 }
 
-GameObject* MenuScrollview::GetNextObjectToCenter() const
+SceneObject* MenuScrollview::GetNextObjectToCenter() const
 {
     const int k = CentredChildIndex();
     if (k < 0) return GetCurrentObjectInCenter();
     const int count = scrollRect->ChildCount();
-    return scrollRect->GetChild((k + 1) % count)->GetGameObject();
+    return scrollRect->GetChild((k + 1) % count)->GetSceneObject();
 }
 
-GameObject* MenuScrollview::GetPreviousObjectToCenter() const
+SceneObject* MenuScrollview::GetPreviousObjectToCenter() const
 {
     const int k = CentredChildIndex();
     if (k < 0) return GetCurrentObjectInCenter();
     const int count = scrollRect->ChildCount();
-    return scrollRect->GetChild(k == 0 ? count - 1 : k - 1)->GetGameObject();
+    return scrollRect->GetChild(k == 0 ? count - 1 : k - 1)->GetSceneObject();
 }
 
-GameObject* MenuScrollview::GetObjectRelativeToCenter(int relativeIndex) const
+SceneObject* MenuScrollview::GetObjectRelativeToCenter(int relativeIndex) const
 {
     const int k = CentredChildIndex();
     if (k < 0) return GetCurrentObjectInCenter();
     const int index = k + relativeIndex;
     if (index < 0 || index >= scrollRect->ChildCount()) return nullptr;
-    return scrollRect->GetChild(index)->GetGameObject();
+    return scrollRect->GetChild(index)->GetSceneObject();
 }
 
 void MenuScrollview::Update()

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class RectTransform;
 class Transform;
 } // namespace engine
@@ -26,7 +26,7 @@ namespace PelloMi {
 // snaps one item into the centre, with a short or long scroll sound. Horizontally the row is
 // endless: items leaving one side move across to the other, those near the centre draw on top
 // and those far away are hidden. Derived menus react to the press, release and click hooks.
-class MenuScrollview : public engine::MonoBehaviour,
+class MenuScrollview : public engine::Behaviour,
                        public engine::IDragHandler,
                        public engine::IPointerDownHandler,
                        public engine::IPointerUpHandler {
@@ -45,17 +45,17 @@ public:
     static void SetClock(Clock clock) { s_clock = clock; }
     static int64_t NowMilliseconds();
 
-    void CreateScrollView(const std::vector<engine::GameObject*>& listOfMenuItems, float spaceBtwObjects);
+    void CreateScrollView(const std::vector<engine::SceneObject*>& listOfMenuItems, float spaceBtwObjects);
     void SetTouchEnabled(bool enabled) { touchEnabled = enabled; }
     bool TouchEnabled() const { return touchEnabled; }
     // The centred item when the touch belongs to it while it rests in the centre; otherwise
     // none, after scrolling the touched item to the centre when `moveToAnother`.
-    engine::GameObject* OnTappedScrollView(engine::GameObject* touchedObject, bool moveToAnother);
-    void ScrollToItem(engine::GameObject* menuItemGO, bool withAnimation, float speedMove);
-    engine::GameObject* GetCurrentObjectInCenter() const;
-    engine::GameObject* GetNextObjectToCenter() const;
-    engine::GameObject* GetPreviousObjectToCenter() const;
-    engine::GameObject* GetObjectRelativeToCenter(int relativeIndex) const;
+    engine::SceneObject* OnTappedScrollView(engine::SceneObject* touchedObject, bool moveToAnother);
+    void ScrollToItem(engine::SceneObject* menuItemGO, bool withAnimation, float speedMove);
+    engine::SceneObject* GetCurrentObjectInCenter() const;
+    engine::SceneObject* GetNextObjectToCenter() const;
+    engine::SceneObject* GetPreviousObjectToCenter() const;
+    engine::SceneObject* GetObjectRelativeToCenter(int relativeIndex) const;
     engine::Ease GetEase() const { return scrollEase == ScrollEase::SineOut ? engine::Ease::OutSine : engine::Ease::OutBack; }
     // The world point of screen pixel (width x, height y) through the main camera, z 0.
     static engine::Vector3 GetScreenInWorldPoint(float x, float y);
@@ -64,18 +64,18 @@ public:
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-    virtual void OnItemClicked(engine::GameObject* menuItem) = 0;
-    virtual void OnItemPressed(engine::GameObject* menuItem) = 0;
-    virtual void OnItemReleased(engine::GameObject* menuItem) = 0;
-    virtual void OnInnerItemClicked(engine::GameObject* menuItem) = 0;
-    virtual void OnInnerItemPressed(engine::GameObject* menuItem) = 0;
-    virtual void OnInnerItemReleased(engine::GameObject* menuItem) = 0;
+    virtual void OnItemClicked(engine::SceneObject* menuItem) = 0;
+    virtual void OnItemPressed(engine::SceneObject* menuItem) = 0;
+    virtual void OnItemReleased(engine::SceneObject* menuItem) = 0;
+    virtual void OnInnerItemClicked(engine::SceneObject* menuItem) = 0;
+    virtual void OnInnerItemPressed(engine::SceneObject* menuItem) = 0;
+    virtual void OnInnerItemReleased(engine::SceneObject* menuItem) = 0;
 
     Orientation orientation = Orientation::Horizontal;
     ScrollEase scrollEase = ScrollEase::BackOut;
     engine::Ref<engine::RectTransform> scrollRect;
     engine::Ref<engine::RectTransform> scrollRectParent;
-    std::vector<engine::Ref<engine::GameObject>> scrollItems;
+    std::vector<engine::Ref<engine::SceneObject>> scrollItems;
     float spaceBtwObjects = 0;
     float distanceBtwContents = 0;
     engine::Ref<engine::Transform> nearestObjectInCenter;
@@ -110,19 +110,19 @@ protected:
     float _touchTotalTimeThreshold = TouchTotalTimeThreshold;
 
 private:
-    void SetupScoll(const std::vector<engine::GameObject*>& items);
+    void SetupScoll(const std::vector<engine::SceneObject*>& items);
     void HandlePressLogic(engine::Vector2 position);
     void HandleMoveLogic(engine::Vector2 position);
     void MoveParalaxLayer(engine::Vector2 position);
     void GatherTouchMove(engine::Vector2 displacement);
     void HandleReleaseLogic();
-    void MoveToMenuItemOnTap(engine::GameObject* item);
-    void MoveToMenuItem(engine::GameObject* item, bool withAnimation, float speedMove);
-    void PlayScrollSound(engine::GameObject* item);
+    void MoveToMenuItemOnTap(engine::SceneObject* item);
+    void MoveToMenuItem(engine::SceneObject* item, bool withAnimation, float speedMove);
+    void PlayScrollSound(engine::SceneObject* item);
     void MoveContentBy(float worldDistance);
     float AxisOf(engine::Vector3 world) const { return orientation == Orientation::Horizontal ? world.x : world.y; }
     float AxisOf(engine::Vector2 v) const { return orientation == Orientation::Horizontal ? v.x : v.y; }
-    bool IsScrollItem(const engine::GameObject* go) const;
+    bool IsScrollItem(const engine::SceneObject* obj) const;
     int CentredChildIndex() const;
 
     static inline Clock s_clock = nullptr;

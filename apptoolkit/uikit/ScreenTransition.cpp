@@ -2,7 +2,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TargetTweens.h"
@@ -16,12 +16,12 @@ namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 using engine::Color;
 
 namespace {
-engine::GameObject* BuildDefaultBlinds()
+engine::SceneObject* BuildDefaultBlinds()
 {
-    auto* root = engine::GameObject::CreateWith<engine::RectTransform>(ScreenTransition::BlueprintName);
+    auto* root = engine::SceneObject::CreateWith<engine::RectTransform>(ScreenTransition::BlueprintName);
     root->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     root->AddComponent<engine::GraphicRaycaster>();
-    auto* overlay = engine::GameObject::CreateWith<engine::RectTransform>(ScreenTransition::OverlayName,
+    auto* overlay = engine::SceneObject::CreateWith<engine::RectTransform>(ScreenTransition::OverlayName,
                                                                           root->GetTransform());
     static_cast<engine::RectTransform*>(overlay->GetTransform())->Stretch();
     auto* image = overlay->AddComponent<engine::Image>();
@@ -35,7 +35,7 @@ engine::GameObject* BuildDefaultBlinds()
 ScreenTransition* ScreenTransition::Instance()
 {
     if (auto* live = _instance.Get()) return live;
-    engine::GameObject* root = nullptr;
+    engine::SceneObject* root = nullptr;
     if (!engine::Resources::Find(BlueprintName).empty()) {
         if (auto blueprint = engine::Resources::Load<engine::Prefab>(BlueprintName)) root = blueprint->Instantiate();
     }
@@ -57,7 +57,7 @@ void ScreenTransition::Start()
 {
     _instance = this;
     if (auto* canvas = GetComponent<engine::Canvas>()) canvas->SetSortingOrder(SortingOrder);
-    engine::Object::DontDestroyOnLoad(GetGameObject());
+    engine::Object::KeepAcrossSceneLoads(GetSceneObject());
     if (auto* image = ImageForTransition()) {
         switch (originColorToFade) {
         case OriginColorToFade::Black: image->SetColor(Color(0, 0, 0, 0)); break;
@@ -70,7 +70,7 @@ void ScreenTransition::Start()
 engine::Image* ScreenTransition::ImageForTransition() const
 {
     engine::Transform* child = GetTransform()->Find(OverlayName);
-    return child ? child->GetGameObject()->GetComponent<engine::Image>() : nullptr;
+    return child ? child->GetSceneObject()->GetComponent<engine::Image>() : nullptr;
 }
 
 void ScreenTransition::SetEnabled(bool enabled)
@@ -78,14 +78,14 @@ void ScreenTransition::SetEnabled(bool enabled)
     if (auto* image = ImageForTransition()) image->SetRaycastTarget(enabled);
 }
 
-void ScreenTransition::ForceToHide() { GetGameObject()->SetActive(false); }
+void ScreenTransition::ForceToHide() { GetSceneObject()->SetActive(false); }
 
-engine::Coroutine ScreenTransition::ShowBlindsCotask(float duration, std::optional<Color> transitionColor)
+engine::RoutineHandle ScreenTransition::ShowBlindsCotask(float duration, std::optional<Color> transitionColor)
 {
-    return StartCoroutine(ShowBlinds(duration, transitionColor));
+    return StartRoutine(ShowBlinds(duration, transitionColor));
 }
 
-engine::Coroutine ScreenTransition::HideBlindsCotask(float duration) { return StartCoroutine(HideBlinds(duration)); }
+engine::RoutineHandle ScreenTransition::HideBlindsCotask(float duration) { return StartRoutine(HideBlinds(duration)); }
 
 engine::Routine ScreenTransition::ShowBlinds(float duration, std::optional<Color> transitionColor)
 {
@@ -100,7 +100,7 @@ engine::Routine ScreenTransition::ShowBlinds(float duration, std::optional<Color
     // only once the screen is covered.
     if (fade.IsActive()) fade.Complete();
     s_onFadeOut.Raise();
-    if (s_autoMode) StartCoroutine(HideBlinds(duration));
+    if (s_autoMode) StartRoutine(HideBlinds(duration));
 }
 
 engine::Routine ScreenTransition::HideBlinds(float duration)

@@ -18,7 +18,7 @@ enum class OriginColorToFade { Black = 0, White = 1, Custom = 2 };
 // The toolkit's full-screen blinds: one overlay that covers the app, announces the covered
 // moment through OnFadeOut (callers swap content then) and uncovers it. It loads nothing and
 // blocks input while it covers.
-class ScreenTransition : public engine::MonoBehaviour {
+class ScreenTransition : public engine::Behaviour {
 public:
     static constexpr const char* BlueprintName = "ScreenTransitionCanvas";
     static constexpr const char* ControllerName = "[=ScreenTransition= Controller]";
@@ -30,8 +30,8 @@ public:
     static bool AutoMode() { return s_autoMode; }
     static engine::EventAccessor<> OnFadeOut() { return engine::EventAccessor<>(s_onFadeOut); }
 
-    engine::Coroutine ShowBlindsCotask(float duration, std::optional<engine::Color> transitionColor = std::nullopt);
-    engine::Coroutine HideBlindsCotask(float duration);
+    engine::RoutineHandle ShowBlindsCotask(float duration, std::optional<engine::Color> transitionColor = std::nullopt);
+    engine::RoutineHandle HideBlindsCotask(float duration);
     engine::Routine ShowBlinds(float duration, std::optional<engine::Color> transitionColor = std::nullopt);
     engine::Routine HideBlinds(float duration);
     // Whether the overlay catches input.

@@ -1,7 +1,7 @@
 #include "apptoolkit/uikit/SwipeableGallery.h"
 
 #include "engine/assets/Instantiate.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Sprite.h"
@@ -21,12 +21,12 @@ void SwipeableGallery::Awake()
     Build();
 }
 
-std::vector<engine::GameObject*> SwipeableGallery::Pages() const
+std::vector<engine::SceneObject*> SwipeableGallery::Pages() const
 {
-    std::vector<engine::GameObject*> pages;
+    std::vector<engine::SceneObject*> pages;
     if (!_container) return pages;
     for (engine::Transform* child : _container->Children())
-        if (!child->GetGameObject()->IsDestroying()) pages.push_back(child->GetGameObject());
+        if (!child->GetSceneObject()->IsDestroying()) pages.push_back(child->GetSceneObject());
     return pages;
 }
 
@@ -35,7 +35,7 @@ void SwipeableGallery::SetContent(const std::vector<std::shared_ptr<engine::Text
     if (_container) {
         // Every page but the template goes, from the last down to the second.
         for (int i = _container->ChildCount() - 1; i >= 1; --i)
-            engine::Object::DestroyImmediate(_container->GetChild(i)->GetGameObject());
+            engine::Object::DestroyImmediate(_container->GetChild(i)->GetSceneObject());
     }
     _images.clear();
     for (const auto& texture : content) {
@@ -57,7 +57,7 @@ void SwipeableGallery::Build()
     pages.push_back(_images.front());
     _images = pages;
 
-    engine::GameObject* page = _container->GetChild(0)->GetGameObject();
+    engine::SceneObject* page = _container->GetChild(0)->GetSceneObject();
     const Vector3 origin = page->GetTransform()->LocalPosition();
     for (size_t i = 0; i < _images.size(); ++i) {
         if (i == 0) {
@@ -70,7 +70,7 @@ void SwipeableGallery::Build()
             }
             continue;
         }
-        engine::GameObject* clone = engine::Instantiate(page, _container.Get());
+        engine::SceneObject* clone = engine::Instantiate(page, _container.Get());
         if (!clone) continue;
         if (auto* image = clone->GetComponent<engine::Image>()) image->SetSprite(_images[i]);
         clone->GetTransform()->SetLocalPosition(origin + Vector3{_stepWidth * float(i), 0, 0});
@@ -149,8 +149,8 @@ void SwipeableGallery::AfterStep()
 void SwipeableGallery::ResetSize()
 {
     if (auto* rect = dynamic_cast<engine::RectTransform*>(GetTransform())) rect->SetSizeDelta(_size);
-    GetGameObject()->SetActive(!GetGameObject()->ActiveSelf());
-    GetGameObject()->SetActive(!GetGameObject()->ActiveSelf());
+    GetSceneObject()->SetActive(!GetSceneObject()->ActiveSelf());
+    GetSceneObject()->SetActive(!GetSceneObject()->ActiveSelf());
 }
 
 } // namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern

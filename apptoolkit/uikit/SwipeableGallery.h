@@ -9,7 +9,7 @@
 
 namespace engine {
 class Button;
-class GameObject;
+class SceneObject;
 class Sprite;
 class Texture2D;
 class Transform;
@@ -20,10 +20,10 @@ namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 // A row of pictures shown one at a time, stepped left and right with an endless wrap. Two extra
 // pages (a copy of the last picture before the first, of the first after the last) let a step
 // past either end slide on and then jump to its twin.
-class SwipeableGallery : public engine::MonoBehaviour {
+class SwipeableGallery : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> _container;
-    engine::Ref<engine::GameObject> _navigation;
+    engine::Ref<engine::SceneObject> _navigation;
     bool _hasNavigation = true;
     bool _isScalable = false;
     engine::Ease _transitionEase = engine::Ease::OutSine;
@@ -39,7 +39,7 @@ public:
     bool IsMoving() const { return _isMoving; }
     float StepWidth() const { return _stepWidth; }
     // The page objects, template first.
-    std::vector<engine::GameObject*> Pages() const;
+    std::vector<engine::SceneObject*> Pages() const;
 
     const char* TypeName() const override { return "SwipeableGallery"; }
     template <class V>

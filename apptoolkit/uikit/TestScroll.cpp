@@ -1,7 +1,7 @@
 #include "apptoolkit/uikit/TestScroll.h"
 
 #include "engine/assets/Prefab.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 
 #include <vector>
@@ -9,7 +9,7 @@
 namespace PelloMi {
 
 namespace {
-void LogItem(engine::GameObject* menuItem)
+void LogItem(engine::SceneObject* menuItem)
 {
     engine::Log::Info(std::string("menu item: ") + (menuItem ? menuItem->Name() : std::string()));
 }
@@ -17,7 +17,7 @@ void LogItem(engine::GameObject* menuItem)
 
 void TestScroll::Start()
 {
-    std::vector<engine::GameObject*> items;
+    std::vector<engine::SceneObject*> items;
     if (menuItemblueprint) {
         for (int i = 0; i < ItemCount; ++i)
             if (auto* copy = menuItemblueprint->Instantiate()) items.push_back(copy);
@@ -28,8 +28,8 @@ void TestScroll::Start()
     SetTouchEnabled(true);
 }
 
-void TestScroll::OnItemClicked(engine::GameObject* menuItem) { LogItem(menuItem); }
+void TestScroll::OnItemClicked(engine::SceneObject* menuItem) { LogItem(menuItem); }
 
-void TestScroll::OnInnerItemClicked(engine::GameObject* menuItem) { LogItem(menuItem); }
+void TestScroll::OnInnerItemClicked(engine::SceneObject* menuItem) { LogItem(menuItem); }
 
 } // namespace PelloMi

@@ -17,12 +17,12 @@ public:
 
     std::shared_ptr<engine::Prefab> menuItemblueprint;
 
-    void OnItemClicked(engine::GameObject* menuItem) override;
-    void OnItemPressed(engine::GameObject*) override {}
-    void OnItemReleased(engine::GameObject*) override {}
-    void OnInnerItemClicked(engine::GameObject* menuItem) override;
-    void OnInnerItemPressed(engine::GameObject*) override {}
-    void OnInnerItemReleased(engine::GameObject*) override {}
+    void OnItemClicked(engine::SceneObject* menuItem) override;
+    void OnItemPressed(engine::SceneObject*) override {}
+    void OnItemReleased(engine::SceneObject*) override {}
+    void OnInnerItemClicked(engine::SceneObject* menuItem) override;
+    void OnInnerItemPressed(engine::SceneObject*) override {}
+    void OnInnerItemReleased(engine::SceneObject*) override {}
 
     const char* TypeName() const override { return "TestScroll"; }
     template <class V>

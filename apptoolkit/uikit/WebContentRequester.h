@@ -10,7 +10,7 @@ namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 // content server and a POST of JSON. Each call returns at once; the outcome arrives as one of
 // the events, on the frame thread. Requests are not cancelled; several may run at once.
 // Log lines name the address (without its query) and sizes only, never bodies.
-class WebContentRequester : public engine::MonoBehaviour {
+class WebContentRequester : public engine::Behaviour {
 public:
     PelloMi::StringKernEvent _onRequestSuccess;
     PelloMi::CustomKernEvent _onRequestFail;

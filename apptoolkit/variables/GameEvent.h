@@ -25,7 +25,7 @@ private:
 };
 
 // Answers a GameEvent with an editor-wired response while enabled.
-class GameEventListener : public engine::MonoBehaviour {
+class GameEventListener : public engine::Behaviour {
 public:
     std::shared_ptr<GameEvent> _event;
     engine::Event<> _response;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace engine { class Texture2D; class GameObject; }
+namespace engine { class Texture2D; class SceneObject; }
 
 namespace PelloMi {
 
@@ -59,7 +59,7 @@ public:
 };
 class Texture2DVariable : public TypedVariable<std::shared_ptr<engine::Texture2D>, Texture2DVariable> {};
 // An object template (prefab) reference.
-class BlueprintVariable : public TypedVariable<std::shared_ptr<engine::GameObject>, BlueprintVariable> {};
+class BlueprintVariable : public TypedVariable<std::shared_ptr<engine::SceneObject>, BlueprintVariable> {};
 
 class IntVariable : public TypedVariable<int32_t, IntVariable> {
 public:

@@ -1,14 +1,14 @@
 #include "../games/fakes_1/module/FakeFinishGame.h"
 
-#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetDelivery.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/AssetBundle.h"
-#include "engine/net/Caching.h"
+#include "engine/net/BundleCache.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
@@ -46,10 +46,10 @@ protected:
         GameContents::Fakes::Register(engine->GetRegistry());
         Resources::SetRootPath(fs::path(VELMORA_BINARY_DIR) / "resources");
         UseServer("file://" + kServer.string());
-        Addressables::SetPlaceholder("PelloMi.FetchablesWrapper.MECHANICS_GAME", "fakes");
-        Addressables::SetPlaceholder("PelloMi.FetchablesWrapper.GAME_ID", "fakes_1");
-        cache = Caching::AddCache(dataDir / "Httx" / "BundlesCache");
-        Caching::SetCurrentCacheForWriting(cache);
+        AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.MECHANICS_GAME", "fakes");
+        AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.GAME_ID", "fakes_1");
+        cache = BundleCache::AddCache(dataDir / "Httx" / "BundlesCache");
+        BundleCache::SetCurrentCacheForWriting(cache);
         g_finishes = 0;
         GameEventManager::OnFinish().Add(&CountFinish);
     }
@@ -61,8 +61,8 @@ protected:
     void UseServer(const std::string& base)
     {
         server = base;
-        Addressables::SetPlaceholder("PelloMi.FetchablesWrapper.BASE_URL", base);
-        Addressables::ClearCachedPlaceholderValues();
+        AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.BASE_URL", base);
+        AssetDelivery::ClearCachedPlaceholderValues();
     }
     template <class T>
     void Wait(const AsyncOperationHandle<T>& handle)
@@ -81,7 +81,7 @@ protected:
     // Catalog, download size, dependency download with progress, scene by key, tap, unload.
     void PlayThrough()
     {
-        auto catalog = Addressables::LoadContentCatalogAsync(CatalogUrl());
+        auto catalog = AssetDelivery::LoadContentCatalogAsync(CatalogUrl());
         Wait(catalog);
         ASSERT_EQ(catalog.Status(), AsyncOperationStatus::Succeeded) << catalog.OperationException();
         auto locator = catalog.Result();
@@ -98,12 +98,12 @@ protected:
             }
         }
 
-        auto size = Addressables::GetDownloadSizeAsync(sceneKey);
+        auto size = AssetDelivery::GetDownloadSizeAsync(sceneKey);
         Wait(size);
         ASSERT_EQ(size.Status(), AsyncOperationStatus::Succeeded);
         EXPECT_EQ(size.Result(), BundleBytes());
 
-        auto download = Addressables::DownloadDependenciesAsync(sceneKey);
+        auto download = AssetDelivery::DownloadDependenciesAsync(sceneKey);
         std::vector<float> fractions;
         while (!download.IsDone() && fractions.size() < 2'000'000) {
             Step();
@@ -115,25 +115,25 @@ protected:
         EXPECT_EQ(download.GetDownloadStatus().TotalBytes, BundleBytes());
         download.Release();
         for (auto* name : {"fakes_1_scenes_all.bundle", "fakes_1_assets_all.bundle"}) {
-            EXPECT_FALSE(Caching::GetCachedVersions(name).empty()) << name;
+            EXPECT_FALSE(BundleCache::GetCachedVersions(name).empty()) << name;
         }
-        auto after = Addressables::GetDownloadSizeAsync(sceneKey);
+        auto after = AssetDelivery::GetDownloadSizeAsync(sceneKey);
         Wait(after);
         EXPECT_EQ(after.Result(), 0);
 
-        auto scene = Addressables::LoadSceneAsync(sceneKey, LoadSceneMode::Single);
+        auto scene = AssetDelivery::LoadSceneAsync(sceneKey, LoadSceneMode::Single);
         Wait(scene);
         ASSERT_EQ(scene.Status(), AsyncOperationStatus::Succeeded) << scene.OperationException();
         Scene* loaded = scene.Result().GetScene();
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->Name(), "Main");
         EXPECT_EQ(SceneManager::GetActiveScene(), loaded);
-        EXPECT_TRUE(GameObject::Find("Main Camera"));
-        auto* game = GameObject::FindObjectOfType<Fakes>();
+        EXPECT_TRUE(SceneObject::Find("Main Camera"));
+        auto* game = SceneObject::FindObjectOfType<Fakes>();
         ASSERT_TRUE(game);
         ASSERT_TRUE(game->_templateData);
         EXPECT_EQ(game->_templateData->id, "fakes_1");
-        EXPECT_EQ(Addressables::LoadedBundleCount(), 2);
+        EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 2);
         Step(2);
         EXPECT_TRUE(log->Contains("Game Type: fakes : fakes_1"));
 
@@ -143,14 +143,14 @@ protected:
         Step(2);
         EXPECT_EQ(g_finishes, 1);
 
-        auto unload = Addressables::UnloadSceneAsync(scene);
+        auto unload = AssetDelivery::UnloadSceneAsync(scene);
         Wait(unload);
         EXPECT_EQ(unload.Status(), AsyncOperationStatus::Succeeded);
         EXPECT_EQ(SceneManager::GetSceneByName("Main"), nullptr);
-        EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+        EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 0);
         EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
-        Addressables::RemoveResourceLocator(locator);
-        EXPECT_TRUE(Addressables::Locate(sceneKey).empty());
+        AssetDelivery::RemoveResourceLocator(locator);
+        EXPECT_TRUE(AssetDelivery::Locate(sceneKey).empty());
     }
 
     Cache cache;
@@ -194,10 +194,10 @@ TEST_F(FakesGameTest, ACachedGameNeedsNoDownloadAfterARestart)
     PlayThrough();
     RestartEngine();
     GameContents::Fakes::Register(engine->GetRegistry());
-    Caching::SetCurrentCacheForWriting(Caching::AddCache(dataDir / "Httx" / "BundlesCache"));
-    auto catalog = Addressables::LoadContentCatalogAsync(CatalogUrl());
+    BundleCache::SetCurrentCacheForWriting(BundleCache::AddCache(dataDir / "Httx" / "BundlesCache"));
+    auto catalog = AssetDelivery::LoadContentCatalogAsync(CatalogUrl());
     Wait(catalog);
-    auto size = Addressables::GetDownloadSizeAsync("Assets/GameContents/Fakes/fakes_1/Scenes/Main.kern");
+    auto size = AssetDelivery::GetDownloadSizeAsync("Assets/GameContents/Fakes/fakes_1/Scenes/Main.kern");
     Wait(size);
     EXPECT_EQ(size.Result(), 0);
 }
@@ -205,9 +205,9 @@ TEST_F(FakesGameTest, ACachedGameNeedsNoDownloadAfterARestart)
 #if VELMORA_FAKES_TEST_WITH_INPUT
 TEST_F(FakesGameTest, ATouchOnTheScreenFinishesTheGame)
 {
-    auto catalog = Addressables::LoadContentCatalogAsync(CatalogUrl());
+    auto catalog = AssetDelivery::LoadContentCatalogAsync(CatalogUrl());
     Wait(catalog);
-    auto scene = Addressables::LoadSceneAsync("Assets/GameContents/Fakes/fakes_1/Scenes/Main.kern", LoadSceneMode::Single);
+    auto scene = AssetDelivery::LoadSceneAsync("Assets/GameContents/Fakes/fakes_1/Scenes/Main.kern", LoadSceneMode::Single);
     Wait(scene);
     ASSERT_EQ(scene.Status(), AsyncOperationStatus::Succeeded) << scene.OperationException();
     Step(3);
@@ -216,54 +216,54 @@ TEST_F(FakesGameTest, ATouchOnTheScreenFinishesTheGame)
     ASSERT_TRUE(StepUntil([] { return g_finishes > 0; }, 60));
     Step(10);
     EXPECT_EQ(g_finishes, 1);
-    EXPECT_TRUE(GameObject::FindObjectOfType<Fakes>()->IsFinished());
+    EXPECT_TRUE(SceneObject::FindObjectOfType<Fakes>()->IsFinished());
 }
 #endif
 
 TEST_F(FakesGameTest, MissingCatalogsAndKeysFailWithAReason)
 {
-    auto missing = Addressables::LoadContentCatalogAsync(server + "/fakes/nothing/" + kPlatform + "/nothing.json");
+    auto missing = AssetDelivery::LoadContentCatalogAsync(server + "/fakes/nothing/" + kPlatform + "/nothing.json");
     Wait(missing);
     EXPECT_EQ(missing.Status(), AsyncOperationStatus::Failed);
     EXPECT_THAT(missing.OperationException(), ::testing::HasSubstr("Unable to load content catalog"));
-    auto size = Addressables::GetDownloadSizeAsync("no such key");
+    auto size = AssetDelivery::GetDownloadSizeAsync("no such key");
     Wait(size);
     EXPECT_EQ(size.Status(), AsyncOperationStatus::Failed);
     EXPECT_THAT(size.OperationException(), ::testing::HasSubstr("No location found for key \"no such key\""));
-    auto scene = Addressables::LoadSceneAsync("no such key", LoadSceneMode::Single);
+    auto scene = AssetDelivery::LoadSceneAsync("no such key", LoadSceneMode::Single);
     Wait(scene);
     EXPECT_EQ(scene.Status(), AsyncOperationStatus::Failed);
 }
 
 TEST_F(FakesGameTest, AssetsLoadAndReleaseByKey)
 {
-    auto catalog = Addressables::LoadContentCatalogAsync(CatalogUrl());
+    auto catalog = AssetDelivery::LoadContentCatalogAsync(CatalogUrl());
     Wait(catalog);
-    auto data = Addressables::LoadAssetAsync<GameTemplateData>("fakes_1/GameTemplateData.asset");
+    auto data = AssetDelivery::LoadAssetAsync<GameTemplateData>("fakes_1/GameTemplateData.asset");
     Wait(data);
     ASSERT_EQ(data.Status(), AsyncOperationStatus::Succeeded) << data.OperationException();
     EXPECT_EQ(data.Result()->mechanics, "fakes");
-    EXPECT_EQ(Addressables::LoadedBundleCount(), 1); // only the bundle that holds it
-    auto again = Addressables::LoadAssetAsync<GameTemplateData>("fakes_1/GameTemplateData.asset");
+    EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 1); // only the bundle that holds it
+    auto again = AssetDelivery::LoadAssetAsync<GameTemplateData>("fakes_1/GameTemplateData.asset");
     Wait(again);
     EXPECT_EQ(again.Result(), data.Result());
 #if VELMORA_NET_WITH_RENDER
-    auto picture = Addressables::LoadAssetAsync<Texture2D>("fakes_1/Textures/background.png");
+    auto picture = AssetDelivery::LoadAssetAsync<Texture2D>("fakes_1/Textures/background.png");
     Wait(picture);
     ASSERT_EQ(picture.Status(), AsyncOperationStatus::Succeeded) << picture.OperationException();
     EXPECT_EQ(picture.Result()->Width(), 16);
     picture.Release();
 #endif
     data.Release();
-    EXPECT_EQ(Addressables::LoadedBundleCount(), 1); // still held by the second load
+    EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 1); // still held by the second load
     again.Release();
-    EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+    EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 0);
     again.Release(); // a second release only logs
     EXPECT_TRUE(log->Contains(LogLevel::Error, "already released"));
 
     std::string text;
     auto body = [&]() -> Task<> {
-        auto handle = Addressables::LoadAssetAsync<GameTemplateData>("fakes_1/GameTemplateData.asset");
+        auto handle = AssetDelivery::LoadAssetAsync<GameTemplateData>("fakes_1/GameTemplateData.asset");
         auto value = co_await handle.ToTask();
         text = value->id;
         handle.Release();

@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -124,7 +124,7 @@ bool Animation::Play(const std::string& name, PlayMode)
         state->_enabled = true;
         state->_time = 0;
         state->_eventCursor = -1;
-        if (state->_clip && GetGameObject()) state->_clip->SampleAnimation(*GetGameObject(), 0, state->_weight);
+        if (state->_clip && GetSceneObject()) state->_clip->SampleAnimation(*GetSceneObject(), 0, state->_weight);
     }
     if (Engine::HasCurrent() && IsActiveAndEnabled()) AnimationSystem::Get().Add(this);
     return true;
@@ -172,17 +172,17 @@ void Animation::Rewind(const std::string& name)
 
 void Animation::Sample()
 {
-    GameObject* go = GetGameObject();
-    if (!go) return;
+    SceneObject* obj = GetSceneObject();
+    if (!obj) return;
     for (auto& s : _states)
         if (s->_enabled && s->_clip)
-            s->_clip->SampleAnimation(*go, float(WrapClipTime(s->_time, s->Length(), ModeOf(*s))), s->_weight);
+            s->_clip->SampleAnimation(*obj, float(WrapClipTime(s->_time, s->Length(), ModeOf(*s))), s->_weight);
 }
 
 void Animation::Step(float dt)
 {
-    GameObject* go = GetGameObject();
-    if (!go) return;
+    SceneObject* obj = GetSceneObject();
+    if (!obj) return;
     SyncClips();
     struct Pending {
         AnimationClipPtr clip;
@@ -202,18 +202,18 @@ void Animation::Step(float dt)
                           [&](const AnimationEvent& e) { events.push_back({s->_clip, e}); });
         s->_eventCursor = until;
         if (ended) {
-            clip.SampleAnimation(*go, float(length), s->_weight);
+            clip.SampleAnimation(*obj, float(length), s->_weight);
             s->_enabled = false;
             s->_time = 0;
         } else {
-            clip.SampleAnimation(*go, float(WrapClipTime(s->_time, length, mode)), s->_weight);
+            clip.SampleAnimation(*obj, float(WrapClipTime(s->_time, length, mode)), s->_weight);
         }
     }
     // Events run last: they may stop, replay or destroy this component.
     Ref<Animation> self(this);
     for (auto& p : events) {
         if (!self) return;
-        p.clip->SendEvent(*go, p.event);
+        p.clip->SendEvent(*obj, p.event);
     }
 }
 

@@ -13,7 +13,7 @@ enum class PlayMode { StopSameLayer, StopAll };
 // The legacy clip player: named clips, one playing at a time. Play of a clip that already plays
 // lets it go on (no rewind). A clip that plays Once (the default) stops at its end, keeping its
 // last pose; Loop and PingPong play until stopped; ClampForever holds the end and stays playing.
-class Animation : public MonoBehaviour {
+class Animation : public Behaviour {
 public:
     Animation();
     ~Animation() override;

@@ -3,7 +3,7 @@
 #include "engine/anim/JsonHelpers.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -27,14 +27,14 @@ using PropertyMap = std::map<std::string, Property>;
 
 Property TransformAxis(Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3), int axis)
 {
-    return {[=](GameObject& go, float& out) {
-                out = (go.GetTransform()->*get)()[axis];
+    return {[=](SceneObject& obj, float& out) {
+                out = (obj.GetTransform()->*get)()[axis];
                 return true;
             },
-            [=](GameObject& go, float v) {
-                Vector3 value = (go.GetTransform()->*get)();
+            [=](SceneObject& obj, float v) {
+                Vector3 value = (obj.GetTransform()->*get)();
                 value[axis] = v;
-                (go.GetTransform()->*set)(value);
+                (obj.GetTransform()->*set)(value);
             }};
 }
 
@@ -50,11 +50,11 @@ PropertyMap& Properties()
             m[std::string("localEulerAngles.") + axes[i]] =
                 TransformAxis(&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles, i);
         }
-        m["active"] = {[](GameObject& go, float& out) {
-                           out = go.ActiveSelf() ? 1.0f : 0.0f;
+        m["active"] = {[](SceneObject& obj, float& out) {
+                           out = obj.ActiveSelf() ? 1.0f : 0.0f;
                            return true;
                        },
-                       [](GameObject& go, float v) { go.SetActive(v > 0.5f); }};
+                       [](SceneObject& obj, float v) { obj.SetActive(v > 0.5f); }};
         return m;
     }();
     return map;
@@ -117,15 +117,15 @@ void AnimationClip::RegisterProperty(const std::string& property, Getter getter,
     Properties()[property] = {std::move(getter), std::move(setter)};
 }
 
-void AnimationClip::SampleAnimation(GameObject& root, float time, float weight) const
+void AnimationClip::SampleAnimation(SceneObject& root, float time, float weight) const
 {
     if (weight <= 0) return;
     for (const auto& b : _bindings) {
-        GameObject* target = &root;
+        SceneObject* target = &root;
         if (!b.path.empty()) {
             Transform* t = root.GetTransform()->Find(b.path);
             if (!t) continue;
-            target = t->GetGameObject();
+            target = t->GetSceneObject();
         }
         const Property* prop = nullptr;
         {
@@ -167,13 +167,13 @@ void AnimationClip::ForEachEvent(double from, double to, bool loop,
     }
 }
 
-void AnimationClip::SendEvent(GameObject& target, const AnimationEvent& event) const
+void AnimationClip::SendEvent(SceneObject& target, const AnimationEvent& event) const
 {
     const AnimationEvent* outer = g_currentEvent;
     g_currentEvent = &event;
     bool found = false;
     try {
-        for (auto* b : target.GetComponents<MonoBehaviour>())
+        for (auto* b : target.GetComponents<Behaviour>())
             if (b->IsAlive() && !b->IsDestroying()) found |= b->CallMethod(event.functionName);
     } catch (const std::exception& e) {
         Log::Error("AnimationEvent '" + event.functionName + "' failed: " + e.what());

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 // Curves on properties of an object and its children, and events on a time line. Clips are
 // shared assets. Properties are named ("localPosition.x", "localScale.y", "localEulerAngles.z",
@@ -24,8 +24,8 @@ public:
         std::string property; // registered property name
         AnimationCurve curve;
     };
-    using Getter = std::function<bool(GameObject&, float&)>;
-    using Setter = std::function<void(GameObject&, float)>;
+    using Getter = std::function<bool(SceneObject&, float&)>;
+    using Setter = std::function<void(SceneObject&, float)>;
 
     explicit AnimationClip(std::string name = "", float length = 0);
 
@@ -56,13 +56,13 @@ public:
 
     // Applies the curves at `time` to `root` and its children; with `weight` < 1 each value moves
     // that far from the current one.
-    void SampleAnimation(GameObject& root, float time, float weight = 1.0f) const;
+    void SampleAnimation(SceneObject& root, float time, float weight = 1.0f) const;
 
     // Calls `f(event)` for every event between two play times (seconds since the play began):
     // after `from` and up to `to`; `from` < 0 includes events at 0. Looping plays repeat the events.
     void ForEachEvent(double from, double to, bool loop, const std::function<void(const AnimationEvent&)>& f) const;
     // Delivers an event to the behaviours of `target`; a missing receiver is logged once per clip.
-    void SendEvent(GameObject& target, const AnimationEvent& event) const;
+    void SendEvent(SceneObject& target, const AnimationEvent& event) const;
 
     static void RegisterProperty(const std::string& property, Getter getter, Setter setter);
 

@@ -4,7 +4,7 @@
 namespace engine {
 
 // A call placed on a clip's time line: the named operation (registered with
-// MonoBehaviour::RegisterMethod) is called on every behaviour of the animated object that has it.
+// Behaviour::RegisterMethod) is called on every behaviour of the animated object that has it.
 struct AnimationEvent {
     float time = 0;
     std::string functionName;

@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -550,8 +550,8 @@ void Animator::StepLayer(int layer, double dt, std::vector<PendingEvent>& events
 
 void Animator::ApplyCurves()
 {
-    GameObject* go = GetGameObject();
-    if (!go) return;
+    SceneObject* obj = GetSceneObject();
+    if (!obj) return;
     for (size_t l = 0; l < _layers.size(); ++l) {
         const LayerRun& run = _layers[l];
         auto sample = [&](const Slot& slot, float weight) {
@@ -560,7 +560,7 @@ void Animator::ApplyCurves()
             if (!s.clip || s.clip->Bindings().empty()) return;
             double length = s.clip->Length();
             double t = s.Loops() ? WrapClipTime(slot.time, length, WrapMode::Loop) : std::clamp(slot.time, 0.0, length);
-            s.clip->SampleAnimation(*go, float(t), weight);
+            s.clip->SampleAnimation(*obj, float(t), weight);
         };
         sample(run.current, run.weight);
         if (run.next.state >= 0) {
@@ -586,10 +586,10 @@ void Animator::Step(float dt)
     }
     // Clip events go last: they may change or destroy this animator.
     Ref<Animator> self(this);
-    GameObject* go = GetGameObject();
+    SceneObject* obj = GetSceneObject();
     for (auto& p : events) {
-        if (!self || !go) return;
-        p.clip->SendEvent(*go, p.event);
+        if (!self || !obj) return;
+        p.clip->SendEvent(*obj, p.event);
     }
 }
 

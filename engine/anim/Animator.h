@@ -13,7 +13,7 @@ namespace engine {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
 
-// Runs a controller's state machine on its game object, once per frame after Update (the
+// Runs a controller's state machine on its scene object, once per frame after Update (the
 // animation system steps it while it is enabled). In each frame and layer: a pending Play is
 // applied, time advances (a state does not advance in the frame it was entered), clip events
 // fire, state behaviours get Update, then transitions are tested in order (any-state ones
@@ -21,7 +21,7 @@ enum class AnimatorUpdateMode { Normal, UnscaledTime };
 // it ends (both in one frame for a zero duration). Triggers stay set until a transition uses
 // them. Enabling the animator again starts its layers from their default states; parameters keep
 // their values.
-class Animator : public MonoBehaviour {
+class Animator : public Behaviour {
 public:
     Animator();
     ~Animator() override;

@@ -2,8 +2,8 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -33,8 +33,8 @@ void ParticleSystem::SetRandomSeed(uint32_t seed)
 
 std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) const
 {
-    if (!withChildren || !GetGameObject()) return {const_cast<ParticleSystem*>(this)};
-    auto all = GetGameObject()->GetComponentsInChildren<ParticleSystem>(true);
+    if (!withChildren || !GetSceneObject()) return {const_cast<ParticleSystem*>(this)};
+    auto all = GetSceneObject()->GetComponentsInChildren<ParticleSystem>(true);
     if (std::find(all.begin(), all.end(), this) == all.end()) all.insert(all.begin(), const_cast<ParticleSystem*>(this));
     return all;
 }
@@ -119,14 +119,14 @@ bool ParticleSystem::IsAlive(bool withChildren) const
 Color ParticleSystem::ParticleColor(const Particle& p) const
 {
     if (!_lifetime.colorEnabled || p.startLifetime <= 0) return p.startColor;
-    float t = Mathf::Clamp01(p.Age() / p.startLifetime);
+    float t = Maths::Clamp01(p.Age() / p.startLifetime);
     return p.startColor * Color::LerpUnclamped(_lifetime.colorStart, _lifetime.colorEnd, t);
 }
 
 float ParticleSystem::ParticleSize(const Particle& p) const
 {
     if (!_lifetime.sizeEnabled || p.startLifetime <= 0) return p.startSize;
-    return p.startSize * _lifetime.size.Evaluate(Mathf::Clamp01(p.Age() / p.startLifetime));
+    return p.startSize * _lifetime.size.Evaluate(Maths::Clamp01(p.Age() / p.startLifetime));
 }
 
 void ParticleSystem::EmitOne()
@@ -136,7 +136,7 @@ void ParticleSystem::EmitOne()
     Particle p;
     Vector3 dir = Vector3::Forward();
     if (_shape.enabled) {
-        float angle = unit(_rng) * 2 * Mathf::PI;
+        float angle = unit(_rng) * 2 * Maths::PI;
         float r = std::sqrt(unit(_rng)) * _shape.radius;
         switch (_shape.shapeType) {
         case ParticleSystemShapeType::Sphere: {
@@ -152,7 +152,7 @@ void ParticleSystem::EmitOne()
             break;
         case ParticleSystemShapeType::Cone: {
             p.position = {std::cos(angle) * r, std::sin(angle) * r, 0};
-            float spread = std::tan(Mathf::Clamp(_shape.angle, 0.0f, 89.0f) * Mathf::Deg2Rad);
+            float spread = std::tan(Maths::Clamp(_shape.angle, 0.0f, 89.0f) * Maths::Deg2Rad);
             float lean = _shape.radius > 0 ? r / _shape.radius : 0.0f;
             dir = Vector3(std::cos(angle) * spread * lean, std::sin(angle) * spread * lean, 1).Normalized();
             break;
@@ -236,15 +236,15 @@ void ParticleSystem::Stopped()
     _state = State::Stopped;
     _emitting = false;
     _time = 0;
-    GameObject* go = GetGameObject();
-    if (!go) return;
+    SceneObject* obj = GetSceneObject();
+    if (!obj) return;
     switch (_main.stopAction) {
     case ParticleSystemStopAction::None: break;
     case ParticleSystemStopAction::Callback:
-        for (auto* b : go->GetComponents<MonoBehaviour>()) b->CallMethod("OnParticleSystemStopped");
+        for (auto* b : obj->GetComponents<Behaviour>()) b->CallMethod("OnParticleSystemStopped");
         break;
-    case ParticleSystemStopAction::Disable: go->SetActive(false); break;
-    case ParticleSystemStopAction::Destroy: Object::Destroy(go); break;
+    case ParticleSystemStopAction::Disable: obj->SetActive(false); break;
+    case ParticleSystemStopAction::Destroy: Object::Destroy(obj); break;
     }
 }
 

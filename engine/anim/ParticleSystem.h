@@ -126,7 +126,7 @@ struct Particle {
 // system plays from Play until it has stopped emitting and its last particle died, so IsAlive
 // answers from the particles that really live. Children are the particle systems below its
 // object in the hierarchy.
-class ParticleSystem : public MonoBehaviour {
+class ParticleSystem : public Behaviour {
 public:
     ParticleSystem();
     ~ParticleSystem() override;

@@ -1,15 +1,15 @@
 #include "engine/anim/Skeleton.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 
 #include <cmath>
 
 namespace engine {
 
 namespace {
-float CosDeg(float d) { return std::cos(d * Mathf::Deg2Rad); }
-float SinDeg(float d) { return std::sin(d * Mathf::Deg2Rad); }
+float CosDeg(float d) { return std::cos(d * Maths::Deg2Rad); }
+float SinDeg(float d) { return std::sin(d * Maths::Deg2Rad); }
 } // namespace
 
 void Bone::SetToSetupPose()
@@ -23,7 +23,7 @@ void Bone::SetToSetupPose()
     _shearY = _data->shearY;
 }
 
-float Bone::WorldRotationX() const { return std::atan2(_c, _a) * Mathf::Rad2Deg; }
+float Bone::WorldRotationX() const { return std::atan2(_c, _a) * Maths::Rad2Deg; }
 
 Vector2 Bone::WorldToLocal(Vector2 world) const
 {

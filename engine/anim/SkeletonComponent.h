@@ -8,7 +8,7 @@ namespace engine {
 
 // A skeleton in the world, stepped in Update. The renderer draws its attachments (skeleton
 // units are the object's local units) among the sprites, by its sorting layer and order.
-class SkeletonComponent : public MonoBehaviour, public SkeletonDriver {
+class SkeletonComponent : public Behaviour, public SkeletonDriver {
 public:
     ~SkeletonComponent() override;
 

@@ -1,6 +1,6 @@
 #include "engine/anim/UIParticle.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ namespace engine {
 
 std::vector<ParticleSystem*> UIParticle::Systems() const
 {
-    return GetGameObject() ? GetGameObject()->GetComponentsInChildren<ParticleSystem>(true)
+    return GetSceneObject() ? GetSceneObject()->GetComponentsInChildren<ParticleSystem>(true)
                            : std::vector<ParticleSystem*>{};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/FieldVisitor.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 
 // Finds assets named in documents ({"asset": "<key>"}) by key and type.
@@ -22,7 +22,7 @@ public:
     virtual std::shared_ptr<void> ResolveAsset(const std::string& key, std::type_index type, std::string& error) = 0;
 };
 
-// Addressables first (assets of the loaded content catalogs), then the packed resources.
+// AssetDelivery first (assets of the loaded content catalogs), then the packed resources.
 IAssetResolver* DefaultAssetResolver();
 
 // Process-wide tables of the asset layer, filled at start-up: how bytes become assets of a type

@@ -58,7 +58,7 @@ struct OperationState : OperationStateBase {
 
 } // namespace detail
 
-// An operation of the asset-delivery system (Addressables). Copies share one operation;
+// An operation of the asset-delivery system (AssetDelivery). Copies share one operation;
 // Release gives up what it holds (once per Acquire, the first reference coming with it).
 // A failure is a status with an error text, never an exception, except from ToTask().
 template <class T>

@@ -3,7 +3,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
@@ -299,18 +299,18 @@ namespace {
 bool SetReference(ReferenceField& field, Object* target)
 {
     if (field.set(field.slot, target)) return true;
-    if (auto* go = dynamic_cast<GameObject*>(target)) {
-        for (auto& c : go->Components())
+    if (auto* sceneObj = dynamic_cast<SceneObject*>(target)) {
+        for (auto& c : sceneObj->Components())
             if (field.set(field.slot, c.get())) return true;
         return false;
     }
-    if (auto* c = dynamic_cast<Component*>(target)) return field.set(field.slot, c->GetGameObject());
+    if (auto* c = dynamic_cast<Component*>(target)) return field.set(field.slot, c->GetSceneObject());
     return false;
 }
 
 } // namespace
 
-bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<GameObject*>& created, std::string& error)
+bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<SceneObject*>& created, std::string& error)
 {
     if (!Engine::HasCurrent()) {
         error = "no engine is running";
@@ -329,9 +329,9 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
     IAssetResolver* resolver = options.resolver ? options.resolver : DefaultAssetResolver();
 
     size_t n = model.objects.size();
-    std::vector<GameObject*> objects(n, nullptr);
+    std::vector<SceneObject*> objects(n, nullptr);
     std::vector<std::vector<Component*>> components(n);
-    std::vector<Ref<GameObject>> made; // everything, for the way back
+    std::vector<Ref<SceneObject>> made; // everything, for the way back
     made.reserve(n);
     engine.BeginActivationBatch();
     auto fail = [&](std::string message) {
@@ -346,7 +346,7 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
     // Objects.
     for (size_t i = 0; i < n; ++i) {
         auto& obj = model.objects[i];
-        GameObject* go = nullptr;
+        SceneObject* sceneObj = nullptr;
         if (!obj.prefab.empty()) {
             std::string why;
             auto prefab = std::static_pointer_cast<Prefab>(resolver ? resolver->ResolveAsset(obj.prefab, typeid(Prefab), why)
@@ -357,21 +357,21 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
             inner.resolver = options.resolver;
             inner.where = "prefab \"" + obj.prefab + "\"";
             inner.depth = options.depth + 1;
-            std::vector<GameObject*> innerMade;
+            std::vector<SceneObject*> innerMade;
             if (!BuildModel(prefab->Model(), inner, innerMade, why)) return fail(why);
-            go = innerMade[size_t(prefab->RootIndex())];
-            made.emplace_back(go);
+            sceneObj = innerMade[size_t(prefab->RootIndex())];
+            made.emplace_back(sceneObj);
         } else if (obj.transformType.empty()) {
-            go = GameObject::Create(obj.name.value_or("GameObject"));
-            made.emplace_back(go);
+            sceneObj = SceneObject::Create(obj.name.value_or("SceneObject"));
+            made.emplace_back(sceneObj);
         } else {
-            go = registry.FindTransform(obj.transformType)->factory(obj.name.value_or("GameObject"));
-            made.emplace_back(go);
+            sceneObj = registry.FindTransform(obj.transformType)->factory(obj.name.value_or("SceneObject"));
+            made.emplace_back(sceneObj);
         }
-        if (obj.name) go->SetName(*obj.name);
-        if (obj.tag) go->SetTag(*obj.tag);
-        if (obj.layer) go->SetLayer(*obj.layer);
-        objects[i] = go;
+        if (obj.name) sceneObj->SetName(*obj.name);
+        if (obj.tag) sceneObj->SetTag(*obj.tag);
+        if (obj.layer) sceneObj->SetLayer(*obj.layer);
+        objects[i] = sceneObj;
     }
     // Hierarchy and placement.
     for (size_t i = 0; i < n; ++i) {
@@ -406,11 +406,11 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
                 target = components[size_t(c->second.first)][size_t(c->second.second)];
             if (auto part = value.find("component"); target && part != value.end() && part->is_string()) {
                 auto name = part->get<std::string>();
-                auto* go = dynamic_cast<GameObject*>(target);
+                auto* sceneObj = dynamic_cast<SceneObject*>(target);
                 Object* found = nullptr;
                 if (auto c = model.componentIds.find(name); c != model.componentIds.end())
                     found = components[size_t(c->second.first)][size_t(c->second.second)];
-                else if (go) {
+                else if (sceneObj) {
                     int index = model.objectIds.at(id);
                     auto& comps = model.objects[size_t(index)].components;
                     for (size_t k = 0; k < comps.size(); ++k)
@@ -478,7 +478,7 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
                 }
             }
             if (c.enabled)
-                if (auto* b = dynamic_cast<MonoBehaviour*>(comp)) b->SetEnabled(*c.enabled);
+                if (auto* b = dynamic_cast<Behaviour*>(comp)) b->SetEnabled(*c.enabled);
         }
     }
     if (context.Failed()) return fail(context.error);
@@ -489,13 +489,13 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
     return true;
 }
 
-void CaptureModel(const std::vector<GameObject*>& roots, const CaptureOptions& options, DocModel& model)
+void CaptureModel(const std::vector<SceneObject*>& roots, const CaptureOptions& options, DocModel& model)
 {
     Registry* registry = Engine::HasCurrent() ? &Engine::Current().GetRegistry() : nullptr;
-    std::vector<GameObject*> all;
+    std::vector<SceneObject*> all;
     for (auto* root : roots)
         if (root) root->CollectHierarchy(all, true);
-    std::map<const GameObject*, int> index;
+    std::map<const SceneObject*, int> index;
     for (size_t i = 0; i < all.size(); ++i) index.emplace(all[i], int(i));
 
     // Ids of every component first: fields may point at components further on.
@@ -519,10 +519,10 @@ void CaptureModel(const std::vector<GameObject*>& roots, const CaptureOptions& o
     }
     FieldWriteContext context;
     context.writeReference = [&](Object* object, const ReferenceField&) -> Json {
-        if (auto* go = dynamic_cast<GameObject*>(object)) {
-            if (auto it = index.find(go); it != index.end()) return {{"ref", "#" + std::to_string(it->second)}};
+        if (auto* sceneObj = dynamic_cast<SceneObject*>(object)) {
+            if (auto it = index.find(sceneObj); it != index.end()) return {{"ref", "#" + std::to_string(it->second)}};
         } else if (auto* t = dynamic_cast<Transform*>(object)) {
-            if (auto it = index.find(t->GetGameObject()); it != index.end())
+            if (auto it = index.find(t->GetSceneObject()); it != index.end())
                 return {{"ref", "#" + std::to_string(it->second)}};
         } else if (auto* c = dynamic_cast<Component*>(object)) {
             if (auto it = componentIds.find(c); it != componentIds.end()) return {{"ref", it->second}};
@@ -549,16 +549,16 @@ void CaptureModel(const std::vector<GameObject*>& roots, const CaptureOptions& o
 
     model.objects.resize(all.size());
     for (size_t i = 0; i < all.size(); ++i) {
-        GameObject* go = all[i];
+        SceneObject* sceneObj = all[i];
         DocObject& obj = model.objects[i];
         obj.id = "#" + std::to_string(i);
         model.objectIds[obj.id] = int(i);
-        obj.name = go->Name();
-        obj.tag = go->Tag();
-        obj.layer = go->Layer();
-        obj.active = go->ActiveSelf();
-        Transform* t = go->GetTransform();
-        if (auto p = t->Parent(); p && index.count(p->GetGameObject())) obj.parent = index.at(p->GetGameObject());
+        obj.name = sceneObj->Name();
+        obj.tag = sceneObj->Tag();
+        obj.layer = sceneObj->Layer();
+        obj.active = sceneObj->ActiveSelf();
+        Transform* t = sceneObj->GetTransform();
+        if (auto p = t->Parent(); p && index.count(p->GetSceneObject())) obj.parent = index.at(p->GetSceneObject());
         obj.position = t->LocalPosition();
         obj.rotation = t->LocalRotation();
         obj.scale = t->LocalScale();
@@ -571,7 +571,7 @@ void CaptureModel(const std::vector<GameObject*>& roots, const CaptureOptions& o
                     obj.transformFields = std::move(writer.Result());
                 }
             } else {
-                Log::Warning("\"" + go->Name() + "\": its transform type is not registered; a plain transform is used");
+                Log::Warning("\"" + sceneObj->Name() + "\": its transform type is not registered; a plain transform is used");
             }
         }
         for (auto& [c, typeName] : kept[i]) {
@@ -579,7 +579,7 @@ void CaptureModel(const std::vector<GameObject*>& roots, const CaptureOptions& o
             comp.type = typeName;
             comp.id = componentIds[c];
             model.componentIds[comp.id] = {int(i), int(obj.components.size())};
-            if (auto* b = dynamic_cast<MonoBehaviour*>(c)) comp.enabled = b->Enabled();
+            if (auto* b = dynamic_cast<Behaviour*>(c)) comp.enabled = b->Enabled();
             if (auto accessor = registry->FindComponentFields(typeName)) {
                 JsonFieldWriter writer(context);
                 accessor(*c, writer);

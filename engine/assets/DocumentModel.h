@@ -67,7 +67,7 @@ struct BuildOptions {
 
 // Creates the objects inside one activation batch. On failure everything made is destroyed
 // again and `error` says why. `created` receives every object made, in model order.
-bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<GameObject*>& created,
+bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<SceneObject*>& created,
                 std::string& error);
 
 // The model of live objects and their subtrees. `internalIds` makes references inside the
@@ -77,6 +77,6 @@ struct CaptureOptions {
     std::vector<Object*>* externals = nullptr;
     std::vector<std::shared_ptr<void>>* shared = nullptr; // assets kept by pointer; else by key
 };
-void CaptureModel(const std::vector<GameObject*>& roots, const CaptureOptions& options, DocModel& model);
+void CaptureModel(const std::vector<SceneObject*>& roots, const CaptureOptions& options, DocModel& model);
 
 } // namespace engine::detail

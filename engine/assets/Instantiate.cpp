@@ -6,7 +6,7 @@
 
 namespace engine {
 
-GameObject* Instantiate(GameObject* original, Transform* parent, bool instantiateInWorldSpace)
+SceneObject* Instantiate(SceneObject* original, Transform* parent, bool instantiateInWorldSpace)
 {
     if (!original) return nullptr;
     detail::DocModel model;
@@ -29,13 +29,13 @@ GameObject* Instantiate(GameObject* original, Transform* parent, bool instantiat
     options.externals = &externals;
     options.shared = &shared;
     options.where = "Instantiate \"" + original->Name() + "\"";
-    std::vector<GameObject*> created;
+    std::vector<SceneObject*> created;
     std::string error;
     if (!detail::BuildModel(model, options, created, error)) {
         Log::Error(error);
         return nullptr;
     }
-    GameObject* root = created[0];
+    SceneObject* root = created[0];
     Transform* t = root->GetTransform();
     if (instantiateInWorldSpace || !parent) {
         t->SetPosition(from->Position());
@@ -48,9 +48,9 @@ GameObject* Instantiate(GameObject* original, Transform* parent, bool instantiat
     return root;
 }
 
-GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent)
+SceneObject* Instantiate(SceneObject* original, Vector3 position, Quaternion rotation, Transform* parent)
 {
-    GameObject* copy = Instantiate(original, parent, true);
+    SceneObject* copy = Instantiate(original, parent, true);
     if (copy) {
         copy->GetTransform()->SetPosition(position);
         copy->GetTransform()->SetRotation(rotation);
@@ -58,13 +58,13 @@ GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotat
     return copy;
 }
 
-Component* detail::CopiedCounterpart(GameObject* original, Component* component, GameObject* copy)
+Component* detail::CopiedCounterpart(SceneObject* original, Component* component, SceneObject* copy)
 {
-    std::vector<GameObject*> from, to;
+    std::vector<SceneObject*> from, to;
     original->CollectHierarchy(from, true);
     copy->CollectHierarchy(to, true);
     for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
-        if (from[i] != component->GetGameObject()) continue;
+        if (from[i] != component->GetSceneObject()) continue;
         int nth = 0;
         for (auto& c : from[i]->Components()) {
             if (c.get() == component) break;

@@ -31,7 +31,7 @@ std::shared_ptr<Prefab> Prefab::Parse(std::string_view text, std::string* error,
     return prefab;
 }
 
-std::shared_ptr<Prefab> Prefab::FromObject(GameObject* original)
+std::shared_ptr<Prefab> Prefab::FromObject(SceneObject* original)
 {
     if (!original) return nullptr;
     std::shared_ptr<Prefab> prefab(new Prefab());
@@ -41,27 +41,27 @@ std::shared_ptr<Prefab> Prefab::FromObject(GameObject* original)
     return prefab;
 }
 
-GameObject* Prefab::Instantiate(Transform* parent, IAssetResolver* resolver, std::string* error) const
+SceneObject* Prefab::Instantiate(Transform* parent, IAssetResolver* resolver, std::string* error) const
 {
     detail::BuildOptions options;
     options.parent = parent;
     options.resolver = resolver;
     options.where = "prefab \"" + _name + "\"";
-    std::vector<GameObject*> created;
+    std::vector<SceneObject*> created;
     std::string why;
     if (!detail::BuildModel(*_model, options, created, why)) {
         Log::Error(why);
         if (error) *error = why;
         return nullptr;
     }
-    GameObject* root = created[size_t(_root)];
+    SceneObject* root = created[size_t(_root)];
     root->SetName(root->Name() + "(Clone)");
     return root;
 }
 
-GameObject* Prefab::Instantiate(Vector3 position, Quaternion rotation, Transform* parent) const
+SceneObject* Prefab::Instantiate(Vector3 position, Quaternion rotation, Transform* parent) const
 {
-    GameObject* root = Instantiate(parent);
+    SceneObject* root = Instantiate(parent);
     if (root) {
         root->GetTransform()->SetPosition(position);
         root->GetTransform()->SetRotation(rotation);

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class IAssetResolver;
 class Transform;
 namespace detail {
@@ -26,14 +26,14 @@ public:
     // Null (with `error`) when the text is no document with one root.
     static std::shared_ptr<Prefab> Parse(std::string_view text, std::string* error = nullptr, std::string name = {});
     // A template of a live object tree (its references out of the tree are dropped).
-    static std::shared_ptr<Prefab> FromObject(GameObject* original);
+    static std::shared_ptr<Prefab> FromObject(SceneObject* original);
 
     const std::string& Name() const { return _name; }
     // Null (with `error` and a log line) when the objects cannot be made; nothing is left
     // behind then. Awake runs after every field of the tree is set.
-    GameObject* Instantiate(Transform* parent = nullptr, IAssetResolver* resolver = nullptr,
+    SceneObject* Instantiate(Transform* parent = nullptr, IAssetResolver* resolver = nullptr,
                             std::string* error = nullptr) const;
-    GameObject* Instantiate(Vector3 position, Quaternion rotation, Transform* parent = nullptr) const;
+    SceneObject* Instantiate(Vector3 position, Quaternion rotation, Transform* parent = nullptr) const;
     std::string ToJson() const;
 
     const detail::DocModel& Model() const { return *_model; }

@@ -1,6 +1,6 @@
 #include "engine/assets/ResourceLocator.h"
 
-#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetDelivery.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,7 +56,7 @@ std::shared_ptr<ResourceLocator> ResourceLocator::Parse(std::string_view text, c
         size_t id = 0, provider = 0, type = 0;
         if (!index(l, "internalId", locator->_internalIds.size(), id)) return fail(where + ": bad \"internalId\"");
         auto loc = std::make_shared<ResourceLocation>();
-        loc->InternalId = Addressables::EvaluateString(locator->_internalIds[id]);
+        loc->InternalId = AssetDelivery::EvaluateString(locator->_internalIds[id]);
         if (l.contains("provider")) {
             if (!index(l, "provider", providers.size(), provider)) return fail(where + ": bad \"provider\"");
             loc->ProviderId = providers[provider];

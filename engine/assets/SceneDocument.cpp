@@ -27,7 +27,7 @@ std::shared_ptr<SceneDocument> SceneDocument::Parse(std::string_view text, std::
     return doc;
 }
 
-std::shared_ptr<SceneDocument> SceneDocument::FromObjects(const std::vector<GameObject*>& roots, std::string name)
+std::shared_ptr<SceneDocument> SceneDocument::FromObjects(const std::vector<SceneObject*>& roots, std::string name)
 {
     std::shared_ptr<SceneDocument> doc(new SceneDocument());
     detail::CaptureModel(roots, {}, *doc->_model);
@@ -48,14 +48,14 @@ bool SceneDocument::Validate(const Registry& registry, std::string* error) const
     return false;
 }
 
-bool SceneDocument::Instantiate(Transform* parent, IAssetResolver* resolver, std::vector<GameObject*>* roots,
+bool SceneDocument::Instantiate(Transform* parent, IAssetResolver* resolver, std::vector<SceneObject*>* roots,
                                 std::string* error) const
 {
     detail::BuildOptions options;
     options.parent = parent;
     options.resolver = resolver;
     options.where = _name;
-    std::vector<GameObject*> created;
+    std::vector<SceneObject*> created;
     std::string why;
     if (!detail::BuildModel(*_model, options, created, why)) {
         if (error) *error = why;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class AsyncOperation;
-class GameObject;
+class SceneObject;
 class IAssetResolver;
 class Registry;
 class Transform;
@@ -37,7 +37,7 @@ public:
     static std::shared_ptr<SceneDocument> Parse(std::string_view text, std::string* error = nullptr,
                                                 std::string name = {});
     // The document of live objects (with their subtrees).
-    static std::shared_ptr<SceneDocument> FromObjects(const std::vector<GameObject*>& roots, std::string name = {});
+    static std::shared_ptr<SceneDocument> FromObjects(const std::vector<SceneObject*>& roots, std::string name = {});
 
     const std::string& Name() const { return _name; }
     int ObjectCount() const;
@@ -48,7 +48,7 @@ public:
     // Makes the objects in the scene being built (else the active scene); top-level objects go
     // under `parent`. On failure nothing is left behind and `error` says why.
     bool Instantiate(Transform* parent = nullptr, IAssetResolver* resolver = nullptr,
-                     std::vector<GameObject*>* roots = nullptr, std::string* error = nullptr) const;
+                     std::vector<SceneObject*>* roots = nullptr, std::string* error = nullptr) const;
 
     // Loads the document as the scene `sceneName` (single or additive). A document that does
     // not validate starts no load: null, with `error` and a log line.

@@ -3,8 +3,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundManagerService.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace engine {
 Audio::Audio(int id, AudioType type, AudioClipPtr clip, bool loop, bool persist, float volume, float fadeIn,
              float fadeOut, Transform* sourceTransform, detail::SoundManagerService* manager)
     : _id(id), _type(type), _clip(std::move(clip)), _loop(loop), _persist(persist),
-      _targetVolume(Mathf::Clamp01(volume)), _fadeIn(std::max(0.0f, fadeIn)), _fadeOut(std::max(0.0f, fadeOut)),
+      _targetVolume(Maths::Clamp01(volume)), _fadeIn(std::max(0.0f, fadeIn)), _fadeOut(std::max(0.0f, fadeOut)),
       _sourceTransform(sourceTransform), _followsTransform(sourceTransform != nullptr), _manager(manager)
 {
 }
@@ -37,7 +37,7 @@ void Audio::SetLoop(bool loop)
 
 void Audio::SetVolume(float volume)
 {
-    _targetVolume = Mathf::Clamp01(volume);
+    _targetVolume = Maths::Clamp01(volume);
     if (!_stopping) {
         _fadeLength = 0;
         _currentVolume = _targetVolume;
@@ -47,7 +47,7 @@ void Audio::SetVolume(float volume)
 
 void Audio::SetVolume(float volume, float fadeSeconds)
 {
-    _targetVolume = Mathf::Clamp01(volume);
+    _targetVolume = Maths::Clamp01(volume);
     if (!_stopping) StartFade(_targetVolume, fadeSeconds);
 }
 
@@ -56,7 +56,7 @@ void Audio::SetFadeOutSeconds(float seconds) { _fadeOut = std::max(0.0f, seconds
 
 void Audio::SetPitch(float pitch)
 {
-    _pitch = Mathf::Clamp(pitch, -3.0f, 3.0f);
+    _pitch = Maths::Clamp(pitch, -3.0f, 3.0f);
     if (auto* s = _source.Get()) s->SetPitch(_pitch);
 }
 
@@ -81,7 +81,7 @@ void Audio::Play() { Play(_targetVolume); }
 void Audio::Play(float volume)
 {
     if (!_manager) return; // the manager is gone with its engine
-    _targetVolume = Mathf::Clamp01(volume);
+    _targetVolume = Maths::Clamp01(volume);
     _activated = true;
     _paused = false;
     _stopping = false;
@@ -89,9 +89,9 @@ void Audio::Play(float volume)
     if (!_clip) return;
     AudioSource* source = _source.Get();
     if (!source) {
-        GameObject* owner = _manager->Root();
+        SceneObject* owner = _manager->Root();
         if (_followsTransform) {
-            owner = GameObject::Create("Audio " + std::to_string(_id), owner->GetTransform());
+            owner = SceneObject::Create("Audio " + std::to_string(_id), owner->GetTransform());
             if (auto* t = _sourceTransform.Get()) owner->GetTransform()->SetPosition(t->Position());
         }
         source = owner->AddComponent<AudioSource>();
@@ -173,7 +173,7 @@ void Audio::ReleaseSource()
     _source = nullptr;
     if (!source || !Engine::HasCurrent()) return;
     source->Stop();
-    if (_followsTransform) Object::Destroy(source->GetGameObject());
+    if (_followsTransform) Object::Destroy(source->GetSceneObject());
     else Object::Destroy(source);
 }
 

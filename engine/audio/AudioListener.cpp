@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ AudioListener::~AudioListener()
 }
 
 float AudioListener::Volume() { return g_volume; }
-void AudioListener::SetVolume(float volume) { g_volume = Mathf::Clamp01(volume); }
+void AudioListener::SetVolume(float volume) { g_volume = Maths::Clamp01(volume); }
 bool AudioListener::Pause() { return g_pause; }
 void AudioListener::SetPause(bool paused) { g_pause = paused; }
 

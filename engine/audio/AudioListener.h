@@ -5,7 +5,7 @@ namespace engine {
 
 // Where positioned sounds are heard from (the last enabled listener), and the global volume
 // and pause of everything that plays.
-class AudioListener : public MonoBehaviour {
+class AudioListener : public Behaviour {
 public:
     ~AudioListener() override;
 

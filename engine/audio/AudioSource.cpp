@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,16 +112,16 @@ void AudioSource::SetTimeSamples(int samples)
     SetTime(float(double(std::max(0, samples)) / _clip->Frequency()));
 }
 
-void AudioSource::SetVolume(float volume) { _volume = Mathf::Clamp01(volume); }
-void AudioSource::SetPitch(float pitch) { _pitch = Mathf::Clamp(pitch, -3.0f, 3.0f); }
+void AudioSource::SetVolume(float volume) { _volume = Maths::Clamp01(volume); }
+void AudioSource::SetPitch(float pitch) { _pitch = Maths::Clamp(pitch, -3.0f, 3.0f); }
 void AudioSource::SetPriority(int priority) { _priority = std::clamp(priority, 0, 256); }
-void AudioSource::SetSpatialBlend(float blend) { _spatialBlend = Mathf::Clamp01(blend); }
-void AudioSource::SetPanStereo(float pan) { _panStereo = Mathf::Clamp(pan, -1.0f, 1.0f); }
+void AudioSource::SetSpatialBlend(float blend) { _spatialBlend = Maths::Clamp01(blend); }
+void AudioSource::SetPanStereo(float pan) { _panStereo = Maths::Clamp(pan, -1.0f, 1.0f); }
 void AudioSource::SetMinDistance(float distance) { _minDistance = std::max(0.0f, distance); }
 void AudioSource::SetMaxDistance(float distance) { _maxDistance = std::max(0.0f, distance); }
-void AudioSource::SetDopplerLevel(float level) { _dopplerLevel = Mathf::Clamp(level, 0.0f, 5.0f); }
-void AudioSource::SetSpread(float degrees) { _spread = Mathf::Clamp(degrees, 0.0f, 360.0f); }
-void AudioSource::SetReverbZoneMix(float mix) { _reverbZoneMix = Mathf::Clamp(mix, 0.0f, 1.1f); }
+void AudioSource::SetDopplerLevel(float level) { _dopplerLevel = Maths::Clamp(level, 0.0f, 5.0f); }
+void AudioSource::SetSpread(float degrees) { _spread = Maths::Clamp(degrees, 0.0f, 360.0f); }
+void AudioSource::SetReverbZoneMix(float mix) { _reverbZoneMix = Maths::Clamp(mix, 0.0f, 1.1f); }
 
 void AudioSource::OnEnable()
 {

@@ -8,11 +8,11 @@ namespace engine {
 
 enum class AudioRolloffMode { Logarithmic, Linear };
 
-// Plays a clip at the place of its game object. Time advances with the frame loop's unscaled
+// Plays a clip at the place of its scene object. Time advances with the frame loop's unscaled
 // time (the mixer steps every playing source once per frame), so IsPlaying and Time are exact
 // without a sound device. Disabling the component stops it; enabling it plays the clip again
 // when PlayOnAwake is set.
-class AudioSource : public MonoBehaviour {
+class AudioSource : public Behaviour {
 public:
     AudioSource();
     ~AudioSource() override;

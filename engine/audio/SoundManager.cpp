@@ -4,9 +4,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManagerService.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -37,11 +37,11 @@ SoundManagerService::~SoundManagerService()
 
 SoundManagerService& SoundManagerService::Get() { return Engine::Current().Service<SoundManagerService>(); }
 
-GameObject* SoundManagerService::Root()
+SceneObject* SoundManagerService::Root()
 {
-    if (GameObject* root = _root.Get()) return root;
-    GameObject* root = GameObject::Create("SoundManager");
-    Object::DontDestroyOnLoad(root);
+    if (SceneObject* root = _root.Get()) return root;
+    SceneObject* root = SceneObject::Create("SoundManager");
+    Object::KeepAcrossSceneLoads(root);
     _root = root;
     return root;
 }
@@ -245,7 +245,7 @@ namespace {
 void SetVolume(float SoundManagerService::*field, float volume)
 {
     auto& s = SoundManagerService::Get();
-    s.*field = Mathf::Clamp01(volume);
+    s.*field = Maths::Clamp01(volume);
     s.ApplyVolumes();
 }
 } // namespace

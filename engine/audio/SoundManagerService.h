@@ -7,7 +7,7 @@
 
 namespace engine {
 class Engine;
-class GameObject;
+class SceneObject;
 }
 
 namespace engine::detail {
@@ -32,7 +32,7 @@ public:
     void Hold(const AudioPtr& audio);
     float ChannelGain(AudioType type) const;
     // The persistent object that carries flat sources; made on first use.
-    GameObject* Root();
+    SceneObject* Root();
     void Update(float dt);
     int Count() const { return int(_audios.size()); }
 
@@ -46,7 +46,7 @@ private:
     Engine& _engine;
     std::vector<AudioPtr> _audios; // in the order they were started
     int _nextId = 1;
-    Ref<GameObject> _root;
+    Ref<SceneObject> _root;
     int _hook = 0;
     int _sceneListener = 0;
 };

@@ -1,36 +1,36 @@
 #include "engine/core/Behaviour.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
-MonoBehaviour::MonoBehaviour() { Engine::Current().RegisterBehaviour(this); }
+Behaviour::Behaviour() { Engine::Current().RegisterBehaviour(this); }
 
-MonoBehaviour::~MonoBehaviour()
+Behaviour::~Behaviour()
 {
     if (Engine::HasCurrent()) Engine::Current().UnregisterBehaviour(this);
 }
 
-void MonoBehaviour::SetEnabled(bool enabled)
+void Behaviour::SetEnabled(bool enabled)
 {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (GetGameObject()) Engine::Current().EnabledChanged(this);
+    if (GetSceneObject()) Engine::Current().EnabledChanged(this);
 }
 
-bool MonoBehaviour::IsActiveAndEnabled() const
+bool Behaviour::IsActiveAndEnabled() const
 {
-    return _enabled && GetGameObject() && GetGameObject()->ActiveInHierarchy();
+    return _enabled && GetSceneObject() && GetSceneObject()->ActiveInHierarchy();
 }
 
-Coroutine MonoBehaviour::StartCoroutine(Routine routine)
+RoutineHandle Behaviour::StartRoutine(Routine routine)
 {
     if (!routine.Valid()) return {};
-    if (!IsAlive() || IsDestroying() || !GetGameObject()->ActiveInHierarchy()) {
-        Log::Error("Coroutine couldn't be started because the the game object '" + Name() + "' is inactive!");
+    if (!IsAlive() || IsDestroying() || !GetSceneObject()->ActiveInHierarchy()) {
+        Log::Error("Routine couldn't be started because the scene object '" + Name() + "' is inactive!");
         return {};
     }
     auto run = std::make_shared<detail::RoutineRun>();
@@ -38,44 +38,44 @@ Coroutine MonoBehaviour::StartCoroutine(Routine routine)
     run->ownerAlive = GetAnchor();
     run->stack.push_back(routine.Release());
     Engine::Current().AddRoutine(run);
-    return Coroutine(run);
+    return RoutineHandle(run);
 }
 
-void MonoBehaviour::StopCoroutine(const Coroutine& coroutine)
+void Behaviour::StopRoutine(const RoutineHandle& handle)
 {
-    if (coroutine.Run() && coroutine.Run()->owner == this) Engine::Current().StopRoutine(coroutine.Run().get());
+    if (handle.Run() && handle.Run()->owner == this) Engine::Current().StopRoutine(handle.Run().get());
 }
 
-void MonoBehaviour::StopAllCoroutines() { Engine::Current().StopRoutinesOf(this); }
+void Behaviour::StopAllRoutines() { Engine::Current().StopRoutinesOf(this); }
 
-void MonoBehaviour::Invoke(const std::string& method, float delaySeconds)
+void Behaviour::Invoke(const std::string& method, float delaySeconds)
 {
     InvokeRepeating(method, delaySeconds, -1.0f);
 }
 
-void MonoBehaviour::InvokeRepeating(const std::string& method, float delaySeconds, float repeatRate)
+void Behaviour::InvokeRepeating(const std::string& method, float delaySeconds, float repeatRate)
 {
     if (!HasMethod(method)) {
         Log::Error("Trying to Invoke method: " + Name() + "." + method + " couldn't be called.");
         return;
     }
-    Engine::Current().AddInvocation({Ref<MonoBehaviour>(this), method, Time::TimeSinceStart() + delaySeconds, repeatRate});
+    Engine::Current().AddInvocation({Ref<Behaviour>(this), method, Time::TimeSinceStart() + delaySeconds, repeatRate});
 }
 
-void MonoBehaviour::CancelInvoke() { Engine::Current().CancelInvocations(this, nullptr); }
-void MonoBehaviour::CancelInvoke(const std::string& method) { Engine::Current().CancelInvocations(this, &method); }
-bool MonoBehaviour::IsInvoking(const std::string& method) const
+void Behaviour::CancelInvoke() { Engine::Current().CancelInvocations(this, nullptr); }
+void Behaviour::CancelInvoke(const std::string& method) { Engine::Current().CancelInvocations(this, &method); }
+bool Behaviour::IsInvoking(const std::string& method) const
 {
     return Engine::Current().HasInvocation(this, &method);
 }
-bool MonoBehaviour::IsInvoking() const { return Engine::Current().HasInvocation(this, nullptr); }
+bool Behaviour::IsInvoking() const { return Engine::Current().HasInvocation(this, nullptr); }
 
-void MonoBehaviour::RegisterMethod(const std::string& name, std::function<void()> method)
+void Behaviour::RegisterMethod(const std::string& name, std::function<void()> method)
 {
     _methods[name] = std::move(method);
 }
 
-bool MonoBehaviour::CallMethod(const std::string& name)
+bool Behaviour::CallMethod(const std::string& name)
 {
     auto it = _methods.find(name);
     if (it == _methods.end()) return false;
@@ -84,6 +84,6 @@ bool MonoBehaviour::CallMethod(const std::string& name)
     return true;
 }
 
-bool MonoBehaviour::HasMethod(const std::string& name) const { return _methods.count(name) != 0; }
+bool Behaviour::HasMethod(const std::string& name) const { return _methods.count(name) != 0; }
 
 } // namespace engine

@@ -17,20 +17,20 @@ namespace engine {
 //   Update / LateUpdate / FixedUpdate   every frame (fixed step) while active and enabled
 //   OnDisable  each time it stops being active and enabled (also before destruction)
 //   OnDestroy  once, when destroyed (only if Awake ran)
-class MonoBehaviour : public Component {
+class Behaviour : public Component {
 public:
-    MonoBehaviour();
-    ~MonoBehaviour() override;
+    Behaviour();
+    ~Behaviour() override;
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
-    // Frame-stepped routines run on this behaviour; they stop when its game object is
+    // Frame-stepped routines run on this behaviour; they stop when its scene object is
     // deactivated or it is destroyed.
-    Coroutine StartCoroutine(Routine routine);
-    void StopCoroutine(const Coroutine& coroutine);
-    void StopAllCoroutines();
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
 
     // Delayed calls of an operation by its registered name (see RegisterMethod).
     void Invoke(const std::string& method, float delaySeconds);
@@ -60,7 +60,7 @@ protected:
 
 private:
     friend class Engine;
-    friend class GameObject;
+    friend class SceneObject;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

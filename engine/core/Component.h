@@ -7,13 +7,13 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 
-// Something attached to a game object. Behaviours add an enabled switch and the life cycle.
+// Something attached to a scene object. Behaviours add an enabled switch and the life cycle.
 class Component : public Object {
 public:
-    GameObject* GetGameObject() const { return _gameObject; }
+    SceneObject* GetSceneObject() const { return _sceneObject; }
     Transform* GetTransform() const;
     const std::string& Tag() const;
     bool CompareTag(const std::string& tag) const;
@@ -28,11 +28,11 @@ public:
     virtual const char* TypeName() const { return ""; }
 
 protected:
-    GameObject* OwnerGameObject() override { return _gameObject; }
+    SceneObject* OwnerSceneObject() override { return _sceneObject; }
 
 private:
-    friend class GameObject;
-    GameObject* _gameObject = nullptr;
+    friend class SceneObject;
+    SceneObject* _sceneObject = nullptr;
 };
 
 } // namespace engine

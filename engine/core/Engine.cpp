@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 Engine* g_current = nullptr;
 
-std::string TypeNameOf(const MonoBehaviour* b)
+std::string TypeNameOf(const Behaviour* b)
 {
     int status = 0;
     const char* mangled = typeid(*b).name();
@@ -41,11 +41,11 @@ Engine::Engine()
     _scenes.push_back(std::move(first));
     // Behaviours hear of the host pausing or taking focus away, like the engine on a phone.
     _appListeners[0] = Application::AddPauseListener([this](bool paused) {
-        for (auto* b : std::vector<MonoBehaviour*>(_behaviours))
+        for (auto* b : std::vector<Behaviour*>(_behaviours))
             if (b && b->_awoken && !b->IsDestroying()) Guard(b, "OnApplicationPause", [&] { b->OnApplicationPause(paused); });
     });
     _appListeners[1] = Application::AddFocusListener([this](bool focused) {
-        for (auto* b : std::vector<MonoBehaviour*>(_behaviours))
+        for (auto* b : std::vector<Behaviour*>(_behaviours))
             if (b && b->_awoken && !b->IsDestroying()) Guard(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
     });
 }
@@ -56,7 +56,7 @@ Engine::~Engine()
     Application::RemoveListener(_appListeners[0]);
     Application::RemoveListener(_appListeners[1]);
     // Behaviours see their application quit, then every scene goes down with the usual calls.
-    for (auto* b : std::vector<MonoBehaviour*>(_behaviours))
+    for (auto* b : std::vector<Behaviour*>(_behaviours))
         if (b && b->_awoken) Guard(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
     while (!_scenes.empty()) UnloadNow(_scenes.back().get());
     if (_dontDestroy) UnloadNow(_dontDestroy.get());
@@ -81,7 +81,7 @@ Engine& Engine::Current()
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
-void Engine::ReportException(MonoBehaviour* behaviour, const char* what, std::exception_ptr error)
+void Engine::ReportException(Behaviour* behaviour, const char* what, std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
@@ -124,7 +124,7 @@ void Engine::Step(float dt)
         Time::BeginFixedStep();
         size_t count = _behaviours.size();
         for (size_t i = 0; i < count; ++i) {
-            MonoBehaviour* b = _behaviours[i];
+            Behaviour* b = _behaviours[i];
             if (b && b->_started && b->IsActiveAndEnabled() && !b->IsDestroying())
                 Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
         }
@@ -135,7 +135,7 @@ void Engine::Step(float dt)
 
     // Start runs once, before the first Update; behaviours made by a Start start too.
     for (size_t i = 0; i < _behaviours.size(); ++i) {
-        MonoBehaviour* b = _behaviours[i];
+        Behaviour* b = _behaviours[i];
         if (b && !b->_started && b->_awoken && b->IsActiveAndEnabled() && !b->IsDestroying()) {
             b->_started = true;
             Guard(b, "Start", [&] { b->Start(); });
@@ -144,7 +144,7 @@ void Engine::Step(float dt)
     {
         size_t count = _behaviours.size();
         for (size_t i = 0; i < count; ++i) {
-            MonoBehaviour* b = _behaviours[i];
+            Behaviour* b = _behaviours[i];
             if (b && b->_started && b->IsActiveAndEnabled() && !b->IsDestroying())
                 Guard(b, "Update", [&] { b->Update(); });
         }
@@ -158,7 +158,7 @@ void Engine::Step(float dt)
     {
         size_t count = _behaviours.size();
         for (size_t i = 0; i < count; ++i) {
-            MonoBehaviour* b = _behaviours[i];
+            Behaviour* b = _behaviours[i];
             if (b && b->_started && b->IsActiveAndEnabled() && !b->IsDestroying())
                 Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
         }
@@ -232,9 +232,9 @@ Scene& Engine::CreationScene()
     return *_scenes.front();
 }
 
-void Engine::RegisterBehaviour(MonoBehaviour* behaviour) { _behaviours.push_back(behaviour); }
+void Engine::RegisterBehaviour(Behaviour* behaviour) { _behaviours.push_back(behaviour); }
 
-void Engine::UnregisterBehaviour(MonoBehaviour* behaviour)
+void Engine::UnregisterBehaviour(Behaviour* behaviour)
 {
     auto it = std::find(_behaviours.begin(), _behaviours.end(), behaviour);
     if (it != _behaviours.end()) {
@@ -258,52 +258,52 @@ void Engine::EndActivationBatch()
     auto pending = std::move(_pendingActivation);
     _pendingActivation.clear();
     for (auto& ref : pending) {
-        auto* b = dynamic_cast<MonoBehaviour*>(ref.Get());
-        if (b && !b->IsDestroying() && b->GetGameObject()->ActiveInHierarchy()) ActivateComponent(b);
+        auto* b = dynamic_cast<Behaviour*>(ref.Get());
+        if (b && !b->IsDestroying() && b->GetSceneObject()->ActiveInHierarchy()) ActivateComponent(b);
     }
 }
 
 void Engine::ComponentAdded(Component* component)
 {
-    auto* b = dynamic_cast<MonoBehaviour*>(component);
+    auto* b = dynamic_cast<Behaviour*>(component);
     if (!b) return;
     if (_activationDepth > 0) {
         _pendingActivation.push_back(Ref<Component>(component));
         return;
     }
-    if (b->GetGameObject()->ActiveInHierarchy()) ActivateComponent(b);
+    if (b->GetSceneObject()->ActiveInHierarchy()) ActivateComponent(b);
 }
 
-void Engine::ActivateComponent(MonoBehaviour* b)
+void Engine::ActivateComponent(Behaviour* b)
 {
-    Ref<MonoBehaviour> alive(b);
+    Ref<Behaviour> alive(b);
     if (!b->_awoken) {
         b->_awoken = true;
         Guard(b, "Awake", [&] { b->Awake(); });
     }
-    if (alive && b->_enabled && !b->_enabledCalled && b->GetGameObject()->ActiveInHierarchy() && !b->IsDestroying()) {
+    if (alive && b->_enabled && !b->_enabledCalled && b->GetSceneObject()->ActiveInHierarchy() && !b->IsDestroying()) {
         b->_enabledCalled = true;
         Guard(b, "OnEnable", [&] { b->OnEnable(); });
     }
 }
 
-void Engine::ActivationChanged(GameObject* root, bool nowActive)
+void Engine::ActivationChanged(SceneObject* root, bool nowActive)
 {
-    std::vector<GameObject*> tree;
+    std::vector<SceneObject*> tree;
     root->CollectHierarchy(tree, true);
-    std::vector<Ref<MonoBehaviour>> behaviours;
-    for (auto* go : tree)
-        for (auto* b : go->GetComponents<MonoBehaviour>()) behaviours.emplace_back(b);
+    std::vector<Ref<Behaviour>> behaviours;
+    for (auto* obj : tree)
+        for (auto* b : obj->GetComponents<Behaviour>()) behaviours.emplace_back(b);
     if (_activationDepth > 0 && nowActive) {
         for (auto& b : behaviours) _pendingActivation.push_back(Ref<Component>(b.Get()));
         return;
     }
     for (auto& ref : behaviours) {
-        MonoBehaviour* b = ref.Get();
+        Behaviour* b = ref.Get();
         if (!b || b->IsDestroying()) continue;
         if (nowActive) {
-            if (b->GetGameObject()->ActiveInHierarchy()) ActivateComponent(b);
-        } else if (!b->GetGameObject()->ActiveInHierarchy()) {
+            if (b->GetSceneObject()->ActiveInHierarchy()) ActivateComponent(b);
+        } else if (!b->GetSceneObject()->ActiveInHierarchy()) {
             StopRoutinesOf(b);
             if (b->_enabledCalled) {
                 b->_enabledCalled = false;
@@ -313,9 +313,9 @@ void Engine::ActivationChanged(GameObject* root, bool nowActive)
     }
 }
 
-void Engine::EnabledChanged(MonoBehaviour* b)
+void Engine::EnabledChanged(Behaviour* b)
 {
-    if (b->IsDestroying() || !b->GetGameObject()->ActiveInHierarchy()) return;
+    if (b->IsDestroying() || !b->GetSceneObject()->ActiveInHierarchy()) return;
     if (b->_enabled) {
         if (_activationDepth > 0) {
             _pendingActivation.push_back(Ref<Component>(b));
@@ -367,23 +367,23 @@ void Engine::ProcessDestroyQueue()
 
 void Engine::DestroyNow(Object* object)
 {
-    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyGameObjectNow(go);
+    if (auto* obj = dynamic_cast<SceneObject*>(object)) DestroySceneObjectNow(obj);
     else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
 }
 
-void Engine::DestroyGameObjectNow(GameObject* object)
+void Engine::DestroySceneObjectNow(SceneObject* object)
 {
     object->_destroying = true;
-    std::vector<GameObject*> tree;
+    std::vector<SceneObject*> tree;
     object->CollectHierarchy(tree, true);
-    std::vector<Ref<GameObject>> refs(tree.begin(), tree.end());
-    std::vector<Ref<MonoBehaviour>> behaviours;
-    for (auto* go : tree) {
-        go->_destroying = true;
-        for (auto* b : go->GetComponents<MonoBehaviour>()) behaviours.emplace_back(b);
+    std::vector<Ref<SceneObject>> refs(tree.begin(), tree.end());
+    std::vector<Ref<Behaviour>> behaviours;
+    for (auto* obj : tree) {
+        obj->_destroying = true;
+        for (auto* b : obj->GetComponents<Behaviour>()) behaviours.emplace_back(b);
     }
     for (auto& ref : behaviours) {
-        MonoBehaviour* b = ref.Get();
+        Behaviour* b = ref.Get();
         if (!b) continue;
         b->_destroying = true;
         StopRoutinesOf(b);
@@ -394,39 +394,39 @@ void Engine::DestroyGameObjectNow(GameObject* object)
         }
     }
     for (auto& ref : behaviours) {
-        MonoBehaviour* b = ref.Get();
+        Behaviour* b = ref.Get();
         if (b && b->_awoken) Guard(b, "OnDestroy", [&] { b->OnDestroy(); });
     }
     for (auto& ref : refs) {
-        GameObject* go = ref.Get();
-        if (!go) continue;
-        for (auto& c : go->_components) c->RaiseDestroyed();
-        go->RaiseDestroyed();
+        SceneObject* obj = ref.Get();
+        if (!obj) continue;
+        for (auto& c : obj->_components) c->RaiseDestroyed();
+        obj->RaiseDestroyed();
     }
     // Free children before parents.
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
-        GameObject* go = it->Get();
-        if (!go) continue;
-        for (auto& c : go->_components) c->_anchor->alive = false;
-        go->_anchor->alive = false;
-        if (go->GetTransform()->Parent() && !go->GetTransform()->Parent()->IsAlive()) {
+        SceneObject* obj = it->Get();
+        if (!obj) continue;
+        for (auto& c : obj->_components) c->_anchor->alive = false;
+        obj->_anchor->alive = false;
+        if (obj->GetTransform()->Parent() && !obj->GetTransform()->Parent()->IsAlive()) {
             // parent goes next; nothing to detach from
         }
-        auto owned = go->_scene->Take(go);
+        auto owned = obj->_scene->Take(obj);
         owned.reset();
     }
 }
 
 void Engine::DestroyComponentNow(Component* component)
 {
-    if (dynamic_cast<Transform*>(component) && component->GetGameObject()->GetTransform() == component) {
-        Log::Error("Can't destroy Transform component of '" + component->Name() + "'. Destroy the GameObject instead.");
+    if (dynamic_cast<Transform*>(component) && component->GetSceneObject()->GetTransform() == component) {
+        Log::Error("Can't destroy Transform component of '" + component->Name() + "'. Destroy the SceneObject instead.");
         component->_destroying = false;
         return;
     }
     component->_destroying = true;
-    if (auto* b = dynamic_cast<MonoBehaviour*>(component)) {
-        Ref<MonoBehaviour> ref(b);
+    if (auto* b = dynamic_cast<Behaviour*>(component)) {
+        Ref<Behaviour> ref(b);
         StopRoutinesOf(b);
         CancelInvocations(b, nullptr);
         if (b->_enabledCalled) {
@@ -437,8 +437,8 @@ void Engine::DestroyComponentNow(Component* component)
         if (!ref) return;
     }
     component->RaiseDestroyed();
-    GameObject* go = component->GetGameObject();
-    auto& list = go->_components;
+    SceneObject* obj = component->GetSceneObject();
+    auto& list = obj->_components;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == component) {
             auto owned = std::move(*it);

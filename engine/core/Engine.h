@@ -15,8 +15,8 @@ namespace engine {
 
 class AsyncOperation;
 class Component;
-class GameObject;
-class MonoBehaviour;
+class SceneObject;
+class Behaviour;
 class Scene;
 enum class LoadSceneMode;
 namespace detail { struct RoutineRun; }
@@ -39,7 +39,7 @@ enum class FramePhase {
 //   Start of new behaviours, Update, Update hooks, work posted from other threads, Async,
 //   routines and delayed calls, Tweens, LateUpdate, LateUpdate hooks, Render,
 //   end-of-frame routines, EndOfFrame hooks, destruction, scene loads.
-// One engine exists at a time; static engine calls (Time, SceneManager, GameObject::Find...) act on it.
+// One engine exists at a time; static engine calls (Time, SceneManager, SceneObject::Find...) act on it.
 class Engine {
 public:
     Engine();
@@ -94,13 +94,13 @@ public:
 
 private:
     friend class Object;
-    friend class GameObject;
-    friend class MonoBehaviour;
+    friend class SceneObject;
+    friend class Behaviour;
     friend class Transform;
     friend class SceneManager;
     friend struct detail::RoutineRun;
     struct Invocation {
-        Ref<MonoBehaviour> target;
+        Ref<Behaviour> target;
         std::string method;
         double due;
         float repeat; // < 0: once
@@ -127,14 +127,14 @@ private:
 
     // Objects and the life cycle.
     Scene& CreationScene();
-    void RegisterBehaviour(MonoBehaviour* behaviour);
-    void UnregisterBehaviour(MonoBehaviour* behaviour);
+    void RegisterBehaviour(Behaviour* behaviour);
+    void UnregisterBehaviour(Behaviour* behaviour);
     void ComponentAdded(Component* component);
-    void ActivateComponent(MonoBehaviour* behaviour);
-    void ActivationChanged(GameObject* root, bool nowActive);
-    void EnabledChanged(MonoBehaviour* behaviour);
+    void ActivateComponent(Behaviour* behaviour);
+    void ActivationChanged(SceneObject* root, bool nowActive);
+    void EnabledChanged(Behaviour* behaviour);
     void DestroyNow(Object* object);
-    void DestroyGameObjectNow(GameObject* object);
+    void DestroySceneObjectNow(SceneObject* object);
     void DestroyComponentNow(Component* component);
     void RequestDestroy(Object* object, float delay);
     void ProcessDestroyQueue();
@@ -143,11 +143,11 @@ private:
     void AddRoutine(std::shared_ptr<detail::RoutineRun> run);
     void Advance(detail::RoutineRun& run);
     void StepRoutines(int kind);
-    void StopRoutinesOf(MonoBehaviour* behaviour);
+    void StopRoutinesOf(Behaviour* behaviour);
     void StopRoutine(detail::RoutineRun* run);
     void AddInvocation(Invocation invocation);
-    void CancelInvocations(MonoBehaviour* target, const std::string* method);
-    bool HasInvocation(const MonoBehaviour* target, const std::string* method) const;
+    void CancelInvocations(Behaviour* target, const std::string* method);
+    bool HasInvocation(const Behaviour* target, const std::string* method) const;
     void StepInvocations();
 
     // Scenes.
@@ -164,7 +164,7 @@ private:
     void CompactBehaviours();
     // Runs one life-cycle call; an escaping exception is written to the log and stops only it.
     template <class F>
-    void Guard(MonoBehaviour* behaviour, const char* what, F&& call)
+    void Guard(Behaviour* behaviour, const char* what, F&& call)
     {
         try {
             call();
@@ -172,7 +172,7 @@ private:
             ReportException(behaviour, what, std::current_exception());
         }
     }
-    static void ReportException(MonoBehaviour* behaviour, const char* what, std::exception_ptr error);
+    static void ReportException(Behaviour* behaviour, const char* what, std::exception_ptr error);
 
     Registry _registry;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> _services;
@@ -191,7 +191,7 @@ private:
     std::map<int, std::function<void(Scene*)>> _sceneUnloading;
     std::map<int, std::function<void(Scene*, Scene*)>> _activeSceneChanged;
 
-    std::vector<MonoBehaviour*> _behaviours;
+    std::vector<Behaviour*> _behaviours;
     bool _behavioursDirty = false;
     int _activationDepth = 0;
     std::vector<Ref<Component>> _pendingActivation;

@@ -1,7 +1,7 @@
 // Frame-stepped routines and delayed calls of the frame loop.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -103,7 +103,7 @@ void Engine::StopRoutine(RoutineRun* run)
     run->DestroyFrames();
 }
 
-void Engine::StopRoutinesOf(MonoBehaviour* behaviour)
+void Engine::StopRoutinesOf(Behaviour* behaviour)
 {
     for (auto& run : _routines)
         if (run->owner == behaviour && !run->finished) run->DestroyFrames();
@@ -111,13 +111,13 @@ void Engine::StopRoutinesOf(MonoBehaviour* behaviour)
 
 void Engine::AddInvocation(Invocation invocation) { _invocations.push_back(std::move(invocation)); }
 
-void Engine::CancelInvocations(MonoBehaviour* target, const std::string* method)
+void Engine::CancelInvocations(Behaviour* target, const std::string* method)
 {
     for (auto& inv : _invocations)
         if (inv.target.Get() == target && (!method || inv.method == *method)) inv.target = nullptr;
 }
 
-bool Engine::HasInvocation(const MonoBehaviour* target, const std::string* method) const
+bool Engine::HasInvocation(const Behaviour* target, const std::string* method) const
 {
     for (auto& inv : _invocations)
         if (inv.target.Get() == target && (!method || inv.method == *method)) return true;
@@ -133,7 +133,7 @@ void Engine::StepInvocations()
         Invocation inv = _invocations[i];
         if (inv.repeat > 0) _invocations[i].due += inv.repeat;
         else _invocations[i].target = nullptr;
-        MonoBehaviour* b = inv.target.Get();
+        Behaviour* b = inv.target.Get();
         if (b->IsDestroying()) continue;
         Guard(b, inv.method.c_str(), [&] { b->CallMethod(inv.method); });
     }

@@ -1,6 +1,6 @@
 // Scene loading and unloading of the frame loop.
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -14,7 +14,7 @@ namespace engine {
 Scene* Engine::DontDestroyScene()
 {
     if (!_dontDestroy) {
-        _dontDestroy = std::make_unique<Scene>("DontDestroyOnLoad", -1, _nextSceneHandle++);
+        _dontDestroy = std::make_unique<Scene>("KeepAcrossSceneLoads", -1, _nextSceneHandle++);
         _dontDestroy->_loaded = true;
     }
     return _dontDestroy.get();
@@ -124,10 +124,10 @@ void Engine::UnloadNow(Scene* scene)
         for (auto& [id, l] : unloading)
             if (_sceneUnloading.count(id)) l(scene);
     }
-    auto roots = scene->GetRootGameObjects();
-    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+    auto roots = scene->GetRootSceneObjects();
+    std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
     for (auto& r : refs)
-        if (r) DestroyGameObjectNow(r.Get());
+        if (r) DestroySceneObjectNow(r.Get());
     scene->_loaded = false;
     std::unique_ptr<Scene> owned;
     if (scene == _dontDestroy.get()) {

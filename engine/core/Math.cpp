@@ -1,5 +1,5 @@
 #include "engine/core/Color.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Maths::Clamp01(t)); }
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDelta)
 {
@@ -23,16 +23,16 @@ float Vector2::Angle(Vector2 from, Vector2 to)
 {
     float denom = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
     if (denom < 1e-15f) return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    return std::acos(Maths::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Maths::Rad2Deg;
 }
 
 float Vector2::SignedAngle(Vector2 from, Vector2 to)
 {
-    float sign = Mathf::Sign(from.x * to.y - from.y * to.x);
+    float sign = Maths::Sign(from.x * to.y - from.y * to.x);
     return Angle(from, to) * sign;
 }
 
-Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Maths::Clamp01(t)); }
 
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDelta)
 {
@@ -46,15 +46,15 @@ float Vector3::Angle(Vector3 from, Vector3 to)
 {
     float denom = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
     if (denom < 1e-15f) return 0.0f;
-    return std::acos(Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Mathf::Rad2Deg;
+    return std::acos(Maths::Clamp(Dot(from, to) / denom, -1.0f, 1.0f)) * Maths::Rad2Deg;
 }
 
 Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
                             float deltaTime)
 {
-    return {Mathf::SmoothDamp(current.x, target.x, velocity.x, smoothTime, maxSpeed, deltaTime),
-            Mathf::SmoothDamp(current.y, target.y, velocity.y, smoothTime, maxSpeed, deltaTime),
-            Mathf::SmoothDamp(current.z, target.z, velocity.z, smoothTime, maxSpeed, deltaTime)};
+    return {Maths::SmoothDamp(current.x, target.x, velocity.x, smoothTime, maxSpeed, deltaTime),
+            Maths::SmoothDamp(current.y, target.y, velocity.y, smoothTime, maxSpeed, deltaTime),
+            Maths::SmoothDamp(current.z, target.z, velocity.z, smoothTime, maxSpeed, deltaTime)};
 }
 
 bool Color::operator==(Color o) const
@@ -63,7 +63,7 @@ bool Color::operator==(Color o) const
     return d.r * d.r + d.g * d.g + d.b * d.b + d.a * d.a < 1e-9f;
 }
 
-Color Color::Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Color Color::Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Maths::Clamp01(t)); }
 
 bool Color::TryParseHtml(const char* text, Color& out)
 {
@@ -86,12 +86,12 @@ bool Color::TryParseHtml(const char* text, Color& out)
     return true;
 }
 
-static uint8_t ToByte(float v) { return uint8_t(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f)); }
+static uint8_t ToByte(float v) { return uint8_t(Maths::RoundToInt(Maths::Clamp01(v) * 255.0f)); }
 Color32::Color32(Color c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
 
 Quaternion Quaternion::Euler(float x, float y, float z)
 {
-    float hx = x * Mathf::Deg2Rad * 0.5f, hy = y * Mathf::Deg2Rad * 0.5f, hz = z * Mathf::Deg2Rad * 0.5f;
+    float hx = x * Maths::Deg2Rad * 0.5f, hy = y * Maths::Deg2Rad * 0.5f, hz = z * Maths::Deg2Rad * 0.5f;
     Quaternion qx(std::sin(hx), 0, 0, std::cos(hx));
     Quaternion qy(0, std::sin(hy), 0, std::cos(hy));
     Quaternion qz(0, 0, std::sin(hz), std::cos(hz));
@@ -101,7 +101,7 @@ Quaternion Quaternion::Euler(float x, float y, float z)
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis)
 {
     Vector3 n = axis.Normalized();
-    float h = degrees * Mathf::Deg2Rad * 0.5f;
+    float h = degrees * Maths::Deg2Rad * 0.5f;
     float s = std::sin(h);
     return {n.x * s, n.y * s, n.z * s, std::cos(h)};
 }
@@ -134,7 +134,7 @@ Vector3 Quaternion::EulerAngles() const
     float r10 = 2 * (x * y + w * z), r11 = 1 - 2 * (x * x + z * z);
     float r12 = 2 * (y * z - w * x);
     float r00 = 1 - 2 * (y * y + z * z), r20 = 2 * (x * z - w * y);
-    float sx = Mathf::Clamp(-r12, -1.0f, 1.0f);
+    float sx = Maths::Clamp(-r12, -1.0f, 1.0f);
     float ex = std::asin(sx), ey, ez;
     if (std::fabs(sx) < 0.99999f) {
         ey = std::atan2(r02, r22);
@@ -144,7 +144,7 @@ Vector3 Quaternion::EulerAngles() const
         ez = 0;
     }
     auto wrap = [](float rad) {
-        float d = rad * Mathf::Rad2Deg;
+        float d = rad * Maths::Rad2Deg;
         d = std::fmod(d, 360.0f);
         if (d < 0) d += 360.0f;
         if (d >= 359.9999f) d = 0;
@@ -170,11 +170,11 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t)
     return {a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Maths::Clamp01(t)); }
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t)
 {
-    t = Mathf::Clamp01(t);
+    t = Maths::Clamp01(t);
     if (Dot(a, b) < 0) b = {-b.x, -b.y, -b.z, -b.w};
     return Quaternion(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t)
         .Normalized();
@@ -183,7 +183,7 @@ Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t)
 float Quaternion::Angle(Quaternion a, Quaternion b)
 {
     float d = std::fmin(std::fabs(Dot(a, b)), 1.0f);
-    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Mathf::Rad2Deg;
+    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Maths::Rad2Deg;
 }
 
 Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees)

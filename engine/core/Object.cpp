@@ -1,7 +1,7 @@
 #include "engine/core/Object.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -21,15 +21,15 @@ Object::~Object() { _anchor->alive = false; }
 const std::string& Object::Name() const
 {
     auto* self = const_cast<Object*>(this);
-    GameObject* go = self->OwnerGameObject();
-    if (go && go != static_cast<Object*>(self)) return go->Name();
+    SceneObject* obj = self->OwnerSceneObject();
+    if (obj && obj != static_cast<Object*>(self)) return obj->Name();
     return _name;
 }
 
 void Object::SetName(std::string name)
 {
-    GameObject* go = OwnerGameObject();
-    if (go && go != static_cast<Object*>(this)) go->SetName(std::move(name));
+    SceneObject* obj = OwnerSceneObject();
+    if (obj && obj != static_cast<Object*>(this)) obj->SetName(std::move(name));
     else _name = std::move(name);
 }
 
@@ -76,14 +76,14 @@ void Object::DestroyImmediate(Object* object)
     Engine::Current().DestroyNow(object);
 }
 
-void Object::DontDestroyOnLoad(Object* object)
+void Object::KeepAcrossSceneLoads(Object* object)
 {
     if (!object || !object->IsAlive()) return;
-    GameObject* go = object->OwnerGameObject();
-    if (!go) return;
-    Transform* root = go->GetTransform()->Root();
-    if (root != go->GetTransform()) Log::Warning("DontDestroyOnLoad only works for root GameObjects: " + go->Name());
-    root->GetGameObject()->ChangeScene(Engine::Current().DontDestroyScene());
+    SceneObject* obj = object->OwnerSceneObject();
+    if (!obj) return;
+    Transform* root = obj->GetTransform()->Root();
+    if (root != obj->GetTransform()) Log::Warning("KeepAcrossSceneLoads only works for root SceneObjects: " + obj->Name());
+    root->GetSceneObject()->ChangeScene(Engine::Current().DontDestroyScene());
 }
 
 } // namespace engine

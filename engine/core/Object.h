@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 namespace detail {
 // Shared between an object and every Ref to it; cleared when the object is destroyed.
@@ -16,7 +16,7 @@ struct Anchor {
 };
 } // namespace detail
 
-// Base of every scene object (game objects and components).
+// Base of every scene object (scene objects and components).
 class Object {
 public:
     Object();
@@ -36,20 +36,20 @@ public:
     int AddDestroyedCallback(std::function<void()> callback);
     void RemoveDestroyedCallback(int id);
 
-    // Destroys a game object (with its children) or a component at the end of the frame,
+    // Destroys a scene object (with its children) or a component at the end of the frame,
     // or after `delay` seconds of scaled time.
     static void Destroy(Object* object, float delay = 0.0f);
     // Destroys at once; the object reads null through every Ref when this returns.
     static void DestroyImmediate(Object* object);
-    // Moves a root game object (and its children) into the scene that survives scene loads.
-    static void DontDestroyOnLoad(Object* object);
+    // Moves a root scene object (and its children) into the scene that survives scene loads.
+    static void KeepAcrossSceneLoads(Object* object);
 
 protected:
-    virtual GameObject* OwnerGameObject() = 0;
+    virtual SceneObject* OwnerSceneObject() = 0;
 
 private:
     friend class Engine;
-    friend class GameObject;
+    friend class SceneObject;
     std::shared_ptr<detail::Anchor> _anchor;
     void RaiseDestroyed();
     std::string _name;

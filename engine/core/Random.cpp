@@ -1,6 +1,6 @@
 #include "engine/core/Random.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 
 #include <random>
 
@@ -35,7 +35,7 @@ float Random::Value()
 
 Vector2 Random::InsideUnitCircle()
 {
-    float angle = Value() * 2 * Mathf::PI;
+    float angle = Value() * 2 * Maths::PI;
     float r = std::sqrt(Value());
     return {std::cos(angle) * r, std::sin(angle) * r};
 }
@@ -43,7 +43,7 @@ Vector2 Random::InsideUnitCircle()
 Vector3 Random::OnUnitSphere()
 {
     float z = Range(-1.0f, 1.0f);
-    float angle = Value() * 2 * Mathf::PI;
+    float angle = Value() * 2 * Maths::PI;
     float r = std::sqrt(1 - z * z);
     return {r * std::cos(angle), r * std::sin(angle), z};
 }

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Component;
-class GameObject;
+class SceneObject;
 class Scene;
 class Transform;
 
@@ -20,7 +20,7 @@ class Transform;
 class Registry {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
-    using ComponentFactory = std::function<Component*(GameObject&)>;
+    using ComponentFactory = std::function<Component*(SceneObject&)>;
     // Visits the editor-set fields of a component of the registered type.
     using FieldAccessor = void (*)(Component& component, FieldVisitor& visitor);
 
@@ -32,10 +32,10 @@ public:
     const std::string* SceneNameAt(int buildIndex) const;
     int SceneCount() const { return int(_sceneOrder.size()); }
 
-    template <class T, class G = GameObject>
+    template <class T, class G = SceneObject>
     void RegisterComponent(const std::string& typeName)
     {
-        RegisterComponentFactory(typeName, [](G& go) -> Component* { return go.template AddComponent<T>(); });
+        RegisterComponentFactory(typeName, [](G& obj) -> Component* { return obj.template AddComponent<T>(); });
         FieldAccessor fields = nullptr;
         if constexpr (HasFields<T>)
             fields = [](Component& c, FieldVisitor& v) { static_cast<T&>(c).Fields(v); };
@@ -50,7 +50,7 @@ public:
     void RegisterComponentFactory(const std::string& typeName, ComponentFactory factory);
 
     // Transform subclasses (a rect transform) that scene documents name by type.
-    using TransformFactory = GameObject* (*)(std::string name);
+    using TransformFactory = SceneObject* (*)(std::string name);
     using TransformFieldAccessor = void (*)(Transform& transform, FieldVisitor& visitor);
     struct TransformType {
         std::string name;
@@ -58,13 +58,13 @@ public:
         TransformFactory factory;
         TransformFieldAccessor fields; // null when the type has no Fields
     };
-    template <class T, class G = GameObject>
+    template <class T, class G = SceneObject>
     void RegisterTransform(const std::string& typeName)
     {
         TransformFieldAccessor fields = nullptr;
         if constexpr (HasFields<T>) fields = [](Transform& t, FieldVisitor& v) { static_cast<T&>(t).Fields(v); };
         RegisterTransformType(typeName, std::type_index(typeid(T)),
-                              [](std::string name) -> GameObject* { return G::template CreateWith<T>(std::move(name)); },
+                              [](std::string name) -> SceneObject* { return G::template CreateWith<T>(std::move(name)); },
                               fields);
     }
     void RegisterTransformType(const std::string& typeName, std::type_index type, TransformFactory factory,

@@ -5,7 +5,7 @@
 namespace engine {
 namespace detail {
 
-Routine RoutinePromise::get_return_object() { return Routine(RoutineHandle::from_promise(*this)); }
+Routine RoutinePromise::get_return_object() { return Routine(RoutinePromiseHandle::from_promise(*this)); }
 
 static std::suspend_always Set(RoutineWait& w, RoutineWaitKind kind)
 {
@@ -55,7 +55,7 @@ std::suspend_always RoutinePromise::await_transform(Routine&& nested)
     return {};
 }
 
-std::suspend_always RoutinePromise::await_transform(const Coroutine& other)
+std::suspend_always RoutinePromise::await_transform(const RoutineHandle& other)
 {
     Set(wait, RoutineWaitKind::Other);
     wait.other = other.Run();

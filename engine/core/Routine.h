@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class MonoBehaviour;
+class Behaviour;
 
 // What a routine can wait for with co_await.
 struct WaitForSeconds { float seconds; };          // scaled time
@@ -21,7 +21,7 @@ struct WaitUntil { std::function<bool()> predicate; };
 struct WaitWhile { std::function<bool()> predicate; };
 
 class Routine;
-class Coroutine;
+class RoutineHandle;
 
 namespace detail {
 struct RoutineRun;
@@ -29,14 +29,14 @@ struct RoutineRun;
 enum class RoutineWaitKind { None, Frame, Seconds, Realtime, EndOfFrame, FixedUpdate, Until, While, Nested, Other };
 
 struct RoutinePromise;
-using RoutineHandle = std::coroutine_handle<RoutinePromise>;
+using RoutinePromiseHandle = std::coroutine_handle<RoutinePromise>;
 
 struct RoutineWait {
     RoutineWaitKind kind = RoutineWaitKind::None;
     double until = 0;
     int frame = 0;
     std::function<bool()> predicate;
-    RoutineHandle nested;
+    RoutinePromiseHandle nested;
     std::shared_ptr<RoutineRun> other;
 };
 
@@ -58,16 +58,16 @@ struct RoutinePromise {
     std::suspend_always await_transform(WaitUntil w);
     std::suspend_always await_transform(WaitWhile w);
     std::suspend_always await_transform(Routine&& nested);
-    std::suspend_always await_transform(const Coroutine& other);
+    std::suspend_always await_transform(const RoutineHandle& other);
     // `co_yield nullptr` waits one frame, as in classic engine routines.
     std::suspend_always yield_value(std::nullptr_t);
 };
 
 // One started routine: a stack of nested routine frames and the behaviour that runs it.
 struct RoutineRun {
-    MonoBehaviour* owner = nullptr;
+    Behaviour* owner = nullptr;
     std::shared_ptr<Anchor> ownerAlive; // the owner's anchor
-    std::vector<RoutineHandle> stack;
+    std::vector<RoutinePromiseHandle> stack;
     bool finished = false;
     ~RoutineRun();
     void DestroyFrames();
@@ -79,11 +79,11 @@ class Routine {
 public:
     using promise_type = detail::RoutinePromise;
     Routine() = default;
-    explicit Routine(detail::RoutineHandle h) : _handle(h) {}
+    explicit Routine(detail::RoutinePromiseHandle h) : _handle(h) {}
     Routine(Routine&& o) noexcept : _handle(o._handle) { o._handle = {}; }
     Routine& operator=(Routine&& o) noexcept;
     ~Routine();
-    detail::RoutineHandle Release()
+    detail::RoutinePromiseHandle Release()
     {
         auto h = _handle;
         _handle = {};
@@ -92,16 +92,16 @@ public:
     bool Valid() const { return bool(_handle); }
 
 private:
-    detail::RoutineHandle _handle;
+    detail::RoutinePromiseHandle _handle;
 };
 
 // The handle of a started routine.
-class Coroutine {
+class RoutineHandle {
 public:
-    Coroutine() = default;
-    explicit Coroutine(std::shared_ptr<detail::RoutineRun> run) : _run(std::move(run)) {}
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::shared_ptr<detail::RoutineRun> run) : _run(std::move(run)) {}
     bool IsRunning() const { return _run && !_run->finished; }
-    bool operator==(const Coroutine& o) const { return _run == o._run; }
+    bool operator==(const RoutineHandle& o) const { return _run == o._run; }
     explicit operator bool() const { return bool(_run); }
     const std::shared_ptr<detail::RoutineRun>& Run() const { return _run; }
 

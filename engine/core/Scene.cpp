@@ -1,6 +1,6 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -18,18 +18,18 @@ Scene::~Scene()
     while (!_objects.empty()) _objects.pop_back();
 }
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const
+std::vector<SceneObject*> Scene::GetRootSceneObjects() const
 {
-    std::vector<std::pair<int, GameObject*>> roots;
+    std::vector<std::pair<int, SceneObject*>> roots;
     for (auto& o : _objects)
         if (!o->GetTransform()->Parent()) roots.push_back({int(roots.size()), o.get()});
-    std::vector<GameObject*> out;
+    std::vector<SceneObject*> out;
     out.reserve(roots.size());
-    for (auto& [i, go] : roots) out.push_back(go);
+    for (auto& [i, obj] : roots) out.push_back(obj);
     return out;
 }
 
-std::unique_ptr<GameObject> Scene::Take(GameObject* object)
+std::unique_ptr<SceneObject> Scene::Take(SceneObject* object)
 {
     auto it = std::find_if(_objects.begin(), _objects.end(), [&](auto& p) { return p.get() == object; });
     if (it == _objects.end()) return nullptr;
@@ -38,6 +38,6 @@ std::unique_ptr<GameObject> Scene::Take(GameObject* object)
     return owned;
 }
 
-void Scene::Adopt(std::unique_ptr<GameObject> object) { _objects.push_back(std::move(object)); }
+void Scene::Adopt(std::unique_ptr<SceneObject> object) { _objects.push_back(std::move(object)); }
 
 } // namespace engine

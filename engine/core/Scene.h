@@ -5,33 +5,33 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
-// A loaded scene: it owns its game objects (the flat list, in creation order).
+// A loaded scene: it owns its scene objects (the flat list, in creation order).
 class Scene {
 public:
     const std::string& Name() const { return _name; }
     int BuildIndex() const { return _buildIndex; }
     int Handle() const { return _handle; }
     bool IsLoaded() const { return _loaded; }
-    std::vector<GameObject*> GetRootGameObjects() const;
+    std::vector<SceneObject*> GetRootSceneObjects() const;
     int ObjectCount() const { return int(_objects.size()); }
 
     Scene(std::string name, int buildIndex, int handle);
     ~Scene();
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class SceneManager;
     friend class Engine;
-    std::unique_ptr<GameObject> Take(GameObject* object);
-    void Adopt(std::unique_ptr<GameObject> object);
+    std::unique_ptr<SceneObject> Take(SceneObject* object);
+    void Adopt(std::unique_ptr<SceneObject> object);
 
     std::string _name;
     int _buildIndex;
     int _handle;
     bool _loaded = false;
-    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
@@ -107,8 +107,8 @@ void Transform::AttachTo(Transform* parent)
     if (parent) {
         parent->_children.push_back(this);
         parent->OnChildrenChanged();
-        if (parent->GetGameObject()->GetScene() != GetGameObject()->GetScene())
-            GetGameObject()->ChangeScene(parent->GetGameObject()->GetScene());
+        if (parent->GetSceneObject()->GetScene() != GetSceneObject()->GetScene())
+            GetSceneObject()->ChangeScene(parent->GetSceneObject()->GetScene());
     }
     OnParentChanged();
     NotifyChanged();
@@ -118,8 +118,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
     if (parent == _parent || parent == this) return;
     if (parent && parent->IsChildOf(this)) return; // no cycles
-    GameObject* go = GetGameObject();
-    bool wasActive = go->ActiveInHierarchy();
+    SceneObject* obj = GetSceneObject();
+    bool wasActive = obj->ActiveInHierarchy();
     if (worldPositionStays) {
         Vector3 pos = Position();
         Quaternion rot = Rotation();
@@ -134,8 +134,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     } else {
         AttachTo(parent);
     }
-    bool nowActive = go->ActiveInHierarchy();
-    if (wasActive != nowActive) Engine::Current().ActivationChanged(go, nowActive);
+    bool nowActive = obj->ActiveInHierarchy();
+    if (wasActive != nowActive) Engine::Current().ActivationChanged(obj, nowActive);
 }
 
 Transform* Transform::GetChild(int index) const
@@ -149,7 +149,7 @@ Transform* Transform::Find(const std::string& path) const
     size_t slash = path.find('/');
     std::string head = path.substr(0, slash);
     for (Transform* child : _children) {
-        if (child->GetGameObject()->Name() != head) continue;
+        if (child->GetSceneObject()->Name() != head) continue;
         if (slash == std::string::npos) return child;
         if (Transform* t = child->Find(path.substr(slash + 1))) return t;
     }
@@ -166,9 +166,9 @@ bool Transform::IsChildOf(const Transform* parent) const
 int Transform::GetSiblingIndex() const
 {
     if (!_parent) {
-        auto roots = GetGameObject()->GetScene()->GetRootGameObjects();
+        auto roots = GetSceneObject()->GetScene()->GetRootSceneObjects();
         for (size_t i = 0; i < roots.size(); ++i)
-            if (roots[i] == GetGameObject()) return int(i);
+            if (roots[i] == GetSceneObject()) return int(i);
         return 0;
     }
     auto& s = _parent->_children;

@@ -74,7 +74,7 @@ protected:
     void NotifyChanged();
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class Scene;
     void AttachTo(Transform* parent);
 

@@ -1,7 +1,7 @@
 #include "engine/di/Container.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
@@ -374,16 +374,16 @@ void Container::QueueForInjectErased(std::function<void(Container&)> inject)
         _injectQueue.push_back(std::move(inject));
 }
 
-void Container::InjectGameObject(GameObject* root)
+void Container::InjectSceneObject(SceneObject* root)
 {
     if (!root || !root->IsAlive())
         return;
-    std::vector<GameObject*> tree;
+    std::vector<SceneObject*> tree;
     root->CollectHierarchy(tree, true);
     // Taken as Refs first: an Inject may add or destroy components.
     std::vector<Ref<Component>> components;
-    for (auto* go : tree)
-        for (auto& component : go->Components())
+    for (auto* obj : tree)
+        for (auto& component : obj->Components())
             components.emplace_back(component.get());
     for (auto& ref : components)
         if (auto* injectable = dynamic_cast<IInjectable*>(ref.Get()))
@@ -392,11 +392,11 @@ void Container::InjectGameObject(GameObject* root)
 
 void Container::InjectScene(Scene& scene)
 {
-    auto roots = scene.GetRootGameObjects();
-    std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
+    auto roots = scene.GetRootSceneObjects();
+    std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
     for (auto& root : refs)
         if (root)
-            InjectGameObject(root.Get());
+            InjectSceneObject(root.Get());
 }
 
 } // namespace engine::di

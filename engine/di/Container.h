@@ -21,7 +21,7 @@
 
 namespace engine {
 class Engine;
-class GameObject;
+class SceneObject;
 class Scene;
 } // namespace engine
 
@@ -184,7 +184,7 @@ public:
     void Inject(T& object);
     // Injects every component of the object's tree that implements IInjectable, inactive
     // objects included.
-    void InjectGameObject(GameObject* root);
+    void InjectSceneObject(SceneObject* root);
     void InjectScene(Scene& scene);
     // Injects the object when the container is built (at once if it already is). Scene objects
     // are held by Ref and skipped if destroyed by then; other objects must outlive the build.
@@ -294,7 +294,7 @@ std::shared_ptr<T> Construct(Container& container, Extra&&... extra)
 {
     static_assert(!std::is_abstract_v<T>, "an abstract type cannot be constructed; bind it To<Concrete>()");
     static_assert(!std::is_base_of_v<engine::Object, T>,
-                  "scene objects (components, game objects) are made by their scene; bind them FromInstance");
+                  "scene objects (components, scene objects) are made by their scene; bind them FromInstance");
     if constexpr (HasDependencies<T>) {
         return ConstructWith<T>(container, static_cast<typename T::Dependencies*>(nullptr), std::forward<Extra>(extra)...);
     } else {

@@ -1,7 +1,7 @@
 #include "engine/di/SceneContext.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -24,13 +24,13 @@ void SceneContext::AddInstaller(std::function<void(Container&)> install)
         _installers.push_back(std::move(install));
 }
 
-void SceneContext::AddInstaller(MonoInstaller* installer)
+void SceneContext::AddInstaller(SceneInstaller* installer)
 {
     if (!installer)
         return;
-    Ref<MonoInstaller> ref(installer);
+    Ref<SceneInstaller> ref(installer);
     _installers.push_back([ref](Container& c) {
-        if (MonoInstaller* alive = ref.Get())
+        if (SceneInstaller* alive = ref.Get())
             c.Install(*alive);
         else
             Log::Warning("A scene installer was destroyed before its scene context ran; its bindings are missing");
@@ -48,7 +48,7 @@ void SceneContext::Run()
     if (_ran)
         return;
     _ran = true;
-    _scene = GetGameObject()->GetScene();
+    _scene = GetSceneObject()->GetScene();
     _container = std::make_unique<Container>(&ProjectContext::Get().GetContainer());
     Scene* scene = _scene;
     _unloadingListener = SceneManager::AddSceneUnloadingListener([this, scene](Scene* unloading) {

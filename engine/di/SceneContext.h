@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/di/Container.h"
 #include "engine/di/IInstaller.h"
-#include "engine/di/MonoInstaller.h"
+#include "engine/di/SceneInstaller.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +24,7 @@ namespace engine::di {
 // The container is disposed just before the scene's objects are destroyed when the scene
 // unloads (or when this component is destroyed), so scene services can still reach their views
 // in their dispose hooks.
-class SceneContext : public MonoBehaviour {
+class SceneContext : public Behaviour {
 public:
     SceneContext() = default;
     ~SceneContext() override;
@@ -32,7 +32,7 @@ public:
     void AddInstaller(std::shared_ptr<IInstaller> installer);
     void AddInstaller(std::function<void(Container&)> install);
     // A scene installer component (usually on the same object).
-    void AddInstaller(MonoInstaller* installer);
+    void AddInstaller(SceneInstaller* installer);
 
     void Run();
     bool HasRun() const { return _ran; }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
 #include "engine/input/Screen.h"
@@ -122,10 +122,10 @@ void InputState::BeginFrame()
             axis.smoothed = it->second;
             continue;
         }
-        if (raw == 0) axis.smoothed = Mathf::MoveTowards(axis.smoothed, 0, kAxisGravity * dt);
+        if (raw == 0) axis.smoothed = Maths::MoveTowards(axis.smoothed, 0, kAxisGravity * dt);
         else {
             if (raw * axis.smoothed < 0) axis.smoothed = 0;
-            axis.smoothed = Mathf::MoveTowards(axis.smoothed, raw, kAxisSensitivity * dt);
+            axis.smoothed = Maths::MoveTowards(axis.smoothed, raw, kAxisSensitivity * dt);
         }
     }
 }

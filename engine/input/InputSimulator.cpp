@@ -1,6 +1,6 @@
 #include "engine/input/InputSimulator.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputState.h"
@@ -40,11 +40,11 @@ std::mutex g_resolverMutex;
 std::vector<Resolver> g_resolvers;
 int g_nextResolver = 1;
 
-GameObject* FindActive(const std::string& name)
+SceneObject* FindActive(const std::string& name)
 {
-    GameObject* go = GameObject::Find(name);
-    if (!go) Log::Error("InputSimulator: no active object named \"" + name + "\"");
-    return go;
+    SceneObject* obj = SceneObject::Find(name);
+    if (!obj) Log::Error("InputSimulator: no active object named \"" + name + "\"");
+    return obj;
 }
 } // namespace
 
@@ -105,7 +105,7 @@ void InputSimulator::Click(Vector2 p, int button)
     MouseUp(button);
 }
 
-bool InputSimulator::ScreenPointOf(GameObject* object, Vector2& point)
+bool InputSimulator::ScreenPointOf(SceneObject* object, Vector2& point)
 {
     if (!object) return false;
     std::vector<Resolver> resolvers;
@@ -123,8 +123,8 @@ bool InputSimulator::ScreenPointOf(GameObject* object, Vector2& point)
 
 bool InputSimulator::ScreenPointOf(const std::string& objectName, Vector2& point)
 {
-    GameObject* go = FindActive(objectName);
-    return go && ScreenPointOf(go, point);
+    SceneObject* obj = FindActive(objectName);
+    return obj && ScreenPointOf(obj, point);
 }
 
 bool InputSimulator::TouchDownOn(int fingerId, const std::string& name)

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 // Feeds input to the frame loop: tests, the command-line input script and the window call it.
 // Calls queue events; each frame's Input phase applies queued events in order until a frame
@@ -55,7 +55,7 @@ public:
     // a UI object's rectangle centre, else its position through the main camera. False (with
     // a log line) when no active object has that name or no point is known for it.
     static bool ScreenPointOf(const std::string& objectName, Vector2& point);
-    static bool ScreenPointOf(GameObject* object, Vector2& point);
+    static bool ScreenPointOf(SceneObject* object, Vector2& point);
     static bool TouchDownOn(int fingerId, const std::string& objectName);
     static bool TouchMoveTo(int fingerId, const std::string& objectName);
     static bool TapOn(const std::string& objectName, int fingerId = 0);
@@ -65,7 +65,7 @@ public:
 
     // Finds the screen point of an object; the UI adds one for rect transforms. Resolvers are
     // asked in order of priority (higher first), then the world position through the camera.
-    using ScreenPointResolver = std::function<bool(GameObject* object, Vector2& point)>;
+    using ScreenPointResolver = std::function<bool(SceneObject* object, Vector2& point)>;
     static int AddScreenPointResolver(ScreenPointResolver resolver, int priority = 0);
     static void RemoveScreenPointResolver(int id);
 

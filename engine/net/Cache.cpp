@@ -1,13 +1,13 @@
 #include "engine/net/Cache.h"
 
-#include "engine/net/CachingState.h"
+#include "engine/net/BundleCacheState.h"
 
 namespace engine {
 
 namespace {
-detail::CachingState::Entry* Lookup(int handle)
+detail::BundleCacheState::Entry* Lookup(int handle)
 {
-    auto* state = detail::CachingState::Get();
+    auto* state = detail::BundleCacheState::Get();
     return state && handle ? state->Find(handle) : nullptr;
 }
 } // namespace
@@ -40,21 +40,21 @@ void Cache::SetMaximumAvailableStorageSpace(int64_t bytes) const
 int64_t Cache::SpaceOccupied() const
 {
     auto* e = Lookup(Handle);
-    return e ? detail::CachingState::FolderSize(e->path) : 0;
+    return e ? detail::BundleCacheState::FolderSize(e->path) : 0;
 }
 
 int64_t Cache::SpaceFree() const
 {
     auto* e = Lookup(Handle);
     if (!e) return 0;
-    int64_t used = detail::CachingState::FolderSize(e->path);
+    int64_t used = detail::BundleCacheState::FolderSize(e->path);
     return used >= e->maxSize ? 0 : e->maxSize - used;
 }
 
 bool Cache::ClearCache() const
 {
     auto* e = Lookup(Handle);
-    return e && detail::CachingState::ClearFolder(e->path);
+    return e && detail::BundleCacheState::ClearFolder(e->path);
 }
 
 std::string Cache::ToString() const

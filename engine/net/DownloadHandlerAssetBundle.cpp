@@ -11,7 +11,7 @@ constexpr uint64_t kMaxReserve = 256ull << 20;
 }
 
 DownloadHandlerAssetBundle::DownloadHandlerAssetBundle(std::string url, uint32_t crc)
-    : _url(std::move(url)), _name(Caching::BundleNameFromUrl(_url)), _crc(crc)
+    : _url(std::move(url)), _name(BundleCache::BundleNameFromUrl(_url)), _crc(crc)
 {
 }
 
@@ -57,7 +57,7 @@ bool DownloadHandlerAssetBundle::OnReceiveData(const uint8_t* data, size_t size)
 bool DownloadHandlerAssetBundle::TryCompleteWithoutTransfer()
 {
     if (!_useCache) return false;
-    auto file = Caching::FindCachedFile(_name, _hash);
+    auto file = BundleCache::FindCachedFile(_name, _hash);
     if (!file) return false;
     if (AssetBundle::FindLoaded(_name)) {
         // Loading would fail the same way after a download; say so without one.
@@ -70,8 +70,8 @@ bool DownloadHandlerAssetBundle::TryCompleteWithoutTransfer()
         return true;
     }
     // A damaged cached copy is dropped and fetched again.
-    Log::Warning("Caching: the cached copy of \"" + _name + "\" is damaged; downloading it again");
-    Caching::ClearCachedVersion(_name, _hash);
+    Log::Warning("Bundle cache: the cached copy of \"" + _name + "\" is damaged; downloading it again");
+    BundleCache::ClearCachedVersion(_name, _hash);
     return false;
 }
 
@@ -97,7 +97,7 @@ bool DownloadHandlerAssetBundle::OnComplete(bool succeeded)
         return false;
     }
     // Only a bundle that opened is kept in the cache.
-    if (_useCache) Caching::Store(_name, _hash, _data);
+    if (_useCache) BundleCache::Store(_name, _hash, _data);
     _data.clear();
     _data.shrink_to_fit();
     return true;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/net/Caching.h"
+#include "engine/net/BundleCache.h"
 #include "engine/net/DownloadHandler.h"
 
 #include <memory>

@@ -7,7 +7,7 @@ namespace engine {
 struct RaycastHit;
 
 // Base of the 3D colliders, which answer ray casts (the mouse callbacks and Physics queries).
-class Collider : public MonoBehaviour {
+class Collider : public Behaviour {
 public:
     Collider();
     ~Collider() override;

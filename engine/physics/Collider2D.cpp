@@ -1,7 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -42,7 +42,7 @@ float Collider2D::Bounciness() const { return _material ? _material->bounciness 
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const
 {
-    if (!GetGameObject()) return nullptr;
+    if (!GetSceneObject()) return nullptr;
     auto* rb = GetComponentInParent<Rigidbody2D>();
     return rb && rb->IsUsable() ? rb : nullptr;
 }
@@ -111,7 +111,7 @@ bool Collider2D::IsTouchingLayers(int layerMask) const
 bool ContactFilter2D::Accepts(const Collider2D& c) const
 {
     if (!useTriggers && c.IsTrigger()) return false;
-    if (useLayerMask && !(layerMask.value & (1 << (c.GetGameObject()->Layer() & 31)))) return false;
+    if (useLayerMask && !(layerMask.value & (1 << (c.GetSceneObject()->Layer() & 31)))) return false;
     if (useDepth) {
         float z = c.GetTransform()->Position().z;
         if (z < minDepth || z > maxDepth) return false;

@@ -14,7 +14,7 @@ struct PhysicsMaterial2D;
 
 // Base of the 2D colliders: a shape at an offset in the object's space, solid or a trigger.
 // A collider moves with the nearest Rigidbody2D among its object and parents, or is static.
-class Collider2D : public MonoBehaviour {
+class Collider2D : public Behaviour {
 public:
     Collider2D();
     ~Collider2D() override;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Collider2D;
-class GameObject;
+class SceneObject;
 class Rigidbody2D;
 class Transform;
 
@@ -32,7 +32,7 @@ struct Collision2D {
     Collider2D* otherCollider = nullptr;
     Rigidbody2D* rigidbody = nullptr;
     Rigidbody2D* otherRigidbody = nullptr;
-    GameObject* gameObject = nullptr; // the other collider's object
+    SceneObject* sceneObject = nullptr; // the other collider's object
     Transform* transform = nullptr;
     Vector2 relativeVelocity;
     std::vector<ContactPoint2D> contacts;

@@ -1,7 +1,7 @@
 #include "engine/physics/MouseEventSystem.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -36,11 +36,11 @@ void Send(Component* target, Call&& call, const char* what)
 {
     if (!target) return;
     std::vector<Ref<Component>> list;
-    for (auto& c : target->GetGameObject()->Components()) list.emplace_back(c.get());
+    for (auto& c : target->GetSceneObject()->Components()) list.emplace_back(c.get());
     for (auto& ref : list) {
         Component* c = ref.Get();
         auto* h = dynamic_cast<IMouseHandler*>(c);
-        auto* b = dynamic_cast<MonoBehaviour*>(c);
+        auto* b = dynamic_cast<Behaviour*>(c);
         if (!h || (b && !b->IsActiveAndEnabled())) continue;
         try {
             call(h);

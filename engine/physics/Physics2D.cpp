@@ -1,8 +1,8 @@
 #include "engine/physics/Physics2D.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -68,7 +68,7 @@ int Fill(const std::vector<Collider2D*>& found, std::span<Collider2D*> results)
 
 Shape BoxProbe(Vector2 center, Vector2 size, float angle)
 {
-    float r = angle * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+    float r = angle * Maths::Deg2Rad, c = std::cos(r), s = std::sin(r);
     Vector2 hx{c * std::fabs(size.x) * 0.5f, s * std::fabs(size.x) * 0.5f};
     Vector2 hy{-s * std::fabs(size.y) * 0.5f, c * std::fabs(size.y) * 0.5f};
     Vector2 pts[4] = {center - hx - hy, center + hx - hy, center + hx + hy, center - hx + hy};

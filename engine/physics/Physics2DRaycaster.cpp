@@ -1,6 +1,6 @@
 #include "engine/physics/Physics2DRaycaster.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
@@ -29,7 +29,7 @@ void Physics2DRaycaster::Raycast(const PointerEventData& eventData, std::vector<
     int index = 0;
     for (const RaycastHit2D& hit : Physics2D::GetRayIntersectionAll(ray, cam->FarClipPlane(), mask)) {
         RaycastResult r;
-        r.gameObject = hit.collider->GetGameObject();
+        r.sceneObject = hit.collider->GetSceneObject();
         r.module = this;
         r.distance = hit.distance;
         r.worldPosition = ray.GetPoint(hit.distance);
@@ -53,7 +53,7 @@ void PhysicsRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     int index = 0;
     for (const RaycastHit& hit : Physics::RaycastAll(ray, cam->FarClipPlane(), mask)) {
         RaycastResult r;
-        r.gameObject = hit.collider->GetGameObject();
+        r.sceneObject = hit.collider->GetSceneObject();
         r.module = this;
         r.distance = hit.distance;
         r.worldPosition = hit.point;

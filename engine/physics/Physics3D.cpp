@@ -1,5 +1,5 @@
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
@@ -22,7 +22,7 @@ World3D& World() { return Engine::Current().Service<World3D>(); }
 bool Wanted(const Collider& c, int layerMask, QueryTriggerInteraction triggers)
 {
     if (!c.IsActiveAndEnabled() || c.IsDestroying()) return false;
-    if (!(layerMask & (1 << (c.GetGameObject()->Layer() & 31)))) return false;
+    if (!(layerMask & (1 << (c.GetSceneObject()->Layer() & 31)))) return false;
     if (c.IsTrigger()) {
         if (triggers == QueryTriggerInteraction::Ignore) return false;
         if (triggers == QueryTriggerInteraction::UseGlobal && !World().queriesHitTriggers) return false;

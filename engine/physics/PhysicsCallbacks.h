@@ -5,7 +5,7 @@ namespace engine {
 class Collider2D;
 struct Collision2D;
 
-// Components (usually MonoBehaviours) that implement these hear about their object's
+// Components (usually Behaviours) that implement these hear about their object's
 // colliders. Trigger and collision calls reach every component of the collider's object and
 // of its rigid body's object, enabled or not, as long as the object is active; each pair calls
 // Enter once, then Stay every fixed step while it touches, then Exit (also when either

@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsWorld2D.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -29,7 +29,7 @@ constexpr float kBaumgarte = 0.2f;
 constexpr float kMaxCorrection = 0.2f;
 constexpr float kBounceThreshold = 1.0f;
 constexpr float kSleepLinear = 0.01f;
-constexpr float kSleepAngular = 2.0f * Mathf::Deg2Rad;
+constexpr float kSleepAngular = 2.0f * Maths::Deg2Rad;
 constexpr float kTimeToSleep = 0.5f;
 constexpr int kMaxSubsteps = 32;
 
@@ -50,12 +50,12 @@ template <class Handler, class Call>
 void Deliver(Collider2D* self, Call&& call, const char* what)
 {
     if (!self || !self->IsAlive()) return;
-    GameObject* go = self->GetGameObject();
+    SceneObject* obj = self->GetSceneObject();
     Rigidbody2D* rb = self->AttachedRigidbody();
-    GameObject* bodyGo = rb ? rb->GetGameObject() : nullptr;
+    SceneObject* bodyGo = rb ? rb->GetSceneObject() : nullptr;
     std::vector<Ref<Component>> targets;
-    for (auto& c : go->Components()) targets.emplace_back(c.get());
-    if (bodyGo && bodyGo != go)
+    for (auto& c : obj->Components()) targets.emplace_back(c.get());
+    if (bodyGo && bodyGo != obj)
         for (auto& c : bodyGo->Components()) targets.emplace_back(c.get());
     for (auto& ref : targets) {
         Component* c = ref.Get();
@@ -160,7 +160,7 @@ bool PhysicsWorld2D::IsTouchingAny(const Collider2D* a, int layerMask) const
 {
     for (auto& [key, t] : _touching) {
         Collider2D* other = t.a.Get() == a ? t.b.Get() : (t.b.Get() == a ? t.a.Get() : nullptr);
-        if (other && (layerMask & (1 << (other->GetGameObject()->Layer() & 31)))) return true;
+        if (other && (layerMask & (1 << (other->GetSceneObject()->Layer() & 31)))) return true;
     }
     return false;
 }
@@ -270,9 +270,9 @@ void PhysicsWorld2D::Step(float dt)
         b.dynamic = rb->_type == RigidbodyType2D::Dynamic;
         b.awake = !rb->_sleeping || rb->_type != RigidbodyType2D::Dynamic;
         b.origin = rb->_position;
-        b.angle = rb->_angle * Mathf::Deg2Rad;
+        b.angle = rb->_angle * Maths::Deg2Rad;
         b.v = rb->_type == RigidbodyType2D::Static ? Vector2{} : rb->_velocity;
-        b.w = rb->_type == RigidbodyType2D::Static ? 0 : rb->_angularVelocity * Mathf::Deg2Rad;
+        b.w = rb->_type == RigidbodyType2D::Static ? 0 : rb->_angularVelocity * Maths::Deg2Rad;
         bodyIndex[rb] = int(bodies.size());
         bodies.push_back(b);
     }
@@ -291,7 +291,7 @@ void PhysicsWorld2D::Step(float dt)
             e.body = bi;
             e.world = w;
             e.trigger = c->IsTrigger();
-            e.layer = c->GetGameObject()->Layer() & 31;
+            e.layer = c->GetSceneObject()->Layer() & 31;
             e.friction = c->Friction();
             e.bounce = c->Bounciness();
             if (bi >= 0) {
@@ -376,7 +376,7 @@ void PhysicsWorld2D::Step(float dt)
             if (rb->_hasMoveRotation) {
                 b.keptW = b.w;
                 b.keepW = true;
-                b.w = Mathf::DeltaAngle(b.angle * Mathf::Rad2Deg, rb->_moveRotation) * Mathf::Deg2Rad / dt;
+                b.w = Maths::DeltaAngle(b.angle * Maths::Rad2Deg, rb->_moveRotation) * Maths::Deg2Rad / dt;
                 b.moved = b.awake = true;
             }
         }
@@ -636,11 +636,11 @@ void PhysicsWorld2D::Step(float dt)
         Rigidbody2D* rb = b.rb;
         if (rb->_type == RigidbodyType2D::Static) continue;
         rb->_position = b.origin;
-        rb->_angle = b.angle * Mathf::Rad2Deg;
+        rb->_angle = b.angle * Maths::Rad2Deg;
         rb->_velocity = b.keepV ? b.keptV : b.v;
-        rb->_angularVelocity = (b.keepW ? b.keptW : b.w) * Mathf::Rad2Deg;
+        rb->_angularVelocity = (b.keepW ? b.keptW : b.w) * Maths::Rad2Deg;
         if (b.dynamic && b.awake && rb->_sleepMode != RigidbodySleepMode2D::NeverSleep) {
-            if (rb->_velocity.Magnitude() < kSleepLinear && std::fabs(rb->_angularVelocity * Mathf::Deg2Rad) < kSleepAngular) {
+            if (rb->_velocity.Magnitude() < kSleepLinear && std::fabs(rb->_angularVelocity * Maths::Deg2Rad) < kSleepAngular) {
                 rb->_sleepTime += dt;
                 if (rb->_sleepTime >= kTimeToSleep) rb->Sleep();
             } else {
@@ -688,13 +688,13 @@ void PhysicsWorld2D::Step(float dt)
             t.forA.otherCollider = t.a.Get();
             t.forA.rigidbody = rbb;
             t.forA.otherRigidbody = ra;
-            t.forA.gameObject = t.b->GetGameObject();
+            t.forA.sceneObject = t.b->GetSceneObject();
             t.forA.transform = t.b->GetTransform();
             t.forB.collider = t.a.Get();
             t.forB.otherCollider = t.b.Get();
             t.forB.rigidbody = ra;
             t.forB.otherRigidbody = rbb;
-            t.forB.gameObject = t.a->GetGameObject();
+            t.forB.sceneObject = t.a->GetSceneObject();
             t.forB.transform = t.a->GetTransform();
             Vector2 va = ra ? ra->_velocity : Vector2{};
             Vector2 vb = rbb ? rbb->_velocity : Vector2{};
@@ -739,15 +739,15 @@ void PhysicsWorld2D::Dispatch(std::map<PairKey, Touch>&& current)
         auto [it, fresh] = listeners.try_emplace(c, 0);
         if (fresh) {
             int flags = 0;
-            auto scan = [&](GameObject* go) {
-                for (auto& comp : go->Components()) {
+            auto scan = [&](SceneObject* obj) {
+                for (auto& comp : obj->Components()) {
                     if (dynamic_cast<ITriggerHandler2D*>(comp.get())) flags |= 1;
                     if (dynamic_cast<ICollisionHandler2D*>(comp.get())) flags |= 2;
                 }
             };
-            scan(c->GetGameObject());
+            scan(c->GetSceneObject());
             Rigidbody2D* rb = c->AttachedRigidbody();
-            if (rb && rb->GetGameObject() != c->GetGameObject()) scan(rb->GetGameObject());
+            if (rb && rb->GetSceneObject() != c->GetSceneObject()) scan(rb->GetSceneObject());
             it->second = flags;
         }
         return (it->second & bit) != 0;

@@ -1,8 +1,8 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 Vector2 Rotate(Vector2 v, float degrees)
 {
-    float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+    float r = degrees * Maths::Deg2Rad, c = std::cos(r), s = std::sin(r);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 } // namespace
@@ -26,7 +26,7 @@ Rigidbody2D::~Rigidbody2D()
 
 bool Rigidbody2D::IsUsable() const
 {
-    return _simulated && GetGameObject() && GetGameObject()->ActiveInHierarchy() && !IsDestroying();
+    return _simulated && GetSceneObject() && GetSceneObject()->ActiveInHierarchy() && !IsDestroying();
 }
 
 void Rigidbody2D::SyncFromTransform() const
@@ -36,7 +36,7 @@ void Rigidbody2D::SyncFromTransform() const
     Vector3 p = t->Position();
     float a = t->EulerAngles().z;
     if (!_synced || (Vector2(p) - _writtenPosition).SqrMagnitude() > 1e-12f ||
-        std::fabs(Mathf::DeltaAngle(a, _writtenAngle)) > 1e-4f) {
+        std::fabs(Maths::DeltaAngle(a, _writtenAngle)) > 1e-4f) {
         _position = p;
         _angle = a;
         _writtenPosition = p;
@@ -50,7 +50,7 @@ void Rigidbody2D::WriteTransform()
     Transform* t = GetTransform();
     Vector3 p = t->Position();
     if ((Vector2(p) - _position).SqrMagnitude() > 0) t->SetPosition({_position.x, _position.y, p.z});
-    if (std::fabs(Mathf::DeltaAngle(_angle, t->EulerAngles().z)) > 1e-4f) {
+    if (std::fabs(Maths::DeltaAngle(_angle, t->EulerAngles().z)) > 1e-4f) {
         Vector3 e = t->EulerAngles();
         t->SetEulerAngles({e.x, e.y, _angle});
     }
@@ -152,7 +152,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode)
 {
     if (_type != RigidbodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Impulse) {
-        if (_inertia > 0) _angularVelocity += torque / _inertia * Mathf::Rad2Deg;
+        if (_inertia > 0) _angularVelocity += torque / _inertia * Maths::Rad2Deg;
     } else {
         _torque += torque;
     }
@@ -177,7 +177,7 @@ Vector2 Rigidbody2D::WorldCenterOfMass() const { return Position() + Rotate(_loc
 Vector2 Rigidbody2D::GetPointVelocity(Vector2 p) const
 {
     Vector2 r = p - WorldCenterOfMass();
-    float w = _angularVelocity * Mathf::Deg2Rad;
+    float w = _angularVelocity * Maths::Deg2Rad;
     return _velocity + Vector2{-w * r.y, w * r.x};
 }
 

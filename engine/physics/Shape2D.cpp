@@ -1,6 +1,6 @@
 #include "engine/physics/Shape2D.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -295,7 +295,7 @@ float Shape::Area() const
     if (count == 2) perimeter = 2 * (v[1] - v[0]).Magnitude();
     else if (count >= 3)
         for (int i = 0; i < count; ++i) perimeter += (v[(i + 1) % count] - v[i]).Magnitude();
-    return std::fabs(a) + perimeter * radius + Mathf::PI * radius * radius;
+    return std::fabs(a) + perimeter * radius + Maths::PI * radius * radius;
 }
 
 Vector2 Shape::Centroid() const

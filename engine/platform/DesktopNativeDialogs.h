@@ -10,7 +10,7 @@
 namespace engine {
 
 class Engine;
-class GameObject;
+class SceneObject;
 
 enum class NativeDialogKind { Alert, DatePicker };
 
@@ -96,7 +96,7 @@ public:
     // Every dialog opened while this engine ran, in order, open ones included.
     const std::vector<NativeDialogRecord>& History() const { return _history; }
     // The drawn modal's root object (a canvas) while a dialog is open, else null.
-    GameObject* Modal() const { return _modal.Root(); }
+    SceneObject* Modal() const { return _modal.Root(); }
 
 private:
     static constexpr int kMousePointer = -1;

@@ -1,7 +1,7 @@
 #include "engine/platform/NativeDialogModal.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/DesktopNativeDialogs.h"
 #include "engine/ui/Canvas.h"
@@ -26,27 +26,27 @@ constexpr Color kTitleText{0.08f, 0.08f, 0.1f, 1};
 constexpr Color kMessageText{0.25f, 0.25f, 0.28f, 1};
 constexpr Color kButtonText{0.1f, 0.4f, 0.85f, 1};
 
-RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->GetTransform()); }
+RectTransform* RectOf(SceneObject* obj) { return static_cast<RectTransform*>(obj->GetTransform()); }
 
 // A child placed at `screen` (pixels), its parent's lower-left corner being at `origin`.
-GameObject* Place(const char* name, GameObject* parent, Rect screen, Vector2 origin)
+SceneObject* Place(const char* name, SceneObject* parent, Rect screen, Vector2 origin)
 {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent->GetTransform());
-    RectOf(go)->SetAll({0, 0}, {0, 0}, {0, 0}, {screen.x - origin.x, screen.y - origin.y}, {screen.width, screen.height});
-    return go;
+    SceneObject* obj = SceneObject::CreateWith<RectTransform>(name, parent->GetTransform());
+    RectOf(obj)->SetAll({0, 0}, {0, 0}, {0, 0}, {screen.x - origin.x, screen.y - origin.y}, {screen.width, screen.height});
+    return obj;
 }
 
-Image* AddImage(GameObject* go, Color color)
+Image* AddImage(SceneObject* obj, Color color)
 {
-    auto* image = go->AddComponent<Image>();
+    auto* image = obj->AddComponent<Image>();
     image->SetColor(color);
     image->SetRaycastTarget(false); // the backdrop alone takes hits
     return image;
 }
 
-void AddText(GameObject* go, const std::string& text, Color color, int size, TextAnchor alignment, bool bold = false)
+void AddText(SceneObject* obj, const std::string& text, Color color, int size, TextAnchor alignment, bool bold = false)
 {
-    auto* label = go->AddComponent<Text>();
+    auto* label = obj->AddComponent<Text>();
     label->SetSupportRichText(false); // the app's texts are shown as written
     label->SetText(text);
     label->SetColor(color);
@@ -66,18 +66,18 @@ Vector2 ScreenSize() { return {float(Screen::Width()), float(Screen::Height())};
 
 } // namespace
 
-GameObject* NativeDialogModal::Root() const { return _root.Get(); }
+SceneObject* NativeDialogModal::Root() const { return _root.Get(); }
 
 void NativeDialogModal::CreateRoot()
 {
-    GameObject* root = GameObject::CreateWith<RectTransform>(kRootName);
-    Object::DontDestroyOnLoad(root);
+    SceneObject* root = SceneObject::CreateWith<RectTransform>(kRootName);
+    Object::KeepAcrossSceneLoads(root);
     auto* canvas = root->AddComponent<Canvas>();
     canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(kSortingOrder);
     root->AddComponent<GraphicRaycaster>();
 
-    GameObject* backdrop = GameObject::CreateWith<RectTransform>("Backdrop", root->GetTransform());
+    SceneObject* backdrop = SceneObject::CreateWith<RectTransform>("Backdrop", root->GetTransform());
     RectOf(backdrop)->Stretch();
     backdrop->AddComponent<Image>()->SetColor(kBackdrop); // a ray-cast target over everything
 
@@ -90,21 +90,21 @@ void NativeDialogModal::CreateRoot()
     // selected beneath; it is handed back when the dialog goes.
     _previousSelection = nullptr;
     if (EventSystem* es = EventSystem::Current(); es && !es->AlreadySelecting()) {
-        _previousSelection = es->CurrentSelectedGameObject();
-        es->SetSelectedGameObject(backdrop);
+        _previousSelection = es->CurrentSelectedSceneObject();
+        es->SetSelectedSceneObject(backdrop);
     }
 }
 
 void NativeDialogModal::BuildPanel(const NativeDialogRecord& top)
 {
-    if (GameObject* old = _panel.Get()) {
+    if (SceneObject* old = _panel.Get()) {
         old->SetActive(false); // not drawn again, even before it is destroyed
         Object::Destroy(old);
     }
     const NativeDialogLayout layout = DesktopNativeDialogs::Layout(top);
     const Rect panelRect = layout.panel;
     const Vector2 origin{panelRect.x, panelRect.y};
-    GameObject* panel = Place("Panel", _root.Get(), panelRect, {0, 0});
+    SceneObject* panel = Place("Panel", _root.Get(), panelRect, {0, 0});
     AddImage(panel, kPanel);
     _panel = panel;
 
@@ -122,9 +122,9 @@ void NativeDialogModal::BuildPanel(const NativeDialogRecord& top)
                 TextAnchor::MiddleCenter);
         for (size_t b = 0; b < layout.buttons.size(); ++b) {
             const Rect rect = layout.buttons[b];
-            GameObject* button = Place(("Button " + std::to_string(b)).c_str(), panel, rect, origin);
+            SceneObject* button = Place(("Button " + std::to_string(b)).c_str(), panel, rect, origin);
             AddImage(button, kButton);
-            GameObject* label = GameObject::CreateWith<RectTransform>("Label", button->GetTransform());
+            SceneObject* label = SceneObject::CreateWith<RectTransform>("Label", button->GetTransform());
             RectOf(label)->Stretch();
             AddText(label, b < top.buttons.size() ? top.buttons[b] : std::string(), kButtonText, FontSize(h, 0.08f),
                     TextAnchor::MiddleCenter, b == 0);
@@ -155,15 +155,15 @@ void NativeDialogModal::Show(const NativeDialogRecord& top)
 
 void NativeDialogModal::Hide()
 {
-    GameObject* root = _root.Get();
+    SceneObject* root = _root.Get();
     if (!root) return;
     auto& ui = UiRuntime::Get();
     if (ui.pointerModal.Get() == root) ui.pointerModal = nullptr;
     if (EventSystem* es = EventSystem::Current(); es && !es->AlreadySelecting()) {
-        GameObject* selected = es->CurrentSelectedGameObject();
+        SceneObject* selected = es->CurrentSelectedSceneObject();
         if (!selected || selected == _backdrop.Get()) {
-            GameObject* back = _previousSelection.Get();
-            es->SetSelectedGameObject(back && back->ActiveInHierarchy() ? back : nullptr);
+            SceneObject* back = _previousSelection.Get();
+            es->SetSelectedSceneObject(back && back->ActiveInHierarchy() ? back : nullptr);
         }
     }
     root->SetActive(false);

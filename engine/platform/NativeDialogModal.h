@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 struct NativeDialogRecord;
 
 // The drawn form of the desktop dialogs: a root overlay canvas above every other, kept across
@@ -29,16 +29,16 @@ public:
     // Hides and destroys the objects.
     void Hide();
     // The root object while shown, else null.
-    GameObject* Root() const;
+    SceneObject* Root() const;
 
 private:
     void CreateRoot();
     void BuildPanel(const NativeDialogRecord& top);
 
-    Ref<GameObject> _root;
-    Ref<GameObject> _backdrop;
-    Ref<GameObject> _panel;
-    Ref<GameObject> _previousSelection;
+    Ref<SceneObject> _root;
+    Ref<SceneObject> _backdrop;
+    Ref<SceneObject> _panel;
+    Ref<SceneObject> _previousSelection;
     int _shownId = 0;
     Date _shownDate;
     Vector2 _shownScreen;

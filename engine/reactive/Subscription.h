@@ -45,7 +45,7 @@ public:
 
     // Hands the subscription to a group that disposes it with the others.
     void AddTo(CompositeDisposable& group) &&;
-    // Ends the subscription when `owner` (a component or game object) is destroyed; at once
+    // Ends the subscription when `owner` (a component or scene object) is destroyed; at once
     // when the owner is null or already destroyed.
     void AddTo(Object* owner) &&;
 

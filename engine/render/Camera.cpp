@@ -1,8 +1,8 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
@@ -41,8 +41,8 @@ Rect Camera::PixelRect() const
 {
     float w = _target ? float(_target->Width()) : float(Screen::Width());
     float h = _target ? float(_target->Height()) : float(Screen::Height());
-    float x0 = Mathf::Clamp01(_rect.x), y0 = Mathf::Clamp01(_rect.y);
-    float x1 = Mathf::Clamp01(_rect.x + _rect.width), y1 = Mathf::Clamp01(_rect.y + _rect.height);
+    float x0 = Maths::Clamp01(_rect.x), y0 = Maths::Clamp01(_rect.y);
+    float x1 = Maths::Clamp01(_rect.x + _rect.width), y1 = Maths::Clamp01(_rect.y + _rect.height);
     return Rect::MinMax(x0 * w, y0 * h, x1 * w, y1 * h);
 }
 
@@ -57,7 +57,7 @@ Vector3 Camera::ViewportToCamera(Vector3 vp) const
 {
     float nx = vp.x * 2 - 1, ny = vp.y * 2 - 1;
     if (_orthographic) return {nx * _orthographicSize * Aspect(), ny * _orthographicSize, vp.z};
-    float halfH = std::tan(_fieldOfView * 0.5f * Mathf::Deg2Rad) * vp.z;
+    float halfH = std::tan(_fieldOfView * 0.5f * Maths::Deg2Rad) * vp.z;
     return {nx * halfH * Aspect(), ny * halfH, vp.z};
 }
 
@@ -71,7 +71,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const
 {
     Transform* t = GetTransform();
     Vector3 local = Quaternion::Inverse(t->Rotation()) * (world - t->Position());
-    float halfH = _orthographic ? _orthographicSize : std::tan(_fieldOfView * 0.5f * Mathf::Deg2Rad) * local.z;
+    float halfH = _orthographic ? _orthographicSize : std::tan(_fieldOfView * 0.5f * Maths::Deg2Rad) * local.z;
     if (std::fabs(halfH) < 1e-12f) halfH = 1e-12f;
     float halfW = halfH * Aspect();
     return {local.x / halfW * 0.5f + 0.5f, local.y / halfH * 0.5f + 0.5f, local.z};
@@ -109,7 +109,7 @@ float Camera::UnitsPerPixel() const
 {
     Rect r = PixelRect();
     if (r.height <= 0) return 0;
-    float h = _orthographic ? _orthographicSize * 2 : std::tan(_fieldOfView * 0.5f * Mathf::Deg2Rad) * 2;
+    float h = _orthographic ? _orthographicSize * 2 : std::tan(_fieldOfView * 0.5f * Maths::Deg2Rad) * 2;
     return h / r.height;
 }
 

@@ -19,7 +19,7 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 // Screen points are pixels from the bottom left of the screen (or of the target texture);
 // viewport points run from 0 to 1 over the camera's rect; a screen point's z is the distance
 // in front of the camera.
-class Camera : public MonoBehaviour {
+class Camera : public Behaviour {
 public:
     Camera();
     ~Camera() override;

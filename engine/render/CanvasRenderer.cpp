@@ -3,8 +3,8 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/UIParticle.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -170,7 +170,7 @@ Vector2 RayToRect(Vector2 c, float angle, Rect r)
 std::vector<Vector2> Sector(Rect r, Vector2 c, float a0, float sweep)
 {
     std::vector<Vector2> pts{c};
-    int steps = std::max(2, int(std::ceil(std::fabs(sweep) / (Mathf::PI / 32))));
+    int steps = std::max(2, int(std::ceil(std::fabs(sweep) / (Maths::PI / 32))));
     for (int i = 0; i <= steps; ++i) pts.push_back(RayToRect(c, a0 + sweep * float(i) / float(steps), r));
     return pts;
 }
@@ -186,14 +186,14 @@ std::vector<Vector2> RoundedRect(Rect r, Vector4 radii /* TL, TR, BR, BL */, flo
     auto rad = [&](float v) { return std::max(0.0f, v - inset); };
     Rect in = Rect::MinMax(r.XMin() + inset, r.YMin() + inset, r.XMax() - inset, r.YMax() - inset);
     float tl = rad(radii.x), tr = rad(radii.y), br = rad(radii.z), bl = rad(radii.w);
-    Corner corners[4] = {{{in.XMax() - br, in.YMin() + br}, br, -Mathf::PI / 2},
+    Corner corners[4] = {{{in.XMax() - br, in.YMin() + br}, br, -Maths::PI / 2},
                          {{in.XMax() - tr, in.YMax() - tr}, tr, 0},
-                         {{in.XMin() + tl, in.YMax() - tl}, tl, Mathf::PI / 2},
-                         {{in.XMin() + bl, in.YMin() + bl}, bl, Mathf::PI}};
+                         {{in.XMin() + tl, in.YMax() - tl}, tl, Maths::PI / 2},
+                         {{in.XMin() + bl, in.YMin() + bl}, bl, Maths::PI}};
     for (auto& k : corners) {
         int steps = k.radius > 0 ? 8 : 0;
         for (int i = 0; i <= steps; ++i) {
-            float a = k.start + (Mathf::PI / 2) * (steps ? float(i) / float(steps) : 0);
+            float a = k.start + (Maths::PI / 2) * (steps ? float(i) / float(steps) : 0);
             pts.push_back(k.centre + Vector2{std::cos(a), std::sin(a)} * k.radius);
         }
     }
@@ -242,7 +242,7 @@ void CanvasRenderer::Pass::DrawImage(const Image& img, RasterState state)
         return;
     }
     case Image::Type::Filled: {
-        float amount = Mathf::Clamp01(img.FillAmount());
+        float amount = Maths::Clamp01(img.FillAmount());
         if (amount <= 0) return;
         int origin = img.FillOrigin();
         switch (img.GetFillMethod()) {
@@ -268,26 +268,26 @@ void CanvasRenderer::Pass::DrawImage(const Image& img, RasterState state)
         // Radial fills: a sector around the origin corner, edge centre or centre.
         float sign = img.FillClockwise() ? -1.0f : 1.0f;
         Vector2 c = r.Center();
-        float start = 0, full = 2 * Mathf::PI;
+        float start = 0, full = 2 * Maths::PI;
         if (img.GetFillMethod() == Image::FillMethod::Radial90) {
-            full = Mathf::PI / 2;
+            full = Maths::PI / 2;
             // Corners: bottom left, top left, top right, bottom right.
             const Vector2 corner[4] = {{r.XMin(), r.YMin()}, {r.XMin(), r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.YMin()}};
-            const float a[4] = {Mathf::PI / 2, 0, -Mathf::PI / 2, Mathf::PI};
+            const float a[4] = {Maths::PI / 2, 0, -Maths::PI / 2, Maths::PI};
             int o = std::clamp(origin, 0, 3);
             c = corner[o];
-            start = sign < 0 ? a[o] : a[o] - Mathf::PI / 2;
+            start = sign < 0 ? a[o] : a[o] - Maths::PI / 2;
         } else if (img.GetFillMethod() == Image::FillMethod::Radial180) {
-            full = Mathf::PI;
+            full = Maths::PI;
             // Edges: bottom, left, top, right.
             const Vector2 edge[4] = {{c.x, r.YMin()}, {r.XMin(), c.y}, {c.x, r.YMax()}, {r.XMax(), c.y}};
-            const float a[4] = {Mathf::PI, Mathf::PI / 2, 0, -Mathf::PI / 2};
+            const float a[4] = {Maths::PI, Maths::PI / 2, 0, -Maths::PI / 2};
             int o = std::clamp(origin, 0, 3);
             c = edge[o];
-            start = sign < 0 ? a[o] : a[o] - Mathf::PI;
+            start = sign < 0 ? a[o] : a[o] - Maths::PI;
         } else {
             // Bottom, right, top, left.
-            const float a[4] = {-Mathf::PI / 2, 0, Mathf::PI / 2, Mathf::PI};
+            const float a[4] = {-Maths::PI / 2, 0, Maths::PI / 2, Maths::PI};
             start = a[std::clamp(origin, 0, 3)];
         }
         float sweep = full * amount;
@@ -371,13 +371,13 @@ void CanvasRenderer::Pass::DrawArc(const ArcShape& s, RasterState state)
     Rect r = s.GetRectTransform()->GetRect();
     float outer = s.OuterRadius();
     float inner = s.Thickness() > 0 ? std::max(0.0f, outer - s.Thickness()) : 0;
-    float length = Mathf::Clamp01(s.ArcLength());
+    float length = Maths::Clamp01(s.ArcLength());
     if (length <= 0 || outer <= 0) return;
     Vector2 c = r.Center();
     // Degrees clockwise from the top to radians anticlockwise from +x.
-    float a0 = (90 - s.StartAngle()) * Mathf::Deg2Rad;
-    float sweep = (s.Clockwise() ? -1.0f : 1.0f) * length * 2 * Mathf::PI;
-    int steps = std::max(2, int(std::ceil(std::fabs(sweep) / (Mathf::PI / 48))));
+    float a0 = (90 - s.StartAngle()) * Maths::Deg2Rad;
+    float sweep = (s.Clockwise() ? -1.0f : 1.0f) * length * 2 * Maths::PI;
+    int steps = std::max(2, int(std::ceil(std::fabs(sweep) / (Maths::PI / 48))));
     std::vector<Vector2> out, in;
     for (int i = 0; i <= steps; ++i) {
         float a = a0 + sweep * float(i) / float(steps);
@@ -394,7 +394,7 @@ void CanvasRenderer::Pass::DrawArc(const ArcShape& s, RasterState state)
                 Vector2 mid = c + Vector2{std::cos(a), std::sin(a)} * (inner + capR);
                 std::vector<Vector2> disc;
                 for (int i = 0; i < 24; ++i) {
-                    float t = 2 * Mathf::PI * float(i) / 24;
+                    float t = 2 * Maths::PI * float(i) / 24;
                     disc.push_back(mid + Vector2{std::cos(t), std::sin(t)} * capR);
                 }
                 Fan(disc, color, state);
@@ -429,13 +429,13 @@ void CanvasRenderer::Pass::DrawGraphic(const Graphic& g, bool colorWrite)
 
 void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)
 {
-    GameObject* go = t->GetGameObject();
-    if (!go->ActiveSelf()) return;
+    SceneObject* obj = t->GetSceneObject();
+    if (!obj->ActiveSelf()) return;
     if (!isRoot) {
         // Nested canvases that sort on their own are drawn in their own turn.
-        if (auto* c = go->GetComponent<Canvas>(); c && c->IsActiveAndEnabled() && c->OverrideSorting()) return;
+        if (auto* c = obj->GetComponent<Canvas>(); c && c->IsActiveAndEnabled() && c->OverrideSorting()) return;
     }
-    Mask* mask = go->GetComponent<Mask>();
+    Mask* mask = obj->GetComponent<Mask>();
     Graphic* maskGraphic = nullptr;
     if (mask && mask->MaskEnabled()) maskGraphic = mask->GetComponent<Graphic>();
     if (maskGraphic && maskGraphic->GetCanvas() && maskGraphic->GetCanvas()->IsDrawn()) {
@@ -457,7 +457,7 @@ void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)
         }
         ++maskDepth;
         if (mask->ShowMaskGraphic() && maskGraphic->IsActiveAndEnabled()) DrawGraphic(*maskGraphic, true);
-        for (auto& g : go->GetComponents<Graphic>())
+        for (auto& g : obj->GetComponents<Graphic>())
             if (g != maskGraphic && g->IsDrawn()) DrawGraphic(*g, true);
         for (Transform* child : std::vector<Transform*>(t->Children())) Visit(child, false);
         --maskDepth;
@@ -479,7 +479,7 @@ void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)
         }
         return;
     }
-    for (auto& g : go->GetComponents<Graphic>())
+    for (auto& g : obj->GetComponents<Graphic>())
         if (g->IsDrawn()) DrawGraphic(*g, true);
     for (Transform* child : std::vector<Transform*>(t->Children())) Visit(child, false);
 }

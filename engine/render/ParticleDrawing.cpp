@@ -2,7 +2,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/UIParticle.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -35,7 +35,7 @@ bool ParticleState(const ParticleSystem& system, RasterState& state)
 void Corners(float size, float rotationDegrees, Vector2 out[4])
 {
     float h = size * 0.5f;
-    float a = -rotationDegrees * Mathf::Deg2Rad;
+    float a = -rotationDegrees * Maths::Deg2Rad;
     float c = std::cos(a), s = std::sin(a);
     const Vector2 square[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
     for (int i = 0; i < 4; ++i) out[i] = {square[i].x * c - square[i].y * s, square[i].x * s + square[i].y * c};

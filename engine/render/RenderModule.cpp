@@ -1,6 +1,6 @@
 #include "engine/render/RenderModule.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"

@@ -6,7 +6,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -37,7 +37,7 @@ uint8_t* DrawContext::SpriteMaskStencil()
         _maskStencil.assign(size_t(_raster.Width()) * size_t(_raster.Height()), 0);
         for (SpriteMask* mask : RenderWorld::Get().masks) {
             if (!mask->IsActiveAndEnabled() || mask->IsDestroying()) continue;
-            if (_camera && !(_camera->CullingMask() & (1 << mask->GetGameObject()->Layer()))) continue;
+            if (_camera && !(_camera->CullingMask() & (1 << mask->GetSceneObject()->Layer()))) continue;
             mask->DrawInto(*this, _maskStencil.data());
         }
     }

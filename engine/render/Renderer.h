@@ -42,7 +42,7 @@ private:
 // Base of everything the renderer draws in the world: sorting layer and order, a shared
 // material or the renderer's own copy of it, and the world bounds. Drawn in sorting order,
 // then by distance from the camera (farther first), then by creation.
-class Renderer : public MonoBehaviour {
+class Renderer : public Behaviour {
 public:
     Renderer();
     ~Renderer() override;

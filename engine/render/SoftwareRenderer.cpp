@@ -6,7 +6,7 @@
 #include "engine/anim/UIParticle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -132,9 +132,9 @@ void SoftwareRenderer::DrawCamera(Camera& camera, RenderTexture& target)
     Quaternion inv = Quaternion::Inverse(ct->Rotation());
     Vector3 cpos = ct->Position();
     int mask = camera.CullingMask();
-    auto add = [&](Item item, const MonoBehaviour& owner, const std::string& layerName) {
+    auto add = [&](Item item, const Behaviour& owner, const std::string& layerName) {
         if (!owner.IsActiveAndEnabled() || owner.IsDestroying()) return;
-        if (!(mask & (1 << (owner.GetGameObject()->Layer() & 31)))) return;
+        if (!(mask & (1 << (owner.GetSceneObject()->Layer() & 31)))) return;
         auto [it, fresh] = layerValues.try_emplace(layerName, 0);
         if (fresh) it->second = SortingLayer::GetLayerValueFromName(layerName);
         item.layer = it->second;

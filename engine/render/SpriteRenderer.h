@@ -63,7 +63,7 @@ private:
 
 // Limits the sprites that interact with masks to (or away from) the opaque part of its
 // sprite: texels above `AlphaCutoff()` count as inside.
-class SpriteMask : public MonoBehaviour {
+class SpriteMask : public Behaviour {
 public:
     SpriteMask();
     ~SpriteMask() override;

@@ -153,12 +153,12 @@ void KeepAside(const std::filesystem::path& path)
         if (std::filesystem::exists(aside, ec) || std::filesystem::is_symlink(aside, ec)) continue;
         std::filesystem::rename(path, aside, ec);
         if (!ec) {
-            Log::Warning("PlayerPrefs: damaged store file kept as " + aside.string());
+            Log::Warning("Preferences: damaged store file kept as " + aside.string());
             return;
         }
         break;
     }
-    Log::Error("PlayerPrefs: could not keep the damaged store file aside (" + ec.message() +
+    Log::Error("Preferences: could not keep the damaged store file aside (" + ec.message() +
                "); it will be replaced on the next save: " + path.string());
 }
 
@@ -220,8 +220,8 @@ void PreferencesStore::Load() const
     } else {
         reason = "cannot be read";
     }
-    Log::Error("PlayerPrefs: store file is damaged, starting empty: " + _path.string());
-    Log::Warning("PlayerPrefs: damage found: " + reason);
+    Log::Error("Preferences: store file is damaged, starting empty: " + _path.string());
+    Log::Warning("Preferences: damage found: " + reason);
     KeepAside(_path);
 }
 
@@ -332,7 +332,7 @@ bool PreferencesStore::AutoSave()
     std::error_code ec;
     auto folder = _path.parent_path();
     if (_folderExistedAtLoad && !folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-        Log::Warning("PlayerPrefs: persistent data folder is gone, unsaved values dropped: " + _path.string());
+        Log::Warning("Preferences: persistent data folder is gone, unsaved values dropped: " + _path.string());
         _dirty = false;
         return false;
     }
@@ -363,11 +363,11 @@ bool PreferencesStore::SaveLocked()
         json doc = {{"format", FormatVersion}, {"entries", std::move(entries)}};
         text = doc.dump(2) + "\n";
     } catch (const json::exception& e) {
-        Log::Error(std::string("PlayerPrefs: could not encode the store: ") + e.what());
+        Log::Error(std::string("Preferences: could not encode the store: ") + e.what());
         return false;
     }
     if (!Files::WriteAtomic(_path, text)) {
-        Log::Error("PlayerPrefs: could not write store file: " + _path.string());
+        Log::Error("Preferences: could not write store file: " + _path.string());
         return false;
     }
     _dirty = false;

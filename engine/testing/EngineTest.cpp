@@ -1,7 +1,7 @@
 #include "engine/testing/EngineTest.h"
 
 #include "engine/core/Application.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 #include <atomic>
 #include <unistd.h>
@@ -30,7 +30,7 @@ void EngineTest::SetUp()
 void EngineTest::RestartEngine()
 {
     engine.reset();
-    PlayerPrefs::Unload(); // preferences are read again, as after a restart
+    Preferences::Unload(); // preferences are read again, as after a restart
     engine = std::make_unique<Engine>();
     Application::SetPersistentDataPath(dataDir);
 }
@@ -38,7 +38,7 @@ void EngineTest::RestartEngine()
 void EngineTest::TearDown()
 {
     engine.reset();
-    PlayerPrefs::Unload();
+    Preferences::Unload();
     log.reset();
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);

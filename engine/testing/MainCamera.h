@@ -1,6 +1,6 @@
 #pragma once
 // The main camera most test scenes need; tests that use it link engine_render.
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Camera.h"
@@ -11,10 +11,10 @@ namespace engine::test {
 // `halfHeight` world units above and below its centre.
 inline Camera* MakeMainCamera(Vector3 position, float halfHeight)
 {
-    GameObject* go = GameObject::Create("Main Camera");
-    go->SetTag("MainCamera");
-    go->GetTransform()->SetPosition(position);
-    Camera* camera = go->AddComponent<Camera>();
+    SceneObject* obj = SceneObject::Create("Main Camera");
+    obj->SetTag("MainCamera");
+    obj->GetTransform()->SetPosition(position);
+    Camera* camera = obj->AddComponent<Camera>();
     camera->SetOrthographicSize(halfHeight);
     return camera;
 }

@@ -1,6 +1,6 @@
 #include "engine/ui/ArcShape.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -9,7 +9,7 @@ namespace engine {
 
 void ArcShape::SetArcLength(float length)
 {
-    length = Mathf::Clamp01(length);
+    length = Maths::Clamp01(length);
     if (length == _arcLength) return;
     _arcLength = length;
     SetVerticesDirty();

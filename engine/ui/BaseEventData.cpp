@@ -13,19 +13,19 @@ BaseInputModule* BaseEventData::CurrentInputModule() const
     return _eventSystem ? _eventSystem->CurrentInputModule() : nullptr;
 }
 
-GameObject* BaseEventData::SelectedObject() const
+SceneObject* BaseEventData::SelectedObject() const
 {
-    return _eventSystem ? _eventSystem->CurrentSelectedGameObject() : nullptr;
+    return _eventSystem ? _eventSystem->CurrentSelectedSceneObject() : nullptr;
 }
 
-void BaseEventData::SetSelectedObject(GameObject* object)
+void BaseEventData::SetSelectedObject(SceneObject* object)
 {
-    if (_eventSystem) _eventSystem->SetSelectedGameObject(object, this);
+    if (_eventSystem) _eventSystem->SetSelectedSceneObject(object, this);
 }
 
 PointerEventData::PointerEventData(EventSystem* eventSystem) : BaseEventData(eventSystem) {}
 
-void PointerEventData::SetPointerPress(GameObject* object)
+void PointerEventData::SetPointerPress(SceneObject* object)
 {
     if (_pointerPress.Get() == object) return;
     _lastPress = _pointerPress;

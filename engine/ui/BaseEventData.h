@@ -6,7 +6,7 @@ namespace engine {
 
 class BaseInputModule;
 class EventSystem;
-class GameObject;
+class SceneObject;
 
 // What every interface event carries: the event system it came from, and whether a handler
 // has used it up.
@@ -21,8 +21,8 @@ public:
 
     EventSystem* GetEventSystem() const { return _eventSystem.Get(); }
     BaseInputModule* CurrentInputModule() const;
-    GameObject* SelectedObject() const;
-    void SetSelectedObject(GameObject* object);
+    SceneObject* SelectedObject() const;
+    void SetSelectedObject(SceneObject* object);
 
 private:
     Ref<EventSystem> _eventSystem;

@@ -1,6 +1,6 @@
 #include "engine/ui/BaseInputModule.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/BaseInput.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -14,14 +14,14 @@ namespace engine {
 BaseInput* BaseInputModule::Input()
 {
     if (_inputOverride) return _inputOverride.Get();
-    if (!_defaultInput && GetGameObject()) {
+    if (!_defaultInput && GetSceneObject()) {
         // Only a plain input source is a default; subclasses are given as overrides.
         for (auto* in : GetComponents<BaseInput>())
             if (typeid(*in) == typeid(BaseInput)) {
                 _defaultInput = in;
                 break;
             }
-        if (!_defaultInput) _defaultInput = GetGameObject()->AddComponent<BaseInput>();
+        if (!_defaultInput) _defaultInput = GetSceneObject()->AddComponent<BaseInput>();
     }
     return _defaultInput.Get();
 }
@@ -43,7 +43,7 @@ void BaseInputModule::OnDisable()
 RaycastResult BaseInputModule::FindFirstRaycast(const std::vector<RaycastResult>& candidates)
 {
     for (auto& c : candidates)
-        if (c.gameObject) return c;
+        if (c.sceneObject) return c;
     return {};
 }
 
@@ -54,16 +54,16 @@ MoveDirection BaseInputModule::DetermineMoveDirection(float x, float y, float de
     return y > 0 ? MoveDirection::Up : MoveDirection::Down;
 }
 
-GameObject* BaseInputModule::FindCommonRoot(GameObject* a, GameObject* b)
+SceneObject* BaseInputModule::FindCommonRoot(SceneObject* a, SceneObject* b)
 {
     if (!a || !b) return nullptr;
     for (Transform* t1 = a->GetTransform(); t1; t1 = t1->Parent())
         for (Transform* t2 = b->GetTransform(); t2; t2 = t2->Parent())
-            if (t1 == t2) return t1->GetGameObject();
+            if (t1 == t2) return t1->GetSceneObject();
     return nullptr;
 }
 
-void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnterTarget)
+void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, SceneObject* newEnterTarget)
 {
     if (!newEnterTarget || !data.pointerEnter) {
         auto hovered = data.hovered;
@@ -77,25 +77,25 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObje
     }
     if (data.pointerEnter.Get() == newEnterTarget) return;
 
-    GameObject* commonRoot = FindCommonRoot(data.pointerEnter.Get(), newEnterTarget);
+    SceneObject* commonRoot = FindCommonRoot(data.pointerEnter.Get(), newEnterTarget);
     // Handlers may destroy objects on the way; the chains are taken first and read through refs.
-    auto chain = [](GameObject* from, GameObject* stop) {
-        std::vector<Ref<GameObject>> out;
-        for (Transform* t = from ? from->GetTransform() : nullptr; t && t->GetGameObject() != stop; t = t->Parent())
-            out.push_back(t->GetGameObject());
+    auto chain = [](SceneObject* from, SceneObject* stop) {
+        std::vector<Ref<SceneObject>> out;
+        for (Transform* t = from ? from->GetTransform() : nullptr; t && t->GetSceneObject() != stop; t = t->Parent())
+            out.push_back(t->GetSceneObject());
         return out;
     };
-    for (auto& go : chain(data.pointerEnter.Get(), commonRoot)) {
-        if (!go) continue;
-        GameObject* g = go.Get();
+    for (auto& obj : chain(data.pointerEnter.Get(), commonRoot)) {
+        if (!obj) continue;
+        SceneObject* g = obj.Get();
         ExecuteEvents::Execute(g, data, ExecuteEvents::pointerExitHandler);
-        std::erase_if(data.hovered, [g](const Ref<GameObject>& h) { return !h || h.Get() == g; });
+        std::erase_if(data.hovered, [g](const Ref<SceneObject>& h) { return !h || h.Get() == g; });
     }
     data.pointerEnter = newEnterTarget;
-    for (auto& go : chain(newEnterTarget, commonRoot)) {
-        if (!go) continue;
-        ExecuteEvents::Execute(go.Get(), data, ExecuteEvents::pointerEnterHandler);
-        data.hovered.push_back(go);
+    for (auto& obj : chain(newEnterTarget, commonRoot)) {
+        if (!obj) continue;
+        ExecuteEvents::Execute(obj.Get(), data, ExecuteEvents::pointerEnterHandler);
+        data.hovered.push_back(obj);
     }
 }
 

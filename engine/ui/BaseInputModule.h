@@ -24,7 +24,7 @@ public:
     virtual void ActivateModule() {}
     virtual void DeactivateModule() {}
     virtual void UpdateModule() {}
-    virtual bool IsPointerOverGameObject(int /*pointerId*/) const { return false; }
+    virtual bool IsPointerOverSceneObject(int /*pointerId*/) const { return false; }
 
     // The input source: the override when set, else a plain BaseInput on this object.
     BaseInput* Input();
@@ -40,9 +40,9 @@ protected:
     virtual bool ShouldIgnoreEventsOnNoFocus() const { return true; }
     static RaycastResult FindFirstRaycast(const std::vector<RaycastResult>& candidates);
     static MoveDirection DetermineMoveDirection(float x, float y, float deadZone = 0.6f);
-    static GameObject* FindCommonRoot(GameObject* a, GameObject* b);
+    static SceneObject* FindCommonRoot(SceneObject* a, SceneObject* b);
     // Sends exit to the objects the pointer left and enter to those it now is inside.
-    void HandlePointerExitAndEnter(PointerEventData& eventData, GameObject* newEnterTarget);
+    void HandlePointerExitAndEnter(PointerEventData& eventData, SceneObject* newEnterTarget);
     AxisEventData& GetAxisEventData(float x, float y, float moveDeadZone);
     BaseEventData& GetBaseEventData();
 

@@ -8,7 +8,7 @@ namespace engine {
 class BaseRaycaster : public UIBehaviour, public IRaycaster {
 public:
     bool IsRaycasterActive() const override { return IsActiveAndEnabled(); }
-    GameObject* RaycasterObject() const override { return GetGameObject(); }
+    SceneObject* RaycasterObject() const override { return GetSceneObject(); }
 
 protected:
     void OnEnable() override;

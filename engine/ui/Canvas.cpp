@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/input/Screen.h"
 #include "engine/input/ScreenProjection.h"
@@ -14,9 +14,9 @@
 
 namespace engine {
 namespace {
-Canvas* CanvasOn(const UiRuntime& ui, GameObject* go)
+Canvas* CanvasOn(const UiRuntime& ui, SceneObject* obj)
 {
-    for (auto& c : go->Components())
+    for (auto& c : obj->Components())
         if (Canvas* canvas = ui.AsCanvas(c.get())) return canvas;
     return nullptr;
 }
@@ -61,10 +61,10 @@ void Canvas::SetScaleFactor(float factor)
 
 Canvas* Canvas::ParentCanvas() const
 {
-    if (!GetGameObject()) return nullptr;
+    if (!GetSceneObject()) return nullptr;
     const UiRuntime& ui = UiRuntime::Get();
     for (Transform* t = GetTransform()->Parent(); t; t = t->Parent())
-        if (Canvas* c = CanvasOn(ui, t->GetGameObject())) return c;
+        if (Canvas* c = CanvasOn(ui, t->GetSceneObject())) return c;
     return nullptr;
 }
 
@@ -79,7 +79,7 @@ Canvas* Canvas::CanvasOf(const Transform* transform)
 {
     const UiRuntime& ui = UiRuntime::Get();
     for (const Transform* t = transform; t; t = t->Parent())
-        if (Canvas* c = CanvasOn(ui, t->GetGameObject())) return c;
+        if (Canvas* c = CanvasOn(ui, t->GetSceneObject())) return c;
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasDrawList.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/input/ScreenProjection.h"
 #include "engine/ui/Canvas.h"
@@ -14,10 +14,10 @@ namespace {
 void Gather(const UiRuntime& ui, const Transform* t, bool isBatchRoot, std::vector<Graphic*>& out,
             std::vector<Canvas*>& nested)
 {
-    GameObject* go = t->GetGameObject();
-    if (!go->ActiveSelf()) return;
+    SceneObject* obj = t->GetSceneObject();
+    if (!obj->ActiveSelf()) return;
     if (!isBatchRoot) {
-        for (auto& comp : go->Components()) {
+        for (auto& comp : obj->Components()) {
             Canvas* c = ui.AsCanvas(comp.get());
             if (!c) continue;
             if (!c->Enabled()) return;
@@ -27,7 +27,7 @@ void Gather(const UiRuntime& ui, const Transform* t, bool isBatchRoot, std::vect
             }
         }
     }
-    for (auto& comp : go->Components())
+    for (auto& comp : obj->Components())
         if (auto* g = ui.AsGraphic(comp.get()); g && g->Enabled()) {
             // Hidden mask graphics still clip but are not drawn.
             if (g->IsDrawn()) out.push_back(g);

@@ -1,13 +1,13 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 
 namespace engine {
 
 void CanvasGroup::SetAlpha(float alpha)
 {
-    alpha = Mathf::Clamp01(alpha);
+    alpha = Maths::Clamp01(alpha);
     if (alpha == _alpha) return;
     _alpha = alpha;
 }
@@ -36,14 +36,14 @@ void CanvasGroup::OnDisable() { Changed(); }
 void CanvasGroup::Changed()
 {
     // Selectables below show their disabled state at once.
-    if (GetGameObject() && GetGameObject()->ActiveInHierarchy()) BroadcastCanvasGroupChanged(GetGameObject());
+    if (GetSceneObject() && GetSceneObject()->ActiveInHierarchy()) BroadcastCanvasGroupChanged(GetSceneObject());
 }
 
 float CanvasGroup::GroupAlpha(const Transform* transform)
 {
     float alpha = 1;
     for (const Transform* t = transform; t; t = t->Parent()) {
-        for (auto* g : t->GetGameObject()->GetComponents<CanvasGroup>()) {
+        for (auto* g : t->GetSceneObject()->GetComponents<CanvasGroup>()) {
             if (!g->Enabled()) continue;
             alpha *= g->_alpha;
             if (g->_ignoreParentGroups) return alpha;
@@ -55,7 +55,7 @@ float CanvasGroup::GroupAlpha(const Transform* transform)
 bool CanvasGroup::GroupsAllowInteraction(const Transform* transform)
 {
     for (const Transform* t = transform; t; t = t->Parent()) {
-        for (auto* g : t->GetGameObject()->GetComponents<CanvasGroup>()) {
+        for (auto* g : t->GetSceneObject()->GetComponents<CanvasGroup>()) {
             if (!g->Enabled()) continue;
             if (!g->_interactable) return false;
             if (g->_ignoreParentGroups) return true;

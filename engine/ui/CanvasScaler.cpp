@@ -1,7 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 
@@ -32,7 +32,7 @@ void CanvasScaler::SetReferenceResolution(Vector2 resolution)
     Handle();
 }
 void CanvasScaler::SetScreenMatchMode(ScreenMatchMode mode) { _matchMode = mode; Handle(); }
-void CanvasScaler::SetMatchWidthOrHeight(float match) { _match = Mathf::Clamp01(match); Handle(); }
+void CanvasScaler::SetMatchWidthOrHeight(float match) { _match = Maths::Clamp01(match); Handle(); }
 void CanvasScaler::SetPhysicalUnit(Unit unit) { _physicalUnit = unit; Handle(); }
 void CanvasScaler::SetFallbackScreenDPI(float dpi) { _fallbackDpi = dpi; Handle(); }
 void CanvasScaler::SetDefaultSpriteDPI(float dpi) { _spriteDpi = std::max(1.0f, dpi); Handle(); }
@@ -49,7 +49,7 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen, float dpi) const
         case ScreenMatchMode::MatchWidthOrHeight: {
             // Matching in log space keeps halving and doubling symmetric.
             float lw = std::log2(rx), lh = std::log2(ry);
-            return std::pow(2.0f, Mathf::LerpUnclamped(lw, lh, _match));
+            return std::pow(2.0f, Maths::LerpUnclamped(lw, lh, _match));
         }
         case ScreenMatchMode::Expand: return std::min(rx, ry);
         case ScreenMatchMode::Shrink: return std::max(rx, ry);

@@ -1,6 +1,6 @@
 #include "engine/ui/ContentSizeFitter.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +12,7 @@ void ContentSizeFitter::SetVerticalFit(FitMode mode) { _verticalFit = mode; SetD
 
 void ContentSizeFitter::SetDirty()
 {
-    if (GetGameObject()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+    if (GetSceneObject()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
 void ContentSizeFitter::HandleSelfFittingAlongAxis(int axis)

@@ -1,6 +1,6 @@
 #include "engine/ui/Dropdown.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -17,14 +17,14 @@ namespace {
 constexpr int kListSortingOrder = 30000;
 constexpr int kBlockerSortingOrder = 29999;
 
-GameObject* MakeOverlayCanvas(const std::string& name, Transform* parent, int order)
+SceneObject* MakeOverlayCanvas(const std::string& name, Transform* parent, int order)
 {
-    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
-    auto* canvas = go->AddComponent<Canvas>();
+    SceneObject* obj = SceneObject::CreateWith<RectTransform>(name, parent);
+    auto* canvas = obj->AddComponent<Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(order);
-    go->AddComponent<GraphicRaycaster>();
-    return go;
+    obj->AddComponent<GraphicRaycaster>();
+    return obj;
 }
 } // namespace
 
@@ -91,27 +91,27 @@ void Dropdown::Show()
     if (!canvas) return;
     Canvas* root = canvas->RootCanvas();
 
-    GameObject* blocker = MakeOverlayCanvas("Blocker", root->GetTransform(), kBlockerSortingOrder);
+    SceneObject* blocker = MakeOverlayCanvas("Blocker", root->GetTransform(), kBlockerSortingOrder);
     static_cast<RectTransform*>(blocker->GetTransform())->Stretch();
     auto* shade = blocker->AddComponent<Image>();
     shade->SetColor(Color::Clear());
     blocker->AddComponent<Button>()->OnClick().AddListener(this, &Dropdown::Hide);
     _blocker = blocker;
 
-    GameObject* list = MakeOverlayCanvas("Dropdown List", GetTransform(), kListSortingOrder);
+    SceneObject* list = MakeOverlayCanvas("Dropdown List", GetTransform(), kListSortingOrder);
     auto* listRect = static_cast<RectTransform*>(list->GetTransform());
     const float height = _itemHeight * float(_options.size());
     listRect->SetAll({0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, height});
     list->AddComponent<Image>();
     for (size_t i = 0; i < _options.size(); ++i) {
-        GameObject* item = GameObject::CreateWith<RectTransform>("Item " + std::to_string(i) + ": " + _options[i].text, listRect);
+        SceneObject* item = SceneObject::CreateWith<RectTransform>("Item " + std::to_string(i) + ": " + _options[i].text, listRect);
         static_cast<RectTransform*>(item->GetTransform())
             ->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, -_itemHeight * float(i)}, {0, _itemHeight});
         auto* background = item->AddComponent<Image>();
         if (int(i) == _value) background->SetColor({0.85f, 0.85f, 0.85f, 1});
         int index = int(i);
         item->AddComponent<Button>()->OnClick().AddListener([this, index] { OnItemChosen(index); });
-        GameObject* label = GameObject::CreateWith<RectTransform>("Item Label", item->GetTransform());
+        SceneObject* label = SceneObject::CreateWith<RectTransform>("Item Label", item->GetTransform());
         static_cast<RectTransform*>(label->GetTransform())->Stretch();
         auto* text = label->AddComponent<Text>();
         text->SetText(_options[i].text);
@@ -120,7 +120,7 @@ void Dropdown::Show()
         text->SetColor(Color::Black());
         text->SetRaycastTarget(false);
         if (_options[i].image) {
-            GameObject* pic = GameObject::CreateWith<RectTransform>("Item Image", item->GetTransform());
+            SceneObject* pic = SceneObject::CreateWith<RectTransform>("Item Image", item->GetTransform());
             static_cast<RectTransform*>(pic->GetTransform())->SetAll({1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {_itemHeight, 0});
             auto* img = pic->AddComponent<Image>();
             img->SetSprite(_options[i].image);
@@ -133,10 +133,10 @@ void Dropdown::Show()
 void Dropdown::Hide()
 {
     // Hidden at once, so the same frame's hits no longer find them; destroyed at the frame's end.
-    for (Ref<GameObject>* r : {&_list, &_blocker}) {
-        if (GameObject* go = r->Get()) {
-            go->SetActive(false);
-            Object::Destroy(go);
+    for (Ref<SceneObject>* r : {&_list, &_blocker}) {
+        if (SceneObject* obj = r->Get()) {
+            obj->SetActive(false);
+            Object::Destroy(obj);
         }
         *r = nullptr;
     }

@@ -49,7 +49,7 @@ public:
     void Hide();
     bool IsExpanded() const { return bool(_list); }
     // The open list ("Dropdown List", with children "Item 0: text"...), or null.
-    GameObject* ListObject() const { return _list.Get(); }
+    SceneObject* ListObject() const { return _list.Get(); }
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
@@ -77,8 +77,8 @@ private:
     Ref<Image> _captionImage;
     float _itemHeight = 40;
     int _itemFontSize = 24;
-    Ref<GameObject> _list;
-    Ref<GameObject> _blocker;
+    Ref<SceneObject> _list;
+    Ref<SceneObject> _blocker;
 };
 
 } // namespace engine

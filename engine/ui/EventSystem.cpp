@@ -1,7 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/input/ScreenProjection.h"
@@ -80,7 +80,7 @@ void EventSystem::Start()
 {
     if (_firstSelected && !_selected && !_startedSelection) {
         _startedSelection = true;
-        SetSelectedGameObject(_firstSelected.Get());
+        SetSelectedSceneObject(_firstSelected.Get());
     }
 }
 
@@ -89,12 +89,12 @@ bool EventSystem::IsFocused() const { return Application::IsFocused(); }
 void EventSystem::UpdateModules()
 {
     _modules.clear();
-    if (!GetGameObject()) return;
+    if (!GetSceneObject()) return;
     for (auto* m : GetComponents<BaseInputModule>())
         if (m->IsActiveAndEnabled()) _modules.push_back(m);
 }
 
-void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData* pointer)
+void EventSystem::SetSelectedSceneObject(SceneObject* selected, BaseEventData* pointer)
 {
     if (_selecting) {
         Log::Error("Attempting to select " + (selected ? selected->Name() : std::string("nothing")) +
@@ -106,7 +106,7 @@ void EventSystem::SetSelectedGameObject(GameObject* selected, BaseEventData* poi
     BaseEventData fallback(this);
     BaseEventData& data = pointer ? *pointer : fallback;
     _pending = selected;
-    if (GameObject* old = _selected.Get()) ExecuteEvents::Execute(old, data, ExecuteEvents::deselectHandler);
+    if (SceneObject* old = _selected.Get()) ExecuteEvents::Execute(old, data, ExecuteEvents::deselectHandler);
     _pending = nullptr;
     _selected = selected;
     if (selected) ExecuteEvents::Execute(selected, data, ExecuteEvents::selectHandler);
@@ -122,9 +122,9 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     std::stable_sort(results.begin(), results.end(), RaycastComparer);
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const
+bool EventSystem::IsPointerOverSceneObject(int pointerId) const
 {
-    return _currentModule && _currentModule->IsPointerOverGameObject(pointerId);
+    return _currentModule && _currentModule->IsPointerOverSceneObject(pointerId);
 }
 
 void EventSystem::ChangeEventModule(BaseInputModule* module)

@@ -19,16 +19,16 @@ public:
     static EventSystem* Current();
     static void SetCurrent(EventSystem* eventSystem);
 
-    GameObject* CurrentSelectedGameObject() const { return _selected.Get(); }
-    GameObject* FirstSelectedGameObject() const { return _firstSelected.Get(); }
-    void SetFirstSelectedGameObject(GameObject* object) { _firstSelected = object; }
+    SceneObject* CurrentSelectedSceneObject() const { return _selected.Get(); }
+    SceneObject* FirstSelectedSceneObject() const { return _firstSelected.Get(); }
+    void SetFirstSelectedSceneObject(SceneObject* object) { _firstSelected = object; }
     // Sends deselect to the old selection and select to the new one. A call made from inside
     // a select or deselect handler is refused with an error.
-    void SetSelectedGameObject(GameObject* selected, BaseEventData* pointer = nullptr);
+    void SetSelectedSceneObject(SceneObject* selected, BaseEventData* pointer = nullptr);
     bool AlreadySelecting() const { return _selecting; }
     // While a deselect is being sent: the object about to be selected (null when the
     // selection is only being cleared).
-    GameObject* PendingSelection() const { return _pending.Get(); }
+    SceneObject* PendingSelection() const { return _pending.Get(); }
 
     bool SendNavigationEvents() const { return _sendNavigationEvents; }
     void SetSendNavigationEvents(bool value) { _sendNavigationEvents = value; }
@@ -43,7 +43,7 @@ public:
 
     // Every hit under the pointer from all active ray casters, front first.
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
-    bool IsPointerOverGameObject(int pointerId = -1) const;
+    bool IsPointerOverSceneObject(int pointerId = -1) const;
 
     // One frame of event processing (called by the frame loop for the current system).
     void Tick();
@@ -62,9 +62,9 @@ protected:
 
 private:
     void ChangeEventModule(BaseInputModule* module);
-    Ref<GameObject> _firstSelected;
-    Ref<GameObject> _selected;
-    Ref<GameObject> _pending;
+    Ref<SceneObject> _firstSelected;
+    Ref<SceneObject> _selected;
+    Ref<SceneObject> _pending;
     bool _selecting = false;
     bool _sendNavigationEvents = true;
     int _dragThreshold = 10;

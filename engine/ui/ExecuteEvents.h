@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/BaseEventData.h"
 #include "engine/ui/EventSystemHandlers.h"
@@ -77,34 +77,34 @@ inline constexpr CancelEvent cancelHandler{};
 
 // The handlers of interface T on the object that may receive events now (active and enabled).
 template <class T>
-void GetEventList(GameObject* go, std::vector<T*>& out)
+void GetEventList(SceneObject* obj, std::vector<T*>& out)
 {
     out.clear();
-    if (!go || !go->ActiveInHierarchy()) return;
-    for (auto& c : go->Components()) {
+    if (!obj || !obj->ActiveInHierarchy()) return;
+    for (auto& c : obj->Components()) {
         auto* h = dynamic_cast<T*>(c.get());
         if (!h) continue;
-        if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
         out.push_back(h);
     }
 }
 
 template <class T>
-bool CanHandleEvent(GameObject* go)
+bool CanHandleEvent(SceneObject* obj)
 {
     std::vector<T*> list;
-    GetEventList<T>(go, list);
+    GetEventList<T>(obj, list);
     return !list.empty();
 }
 
 // The first object at or above `root` that can handle T.
 template <class T>
-GameObject* GetEventHandler(GameObject* root)
+SceneObject* GetEventHandler(SceneObject* root)
 {
-    for (GameObject* go = root; go;) {
-        if (CanHandleEvent<T>(go)) return go;
-        Transform* parent = go->GetTransform()->Parent();
-        go = parent ? parent->GetGameObject() : nullptr;
+    for (SceneObject* obj = root; obj;) {
+        if (CanHandleEvent<T>(obj)) return obj;
+        Transform* parent = obj->GetTransform()->Parent();
+        obj = parent ? parent->GetSceneObject() : nullptr;
     }
     return nullptr;
 }
@@ -112,7 +112,7 @@ GameObject* GetEventHandler(GameObject* root)
 // Sends the event to every handler on `target`; true when there was one. A handler that throws
 // is logged and the others still run; a handler destroyed by an earlier one is skipped.
 template <class F>
-bool Execute(GameObject* target, BaseEventData& data, const F& functor)
+bool Execute(SceneObject* target, BaseEventData& data, const F& functor)
 {
     using T = typename F::Handler;
     std::vector<T*> list;
@@ -134,9 +134,9 @@ bool Execute(GameObject* target, BaseEventData& data, const F& functor)
 // Sends the event to the nearest handler at or above `root`; returns that object (null when
 // there was none, or when a handler destroyed it).
 template <class F>
-GameObject* ExecuteHierarchy(GameObject* root, BaseEventData& data, const F& functor)
+SceneObject* ExecuteHierarchy(SceneObject* root, BaseEventData& data, const F& functor)
 {
-    Ref<GameObject> handler = GetEventHandler<typename F::Handler>(root);
+    Ref<SceneObject> handler = GetEventHandler<typename F::Handler>(root);
     if (!handler) return nullptr;
     Execute(handler.Get(), data, functor);
     return handler.Get();

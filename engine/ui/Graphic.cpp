@@ -1,9 +1,9 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -90,7 +90,7 @@ void Graphic::CrossFadeColor(engine::Color target, float duration, bool ignoreTi
     float elapsed = 0;
     UiRuntime::Get().Animate(this, "crossfade", [this, start, goal, duration, ignoreTimeScale, elapsed](float unscaled, float scaled) mutable {
         elapsed += ignoreTimeScale ? unscaled : scaled;
-        float t = Mathf::Clamp01(elapsed / duration);
+        float t = Maths::Clamp01(elapsed / duration);
         SetCrossFadeTint(engine::Color::LerpUnclamped(start, goal, t));
         return t < 1;
     });
@@ -101,7 +101,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale)
     CrossFadeColor(engine::Color(1, 1, 1, alpha), duration, ignoreTimeScale, true, false);
 }
 
-Canvas* Graphic::GetCanvas() const { return GetGameObject() ? Canvas::CanvasOf(GetTransform()) : nullptr; }
+Canvas* Graphic::GetCanvas() const { return GetSceneObject() ? Canvas::CanvasOf(GetTransform()) : nullptr; }
 
 Component* Graphic::EventCamera() const
 {
@@ -115,7 +115,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Component* eventCamera) const
     bool ignoreParentGroups = false;
     for (const Transform* t = GetTransform(); t; t = t->Parent()) {
         bool continueTraversal = true;
-        for (auto& component : t->GetGameObject()->Components()) {
+        for (auto& component : t->GetSceneObject()->Components()) {
             if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->OverrideSorting())
                 continueTraversal = false;
             auto* filter = dynamic_cast<ICanvasRaycastFilter*>(component.get());
@@ -159,7 +159,7 @@ bool Graphic::IsDrawn() const
     return true;
 }
 
-float Graphic::InheritedAlpha() const { return GetGameObject() ? CanvasGroup::GroupAlpha(GetTransform()) : 1.0f; }
+float Graphic::InheritedAlpha() const { return GetSceneObject() ? CanvasGroup::GroupAlpha(GetTransform()) : 1.0f; }
 
 engine::Color Graphic::DrawColor() const
 {
@@ -170,7 +170,7 @@ engine::Color Graphic::DrawColor() const
 
 bool Graphic::GetClipRect(engine::Rect& screenRect) const
 {
-    if (!_maskable || !GetGameObject()) return false;
+    if (!_maskable || !GetSceneObject()) return false;
     const Component* camera = EventCamera();
     bool clipped = false;
     Rect clip;
@@ -181,11 +181,11 @@ bool Graphic::GetClipRect(engine::Rect& screenRect) const
         clipped = true;
     };
     for (const Transform* t = GetTransform(); t; t = t->Parent()) {
-        GameObject* go = t->GetGameObject();
+        SceneObject* obj = t->GetSceneObject();
         Rect r;
-        if (auto* m = go->GetComponent<RectMask2D>(); m && m->IsActiveAndEnabled())
+        if (auto* m = obj->GetComponent<RectMask2D>(); m && m->IsActiveAndEnabled())
             if (ScreenBounds(m->GetRectTransform(), camera, m->Padding(), r)) add(r);
-        if (auto* m = go->GetComponent<Mask>(); m && m->MaskEnabled() && t != GetTransform())
+        if (auto* m = obj->GetComponent<Mask>(); m && m->MaskEnabled() && t != GetTransform())
             if (ScreenBounds(m->GetRectTransform(), camera, {}, r)) add(r);
     }
     if (clipped) {
@@ -199,15 +199,15 @@ bool Graphic::GetClipRect(engine::Rect& screenRect) const
 void Graphic::OnEnable()
 {
     if (!GetRectTransform())
-        Log::Warning("Graphic on \"" + GetGameObject()->Name() +
-                     "\" has no rect transform: create the object with GameObject::CreateWith<RectTransform>");
+        Log::Warning("Graphic on \"" + GetSceneObject()->Name() +
+                     "\" has no rect transform: create the object with SceneObject::CreateWith<RectTransform>");
     SetAllDirty();
 }
 
 void Graphic::OnDisable()
 {
     UiRuntime::Get().StopAnimation(this, "crossfade");
-    if (GetGameObject()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+    if (GetSceneObject()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/ui/GraphicRaycaster.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/ScreenProjection.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -16,10 +16,10 @@ namespace engine {
 namespace {
 void Collect(const UiRuntime& ui, const Transform* t, bool isRoot, std::vector<Graphic*>& out)
 {
-    GameObject* go = t->GetGameObject();
-    if (!go->ActiveSelf()) return;
+    SceneObject* obj = t->GetSceneObject();
+    if (!obj->ActiveSelf()) return;
     size_t first = out.size();
-    for (auto& c : go->Components()) {
+    for (auto& c : obj->Components()) {
         if (!isRoot && ui.AsCanvas(c.get())) {
             out.resize(first); // a nested canvas draws its own graphics
             return;
@@ -50,11 +50,11 @@ Vector2 AffinePointXY(const Matrix4x4& m, float x, float y)
 void CollectWithMatrices(const UiRuntime& ui, const Transform* t, const Matrix4x4& parent, bool isRoot,
                          std::vector<std::pair<Graphic*, Matrix4x4>>& out)
 {
-    GameObject* go = t->GetGameObject();
-    if (!go->ActiveSelf()) return;
+    SceneObject* obj = t->GetSceneObject();
+    if (!obj->ActiveSelf()) return;
     Matrix4x4 world = AffineProduct(parent, Matrix4x4::TRS(t->LocalPosition(), t->LocalRotation(), t->LocalScale()));
     size_t first = out.size();
-    for (auto& c : go->Components()) {
+    for (auto& c : obj->Components()) {
         Component* component = c.get();
         if (!isRoot && ui.AsCanvas(component)) {
             out.resize(first); // a nested canvas draws its own graphics
@@ -89,7 +89,7 @@ Canvas* GraphicRaycaster::GetCanvas() const { return GetComponent<Canvas>(); }
 void GraphicRaycaster::CollectGraphics(const Canvas* canvas, std::vector<Graphic*>& out)
 {
     out.clear();
-    if (canvas && canvas->GetGameObject()->ActiveInHierarchy()) Collect(UiRuntime::Get(), canvas->GetTransform(), true, out);
+    if (canvas && canvas->GetSceneObject()->ActiveInHierarchy()) Collect(UiRuntime::Get(), canvas->GetTransform(), true, out);
 }
 
 Component* GraphicRaycaster::EventCamera() const
@@ -165,7 +165,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
             RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, point, nullptr, world);
         }
         RaycastResult r;
-        r.gameObject = g->GetGameObject();
+        r.sceneObject = g->GetSceneObject();
         r.module = this;
         r.distance = distance;
         r.index = float(results.size());

@@ -1,6 +1,6 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -101,7 +101,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             float min, preferred, flexible;
             GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
             float scale = scaleOf(child);
-            float required = Mathf::Clamp(innerSize, min, flexible > 0 ? size : preferred);
+            float required = Maths::Clamp(innerSize, min, flexible > 0 ? size : preferred);
             float start = GetStartOffset(axis, required * scale);
             if (controlSize) {
                 SetChildAlongAxisWithScale(child, axis, start, required, scale);
@@ -122,14 +122,14 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp = Maths::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     const int count = int(children.size());
     for (int k = 0; k < count; ++k) {
         RectTransform* child = children[size_t(_reverse ? count - 1 - k : k)];
         float min, preferred, flexible;
         GetChildSizes(child, axis, controlSize, forceExpand, min, preferred, flexible);
         float scale = scaleOf(child);
-        float childSize = Mathf::LerpUnclamped(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
+        float childSize = Maths::LerpUnclamped(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
         if (controlSize) {
             SetChildAlongAxisWithScale(child, axis, pos, childSize, scale);
         } else {

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Component;
-class GameObject;
+class SceneObject;
 class PointerEventData;
 
 // Finds what lies under a pointer for the event system. The interface's graphic ray caster is
@@ -26,7 +26,7 @@ public:
     virtual int RenderOrderPriority() const { return INT_MIN; }
     virtual bool IsRaycasterActive() const = 0;
     // The object the caster sits on, or null.
-    virtual GameObject* RaycasterObject() const { return nullptr; }
+    virtual SceneObject* RaycasterObject() const { return nullptr; }
 };
 
 // The registered casters of the current engine, in registration order.

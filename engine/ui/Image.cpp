@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -53,7 +53,7 @@ void Image::SetFillOrigin(int origin) { _fillOrigin = origin; SetVerticesDirty()
 
 void Image::SetFillAmount(float amount)
 {
-    amount = Mathf::Clamp01(amount);
+    amount = Maths::Clamp01(amount);
     if (amount == _fillAmount) return;
     _fillAmount = amount;
     SetVerticesDirty();

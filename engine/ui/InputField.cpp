@@ -1,6 +1,6 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchScreenKeyboard.h"
@@ -200,7 +200,7 @@ void InputField::OnDeselect(BaseEventData& eventData)
     Selectable::OnDeselect(eventData);
     if (!_editing) return;
     EventSystem* es = eventData.GetEventSystem();
-    bool anotherTakesIt = es && es->PendingSelection() && es->PendingSelection() != GetGameObject();
+    bool anotherTakesIt = es && es->PendingSelection() && es->PendingSelection() != GetSceneObject();
     if (_alwaysEndOnDeselect || anotherTakesIt) EndEdit(EndEditReason::Deselect);
 }
 
@@ -224,7 +224,7 @@ void InputField::Update()
 {
     if (!_editing) return;
     EventSystem* es = EventSystem::Current();
-    if (es && es->CurrentSelectedGameObject() && es->CurrentSelectedGameObject() != GetGameObject()) {
+    if (es && es->CurrentSelectedSceneObject() && es->CurrentSelectedSceneObject() != GetSceneObject()) {
         EndEdit(EndEditReason::Deselect);
         return;
     }

@@ -1,6 +1,6 @@
 #include "engine/ui/LayoutElement.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
@@ -8,7 +8,7 @@ namespace engine {
 
 void LayoutElement::SetDirty()
 {
-    if (GetGameObject()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+    if (GetSceneObject()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
 void LayoutElement::SetIgnoreLayout(bool v) { _ignoreLayout = v; SetDirty(); }

@@ -1,6 +1,6 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRuntime.h"
@@ -9,12 +9,12 @@
 
 namespace engine {
 namespace {
-bool IgnoresLayout(GameObject* go)
+bool IgnoresLayout(SceneObject* obj)
 {
-    for (auto& c : go->Components()) {
+    for (auto& c : obj->Components()) {
         auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get());
         if (!ig) continue;
-        auto* b = dynamic_cast<MonoBehaviour*>(c.get());
+        auto* b = dynamic_cast<Behaviour*>(c.get());
         if ((!b || b->IsActiveAndEnabled()) && ig->IgnoreLayout()) return true;
     }
     return false;
@@ -42,7 +42,7 @@ void LayoutGroup::CollectChildren()
     if (!rt) return;
     for (Transform* child : rt->Children()) {
         auto* r = dynamic_cast<RectTransform*>(child);
-        if (!r || !r->GetGameObject()->ActiveInHierarchy() || IgnoresLayout(r->GetGameObject())) continue;
+        if (!r || !r->GetSceneObject()->ActiveInHierarchy() || IgnoresLayout(r->GetSceneObject())) continue;
         _rectChildren.push_back(r);
     }
     _signature = ChildrenSignature();
@@ -114,7 +114,7 @@ std::uint64_t LayoutGroup::ChildrenSignature() const
     RectTransform* rt = GetRectTransform();
     if (!rt) return h;
     for (Transform* child : rt->Children()) {
-        if (!child->GetGameObject()->ActiveInHierarchy()) continue;
+        if (!child->GetSceneObject()->ActiveInHierarchy()) continue;
         h ^= reinterpret_cast<std::uintptr_t>(child);
         h *= 1099511628211ull;
     }
@@ -135,7 +135,7 @@ void LayoutGroup::OnEnable()
 void LayoutGroup::OnDisable()
 {
     std::erase_if(UiRuntime::Get().layoutGroups, [this](const Ref<LayoutGroup>& g) { return !g || g.Get() == this; });
-    if (GetGameObject()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
+    if (GetSceneObject()) LayoutRebuilder::MarkLayoutForRebuild(GetRectTransform());
 }
 
 } // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRuntime.h"
@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 bool Usable(Component* c)
 {
-    auto* b = dynamic_cast<MonoBehaviour*>(c);
+    auto* b = dynamic_cast<Behaviour*>(c);
     return !b || b->IsActiveAndEnabled();
 }
 
@@ -21,7 +21,7 @@ template <class T>
 bool HasUsable(const RectTransform* rect)
 {
     if (!rect) return false;
-    for (auto& c : rect->GetGameObject()->Components())
+    for (auto& c : rect->GetSceneObject()->Components())
         if (dynamic_cast<T*>(c.get()) && Usable(c.get())) return true;
     return false;
 }
@@ -30,7 +30,7 @@ template <class T>
 std::vector<T*> Usables(const RectTransform* rect)
 {
     std::vector<T*> out;
-    for (auto& c : rect->GetGameObject()->Components())
+    for (auto& c : rect->GetSceneObject()->Components())
         if (auto* t = dynamic_cast<T*>(c.get()); t && Usable(c.get())) out.push_back(t);
     return out;
 }
@@ -45,7 +45,7 @@ int DepthOf(const Transform* t)
 // Children first, so groups read finished input from their children.
 void Calculate(RectTransform* rect, bool horizontal)
 {
-    if (!rect || !rect->GetGameObject()->ActiveInHierarchy()) return;
+    if (!rect || !rect->GetSceneObject()->ActiveInHierarchy()) return;
     auto elements = Usables<ILayoutElement>(rect);
     if (elements.empty() && !HasUsable<ILayoutGroup>(rect)) return;
     for (Transform* child : std::vector<Transform*>(rect->Children())) Calculate(dynamic_cast<RectTransform*>(child), horizontal);
@@ -55,7 +55,7 @@ void Calculate(RectTransform* rect, bool horizontal)
 // Parents first: a fitter sizes its own rectangle before its group places the children.
 void Control(RectTransform* rect, bool horizontal)
 {
-    if (!rect || !rect->GetGameObject()->ActiveInHierarchy()) return;
+    if (!rect || !rect->GetSceneObject()->ActiveInHierarchy()) return;
     auto controllers = Usables<ILayoutController>(rect);
     if (controllers.empty()) return;
     for (auto* c : controllers)
@@ -68,7 +68,7 @@ void Control(RectTransform* rect, bool horizontal)
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect)
 {
-    if (!rect || !Engine::HasCurrent() || !rect->GetGameObject()) return;
+    if (!rect || !Engine::HasCurrent() || !rect->GetSceneObject()) return;
     auto& ui = UiRuntime::Get();
     if (ui.rebuildingLayout) return;
     RectTransform* root = rect;

@@ -1,7 +1,7 @@
 #include "engine/ui/LayoutUtility.h"
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RectTransform.h"
 
@@ -16,10 +16,10 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, const std::fun
     if (!rect) return 0;
     float value = defaultValue;
     int best = INT_MIN;
-    for (auto& c : rect->GetGameObject()->Components()) {
+    for (auto& c : rect->GetSceneObject()->Components()) {
         auto* e = dynamic_cast<ILayoutElement*>(c.get());
         if (!e) continue;
-        if (auto* b = dynamic_cast<MonoBehaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsActiveAndEnabled()) continue;
         int priority = e->LayoutPriority();
         if (priority < best) continue;
         float v = property(*e);

@@ -18,9 +18,9 @@ public:
     explicit PointerEventData(EventSystem* eventSystem);
 
     // The object that receives the press; setting it keeps the previous one as LastPress().
-    GameObject* PointerPress() const { return _pointerPress.Get(); }
-    void SetPointerPress(GameObject* object);
-    GameObject* LastPress() const { return _lastPress.Get(); }
+    SceneObject* PointerPress() const { return _pointerPress.Get(); }
+    void SetPointerPress(SceneObject* object);
+    SceneObject* LastPress() const { return _lastPress.Get(); }
 
     // The cameras of the current and of the press ray casts (null for overlay canvases).
     Component* EnterEventCamera() const;
@@ -29,14 +29,14 @@ public:
     bool IsPointerMoving() const { return delta.SqrMagnitude() > 0.0f; }
     bool IsScrolling() const { return scrollDelta.SqrMagnitude() > 0.0f; }
 
-    Ref<GameObject> pointerEnter;
-    Ref<GameObject> rawPointerPress;
-    Ref<GameObject> pointerDrag;
-    Ref<GameObject> pointerClick;
+    Ref<SceneObject> pointerEnter;
+    Ref<SceneObject> rawPointerPress;
+    Ref<SceneObject> pointerDrag;
+    Ref<SceneObject> pointerClick;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
     // Every object the pointer is inside, from the entered one up to the common root.
-    std::vector<Ref<GameObject>> hovered;
+    std::vector<Ref<SceneObject>> hovered;
     bool eligibleForClick = false;
     int pointerId = -1;
     Vector2 position;
@@ -50,8 +50,8 @@ public:
     InputButton button = InputButton::Left;
 
 private:
-    Ref<GameObject> _pointerPress;
-    Ref<GameObject> _lastPress;
+    Ref<SceneObject> _pointerPress;
+    Ref<SceneObject> _lastPress;
 };
 
 } // namespace engine

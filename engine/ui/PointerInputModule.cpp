@@ -53,8 +53,8 @@ void PointerInputModule::RemovePointerData(PointerEventData* data)
     if (!data) return;
     auto it = _pointerData.find(data->pointerId);
     if (it == _pointerData.end() || it->second.get() != data) return;
-    GameObject* last = data->PointerPress() ? data->PointerPress() : data->LastPress();
-    _pressMemory[data->pointerId] = {Ref<GameObject>(last), data->clickTime, data->clickCount};
+    SceneObject* last = data->PointerPress() ? data->PointerPress() : data->LastPress();
+    _pressMemory[data->pointerId] = {Ref<SceneObject>(last), data->clickTime, data->clickCount};
     _pointerData.erase(it);
 }
 
@@ -147,7 +147,7 @@ bool PointerInputModule::ShouldStartDrag(Vector2 pressPos, Vector2 currentPos, f
 
 void PointerInputModule::ProcessMove(PointerEventData& pointerEvent)
 {
-    GameObject* target = pointerEvent.pointerCurrentRaycast.gameObject.Get();
+    SceneObject* target = pointerEvent.pointerCurrentRaycast.sceneObject.Get();
     HandlePointerExitAndEnter(pointerEvent, target);
     if (pointerEvent.IsPointerMoving()) {
         auto hovered = pointerEvent.hovered;
@@ -177,7 +177,7 @@ void PointerInputModule::ProcessDrag(PointerEventData& pointerEvent)
     ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent, ExecuteEvents::dragHandler);
 }
 
-bool PointerInputModule::IsPointerOverGameObject(int pointerId) const
+bool PointerInputModule::IsPointerOverSceneObject(int pointerId) const
 {
     PointerEventData* last = GetLastPointerEventData(pointerId);
     return last && last->pointerEnter;
@@ -188,14 +188,14 @@ void PointerInputModule::ClearSelection()
     BaseEventData& data = GetBaseEventData();
     for (auto& [id, pointer] : _pointerData) HandlePointerExitAndEnter(*pointer, nullptr);
     _pointerData.clear();
-    if (auto* es = GetEventSystem()) es->SetSelectedGameObject(nullptr, &data);
+    if (auto* es = GetEventSystem()) es->SetSelectedSceneObject(nullptr, &data);
 }
 
-void PointerInputModule::DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& pointerEvent)
+void PointerInputModule::DeselectIfSelectionChanged(SceneObject* currentOverGo, BaseEventData& pointerEvent)
 {
-    GameObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
+    SceneObject* selectHandler = ExecuteEvents::GetEventHandler<ISelectHandler>(currentOverGo);
     EventSystem* es = GetEventSystem();
-    if (es && selectHandler != es->CurrentSelectedGameObject()) es->SetSelectedGameObject(nullptr, &pointerEvent);
+    if (es && selectHandler != es->CurrentSelectedSceneObject()) es->SetSelectedSceneObject(nullptr, &pointerEvent);
 }
 
 } // namespace engine

@@ -17,7 +17,7 @@ public:
     static constexpr int kMouseMiddleId = -3;
     static constexpr int kFakeTouchesId = -4;
 
-    bool IsPointerOverGameObject(int pointerId) const override;
+    bool IsPointerOverSceneObject(int pointerId) const override;
 
 protected:
     struct ButtonState {
@@ -56,7 +56,7 @@ protected:
     virtual void ProcessMove(PointerEventData& pointerEvent);
     virtual void ProcessDrag(PointerEventData& pointerEvent);
     void ClearSelection();
-    void DeselectIfSelectionChanged(GameObject* currentOverGo, BaseEventData& pointerEvent);
+    void DeselectIfSelectionChanged(SceneObject* currentOverGo, BaseEventData& pointerEvent);
 
     std::map<int, std::unique_ptr<PointerEventData>> _pointerData;
 
@@ -64,7 +64,7 @@ private:
     // What a finger's record knew of its last press, so the next touch of that finger can
     // count a double tap although the record itself ends with each touch.
     struct PressMemory {
-        Ref<GameObject> lastPress;
+        Ref<SceneObject> lastPress;
         double clickTime = 0;
         int clickCount = 0;
     };

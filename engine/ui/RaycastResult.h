@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
@@ -10,7 +10,7 @@ class IRaycaster;
 // One object under a screen point, with what orders it against the others: the ray caster
 // that found it, its sorting layer and order, its depth within its canvas and its distance.
 struct RaycastResult {
-    Ref<GameObject> gameObject;
+    Ref<SceneObject> sceneObject;
     // The caster that produced the hit; valid only while the hits of this frame are sorted
     // and delivered (do not keep it).
     IRaycaster* module = nullptr;
@@ -24,7 +24,7 @@ struct RaycastResult {
     Vector2 screenPosition;
     int displayIndex = 0;
 
-    bool IsValid() const { return module != nullptr && gameObject.Get() != nullptr; }
+    bool IsValid() const { return module != nullptr && sceneObject.Get() != nullptr; }
     void Clear() { *this = RaycastResult{}; }
 };
 

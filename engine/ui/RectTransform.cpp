@@ -1,6 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -16,7 +16,7 @@ bool Differs(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) > 1e-5f || std:
 
 void NotifyParentChanged(Transform* t)
 {
-    for (auto& c : t->GetGameObject()->Components())
+    for (auto& c : t->GetSceneObject()->Components())
         if (auto* ui = dynamic_cast<UIBehaviour*>(c.get())) {
             ui->OnTransformParentChanged();
             ui->OnCanvasHierarchyChanged();
@@ -70,9 +70,9 @@ void RectTransform::ApplyLocalPosition(Vector2 position)
 
 void RectTransform::DimensionsChanged()
 {
-    GameObject* go = GetGameObject();
-    if (!go) return;
-    for (auto& c : go->Components())
+    SceneObject* obj = GetSceneObject();
+    if (!obj) return;
+    for (auto& c : obj->Components())
         if (auto* ui = dynamic_cast<UIBehaviour*>(c.get()); ui && ui->IsActiveAndEnabled()) ui->OnRectTransformDimensionsChange();
     LayoutRebuilder::MarkLayoutForRebuild(this);
 }
@@ -89,7 +89,7 @@ void RectTransform::OnTransformChanged()
 void RectTransform::OnParentChanged()
 {
     Recalculate();
-    if (GetGameObject()) {
+    if (GetSceneObject()) {
         NotifyParentChanged(this);
         LayoutRebuilder::MarkLayoutForRebuild(this);
     }
@@ -97,7 +97,7 @@ void RectTransform::OnParentChanged()
 
 void RectTransform::OnChildrenChanged()
 {
-    if (GetGameObject()) LayoutRebuilder::MarkLayoutForRebuild(this);
+    if (GetSceneObject()) LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v)

@@ -1,6 +1,6 @@
 #include "engine/ui/RectangleShape.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>

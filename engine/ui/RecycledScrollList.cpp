@@ -1,6 +1,6 @@
 #include "engine/ui/RecycledScrollList.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 
@@ -9,13 +9,13 @@
 
 namespace engine {
 
-void IndexCellDataSource::ProvideData(GameObject* cell, int index)
+void IndexCellDataSource::ProvideData(SceneObject* cell, int index)
 {
     for (auto& c : cell->Components())
         if (auto* r = dynamic_cast<IRecycledCell*>(c.get())) r->ScrollCellIndex(index);
 }
 
-void IndexCellDataSource::ReturnCell(GameObject* cell, int)
+void IndexCellDataSource::ReturnCell(SceneObject* cell, int)
 {
     for (auto& c : cell->Components())
         if (auto* r = dynamic_cast<IRecycledCell*>(c.get())) r->ScrollCellReturn();
@@ -37,7 +37,7 @@ void RecycledScrollList::EnsureCellSize()
 {
     if (CellAlong() > 0 || !_content) return;
     // Measure the first cell the factory makes; it waits in the pool.
-    GameObject* probe = TakeCell();
+    SceneObject* probe = TakeCell();
     if (!probe) return;
     if (auto* rt = dynamic_cast<RectTransform*>(probe->GetTransform())) {
         Vector2 s = rt->GetRect().Size();
@@ -69,7 +69,7 @@ void RecycledScrollList::LayoutContent()
         content->SetAll(aMin, aMax, pivot, content->AnchoredPosition(), sd);
 }
 
-void RecycledScrollList::PlaceCell(GameObject* cell, int index)
+void RecycledScrollList::PlaceCell(SceneObject* cell, int index)
 {
     auto* rt = dynamic_cast<RectTransform*>(cell->GetTransform());
     if (!rt) return;
@@ -85,24 +85,24 @@ void RecycledScrollList::PlaceCell(GameObject* cell, int index)
     }
 }
 
-GameObject* RecycledScrollList::TakeCell()
+SceneObject* RecycledScrollList::TakeCell()
 {
     while (!_pool.empty()) {
-        Ref<GameObject> cell = _pool.back();
+        Ref<SceneObject> cell = _pool.back();
         _pool.pop_back();
         if (!cell) continue;
         cell->SetActive(true);
         return cell.Get();
     }
     if (!_factory || !_content) {
-        Log::Error("RecycledScrollList " + GetGameObject()->Name() + ": no cell factory or content");
+        Log::Error("RecycledScrollList " + GetSceneObject()->Name() + ": no cell factory or content");
         return nullptr;
     }
-    GameObject* cell = _factory(_content.Get());
+    SceneObject* cell = _factory(_content.Get());
     if (!cell) return nullptr;
     if (cell->GetTransform()->Parent() != _content.Get()) cell->GetTransform()->SetParent(_content.Get(), false);
     if (!dynamic_cast<RectTransform*>(cell->GetTransform()))
-        Log::Error("RecycledScrollList " + GetGameObject()->Name() + ": a cell without a rect transform cannot be placed");
+        Log::Error("RecycledScrollList " + GetSceneObject()->Name() + ": a cell without a rect transform cannot be placed");
     ++_created;
     return cell;
 }
@@ -159,7 +159,7 @@ void RecycledScrollList::UpdateCells()
     for (int index = first; index <= last; ++index) {
         bool bound = std::any_of(_cells.begin(), _cells.end(), [index](const Cell& c) { return c.index == index; });
         if (bound) continue;
-        GameObject* cell = TakeCell();
+        SceneObject* cell = TakeCell();
         if (!cell) break;
         PlaceCell(cell, index);
         auto at = std::lower_bound(_cells.begin(), _cells.end(), index, [](const Cell& c, int i) { return c.index < i; });

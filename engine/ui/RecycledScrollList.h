@@ -8,15 +8,15 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 // What a recycled list shows: it binds a cell to a data index, and hears when a cell is
 // returned to the pool.
 class IRecycledListDataSource {
 public:
     virtual ~IRecycledListDataSource() = default;
-    virtual void ProvideData(GameObject* cell, int index) = 0;
-    virtual void ReturnCell(GameObject* /*cell*/, int /*index*/) {}
+    virtual void ProvideData(SceneObject* cell, int index) = 0;
+    virtual void ReturnCell(SceneObject* /*cell*/, int /*index*/) {}
 };
 
 // A component on a cell that wants to hear its index (the default data source tells it).
@@ -30,30 +30,30 @@ public:
 // The default data source: tells every IRecycledCell component on the cell its index.
 class IndexCellDataSource : public IRecycledListDataSource {
 public:
-    void ProvideData(GameObject* cell, int index) override;
-    void ReturnCell(GameObject* cell, int index) override;
+    void ProvideData(SceneObject* cell, int index) override;
+    void ReturnCell(SceneObject* cell, int index) override;
 };
 
 // A data source over callbacks.
 class CallbackCellDataSource : public IRecycledListDataSource {
 public:
-    explicit CallbackCellDataSource(std::function<void(GameObject*, int)> provide,
-                                    std::function<void(GameObject*, int)> ret = nullptr)
+    explicit CallbackCellDataSource(std::function<void(SceneObject*, int)> provide,
+                                    std::function<void(SceneObject*, int)> ret = nullptr)
         : _provide(std::move(provide)), _return(std::move(ret))
     {
     }
-    void ProvideData(GameObject* cell, int index) override
+    void ProvideData(SceneObject* cell, int index) override
     {
         if (_provide) _provide(cell, index);
     }
-    void ReturnCell(GameObject* cell, int index) override
+    void ReturnCell(SceneObject* cell, int index) override
     {
         if (_return) _return(cell, index);
     }
 
 private:
-    std::function<void(GameObject*, int)> _provide;
-    std::function<void(GameObject*, int)> _return;
+    std::function<void(SceneObject*, int)> _provide;
+    std::function<void(SceneObject*, int)> _return;
 };
 
 // A scroll view over `TotalCount` items that keeps cells only for the items in view: cells
@@ -62,7 +62,7 @@ private:
 // column (vertical) with a fixed cell size and spacing; the content is sized to all items.
 class RecycledScrollList : public ScrollRect {
 public:
-    using CellFactory = std::function<GameObject*(RectTransform* content)>;
+    using CellFactory = std::function<SceneObject*(RectTransform* content)>;
 
     void SetCellFactory(CellFactory factory) { _factory = std::move(factory); }
     void SetDataSource(std::shared_ptr<IRecycledListDataSource> source) { _dataSource = std::move(source); }
@@ -95,7 +95,7 @@ public:
     void UpdateCells();
 
     struct BoundCell {
-        GameObject* cell;
+        SceneObject* cell;
         int index;
     };
     std::vector<BoundCell> VisibleCells() const;
@@ -103,23 +103,23 @@ public:
     int CreatedCount() const { return _created; }
 
     // Raised after a cell was bound to an index, and after it went back to the pool.
-    EventAccessor<GameObject*, int> OnCellBound() { return EventAccessor<GameObject*, int>(_onCellBound); }
-    EventAccessor<GameObject*, int> OnCellReturned() { return EventAccessor<GameObject*, int>(_onCellReturned); }
+    EventAccessor<SceneObject*, int> OnCellBound() { return EventAccessor<SceneObject*, int>(_onCellBound); }
+    EventAccessor<SceneObject*, int> OnCellReturned() { return EventAccessor<SceneObject*, int>(_onCellReturned); }
 
 protected:
     void LateUpdate() override;
 
 private:
     struct Cell {
-        Ref<GameObject> object;
+        Ref<SceneObject> object;
         int index;
     };
     float Pitch() const;
     float CellAlong() const;
     void EnsureCellSize();
     void LayoutContent();
-    void PlaceCell(GameObject* cell, int index);
-    GameObject* TakeCell();
+    void PlaceCell(SceneObject* cell, int index);
+    SceneObject* TakeCell();
     void ReturnCell(size_t i);
     void VisibleRange(int& first, int& last) const;
 
@@ -132,11 +132,11 @@ private:
     float _paddingEnd = 0;
     int _extraCells = 0;
     std::vector<Cell> _cells;
-    std::vector<Ref<GameObject>> _pool;
+    std::vector<Ref<SceneObject>> _pool;
     int _created = 0;
     bool _updating = false;
-    Event<GameObject*, int> _onCellBound;
-    Event<GameObject*, int> _onCellReturned;
+    Event<SceneObject*, int> _onCellBound;
+    Event<SceneObject*, int> _onCellReturned;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Time.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerEventData.h"
@@ -98,7 +98,7 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const
 float ScrollRect::RubberDelta(float over, float viewSize)
 {
     if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(over) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(over);
+    return (1 - 1 / (std::fabs(over) * 0.55f / viewSize + 1)) * viewSize * Maths::Sign(over);
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position)
@@ -193,7 +193,7 @@ void ScrollRect::LateUpdate()
                     float speed = Get(_velocity, axis);
                     float smoothTime = _scrolling ? _elasticity * 3 : _elasticity;
                     float p = Get(position, axis);
-                    SetAxis(position, axis, Mathf::SmoothDamp(p, p + Get(offset, axis), speed, smoothTime, Mathf::Infinity, dt));
+                    SetAxis(position, axis, Maths::SmoothDamp(p, p + Get(offset, axis), speed, smoothTime, Maths::Infinity, dt));
                     if (std::fabs(speed) < 1) speed = 0;
                     SetAxis(_velocity, axis, speed);
                 } else if (_inertia) {
@@ -242,7 +242,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 value)
 float ScrollRect::HorizontalNormalizedPosition() const
 {
     UpdateBounds();
-    if (_contentBounds.width <= _viewBounds.width || Mathf::Approximately(_contentBounds.width, _viewBounds.width))
+    if (_contentBounds.width <= _viewBounds.width || Maths::Approximately(_contentBounds.width, _viewBounds.width))
         return _viewBounds.XMin() > _contentBounds.XMin() ? 1.0f : 0.0f;
     return (_viewBounds.XMin() - _contentBounds.XMin()) / (_contentBounds.width - _viewBounds.width);
 }
@@ -250,7 +250,7 @@ float ScrollRect::HorizontalNormalizedPosition() const
 float ScrollRect::VerticalNormalizedPosition() const
 {
     UpdateBounds();
-    if (_contentBounds.height <= _viewBounds.height || Mathf::Approximately(_contentBounds.height, _viewBounds.height))
+    if (_contentBounds.height <= _viewBounds.height || Maths::Approximately(_contentBounds.height, _viewBounds.height))
         return _viewBounds.YMin() > _contentBounds.YMin() ? 1.0f : 0.0f;
     return (_viewBounds.YMin() - _contentBounds.YMin()) / (_contentBounds.height - _viewBounds.height);
 }

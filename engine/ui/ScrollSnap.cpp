@@ -1,6 +1,6 @@
 #include "engine/ui/ScrollSnap.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -26,7 +26,7 @@ std::vector<RectTransform*> ScrollSnap::Panels() const
     RectTransform* content = sr ? sr->Content() : nullptr;
     if (!content) return out;
     for (Transform* child : content->Children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child); rt && rt->GetGameObject()->ActiveSelf()) out.push_back(rt);
+        if (auto* rt = dynamic_cast<RectTransform*>(child); rt && rt->GetSceneObject()->ActiveSelf()) out.push_back(rt);
     return out;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -27,15 +27,15 @@ void Selectable::SetInteractable(bool value)
     _interactable = value;
     if (!_interactable) {
         EventSystem* es = Engine::HasCurrent() ? EventSystem::Current() : nullptr;
-        if (es && es->CurrentSelectedGameObject() == GetGameObject() && !es->AlreadySelecting())
-            es->SetSelectedGameObject(nullptr);
+        if (es && es->CurrentSelectedSceneObject() == GetSceneObject() && !es->AlreadySelecting())
+            es->SetSelectedSceneObject(nullptr);
     }
     EvaluateAndTransitionToSelectionState();
 }
 
 bool Selectable::IsInteractable() const
 {
-    return _interactable && (!GetGameObject() || CanvasGroup::GroupsAllowInteraction(GetTransform()));
+    return _interactable && (!GetSceneObject() || CanvasGroup::GroupsAllowInteraction(GetTransform()));
 }
 
 void Selectable::SetTransition(Transition transition)
@@ -127,7 +127,7 @@ void Selectable::ApplyScale(float factor, bool instant)
     UiRuntime::Get().Animate(this, "scale", [target, start, goal, duration, elapsed](float unscaled, float) mutable {
         if (!target) return false;
         elapsed += unscaled;
-        float k = Mathf::Clamp01(elapsed / duration);
+        float k = Maths::Clamp01(elapsed / duration);
         target->SetLocalScale(Vector3::LerpUnclamped(start, goal, k));
         return k < 1;
     });
@@ -135,7 +135,7 @@ void Selectable::ApplyScale(float factor, bool instant)
 
 void Selectable::DoStateTransition(SelectionState state, bool instant)
 {
-    if (!GetGameObject() || !GetGameObject()->ActiveInHierarchy()) return;
+    if (!GetSceneObject() || !GetSceneObject()->ActiveInHierarchy()) return;
     engine::Color tint;
     std::shared_ptr<Sprite> sprite;
     float scale = 1;
@@ -167,7 +167,7 @@ void Selectable::Select()
 {
     EventSystem* es = EventSystem::Current();
     if (!es || es->AlreadySelecting()) return;
-    es->SetSelectedGameObject(GetGameObject());
+    es->SetSelectedSceneObject(GetSceneObject());
 }
 
 std::vector<Selectable*> Selectable::AllSelectables()
@@ -250,7 +250,7 @@ void Selectable::OnMove(AxisEventData& eventData)
     case MoveDirection::None: break;
     }
     if (next && next->IsActive()) {
-        eventData.SetSelectedObject(next->GetGameObject());
+        eventData.SetSelectedObject(next->GetSceneObject());
         eventData.Use();
     }
 }
@@ -259,7 +259,7 @@ void Selectable::OnPointerDown(PointerEventData& eventData)
 {
     if (eventData.button != PointerEventData::InputButton::Left) return;
     EventSystem* es = eventData.GetEventSystem();
-    if (IsInteractable() && _navigation.mode != Navigation::Mode::None && es) es->SetSelectedGameObject(GetGameObject(), &eventData);
+    if (IsInteractable() && _navigation.mode != Navigation::Mode::None && es) es->SetSelectedSceneObject(GetSceneObject(), &eventData);
     _isPointerDown = true;
     EvaluateAndTransitionToSelectionState();
 }
@@ -310,7 +310,7 @@ void Selectable::OnEnable()
 {
     UiRuntime::Get().selectables.push_back(this);
     EventSystem* es = EventSystem::Current();
-    _hasSelection = es && es->CurrentSelectedGameObject() == GetGameObject();
+    _hasSelection = es && es->CurrentSelectedSceneObject() == GetSceneObject();
     _groupsAllow = CanvasGroup::GroupsAllowInteraction(GetTransform());
     DoStateTransition(CurrentSelectionState(), true);
 }

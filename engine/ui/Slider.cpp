@@ -1,7 +1,7 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -20,7 +20,7 @@ void Slider::SetWholeNumbers(bool value) { _wholeNumbers = value; Set(_value, tr
 float Slider::ClampValue(float value) const
 {
     float lo = std::min(_minValue, _maxValue), hi = std::max(_minValue, _maxValue);
-    float v = Mathf::Clamp(value, lo, hi);
+    float v = Maths::Clamp(value, lo, hi);
     if (_wholeNumbers) v = std::round(v);
     return v;
 }
@@ -29,11 +29,11 @@ float Slider::Value() const { return _wholeNumbers ? std::round(_value) : _value
 
 float Slider::NormalizedValue() const
 {
-    if (Mathf::Approximately(_minValue, _maxValue)) return 0;
-    return Mathf::InverseLerp(_minValue, _maxValue, Value());
+    if (Maths::Approximately(_minValue, _maxValue)) return 0;
+    return Maths::InverseLerp(_minValue, _maxValue, Value());
 }
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::Lerp(_minValue, _maxValue, value)); }
+void Slider::SetNormalizedValue(float value) { SetValue(Maths::Lerp(_minValue, _maxValue, value)); }
 
 void Slider::Set(float input, bool sendCallback)
 {
@@ -85,7 +85,7 @@ void Slider::UpdateDrag(const PointerEventData& eventData)
         return;
     local -= r.Position();
     local -= _offset;
-    float n = Mathf::Clamp01((Axis() == 0 ? local.x : local.y) / size);
+    float n = Maths::Clamp01((Axis() == 0 ? local.x : local.y) / size);
     SetNormalizedValue(ReverseValue() ? 1 - n : n);
 }
 

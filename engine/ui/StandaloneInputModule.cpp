@@ -1,7 +1,7 @@
 #include "engine/ui/StandaloneInputModule.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Time.h"
 #include "engine/ui/BaseInput.h"
 #include "engine/ui/EventSystem.h"
@@ -9,7 +9,7 @@
 
 namespace engine {
 namespace {
-bool ApproximatelyZero(float v) { return Mathf::Approximately(v, 0.0f); }
+bool ApproximatelyZero(float v) { return Maths::Approximately(v, 0.0f); }
 // Two presses of one object closer than this count as a double click.
 constexpr double kClickCountSeconds = 0.3;
 } // namespace
@@ -20,7 +20,7 @@ void StandaloneInputModule::UpdateModule()
         // A drag in progress ends over whatever is under it now.
         if (_inputPointerEvent && _pointerData.count(_inputPointerEvent->pointerId) && _inputPointerEvent->pointerDrag &&
             _inputPointerEvent->dragging)
-            ReleaseMouse(*_inputPointerEvent, _inputPointerEvent->pointerCurrentRaycast.gameObject.Get());
+            ReleaseMouse(*_inputPointerEvent, _inputPointerEvent->pointerCurrentRaycast.sceneObject.Get());
         _inputPointerEvent = nullptr;
         return;
     }
@@ -51,9 +51,9 @@ void StandaloneInputModule::ActivateModule()
     _lastMousePosition = _mousePosition;
     EventSystem* es = GetEventSystem();
     if (!es) return;
-    GameObject* toSelect = es->CurrentSelectedGameObject();
-    if (!toSelect) toSelect = es->FirstSelectedGameObject();
-    es->SetSelectedGameObject(toSelect, &GetBaseEventData());
+    SceneObject* toSelect = es->CurrentSelectedSceneObject();
+    if (!toSelect) toSelect = es->FirstSelectedSceneObject();
+    es->SetSelectedSceneObject(toSelect, &GetBaseEventData());
 }
 
 void StandaloneInputModule::DeactivateModule()
@@ -102,7 +102,7 @@ void StandaloneInputModule::ProcessTouch(const Touch& touch)
 
 void StandaloneInputModule::ProcessTouchPress(PointerEventData& pointerEvent, bool pressed, bool released)
 {
-    GameObject* currentOverGo = pointerEvent.pointerCurrentRaycast.gameObject.Get();
+    SceneObject* currentOverGo = pointerEvent.pointerCurrentRaycast.sceneObject.Get();
     if (pressed) {
         PreparePress(pointerEvent, currentOverGo);
         if (pointerEvent.pointerEnter.Get() != currentOverGo) {
@@ -113,7 +113,7 @@ void StandaloneInputModule::ProcessTouchPress(PointerEventData& pointerEvent, bo
         _inputPointerEvent = &pointerEvent;
     }
     if (released) {
-        Ref<GameObject> over(currentOverGo);
+        Ref<SceneObject> over(currentOverGo);
         DispatchRelease(pointerEvent, over.Get());
         ExecuteEvents::ExecuteHierarchy(pointerEvent.pointerEnter.Get(), pointerEvent, ExecuteEvents::pointerExitHandler);
         pointerEvent.pointerEnter = nullptr;
@@ -125,7 +125,7 @@ void StandaloneInputModule::ProcessMouseEvent(int id)
 {
     MouseState& mouse = GetMousePointerEventData(id);
     ButtonState& left = mouse.GetButtonState(PointerEventData::InputButton::Left);
-    _currentFocused = left.data->pointerCurrentRaycast.gameObject;
+    _currentFocused = left.data->pointerCurrentRaycast.sceneObject;
     ProcessMousePress(left);
     ProcessMove(*left.data);
     ProcessDrag(*left.data);
@@ -134,9 +134,9 @@ void StandaloneInputModule::ProcessMouseEvent(int id)
         ProcessMousePress(s);
         ProcessDrag(*s.data);
     }
-    if (!Mathf::Approximately(left.data->scrollDelta.SqrMagnitude(), 0.0f)) {
-        GameObject* scrollHandler =
-            ExecuteEvents::GetEventHandler<IScrollHandler>(left.data->pointerCurrentRaycast.gameObject.Get());
+    if (!Maths::Approximately(left.data->scrollDelta.SqrMagnitude(), 0.0f)) {
+        SceneObject* scrollHandler =
+            ExecuteEvents::GetEventHandler<IScrollHandler>(left.data->pointerCurrentRaycast.sceneObject.Get());
         ExecuteEvents::ExecuteHierarchy(scrollHandler, *left.data, ExecuteEvents::scrollHandler);
     }
 }
@@ -144,7 +144,7 @@ void StandaloneInputModule::ProcessMouseEvent(int id)
 void StandaloneInputModule::ProcessMousePress(ButtonState& data)
 {
     PointerEventData& pointerEvent = *data.data;
-    GameObject* currentOverGo = pointerEvent.pointerCurrentRaycast.gameObject.Get();
+    SceneObject* currentOverGo = pointerEvent.pointerCurrentRaycast.sceneObject.Get();
     if (data.PressedThisFrame()) {
         PreparePress(pointerEvent, currentOverGo);
         DispatchPress(pointerEvent, currentOverGo);
@@ -156,9 +156,9 @@ void StandaloneInputModule::ProcessMousePress(ButtonState& data)
     }
 }
 
-void StandaloneInputModule::ReleaseMouse(PointerEventData& pointerEvent, GameObject* currentOverGo)
+void StandaloneInputModule::ReleaseMouse(PointerEventData& pointerEvent, SceneObject* currentOverGo)
 {
-    Ref<GameObject> over(currentOverGo);
+    Ref<SceneObject> over(currentOverGo);
     DispatchRelease(pointerEvent, over.Get());
     // The mouse stays where it is: enter again whatever lies under it now.
     if (over.Get() != pointerEvent.pointerEnter.Get()) {
@@ -170,9 +170,9 @@ void StandaloneInputModule::ReleaseMouse(PointerEventData& pointerEvent, GameObj
 bool StandaloneInputModule::SendUpdateEventToSelectedObject()
 {
     EventSystem* es = GetEventSystem();
-    if (!es || !es->CurrentSelectedGameObject()) return false;
+    if (!es || !es->CurrentSelectedSceneObject()) return false;
     BaseEventData& data = GetBaseEventData();
-    ExecuteEvents::Execute(es->CurrentSelectedGameObject(), data, ExecuteEvents::updateSelectedHandler);
+    ExecuteEvents::Execute(es->CurrentSelectedSceneObject(), data, ExecuteEvents::updateSelectedHandler);
     return data.IsUsed();
 }
 
@@ -195,7 +195,7 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject()
 {
     double time = Time::UnscaledTime();
     Vector2 move = GetRawMoveVector();
-    if (Mathf::Approximately(move.x, 0) && Mathf::Approximately(move.y, 0)) {
+    if (Maths::Approximately(move.x, 0) && Maths::Approximately(move.y, 0)) {
         _consecutiveMoveCount = 0;
         return false;
     }
@@ -208,7 +208,7 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject()
     AxisEventData& axis = GetAxisEventData(move.x, move.y, 0.6f);
     if (axis.moveDir != MoveDirection::None) {
         EventSystem* es = GetEventSystem();
-        if (es) ExecuteEvents::Execute(es->CurrentSelectedGameObject(), axis, ExecuteEvents::moveHandler);
+        if (es) ExecuteEvents::Execute(es->CurrentSelectedSceneObject(), axis, ExecuteEvents::moveHandler);
         if (!similarDir) _consecutiveMoveCount = 0;
         ++_consecutiveMoveCount;
         _prevActionTime = time;
@@ -222,15 +222,15 @@ bool StandaloneInputModule::SendMoveEventToSelectedObject()
 bool StandaloneInputModule::SendSubmitEventToSelectedObject()
 {
     EventSystem* es = GetEventSystem();
-    if (!es || !es->CurrentSelectedGameObject()) return false;
+    if (!es || !es->CurrentSelectedSceneObject()) return false;
     BaseEventData& data = GetBaseEventData();
     BaseInput* in = Input();
-    if (in->GetButtonDown(_submitButton)) ExecuteEvents::Execute(es->CurrentSelectedGameObject(), data, ExecuteEvents::submitHandler);
-    if (in->GetButtonDown(_cancelButton)) ExecuteEvents::Execute(es->CurrentSelectedGameObject(), data, ExecuteEvents::cancelHandler);
+    if (in->GetButtonDown(_submitButton)) ExecuteEvents::Execute(es->CurrentSelectedSceneObject(), data, ExecuteEvents::submitHandler);
+    if (in->GetButtonDown(_cancelButton)) ExecuteEvents::Execute(es->CurrentSelectedSceneObject(), data, ExecuteEvents::cancelHandler);
     return data.IsUsed();
 }
 
-void StandaloneInputModule::PreparePress(PointerEventData& pointerEvent, GameObject* currentOverGo)
+void StandaloneInputModule::PreparePress(PointerEventData& pointerEvent, SceneObject* currentOverGo)
 {
     pointerEvent.eligibleForClick = true;
     pointerEvent.delta = Vector2::Zero();
@@ -241,11 +241,11 @@ void StandaloneInputModule::PreparePress(PointerEventData& pointerEvent, GameObj
     DeselectIfSelectionChanged(currentOverGo, pointerEvent);
 }
 
-void StandaloneInputModule::DispatchPress(PointerEventData& pointerEvent, GameObject* currentOverGo)
+void StandaloneInputModule::DispatchPress(PointerEventData& pointerEvent, SceneObject* currentOverGo)
 {
-    Ref<GameObject> over(currentOverGo);
-    GameObject* newPressed = ExecuteEvents::ExecuteHierarchy(over.Get(), pointerEvent, ExecuteEvents::pointerDownHandler);
-    GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
+    Ref<SceneObject> over(currentOverGo);
+    SceneObject* newPressed = ExecuteEvents::ExecuteHierarchy(over.Get(), pointerEvent, ExecuteEvents::pointerDownHandler);
+    SceneObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
     if (!newPressed) newPressed = newClick;
     double time = Time::UnscaledTime();
     if (newPressed && newPressed == pointerEvent.LastPress()) {
@@ -263,11 +263,11 @@ void StandaloneInputModule::DispatchPress(PointerEventData& pointerEvent, GameOb
         ExecuteEvents::Execute(pointerEvent.pointerDrag.Get(), pointerEvent, ExecuteEvents::initializePotentialDrag);
 }
 
-void StandaloneInputModule::DispatchRelease(PointerEventData& pointerEvent, GameObject* currentOverGo)
+void StandaloneInputModule::DispatchRelease(PointerEventData& pointerEvent, SceneObject* currentOverGo)
 {
-    Ref<GameObject> over(currentOverGo);
+    Ref<SceneObject> over(currentOverGo);
     ExecuteEvents::Execute(pointerEvent.PointerPress(), pointerEvent, ExecuteEvents::pointerUpHandler);
-    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
+    SceneObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
     if (pointerEvent.pointerClick && pointerEvent.pointerClick.Get() == clickHandler && pointerEvent.eligibleForClick)
         ExecuteEvents::Execute(pointerEvent.pointerClick.Get(), pointerEvent, ExecuteEvents::pointerClickHandler);
     if (pointerEvent.pointerDrag && pointerEvent.dragging)

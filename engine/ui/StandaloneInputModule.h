@@ -29,7 +29,7 @@ public:
     void ActivateModule() override;
     void DeactivateModule() override;
     void Process() override;
-    GameObject* CurrentFocusedGameObject() const { return _currentFocused.Get(); }
+    SceneObject* CurrentFocusedSceneObject() const { return _currentFocused.Get(); }
 
     template <class V>
     void Fields(V& v)
@@ -48,12 +48,12 @@ protected:
     void ProcessMouseEvent(int id = 0);
     void ProcessMousePress(ButtonState& data);
     // Releases a mouse-style pointer over `currentOverGo` (also used when focus is lost).
-    void ReleaseMouse(PointerEventData& pointerEvent, GameObject* currentOverGo);
+    void ReleaseMouse(PointerEventData& pointerEvent, SceneObject* currentOverGo);
     // The steps touches and mouse buttons share: a press's state, its down/click/drag targets,
     // and a release's up, click, drop and end of drag.
-    void PreparePress(PointerEventData& pointerEvent, GameObject* currentOverGo);
-    void DispatchPress(PointerEventData& pointerEvent, GameObject* currentOverGo);
-    void DispatchRelease(PointerEventData& pointerEvent, GameObject* currentOverGo);
+    void PreparePress(PointerEventData& pointerEvent, SceneObject* currentOverGo);
+    void DispatchPress(PointerEventData& pointerEvent, SceneObject* currentOverGo);
+    void DispatchRelease(PointerEventData& pointerEvent, SceneObject* currentOverGo);
     bool SendUpdateEventToSelectedObject();
     bool SendMoveEventToSelectedObject();
     bool SendSubmitEventToSelectedObject();
@@ -64,7 +64,7 @@ protected:
     int _consecutiveMoveCount = 0;
     Vector2 _lastMousePosition;
     Vector2 _mousePosition;
-    Ref<GameObject> _currentFocused;
+    Ref<SceneObject> _currentFocused;
     PointerEventData* _inputPointerEvent = nullptr;
     std::string _horizontalAxis = "Horizontal";
     std::string _verticalAxis = "Vertical";

@@ -1,22 +1,22 @@
 #include "engine/ui/UIBehaviour.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 RectTransform* UIBehaviour::GetRectTransform() const
 {
-    return GetGameObject() ? dynamic_cast<RectTransform*>(GetGameObject()->GetTransform()) : nullptr;
+    return GetSceneObject() ? dynamic_cast<RectTransform*>(GetSceneObject()->GetTransform()) : nullptr;
 }
 
-void UIBehaviour::BroadcastCanvasGroupChanged(GameObject* root)
+void UIBehaviour::BroadcastCanvasGroupChanged(SceneObject* root)
 {
     if (!root) return;
-    std::vector<GameObject*> all;
+    std::vector<SceneObject*> all;
     root->CollectHierarchy(all, false);
-    for (auto* go : all)
-        for (auto& c : go->Components())
+    for (auto* obj : all)
+        for (auto& c : obj->Components())
             if (auto* ui = dynamic_cast<UIBehaviour*>(c.get()); ui && ui->IsActiveAndEnabled()) ui->OnCanvasGroupChanged();
 }
 

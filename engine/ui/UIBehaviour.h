@@ -8,7 +8,7 @@ class RectTransform;
 
 // Base of the interface components: a behaviour that hears about its rectangle, its place in
 // the hierarchy and the canvas groups above it.
-class UIBehaviour : public MonoBehaviour {
+class UIBehaviour : public Behaviour {
 public:
     // Active in the hierarchy and enabled.
     virtual bool IsActive() const { return IsActiveAndEnabled(); }
@@ -20,7 +20,7 @@ public:
     virtual void OnCanvasHierarchyChanged() {}
     virtual void OnCanvasGroupChanged() {}
     // Sends OnCanvasGroupChanged to every interface behaviour under `root`.
-    static void BroadcastCanvasGroupChanged(GameObject* root);
+    static void BroadcastCanvasGroupChanged(SceneObject* root);
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/ui/UiModule.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Registry.h"
 // Complete sprite and texture types for the images' asset fields (header only).
 #include "engine/render/Sprite.h"

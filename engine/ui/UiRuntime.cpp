@@ -1,7 +1,7 @@
 #include "engine/ui/UiRuntime.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/ui/Canvas.h"
@@ -19,9 +19,9 @@
 namespace engine {
 namespace {
 // A UI object's screen point is the centre of its rectangle as its canvas shows it.
-bool RectScreenPoint(GameObject* go, Vector2& point)
+bool RectScreenPoint(SceneObject* obj, Vector2& point)
 {
-    auto* rt = dynamic_cast<RectTransform*>(go->GetTransform());
+    auto* rt = dynamic_cast<RectTransform*>(obj->GetTransform());
     if (!rt) return false;
     Canvas* canvas = Canvas::CanvasOf(rt);
     if (!canvas) return false;
@@ -58,7 +58,7 @@ Canvas* UiRuntime::AsCanvas(Component* c) const
 
 bool UiRuntime::PointerModalActive() const
 {
-    GameObject* modal = pointerModal.Get();
+    SceneObject* modal = pointerModal.Get();
     return modal && modal->ActiveInHierarchy();
 }
 

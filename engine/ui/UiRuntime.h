@@ -13,7 +13,7 @@ class Canvas;
 class Component;
 class Graphic;
 class Engine;
-class GameObject;
+class SceneObject;
 class IRaycaster;
 class EventSystem;
 class LayoutGroup;
@@ -62,7 +62,7 @@ public:
     // A modal over the whole screen (the desktop native dialog) that takes the pointer while
     // it is active: pointer callbacks outside the event system, such as the colliders' mouse
     // callbacks, see nothing under the pointer meanwhile.
-    Ref<GameObject> pointerModal;
+    Ref<SceneObject> pointerModal;
     bool PointerModalActive() const;
     int canvasCounter = 0;
 

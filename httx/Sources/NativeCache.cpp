@@ -3,7 +3,7 @@
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/net/Caching.h"
+#include "engine/net/BundleCache.h"
 
 namespace Httx::Sources {
 
@@ -40,9 +40,9 @@ NativeCache::~NativeCache() = default;
 
 engine::Cache NativeCache::AddCacheSafe(const std::filesystem::path& cachePath)
 {
-    auto cache = engine::Caching::GetCacheByPath(cachePath);
+    auto cache = engine::BundleCache::GetCacheByPath(cachePath);
     if (cache.Valid()) return cache;
-    return engine::Caching::AddCache(cachePath);
+    return engine::BundleCache::AddCache(cachePath);
 }
 
 void NativeCache::Initialize(std::function<void()> onComplete)
@@ -61,7 +61,7 @@ void NativeCache::Initialize(std::function<void()> onComplete)
                 if (!self->_currentCache.Valid())
                     engine::Log::Error("[Httx] cache " + self->_currentCache.ToString() + " is not valid");
                 else
-                    engine::Caching::SetCurrentCacheForWriting(self->_currentCache);
+                    engine::BundleCache::SetCurrentCacheForWriting(self->_currentCache);
             }
             if (onComplete) onComplete();
         });
@@ -84,7 +84,7 @@ void NativeCache::Delete(std::function<void()> onComplete)
 
 void NativeCache::Dispose()
 {
-    if (_currentCache.Valid()) engine::Caching::RemoveCache(_currentCache);
+    if (_currentCache.Valid()) engine::BundleCache::RemoveCache(_currentCache);
 }
 
 } // namespace Httx::Sources

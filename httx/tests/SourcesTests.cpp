@@ -7,7 +7,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/net/AssetBundle.h"
-#include "engine/net/Caching.h"
+#include "engine/net/BundleCache.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_F(SourcesTest, InitializeRegistersTheFolderAndMakesItCurrent)
     Initialize(*cache);
     EXPECT_TRUE(fs::exists(path));
     EXPECT_TRUE(cache->IsValid());
-    EXPECT_EQ(engine::Caching::CurrentCacheForWriting(), cache->CurrentCache());
+    EXPECT_EQ(engine::BundleCache::CurrentCacheForWriting(), cache->CurrentCache());
     EXPECT_EQ(cache->CurrentCache().MaximumAvailableStorageSpace(), 1 << 20);
     EXPECT_EQ(cache->Version(), 3u);
     auto second = MakeCache(path);
@@ -62,7 +62,7 @@ TEST_F(SourcesTest, DeleteRemovesTheFolderAndClearsTheCache)
         EXPECT_FALSE(fs::exists(path));
     }
     cache->Dispose();
-    EXPECT_FALSE(engine::Caching::GetCacheByPath(path).Valid());
+    EXPECT_FALSE(engine::BundleCache::GetCacheByPath(path).Valid());
 }
 
 TEST_F(SourcesTest, AFolderThatCannotBeRegisteredIsLoggedAndInitializeGoesOn)

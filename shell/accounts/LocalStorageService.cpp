@@ -1,7 +1,7 @@
 #include "shell/accounts/LocalStorageService.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +9,7 @@ namespace Velmora {
 
 engine::Task<bool> LocalStorageService::GetItem(std::string key, bool defaultValue)
 {
-    const std::string text = engine::PlayerPrefs::GetString(key, "");
+    const std::string text = engine::Preferences::GetString(key, "");
     if (text.empty()) return engine::FromResult(defaultValue);
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_boolean()) {
@@ -21,7 +21,7 @@ engine::Task<bool> LocalStorageService::GetItem(std::string key, bool defaultVal
 
 engine::Task<> LocalStorageService::SetItem(std::string key, bool value)
 {
-    engine::PlayerPrefs::SetString(key, nlohmann::json(value).dump());
+    engine::Preferences::SetString(key, nlohmann::json(value).dump());
     return engine::CompletedTask();
 }
 

@@ -5,7 +5,7 @@ namespace Velmora {
 
 // The login scene's layout orientation, read at any time through the live instance. The
 // manager's own switching of the screen comes with the login scene.
-class LoginScreenOrientationManager : public engine::MonoBehaviour {
+class LoginScreenOrientationManager : public engine::Behaviour {
 public:
     enum class Orientation { Landscape = 0, Portrait = 1 };
 

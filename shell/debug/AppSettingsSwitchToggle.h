@@ -13,7 +13,7 @@ namespace Velmora::Debug {
 
 // A developer-screen toggle bound to one switch of the app settings (not stored): it shows the
 // switch when it starts and writes every change back.
-class AppSettingsSwitchToggle : public engine::MonoBehaviour, public engine::di::IInjectable {
+class AppSettingsSwitchToggle : public engine::Behaviour, public engine::di::IInjectable {
 public:
     engine::Ref<engine::Toggle> _toggle;
     std::shared_ptr<AppSettings> _appSettings;

@@ -12,7 +12,7 @@ class Text;
 namespace Velmora::Debug {
 
 // The developer boot screen: a start button that opens the intro scene, and the device id.
-class BootSceneController : public engine::MonoBehaviour {
+class BootSceneController : public engine::Behaviour {
 public:
     std::string _sceneIntro; // scene name; loaded by its build index
     engine::Ref<engine::Button> _startButton;

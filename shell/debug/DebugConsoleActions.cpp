@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/NativeDialogs.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 #include <stdexcept>
 
@@ -20,8 +20,8 @@ DebugConsoleCommonActions::DebugConsoleCommonActions(std::shared_ptr<SaveUserDat
 
 void DebugConsoleCommonActions::ResetDataAndCloseApp(SaveUserData& saveUserData)
 {
-    engine::PlayerPrefs::DeleteAll();
-    engine::PlayerPrefs::Save();
+    engine::Preferences::DeleteAll();
+    engine::Preferences::Save();
     saveUserData.ClearAll();
     engine::Application::Quit();
 }

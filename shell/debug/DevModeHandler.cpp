@@ -2,7 +2,7 @@
 
 #include "shell/debug/DebugVariables.h"
 
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 #include <stdexcept>
 
@@ -11,7 +11,7 @@ namespace Velmora::DebugConsole::VariableHandlers {
 DevModeHandler::DevModeHandler(std::shared_ptr<AppSettings> appSettings) : _appSettings(std::move(appSettings))
 {
     if (!_appSettings) throw std::invalid_argument("DevModeHandler needs the app settings");
-    bool on = engine::PlayerPrefs::GetInt(s_prefsKey, 0) == 1;
+    bool on = engine::Preferences::GetInt(s_prefsKey, 0) == 1;
     _appSettings->_developmentMode = on;
     Data().SetBool(on);
 }
@@ -21,8 +21,8 @@ engine::ConsoleBoolVariable& DevModeHandler::Data() { return Debug::DebugVariabl
 void DevModeHandler::OnUpdated(engine::ConsoleBoolVariable& value)
 {
     _appSettings->_developmentMode = value.BoolValue();
-    engine::PlayerPrefs::SetInt(s_prefsKey, value.IntValue());
-    engine::PlayerPrefs::Save();
+    engine::Preferences::SetInt(s_prefsKey, value.IntValue());
+    engine::Preferences::Save();
 }
 
 } // namespace Velmora::DebugConsole::VariableHandlers

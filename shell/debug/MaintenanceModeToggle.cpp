@@ -1,6 +1,6 @@
 #include "shell/debug/MaintenanceModeToggle.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Toggle.h"
 
@@ -14,7 +14,7 @@ void MaintenanceModeToggle::Inject(engine::di::Container& container)
 void MaintenanceModeToggle::Start()
 {
     if (!_config) {
-        GetGameObject()->SetActive(false);
+        GetSceneObject()->SetActive(false);
         return;
     }
     _config->OnForceMaintananceModeOnChanged().Add(this, &MaintenanceModeToggle::OnSwitchChanged);

@@ -13,7 +13,7 @@ namespace Velmora::Debug {
 
 // A developer-screen toggle for the maintenance-decorator switch. It follows the switch
 // through its change event and sets the switch when toggled; without a bound switch it hides.
-class MaintenanceModeToggle : public engine::MonoBehaviour, public engine::di::IInjectable {
+class MaintenanceModeToggle : public engine::Behaviour, public engine::di::IInjectable {
 public:
     engine::Ref<engine::Toggle> _toggle;
     std::shared_ptr<Debugging::ApiMaintenanceModeBase_Config> _config;

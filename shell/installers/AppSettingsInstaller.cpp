@@ -15,7 +15,7 @@
 
 #include "apptoolkit/screen/ResolutionDataService.h"
 #include "apptoolkit/screen/SafeAreaService.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/input/Screen.h"
@@ -37,7 +37,7 @@ using ResolutionService = PelloMi::ResolutionDataService<GameResolutionScaleData
 
 ScreenBlocker* MakeScreenBlocker(const AppSettingsInstaller::Blueprint& blueprint)
 {
-    engine::GameObject* root = blueprint ? blueprint() : nullptr;
+    engine::SceneObject* root = blueprint ? blueprint() : nullptr;
     ScreenBlocker* blocker = root ? root->GetComponent<ScreenBlocker>() : nullptr;
     if (!blocker) {
         if (root) {
@@ -47,7 +47,7 @@ ScreenBlocker* MakeScreenBlocker(const AppSettingsInstaller::Blueprint& blueprin
         root = AppSettingsInstaller::BuildDefaultScreenBlocker();
         blocker = root->GetComponent<ScreenBlocker>();
     }
-    engine::Object::DontDestroyOnLoad(root);
+    engine::Object::KeepAcrossSceneLoads(root);
     return blocker;
 }
 
@@ -69,14 +69,14 @@ std::shared_ptr<ResolutionService> MakeResolutionService(
 
 } // namespace
 
-engine::GameObject* AppSettingsInstaller::BuildDefaultScreenBlocker()
+engine::SceneObject* AppSettingsInstaller::BuildDefaultScreenBlocker()
 {
-    auto* root = engine::GameObject::CreateWith<engine::RectTransform>(s_screenBlockerName);
+    auto* root = engine::SceneObject::CreateWith<engine::RectTransform>(s_screenBlockerName);
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(32000);
     root->AddComponent<engine::GraphicRaycaster>();
-    auto* block = engine::GameObject::CreateWith<engine::RectTransform>("Blocker", root->GetTransform());
+    auto* block = engine::SceneObject::CreateWith<engine::RectTransform>("Blocker", root->GetTransform());
     static_cast<engine::RectTransform*>(block->GetTransform())->Stretch();
     auto* image = block->AddComponent<engine::Image>();
     image->SetColor(engine::Color(0, 0, 0, 0));
@@ -97,9 +97,9 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
     container.Bind<IScreenBlocker, ScreenBlocker>().FromInstance(*MakeScreenBlocker(_screenBlockerBlueprint));
     // 3. The game-clock controller on its own object, kept across scene loads, injected at build.
     {
-        auto* go = engine::GameObject::Create(s_timeScaleControllerName);
-        engine::Object::DontDestroyOnLoad(go);
-        auto* controller = go->AddComponent<Internet::TimeScaleController>();
+        auto* obj = engine::SceneObject::Create(s_timeScaleControllerName);
+        engine::Object::KeepAcrossSceneLoads(obj);
+        auto* controller = obj->AddComponent<Internet::TimeScaleController>();
         container.Bind<Internet::ITimeScaleController, Internet::TimeScaleController>().FromInstance(*controller);
         container.QueueForInject(*controller);
     }

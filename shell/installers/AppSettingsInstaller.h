@@ -11,7 +11,7 @@
 #include <memory>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace Velmora::Installers {
@@ -21,7 +21,7 @@ namespace Velmora::Installers {
 class AppSettingsInstaller final : public engine::di::IInstaller {
 public:
     // Makes a fresh screen-blocker object tree carrying a ScreenBlocker; null when it cannot.
-    using Blueprint = std::function<engine::GameObject*()>;
+    using Blueprint = std::function<engine::SceneObject*()>;
 
     static constexpr const char* s_timeScaleControllerName = "[Time Scale Controller]";
     static constexpr const char* s_screenBlockerName = "[Screen Blocker]";
@@ -53,7 +53,7 @@ public:
 
     // A full-screen canvas above every other one whose blocking image is shown while the
     // blocker holds a request.
-    static engine::GameObject* BuildDefaultScreenBlocker();
+    static engine::SceneObject* BuildDefaultScreenBlocker();
     // The password-reset service's code verification time for the build.
     float CodeVerificationTime() const { return _isEditor ? s_codeVerificationTimeEditor : s_codeVerificationTimeDevice; }
 };

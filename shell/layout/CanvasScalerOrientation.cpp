@@ -1,11 +1,11 @@
 #include "shell/layout/CanvasScalerOrientation.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace Velmora::UI {
 
-void CanvasScalerOrientation::Awake() { _canvasScaler = GetGameObject()->GetComponent<engine::CanvasScaler>(); }
+void CanvasScalerOrientation::Awake() { _canvasScaler = GetSceneObject()->GetComponent<engine::CanvasScaler>(); }
 
 void CanvasScalerOrientation::ApplyOrientation(bool isPortrait)
 {

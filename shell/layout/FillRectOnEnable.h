@@ -9,7 +9,7 @@ class RectTransform;
 namespace Velmora::UI {
 
 // Takes the width and/or height of a target rect each time it is enabled.
-class FillRectOnEnable : public engine::MonoBehaviour {
+class FillRectOnEnable : public engine::Behaviour {
 public:
     engine::Ref<engine::RectTransform> _targetRect;
     bool _horizontally = false;

@@ -3,7 +3,7 @@
 #include "apptoolkit/native/MyNativeBindings.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
@@ -14,7 +14,7 @@ namespace Velmora {
 
 void GlyphHyperlink::Awake()
 {
-    if (!_text) _text = GetGameObject()->GetComponent<engine::Text>();
+    if (!_text) _text = GetSceneObject()->GetComponent<engine::Text>();
 }
 
 bool GlyphHyperlink::IsWebAddress(const std::string& url)

@@ -18,7 +18,7 @@ namespace Velmora {
 // Makes the links of a rich-text label tappable. A child can tap them, so a link opens in the
 // browser only when it is a web address (http or https) and an adult has passed the parental
 // gate; anything else is refused with a log line.
-class GlyphHyperlink : public engine::MonoBehaviour, public engine::IPointerClickHandler {
+class GlyphHyperlink : public engine::Behaviour, public engine::IPointerClickHandler {
 public:
     engine::Ref<engine::Text> _text;
     std::function<void(const std::string&)> onClickUrl;

@@ -4,7 +4,7 @@
 
 #include "apptoolkit/transition/SceneTransition.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 
@@ -12,17 +12,17 @@ namespace Velmora {
 
 void LoadSceneButton::Awake()
 {
-    if (!_button) _button = GetGameObject()->GetComponent<engine::Button>();
+    if (!_button) _button = GetSceneObject()->GetComponent<engine::Button>();
     if (auto* button = _button.Get()) button->OnClick().AddListener(this, &LoadSceneButton::Load);
 }
 
-void LoadSceneButton::OnEnable() { GetGameObject()->SetActive(false); }
+void LoadSceneButton::OnEnable() { GetSceneObject()->SetActive(false); }
 
 void LoadSceneButton::Load()
 {
     std::string name = _scene.Name();
     if (name.empty()) {
-        engine::Log::Warning("[LoadSceneButton] No scene is set for " + GetGameObject()->Name());
+        engine::Log::Warning("[LoadSceneButton] No scene is set for " + GetSceneObject()->Name());
         return;
     }
     auto* transition = PelloMi::SceneTransition::_instance();

@@ -12,7 +12,7 @@ namespace Velmora {
 
 // A button that opens a scene of the build through the toolkit's fade (the first half; the
 // new scene fades itself in). It hides itself whenever its object is enabled.
-class LoadSceneButton : public engine::MonoBehaviour {
+class LoadSceneButton : public engine::Behaviour {
 public:
     static constexpr float FadeSeconds = 1.0f;
 

@@ -1,6 +1,6 @@
 #include "shell/layout/MemoryStatsScript.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 
 #include <fstream>
@@ -21,8 +21,8 @@ std::optional<int64_t> MemoryStatsScript::ReadProcessCounter(const std::string& 
 
 void MemoryStatsScript::Awake()
 {
-    auto* go = GetGameObject();
-    if (!go->GetTransform()->Parent()) engine::Object::DontDestroyOnLoad(go);
+    auto* obj = GetSceneObject();
+    if (!obj->GetTransform()->Parent()) engine::Object::KeepAcrossSceneLoads(obj);
 }
 
 void MemoryStatsScript::OnEnable() { _counting = true; }

@@ -14,7 +14,7 @@ class Text;
 namespace Velmora::DebugNamespace {
 
 // A developer overlay of three memory counters, kept across scene loads.
-class MemoryStatsScript : public engine::MonoBehaviour {
+class MemoryStatsScript : public engine::Behaviour {
 public:
     static constexpr const char* TotalReservedMemory = "Total Reserved Memory";
     static constexpr const char* GcReservedMemory = "GC Reserved Memory";

@@ -1,14 +1,14 @@
 #include "shell/layout/OrientacionControllObjects.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace Velmora::UI {
 
 namespace {
-void SetAll(std::vector<engine::Ref<engine::GameObject>>& objects, bool active)
+void SetAll(std::vector<engine::Ref<engine::SceneObject>>& objects, bool active)
 {
     for (auto& object : objects)
-        if (auto* go = object.Get()) go->SetActive(active);
+        if (auto* obj = object.Get()) obj->SetActive(active);
 }
 } // namespace
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace Velmora::UI {
@@ -14,8 +14,8 @@ namespace Velmora::UI {
 // Shows one list of objects in landscape and the other in portrait.
 class OrientacionControllObjects : public OrientationReaction {
 public:
-    std::vector<engine::Ref<engine::GameObject>> objectsOnLandscape;
-    std::vector<engine::Ref<engine::GameObject>> objectsOnPortrait;
+    std::vector<engine::Ref<engine::SceneObject>> objectsOnLandscape;
+    std::vector<engine::Ref<engine::SceneObject>> objectsOnPortrait;
 
     template <class V>
     void Fields(V& v)

@@ -5,7 +5,7 @@ namespace Velmora::UI {
 
 // Base of the components that fit their object to the layout's orientation: each applies when
 // it is enabled and again whenever the resolution changes.
-class OrientationReaction : public engine::MonoBehaviour {
+class OrientationReaction : public engine::Behaviour {
 protected:
     virtual void ApplyOrientation(bool isPortrait) = 0;
 

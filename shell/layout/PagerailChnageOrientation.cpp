@@ -13,7 +13,7 @@ engine::Routine PagerailChnageOrientation::LayOutAtEndOfFrame(engine::Ref<engine
 
 void PagerailChnageOrientation::ApplyOrientation(bool) { UpdateContent(); }
 
-void PagerailChnageOrientation::UpdateContent() { StartCoroutine(LayOutAtEndOfFrame(_scrollSnap)); }
+void PagerailChnageOrientation::UpdateContent() { StartRoutine(LayOutAtEndOfFrame(_scrollSnap)); }
 
 void PagerailChnageOrientation::LayOutNow()
 {

@@ -2,12 +2,12 @@
 #include "shell/screens/ScreenManager.h"
 
 #include "engine/core/Ref.h"
-#include "engine/di/MonoInstaller.h"
+#include "engine/di/SceneInstaller.h"
 
 namespace Velmora::Analytics {
 
 // The parents' menu scene's bindings: the shelf's analytics sender and the scene's screen stack.
-class ParentalMenuInstaller : public engine::di::MonoInstaller {
+class ParentalMenuInstaller : public engine::di::SceneInstaller {
 public:
     engine::Ref<ScreenMgr::ScreenManager> _screenManager;
 

@@ -10,7 +10,7 @@ class RectTransform;
 namespace Velmora {
 
 // Narrows a stretched background to its picture's width, centred, on canvases wider than it.
-class RectTransformToSizeBackground : public engine::MonoBehaviour {
+class RectTransformToSizeBackground : public engine::Behaviour {
 public:
     int backgroundWidth = 2349;
     engine::Ref<engine::Canvas> canvas;

@@ -1,6 +1,6 @@
 #include "shell/layout/ResizerRectTransform.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutElement.h"
 
@@ -8,7 +8,7 @@ namespace Velmora {
 
 void ResizerRectTransform::Init()
 {
-    _betterLayout = GetGameObject()->GetComponent<engine::LayoutElement>();
+    _betterLayout = GetSceneObject()->GetComponent<engine::LayoutElement>();
     if (auto* layout = _betterLayout.Get()) _initialOffsetBottom = layout->MinHeight();
 }
 
@@ -26,7 +26,7 @@ void ResizerRectTransform::Resize(bool isOpenKeyboard)
                                       target, ResizeSeconds)
                        .SetEase(engine::Ease::Linear)
                        .SetUpdate(engine::UpdateType::Late)
-                       .SetTarget(GetGameObject());
+                       .SetTarget(GetSceneObject());
 }
 
 void ResizerRectTransform::KillTween()

@@ -10,7 +10,7 @@ class LayoutElement;
 namespace Velmora {
 
 // Gives up the room kept below the content while the on-screen keyboard is open.
-class ResizerRectTransform : public engine::MonoBehaviour {
+class ResizerRectTransform : public engine::Behaviour {
 public:
     static constexpr float ResizeSeconds = 0.25f;
 

@@ -10,7 +10,7 @@ class RectTransform;
 namespace Velmora::UI {
 
 // Keeps its rect inside the screen's safe area; ignored sides stay at the screen edge.
-class SafeAreaRect : public engine::MonoBehaviour {
+class SafeAreaRect : public engine::Behaviour {
 public:
     bool m_ignoreLeft = false;
     bool m_ignoreRight = false;

@@ -10,7 +10,7 @@ namespace Velmora::UI {
 
 // Takes its parent's size each time it is enabled; in the login scene's portrait layout the
 // parent's width and height trade places.
-class StretchToParentOnEnable : public engine::MonoBehaviour {
+class StretchToParentOnEnable : public engine::Behaviour {
 public:
     bool _horizontally = false;
     bool _vertically = true;

@@ -12,7 +12,7 @@ class AudioController;
 namespace Velmora {
 
 // Shrinks a button a little while it is pressed and clicks when it is let go.
-class UIButtonAnimationClick : public engine::MonoBehaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+class UIButtonAnimationClick : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
 public:
     static constexpr const char* ClickSoundPath = "sfx/click";
     static constexpr float PressedFactor = 0.95f;

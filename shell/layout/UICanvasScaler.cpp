@@ -1,6 +1,6 @@
 #include "shell/layout/UICanvasScaler.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -8,7 +8,7 @@ namespace Velmora::ResolutionData {
 
 void UICanvasScaler::Awake()
 {
-    if (!_canvasScaler) _canvasScaler = GetGameObject()->GetComponent<engine::CanvasScaler>();
+    if (!_canvasScaler) _canvasScaler = GetSceneObject()->GetComponent<engine::CanvasScaler>();
 }
 
 void UICanvasScaler::Start()

@@ -15,7 +15,7 @@ class CanvasScaler;
 namespace Velmora::ResolutionData {
 
 // Sets its canvas's width-or-height match from the value chosen for this screen.
-class UICanvasScaler : public engine::MonoBehaviour {
+class UICanvasScaler : public engine::Behaviour {
 public:
     using Provider = PelloMi::IResolutionDataProvider<GameResolutionScaleData>;
 

@@ -10,7 +10,7 @@ class ScrollRect;
 namespace Velmora {
 
 // Fades a group in as a horizontal scroll view moves past `offset`, fully in `end` further on.
-class UIFadeScrollView : public engine::MonoBehaviour {
+class UIFadeScrollView : public engine::Behaviour {
 public:
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::CanvasGroup> canvasGroup;

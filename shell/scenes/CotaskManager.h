@@ -7,12 +7,12 @@ namespace Velmora {
 
 // Runs frame-stepped routines on a hidden runner object that survives scene loads, for work
 // that must outlive the scene that started it (the toolkit's fade between two scenes).
-class CotaskManager : public engine::MonoBehaviour {
+class CotaskManager : public engine::Behaviour {
 public:
     static constexpr const char* RunnerName = "_Cotasker";
 
     // Runs `routine` on the runner (made on first use, and again once destroyed).
-    static engine::Coroutine Start(engine::Routine routine);
+    static engine::RoutineHandle Start(engine::Routine routine);
     // The current runner, or null.
     static CotaskManager* Runner() { return s_instance.Get(); }
 

@@ -1,6 +1,6 @@
 #include "shell/scenes/FetchableUtils.h"
 
-#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetDelivery.h"
 #include "engine/async/Delay.h"
 
 #include <stdexcept>
@@ -31,13 +31,13 @@ engine::Task<> RunDownload(engine::AsyncOperationHandleVoid handle, FetchableUti
 
 void FetchableUtils::GetDownloadSize(const std::string& key, SizeCallback callback)
 {
-    AwaitSize(engine::Addressables::GetDownloadSizeAsync(key), std::move(callback)).Forget();
+    AwaitSize(engine::AssetDelivery::GetDownloadSizeAsync(key), std::move(callback)).Forget();
 }
 
 void FetchableUtils::DownloadAssetAsync(const std::string& key, ProgressCallback progress, CompletedCallback completed)
 {
     if (!progress || !completed) throw std::invalid_argument("FetchableUtils.DownloadAssetAsync needs both callbacks");
-    RunDownload(engine::Addressables::DownloadDependenciesAsync(key, false), std::move(progress), std::move(completed))
+    RunDownload(engine::AssetDelivery::DownloadDependenciesAsync(key, false), std::move(progress), std::move(completed))
         .Forget();
 }
 

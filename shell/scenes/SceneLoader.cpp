@@ -1,6 +1,6 @@
 #include "shell/scenes/SceneLoader.h"
 
-#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetDelivery.h"
 #include "engine/async/Delay.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -258,7 +258,7 @@ engine::Task<> SceneLoader::UnloadHandle(SceneHandle handle, engine::Cancellatio
         handle.Release();
         co_return;
     }
-    auto unload = engine::Addressables::UnloadSceneAsync(handle, true);
+    auto unload = engine::AssetDelivery::UnloadSceneAsync(handle, true);
     co_await WhenDone(unload, token);
     Check(life);
     if (unload.Status() != engine::AsyncOperationStatus::Succeeded) {
@@ -271,7 +271,7 @@ engine::Task<SceneHandle> SceneLoader::LoadKeyAndUncover(std::string sceneKey, e
                                                          Life life)
 {
     auto transition = _sceneTransitionView;
-    SceneHandle handle = engine::Addressables::LoadSceneAsync(sceneKey, engine::LoadSceneMode::Single, true, 100);
+    SceneHandle handle = engine::AssetDelivery::LoadSceneAsync(sceneKey, engine::LoadSceneMode::Single, true, 100);
     co_await WhenDone(handle, token);
     Check(life);
     if (handle.Status() != engine::AsyncOperationStatus::Succeeded) {

@@ -7,7 +7,7 @@
 namespace Velmora::Scenes {
 
 // A cover that lives in one scene and fades by the means of its subclass. It starts hidden.
-class TransitionViewAbstract : public engine::MonoBehaviour, public ITransition {
+class TransitionViewAbstract : public engine::Behaviour, public ITransition {
 public:
     engine::EventAccessor<> OnShowFinished() override { return engine::EventAccessor<>(_onShowFinished); }
     engine::EventAccessor<> OnHideFinished() override { return engine::EventAccessor<>(_onHideFinished); }

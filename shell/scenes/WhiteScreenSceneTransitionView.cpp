@@ -2,7 +2,7 @@
 
 #include "shell/scenes/TransitionMove.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TweenAwait.h"
 #include "engine/ui/Canvas.h"
@@ -21,14 +21,14 @@ WhiteScreenSceneTransitionView::~WhiteScreenSceneTransitionView() { _life->alive
 void WhiteScreenSceneTransitionView::Initialize()
 {
     if (_canvasGroup) return;
-    auto* root = engine::GameObject::CreateWith<engine::RectTransform>(ObjectName);
+    auto* root = engine::SceneObject::CreateWith<engine::RectTransform>(ObjectName);
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(SortingOrder);
     root->AddComponent<engine::CanvasScaler>();
     root->AddComponent<engine::GraphicRaycaster>();
 
-    auto* imageObject = engine::GameObject::CreateWith<engine::RectTransform>("Image", root->GetTransform());
+    auto* imageObject = engine::SceneObject::CreateWith<engine::RectTransform>("Image", root->GetTransform());
     auto* image = imageObject->AddComponent<engine::Image>();
     image->SetColor(engine::Color(1, 1, 1, 1));
     static_cast<engine::RectTransform*>(imageObject->GetTransform())->SetSizeDelta({5000, 5000});
@@ -36,7 +36,7 @@ void WhiteScreenSceneTransitionView::Initialize()
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     _canvasGroup = group;
-    engine::Object::DontDestroyOnLoad(root);
+    engine::Object::KeepAcrossSceneLoads(root);
     SetInputBlocking(false);
 }
 

@@ -4,10 +4,10 @@
 
 namespace Velmora::ScreenMgr {
 
-void AnimatorScreen::Stop(engine::Coroutine& routine)
+void AnimatorScreen::Stop(engine::RoutineHandle& routine)
 {
     if (routine.IsRunning())
-        if (auto* manager = screenManager.Get()) manager->StopCoroutine(routine);
+        if (auto* manager = screenManager.Get()) manager->StopRoutine(routine);
     routine = {};
 }
 

@@ -28,10 +28,10 @@ public:
 
 private:
     static engine::Routine PlayAndWait(engine::Ref<AnimatorScreen> screen, std::string state, bool in);
-    void Stop(engine::Coroutine& routine);
+    void Stop(engine::RoutineHandle& routine);
 
-    engine::Coroutine _inRoutine;
-    engine::Coroutine _outRoutine;
+    engine::RoutineHandle _inRoutine;
+    engine::RoutineHandle _outRoutine;
 };
 
 } // namespace Velmora::ScreenMgr

@@ -3,7 +3,7 @@
 #include "shell/screens/CancelTrigger.h"
 #include "shell/screens/UniqueID.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/BaseEventData.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -17,8 +17,8 @@ BaseScreen::BaseScreen() : ID(UniqueID<BaseScreen>::NextUID()) {}
 
 bool BaseScreen::IsTransitioning() const
 {
-    auto* go = GetGameObject();
-    return go && go->ActiveInHierarchy() && (isTransitioningIn || isTransitioningOut);
+    auto* obj = GetSceneObject();
+    return obj && obj->ActiveInHierarchy() && (isTransitioningIn || isTransitioningOut);
 }
 
 int BaseScreen::CompareTo(const BaseScreen& other) const
@@ -27,10 +27,10 @@ int BaseScreen::CompareTo(const BaseScreen& other) const
     return layerPriority < other.layerPriority ? -1 : 1;
 }
 
-engine::Coroutine BaseScreen::RunOnManager(engine::Routine routine)
+engine::RoutineHandle BaseScreen::RunOnManager(engine::Routine routine)
 {
     if (auto* manager = screenManager.Get(); manager && manager->IsActiveAndEnabled())
-        return manager->StartCoroutine(std::move(routine));
+        return manager->StartRoutine(std::move(routine));
     return {};
 }
 
@@ -46,17 +46,17 @@ void BaseScreen::Initialize(ScreenManager* manager, bool isCopy)
 {
     screenManager = manager;
     isDuplicate = isCopy;
-    auto* go = GetGameObject();
-    canvasGroup = go->GetComponentInChildren<engine::CanvasGroup>(true);
+    auto* obj = GetSceneObject();
+    canvasGroup = obj->GetComponentInChildren<engine::CanvasGroup>(true);
     SetInputBlocking(false);
-    go->SetActive(false);
+    obj->SetActive(false);
     isVisible = false;
-    for (auto* trigger : go->GetComponentsInChildren<CancelTrigger>(true)) {
+    for (auto* trigger : obj->GetComponentsInChildren<CancelTrigger>(true)) {
         if (!cancelSelection) continue;
         engine::Ref<BaseScreen> self(this);
         trigger->SetCancelAction([self](engine::BaseEventData& data) {
             if (auto* screen = self.Get(); screen && screen->cancelSelection)
-                screen->SelectOrInvokeButton(screen->cancelSelection->GetGameObject(), data);
+                screen->SelectOrInvokeButton(screen->cancelSelection->GetSceneObject(), data);
         });
     }
 }
@@ -99,7 +99,7 @@ void BaseScreen::OnDeactivated(bool hide, bool destroy)
 
 void BaseScreen::OnAnimationInEnd()
 {
-    GetGameObject()->SetActive(true);
+    GetSceneObject()->SetActive(true);
     InteractionsEnabled(true);
     isTransitioningIn = false;
     AnimationIn.Invoke();
@@ -107,9 +107,9 @@ void BaseScreen::OnAnimationInEnd()
 
 void BaseScreen::OnAnimationOutEnd()
 {
-    GetGameObject()->SetActive(false);
+    GetSceneObject()->SetActive(false);
     isTransitioningOut = false;
-    if (isDuplicate && canBeDestroyed) engine::Object::Destroy(GetGameObject());
+    if (isDuplicate && canBeDestroyed) engine::Object::Destroy(GetSceneObject());
     if (onHide) onHide(this);
     AnimationOut.Invoke();
 }
@@ -133,27 +133,27 @@ engine::Routine BaseScreen::FocusRoutine(engine::Ref<BaseScreen> screen)
     co_await engine::WaitForEndOfFrame{};
     if (!screen || !screen->isVisible) co_return;
     if (auto* remembered = screen->selectedObject.Get()) screen->SetSelected(remembered);
-    else if (auto* selection = screen->defaultSelection.Get()) screen->SetSelected(selection->GetGameObject());
-    else screen->SetSelected(FindFirstEnabledSelectable(screen->GetGameObject()));
+    else if (auto* selection = screen->defaultSelection.Get()) screen->SetSelected(selection->GetSceneObject());
+    else screen->SetSelected(FindFirstEnabledSelectable(screen->GetSceneObject()));
 }
 
-void BaseScreen::SetSelected(engine::GameObject* object)
+void BaseScreen::SetSelected(engine::SceneObject* object)
 {
     auto* manager = screenManager.Get();
     if (manager && manager->touchMode) return;
     auto* events = engine::EventSystem::Current();
     if (!events) return;
-    events->SetSelectedGameObject(object);
+    events->SetSelectedSceneObject(object);
     // Only keyboard and controller input keeps a selection; pointers do without one.
-    if (!dynamic_cast<engine::StandaloneInputModule*>(events->CurrentInputModule())) events->SetSelectedGameObject(nullptr);
+    if (!dynamic_cast<engine::StandaloneInputModule*>(events->CurrentInputModule())) events->SetSelectedSceneObject(nullptr);
 }
 
-void BaseScreen::SelectOrInvokeButton(engine::GameObject* object, engine::BaseEventData& eventData)
+void BaseScreen::SelectOrInvokeButton(engine::SceneObject* object, engine::BaseEventData& eventData)
 {
     if (!object) return;
     auto* manager = screenManager.Get();
     auto* events = engine::EventSystem::Current();
-    bool selected = events && events->CurrentSelectedGameObject() == object;
+    bool selected = events && events->CurrentSelectedSceneObject() == object;
     if ((manager && manager->instantCancelButton) || selected) {
         engine::ExecuteEvents::Execute(object, eventData, engine::ExecuteEvents::submitHandler);
     } else if (!(manager && manager->touchMode)) {
@@ -161,12 +161,12 @@ void BaseScreen::SelectOrInvokeButton(engine::GameObject* object, engine::BaseEv
     }
 }
 
-engine::GameObject* BaseScreen::FindFirstEnabledSelectable(engine::GameObject* root)
+engine::SceneObject* BaseScreen::FindFirstEnabledSelectable(engine::SceneObject* root)
 {
     if (!root) return nullptr;
     for (auto* selectable : root->GetComponentsInChildren<engine::Selectable>(true)) {
-        auto* go = selectable->GetGameObject();
-        if (go->ActiveInHierarchy() && selectable->IsInteractable()) return go;
+        auto* obj = selectable->GetSceneObject();
+        if (obj->ActiveInHierarchy() && selectable->IsInteractable()) return obj;
     }
     return nullptr;
 }

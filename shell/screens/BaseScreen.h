@@ -11,7 +11,7 @@
 namespace engine {
 class BaseEventData;
 class CanvasGroup;
-class GameObject;
+class SceneObject;
 class Selectable;
 } // namespace engine
 
@@ -19,7 +19,7 @@ namespace Velmora::ScreenMgr {
 
 // One screen of a screen stack, on its own interface subtree. Kinds of screen decide their
 // in and out animations and call OnAnimationInEnd / OnAnimationOutEnd when those are over.
-class BaseScreen : public engine::MonoBehaviour {
+class BaseScreen : public engine::Behaviour {
 public:
     using LayerPriority = ScreenManager::LayerPriority;
 
@@ -37,7 +37,7 @@ public:
     bool isInit = false;
     std::function<void(BaseScreen*)> onShow;
     std::function<void(BaseScreen*)> onHide;
-    engine::Ref<engine::GameObject> selectedObject;
+    engine::Ref<engine::SceneObject> selectedObject;
     bool isDuplicate = false;
     bool canBeDestroyed = false;
     bool isTransitioningIn = false;
@@ -63,11 +63,11 @@ public:
     void OnAnimationInEnd();
     void OnAnimationOutEnd();
     void InteractionsEnabled(bool enabled);
-    void SetSelected(engine::GameObject* object);
-    void SelectOrInvokeButton(engine::GameObject* object, engine::BaseEventData& eventData);
+    void SetSelected(engine::SceneObject* object);
+    void SelectOrInvokeButton(engine::SceneObject* object, engine::BaseEventData& eventData);
     // The first selectable control of the subtree (inactive ones looked at too) that is active
     // and interactable; null when there is none.
-    static engine::GameObject* FindFirstEnabledSelectable(engine::GameObject* root);
+    static engine::SceneObject* FindFirstEnabledSelectable(engine::SceneObject* root);
 
     template <class V>
     void Fields(V& v)
@@ -78,7 +78,7 @@ public:
 
 protected:
     // A routine on the manager: the screen's own object may be inactive.
-    engine::Coroutine RunOnManager(engine::Routine routine);
+    engine::RoutineHandle RunOnManager(engine::Routine routine);
 
 private:
     void SetInputBlocking(bool blocking);

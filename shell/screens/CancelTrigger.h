@@ -7,7 +7,7 @@
 namespace Velmora::ScreenMgr {
 
 // On a control inside a screen: passes the interface's cancel event to its callback.
-class CancelTrigger : public engine::MonoBehaviour, public engine::ICancelHandler {
+class CancelTrigger : public engine::Behaviour, public engine::ICancelHandler {
 public:
     using Callback = std::function<void(engine::BaseEventData&)>;
 

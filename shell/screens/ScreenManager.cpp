@@ -3,7 +3,7 @@
 #include "shell/screens/BaseScreen.h"
 #include "shell/screens/ServiceLocator.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 
@@ -15,13 +15,13 @@ namespace {
 
 void ClearSelection()
 {
-    if (auto* events = engine::EventSystem::Current()) events->SetSelectedGameObject(nullptr);
+    if (auto* events = engine::EventSystem::Current()) events->SetSelectedSceneObject(nullptr);
 }
 
-bool IsInside(engine::GameObject* object, engine::GameObject* root)
+bool IsInside(engine::SceneObject* object, engine::SceneObject* root)
 {
     for (engine::Transform* t = object ? object->GetTransform() : nullptr; t; t = t->Parent())
-        if (t->GetGameObject() == root) return true;
+        if (t->GetSceneObject() == root) return true;
     return false;
 }
 
@@ -33,9 +33,9 @@ void ScreenManager::Awake()
     screenQueue.clear();
     screenQueue.reserve(QueueCapacity);
     screensList.clear();
-    for (auto* screen : GetGameObject()->GetComponentsInChildren<BaseScreen>(true)) {
+    for (auto* screen : GetSceneObject()->GetComponentsInChildren<BaseScreen>(true)) {
         screen->Initialize(this, false);
-        screensList[screen->GetGameObject()->Name()] = screen;
+        screensList[screen->GetSceneObject()->Name()] = screen;
     }
     ShowDefault(false);
 }
@@ -43,11 +43,11 @@ void ScreenManager::Awake()
 void ScreenManager::OnEnable()
 {
     // One tick routine, however often the manager is switched off and on.
-    StopAllCoroutines();
-    StartCoroutine(TickRoutine());
+    StopAllRoutines();
+    StartRoutine(TickRoutine());
 }
 
-void ScreenManager::OnDisable() { StopAllCoroutines(); }
+void ScreenManager::OnDisable() { StopAllRoutines(); }
 
 engine::Routine ScreenManager::TickRoutine()
 {
@@ -210,7 +210,7 @@ void ScreenManager::ApplyPendingChange()
         if (topScreen != previous) {
             if (previous) {
                 auto* events = engine::EventSystem::Current();
-                previous->selectedObject = events ? events->CurrentSelectedGameObject() : nullptr;
+                previous->selectedObject = events ? events->CurrentSelectedSceneObject() : nullptr;
                 ClearSelection();
             }
             if (topScreen && topScreen->IsTransitioning()) {
@@ -240,19 +240,19 @@ void ScreenManager::KeepSelection()
     BaseScreen* current = _current.Get();
     auto* events = engine::EventSystem::Current();
     if (touchMode || !alwaysOnSelection || !current || current->IsTransitioning() || !events) return;
-    engine::GameObject* selected = events->CurrentSelectedGameObject();
+    engine::SceneObject* selected = events->CurrentSelectedSceneObject();
     if (selected && selected->ActiveInHierarchy()) {
         lastSelection = selected;
         return;
     }
-    engine::GameObject* last = lastSelection.Get();
-    if (last && last->ActiveInHierarchy() && IsInside(last, current->GetGameObject())) {
-        events->SetSelectedGameObject(last);
+    engine::SceneObject* last = lastSelection.Get();
+    if (last && last->ActiveInHierarchy() && IsInside(last, current->GetSceneObject())) {
+        events->SetSelectedSceneObject(last);
         return;
     }
-    if (auto* selection = current->defaultSelection.Get(); selection && selection->GetGameObject()->ActiveInHierarchy()) {
-        events->SetSelectedGameObject(selection->GetGameObject());
-        lastSelection = selection->GetGameObject();
+    if (auto* selection = current->defaultSelection.Get(); selection && selection->GetSceneObject()->ActiveInHierarchy()) {
+        events->SetSelectedSceneObject(selection->GetSceneObject());
+        lastSelection = selection->GetSceneObject();
     }
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace Velmora::ScreenMgr {
@@ -22,7 +22,7 @@ class BaseScreen;
 // The screen stack of one interface scene. Requests only record what is wanted; a routine on
 // the manager applies the recorded change every 0.1 s of real time, so the current screen
 // changes at most once per tick and a screen still animating is never switched twice at once.
-class ScreenManager : public engine::MonoBehaviour {
+class ScreenManager : public engine::Behaviour {
 public:
     enum class LayerPriority : int32_t { Low = -100, Normal = 0, Popup = 100, High = 200, Alert = 300 };
 
@@ -85,7 +85,7 @@ private:
     engine::Ref<BaseScreen> _current;
     std::map<std::string, engine::Ref<BaseScreen>> screensList;
     std::vector<ScreenNavigationData> screenQueue;
-    engine::Ref<engine::GameObject> lastSelection;
+    engine::Ref<engine::SceneObject> lastSelection;
     bool screenQueueDirty = false;
     engine::Ref<BaseScreen> screenToKill;
     engine::Ref<BaseScreen> screenToKeepOnTop;

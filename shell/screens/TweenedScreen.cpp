@@ -1,6 +1,6 @@
 #include "shell/screens/TweenedScreen.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -15,7 +15,7 @@ void TweenedScreen::OnAnimationIn()
         engine::Tweens::KillTarget(group);
         group->SetAlpha(1);
     }
-    for (auto* rect : GetGameObject()->GetComponentsInChildren<engine::RectTransform>(true)) {
+    for (auto* rect : GetSceneObject()->GetComponentsInChildren<engine::RectTransform>(true)) {
         if (rect == GetTransform()) continue;
         rect->SetLocalScale(engine::Vector3::Zero());
         engine::DOScale(rect, 1.0f, engine::Random::Range(0.2f, 0.7f))

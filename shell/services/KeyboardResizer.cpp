@@ -3,7 +3,7 @@
 #include "shell/accounts/LoginScreenOrientationManager.h"
 #include "shell/services/KeyboardObserverBinding.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/ui/Canvas.h"

@@ -11,7 +11,7 @@ class HorizontalOrVerticalLayoutGroup;
 namespace Velmora {
 
 // Shrinks a panel of the login screens while the native keyboard is up.
-class KeyboardResizer : public engine::MonoBehaviour {
+class KeyboardResizer : public engine::Behaviour {
 public:
     engine::Ref<engine::RectTransform> uiElementToAdjust;
     float _duration = 0.3f;

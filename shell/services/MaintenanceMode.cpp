@@ -4,7 +4,7 @@
 #include "shell/services/TimeScaleController.h"
 
 #include "engine/audio/AudioListener.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/di/Container.h"
@@ -33,7 +33,7 @@ void MaintenanceMode::LoadAndShowPanel()
     if (_screenOrientation) _screenOrientation->SetLandscapeOrientation();
     engine::AudioListener::SetPause(true);
 
-    engine::GameObject* instance = _blueprint ? _blueprint() : nullptr;
+    engine::SceneObject* instance = _blueprint ? _blueprint() : nullptr;
     MaintenancePanel* panel = instance ? instance->GetComponent<MaintenancePanel>() : nullptr;
     if (!panel) {
         // The switch still holds: the clock stops and the requests are kept.
@@ -41,8 +41,8 @@ void MaintenanceMode::LoadAndShowPanel()
         if (instance) engine::Object::Destroy(instance);
     } else {
         // Kept over scene loads: maintenance ends only with the app.
-        engine::Object::DontDestroyOnLoad(instance);
-        if (_diContainer) _diContainer->InjectGameObject(instance);
+        engine::Object::KeepAcrossSceneLoads(instance);
+        if (_diContainer) _diContainer->InjectSceneObject(instance);
         _panel = panel;
         panel->Show();
     }
@@ -53,7 +53,7 @@ void MaintenanceMode::RemoveEnableReqest(const SwitchTag& tag)
 {
     if (!_requests.Remove(tag)) return;
     if (_panel) {
-        engine::Object::Destroy(_panel->GetGameObject());
+        engine::Object::Destroy(_panel->GetSceneObject());
         _panel = nullptr;
         engine::Resources::UnloadUnusedAssets();
     }

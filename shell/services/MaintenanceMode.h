@@ -25,7 +25,7 @@ public:
     using Interfaces = engine::di::Contracts<IMaintenanceMode>;
     static constexpr const char* s_panelResourcesPath = "UI/MaintenancePanel";
     // Makes a fresh panel object tree (its root inactive); null when it cannot.
-    using PanelBlueprint = std::function<engine::GameObject*()>;
+    using PanelBlueprint = std::function<engine::SceneObject*()>;
 
     MaintenanceMode();
 

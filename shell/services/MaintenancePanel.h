@@ -5,14 +5,14 @@
 namespace engine {
 class Button;
 class CanvasGroup;
-class GameObject;
+class SceneObject;
 } // namespace engine
 
 namespace Velmora {
 
 // The full-screen panel shown while the server is down for maintenance; its one button quits
 // the app.
-class MaintenancePanel : public engine::MonoBehaviour {
+class MaintenancePanel : public engine::Behaviour {
 public:
     float _showDuration = 0.5f;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
@@ -24,7 +24,7 @@ public:
     void OnCloseAppBtnClick();
 
     // The app's built-in panel blueprint: an inactive overlay canvas whose group starts clear.
-    static engine::GameObject* CreateBlueprint();
+    static engine::SceneObject* CreateBlueprint();
 
     template <class V> void Fields(V& v)
     {

@@ -5,7 +5,7 @@
 namespace Velmora {
 
 // Relays orientation and resolution changes to an editor-wired event.
-class OrientationTracker : public engine::MonoBehaviour {
+class OrientationTracker : public engine::Behaviour {
 public:
     engine::UIEvent<>& OnChnageOrientation() { return _onChnageOrientation; }
 

@@ -1,6 +1,6 @@
 #include "shell/services/ScreenBlocker.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 
 namespace Velmora {

@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
-namespace engine { class GameObject; }
+namespace engine { class SceneObject; }
 
 namespace Velmora {
 
@@ -17,9 +17,9 @@ public:
 };
 
 // A full-screen object that swallows input while any caller holds a show request.
-class ScreenBlocker : public engine::MonoBehaviour, public IScreenBlocker {
+class ScreenBlocker : public engine::Behaviour, public IScreenBlocker {
 public:
-    engine::Ref<engine::GameObject> _blocker;
+    engine::Ref<engine::SceneObject> _blocker;
 
     bool IsOn() const override { return !_showRequests.Empty(); }
     void AddShowRequest(const SwitchTag& tag) override;

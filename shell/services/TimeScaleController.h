@@ -13,7 +13,7 @@ public:
 };
 
 // Stops the game clock while any pause request is held or the system has the app paused.
-class TimeScaleController : public engine::MonoBehaviour, public ITimeScaleController {
+class TimeScaleController : public engine::Behaviour, public ITimeScaleController {
 public:
     bool IsGamePaused() const { return _isGamePaused; }
 

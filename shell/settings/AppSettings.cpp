@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 std::string AppSettings::ApiUrl() const
 {
@@ -20,8 +20,8 @@ std::string AppSettings::LocalBundlesUrl() const
 
 void AppSettings::InitSettings()
 {
-    _developmentMode = engine::PlayerPrefs::GetInt("DEV", 0) == 1;
-    fakeFinishGame = engine::PlayerPrefs::GetInt("FAKE_GAME", 0) == 1;
+    _developmentMode = engine::Preferences::GetInt("DEV", 0) == 1;
+    fakeFinishGame = engine::Preferences::GetInt("FAKE_GAME", 0) == 1;
     FetchablesWrapper::BASE_URL = _alternativeApiUrl ? _cdnUrlAlt : _cdnUrlProd;
     engine::Log::Info(FetchablesWrapper::BASE_URL);
     if (SetLocalizationLanguage) SetLocalizationLanguage("English");

@@ -2,7 +2,7 @@
 
 #include "apptoolkit/native/MyNativeBindings.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/StoreLinks.h"
 #include "engine/ui/Button.h"
@@ -17,7 +17,7 @@ void ForceUpdatePopUp::Start()
 void ForceUpdatePopUp::OnButtonClick()
 {
     // The long-lived gate object, reached through its base (ParentalGateMath is one).
-    auto* gate = engine::GameObject::FindObjectOfType<ParentalGateMathUtils::ParentalGate>();
+    auto* gate = engine::SceneObject::FindObjectOfType<ParentalGateMathUtils::ParentalGate>();
     if (!gate) {
         // The store is for adults only: without the gate nothing opens.
         engine::Log::Warning("ForceUpdatePopUp: the parental gate is not available; the store is not opened");

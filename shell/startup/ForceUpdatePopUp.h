@@ -14,7 +14,7 @@ namespace Velmora::Startup {
 
 // The button of the forced-update popup: it opens the app's store page, but only after an
 // adult has passed the parental gate.
-class ForceUpdatePopUp : public engine::MonoBehaviour {
+class ForceUpdatePopUp : public engine::Behaviour {
 public:
     engine::Ref<engine::Button> button;
     // The app's number in Apple's store (a deployment setting); Android uses the application

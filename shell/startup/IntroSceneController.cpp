@@ -8,7 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
@@ -29,9 +29,9 @@ void IntroSceneController::Inject(engine::di::Container& container)
 
 engine::Routine IntroSceneController::SetAnimation()
 {
-    auto* go = engine::GameObject::Create();
-    go->GetTransform()->SetPosition({0, 1, 0});
-    auto* animation = go->AddComponent<engine::SkeletonAnimation>();
+    auto* obj = engine::SceneObject::Create();
+    obj->GetTransform()->SetPosition({0, 1, 0});
+    auto* animation = obj->AddComponent<engine::SkeletonAnimation>();
     rigbone = animation;
     animation->SetSkeletonDataAsset(rigboneDataAsset);
     animation->Initialize(true);
@@ -99,7 +99,7 @@ engine::Task<> IntroSceneController::EndIntro(engine::TrackEntry* trackEntry)
     if (!self) co_return;
     OnEndRigbone(trackEntry);
     if (rigbone) {
-        engine::Object::Destroy(rigbone->GetGameObject());
+        engine::Object::Destroy(rigbone->GetSceneObject());
         rigbone = nullptr;
     }
 }

@@ -10,7 +10,7 @@ namespace Velmora::Startup {
 
 // Names the scene that follows the intro: always the login scene, which decides from there
 // (sign-in, auto-login, onboarding).
-class IntroSceneExit : public engine::MonoBehaviour {
+class IntroSceneExit : public engine::Behaviour {
 public:
     SceneReference _sceneLogin;
 

@@ -4,7 +4,7 @@
 namespace Velmora::Startup {
 
 // A control's switch between Russian and English.
-class LanguageService : public engine::MonoBehaviour {
+class LanguageService : public engine::Behaviour {
 public:
     // From "Russian" to "English"; from any other language to "Russian".
     void SwitchLanguage();

@@ -13,7 +13,7 @@
 #include "shell/startup/ShellScenes.h"
 #include "shell/startup/devscenes/RegisterDevScenes.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"

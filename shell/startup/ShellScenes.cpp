@@ -5,7 +5,7 @@
 #include "shell/startup/IntroSceneExit.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
 
@@ -35,13 +35,13 @@ engine::SkeletonDataPtr ShellScenes::IntroSkeleton()
 void ShellScenes::BuildIntro(engine::Scene&)
 {
     Installers::ProjectInstallers::AddTo(engine::di::ProjectContext::Get());
-    auto* context = engine::GameObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
+    auto* context = engine::SceneObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
 
-    auto* exit = engine::GameObject::Create("IntroSceneExit")->AddComponent<IntroSceneExit>();
+    auto* exit = engine::SceneObject::Create("IntroSceneExit")->AddComponent<IntroSceneExit>();
     exit->_sceneLogin.buildIndex = engine::Engine::Current().GetRegistry().SceneBuildIndex(Login);
 
     auto* controller =
-        engine::GameObject::Create("IntroSceneController")->AddComponent<PelloMi::UI::IntroScene::IntroSceneController>();
+        engine::SceneObject::Create("IntroSceneController")->AddComponent<PelloMi::UI::IntroScene::IntroSceneController>();
     controller->rigboneDataAsset = IntroSkeleton();
     controller->orientation = KernUtils::Orientation::Landscape;
     controller->_sceneExit = exit;

@@ -12,7 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
 #include "engine/platform/AnalyticsClient.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 
 #include <cstdlib>
@@ -251,7 +251,7 @@ TEST_F(SessionTest, TheFirstLaunchReportsZeros)
     EXPECT_EQ(Value("session_stop"), "0");
     EXPECT_FALSE(log->Contains("Time since last launch: "));
     EXPECT_TRUE(log->Contains("Application previous session duration: 0 seconds"));
-    EXPECT_EQ(engine::PlayerPrefs::GetString(EventsSession::LastLaunchTimeKey), "1700000000");
+    EXPECT_EQ(engine::Preferences::GetString(EventsSession::LastLaunchTimeKey), "1700000000");
 }
 
 TEST_F(SessionTest, IntervalAndDurationComeFromWallClockTimeAcrossLaunches)
@@ -278,8 +278,8 @@ TEST_F(SessionTest, IntervalAndDurationComeFromWallClockTimeAcrossLaunches)
 
 TEST_F(SessionTest, OldOrDamagedReadingsCountAsAbsent)
 {
-    engine::PlayerPrefs::SetFloat(EventsSession::LastLaunchTimeKey, 12.5f); // an older build's process seconds
-    engine::PlayerPrefs::SetString(EventsSession::LastLaunchTimeFocused, "yesterday");
+    engine::Preferences::SetFloat(EventsSession::LastLaunchTimeKey, 12.5f); // an older build's process seconds
+    engine::Preferences::SetString(EventsSession::LastLaunchTimeFocused, "yesterday");
     auto session = Launch();
     session->SendTimePreviusSession();
     session->CalculateAndSendEventPreviousSessionDuration();
@@ -289,7 +289,7 @@ TEST_F(SessionTest, OldOrDamagedReadingsCountAsAbsent)
 
 TEST_F(SessionTest, AClockSetBackGivesZeroNotANegativeInterval)
 {
-    engine::PlayerPrefs::SetString(EventsSession::LastLaunchTimeKey, std::to_string(now + 5000));
+    engine::Preferences::SetString(EventsSession::LastLaunchTimeKey, std::to_string(now + 5000));
     auto session = Launch();
     session->SendTimePreviusSession();
     EXPECT_EQ(Value("session_begin"), "0");
@@ -303,7 +303,7 @@ TEST_F(SessionTest, SessionBeginBeforeTheAdapterIsReadyIsDroppedButRecorded)
     session.SendTimePreviusSession();
     EXPECT_TRUE(Client().Events().empty());
     EXPECT_TRUE(log->Contains("[AnalyticsService] [Analytics] Cannot log analytics event - not initialized"));
-    EXPECT_EQ(engine::PlayerPrefs::GetString(EventsSession::LastLaunchTimeKey), "1700000000");
+    EXPECT_EQ(engine::Preferences::GetString(EventsSession::LastLaunchTimeKey), "1700000000");
 }
 
 TEST_F(AnalyticsTest, TheMeasurementKeyIsASettingNeverLogged)

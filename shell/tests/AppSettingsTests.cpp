@@ -1,7 +1,7 @@
 #include "shell/catalogue/FetchablesWrapper.h"
 #include "shell/settings/AppSettings.h"
 
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 
 namespace {
@@ -31,8 +31,8 @@ TEST_F(AppSettingsTest, DeveloperSwitchesAreOnOnlyForOne)
     AppSettings::SetLocalizationLanguage = [&](const std::string& l) { languages.push_back(l); };
     AppSettings s;
     for (auto [stored, expected] : {std::pair{2, false}, std::pair{-1, false}, std::pair{1, true}}) {
-        engine::PlayerPrefs::SetInt("DEV", stored);
-        engine::PlayerPrefs::SetInt("FAKE_GAME", stored);
+        engine::Preferences::SetInt("DEV", stored);
+        engine::Preferences::SetInt("FAKE_GAME", stored);
         s.InitSettings();
         EXPECT_EQ(s.DevelopmentMode(), expected) << stored;
         EXPECT_EQ(s.fakeFinishGame, expected) << stored;

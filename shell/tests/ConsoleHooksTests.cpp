@@ -14,12 +14,12 @@
 #include "shell/debug/ServiceVariableHandlers.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
 #include "engine/platform/DeveloperConsole.h"
 #include "engine/platform/NativeDialogs.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/SystemInfo.h"
@@ -109,16 +109,16 @@ TEST_F(ConsoleHooksTest, TheVariablesAreListedWithTheirNamesAndDefaults)
 
 TEST_F(ConsoleHooksTest, DevModeStartsFromTheStoredValueAndStoresChanges)
 {
-    engine::PlayerPrefs::SetInt("DEV", 1);
+    engine::Preferences::SetInt("DEV", 1);
     DevModeHandler handler(settings);
     EXPECT_TRUE(DebugVariables::IsDevMode.BoolValue()) << "the variable shows the stored value";
     EXPECT_TRUE(settings->_developmentMode);
     handler.Initialize();
     Console().SetVariable("Dev mode", false);
     EXPECT_FALSE(settings->_developmentMode);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("DEV", -1), 0);
+    EXPECT_EQ(engine::Preferences::GetInt("DEV", -1), 0);
     Console().SetVariable("Dev mode", true);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("DEV", -1), 1);
+    EXPECT_EQ(engine::Preferences::GetInt("DEV", -1), 1);
 }
 
 TEST_F(ConsoleHooksTest, HandlersApplyTheirVariables)
@@ -219,9 +219,9 @@ TEST_F(ConsoleHooksTest, TheHandlersAreBuiltByTheContainer)
 
 TEST_F(ConsoleHooksTest, ResetDataAndCloseAppClearsEverything)
 {
-    engine::PlayerPrefs::SetFloat("MusicVolume", 0.3f);
-    engine::PlayerPrefs::SetInt("RateUsDialogue_Score", 4);
-    engine::PlayerPrefs::Save();
+    engine::Preferences::SetFloat("MusicVolume", 0.3f);
+    engine::Preferences::SetInt("RateUsDialogue_Score", 4);
+    engine::Preferences::Save();
     auto folder = engine::Application::PersistentDataPath();
     std::ofstream(folder / "localdata") << "{}";
     std::ofstream(folder / "userdata") << "{}";
@@ -233,8 +233,8 @@ TEST_F(ConsoleHooksTest, ResetDataAndCloseAppClearsEverything)
         actions.Dispose();
         EXPECT_FALSE(Console().HasAction("Reset data and close app"));
     }
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("MusicVolume"));
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("RateUsDialogue_Score"));
+    EXPECT_FALSE(engine::Preferences::HasKey("MusicVolume"));
+    EXPECT_FALSE(engine::Preferences::HasKey("RateUsDialogue_Score"));
     EXPECT_FALSE(std::filesystem::exists(folder / "localdata"));
     EXPECT_FALSE(std::filesystem::exists(folder / "userdata"));
     EXPECT_TRUE(engine::Application::IsQuitRequested());
@@ -268,7 +268,7 @@ class ConsoleTogglesTest : public ConsoleHooksTest {
 protected:
     engine::Toggle* MakeToggle()
     {
-        return engine::GameObject::Create("Toggle")->AddComponent<engine::Toggle>();
+        return engine::SceneObject::Create("Toggle")->AddComponent<engine::Toggle>();
     }
 };
 
@@ -281,10 +281,10 @@ TEST_F(ConsoleTogglesTest, TheMaintenanceToggleAndVariableMeetOnlyThroughTheSwit
     container.BindInstance(config);
     container.Build();
     auto* toggle = MakeToggle();
-    auto* go = engine::GameObject::Create("MaintenanceToggle");
-    auto* component = go->AddComponent<MaintenanceModeToggle>();
+    auto* obj = engine::SceneObject::Create("MaintenanceToggle");
+    auto* component = obj->AddComponent<MaintenanceModeToggle>();
     component->_toggle = toggle;
-    container.InjectGameObject(go);
+    container.InjectSceneObject(obj);
     Step(1);
 
     Console().SetVariable("Maintenance mode", true);
@@ -293,7 +293,7 @@ TEST_F(ConsoleTogglesTest, TheMaintenanceToggleAndVariableMeetOnlyThroughTheSwit
     EXPECT_FALSE(config->ForceMaintananceModeOn()) << "the toggle moves the switch";
     EXPECT_TRUE(DebugVariables::IsMainenanceMode.BoolValue()) << "but not the variable";
 
-    engine::Object::Destroy(go);
+    engine::Object::Destroy(obj);
     Step(1);
     config->SetForceMaintananceModeOn(true); // the destroyed toggle no longer listens
     EXPECT_FALSE(toggle->IsOn());
@@ -301,10 +301,10 @@ TEST_F(ConsoleTogglesTest, TheMaintenanceToggleAndVariableMeetOnlyThroughTheSwit
 
 TEST_F(ConsoleTogglesTest, WithoutASwitchTheMaintenanceToggleHides)
 {
-    auto* go = engine::GameObject::Create("MaintenanceToggle");
-    go->AddComponent<MaintenanceModeToggle>()->_toggle = MakeToggle();
+    auto* obj = engine::SceneObject::Create("MaintenanceToggle");
+    obj->AddComponent<MaintenanceModeToggle>()->_toggle = MakeToggle();
     Step(1);
-    EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_FALSE(obj->ActiveSelf());
 }
 
 TEST_F(ConsoleTogglesTest, SettingsTogglesShowAndSetTheSettings)
@@ -315,10 +315,10 @@ TEST_F(ConsoleTogglesTest, SettingsTogglesShowAndSetTheSettings)
     container.Build();
     auto* devToggle = MakeToggle();
     auto* urlToggle = MakeToggle();
-    auto* go = engine::GameObject::Create("DevScreen");
-    go->AddComponent<DevModeToggle>()->_toggle = devToggle;
-    go->AddComponent<AlternativeApiUrlToggle>()->_toggle = urlToggle;
-    container.InjectGameObject(go);
+    auto* obj = engine::SceneObject::Create("DevScreen");
+    obj->AddComponent<DevModeToggle>()->_toggle = devToggle;
+    obj->AddComponent<AlternativeApiUrlToggle>()->_toggle = urlToggle;
+    container.InjectSceneObject(obj);
     Step(1);
     EXPECT_TRUE(devToggle->IsOn());
     EXPECT_FALSE(urlToggle->IsOn());
@@ -326,18 +326,18 @@ TEST_F(ConsoleTogglesTest, SettingsTogglesShowAndSetTheSettings)
     urlToggle->SetIsOn(true);
     EXPECT_FALSE(settings->_developmentMode);
     EXPECT_TRUE(settings->_alternativeApiUrl);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey("DEV")) << "the toggle stores nothing";
+    EXPECT_FALSE(engine::Preferences::HasKey("DEV")) << "the toggle stores nothing";
 }
 
 TEST_F(ConsoleTogglesTest, TheBootScreenShowsTheDeviceAndOpensTheIntro)
 {
     engine->GetRegistry().RegisterScene("Boot", [](engine::Scene&) {});
     engine->GetRegistry().RegisterScene("IntroScene", [](engine::Scene&) {});
-    auto* go = engine::GameObject::Create("Boot");
-    auto* boot = go->AddComponent<BootSceneController>();
+    auto* obj = engine::SceneObject::Create("Boot");
+    auto* boot = obj->AddComponent<BootSceneController>();
     boot->_sceneIntro = "IntroScene";
-    boot->_startButton = engine::GameObject::Create("Start")->AddComponent<engine::Button>();
-    boot->_deviceUUID = engine::GameObject::Create("Id")->AddComponent<engine::Text>();
+    boot->_startButton = engine::SceneObject::Create("Start")->AddComponent<engine::Button>();
+    boot->_deviceUUID = engine::SceneObject::Create("Id")->AddComponent<engine::Text>();
     Step(1);
     EXPECT_EQ(boot->_deviceUUID->GetText(), "device uid " + engine::SystemInfo::DeviceUniqueIdentifier());
     boot->_startButton->OnClick().Invoke();
@@ -348,12 +348,12 @@ TEST_F(ConsoleTogglesTest, TheBootScreenShowsTheDeviceAndOpensTheIntro)
 
 TEST_F(ConsoleTogglesTest, TheConsoleControllerSurvivesSceneLoadsAndTheInstallerBindsNothing)
 {
-    auto* go = engine::GameObject::Create("[Debug Console]");
-    go->AddComponent<DebugConsoleController>();
+    auto* obj = engine::SceneObject::Create("[Debug Console]");
+    obj->AddComponent<DebugConsoleController>();
     Step(1);
     engine::SceneManager::LoadSceneFromBuilder("Next", [](engine::Scene&) {}, engine::LoadSceneMode::Single);
     Step(2);
-    EXPECT_NE(engine::GameObject::Find("[Debug Console]"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("[Debug Console]"), nullptr);
 
     engine::di::Container container;
     DebugToolsInstaller installer;

@@ -3,7 +3,7 @@
 #include "shell/startup/devscenes/TestLoadAllGame.h"
 #include "shell/startup/devscenes/ThrowSimulation.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
@@ -29,7 +29,7 @@ protected:
     }
     engine::Transform* Point(const char* name, engine::Vector3 at)
     {
-        auto* t = engine::GameObject::Create(name)->GetTransform();
+        auto* t = engine::SceneObject::Create(name)->GetTransform();
         t->SetPosition(at);
         return t;
     }
@@ -41,7 +41,7 @@ TEST_F(DevScenesTest, AThrowLandsOnItsTargetAndAZeroThrowMovesNothing)
         engine::Vector3 target;
     } cases[] = {{{10, 0, 0}}, {{0, 0, 0}}};
     for (const auto& c : cases) {
-        auto* sim = engine::GameObject::Create("Throw")->AddComponent<ThrowSimulation>();
+        auto* sim = engine::SceneObject::Create("Throw")->AddComponent<ThrowSimulation>();
         sim->myTransform = Point("Origin", {0, 0, 0});
         sim->Target = Point("Target", c.target);
         sim->Projectile = Point("Projectile", {5, 5, 5});
@@ -59,13 +59,13 @@ TEST_F(DevScenesTest, AThrowLandsOnItsTargetAndAZeroThrowMovesNothing)
 
 TEST_F(DevScenesTest, TheArcHasFiftyPointsUnlessItHitsSomething)
 {
-    auto* candy = engine::GameObject::Create("Candy")->AddComponent<Candy>();
+    auto* candy = engine::SceneObject::Create("Candy")->AddComponent<Candy>();
     candy->_mass = 1;
     auto free = candy->SimulateArc();
     ASSERT_EQ(free.size(), size_t(Candy::s_arcPoints));
     EXPECT_EQ(free.front(), (engine::Vector2{0, 1}));
 
-    auto* wall = engine::GameObject::Create("Wall");
+    auto* wall = engine::SceneObject::Create("Wall");
     wall->GetTransform()->SetPosition({free[10].x, free[10].y, 0});
     wall->AddComponent<engine::BoxCollider2D>()->SetSize({0.5f, 0.5f});
     Step(1);
@@ -79,10 +79,10 @@ TEST_F(DevScenesTest, TheArcHasFiftyPointsUnlessItHitsSomething)
 
 TEST_F(DevScenesTest, SiblingOrderIsShuffledAndFallsBackToSelf)
 {
-    auto* shuffler = engine::GameObject::Create("Parent")->AddComponent<RandomSiblingOrder>();
+    auto* shuffler = engine::SceneObject::Create("Parent")->AddComponent<RandomSiblingOrder>();
     std::set<engine::Transform*> children;
     for (int i = 0; i < 6; ++i) {
-        auto* child = engine::GameObject::Create("Child", shuffler->GetTransform())->GetTransform();
+        auto* child = engine::SceneObject::Create("Child", shuffler->GetTransform())->GetTransform();
         children.insert(child);
     }
     shuffler->RandomizeSiblingOrder();
@@ -94,7 +94,7 @@ TEST_F(DevScenesTest, SiblingOrderIsShuffledAndFallsBackToSelf)
 
 // ---------------------------------------------------------------- listing every game
 
-class RecordingGameList : public engine::MonoBehaviour {
+class RecordingGameList : public engine::Behaviour {
 public:
     void Show(const std::vector<GameData>& games, const std::string& room)
     {
@@ -131,9 +131,9 @@ TEST_F(DevScenesTest, AllGamesAreListedOnceTheLoaderIsReady)
     container.Bind<IGamesDatabase>().FromInstance(database);
     container.Build();
 
-    auto* go = engine::GameObject::Create("TestLoadAllGame");
-    auto* list = go->AddComponent<RecordingGameList>();
-    auto* test = go->AddComponent<TestLoadAllGameOf<RecordingGameList>>();
+    auto* obj = engine::SceneObject::Create("TestLoadAllGame");
+    auto* list = obj->AddComponent<RecordingGameList>();
+    auto* test = obj->AddComponent<TestLoadAllGameOf<RecordingGameList>>();
     test->_uiIGameListPopUp = list;
     container.Inject(*test);
     Step(10);
@@ -157,9 +157,9 @@ TEST_F(DevScenesTest, AllGamesAreListedOnceTheLoaderIsReady)
 
 TEST_F(DevScenesTest, WithoutTheCatalogueNothingIsListed)
 {
-    auto* go = engine::GameObject::Create("TestLoadAllGame");
-    auto* list = go->AddComponent<RecordingGameList>();
-    go->AddComponent<TestLoadAllGameOf<RecordingGameList>>()->_uiIGameListPopUp = list;
+    auto* obj = engine::SceneObject::Create("TestLoadAllGame");
+    auto* list = obj->AddComponent<RecordingGameList>();
+    obj->AddComponent<TestLoadAllGameOf<RecordingGameList>>()->_uiIGameListPopUp = list;
     Step(3);
     EXPECT_TRUE(list->shown.empty());
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "TestLoadAllGame: the game loader or the games database is not bound"));

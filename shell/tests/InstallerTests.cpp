@@ -32,12 +32,12 @@
 #include "apptoolkit/platform/Context.h"
 #include "apptoolkit/screen/ISafeAreaService.h"
 #include "apptoolkit/screen/ResolutionDataService.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/input/Screen.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -105,12 +105,12 @@ TEST_F(InstallerTest, TheProjectContainerAnswersEveryBoundService)
 
 TEST_F(InstallerTest, SettingsComeFirstAndTheEagerServicesAreMadeAtBuild)
 {
-    engine::PlayerPrefs::SetInt("DEV", 1);
+    engine::Preferences::SetInt("DEV", 1);
     // A broken stored flag makes the rate-us service's creation visible in the log.
-    engine::PlayerPrefs::SetString(RateUsService::s_forcefullyShowKey, "{broken");
+    engine::Preferences::SetString(RateUsService::s_forcefullyShowKey, "{broken");
     auto& c = ProjectContainer();
     // Nothing asked for yet: the eager bindings and those with an initialize step exist.
-    EXPECT_NE(engine::GameObject::Find(Scenes::WhiteScreenSceneTransitionView::ObjectName), nullptr);
+    EXPECT_NE(engine::SceneObject::Find(Scenes::WhiteScreenSceneTransitionView::ObjectName), nullptr);
     EXPECT_GE(LineOf("[PerformanceService] initial resolution"), 0);
     EXPECT_GE(LineOf("is not a bool"), 0) << "RateUsService read its flag at start";
     // The settings were settled (row 1) before any service was made.
@@ -130,13 +130,13 @@ TEST_F(InstallerTest, TheBlockerAndTheClockControllerExistOnceAcrossSceneLoads)
     ASSERT_NE(blocker, nullptr);
     auto* clock = dynamic_cast<Internet::TimeScaleController*>(c.Resolve<Internet::ITimeScaleController>().get());
     ASSERT_NE(clock, nullptr);
-    EXPECT_EQ(clock->GetGameObject()->Name(), AppSettingsInstaller::s_timeScaleControllerName);
+    EXPECT_EQ(clock->GetSceneObject()->Name(), AppSettingsInstaller::s_timeScaleControllerName);
     for (const char* scene : {"B", "A", "B"}) {
         engine::SceneManager::LoadScene(scene);
         Step(1);
     }
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<ScreenBlocker>().size(), 1u);
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<Internet::TimeScaleController>().size(), 1u);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<ScreenBlocker>().size(), 1u);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<Internet::TimeScaleController>().size(), 1u);
     EXPECT_EQ(c.Resolve<IScreenBlocker>().get(), static_cast<IScreenBlocker*>(blocker));
     // The built-in blocker swallows input only while a request is held.
     auto* block = blocker->_blocker.Get();
@@ -150,7 +150,7 @@ TEST_F(InstallerTest, TheBlockerAndTheClockControllerExistOnceAcrossSceneLoads)
 
 TEST_F(InstallerTest, TheStoreChoosesTheRateUsPolicy)
 {
-    engine::PlayerPrefs::SetString(RateUsService::s_forcefullyShowKey, "{broken");
+    engine::Preferences::SetString(RateUsService::s_forcefullyShowKey, "{broken");
     struct Case {
         Store store;
         bool legacy;
@@ -169,7 +169,7 @@ TEST_F(InstallerTest, TheStoreChoosesTheRateUsPolicy)
         EXPECT_EQ(container.HasBinding<LegacyRateUsService>(), c.legacy);
         EXPECT_EQ(container.HasBinding<RateUsService>(), !c.legacy);
         container.Dispose();
-        for (auto* go : engine::GameObject::FindObjectsOfType<ScreenBlocker>()) engine::Object::Destroy(go->GetGameObject());
+        for (auto* obj : engine::SceneObject::FindObjectsOfType<ScreenBlocker>()) engine::Object::Destroy(obj->GetSceneObject());
         Step(1);
     }
 }
@@ -341,7 +341,7 @@ TEST_F(InstallerTest, TheInstallersAreListedOncePerEngine)
     Installers::ProjectInstallers::AddTo(project);
     Installers::ProjectInstallers::AddTo(project);
     project.GetContainer();
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<ScreenBlocker>().size(), 1u);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<ScreenBlocker>().size(), 1u);
     Installers::ProjectInstallers::AddTo(project); // built: nothing more
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "An installer was added after"));
 }

@@ -12,7 +12,7 @@
 #include "apptoolkit/update_app/UpdateAppScope.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -56,7 +56,7 @@ public:
     }
     std::string Chosen() const
     {
-        auto* c = engine::GameObject::FindObjectOfType<IntroSceneController>();
+        auto* c = engine::SceneObject::FindObjectOfType<IntroSceneController>();
         return c ? c->sceneToLoad : "?";
     }
     int held = 0;
@@ -90,14 +90,14 @@ protected:
     void LoadTestIntro(std::function<void(IntroSceneController&, IntroSceneExit&)> configure)
     {
         engine.get()->GetRegistry().RegisterScene("TestIntro", [this, configure](engine::Scene&) {
-            auto* context = engine::GameObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
+            auto* context = engine::SceneObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
             context->AddInstaller([this](engine::di::Container& c) {
                 c.Bind<IScreenBlocker>().FromInstance(blocker);
                 c.Bind<IScreenOrientation>().FromInstance(orientation);
             });
-            auto* exit = engine::GameObject::Create("IntroSceneExit")->AddComponent<IntroSceneExit>();
+            auto* exit = engine::SceneObject::Create("IntroSceneExit")->AddComponent<IntroSceneExit>();
             exit->_sceneLogin.buildIndex = engine::Engine::Current().GetRegistry().SceneBuildIndex(ShellScenes::Login);
-            auto* controller = engine::GameObject::Create("Intro")->AddComponent<IntroSceneController>();
+            auto* controller = engine::SceneObject::Create("Intro")->AddComponent<IntroSceneController>();
             controller->rigboneDataAsset = ShellScenes::IntroSkeleton();
             controller->_sceneExit = exit;
             if (configure) configure(*controller, *exit);
@@ -105,7 +105,7 @@ protected:
         });
         engine::SceneManager::LoadScene("TestIntro");
     }
-    IntroSceneController* Controller() { return engine::GameObject::FindObjectOfType<IntroSceneController>(); }
+    IntroSceneController* Controller() { return engine::SceneObject::FindObjectOfType<IntroSceneController>(); }
 
     std::shared_ptr<RecordingBlocker> blocker = std::make_shared<RecordingBlocker>();
     std::shared_ptr<RecordingOrientation> orientation = std::make_shared<RecordingOrientation>();
@@ -143,7 +143,7 @@ TEST_F(IntroSceneTest, TheAppsIntroLeadsToTheLoginSceneThroughTheFade)
     EXPECT_TRUE(blockedDuringFade);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Intro", "Login"}));
     EXPECT_TRUE(log->Contains("ScreenBlocker.AddShowRequest IntroSceneController"));
-    EXPECT_TRUE(engine::GameObject::FindObjectsOfType<engine::SkeletonAnimation>().empty()) << "the intro's object is gone";
+    EXPECT_TRUE(engine::SceneObject::FindObjectsOfType<engine::SkeletonAnimation>().empty()) << "the intro's object is gone";
 }
 
 TEST_F(IntroSceneTest, TheExitIsChosenWhileTheScreenIsBlocked)
@@ -221,7 +221,7 @@ public:
 TEST_F(IntroSceneTest, WithForceUpdateTheLoginWaitsForTheCheckAndHasNoFade)
 {
     auto service = std::make_shared<HeldUpdateService>();
-    engine::GameObject::Create("Update scope")->AddComponent<TestUpdateScope>()->Use(service);
+    engine::SceneObject::Create("Update scope")->AddComponent<TestUpdateScope>()->Use(service);
     LoadTestIntro([](IntroSceneController& controller, IntroSceneExit&) { controller._forceUpdateEnabled = true; });
     ASSERT_TRUE(StepUntil([&] { return service->calls == 1; }, 400));
     EXPECT_EQ(blocker->held, 0) << "the screen is free while the update prompt may show";
@@ -237,7 +237,7 @@ TEST_F(IntroSceneTest, SwitchLanguageTogglesRussian)
     auto& localization = engine::Localization::Instance();
     for (auto [name, code] : {std::pair{"Russian", "ru"}, std::pair{"English", "en"}, std::pair{"German", "de"}})
         localization.AddTable(name, code, {{"k", "v"}});
-    auto* switcher = engine::GameObject::Create("Switch")->AddComponent<Startup::LanguageService>();
+    auto* switcher = engine::SceneObject::Create("Switch")->AddComponent<Startup::LanguageService>();
     struct Case {
         const char* from;
         const char* to;
@@ -269,13 +269,13 @@ public:
 TEST_F(IntroSceneTest, TheStoreOpensOnlyBehindTheGate)
 {
     engine::Application::SetIdentifier("app.velmora.kids");
-    auto* popup = engine::GameObject::Create("Force update")->AddComponent<Startup::ForceUpdatePopUp>();
+    auto* popup = engine::SceneObject::Create("Force update")->AddComponent<Startup::ForceUpdatePopUp>();
     const size_t opened = engine::Application::OpenedUrls().size();
     popup->OnButtonClick();
     EXPECT_EQ(engine::Application::OpenedUrls().size(), opened) << "no gate: nothing opens";
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the parental gate is not available"));
 
-    auto* gate = engine::GameObject::Create("Gate")->AddComponent<RecordingGate>();
+    auto* gate = engine::SceneObject::Create("Gate")->AddComponent<RecordingGate>();
     popup->OnButtonClick();
     ASSERT_EQ(gate->shows, 1);
     EXPECT_TRUE(gate->animated);

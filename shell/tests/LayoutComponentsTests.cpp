@@ -24,7 +24,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Screen.h"
@@ -45,7 +45,7 @@ namespace {
 
 constexpr float kDt = 0.05f;
 
-engine::RectTransform* RectOf(engine::GameObject* go) { return static_cast<engine::RectTransform*>(go->GetTransform()); }
+engine::RectTransform* RectOf(engine::SceneObject* obj) { return static_cast<engine::RectTransform*>(obj->GetTransform()); }
 
 class LayoutTest : public engine::test::EngineTest {
 protected:
@@ -54,18 +54,18 @@ protected:
         EngineTest::SetUp();
         engine::Screen::SetResolution(1000, 800);
     }
-    engine::GameObject* MakeCanvas()
+    engine::SceneObject* MakeCanvas()
     {
-        auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
-        go->AddComponent<engine::Canvas>();
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+        obj->AddComponent<engine::Canvas>();
         engine::Canvas::ForceUpdateCanvases();
-        return go;
+        return obj;
     }
-    static engine::GameObject* MakeRect(const std::string& name, engine::GameObject* parent, engine::Vector2 size)
+    static engine::SceneObject* MakeRect(const std::string& name, engine::SceneObject* parent, engine::Vector2 size)
     {
-        auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent ? parent->GetTransform() : nullptr);
-        RectOf(go)->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-        return go;
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent->GetTransform() : nullptr);
+        RectOf(obj)->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+        return obj;
     }
     // Outlives the engine, whose teardown still switches objects off.
     std::vector<std::string> order;
@@ -74,24 +74,24 @@ protected:
 TEST_F(LayoutTest, ASafeAreaRectFollowsTheAreaUnlessItIsTheSame)
 {
     auto* canvas = MakeCanvas();
-    auto* go = MakeRect("Safe", canvas, {10, 10});
-    auto* safe = go->AddComponent<SafeAreaRect>();
+    auto* obj = MakeRect("Safe", canvas, {10, 10});
+    auto* safe = obj->AddComponent<SafeAreaRect>();
     engine::Rect area{100, 80, 800, 640};
     safe->ApplyFrom(area, false);
-    EXPECT_EQ(RectOf(go)->AnchorMin(), (engine::Vector2{0.1f, 0.1f}));
-    EXPECT_EQ(RectOf(go)->AnchorMax(), (engine::Vector2{0.9f, 0.9f}));
-    EXPECT_EQ(RectOf(go)->SizeDelta(), (engine::Vector2{0, 0}));
+    EXPECT_EQ(RectOf(obj)->AnchorMin(), (engine::Vector2{0.1f, 0.1f}));
+    EXPECT_EQ(RectOf(obj)->AnchorMax(), (engine::Vector2{0.9f, 0.9f}));
+    EXPECT_EQ(RectOf(obj)->SizeDelta(), (engine::Vector2{0, 0}));
 
-    RectOf(go)->SetAnchors({0, 0}, {0.5f, 0.5f});
+    RectOf(obj)->SetAnchors({0, 0}, {0.5f, 0.5f});
     safe->ApplyFrom(area, false);
-    EXPECT_EQ(RectOf(go)->AnchorMax(), (engine::Vector2{0.5f, 0.5f})) << "the same area again changes nothing";
+    EXPECT_EQ(RectOf(obj)->AnchorMax(), (engine::Vector2{0.5f, 0.5f})) << "the same area again changes nothing";
     safe->Apply(area, true);
-    EXPECT_EQ(RectOf(go)->AnchorMax(), (engine::Vector2{0.9f, 0.9f})) << "unless forced";
+    EXPECT_EQ(RectOf(obj)->AnchorMax(), (engine::Vector2{0.9f, 0.9f})) << "unless forced";
 
     safe->m_ignoreLeft = safe->m_ignoreRight = safe->m_ignoreTop = safe->m_ignoreBottom = true;
     safe->ApplyFrom({300, 300, 10, 10}, false);
-    EXPECT_EQ(RectOf(go)->AnchorMin(), (engine::Vector2{0, 0})) << "every side ignored: the whole screen";
-    EXPECT_EQ(RectOf(go)->AnchorMax(), (engine::Vector2{1, 1}));
+    EXPECT_EQ(RectOf(obj)->AnchorMin(), (engine::Vector2{0, 0})) << "every side ignored: the whole screen";
+    EXPECT_EQ(RectOf(obj)->AnchorMax(), (engine::Vector2{1, 1}));
 }
 
 class FakeSafeArea : public PelloMi::ISafeAreaService {
@@ -130,40 +130,40 @@ TEST_F(LayoutTest, TheSafeAreaManagerAlignsAtStartOnTurnsAndEachFrameWhenAsked)
     area->area = {0, 0, 500, 800};
     Utils::SafeAreaManager manager(area, turns, {a, b}, false);
     manager.Initialize();
-    EXPECT_FLOAT_EQ(RectOf(a->GetGameObject())->AnchorMax().x, 0.5f);
-    EXPECT_FLOAT_EQ(RectOf(b->GetGameObject())->AnchorMax().x, 0.5f);
+    EXPECT_FLOAT_EQ(RectOf(a->GetSceneObject())->AnchorMax().x, 0.5f);
+    EXPECT_FLOAT_EQ(RectOf(b->GetSceneObject())->AnchorMax().x, 0.5f);
 
     area->area = {0, 0, 1000, 400};
     turns->changed.Raise(engine::ScreenOrientation::Portrait);
     EXPECT_EQ(area->measured, 1) << "measured again first";
-    EXPECT_FLOAT_EQ(RectOf(a->GetGameObject())->AnchorMax().y, 0.5f);
-    RectOf(a->GetGameObject())->SetAnchors({0, 0}, {0.2f, 0.2f});
+    EXPECT_FLOAT_EQ(RectOf(a->GetSceneObject())->AnchorMax().y, 0.5f);
+    RectOf(a->GetSceneObject())->SetAnchors({0, 0}, {0.2f, 0.2f});
     turns->late.Raise(engine::ScreenOrientation::Portrait);
     EXPECT_EQ(area->measured, 2);
-    EXPECT_FLOAT_EQ(RectOf(a->GetGameObject())->AnchorMax().x, 1.0f) << "the manager always forces";
+    EXPECT_FLOAT_EQ(RectOf(a->GetSceneObject())->AnchorMax().x, 1.0f) << "the manager always forces";
 
-    RectOf(a->GetGameObject())->SetAnchors({0, 0}, {0.2f, 0.2f});
+    RectOf(a->GetSceneObject())->SetAnchors({0, 0}, {0.2f, 0.2f});
     manager.Tick();
-    EXPECT_FLOAT_EQ(RectOf(a->GetGameObject())->AnchorMax().x, 0.2f) << "no per-frame alignment unless asked";
+    EXPECT_FLOAT_EQ(RectOf(a->GetSceneObject())->AnchorMax().x, 0.2f) << "no per-frame alignment unless asked";
     manager.Dispose();
     turns->changed.Raise(engine::ScreenOrientation::Portrait);
     EXPECT_EQ(area->measured, 2);
 
     Utils::SafeAreaManager everyFrame(area, turns, {a}, true);
     everyFrame.Tick();
-    EXPECT_FLOAT_EQ(RectOf(a->GetGameObject())->AnchorMax().x, 1.0f);
+    EXPECT_FLOAT_EQ(RectOf(a->GetSceneObject())->AnchorMax().x, 1.0f);
 }
 
 TEST_F(LayoutTest, TheBackgroundNarrowsOnlyOnWiderCanvases)
 {
     for (float extra : {0.0f, 1.0f, 201.0f}) {
         SCOPED_TRACE(extra);
-        auto* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Wide");
+        auto* canvasObject = engine::SceneObject::CreateWith<engine::RectTransform>("Wide");
         auto* canvas = canvasObject->AddComponent<engine::Canvas>();
         canvas->SetRenderMode(engine::RenderMode::WorldSpace); // sized by hand
         float width = 2349 + extra;
         RectOf(canvasObject)->SetSizeDelta({width, 1080});
-        auto* bg = engine::GameObject::CreateWith<engine::RectTransform>("Background", canvasObject->GetTransform());
+        auto* bg = engine::SceneObject::CreateWith<engine::RectTransform>("Background", canvasObject->GetTransform());
         RectOf(bg)->Stretch();
         auto* fit = bg->AddComponent<RectTransformToSizeBackground>();
         fit->canvas = canvas;
@@ -177,10 +177,10 @@ TEST_F(LayoutTest, TheBackgroundNarrowsOnlyOnWiderCanvases)
 
 TEST_F(LayoutTest, ASecondResizeTakesOverFromWhereTheFirstWas)
 {
-    auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Form");
-    auto* layout = go->AddComponent<engine::LayoutElement>();
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Form");
+    auto* layout = obj->AddComponent<engine::LayoutElement>();
     layout->SetMinHeight(200);
-    auto* resizer = go->AddComponent<ResizerRectTransform>();
+    auto* resizer = obj->AddComponent<ResizerRectTransform>();
     resizer->Resize(true);
     Step(2, kDt); // 0.1 of 0.25 s: 120 left
     float reached = layout->MinHeight();
@@ -197,29 +197,29 @@ TEST_F(LayoutTest, ASecondResizeTakesOverFromWhereTheFirstWas)
 }
 
 // Records when its object is switched on and off.
-class Switches : public engine::MonoBehaviour {
+class Switches : public engine::Behaviour {
 public:
     std::vector<std::string>* log = nullptr;
 
 protected:
     void OnEnable() override
     {
-        if (log) log->push_back("on " + GetGameObject()->Name());
+        if (log) log->push_back("on " + GetSceneObject()->Name());
     }
     void OnDisable() override
     {
-        if (log) log->push_back("off " + GetGameObject()->Name());
+        if (log) log->push_back("off " + GetSceneObject()->Name());
     }
 };
 
 TEST_F(LayoutTest, TurningToPortraitSwapsTheLayouts)
 {
-    auto* root = engine::GameObject::CreateWith<engine::RectTransform>("Root");
-    auto* first = engine::GameObject::CreateWith<engine::RectTransform>("First", root->GetTransform());
-    auto* holder = engine::GameObject::CreateWith<engine::RectTransform>("Holder", root->GetTransform());
+    auto* root = engine::SceneObject::CreateWith<engine::RectTransform>("Root");
+    auto* first = engine::SceneObject::CreateWith<engine::RectTransform>("First", root->GetTransform());
+    auto* holder = engine::SceneObject::CreateWith<engine::RectTransform>("Holder", root->GetTransform());
     holder->SetActive(false);
-    auto* wide = engine::GameObject::Create("Wide", holder->GetTransform());
-    auto* tall = engine::GameObject::Create("Tall", holder->GetTransform());
+    auto* wide = engine::SceneObject::Create("Wide", holder->GetTransform());
+    auto* tall = engine::SceneObject::Create("Tall", holder->GetTransform());
     wide->AddComponent<Switches>()->log = &order;
     tall->AddComponent<Switches>()->log = &order;
     auto* swap = holder->AddComponent<OrientacionControllObjects>();
@@ -268,7 +268,7 @@ TEST_F(LayoutTest, RectsTakeTheSizeOfTheirTargetOrParent)
     s->_horizontally = true;
     stretch->SetActive(true);
     EXPECT_EQ(RectOf(stretch)->SizeDelta(), (engine::Vector2{300, 500}));
-    auto* login = engine::GameObject::Create("Login")->AddComponent<LoginScreenOrientationManager>();
+    auto* login = engine::SceneObject::Create("Login")->AddComponent<LoginScreenOrientationManager>();
     login->SetCurrentOrientation(LoginScreenOrientationManager::Orientation::Portrait);
     stretch->SetActive(false);
     stretch->SetActive(true);
@@ -289,27 +289,27 @@ TEST_F(LayoutTest, APressedButtonShrinksAndClicksOnceWhenLetGo)
 {
     using namespace KernUtils::SoundManager::Audio;
     engine::AudioSystem::SetOutputAllowed(false);
-    auto* camera = engine::GameObject::Create("Main Camera");
+    auto* camera = engine::SceneObject::Create("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<engine::Camera>();
     camera->AddComponent<engine::AudioListener>();
-    engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
+    engine::SceneObject::Create("Audio")->AddComponent<AudioManager>();
     SoundEffect::ResetClassState();
 
-    auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Play");
-    go->GetTransform()->SetLocalScale({2, 2, 2});
-    auto* click = go->AddComponent<UIButtonAnimationClick>();
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Play");
+    obj->GetTransform()->SetLocalScale({2, 2, 2});
+    auto* click = obj->AddComponent<UIButtonAnimationClick>();
     Step(1, kDt);
     EXPECT_EQ(click->scale, 2);
     click->clickSound = engine::AudioClip::Create("click", 100, 1, 1000);
     engine::PointerEventData data(nullptr);
     click->OnPointerDown(data);
     Step(3, kDt);
-    EXPECT_LT(go->GetTransform()->LocalScale().x, 2);
-    EXPECT_GE(go->GetTransform()->LocalScale().x, 1.9f);
+    EXPECT_LT(obj->GetTransform()->LocalScale().x, 2);
+    EXPECT_GE(obj->GetTransform()->LocalScale().x, 1.9f);
     click->OnPointerUp(data);
     Step(10, kDt);
-    EXPECT_FLOAT_EQ(go->GetTransform()->LocalScale().x, 2);
+    EXPECT_FLOAT_EQ(obj->GetTransform()->LocalScale().x, 2);
     EXPECT_EQ(SoundEffect::AllPlayingSoundIds().size(), 1u);
     AudioManager::audioController.reset();
     SoundEffect::ResetClassState();
@@ -339,7 +339,7 @@ protected:
         text->SetFontSize(20);
         link = label->AddComponent<GlyphHyperlink>();
         link->onClickUrl = [this](const std::string& id) { clicked.push_back(id); };
-        gate = engine::GameObject::Create("Gate")->AddComponent<RecordingGate>();
+        gate = engine::SceneObject::Create("Gate")->AddComponent<RecordingGate>();
         link->_parentalGate = gate;
     }
     // A tap on the word "here", or on plain text before it.
@@ -414,20 +414,20 @@ TEST_F(LayoutTest, TheSceneButtonLoadsItsSceneOnTheLongLivedRunnerAndHidesItself
 {
     int built = 0;
     int index = engine->GetRegistry().RegisterScene("ParentsMenu", [&](engine::Scene&) { ++built; });
-    auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Open");
-    go->SetActive(false);
-    auto* button = go->AddComponent<engine::Button>();
-    auto* load = go->AddComponent<LoadSceneButton>();
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Open");
+    obj->SetActive(false);
+    auto* button = obj->AddComponent<engine::Button>();
+    auto* load = obj->AddComponent<LoadSceneButton>();
     load->_scene = SceneReference{index};
-    go->SetActive(true);
-    EXPECT_FALSE(go->ActiveSelf()) << "it hides itself when enabled";
+    obj->SetActive(true);
+    EXPECT_FALSE(obj->ActiveSelf()) << "it hides itself when enabled";
     button->OnClick().Invoke();
     EXPECT_NE(CotaskManager::Runner(), nullptr);
     EXPECT_EQ(built, 0) << "the fade covers the screen first";
     EXPECT_TRUE(StepUntil([&] { return built == 1; }, 60, kDt));
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "ParentsMenu");
 
-    auto* empty = engine::GameObject::Create("Empty")->AddComponent<LoadSceneButton>();
+    auto* empty = engine::SceneObject::Create("Empty")->AddComponent<LoadSceneButton>();
     empty->Load();
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "[LoadSceneButton] No scene is set"));
 }
@@ -439,27 +439,27 @@ TEST_F(LayoutTest, TheMemoryOverlayShowsTheCountersItCanRead)
         if (counter == MemoryStatsScript::GcReservedMemory) return std::nullopt;
         return counter == MemoryStatsScript::TotalReservedMemory ? 4096 : 1024;
     };
-    auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Stats");
-    go->SetActive(false);
-    auto* stats = go->AddComponent<MemoryStatsScript>();
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Stats");
+    obj->SetActive(false);
+    auto* stats = obj->AddComponent<MemoryStatsScript>();
     auto label = [&](const char* name) {
-        auto* t = engine::GameObject::CreateWith<engine::RectTransform>(name, go->GetTransform())->AddComponent<engine::Text>();
+        auto* t = engine::SceneObject::CreateWith<engine::RectTransform>(name, obj->GetTransform())->AddComponent<engine::Text>();
         t->SetText("-");
         return t;
     };
     stats->text = label("Total");
     stats->text2 = label("Gc");
     stats->text3 = label("Used");
-    go->SetActive(true);
+    obj->SetActive(true);
     Step(1, kDt);
     EXPECT_EQ(stats->text->GetText(), "4096");
     EXPECT_EQ(stats->text2->GetText(), "-") << "a counter that cannot be read leaves its label";
     EXPECT_EQ(stats->text3->GetText(), "1024");
-    EXPECT_EQ(go->GetTransform()->GetGameObject()->GetTransform()->Parent(), nullptr);
+    EXPECT_EQ(obj->GetTransform()->GetSceneObject()->GetTransform()->Parent(), nullptr);
     engine->GetRegistry().RegisterScene("Next", [](engine::Scene&) {});
     engine::SceneManager::LoadScene("Next");
     Step(1, kDt);
-    EXPECT_NE(engine::GameObject::Find("Stats"), nullptr) << "kept across scene loads";
+    EXPECT_NE(engine::SceneObject::Find("Stats"), nullptr) << "kept across scene loads";
     MemoryStatsScript::ReadCounter = nullptr;
     EXPECT_TRUE(MemoryStatsScript::ReadProcessCounter(MemoryStatsScript::SystemUsedMemory).value_or(0) > 0);
 }

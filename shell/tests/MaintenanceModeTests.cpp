@@ -6,7 +6,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -28,8 +28,8 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        auto* clockObject = engine::GameObject::Create("[Time Scale Controller]");
-        engine::Object::DontDestroyOnLoad(clockObject);
+        auto* clockObject = engine::SceneObject::Create("[Time Scale Controller]");
+        engine::Object::KeepAcrossSceneLoads(clockObject);
         clock = clockObject->AddComponent<TimeScaleController>();
         container = std::make_unique<engine::di::Container>();
         container->Bind<ITimeScaleController>().FromInstance(*clock);
@@ -44,7 +44,7 @@ protected:
         container.reset();
         EngineTest::TearDown();
     }
-    static int Panels() { return int(engine::GameObject::FindObjectsOfType<MaintenancePanel>(true).size()); }
+    static int Panels() { return int(engine::SceneObject::FindObjectsOfType<MaintenancePanel>(true).size()); }
     MaintenancePanel* Panel() { return static_cast<MaintenanceMode&>(*maintenance).Panel(); }
 
     TimeScaleController* clock = nullptr;
@@ -61,7 +61,7 @@ TEST_F(MaintenanceModeTest, TheFirstRequestShowsThePanelAndStopsTheApp)
     EXPECT_TRUE(engine::AudioListener::Pause());
     EXPECT_EQ(engine::Time::TimeScale(), 0);
     ASSERT_NE(Panel(), nullptr);
-    EXPECT_TRUE(Panel()->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Panel()->GetSceneObject()->ActiveSelf());
 
     maintenance->AddEnableRequest("SaveUserData");
     maintenance->AddEnableRequest("LoginService");
@@ -124,13 +124,13 @@ TEST_F(MaintenanceModeTest, ASystemPauseDuringMaintenanceKeepsTheClockStopped)
 TEST_F(MaintenanceModeTest, ABrokenBlueprintIsReportedAndMaintenanceStillHolds)
 {
     auto& mode = static_cast<MaintenanceMode&>(*maintenance);
-    mode.SetPanelBlueprint([] { return engine::GameObject::Create("NotAPanel"); });
+    mode.SetPanelBlueprint([] { return engine::SceneObject::Create("NotAPanel"); });
     maintenance->AddEnableRequest("LoginService");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Maintenance panel blueprint missing or broken: UI/MaintenancePanel"));
     EXPECT_EQ(engine::Time::TimeScale(), 0);
     EXPECT_TRUE(maintenance->IsEnabled());
     Step(1);
-    EXPECT_EQ(engine::GameObject::Find("NotAPanel"), nullptr) << "the broken instance is not left behind";
+    EXPECT_EQ(engine::SceneObject::Find("NotAPanel"), nullptr) << "the broken instance is not left behind";
 }
 
 class InternetTest : public engine::test::EngineTest {

@@ -3,7 +3,7 @@
 #include "shell/accounts/onboarding/SelectableAvatarView.h"
 #include "shell/accounts/onboarding/SelectableTextView.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
@@ -57,24 +57,24 @@ protected:
     template <class TView>
     TView* MakeView()
     {
-        auto* go = engine::GameObject::Create("Item");
-        go->SetActive(false);
-        auto* view = go->AddComponent<TView>();
-        view->_button = go->AddComponent<engine::Button>();
+        auto* obj = engine::SceneObject::Create("Item");
+        obj->SetActive(false);
+        auto* view = obj->AddComponent<TView>();
+        view->_button = obj->AddComponent<engine::Button>();
         return view;
     }
-    static engine::Text* AddText(engine::GameObject* parent, const char* name)
+    static engine::Text* AddText(engine::SceneObject* parent, const char* name)
     {
-        return engine::GameObject::Create(name, parent->GetTransform())->AddComponent<engine::Text>();
+        return engine::SceneObject::Create(name, parent->GetTransform())->AddComponent<engine::Text>();
     }
 };
 
 TEST_F(OnboardingItemViewsTest, AnAgeRowShowsItsRangeAndStaysOnWhenClickedAgain)
 {
     auto* view = MakeView<SelectableAgeRangeView>();
-    view->_rangeText = AddText(view->GetGameObject(), "Range");
-    view->_descriptionText = AddText(view->GetGameObject(), "Description");
-    view->GetGameObject()->SetActive(true);
+    view->_rangeText = AddText(view->GetSceneObject(), "Range");
+    view->_descriptionText = AddText(view->GetSceneObject(), "Description");
+    view->GetSceneObject()->SetActive(true);
 
     view->SetModel({3, 4, "Toddlers"});
     EXPECT_EQ(view->_rangeText->GetText(), "3-4 years");
@@ -94,8 +94,8 @@ TEST_F(OnboardingItemViewsTest, AnAvatarPanelShowsTheLargeRoundPicture)
     AvatarData avatar{"wenbrook", engine::Sprite::Create(texture, {0, 0, 8, 8}),
                       engine::Sprite::Create(texture, {0, 0, 4, 4}), engine::Sprite::Create(texture, {0, 0, 8, 4})};
     auto* view = MakeView<SelectableAvatarView>();
-    view->_icon = engine::GameObject::Create("Icon", view->GetTransform())->AddComponent<engine::Image>();
-    view->GetGameObject()->SetActive(true);
+    view->_icon = engine::SceneObject::Create("Icon", view->GetTransform())->AddComponent<engine::Image>();
+    view->GetSceneObject()->SetActive(true);
 
     view->SetModel(avatar);
     EXPECT_EQ(view->_icon->GetSprite(), avatar.circleMax);
@@ -108,8 +108,8 @@ TEST_F(OnboardingItemViewsTest, AnAvatarPanelShowsTheLargeRoundPicture)
 TEST_F(OnboardingItemViewsTest, ATopicShowsItsTextAndTogglesAndAMissingFieldIsSkipped)
 {
     auto* view = MakeView<SelectableTextView>();
-    view->_text = AddText(view->GetGameObject(), "Label");
-    view->GetGameObject()->SetActive(true);
+    view->_text = AddText(view->GetSceneObject(), "Label");
+    view->GetSceneObject()->SetActive(true);
     view->SetModel("Animals");
     EXPECT_EQ(view->_text->GetText(), "Animals");
     view->_button->OnClick().Invoke();
@@ -118,7 +118,7 @@ TEST_F(OnboardingItemViewsTest, ATopicShowsItsTextAndTogglesAndAMissingFieldIsSk
     EXPECT_FALSE(view->IsOn);
 
     auto* bare = MakeView<SelectableTextView>();
-    bare->GetGameObject()->SetActive(true);
+    bare->GetSceneObject()->SetActive(true);
     bare->SetModel("Shapes"); // no text field set in the editor: the model is still kept
     EXPECT_EQ(bare->Model, "Shapes");
 }

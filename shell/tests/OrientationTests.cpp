@@ -5,7 +5,7 @@
 #include "shell/services/ScreenOrientationExtensions.h"
 #include "shell/services/ScreenOrientationService.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/input/TouchScreenKeyboard.h"
@@ -164,12 +164,12 @@ TEST_F(OrientationTest, IsPortraitUnderAutoRotationFollowsTheAllowedSides)
 
 TEST_F(OrientationTest, TrackerRaisesOnEnableAndOnEachCall)
 {
-    auto* go = engine::GameObject::Create("Tracker");
-    go->SetActive(false);
-    auto* tracker = go->AddComponent<OrientationTracker>();
+    auto* obj = engine::SceneObject::Create("Tracker");
+    obj->SetActive(false);
+    auto* tracker = obj->AddComponent<OrientationTracker>();
     int raised = 0;
     tracker->OnChnageOrientation().AddListener([&] { ++raised; });
-    go->SetActive(true);
+    obj->SetActive(true);
     EXPECT_EQ(raised, 1);
     tracker->LogOrientation();
     tracker->OnResolutionChanged();
@@ -199,16 +199,16 @@ protected:
     {
         engine::Transform* parent = nullptr;
         if (withCanvas) {
-            auto* root = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+            auto* root = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
             root->AddComponent<engine::Canvas>();
             root->AddComponent<engine::CanvasScaler>()->SetScaleFactor(2);
             parent = root->GetTransform();
         }
-        auto* panelObject = engine::GameObject::CreateWith<engine::RectTransform>("Panel", parent);
+        auto* panelObject = engine::SceneObject::CreateWith<engine::RectTransform>("Panel", parent);
         panel = static_cast<engine::RectTransform*>(panelObject->GetTransform());
         panel->SetSizeDelta({600, 800});
-        auto* go = engine::GameObject::Create("Resizer");
-        auto* resizer = go->AddComponent<KeyboardResizer>();
+        auto* obj = engine::SceneObject::Create("Resizer");
+        auto* resizer = obj->AddComponent<KeyboardResizer>();
         resizer->uiElementToAdjust = panel;
         Step(1);
         return resizer;
@@ -236,33 +236,33 @@ TEST_F(KeyboardResizerTest, ATopAnchoredStaticBlockTakesTheReferenceHeightAfterT
     for (bool portrait : {false, true}) {
         LoginScreenOrientationManager* manager = nullptr;
         if (portrait) {
-            manager = engine::GameObject::Create("Login")->AddComponent<LoginScreenOrientationManager>();
+            manager = engine::SceneObject::Create("Login")->AddComponent<LoginScreenOrientationManager>();
             manager->SetCurrentOrientation(LoginScreenOrientationManager::Orientation::Portrait);
         }
-        auto* baseObject = engine::GameObject::CreateWith<engine::RectTransform>("Base");
+        auto* baseObject = engine::SceneObject::CreateWith<engine::RectTransform>("Base");
         auto* base = static_cast<engine::RectTransform*>(baseObject->GetTransform());
         base->SetSizeDelta({900, 300});
-        auto* blockObject = engine::GameObject::CreateWith<engine::RectTransform>("Block");
+        auto* blockObject = engine::SceneObject::CreateWith<engine::RectTransform>("Block");
         auto* block = static_cast<engine::RectTransform*>(blockObject->GetTransform());
         block->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 50});
-        auto* panelObject = engine::GameObject::CreateWith<engine::RectTransform>("Panel");
+        auto* panelObject = engine::SceneObject::CreateWith<engine::RectTransform>("Panel");
         auto* element = static_cast<engine::RectTransform*>(panelObject->GetTransform());
         element->SetSizeDelta({600, 800});
 
-        auto* go = engine::GameObject::Create("Resizer");
-        go->SetActive(false);
-        auto* resizer = go->AddComponent<KeyboardResizer>();
+        auto* obj = engine::SceneObject::Create("Resizer");
+        obj->SetActive(false);
+        auto* resizer = obj->AddComponent<KeyboardResizer>();
         resizer->uiElementToAdjust = element;
         resizer->_staticContent = block;
         resizer->_baseSizeRect = base;
-        go->SetActive(true);
+        obj->SetActive(true);
         Step(3);
         EXPECT_FLOAT_EQ(block->SizeDelta().y, 50) << "measured only after the delay";
         Step(5);
         EXPECT_FLOAT_EQ(block->SizeDelta().y, portrait ? 900 : 300);
         EXPECT_FLOAT_EQ(resizer->InitialSizeDelta().y, 800);
-        engine::Object::Destroy(go);
-        if (manager) engine::Object::Destroy(manager->GetGameObject());
+        engine::Object::Destroy(obj);
+        if (manager) engine::Object::Destroy(manager->GetSceneObject());
         Step(1);
     }
 }
@@ -278,7 +278,7 @@ TEST_F(KeyboardResizerTest, WithoutACanvasThePixelsAreUsedAsTheyAre)
 
 TEST_F(KeyboardResizerTest, AMissingElementIsReportedAndIgnored)
 {
-    engine::GameObject::Create("Resizer")->AddComponent<KeyboardResizer>();
+    engine::SceneObject::Create("Resizer")->AddComponent<KeyboardResizer>();
     Step(1);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
                               "UI Element to adjust is not assigned in the KeyboardHeightAdjuster script."));
@@ -288,7 +288,7 @@ TEST_F(KeyboardResizerTest, AMissingElementIsReportedAndIgnored)
 TEST_F(KeyboardResizerTest, ADestroyedResizerStopsListening)
 {
     auto* resizer = MakeResizer(true);
-    engine::Object::Destroy(resizer->GetGameObject());
+    engine::Object::Destroy(resizer->GetSceneObject());
     Step(1);
     KeyboardObserverBinding::NotifyKeyboardHeight(300);
     Step(30);

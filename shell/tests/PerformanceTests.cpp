@@ -8,7 +8,7 @@
 #include "protocol/GameEventManager.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/ScreenSettings.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/CanvasScaler.h"
@@ -198,12 +198,12 @@ public:
 
 TEST_F(PerformanceTest, CanvasesTakeTheMatchChosenForTheScreen)
 {
-    auto* go = engine::GameObject::Create("Canvas");
-    go->SetActive(false);
-    auto* scaler = go->AddComponent<engine::CanvasScaler>();
-    auto* fit = go->AddComponent<ResolutionData::UICanvasScaler>();
+    auto* obj = engine::SceneObject::Create("Canvas");
+    obj->SetActive(false);
+    auto* scaler = obj->AddComponent<engine::CanvasScaler>();
+    auto* fit = obj->AddComponent<ResolutionData::UICanvasScaler>();
     fit->Construct(std::make_shared<FixedProvider>());
-    go->SetActive(true);
+    obj->SetActive(true);
     Step(1);
     EXPECT_FLOAT_EQ(scaler->MatchWidthOrHeight(), 0.3f);
 

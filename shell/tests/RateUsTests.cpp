@@ -7,11 +7,11 @@
 
 #include "apptoolkit/rate_us/RateUs.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/InAppReview.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -79,7 +79,7 @@ protected:
     {
         engine.get()->GetRegistry().RegisterScene("Menu", [](engine::Scene&) {});
         engine::SceneManager::LoadScene("Menu");
-        engine::GameObject::Create(RateUs::ControllerName)->AddComponent<RateUs>();
+        engine::SceneObject::Create(RateUs::ControllerName)->AddComponent<RateUs>();
         Step(1);
         ASSERT_NE(RateUs::Instance(), nullptr);
     }
@@ -108,7 +108,7 @@ TEST_F(RateUsTest, ThePromptCountsAndShowsAtTheThresholdThenResets)
     EXPECT_TRUE(log->Contains("Show Popup"));
     EXPECT_EQ(RateUs::GetScore(), 0);
     EXPECT_TRUE(RateUs::GetRated());
-    EXPECT_NEAR(double(std::stoll(engine::PlayerPrefs::GetString(RateUs::LastShownTimeKey))), double(Now()), 5.0);
+    EXPECT_NEAR(double(std::stoll(engine::Preferences::GetString(RateUs::LastShownTimeKey))), double(Now()), 5.0);
     Step(3);
     EXPECT_EQ(StoreRequests(), 1);
     EXPECT_EQ(engine::InAppReview::Instance().ShownReviews().size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(RateUsTest, TheThreeDayGapHoldsEitherWayAndKeepsTheScore)
     for (const auto& c : cases) {
         log->Clear();
         RateUs::SetScore(12);
-        engine::PlayerPrefs::SetString(RateUs::LastShownTimeKey, std::to_string(Now() + c.lastShownOffset));
+        engine::Preferences::SetString(RateUs::LastShownTimeKey, std::to_string(Now() + c.lastShownOffset));
         RateUs::Instance()->ShowRateUsPopup(true);
         EXPECT_EQ(log->Contains("Short time Show Popup not shown"), !c.shown) << c.lastShownOffset;
         EXPECT_EQ(RateUs::GetScore(), c.shown ? 0 : 12) << c.lastShownOffset;
@@ -137,19 +137,19 @@ TEST_F(RateUsTest, TheThreeDayGapHoldsEitherWayAndKeepsTheScore)
 
 TEST_F(RateUsTest, AnUnreadableShownTimeBlocksForThreeDays)
 {
-    engine::PlayerPrefs::SetString(RateUs::LastShownTimeKey, "yesterday");
+    engine::Preferences::SetString(RateUs::LastShownTimeKey, "yesterday");
     RateUs::SetScore(15);
     RateUs::Instance()->ShowRateUsPopup(true);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Failed to parse lastTimeShown!"));
     EXPECT_TRUE(log->Contains("Short time Show Popup not shown"));
     EXPECT_EQ(RateUs::GetScore(), 15);
-    EXPECT_NEAR(double(std::stoll(engine::PlayerPrefs::GetString(RateUs::LastShownTimeKey))), double(Now()), 5.0);
+    EXPECT_NEAR(double(std::stoll(engine::Preferences::GetString(RateUs::LastShownTimeKey))), double(Now()), 5.0);
 }
 
 TEST_F(RateUsTest, OnlyTheFirstPromptRegistersAndStaysAcrossLoads)
 {
     auto* first = RateUs::Instance();
-    engine::GameObject::Create(RateUs::ControllerName)->AddComponent<RateUs>();
+    engine::SceneObject::Create(RateUs::ControllerName)->AddComponent<RateUs>();
     Step(1);
     EXPECT_EQ(RateUs::Instance(), first);
     engine::SceneManager::LoadScene("Menu");
@@ -201,7 +201,7 @@ TEST_F(RateUsTest, AForcedShowSurvivesARestartAndIsConsumedOnce)
         EXPECT_TRUE(log->Contains("[RateUs] show forcibly"));
         EXPECT_FALSE(log->Contains("ShowRateUsPopup is called")) << "nothing is shown yet";
     }
-    engine::PlayerPrefs::Save();
+    engine::Preferences::Save();
     RestartEngine();
     Boot();
     auto service = MakeService();
@@ -238,7 +238,7 @@ TEST_F(RateUsTest, AnUnreadableFlagCountsAsNotSetInsteadOfBlockingEveryTry)
 
 TEST_F(RateUsTest, WithoutARunningPromptAForcedRequestIsKept)
 {
-    engine::Object::Destroy(engine::GameObject::Find(RateUs::ControllerName));
+    engine::Object::Destroy(engine::SceneObject::Find(RateUs::ControllerName));
     Step(1);
     ASSERT_EQ(RateUs::Instance(), nullptr);
     auto service = MakeService();
@@ -271,7 +271,7 @@ TEST_F(RateUsTest, TheAmazonPolicyShowsAtFourThenAtTwenty)
     EXPECT_EQ(log->Count("Show Popup"), 1);
     EXPECT_TRUE(RateUs::GetRated());
     // Past the three-day gap: the repeat threshold now counts.
-    engine::PlayerPrefs::SetString(RateUs::LastShownTimeKey, std::to_string(Now() - 4 * 86400));
+    engine::Preferences::SetString(RateUs::LastShownTimeKey, std::to_string(Now() - 4 * 86400));
     for (int i = 0; i < 19; ++i) service.IncrementScore();
     EXPECT_EQ(log->Count("ShowRateUsPopup is called"), 1);
     service.IncrementScore();
@@ -304,9 +304,9 @@ TEST_F(RateUsTest, TheStoredFlagIsJsonText)
     LocalStorageService store;
     EXPECT_TRUE(store.GetItem("absent", true).Result());
     store.SetItem("flag", true).Result();
-    EXPECT_EQ(engine::PlayerPrefs::GetString("flag"), "true");
+    EXPECT_EQ(engine::Preferences::GetString("flag"), "true");
     EXPECT_TRUE(store.GetItem("flag", false).Result());
-    engine::PlayerPrefs::SetString("flag", "{broken");
+    engine::Preferences::SetString("flag", "{broken");
     EXPECT_FALSE(store.GetItem("flag", false).Result());
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "is not a bool"));
 }
@@ -334,7 +334,7 @@ TEST_F(PopUpRateTest, ShowsClosesAndShowsAgainWithWorkingButtons)
     popup = PopUpRate::Instance();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(PopUpRate::Instance(), popup);
-    EXPECT_EQ(popup->GetGameObject()->Name(), PopUpRate::ObjectName);
+    EXPECT_EQ(popup->GetSceneObject()->Name(), PopUpRate::ObjectName);
     popup->bundleId = "app.velmora.kids";
     Step(1);
 

@@ -3,10 +3,10 @@
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/WhiteScreenSceneTransitionView.h"
 
-#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetDelivery.h"
 #include "engine/assets/ResourceLocator.h"
 #include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -73,7 +73,7 @@ protected:
     {
         int index = engine->GetRegistry().RegisterScene(name, [this, name](engine::Scene&) {
             Note("build:" + name);
-            engine::GameObject::Create(name + "Root");
+            engine::SceneObject::Create(name + "Root");
         });
         return SceneReference{index};
     }
@@ -124,7 +124,7 @@ protected:
         std::string error;
         auto locator = engine::ResourceLocator::Parse(catalog, "game", &error);
         ASSERT_TRUE(locator) << error;
-        engine::Addressables::AddResourceLocator(locator);
+        engine::AssetDelivery::AddResourceLocator(locator);
     }
 
     std::shared_ptr<TestThemes> themes;
@@ -153,7 +153,7 @@ TEST_F(SceneLoaderTest, ALoadByIdRunsTheCoveredTimeline)
     EXPECT_EQ(At("finished").alpha, 0);
     EXPECT_FALSE(Blocks());
     EXPECT_EQ(ActiveScene(), "MainMenu");
-    EXPECT_EQ(engine::GameObject::Find("TransitionRoot"), nullptr) << "the transition scene went with the load";
+    EXPECT_EQ(engine::SceneObject::Find("TransitionRoot"), nullptr) << "the transition scene went with the load";
 }
 
 TEST_F(SceneLoaderTest, ALoadByNameForgetsThePreviousAppScene)
@@ -262,7 +262,7 @@ TEST_F(SceneLoaderTest, GameScenesLoadByKeyAndTheMenuComesBackAfterTheUnload)
     SceneHandle handle = load.Result();
     EXPECT_EQ(handle.Status(), engine::AsyncOperationStatus::Succeeded);
     EXPECT_EQ(ActiveScene(), "Main");
-    EXPECT_NE(engine::GameObject::Find("GameRoot"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("GameRoot"), nullptr);
     EXPECT_EQ(What(), (std::vector<std::string>{"started", "preload:None", "build:Transition", "release", "finished"}));
     EXPECT_EQ(Alpha(), 0);
 
@@ -273,7 +273,7 @@ TEST_F(SceneLoaderTest, GameScenesLoadByKeyAndTheMenuComesBackAfterTheUnload)
     EXPECT_EQ(What(), (std::vector<std::string>{"preload:None", "build:Transition"})) << "an unload is no load";
     EXPECT_FALSE(handle.IsValid()) << "the handle is given back";
     EXPECT_EQ(Alpha(), 1) << "the cover stays for the load that follows";
-    EXPECT_EQ(engine::GameObject::Find("GameRoot"), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("GameRoot"), nullptr);
 
     auto back = loader->LoadPreviousSceneAsync();
     ASSERT_TRUE(Finish(back));
@@ -304,7 +304,7 @@ TEST_F(SceneLoaderTest, AReplayUnloadsTheOldSceneAndLoadsTheKeyAgain)
     ASSERT_NE(second.Result().GetScene(), nullptr);
     EXPECT_NE(second.Result().GetScene()->Handle(), firstHandle) << "a fresh copy of the scene";
     EXPECT_EQ(What(), (std::vector<std::string>{"started", "preload:None", "release", "finished"}));
-    EXPECT_NE(engine::GameObject::Find("GameRoot"), nullptr);
+    EXPECT_NE(engine::SceneObject::Find("GameRoot"), nullptr);
     second.Release();
 }
 
@@ -376,15 +376,15 @@ TEST_F(SceneLoaderTest, TheRoutineRunnerSurvivesSceneLoadsAndComesBackWhenDestro
 {
     int frames = 0;
     auto running = CotaskManager::Start(CountFrames(&frames));
-    auto* runner = engine::GameObject::Find(CotaskManager::RunnerName);
+    auto* runner = engine::SceneObject::Find(CotaskManager::RunnerName);
     ASSERT_NE(runner, nullptr);
     engine::SceneManager::LoadScene("Login");
     Step(3, kDt);
     EXPECT_TRUE(running.IsRunning());
     EXPECT_GE(frames, 3);
-    EXPECT_EQ(engine::GameObject::Find(CotaskManager::RunnerName), runner);
+    EXPECT_EQ(engine::SceneObject::Find(CotaskManager::RunnerName), runner);
     auto again = CotaskManager::Start(CountFrames(&frames));
-    EXPECT_EQ(CotaskManager::Runner()->GetGameObject(), runner) << "one runner is reused";
+    EXPECT_EQ(CotaskManager::Runner()->GetSceneObject(), runner) << "one runner is reused";
 
     engine::Object::DestroyImmediate(runner);
     EXPECT_EQ(CotaskManager::Runner(), nullptr);

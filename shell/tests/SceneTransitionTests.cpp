@@ -2,7 +2,7 @@
 #include "shell/scenes/WhiteScreenSceneTransitionView.h"
 #include "shell/scenes/WhiteScreenTransitionView.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
@@ -53,15 +53,15 @@ protected:
 TEST_F(SceneTransitionTest, TheOverlayIsBuiltOnceAboveEverythingAndStartsOpen)
 {
     view->Initialize();
-    auto* root = engine::GameObject::Find(WhiteScreenSceneTransitionView::ObjectName);
+    auto* root = engine::SceneObject::Find(WhiteScreenSceneTransitionView::ObjectName);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(engine::GameObject::FindObjectsOfType<engine::Canvas>().size(), 1u);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<engine::Canvas>().size(), 1u);
     auto* canvas = root->GetComponent<engine::Canvas>();
     EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::ScreenSpaceOverlay);
     EXPECT_EQ(canvas->SortingOrder(), 10000);
     auto* image = root->GetComponentInChildren<engine::Image>();
     ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->GetGameObject()->Name(), "Image");
+    EXPECT_EQ(image->GetSceneObject()->Name(), "Image");
     EXPECT_EQ(image->Color(), engine::Color(1, 1, 1, 1));
     auto size = static_cast<engine::RectTransform*>(image->GetTransform())->SizeDelta();
     EXPECT_EQ(size.x, 5000);
@@ -73,7 +73,7 @@ TEST_F(SceneTransitionTest, TheOverlayIsBuiltOnceAboveEverythingAndStartsOpen)
     engine->GetRegistry().RegisterScene("Other", [](engine::Scene&) {});
     engine::SceneManager::LoadScene("Other");
     Step(2, kDt);
-    EXPECT_NE(engine::GameObject::Find(WhiteScreenSceneTransitionView::ObjectName), nullptr)
+    EXPECT_NE(engine::SceneObject::Find(WhiteScreenSceneTransitionView::ObjectName), nullptr)
         << "the overlay survives scene loads";
 }
 
@@ -184,13 +184,13 @@ class SceneViewTest : public engine::test::EngineTest {
 protected:
     WhiteScreenTransitionView* MakeView()
     {
-        auto* go = engine::GameObject::CreateWith<engine::RectTransform>("View");
-        go->SetActive(false);
-        auto* group = go->AddComponent<engine::CanvasGroup>();
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("View");
+        obj->SetActive(false);
+        auto* group = obj->AddComponent<engine::CanvasGroup>();
         group->SetAlpha(1);
-        auto* view = go->AddComponent<WhiteScreenTransitionView>();
+        auto* view = obj->AddComponent<WhiteScreenTransitionView>();
         view->_canvasGroup = group;
-        go->SetActive(true);
+        obj->SetActive(true);
         return view;
     }
 };
@@ -218,7 +218,7 @@ TEST_F(SceneViewTest, DestroyingTheViewMidFadeEndsItsMoveQuietly)
     auto* view = MakeView();
     auto show = view->Show({}, -1);
     Step(2, kDt);
-    engine::Object::Destroy(view->GetGameObject());
+    engine::Object::Destroy(view->GetSceneObject());
     Step(2, kDt);
     EXPECT_TRUE(show.IsCanceled());
 }

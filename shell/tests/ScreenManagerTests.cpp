@@ -10,7 +10,7 @@
 #include "shell/screens/UniqueID.h"
 #include "shell/screens/WelcomeFadeScreen.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/BaseEventData.h"
@@ -50,16 +50,16 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        root = engine::GameObject::CreateWith<engine::RectTransform>("Screens");
+        root = engine::SceneObject::CreateWith<engine::RectTransform>("Screens");
         root->SetActive(false);
         manager = root->AddComponent<ScreenManager>();
     }
     template <class T = CountingScreen>
     T* AddScreen(const std::string& name, Layer layer = Layer::Normal, bool hideCurrent = true)
     {
-        auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, root->GetTransform());
-        go->AddComponent<engine::CanvasGroup>();
-        auto* screen = go->AddComponent<T>();
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, root->GetTransform());
+        obj->AddComponent<engine::CanvasGroup>();
+        auto* screen = obj->AddComponent<T>();
         screen->layerPriority = layer;
         screen->hideCurrent = hideCurrent;
         return screen;
@@ -70,12 +70,12 @@ protected:
     std::vector<std::string> Crumbs() const
     {
         std::vector<std::string> out;
-        for (auto& entry : manager->Breadcrumbs()) out.push_back(entry.screen ? entry.screen->GetGameObject()->Name() : "-");
+        for (auto& entry : manager->Breadcrumbs()) out.push_back(entry.screen ? entry.screen->GetSceneObject()->Name() : "-");
         return out;
     }
     static bool HasInput(BaseScreen* s) { return s->canvasGroup->BlocksRaycasts(); }
 
-    engine::GameObject* root = nullptr;
+    engine::SceneObject* root = nullptr;
     ScreenManager* manager = nullptr;
 };
 
@@ -84,7 +84,7 @@ TEST_F(ScreenManagerTest, RequestsWaitForTheRealTimeTickAndASecondShowIsDropped)
     auto* a = AddScreen("A");
     auto* b = AddScreen("B");
     Start();
-    EXPECT_FALSE(a->GetGameObject()->ActiveSelf()) << "screens start hidden";
+    EXPECT_FALSE(a->GetSceneObject()->ActiveSelf()) << "screens start hidden";
     engine::Time::SetTimeScale(0); // the tick runs on real time
     manager->Show(a);
     manager->Show(b);
@@ -95,7 +95,7 @@ TEST_F(ScreenManagerTest, RequestsWaitForTheRealTimeTickAndASecondShowIsDropped)
     EXPECT_EQ(manager->Current(), a);
     EXPECT_EQ(Crumbs(), (std::vector<std::string>{"A"})) << "B came while a change was pending";
     EXPECT_TRUE(a->isVisible);
-    EXPECT_TRUE(a->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(a->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(HasInput(a));
 
     manager->Show(a);
@@ -138,30 +138,30 @@ TEST_F(ScreenManagerTest, ALowerScreenWaitsBelowAPopupUntilThePopupGoes)
     Tick();
     EXPECT_EQ(manager->Current(), normal);
     EXPECT_FALSE(popup->isVisible);
-    EXPECT_FALSE(popup->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(popup->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(ScreenManagerTest, APopupThatKeepsTheScreenBelowTakesOnlyItsInput)
 {
     auto* normal = AddScreen("Normal");
     auto* popup = AddScreen("Popup", Layer::Popup, false);
-    auto* events = engine::GameObject::Create("EventSystem");
+    auto* events = engine::SceneObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
     events->AddComponent<engine::StandaloneInputModule>();
-    auto* buttonObject = engine::GameObject::CreateWith<engine::RectTransform>("Ok", normal->GetTransform());
+    auto* buttonObject = engine::SceneObject::CreateWith<engine::RectTransform>("Ok", normal->GetTransform());
     buttonObject->AddComponent<engine::Button>();
     Start();
     manager->Show(normal);
     Tick();
     Step(2, kDt);
-    EXPECT_EQ(engine::EventSystem::Current()->CurrentSelectedGameObject(), buttonObject) << "the first control has focus";
+    EXPECT_EQ(engine::EventSystem::Current()->CurrentSelectedSceneObject(), buttonObject) << "the first control has focus";
 
     manager->Show(popup);
     Tick();
     Step(2, kDt);
     EXPECT_EQ(manager->Current(), popup);
     EXPECT_TRUE(normal->isVisible) << "the screen below stays visible";
-    EXPECT_TRUE(normal->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(normal->GetSceneObject()->ActiveSelf());
     EXPECT_FALSE(HasInput(normal)) << "but without input";
     EXPECT_EQ(normal->selectedObject.Get(), buttonObject) << "its selection is remembered";
 
@@ -171,7 +171,7 @@ TEST_F(ScreenManagerTest, APopupThatKeepsTheScreenBelowTakesOnlyItsInput)
     EXPECT_EQ(manager->Current(), normal);
     EXPECT_TRUE(HasInput(normal));
     EXPECT_EQ(normal->ins, 1) << "no second in-animation";
-    EXPECT_EQ(engine::EventSystem::Current()->CurrentSelectedGameObject(), buttonObject);
+    EXPECT_EQ(engine::EventSystem::Current()->CurrentSelectedSceneObject(), buttonObject);
 }
 
 TEST_F(ScreenManagerTest, HideAllAndShowTheCurrentScreenKeepsOnlyIt)
@@ -246,10 +246,10 @@ TEST_F(ScreenManagerTest, UnknownNamesAndMissingScreensFailWithTheirMessages)
 TEST_F(ScreenManagerTest, TheDefaultScreenShowsAtStartAndAHideDuringAnOutAnimationIsIgnored)
 {
     auto* home = AddScreen<Popup>("Home");
-    auto body = engine::GameObject::CreateWith<engine::RectTransform>("Shade", home->GetTransform());
+    auto body = engine::SceneObject::CreateWith<engine::RectTransform>("Shade", home->GetTransform());
     (void)body;
-    engine::GameObject::CreateWith<engine::RectTransform>("Body", home->GetTransform());
-    auto* label = engine::GameObject::CreateWith<engine::RectTransform>("Label", home->GetTransform())
+    engine::SceneObject::CreateWith<engine::RectTransform>("Body", home->GetTransform());
+    auto* label = engine::SceneObject::CreateWith<engine::RectTransform>("Label", home->GetTransform())
                       ->AddComponent<engine::Text>();
     home->textMessage = label;
     home->Message = "Hi";
@@ -260,7 +260,7 @@ TEST_F(ScreenManagerTest, TheDefaultScreenShowsAtStartAndAHideDuringAnOutAnimati
     EXPECT_EQ(label->GetText(), "Hi");
     EXPECT_TRUE(home->isTransitioningIn) << "the pop-up grows for 0.5 s";
     StepUntil([&] { return !home->isTransitioningIn; }, 40, kDt);
-    EXPECT_TRUE(home->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(home->GetSceneObject()->ActiveSelf());
 
     manager->Hide();
     Tick();
@@ -335,7 +335,7 @@ TEST_F(ScreenManagerTest, ABackStepSlidesTheOtherWayOnce)
 
 TEST_F(ScreenManagerTest, TheWelcomeScreenFadesTheFirstTimeAndSlidesAfter)
 {
-    auto* curtain = engine::GameObject::CreateWith<engine::RectTransform>("Curtain")->AddComponent<engine::CanvasGroup>();
+    auto* curtain = engine::SceneObject::CreateWith<engine::RectTransform>("Curtain")->AddComponent<engine::CanvasGroup>();
     curtain->SetAlpha(0);
     auto* welcome = AddScreen<WelcomeFadeScreen>("Welcome");
     auto* other = AddScreen("Other");
@@ -364,31 +364,31 @@ TEST_F(ScreenManagerTest, TheWelcomeScreenFadesTheFirstTimeAndSlidesAfter)
 
 TEST_F(ScreenManagerTest, CancelSelectsTheCancelButtonThenPressesIt)
 {
-    auto* events = engine::GameObject::Create("EventSystem");
+    auto* events = engine::SceneObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
     events->AddComponent<engine::StandaloneInputModule>();
     auto* screen = AddScreen("Dialog");
-    auto* back = engine::GameObject::CreateWith<engine::RectTransform>("Back", screen->GetTransform());
+    auto* back = engine::SceneObject::CreateWith<engine::RectTransform>("Back", screen->GetTransform());
     auto* button = back->AddComponent<engine::Button>();
     int presses = 0;
     button->OnClick().AddListener([&] { ++presses; });
-    auto* trigger = engine::GameObject::CreateWith<engine::RectTransform>("Field", screen->GetTransform())
+    auto* trigger = engine::SceneObject::CreateWith<engine::RectTransform>("Field", screen->GetTransform())
                         ->AddComponent<CancelTrigger>();
     screen->cancelSelection = button;
     Start();
     manager->Show(screen);
     Tick();
     Step(2, kDt);
-    engine::EventSystem::Current()->SetSelectedGameObject(nullptr);
+    engine::EventSystem::Current()->SetSelectedSceneObject(nullptr);
     engine::BaseEventData data(engine::EventSystem::Current());
     trigger->OnCancel(data);
-    EXPECT_EQ(engine::EventSystem::Current()->CurrentSelectedGameObject(), back);
+    EXPECT_EQ(engine::EventSystem::Current()->CurrentSelectedSceneObject(), back);
     EXPECT_EQ(presses, 0);
     trigger->OnCancel(data);
     EXPECT_EQ(presses, 1);
 
     manager->instantCancelButton = true;
-    engine::EventSystem::Current()->SetSelectedGameObject(nullptr);
+    engine::EventSystem::Current()->SetSelectedSceneObject(nullptr);
     trigger->OnCancel(data);
     EXPECT_EQ(presses, 2) << "pressed at once";
     trigger->disableCancelHandler = true;

@@ -3,7 +3,7 @@
 #include "shell/utils/Validator.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 
@@ -17,16 +17,16 @@ class SwitchesTest : public engine::test::EngineTest {
 protected:
     ScreenBlocker* MakeBlocker()
     {
-        auto* go = engine::GameObject::Create("Blocker");
-        go->SetActive(false);
-        auto* blocker = go->AddComponent<ScreenBlocker>();
-        blocker->_blocker = engine::GameObject::Create("Overlay", go->GetTransform());
-        go->SetActive(true);
+        auto* obj = engine::SceneObject::Create("Blocker");
+        obj->SetActive(false);
+        auto* blocker = obj->AddComponent<ScreenBlocker>();
+        blocker->_blocker = engine::SceneObject::Create("Overlay", obj->GetTransform());
+        obj->SetActive(true);
         return blocker;
     }
     ITimeScaleController& MakeClock()
     {
-        clock = engine::GameObject::Create("[Time Scale Controller]")->AddComponent<TimeScaleController>();
+        clock = engine::SceneObject::Create("[Time Scale Controller]")->AddComponent<TimeScaleController>();
         return *clock;
     }
     TimeScaleController* clock = nullptr;
@@ -54,7 +54,7 @@ TEST_F(SwitchesTest, TheBlockerFollowsItsTagSet)
 
 TEST_F(SwitchesTest, AMissingBlockerObjectIsLoggedButRequestsAreKept)
 {
-    auto* blocker = engine::GameObject::Create("Blocker")->AddComponent<ScreenBlocker>();
+    auto* blocker = engine::SceneObject::Create("Blocker")->AddComponent<ScreenBlocker>();
     blocker->AddShowRequest("X");
     EXPECT_TRUE(blocker->IsOn());
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Cannot block the screen - _blocker is null"));

@@ -1,6 +1,6 @@
 #include "shell/views/SelectableToggleView.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 
@@ -24,13 +24,13 @@ protected:
     // A view on an inactive object, so fields can be set before it goes live.
     TopicView* MakeView(bool presetOn, int highlights)
     {
-        auto* go = engine::GameObject::Create("Topic");
-        go->SetActive(false);
-        auto* view = go->AddComponent<TopicView>();
-        view->_button = go->AddComponent<engine::Button>();
+        auto* obj = engine::SceneObject::Create("Topic");
+        obj->SetActive(false);
+        auto* view = obj->AddComponent<TopicView>();
+        view->_button = obj->AddComponent<engine::Button>();
         view->IsOn = presetOn;
         for (int i = 0; i < highlights; ++i) {
-            auto* mark = engine::GameObject::Create("Mark" + std::to_string(i), go->GetTransform());
+            auto* mark = engine::SceneObject::Create("Mark" + std::to_string(i), obj->GetTransform());
             mark->SetActive(!presetOn);
             view->_selectedObjects.push_back(mark);
         }
@@ -53,7 +53,7 @@ protected:
 TEST_F(ViewsTest, TheModelIsStoredThenShown)
 {
     auto* view = MakeView(false, 0);
-    view->GetGameObject()->SetActive(true);
+    view->GetSceneObject()->SetActive(true);
     view->SetModel("animals");
     EXPECT_EQ(view->Model, "animals");
     EXPECT_EQ(view->shown, (std::vector<std::string>{"animals"}));
@@ -62,10 +62,10 @@ TEST_F(ViewsTest, TheModelIsStoredThenShown)
 TEST_F(ViewsTest, APresetViewShowsItsHighlightsQuietly)
 {
     auto* on = MakeView(true, 2);
-    on->GetGameObject()->SetActive(true);
+    on->GetSceneObject()->SetActive(true);
     EXPECT_TRUE(MarksShown(on, true));
     auto* off = MakeView(false, 2);
-    off->GetGameObject()->SetActive(true);
+    off->GetSceneObject()->SetActive(true);
     EXPECT_TRUE(MarksShown(off, false));
     EXPECT_TRUE(events.empty()) << "going live raises nothing";
 }
@@ -73,7 +73,7 @@ TEST_F(ViewsTest, APresetViewShowsItsHighlightsQuietly)
 TEST_F(ViewsTest, SettingTheSameStateTwiceRaisesOnce)
 {
     auto* view = MakeView(false, 1);
-    view->GetGameObject()->SetActive(true);
+    view->GetSceneObject()->SetActive(true);
     view->SetOn(true);
     view->SetOn(true);
     EXPECT_EQ(events, (std::vector<std::string>{"Selected", "SelectUpdated(true)"}));
@@ -86,7 +86,7 @@ TEST_F(ViewsTest, TwoClicksOnAToggleGoAndComeBack)
         SCOPED_TRACE(highlights);
         events.clear();
         auto* view = MakeView(false, highlights);
-        view->GetGameObject()->SetActive(true);
+        view->GetSceneObject()->SetActive(true);
         view->_button->OnClick().Invoke();
         EXPECT_TRUE(view->IsOn);
         EXPECT_TRUE(MarksShown(view, true));

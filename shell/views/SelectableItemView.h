@@ -2,7 +2,7 @@
 #include "shell/views/ViewBase.h"
 
 #include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
@@ -17,7 +17,7 @@ class SelectableItemView : public ViewBase<T> {
 public:
     bool IsOn = false;
     engine::Ref<engine::Button> _button;
-    std::vector<engine::Ref<engine::GameObject>> _selectedObjects;
+    std::vector<engine::Ref<engine::SceneObject>> _selectedObjects;
 
     engine::EventAccessor<SelectableItemView*, bool> SelectUpdated()
     {
@@ -53,12 +53,12 @@ protected:
     virtual void OnSelected()
     {
         for (auto& object : _selectedObjects)
-            if (auto* go = object.Get()) go->SetActive(true);
+            if (auto* obj = object.Get()) obj->SetActive(true);
     }
     virtual void OnUnselected()
     {
         for (auto& object : _selectedObjects)
-            if (auto* go = object.Get()) go->SetActive(false);
+            if (auto* obj = object.Get()) obj->SetActive(false);
     }
     virtual void OnClicked() = 0;
 

@@ -5,7 +5,7 @@ namespace Velmora::UI {
 
 // A scene component that shows one model value.
 template <class T>
-class ViewBase : public engine::MonoBehaviour {
+class ViewBase : public engine::Behaviour {
 public:
     T Model{};
 

@@ -1,6 +1,6 @@
 #include "apptoolkit/uikit/backbutton/EscapeButtonClickHandler.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -10,13 +10,13 @@ namespace Pellomi::kern_utils::BackButton {
 void EscapeButtonClickHandler::Awake()
 {
     if (_instance && _instance.Get() != this) {
-        engine::Object::Destroy(GetGameObject());
+        engine::Object::Destroy(GetSceneObject());
         return;
     }
     _instance = this;
     // The guard counts from the handler's start.
     _frameCounter = 0;
-    engine::Object::DontDestroyOnLoad(GetGameObject());
+    engine::Object::KeepAcrossSceneLoads(GetSceneObject());
 }
 
 void EscapeButtonClickHandler::Update()

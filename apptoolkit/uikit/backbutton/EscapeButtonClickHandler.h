@@ -9,7 +9,7 @@ namespace Pellomi::kern_utils::BackButton {
 // The app-wide back key (Escape on Android): one handler kept across scene loads raises
 // OnBackButtonClicked when the key goes down while an enabled interface event system exists,
 // at most once per 0.6 s of game time.
-class EscapeButtonClickHandler : public engine::MonoBehaviour {
+class EscapeButtonClickHandler : public engine::Behaviour {
 public:
     static constexpr float FrameDelta = 0.6f;
 

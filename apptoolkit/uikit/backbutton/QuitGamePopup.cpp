@@ -2,7 +2,7 @@
 
 #include "apptoolkit/uikit/backbutton/EscapeButtonClickHandler.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"

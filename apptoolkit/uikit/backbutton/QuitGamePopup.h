@@ -16,7 +16,7 @@ namespace Pellomi::kern_utils::QuitGameScreen {
 
 // The "leave the app?" confirmation: slides up from below over a dimmed background and closes
 // on the back key while it is shown.
-class QuitGamePopup : public engine::MonoBehaviour {
+class QuitGamePopup : public engine::Behaviour {
 public:
     static QuitGamePopup* Instance() { return s_instance.Get(); }
     // What "accept" does; quits the application unless replaced.

@@ -1,6 +1,6 @@
 #include "apptoolkit/uikit/backbutton/QuitGameTitle.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Text.h"
 

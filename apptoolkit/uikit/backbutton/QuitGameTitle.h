@@ -12,7 +12,7 @@ class Font;
 namespace Pellomi::kern_utils::QuitGameTitle {
 
 // Writes the quit question in the user's language, with the Thai font for Thai.
-class QuitGameTitle : public engine::MonoBehaviour {
+class QuitGameTitle : public engine::Behaviour {
 public:
     std::shared_ptr<engine::Font> fontGeneral;
     std::shared_ptr<engine::Font> fontThai;

@@ -2,7 +2,7 @@
 #include "engine/core/Vector.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace PelloMi {
@@ -14,7 +14,7 @@ public:
     static constexpr float Min = 0.3f;
     static constexpr float Max = 1.8f;
     static float GetDefault(engine::Vector3 pos1, engine::Vector3 pos2);
-    static float GetDefault(engine::GameObject* item1, engine::GameObject* item2);
+    static float GetDefault(engine::SceneObject* item1, engine::SceneObject* item2);
 };
 
 } // namespace PelloMi

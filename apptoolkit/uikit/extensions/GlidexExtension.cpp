@@ -1,17 +1,17 @@
 #include "apptoolkit/uikit/extensions/GlidexExtension.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace PelloMi {
 
-void GlidexExtension::DoKill(engine::GameObject* obj)
+void GlidexExtension::DoKill(engine::SceneObject* obj)
 {
     if (obj) engine::Tweens::KillTarget(obj->GetTransform());
 }
 
-engine::Tween GlidexExtension::DoMove2D(engine::GameObject* obj, engine::Vector2 position, bool isLocalPosition,
+engine::Tween GlidexExtension::DoMove2D(engine::SceneObject* obj, engine::Vector2 position, bool isLocalPosition,
                                         float duration, engine::Ease ease, float startDelay)
 {
     if (!obj) return {};
@@ -22,7 +22,7 @@ engine::Tween GlidexExtension::DoMove2D(engine::GameObject* obj, engine::Vector2
     return tween;
 }
 
-engine::Tween GlidexExtension::DoRotate2D(engine::GameObject* obj, float rotation, bool isLocalRotation, float duration,
+engine::Tween GlidexExtension::DoRotate2D(engine::SceneObject* obj, float rotation, bool isLocalRotation, float duration,
                                           engine::Ease ease, float startDelay)
 {
     if (!obj) return {};
@@ -33,7 +33,7 @@ engine::Tween GlidexExtension::DoRotate2D(engine::GameObject* obj, float rotatio
     return tween;
 }
 
-engine::Tween GlidexExtension::DoScale2D(engine::GameObject* obj, float scale, float duration, engine::Ease ease,
+engine::Tween GlidexExtension::DoScale2D(engine::SceneObject* obj, float scale, float duration, engine::Ease ease,
                                          float startDelay)
 {
     if (!obj) return {};
@@ -42,7 +42,7 @@ engine::Tween GlidexExtension::DoScale2D(engine::GameObject* obj, float scale, f
     return tween;
 }
 
-engine::Tween GlidexExtension::DoTransform2D(engine::GameObject* obj, engine::Transform* transform, float duration,
+engine::Tween GlidexExtension::DoTransform2D(engine::SceneObject* obj, engine::Transform* transform, float duration,
                                              bool isLocalMove, bool isLocalRotation, engine::Ease ease, float startDelay)
 {
     if (!obj || !transform) return {};

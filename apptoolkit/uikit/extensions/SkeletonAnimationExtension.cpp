@@ -1,7 +1,7 @@
 #include "apptoolkit/uikit/extensions/SkeletonAnimationExtension.h"
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 
 namespace PelloMi {
 

@@ -1,6 +1,6 @@
 #include "apptoolkit/uikit/extensions/TransformExtension.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/input/ScreenProjection.h"

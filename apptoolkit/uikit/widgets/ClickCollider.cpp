@@ -1,6 +1,6 @@
 #include "apptoolkit/uikit/widgets/ClickCollider.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 
 namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {

@@ -6,7 +6,7 @@
 namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 
 // Relays a click on its object to its event.
-class ClickCollider : public engine::MonoBehaviour, public engine::IPointerClickHandler {
+class ClickCollider : public engine::Behaviour, public engine::IPointerClickHandler {
 public:
     engine::UIEvent<> _clickHandler;
 

@@ -1,6 +1,6 @@
 #include "apptoolkit/uikit/widgets/Decolorer.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"

@@ -10,7 +10,7 @@ class Material;
 namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 
 // Swaps the material of a picture (its image and sprite renderer) for a greyed-out one and back.
-class Decolorer : public engine::MonoBehaviour {
+class Decolorer : public engine::Behaviour {
 public:
     std::shared_ptr<engine::Material> _decolorMaterial;
     std::shared_ptr<engine::Material> _decolorWithDurationMaterial;

@@ -1,6 +1,6 @@
 #include "apptoolkit/uikit/widgets/DownUpScaler.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"

@@ -11,7 +11,7 @@ class Button;
 namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 
 // Shrinks a button while it is pressed and brings it back on release or exit.
-class DownUpScaler : public engine::MonoBehaviour,
+class DownUpScaler : public engine::Behaviour,
                      public engine::IPointerDownHandler,
                      public engine::IPointerUpHandler,
                      public engine::IPointerExitHandler {

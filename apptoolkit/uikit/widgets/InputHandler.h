@@ -5,7 +5,7 @@
 namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 
 // Left from an endless tap game's module: takes pointer-down events and does nothing with them.
-class InputHandler : public engine::MonoBehaviour, public engine::IPointerDownHandler {
+class InputHandler : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
     void OnPointerDown(engine::PointerEventData&) override {}
 

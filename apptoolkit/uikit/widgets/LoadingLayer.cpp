@@ -1,6 +1,6 @@
 #include "apptoolkit/uikit/widgets/LoadingLayer.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -9,16 +9,16 @@ namespace KernUtils::IAP {
 void LoadingLayer::Start()
 {
     if (_instance) {
-        engine::Object::Destroy(GetGameObject());
+        engine::Object::Destroy(GetSceneObject());
         return;
     }
     _instance = this;
     if (GetTransform()->ChildCount() > 0) {
-        _loaderGo = GetTransform()->GetChild(0)->GetGameObject();
+        _loaderGo = GetTransform()->GetChild(0)->GetSceneObject();
         _loaderGo->SetActive(false);
         if (_clockwiseRotation) _loaderGo->GetTransform()->SetLocalScale({-1, 1, 1});
     }
-    engine::Object::DontDestroyOnLoad(GetGameObject());
+    engine::Object::KeepAcrossSceneLoads(GetSceneObject());
 }
 
 void LoadingLayer::SetShown(bool shown)

@@ -3,21 +3,21 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 }
 
 namespace KernUtils::IAP {
 
 // The one global loading overlay (its first child), kept across scene loads; later copies
 // destroy themselves.
-class LoadingLayer : public engine::MonoBehaviour {
+class LoadingLayer : public engine::Behaviour {
 public:
     bool _clockwiseRotation = true;
 
     static void ShowLoadingLayer();
     static void HideLoadingLayer();
     static LoadingLayer* Instance() { return _instance.Get(); }
-    static engine::GameObject* Loader() { return _loaderGo.Get(); }
+    static engine::SceneObject* Loader() { return _loaderGo.Get(); }
 
     const char* TypeName() const override { return "LoadingLayer"; }
     template <class V>
@@ -31,7 +31,7 @@ protected:
 
 private:
     static void SetShown(bool shown);
-    static inline engine::Ref<engine::GameObject> _loaderGo;
+    static inline engine::Ref<engine::SceneObject> _loaderGo;
     static inline engine::Ref<LoadingLayer> _instance;
 };
 

@@ -2,7 +2,7 @@
 
 #include "apptoolkit/ui_kit/SoundPlayer.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 
 namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
@@ -10,7 +10,7 @@ namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 void PlayableRigbone::Start()
 {
     auto* collider = GetComponent<engine::Collider2D>();
-    if (!collider) collider = GetGameObject()->AddComponent<engine::BoxCollider2D>();
+    if (!collider) collider = GetSceneObject()->AddComponent<engine::BoxCollider2D>();
     collider->SetIsTrigger(true);
     _skeletonAnimation = GetComponent<engine::SkeletonAnimation>();
     PlayIdle();

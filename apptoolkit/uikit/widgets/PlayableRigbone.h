@@ -15,7 +15,7 @@ namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 
 // A skeleton that idles and plays its action once when tapped (taps during the action are
 // ignored), with the click of the sound player on the same object.
-class PlayableRigbone : public engine::MonoBehaviour, public engine::IMouseHandler {
+class PlayableRigbone : public engine::Behaviour, public engine::IMouseHandler {
 public:
     std::string _idleKey = "idle";
     std::string _actionKey = "action";

@@ -9,7 +9,7 @@ class Transform;
 namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 
 // A pop-up window that pops out of nothing (0.3 s, out-back) and back (in-back).
-class Popup : public engine::MonoBehaviour {
+class Popup : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> _window;
 

@@ -2,11 +2,11 @@
 
 namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 
-void PostponedAction::InvokeAction() { _routine = StartCoroutine(Wait()); }
+void PostponedAction::InvokeAction() { _routine = StartRoutine(Wait()); }
 
 void PostponedAction::ResetActionDelay()
 {
-    if (_routine) StopCoroutine(_routine);
+    if (_routine) StopRoutine(_routine);
 }
 
 engine::Routine PostponedAction::Wait()

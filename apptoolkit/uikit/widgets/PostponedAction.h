@@ -6,7 +6,7 @@
 namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 
 // Raises its event `_delay` seconds after InvokeAction; ResetActionDelay drops the last one.
-class PostponedAction : public engine::MonoBehaviour {
+class PostponedAction : public engine::Behaviour {
 public:
     float _delay = 1.0f;
     engine::UIEvent<> _actionResponse;
@@ -23,7 +23,7 @@ public:
 
 private:
     engine::Routine Wait();
-    engine::Coroutine _routine;
+    engine::RoutineHandle _routine;
 };
 
 } // namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern

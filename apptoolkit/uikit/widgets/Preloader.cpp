@@ -1,6 +1,6 @@
 #include "apptoolkit/uikit/widgets/Preloader.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -20,7 +20,7 @@ void Preloader::Show()
     engine::Image* circleImage = _circle ? _circle->GetComponent<engine::Image>() : nullptr;
     SetAlpha(circleImage, 1);
     SetAlpha(GetComponent<engine::Image>(), 1);
-    GetGameObject()->SetActive(true);
+    GetSceneObject()->SetActive(true);
     if (_circle) {
         engine::Tweens::KillTarget(_circle.Get());
         engine::DOLocalRotate(_circle.Get(), {0, 0, -360}, _speed, engine::RotateMode::FastBeyond360)
@@ -28,7 +28,7 @@ void Preloader::Show()
             .SetEase(engine::Ease::Linear)
             .SetLoops(-1, engine::LoopType::Incremental);
     }
-    StartCoroutine(HideLater());
+    StartRoutine(HideLater());
 }
 
 engine::Routine Preloader::HideLater()
@@ -39,13 +39,13 @@ engine::Routine Preloader::HideLater()
 
 void Preloader::Hide()
 {
-    if (!GetGameObject()->ActiveInHierarchy()) return;
+    if (!GetSceneObject()->ActiveInHierarchy()) return;
     engine::Ref<Preloader> self(this);
     if (auto* circleImage = _circle ? _circle->GetComponent<engine::Image>() : nullptr)
         engine::DOFade(circleImage, 0.0f, 0.3f).SetEase(engine::Ease::InSine);
     if (_circle) engine::Tweens::KillTarget(_circle.Get());
     auto done = [self] {
-        if (self) self->GetGameObject()->SetActive(false);
+        if (self) self->GetSceneObject()->SetActive(false);
     };
     if (auto* image = GetComponent<engine::Image>()) engine::DOFade(image, 0.0f, 0.3f).SetEase(engine::Ease::InSine).OnComplete(done);
     else engine::Tweens::DelayedCall(0.3f, done, false);

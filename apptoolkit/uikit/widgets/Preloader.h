@@ -11,7 +11,7 @@ namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 
 // A spinner overlay: shown at once, spinning, hidden with a fade, and hidden by itself 10 s
 // after each show.
-class Preloader : public engine::MonoBehaviour {
+class Preloader : public engine::Behaviour {
 public:
     static constexpr float AutoHideSeconds = 10.0f;
 

@@ -9,7 +9,7 @@ namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 
 // An attention effect: waits `_pulseDelay`, pulses `_pulseCount` times (to `_pulseScale` and
 // back, `_pulseTime` each way), waits again, and so on while enabled.
-class Pulse : public engine::MonoBehaviour {
+class Pulse : public engine::Behaviour {
 public:
     int _pulseCount = 2;
     float _pulseTime = 0.5f;

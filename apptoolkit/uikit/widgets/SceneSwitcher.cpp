@@ -7,7 +7,7 @@ namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 void SceneSwitcher::GoToScene(const std::string& sceneName)
 {
     if (auto* transition = PelloMi::SceneTransition::_instance())
-        StartCoroutine(transition->LoadSceneAsyncWithTransition(sceneName, 1.0f, std::nullopt));
+        StartRoutine(transition->LoadSceneAsyncWithTransition(sceneName, 1.0f, std::nullopt));
 }
 
 } // namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern

@@ -6,7 +6,7 @@
 namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 
 // A button target that leaves for a scene through the scene fade (1 s, no colour).
-class SceneSwitcher : public engine::MonoBehaviour {
+class SceneSwitcher : public engine::Behaviour {
 public:
     void GoToScene(const std::string& sceneName);
 

@@ -7,7 +7,7 @@ namespace PelloMiUtils::VxToolkitUtilities::AppUtils::Kern {
 
 // Moves its object in world space between an appear and a hide position, along x when the two
 // differ in x, else along y.
-class TweenMover : public engine::MonoBehaviour {
+class TweenMover : public engine::Behaviour {
 public:
     engine::Vector3 _appearPosition;
     engine::Vector3 _hidePosition;

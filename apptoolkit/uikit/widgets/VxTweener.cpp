@@ -2,7 +2,7 @@
 
 #include "apptoolkit/uikit/extensions/Collections.h"
 #include "engine/async/Delay.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TargetTweens.h"
@@ -11,16 +11,16 @@
 
 namespace PelloMiUtils::VxToolkitUtilities::ScreenUtils {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vector3;
 
 namespace {
-engine::RectTransform* RectOf(GameObject* item) { return dynamic_cast<engine::RectTransform*>(item->GetTransform()); }
+engine::RectTransform* RectOf(SceneObject* item) { return dynamic_cast<engine::RectTransform*>(item->GetTransform()); }
 } // namespace
 
 // A show completes a running hide first (which leaves the item inactive at scale 1), so the
 // item is activated only after that.
-void VxTweener::ShowWithScale(GameObject* item)
+void VxTweener::ShowWithScale(SceneObject* item)
 {
     if (!item) return;
     engine::Tweens::KillTarget(item->GetTransform(), true);
@@ -29,11 +29,11 @@ void VxTweener::ShowWithScale(GameObject* item)
     engine::DOScale(item->GetTransform(), 1.0f, Seconds).SetEase(engine::Ease::OutSine);
 }
 
-void VxTweener::HideWithScale(GameObject* item)
+void VxTweener::HideWithScale(SceneObject* item)
 {
     if (!item) return;
     engine::Tweens::KillTarget(item->GetTransform(), true);
-    engine::Ref<GameObject> target(item);
+    engine::Ref<SceneObject> target(item);
     engine::DOScale(item->GetTransform(), 0.0f, Seconds).SetEase(engine::Ease::InSine).OnComplete([target] {
         if (!target) return;
         target->GetTransform()->SetLocalScale(Vector3::One());
@@ -41,7 +41,7 @@ void VxTweener::HideWithScale(GameObject* item)
     });
 }
 
-void VxTweener::ShowWithSlide(GameObject* item)
+void VxTweener::ShowWithSlide(SceneObject* item)
 {
     if (!item) return;
     auto* rect = RectOf(item);
@@ -54,14 +54,14 @@ void VxTweener::ShowWithSlide(GameObject* item)
     engine::DOAnchorPosX(rect, 0.0f, Seconds).SetEase(engine::Ease::OutSine);
 }
 
-void VxTweener::HideWithSlide(GameObject* item)
+void VxTweener::HideWithSlide(SceneObject* item)
 {
     if (!item) return;
     auto* rect = RectOf(item);
     if (!rect) return;
     item->SetActive(true);
     engine::Tweens::KillTarget(rect, true);
-    engine::Ref<GameObject> target(item);
+    engine::Ref<SceneObject> target(item);
     engine::DOAnchorPosX(rect, -rect->Size().x, Seconds).SetEase(engine::Ease::InSine).OnComplete([target] {
         if (target) target->SetActive(false);
     });

@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Transform;
 } // namespace engine
 
@@ -16,11 +16,11 @@ class VxTweener {
 public:
     static constexpr float Seconds = 0.3f;
 
-    static void ShowWithScale(engine::GameObject* item);
-    static void HideWithScale(engine::GameObject* item);
+    static void ShowWithScale(engine::SceneObject* item);
+    static void HideWithScale(engine::SceneObject* item);
     // Enters from the left, one rect width away.
-    static void ShowWithSlide(engine::GameObject* item);
-    static void HideWithSlide(engine::GameObject* item);
+    static void ShowWithSlide(engine::SceneObject* item);
+    static void HideWithSlide(engine::SceneObject* item);
     // `count` cycles, `duration` apart: each shuffles the list and swaps the local positions of
     // neighbouring pairs (an odd last item stays).
     static engine::Task<> ShuffleAnimation(std::vector<engine::Transform*> items, int count, float duration,

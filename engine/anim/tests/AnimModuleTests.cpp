@@ -1,5 +1,5 @@
 #include "engine/anim/AnimModule.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Registry.h"
 #include "engine/testing/EngineTest.h"
 
@@ -17,8 +17,8 @@ TEST_F(AnimModuleTest, ComponentsAreNamedForSceneDocuments)
         SCOPED_TRACE(name);
         const auto* factory = r.FindComponent(name);
         ASSERT_NE(factory, nullptr);
-        GameObject* go = GameObject::Create(name);
-        Component* c = (*factory)(*go);
+        SceneObject* obj = SceneObject::Create(name);
+        Component* c = (*factory)(*obj);
         ASSERT_NE(c, nullptr);
         EXPECT_STREQ(c->TypeName(), name);
         EXPECT_NE(r.FindComponentFields(name), nullptr);

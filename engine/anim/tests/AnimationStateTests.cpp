@@ -2,7 +2,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "TestSkeleton.h"
@@ -267,8 +267,8 @@ protected:
 
 TEST_F(SkeletonComponentTest, WorldSkeletonStepsWithTheFrameLoop)
 {
-    auto* go = GameObject::Create("hero");
-    auto* hero = go->AddComponent<SkeletonAnimation>();
+    auto* obj = SceneObject::Create("hero");
+    auto* hero = obj->AddComponent<SkeletonAnimation>();
     EXPECT_FALSE(hero->IsValid());
     hero->SetSkeletonDataAsset(data);
     hero->SetStartingAnimation("idle");
@@ -305,8 +305,8 @@ TEST_F(SkeletonComponentTest, WorldSkeletonStepsWithTheFrameLoop)
 
 TEST_F(SkeletonComponentTest, InterfaceGraphicHasItsOwnColourAndTheSameState)
 {
-    auto* go = GameObject::Create("hand");
-    auto* graphic = go->AddComponent<SkeletonGraphic>();
+    auto* obj = SceneObject::Create("hand");
+    auto* graphic = obj->AddComponent<SkeletonGraphic>();
     graphic->SetSkeletonDataAsset(data);
     graphic->SetInitialSkinName("red");
     graphic->Initialize();

@@ -1,5 +1,5 @@
 #include "engine/anim/Animation.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 
@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-class Hand : public MonoBehaviour {
+class Hand : public Behaviour {
 public:
     int taps = 0;
     std::string lastString;
@@ -40,15 +40,15 @@ protected:
                           "events": [{"time": 0.5, "function": "Tap", "string": "half"}]})");
         spin = Clip(R"({"name": "spin", "wrapMode": "Loop", "curves": [{"property": "localEulerAngles.z", "keys": [[0, 0], [1, 90]]}],
                         "events": [{"time": 0, "function": "Tap"}]})");
-        egg = GameObject::Create("egg");
-        GameObject::Create("shell", egg->GetTransform());
+        egg = SceneObject::Create("egg");
+        SceneObject::Create("shell", egg->GetTransform());
         hand = egg->AddComponent<Hand>();
         anim = egg->AddComponent<Animation>();
         anim->AddClip(appear);
         anim->AddClip(spin);
     }
     AnimationClipPtr appear, spin;
-    GameObject* egg = nullptr;
+    SceneObject* egg = nullptr;
     Hand* hand = nullptr;
     Animation* anim = nullptr;
 };
@@ -102,7 +102,7 @@ TEST_F(AnimationTest, StateSpeedAndMissingClips)
 
 TEST_F(AnimationTest, DefaultClipPlaysAutomaticallyWhenEnabled)
 {
-    GameObject* other = GameObject::Create("other");
+    SceneObject* other = SceneObject::Create("other");
     auto* a = other->AddComponent<Animation>();
     a->SetClip(spin);
     a->SetEnabled(false);

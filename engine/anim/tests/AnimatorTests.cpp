@@ -1,6 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/StateMachineBehaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 
@@ -72,7 +72,7 @@ constexpr const char* kController = R"({
 })";
 
 // Counts the clip events it receives.
-class Receiver : public MonoBehaviour {
+class Receiver : public Behaviour {
 public:
     int finished = 0;
 
@@ -90,7 +90,7 @@ protected:
         g_calls.clear();
         controller = RuntimeAnimatorController::FromJson(kController);
         ASSERT_TRUE(controller);
-        piece = GameObject::Create("piece");
+        piece = SceneObject::Create("piece");
         receiver = piece->AddComponent<Receiver>();
     }
     Animator* Make()
@@ -102,7 +102,7 @@ protected:
     std::string Current(Animator* a) { return a->GetCurrentAnimatorStateInfo(0).name; }
 
     RuntimeAnimatorControllerPtr controller;
-    GameObject* piece = nullptr;
+    SceneObject* piece = nullptr;
     Receiver* receiver = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/UIParticle.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@ class ParticleSystemTest : public test::EngineTest {
 protected:
     ParticleSystem* Make(const char* name = "splash", Transform* parent = nullptr)
     {
-        auto* go = GameObject::Create(name, parent);
-        auto* ps = go->AddComponent<ParticleSystem>();
+        auto* obj = SceneObject::Create(name, parent);
+        auto* ps = obj->AddComponent<ParticleSystem>();
         ps->Main().playOnAwake = false;
         ps->Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
         ps->Main().loop = false;
@@ -116,7 +116,7 @@ TEST_F(ParticleSystemTest, SimulateRunsTimeAtOnce)
     EXPECT_FALSE(ps->IsAlive());
 }
 
-class StopListener : public MonoBehaviour {
+class StopListener : public Behaviour {
 public:
     int stops = 0;
 
@@ -127,7 +127,7 @@ protected:
 TEST_F(ParticleSystemTest, StopActionsRunWhenTheSystemHasStopped)
 {
     ParticleSystem* ps = Make();
-    auto* listener = ps->GetGameObject()->AddComponent<StopListener>();
+    auto* listener = ps->GetSceneObject()->AddComponent<StopListener>();
     ps->Main().stopAction = ParticleSystemStopAction::Callback;
     ps->Play();
     Step(90);
@@ -137,12 +137,12 @@ TEST_F(ParticleSystemTest, StopActionsRunWhenTheSystemHasStopped)
     hidden->Main().stopAction = ParticleSystemStopAction::Disable;
     hidden->Emit(1);
     Step(61);
-    EXPECT_FALSE(hidden->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(hidden->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(ParticleSystemTest, InterfaceParticlesDriveTheSystemsBelowThem)
 {
-    auto* gift = GameObject::Create("gift");
+    auto* gift = SceneObject::Create("gift");
     auto* ui = gift->AddComponent<UIParticle>();
     Make("a", gift->GetTransform());
     Make("b", gift->GetTransform());

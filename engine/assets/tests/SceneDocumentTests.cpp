@@ -74,7 +74,7 @@ TEST_F(SceneDocumentTest, LoadsObjectsComponentsFieldsAndReferences)
     EXPECT_EQ(op->Error(), "");
     ASSERT_EQ(SceneManager::GetActiveScene()->Name(), "Level");
 
-    GameObject* root = GameObject::Find("Root");
+    SceneObject* root = SceneObject::Find("Root");
     ASSERT_TRUE(root);
     EXPECT_EQ(root->Tag(), "Respawn");
     EXPECT_EQ(root->Layer(), 3);
@@ -98,7 +98,7 @@ TEST_F(SceneDocumentTest, LoadsObjectsComponentsFieldsAndReferences)
     EXPECT_EQ(m->_notes->Text(), "some notes");
     ASSERT_TRUE(m->_spawn);
 
-    GameObject* child = m->_target.Get();
+    SceneObject* child = m->_target.Get();
     ASSERT_TRUE(child);
     EXPECT_EQ(child->Name(), "Child");
     EXPECT_FALSE(child->ActiveSelf());
@@ -125,7 +125,7 @@ TEST_F(SceneDocumentTest, LoadsObjectsComponentsFieldsAndReferences)
 TEST_F(SceneDocumentTest, RoundTripKeepsEverythingAndPrefabCopiesAreRemapped)
 {
     auto doc = Parse(kLevel);
-    std::vector<GameObject*> roots;
+    std::vector<SceneObject*> roots;
     std::string error;
     ASSERT_TRUE(doc->Instantiate(nullptr, nullptr, &roots, &error)) << error;
     ASSERT_EQ(roots.size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(SceneDocumentTest, RoundTripKeepsEverythingAndPrefabCopiesAreRemapped)
     auto reread = SceneDocument::Parse(written->ToJson(), &error);
     ASSERT_TRUE(reread) << error;
     Object::DestroyImmediate(roots[0]);
-    std::vector<GameObject*> again;
+    std::vector<SceneObject*> again;
     ASSERT_TRUE(reread->Instantiate(nullptr, nullptr, &again, &error)) << error << written->ToJson();
     auto* m = again[0]->GetComponent<Mover>();
     ASSERT_TRUE(m);
@@ -148,21 +148,21 @@ TEST_F(SceneDocumentTest, RoundTripKeepsEverythingAndPrefabCopiesAreRemapped)
     EXPECT_FALSE(m->_target->GetComponent<Marker>()->Enabled());
 
     // A prefab made inside the scene: its inner references point into the new copy.
-    GameObject* spawned = m->_spawn->Instantiate(again[0]->GetTransform());
+    SceneObject* spawned = m->_spawn->Instantiate(again[0]->GetTransform());
     ASSERT_TRUE(spawned);
     EXPECT_EQ(spawned->GetTransform()->Parent(), again[0]->GetTransform());
     auto* sm = spawned->GetComponent<Mover>();
     EXPECT_EQ(sm->_label, "spawned");
     EXPECT_EQ(sm->_target->GetTransform()->Parent(), spawned->GetTransform());
     EXPECT_EQ(sm->_target->GetComponent<Marker>()->_mover.Get(), sm);
-    GameObject* second = m->_spawn->Instantiate();
+    SceneObject* second = m->_spawn->Instantiate();
     EXPECT_NE(second->GetComponent<Mover>()->_target.Get(), sm->_target.Get());
 
     // Instantiate of a live tree: inside references to the copy, outside ones kept.
     auto* marker = m->_target->GetComponent<Marker>();
     auto* outside = second->GetComponent<Mover>();
     marker->_mover = outside; // points out of the tree that is copied below
-    GameObject* copy = Instantiate(again[0]);
+    SceneObject* copy = Instantiate(again[0]);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->Name(), again[0]->Name() + "(Clone)");
     auto* cm = copy->GetComponent<Mover>();
@@ -174,7 +174,7 @@ TEST_F(SceneDocumentTest, RoundTripKeepsEverythingAndPrefabCopiesAreRemapped)
     // The prefab instance under the original was copied too, with its inside references.
     Transform* copiedSpawn = copy->GetTransform()->Find("Spawned(Clone)");
     ASSERT_TRUE(copiedSpawn);
-    auto* csm = copiedSpawn->GetGameObject()->GetComponent<Mover>();
+    auto* csm = copiedSpawn->GetSceneObject()->GetComponent<Mover>();
     EXPECT_NE(csm, sm);
     EXPECT_EQ(csm->_target->GetTransform()->Parent(), copiedSpawn);
     EXPECT_EQ(cm->_notes, m->_notes);                                   // assets are shared
@@ -208,7 +208,7 @@ TEST_F(SceneDocumentTest, MalformedDocumentsFailClearlyAndLoadNothing)
         EXPECT_THAT(error, HasSubstr(c.message)) << c.text;
     }
 
-    SceneManager::LoadSceneFromBuilder("Before", [](Scene&) { GameObject::Create("Keep"); }, LoadSceneMode::Single);
+    SceneManager::LoadSceneFromBuilder("Before", [](Scene&) { SceneObject::Create("Keep"); }, LoadSceneMode::Single);
     Step(2);
     // Unknown types are found before any scene load starts: the old scene stays.
     auto unknown = Parse(R"({"objects": [{"name": "A", "components": [{"type": "Mover"}]},
@@ -219,8 +219,8 @@ TEST_F(SceneDocumentTest, MalformedDocumentsFailClearlyAndLoadNothing)
     EXPECT_TRUE(log->Contains(LogLevel::Error, "NoSuchThing"));
     Step(2);
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Before");
-    EXPECT_TRUE(GameObject::Find("Keep"));
-    EXPECT_FALSE(GameObject::Find("A"));
+    EXPECT_TRUE(SceneObject::Find("Keep"));
+    EXPECT_FALSE(SceneObject::Find("A"));
 
     // A field value of the wrong kind: everything made is taken away again.
     auto wrongKind = Parse(R"({"objects": [{"name": "A", "components": [{"type": "Mover"}]},
@@ -230,7 +230,7 @@ TEST_F(SceneDocumentTest, MalformedDocumentsFailClearlyAndLoadNothing)
     EXPECT_THAT(error, HasSubstr("_speed: expected a number"));
     Step();
     EXPECT_EQ(SceneManager::GetActiveScene()->ObjectCount(), before);
-    EXPECT_FALSE(GameObject::Find("A"));
+    EXPECT_FALSE(SceneObject::Find("A"));
     EXPECT_EQ(Mover::awakeCount, 0); // nothing woke
 
     // Missing assets and references that do not fit are errors too.
@@ -251,18 +251,18 @@ TEST_F(SceneDocumentTest, ScenesLoadAdditivelyAndByNameOrBuildIndex)
 {
     auto doc = Parse(R"({"objects": [{"name": "FromDoc", "components": [{"type": "Mover"}]}]})");
     int index = SceneDocument::RegisterScene(engine->GetRegistry(), "Doc", doc);
-    SceneManager::LoadSceneFromBuilder("Base", [](Scene&) { GameObject::Create("Base"); }, LoadSceneMode::Single);
+    SceneManager::LoadSceneFromBuilder("Base", [](Scene&) { SceneObject::Create("Base"); }, LoadSceneMode::Single);
     Step(2);
     SceneManager::LoadSceneAsync(index, LoadSceneMode::Additive);
     Step(3);
     EXPECT_EQ(SceneManager::SceneCount(), 2);
-    EXPECT_TRUE(GameObject::Find("Base"));
-    ASSERT_TRUE(GameObject::Find("FromDoc"));
-    EXPECT_EQ(GameObject::Find("FromDoc")->GetScene()->Name(), "Doc");
+    EXPECT_TRUE(SceneObject::Find("Base"));
+    ASSERT_TRUE(SceneObject::Find("FromDoc"));
+    EXPECT_EQ(SceneObject::Find("FromDoc")->GetScene()->Name(), "Doc");
     SceneManager::LoadScene("Doc");
     Step(2);
     EXPECT_EQ(SceneManager::SceneCount(), 1);
-    EXPECT_FALSE(GameObject::Find("Base"));
+    EXPECT_FALSE(SceneObject::Find("Base"));
 }
 
 TEST_F(SceneDocumentTest, NestedPrefabInstancesAndSelfContainingPrefabs)
@@ -270,7 +270,7 @@ TEST_F(SceneDocumentTest, NestedPrefabInstancesAndSelfContainingPrefabs)
     auto doc = Parse(R"({"objects": [
         {"id": "holder", "name": "Holder", "components": [{"type": "Mover", "fields": {"_target": {"ref": "inst"}}}]},
         {"id": "inst", "prefab": "spawn", "name": "Renamed", "parent": "holder", "transform": {"position": [5, 0, 0]}}]})");
-    std::vector<GameObject*> roots;
+    std::vector<SceneObject*> roots;
     std::string error;
     ASSERT_TRUE(doc->Instantiate(nullptr, nullptr, &roots, &error)) << error;
     auto* holder = roots[0]->GetComponent<Mover>();

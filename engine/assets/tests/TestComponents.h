@@ -5,7 +5,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
 #include <string>
@@ -26,7 +26,7 @@ struct Limits {
     }
 };
 
-class Mover : public MonoBehaviour {
+class Mover : public Behaviour {
 public:
     float _speed = 1;
     int _count = 0;
@@ -37,10 +37,10 @@ public:
     Color _tint = Color::White();
     Mode _mode = Mode::Walk;
     Limits _limits;
-    Ref<GameObject> _target;
+    Ref<SceneObject> _target;
     Ref<Mover> _peer;
     Ref<Transform> _anchor;
-    std::vector<Ref<GameObject>> _waypoints;
+    std::vector<Ref<SceneObject>> _waypoints;
     std::shared_ptr<TextAsset> _notes;
     std::shared_ptr<Prefab> _spawn;
 
@@ -66,7 +66,7 @@ protected:
     }
 };
 
-class Marker : public MonoBehaviour {
+class Marker : public Behaviour {
 public:
     int _value = 0;
     Ref<Mover> _mover;
@@ -78,7 +78,7 @@ public:
 };
 
 // A component without fields.
-class Plain : public MonoBehaviour {};
+class Plain : public Behaviour {};
 
 // A transform subclass, as a rect transform would be.
 class BoxTransform : public Transform {

@@ -3,7 +3,7 @@
 #include "engine/async/WhenAll.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 
@@ -115,15 +115,15 @@ TEST_F(TaskTest, LinkedSourcesAndCancelAfter)
 
 TEST_F(TaskTest, ContinuationsOfADestroyedObjectNeverRun)
 {
-    auto* go = GameObject::Create("Owner");
-    auto token = GetCancellationTokenOnDestroy(go);
+    auto* obj = SceneObject::Create("Owner");
+    auto token = GetCancellationTokenOnDestroy(obj);
     bool ran = false;
     auto body = [&]() -> Task<> {
         co_await Tasks::Delay(1.0f, token);
         ran = true;
     };
     auto task = body();
-    Object::Destroy(go);
+    Object::Destroy(obj);
     Step(120);
     EXPECT_FALSE(ran);
     EXPECT_TRUE(task.IsCanceled());

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 
@@ -28,7 +28,7 @@ protected:
     {
         AudioSystem::SetOutputAllowed(false);
         EngineTest::SetUp();
-        source = GameObject::Create("speaker")->AddComponent<AudioSource>();
+        source = SceneObject::Create("speaker")->AddComponent<AudioSource>();
     }
     AudioSource* source = nullptr;
 };
@@ -75,7 +75,7 @@ TEST_F(AudioSourceTest, PauseHoldsTheTime)
 
 TEST_F(AudioSourceTest, ListenerPauseHoldsSourcesThatDoNotIgnoreIt)
 {
-    auto* ui = GameObject::Create("ui")->AddComponent<AudioSource>();
+    auto* ui = SceneObject::Create("ui")->AddComponent<AudioSource>();
     ui->SetIgnoreListenerPause(true);
     source->SetClip(Constant(1.0f));
     ui->SetClip(Constant(1.0f));
@@ -155,8 +155,8 @@ TEST_F(AudioSourceTest, DisablingStopsAndEnablingPlaysOnAwake)
     EXPECT_EQ(source->Time(), 0.0f);
 
     source->SetPlayOnAwake(false);
-    source->GetGameObject()->SetActive(false);
-    source->GetGameObject()->SetActive(true);
+    source->GetSceneObject()->SetActive(false);
+    source->GetSceneObject()->SetActive(true);
     EXPECT_FALSE(source->IsPlaying());
 }
 
@@ -165,7 +165,7 @@ TEST_F(AudioSourceTest, DestroyedPlayingSourceLeavesTheMixer)
     source->SetClip(Constant(1.0f));
     source->Play();
     EXPECT_EQ(AudioSystem::Get().PlayingSourceCount(), 1);
-    Object::Destroy(source->GetGameObject());
+    Object::Destroy(source->GetSceneObject());
     Step(1);
     EXPECT_EQ(AudioSystem::Get().PlayingSourceCount(), 0);
 }
@@ -216,7 +216,7 @@ TEST_F(AudioSourceTest, PositionedSoundFadesWithDistance)
 {
     auto& mixer = AudioSystem::Get();
     mixer.StartCapture(1000, 1);
-    GameObject::Create("ears")->AddComponent<AudioListener>();
+    SceneObject::Create("ears")->AddComponent<AudioListener>();
     source->SetClip(Constant(1.0f, 0.5f));
     source->SetSpatialBlend(1);
     source->SetMinDistance(1);

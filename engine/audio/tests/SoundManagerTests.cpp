@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -25,8 +25,8 @@ protected:
     {
         AudioSystem::SetOutputAllowed(false);
         EngineTest::SetUp();
-        engine->GetRegistry().RegisterScene("Menu", [](Scene&) { GameObject::Create("menu"); });
-        engine->GetRegistry().RegisterScene("Game", [](Scene&) { GameObject::Create("game"); });
+        engine->GetRegistry().RegisterScene("Menu", [](Scene&) { SceneObject::Create("menu"); });
+        engine->GetRegistry().RegisterScene("Game", [](Scene&) { SceneObject::Create("game"); });
         SceneManager::LoadScene("Menu");
     }
 };
@@ -170,7 +170,7 @@ TEST_F(SoundManagerTest, GlobalVolumesScaleTheSources)
 
 TEST_F(SoundManagerTest, PositionedSoundFollowsItsObjectAndStopsWithIt)
 {
-    GameObject* bee = GameObject::Create("bee");
+    SceneObject* bee = SceneObject::Create("bee");
     bee->GetTransform()->SetPosition({3, 4, 0});
     int id = SoundManager::PlaySound(Clip(5), 1, true, bee->GetTransform());
     AudioSource* source = SoundManager::GetAudio(id)->Source();

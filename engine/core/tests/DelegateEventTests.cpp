@@ -1,7 +1,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
 #include "engine/testing/EngineTest.h"
 
@@ -147,7 +147,7 @@ TEST(DelegateTest, DestroyedSceneObjectOwnerIsNotCalled)
 }
 
 // A component that subscribes and forgets to unsubscribe.
-class Listening : public engine::MonoBehaviour {
+class Listening : public engine::Behaviour {
 public:
     int* hits = nullptr;
     void Hit() { ++*hits; }
@@ -158,9 +158,9 @@ class DelegateSceneTest : public engine::test::EngineTest {};
 TEST_F(DelegateSceneTest, ListenerOfADestroyedComponentIsSkipped)
 {
     int hits = 0;
-    auto* listening = engine::GameObject::Create("listening")->AddComponent<Listening>();
+    auto* listening = engine::SceneObject::Create("listening")->AddComponent<Listening>();
     listening->hits = &hits;
-    auto* victim = engine::GameObject::Create("victim")->AddComponent<Listening>();
+    auto* victim = engine::SceneObject::Create("victim")->AddComponent<Listening>();
     victim->hits = &hits;
 
     Event<> event;
@@ -168,7 +168,7 @@ TEST_F(DelegateSceneTest, ListenerOfADestroyedComponentIsSkipped)
     // Destroys the next listener's owner in the middle of the raise.
     event.Add([target = engine::Ref<Listening>(victim)] {
         if (target)
-            engine::Object::DestroyImmediate(target->GetGameObject());
+            engine::Object::DestroyImmediate(target->GetSceneObject());
     });
     event.Add(victim, &Listening::Hit);
     Step();
@@ -176,7 +176,7 @@ TEST_F(DelegateSceneTest, ListenerOfADestroyedComponentIsSkipped)
     event.Raise();
     EXPECT_EQ(hits, 1) << "the owner destroyed during the raise is not called";
 
-    engine::Object::Destroy(listening->GetGameObject());
+    engine::Object::Destroy(listening->GetSceneObject());
     Step();
     event.Raise();
     EXPECT_EQ(hits, 1);

@@ -1,6 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -16,7 +16,7 @@ namespace {
 
 std::vector<std::string> g_calls;
 
-class Recorder : public MonoBehaviour {
+class Recorder : public Behaviour {
 public:
     explicit Recorder(std::string id_ = "R") : id(std::move(id_)) {}
     std::string id;
@@ -49,9 +49,9 @@ struct LifecycleCase {
 
 Recorder* Make(const std::string& name, Transform* parent = nullptr, bool active = true)
 {
-    auto* go = GameObject::Create(name, parent);
-    go->SetActive(active);
-    return go->AddComponent<Recorder>(name);
+    auto* obj = SceneObject::Create(name, parent);
+    obj->SetActive(active);
+    return obj->AddComponent<Recorder>(name);
 }
 
 TEST_F(LifecycleTest, OrderAcrossCreationActivationDisablingAndDestruction)
@@ -70,17 +70,17 @@ TEST_F(LifecycleTest, OrderAcrossCreationActivationDisablingAndDestruction)
              auto* r = Make("A", nullptr, false);
              e.Step(dt);
              g_calls.push_back("--");
-             r->GetGameObject()->SetActive(true);
+             r->GetSceneObject()->SetActive(true);
              e.Step(dt);
          },
          {"--", "A.Awake", "A.OnEnable", "A.Start"}},
         {"disabled behaviour wakes but does not enable or start",
          [&](Engine& e) {
-             auto* go = GameObject::Create("A");
-             go->SetActive(false);
-             auto* r = go->AddComponent<Recorder>("A");
+             auto* obj = SceneObject::Create("A");
+             obj->SetActive(false);
+             auto* r = obj->AddComponent<Recorder>("A");
              r->SetEnabled(false);
-             go->SetActive(true);
+             obj->SetActive(true);
              e.Step(dt);
              g_calls.push_back("--");
              r->SetEnabled(true);
@@ -93,8 +93,8 @@ TEST_F(LifecycleTest, OrderAcrossCreationActivationDisablingAndDestruction)
              Make("C", p->GetTransform());
              e.Step(dt);
              g_calls.clear();
-             p->GetGameObject()->SetActive(false);
-             p->GetGameObject()->SetActive(true);
+             p->GetSceneObject()->SetActive(false);
+             p->GetSceneObject()->SetActive(true);
          },
          {"P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable"}},
         {"destroy at the end of the frame cascades to children",
@@ -103,7 +103,7 @@ TEST_F(LifecycleTest, OrderAcrossCreationActivationDisablingAndDestruction)
              Make("C", p->GetTransform());
              e.Step(dt);
              g_calls.clear();
-             Object::Destroy(p->GetGameObject());
+             Object::Destroy(p->GetSceneObject());
              g_calls.push_back("asked");
              e.Step(dt);
          },
@@ -111,7 +111,7 @@ TEST_F(LifecycleTest, OrderAcrossCreationActivationDisablingAndDestruction)
         {"destroying a never-active object calls nothing",
          [&](Engine& e) {
              auto* r = Make("A", nullptr, false);
-             Object::Destroy(r->GetGameObject());
+             Object::Destroy(r->GetSceneObject());
              e.Step(dt);
          },
          {}},
@@ -142,7 +142,7 @@ TEST_F(LifecycleTest, UpdateRunsOnlyWhileActiveAndEnabled)
     Step(2);
     EXPECT_EQ(r->updates, 3);
     r->SetEnabled(true);
-    r->GetGameObject()->SetActive(false);
+    r->GetSceneObject()->SetActive(false);
     Step(2);
     EXPECT_EQ(r->updates, 3);
 }
@@ -151,10 +151,10 @@ TEST_F(LifecycleTest, RefReadsNullAfterDestruction)
 {
     auto* r = Make("A");
     Ref<Recorder> ref(r);
-    Ref<GameObject> goRef(r->GetGameObject());
-    Ref<MonoBehaviour> baseRef = ref;
+    Ref<SceneObject> goRef(r->GetSceneObject());
+    Ref<Behaviour> baseRef = ref;
     EXPECT_TRUE(ref);
-    Object::Destroy(r->GetGameObject());
+    Object::Destroy(r->GetSceneObject());
     EXPECT_TRUE(ref) << "destruction waits for the end of the frame";
     Step();
     EXPECT_FALSE(ref);
@@ -166,9 +166,9 @@ TEST_F(LifecycleTest, RefReadsNullAfterDestruction)
 
 TEST_F(LifecycleTest, DestroyWithDelayWaitsForScaledTime)
 {
-    auto* go = GameObject::Create("A");
-    Ref<GameObject> ref(go);
-    Object::Destroy(go, 0.5f);
+    auto* obj = SceneObject::Create("A");
+    Ref<SceneObject> ref(obj);
+    Object::Destroy(obj, 0.5f);
     Step(29, 1.0f / 60);
     EXPECT_TRUE(ref);
     Step(2, 1.0f / 60);
@@ -177,10 +177,10 @@ TEST_F(LifecycleTest, DestroyWithDelayWaitsForScaledTime)
 
 TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndOthersStillRun)
 {
-    struct Thrower : MonoBehaviour {
+    struct Thrower : Behaviour {
         void Update() override { throw std::runtime_error("boom"); }
     };
-    GameObject::Create("T")->AddComponent<Thrower>();
+    SceneObject::Create("T")->AddComponent<Thrower>();
     auto* r = Make("A");
     Step();
     EXPECT_EQ(r->updates, 1);
@@ -190,15 +190,15 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndOthersStillRun)
 TEST_F(LifecycleTest, FindByNameTypeAndTag)
 {
     auto* a = Make("Alpha");
-    auto* child = GameObject::Create("Child", a->GetTransform());
+    auto* child = SceneObject::Create("Child", a->GetTransform());
     child->SetTag("Player");
-    auto* hidden = GameObject::Create("Hidden");
+    auto* hidden = SceneObject::Create("Hidden");
     hidden->SetActive(false);
-    EXPECT_EQ(GameObject::Find("Alpha"), a->GetGameObject());
-    EXPECT_EQ(GameObject::Find("Alpha/Child"), child);
-    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
-    EXPECT_EQ(GameObject::FindWithTag("Player"), child);
-    EXPECT_EQ(GameObject::FindObjectOfType<Recorder>(), a);
+    EXPECT_EQ(SceneObject::Find("Alpha"), a->GetSceneObject());
+    EXPECT_EQ(SceneObject::Find("Alpha/Child"), child);
+    EXPECT_EQ(SceneObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(SceneObject::FindWithTag("Player"), child);
+    EXPECT_EQ(SceneObject::FindObjectOfType<Recorder>(), a);
     EXPECT_EQ(a->GetTransform()->Find("Child"), child->GetTransform());
 }
 
@@ -210,15 +210,15 @@ TEST_F(LifecycleTest, SceneLoadsReplaceObjectsButKeepDontDestroyOnLoad)
     SceneManager::AddSceneLoadedListener([&](Scene* s, LoadSceneMode) { loaded.push_back(s->Name()); });
     SceneManager::LoadScene("One");
     auto* keeper = Make("Keeper");
-    Object::DontDestroyOnLoad(keeper->GetGameObject());
-    Ref<GameObject> inOne(GameObject::Find("InOne"));
+    Object::KeepAcrossSceneLoads(keeper->GetSceneObject());
+    Ref<SceneObject> inOne(SceneObject::Find("InOne"));
     ASSERT_TRUE(inOne);
     Step();
     SceneManager::LoadScene("Two");
     Step();
     EXPECT_FALSE(inOne);
-    EXPECT_NE(GameObject::Find("InTwo"), nullptr);
-    EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+    EXPECT_NE(SceneObject::Find("InTwo"), nullptr);
+    EXPECT_NE(SceneObject::Find("Keeper"), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->Name(), "Two");
     EXPECT_THAT(loaded, ElementsAre("One", "Two"));
 }
@@ -231,18 +231,18 @@ TEST_F(LifecycleTest, AsyncSceneLoadReportsProgressAndHonoursActivation)
     Step(3);
     EXPECT_FALSE(op->IsDone());
     EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
-    EXPECT_EQ(GameObject::Find("InLevel"), nullptr);
+    EXPECT_EQ(SceneObject::Find("InLevel"), nullptr);
     op->SetAllowSceneActivation(true);
     Step();
     EXPECT_TRUE(op->IsDone());
     EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
-    EXPECT_NE(GameObject::Find("InLevel"), nullptr);
+    EXPECT_NE(SceneObject::Find("InLevel"), nullptr);
     EXPECT_EQ(SceneManager::SceneCount(), 2);
 
     auto unload = SceneManager::UnloadSceneAsync("Level");
     Step(2);
     EXPECT_TRUE(unload->IsDone());
-    EXPECT_EQ(GameObject::Find("InLevel"), nullptr);
+    EXPECT_EQ(SceneObject::Find("InLevel"), nullptr);
 }
 
 TEST_F(LifecycleTest, UnknownSceneFailsWithError)
@@ -256,14 +256,14 @@ TEST_F(LifecycleTest, UnknownSceneFailsWithError)
 
 TEST_F(LifecycleTest, SceneObjectsWakeAfterTheWholeSceneIsBuilt)
 {
-    struct Finder : MonoBehaviour {
+    struct Finder : Behaviour {
         bool sawLater = false;
-        void Awake() override { sawLater = GameObject::Find("Later") != nullptr; }
+        void Awake() override { sawLater = SceneObject::Find("Later") != nullptr; }
     };
     Finder* finder = nullptr;
     engine->GetRegistry().RegisterScene("S", [&](Scene&) {
-        finder = GameObject::Create("First")->AddComponent<Finder>();
-        GameObject::Create("Later");
+        finder = SceneObject::Create("First")->AddComponent<Finder>();
+        SceneObject::Create("Later");
     });
     SceneManager::LoadScene("S");
     ASSERT_NE(finder, nullptr);
@@ -276,13 +276,13 @@ namespace {
 
 TEST_F(LifecycleTest, BehavioursHearTheHostPauseAndFocus)
 {
-    struct Listener : MonoBehaviour {
+    struct Listener : Behaviour {
         std::vector<std::string> heard;
         void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
         void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
     };
-    auto* l = GameObject::Create("L")->AddComponent<Listener>();
-    auto* hidden = GameObject::Create("Hidden");
+    auto* l = SceneObject::Create("L")->AddComponent<Listener>();
+    auto* hidden = SceneObject::Create("Hidden");
     hidden->SetActive(false);
     auto* asleep = hidden->AddComponent<Listener>();
     Application::SimulatePause(true);

@@ -1,5 +1,5 @@
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 class RoutineTest : public test::EngineTest {};
 
-struct Host : MonoBehaviour {
+struct Host : Behaviour {
     std::vector<std::string> trace;
     Routine Waits(float seconds)
     {
@@ -47,8 +47,8 @@ struct Host : MonoBehaviour {
 
 TEST_F(RoutineTest, WaitForSecondsResumesOnTheFrameThatPassesTheTime)
 {
-    auto* host = GameObject::Create("H")->AddComponent<Host>();
-    host->StartCoroutine(host->Waits(0.5f));
+    auto* host = SceneObject::Create("H")->AddComponent<Host>();
+    host->StartRoutine(host->Waits(0.5f));
     EXPECT_THAT(host->trace, ::testing::ElementsAre("begin"));
     Step(29, 1.0f / 60); // 0.483 s
     EXPECT_EQ(host->trace.size(), 1u);
@@ -58,8 +58,8 @@ TEST_F(RoutineTest, WaitForSecondsResumesOnTheFrameThatPassesTheTime)
 
 TEST_F(RoutineTest, NestedRoutinesRunInOrder)
 {
-    auto* host = GameObject::Create("H")->AddComponent<Host>();
-    auto c = host->StartCoroutine(host->Outer());
+    auto* host = SceneObject::Create("H")->AddComponent<Host>();
+    auto c = host->StartRoutine(host->Outer());
     EXPECT_TRUE(c.IsRunning());
     Step();
     EXPECT_THAT(host->trace, ::testing::ElementsAre("outer", "inner", "inner done", "outer done"));
@@ -68,39 +68,39 @@ TEST_F(RoutineTest, NestedRoutinesRunInOrder)
 
 TEST_F(RoutineTest, StopsWhenTheObjectIsDeactivatedOrDestroyed)
 {
-    auto* host = GameObject::Create("H")->AddComponent<Host>();
-    auto c = host->StartCoroutine(host->Forever());
+    auto* host = SceneObject::Create("H")->AddComponent<Host>();
+    auto c = host->StartRoutine(host->Forever());
     Step(2);
     EXPECT_EQ(host->trace.size(), 3u);
-    host->GetGameObject()->SetActive(false);
+    host->GetSceneObject()->SetActive(false);
     EXPECT_FALSE(c.IsRunning());
-    host->GetGameObject()->SetActive(true);
+    host->GetSceneObject()->SetActive(true);
     Step(2);
     EXPECT_EQ(host->trace.size(), 3u) << "a stopped routine does not come back";
 
-    auto c2 = host->StartCoroutine(host->Forever());
-    Object::Destroy(host->GetGameObject());
+    auto c2 = host->StartRoutine(host->Forever());
+    Object::Destroy(host->GetSceneObject());
     Step(3);
     EXPECT_FALSE(c2.IsRunning());
 }
 
 TEST_F(RoutineTest, StopByHandleAndStopAll)
 {
-    auto* host = GameObject::Create("H")->AddComponent<Host>();
-    auto a = host->StartCoroutine(host->Forever());
-    auto b = host->StartCoroutine(host->Forever());
-    host->StopCoroutine(a);
+    auto* host = SceneObject::Create("H")->AddComponent<Host>();
+    auto a = host->StartRoutine(host->Forever());
+    auto b = host->StartRoutine(host->Forever());
+    host->StopRoutine(a);
     EXPECT_FALSE(a.IsRunning());
     EXPECT_TRUE(b.IsRunning());
-    host->StopAllCoroutines();
+    host->StopAllRoutines();
     EXPECT_FALSE(b.IsRunning());
 }
 
 TEST_F(RoutineTest, AnErrorStopsOnlyThatRoutine)
 {
-    auto* host = GameObject::Create("H")->AddComponent<Host>();
-    auto bad = host->StartCoroutine(host->Throws());
-    auto good = host->StartCoroutine(host->Forever());
+    auto* host = SceneObject::Create("H")->AddComponent<Host>();
+    auto bad = host->StartRoutine(host->Throws());
+    auto good = host->StartRoutine(host->Forever());
     Step(2);
     EXPECT_FALSE(bad.IsRunning());
     EXPECT_TRUE(good.IsRunning());
@@ -109,7 +109,7 @@ TEST_F(RoutineTest, AnErrorStopsOnlyThatRoutine)
 
 TEST_F(RoutineTest, WaitUntilAndRealtimeUnderZeroTimeScale)
 {
-    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    auto* host = SceneObject::Create("H")->AddComponent<Host>();
     bool flag = false;
     int stage = 0;
     auto routine = [&]() -> Routine {
@@ -118,7 +118,7 @@ TEST_F(RoutineTest, WaitUntilAndRealtimeUnderZeroTimeScale)
         co_await WaitForSecondsRealtime{0.1f};
         stage = 2;
     };
-    host->StartCoroutine(routine());
+    host->StartRoutine(routine());
     Step(3);
     EXPECT_EQ(stage, 0);
     flag = true;
@@ -131,7 +131,7 @@ TEST_F(RoutineTest, WaitUntilAndRealtimeUnderZeroTimeScale)
 
 TEST_F(RoutineTest, InvokeCallsByNameAfterTheDelayAndCancels)
 {
-    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    auto* host = SceneObject::Create("H")->AddComponent<Host>();
     int calls = 0;
     host->RegisterMethod("Ping", [&] { ++calls; });
     host->Invoke("Ping", 0.25f);
@@ -155,11 +155,11 @@ TEST_F(RoutineTest, InvokeCallsByNameAfterTheDelayAndCancels)
 
 TEST_F(RoutineTest, DelayedCallsOfADestroyedObjectNeverRun)
 {
-    auto* host = GameObject::Create("H")->AddComponent<Host>();
+    auto* host = SceneObject::Create("H")->AddComponent<Host>();
     int calls = 0;
     host->RegisterMethod("Ping", [&] { ++calls; });
     host->Invoke("Ping", 0.1f);
-    Object::Destroy(host->GetGameObject());
+    Object::Destroy(host->GetSceneObject());
     Step(30);
     EXPECT_EQ(calls, 0);
 }

@@ -1,7 +1,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
@@ -21,11 +21,11 @@ void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f)
 
 TEST_F(TransformTest, WorldAndLocalFollowTheParent)
 {
-    auto* parent = GameObject::Create("P")->GetTransform();
+    auto* parent = SceneObject::Create("P")->GetTransform();
     parent->SetPosition({10, 0, 0});
     parent->SetLocalScale({2, 2, 2});
     parent->SetLocalEulerAngles({0, 0, 90});
-    auto* child = GameObject::Create("C", parent)->GetTransform();
+    auto* child = SceneObject::Create("C", parent)->GetTransform();
     child->SetLocalPosition({1, 0, 0});
     ExpectNear(child->Position(), {10, 2, 0});
     ExpectNear(child->LossyScale(), {2, 2, 2});
@@ -37,9 +37,9 @@ TEST_F(TransformTest, WorldAndLocalFollowTheParent)
 
 TEST_F(TransformTest, SetParentKeepsWorldPositionOrNot)
 {
-    auto* a = GameObject::Create("A")->GetTransform();
+    auto* a = SceneObject::Create("A")->GetTransform();
     a->SetPosition({5, 5, 0});
-    auto* b = GameObject::Create("B")->GetTransform();
+    auto* b = SceneObject::Create("B")->GetTransform();
     b->SetPosition({1, 1, 0});
     b->SetParent(a, true);
     ExpectNear(b->Position(), {1, 1, 0});
@@ -50,10 +50,10 @@ TEST_F(TransformTest, SetParentKeepsWorldPositionOrNot)
 
 TEST_F(TransformTest, SiblingIndexAndCycles)
 {
-    auto* p = GameObject::Create("P")->GetTransform();
-    auto* a = GameObject::Create("A", p)->GetTransform();
-    auto* b = GameObject::Create("B", p)->GetTransform();
-    auto* c = GameObject::Create("C", p)->GetTransform();
+    auto* p = SceneObject::Create("P")->GetTransform();
+    auto* a = SceneObject::Create("A", p)->GetTransform();
+    auto* b = SceneObject::Create("B", p)->GetTransform();
+    auto* c = SceneObject::Create("C", p)->GetTransform();
     c->SetAsFirstSibling();
     EXPECT_EQ(p->GetChild(0), c);
     EXPECT_EQ(a->GetSiblingIndex(), 1);
@@ -65,17 +65,17 @@ TEST_F(TransformTest, SiblingIndexAndCycles)
 
 TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisables)
 {
-    struct Counter : MonoBehaviour {
+    struct Counter : Behaviour {
         int disables = 0;
         void OnDisable() override { ++disables; }
     };
-    auto* hidden = GameObject::Create("Hidden");
+    auto* hidden = SceneObject::Create("Hidden");
     hidden->SetActive(false);
-    auto* go = GameObject::Create("Go");
-    auto* c = go->AddComponent<Counter>();
-    go->GetTransform()->SetParent(hidden->GetTransform());
+    auto* obj = SceneObject::Create("Go");
+    auto* c = obj->AddComponent<Counter>();
+    obj->GetTransform()->SetParent(hidden->GetTransform());
     EXPECT_EQ(c->disables, 1);
-    EXPECT_FALSE(go->ActiveInHierarchy());
+    EXPECT_FALSE(obj->ActiveInHierarchy());
 }
 
 TEST(MathTest, EulerRoundTripsAndQuaternionRotates)
@@ -91,16 +91,16 @@ TEST(MathTest, EulerRoundTripsAndQuaternionRotates)
 
 TEST(MathTest, HelpersMatchTheirDefinitions)
 {
-    EXPECT_FLOAT_EQ(Mathf::Lerp(0, 10, 1.5f), 10);
-    EXPECT_FLOAT_EQ(Mathf::LerpUnclamped(0, 10, 1.5f), 15);
-    EXPECT_FLOAT_EQ(Mathf::MoveTowards(0, 10, 3), 3);
-    EXPECT_FLOAT_EQ(Mathf::MoveTowards(9, 10, 3), 10);
-    EXPECT_FLOAT_EQ(Mathf::DeltaAngle(350, 10), 20);
-    EXPECT_TRUE(Mathf::Approximately(0.1f + 0.2f, 0.3f));
-    EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
+    EXPECT_FLOAT_EQ(Maths::Lerp(0, 10, 1.5f), 10);
+    EXPECT_FLOAT_EQ(Maths::LerpUnclamped(0, 10, 1.5f), 15);
+    EXPECT_FLOAT_EQ(Maths::MoveTowards(0, 10, 3), 3);
+    EXPECT_FLOAT_EQ(Maths::MoveTowards(9, 10, 3), 10);
+    EXPECT_FLOAT_EQ(Maths::DeltaAngle(350, 10), 20);
+    EXPECT_TRUE(Maths::Approximately(0.1f + 0.2f, 0.3f));
+    EXPECT_FALSE(Maths::Approximately(1.0f, 1.001f));
     float velocity = 0;
     float v = 0;
-    for (int i = 0; i < 600; ++i) v = Mathf::SmoothDamp(v, 1, velocity, 0.1f, Mathf::Infinity, 1.0f / 60);
+    for (int i = 0; i < 600; ++i) v = Maths::SmoothDamp(v, 1, velocity, 0.1f, Maths::Infinity, 1.0f / 60);
     EXPECT_NEAR(v, 1, 1e-3);
     Color c;
     EXPECT_TRUE(Color::TryParseHtml("#FF800080", c));

@@ -1,10 +1,10 @@
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
-#include "engine/di/MonoInstaller.h"
+#include "engine/di/SceneInstaller.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
 #include "engine/testing/EngineTest.h"
@@ -38,15 +38,15 @@ private:
 };
 
 // A scene component with injected fields.
-class MenuView final : public MonoBehaviour, public IInjectable {
+class MenuView final : public Behaviour, public IInjectable {
 public:
     void Inject(Container& c) override
     {
         clock = c.Resolve<IAppClock>();
         journal = c.Resolve<Journal>();
-        journal->push_back("inject " + GetGameObject()->Name());
+        journal->push_back("inject " + GetSceneObject()->Name());
     }
-    void Awake() override { journal->push_back("awake " + GetGameObject()->Name()); }
+    void Awake() override { journal->push_back("awake " + GetSceneObject()->Name()); }
     void Update() override { journal->push_back("update"); }
     void LateUpdate() override { journal->push_back("late update"); }
 
@@ -75,7 +75,7 @@ private:
     Ref<MenuView> _view;
 };
 
-class MenuInstaller final : public MonoInstaller {
+class MenuInstaller final : public SceneInstaller {
 public:
     void InstallBindings(Container& c) override
     {
@@ -104,12 +104,12 @@ protected:
     // destroyed before it when the scene unloads. Run from its own Awake, it must come first.
     void BuildMenu(bool runInBuilder)
     {
-        GameObject* root = runInBuilder ? nullptr : GameObject::Create("Context");
-        auto* screen = GameObject::Create("Screen");
-        auto* header = GameObject::Create("Header", screen->GetTransform());
+        SceneObject* root = runInBuilder ? nullptr : SceneObject::Create("Context");
+        auto* screen = SceneObject::Create("Screen");
+        auto* header = SceneObject::Create("Header", screen->GetTransform());
         header->SetActive(false);
         if (!root)
-            root = GameObject::Create("Context");
+            root = SceneObject::Create("Context");
         auto* context = root->AddComponent<SceneContext>();
         auto* installer = root->AddComponent<MenuInstaller>();
         installer->view = screen->AddComponent<MenuView>();
@@ -125,7 +125,7 @@ protected:
 TEST_F(SceneContextTest, SceneComponentsAreInjectedBeforeTheyWake)
 {
     SceneManager::LoadScene("Menu");
-    auto* screen = GameObject::Find("Screen")->GetComponent<MenuView>();
+    auto* screen = SceneObject::Find("Screen")->GetComponent<MenuView>();
     ASSERT_NE(screen, nullptr);
     EXPECT_NE(screen->clock, nullptr);
     EXPECT_EQ(screen->clock, ProjectContext::Get().GetContainer().Resolve<IAppClock>());
@@ -136,9 +136,9 @@ TEST_F(SceneContextTest, SceneComponentsAreInjectedBeforeTheyWake)
 TEST_F(SceneContextTest, WithoutRunInTheBuilderItRunsInAwake)
 {
     SceneManager::LoadScene("Lazy");
-    auto* context = GameObject::Find("Context")->GetComponent<SceneContext>();
+    auto* context = SceneObject::Find("Context")->GetComponent<SceneContext>();
     EXPECT_TRUE(context->HasRun());
-    EXPECT_NE(GameObject::Find("Screen")->GetComponent<MenuView>()->clock, nullptr);
+    EXPECT_NE(SceneObject::Find("Screen")->GetComponent<MenuView>()->clock, nullptr);
 }
 
 TEST_F(SceneContextTest, FrameLoopRunsTickHooksAfterTheBehaviours)
@@ -181,7 +181,7 @@ TEST_F(SceneContextTest, ProjectContainerIsDisposedWithTheEngineAfterTheScenes)
 TEST_F(SceneContextTest, DestroyingTheContextDisposesItsContainer)
 {
     SceneManager::LoadScene("Menu");
-    auto* context = GameObject::Find("Context")->GetComponent<SceneContext>();
+    auto* context = SceneObject::Find("Context")->GetComponent<SceneContext>();
     ASSERT_NE(context->GetContainer(), nullptr);
     journal->clear();
     Object::Destroy(context);
@@ -196,7 +196,7 @@ class Unbound {
 public:
     virtual ~Unbound() = default;
 };
-class NeedsUnbound final : public MonoBehaviour, public IInjectable {
+class NeedsUnbound final : public Behaviour, public IInjectable {
 public:
     void Inject(Container& c) override { c.Resolve<Unbound>(); }
 };
@@ -204,9 +204,9 @@ public:
 TEST_F(SceneContextTest, AMissingBindingInASceneIsALoggedErrorNotACrash)
 {
     engine->GetRegistry().RegisterScene("Broken", [](Scene&) {
-        auto* root = GameObject::Create("Context");
+        auto* root = SceneObject::Create("Context");
         auto* context = root->AddComponent<SceneContext>();
-        GameObject::Create("Needy")->AddComponent<NeedsUnbound>();
+        SceneObject::Create("Needy")->AddComponent<NeedsUnbound>();
         context->Run();
     });
     auto operation = SceneManager::LoadSceneAsync("Broken");
@@ -217,7 +217,7 @@ TEST_F(SceneContextTest, AMissingBindingInASceneIsALoggedErrorNotACrash)
 }
 
 // A scene object bound in the project container (kept across scene loads) that is destroyed later.
-class Blocker final : public MonoBehaviour, public ITickable, public IDisposable {
+class Blocker final : public Behaviour, public ITickable, public IDisposable {
 public:
     void Tick() override { ++ticks; }
     void Dispose() override { ++disposals; }
@@ -227,23 +227,23 @@ public:
 
 TEST_F(SceneContextTest, ADestroyedSceneObjectBindingIsReportedAndSkipped)
 {
-    auto* go = GameObject::Create("[Blocker]");
-    Object::DontDestroyOnLoad(go);
-    auto* blocker = go->AddComponent<Blocker>();
+    auto* obj = SceneObject::Create("[Blocker]");
+    Object::KeepAcrossSceneLoads(obj);
+    auto* blocker = obj->AddComponent<Blocker>();
     Container c;
     c.Bind<Blocker>().FromInstance(*blocker);
     c.Build();
     c.Tick();
     EXPECT_EQ(blocker->ticks, 1);
 
-    Object::DestroyImmediate(go);
+    Object::DestroyImmediate(obj);
     c.Tick(); // would touch freed memory (ASan)
     EXPECT_THROW(c.Resolve<Blocker>(), ResolveError);
     EXPECT_TRUE(log->Contains(LogLevel::Error, "is bound to a scene object that was destroyed"));
     c.Dispose();
 }
 
-class Spawned final : public MonoBehaviour, public IInjectable {
+class Spawned final : public Behaviour, public IInjectable {
 public:
     void Inject(Container& c) override { clock = c.Resolve<IAppClock>(); }
     std::shared_ptr<IAppClock> clock;
@@ -252,20 +252,20 @@ public:
 TEST_F(SceneContextTest, ObjectTreesMadeAtRunTimeAreInjected)
 {
     auto& project = ProjectContext::Get().GetContainer();
-    auto* panel = GameObject::Create("Panel");
-    auto* button = GameObject::Create("Button", panel->GetTransform());
+    auto* panel = SceneObject::Create("Panel");
+    auto* button = SceneObject::Create("Button", panel->GetTransform());
     auto* a = panel->AddComponent<Spawned>();
     auto* b = button->AddComponent<Spawned>();
-    project.InjectGameObject(panel);
+    project.InjectSceneObject(panel);
     EXPECT_NE(a->clock, nullptr);
     EXPECT_EQ(a->clock, b->clock);
 
-    auto* queued = GameObject::Create("Queued")->AddComponent<Spawned>();
+    auto* queued = SceneObject::Create("Queued")->AddComponent<Spawned>();
     Container child(&project);
     child.QueueForInject(*queued);
-    auto* destroyedFirst = GameObject::Create("Gone")->AddComponent<Spawned>();
+    auto* destroyedFirst = SceneObject::Create("Gone")->AddComponent<Spawned>();
     child.QueueForInject(*destroyedFirst);
-    Object::DestroyImmediate(destroyedFirst->GetGameObject());
+    Object::DestroyImmediate(destroyedFirst->GetSceneObject());
     child.Build(); // the destroyed one is skipped
     EXPECT_NE(queued->clock, nullptr);
 }

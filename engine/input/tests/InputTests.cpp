@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
@@ -196,14 +196,14 @@ TEST_F(InputTest, OutOfRangeTouchIsTheEmptyRecord)
 
 TEST_F(InputTest, NamedObjectsResolveThroughResolversOrTheirPosition)
 {
-    auto* go = GameObject::Create("Target");
-    go->GetTransform()->SetPosition({7, 9, 0});
+    auto* obj = SceneObject::Create("Target");
+    obj->GetTransform()->SetPosition({7, 9, 0});
     Vector2 p;
     ASSERT_TRUE(InputSimulator::ScreenPointOf("Target", p)); // identity camera without a renderer
     EXPECT_EQ(p, Vector2(7, 9));
 
-    int id = InputSimulator::AddScreenPointResolver([go](GameObject* o, Vector2& out) {
-        if (o != go) return false;
+    int id = InputSimulator::AddScreenPointResolver([obj](SceneObject* o, Vector2& out) {
+        if (o != obj) return false;
         out = {1, 2};
         return true;
     });

@@ -1,7 +1,7 @@
 #include "engine/net/AssetBundle.h"
 #include "engine/net/AssetBundleManifest.h"
 #include "engine/net/AssetBundleRequest.h"
-#include "engine/net/Caching.h"
+#include "engine/net/BundleCache.h"
 #include "engine/net/DownloadHandlerAssetBundle.h"
 #include "engine/net/WebRequest.h"
 #include "engine/testing/TestServer.h"
@@ -93,18 +93,18 @@ TEST_F(BundleTest, DownloadedBundleListsEntriesAndLoadsItsManifest)
 
 TEST_F(BundleTest, HashedBundleIsCachedAndServedWithoutTransfer)
 {
-    auto cache = Caching::AddCache(dataDir / "Httx" / "BundlesCache");
+    auto cache = BundleCache::AddCache(dataDir / "Httx" / "BundlesCache");
     ASSERT_TRUE(cache.Valid());
-    EXPECT_EQ(Caching::AddCache(dataDir / "Httx" / "BundlesCache"), cache); // same folder, same registration
-    ASSERT_TRUE(Caching::SetCurrentCacheForWriting(cache));
+    EXPECT_EQ(BundleCache::AddCache(dataDir / "Httx" / "BundlesCache"), cache); // same folder, same registration
+    ASSERT_TRUE(BundleCache::SetCurrentCacheForWriting(cache));
     Hash128 hash(0xabc, 0xdef);
     auto url = srv.Url("/b/game_scenes.bundle?v=1");
-    EXPECT_FALSE(Caching::IsVersionCached(url, hash));
+    EXPECT_FALSE(BundleCache::IsVersionCached(url, hash));
 
     auto first = Fetch(WebRequest::GetAssetBundle(url, hash));
     ASSERT_EQ(first->GetResult(), R::Success) << first->Error();
     EXPECT_EQ(srv.hits, 1);
-    EXPECT_TRUE(Caching::IsVersionCached(url, hash));
+    EXPECT_TRUE(BundleCache::IsVersionCached(url, hash));
     EXPECT_TRUE(fs::exists(dataDir / "Httx" / "BundlesCache" / "game_scenes.bundle" / hash.ToString() / "__data"));
     EXPECT_EQ(cache.SpaceOccupied(), int64_t(bundleBytes.size()));
     DownloadHandlerAssetBundle::GetContent(*first)->Unload(true);
@@ -119,14 +119,14 @@ TEST_F(BundleTest, HashedBundleIsCachedAndServedWithoutTransfer)
     // A version number goes through the cache as well; no version and no hash does not.
     auto versioned = Fetch(WebRequest::GetAssetBundle(url, 3u, 0u));
     DownloadHandlerAssetBundle::GetContent(*versioned)->Unload(true);
-    EXPECT_TRUE(Caching::IsVersionCached("game_scenes.bundle", Hash128::FromVersion(3)));
+    EXPECT_TRUE(BundleCache::IsVersionCached("game_scenes.bundle", Hash128::FromVersion(3)));
     auto plain = Fetch(WebRequest::GetAssetBundle(url));
     DownloadHandlerAssetBundle::GetContent(*plain)->Unload(true);
     EXPECT_EQ(srv.hits, 3);
-    EXPECT_EQ(Caching::GetCachedVersions("game_scenes.bundle").size(), 2u);
+    EXPECT_EQ(BundleCache::GetCachedVersions("game_scenes.bundle").size(), 2u);
 
-    EXPECT_TRUE(Caching::ClearCachedVersion("game_scenes.bundle", hash));
-    EXPECT_FALSE(Caching::IsVersionCached(url, hash));
+    EXPECT_TRUE(BundleCache::ClearCachedVersion("game_scenes.bundle", hash));
+    EXPECT_FALSE(BundleCache::IsVersionCached(url, hash));
     EXPECT_TRUE(cache.ClearCache());
     EXPECT_EQ(cache.SpaceOccupied(), 0);
 }
@@ -136,7 +136,7 @@ TEST_F(BundleTest, DamagedCachedCopyIsFetchedAgain)
     Hash128 hash(5, 6);
     auto url = srv.Url("/b/game_scenes.bundle");
     DownloadHandlerAssetBundle::GetContent(*Fetch(WebRequest::GetAssetBundle(url, hash)))->Unload(true);
-    auto file = Caching::FindCachedFile("game_scenes.bundle", hash);
+    auto file = BundleCache::FindCachedFile("game_scenes.bundle", hash);
     ASSERT_TRUE(file);
     std::ofstream(*file, std::ios::trunc) << "garbage";
     auto again = Fetch(WebRequest::GetAssetBundle(url, hash));
@@ -147,32 +147,32 @@ TEST_F(BundleTest, DamagedCachedCopyIsFetchedAgain)
 
 TEST_F(BundleTest, CacheEvictsLeastRecentlyUsedWithinItsLimit)
 {
-    auto cache = Caching::CurrentCacheForWriting();
+    auto cache = BundleCache::CurrentCacheForWriting();
     ASSERT_TRUE(cache.Valid());
     EXPECT_EQ(fs::path(cache.Path()), (dataDir / "BundleCache").lexically_normal());
     cache.SetMaximumAvailableStorageSpace(250);
     std::vector<uint8_t> hundred(100, 'x');
-    ASSERT_TRUE(Caching::Store("a", Hash128(0, 1), hundred));
-    ASSERT_TRUE(Caching::Store("b", Hash128(0, 1), hundred));
-    Caching::FindCachedFile("a", Hash128(0, 1)); // "a" is used, so "b" is the older one
+    ASSERT_TRUE(BundleCache::Store("a", Hash128(0, 1), hundred));
+    ASSERT_TRUE(BundleCache::Store("b", Hash128(0, 1), hundred));
+    BundleCache::FindCachedFile("a", Hash128(0, 1)); // "a" is used, so "b" is the older one
     // Ensure the use time differs from b's write time on coarse clocks.
-    fs::last_write_time(*Caching::FindCachedFile("b", Hash128(0, 1)) , fs::file_time_type::clock::now() - std::chrono::hours(1));
-    ASSERT_TRUE(Caching::Store("c", Hash128(0, 1), hundred));
-    EXPECT_TRUE(Caching::IsVersionCached("a", Hash128(0, 1)));
-    EXPECT_FALSE(Caching::IsVersionCached("b", Hash128(0, 1)));
-    EXPECT_TRUE(Caching::IsVersionCached("c", Hash128(0, 1)));
-    EXPECT_FALSE(Caching::Store("huge", Hash128(0, 1), std::vector<uint8_t>(300)));
+    fs::last_write_time(*BundleCache::FindCachedFile("b", Hash128(0, 1)) , fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(BundleCache::Store("c", Hash128(0, 1), hundred));
+    EXPECT_TRUE(BundleCache::IsVersionCached("a", Hash128(0, 1)));
+    EXPECT_FALSE(BundleCache::IsVersionCached("b", Hash128(0, 1)));
+    EXPECT_TRUE(BundleCache::IsVersionCached("c", Hash128(0, 1)));
+    EXPECT_FALSE(BundleCache::Store("huge", Hash128(0, 1), std::vector<uint8_t>(300)));
     // Names that are not plain file names never reach the disk.
-    EXPECT_FALSE(Caching::Store("..", Hash128(0, 1), hundred));
-    EXPECT_FALSE(Caching::IsVersionCached("..", Hash128(0, 1)));
-    EXPECT_TRUE(Caching::IsVersionCached("http://host/x/../a", Hash128(0, 1))); // a URL names its last segment
+    EXPECT_FALSE(BundleCache::Store("..", Hash128(0, 1), hundred));
+    EXPECT_FALSE(BundleCache::IsVersionCached("..", Hash128(0, 1)));
+    EXPECT_TRUE(BundleCache::IsVersionCached("http://host/x/../a", Hash128(0, 1))); // a URL names its last segment
 }
 
 TEST_F(BundleTest, BrokenOrMismatchedBundlesFailAsDataProcessing)
 {
     auto broken = Fetch(WebRequest::GetAssetBundle(srv.Url("/b/broken.bundle"), Hash128(1, 1)));
     EXPECT_EQ(broken->GetResult(), R::DataProcessingError);
-    EXPECT_FALSE(Caching::IsVersionCached("broken.bundle", Hash128(1, 1))); // never cached
+    EXPECT_FALSE(BundleCache::IsVersionCached("broken.bundle", Hash128(1, 1))); // never cached
 
     uint32_t crc = AssetBundle::ComputeCrc(bundleBytes);
     auto wrong = Fetch(WebRequest::GetAssetBundle(srv.Url("/b/game_scenes.bundle"), crc + 1));
@@ -184,18 +184,18 @@ TEST_F(BundleTest, BrokenOrMismatchedBundlesFailAsDataProcessing)
 
 TEST_F(BundleTest, CacheRegistrationRules)
 {
-    auto a = Caching::AddCache(dataDir / "a");
-    auto b = Caching::AddCache(dataDir / "b");
-    EXPECT_EQ(Caching::CacheCount(), 2);
-    EXPECT_EQ(Caching::CurrentCacheForWriting(), a); // the first registered
-    EXPECT_FALSE(Caching::RemoveCache(a));           // current, and not alone
-    EXPECT_TRUE(Caching::RemoveCache(b));
+    auto a = BundleCache::AddCache(dataDir / "a");
+    auto b = BundleCache::AddCache(dataDir / "b");
+    EXPECT_EQ(BundleCache::CacheCount(), 2);
+    EXPECT_EQ(BundleCache::CurrentCacheForWriting(), a); // the first registered
+    EXPECT_FALSE(BundleCache::RemoveCache(a));           // current, and not alone
+    EXPECT_TRUE(BundleCache::RemoveCache(b));
     EXPECT_FALSE(b.Valid());
     EXPECT_EQ(b.ToString(), "Cache(invalid)");
-    EXPECT_EQ(Caching::GetCacheByPath(dataDir / "a" / "." ), a);
+    EXPECT_EQ(BundleCache::GetCacheByPath(dataDir / "a" / "." ), a);
     RestartEngine();
     EXPECT_FALSE(a.Valid()); // registrations belong to one engine
-    EXPECT_EQ(Caching::CacheCount(), 0);
+    EXPECT_EQ(BundleCache::CacheCount(), 0);
 }
 
 } // namespace

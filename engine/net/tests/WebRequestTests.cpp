@@ -266,7 +266,7 @@ TEST_F(WebRequestTest, CanceledTokenAbortsTheTask)
     EXPECT_EQ(okTask.Result(), R::Success);
 }
 
-TEST_F(WebRequestTest, AwaitingInACoroutineResumesWithTheRequest)
+TEST_F(WebRequestTest, AwaitingInARoutineResumesWithTheRequest)
 {
     std::string text;
     auto run = [&]() -> Task<> {

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
@@ -22,7 +22,7 @@
 namespace engine {
 namespace {
 
-class MouseJournal : public MonoBehaviour, public IMouseHandler {
+class MouseJournal : public Behaviour, public IMouseHandler {
 public:
     std::vector<std::string>* journal = nullptr;
     void OnMouseDown() override { Note("Down"); }
@@ -34,7 +34,7 @@ public:
     void OnMouseExit() override { Note("Exit"); }
 
 private:
-    void Note(const char* what) { journal->push_back(GetGameObject()->Name() + "." + what); }
+    void Note(const char* what) { journal->push_back(GetSceneObject()->Name() + "." + what); }
 };
 
 // 200 x 100 pixels, ten pixels per unit, world (0, 0) at the screen centre.
@@ -46,12 +46,12 @@ protected:
         Screen::SetResolution(200, 100);
         test::MakeMainCamera({0, 0, -10}, 5);
     }
-    GameObject* Target(const char* name, Vector3 at)
+    SceneObject* Target(const char* name, Vector3 at)
     {
-        GameObject* go = GameObject::Create(name);
-        go->GetTransform()->SetPosition(at);
-        go->AddComponent<MouseJournal>()->journal = &journal;
-        return go;
+        SceneObject* obj = SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(at);
+        obj->AddComponent<MouseJournal>()->journal = &journal;
+        return obj;
     }
     std::vector<std::string> Take()
     {
@@ -94,25 +94,25 @@ TEST_F(MouseEventTest, TouchesRaiseTheMouseCallbacksOfACollider)
 
 TEST_F(MouseEventTest, TheNearestAndTopmostColliderTakesThePointer)
 {
-    GameObject* back = Target("back", {0, 0, 5});
+    SceneObject* back = Target("back", {0, 0, 5});
     back->AddComponent<BoxCollider2D>()->SetSize({4, 4});
-    GameObject* front = Target("front", {0, 0, 0});
+    SceneObject* front = Target("front", {0, 0, 0});
     front->AddComponent<CircleCollider2D>()->SetRadius(1);
-    EXPECT_EQ(MouseEventSystem::ColliderAt({100, 50})->GetGameObject(), front);
-    EXPECT_EQ(MouseEventSystem::ColliderAt({118, 50})->GetGameObject(), back);
+    EXPECT_EQ(MouseEventSystem::ColliderAt({100, 50})->GetSceneObject(), front);
+    EXPECT_EQ(MouseEventSystem::ColliderAt({118, 50})->GetSceneObject(), back);
     EXPECT_EQ(MouseEventSystem::ColliderAt({130, 50}), nullptr);
 
     // Same depth: the sprite drawn on top.
     front->GetTransform()->SetPosition({0, 0, 5});
     front->AddComponent<SpriteRenderer>()->SetSortingOrder(-1);
     back->AddComponent<SpriteRenderer>()->SetSortingOrder(3);
-    EXPECT_EQ(MouseEventSystem::ColliderAt({100, 50})->GetGameObject(), back);
+    EXPECT_EQ(MouseEventSystem::ColliderAt({100, 50})->GetSceneObject(), back);
 
     // A 3D quad in front of both.
-    GameObject* quad = Target("quad", {0, 0, -1});
+    SceneObject* quad = Target("quad", {0, 0, -1});
     quad->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Quad());
     quad->AddComponent<MeshCollider>();
-    EXPECT_EQ(MouseEventSystem::ColliderAt({100, 50})->GetGameObject(), quad);
+    EXPECT_EQ(MouseEventSystem::ColliderAt({100, 50})->GetSceneObject(), quad);
     InputSimulator::Tap({101, 51});
     Step(2);
     EXPECT_EQ(Take(), (Lines{"quad.Enter", "quad.Down", "quad.Over", "quad.Up", "quad.UpAsButton"}));
@@ -120,7 +120,7 @@ TEST_F(MouseEventTest, TheNearestAndTopmostColliderTakesThePointer)
 
 TEST_F(MouseEventTest, DisabledHandlersHearNothing)
 {
-    GameObject* box = Target("box", {0, 0, 0});
+    SceneObject* box = Target("box", {0, 0, 0});
     box->AddComponent<BoxCollider2D>();
     box->GetComponent<MouseJournal>()->SetEnabled(false);
     InputSimulator::Tap({100, 50});

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
@@ -26,14 +26,14 @@
 namespace engine {
 namespace {
 
-class PointerJournal : public MonoBehaviour, public IPointerDownHandler, public IPointerUpHandler,
+class PointerJournal : public Behaviour, public IPointerDownHandler, public IPointerUpHandler,
                        public IPointerClickHandler, public IDragHandler {
 public:
     std::vector<std::string>* journal = nullptr;
-    void OnPointerDown(PointerEventData&) override { journal->push_back(GetGameObject()->Name() + ".Down"); }
-    void OnPointerUp(PointerEventData&) override { journal->push_back(GetGameObject()->Name() + ".Up"); }
-    void OnPointerClick(PointerEventData&) override { journal->push_back(GetGameObject()->Name() + ".Click"); }
-    void OnDrag(PointerEventData&) override { journal->push_back(GetGameObject()->Name() + ".Drag"); }
+    void OnPointerDown(PointerEventData&) override { journal->push_back(GetSceneObject()->Name() + ".Down"); }
+    void OnPointerUp(PointerEventData&) override { journal->push_back(GetSceneObject()->Name() + ".Up"); }
+    void OnPointerClick(PointerEventData&) override { journal->push_back(GetSceneObject()->Name() + ".Click"); }
+    void OnDrag(PointerEventData&) override { journal->push_back(GetSceneObject()->Name() + ".Drag"); }
 };
 
 // 200 x 100 pixels, ten per unit, world (0, 0) at the centre; an event system whose camera
@@ -44,17 +44,17 @@ protected:
     {
         EngineTest::SetUp();
         Screen::SetResolution(200, 100);
-        caster = test::MakeMainCamera({0, 0, -10}, 5)->GetGameObject()->AddComponent<Physics2DRaycaster>();
-        GameObject* es = GameObject::Create("EventSystem");
+        caster = test::MakeMainCamera({0, 0, -10}, 5)->GetSceneObject()->AddComponent<Physics2DRaycaster>();
+        SceneObject* es = SceneObject::Create("EventSystem");
         es->AddComponent<EventSystem>();
         es->AddComponent<StandaloneInputModule>();
     }
-    GameObject* Piece(const char* name, Vector3 at)
+    SceneObject* Piece(const char* name, Vector3 at)
     {
-        GameObject* go = GameObject::Create(name);
-        go->GetTransform()->SetPosition(at);
-        go->AddComponent<PointerJournal>()->journal = &journal;
-        return go;
+        SceneObject* obj = SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(at);
+        obj->AddComponent<PointerJournal>()->journal = &journal;
+        return obj;
     }
     std::vector<std::string> HitsAt(Vector2 p)
     {
@@ -63,7 +63,7 @@ protected:
         std::vector<RaycastResult> results;
         EventSystem::Current()->RaycastAll(data, results);
         std::vector<std::string> names;
-        for (auto& r : results) names.push_back(r.gameObject->Name());
+        for (auto& r : results) names.push_back(r.sceneObject->Name());
         return names;
     }
 
@@ -91,7 +91,7 @@ TEST_F(Physics2DRaycasterTest, PointerEventsReachCollidersThroughTheEventSystem)
 
 TEST_F(Physics2DRaycasterTest, HitsOrderBySortingThenDistanceAndCanvasesStayInFront)
 {
-    GameObject* far = Piece("far", {0, 0, 5});
+    SceneObject* far = Piece("far", {0, 0, 5});
     far->AddComponent<BoxCollider2D>()->SetSize({4, 4});
     Piece("near", {0, 0, 1})->AddComponent<CircleCollider2D>();
     EXPECT_EQ(HitsAt({100, 50}), (Lines{"near", "far"}));
@@ -101,10 +101,10 @@ TEST_F(Physics2DRaycasterTest, HitsOrderBySortingThenDistanceAndCanvasesStayInFr
     EXPECT_TRUE(HitsAt({100, 50}).empty());
     caster->SetEventMask(-1);
 
-    GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+    SceneObject* canvas = SceneObject::CreateWith<RectTransform>("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<GraphicRaycaster>();
-    GameObject* button = GameObject::CreateWith<RectTransform>("Button", canvas->GetTransform());
+    SceneObject* button = SceneObject::CreateWith<RectTransform>("Button", canvas->GetTransform());
     static_cast<RectTransform*>(button->GetTransform())->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {20, 20});
     button->AddComponent<Image>();
     EXPECT_EQ(HitsAt({100, 50}).front(), "Button");

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
@@ -38,27 +38,27 @@ protected:
         Make("ell", {0, 5, 0})->AddComponent<PolygonCollider2D>()->SetPoints(
             {{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}});
         Make("edge", {0, 0, 0})->AddComponent<EdgeCollider2D>()->SetPoints({{-2, -5}, {2, -5}});
-        GameObject* t = Make("trigger", {5, 5, -1});
+        SceneObject* t = Make("trigger", {5, 5, -1});
         t->SetLayer(8);
         auto* tb = t->AddComponent<BoxCollider2D>();
         tb->SetSize({2, 2});
         tb->SetIsTrigger(true);
     }
 
-    GameObject* Make(const char* name, Vector3 at)
+    SceneObject* Make(const char* name, Vector3 at)
     {
-        GameObject* go = GameObject::Create(name);
-        go->GetTransform()->SetPosition(at);
-        return go;
+        SceneObject* obj = SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(at);
+        return obj;
     }
 
     static std::string Names(const std::vector<Collider2D*>& list)
     {
         std::string s;
-        for (auto* c : list) s += (s.empty() ? "" : ",") + c->GetGameObject()->Name();
+        for (auto* c : list) s += (s.empty() ? "" : ",") + c->GetSceneObject()->Name();
         return s;
     }
-    static std::string NameOf(const Collider2D* c) { return c ? c->GetGameObject()->Name() : "-"; }
+    static std::string NameOf(const Collider2D* c) { return c ? c->GetSceneObject()->Name() : "-"; }
 };
 
 TEST_F(QueryTest, OverlapPointFindsTheShapeUnderEachPoint)
@@ -131,8 +131,8 @@ TEST_F(QueryTest, BuffersAndFiltersBoundTheResults)
     EXPECT_EQ(NameOf(list[0]), "trigger");
 
     // Disabled colliders and inactive objects are not there.
-    GameObject::Find("circle")->GetComponent<CircleCollider2D>()->SetEnabled(false);
-    GameObject::Find("box")->SetActive(false);
+    SceneObject::Find("circle")->GetComponent<CircleCollider2D>()->SetEnabled(false);
+    SceneObject::Find("box")->SetActive(false);
     EXPECT_EQ(Names(Physics2D::OverlapBoxAll({5, 0}, {12, 0.5f}, 0)), "capsule");
 }
 
@@ -185,7 +185,7 @@ TEST_F(QueryTest, RaysHitTheNearestSurfaceFirst)
     Physics2D::SetQueriesStartInColliders(false);
     EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}).collider), "circle");
     // "Ignore Raycast" objects are skipped by the default mask.
-    GameObject::Find("circle")->SetLayer(LayerMask::IgnoreRaycastLayer);
+    SceneObject::Find("circle")->SetLayer(LayerMask::IgnoreRaycastLayer);
     EXPECT_EQ(NameOf(Physics2D::Raycast({3, 0}, {1, 0}).collider), "capsule");
     EXPECT_EQ(NameOf(Physics2D::Linecast({3, 0}, {8, 0}).collider), "-");
 }
@@ -202,9 +202,9 @@ TEST_F(QueryTest, CameraRaysMeetCollidersInTheirPlane)
 
 TEST_F(QueryTest, CollidersFollowScaleOffsetAndParents)
 {
-    GameObject* parent = Make("parent", {20, 0, 0});
+    SceneObject* parent = Make("parent", {20, 0, 0});
     parent->GetTransform()->SetLocalScale({2, 2, 1});
-    GameObject* child = GameObject::Create("child", parent->GetTransform());
+    SceneObject* child = SceneObject::Create("child", parent->GetTransform());
     child->GetTransform()->SetLocalPosition({1, 0, 0});
     auto* c = child->AddComponent<CircleCollider2D>();
     c->SetRadius(0.5f);
@@ -240,8 +240,8 @@ TEST_F(QueryTest, ComponentsAreNamedForSceneDocuments)
         SCOPED_TRACE(name);
         const auto* factory = r.FindComponent(name);
         ASSERT_NE(factory, nullptr);
-        GameObject* go = GameObject::Create(name);
-        Component* c = (*factory)(*go);
+        SceneObject* obj = SceneObject::Create(name);
+        Component* c = (*factory)(*obj);
         ASSERT_NE(c, nullptr);
         EXPECT_STREQ(c->TypeName(), name);
         EXPECT_NE(r.FindComponentFields(name), nullptr);

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/MeshCollider.h"
@@ -19,11 +19,11 @@ protected:
     // A 4 x 2 quad centred at (1, 1, 0), facing the camera at -z.
     MeshCollider* Quad(const char* name, Vector3 at, Vector3 scale = {4, 2, 1})
     {
-        GameObject* go = GameObject::Create(name);
-        go->GetTransform()->SetPosition(at);
-        go->GetTransform()->SetLocalScale(scale);
-        go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Quad());
-        return go->AddComponent<MeshCollider>();
+        SceneObject* obj = SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(at);
+        obj->GetTransform()->SetLocalScale(scale);
+        obj->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Quad());
+        return obj->AddComponent<MeshCollider>();
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(RaycastTest, QuadHitsReportTheirTextureCoordinate)
         EXPECT_NEAR(hit.textureCoord.y, c.uv.y, 1e-5f);
         EXPECT_NEAR(hit.distance, 10, 1e-4f);
         EXPECT_EQ(hit.normal, Vector3(0, 0, -1));
-        EXPECT_EQ(hit.transform->GetGameObject()->Name(), "board");
+        EXPECT_EQ(hit.transform->GetSceneObject()->Name(), "board");
     }
     // From behind the quad shows its back: no hit.
     EXPECT_FALSE(Physics::Raycast(Ray({1, 1, 10}, {0, 0, -1})));
@@ -65,18 +65,18 @@ TEST_F(RaycastTest, CameraRaysFindTheNearestQuadAndRespectMasks)
     auto all = Physics::RaycastAll(cam->ScreenPointToRay({100, 50, 0}));
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].collider, front);
-    EXPECT_EQ(all[1].transform->GetGameObject()->Name(), "back");
+    EXPECT_EQ(all[1].transform->GetSceneObject()->Name(), "back");
     // Mirrored quads still face the camera; turned ones report their own uv.
     front->GetTransform()->SetLocalScale({-1, 1, 1});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(cam->ScreenPointToRay({112.5f, 50, 0}), hit)); // world x = 0.25
     EXPECT_EQ(hit.collider, front);
     EXPECT_NEAR(hit.textureCoord.x, 0.25f, 1e-5f);
-    front->GetGameObject()->SetLayer(3);
+    front->GetSceneObject()->SetLayer(3);
     ASSERT_TRUE(Physics::Raycast(cam->ScreenPointToRay({110, 50, 0}), hit, Physics::Infinity, ~(1 << 3)));
-    EXPECT_EQ(hit.transform->GetGameObject()->Name(), "back");
+    EXPECT_EQ(hit.transform->GetSceneObject()->Name(), "back");
     front->SetIsTrigger(true);
-    front->GetGameObject()->SetLayer(0);
+    front->GetSceneObject()->SetLayer(0);
     EXPECT_EQ(Physics::RaycastAll(cam->ScreenPointToRay({110, 50, 0}), Physics::Infinity, -1,
                                   QueryTriggerInteraction::Ignore).size(), 1u);
 }

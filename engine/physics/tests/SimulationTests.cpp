@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 
 // Writes every trigger and collision call it hears into a shared journal.
-class Recorder : public MonoBehaviour, public ITriggerHandler2D, public ICollisionHandler2D {
+class Recorder : public Behaviour, public ITriggerHandler2D, public ICollisionHandler2D {
 public:
     std::vector<std::string>* journal = nullptr;
     std::vector<Collision2D> collisions;
@@ -37,19 +37,19 @@ public:
 private:
     void Note(const char* what, Collider2D* other)
     {
-        journal->push_back(GetGameObject()->Name() + " " + what + " " + (other ? other->GetGameObject()->Name() : "?") +
+        journal->push_back(GetSceneObject()->Name() + " " + what + " " + (other ? other->GetSceneObject()->Name() : "?") +
                            " @" + std::to_string(Time::FrameCount()));
     }
 };
 
 class SimulationTest : public test::EngineTest {
 protected:
-    GameObject* Make(const char* name, Vector2 at)
+    SceneObject* Make(const char* name, Vector2 at)
     {
-        GameObject* go = GameObject::Create(name);
-        go->GetTransform()->SetPosition(at);
-        go->AddComponent<Recorder>()->journal = &journal;
-        return go;
+        SceneObject* obj = SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(at);
+        obj->AddComponent<Recorder>()->journal = &journal;
+        return obj;
     }
     // Steps whole fixed steps: one frame of exactly the fixed time each.
     void FixedSteps(int n) { Step(n, Time::FixedDeltaTime()); }
@@ -71,11 +71,11 @@ protected:
 
 TEST_F(SimulationTest, ABodyMovedThroughATriggerEntersStaysAndExits)
 {
-    GameObject* zone = Make("zone", {0, 0});
+    SceneObject* zone = Make("zone", {0, 0});
     auto* trigger = zone->AddComponent<BoxCollider2D>();
     trigger->SetIsTrigger(true);
     trigger->SetSize({1, 1});
-    GameObject* ball = Make("ball", {-3, 0});
+    SceneObject* ball = Make("ball", {-3, 0});
     ball->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
     auto* rb = ball->AddComponent<Rigidbody2D>();
     rb->SetBodyType(RigidbodyType2D::Kinematic);
@@ -103,10 +103,10 @@ TEST_F(SimulationTest, ABodyMovedThroughATriggerEntersStaysAndExits)
 
 TEST_F(SimulationTest, DisablingAColliderInsideATriggerEndsThePair)
 {
-    GameObject* zone = Make("zone", {0, 0});
+    SceneObject* zone = Make("zone", {0, 0});
     auto* trigger = zone->AddComponent<BoxCollider2D>();
     trigger->SetIsTrigger(true);
-    GameObject* ball = Make("ball", {0, 0});
+    SceneObject* ball = Make("ball", {0, 0});
     auto* collider = ball->AddComponent<CircleCollider2D>();
     ball->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
     FixedSteps(1);
@@ -139,9 +139,9 @@ TEST_F(SimulationTest, StaticCollidersWithoutBodiesRaiseNothing)
 TEST_F(SimulationTest, ADraggedBodyStopsAtAStaticWall)
 {
     Physics2D::SetGravity({0, 0});
-    GameObject* wall = Make("wall", {2, 0});
+    SceneObject* wall = Make("wall", {2, 0});
     wall->AddComponent<BoxCollider2D>()->SetSize({0.2f, 6});
-    GameObject* piece = Make("piece", {0, 0});
+    SceneObject* piece = Make("piece", {0, 0});
     piece->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
     auto* rb = piece->AddComponent<Rigidbody2D>();
     rb->SetFreezeRotation(true);
@@ -160,7 +160,7 @@ TEST_F(SimulationTest, ADraggedBodyStopsAtAStaticWall)
     auto* rec = piece->GetComponent<Recorder>();
     ASSERT_FALSE(rec->collisions.empty());
     const Collision2D& hit = rec->collisions.front();
-    EXPECT_EQ(hit.gameObject, wall);
+    EXPECT_EQ(hit.sceneObject, wall);
     ASSERT_GT(hit.ContactCount(), 0);
     EXPECT_NEAR(hit.GetContact(0).normal.x, -1, 1e-3f); // from the wall towards the piece
 
@@ -178,9 +178,9 @@ TEST_F(SimulationTest, ADraggedBodyStopsAtAStaticWall)
 
 TEST_F(SimulationTest, BodiesFallAndRestOnTheGround)
 {
-    GameObject* ground = Make("ground", {0, -0.5f});
+    SceneObject* ground = Make("ground", {0, -0.5f});
     ground->AddComponent<BoxCollider2D>()->SetSize({20, 1});
-    GameObject* box = Make("crate", {0, 3});
+    SceneObject* box = Make("crate", {0, 3});
     box->AddComponent<BoxCollider2D>()->SetSize({1, 1});
     auto* rb = box->AddComponent<Rigidbody2D>();
     FixedSteps(150);
@@ -200,19 +200,19 @@ TEST_F(SimulationTest, BodiesFallAndRestOnTheGround)
 TEST_F(SimulationTest, BodiesFollowMovedTransformsAndRespectConstraints)
 {
     Physics2D::SetGravity({0, 0});
-    GameObject* go = Make("body", {0, 0});
-    go->AddComponent<CircleCollider2D>();
-    auto* rb = go->AddComponent<Rigidbody2D>();
+    SceneObject* obj = Make("body", {0, 0});
+    obj->AddComponent<CircleCollider2D>();
+    auto* rb = obj->AddComponent<Rigidbody2D>();
     rb->SetVelocity({1, 1});
     rb->SetConstraints(FreezePositionY);
     FixedSteps(50); // one second
-    EXPECT_NEAR(go->GetTransform()->Position().x, 1, 1e-3f);
-    EXPECT_NEAR(go->GetTransform()->Position().y, 0, 1e-6f);
+    EXPECT_NEAR(obj->GetTransform()->Position().x, 1, 1e-3f);
+    EXPECT_NEAR(obj->GetTransform()->Position().y, 0, 1e-6f);
     // Something else moves the transform: the body starts from there.
-    go->GetTransform()->SetPosition({10, 0, 0});
+    obj->GetTransform()->SetPosition({10, 0, 0});
     EXPECT_EQ(rb->Position(), Vector2(10, 0));
     FixedSteps(50);
-    EXPECT_NEAR(go->GetTransform()->Position().x, 11, 1e-3f);
+    EXPECT_NEAR(obj->GetTransform()->Position().x, 11, 1e-3f);
     // Drag slows it.
     rb->SetDrag(5);
     FixedSteps(50);
@@ -222,11 +222,11 @@ TEST_F(SimulationTest, BodiesFollowMovedTransformsAndRespectConstraints)
 TEST_F(SimulationTest, KinematicBodiesPushDynamicOnes)
 {
     Physics2D::SetGravity({0, 0});
-    GameObject* pusher = Make("pusher", {0, 0});
+    SceneObject* pusher = Make("pusher", {0, 0});
     pusher->AddComponent<BoxCollider2D>();
     auto* k = pusher->AddComponent<Rigidbody2D>();
     k->SetBodyType(RigidbodyType2D::Kinematic);
-    GameObject* ball = Make("ball", {1.2f, 0});
+    SceneObject* ball = Make("ball", {1.2f, 0});
     ball->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
     ball->AddComponent<Rigidbody2D>()->SetFreezeRotation(true);
     k->SetVelocity({2, 0});

@@ -1,5 +1,5 @@
 #include "engine/async/Task.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSimulator.h"
@@ -33,7 +33,7 @@ using ::testing::IsSupersetOf;
 namespace {
 
 // A collider the app taps: counts its mouse callbacks and the clicks the event system sends.
-class Tappable : public MonoBehaviour, public IMouseHandler, public IPointerClickHandler {
+class Tappable : public Behaviour, public IMouseHandler, public IPointerClickHandler {
 public:
     int mouseDowns = 0, clicks = 0;
     void OnMouseDown() override { ++mouseDowns; }
@@ -51,45 +51,45 @@ protected:
         Screen::SetResolution(320, 240);
         auto* camera = test::MakeMainCamera({160, 120, -10}, 120);
         camera->SetBackgroundColor(Color::White());
-        camera->GetGameObject()->AddComponent<Physics2DRaycaster>();
+        camera->GetSceneObject()->AddComponent<Physics2DRaycaster>();
 
-        GameObject* es = GameObject::Create("EventSystem");
+        SceneObject* es = SceneObject::Create("EventSystem");
         es->AddComponent<EventSystem>();
         es->AddComponent<StandaloneInputModule>();
 
-        GameObject* canvas = GameObject::CreateWith<RectTransform>("App Canvas");
+        SceneObject* canvas = SceneObject::CreateWith<RectTransform>("App Canvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<GraphicRaycaster>();
-        appButton = GameObject::CreateWith<RectTransform>("App Button", canvas->GetTransform());
+        appButton = SceneObject::CreateWith<RectTransform>("App Button", canvas->GetTransform());
         static_cast<RectTransform*>(appButton->GetTransform())->SetAll({0, 0}, {0, 0}, {0, 0}, {10, 190}, {30, 40});
         appButton->AddComponent<Image>();
         appButton->AddComponent<Button>()->OnClick().AddListener([this] { ++appClicks; });
 
-        GameObject* piece = GameObject::Create("Piece");
+        SceneObject* piece = SceneObject::Create("Piece");
         piece->GetTransform()->SetPosition({280, 210, 0});
         piece->AddComponent<BoxCollider2D>()->SetSize({30, 30});
         tappable = piece->AddComponent<Tappable>();
         Step();
     }
 
-    static std::vector<std::string> TextsOf(GameObject* root)
+    static std::vector<std::string> TextsOf(SceneObject* root)
     {
         std::vector<std::string> texts;
         if (root)
             for (Text* t : root->GetComponentsInChildren<Text>()) texts.push_back(t->GetText());
         return texts;
     }
-    static GameObject* Part(const std::string& path)
+    static SceneObject* Part(const std::string& path)
     {
-        GameObject* root = NativeDialogs::Desktop().Modal();
+        SceneObject* root = NativeDialogs::Desktop().Modal();
         Transform* t = root ? root->GetTransform()->Find(path) : nullptr;
-        return t ? t->GetGameObject() : nullptr;
+        return t ? t->GetSceneObject() : nullptr;
     }
     // Taps the drawn object at the centre of its rectangle.
     static void TapPart(const std::string& path)
     {
         Vector2 point;
-        GameObject* part = Part(path);
+        SceneObject* part = Part(path);
         ASSERT_TRUE(part && InputSimulator::ScreenPointOf(part, point)) << path;
         InputSimulator::Tap(point);
     }
@@ -99,7 +99,7 @@ protected:
     }
 
     const Vector2 appButtonPoint{25, 210}, piecePoint{280, 210};
-    GameObject* appButton = nullptr;
+    SceneObject* appButton = nullptr;
     Tappable* tappable = nullptr;
     int appClicks = 0;
 };
@@ -108,7 +108,7 @@ TEST_F(NativeDialogModalTest, AnOpenAlertIsDrawnOverADimmedScreenAndSurvivesScen
 {
     const std::string title = "Leave?", message = "Progress is kept";
     auto answer = NativeDialogs::ShowAlertAsync(title, message, {"Yes", "No"});
-    GameObject* modal = NativeDialogs::Desktop().Modal();
+    SceneObject* modal = NativeDialogs::Desktop().Modal();
     ASSERT_NE(modal, nullptr) << "drawn as soon as it opens";
     auto* canvas = modal->GetComponent<Canvas>();
     ASSERT_NE(canvas, nullptr);
@@ -118,7 +118,7 @@ TEST_F(NativeDialogModalTest, AnOpenAlertIsDrawnOverADimmedScreenAndSurvivesScen
 
     // The drawn buttons are where taps answer.
     for (int b : {0, 1}) {
-        GameObject* button = Part("Panel/Button " + std::to_string(b));
+        SceneObject* button = Part("Panel/Button " + std::to_string(b));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->GetComponentInChildren<Text>()->GetText(), b == 0 ? "Yes" : "No");
         auto corners = static_cast<RectTransform*>(button->GetTransform())->WorldCorners();
@@ -160,7 +160,7 @@ TEST_F(NativeDialogModalTest, TheAppBeneathGetsNoTapsOrReturnWhileADialogIsOpen)
     ASSERT_EQ(tappable->mouseDowns, 1);
     ASSERT_EQ(tappable->clicks, 1);
     ASSERT_EQ(appClicks, 1);
-    ASSERT_EQ(EventSystem::Current()->CurrentSelectedGameObject(), appButton);
+    ASSERT_EQ(EventSystem::Current()->CurrentSelectedSceneObject(), appButton);
 
     // Return answers the dialog and does not also submit the selected button beneath.
     auto first = NativeDialogs::ShowConfirmAsync("", "Delete?", "Yes", "No");
@@ -170,7 +170,7 @@ TEST_F(NativeDialogModalTest, TheAppBeneathGetsNoTapsOrReturnWhileADialogIsOpen)
     EXPECT_TRUE(first.Result());
     EXPECT_EQ(appClicks, 1);
     EXPECT_EQ(NativeDialogs::Desktop().Modal(), nullptr);
-    EXPECT_EQ(EventSystem::Current()->CurrentSelectedGameObject(), appButton) << "the selection comes back";
+    EXPECT_EQ(EventSystem::Current()->CurrentSelectedSceneObject(), appButton) << "the selection comes back";
 
     // Taps on the button and the collider land on the backdrop.
     auto second = NativeDialogs::ShowConfirmAsync("", "Delete?", "Yes", "No");
@@ -216,7 +216,7 @@ TEST_F(NativeDialogModalTest, TheModalFollowsTheTopDialogAndGoesWithTheLast)
     ASSERT_TRUE(lower.IsCompletedSuccessfully());
     EXPECT_EQ(lower.Result(), 0);
     EXPECT_EQ(NativeDialogs::Desktop().Modal(), nullptr);
-    EXPECT_EQ(GameObject::Find(NativeDialogModal::kRootName), nullptr);
+    EXPECT_EQ(SceneObject::Find(NativeDialogModal::kRootName), nullptr);
     auto frame = SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(Near(frame->Texel(5, 5), Color32(255, 255, 255))) << "no backdrop any more";
     EXPECT_TRUE(Near(frame->Texel(160, 120), Color32(255, 255, 255)));

@@ -1,5 +1,5 @@
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
@@ -70,7 +70,7 @@ TEST(CompositeDisposableTest, GroupEndsWithItsScope)
     EXPECT_FALSE(value.HasObservers());
 }
 
-class Listener final : public MonoBehaviour {
+class Listener final : public Behaviour {
 public:
     std::vector<int> seen;
 };
@@ -80,28 +80,28 @@ class SubscriptionOwnerTest : public test::EngineTest {};
 TEST_F(SubscriptionOwnerTest, SubscriptionEndsWhenItsOwnerIsDestroyed)
 {
     ReactiveProperty<int> score(0);
-    auto* go = GameObject::Create("Scoreboard");
-    auto* listener = go->AddComponent<Listener>();
+    auto* obj = SceneObject::Create("Scoreboard");
+    auto* listener = obj->AddComponent<Listener>();
     // The observer touches the component, so it must end before the component is freed.
     score.Subscribe([listener](int v) { listener->seen.push_back(v); }).AddTo(listener);
     score.SetValue(1);
     EXPECT_EQ(listener->seen, (std::vector<int>{0, 1}));
 
-    Object::Destroy(go);
+    Object::Destroy(obj);
     EXPECT_TRUE(score.HasObservers()); // destruction happens at the end of the frame
     Step();
     EXPECT_FALSE(score.HasObservers());
     score.SetValue(2); // would reach a freed component otherwise (ASan)
 }
 
-TEST_F(SubscriptionOwnerTest, OwnerCanBeTheGameObjectOrAlreadyGone)
+TEST_F(SubscriptionOwnerTest, OwnerCanBeTheSceneObjectOrAlreadyGone)
 {
     Subject<int> source;
     int heard = 0;
-    auto* go = GameObject::Create("Owner");
-    source.Subscribe([&](int) { ++heard; }).AddTo(go);
-    Ref<GameObject> ref(go);
-    Object::DestroyImmediate(go);
+    auto* obj = SceneObject::Create("Owner");
+    source.Subscribe([&](int) { ++heard; }).AddTo(obj);
+    Ref<SceneObject> ref(obj);
+    Object::DestroyImmediate(obj);
     source.OnNext(1);
     EXPECT_EQ(heard, 0);
 
@@ -115,13 +115,13 @@ TEST_F(SubscriptionOwnerTest, OwnerCanBeTheGameObjectOrAlreadyGone)
 TEST_F(SubscriptionOwnerTest, DisposingTheComponentAloneEndsItsSubscriptions)
 {
     Subject<int> source;
-    auto* go = GameObject::Create("Host");
-    auto* listener = go->AddComponent<Listener>();
+    auto* obj = SceneObject::Create("Host");
+    auto* listener = obj->AddComponent<Listener>();
     source.Subscribe([listener](int v) { listener->seen.push_back(v); }).AddTo(listener);
     Object::Destroy(listener);
     Step();
     EXPECT_FALSE(source.HasObservers());
-    EXPECT_NE(GameObject::Find("Host"), nullptr);
+    EXPECT_NE(SceneObject::Find("Host"), nullptr);
 }
 
 } // namespace

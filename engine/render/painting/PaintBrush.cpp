@@ -1,6 +1,6 @@
 #include "engine/render/painting/PaintBrush.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/render/painting/PaintableTexture.h"
@@ -44,7 +44,7 @@ bool PaintDecal::Sample(Vector2 offset, Vector3 world, Color& paint) const
         paint = {c.r, c.g, c.b, _color.a * _opacity};
         return true;
     }
-    float r = -_angle * Mathf::Deg2Rad, cs = std::cos(r), sn = std::sin(r);
+    float r = -_angle * Maths::Deg2Rad, cs = std::cos(r), sn = std::sin(r);
     Vector2 o{cs * offset.x - sn * offset.y, sn * offset.x + cs * offset.y};
     if (std::fabs(o.x) > 1 || std::fabs(o.y) > 1) return false;
     Color s = _shape->Sample(o.x * 0.5f + 0.5f, o.y * 0.5f + 0.5f);

@@ -15,7 +15,7 @@ class Transform;
 // (stretched by `Scale()`), optionally multiplied by a tile texture repeating once per unit of
 // the tile transform's space (of world space without one). Paint is alpha-blended onto the
 // texels and limited by the active paint masks.
-class PaintBrush : public MonoBehaviour {
+class PaintBrush : public Behaviour {
 public:
     Color GetColor() const { return _color; }
     void SetColor(Color c) { _color = c; }

@@ -13,7 +13,7 @@ struct Vector3;
 // object's XY plane (centred on the object, stretched by its scale), scales the strength of
 // paint under it; outside the square nothing is painted. With several active masks the
 // strongest counts.
-class PaintMask : public MonoBehaviour {
+class PaintMask : public Behaviour {
 public:
     enum class Channel { Red, Green, Blue, Alpha };
 

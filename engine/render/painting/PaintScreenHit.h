@@ -14,7 +14,7 @@ class Camera;
 // interval, the way from the last hit to the pointer is filled with hits that far apart (at
 // most `HitLimit()` a frame); once-every-frame paints at the pointer only. A stroke stores an
 // undo state of every paintable texture when it starts (unless switched off).
-class PaintScreenHit : public MonoBehaviour {
+class PaintScreenHit : public Behaviour {
 public:
     enum class Frequency { OnceEveryFrame, PixelInterval, ScaledPixelInterval };
 

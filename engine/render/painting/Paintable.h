@@ -4,7 +4,7 @@
 namespace engine {
 
 // Marks an object as painted on: wakes its paintable textures together.
-class Paintable : public MonoBehaviour {
+class Paintable : public Behaviour {
 public:
     void Activate();
     const char* TypeName() const override { return "Paintable"; }
@@ -15,7 +15,7 @@ protected:
 
 // Gives the object's renderer a material of its own, so painting one object leaves others
 // that shared the material alone.
-class MaterialCloner : public MonoBehaviour {
+class MaterialCloner : public Behaviour {
 public:
     void Clone();
     const char* TypeName() const override { return "MaterialCloner"; }

@@ -1,7 +1,7 @@
 #include "engine/render/painting/PaintableTexture.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -71,7 +71,7 @@ void PaintableTexture::Activate()
         h = _startTexture && _startTexture->Height() > 0 ? _startTexture->Height() : kDefaultSize;
     }
     _current = std::make_shared<Texture2D>(w, h);
-    _current->SetName(GetGameObject() ? GetGameObject()->Name() + " (paint)" : "paint");
+    _current->SetName(GetSceneObject() ? GetSceneObject()->Name() + " (paint)" : "paint");
     _current->SetWrapMode(TextureWrapMode::Clamp);
     FillFromStart();
     Show();
@@ -119,7 +119,7 @@ std::shared_ptr<Texture2D> PaintableTexture::GetReadableCopy()
 
 void PaintableTexture::Show()
 {
-    if (!GetGameObject()) return;
+    if (!GetSceneObject()) return;
     if (auto* sr = GetComponent<SpriteRenderer>()) {
         auto old = sr->GetSprite();
         float ppu = 100;

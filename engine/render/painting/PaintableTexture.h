@@ -18,7 +18,7 @@ class Texture2D;
 // sprite renderer shows it as its sprite). The object's mesh (or sprite) is taken as flat in
 // its XY plane to map world points to texels. Keeps full-copy undo and redo states up to
 // `StateLimit()`. Every active paintable texture is in Instances().
-class PaintableTexture : public MonoBehaviour {
+class PaintableTexture : public Behaviour {
 public:
     enum class UndoMode { None, FullTextureCopy };
 

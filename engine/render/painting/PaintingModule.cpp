@@ -1,6 +1,6 @@
 #include "engine/render/painting/PaintingModule.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Registry.h"
 #include "engine/render/painting/PaintBrush.h"
 #include "engine/render/painting/PaintMask.h"

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -14,10 +14,10 @@ class CameraTest : public test::EngineTest {
 protected:
     Camera* MakeCamera(const char* name, Vector3 position, float size, bool main = true)
     {
-        GameObject* go = GameObject::Create(name);
-        go->GetTransform()->SetPosition(position);
-        if (main) go->SetTag("MainCamera");
-        auto* cam = go->AddComponent<Camera>();
+        SceneObject* obj = SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(position);
+        if (main) obj->SetTag("MainCamera");
+        auto* cam = obj->AddComponent<Camera>();
         cam->SetOrthographicSize(size);
         return cam;
     }
@@ -32,7 +32,7 @@ TEST_F(CameraTest, MainIsTheFirstActiveCameraTaggedMain)
     EXPECT_EQ(Camera::Main(), a);
     a->SetEnabled(false);
     EXPECT_EQ(Camera::Main(), b);
-    b->GetGameObject()->SetActive(false);
+    b->GetSceneObject()->SetActive(false);
     EXPECT_EQ(Camera::Main(), nullptr);
     EXPECT_EQ(Camera::AllCameras(), std::vector<Camera*>{other});
 }

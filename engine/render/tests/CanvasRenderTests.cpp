@@ -1,5 +1,5 @@
 #include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -48,20 +48,20 @@ protected:
         canvas = MakeCanvas("Canvas", 0);
     }
 
-    GameObject* MakeCanvas(const char* name, int order)
+    SceneObject* MakeCanvas(const char* name, int order)
     {
-        GameObject* go = GameObject::CreateWith<RectTransform>(name);
-        go->AddComponent<Canvas>()->SetSortingOrder(order);
-        return go;
+        SceneObject* obj = SceneObject::CreateWith<RectTransform>(name);
+        obj->AddComponent<Canvas>()->SetSortingOrder(order);
+        return obj;
     }
-    static RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->GetTransform()); }
-    static GameObject* Rect(const char* name, GameObject* parent, Vector2 at, Vector2 size)
+    static RectTransform* RectOf(SceneObject* obj) { return static_cast<RectTransform*>(obj->GetTransform()); }
+    static SceneObject* Rect(const char* name, SceneObject* parent, Vector2 at, Vector2 size)
     {
-        GameObject* go = GameObject::CreateWith<RectTransform>(name, parent->GetTransform());
-        RectOf(go)->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
-        return go;
+        SceneObject* obj = SceneObject::CreateWith<RectTransform>(name, parent->GetTransform());
+        RectOf(obj)->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+        return obj;
     }
-    static Image* MakeImage(const char* name, GameObject* parent, Vector2 at, Vector2 size, Color color,
+    static Image* MakeImage(const char* name, SceneObject* parent, Vector2 at, Vector2 size, Color color,
                             std::shared_ptr<Sprite> sprite = nullptr)
     {
         auto* img = Rect(name, parent, at, size)->AddComponent<Image>();
@@ -93,12 +93,12 @@ protected:
     }
 
     Camera* camera = nullptr;
-    GameObject* canvas = nullptr;
+    SceneObject* canvas = nullptr;
 };
 
 TEST_F(CanvasRenderTest, SlicedImagesKeepTheirBorderOverTheWorld)
 {
-    GameObject* world = GameObject::Create("Sprite");
+    SceneObject* world = SceneObject::Create("Sprite");
     world->AddComponent<SpriteRenderer>()->SetSprite(Solid(80, 60, kRed));
     Image* img = MakeImage("Panel", canvas, {0, 0}, {20, 12}, Color::White(), Framed(kGreen, kWhite));
     img->SetType(Image::Type::Sliced);
@@ -116,7 +116,7 @@ TEST_F(CanvasRenderTest, SlicedImagesKeepTheirBorderOverTheWorld)
 TEST_F(CanvasRenderTest, CanvasesDrawByTheirOrderAndGroupsFadeTheirChildren)
 {
     MakeImage("Low", canvas, {-5, 0}, {20, 20}, Color::Red());
-    GameObject* top = MakeCanvas("Top", 5);
+    SceneObject* top = MakeCanvas("Top", 5);
     MakeImage("High", top, {5, 0}, {20, 20}, Color::Blue());
     auto frame = SoftwareRenderer::Get().RenderFrame();
     EXPECT_EQ(frame->Texel(40, 30), kBlue);
@@ -125,7 +125,7 @@ TEST_F(CanvasRenderTest, CanvasesDrawByTheirOrderAndGroupsFadeTheirChildren)
     frame = SoftwareRenderer::Get().RenderFrame();
     EXPECT_EQ(frame->Texel(40, 30), kRed);
 
-    GameObject* group = Rect("Group", canvas, {20, 20}, {10, 10});
+    SceneObject* group = Rect("Group", canvas, {20, 20}, {10, 10});
     group->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
     MakeImage("Faded", group, {0, 0}, {10, 10}, Color::White());
     frame = SoftwareRenderer::Get().RenderFrame();
@@ -146,8 +146,8 @@ TEST_F(CanvasRenderTest, MasksClipChildrenToTheirShape)
         for (int x = 0; x < 4; ++x) t->SetPixel(x, y, x < 2 ? Color::White() : Color::Clear());
     auto half = Sprite::Create(t, engine::Rect(0, 0, 4, 4));
     Image* maskImage = MakeImage("Mask", canvas, {0, 0}, {20, 20}, Color::White(), half);
-    maskImage->GetGameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
-    MakeImage("Inside", maskImage->GetGameObject(), {0, 0}, {40, 40}, Color::Red());
+    maskImage->GetSceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    MakeImage("Inside", maskImage->GetSceneObject(), {0, 0}, {40, 40}, Color::Red());
     MakeImage("After", canvas, {30, 0}, {4, 4}, Color::Green()); // outside the mask: unaffected
     auto frame = SoftwareRenderer::Get().RenderFrame();
     // Red only in the left half of the mask's 20 x 20 square (x 30..39, y 20..39).
@@ -158,7 +158,7 @@ TEST_F(CanvasRenderTest, MasksClipChildrenToTheirShape)
     EXPECT_EQ(frame->Texel(70, 30), kGreen);
 
     // A rect mask clips by its rectangle.
-    GameObject* clip = Rect("Clip", canvas, {-30, -20}, {10, 10});
+    SceneObject* clip = Rect("Clip", canvas, {-30, -20}, {10, 10});
     clip->AddComponent<RectMask2D>();
     MakeImage("Clipped", clip, {0, 0}, {30, 30}, Color::Blue());
     frame = SoftwareRenderer::Get().RenderFrame();
@@ -221,19 +221,19 @@ TEST_F(CanvasRenderTest, TextDrawsInsideItsRectangleInItsColour)
 // sorting orders, a sliced panel and a text over them.
 TEST_F(CanvasRenderTest, ASmallSceneMatchesItsExpectedPixels)
 {
-    GameObject* a = GameObject::Create("Back");
+    SceneObject* a = SceneObject::Create("Back");
     a->GetTransform()->SetPosition({8, 8, 0});
     auto* ra = a->AddComponent<SpriteRenderer>();
     ra->SetSprite(Solid(30, 30, kRed));
     ra->SetSortingOrder(2);
-    GameObject* b = GameObject::Create("Front");
+    SceneObject* b = SceneObject::Create("Front");
     b->GetTransform()->SetPosition({24, 20, 0});
     auto* rb = b->AddComponent<SpriteRenderer>();
     rb->SetSprite(Solid(30, 30, kBlue));
     rb->SetSortingOrder(1);
     Image* panel = MakeImage("Panel", canvas, {16, -14}, {36, 20}, Color::White(), Framed(kGreen, Color32(40, 40, 40, 255)));
     panel->SetType(Image::Type::Sliced);
-    auto* text = Rect("Label", panel->GetGameObject(), {0, 0}, {32, 16})->AddComponent<Text>();
+    auto* text = Rect("Label", panel->GetSceneObject(), {0, 0}, {32, 16})->AddComponent<Text>();
     text->SetText("Abc");
     text->SetFontSize(12);
     text->SetAlignment(TextAnchor::MiddleCenter);

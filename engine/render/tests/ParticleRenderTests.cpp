@@ -1,6 +1,6 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/UIParticle.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -37,9 +37,9 @@ int CountOf(const RenderTexture& frame, Color32 c)
 }
 
 // Still particles of one size and colour, emitted by hand at the system's origin.
-ParticleSystem* MakeSystem(GameObject* go, float size, float lifetime)
+ParticleSystem* MakeSystem(SceneObject* obj, float size, float lifetime)
 {
-    auto* ps = go->AddComponent<ParticleSystem>();
+    auto* ps = obj->AddComponent<ParticleSystem>();
     ps->Main().playOnAwake = false;
     ps->Main().startSpeed = 0;
     ps->Main().startSize = size;
@@ -59,7 +59,7 @@ protected:
         Screen::SetResolution(40, 30);
         auto* camera = test::MakeMainCamera({20, 15, -10}, 15);
         camera->SetBackgroundColor(Color::Black());
-        GameObject* sparks = GameObject::Create("Sparks");
+        SceneObject* sparks = SceneObject::Create("Sparks");
         sparks->GetTransform()->SetPosition({20, 15, 0});
         system = MakeSystem(sparks, 4, 0.5f);
     }
@@ -71,11 +71,11 @@ protected:
 TEST_F(WorldParticleTest, ParticlesAppearAmongSpritesAndVanishAfterTheirLifetime)
 {
     // A red sprite under the particle's square (pixels 18..21 x 13..16).
-    GameObject* go = GameObject::Create("Sprite");
-    go->GetTransform()->SetPosition({10, 10, 0});
+    SceneObject* obj = SceneObject::Create("Sprite");
+    obj->GetTransform()->SetPosition({10, 10, 0});
     auto t = std::make_shared<Texture2D>(20, 10);
     t->SetPixels32(std::vector<Color32>(200, kRed));
-    go->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(t, Rect(0, 0, 20, 10), {0, 0}, 1));
+    obj->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(t, Rect(0, 0, 20, 10), {0, 0}, 1));
 
     EXPECT_EQ(CountOf(*Frame(), kGreen), 0);
     system->Emit(1);
@@ -153,13 +153,13 @@ protected:
         Screen::SetResolution(80, 60);
         auto* camera = test::MakeMainCamera({40, 30, -10}, 30);
         camera->SetBackgroundColor(Color::Black());
-        GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+        SceneObject* canvas = SceneObject::CreateWith<RectTransform>("Canvas");
         canvas->AddComponent<Canvas>();
-        GameObject* effect = GameObject::CreateWith<RectTransform>("Effect", canvas->GetTransform());
+        SceneObject* effect = SceneObject::CreateWith<RectTransform>("Effect", canvas->GetTransform());
         static_cast<RectTransform*>(effect->GetTransform())
             ->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
         particles = effect->AddComponent<UIParticle>();
-        GameObject* sparks = GameObject::Create("Sparks", effect->GetTransform());
+        SceneObject* sparks = SceneObject::Create("Sparks", effect->GetTransform());
         sparks->GetTransform()->SetLocalPosition({5, 0, 0});
         MakeSystem(sparks, 2, 1);
     }

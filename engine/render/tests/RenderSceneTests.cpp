@@ -1,5 +1,5 @@
 #include "engine/core/Files.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -49,9 +49,9 @@ protected:
 
     SpriteRenderer* Place(const std::shared_ptr<Sprite>& s, Vector3 at, int order, const char* name = "Sprite")
     {
-        GameObject* go = GameObject::Create(name);
-        go->GetTransform()->SetPosition(at);
-        auto* r = go->AddComponent<SpriteRenderer>();
+        SceneObject* obj = SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(at);
+        auto* r = obj->AddComponent<SpriteRenderer>();
         r->SetSprite(s);
         r->SetSortingOrder(order);
         return r;
@@ -170,7 +170,7 @@ TEST_F(RenderSceneTest, FlipTintAndRotationTransformTheQuad)
 TEST_F(RenderSceneTest, SpriteMasksLimitInteractingSprites)
 {
     auto maskSprite = Solid(10, 30, kWhite);
-    GameObject* m = GameObject::Create("Mask");
+    SceneObject* m = SceneObject::Create("Mask");
     m->GetTransform()->SetPosition({0, 0, 0});
     m->AddComponent<SpriteMask>()->SetSprite(maskSprite);
     SpriteRenderer* inside = Place(Solid(20, 5, kRed), {0, 0, 0}, 0);
@@ -189,10 +189,10 @@ TEST_F(RenderSceneTest, SpriteMasksLimitInteractingSprites)
 TEST_F(RenderSceneTest, CamerasDrawByDepthIntoTheirViewportsAndTargets)
 {
     Place(Solid(40, 30, kRed), {0, 0, 0}, 0);
-    GameObject* go = GameObject::Create("Overlay Camera");
-    go->GetTransform()->SetPosition({20, 15, -10});
-    go->SetLayer(0);
-    auto* second = go->AddComponent<Camera>();
+    SceneObject* obj = SceneObject::Create("Overlay Camera");
+    obj->GetTransform()->SetPosition({20, 15, -10});
+    obj->SetLayer(0);
+    auto* second = obj->AddComponent<Camera>();
     second->SetOrthographicSize(15);
     second->SetDepth(1);
     second->SetViewportRect(Rect(0.5f, 0, 0.5f, 1));
@@ -210,7 +210,7 @@ TEST_F(RenderSceneTest, CamerasDrawByDepthIntoTheirViewportsAndTargets)
 
 TEST_F(RenderSceneTest, MeshesAndLinesDraw)
 {
-    GameObject* q = GameObject::Create("Quad");
+    SceneObject* q = SceneObject::Create("Quad");
     q->GetTransform()->SetPosition({10, 10, 0});
     q->GetTransform()->SetLocalScale({8, 8, 1});
     q->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Quad());
@@ -219,7 +219,7 @@ TEST_F(RenderSceneTest, MeshesAndLinesDraw)
     tex->SetFilterMode(FilterMode::Point);
     tex->SetPixels32({kRed, kGreen, kBlue, kWhite});
     mr->GetMaterial()->SetMainTexture(tex);
-    GameObject* l = GameObject::Create("Line");
+    SceneObject* l = SceneObject::Create("Line");
     auto* line = l->AddComponent<LineRenderer>();
     line->SetPositions({{25, 5, 0}, {35, 5, 0}, {35, 25, 0}});
     line->SetStartWidth(2);

@@ -1,7 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonAtlas.h"
 #include "engine/anim/SkeletonGraphic.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSimulator.h"
@@ -102,7 +102,7 @@ protected:
         auto* camera = test::MakeMainCamera({20, 15, -10}, 15);
         camera->SetBackgroundColor(Color::Black());
 
-        GameObject* rig = GameObject::Create("Rig");
+        SceneObject* rig = SceneObject::Create("Rig");
         rig->GetTransform()->SetPosition({20, 15, 0});
         skeleton = rig->AddComponent<SkeletonAnimation>();
         skeleton->SetSkeletonDataAsset(SkeletonData::FromJson(kRig, "rig"));
@@ -174,9 +174,9 @@ TEST_F(WorldSkeletonTest, SlotBlendAndMissingImages)
 TEST_F(WorldSkeletonTest, SkeletonsSortAmongSpritesByLayerAndOrder)
 {
     SortingLayer::Add("Front");
-    GameObject* go = GameObject::Create("Sprite");
-    go->GetTransform()->SetPosition({16, 11, 0});
-    auto* sprite = go->AddComponent<SpriteRenderer>();
+    SceneObject* obj = SceneObject::Create("Sprite");
+    obj->GetTransform()->SetPosition({16, 11, 0});
+    auto* sprite = obj->AddComponent<SpriteRenderer>();
     auto t = std::make_shared<Texture2D>(2, 2);
     t->SetFilterMode(FilterMode::Point);
     t->SetPixels32(std::vector<Color32>(4, kGreen));
@@ -196,7 +196,7 @@ TEST_F(WorldSkeletonTest, SkeletonsSortAmongSpritesByLayerAndOrder)
     }
 }
 
-class ClickCounter : public MonoBehaviour, public IPointerClickHandler {
+class ClickCounter : public Behaviour, public IPointerClickHandler {
 public:
     void OnPointerClick(PointerEventData&) override { ++clicks; }
     int clicks = 0;
@@ -210,24 +210,24 @@ protected:
     {
         EngineTest::SetUp();
         Screen::SetResolution(80, 60);
-        canvas = GameObject::CreateWith<RectTransform>("Canvas");
+        canvas = SceneObject::CreateWith<RectTransform>("Canvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<GraphicRaycaster>();
     }
-    static GameObject* Rect(const char* name, GameObject* parent, Vector2 at, Vector2 size)
+    static SceneObject* Rect(const char* name, SceneObject* parent, Vector2 at, Vector2 size)
     {
-        GameObject* go = GameObject::CreateWith<RectTransform>(name, parent->GetTransform());
-        static_cast<RectTransform*>(go->GetTransform())->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
-        return go;
+        SceneObject* obj = SceneObject::CreateWith<RectTransform>(name, parent->GetTransform());
+        static_cast<RectTransform*>(obj->GetTransform())->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+        return obj;
     }
-    static Image* MakeImage(const char* name, GameObject* parent, Vector2 size, Color color)
+    static Image* MakeImage(const char* name, SceneObject* parent, Vector2 size, Color color)
     {
         auto* img = Rect(name, parent, {}, size)->AddComponent<Image>();
         img->SetColor(color);
         return img;
     }
     // A green 20 x 20 skeleton at the centre: pixels 30..49 x 20..39.
-    SkeletonGraphic* MakeSkeleton(GameObject* parent)
+    SkeletonGraphic* MakeSkeleton(SceneObject* parent)
     {
         auto* g = Rect("Skeleton", parent, {}, {20, 20})->AddComponent<SkeletonGraphic>();
         g->SetSkeletonDataAsset(SkeletonData::FromJson(kFace, "face"));
@@ -238,7 +238,7 @@ protected:
     }
     Color32 At(int x, int y) { return SoftwareRenderer::Get().RenderFrame()->Texel(x, y); }
 
-    GameObject* canvas = nullptr;
+    SceneObject* canvas = nullptr;
 };
 
 TEST_F(SkeletonGraphicTest, DrawsInHierarchyOrderWithItsColour)
@@ -261,21 +261,21 @@ TEST_F(SkeletonGraphicTest, MasksAndGroupsAboveReachIt)
     // Each parent is 10 x 10 at the centre (pixels 35..44 x 25..34) over the 20 x 20 skeleton.
     struct Case {
         const char* name;
-        std::function<void(GameObject*)> make;
+        std::function<void(SceneObject*)> make;
         Color32 inside, outside;
     } cases[] = {
-        {"rect mask", [](GameObject* p) { p->AddComponent<RectMask2D>(); }, kGreen, kBlack},
+        {"rect mask", [](SceneObject* p) { p->AddComponent<RectMask2D>(); }, kGreen, kBlack},
         {"mask",
-         [](GameObject* p) {
+         [](SceneObject* p) {
              p->AddComponent<Image>();
              p->AddComponent<Mask>()->SetShowMaskGraphic(false);
          },
          kGreen, kBlack},
-        {"canvas group", [](GameObject* p) { p->AddComponent<CanvasGroup>()->SetAlpha(0.5f); }, Color32(0, 128, 0, 255),
+        {"canvas group", [](SceneObject* p) { p->AddComponent<CanvasGroup>()->SetAlpha(0.5f); }, Color32(0, 128, 0, 255),
          Color32(0, 128, 0, 255)},
     };
     for (const Case& c : cases) {
-        GameObject* parent = Rect(c.name, canvas, {}, {10, 10});
+        SceneObject* parent = Rect(c.name, canvas, {}, {10, 10});
         c.make(parent);
         MakeSkeleton(parent);
         auto frame = SoftwareRenderer::Get().RenderFrame();
@@ -289,13 +289,13 @@ TEST_F(SkeletonGraphicTest, MasksAndGroupsAboveReachIt)
 
 TEST_F(SkeletonGraphicTest, ReceivesClicksOnlyAsARaycastTarget)
 {
-    GameObject* es = GameObject::Create("EventSystem");
+    SceneObject* es = SceneObject::Create("EventSystem");
     es->AddComponent<EventSystem>();
     es->AddComponent<StandaloneInputModule>();
     Image* back = MakeImage("Back", canvas, {40, 40}, Color::Red());
-    auto* behind = back->GetGameObject()->AddComponent<ClickCounter>();
+    auto* behind = back->GetSceneObject()->AddComponent<ClickCounter>();
     SkeletonGraphic* skeleton = MakeSkeleton(canvas);
-    auto* front = skeleton->GetGameObject()->AddComponent<ClickCounter>();
+    auto* front = skeleton->GetSceneObject()->AddComponent<ClickCounter>();
     Step();
 
     InputSimulator::Tap({40, 30});

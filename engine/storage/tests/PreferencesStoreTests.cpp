@@ -284,7 +284,7 @@ TEST_F(PreferencesStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty)
             PreferencesStore store(file);
             EXPECT_FALSE(store.HasKey("a"));
             EXPECT_EQ(store.GetInt("a", -1), -1);
-            EXPECT_TRUE(log.Contains(LogLevel::Error, "PlayerPrefs: store file is damaged, starting empty: " + file.string()));
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences: store file is damaged, starting empty: " + file.string()));
 
             auto aside = folder / "prefs.json.damaged-1";
             EXPECT_EQ(Files::Read(aside), c.content) << "the damaged file is kept as it was";
@@ -319,7 +319,7 @@ TEST_F(PreferencesStoreTest, FailedWriteIsReportedAndKeepsTheValuesUnsaved)
     LogCapture log;
     EXPECT_FALSE(store.Save());
     EXPECT_TRUE(store.IsDirty());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "PlayerPrefs: could not write store file"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences: could not write store file"));
     EXPECT_EQ(store.GetInt("a"), 1);
     store.Discard(); // nothing to flush at destruction
 }
@@ -359,7 +359,7 @@ TEST_F(PreferencesStoreTest, AutomaticSaveDoesNotBringBackARemovedDataFolder)
         std::filesystem::remove_all(folder);
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "PlayerPrefs: persistent data folder is gone"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Preferences: persistent data folder is gone"));
 }
 
 TEST_F(PreferencesStoreTest, DiscardDropsUnsavedChangesAndRereads)

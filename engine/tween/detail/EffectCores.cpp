@@ -1,6 +1,6 @@
 #include "engine/tween/detail/EffectCores.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ Vector3 PunchCore::Offset(Vector3 punch, int vibrato, float elasticity, float t)
     // Half-waves: one out-and-back for a vibrato of 1 (or 0), then a back swing and another
     // swing out for each further vibration.
     const int halfWaves = std::max(1, 2 * vibrato - 1);
-    float wave = std::sin(Mathf::PI * float(halfWaves) * t);
+    float wave = std::sin(Maths::PI * float(halfWaves) * t);
     if (wave < 0) wave *= std::clamp(elasticity, 0.0f, 1.0f);
     // Full strength up to the first peak, then fading out to rest at the end.
     const float firstPeak = 0.5f / float(halfWaves);

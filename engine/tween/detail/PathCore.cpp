@@ -1,7 +1,7 @@
 #include "engine/tween/detail/PathCore.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,8 +92,8 @@ Quaternion PathCore::Facing(Vector3 d) const
 {
     switch (mode) {
     case PathMode::Full3D: return Quaternion::LookRotation(d, up);
-    case PathMode::Sidescroller2D: return Quaternion::Euler(0, 0, std::atan2(d.y, d.x) * Mathf::Rad2Deg);
-    case PathMode::TopDown2D: return Quaternion::Euler(0, 0, std::atan2(d.y, d.x) * Mathf::Rad2Deg - 90.0f);
+    case PathMode::Sidescroller2D: return Quaternion::Euler(0, 0, std::atan2(d.y, d.x) * Maths::Rad2Deg);
+    case PathMode::TopDown2D: return Quaternion::Euler(0, 0, std::atan2(d.y, d.x) * Maths::Rad2Deg - 90.0f);
     case PathMode::Ignore: break;
     }
     return Quaternion::Identity();

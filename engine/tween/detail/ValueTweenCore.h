@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/tween/detail/TweenCore.h"
 #include "engine/tween/detail/ValueOps.h"
 
@@ -171,7 +171,7 @@ private:
         }
         if (mode == RotateMode::Fast && !relative) {
             // The shortest way: no axis turns more than half a turn.
-            for (int i = 0; i < 3; ++i) end[i] = start[i] + Mathf::DeltaAngle(start[i], end[i]);
+            for (int i = 0; i < 3; ++i) end[i] = start[i] + Maths::DeltaAngle(start[i], end[i]);
         }
         _startAngles = start;
         _change = end - start;

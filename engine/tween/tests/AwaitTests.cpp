@@ -1,5 +1,5 @@
 #include "engine/async/Delay.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenAwait.h"
@@ -23,7 +23,7 @@ Task<> MoveTwice(Transform* t, std::vector<std::string>& steps)
 
 TEST_F(TweenAwaitTest, AwaitingCompletion)
 {
-    Transform* t = GameObject::Create("Mover")->GetTransform();
+    Transform* t = SceneObject::Create("Mover")->GetTransform();
     std::vector<std::string> steps;
     Task<> task = MoveTwice(t, steps);
     EXPECT_EQ(steps, (std::vector<std::string>{"start"}));
@@ -47,7 +47,7 @@ TEST_F(TweenAwaitTest, AwaitingCompletion)
 
 TEST_F(TweenAwaitTest, CancellationStopsTheTweenOrCompletesIt)
 {
-    Transform* t = GameObject::Create("Mover")->GetTransform();
+    Transform* t = SceneObject::Create("Mover")->GetTransform();
     CancellationTokenSource source;
     Tween fade = DOMoveX(t, 10, 1).SetEase(Ease::Linear);
     Task<> wait = AwaitCompletion(fade, source.Token());
@@ -83,21 +83,21 @@ TEST_F(TweenAwaitTest, CancellationStopsTheTweenOrCompletesIt)
 
 TEST_F(TweenAwaitTest, DestroyedTargetOrEngineEndsTheWaitAsCanceled)
 {
-    GameObject* go = GameObject::Create("Gone");
-    Task<> wait = AwaitCompletion(DOScale(go->GetTransform(), 2, 1));
+    SceneObject* obj = SceneObject::Create("Gone");
+    Task<> wait = AwaitCompletion(DOScale(obj->GetTransform(), 2, 1));
     Step(2, 0.1f);
-    Object::DestroyImmediate(go);
+    Object::DestroyImmediate(obj);
     Step(1, 0.1f);
     EXPECT_TRUE(wait.IsCanceled());
 
-    Task<> pending = AwaitCompletion(DOScale(GameObject::Create("Kept")->GetTransform(), 2, 10));
+    Task<> pending = AwaitCompletion(DOScale(SceneObject::Create("Kept")->GetTransform(), 2, 10));
     RestartEngine();
     EXPECT_TRUE(pending.IsCanceled());
 }
 
 TEST_F(TweenAwaitTest, AwaitingTheKill)
 {
-    Transform* t = GameObject::Create("Mover")->GetTransform();
+    Transform* t = SceneObject::Create("Mover")->GetTransform();
     Tween kept = DOMoveX(t, 1, 0.2f).SetAutoKill(false);
     Task<> killWait = AwaitKill(kept);
     Task<> doneWait = AwaitCompletion(kept);

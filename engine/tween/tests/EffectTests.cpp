@@ -1,5 +1,5 @@
-#include "engine/core/GameObject.h"
-#include "engine/core/Mathf.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Random.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tween/TransformTweens.h"
@@ -16,7 +16,7 @@ class EffectTest : public test::EngineTest {
 protected:
     Transform* Make(Vector3 at = {})
     {
-        Transform* t = GameObject::Create("Item")->GetTransform();
+        Transform* t = SceneObject::Create("Item")->GetTransform();
         t->SetPosition(at);
         return t;
     }
@@ -142,7 +142,7 @@ TEST_F(EffectTest, PathsPassTheirWaypointsAndEndAtTheLast)
             highest = std::max(highest, arc->Position().y);
             if (std::fabs(arc->Position().x - 2) < 0.15f) {
                 passedTop = true;
-                EXPECT_NEAR(Mathf::DeltaAngle(0, arc->EulerAngles().z), 0.0f, 8.0f); // level at the top
+                EXPECT_NEAR(Maths::DeltaAngle(0, arc->EulerAngles().z), 0.0f, 8.0f); // level at the top
             }
         });
     Step(2, 0.1f);
@@ -160,7 +160,7 @@ TEST_F(EffectTest, PathsPassTheirWaypointsAndEndAtTheLast)
         EXPECT_NEAR(straight->Position().y, 0.0f, 1e-4f);
     });
     Transform* parent = Make(Vector3(10, 0, 0));
-    Transform* child = GameObject::Create("Child", parent)->GetTransform();
+    Transform* child = SceneObject::Create("Child", parent)->GetTransform();
     DOLocalPath(child, {Vector3(0, 1, 0), Vector3(1, 1, 0)}, 1).SetClosed();
     Step(10, 0.1f);
     EXPECT_EQ(straight->Position(), Vector3(2, 0, 0));
@@ -203,9 +203,9 @@ TEST_F(EffectTest, RotationModes)
         t->SetEulerAngles(Vector3(0, 0, c.startZ));
         DORotate(t, c.end, 1, c.mode).SetRelative(c.relative).SetEase(Ease::Linear);
         Step(5, 0.1f);
-        EXPECT_NEAR(Mathf::DeltaAngle(c.halfwayZ, t->EulerAngles().z), 0.0f, 0.05f) << "case end " << c.end.z;
+        EXPECT_NEAR(Maths::DeltaAngle(c.halfwayZ, t->EulerAngles().z), 0.0f, 0.05f) << "case end " << c.end.z;
         Step(5, 0.1f);
-        EXPECT_NEAR(Mathf::DeltaAngle(c.endZ, t->EulerAngles().z), 0.0f, 0.05f) << "case end " << c.end.z;
+        EXPECT_NEAR(Maths::DeltaAngle(c.endZ, t->EulerAngles().z), 0.0f, 0.05f) << "case end " << c.end.z;
     }
 
     Transform* q = Make();

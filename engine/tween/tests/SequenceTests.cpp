@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -115,7 +115,7 @@ TEST_F(SequenceTest, LoopsOfASequence)
     EXPECT_FALSE(yoyo.IsActive());
 
     // An endless bob of relative moves, like a wagon: it stays around where it began.
-    Transform* t = GameObject::Create("Wagon")->GetTransform();
+    Transform* t = SceneObject::Create("Wagon")->GetTransform();
     Sequence bob = Tweens::Sequence();
     bob.Append(DOBlendableLocalMoveBy(t, Vector3(0, 0.2f, 0), 0.25f))
         .Append(DOBlendableLocalMoveBy(t, Vector3(0, -0.4f, 0), 0.5f))

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -93,7 +93,7 @@ protected:
     template <class T>
     T* Make(const char* name = "Item")
     {
-        return GameObject::Create(name)->AddComponent<T>();
+        return SceneObject::Create(name)->AddComponent<T>();
     }
 };
 
@@ -156,8 +156,8 @@ TEST_F(TargetTest, InterfaceAudioBodyAndMaterialShortcuts)
 
 TEST_F(TargetTest, KillByTargetWithAndWithoutCompleting)
 {
-    Transform* a = GameObject::Create("A")->GetTransform();
-    Transform* b = GameObject::Create("B")->GetTransform();
+    Transform* a = SceneObject::Create("A")->GetTransform();
+    Transform* b = SceneObject::Create("B")->GetTransform();
     int aDone = 0, bDone = 0, aKilled = 0;
     DOMoveX(a, 10, 1).OnComplete([&] { ++aDone; }).OnKill([&] { ++aKilled; });
     DOScale(a, 2, 1).OnComplete([&] { ++aDone; });
@@ -214,26 +214,26 @@ TEST_F(TargetTest, DestroyedTargetsNeverCrash)
 {
     // Destroyed between frames, destroyed in a callback, inside a sequence, a generic target
     // and a link: none of them is touched again, and nothing is called back.
-    GameObject* mover = GameObject::Create("Mover");
+    SceneObject* mover = SceneObject::Create("Mover");
     Transform* t = mover->GetTransform();
     int callbacks = 0;
     Tween move = DOMove(t, Vector3(5, 5, 0), 1).OnComplete([&] { ++callbacks; }).OnKill([&] { ++callbacks; });
-    auto* image = GameObject::Create("Image")->AddComponent<FakeImage>();
+    auto* image = SceneObject::Create("Image")->AddComponent<FakeImage>();
     Tween fade = DOFade(image, 0, 1);
-    GameObject* seqTarget = GameObject::Create("InSequence");
+    SceneObject* seqTarget = SceneObject::Create("InSequence");
     float after = 0;
     Sequence seq = Tweens::Sequence();
     seq.Append(DOMoveX(seqTarget->GetTransform(), 3, 0.5f))
         .Append(Tweens::To([&] { return after; }, [&](float v) { after = v; }, 1, 0.3f));
-    GameObject* owner = GameObject::Create("Owner");
+    SceneObject* owner = SceneObject::Create("Owner");
     float linked = 0;
     Tween link = Tweens::To([&] { return linked; }, [&](float v) { linked = v; }, 1, 1).SetLink(owner);
-    GameObject* selfDestroyer = GameObject::Create("SelfDestroyer");
+    SceneObject* selfDestroyer = SceneObject::Create("SelfDestroyer");
     DOScale(selfDestroyer->GetTransform(), 3, 1).OnUpdate([selfDestroyer] { Object::DestroyImmediate(selfDestroyer); });
 
     Step(2, 0.1f);
     Object::DestroyImmediate(mover);
-    Object::Destroy(image->GetGameObject());
+    Object::Destroy(image->GetSceneObject());
     Object::Destroy(seqTarget);
     Object::Destroy(owner);
     Step(1, 0.1f); // destruction happens at the end of this frame
@@ -247,8 +247,8 @@ TEST_F(TargetTest, DestroyedTargetsNeverCrash)
     EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 
     // A target already gone when the tween is made: an empty handle through a Ref.
-    Ref<Transform> gone = GameObject::Create("Gone")->GetTransform();
-    Object::DestroyImmediate(gone->GetGameObject());
+    Ref<Transform> gone = SceneObject::Create("Gone")->GetTransform();
+    Object::DestroyImmediate(gone->GetSceneObject());
     Tween none = DOMove(gone, Vector3(1, 1, 1), 1);
     EXPECT_FALSE(none.IsValid());
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "DOMove: the target transform is null"));

@@ -1,5 +1,5 @@
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/tween/TransformTweens.h"
@@ -14,7 +14,7 @@ namespace {
 
 class TweenTimingTest : public test::EngineTest {
 protected:
-    Transform* MakeTransform(const char* name = "Mover") { return GameObject::Create(name)->GetTransform(); }
+    Transform* MakeTransform(const char* name = "Mover") { return SceneObject::Create(name)->GetTransform(); }
     float value = 0;
     Tween ValueTween(float end, float duration)
     {
@@ -457,7 +457,7 @@ TEST_F(TweenTimingTest, CallbacksMayKillAndStartTweens)
     EXPECT_EQ(Tweens::TotalActiveTweens(), 0);
 }
 
-struct Waiter : MonoBehaviour {
+struct Waiter : Behaviour {
     std::vector<std::string> steps;
     Routine Run(Transform* t)
     {
@@ -472,9 +472,9 @@ struct Waiter : MonoBehaviour {
 
 TEST_F(TweenTimingTest, RoutinesWaitForTweens)
 {
-    auto* waiter = GameObject::Create("Waiter")->AddComponent<Waiter>();
+    auto* waiter = SceneObject::Create("Waiter")->AddComponent<Waiter>();
     Transform* t = MakeTransform();
-    waiter->StartCoroutine(waiter->Run(t));
+    waiter->StartRoutine(waiter->Run(t));
     Step(3, 0.1f); // the move ends in frame 2; the routine sees it in frame 3
     EXPECT_EQ(waiter->steps, (std::vector<std::string>{"moved"}));
     Step(1, 0.1f);

@@ -30,15 +30,15 @@ protected:
         Step(2);
     }
     std::shared_ptr<std::vector<std::string>> events = std::make_shared<std::vector<std::string>>();
-    GameObject* eventSystem = nullptr;
-    GameObject* canvas = nullptr;
+    SceneObject* eventSystem = nullptr;
+    SceneObject* canvas = nullptr;
 };
 
 TEST_F(EventSystemTest, PressDragReleaseOverADropTarget)
 {
-    GameObject* card = MakeImage("Card", canvas, {-200, 0});
+    SceneObject* card = MakeImage("Card", canvas, {-200, 0});
     card->AddComponent<test::EventRecorder>(events);
-    GameObject* slot = MakeImage("Slot", canvas, {200, 0}, {150, 150});
+    SceneObject* slot = MakeImage("Slot", canvas, {200, 0}, {150, 150});
     slot->AddComponent<test::EventRecorder>(events, true, false);
 
     InputSimulator::TouchDown(0, {300, 400});
@@ -57,7 +57,7 @@ TEST_F(EventSystemTest, PressDragReleaseOverADropTarget)
 
 TEST_F(EventSystemTest, ReleaseWithoutADragClicksAndCountsDoubleTaps)
 {
-    GameObject* item = MakeImage("Item", canvas);
+    SceneObject* item = MakeImage("Item", canvas);
     item->AddComponent<test::EventRecorder>(events, false, false);
     Tap({500, 400});
     Tap({500, 400});
@@ -69,12 +69,12 @@ TEST_F(EventSystemTest, ReleaseWithoutADragClicksAndCountsDoubleTaps)
 
 TEST_F(EventSystemTest, ClickIsNotDeliveredAfterADrag)
 {
-    GameObject* view = MakeImage("View", canvas, {}, {600, 400});
+    SceneObject* view = MakeImage("View", canvas, {}, {600, 400});
     auto* scroll = view->AddComponent<ScrollRect>();
-    GameObject* content = MakeRect("Content", view, {}, {600, 1200});
+    SceneObject* content = MakeRect("Content", view, {}, {600, 1200});
     scroll->SetContent(RectOf(content));
     scroll->SetHorizontal(false);
-    GameObject* buttonObject = MakeImage("Button", content, {}, {200, 100});
+    SceneObject* buttonObject = MakeImage("Button", content, {}, {200, 100});
     int clicks = 0;
     buttonObject->AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
 
@@ -91,7 +91,7 @@ TEST_F(EventSystemTest, ClickIsNotDeliveredAfterADrag)
 
 TEST_F(EventSystemTest, ButtonThatIsNotInteractableIgnoresClicks)
 {
-    GameObject* buttonObject = MakeImage("Button", canvas);
+    SceneObject* buttonObject = MakeImage("Button", canvas);
     auto* button = buttonObject->AddComponent<Button>();
     int clicks = 0;
     button->OnClick().AddListener([&] { ++clicks; });
@@ -126,7 +126,7 @@ TEST_F(EventSystemTest, ButtonThatIsNotInteractableIgnoresClicks)
 
 TEST_F(EventSystemTest, EventsGoToTheNearestHandlerAbove)
 {
-    GameObject* panel = MakeImage("Panel", canvas, {}, {400, 400});
+    SceneObject* panel = MakeImage("Panel", canvas, {}, {400, 400});
     panel->AddComponent<test::EventRecorder>(events, false, false);
     MakeImage("Icon", panel, {}, {50, 50}); // no handlers of its own
     Tap({500, 400});
@@ -135,7 +135,7 @@ TEST_F(EventSystemTest, EventsGoToTheNearestHandlerAbove)
 
 TEST_F(EventSystemTest, MouseHoverClickAndOtherButtons)
 {
-    GameObject* item = MakeImage("Item", canvas);
+    SceneObject* item = MakeImage("Item", canvas);
     item->AddComponent<test::EventRecorder>(events, true, false);
     InputSimulator::MouseMove({500, 400});
     Step();
@@ -147,23 +147,23 @@ TEST_F(EventSystemTest, MouseHoverClickAndOtherButtons)
     Step();
     EXPECT_EQ(*events,
               (Names{"Item:enter", "Item:down", "Item:up", "Item:click1", "Item:down", "Item:up", "Item:click1", "Item:exit"}));
-    EXPECT_FALSE(EventSystem::Current()->IsPointerOverGameObject());
+    EXPECT_FALSE(EventSystem::Current()->IsPointerOverSceneObject());
 }
 
 TEST_F(EventSystemTest, PressingSelectsAndPressingElsewhereDeselects)
 {
-    GameObject* a = MakeImage("A", canvas, {-200, 0});
+    SceneObject* a = MakeImage("A", canvas, {-200, 0});
     a->AddComponent<Button>();
     EventSystem* es = EventSystem::Current();
     Tap({300, 400});
-    EXPECT_EQ(es->CurrentSelectedGameObject(), a);
+    EXPECT_EQ(es->CurrentSelectedSceneObject(), a);
     Tap({900, 700});
-    EXPECT_EQ(es->CurrentSelectedGameObject(), nullptr);
+    EXPECT_EQ(es->CurrentSelectedSceneObject(), nullptr);
 }
 
 TEST_F(EventSystemTest, EventTriggerEntriesCanBeAddedAndRemoved)
 {
-    GameObject* item = MakeImage("Item", canvas);
+    SceneObject* item = MakeImage("Item", canvas);
     auto* trigger = item->AddComponent<EventTrigger>();
     Names seen;
     trigger->AddListener(EventTriggerType::PointerDown, [&](BaseEventData&) { seen.push_back("down"); });
@@ -178,14 +178,14 @@ TEST_F(EventSystemTest, EventTriggerEntriesCanBeAddedAndRemoved)
     EXPECT_EQ(trigger->Triggers().size(), 1u);
 }
 
-class Thrower : public MonoBehaviour, public IPointerDownHandler {
+class Thrower : public Behaviour, public IPointerDownHandler {
 public:
     void OnPointerDown(PointerEventData&) override { throw std::runtime_error("boom"); }
 };
 
 TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheOthersStillRun)
 {
-    GameObject* item = MakeImage("Item", canvas);
+    SceneObject* item = MakeImage("Item", canvas);
     item->AddComponent<Thrower>();
     item->AddComponent<test::EventRecorder>(events, false, false);
     Tap({500, 400});
@@ -195,7 +195,7 @@ TEST_F(EventSystemTest, AThrowingHandlerIsLoggedAndTheOthersStillRun)
 
 TEST_F(EventSystemTest, DisabledHandlersAndLostFocusReceiveNothing)
 {
-    GameObject* item = MakeImage("Item", canvas);
+    SceneObject* item = MakeImage("Item", canvas);
     auto* recorder = item->AddComponent<test::EventRecorder>(events, false, false);
     recorder->SetEnabled(false);
     Tap({500, 400});
@@ -225,7 +225,7 @@ public:
 
 TEST_F(EventSystemTest, AModuleReadsAReplacedInputSource)
 {
-    GameObject* item = MakeImage("Item", canvas);
+    SceneObject* item = MakeImage("Item", canvas);
     item->AddComponent<test::EventRecorder>(events, false, false);
     auto* input = eventSystem->AddComponent<ScriptedInput>();
     eventSystem->GetComponent<StandaloneInputModule>()->SetInputOverride(input);
@@ -249,7 +249,7 @@ public:
             bool pressed, released;
             PointerEventData* data = GetTouchPointerEventData(in->GetTouch(i), pressed, released);
             if (pressed)
-                ExecuteEvents::ExecuteHierarchy(data->pointerCurrentRaycast.gameObject.Get(), *data,
+                ExecuteEvents::ExecuteHierarchy(data->pointerCurrentRaycast.sceneObject.Get(), *data,
                                                 ExecuteEvents::pointerClickHandler);
             if (released) RemovePointerData(data);
         }
@@ -259,7 +259,7 @@ public:
 
 TEST_F(EventSystemTest, TheInputModuleIsReplaceable)
 {
-    GameObject* item = MakeImage("Item", canvas);
+    SceneObject* item = MakeImage("Item", canvas);
     item->AddComponent<test::EventRecorder>(events, false, false);
     eventSystem->GetComponent<StandaloneInputModule>()->SetEnabled(false);
     auto* module = eventSystem->AddComponent<TapOnlyModule>();
@@ -272,11 +272,11 @@ TEST_F(EventSystemTest, TheInputModuleIsReplaceable)
 
 TEST_F(EventSystemTest, OnlyTheCurrentEventSystemRuns)
 {
-    GameObject* second = MakeEventSystem();
+    SceneObject* second = MakeEventSystem();
     EXPECT_EQ(EventSystem::Current(), eventSystem->GetComponent<EventSystem>());
     EventSystem::SetCurrent(second->GetComponent<EventSystem>());
     EXPECT_EQ(EventSystem::Current(), second->GetComponent<EventSystem>());
-    GameObject* item = MakeImage("Item", canvas);
+    SceneObject* item = MakeImage("Item", canvas);
     item->AddComponent<test::EventRecorder>(events, false, false);
     Tap({500, 400});
     EXPECT_EQ(events->size(), 3u); // once, not twice
@@ -288,27 +288,27 @@ TEST_F(EventSystemTest, OnlyTheCurrentEventSystemRuns)
 
 namespace {
 
-class SelfDestroyer : public MonoBehaviour, public IPointerDownHandler, public IPointerClickHandler {
+class SelfDestroyer : public Behaviour, public IPointerDownHandler, public IPointerClickHandler {
 public:
     void OnPointerDown(PointerEventData&) override
     {
-        if (now) Object::DestroyImmediate(GetGameObject());
+        if (now) Object::DestroyImmediate(GetSceneObject());
     }
-    void OnPointerClick(PointerEventData&) override { Object::Destroy(GetGameObject()); }
+    void OnPointerClick(PointerEventData&) override { Object::Destroy(GetSceneObject()); }
     bool now = false;
 };
 
 TEST_F(EventSystemTest, HandlersMayDestroyTheirObjects)
 {
-    GameObject* a = MakeImage("A", canvas);
+    SceneObject* a = MakeImage("A", canvas);
     a->AddComponent<SelfDestroyer>()->now = true;
     Tap({500, 400});
-    EXPECT_EQ(GameObject::Find("A"), nullptr);
-    GameObject* b = MakeImage("B", canvas);
+    EXPECT_EQ(SceneObject::Find("A"), nullptr);
+    SceneObject* b = MakeImage("B", canvas);
     b->AddComponent<SelfDestroyer>();
     Tap({500, 400});
     Step();
-    EXPECT_EQ(GameObject::Find("B"), nullptr);
+    EXPECT_EQ(SceneObject::Find("B"), nullptr);
     EXPECT_TRUE(HitsAt({500, 400}).empty());
 }
 
@@ -318,17 +318,17 @@ namespace {
 
 TEST_F(EventSystemTest, KeysNavigateAndSubmitTheSelection)
 {
-    GameObject* left = MakeImage("Left", canvas, {-200, 0});
-    GameObject* right = MakeImage("Right", canvas, {200, 0});
+    SceneObject* left = MakeImage("Left", canvas, {-200, 0});
+    SceneObject* right = MakeImage("Right", canvas, {200, 0});
     int leftClicks = 0, rightClicks = 0;
     left->AddComponent<Button>()->OnClick().AddListener([&] { ++leftClicks; });
     right->AddComponent<Button>()->OnClick().AddListener([&] { ++rightClicks; });
     Step(10);
     EventSystem* es = EventSystem::Current();
-    es->SetSelectedGameObject(left);
+    es->SetSelectedSceneObject(left);
     InputSimulator::KeyPress(KeyCode::RightArrow);
     Step(2);
-    EXPECT_EQ(es->CurrentSelectedGameObject(), right);
+    EXPECT_EQ(es->CurrentSelectedSceneObject(), right);
     InputSimulator::KeyPress(KeyCode::Return);
     Step(2);
     EXPECT_EQ(rightClicks, 1);
@@ -337,7 +337,7 @@ TEST_F(EventSystemTest, KeysNavigateAndSubmitTheSelection)
     es->SetSendNavigationEvents(false);
     InputSimulator::KeyPress(KeyCode::LeftArrow);
     Step(2);
-    EXPECT_EQ(es->CurrentSelectedGameObject(), right);
+    EXPECT_EQ(es->CurrentSelectedSceneObject(), right);
 }
 
 } // namespace

@@ -21,9 +21,9 @@ protected:
         canvas = MakeCanvas();
         fieldObject = MakeImage("Field", canvas, {0, 100}, {300, 60}); // centre (500, 500)
         field = fieldObject->AddComponent<InputField>();
-        GameObject* label = MakeRect("Label", fieldObject);
+        SceneObject* label = MakeRect("Label", fieldObject);
         field->SetTextComponent(label->AddComponent<Text>());
-        GameObject* otherObject = MakeImage("Other", canvas, {0, -100}, {300, 60}); // centre (500, 300)
+        SceneObject* otherObject = MakeImage("Other", canvas, {0, -100}, {300, 60}); // centre (500, 300)
         other = otherObject->AddComponent<InputField>();
         MakeImage("Button", canvas, {300, 0}, {100, 100})->AddComponent<Button>(); // centre (800, 400)
         field->OnBeginEdit().AddListener([this] { ++begins; });
@@ -38,8 +38,8 @@ protected:
         InputSimulator::Tap(p);
         Step(2);
     }
-    GameObject* canvas = nullptr;
-    GameObject* fieldObject = nullptr;
+    SceneObject* canvas = nullptr;
+    SceneObject* fieldObject = nullptr;
     InputField* field = nullptr;
     InputField* other = nullptr;
     int begins = 0;
@@ -71,7 +71,7 @@ TEST_F(InputFieldTest, EditingEndsWithItsReason)
     };
     for (auto& c : cases) {
         field->DeactivateInputField();
-        EventSystem::Current()->SetSelectedGameObject(nullptr);
+        EventSystem::Current()->SetSelectedSceneObject(nullptr);
         field->SetTextWithoutNotify("");
         Step();
         ends.clear();
@@ -111,7 +111,7 @@ TEST_F(InputFieldTest, NextMovesToTheNextField)
     Step(2);
     EXPECT_FALSE(field->IsFocused());
     EXPECT_TRUE(other->IsFocused());
-    EXPECT_EQ(EventSystem::Current()->CurrentSelectedGameObject(), other->GetGameObject());
+    EXPECT_EQ(EventSystem::Current()->CurrentSelectedSceneObject(), other->GetSceneObject());
 }
 
 TEST_F(InputFieldTest, CancelCanRestoreTheTextAndBackspaceRemovesCharacters)

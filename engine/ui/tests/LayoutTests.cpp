@@ -16,9 +16,9 @@ namespace {
 
 class LayoutTest : public test::UiTest {
 protected:
-    static LayoutElement* Element(GameObject* go, float minW, float prefW, float flexW, float minH, float prefH, float flexH)
+    static LayoutElement* Element(SceneObject* obj, float minW, float prefW, float flexW, float minH, float prefH, float flexH)
     {
-        auto* e = go->AddComponent<LayoutElement>();
+        auto* e = obj->AddComponent<LayoutElement>();
         e->SetMinWidth(minW);
         e->SetPreferredWidth(prefW);
         e->SetFlexibleWidth(flexW);
@@ -27,31 +27,31 @@ protected:
         e->SetFlexibleHeight(flexH);
         return e;
     }
-    static GameObject* Child(const std::string& name, GameObject* parent)
+    static SceneObject* Child(const std::string& name, SceneObject* parent)
     {
-        return GameObject::CreateWith<RectTransform>(name, parent->GetTransform());
+        return SceneObject::CreateWith<RectTransform>(name, parent->GetTransform());
     }
-    static Rect WorldRect(GameObject* go)
+    static Rect WorldRect(SceneObject* obj)
     {
-        auto c = RectOf(go)->WorldCorners();
+        auto c = RectOf(obj)->WorldCorners();
         return Rect::MinMax(c[0].x, c[0].y, c[2].x, c[2].y);
     }
 };
 
 TEST_F(LayoutTest, NestedVerticalHorizontalAndGridArrangement)
 {
-    GameObject* canvas = MakeCanvas();
-    GameObject* root = GameObject::CreateWith<RectTransform>("Root", canvas->GetTransform());
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* root = SceneObject::CreateWith<RectTransform>("Root", canvas->GetTransform());
     RectOf(root)->SetAll({0, 1}, {0, 1}, {0, 1}, {0, 0}, {400, 300});
     auto* column = root->AddComponent<VerticalLayoutGroup>();
     column->SetPadding({10, 10, 20, 20});
     column->SetSpacing(10);
     column->SetChildForceExpandHeight(false);
 
-    GameObject* header = Child("Header", root);
+    SceneObject* header = Child("Header", root);
     Element(header, -1, -1, -1, 40, 40, -1);
 
-    GameObject* row = Child("Row", root);
+    SceneObject* row = Child("Row", root);
     auto* line = row->AddComponent<HorizontalLayoutGroup>();
     line->SetPadding({5, 5, 5, 5});
     line->SetSpacing(4);
@@ -61,7 +61,7 @@ TEST_F(LayoutTest, NestedVerticalHorizontalAndGridArrangement)
     Element(Child("B", row), -1, 70, 1, -1, -1, -1);
     Element(Child("C", row), 30, 30, -1, -1, -1, -1);
 
-    GameObject* grid = Child("Grid", root);
+    SceneObject* grid = Child("Grid", root);
     auto* cells = grid->AddComponent<GridLayoutGroup>();
     cells->SetCellSize({40, 30});
     cells->SetSpacing({5, 5});
@@ -83,9 +83,9 @@ TEST_F(LayoutTest, NestedVerticalHorizontalAndGridArrangement)
         {"Canvas/Root/Grid/G3", Rect::MinMax(10, 520, 50, 550)}, {"Canvas/Root/Grid/G4", Rect::MinMax(55, 520, 95, 550)},
     };
     for (auto& c : cases) {
-        GameObject* go = GameObject::Find(c.path);
-        ASSERT_NE(go, nullptr) << c.path;
-        Rect r = WorldRect(go);
+        SceneObject* obj = SceneObject::Find(c.path);
+        ASSERT_NE(obj, nullptr) << c.path;
+        Rect r = WorldRect(obj);
         EXPECT_NEAR(r.XMin(), c.expected.XMin(), 1e-3) << c.path;
         EXPECT_NEAR(r.YMin(), c.expected.YMin(), 1e-3) << c.path;
         EXPECT_NEAR(r.XMax(), c.expected.XMax(), 1e-3) << c.path;
@@ -93,15 +93,15 @@ TEST_F(LayoutTest, NestedVerticalHorizontalAndGridArrangement)
     }
 
     // A child leaving the row gives its space to the flexible one at the next rebuild.
-    GameObject::Find("Canvas/Root/Row/C")->SetActive(false);
+    SceneObject::Find("Canvas/Root/Row/C")->SetActive(false);
     Step();
-    EXPECT_NEAR(WorldRect(GameObject::Find("Canvas/Root/Row/B")).XMax(), 385, 1e-3);
+    EXPECT_NEAR(WorldRect(SceneObject::Find("Canvas/Root/Row/B")).XMax(), 385, 1e-3);
 }
 
 TEST_F(LayoutTest, ReverseArrangementAlignmentAndUncontrolledSizes)
 {
-    GameObject* canvas = MakeCanvas();
-    GameObject* row = MakeRect("Row", canvas, {0, 0}, {300, 100});
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* row = MakeRect("Row", canvas, {0, 0}, {300, 100});
     auto* line = row->AddComponent<HorizontalLayoutGroup>();
     line->SetChildControlWidth(false);
     line->SetChildControlHeight(false);
@@ -109,8 +109,8 @@ TEST_F(LayoutTest, ReverseArrangementAlignmentAndUncontrolledSizes)
     line->SetChildForceExpandHeight(false);
     line->SetChildAlignment(TextAnchor::MiddleCenter);
     line->SetReverseArrangement(true);
-    GameObject* a = MakeRect("A", row, {}, {50, 20});
-    GameObject* b = MakeRect("B", row, {}, {100, 40});
+    SceneObject* a = MakeRect("A", row, {}, {50, 20});
+    SceneObject* b = MakeRect("B", row, {}, {100, 40});
     LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(row));
     // 150 wide in 300: starts 75 from the left; reversed, B comes first; heights centred.
     Rect ra = WorldRect(a), rb = WorldRect(b);
@@ -122,8 +122,8 @@ TEST_F(LayoutTest, ReverseArrangementAlignmentAndUncontrolledSizes)
 
 TEST_F(LayoutTest, ContentSizeFitterFollowsItsChildren)
 {
-    GameObject* canvas = MakeCanvas();
-    GameObject* list = MakeRect("List", canvas, {0, 0}, {200, 10});
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* list = MakeRect("List", canvas, {0, 0}, {200, 10});
     auto* column = list->AddComponent<VerticalLayoutGroup>();
     column->SetSpacing(5);
     column->SetChildForceExpandHeight(false);
@@ -143,8 +143,8 @@ TEST_F(LayoutTest, ContentSizeFitterFollowsItsChildren)
 
 TEST_F(LayoutTest, TextOffersItsMeasuredSize)
 {
-    GameObject* canvas = MakeCanvas();
-    GameObject* label = MakeRect("Label", canvas, {}, {1000, 10});
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* label = MakeRect("Label", canvas, {}, {1000, 10});
     auto* text = label->AddComponent<Text>();
     text->SetFontSize(20);
     text->SetText("<b>abcd</b>\nab");
@@ -163,9 +163,9 @@ TEST_F(LayoutTest, TextOffersItsMeasuredSize)
 
 TEST_F(LayoutTest, AspectRatioFitterModes)
 {
-    GameObject* canvas = MakeCanvas();
-    GameObject* parent = MakeRect("Parent", canvas, {}, {200, 100});
-    GameObject* pic = MakeRect("Pic", parent, {}, {10, 10});
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* parent = MakeRect("Parent", canvas, {}, {200, 100});
+    SceneObject* pic = MakeRect("Pic", parent, {}, {10, 10});
     auto* fitter = pic->AddComponent<AspectRatioFitter>();
     fitter->SetAspectRatio(1);
     struct Case {

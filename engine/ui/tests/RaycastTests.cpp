@@ -23,10 +23,10 @@ protected:
         a1 = MakeImage("A1", a, {150, 0}, {200, 100}); // sticks out of A on the right
         b = MakeImage("B", canvas, {0, 0}, {100, 100});
     }
-    GameObject* canvas = nullptr;
-    GameObject* a = nullptr;
-    GameObject* a1 = nullptr;
-    GameObject* b = nullptr;
+    SceneObject* canvas = nullptr;
+    SceneObject* a = nullptr;
+    SceneObject* a1 = nullptr;
+    SceneObject* b = nullptr;
 };
 
 TEST_F(RaycastTest, LaterSiblingsAndChildrenAreInFront)
@@ -82,11 +82,11 @@ TEST_F(RaycastTest, MasksCutHitsToTheirRectangle)
 
 TEST_F(RaycastTest, CanvasOrderAndNestedOverrideSorting)
 {
-    GameObject* top = MakeCanvas("Top", 5);
+    SceneObject* top = MakeCanvas("Top", 5);
     MakeImage("T", top, {0, 0}, {50, 50});
     EXPECT_EQ(HitsAt({500, 400}), (Names{"T", "B", "A"}));
     // A nested canvas with its own order (and its own caster) draws above "Top".
-    GameObject* nested = MakeRect("Nested", canvas, {0, 0}, {20, 20});
+    SceneObject* nested = MakeRect("Nested", canvas, {0, 0}, {20, 20});
     auto* nc = nested->AddComponent<Canvas>();
     nc->SetOverrideSorting(true);
     nc->SetSortingOrder(10);
@@ -105,7 +105,7 @@ TEST_F(RaycastTest, CanvasOrderAndNestedOverrideSorting)
 class FakeRaycaster : public IRaycaster {
 public:
     struct Hit {
-        GameObject* object;
+        SceneObject* object;
         int layer;
         int order;
         float distance;
@@ -115,7 +115,7 @@ public:
     {
         for (auto& h : hits) {
             RaycastResult r;
-            r.gameObject = h.object;
+            r.sceneObject = h.object;
             r.module = this;
             r.sortingLayer = h.layer;
             r.sortingOrder = h.order;
@@ -132,10 +132,10 @@ TEST_F(RaycastTest, OtherCastersSortBySortingLayerOrderAndDistanceBehindOverlays
 {
     int front = SortingLayer::Add("Front");
     FakeRaycaster physics;
-    GameObject* p1 = GameObject::Create("P1");
-    GameObject* p2 = GameObject::Create("P2");
-    GameObject* p3 = GameObject::Create("P3");
-    GameObject* p4 = GameObject::Create("P4");
+    SceneObject* p1 = SceneObject::Create("P1");
+    SceneObject* p2 = SceneObject::Create("P2");
+    SceneObject* p3 = SceneObject::Create("P3");
+    SceneObject* p4 = SceneObject::Create("P4");
     physics.hits = {{p1, 0, 0, 5}, {p2, front, -3, 9}, {p3, 0, 2, 7}, {p4, 0, 0, 1}};
     RaycasterManager::Add(&physics);
     EXPECT_EQ(HitsAt({50, 50}), (Names{"P2", "P3", "P4", "P1"}));

@@ -40,11 +40,11 @@ void ExpectPlaced(RectTransform* rt, Expected e, const char* name)
     EXPECT_NEAR(c[2].y - c[0].y, e.size.y, 1e-3) << name;
 }
 
-std::vector<RectTransform*> Place(GameObject* canvas)
+std::vector<RectTransform*> Place(SceneObject* canvas)
 {
     std::vector<RectTransform*> out;
     for (auto& p : kPlacements) {
-        auto* rt = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(p.name, canvas->GetTransform())->GetTransform());
+        auto* rt = static_cast<RectTransform*>(SceneObject::CreateWith<RectTransform>(p.name, canvas->GetTransform())->GetTransform());
         rt->SetAll(p.anchorMin, p.anchorMax, p.pivot, p.anchoredPosition, p.sizeDelta);
         out.push_back(rt);
     }
@@ -53,7 +53,7 @@ std::vector<RectTransform*> Place(GameObject* canvas)
 
 TEST_F(RectTransformTest, AnchorsAndPivotsFollowAResizedCanvas)
 {
-    GameObject* canvas = MakeCanvas();
+    SceneObject* canvas = MakeCanvas();
     auto rects = Place(canvas);
     const Expected full[] = {{{450, 375}, {100, 50}}, {{10, 20}, {980, 760}}, {{10, 680}, {200, 100}},
                              {{945, 5}, {50, 60}},    {{50, 460}, {900, 80}}, {{500, 400}, {100, 100}}};
@@ -74,7 +74,7 @@ TEST_F(RectTransformTest, AnchorsAndPivotsFollowAResizedCanvas)
 
 TEST_F(RectTransformTest, AnchorsAndPivotsUnderAScaledCanvas)
 {
-    GameObject* canvas = MakeCanvas();
+    SceneObject* canvas = MakeCanvas();
     auto* scaler = canvas->AddComponent<CanvasScaler>();
     scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({500, 400});
@@ -105,7 +105,7 @@ TEST_F(RectTransformTest, CanvasScalerFactors)
         {M::ScaleWithScreenSize, {1000, 400}, S::Expand, 0, 1},
         {M::ScaleWithScreenSize, {1000, 400}, S::Shrink, 0, 2},
     };
-    GameObject* canvas = MakeCanvas();
+    SceneObject* canvas = MakeCanvas();
     auto* scaler = canvas->AddComponent<CanvasScaler>();
     for (auto& c : cases) {
         scaler->SetUiScaleMode(c.mode);
@@ -124,7 +124,7 @@ TEST_F(RectTransformTest, CanvasScalerFactors)
 
 TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition)
 {
-    GameObject* canvas = MakeCanvas();
+    SceneObject* canvas = MakeCanvas();
     RectTransform* rt = RectOf(MakeRect("R", canvas, {10, 20}));
     rt->SetPosition({600, 450, 0}); // world = screen pixels on an overlay canvas
     EXPECT_EQ(rt->AnchoredPosition(), Vector2(100, 50));
@@ -143,7 +143,7 @@ TEST_F(RectTransformTest, MovingTheTransformMovesTheAnchoredPosition)
 
 TEST_F(RectTransformTest, OffsetsInsetsAndSizesWithAnchors)
 {
-    GameObject* canvas = MakeCanvas();
+    SceneObject* canvas = MakeCanvas();
     RectTransform* rt = RectOf(MakeRect("R", canvas));
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetOffsetMin({10, 20});
@@ -165,7 +165,7 @@ TEST_F(RectTransformTest, OffsetsInsetsAndSizesWithAnchors)
 
 TEST_F(RectTransformTest, ScreenPointsAgainstRectangles)
 {
-    GameObject* canvas = MakeCanvas();
+    SceneObject* canvas = MakeCanvas();
     RectTransform* rt = RectOf(MakeRect("R", canvas, {100, 0}, {200, 100}));
     Vector2 local;
     ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {650, 420}, nullptr, local));
@@ -198,9 +198,9 @@ TEST_F(RectTransformTest, CameraCanvasFillsTheCameraView)
 {
     ScreenProjection::SetWorldToScreen(FakeWorldToScreen);
     ScreenProjection::SetScreenToWorld(FakeScreenToWorld);
-    GameObject* cameraObject = GameObject::Create("Camera");
+    SceneObject* cameraObject = SceneObject::Create("Camera");
     auto* camera = cameraObject->AddComponent<EventSystem>(); // any component stands in for a camera here
-    GameObject* canvas = MakeCanvas();
+    SceneObject* canvas = MakeCanvas();
     auto* c = canvas->GetComponent<Canvas>();
     c->SetRenderMode(RenderMode::ScreenSpaceCamera);
     c->SetWorldCamera(camera);
@@ -222,8 +222,8 @@ TEST_F(RectTransformTest, CameraCanvasFillsTheCameraView)
 
 TEST_F(RectTransformTest, NamedObjectCentresForTheSimulator)
 {
-    GameObject* canvas = MakeCanvas();
-    GameObject* panel = MakeRect("Panel", canvas, {-100, 50}, {300, 200});
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* panel = MakeRect("Panel", canvas, {-100, 50}, {300, 200});
     MakeRect("Button", panel, {10, -10}, {50, 50});
     Vector2 p;
     ASSERT_TRUE(InputSimulator::ScreenPointOf("Canvas/Panel/Button", p));

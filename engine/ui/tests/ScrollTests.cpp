@@ -20,11 +20,11 @@ protected:
         canvas = MakeCanvas();
         Step();
     }
-    GameObject* canvas = nullptr;
+    SceneObject* canvas = nullptr;
 };
 
 // A cell that remembers the index it was given.
-class CellProbe : public MonoBehaviour, public IRecycledCell {
+class CellProbe : public Behaviour, public IRecycledCell {
 public:
     void ScrollCellIndex(int i) override { index = i; }
     void ScrollCellReturn() override { index = -1; }
@@ -33,23 +33,23 @@ public:
 
 TEST_F(ScrollTest, RecycledListBindsOnlyVisibleCellsAndReusesThem)
 {
-    GameObject* listObject = MakeImage("List", canvas, {0, 0}, {300, 400}); // screen y 200..600
+    SceneObject* listObject = MakeImage("List", canvas, {0, 0}, {300, 400}); // screen y 200..600
     auto* list = listObject->AddComponent<RecycledScrollList>();
     list->SetHorizontal(false);
     list->SetMovementType(ScrollRect::MovementType::Clamped);
-    GameObject* content = MakeRect("Content", listObject);
+    SceneObject* content = MakeRect("Content", listObject);
     RectOf(content)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     list->SetContent(RectOf(content));
     list->SetCellSize({0, 100});
     list->SetCellFactory([](RectTransform* parent) {
-        GameObject* cell = GameObject::CreateWith<RectTransform>("Cell", parent);
+        SceneObject* cell = SceneObject::CreateWith<RectTransform>("Cell", parent);
         cell->AddComponent<Image>();
         cell->AddComponent<CellProbe>();
         return cell;
     });
     std::vector<int> bound, returned;
-    list->OnCellBound().Add([&](GameObject*, int i) { bound.push_back(i); });
-    list->OnCellReturned().Add([&](GameObject*, int i) { returned.push_back(i); });
+    list->OnCellBound().Add([&](SceneObject*, int i) { bound.push_back(i); });
+    list->OnCellReturned().Add([&](SceneObject*, int i) { returned.push_back(i); });
     list->SetTotalCount(50);
     list->RefillCells(0);
 
@@ -95,16 +95,16 @@ TEST_F(ScrollTest, RecycledListBindsOnlyVisibleCellsAndReusesThem)
 
 TEST_F(ScrollTest, RefreshBindsTheVisibleCellsAgain)
 {
-    GameObject* listObject = MakeImage("List", canvas, {0, 0}, {400, 100});
+    SceneObject* listObject = MakeImage("List", canvas, {0, 0}, {400, 100});
     auto* list = listObject->AddComponent<RecycledScrollList>();
     list->SetVertical(false);
-    GameObject* content = MakeRect("Content", listObject);
+    SceneObject* content = MakeRect("Content", listObject);
     list->SetContent(RectOf(content));
     list->SetCellSize({100, 0});
     list->SetSpacing(10);
-    list->SetCellFactory([](RectTransform* parent) { return GameObject::CreateWith<RectTransform>("Cell", parent); });
+    list->SetCellFactory([](RectTransform* parent) { return SceneObject::CreateWith<RectTransform>("Cell", parent); });
     std::vector<int> provided;
-    list->SetDataSource(std::make_shared<CallbackCellDataSource>([&](GameObject*, int i) { provided.push_back(i); }));
+    list->SetDataSource(std::make_shared<CallbackCellDataSource>([&](SceneObject*, int i) { provided.push_back(i); }));
     list->SetTotalCount(10);
     list->RefillCells(0);
     // 400 wide with a pitch of 110: cells 0 to 3 show (the fourth in part).
@@ -119,10 +119,10 @@ TEST_F(ScrollTest, RefreshBindsTheVisibleCellsAgain)
 
 TEST_F(ScrollTest, NormalizedPositionsAndElasticReturn)
 {
-    GameObject* view = MakeImage("View", canvas, {0, 0}, {200, 200});
+    SceneObject* view = MakeImage("View", canvas, {0, 0}, {200, 200});
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->SetHorizontal(false);
-    GameObject* content = MakeRect("Content", view);
+    SceneObject* content = MakeRect("Content", view);
     RectOf(content)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 600});
     scroll->SetContent(RectOf(content));
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1); // at the top
@@ -160,10 +160,10 @@ protected:
     void SetUp() override
     {
         ScrollTest::SetUp();
-        GameObject* pager = MakeImage("Pager", canvas, {0, 0}, {400, 300}); // screen x 300..700
+        SceneObject* pager = MakeImage("Pager", canvas, {0, 0}, {400, 300}); // screen x 300..700
         scroll = pager->AddComponent<ScrollRect>();
         scroll->SetVertical(false);
-        GameObject* content = MakeRect("Content", pager);
+        SceneObject* content = MakeRect("Content", pager);
         scroll->SetContent(RectOf(content));
         for (int i = 0; i < 4; ++i) MakeImage("Page" + std::to_string(i), content);
         snap = pager->AddComponent<ScrollSnap>();

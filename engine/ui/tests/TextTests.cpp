@@ -81,8 +81,8 @@ class TextTest : public test::UiTest {};
 
 TEST_F(TextTest, FindsTheLinkUnderAPoint)
 {
-    GameObject* canvas = MakeCanvas();
-    GameObject* label = MakeRect("Label", canvas, {}, {400, 100}); // x 300..700, y 350..450
+    SceneObject* canvas = MakeCanvas();
+    SceneObject* label = MakeRect("Label", canvas, {}, {400, 100}); // x 300..700, y 350..450
     auto* text = label->AddComponent<Text>();
     text->SetFontSize(20);
     text->SetText("Tap <link=\"terms\">here</link> now");
@@ -99,7 +99,7 @@ TEST_F(TextTest, FindsTheLinkUnderAPoint)
 
 TEST_F(TextTest, BestFitShrinksToTheRectangle)
 {
-    GameObject* canvas = MakeCanvas();
+    SceneObject* canvas = MakeCanvas();
     auto* text = MakeRect("Label", canvas, {}, {100, 30})->AddComponent<Text>();
     text->SetText("abcdefghij");
     text->SetHorizontalOverflow(Text::HorizontalWrapMode::Overflow);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
@@ -29,40 +29,40 @@ protected:
         SortingLayer::Reset();
     }
 
-    static RectTransform* RectOf(GameObject* go) { return static_cast<RectTransform*>(go->GetTransform()); }
+    static RectTransform* RectOf(SceneObject* obj) { return static_cast<RectTransform*>(obj->GetTransform()); }
 
     // An overlay canvas (with a graphic ray caster) spanning the screen.
-    GameObject* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0)
+    SceneObject* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0)
     {
-        GameObject* go = GameObject::CreateWith<RectTransform>(name);
-        auto* canvas = go->AddComponent<Canvas>();
+        SceneObject* obj = SceneObject::CreateWith<RectTransform>(name);
+        auto* canvas = obj->AddComponent<Canvas>();
         canvas->SetSortingOrder(sortingOrder);
-        go->AddComponent<GraphicRaycaster>();
-        return go;
+        obj->AddComponent<GraphicRaycaster>();
+        return obj;
     }
 
     // A rectangle anchored at the parent's centre, at `position` from it, of `size`.
-    static GameObject* MakeRect(const std::string& name, GameObject* parent, Vector2 position = {}, Vector2 size = {100, 100})
+    static SceneObject* MakeRect(const std::string& name, SceneObject* parent, Vector2 position = {}, Vector2 size = {100, 100})
     {
-        GameObject* go = GameObject::CreateWith<RectTransform>(name, parent->GetTransform());
-        RectOf(go)->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
-        return go;
+        SceneObject* obj = SceneObject::CreateWith<RectTransform>(name, parent->GetTransform());
+        RectOf(obj)->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size);
+        return obj;
     }
 
     // The same with an image (a ray-cast target).
-    static GameObject* MakeImage(const std::string& name, GameObject* parent, Vector2 position = {}, Vector2 size = {100, 100})
+    static SceneObject* MakeImage(const std::string& name, SceneObject* parent, Vector2 position = {}, Vector2 size = {100, 100})
     {
-        GameObject* go = MakeRect(name, parent, position, size);
-        go->AddComponent<Image>();
-        return go;
+        SceneObject* obj = MakeRect(name, parent, position, size);
+        obj->AddComponent<Image>();
+        return obj;
     }
 
-    GameObject* MakeEventSystem()
+    SceneObject* MakeEventSystem()
     {
-        GameObject* go = GameObject::Create("EventSystem");
-        go->AddComponent<EventSystem>();
-        go->AddComponent<StandaloneInputModule>();
-        return go;
+        SceneObject* obj = SceneObject::Create("EventSystem");
+        obj->AddComponent<EventSystem>();
+        obj->AddComponent<StandaloneInputModule>();
+        return obj;
     }
 
     // The names of what lies under a screen point, front first.
@@ -74,13 +74,13 @@ protected:
         std::vector<RaycastResult> results;
         es->RaycastAll(data, results);
         std::vector<std::string> names;
-        for (auto& r : results) names.push_back(r.gameObject->Name());
+        for (auto& r : results) names.push_back(r.sceneObject->Name());
         return names;
     }
 };
 
 // Writes "<object>:<event>" for every interface event that reaches it.
-class EventRecorder : public MonoBehaviour,
+class EventRecorder : public Behaviour,
                       public IPointerEnterHandler,
                       public IPointerExitHandler,
                       public IPointerDownHandler,
@@ -108,7 +108,7 @@ public:
     void OnDrop(PointerEventData&) override { Add("drop"); }
 
 private:
-    void Add(const std::string& what) { _log->push_back(GetGameObject()->Name() + ":" + what); }
+    void Add(const std::string& what) { _log->push_back(GetSceneObject()->Name() + ":" + what); }
     std::shared_ptr<std::vector<std::string>> _log;
     bool _enterExit;
     bool _drag;

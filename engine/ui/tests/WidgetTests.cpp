@@ -29,17 +29,17 @@ protected:
         InputSimulator::Tap(p);
         Step(2);
     }
-    GameObject* canvas = nullptr;
+    SceneObject* canvas = nullptr;
 };
 
 TEST_F(WidgetTest, TogglesInAGroupTurnEachOtherOff)
 {
-    GameObject* groupObject = MakeRect("Group", canvas, {}, {600, 100});
+    SceneObject* groupObject = MakeRect("Group", canvas, {}, {600, 100});
     auto* group = groupObject->AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        GameObject* t = MakeImage("T" + std::to_string(i), groupObject, {float(i - 1) * 200, 0});
+        SceneObject* t = MakeImage("T" + std::to_string(i), groupObject, {float(i - 1) * 200, 0});
         auto* toggle = t->AddComponent<Toggle>();
         toggle->SetGroup(group);
         toggle->OnValueChanged().AddListener([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
@@ -65,7 +65,7 @@ TEST_F(WidgetTest, TogglesInAGroupTurnEachOtherOff)
 
 TEST_F(WidgetTest, ToggleCheckmarkFollowsTheState)
 {
-    GameObject* t = MakeImage("T", canvas);
+    SceneObject* t = MakeImage("T", canvas);
     auto* toggle = t->AddComponent<Toggle>();
     auto* check = MakeImage("Check", t, {}, {20, 20})->GetComponent<Image>();
     toggle->SetToggleTransition(Toggle::ToggleTransition::None);
@@ -78,11 +78,11 @@ TEST_F(WidgetTest, ToggleCheckmarkFollowsTheState)
 
 TEST_F(WidgetTest, SliderFollowsTheFinger)
 {
-    GameObject* s = MakeImage("Slider", canvas, {}, {400, 40}); // x 300..700
+    SceneObject* s = MakeImage("Slider", canvas, {}, {400, 40}); // x 300..700
     auto* slider = s->AddComponent<Slider>();
-    GameObject* fillArea = MakeRect("Fill Area", s);
+    SceneObject* fillArea = MakeRect("Fill Area", s);
     RectOf(fillArea)->Stretch();
-    GameObject* fill = MakeImage("Fill", fillArea);
+    SceneObject* fill = MakeImage("Fill", fillArea);
     slider->SetFillRect(RectOf(fill));
     slider->SetMinValue(0);
     slider->SetMaxValue(10);
@@ -111,9 +111,9 @@ TEST_F(WidgetTest, SliderFollowsTheFinger)
 
 TEST_F(WidgetTest, DropdownOpensChoosesAndCloses)
 {
-    GameObject* d = MakeImage("Dropdown", canvas, {}, {200, 40}); // y 380..420
+    SceneObject* d = MakeImage("Dropdown", canvas, {}, {200, 40}); // y 380..420
     auto* dropdown = d->AddComponent<Dropdown>();
-    GameObject* caption = MakeRect("Label", d);
+    SceneObject* caption = MakeRect("Label", d);
     dropdown->SetCaptionText(caption->AddComponent<Text>());
     dropdown->AddOptions(std::vector<std::string>{"Red", "Green", "Blue"});
     std::vector<int> values;
@@ -122,7 +122,7 @@ TEST_F(WidgetTest, DropdownOpensChoosesAndCloses)
 
     Tap({500, 400});
     ASSERT_TRUE(dropdown->IsExpanded());
-    ASSERT_NE(GameObject::Find("Item 2: Blue"), nullptr);
+    ASSERT_NE(SceneObject::Find("Item 2: Blue"), nullptr);
     ASSERT_TRUE(InputSimulator::TapOn("Item 2: Blue"));
     Step(2);
     EXPECT_FALSE(dropdown->IsExpanded());
@@ -137,7 +137,7 @@ TEST_F(WidgetTest, DropdownOpensChoosesAndCloses)
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(values.size(), 1u);
     Step();
-    EXPECT_EQ(GameObject::Find("Blocker"), nullptr);
+    EXPECT_EQ(SceneObject::Find("Blocker"), nullptr);
 
     dropdown->SetValueWithoutNotify(0);
     EXPECT_EQ(dropdown->CaptionText()->GetText(), "Red");
@@ -147,7 +147,7 @@ TEST_F(WidgetTest, DropdownOpensChoosesAndCloses)
 
 TEST_F(WidgetTest, ButtonTransitionsTintOrScaleWithoutTouchingItsColour)
 {
-    GameObject* b = MakeImage("Button", canvas);
+    SceneObject* b = MakeImage("Button", canvas);
     auto* button = b->AddComponent<Button>();
     auto* image = b->GetComponent<Image>();
     image->SetColor({1, 0, 0, 1});
@@ -176,7 +176,7 @@ TEST_F(WidgetTest, ButtonTransitionsTintOrScaleWithoutTouchingItsColour)
 
 TEST_F(WidgetTest, SafeAreaFitterAnchorsToTheSafeArea)
 {
-    GameObject* panel = MakeRect("Panel", canvas);
+    SceneObject* panel = MakeRect("Panel", canvas);
     auto* fitter = panel->AddComponent<SafeAreaFitter>();
     Screen::SetSafeArea({50, 0, 900, 780});
     Step();
@@ -201,7 +201,7 @@ TEST_F(WidgetTest, GraphicsKeepTheirValuesInRange)
     EXPECT_FLOAT_EQ(image->FillAmount(), 0);
     image->SetSpriteSize({64, 32});
     image->SetNativeSize();
-    EXPECT_EQ(RectOf(image->GetGameObject())->SizeDelta(), Vector2(64, 32));
+    EXPECT_EQ(RectOf(image->GetSceneObject())->SizeDelta(), Vector2(64, 32));
 
     auto* arc = MakeRect("Arc", canvas)->AddComponent<ArcShape>();
     arc->SetArcLength(1.2f);
@@ -233,23 +233,23 @@ namespace {
 TEST_F(WidgetTest, DrawListOrdersCanvasesAndGraphics)
 {
     MakeImage("A", canvas);
-    GameObject* panel = MakeImage("Panel", canvas);
+    SceneObject* panel = MakeImage("Panel", canvas);
     panel->AddComponent<Mask>()->SetShowMaskGraphic(false);
     MakeImage("InPanel", panel);
-    GameObject* popup = MakeRect("Popup", canvas);
+    SceneObject* popup = MakeRect("Popup", canvas);
     auto* pc = popup->AddComponent<Canvas>();
     pc->SetOverrideSorting(true);
     pc->SetSortingOrder(50);
     MakeImage("P", popup);
-    GameObject* inline_ = MakeRect("Inline", canvas);
+    SceneObject* inline_ = MakeRect("Inline", canvas);
     inline_->AddComponent<Canvas>(); // no override: draws with its parent
     MakeImage("I", inline_);
-    GameObject* front = MakeCanvas("Front", 10);
+    SceneObject* front = MakeCanvas("Front", 10);
     MakeImage("F", front);
     std::vector<std::string> order;
     for (auto& batch : CanvasDrawList::Build()) {
-        order.push_back("[" + batch.canvas->GetGameObject()->Name() + "]");
-        for (auto* g : batch.graphics) order.push_back(g->GetGameObject()->Name());
+        order.push_back("[" + batch.canvas->GetSceneObject()->Name() + "]");
+        for (auto* g : batch.graphics) order.push_back(g->GetSceneObject()->Name());
     }
     EXPECT_EQ(order, (std::vector<std::string>{"[Canvas]", "A", "InPanel", "I", "[Front]", "F", "[Popup]", "P"}));
 }
@@ -260,7 +260,7 @@ namespace {
 
 TEST_F(WidgetTest, AGraphicWithoutARectTransformIsReportedAndIgnored)
 {
-    GameObject* plain = GameObject::Create("Plain", canvas->GetTransform());
+    SceneObject* plain = SceneObject::Create("Plain", canvas->GetTransform());
     plain->AddComponent<Image>();
     EXPECT_TRUE(log->Contains("Graphic on \"Plain\" has no rect transform"));
     EXPECT_TRUE(HitsAt({500, 400}).empty());

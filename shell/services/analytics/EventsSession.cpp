@@ -3,7 +3,7 @@
 #include "shell/services/analytics/AnalyticConstants.h"
 
 #include "engine/core/Log.h"
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,8 +27,8 @@ std::int64_t EventsSession::SystemClock()
 // A value that is not whole seconds (an older build's reading, a damaged entry) counts as absent.
 std::optional<std::int64_t> EventsSession::Read(const char* key)
 {
-    if (!engine::PlayerPrefs::HasKey(key)) return std::nullopt;
-    std::string text = engine::PlayerPrefs::GetString(key);
+    if (!engine::Preferences::HasKey(key)) return std::nullopt;
+    std::string text = engine::Preferences::GetString(key);
     std::int64_t value = 0;
     auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 0)
@@ -38,8 +38,8 @@ std::optional<std::int64_t> EventsSession::Read(const char* key)
 
 void EventsSession::Write(const char* key, std::int64_t value)
 {
-    engine::PlayerPrefs::SetString(key, std::to_string(value));
-    engine::PlayerPrefs::Save();
+    engine::Preferences::SetString(key, std::to_string(value));
+    engine::Preferences::Save();
 }
 
 void EventsSession::SendTimePreviusSession()

@@ -4,7 +4,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/tween/TargetTweens.h"
@@ -19,27 +19,27 @@ namespace Velmora::UI::MainMenu {
 
 namespace {
 
-engine::RectTransform* RectOf(engine::GameObject* go)
+engine::RectTransform* RectOf(engine::SceneObject* obj)
 {
-    return go ? dynamic_cast<engine::RectTransform*>(go->GetTransform()) : nullptr;
+    return obj ? dynamic_cast<engine::RectTransform*>(obj->GetTransform()) : nullptr;
 }
 
-engine::GameObject* AddButton(engine::GameObject* parent, const char* name, engine::Vector2 position)
+engine::SceneObject* AddButton(engine::SceneObject* parent, const char* name, engine::Vector2 position)
 {
-    auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent->GetTransform());
-    auto* rect = RectOf(go);
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent->GetTransform());
+    auto* rect = RectOf(obj);
     rect->SetSizeDelta({300, 120});
     rect->SetAnchoredPosition(position);
-    go->AddComponent<engine::Image>();
-    go->AddComponent<engine::Button>();
-    return go;
+    obj->AddComponent<engine::Image>();
+    obj->AddComponent<engine::Button>();
+    return obj;
 }
 
 // The layout used when the blueprint is not among the resources: a full-screen close area
 // behind a panel with a close and a rate button, the panel below the screen.
-engine::GameObject* BuildDefaultPopup()
+engine::SceneObject* BuildDefaultPopup()
 {
-    auto* root = engine::GameObject::CreateWith<engine::RectTransform>(PopUpRate::BlueprintName);
+    auto* root = engine::SceneObject::CreateWith<engine::RectTransform>(PopUpRate::BlueprintName);
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(500);
@@ -48,14 +48,14 @@ engine::GameObject* BuildDefaultPopup()
     group->SetAlpha(0);
     group->SetBlocksRaycasts(false);
 
-    auto* exit = engine::GameObject::CreateWith<engine::RectTransform>("Exit", root->GetTransform());
+    auto* exit = engine::SceneObject::CreateWith<engine::RectTransform>("Exit", root->GetTransform());
     RectOf(exit)->Stretch();
     auto* exitImage = exit->AddComponent<engine::Image>();
     exitImage->SetColor(engine::Color(0, 0, 0, 0.5f));
     exitImage->SetRaycastTarget(false);
     exit->AddComponent<engine::Button>();
 
-    auto* shelf = engine::GameObject::CreateWith<engine::RectTransform>("Shelf", root->GetTransform());
+    auto* shelf = engine::SceneObject::CreateWith<engine::RectTransform>("Shelf", root->GetTransform());
     RectOf(shelf)->SetSizeDelta({900, 600});
     RectOf(shelf)->SetAnchoredPosition({0, -float(engine::Screen::Height())});
     shelf->AddComponent<engine::Image>();
@@ -76,7 +76,7 @@ engine::GameObject* BuildDefaultPopup()
 PopUpRate* PopUpRate::Instance()
 {
     if (auto* live = _instance.Get()) return live;
-    engine::GameObject* root = nullptr;
+    engine::SceneObject* root = nullptr;
     if (!engine::Resources::Find(BlueprintName).empty()) {
         if (auto blueprint = engine::Resources::Load<engine::Prefab>(BlueprintName)) root = blueprint->Instantiate();
     }
@@ -95,7 +95,7 @@ PopUpRate* PopUpRate::Instance()
 
 void PopUpRate::Start()
 {
-    audioSource = GetGameObject()->AddComponent<engine::AudioSource>();
+    audioSource = GetSceneObject()->AddComponent<engine::AudioSource>();
     _instance = this;
 }
 
@@ -107,13 +107,13 @@ void PopUpRate::OnDestroy()
 engine::CanvasGroup* PopUpRate::EnsureCanvasGroup()
 {
     auto* group = GetComponent<engine::CanvasGroup>();
-    return group ? group : GetGameObject()->AddComponent<engine::CanvasGroup>();
+    return group ? group : GetSceneObject()->AddComponent<engine::CanvasGroup>();
 }
 
 void PopUpRate::SetExitAcceptsTouches(bool accepts)
 {
-    if (auto* go = exit.Get())
-        if (auto* image = go->GetComponent<engine::Image>()) image->SetRaycastTarget(accepts);
+    if (auto* obj = exit.Get())
+        if (auto* image = obj->GetComponent<engine::Image>()) image->SetRaycastTarget(accepts);
 }
 
 void PopUpRate::PlayClick()

@@ -9,14 +9,14 @@
 namespace engine {
 class AudioSource;
 class CanvasGroup;
-class GameObject;
+class SceneObject;
 } // namespace engine
 
 namespace Velmora::UI::MainMenu {
 
 // The main menu's older rate popup: a panel that slides up with a close button and a rate
 // button that opens the app's store page. The menu shows it only behind the parental gate.
-class PopUpRate : public engine::MonoBehaviour {
+class PopUpRate : public engine::Behaviour {
 public:
     static constexpr const char* BlueprintName = "PopUpRateCanvas";
     static constexpr const char* ObjectName = "[ParentalGateCanvas]";
@@ -38,8 +38,8 @@ public:
     bool IsClosingPopup() const { return isClosingPopup; }
 
     // Editor fields.
-    engine::Ref<engine::GameObject> exit;
-    engine::Ref<engine::GameObject> shelf;
+    engine::Ref<engine::SceneObject> exit;
+    engine::Ref<engine::SceneObject> shelf;
     engine::AudioClipPtr clickSound;
     std::string bundleId;
 

@@ -6,20 +6,20 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class LineRenderer;
 } // namespace engine
 
 namespace Velmora::DevScenes {
 
 // A developer experiment: a candy that jumps on Space and draws the arc it would fly.
-class Candy : public engine::MonoBehaviour {
+class Candy : public engine::Behaviour {
 public:
     static constexpr int s_arcPoints = 50;
     static constexpr float s_arcStep = 0.1f;
 
     engine::Ref<engine::LineRenderer> _lr;
-    engine::Ref<engine::GameObject> _sphere;
+    engine::Ref<engine::SceneObject> _sphere;
     float _force = 500.0f;
     float _collisionCheckRadius = 0.1f;
     float _mass = 0.0f;

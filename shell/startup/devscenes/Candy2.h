@@ -6,7 +6,7 @@ namespace Velmora::DevScenes {
 
 // A developer experiment: a jump on Space under a strong gravity whose sideways offset flips
 // at the top of the jump.
-class Candy2 : public engine::MonoBehaviour {
+class Candy2 : public engine::Behaviour {
 public:
     float gravity2 = 100.0f;
     float jump = 5.0f;

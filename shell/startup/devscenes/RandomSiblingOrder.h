@@ -9,7 +9,7 @@ class Transform;
 namespace Velmora::DevScenes {
 
 // A developer experiment: shuffles the drawing order of a parent's children.
-class RandomSiblingOrder : public engine::MonoBehaviour {
+class RandomSiblingOrder : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> parent;
 

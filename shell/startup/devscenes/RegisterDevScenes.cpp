@@ -5,7 +5,7 @@
 #include "shell/startup/devscenes/RandomSiblingOrder.h"
 #include "shell/startup/devscenes/ThrowSimulation.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"

@@ -25,7 +25,7 @@ namespace Velmora::DevScenes {
 // pop-up once the game loader is ready. Written against the pop-up's Show(games, room); named
 // for it where the pop-up is defined: using TestLoadAllGame = TestLoadAllGameOf<UIGameListPopUp>;
 template <class TGameListPopUp>
-class TestLoadAllGameOf : public engine::MonoBehaviour, public engine::di::IInjectable {
+class TestLoadAllGameOf : public engine::Behaviour, public engine::di::IInjectable {
 public:
     static constexpr float TransitionSeconds = 1.0f;
 
@@ -58,7 +58,7 @@ public:
     void OnBack()
     {
         if (auto* transition = PelloMi::SceneTransition::_instance())
-            StartCoroutine(transition->LoadSceneAsyncWithTransition(_sceneMainMenu.Name(), TransitionSeconds, std::nullopt));
+            StartRoutine(transition->LoadSceneAsyncWithTransition(_sceneMainMenu.Name(), TransitionSeconds, std::nullopt));
     }
 
     int ShownCount() const { return _shown; }
@@ -73,7 +73,7 @@ protected:
     void Start() override
     {
         if (auto* button = _backButton.Get()) button->OnClick().AddListener(this, &TestLoadAllGameOf::OnBack);
-        StartCoroutine(ShowAllGames());
+        StartRoutine(ShowAllGames());
     }
 
 private:
@@ -90,7 +90,7 @@ private:
             popup->Show(GetIds(games), "");
             ++_shown;
         }
-        if (auto* transition = PelloMi::SceneTransition::_instance()) StartCoroutine(transition->TransitionOut(TransitionSeconds));
+        if (auto* transition = PelloMi::SceneTransition::_instance()) StartRoutine(transition->TransitionOut(TransitionSeconds));
     }
 
     int _shown = 0;

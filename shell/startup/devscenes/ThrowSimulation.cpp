@@ -1,6 +1,6 @@
 #include "shell/startup/devscenes/ThrowSimulation.h"
 
-#include "engine/core/Mathf.h"
+#include "engine/core/Maths.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -11,7 +11,7 @@ namespace Velmora::DevScenes {
 ThrowSimulation::Flight ThrowSimulation::ComputeFlight(float distance, float firingAngleDegrees, float gravity)
 {
     Flight flight;
-    const float angle = firingAngleDegrees * engine::Mathf::Deg2Rad;
+    const float angle = firingAngleDegrees * engine::Maths::Deg2Rad;
     const float sin2 = std::sin(2 * angle);
     // No distance, or an angle that cannot reach it: no flight rather than a division by zero.
     if (distance <= 0 || gravity <= 0 || sin2 <= 0) return flight;

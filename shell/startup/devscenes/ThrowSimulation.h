@@ -11,7 +11,7 @@ namespace Velmora::DevScenes {
 
 // A developer experiment: 1.5 s after start, throws `Projectile` from `myTransform` to
 // `Target` along a ballistic arc at `firingAngle` degrees.
-class ThrowSimulation : public engine::MonoBehaviour {
+class ThrowSimulation : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> Target;
     engine::Ref<engine::Transform> Projectile;
@@ -33,7 +33,7 @@ public:
     }
 
 protected:
-    void Start() override { StartCoroutine(SimulateProjectile()); }
+    void Start() override { StartRoutine(SimulateProjectile()); }
 
 private:
     engine::Routine SimulateProjectile();

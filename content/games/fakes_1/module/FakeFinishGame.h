@@ -8,7 +8,7 @@ namespace GameContents::Fakes {
 
 // The placeholder game: the first tap (a touch or the left mouse button, or OnTap) raises the
 // hub's finish, after `_finishDelay` seconds. It finishes once.
-class FakeFinishGame : public engine::MonoBehaviour {
+class FakeFinishGame : public engine::Behaviour {
 public:
     std::shared_ptr<GameTemplateData> _templateData;
     float _finishDelay = 0;

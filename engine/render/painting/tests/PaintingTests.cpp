@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
@@ -39,7 +39,7 @@ protected:
         Screen::SetResolution(200, 200);
         camera = test::MakeMainCamera({0, 0, -10}, 5);
         board = Board("board", {0, 0, 0});
-        brushObject = GameObject::Create("brush");
+        brushObject = SceneObject::Create("brush");
         brush = brushObject->AddComponent<PaintSphere>();
         brush->SetColor(Color::Red());
         brush->SetRadius(2);
@@ -48,13 +48,13 @@ protected:
 
     PaintableTexture* Board(const char* name, Vector3 at)
     {
-        GameObject* go = GameObject::Create(name);
-        go->GetTransform()->SetPosition(at);
-        go->GetTransform()->SetLocalScale({10, 10, 1});
-        go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Quad());
-        go->AddComponent<MeshRenderer>();
-        go->AddComponent<MeshCollider>();
-        auto* p = go->AddComponent<PaintableTexture>();
+        SceneObject* obj = SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(at);
+        obj->GetTransform()->SetLocalScale({10, 10, 1});
+        obj->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Quad());
+        obj->AddComponent<MeshRenderer>();
+        obj->AddComponent<MeshCollider>();
+        auto* p = obj->AddComponent<PaintableTexture>();
         p->SetSize(10, 10);
         return p;
     }
@@ -81,7 +81,7 @@ protected:
 
     Camera* camera = nullptr;
     PaintableTexture* board = nullptr;
-    GameObject* brushObject = nullptr;
+    SceneObject* brushObject = nullptr;
     PaintSphere* brush = nullptr;
 };
 
@@ -127,7 +127,7 @@ TEST_F(PaintingTest, SoftBrushesBlendAndMasksLimitThePaint)
     board->Clear();
     EXPECT_TRUE(Painted(*tex).empty());
     // A mask over the left half of the board: only texels with x < 5 take paint.
-    GameObject* m = GameObject::Create("mask");
+    SceneObject* m = SceneObject::Create("mask");
     m->GetTransform()->SetPosition({-2.5f, 0, 0});
     m->GetTransform()->SetLocalScale({5, 10, 1});
     m->AddComponent<PaintMask>();

@@ -6,7 +6,7 @@ namespace engine::di {
 
 // A scene installer component: it lives in its scene (with editor-set references to the scene's
 // objects) and adds bindings to that scene's container when its SceneContext runs.
-class MonoInstaller : public MonoBehaviour, public IInstaller {
+class SceneInstaller : public Behaviour, public IInstaller {
 };
 
 } // namespace engine::di

@@ -7,7 +7,7 @@
 namespace engine::detail {
 
 // The bundle-cache folders registered with the current engine. Internal to engine/net.
-struct CachingState {
+struct BundleCacheState {
     struct Entry {
         int handle;
         std::filesystem::path path;
@@ -25,7 +25,7 @@ struct CachingState {
         return nullptr;
     }
     // The state of the current engine; null without one.
-    static CachingState* Get();
+    static BundleCacheState* Get();
     static int64_t FolderSize(const std::filesystem::path& path);
     static bool ClearFolder(const std::filesystem::path& path);
 };

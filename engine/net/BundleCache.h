@@ -20,7 +20,7 @@ struct CachedAssetBundle {
 // for writing. A bundle downloaded with a version or a hash is stored there (as
 // <folder>/<bundle name>/<hash>/__data) and served from there the next time. The bundle name
 // of a URL is its last path segment without query.
-class Caching {
+class BundleCache {
 public:
     static constexpr int64_t DefaultMaximumAvailableStorageSpace = int64_t(4) << 30;
 

@@ -1,4 +1,4 @@
-#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetDelivery.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Instantiate.h"
@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/AssetBundle.h"
-#include "engine/net/Caching.h"
+#include "engine/net/BundleCache.h"
 #include "engine/net/DownloadHandlerAssetBundle.h"
 #include "engine/net/DownloadHandlerBuffer.h"
 #include "engine/net/WebRequest.h"
@@ -68,7 +68,7 @@ void OperationStateBase::Acquire()
 void OperationStateBase::Release()
 {
     if (released) {
-        Log::Error("Addressables: release of an operation that was already released (" + debugName + ")");
+        Log::Error("AssetDelivery: release of an operation that was already released (" + debugName + ")");
         return;
     }
     if (--references > 0) return;
@@ -160,7 +160,7 @@ std::string FileStem(const std::string& id)
 std::string BundleNameOf(const ResourceLocation& location)
 {
     if (location.Data && !location.Data->BundleName.empty()) return location.Data->BundleName;
-    return Caching::BundleNameFromUrl(location.InternalId);
+    return BundleCache::BundleNameFromUrl(location.InternalId);
 }
 
 Hash128 BundleHashOf(const ResourceLocation& location)
@@ -171,12 +171,12 @@ Hash128 BundleHashOf(const ResourceLocation& location)
 bool IsCached(const ResourceLocation& bundle)
 {
     Hash128 hash = BundleHashOf(bundle);
-    return hash.IsValid() && Caching::IsVersionCached(BundleNameOf(bundle), hash);
+    return hash.IsValid() && BundleCache::IsVersionCached(BundleNameOf(bundle), hash);
 }
 
 } // namespace
 
-void Addressables::RegisterPlaceholder(const std::string& name, std::function<std::string()> value)
+void AssetDelivery::RegisterPlaceholder(const std::string& name, std::function<std::string()> value)
 {
     auto& s = Global();
     std::lock_guard lock(s.mutex);
@@ -184,19 +184,19 @@ void Addressables::RegisterPlaceholder(const std::string& name, std::function<st
     s.evaluated.erase(name);
 }
 
-void Addressables::SetPlaceholder(const std::string& name, std::string value)
+void AssetDelivery::SetPlaceholder(const std::string& name, std::string value)
 {
     RegisterPlaceholder(name, [value = std::move(value)] { return value; });
 }
 
-void Addressables::ClearCachedPlaceholderValues()
+void AssetDelivery::ClearCachedPlaceholderValues()
 {
     auto& s = Global();
     std::lock_guard lock(s.mutex);
     s.evaluated.clear();
 }
 
-std::string Addressables::EvaluateString(const std::string& text)
+std::string AssetDelivery::EvaluateString(const std::string& text)
 {
     std::string out;
     size_t pos = 0;
@@ -229,28 +229,28 @@ std::string Addressables::EvaluateString(const std::string& text)
     return out;
 }
 
-void Addressables::SetMainCatalogUrl(std::string url)
+void AssetDelivery::SetMainCatalogUrl(std::string url)
 {
     auto& s = Global();
     std::lock_guard lock(s.mutex);
     s.mainCatalog = std::move(url);
 }
 
-std::string Addressables::MainCatalogUrl()
+std::string AssetDelivery::MainCatalogUrl()
 {
     auto& s = Global();
     std::lock_guard lock(s.mutex);
     return s.mainCatalog;
 }
 
-void Addressables::RegisterResourceType(std::type_index type, const std::string& typeName)
+void AssetDelivery::RegisterResourceType(std::type_index type, const std::string& typeName)
 {
     auto& s = Global();
     std::lock_guard lock(s.mutex);
     s.typeNames[type] = typeName;
 }
 
-std::string Addressables::ResourceTypeName(std::type_index type)
+std::string AssetDelivery::ResourceTypeName(std::type_index type)
 {
     {
         auto& s = Global();
@@ -283,7 +283,7 @@ struct BundleEntry {
     std::vector<std::function<void(bool, const std::string&)>> waiters;
 };
 
-struct AddressablesState {
+struct AssetDeliveryState {
     bool alive = true;
     std::vector<std::shared_ptr<ResourceLocator>> locators;
     std::map<std::string, std::shared_ptr<BundleEntry>> bundles;
@@ -311,10 +311,10 @@ struct AddressablesState {
 
 // Lives with the engine; the state outlives it for callbacks still in flight, which then see
 // `alive` false.
-struct AddressablesService {
-    explicit AddressablesService(Engine& engine) : _engine(engine), state(std::make_shared<AddressablesState>())
+struct AssetDeliveryService {
+    explicit AssetDeliveryService(Engine& engine) : _engine(engine), state(std::make_shared<AssetDeliveryState>())
     {
-        auto weak = std::weak_ptr<AddressablesState>(state);
+        auto weak = std::weak_ptr<AssetDeliveryState>(state);
         _phase = engine.AddPhaseCallback(FramePhase::Async, [weak] {
             if (auto s = weak.lock()) s->Step();
         });
@@ -332,7 +332,7 @@ struct AddressablesService {
             std::erase_if(s->scenes, [](const std::shared_ptr<LoadedScene>& r) { return !r->scene && r->bundlesReleased; });
         });
     }
-    ~AddressablesService()
+    ~AssetDeliveryService()
     {
         state->alive = false;
         _engine.RemovePhaseCallback(_phase);
@@ -355,7 +355,7 @@ struct AddressablesService {
         state->initialization.reset();
     }
     Engine& _engine;
-    std::shared_ptr<AddressablesState> state;
+    std::shared_ptr<AssetDeliveryState> state;
     int _phase = 0;
     int _unloaded = 0;
 };
@@ -364,13 +364,13 @@ struct AddressablesService {
 
 namespace {
 
-using detail::AddressablesState;
+using detail::AssetDeliveryState;
 using detail::BundleEntry;
 
-std::shared_ptr<AddressablesState> StateOrNull()
+std::shared_ptr<AssetDeliveryState> StateOrNull()
 {
     if (!Engine::HasCurrent()) return nullptr;
-    return Engine::Current().Service<detail::AddressablesService>().state;
+    return Engine::Current().Service<detail::AssetDeliveryService>().state;
 }
 
 template <class T>
@@ -383,7 +383,7 @@ std::shared_ptr<detail::OperationState<T>> NewOperation(std::string name)
 
 // Fails an operation in the next frame (or at once without an engine).
 template <class T>
-AsyncOperationHandle<T> FailLater(const std::shared_ptr<AddressablesState>& state,
+AsyncOperationHandle<T> FailLater(const std::shared_ptr<AssetDeliveryState>& state,
                                   std::shared_ptr<detail::OperationState<T>> op, std::string error)
 {
     if (state) state->Later([op, error] { op->Finish(false, error); });
@@ -391,7 +391,7 @@ AsyncOperationHandle<T> FailLater(const std::shared_ptr<AddressablesState>& stat
     return AsyncOperationHandle<T>(op);
 }
 
-std::vector<std::shared_ptr<ResourceLocation>> LocateIn(const AddressablesState& state, const std::string& key,
+std::vector<std::shared_ptr<ResourceLocation>> LocateIn(const AssetDeliveryState& state, const std::string& key,
                                                         const std::string& typeName)
 {
     std::vector<std::shared_ptr<ResourceLocation>> out;
@@ -408,7 +408,7 @@ void CollectBundles(const std::shared_ptr<ResourceLocation>& location,
         if (d->IsBundle() && seen.insert(d->InternalId).second) out.push_back(d);
 }
 
-void ReleaseBundle(const std::shared_ptr<AddressablesState>& state, const std::shared_ptr<BundleEntry>& entry)
+void ReleaseBundle(const std::shared_ptr<AssetDeliveryState>& state, const std::shared_ptr<BundleEntry>& entry)
 {
     if (--entry->references > 0) return;
     if (entry->loading) return; // unloaded when its load ends
@@ -420,7 +420,7 @@ void ReleaseBundle(const std::shared_ptr<AddressablesState>& state, const std::s
     }
 }
 
-void FinishBundleLoad(const std::shared_ptr<AddressablesState>& state, const std::shared_ptr<BundleEntry>& entry,
+void FinishBundleLoad(const std::shared_ptr<AssetDeliveryState>& state, const std::shared_ptr<BundleEntry>& entry,
                       std::shared_ptr<AssetBundle> bundle, const std::string& error)
 {
     entry->loading = false;
@@ -438,7 +438,7 @@ void FinishBundleLoad(const std::shared_ptr<AddressablesState>& state, const std
     for (auto& w : waiters) w(ok, error);
 }
 
-void StartBundleLoad(const std::shared_ptr<AddressablesState>& state, const std::shared_ptr<BundleEntry>& entry)
+void StartBundleLoad(const std::shared_ptr<AssetDeliveryState>& state, const std::shared_ptr<BundleEntry>& entry)
 {
     entry->loading = true;
     const ResourceLocation& location = *entry->location;
@@ -466,7 +466,7 @@ void StartBundleLoad(const std::shared_ptr<AddressablesState>& state, const std:
                                                 nullptr);
     entry->request = request;
     auto op = request->SendWebRequest();
-    std::weak_ptr<AddressablesState> weak = state;
+    std::weak_ptr<AssetDeliveryState> weak = state;
     op->OnCompleted([weak, entry](WebRequestAsyncOperation& done) {
         auto s = weak.lock();
         if (!s || !s->alive) return;
@@ -482,7 +482,7 @@ void StartBundleLoad(const std::shared_ptr<AddressablesState>& state, const std:
 
 // Takes a reference on every bundle and calls `done` once all are loaded (or one failed; then
 // the references taken are given back).
-void AcquireBundles(const std::shared_ptr<AddressablesState>& state,
+void AcquireBundles(const std::shared_ptr<AssetDeliveryState>& state,
                     const std::vector<std::shared_ptr<ResourceLocation>>& locations,
                     std::function<void(bool, const std::string&, std::vector<std::shared_ptr<BundleEntry>>)> done)
 {
@@ -553,7 +553,7 @@ std::shared_ptr<AssetBundle> BundleHolding(const std::vector<std::shared_ptr<Bun
     return nullptr;
 }
 
-std::vector<std::shared_ptr<ResourceLocation>> BundlesOfKeys(const AddressablesState& state,
+std::vector<std::shared_ptr<ResourceLocation>> BundlesOfKeys(const AssetDeliveryState& state,
                                                              const std::vector<std::string>& keys, std::string& error)
 {
     std::vector<std::shared_ptr<ResourceLocation>> bundles;
@@ -595,7 +595,7 @@ std::shared_ptr<void> LoadLooseFile(std::type_index type, const ResourceLocation
 // ---------------------------------------------------------------------------------------------
 // Catalogs
 
-AsyncOperationHandle<std::shared_ptr<ResourceLocator>> Addressables::InitializeAsync()
+AsyncOperationHandle<std::shared_ptr<ResourceLocator>> AssetDelivery::InitializeAsync()
 {
     auto state = StateOrNull();
     if (!state) {
@@ -609,8 +609,8 @@ AsyncOperationHandle<std::shared_ptr<ResourceLocator>> Addressables::InitializeA
     auto url = MainCatalogUrl();
     if (url.empty()) {
         auto op = NewOperation<std::shared_ptr<ResourceLocator>>("InitializeAsync");
-        auto locator = ResourceLocator::Parse(R"({"m_LocatorId":"AddressablesMainContentCatalog","m_Locations":[],"m_Keys":[]})",
-                                              "AddressablesMainContentCatalog");
+        auto locator = ResourceLocator::Parse(R"({"m_LocatorId":"AssetDeliveryMainContentCatalog","m_Locations":[],"m_Keys":[]})",
+                                              "AssetDeliveryMainContentCatalog");
         op->result = locator;
         AddResourceLocator(locator);
         state->Later([op] { op->Finish(true); });
@@ -623,7 +623,7 @@ AsyncOperationHandle<std::shared_ptr<ResourceLocator>> Addressables::InitializeA
     return handle;
 }
 
-AsyncOperationHandle<std::shared_ptr<ResourceLocator>> Addressables::LoadContentCatalogAsync(const std::string& url,
+AsyncOperationHandle<std::shared_ptr<ResourceLocator>> AssetDelivery::LoadContentCatalogAsync(const std::string& url,
                                                                                              bool autoReleaseHandle)
 {
     auto state = StateOrNull();
@@ -631,7 +631,7 @@ AsyncOperationHandle<std::shared_ptr<ResourceLocator>> Addressables::LoadContent
     if (!state) return FailLater(nullptr, op, "no engine is running");
     auto request = WebRequest::Get(ToUrl(url));
     op->progress = [request] { return request->DownloadProgress(); };
-    std::weak_ptr<AddressablesState> weak = state;
+    std::weak_ptr<AssetDeliveryState> weak = state;
     request->SendWebRequest()->OnCompleted([weak, op, url, autoReleaseHandle](WebRequestAsyncOperation& done) {
         auto s = weak.lock();
         if (!s || !s->alive) return;
@@ -649,7 +649,7 @@ AsyncOperationHandle<std::shared_ptr<ResourceLocator>> Addressables::LoadContent
         for (auto& id : locator->InternalIds()) {
             auto filled = EvaluateString(id);
             if (HasUnfilledPlaceholder(filled))
-                Log::Warning("Addressables: " + url + ": the id \"" + filled + "\" keeps a placeholder that has no value");
+                Log::Warning("AssetDelivery: " + url + ": the id \"" + filled + "\" keeps a placeholder that has no value");
         }
         AddResourceLocator(locator);
         op->result = locator;
@@ -659,7 +659,7 @@ AsyncOperationHandle<std::shared_ptr<ResourceLocator>> Addressables::LoadContent
     return AsyncOperationHandle<std::shared_ptr<ResourceLocator>>(op);
 }
 
-void Addressables::AddResourceLocator(std::shared_ptr<ResourceLocator> locator)
+void AssetDelivery::AddResourceLocator(std::shared_ptr<ResourceLocator> locator)
 {
     auto state = StateOrNull();
     if (!state || !locator) return;
@@ -667,30 +667,30 @@ void Addressables::AddResourceLocator(std::shared_ptr<ResourceLocator> locator)
     state->locators.push_back(std::move(locator));
 }
 
-void Addressables::RemoveResourceLocator(const std::shared_ptr<ResourceLocator>& locator)
+void AssetDelivery::RemoveResourceLocator(const std::shared_ptr<ResourceLocator>& locator)
 {
     if (auto state = StateOrNull()) std::erase(state->locators, locator);
 }
 
-void Addressables::ClearResourceLocators()
+void AssetDelivery::ClearResourceLocators()
 {
     if (auto state = StateOrNull()) state->locators.clear();
 }
 
-std::vector<std::shared_ptr<ResourceLocator>> Addressables::ResourceLocators()
+std::vector<std::shared_ptr<ResourceLocator>> AssetDelivery::ResourceLocators()
 {
     auto state = StateOrNull();
     return state ? state->locators : std::vector<std::shared_ptr<ResourceLocator>>{};
 }
 
-std::vector<std::shared_ptr<ResourceLocation>> Addressables::Locate(const std::string& key, const std::string& typeName)
+std::vector<std::shared_ptr<ResourceLocation>> AssetDelivery::Locate(const std::string& key, const std::string& typeName)
 {
     auto state = StateOrNull();
     return state ? LocateIn(*state, key, typeName) : std::vector<std::shared_ptr<ResourceLocation>>{};
 }
 
 AsyncOperationHandle<std::vector<std::shared_ptr<ResourceLocation>>>
-Addressables::LoadResourceLocationsAsync(const std::string& key, const std::string& typeName)
+AssetDelivery::LoadResourceLocationsAsync(const std::string& key, const std::string& typeName)
 {
     auto state = StateOrNull();
     auto op = NewOperation<std::vector<std::shared_ptr<ResourceLocation>>>("LoadResourceLocationsAsync(" + key + ")");
@@ -700,7 +700,7 @@ Addressables::LoadResourceLocationsAsync(const std::string& key, const std::stri
     return AsyncOperationHandle<std::vector<std::shared_ptr<ResourceLocation>>>(op);
 }
 
-int Addressables::LoadedBundleCount()
+int AssetDelivery::LoadedBundleCount()
 {
     auto state = StateOrNull();
     if (!state) return 0;
@@ -713,12 +713,12 @@ int Addressables::LoadedBundleCount()
 // ---------------------------------------------------------------------------------------------
 // Downloads
 
-AsyncOperationHandle<int64_t> Addressables::GetDownloadSizeAsync(const std::string& key)
+AsyncOperationHandle<int64_t> AssetDelivery::GetDownloadSizeAsync(const std::string& key)
 {
     return GetDownloadSizeAsync(std::vector<std::string>{key});
 }
 
-AsyncOperationHandle<int64_t> Addressables::GetDownloadSizeAsync(const std::vector<std::string>& keys)
+AsyncOperationHandle<int64_t> AssetDelivery::GetDownloadSizeAsync(const std::vector<std::string>& keys)
 {
     auto state = StateOrNull();
     auto op = NewOperation<int64_t>("GetDownloadSizeAsync");
@@ -738,12 +738,12 @@ AsyncOperationHandle<int64_t> Addressables::GetDownloadSizeAsync(const std::vect
     return AsyncOperationHandle<int64_t>(op);
 }
 
-AsyncOperationHandleVoid Addressables::DownloadDependenciesAsync(const std::string& key, bool autoReleaseHandle)
+AsyncOperationHandleVoid AssetDelivery::DownloadDependenciesAsync(const std::string& key, bool autoReleaseHandle)
 {
     return DownloadDependenciesAsync(std::vector<std::string>{key}, autoReleaseHandle);
 }
 
-AsyncOperationHandleVoid Addressables::DownloadDependenciesAsync(const std::vector<std::string>& keys,
+AsyncOperationHandleVoid AssetDelivery::DownloadDependenciesAsync(const std::vector<std::string>& keys,
                                                                  bool autoReleaseHandle)
 {
     auto state = StateOrNull();
@@ -792,7 +792,7 @@ AsyncOperationHandleVoid Addressables::DownloadDependenciesAsync(const std::vect
         state->Later(finish);
         return AsyncOperationHandleVoid(op);
     }
-    std::weak_ptr<AddressablesState> weak = state;
+    std::weak_ptr<AssetDeliveryState> weak = state;
     for (auto& d : progress->downloads) {
         auto location = d.location;
         d.request->SendWebRequest()->OnCompleted([weak, progress, location, finish](WebRequestAsyncOperation& done) {
@@ -808,29 +808,29 @@ AsyncOperationHandleVoid Addressables::DownloadDependenciesAsync(const std::vect
                 uint32_t crc = location->Data ? location->Data->Crc : 0;
                 if (crc && AssetBundle::ComputeCrc(bytes) != crc) failure = "CRC mismatch for the bundle " + name;
                 else if (!AssetBundle::IsValidArchive(bytes)) failure = "the download of " + name + " is not a valid bundle";
-                else if (BundleHashOf(*location).IsValid() && !Caching::Store(name, BundleHashOf(*location), bytes))
+                else if (BundleHashOf(*location).IsValid() && !BundleCache::Store(name, BundleHashOf(*location), bytes))
                     failure = "cannot store " + name + " in the bundle cache";
             }
             if (!failure.empty() && progress->error.empty()) progress->error = failure;
-            if (!failure.empty()) Log::Error("Addressables: " + failure);
+            if (!failure.empty()) Log::Error("AssetDelivery: " + failure);
             if (--progress->pending == 0) finish();
         });
     }
     return AsyncOperationHandleVoid(op);
 }
 
-void Addressables::ClearDependencyCacheAsync(const std::string& key)
+void AssetDelivery::ClearDependencyCacheAsync(const std::string& key)
 {
     auto state = StateOrNull();
     if (!state) return;
     std::string error;
-    for (auto& b : BundlesOfKeys(*state, {key}, error)) Caching::ClearAllCachedVersions(BundleNameOf(*b));
+    for (auto& b : BundlesOfKeys(*state, {key}, error)) BundleCache::ClearAllCachedVersions(BundleNameOf(*b));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Assets
 
-AsyncOperationHandle<std::shared_ptr<void>> Addressables::LoadAssetOfTypeAsync(std::type_index type,
+AsyncOperationHandle<std::shared_ptr<void>> AssetDelivery::LoadAssetOfTypeAsync(std::type_index type,
                                                                                const std::string& key)
 {
     auto state = StateOrNull();
@@ -859,7 +859,7 @@ AsyncOperationHandle<std::shared_ptr<void>> Addressables::LoadAssetOfTypeAsync(s
         return AsyncOperationHandle<std::shared_ptr<void>>(op);
     }
     auto held = std::make_shared<std::vector<std::shared_ptr<BundleEntry>>>();
-    std::weak_ptr<AddressablesState> weak = state;
+    std::weak_ptr<AssetDeliveryState> weak = state;
     op->onRelease = [weak, held] {
         auto s = weak.lock();
         for (auto& e : *held) ReleaseBundle(s, e);
@@ -888,7 +888,7 @@ AsyncOperationHandle<std::shared_ptr<void>> Addressables::LoadAssetOfTypeAsync(s
     return AsyncOperationHandle<std::shared_ptr<void>>(op);
 }
 
-std::shared_ptr<void> Addressables::LoadAssetNow(std::type_index type, const std::string& key, std::string* error)
+std::shared_ptr<void> AssetDelivery::LoadAssetNow(std::type_index type, const std::string& key, std::string* error)
 {
     auto state = StateOrNull();
     auto fail = [&](const std::string& why) -> std::shared_ptr<void> {
@@ -921,10 +921,10 @@ std::shared_ptr<void> Addressables::LoadAssetNow(std::type_index type, const std
     return fail("\"" + key + "\" is not in a loaded bundle");
 }
 
-AsyncOperationHandle<GameObject*> Addressables::InstantiateAsync(const std::string& key, Transform* parent)
+AsyncOperationHandle<SceneObject*> AssetDelivery::InstantiateAsync(const std::string& key, Transform* parent)
 {
     auto load = LoadAssetAsync<Prefab>(key);
-    auto op = NewOperation<GameObject*>("InstantiateAsync(" + key + ")");
+    auto op = NewOperation<SceneObject*>("InstantiateAsync(" + key + ")");
     op->progress = [load] { return load.PercentComplete(); };
     op->onRelease = [load] { load.Release(); };
     Ref<Transform> under(parent);
@@ -936,13 +936,13 @@ AsyncOperationHandle<GameObject*> Addressables::InstantiateAsync(const std::stri
         op->result = done.Result()->Instantiate(under.Get(), nullptr, &error);
         op->Finish(op->result != nullptr, error);
     });
-    return AsyncOperationHandle<GameObject*>(op);
+    return AsyncOperationHandle<SceneObject*>(op);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Scenes
 
-AsyncOperationHandle<SceneInstance> Addressables::LoadSceneAsync(const std::string& key, LoadSceneMode mode,
+AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(const std::string& key, LoadSceneMode mode,
                                                                  bool activateOnLoad, int priority)
 {
     auto state = StateOrNull();
@@ -954,7 +954,7 @@ AsyncOperationHandle<SceneInstance> Addressables::LoadSceneAsync(const std::stri
     return FailLater(state, op, state ? "No scene location found for key \"" + key + "\"" : "no engine is running");
 }
 
-AsyncOperationHandle<SceneInstance> Addressables::LoadSceneAsync(std::shared_ptr<ResourceLocation> location,
+AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(std::shared_ptr<ResourceLocation> location,
                                                                  LoadSceneMode mode, bool activateOnLoad, int priority)
 {
     auto state = StateOrNull();
@@ -967,7 +967,7 @@ AsyncOperationHandle<SceneInstance> Addressables::LoadSceneAsync(std::shared_ptr
     auto record = std::make_shared<detail::LoadedScene>();
     op->result.record = record;
     auto held = std::make_shared<std::vector<std::shared_ptr<BundleEntry>>>();
-    std::weak_ptr<AddressablesState> weak = state;
+    std::weak_ptr<AssetDeliveryState> weak = state;
     record->releaseBundles = [weak, held] {
         auto s = weak.lock();
         for (auto& e : *held) ReleaseBundle(s, e);
@@ -1052,7 +1052,7 @@ AsyncOperationHandle<SceneInstance> Addressables::LoadSceneAsync(std::shared_ptr
     return AsyncOperationHandle<SceneInstance>(op);
 }
 
-AsyncOperationHandle<SceneInstance> Addressables::UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& handle,
+AsyncOperationHandle<SceneInstance> AssetDelivery::UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& handle,
                                                                    bool autoReleaseHandle)
 {
     auto state = StateOrNull();
@@ -1085,7 +1085,7 @@ public:
     std::shared_ptr<void> ResolveAsset(const std::string& key, std::type_index type, std::string& error) override
     {
         std::string fromContent;
-        if (auto asset = Addressables::LoadAssetNow(type, key, &fromContent)) return asset;
+        if (auto asset = AssetDelivery::LoadAssetNow(type, key, &fromContent)) return asset;
         std::string fromResources;
         if (auto asset = Resources::LoadOfType(type, key, &fromResources)) return asset;
         error = fromContent + "; " + fromResources;

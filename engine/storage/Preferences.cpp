@@ -1,4 +1,4 @@
-#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/Preferences.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -51,7 +51,7 @@ std::shared_ptr<PreferencesStore> Current()
         if (!h.store || h.folder != folder) {
             previous = std::move(h.store);
             h.folder = folder;
-            h.store = std::make_shared<PreferencesStore>(folder / PlayerPrefs::FileName);
+            h.store = std::make_shared<PreferencesStore>(folder / Preferences::FileName);
             opened = true;
         }
         current = h.store;
@@ -66,21 +66,21 @@ std::shared_ptr<PreferencesStore> Current()
 
 } // namespace
 
-void PlayerPrefs::SetInt(std::string_view key, int value) { Current()->SetInt(key, value); }
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Current()->GetInt(key, defaultValue); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { Current()->SetFloat(key, value); }
-float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) { return Current()->GetFloat(key, defaultValue); }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Current()->SetString(key, value); }
-std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue)
+void Preferences::SetInt(std::string_view key, int value) { Current()->SetInt(key, value); }
+int Preferences::GetInt(std::string_view key, int defaultValue) { return Current()->GetInt(key, defaultValue); }
+void Preferences::SetFloat(std::string_view key, float value) { Current()->SetFloat(key, value); }
+float Preferences::GetFloat(std::string_view key, float defaultValue) { return Current()->GetFloat(key, defaultValue); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Current()->SetString(key, value); }
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue)
 {
     return Current()->GetString(key, defaultValue);
 }
-bool PlayerPrefs::HasKey(std::string_view key) { return Current()->HasKey(key); }
-void PlayerPrefs::DeleteKey(std::string_view key) { Current()->DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { Current()->DeleteAll(); }
-bool PlayerPrefs::Save() { return Current()->Save(); }
+bool Preferences::HasKey(std::string_view key) { return Current()->HasKey(key); }
+void Preferences::DeleteKey(std::string_view key) { Current()->DeleteKey(key); }
+void Preferences::DeleteAll() { Current()->DeleteAll(); }
+bool Preferences::Save() { return Current()->Save(); }
 
-void PlayerPrefs::Unload()
+void Preferences::Unload()
 {
     std::shared_ptr<PreferencesStore> store;
     {
@@ -90,6 +90,6 @@ void PlayerPrefs::Unload()
     if (store) store->AutoSave();
 }
 
-std::filesystem::path PlayerPrefs::FilePath() { return Application::PersistentDataPath() / FileName; }
+std::filesystem::path Preferences::FilePath() { return Application::PersistentDataPath() / FileName; }
 
 } // namespace engine

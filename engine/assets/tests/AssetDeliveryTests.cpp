@@ -1,11 +1,11 @@
-#include "engine/assets/Addressables.h"
+#include "engine/assets/AssetDelivery.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/tests/TestComponents.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/AssetBundle.h"
-#include "engine/net/Caching.h"
+#include "engine/net/BundleCache.h"
 #include "engine/testing/TestServer.h"
 #include "engine/net/tests/ZipMaker.h"
 #include "engine/testing/EngineTest.h"
@@ -24,7 +24,7 @@ const char* kBadScene = R"({"objects": [{"name": "Hero", "components": [{"type":
 const char* kPrefab = R"({"objects": [{"name": "Enemy", "components": [{"type": "Marker", "fields": {"_value": 5}}]}]})";
 
 // A catalog with a scene bundle depending on an assets bundle, served over HTTP.
-class AddressablesTest : public EngineTest {
+class AssetDeliveryTest : public EngineTest {
 protected:
     void SetUp() override
     {
@@ -45,8 +45,8 @@ protected:
             res.set_content(Catalog().dump(), "application/json");
         });
         srv.Start();
-        Addressables::SetPlaceholder("Test.Server.BASE", srv.Url("/content"));
-        Addressables::ClearCachedPlaceholderValues();
+        AssetDelivery::SetPlaceholder("Test.Server.BASE", srv.Url("/content"));
+        AssetDelivery::ClearCachedPlaceholderValues();
     }
     void TearDown() override
     {
@@ -88,7 +88,7 @@ protected:
     }
     std::shared_ptr<ResourceLocator> LoadCatalog()
     {
-        auto h = Addressables::LoadContentCatalogAsync(srv.Url("/content/catalog.json"));
+        auto h = AssetDelivery::LoadContentCatalogAsync(srv.Url("/content/catalog.json"));
         Wait(h);
         EXPECT_EQ(h.Status(), AsyncOperationStatus::Succeeded) << h.OperationException();
         return h.Result();
@@ -99,167 +99,167 @@ protected:
     bool truncate = false;
 };
 
-TEST_F(AddressablesTest, PlaceholdersComeFromNamedValuesOnly)
+TEST_F(AssetDeliveryTest, PlaceholdersComeFromNamedValuesOnly)
 {
     auto locator = LoadCatalog();
-    auto bundles = Addressables::Locate("Main.kern")[0]->Dependencies;
+    auto bundles = AssetDelivery::Locate("Main.kern")[0]->Dependencies;
     EXPECT_EQ(bundles[0]->InternalId, srv.Url("/content/game_scenes.bundle"));
     EXPECT_EQ(locator->InternalIds()[0], "{Test.Server.BASE}/game_scenes.bundle"); // as the catalog holds it
     EXPECT_TRUE(log->Contains(LogLevel::Warning, "{Unknown.Value}/x.bundle"));
     // An unknown placeholder stays, and its bundle cannot be fetched.
-    auto download = Addressables::DownloadDependenciesAsync("unknown");
+    auto download = AssetDelivery::DownloadDependenciesAsync("unknown");
     Wait(download);
     EXPECT_EQ(download.Status(), AsyncOperationStatus::Failed);
     // Cached values stay until cleared.
-    Addressables::SetPlaceholder("Test.Server.BASE", "http://elsewhere");
-    EXPECT_EQ(Addressables::EvaluateString("{Test.Server.BASE}/a"), "http://elsewhere/a");
-    Addressables::RegisterPlaceholder("Test.Counter", [n = 0]() mutable { return std::to_string(++n); });
-    EXPECT_EQ(Addressables::EvaluateString("{Test.Counter}{Test.Counter}"), "11");
-    Addressables::ClearCachedPlaceholderValues();
-    EXPECT_EQ(Addressables::EvaluateString("{Test.Counter}"), "2");
-    EXPECT_EQ(Addressables::EvaluateString("{not closed"), "{not closed");
+    AssetDelivery::SetPlaceholder("Test.Server.BASE", "http://elsewhere");
+    EXPECT_EQ(AssetDelivery::EvaluateString("{Test.Server.BASE}/a"), "http://elsewhere/a");
+    AssetDelivery::RegisterPlaceholder("Test.Counter", [n = 0]() mutable { return std::to_string(++n); });
+    EXPECT_EQ(AssetDelivery::EvaluateString("{Test.Counter}{Test.Counter}"), "11");
+    AssetDelivery::ClearCachedPlaceholderValues();
+    EXPECT_EQ(AssetDelivery::EvaluateString("{Test.Counter}"), "2");
+    EXPECT_EQ(AssetDelivery::EvaluateString("{not closed"), "{not closed");
 }
 
-TEST_F(AddressablesTest, HeldBackSceneActivatesLaterAndReleaseUnloadsIt)
+TEST_F(AssetDeliveryTest, HeldBackSceneActivatesLaterAndReleaseUnloadsIt)
 {
     LoadCatalog();
-    SceneManager::LoadSceneFromBuilder("Menu", [](Scene&) { GameObject::Create("Menu"); }, LoadSceneMode::Single);
+    SceneManager::LoadSceneFromBuilder("Menu", [](Scene&) { SceneObject::Create("Menu"); }, LoadSceneMode::Single);
     Step(2);
-    auto handle = Addressables::LoadSceneAsync("Main.kern", LoadSceneMode::Additive, false);
+    auto handle = AssetDelivery::LoadSceneAsync("Main.kern", LoadSceneMode::Additive, false);
     Wait(handle);
     ASSERT_EQ(handle.Status(), AsyncOperationStatus::Succeeded) << handle.OperationException();
     Step(5);
     EXPECT_FALSE(handle.Result().IsLoaded()); // waits for activation
-    EXPECT_FALSE(GameObject::Find("Hero"));
+    EXPECT_FALSE(SceneObject::Find("Hero"));
     auto activation = handle.Result().ActivateAsync();
     ASSERT_TRUE(StepUntil([&] { return activation->IsDone(); }, 1000));
     ASSERT_TRUE(handle.Result().IsLoaded());
-    auto* hero = GameObject::Find("Hero");
+    auto* hero = SceneObject::Find("Hero");
     ASSERT_TRUE(hero);
     EXPECT_EQ(hero->GetComponent<Mover>()->_notes->Text(), "hello notes"); // from the other bundle
-    EXPECT_TRUE(GameObject::Find("Menu"));
-    EXPECT_EQ(Addressables::LoadedBundleCount(), 2);
+    EXPECT_TRUE(SceneObject::Find("Menu"));
+    EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 2);
 
     handle.Release(); // the scene goes, and its bundles
     Step(3);
-    EXPECT_FALSE(GameObject::Find("Hero"));
-    EXPECT_TRUE(GameObject::Find("Menu"));
-    EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+    EXPECT_FALSE(SceneObject::Find("Hero"));
+    EXPECT_TRUE(SceneObject::Find("Menu"));
+    EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 0);
 }
 
-TEST_F(AddressablesTest, ReleasingAHeldBackSceneDoesNotBlockLaterLoads)
+TEST_F(AssetDeliveryTest, ReleasingAHeldBackSceneDoesNotBlockLaterLoads)
 {
     LoadCatalog();
-    auto held = Addressables::LoadSceneAsync("Main.kern", LoadSceneMode::Additive, false);
+    auto held = AssetDelivery::LoadSceneAsync("Main.kern", LoadSceneMode::Additive, false);
     Wait(held);
     held.Release();
-    auto later = SceneManager::LoadSceneFromBuilder("Later", [](Scene&) { GameObject::Create("Later"); }, LoadSceneMode::Additive);
+    auto later = SceneManager::LoadSceneFromBuilder("Later", [](Scene&) { SceneObject::Create("Later"); }, LoadSceneMode::Additive);
     ASSERT_TRUE(StepUntil([&] { return later->IsDone(); }, 100));
     Step(3);
-    EXPECT_TRUE(GameObject::Find("Later"));
-    EXPECT_FALSE(GameObject::Find("Hero"));
-    EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+    EXPECT_TRUE(SceneObject::Find("Later"));
+    EXPECT_FALSE(SceneObject::Find("Hero"));
+    EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 0);
 }
 
-TEST_F(AddressablesTest, ASingleLoadReplacingTheSceneReleasesItsBundles)
+TEST_F(AssetDeliveryTest, ASingleLoadReplacingTheSceneReleasesItsBundles)
 {
     LoadCatalog();
-    auto handle = Addressables::LoadSceneAsync("Main.kern", LoadSceneMode::Single);
+    auto handle = AssetDelivery::LoadSceneAsync("Main.kern", LoadSceneMode::Single);
     Wait(handle);
-    EXPECT_EQ(Addressables::LoadedBundleCount(), 2);
+    EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 2);
     SceneManager::LoadSceneFromBuilder("Other", [](Scene&) {}, LoadSceneMode::Single);
     Step(3);
     EXPECT_FALSE(handle.Result().IsLoaded());
-    EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+    EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 0);
     handle.Release(); // nothing more to give back, and no error
     EXPECT_FALSE(log->Contains(LogLevel::Error, "already released"));
 }
 
-TEST_F(AddressablesTest, ASceneThatFailsToBuildFailsItsHandleAndLeavesNothing)
+TEST_F(AssetDeliveryTest, ASceneThatFailsToBuildFailsItsHandleAndLeavesNothing)
 {
     LoadCatalog();
-    auto handle = Addressables::LoadSceneAsync("broken", LoadSceneMode::Additive);
+    auto handle = AssetDelivery::LoadSceneAsync("broken", LoadSceneMode::Additive);
     Wait(handle);
     EXPECT_EQ(handle.Status(), AsyncOperationStatus::Failed);
     EXPECT_THAT(handle.OperationException(), HasSubstr("_speed: expected a number"));
     Step(3);
     EXPECT_EQ(SceneManager::GetSceneByName("Broken"), nullptr);
-    EXPECT_FALSE(GameObject::Find("Hero"));
-    EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+    EXPECT_FALSE(SceneObject::Find("Hero"));
+    EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 0);
 }
 
-TEST_F(AddressablesTest, TruncatedDownloadsFailAndAreNotCached)
+TEST_F(AssetDeliveryTest, TruncatedDownloadsFailAndAreNotCached)
 {
     LoadCatalog();
     truncate = true;
-    auto download = Addressables::DownloadDependenciesAsync("Main.kern");
+    auto download = AssetDelivery::DownloadDependenciesAsync("Main.kern");
     Wait(download);
     EXPECT_EQ(download.Status(), AsyncOperationStatus::Failed);
     EXPECT_THAT(download.OperationException(), HasSubstr("CRC mismatch"));
-    EXPECT_TRUE(Caching::GetCachedVersions("game_scenes.bundle").empty());
-    auto scene = Addressables::LoadSceneAsync("Main.kern", LoadSceneMode::Additive);
+    EXPECT_TRUE(BundleCache::GetCachedVersions("game_scenes.bundle").empty());
+    auto scene = AssetDelivery::LoadSceneAsync("Main.kern", LoadSceneMode::Additive);
     Wait(scene);
     EXPECT_EQ(scene.Status(), AsyncOperationStatus::Failed);
-    EXPECT_EQ(Addressables::LoadedBundleCount(), 0);
+    EXPECT_EQ(AssetDelivery::LoadedBundleCount(), 0);
 
     truncate = false;
-    auto again = Addressables::DownloadDependenciesAsync(std::vector<std::string>{"Main.kern", "notes"}, true);
+    auto again = AssetDelivery::DownloadDependenciesAsync(std::vector<std::string>{"Main.kern", "notes"}, true);
     Wait(again);
     EXPECT_EQ(again.Status(), AsyncOperationStatus::Succeeded);
     EXPECT_FALSE(again.IsValid()); // released itself
-    EXPECT_EQ(Caching::GetCachedVersions("game_scenes.bundle").size(), 1u);
+    EXPECT_EQ(BundleCache::GetCachedVersions("game_scenes.bundle").size(), 1u);
     int hits = srv.hits;
-    auto fromCache = Addressables::LoadSceneAsync("Main.kern", LoadSceneMode::Additive);
+    auto fromCache = AssetDelivery::LoadSceneAsync("Main.kern", LoadSceneMode::Additive);
     Wait(fromCache);
     EXPECT_EQ(fromCache.Status(), AsyncOperationStatus::Succeeded);
     EXPECT_EQ(srv.hits, hits); // served by the bundle cache
-    Addressables::ClearDependencyCacheAsync("Main.kern");
-    EXPECT_TRUE(Caching::GetCachedVersions("game_scenes.bundle").empty());
+    AssetDelivery::ClearDependencyCacheAsync("Main.kern");
+    EXPECT_TRUE(BundleCache::GetCachedVersions("game_scenes.bundle").empty());
 }
 
-TEST_F(AddressablesTest, PrefabsInstantiateByKeyAndInitializeHasAnEmptyMainCatalog)
+TEST_F(AssetDeliveryTest, PrefabsInstantiateByKeyAndInitializeHasAnEmptyMainCatalog)
 {
     LoadCatalog();
-    auto instance = Addressables::InstantiateAsync("enemy");
+    auto instance = AssetDelivery::InstantiateAsync("enemy");
     Wait(instance);
     ASSERT_EQ(instance.Status(), AsyncOperationStatus::Succeeded) << instance.OperationException();
     EXPECT_EQ(instance.Result()->Name(), "Enemy(Clone)");
     EXPECT_EQ(instance.Result()->GetComponent<Marker>()->_value, 5);
     instance.Release();
 
-    auto init = Addressables::InitializeAsync();
+    auto init = AssetDelivery::InitializeAsync();
     Wait(init);
     EXPECT_EQ(init.Status(), AsyncOperationStatus::Succeeded);
-    EXPECT_EQ(init.Result()->LocatorId(), "AddressablesMainContentCatalog");
-    auto second = Addressables::InitializeAsync();
+    EXPECT_EQ(init.Result()->LocatorId(), "AssetDeliveryMainContentCatalog");
+    auto second = AssetDelivery::InitializeAsync();
     EXPECT_EQ(second, init);
 
-    auto text = Addressables::LoadAssetAsync<TextAsset>("notes");
+    auto text = AssetDelivery::LoadAssetAsync<TextAsset>("notes");
     Wait(text);
     EXPECT_EQ(text.Result()->Text(), "hello notes");
-    auto wrongType = Addressables::LoadAssetAsync<Prefab>("notes");
+    auto wrongType = AssetDelivery::LoadAssetAsync<Prefab>("notes");
     Wait(wrongType);
     EXPECT_EQ(wrongType.Status(), AsyncOperationStatus::Failed);
     text.Release();
 }
 
-TEST_F(AddressablesTest, MalformedCatalogsFailClearly)
+TEST_F(AssetDeliveryTest, MalformedCatalogsFailClearly)
 {
     for (const char* body : {"not json", R"({"m_InternalIds": [1]})", R"({"m_Locations": [{"internalId": 9}], "m_Keys": []})",
                              R"({"m_InternalIds": ["a"], "m_Locations": [{"internalId": 0, "dependencies": [0]}], "m_Keys": []})"}) {
         ASSERT_TRUE(Files::WriteAtomic(dataDir / "bad.json", body));
-        auto h = Addressables::LoadContentCatalogAsync((dataDir / "bad.json").string());
+        auto h = AssetDelivery::LoadContentCatalogAsync((dataDir / "bad.json").string());
         Wait(h);
         EXPECT_EQ(h.Status(), AsyncOperationStatus::Failed) << body;
         EXPECT_THAT(h.OperationException(), HasSubstr("content catalog")) << body;
     }
-    EXPECT_TRUE(Addressables::ResourceLocators().empty());
+    EXPECT_TRUE(AssetDelivery::ResourceLocators().empty());
 }
 
-TEST_F(AddressablesTest, EngineGoingAwayMidLoadLeavesNothingRunning)
+TEST_F(AssetDeliveryTest, EngineGoingAwayMidLoadLeavesNothingRunning)
 {
     LoadCatalog();
-    auto handle = Addressables::LoadSceneAsync("Main.kern", LoadSceneMode::Single);
+    auto handle = AssetDelivery::LoadSceneAsync("Main.kern", LoadSceneMode::Single);
     Step();
     RestartEngine();
     EXPECT_FALSE(handle.IsDone());

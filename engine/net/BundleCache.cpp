@@ -1,10 +1,10 @@
-#include "engine/net/Caching.h"
+#include "engine/net/BundleCache.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/net/CachingState.h"
+#include "engine/net/BundleCacheState.h"
 
 #include <algorithm>
 #include <system_error>
@@ -12,17 +12,17 @@
 namespace engine {
 
 namespace fs = std::filesystem;
-using detail::CachingState;
+using detail::BundleCacheState;
 
 namespace detail {
 
-CachingState* CachingState::Get()
+BundleCacheState* BundleCacheState::Get()
 {
     if (!Engine::HasCurrent()) return nullptr;
-    return &Engine::Current().Service<CachingState>();
+    return &Engine::Current().Service<BundleCacheState>();
 }
 
-int64_t CachingState::FolderSize(const fs::path& path)
+int64_t BundleCacheState::FolderSize(const fs::path& path)
 {
     std::error_code ec;
     int64_t total = 0;
@@ -37,7 +37,7 @@ int64_t CachingState::FolderSize(const fs::path& path)
     return total;
 }
 
-bool CachingState::ClearFolder(const fs::path& path)
+bool BundleCacheState::ClearFolder(const fs::path& path)
 {
     std::error_code ec;
     if (!fs::exists(path, ec)) return true;
@@ -71,9 +71,9 @@ fs::path VersionFolder(const fs::path& cache, const std::string& name, Hash128 h
     return cache / name / hash.ToString();
 }
 
-void EvictWithin(const CachingState::Entry& cache, const fs::path& keep)
+void EvictWithin(const BundleCacheState::Entry& cache, const fs::path& keep)
 {
-    int64_t used = CachingState::FolderSize(cache.path);
+    int64_t used = BundleCacheState::FolderSize(cache.path);
     if (used <= cache.maxSize) return;
     struct Item {
         fs::path folder;
@@ -103,9 +103,9 @@ void EvictWithin(const CachingState::Entry& cache, const fs::path& keep)
 
 } // namespace
 
-Cache Caching::AddCache(const fs::path& path)
+Cache BundleCache::AddCache(const fs::path& path)
 {
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     if (!state || path.empty()) return {};
     auto normal = Normal(path);
     for (auto& e : state->caches)
@@ -113,18 +113,18 @@ Cache Caching::AddCache(const fs::path& path)
     std::error_code ec;
     fs::create_directories(normal, ec);
     if (!fs::is_directory(normal, ec)) {
-        Log::Error("Caching: cannot create cache folder " + normal.string());
+        Log::Error("Bundle cache: cannot create cache folder " + normal.string());
         return {};
     }
-    CachingState::Entry entry{state->nextHandle++, normal, DefaultMaximumAvailableStorageSpace};
+    BundleCacheState::Entry entry{state->nextHandle++, normal, DefaultMaximumAvailableStorageSpace};
     state->caches.push_back(entry);
     if (!state->current) state->current = entry.handle;
     return Cache{entry.handle};
 }
 
-Cache Caching::GetCacheByPath(const fs::path& path)
+Cache BundleCache::GetCacheByPath(const fs::path& path)
 {
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     if (!state) return {};
     auto normal = Normal(path);
     for (auto& e : state->caches)
@@ -132,43 +132,43 @@ Cache Caching::GetCacheByPath(const fs::path& path)
     return {};
 }
 
-Cache Caching::GetCacheAt(int index)
+Cache BundleCache::GetCacheAt(int index)
 {
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     if (!state || index < 0 || index >= int(state->caches.size())) return {};
     return Cache{state->caches[size_t(index)].handle};
 }
 
-int Caching::CacheCount()
+int BundleCache::CacheCount()
 {
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     return state ? int(state->caches.size()) : 0;
 }
 
-std::vector<std::string> Caching::GetAllCachePaths()
+std::vector<std::string> BundleCache::GetAllCachePaths()
 {
     std::vector<std::string> paths;
-    if (auto* state = CachingState::Get())
+    if (auto* state = BundleCacheState::Get())
         for (auto& e : state->caches) paths.push_back(e.path.string());
     return paths;
 }
 
-bool Caching::RemoveCache(Cache cache)
+bool BundleCache::RemoveCache(Cache cache)
 {
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     if (!state || !state->Find(cache.Handle)) return false;
     if (state->current == cache.Handle && state->caches.size() > 1) {
-        Log::Error("Caching: the current cache for writing cannot be removed");
+        Log::Error("Bundle cache: the current cache for writing cannot be removed");
         return false;
     }
-    std::erase_if(state->caches, [&](const CachingState::Entry& e) { return e.handle == cache.Handle; });
+    std::erase_if(state->caches, [&](const BundleCacheState::Entry& e) { return e.handle == cache.Handle; });
     if (state->current == cache.Handle) state->current = 0;
     return true;
 }
 
-Cache Caching::CurrentCacheForWriting()
+Cache BundleCache::CurrentCacheForWriting()
 {
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     if (!state) return {};
     if (!state->current || !state->Find(state->current)) {
         if (!state->caches.empty()) state->current = state->caches.front().handle;
@@ -177,28 +177,28 @@ Cache Caching::CurrentCacheForWriting()
     return Cache{state->current};
 }
 
-bool Caching::SetCurrentCacheForWriting(Cache cache)
+bool BundleCache::SetCurrentCacheForWriting(Cache cache)
 {
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     if (!state || !state->Find(cache.Handle)) return false;
     state->current = cache.Handle;
     return true;
 }
 
-bool Caching::Ready() { return CachingState::Get() != nullptr; }
+bool BundleCache::Ready() { return BundleCacheState::Get() != nullptr; }
 
-bool Caching::ClearCache()
+bool BundleCache::ClearCache()
 {
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     if (!state) return false;
     bool ok = true;
-    for (auto& e : state->caches) ok = CachingState::ClearFolder(e.path) && ok;
+    for (auto& e : state->caches) ok = BundleCacheState::ClearFolder(e.path) && ok;
     return ok;
 }
 
-bool Caching::ClearCachedVersion(const std::string& bundleName, Hash128 hash)
+bool BundleCache::ClearCachedVersion(const std::string& bundleName, Hash128 hash)
 {
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     if (!state || !SafeName(bundleName)) return false;
     bool found = false;
     for (auto& e : state->caches) {
@@ -211,9 +211,9 @@ bool Caching::ClearCachedVersion(const std::string& bundleName, Hash128 hash)
     return found;
 }
 
-bool Caching::ClearAllCachedVersions(const std::string& bundleName)
+bool BundleCache::ClearAllCachedVersions(const std::string& bundleName)
 {
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     if (!state || !SafeName(bundleName)) return false;
     bool found = false;
     for (auto& e : state->caches) {
@@ -223,7 +223,7 @@ bool Caching::ClearAllCachedVersions(const std::string& bundleName)
     return found;
 }
 
-bool Caching::ClearOtherCachedVersions(const std::string& bundleName, Hash128 keep)
+bool BundleCache::ClearOtherCachedVersions(const std::string& bundleName, Hash128 keep)
 {
     bool any = false;
     for (auto hash : GetCachedVersions(bundleName))
@@ -231,10 +231,10 @@ bool Caching::ClearOtherCachedVersions(const std::string& bundleName, Hash128 ke
     return any;
 }
 
-std::vector<Hash128> Caching::GetCachedVersions(const std::string& bundleName)
+std::vector<Hash128> BundleCache::GetCachedVersions(const std::string& bundleName)
 {
     std::vector<Hash128> versions;
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     if (!state || !SafeName(bundleName)) return versions;
     for (auto& e : state->caches) {
         std::error_code ec;
@@ -250,10 +250,10 @@ std::vector<Hash128> Caching::GetCachedVersions(const std::string& bundleName)
     return versions;
 }
 
-bool Caching::IsVersionCached(const std::string& urlOrName, Hash128 hash)
+bool BundleCache::IsVersionCached(const std::string& urlOrName, Hash128 hash)
 {
     auto name = BundleNameFromUrl(urlOrName);
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     if (!state || !hash.IsValid() || !SafeName(name)) return false;
     for (auto& e : state->caches) {
         std::error_code ec;
@@ -262,9 +262,9 @@ bool Caching::IsVersionCached(const std::string& urlOrName, Hash128 hash)
     return false;
 }
 
-bool Caching::IsVersionCached(const CachedAssetBundle& bundle) { return IsVersionCached(bundle.Name, bundle.Hash); }
+bool BundleCache::IsVersionCached(const CachedAssetBundle& bundle) { return IsVersionCached(bundle.Name, bundle.Hash); }
 
-std::string Caching::BundleNameFromUrl(const std::string& url)
+std::string BundleCache::BundleNameFromUrl(const std::string& url)
 {
     auto end = url.find_first_of("?#");
     std::string path = url.substr(0, end);
@@ -272,9 +272,9 @@ std::string Caching::BundleNameFromUrl(const std::string& url)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::optional<fs::path> Caching::FindCachedFile(const std::string& bundleName, Hash128 hash)
+std::optional<fs::path> BundleCache::FindCachedFile(const std::string& bundleName, Hash128 hash)
 {
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     if (!state || !hash.IsValid() || !SafeName(bundleName)) return std::nullopt;
     for (auto& e : state->caches) {
         auto file = VersionFolder(e.path, bundleName, hash) / "__data";
@@ -287,23 +287,23 @@ std::optional<fs::path> Caching::FindCachedFile(const std::string& bundleName, H
     return std::nullopt;
 }
 
-std::optional<fs::path> Caching::Store(const std::string& bundleName, Hash128 hash, const std::vector<uint8_t>& bytes)
+std::optional<fs::path> BundleCache::Store(const std::string& bundleName, Hash128 hash, const std::vector<uint8_t>& bytes)
 {
     if (!hash.IsValid() || !SafeName(bundleName)) {
-        Log::Warning("Caching: bundle \"" + bundleName + "\" cannot be cached under this name");
+        Log::Warning("Bundle cache: bundle \"" + bundleName + "\" cannot be cached under this name");
         return std::nullopt;
     }
     auto cache = CurrentCacheForWriting();
-    auto* state = CachingState::Get();
+    auto* state = BundleCacheState::Get();
     auto* entry = state ? state->Find(cache.Handle) : nullptr;
     if (!entry || entry->readOnly) return std::nullopt;
     if (int64_t(bytes.size()) > entry->maxSize) {
-        Log::Warning("Caching: bundle \"" + bundleName + "\" is larger than the cache limit; not cached");
+        Log::Warning("Bundle cache: bundle \"" + bundleName + "\" is larger than the cache limit; not cached");
         return std::nullopt;
     }
     auto file = VersionFolder(entry->path, bundleName, hash) / "__data";
     if (!Files::WriteAtomic(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-        Log::Warning("Caching: cannot write " + file.string());
+        Log::Warning("Bundle cache: cannot write " + file.string());
         return std::nullopt;
     }
     EvictWithin(*entry, file);

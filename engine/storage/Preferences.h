@@ -9,7 +9,7 @@ namespace engine {
 // are written by Save(), at application quit and at exit. A change of the persistent data
 // folder is noticed on the next call: pending values go to the old file, then the new file
 // is read. Thread-safe; see PreferencesStore for the file form and type rules.
-class PlayerPrefs {
+class Preferences {
 public:
     static constexpr const char* FileName = "prefs.json";
 

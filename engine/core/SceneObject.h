@@ -13,18 +13,18 @@ namespace engine {
 
 class Scene;
 class Transform;
-class MonoBehaviour;
+class Behaviour;
 
-// A named object in a scene with a transform and components. Created with GameObject::Create
+// A named object in a scene with a transform and components. Created with SceneObject::Create
 // (in the scene being loaded, else the active scene) and owned by that scene.
-class GameObject final : public Object {
+class SceneObject final : public Object {
 public:
-    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    static SceneObject* Create(std::string name = "SceneObject", Transform* parent = nullptr);
     // Creates the object with a transform of type T (a rect transform for interface objects).
     template <class TTransform>
-    static GameObject* CreateWith(std::string name, Transform* parent = nullptr);
+    static SceneObject* CreateWith(std::string name, Transform* parent = nullptr);
 
-    ~GameObject() override;
+    ~SceneObject() override;
 
     Transform* GetTransform() const { return _transform; }
     Scene* GetScene() const { return _scene; }
@@ -68,17 +68,17 @@ public:
     // Calls the operation registered under `method` on every behaviour of this object.
     void SendMessage(const std::string& method);
 
-    static GameObject* Find(const std::string& name);
-    static GameObject* FindWithTag(const std::string& tag);
-    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+    static SceneObject* Find(const std::string& name);
+    static SceneObject* FindWithTag(const std::string& tag);
+    static std::vector<SceneObject*> FindSceneObjectsWithTag(const std::string& tag);
     template <class T> static T* FindObjectOfType(bool includeInactive = false);
     template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
 
     // Every object in this object's subtree, itself first (depth first, in sibling order).
-    void CollectHierarchy(std::vector<GameObject*>& out, bool includeInactive = true);
+    void CollectHierarchy(std::vector<SceneObject*>& out, bool includeInactive = true);
 
 protected:
-    GameObject* OwnerGameObject() override { return this; }
+    SceneObject* OwnerSceneObject() override { return this; }
 
 private:
     friend class Engine;
@@ -86,8 +86,8 @@ private:
     friend class Scene;
     friend class Transform;
     friend class SceneManager;
-    GameObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
-    static std::vector<GameObject*> AllObjects(bool includeInactive);
+    SceneObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
+    static std::vector<SceneObject*> AllObjects(bool includeInactive);
     void ChangeScene(Scene* scene);
 
     Transform* _transform = nullptr;
@@ -100,4 +100,4 @@ private:
 
 } // namespace engine
 
-#include "engine/core/GameObject.inl"
+#include "engine/core/SceneObject.inl"

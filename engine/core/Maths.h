@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-namespace engine::Mathf {
+namespace engine::Maths {
 
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Deg2Rad = PI / 180.0f;
@@ -77,4 +77,4 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
     return output;
 }
 
-} // namespace engine::Mathf
+} // namespace engine::Maths

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 enum class LoadSceneMode;
 
@@ -20,7 +20,7 @@ enum class LoadSceneMode;
 // key and released again. All operations complete on the frame thread, at the earliest in the
 // frame after they start. State belongs to the current engine; placeholder values and the
 // main catalog address are process-wide settings.
-class Addressables {
+class AssetDelivery {
 public:
     // Placeholders "{Name}" in a catalog's internal ids are filled, when the catalog loads, from
     // the values registered here and nowhere else; an id with an unknown placeholder keeps it
@@ -84,7 +84,7 @@ public:
     // An asset whose bundles are loaded already (or that lies in a local file); null otherwise.
     static std::shared_ptr<void> LoadAssetNow(std::type_index type, const std::string& key, std::string* error = nullptr);
     // Makes an instance of a prefab by key.
-    static AsyncOperationHandle<GameObject*> InstantiateAsync(const std::string& key, Transform* parent = nullptr);
+    static AsyncOperationHandle<SceneObject*> InstantiateAsync(const std::string& key, Transform* parent = nullptr);
 
     template <class T>
     static void Release(const AsyncOperationHandle<T>& handle)

@@ -1,0 +1,142 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+SceneObject* SceneObject::Create(std::string name, Transform* parent)
+{
+    return new SceneObject(std::move(name), std::make_unique<Transform>(), parent);
+}
+
+SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent)
+{
+    SetName(std::move(name));
+    Engine& engine = Engine::Current();
+    Scene* scene = parent ? parent->GetSceneObject()->GetScene() : &engine.CreationScene();
+    _scene = scene;
+    scene->Adopt(std::unique_ptr<SceneObject>(this));
+    transform->_sceneObject = this;
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
+    if (parent) _transform->AttachTo(parent);
+}
+
+SceneObject::~SceneObject()
+{
+    // Components go in reverse order of adding; the transform last.
+    while (!_components.empty()) _components.pop_back();
+}
+
+bool SceneObject::ActiveInHierarchy() const
+{
+    for (Transform* t = _transform; t; t = t->Parent())
+        if (!t->GetSceneObject()->_activeSelf) return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active)
+{
+    if (_activeSelf == active) return;
+    bool was = ActiveInHierarchy();
+    _activeSelf = active;
+    bool now = ActiveInHierarchy();
+    if (was != now) Engine::Current().ActivationChanged(this, now);
+}
+
+Component* SceneObject::Attach(std::unique_ptr<Component> component)
+{
+    Component* raw = component.get();
+    raw->_sceneObject = this;
+    _components.push_back(std::move(component));
+    Engine::Current().ComponentAdded(raw);
+    return raw;
+}
+
+void SceneObject::SendMessage(const std::string& method)
+{
+    bool found = false;
+    for (auto* b : GetComponents<Behaviour>()) found |= b->CallMethod(method);
+    if (!found) Log::Warning("SendMessage " + method + " has no receiver on " + Name());
+}
+
+void SceneObject::CollectHierarchy(std::vector<SceneObject*>& out, bool includeInactive)
+{
+    if (!includeInactive && !_activeSelf) return;
+    out.push_back(this);
+    for (Transform* child : _transform->Children()) child->GetSceneObject()->CollectHierarchy(out, includeInactive);
+}
+
+std::vector<SceneObject*> SceneObject::AllObjects(bool includeInactive)
+{
+    std::vector<SceneObject*> out;
+    Engine& e = Engine::Current();
+    auto visit = [&](Scene* scene) {
+        if (!scene) return;
+        for (auto* root : scene->GetRootSceneObjects()) {
+            std::vector<SceneObject*> tree;
+            root->CollectHierarchy(tree, includeInactive);
+            for (auto* obj : tree)
+                if (obj->IsAlive() && !obj->IsDestroying()) out.push_back(obj);
+        }
+    };
+    for (auto& s : e._scenes) visit(s.get());
+    visit(e._dontDestroy.get());
+    return out;
+}
+
+SceneObject* SceneObject::Find(const std::string& name)
+{
+    // A path ("Canvas/Panel") looks from the roots down.
+    if (name.find('/') != std::string::npos) {
+        std::string first = name.substr(0, name.find('/'));
+        std::string rest = name.substr(name.find('/') + 1);
+        for (auto* obj : AllObjects(false))
+            if (!obj->GetTransform()->Parent() && obj->Name() == first)
+                if (Transform* t = obj->GetTransform()->Find(rest); t && t->GetSceneObject()->ActiveInHierarchy())
+                    return t->GetSceneObject();
+        return nullptr;
+    }
+    for (auto* obj : AllObjects(false))
+        if (obj->Name() == name) return obj;
+    return nullptr;
+}
+
+SceneObject* SceneObject::FindWithTag(const std::string& tag)
+{
+    for (auto* obj : AllObjects(false))
+        if (obj->_tag == tag) return obj;
+    return nullptr;
+}
+
+std::vector<SceneObject*> SceneObject::FindSceneObjectsWithTag(const std::string& tag)
+{
+    std::vector<SceneObject*> out;
+    for (auto* obj : AllObjects(false))
+        if (obj->_tag == tag) out.push_back(obj);
+    return out;
+}
+
+void SceneObject::ChangeScene(Scene* scene)
+{
+    std::vector<SceneObject*> tree;
+    CollectHierarchy(tree, true);
+    for (auto* obj : tree) {
+        if (obj->_scene == scene) continue;
+        scene->Adopt(obj->_scene->Take(obj));
+        obj->_scene = scene;
+    }
+}
+
+Transform* Component::GetTransform() const { return _sceneObject ? _sceneObject->GetTransform() : nullptr; }
+const std::string& Component::Tag() const { return _sceneObject->Tag(); }
+bool Component::CompareTag(const std::string& tag) const { return _sceneObject->CompareTag(tag); }
+
+} // namespace engine
