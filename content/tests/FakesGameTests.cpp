@@ -11,6 +11,7 @@
 #include "engine/net/BundleCache.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
 #include "protocol/GameEventManager.h"
 #if VELMORA_FAKES_TEST_WITH_INPUT
 #include "engine/input/InputSimulator.h"
@@ -32,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using Fakes = GameContents::Fakes::FakeFinishGame;
 
-const fs::path kServer = fs::path(VELMORA_BINARY_DIR) / "content-server";
+const fs::path kServer = engine::testing::BinaryDir() / "content-server";
 const char* kPlatform = "StandaloneLinux64";
 
 int g_finishes = 0;
@@ -44,7 +45,7 @@ protected:
     {
         EngineTest::SetUp();
         GameContents::Fakes::Register(engine->GetRegistry());
-        Resources::SetRootPath(fs::path(VELMORA_BINARY_DIR) / "resources");
+        Resources::SetRootPath(engine::testing::BinaryDir() / "resources");
         UseServer("file://" + kServer.string());
         AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.MECHANICS_GAME", "fakes");
         AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.GAME_ID", "fakes_1");

@@ -1,3 +1,4 @@
+#include "engine/testing/TreePaths.h"
 #include "engine/core/Files.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SortingLayer.h"
@@ -250,7 +251,7 @@ TEST_F(CanvasRenderTest, ASmallSceneMatchesItsExpectedPixels)
     // And the whole frame against the stored picture.
     Texture2D shot(frame->Width(), frame->Height());
     shot.CopyFrom(*frame);
-    std::filesystem::path golden = std::filesystem::path(VELMORA_SOURCE_DIR) / "engine/render/tests/golden/small_scene.png";
+    std::filesystem::path golden = engine::testing::SourceDir() / "engine/render/tests/golden/small_scene.png";
     auto expected = Files::Read(golden);
     if (!expected) {
         auto png = shot.EncodeToPNG();
@@ -265,7 +266,7 @@ TEST_F(CanvasRenderTest, ASmallSceneMatchesItsExpectedPixels)
         for (int x = 0; x < shot.Width(); ++x) differing += !(want.Texel(x, y) == shot.Texel(x, y));
     if (differing) {
         auto png = shot.EncodeToPNG();
-        auto out = std::filesystem::path(VELMORA_BINARY_DIR) / "small_scene.actual.png";
+        auto out = engine::testing::BinaryDir() / "small_scene.actual.png";
         Files::WriteAtomic(out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
         ADD_FAILURE() << differing << " pixels differ from " << golden << "; the frame is in " << out;
     }
