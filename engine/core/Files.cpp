@@ -7,26 +7,34 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace engine::Files {
 
 namespace {
 
+Operations& Current()
+{
+    static Operations operations = SystemOperations();
+    return operations;
+}
+
 // Creates (or empties) `path` with `mode`, writes everything and forces it to the disk.
 bool WriteWhole(const std::filesystem::path& path, std::string_view content, mode_t mode, bool exactMode)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    const Operations& os = Current();
+    int fd = os.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return false;
     // The umask may have cleared bits; set exactly what was asked before any byte is written.
     if (exactMode && ::fchmod(fd, mode) != 0) {
-        ::close(fd);
+        os.close(fd);
         return false;
     }
     const char* data = content.data();
     size_t left = content.size();
     bool ok = true;
     while (left > 0) {
-        ssize_t n = ::write(fd, data, left);
+        ssize_t n = os.write(fd, data, left);
         if (n <= 0) {
             ok = false;
             break;
@@ -34,8 +42,8 @@ bool WriteWhole(const std::filesystem::path& path, std::string_view content, mod
         data += n;
         left -= size_t(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
+    if (ok && os.fsync(fd) != 0) ok = false;
+    if (os.close(fd) != 0) ok = false;
     return ok;
 }
 
@@ -48,12 +56,27 @@ bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content
     tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     const auto mode = permissions ? static_cast<mode_t>(*permissions & std::filesystem::perms::mask) : mode_t(0644);
     bool ok = WriteWhole(tmp, content, mode, permissions != nullptr);
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+    if (ok && Current().rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) std::filesystem::remove(tmp, ec);
     return ok;
 }
 
 } // namespace
+
+Operations SystemOperations()
+{
+    return {
+        [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+        [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+        [](int fd) { return ::fsync(fd); },
+        [](int fd) { return ::close(fd); },
+        [](const char* from, const char* to) { return std::rename(from, to); },
+    };
+}
+
+ScopedOperations::ScopedOperations(Operations operations) : _previous(std::exchange(Current(), std::move(operations))) {}
+
+ScopedOperations::~ScopedOperations() { Current() = std::move(_previous); }
 
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content)
 {

@@ -1,8 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace engine::Files {
 
@@ -19,6 +22,30 @@ bool WriteDurably(const std::filesystem::path& path, std::string_view content);
 
 // The whole file, or nothing when it is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& path);
+
+// The system calls the writers above go through. Tests replace them to make a write fail
+// part-way or to see the order of the calls; everything else keeps the host's.
+struct Operations {
+    std::function<int(const char* path, int flags, mode_t mode)> open;
+    std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
+    std::function<int(int fd)> fsync;
+    std::function<int(int fd)> close;
+    std::function<int(const char* from, const char* to)> rename;
+};
+
+// The host's calls.
+Operations SystemOperations();
+// The calls the writers make while this lives. Not to be made while another thread writes.
+class ScopedOperations {
+public:
+    explicit ScopedOperations(Operations operations);
+    ~ScopedOperations();
+    ScopedOperations(const ScopedOperations&) = delete;
+    ScopedOperations& operator=(const ScopedOperations&) = delete;
+
+private:
+    Operations _previous;
+};
 
 // True when `name` is a plain file name: no separators, not empty, not "." or "..".
 bool IsPlainFileName(std::string_view name);
