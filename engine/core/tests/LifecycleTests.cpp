@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
 
@@ -173,6 +174,44 @@ TEST_F(LifecycleTest, DestroyWithDelayWaitsForScaledTime)
     EXPECT_TRUE(ref);
     Step(2, 1.0f / 60);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyFollowsGameTimeAndWaitsOutAPause)
+{
+    auto* obj = SceneObject::Create("A");
+    Ref<SceneObject> ref(obj);
+    Time::SetTimeScale(0);
+    Step(60, 1.0f / 60); // the game clock falls a second behind the real one
+    Object::Destroy(obj, 1);
+    Step(120, 1.0f / 60); // two seconds paused
+    EXPECT_TRUE(ref) << "no game time has passed";
+    Time::SetTimeScale(0.5f);
+    Step(119, 1.0f / 60); // 0.99 s of game time
+    EXPECT_TRUE(ref);
+    Step(2, 1.0f / 60);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowTheTimeScale)
+{
+    struct Fixed : Behaviour {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    struct Case {
+        float timeScale;
+        int steps; // in one second of frames, at the default fixed step of 0.02 s
+    };
+    for (Case c : {Case{1, 50}, Case{0.5f, 25}, Case{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << "time scale " << c.timeScale);
+        RestartEngine();
+        auto* fixed = SceneObject::Create("F")->AddComponent<Fixed>();
+        Step(); // started
+        fixed->steps = 0;
+        Time::SetTimeScale(c.timeScale);
+        Step(60, 1.0f / 60);
+        EXPECT_EQ(fixed->steps, c.steps);
+    }
 }
 
 TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndOthersStillRun)

@@ -219,6 +219,31 @@ TEST_F(SimulationTest, BodiesFollowMovedTransformsAndRespectConstraints)
     EXPECT_LT(rb->Velocity().x, 0.01f);
 }
 
+TEST_F(SimulationTest, NothingMovesWhileTheGameClockStands)
+{
+    SceneObject* falling = Make("falling", {0, 5});
+    falling->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+    falling->AddComponent<Rigidbody2D>();
+    SceneObject* sliding = Make("sliding", {0, 0});
+    sliding->AddComponent<CircleCollider2D>()->SetRadius(0.25f);
+    auto* rb = sliding->AddComponent<Rigidbody2D>();
+    rb->SetGravityScale(0);
+    rb->SetVelocity({1, 0});
+    Step(); // the bodies join the world
+    Vector3 fallingAt = falling->GetTransform()->Position();
+    Vector3 slidingAt = sliding->GetTransform()->Position();
+
+    Time::SetTimeScale(0);
+    Step(120); // two seconds of frames, paused
+    EXPECT_EQ(falling->GetTransform()->Position(), fallingAt);
+    EXPECT_EQ(sliding->GetTransform()->Position(), slidingAt);
+
+    Time::SetTimeScale(1);
+    Step(30);
+    EXPECT_LT(falling->GetTransform()->Position().y, fallingAt.y) << "the clock runs again";
+    EXPECT_NEAR(sliding->GetTransform()->Position().x, slidingAt.x + 0.5f, 0.03f);
+}
+
 TEST_F(SimulationTest, KinematicBodiesPushDynamicOnes)
 {
     Physics2D::SetGravity({0, 0});

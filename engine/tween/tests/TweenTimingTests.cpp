@@ -272,6 +272,27 @@ TEST_F(TweenTimingTest, RestartRewindGotoAndFlip)
     EXPECT_FALSE(t.IsActive());
 }
 
+TEST_F(TweenTimingTest, RestartReplaysTheDelayOnlyWhenAskedTo)
+{
+    struct Case {
+        bool includeDelay;
+        float changeDelayTo;
+        float valueAfterHalfASecond; // of the restarted 0 -> 1 over 1 s
+    };
+    for (Case c : {Case{true, -1, 0.0f}, Case{false, -1, 0.5f}, Case{true, 0.2f, 0.3f}}) {
+        SCOPED_TRACE(testing::Message() << "includeDelay " << c.includeDelay << ", changeDelayTo " << c.changeDelayTo);
+        RestartEngine();
+        value = 0;
+        Tween t = ValueTween(1, 1.0f).SetDelay(0.5f).SetEase(Ease::Linear).SetAutoKill(false);
+        Step(8, 0.1f); // 0.3 s into the tween
+        ASSERT_NEAR(value, 0.3f, 1e-4f);
+        t.Restart(c.includeDelay, c.changeDelayTo);
+        EXPECT_EQ(value, 0.0f);
+        Step(5, 0.1f);
+        EXPECT_NEAR(value, c.valueAfterHalfASecond, 1e-4f);
+    }
+}
+
 TEST_F(TweenTimingTest, CompleteAndKillWithComplete)
 {
     std::vector<std::string> calls;
