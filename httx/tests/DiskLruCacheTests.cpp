@@ -5,6 +5,9 @@
 #include "engine/testing/EngineTest.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -216,6 +219,92 @@ TEST_F(DiskLruCacheTest, RedundantLinesRebuildTheJournal)
     EXPECT_TRUE(fs::exists(dir / "journal"));
     EXPECT_FALSE(fs::exists(dir / "journal.tmp"));
     EXPECT_FALSE(fs::exists(dir / "journal.bkp"));
+}
+
+TEST_F(DiskLruCacheTest, TheJournalIsRebuiltOnceItsRedundantLinesReachTheThresholdAndTheEntryCount)
+{
+    struct Case {
+        const char* name;
+        std::optional<int> threshold; // none: the cache's default, as the disk cache front opens it
+        int entries;
+        int rebuildingRead; // the read after which the journal is rebuilt
+    };
+    const Case cases[] = {
+        {"default threshold, few entries", std::nullopt, 3, 2000},
+        {"small threshold, few entries", 5, 3, 5},
+        {"more entries than the threshold", 5, 12, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        std::string clean;
+        for (int i = 0; i < c.entries; ++i) {
+            std::string key = "k" + std::to_string(i);
+            clean += "CLEAN " + key + " 1\n";
+            fs::create_directories(dir);
+            WriteFile(key + ".0", "v");
+        }
+        WriteJournal(kHeader + clean); // read back with nothing redundant
+        auto cache = c.threshold ? Open(1 << 20, 1, *c.threshold) : DiskLruCache::Open(dir, 1, 1 << 20);
+        ASSERT_EQ(cache->RedundantOpCount(), 0);
+        std::string appended;
+        for (int read = 1; read < c.rebuildingRead; ++read) {
+            std::string key = "k" + std::to_string(read % c.entries);
+            ASSERT_NE(cache->Get(key), nullptr);
+            appended += "READ " + key + "\n";
+            ASSERT_EQ(cache->RedundantOpCount(), read) << "the journal was rebuilt early, at read " << read;
+        }
+        EXPECT_EQ(Journal(), kHeader + clean + appended) << "every read so far was only appended";
+        ASSERT_NE(cache->Get("k0"), nullptr);
+        EXPECT_EQ(cache->RedundantOpCount(), 0);
+        auto journal = Journal();
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 5 + c.entries) << journal;
+        cache->Dispose();
+    }
+}
+
+TEST_F(DiskLruCacheTest, ARebuildDuringAnOpenEditKeepsThatEntryDirty)
+{
+    struct Case {
+        const char* name;
+        bool commit; // else the edit is still open when the cache closes
+    };
+    for (Case c : {Case{"edit committed", true}, Case{"edit open at close", false}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        {
+            auto cache = Open(1 << 20, 1, 4);
+            Put(*cache, "a", "1");
+            Put(*cache, "b", "2");
+            auto editor = cache->Edit("new");
+            ASSERT_NE(editor, nullptr);
+            editor->Put("3");
+            // Reads raise the redundant count to the threshold: the journal is rebuilt mid-edit.
+            ASSERT_NE(cache->Get("a"), nullptr);
+            ASSERT_NE(cache->Get("a"), nullptr);
+            ASSERT_EQ(cache->RedundantOpCount(), 0);
+            EXPECT_EQ(Journal(), kHeader + "CLEAN b 1\nDIRTY new\nCLEAN a 1\n");
+            if (c.commit) {
+                ASSERT_TRUE(editor->Commit());
+            }
+            cache->Dispose();
+        }
+        auto reopened = Open(1 << 20, 1, 4);
+        EXPECT_FALSE(log.Contains("has an unusable journal"));
+        ASSERT_NE(reopened->Get("a"), nullptr);
+        EXPECT_EQ(reopened->Get("a")->StringValue(), "1");
+        ASSERT_NE(reopened->Get("b"), nullptr);
+        EXPECT_EQ(reopened->Get("b")->StringValue(), "2");
+        auto added = reopened->Get("new");
+        if (c.commit) {
+            ASSERT_NE(added, nullptr);
+            EXPECT_EQ(added->StringValue(), "3");
+        } else {
+            EXPECT_EQ(added, nullptr);
+            EXPECT_FALSE(fs::exists(dir / "new.0.tmp"));
+        }
+        reopened->Dispose();
+    }
 }
 
 TEST_F(DiskLruCacheTest, BackupJournalIsRestoredOrDropped)
