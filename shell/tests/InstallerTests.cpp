@@ -123,6 +123,20 @@ TEST_F(InstallerTest, SettingsComeFirstAndTheEagerServicesAreMadeAtBuild)
     EXPECT_TRUE(c.Resolve<RateUsService>()->IsInitialized());
 }
 
+TEST_F(InstallerTest, TheInstalledTransitionFadesOverItsDefaultDuration)
+{
+    auto transition = ProjectContainer().Resolve<ITransition>();
+    ASSERT_NE(transition, nullptr);
+    for (bool showing : {true, false}) {
+        SCOPED_TRACE(showing ? "show" : "hide");
+        auto move = showing ? transition->Show({}, -1) : transition->Hide({}, -1);
+        Step(7, 0.05f);
+        EXPECT_FALSE(move.IsCompleted()) << "0.35 s of 0.4 s";
+        Step(2, 0.05f);
+        EXPECT_TRUE(move.IsCompletedSuccessfully());
+    }
+}
+
 TEST_F(InstallerTest, TheBlockerAndTheClockControllerExistOnceAcrossSceneLoads)
 {
     auto& c = ProjectContainer();

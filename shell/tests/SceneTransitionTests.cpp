@@ -94,6 +94,25 @@ TEST_F(SceneTransitionTest, ShowFadesOverTheDefaultDurationThenRaisesItsEvent)
     EXPECT_FALSE(view->IsInProgress());
 }
 
+TEST_F(SceneTransitionTest, AnExplicitDurationOverridesTheDefault)
+{
+    struct Case {
+        bool show;
+        float duration;
+    };
+    for (Case c : {Case{true, 1.0f}, Case{false, 1.0f}, Case{true, 0.2f}, Case{false, 0.7f}}) {
+        SCOPED_TRACE(testing::Message() << (c.show ? "show " : "hide ") << c.duration << " s");
+        if (c.show) view->Hide({}, 0).Forget();
+        else view->Show({}, 0).Forget();
+        auto move = c.show ? view->Show({}, c.duration) : view->Hide({}, c.duration);
+        Step(int(c.duration / 2 / kDt + 0.5f), kDt);
+        EXPECT_NEAR(Group().Alpha(), 0.5f, 0.05f) << "half way after half the time";
+        float took = c.duration / 2 + RunToEnd(move);
+        EXPECT_NEAR(took, c.duration, 2 * kDt);
+        EXPECT_EQ(Group().Alpha(), c.show ? 1 : 0);
+    }
+}
+
 TEST_F(SceneTransitionTest, ZeroDurationMovesAtOnceInTheSameCall)
 {
     auto show = view->Show({}, 0);
