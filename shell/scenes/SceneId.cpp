@@ -18,4 +18,15 @@ const char* ToString(SceneId id)
     return "Unknown";
 }
 
+bool TryParseSceneId(const std::string& name, SceneId& id)
+{
+    for (SceneId each : {SceneId::Login, SceneId::Menu, SceneId::ForParents, SceneId::NewGames,
+                         SceneId::Category, SceneId::LearningPathMap, SceneId::DebugScene, SceneId::LearningPathRoom})
+        if (name == ToString(each)) {
+            id = each;
+            return true;
+        }
+    return false;
+}
+
 } // namespace Velmora

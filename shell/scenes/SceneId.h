@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace Velmora {
 
@@ -6,5 +7,7 @@ namespace Velmora {
 enum class SceneId { None, Login, Menu, ForParents, NewGames, Category, LearningPathMap, DebugScene, LearningPathRoom };
 
 const char* ToString(SceneId id);
+// The app scene that ToString names `name` (exactly); false for None and unknown names.
+bool TryParseSceneId(const std::string& name, SceneId& id);
 
 } // namespace Velmora

@@ -1,5 +1,7 @@
 #include "shell/scenes/SceneLoader.h"
 
+#include "shell/scenes/ThemeScene.h"
+
 #include "engine/assets/AssetDelivery.h"
 #include "engine/async/Delay.h"
 #include "engine/core/Log.h"
@@ -92,11 +94,8 @@ void SceneLoader::Initialize()
     auto put = [this](SceneId id, const SceneReference& scene) {
         if (auto name = scene.Name(); !name.empty()) _scenes[id] = name;
     };
-    put(SceneId::Login, _themesService->LoginScene());
-    put(SceneId::Menu, _themesService->MainMenuScene());
-    put(SceneId::NewGames, _themesService->SceneNewGames());
-    put(SceneId::LearningPathMap, _themesService->SceneLearningPath());
-    put(SceneId::LearningPathRoom, _themesService->MainRoomLearningPath());
+    for (SceneId id : {SceneId::Login, SceneId::Menu, SceneId::NewGames, SceneId::LearningPathMap, SceneId::LearningPathRoom})
+        if (auto scene = ThemeScene(*_themesService, id)) put(id, *scene);
 }
 
 void SceneLoader::Dispose()

@@ -1,6 +1,7 @@
 #include "shell/settings/AppSettings.h"
 
 #include "shell/catalogue/FetchablesWrapper.h"
+#include "shell/settings/LaunchAddresses.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,9 @@ void AppSettings::InitSettings()
 {
     _developmentMode = engine::Preferences::GetInt("DEV", 0) == 1;
     fakeFinishGame = engine::Preferences::GetInt("FAKE_GAME", 0) == 1;
+    const LaunchAddresses& launch = LaunchAddresses::Current();
+    if (!launch.cdnUrl.empty()) _cdnUrlProd = _cdnUrlAlt = launch.cdnUrl;
+    if (!launch.apiUrl.empty()) _apiUrlProd = _apiUrlAlt = launch.apiUrl;
     FetchablesWrapper::BASE_URL = _alternativeApiUrl ? _cdnUrlAlt : _cdnUrlProd;
     engine::Log::Info(FetchablesWrapper::BASE_URL);
     if (SetLocalizationLanguage) SetLocalizationLanguage("English");

@@ -24,7 +24,8 @@ public:
     bool AlternativeApiUrl() const { return _alternativeApiUrl; }
     void SetAlternativeApiUrl(bool on) { _alternativeApiUrl = on; }
 
-    // Loads "DEV" and "FAKE_GAME", publishes the content base and sets the language to English.
+    // Loads "DEV" and "FAKE_GAME", takes the addresses given at launch (LaunchAddresses),
+    // publishes the content base and sets the language to English.
     void InitSettings();
 
     // How the localisation language is set (the platform's localisation tables in the app).
