@@ -1,25 +1,11 @@
-// Boots the engine, registers the app and every module, opens the first scene and runs the
-// frame loop at the target frame rate (as fast as it can when headless with --frames).
-#include "CommandLine.h"
-#include "ModuleList.h"
-
-#include "shell/startup/RegisterShell.h"
-
-#include "apptoolkit/uikit/InterfaceKitTypes.h"
-#include "engine/anim/AnimModule.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/render/RenderModule.h"
-#include "engine/render/painting/PaintingModule.h"
-#include "engine/ui/UiModule.h"
-#include "shell/startup/ShellScenes.h"
+// Boots the engine, starts the app as the command line asks (Launcher) and runs the frame
+// loop at the target frame rate (as fast as it can when headless with --frames).
+#include "app/cli/CommandLine.h"
+#include "app/cli/Launcher.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/Screen.h"
-#include "engine/render/RenderHooks.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Window.h"
 
@@ -41,6 +27,7 @@ std::filesystem::path DefaultDataDir()
 
 int main(int argc, char** argv)
 {
+    using Velmora::Cli::CommandLine;
     CommandLine cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
     if (cl.help) {
         std::fputs(CommandLine::Usage(), stdout);
@@ -57,29 +44,23 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(data, ec);
     engine::Application::SetPersistentDataPath(data);
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-
-    engine::SceneManager::AddSceneLoadedListener([](engine::Scene* scene, engine::LoadSceneMode) {
-        engine::Log::Info("Scene loaded: " + scene->Name());
-    });
-    engine::InstallRenderHooks();
     if (cl.window) engine::Window::Open("Velmora", engine::Screen::Width(), engine::Screen::Height());
-    // The shell first, so that its intro is the build's first scene.
-    // Component types first, so scene documents from bundles can name them; then the app's scenes.
-    engine::RegisterUi(engine.GetRegistry());
-    engine::RegisterRender(engine.GetRegistry());
-    engine::RegisterPhysics(engine.GetRegistry());
-    engine::RegisterPainting(engine.GetRegistry());
-    engine::RegisterAnim(engine.GetRegistry());
-    PelloMi::RegisterInterfaceKitTypes(engine.GetRegistry());
-    Velmora::RegisterShell(engine.GetRegistry());
-    RegisterAllModules(engine.GetRegistry());
-    engine::SceneManager::LoadScene(Velmora::Startup::ShellScenes::Intro);
+
+    const std::filesystem::path workingFolder = std::filesystem::current_path(ec);
+    Velmora::Cli::Launcher launcher(cl, workingFolder);
+    std::string why;
+    if (!launcher.Start(why)) {
+        std::fprintf(stderr, "velmora: %s\n", why.c_str());
+        return 2;
+    }
 
     const float frameTime = 1.0f / 60.0f;
     const bool realTime = cl.frames < 0 || cl.window;
     auto next = std::chrono::steady_clock::now();
-    for (int frame = 0; cl.frames < 0 || frame < cl.frames; ++frame) {
+    std::optional<int> status = launcher.ExitStatus();
+    for (int frame = 0; !status && (cl.frames < 0 || frame < cl.frames); ++frame) {
         engine.Step(frameTime);
+        status = launcher.ExitStatus();
         if (engine::Application::IsQuitRequested()) break;
         if (realTime) {
             int fps = engine::Application::TargetFrameRate() > 0 ? engine::Application::TargetFrameRate() : 60;
@@ -87,8 +68,9 @@ int main(int argc, char** argv)
             std::this_thread::sleep_until(next);
         }
     }
-    int status = 0;
-    if (!cl.screenshot.empty() && !engine::SoftwareRenderer::Get().SaveScreenshot(cl.screenshot)) status = 1;
+    launcher.Finish();
+    int result = status.value_or(0);
+    if (!cl.screenshot.empty() && !engine::SoftwareRenderer::Get().SaveScreenshot(cl.screenshot) && result == 0) result = 1;
     engine::Application::Quit();
-    return status;
+    return result;
 }

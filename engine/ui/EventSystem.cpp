@@ -113,7 +113,7 @@ void EventSystem::SetSelectedSceneObject(SceneObject* selected, BaseEventData* p
     _selecting = false;
 }
 
-void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results)
 {
     results.clear();
     std::vector<IRaycaster*> casters = RaycasterManager::Raycasters();

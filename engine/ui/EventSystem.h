@@ -42,7 +42,7 @@ public:
     void UpdateModules();
 
     // Every hit under the pointer from all active ray casters, front first.
-    void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
+    static void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results);
     bool IsPointerOverSceneObject(int pointerId = -1) const;
 
     // One frame of event processing (called by the frame loop for the current system).

@@ -1,0 +1,111 @@
+#include "app/cli/Launcher.h"
+
+#include "ModuleList.h"
+
+#include "shell/settings/LaunchAddresses.h"
+#include "shell/startup/RegisterShell.h"
+#include "shell/startup/ShellScenes.h"
+#include "shell/startup/StartScene.h"
+
+#include "apptoolkit/platform/ServiceAddresses.h"
+#include "apptoolkit/uikit/InterfaceKitTypes.h"
+#include "engine/anim/AnimModule.h"
+#include "engine/assets/ContentServer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/painting/PaintingModule.h"
+#include "engine/ui/UiModule.h"
+
+namespace Velmora::Cli {
+
+namespace {
+std::filesystem::path Under(const std::filesystem::path& folder, const std::string& name)
+{
+    std::filesystem::path path(name);
+    return path.is_relative() ? folder / path : path;
+}
+} // namespace
+
+Launcher::Launcher(CommandLine options, std::filesystem::path workingFolder)
+    : _options(std::move(options)), _folder(std::move(workingFolder))
+{
+}
+
+Launcher::~Launcher()
+{
+    _player.reset();
+    _game.reset();
+    if (_sceneLog) engine::SceneManager::RemoveListener(_sceneLog);
+}
+
+void Launcher::RegisterApp(engine::Registry& registry)
+{
+    // Component types first, so scene documents from bundles can name them; then the app's
+    // scenes, the shell's first so that its intro is the build's first scene.
+    engine::RegisterUi(registry);
+    engine::RegisterRender(registry);
+    engine::RegisterPhysics(registry);
+    engine::RegisterPainting(registry);
+    engine::RegisterAnim(registry);
+    PelloMi::RegisterInterfaceKitTypes(registry);
+    Velmora::RegisterShell(registry);
+    RegisterAllModules(registry);
+}
+
+bool Launcher::Start(std::string& why)
+{
+    RegisterApp(engine::Engine::Current().GetRegistry());
+    engine::InstallRenderHooks();
+    _sceneLog = engine::SceneManager::AddSceneLoadedListener(
+        [](engine::Scene* scene, engine::LoadSceneMode) { engine::Log::Info("Scene loaded: " + scene->Name()); });
+
+    if (_options.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    if (!_options.cdnUrl.empty()) engine::ContentServer::SetDefaultUrl(_options.cdnUrl);
+    LaunchAddresses::Current().cdnUrl = engine::ContentServer::DefaultUrl();
+    LaunchAddresses::Current().apiUrl = _options.apiUrl;
+    if (!_options.servicesUrl.empty()) PelloMi::ServiceAddresses::SetHost(_options.servicesUrl);
+
+    if (!_options.input.empty()) {
+        auto script = InputScript::Load(Under(_folder, _options.input), why);
+        if (!script) return false;
+        _player = std::make_unique<ScriptPlayer>(std::move(*script), _folder);
+    }
+
+    if (!_options.game.empty()) {
+        _game = std::make_unique<GameOpener>(_options.game, engine::ContentServer::DefaultUrl());
+        return _game->Start(why);
+    }
+    if (!_options.startScene.empty()) {
+        if (!Startup::StartScene::IsKnown(_options.startScene)) {
+            why = "--scene: no registered scene or SceneId is named \"" + _options.startScene + "\"";
+            return false;
+        }
+        Startup::StartScene::Request(_options.startScene);
+    }
+    engine::SceneManager::LoadScene(Startup::ShellScenes::Intro);
+    return true;
+}
+
+std::optional<int> Launcher::ExitStatus() const
+{
+    if (_player && _player->GetState() == ScriptPlayer::State::Failed) return _player->ExitStatus();
+    if (_game && _game->GetState() == GameOpener::State::Failed) return 1;
+    const bool unbounded = _options.frames < 0 && !_options.window;
+    if (_player && _player->GetState() == ScriptPlayer::State::Finished && unbounded) return 0;
+    return std::nullopt;
+}
+
+void Launcher::Finish() const
+{
+    if (_player && _player->IsPlaying())
+        engine::Log::Warning("Input script: the run ended at line " + std::to_string(_player->Line()) +
+                             ", before the script did");
+}
+
+} // namespace Velmora::Cli

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/core/Vector.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Velmora::Cli {
+
+// A named object as someone at the screen sees it.
+struct ObjectView {
+    engine::SceneObject* object = nullptr; // null when no active object has the name
+    bool hasPoint = false;                 // whether its centre on the screen is known
+    engine::Vector2 point;                 // its centre on the screen
+    // Active, fully faded in, its centre on the screen and covered by nothing: a tap there
+    // reaches it.
+    bool ready = false;
+    std::string why; // why it is not ready
+};
+
+class ScreenObjects {
+public:
+    // The active objects named `name` (a path "Canvas/Panel/Button" names one from its root).
+    static std::vector<engine::SceneObject*> Named(const std::string& name);
+    // The first ready object of that name, else the first active one with why it is not.
+    static ObjectView Inspect(const std::string& name);
+    static ObjectView Inspect(engine::SceneObject* object);
+
+    // The least alpha it is drawn with: its graphics' colours with their tints and canvas
+    // groups, its sprite's or skeleton's colour; 1 for an object that draws nothing.
+    static float DrawnAlpha(const engine::SceneObject* object);
+    // What the front-most pointer hit at `point` is when it is neither the object nor one of
+    // its parents or children nor drawn behind it in the object's own canvas; else null.
+    static engine::SceneObject* CoveringObject(const engine::SceneObject* object, engine::Vector2 point);
+};
+
+} // namespace Velmora::Cli

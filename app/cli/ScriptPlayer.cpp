@@ -1,0 +1,187 @@
+#include "app/cli/ScriptPlayer.h"
+
+#include "app/cli/ScreenObjects.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/platform/NativeDialogs.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace Velmora::Cli {
+
+namespace {
+using Kind = ScriptCommand::Kind;
+using engine::InputSimulator;
+} // namespace
+
+ScriptPlayer::ScriptPlayer(InputScript script, std::filesystem::path workingFolder)
+    : _script(std::move(script)), _folder(std::move(workingFolder))
+{
+    _hook = engine::Engine::Current().AddPhaseCallback(engine::FramePhase::EndOfFrame, [this] { Advance(); });
+    if (!_script.Ok()) {
+        _line = _script.errorLine;
+        Fail(_script.error);
+    }
+}
+
+ScriptPlayer::~ScriptPlayer()
+{
+    if (!engine::Engine::HasCurrent()) return;
+    engine::Engine::Current().RemovePhaseCallback(_hook);
+    for (int id : _sceneHooks) engine::SceneManager::RemoveListener(id);
+}
+
+void ScriptPlayer::Advance()
+{
+    while (_state == State::Playing) {
+        if (_current) {
+            if (!WaitOver()) return;
+            _current = nullptr;
+            continue;
+        }
+        if (_next >= _script.commands.size()) {
+            _state = State::Finished;
+            _line = 0;
+            engine::Log::Info("Input script: played to the end");
+            return;
+        }
+        const ScriptCommand& command = _script.commands[_next++];
+        _line = command.line;
+        engine::Log::Info("Input script line " + std::to_string(_line) + ": " + command.Describe());
+        // A command that waits goes on at the end of a later frame.
+        if (!Run(command) || _current) return;
+    }
+}
+
+bool ScriptPlayer::Run(const ScriptCommand& command)
+{
+    engine::Vector2 from, to;
+    auto waitFor = [&](Wait wait, int frames = 0) {
+        _current = &command;
+        _wait = wait;
+        _framesLeft = frames;
+        return true;
+    };
+    switch (command.kind) {
+    case Kind::Wait:
+        return command.frames > 0 ? waitFor(Wait::Frames, command.frames) : true;
+    case Kind::Until: {
+        ObjectView view = ScreenObjects::Inspect(command.target.objectName);
+        if (view.ready) return true;
+        if (command.frames == 0) return Fail(view.why);
+        return waitFor(Wait::Object, command.frames);
+    }
+    case Kind::Tap:
+        if (!PointOf(command.target, from)) return false;
+        InputSimulator::Tap(from);
+        return waitFor(Wait::Delivery);
+    case Kind::Drag:
+        if (!PointOf(command.target, from) || !PointOf(command.to, to)) return false;
+        InputSimulator::Drag(from, to, command.frames);
+        return waitFor(Wait::Delivery);
+    case Kind::Type:
+        // A tap selects the field; the text follows once the tap is through.
+        if (!PointOf(command.target, from)) return false;
+        InputSimulator::Tap(from);
+        _typing = true;
+        return waitFor(Wait::Delivery);
+    case Kind::Key:
+        InputSimulator::KeyPress(command.key);
+        return waitFor(Wait::Delivery);
+    case Kind::Answer:
+        if (!engine::NativeDialogs::Answer(command.button))
+            return Fail("no open dialog has a button " + std::to_string(command.button));
+        // The button's action reaches the app in the next frame.
+        return waitFor(Wait::Frames, 1);
+    case Kind::Seed:
+        engine::Random::InitState(command.seed);
+        SeedAtNextScene(command.seed);
+        return true;
+    case Kind::Shot:
+        return Shot(command);
+    }
+    return true;
+}
+
+bool ScriptPlayer::WaitOver()
+{
+    switch (_wait) {
+    case Wait::None: return true;
+    case Wait::Frames: return --_framesLeft <= 0;
+    case Wait::Object: {
+        ObjectView view = ScreenObjects::Inspect(_current->target.objectName);
+        if (view.ready) return true;
+        if (--_framesLeft <= 0)
+            Fail("\"" + _current->target.objectName + "\" was not there within " + std::to_string(_current->frames) +
+                 " frames: " + view.why);
+        return false;
+    }
+    case Wait::Delivery:
+        if (InputSimulator::PendingCount() > 0) return false;
+        if (_typing) {
+            _typing = false;
+            InputSimulator::TypeText(_current->text);
+            return false;
+        }
+        return true;
+    }
+    return true;
+}
+
+bool ScriptPlayer::Fail(const std::string& why)
+{
+    _state = State::Failed;
+    _failure = why;
+    engine::Log::Error("Input script line " + std::to_string(_line) + ": " + why);
+    return false;
+}
+
+bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point)
+{
+    if (target.IsPoint()) {
+        point = target.point;
+        return true;
+    }
+    ObjectView view = ScreenObjects::Inspect(target.objectName);
+    if (!view.hasPoint) return Fail(view.why);
+    point = view.point;
+    return true;
+}
+
+bool ScriptPlayer::Shot(const ScriptCommand& command)
+{
+    std::filesystem::path path(command.text);
+    if (path.is_relative()) path = _folder / path;
+    if (!engine::SoftwareRenderer::Get().SaveScreenshot(path)) return Fail("the screenshot " + path.string() + " was not written");
+    return true;
+}
+
+void ScriptPlayer::SeedAtNextScene(uint32_t seed)
+{
+    for (int id : _sceneHooks) engine::SceneManager::RemoveListener(id);
+    _sceneHooks.clear();
+    _seed = seed;
+    _scenesAtSeed.clear();
+    for (int i = 0; i < engine::SceneManager::SceneCount(); ++i)
+        if (auto* scene = engine::SceneManager::GetSceneAt(i)) _scenesAtSeed.insert(scene->Handle());
+    // A single load makes the new scene active before its objects wake; an additive one is
+    // seen when it has loaded.
+    auto reseed = [this](engine::Scene* scene) {
+        if (!scene || _scenesAtSeed.count(scene->Handle()) || _sceneHooks.empty()) return;
+        engine::Random::InitState(_seed);
+        engine::Log::Info("Input script: seed " + std::to_string(_seed) + " again as \"" + scene->Name() + "\" loads");
+        auto hooks = std::move(_sceneHooks);
+        _sceneHooks.clear();
+        for (int id : hooks) engine::SceneManager::RemoveListener(id);
+    };
+    _sceneHooks.push_back(engine::SceneManager::AddActiveSceneChangedListener(
+        [reseed](engine::Scene*, engine::Scene* next) { reseed(next); }));
+    _sceneHooks.push_back(engine::SceneManager::AddSceneLoadedListener(
+        [reseed](engine::Scene* scene, engine::LoadSceneMode) { reseed(scene); }));
+}
+
+} // namespace Velmora::Cli

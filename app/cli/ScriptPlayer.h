@@ -1,0 +1,68 @@
+#pragma once
+#include "app/cli/InputScript.h"
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Velmora::Cli {
+
+// Plays an input script in the frame loop of the current engine. It acts at the end of each
+// frame, when the frame's work and drawing are done: it runs commands until one has to wait
+// (frames, an object, input still being delivered), and goes on at the end of a later frame.
+// Input goes through the InputSimulator, so the next frames see it as a user's. Each command
+// is logged as it starts, without the text that `type` types. A line that does not parse, a
+// missing object or an `until` that runs out stops the player as failed, at that line.
+class ScriptPlayer {
+public:
+    static constexpr int kFailureStatus = 2;
+    enum class State { Playing, Finished, Failed };
+
+    // `workingFolder` is where relative screenshot names go.
+    ScriptPlayer(InputScript script, std::filesystem::path workingFolder);
+    ~ScriptPlayer();
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
+
+    State GetState() const { return _state; }
+    bool IsPlaying() const { return _state == State::Playing; }
+    // The line being played (or that failed); 0 before the first command and at the end.
+    int Line() const { return _line; }
+    const std::string& Failure() const { return _failure; }
+    // What the process exits with for a failed script: kFailureStatus.
+    int ExitStatus() const { return _state == State::Failed ? kFailureStatus : 0; }
+
+    // One step at the end of the frame; the frame loop calls it through its hook.
+    void Advance();
+
+private:
+    // What the current command still waits for.
+    enum class Wait { None, Frames, Object, Delivery };
+
+    bool Run(const ScriptCommand& command);
+    bool WaitOver();
+    bool Fail(const std::string& why);
+    bool PointOf(const ScriptTarget& target, engine::Vector2& point);
+    bool Shot(const ScriptCommand& command);
+    void SeedAtNextScene(uint32_t seed);
+
+    InputScript _script;
+    std::filesystem::path _folder;
+    size_t _next = 0;
+    State _state = State::Playing;
+    int _line = 0;
+    std::string _failure;
+    int _hook = 0;
+
+    Wait _wait = Wait::None;
+    int _framesLeft = 0;
+    const ScriptCommand* _current = nullptr;
+    bool _typing = false; // `type`: the tap is delivered, the text goes next
+
+    std::vector<int> _sceneHooks;
+    std::set<int> _scenesAtSeed; // the scenes loaded when the seed was set
+    uint32_t _seed = 0;
+};
+
+} // namespace Velmora::Cli
