@@ -1,0 +1,85 @@
+// The built executable, run as a person would run it: from a folder of their own.
+#include "app/cli/CommandLine.h"
+
+#include "engine/core/Files.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace Velmora::Cli {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+std::string Quote(const std::string& text) { return "'" + text + "'"; }
+
+class ExecutableTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder = engine::test::MakeTempDir("velmora-exe"); }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
+    // Runs `velmora <args>` in the test's folder; its exit status. Its output goes to `output`.
+    int Run(const std::string& args)
+    {
+        const fs::path exe = engine::testing::BinaryDir() / "bin" / "velmora";
+        std::string command = "cd " + Quote(folder.string()) + " && " + Quote(exe.string()) + " --data data " + args +
+                              " > out.txt 2>&1";
+        int status = std::system(command.c_str());
+        output = engine::Files::Read(folder / "out.txt").value_or("");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path folder;
+    std::string output;
+};
+
+TEST_F(ExecutableTest, PlaysAScriptFromAnotherFolder)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "intro.txt", "until IntroSceneExit 60\nwait 30\nshot intro.png\n"));
+    EXPECT_EQ(Run("--input intro.txt --frames 600"), 0) << output;
+    EXPECT_THAT(output, HasSubstr("Input script line 3: shot intro.png"));
+    EXPECT_THAT(output, HasSubstr("Input script: played to the end"));
+    EXPECT_TRUE(fs::exists(folder / "intro.png"));
+}
+
+TEST_F(ExecutableTest, AFailingLineExitsWithStatus2AndItsNumber)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "bad.txt", "wait 2\n\ntap Nowhere\nwait 1000\n"));
+    EXPECT_EQ(Run("--input bad.txt --frames 600"), 2) << output;
+    EXPECT_THAT(output, HasSubstr("Input script line 3: no active object is named \"Nowhere\""));
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("Input script line 4")));
+}
+
+TEST_F(ExecutableTest, APackedGamePlaysToItsFinish)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "game.txt", "until FakeFinishGame\ntap FakeFinishGame\nwait 2\n"));
+    EXPECT_EQ(Run("--game fakes_1 --input game.txt --frames 300"), 0) << output;
+    EXPECT_THAT(output, HasSubstr("Game: fakes_1"));
+    EXPECT_THAT(output, HasSubstr("Game finished: fakes_1"));
+}
+
+TEST_F(ExecutableTest, HelpAndTheReadmeListEveryOption)
+{
+    EXPECT_EQ(Run("--help"), 0);
+    EXPECT_EQ(output, CommandLine::Usage());
+    auto readme = engine::Files::Read(engine::testing::SourceDir() / "README.md");
+    ASSERT_TRUE(readme);
+    const std::string usage = CommandLine::Usage();
+    int options = 0;
+    for (size_t at = usage.find("  --"); at != std::string::npos; at = usage.find("  --", at + 1), ++options) {
+        size_t end = usage.find_first_of(" \n", at + 2);
+        std::string option = usage.substr(at + 2, end - at - 2);
+        EXPECT_THAT(*readme, HasSubstr("`" + option)) << option << " is not in the README";
+    }
+    EXPECT_GT(options, 10);
+}
+
+} // namespace
+} // namespace Velmora::Cli

@@ -1,0 +1,221 @@
+#include "app/cli/Launcher.h"
+
+#include "shell/catalogue/FetchablesWrapper.h"
+#include "shell/services/IInternetManager.h"
+#include "shell/settings/AppSettings.h"
+
+#include "apptoolkit/platform/ServiceAddresses.h"
+#include "engine/assets/ContentServer.h"
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/testing/EngineTest.h"
+#include "protocol/GameEventManager.h"
+
+#include <gmock/gmock.h>
+
+namespace Velmora::Cli {
+namespace {
+
+using ::testing::HasSubstr;
+
+int g_finishes = 0;
+void CountFinish() { ++g_finishes; }
+
+std::string ActiveScene()
+{
+    auto* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->Name() : std::string();
+}
+
+class LauncherTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        folder = engine::test::MakeTempDir("velmora-launch");
+        g_finishes = 0;
+        GameEventManager::OnFinish().Add(&CountFinish);
+    }
+    void TearDown() override
+    {
+        launcher.reset();
+        GameEventManager::OnFinish().Remove(&CountFinish);
+        engine::ContentServer::SetDefaultUrl(""); // back to the packed content server
+        EngineTest::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    // Starts the app as `velmora <args>` would, from the test's folder.
+    bool Launch(const std::vector<std::string>& args, const std::string& script = {})
+    {
+        CommandLine options = CommandLine::Parse(args);
+        EXPECT_EQ(options.error, "");
+        if (!script.empty()) {
+            EXPECT_TRUE(engine::Files::WriteAtomic(folder / "play.txt", script));
+            options.input = "play.txt";
+        }
+        launcher = std::make_unique<Launcher>(options, folder);
+        return launcher->Start(why);
+    }
+    // Steps until the run would end; its exit status, if it ended.
+    std::optional<int> RunOut(int maxFrames = 3000)
+    {
+        for (int i = 0; i < maxFrames; ++i) {
+            Step();
+            if (auto status = launcher->ExitStatus()) return status;
+        }
+        return std::nullopt;
+    }
+    std::shared_ptr<AppSettings> Settings()
+    {
+        EXPECT_TRUE(StepUntil([] { return engine::di::ProjectContext::Get().IsBuilt(); }, 10));
+        return engine::di::ProjectContext::Get().GetContainer().Resolve<AppSettings>();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Launcher> launcher;
+    std::string why;
+};
+
+TEST_F(LauncherTest, AGameOpensByItselfAndAScriptedTapReachesTheHubsFinish)
+{
+    ASSERT_TRUE(Launch({"--game", "fakes_1"}, "until FakeFinishGame\ntap FakeFinishGame\n")) << why;
+    EXPECT_EQ(RunOut(), 0); // the script played to the end
+    EXPECT_EQ(launcher->Player()->GetState(), ScriptPlayer::State::Finished) << launcher->Player()->Failure();
+    EXPECT_EQ(g_finishes, 1);
+    EXPECT_TRUE(launcher->Game()->Finished());
+    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/Fakes/fakes_1/Scenes/Main.kern");
+    EXPECT_EQ(ActiveScene(), "Main");
+    EXPECT_TRUE(log->Contains("Game: fakes_1"));
+    EXPECT_TRUE(log->Contains("Game finished: fakes_1"));
+    EXPECT_FALSE(log->Contains("Scene loaded: Intro"));
+}
+
+TEST_F(LauncherTest, AGameTheListDoesNotNameIsRefusedAtStart)
+{
+    EXPECT_FALSE(Launch({"--play", "nothing_1"}));
+    EXPECT_THAT(why, HasSubstr("the packed games list has no game \"nothing_1\""));
+}
+
+TEST_F(LauncherTest, AGameWhoseCatalogCannotBeLoadedEndsTheRunWithStatus1)
+{
+    ASSERT_TRUE(Launch({"--game", "fakes_1", "--cdn-url", "file://" + (folder / "empty").string()})) << why;
+    EXPECT_EQ(RunOut(600), 1);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "could not be loaded"));
+}
+
+TEST_F(LauncherTest, AStartSceneOpensAfterTheIntroInsteadOfTheLogin)
+{
+    engine->GetRegistry().RegisterScene("Workshop", [](engine::Scene&) { engine::SceneObject::Create("Bench"); });
+    ASSERT_TRUE(Launch({"--scene", "Workshop"}, "until Bench 1200\n")) << why;
+    EXPECT_EQ(RunOut(), 0);
+    EXPECT_EQ(ActiveScene(), "Workshop");
+    EXPECT_TRUE(log->Contains("Scene loaded: Intro"));
+    EXPECT_TRUE(log->Contains("Start scene: Workshop"));
+    EXPECT_FALSE(log->Contains("Scene loaded: Login"));
+}
+
+TEST_F(LauncherTest, ASceneIdWithoutASceneOfTheThemeFallsBackToTheLogin)
+{
+    // Without a theme only the login scene is known by id.
+    ASSERT_TRUE(Launch({"--scene", "Menu"}));
+    ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Login"; }, 1200));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Start scene: no scene is known for \"Menu\"; the login scene opens"));
+}
+
+TEST_F(LauncherTest, AnUnknownStartSceneIsRefusedAtStart)
+{
+    EXPECT_FALSE(Launch({"--scene", "Atlantis"}));
+    EXPECT_THAT(why, HasSubstr("no registered scene or SceneId is named \"Atlantis\""));
+}
+
+TEST_F(LauncherTest, AnUnreadableScriptIsRefusedAtStart)
+{
+    EXPECT_FALSE(Launch({"--input", "missing.txt"}));
+    EXPECT_THAT(why, HasSubstr("cannot read the input script"));
+}
+
+TEST_F(LauncherTest, TheServerAddressesFollowTheCommandLine)
+{
+    ASSERT_TRUE(Launch({"--cdn-url", "http://127.0.0.1:9/content/", "--api-url", "http://127.0.0.1:8", "--services-url",
+                        "https://services.test/"}));
+    auto settings = Settings();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->CdnUrl(), "http://127.0.0.1:9/content");
+    EXPECT_EQ(FetchablesWrapper::BASE_URL, "http://127.0.0.1:9/content");
+    EXPECT_EQ(settings->ApiUrl(), "http://127.0.0.1:8/v" + settings->_versionApiProd);
+    settings->SetAlternativeApiUrl(true); // the alternative servers follow too
+    EXPECT_EQ(settings->CdnUrl(), "http://127.0.0.1:9/content");
+    EXPECT_EQ(settings->ApiUrl(), "http://127.0.0.1:8/v" + settings->_versionApiAlt);
+    EXPECT_EQ(PelloMi::ServiceAddresses::Shelf(), "https://services.test/shelf/v3/");
+    EXPECT_EQ(PelloMi::ServiceAddresses::ParentsPages(), "https://services.test/apps-parents-page/for-parents/");
+    EXPECT_EQ(PelloMi::ServiceAddresses::VersionCheck(), "https://services.test/version-manager/shared-api/check-version");
+    EXPECT_EQ(PelloMi::ServiceAddresses::Statistics(), "https://services.test/apps/stat/events");
+}
+
+TEST_F(LauncherTest, ByDefaultTheContentComesFromThePackedContentServer)
+{
+    ASSERT_TRUE(Launch({}));
+    auto settings = Settings();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->CdnUrl(), engine::ContentServer::DefaultUrl());
+    EXPECT_THAT(settings->CdnUrl(), ::testing::EndsWith("/content-server"));
+    EXPECT_EQ(settings->ApiUrl(), AppSettings()._apiUrlProd + "/v" + settings->_versionApiProd);
+    EXPECT_EQ(PelloMi::ServiceAddresses::Host(), PelloMi::ServiceAddresses::DefaultHost);
+}
+
+TEST_F(LauncherTest, OfflineStartsWithoutReachability)
+{
+    ASSERT_TRUE(Launch({"--offline"}));
+    EXPECT_EQ(engine::Application::InternetReachability(), engine::NetworkReachability::NotReachable);
+    Settings();
+    auto internet = engine::di::ProjectContext::Get().GetContainer().Resolve<IInternetManager>();
+    ASSERT_TRUE(internet);
+    EXPECT_FALSE(internet->IsInternetWorking());
+}
+
+struct OptionCase {
+    std::vector<std::string> args;
+    const char* error; // empty: parses
+};
+
+class CommandLineTest : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(CommandLineTest, ParsesOrSaysWhy)
+{
+    CommandLine c = CommandLine::Parse(GetParam().args);
+    if (*GetParam().error) EXPECT_THAT(c.error, HasSubstr(GetParam().error));
+    else EXPECT_EQ(c.error, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLineTest,
+    ::testing::Values(OptionCase{{"--frames", "600", "--input", "s.txt", "--data", "d", "--screenshot", "x.png"}, ""},
+                      OptionCase{{"--game", "fakes_1", "--play", "fakes_1", "--offline"}, ""},
+                      OptionCase{{"--cdn-url", "file:///srv/content", "--api-url", "https://api.test"}, ""},
+                      OptionCase{{"--frames", "-3"}, "--frames takes a whole number"},
+                      OptionCase{{"--input"}, "--input needs a value"},
+                      OptionCase{{"--game", "a_1", "--play", "b_1"}, "--game and --play name one game"},
+                      OptionCase{{"--game", "a_1", "--scene", "Menu"}, "--scene opens a scene after the intro"},
+                      OptionCase{{"--api-url", "ftp://api.test"}, "--api-url takes an http or https address"},
+                      OptionCase{{"--services-url", "https://"}, "--services-url takes an http or https scheme and host"},
+                      OptionCase{{"--cdn-url", "content"}, "--cdn-url takes an http, https or file address"},
+                      OptionCase{{"--fast"}, "unknown option: --fast"}));
+
+TEST(CommandLineValuesTest, KeepsWhatItWasGiven)
+{
+    CommandLine c = CommandLine::Parse({"--play", "fakes_1", "--services-url", "http://127.0.0.1:5000//", "--frames", "7"});
+    EXPECT_EQ(c.game, "fakes_1");
+    EXPECT_EQ(c.servicesUrl, "http://127.0.0.1:5000");
+    EXPECT_EQ(c.frames, 7);
+    EXPECT_FALSE(c.offline);
+    EXPECT_TRUE(CommandLine::Parse({"--offline", "--window"}).window);
+}
+
+} // namespace
+} // namespace Velmora::Cli
