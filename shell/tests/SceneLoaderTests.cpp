@@ -2,6 +2,7 @@
 #include "shell/scenes/FetchableUtils.h"
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/WhiteScreenSceneTransitionView.h"
+#include "shell/tests/TestThemes.h"
 
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/ResourceLocator.h"
@@ -23,16 +24,7 @@ namespace {
 
 constexpr float kDt = 0.05f;
 
-class TestThemes : public IThemesService {
-public:
-    SceneReference transition, login, menu, newGames, learningPath, room;
-    SceneReference TransitionScene() const override { return transition; }
-    SceneReference LoginScene() const override { return login; }
-    SceneReference MainMenuScene() const override { return menu; }
-    SceneReference SceneNewGames() const override { return newGames; }
-    SceneReference SceneLearningPath() const override { return learningPath; }
-    SceneReference MainRoomLearningPath() const override { return room; }
-};
+using Testing::TestThemes;
 
 // What happened, in order, with the time and the overlay's alpha at that moment.
 struct Mark {
