@@ -78,6 +78,7 @@ struct BadLine {
     int line;
     const char* why;
 };
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.text; }
 
 class InputScriptErrorTest : public ::testing::TestWithParam<BadLine> {};
 

@@ -183,6 +183,10 @@ struct OptionCase {
     std::vector<std::string> args;
     const char* error; // empty: parses
 };
+void PrintTo(const OptionCase& c, std::ostream* os)
+{
+    for (auto& a : c.args) *os << a << " ";
+}
 
 class CommandLineTest : public ::testing::TestWithParam<OptionCase> {};
 

@@ -218,6 +218,7 @@ struct FailureCase {
     const char* why;
     int frames; // the frames until it stops
 };
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class ScriptFailureTest : public ScriptPlayerTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -266,6 +267,7 @@ struct ReadyCase {
     bool ready;
     const char* why;
 };
+void PrintTo(const ReadyCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadinessTest : public test::UiTest, public ::testing::WithParamInterface<ReadyCase> {};
 
