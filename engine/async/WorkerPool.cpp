@@ -3,6 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
+
 namespace engine {
 
 WorkerPool::WorkerPool(Engine& engine, int threads) : _engine(engine)
@@ -29,6 +33,35 @@ void WorkerPool::Enqueue(std::function<void()> job)
         _jobs.push_back(std::move(job));
     }
     _wake.notify_one();
+}
+
+void WorkerPool::RunPieces(int count, const std::function<void(int)>& piece)
+{
+    if (count <= 0) return;
+    // Shared with the helper jobs, which may start only after every piece was taken.
+    struct Shared {
+        std::function<void(int)> piece;
+        std::atomic<int> next{0};
+        int done = 0;
+        std::mutex mutex;
+        std::condition_variable finished;
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->piece = piece;
+    const int total = count;
+    auto take = [shared, total] {
+        int ran = 0;
+        for (int i; (i = shared->next.fetch_add(1)) < total; ++ran) shared->piece(i);
+        if (ran == 0) return;
+        std::lock_guard lock(shared->mutex);
+        shared->done += ran;
+        if (shared->done == total) shared->finished.notify_all();
+    };
+    int helpers = std::min(count - 1, int(_threads.size()));
+    for (int i = 0; i < helpers; ++i) Enqueue(take);
+    take();
+    std::unique_lock lock(shared->mutex);
+    shared->finished.wait(lock, [&] { return shared->done == total; });
 }
 
 void WorkerPool::WaitIdle()

@@ -14,7 +14,8 @@ namespace engine {
 class Engine;
 
 // A few threads for file work. Results come back to the frame thread through Engine::Post,
-// so a task from Run completes in the frame loop.
+// so a task from Run completes in the frame loop. The renderer keeps a pool of its own for
+// drawing bands of a frame at once (RunPieces).
 class WorkerPool {
 public:
     explicit WorkerPool(Engine& engine, int threads = 3);
@@ -58,6 +59,9 @@ public:
 
     // Runs `job` on a worker; nothing comes back.
     void Enqueue(std::function<void()> job);
+    // Runs piece(0) .. piece(count - 1) on the workers and the calling thread and returns when
+    // all have run. The caller takes pieces too, so this ends even while every worker is busy.
+    void RunPieces(int count, const std::function<void(int)>& piece);
     // Blocks until the queue is empty and no job runs (tests use it before stepping a frame).
     void WaitIdle();
     int ThreadCount() const { return int(_threads.size()); }

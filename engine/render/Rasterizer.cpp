@@ -1,12 +1,13 @@
 #include "engine/render/Rasterizer.h"
 
+#include "engine/async/WorkerPool.h"
 #include "engine/render/Material.h"
+#include "engine/render/PixelOps.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <thread>
 
 namespace engine {
 namespace {
@@ -135,26 +136,23 @@ inline void ClipSpan(int64_t e, int64_t step, int64_t bias, int& lo, int& hi)
     }
 }
 
-// x / 255, rounded, for x in 0..65025.
-inline int Div255(int x)
-{
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
-
 // The common case in integers: a texture (or white) times one colour, alpha-blended or
-// replacing, into an 8-bit target with no stencil.
-struct IntSampler {
+// replacing, into an 8-bit target, at most testing the stencil. Everything that stays the same
+// over a triangle is worked out once; the loops are specialised by filter, wrap and stencil.
+struct IntSpans {
     const Color32* texels = nullptr;
     int w = 0, h = 0;
-    bool point = false;
+    float fw = 0, fh = 0;
     TextureWrapMode wrap = TextureWrapMode::Clamp;
-    bool limited = false;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int lox = 0, loy = 0, hix = 0, hiy = 0; // clamp bounds (the sample block or the texture)
+    TintedOver tint{255, 255, 255, 255};
+    int ta = 255;
+    bool opaque = false;
+    const StencilState* stencil = nullptr;
 
-    inline int Wrap(int i, int n, int lo, int hi) const
+    // Texel index along one axis for wrap modes other than clamping.
+    inline int Wrap(int i, int n) const
     {
-        if (limited) return i < lo ? lo : (i > hi ? hi : i);
         switch (wrap) {
         case TextureWrapMode::Repeat: {
             int m = i % n;
@@ -173,41 +171,85 @@ struct IntSampler {
             return i < 0 ? 0 : (i >= n ? n - 1 : i);
         }
     }
-    inline Color32 Fetch(float u, float v) const
+    template <bool Clamped>
+    inline int X(int i) const
     {
-        if (point) {
-            int x = Wrap(FastFloor(u * float(w)), w, x0, x1);
-            int y = Wrap(FastFloor(v * float(h)), h, y0, y1);
-            return texels[size_t(y) * size_t(w) + size_t(x)];
+        if constexpr (Clamped) return i < lox ? lox : (i > hix ? hix : i);
+        else return Wrap(i, w);
+    }
+    template <bool Clamped>
+    inline int Y(int i) const
+    {
+        if constexpr (Clamped) return i < loy ? loy : (i > hiy ? hiy : i);
+        else return Wrap(i, h);
+    }
+
+    // Writes one texel value times the tint into `d`.
+    inline void Put(Color32& d, Color32 t) const
+    {
+        if (opaque) d = tint.Replace(t);
+        else tint.Over(d, t);
+    }
+
+    // One colour over a span: filled when it covers, else blended pixel by pixel.
+    template <bool Stencil>
+    void Flat(Color32* row, const uint8_t* srow, int x0, int x1) const
+    {
+        const Color32 white(255, 255, 255, 255);
+        if (!Stencil && (opaque || ta >= 255)) {
+            if (x1 >= x0) FillPixels(row + x0, size_t(x1 - x0 + 1), tint.Replace(white));
+            return;
         }
-        int fx = FastFloor((u * float(w) - 0.5f) * 256.0f);
-        int fy = FastFloor((v * float(h) - 0.5f) * 256.0f);
-        int ix = fx >> 8, iy = fy >> 8, ax = fx & 255, ay = fy & 255;
-        int xa = Wrap(ix, w, x0, x1), xb = Wrap(ix + 1, w, x0, x1);
-        int ya = Wrap(iy, h, y0, y1), yb = Wrap(iy + 1, h, y0, y1);
-        const Color32& c00 = texels[size_t(ya) * size_t(w) + size_t(xa)];
-        const Color32& c10 = texels[size_t(ya) * size_t(w) + size_t(xb)];
-        const Color32& c01 = texels[size_t(yb) * size_t(w) + size_t(xa)];
-        const Color32& c11 = texels[size_t(yb) * size_t(w) + size_t(xb)];
-        auto mix = [&](int a, int b, int c, int d) {
-            int top = a * (256 - ax) + b * ax;
-            int bottom = c * (256 - ax) + d * ax;
-            return uint8_t((top * (256 - ay) + bottom * ay + 32768) >> 16);
-        };
-        return Color32(mix(c00.r, c10.r, c01.r, c11.r), mix(c00.g, c10.g, c01.g, c11.g), mix(c00.b, c10.b, c01.b, c11.b),
-                       mix(c00.a, c10.a, c01.a, c11.a));
+        for (int x = x0; x <= x1; ++x) {
+            if constexpr (Stencil)
+                if (!StencilPasses(*stencil, srow[x])) continue;
+            Put(row[x], white);
+        }
+    }
+
+    template <bool Clamped, bool Stencil>
+    void Point(Color32* row, const uint8_t* srow, int x0, int x1, float urow, float udx, float vrow, float vdx) const
+    {
+        for (int x = x0; x <= x1; ++x) {
+            if constexpr (Stencil)
+                if (!StencilPasses(*stencil, srow[x])) continue;
+            const float fx = float(x) + 0.5f;
+            int tx = X<Clamped>(FastFloor((urow + udx * fx) * fw));
+            int ty = Y<Clamped>(FastFloor((vrow + vdx * fx) * fh));
+            Put(row[x], texels[size_t(ty) * size_t(w) + size_t(tx)]);
+        }
+    }
+
+    template <bool Clamped, bool Stencil>
+    void Bilinear(Color32* row, const uint8_t* srow, int x0, int x1, float urow, float udx, float vrow,
+                  float vdx) const
+    {
+        for (int x = x0; x <= x1; ++x) {
+            if constexpr (Stencil)
+                if (!StencilPasses(*stencil, srow[x])) continue;
+            const float fx = float(x) + 0.5f;
+            int sx = FastFloor(((urow + udx * fx) * fw - 0.5f) * 256.0f);
+            int sy = FastFloor(((vrow + vdx * fx) * fh - 0.5f) * 256.0f);
+            int ix = sx >> 8, iy = sy >> 8, ax = sx & 255, ay = sy & 255;
+            const Color32* ra = texels + size_t(Y<Clamped>(iy)) * size_t(w);
+            const Color32* rb = texels + size_t(Y<Clamped>(iy + 1)) * size_t(w);
+            const int xa = X<Clamped>(ix), xb = X<Clamped>(ix + 1);
+            const Color32 c00 = ra[xa], c10 = ra[xb], c01 = rb[xa], c11 = rb[xb];
+            if ((c00.a | c10.a | c01.a | c11.a) == 0 && !opaque) continue; // nothing to blend
+            Put(row[x], MixTexels(c00, c10, c01, c11, ax, ay));
+        }
     }
 };
 } // namespace
 
-Rasterizer::Rasterizer(Texture& target)
-    : _target(target), _pixels(target.Data()), _width(target.Width()), _height(target.Height())
+Rasterizer::Rasterizer(Texture& target, WorkerPool* bands)
+    : _bands(bands), _target(target), _pixels(target.Data()), _width(target.Width()), _height(target.Height())
 {
 }
 
 void Rasterizer::Clear(Color color)
 {
-    std::fill(_pixels, _pixels + size_t(_width) * size_t(_height), _target.Quantize(Color32(color)));
+    FillPixels(_pixels, size_t(_width) * size_t(_height), _target.Quantize(Color32(color)));
 }
 
 Color32 Rasterizer::Blend(Color32 dst, Color src, BlendMode mode)
@@ -255,9 +297,6 @@ void Rasterizer::Flush()
     if (_commands.empty()) return;
     std::vector<Command> commands;
     commands.swap(_commands);
-    int threads = int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
-    // Small batches are not worth the threads.
-    if (commands.size() < 16 || _height < 64) threads = 1;
     auto band = [&](int y0, int y1) {
         for (const Command& c : commands) {
             RasterState s = c.state;
@@ -275,18 +314,19 @@ void Rasterizer::Flush()
             Rasterize(c.v[0], c.v[1], c.v[2], s);
         }
     };
-    if (threads == 1) {
+    // Several bands per thread, so that a thread the system holds back delays only its last
+    // band; small batches are not worth handing out.
+    int bands = _bands ? std::min(4 * (_bands->ThreadCount() + 1), _height / 16) : 1;
+    if (commands.size() < 16 || _height < 64) bands = 1;
+    if (bands == 1) {
         band(0, _height);
         return;
     }
-    std::vector<std::thread> workers;
-    int rowsPer = (_height + threads - 1) / threads;
-    for (int t = 1; t < threads; ++t) {
-        int y0 = t * rowsPer, y1 = std::min(_height, y0 + rowsPer);
-        if (y0 < y1) workers.emplace_back(band, y0, y1);
-    }
-    band(0, std::min(_height, rowsPer));
-    for (auto& w : workers) w.join();
+    const int rowsPer = (_height + bands - 1) / bands;
+    _bands->RunPieces(bands, [&](int i) {
+        int y0 = i * rowsPer, y1 = std::min(_height, y0 + rowsPer);
+        if (y0 < y1) band(y0, y1);
+    });
 }
 
 void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state)
@@ -393,49 +433,56 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
     const StencilState& st = state.stencil;
 
     const bool byteTarget = _target.Format() == TextureFormat::RGBA32 || _target.Format() == TextureFormat::ARGB32;
-    if (!custom && !copyKind && flatColor && !st.buffer && st.colorWrite && byteTarget && st.alphaCutoff <= 0 &&
+    // Colour draws that at most test the stencil take the integer spans.
+    const bool stencilTest = st.buffer && st.func != StencilState::Func::Always;
+    if (!custom && !copyKind && flatColor && st.colorWrite && byteTarget && st.alphaCutoff <= 0 &&
+        (!st.buffer || st.pass == StencilState::Op::Keep) &&
         (state.blend == BlendMode::Alpha || state.blend == BlendMode::Opaque)) {
-        IntSampler is;
-        is.texels = sampler.texels;
-        is.w = sampler.w;
-        is.h = sampler.h;
-        is.point = sampler.point;
-        is.wrap = sampler.wrap;
-        is.limited = sampler.limited;
-        is.x0 = sampler.x0;
-        is.y0 = sampler.y0;
-        is.x1 = sampler.x1;
-        is.y1 = sampler.y1;
-        const int tr = ToByte(flat.r), tg = ToByte(flat.g), tb = ToByte(flat.b), ta = ToByte(flat.a);
-        const bool opaque = state.blend == BlendMode::Opaque;
-        const Color32 white(255, 255, 255, 255);
+        IntSpans spans;
+        spans.texels = sampler.texels;
+        spans.w = sampler.w;
+        spans.h = sampler.h;
+        spans.fw = float(sampler.w);
+        spans.fh = float(sampler.h);
+        spans.wrap = sampler.wrap;
+        const bool clamped = sampler.limited || sampler.wrap == TextureWrapMode::Clamp;
+        spans.lox = sampler.limited ? sampler.x0 : 0;
+        spans.loy = sampler.limited ? sampler.y0 : 0;
+        spans.hix = sampler.limited ? sampler.x1 : sampler.w - 1;
+        spans.hiy = sampler.limited ? sampler.y1 : sampler.h - 1;
+        spans.tint = TintedOver(ToByte(flat.r), ToByte(flat.g), ToByte(flat.b), ToByte(flat.a));
+        spans.ta = ToByte(flat.a);
+        spans.opaque = state.blend == BlendMode::Opaque;
+        spans.stencil = &st;
+        const bool point = sampler.point;
         for (int y = y0; y <= y1; ++y) {
             int64_t py = int64_t(y) * kSub + kSub / 2;
             int64_t px0 = int64_t(x0) * kSub + kSub / 2;
             int64_t e0 = edge(0, px0, py), e1 = edge(1, px0, py), e2 = edge(2, px0, py);
             const int64_t s0 = -ey[0] * kSub, s1 = -ey[1] * kSub, s2 = -ey[2] * kSub;
-            Color32* row = _pixels + size_t(y) * size_t(_width);
-            const float fy = float(y) + 0.5f;
-            const float urow = ub + udy * fy, vrow = vb + vdy * fy;
             int lo = 0, hi = x1 - x0;
             ClipSpan(e0, s0, bias[0], lo, hi);
             ClipSpan(e1, s1, bias[1], lo, hi);
             ClipSpan(e2, s2, bias[2], lo, hi);
-            for (int x = x0 + lo; x <= x0 + hi; ++x) {
-                const float fx = float(x) + 0.5f;
-                Color32 t = is.texels ? is.Fetch(urow + udx * fx, vrow + vdx * fx) : white;
-                int a = Div255(t.a * ta);
-                int r = Div255(t.r * tr), g = Div255(t.g * tg), b = Div255(t.b * tb);
-                Color32& d = row[x];
-                if (opaque) {
-                    d = Color32(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-                } else if (a >= 255) {
-                    d = Color32(uint8_t(r), uint8_t(g), uint8_t(b), 255);
-                } else if (a > 0) {
-                    int ia = 255 - a;
-                    d = Color32(uint8_t(Div255(r * a + d.r * ia)), uint8_t(Div255(g * a + d.g * ia)),
-                                uint8_t(Div255(b * a + d.b * ia)), uint8_t(a + Div255(d.a * ia)));
-                }
+            if (lo > hi) continue;
+            Color32* row = _pixels + size_t(y) * size_t(_width);
+            const uint8_t* srow = stencilTest ? st.buffer + size_t(y) * size_t(_width) : nullptr;
+            const float fy = float(y) + 0.5f;
+            const float urow = ub + udy * fy, vrow = vb + vdy * fy;
+            const int from = x0 + lo, to = x0 + hi;
+            if (!spans.texels) {
+                if (srow) spans.Flat<true>(row, srow, from, to);
+                else spans.Flat<false>(row, srow, from, to);
+            } else if (point) {
+                if (clamped && srow) spans.Point<true, true>(row, srow, from, to, urow, udx, vrow, vdx);
+                else if (clamped) spans.Point<true, false>(row, srow, from, to, urow, udx, vrow, vdx);
+                else if (srow) spans.Point<false, true>(row, srow, from, to, urow, udx, vrow, vdx);
+                else spans.Point<false, false>(row, srow, from, to, urow, udx, vrow, vdx);
+            } else {
+                if (clamped && srow) spans.Bilinear<true, true>(row, srow, from, to, urow, udx, vrow, vdx);
+                else if (clamped) spans.Bilinear<true, false>(row, srow, from, to, urow, udx, vrow, vdx);
+                else if (srow) spans.Bilinear<false, true>(row, srow, from, to, urow, udx, vrow, vdx);
+                else spans.Bilinear<false, false>(row, srow, from, to, urow, udx, vrow, vdx);
             }
         }
         return;

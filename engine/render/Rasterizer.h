@@ -11,6 +11,7 @@ namespace engine {
 
 class Material;
 class Texture;
+class WorkerPool;
 
 struct RasterVertex {
     Vector2 position; // target pixels, from the bottom left
@@ -52,7 +53,8 @@ struct RasterState {
 // triangles sharing an edge never cover a pixel twice; pixel centres are sampled.
 class Rasterizer {
 public:
-    explicit Rasterizer(Texture& target);
+    // With `bands`, batches are drawn by its workers and the calling thread together.
+    explicit Rasterizer(Texture& target, WorkerPool* bands = nullptr);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -65,7 +67,7 @@ public:
 
     static Color32 Blend(Color32 dst, Color src, BlendMode mode);
 
-    // Between these, triangles are recorded and then drawn by several threads, each over its
+    // Between these, triangles are recorded and then drawn by the band workers, each over its
     // own band of rows, in the order they were given (the result is the same as drawing them
     // one by one). Everything a recorded triangle points at must live until Flush; fragment
     // programs may then run on several threads at once.
@@ -81,6 +83,7 @@ private:
     };
     std::vector<Command> _commands;
     bool _batching = false;
+    WorkerPool* _bands;
     Texture& _target;
     Color32* _pixels;
     int _width;

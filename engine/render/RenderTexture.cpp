@@ -1,6 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/PixelOps.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ void RenderTexture::Release()
 void RenderTexture::Clear(Color color)
 {
     Create();
-    std::fill(_pixels.begin(), _pixels.end(), Quantize(Color32(color)));
+    FillPixels(_pixels.data(), _pixels.size(), Quantize(Color32(color)));
     Touch();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonComponent.h"
 #include "engine/anim/UIParticle.h"
+#include "engine/async/WorkerPool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/SceneObject.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/ParticleDrawing.h"
+#include "engine/render/PixelOps.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkeletonDrawing.h"
 #include "engine/input/Screen.h"
@@ -25,11 +27,40 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <thread>
 
 namespace engine {
+namespace {
+RectInt ViewportOf(const Camera& camera)
+{
+    Rect pr = camera.PixelRect();
+    return {int(std::lround(pr.x)), int(std::lround(pr.y)), int(std::lround(pr.width)), int(std::lround(pr.height))};
+}
+
+bool ClearsColour(const Camera& camera)
+{
+    return camera.ClearFlags() == CameraClearFlags::SolidColor || camera.ClearFlags() == CameraClearFlags::Skybox;
+}
+
+// Whether the first camera drawn to the screen paints all of it over, so that clearing the
+// screen before would only be overwritten.
+bool FirstScreenCameraClearsAll(const std::vector<Camera*>& cameras, const RenderTexture& screen)
+{
+    for (Camera* camera : cameras) {
+        if (camera->TargetTexture()) continue;
+        RectInt v = ViewportOf(*camera);
+        return ClearsColour(*camera) && v.x <= 0 && v.y <= 0 && v.x + v.width >= screen.Width() &&
+               v.y + v.height >= screen.Height();
+    }
+    return false;
+}
+} // namespace
 
 SoftwareRenderer::SoftwareRenderer(Engine& engine) : _engine(engine)
 {
+    // Bands of a frame are drawn by these and the frame thread together.
+    int threads = int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    if (threads > 1) _bands = std::make_unique<WorkerPool>(engine, threads - 1);
     InstallRenderHooks();
     AddOverlayPass(0, [](Rasterizer& raster, RenderTexture& screen) { CanvasRenderer::Draw(raster, screen); });
 }
@@ -66,11 +97,11 @@ std::shared_ptr<RenderTexture> SoftwareRenderer::ScreenTarget()
 std::shared_ptr<RenderTexture> SoftwareRenderer::RenderFrame()
 {
     auto screen = ScreenTarget();
-    screen->Clear(Color::Black());
     for (Renderer* r : RenderWorld::Get().renderers) r->_visible = false;
 
     std::vector<Camera*> cameras = Camera::AllCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    if (!FirstScreenCameraClearsAll(cameras, *screen)) screen->Clear(Color::Black());
     for (Camera* camera : cameras) {
         if (camera->TargetTexture()) {
             camera->TargetTexture()->Create();
@@ -80,7 +111,7 @@ std::shared_ptr<RenderTexture> SoftwareRenderer::RenderFrame()
         }
     }
     if (!_overlays.empty()) {
-        Rasterizer raster(*screen);
+        Rasterizer raster(*screen, _bands.get());
         auto overlays = _overlays; // a pass may add or remove passes
         for (auto& o : overlays) o.pass(raster, *screen);
     }
@@ -103,17 +134,14 @@ void SoftwareRenderer::RenderCamera(Camera& camera)
 
 void SoftwareRenderer::DrawCamera(Camera& camera, RenderTexture& target)
 {
-    Rect pr = camera.PixelRect();
-    RectInt viewport{int(std::lround(pr.x)), int(std::lround(pr.y)), int(std::lround(pr.width)),
-                     int(std::lround(pr.height))};
+    RectInt viewport = ViewportOf(camera);
     if (viewport.width <= 0 || viewport.height <= 0 || target.Width() == 0) return;
-    Rasterizer raster(target);
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor || camera.ClearFlags() == CameraClearFlags::Skybox) {
+    Rasterizer raster(target, _bands.get());
+    if (ClearsColour(camera)) {
         Color32 bg = target.Quantize(Color32(camera.BackgroundColor()));
-        for (int y = std::max(0, viewport.y); y < std::min(target.Height(), viewport.y + viewport.height); ++y) {
-            Color32* row = target.Data() + size_t(y) * size_t(target.Width());
-            std::fill(row + std::max(0, viewport.x), row + std::min(target.Width(), viewport.x + viewport.width), bg);
-        }
+        int x0 = std::max(0, viewport.x), x1 = std::min(target.Width(), viewport.x + viewport.width);
+        for (int y = std::max(0, viewport.y); y < std::min(target.Height(), viewport.y + viewport.height); ++y)
+            if (x1 > x0) FillPixels(target.Data() + size_t(y) * size_t(target.Width()) + size_t(x0), size_t(x1 - x0), bg);
     }
 
     // Renderers, world skeletons and particle systems, sorted together.

@@ -10,6 +10,7 @@ class Camera;
 class Engine;
 class Rasterizer;
 class RenderTexture;
+class WorkerPool;
 
 // Draws frames on the processor: every active camera by depth (each into its target texture or
 // the screen buffer: clear, then the world renderers, skeletons and particle systems of its
@@ -55,6 +56,7 @@ private:
         OverlayPass pass;
     };
     Engine& _engine;
+    std::unique_ptr<WorkerPool> _bands;
     int _renderCallback = 0;
     int _nextId = 1;
     int _framesRendered = 0;

@@ -7,7 +7,11 @@
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -228,6 +232,34 @@ TEST_F(TaskTest, WorkerResultsReturnToTheFrameThread)
     Step();
     EXPECT_TRUE(failing.IsFaulted());
     EXPECT_THROW(failing.Result(), std::runtime_error);
+}
+
+TEST_F(TaskTest, PiecesRunOnceEachAndFinishWhileEveryWorkerIsBusy)
+{
+    WorkerPool pool(*engine, 2);
+    std::vector<std::atomic<int>> runs(50);
+    pool.RunPieces(50, [&](int i) { runs[size_t(i)].fetch_add(1); });
+    for (auto& r : runs) EXPECT_EQ(r.load(), 1);
+
+    // Both workers wait on a gate that opens only after the pieces are done: the caller runs
+    // them all itself.
+    std::mutex m;
+    std::condition_variable cv;
+    bool open = false;
+    for (int i = 0; i < 2; ++i)
+        pool.Enqueue([&] {
+            std::unique_lock lock(m);
+            cv.wait(lock, [&] { return open; });
+        });
+    int ran = 0;
+    pool.RunPieces(5, [&](int) { ++ran; });
+    EXPECT_EQ(ran, 5);
+    {
+        std::lock_guard lock(m);
+        open = true;
+    }
+    cv.notify_all();
+    pool.WaitIdle();
 }
 
 } // namespace

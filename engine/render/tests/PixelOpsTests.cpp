@@ -1,0 +1,77 @@
+#include "engine/render/PixelOps.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// The formulas the vector forms must give exactly.
+uint8_t MixChannel(int a, int b, int c, int d, int ax, int ay)
+{
+    int top = a * (256 - ax) + b * ax;
+    int bottom = c * (256 - ax) + d * ax;
+    return uint8_t((top * (256 - ay) + bottom * ay + 32768) >> 16);
+}
+
+Color32 OverReference(Color32 d, Color32 t, Color32 tint)
+{
+    int a = Div255(t.a * tint.a);
+    if (a == 0) return d;
+    int r = Div255(t.r * tint.r), g = Div255(t.g * tint.g), b = Div255(t.b * tint.b), ia = 255 - a;
+    return Color32(uint8_t(Div255(r * a + d.r * ia)), uint8_t(Div255(g * a + d.g * ia)), uint8_t(Div255(b * a + d.b * ia)),
+                   uint8_t(a + Div255(d.a * ia)));
+}
+
+struct Values {
+    uint32_t seed = 99;
+    uint8_t Next()
+    {
+        seed = seed * 1664525u + 1013904223u;
+        uint8_t v = uint8_t(seed >> 24);
+        // Ends of the range come up often: they are where rounding goes wrong.
+        return (seed & 0x300) == 0 ? 0 : ((seed & 0x300) == 0x100 ? 255 : v);
+    }
+    Color32 Colour() { return Color32(Next(), Next(), Next(), Next()); }
+};
+
+TEST(PixelOpsTest, MixedTexelsMatchTheIntegerFormula)
+{
+    Values v;
+    for (int i = 0; i < 20000; ++i) {
+        Color32 c00 = v.Colour(), c10 = v.Colour(), c01 = v.Colour(), c11 = v.Colour();
+        int ax = v.Next(), ay = v.Next();
+        Color32 got = MixTexels(c00, c10, c01, c11, ax, ay);
+        Color32 want(MixChannel(c00.r, c10.r, c01.r, c11.r, ax, ay), MixChannel(c00.g, c10.g, c01.g, c11.g, ax, ay),
+                     MixChannel(c00.b, c10.b, c01.b, c11.b, ax, ay), MixChannel(c00.a, c10.a, c01.a, c11.a, ax, ay));
+        ASSERT_EQ(got, want) << "case " << i;
+    }
+}
+
+TEST(PixelOpsTest, TintedTexelsDrawnOverMatchTheIntegerFormula)
+{
+    Values v;
+    for (int i = 0; i < 20000; ++i) {
+        Color32 tint = i % 3 == 0 ? Color32(255, 255, 255, 255) : v.Colour();
+        Color32 d = v.Colour(), t = v.Colour();
+        Color32 got = d;
+        TintedOver(tint.r, tint.g, tint.b, tint.a).Over(got, t);
+        ASSERT_EQ(got, OverReference(d, t, tint)) << "case " << i;
+    }
+}
+
+TEST(PixelOpsTest, FillsReachEveryPixelAndNoFurther)
+{
+    for (size_t count : {size_t(0), size_t(1), size_t(15), size_t(16), size_t(17), size_t(100)}) {
+        std::vector<Color32> px(count + 2, Color32(1, 2, 3, 4));
+        FillPixels(px.data() + 1, count, Color32(9, 8, 7, 6));
+        EXPECT_EQ(px.front(), Color32(1, 2, 3, 4));
+        EXPECT_EQ(px.back(), Color32(1, 2, 3, 4));
+        for (size_t i = 1; i <= count; ++i) ASSERT_EQ(px[i], Color32(9, 8, 7, 6)) << count << " " << i;
+    }
+}
+
+} // namespace
+} // namespace engine
