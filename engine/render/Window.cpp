@@ -6,6 +6,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Screen.h"
+#include "engine/render/FrameRateLog.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -13,9 +14,9 @@
 #include <SDL.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 namespace engine {
 
@@ -66,38 +67,36 @@ struct WindowState {
         if (frameListener) SoftwareRenderer::Get().RemoveFrameListener(frameListener);
         if (pump) engine.RemovePhaseCallback(pump);
         frameListener = pump = 0;
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        texture = nullptr;
-        renderer = nullptr;
         if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         window = nullptr;
     }
 
+    // Frames go straight into the window's own surface, converted row by row (frames keep row
+    // 0 at the bottom, the window's first row is its top): no texture upload and no second
+    // drawing pass, which on a display without graphics hardware cost more than the frame.
     void Present(RenderTexture& frame)
     {
-        int w = frame.Width(), h = frame.Height();
-        if (!texture || w != texW || h != texH) {
-            if (texture) SDL_DestroyTexture(texture);
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-            texW = w;
-            texH = h;
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        if (!surface || SDL_LockSurface(surface) != 0) return;
+        int w = std::min(frame.Width(), surface->w), h = std::min(frame.Height(), surface->h);
+        for (int y = 0; y < h; ++y) {
+            const Color32* from = frame.Data() + size_t(frame.Height() - 1 - y) * size_t(frame.Width());
+            auto* to = static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch);
+            SDL_ConvertPixels(w, 1, SDL_PIXELFORMAT_ABGR8888, from, frame.Width() * 4, surface->format->format, to,
+                              surface->pitch);
         }
-        if (!texture) return;
-        // Frames keep row 0 at the bottom; the window's first row is its top.
-        rows.resize(size_t(w) * size_t(h));
-        for (int y = 0; y < h; ++y)
-            std::copy(frame.Data() + size_t(h - 1 - y) * size_t(w), frame.Data() + size_t(h - y) * size_t(w),
-                      rows.begin() + long(size_t(y) * size_t(w)));
-        SDL_UpdateTexture(texture, nullptr, rows.data(), w * 4);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
+        SDL_UnlockSurface(surface);
+        SDL_UpdateWindowSurface(window);
+        if (fps) {
+            std::string line = fps->FrameShown(FrameRateLog::Clock::now());
+            if (!line.empty()) Log::Info(line);
+        }
     }
 
     void Pump()
     {
+        if (fps) fps->FrameStarted(FrameRateLog::Clock::now());
         SDL_Event e;
         int h = Screen::Height();
         int w = Screen::Width();
@@ -147,10 +146,7 @@ struct WindowState {
 
     Engine& engine;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int texW = 0, texH = 0;
-    std::vector<Color32> rows;
+    std::unique_ptr<FrameRateLog> fps;
     int frameListener = 0;
     int pump = 0;
 };
@@ -164,6 +160,9 @@ bool Window::Open(const std::string& title, int width, int height)
 {
     WindowState& s = State();
     if (s.window) return true;
+    // The window's surface is put on the display as it is; the default may route it through
+    // a graphics context, which without graphics hardware is drawn in software a second time.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning(std::string("No display for a window (") + SDL_GetError() + "); running headless");
         return false;
@@ -177,14 +176,14 @@ bool Window::Open(const std::string& title, int width, int height)
     }
     s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE);
-    if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-    if (!s.window || !s.renderer) {
+    if (!s.window || !SDL_GetWindowSurface(s.window)) {
         Log::Warning(std::string("The window could not be opened (") + SDL_GetError() + "); running headless");
         s.Shut();
         return false;
     }
     Screen::SetResolution(width, height);
     SDL_StartTextInput();
+    if (FrameRateLog::Wanted()) s.fps = std::make_unique<FrameRateLog>();
     auto& renderer = SoftwareRenderer::Get();
     renderer.SetRenderEveryFrame(true);
     s.frameListener = renderer.AddFrameListener([&s](RenderTexture& frame) { s.Present(frame); });
