@@ -64,7 +64,11 @@ int main(int argc, char** argv)
         if (engine::Application::IsQuitRequested()) break;
         if (realTime) {
             int fps = engine::Application::TargetFrameRate() > 0 ? engine::Application::TargetFrameRate() : 60;
-            next += std::chrono::microseconds(1000000 / fps);
+            auto period = std::chrono::microseconds(1000000 / fps);
+            next += period;
+            // A frame that ran long (a scene load) does not make the next ones race to catch up.
+            auto now = std::chrono::steady_clock::now();
+            if (next < now - period) next = now;
             std::this_thread::sleep_until(next);
         }
     }
