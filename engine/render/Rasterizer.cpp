@@ -52,13 +52,18 @@ struct Sampler {
             return std::clamp(i, 0, n - 1);
         }
     }
+    // With AlphaOnly, the colour channels are left out (for drawing into the stencil alone);
+    // the alpha comes out the same either way.
+    template <bool AlphaOnly = false>
     Color Sample(float u, float v) const
     {
         if (!texels) return Color::White();
+        constexpr float k = 1 / 255.0f;
         if (point) {
             Color32 c = texels[size_t(WrapY(int(std::floor(v * float(h))))) * size_t(w) +
                                size_t(WrapX(int(std::floor(u * float(w)))))];
-            return {c.r * (1 / 255.0f), c.g * (1 / 255.0f), c.b * (1 / 255.0f), c.a * (1 / 255.0f)};
+            if constexpr (AlphaOnly) return {0, 0, 0, c.a * k};
+            else return {c.r * k, c.g * k, c.b * k, c.a * k};
         }
         float fx = u * float(w) - 0.5f, fy = v * float(h) - 0.5f;
         float flx = std::floor(fx), fly = std::floor(fy);
@@ -70,11 +75,12 @@ struct Sampler {
         const Color32& c01 = texels[size_t(yb) * size_t(w) + size_t(xa)];
         const Color32& c11 = texels[size_t(yb) * size_t(w) + size_t(xb)];
         float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
-        constexpr float k = 1 / 255.0f;
-        return {(c00.r * w00 + c10.r * w10 + c01.r * w01 + c11.r * w11) * k,
-                (c00.g * w00 + c10.g * w10 + c01.g * w01 + c11.g * w11) * k,
-                (c00.b * w00 + c10.b * w10 + c01.b * w01 + c11.b * w11) * k,
-                (c00.a * w00 + c10.a * w10 + c01.a * w01 + c11.a * w11) * k};
+        float a = (c00.a * w00 + c10.a * w10 + c01.a * w01 + c11.a * w11) * k;
+        if constexpr (AlphaOnly) return {0, 0, 0, a};
+        else
+            return {(c00.r * w00 + c10.r * w10 + c01.r * w01 + c11.r * w11) * k,
+                    (c00.g * w00 + c10.g * w10 + c01.g * w01 + c11.g * w11) * k,
+                    (c00.b * w00 + c10.b * w10 + c01.b * w01 + c11.b * w11) * k, a};
     }
 };
 
@@ -483,6 +489,30 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
                 else if (clamped) spans.Bilinear<true, false>(row, srow, from, to, urow, udx, vrow, vdx);
                 else if (srow) spans.Bilinear<false, true>(row, srow, from, to, urow, udx, vrow, vdx);
                 else spans.Bilinear<false, false>(row, srow, from, to, urow, udx, vrow, vdx);
+            }
+        }
+        return;
+    }
+
+    // Mask shapes drawn into the stencil alone need only the coverage.
+    if (!custom && !copyKind && flatColor && !st.colorWrite && st.buffer) {
+        for (int y = y0; y <= y1; ++y) {
+            int64_t py = int64_t(y) * kSub + kSub / 2;
+            int64_t px0 = int64_t(x0) * kSub + kSub / 2;
+            int64_t e0 = edge(0, px0, py), e1 = edge(1, px0, py), e2 = edge(2, px0, py);
+            const int64_t s0 = -ey[0] * kSub, s1 = -ey[1] * kSub, s2 = -ey[2] * kSub;
+            uint8_t* srow = st.buffer + size_t(y) * size_t(_width);
+            float fy = float(y) + 0.5f;
+            int lo = 0, hi = x1 - x0;
+            ClipSpan(e0, s0, bias[0], lo, hi);
+            ClipSpan(e1, s1, bias[1], lo, hi);
+            ClipSpan(e2, s2, bias[2], lo, hi);
+            for (int x = x0 + lo; x <= x0 + hi; ++x) {
+                if (!StencilPasses(st, srow[x])) continue;
+                float fx = float(x) + 0.5f;
+                float a = sampler.Sample<true>(ub + udx * fx + udy * fy, vb + vdx * fx + vdy * fy).a * flat.a;
+                if (a <= st.alphaCutoff && st.alphaCutoff > 0) continue;
+                StencilWrite(st, srow[x]);
             }
         }
         return;
