@@ -88,7 +88,8 @@ public:
             x = _mm_add_epi16(x, _mm_set1_epi16(128));
             return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
         };
-        __m128i s = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(std::bit_cast<int>(t)), zero), _tint));
+        __m128i s = _mm_unpacklo_epi8(_mm_cvtsi32_si128(std::bit_cast<int>(t)), zero);
+        if (!_white || _a != 255) s = div255(_mm_mullo_epi16(s, _tint));
         __m128i a = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
         // The alpha lane takes 255 * a, so that it comes out as a + d.a * (255 - a) / 255.
         const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, 0);

@@ -230,15 +230,25 @@ struct IntSpans {
     void Bilinear(Color32* row, const uint8_t* srow, int x0, int x1, float urow, float udx, float vrow,
                   float vdx) const
     {
+        // Along the rows of an upright quad the texture row stays the same.
+        const bool level = vdx == 0;
+        const int syRow = FastFloor((vrow * fh - 0.5f) * 256.0f);
+        const Color32* raRow = texels + size_t(Y<Clamped>(syRow >> 8)) * size_t(w);
+        const Color32* rbRow = texels + size_t(Y<Clamped>((syRow >> 8) + 1)) * size_t(w);
         for (int x = x0; x <= x1; ++x) {
             if constexpr (Stencil)
                 if (!StencilPasses(*stencil, srow[x])) continue;
             const float fx = float(x) + 0.5f;
             int sx = FastFloor(((urow + udx * fx) * fw - 0.5f) * 256.0f);
-            int sy = FastFloor(((vrow + vdx * fx) * fh - 0.5f) * 256.0f);
-            int ix = sx >> 8, iy = sy >> 8, ax = sx & 255, ay = sy & 255;
-            const Color32* ra = texels + size_t(Y<Clamped>(iy)) * size_t(w);
-            const Color32* rb = texels + size_t(Y<Clamped>(iy + 1)) * size_t(w);
+            int ix = sx >> 8, ax = sx & 255, ay = syRow & 255;
+            const Color32* ra = raRow;
+            const Color32* rb = rbRow;
+            if (!level) {
+                int sy = FastFloor(((vrow + vdx * fx) * fh - 0.5f) * 256.0f);
+                ay = sy & 255;
+                ra = texels + size_t(Y<Clamped>(sy >> 8)) * size_t(w);
+                rb = texels + size_t(Y<Clamped>((sy >> 8) + 1)) * size_t(w);
+            }
             const int xa = X<Clamped>(ix), xb = X<Clamped>(ix + 1);
             const Color32 c00 = ra[xa], c10 = ra[xb], c01 = rb[xa], c11 = rb[xb];
             if ((c00.a | c10.a | c01.a | c11.a) == 0 && !opaque) continue; // nothing to blend
