@@ -110,13 +110,6 @@ struct FixedVertex {
     int64_t x, y;
 };
 
-// Floor without a library call (the baseline instruction set has no rounding instruction).
-inline int FastFloor(float f)
-{
-    int i = int(f);
-    return f < float(i) ? i - 1 : i;
-}
-
 // Narrows [lo, hi] (steps from the row start) to where e + k * step + bias >= 0.
 inline void ClipSpan(int64_t e, int64_t step, int64_t bias, int& lo, int& hi)
 {
@@ -235,16 +228,23 @@ struct IntSpans {
         const int syRow = FastFloor((vrow * fh - 0.5f) * 256.0f);
         const Color32* raRow = texels + size_t(Y<Clamped>(syRow >> 8)) * size_t(w);
         const Color32* rbRow = texels + size_t(Y<Clamped>((syRow >> 8) + 1)) * size_t(w);
+        constexpr int kChunk = 64;
+        int sxs[kChunk], sys[kChunk];
         for (int x = x0; x <= x1; ++x) {
+            const int k = (x - x0) % kChunk;
+            if (k == 0) {
+                int n = std::min(kChunk, x1 - x + 1);
+                SamplePositions(x, n, urow, udx, fw, sxs);
+                if (!level) SamplePositions(x, n, vrow, vdx, fh, sys);
+            }
             if constexpr (Stencil)
                 if (!StencilPasses(*stencil, srow[x])) continue;
-            const float fx = float(x) + 0.5f;
-            int sx = FastFloor(((urow + udx * fx) * fw - 0.5f) * 256.0f);
+            const int sx = sxs[k];
             int ix = sx >> 8, ax = sx & 255, ay = syRow & 255;
             const Color32* ra = raRow;
             const Color32* rb = rbRow;
             if (!level) {
-                int sy = FastFloor(((vrow + vdx * fx) * fh - 0.5f) * 256.0f);
+                const int sy = sys[k];
                 ay = sy & 255;
                 ra = texels + size_t(Y<Clamped>(sy >> 8)) * size_t(w);
                 rb = texels + size_t(Y<Clamped>((sy >> 8) + 1)) * size_t(w);

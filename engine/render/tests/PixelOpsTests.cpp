@@ -62,6 +62,26 @@ TEST(PixelOpsTest, TintedTexelsDrawnOverMatchTheIntegerFormula)
     }
 }
 
+TEST(PixelOpsTest, SamplePositionsMatchTheScalarFormula)
+{
+    struct Case {
+        int x0;
+        float base, step, size;
+    };
+    const Case cases[] = {
+        {0, 0.0f, 1 / 120.0f, 64},       {517, -4.3f, 0.00833f, 64},   {-40, 0.25f, -0.0137f, 12},
+        {1800, 1.0f, -1 / 1920.0f, 256}, {3, 100.0f, 3.5f, 4096},          {99, 0.5f, 0.0f, 7},
+    };
+    for (const Case& c : cases) {
+        int got[37];
+        SamplePositions(c.x0, 37, c.base, c.step, c.size, got);
+        for (int k = 0; k < 37; ++k) {
+            const float fx = float(c.x0 + k) + 0.5f;
+            ASSERT_EQ(got[k], FastFloor(((c.base + c.step * fx) * c.size - 0.5f) * 256.0f)) << c.x0 << " " << k;
+        }
+    }
+}
+
 TEST(PixelOpsTest, FillsReachEveryPixelAndNoFurther)
 {
     for (size_t count : {size_t(0), size_t(1), size_t(15), size_t(16), size_t(17), size_t(100)}) {
