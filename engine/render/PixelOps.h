@@ -137,6 +137,35 @@ public:
 #endif
     }
 
+    // Over(d[i], white) for a run of pixels: the tint alone drawn over them, four at a time.
+    void OverRun(Color32* d, size_t count) const
+    {
+        if (_a == 0) return;
+        size_t i = 0;
+#if defined(__SSE2__)
+        if (_a < 255) {
+            const __m128i zero = _mm_setzero_si128();
+            auto div255 = [](__m128i x) {
+                x = _mm_add_epi16(x, _mm_set1_epi16(128));
+                return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+            };
+            // s * a per channel (255 * a for alpha) and 255 - a, for two pixels a register.
+            const short a = short(_a);
+            const __m128i sa = _mm_setr_epi16(short(_r * a), short(_g * a), short(_b * a), short(255 * a), short(_r * a),
+                                              short(_g * a), short(_b * a), short(255 * a));
+            const __m128i ia = _mm_set1_epi16(short(255 - a));
+            for (; i + 4 <= count; i += 4) {
+                __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+                __m128i lo = div255(_mm_add_epi16(sa, _mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), ia)));
+                __m128i hi = div255(_mm_add_epi16(sa, _mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), ia)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+            }
+        }
+#endif
+        const Color32 white(255, 255, 255, 255);
+        for (; i < count; ++i) Over(d[i], white);
+    }
+
     // The tinted texel itself, for drawing that replaces.
     Color32 Replace(Color32 t) const
     {

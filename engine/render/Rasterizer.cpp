@@ -199,6 +199,10 @@ struct IntSpans {
             if (x1 >= x0) FillPixels(row + x0, size_t(x1 - x0 + 1), tint.Replace(white));
             return;
         }
+        if (!Stencil && !opaque) {
+            if (x1 >= x0) tint.OverRun(row + x0, size_t(x1 - x0 + 1));
+            return;
+        }
         for (int x = x0; x <= x1; ++x) {
             if constexpr (Stencil)
                 if (!StencilPasses(*stencil, srow[x])) continue;

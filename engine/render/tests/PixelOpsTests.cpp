@@ -62,6 +62,20 @@ TEST(PixelOpsTest, TintedTexelsDrawnOverMatchTheIntegerFormula)
     }
 }
 
+TEST(PixelOpsTest, TintRunsMatchTheTintDrawnOverEachPixel)
+{
+    Values v;
+    for (int i = 0; i < 500; ++i) {
+        Color32 tint = v.Colour();
+        std::vector<Color32> run(size_t(i % 11)), want;
+        for (auto& p : run) p = v.Colour();
+        want = run;
+        for (auto& p : want) TintedOver(tint.r, tint.g, tint.b, tint.a).Over(p, Color32(255, 255, 255, 255));
+        TintedOver(tint.r, tint.g, tint.b, tint.a).OverRun(run.data(), run.size());
+        ASSERT_EQ(run, want) << "case " << i;
+    }
+}
+
 TEST(PixelOpsTest, SamplePositionsMatchTheScalarFormula)
 {
     struct Case {
