@@ -1,0 +1,141 @@
+#include "tools/devserver/Api.h"
+
+#include "tools/devserver/Handlers.h"
+#include "tools/devserver/Secrets.h"
+
+#include <algorithm>
+
+namespace velmora::devserver {
+
+std::string DefaultErrorText(int status)
+{
+    switch (status) {
+    case Ok: return "";
+    case CommonBadRequest: return "Bad request";
+    case ApplicationUpgradeNeeded: return "Please update the app to continue";
+    case Unauthorized: return "Unauthorized";
+    case InvalidCredential: return "E-mail and password do not match";
+    case EmailNotFound: return "No account has this e-mail";
+    case ProfileNotFound: return "Profile not found";
+    case ConfirmationCodeNotFound: return "The confirmation code is wrong";
+    case EmailAlreadyInUse: return "This e-mail is already in use";
+    case DeviceLimitExceeded: return "Too many devices are signed in to this account";
+    case ProfilesLimitExceeded: return "The account already has 3 child profiles";
+    case ConfirmationCodeExpired: return "The confirmation code has expired";
+    case CantDeleteLastProfile: return "The last child profile cannot be deleted";
+    case ServerError: return "Internal server error";
+    case ServiceDownForMaintenance: return "The service is down for maintenance";
+    default: return "Error " + std::to_string(status);
+    }
+}
+
+std::string ApiAnswer::Envelope() const
+{
+    Json json = {{"status", status}};
+    if (status != Ok) json["error"] = error.empty() ? DefaultErrorText(status) : error;
+    json["data"] = data;
+    return json.dump();
+}
+
+ApiAnswer Refuse(int status, std::string error)
+{
+    ApiAnswer answer;
+    answer.status = status;
+    answer.error = error.empty() ? DefaultErrorText(status) : std::move(error);
+    return answer;
+}
+
+ApiAnswer Success(Json data)
+{
+    ApiAnswer answer;
+    answer.data = std::move(data);
+    return answer;
+}
+
+std::optional<Caller> Authorize(ApiContext& context, const ApiRequest& request)
+{
+    const std::string prefix = "Bearer ";
+    if (!request.bearer || request.bearer->rfind(prefix, 0) != 0) return std::nullopt;
+    std::string token = request.bearer->substr(prefix.size());
+    if (token.empty()) return std::nullopt;
+    std::optional<SessionRow> session = context.store.SessionByTokenHash(Sha256Hex(token));
+    if (!session) return std::nullopt;
+    std::optional<AccountRow> account = context.store.AccountByUuid(session->accountUuid);
+    if (!account) return std::nullopt;
+    context.store.TouchDevice(session->accountUuid, session->deviceUuid, context.nowMs);
+    return Caller{*account, session->deviceUuid};
+}
+
+const std::vector<Route>& Routes()
+{
+    static const std::vector<Route> routes = {
+        {"POST", "users/login", false, DataKind::Record, Login},
+        {"POST", "users/create", false, DataKind::Record, Create},
+        {"POST", "users/get_confirmation_code", false, DataKind::Text, GetConfirmationCode},
+        {"POST", "users/check_confirmation_code", false, DataKind::Text, CheckConfirmationCode},
+        {"POST", "users/set_password_with_confirmation_code", false, DataKind::Text, SetPasswordWithConfirmationCode},
+        {"POST", "users/set_password", false, DataKind::Text, SetPassword},
+        {"GET", "users/logout", false, DataKind::Text, Logout},
+        {"POST", "users/delete", false, DataKind::Record, DeleteAccount},
+        {"POST", "users/change_email/request", false, DataKind::Record, ChangeEmailRequest},
+        {"POST", "users/change_email/retry_request", false, DataKind::Text, ChangeEmailRetry},
+        {"POST", "users/change_email/confirm", false, DataKind::Text, ChangeEmailConfirm},
+        {"PUT", "users/settings", false, DataKind::Text, UpdateSettings},
+        {"POST", "profiles", false, DataKind::Record, CreateProfile},
+        {"GET", "profiles", false, DataKind::Array, GetProfiles},
+        {"GET", "profiles/stats", false, DataKind::Record, GetStats},
+        {"PUT", "profiles", true, DataKind::Record, UpdateProfile},
+        {"DELETE", "profiles", true, DataKind::Array, DeleteProfile},
+        {"GET", "devices", false, DataKind::Array, GetDevices},
+        {"DELETE", "devices", true, DataKind::Text, DeleteDevice},
+        {"POST", "games/complete", false, DataKind::Text, CompleteGame},
+    };
+    return routes;
+}
+
+namespace {
+std::vector<std::string> Split(const std::string& path)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1)
+        out.push_back(path.substr(start, slash - start));
+    out.push_back(path.substr(start));
+    return out;
+}
+} // namespace
+
+const Route* FindRoute(const std::string& method, const std::vector<std::string>& segments, std::string& id)
+{
+    // Segments are compared one by one, so a decoded "/" inside a segment never joins two.
+    for (const Route& route : Routes()) {
+        if (method != route.method) continue;
+        std::vector<std::string> fixed = Split(route.path);
+        size_t expected = fixed.size() + (route.takesId ? 1 : 0);
+        if (segments.size() != expected || !std::equal(fixed.begin(), fixed.end(), segments.begin())) continue;
+        if (route.takesId) {
+            if (segments.back().empty()) continue;
+            id = segments.back();
+        }
+        return &route;
+    }
+    return nullptr;
+}
+
+const Route* FindRouteByName(const std::string& method, const std::string& path)
+{
+    for (const Route& route : Routes())
+        if (method == route.method && path == route.path) return &route;
+    return nullptr;
+}
+
+ApiAnswer Handle(const Route& route, ApiContext& context, const ApiRequest& request)
+{
+    try {
+        return route.handle(context, request);
+    } catch (const BadRequest& e) {
+        return Refuse(CommonBadRequest, e.what());
+    }
+}
+
+} // namespace velmora::devserver

@@ -1,0 +1,270 @@
+#include "tools/devserver/DevServer.h"
+
+#include "tools/devserver/Seed.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace velmora::devserver {
+namespace {
+
+const char* const kApiVersion = "v1.2";
+const char* const kJson = "application/json";
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+std::string DecodeSegment(const std::string& segment)
+{
+    std::string out;
+    for (size_t i = 0; i < segment.size(); ++i) {
+        if (segment[i] == '%' && i + 2 < segment.size() && std::isxdigit(static_cast<unsigned char>(segment[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(segment[i + 2]))) {
+            out += char(std::stoi(segment.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += segment[i];
+        }
+    }
+    return out;
+}
+
+// Splits the raw path first and decodes each segment after, so an encoded "/" stays inside its segment.
+std::vector<std::string> Segments(const std::string& rawPath)
+{
+    std::vector<std::string> out;
+    size_t start = rawPath.empty() || rawPath[0] != '/' ? 0 : 1;
+    for (;;) {
+        size_t slash = rawPath.find('/', start);
+        out.push_back(DecodeSegment(rawPath.substr(start, slash - start)));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+struct DevServer::Impl {
+    explicit Impl(DevServerOptions o) : options(std::move(o)), store(options.dbPath.empty() ? ":memory:" : options.dbPath)
+    {
+        maintenance = options.maintenance;
+        if (!options.seedPath.empty()) ApplySeed(store, options.seedPath, options.api, NowMs());
+        server.set_keep_alive_max_count(1); // stopping never waits out an idle connection
+        server.set_payload_max_length(1 << 20);
+        auto serve = [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); };
+        server.Get(".*", serve);
+        server.Post(".*", serve);
+        server.Put(".*", serve);
+        server.Delete(".*", serve);
+        server.Patch(".*", serve);
+    }
+
+    int64_t NowMs() const
+    {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + clockOffsetMs.load();
+    }
+
+    void Log(const std::string& line) const
+    {
+        if (options.log) {
+            options.log(line);
+        } else {
+            std::fprintf(stderr, "velmora-devserver: %s\n", line.c_str());
+            std::fflush(stderr);
+        }
+    }
+
+    void Serve(const httplib::Request& req, httplib::Response& res)
+    {
+        std::string rawPath = req.target.substr(0, req.target.find('?'));
+        int status = -1;
+        if (rawPath.rfind("/_dev/", 0) == 0)
+            ServeDev(rawPath, req, res);
+        else
+            status = ServeApi(rawPath, req, res);
+        Log(req.method + " " + rawPath + " " + std::to_string(res.status) +
+            (status >= 0 ? " status " + std::to_string(status) : std::string()));
+    }
+
+    // Returns the envelope's status, -1 when the answer is no envelope of ours.
+    int ServeApi(const std::string& rawPath, const httplib::Request& req, httplib::Response& res)
+    {
+        LoggedRequest logged{req.method, req.target, {}, req.body};
+        for (const auto& [name, value] : req.headers) logged.headers.emplace_back(name, value);
+        requests.Add(std::move(logged));
+
+        std::vector<std::string> segments = Segments(rawPath);
+        ApiRequest request;
+        const Route* route = nullptr;
+        if (!segments.empty() && segments[0] == kApiVersion)
+            route = FindRoute(req.method, std::vector<std::string>(segments.begin() + 1, segments.end()), request.id);
+        if (!route) {
+            res.status = 404;
+            res.set_content(R"({"error":"not found"})", kJson);
+            return -1;
+        }
+        uint64_t generation = 0;
+        if (std::optional<Fault> fault = faults.Take(req.method, route->path, generation)) {
+            if (fault->kind == FaultKind::Stall) {
+                faults.Stall(generation);
+            } else {
+                FaultReply reply = ReplyOf(*fault, route->kind);
+                res.status = reply.httpStatus;
+                res.set_content(reply.body, kJson);
+                return -1;
+            }
+        }
+        ApiAnswer answer;
+        if (maintenance) {
+            answer.status = ServiceDownForMaintenance;
+        } else {
+            request.method = req.method;
+            request.body = req.body;
+            if (req.has_header("Authorization")) request.bearer = req.get_header_value("Authorization");
+            answer = Run(*route, request);
+        }
+        res.status = 200;
+        res.set_content(answer.Envelope(), kJson);
+        return answer.status;
+    }
+
+    // One request, one transaction; a refused request changes nothing.
+    ApiAnswer Run(const Route& route, const ApiRequest& request)
+    {
+        std::lock_guard lock(storeMutex);
+        try {
+            Transaction tx(store.Db());
+            ApiContext context{store, options.api, NowMs(),
+                [this](const std::string& email, const std::string& code) { Mail(email, code); }};
+            ApiAnswer answer = Handle(route, context, request);
+            if (answer.status == Ok) tx.Commit();
+            return answer;
+        } catch (const std::exception& e) {
+            Log(std::string("internal error: ") + e.what());
+            ApiAnswer answer;
+            answer.status = ServerError;
+            return answer;
+        }
+    }
+
+    void Mail(const std::string& email, const std::string& code)
+    {
+        std::lock_guard lock(outboxMutex);
+        outbox[Lower(email)] = code;
+    }
+
+    void ServeDev(const std::string& rawPath, const httplib::Request& req, httplib::Response& res)
+    {
+        auto reply = [&](int status, const Json& body) {
+            res.status = status;
+            res.set_content(body.dump(), kJson);
+        };
+        const std::string& m = req.method;
+        if (rawPath == "/_dev/faults" && m == "POST") {
+            Fault fault;
+            std::string reason;
+            if (!ParseFault(req.body, fault, reason)) return reply(400, {{"error", reason}});
+            faults.Add(fault);
+            return reply(200, Json::object());
+        }
+        if (rawPath == "/_dev/faults" && m == "DELETE") {
+            faults.Clear();
+            return reply(200, Json::object());
+        }
+        if (rawPath == "/_dev/maintenance" && m == "POST") {
+            Json body = Json::parse(req.body, nullptr, false);
+            if (!body.is_object() || !body.contains("on") || !body["on"].is_boolean())
+                return reply(400, {{"error", "the body must be {\"on\": true or false}"}});
+            maintenance = body["on"].get<bool>();
+            return reply(200, Json::object());
+        }
+        if (rawPath == "/_dev/outbox" && m == "GET") {
+            std::string email = req.get_param_value("email");
+            std::lock_guard lock(outboxMutex);
+            auto it = outbox.find(Lower(email));
+            if (it == outbox.end()) return reply(404, {{"error", "no code was mailed to " + email}});
+            return reply(200, {{"email", email}, {"code", it->second}});
+        }
+        if (rawPath == "/_dev/requests" && m == "GET") return reply(200, requests.Masked());
+        if (rawPath == "/_dev/requests" && m == "DELETE") {
+            requests.Clear();
+            return reply(200, Json::object());
+        }
+        reply(404, {{"error", "not found"}});
+    }
+
+    DevServerOptions options;
+    Store store;
+    std::mutex storeMutex;
+    FaultQueue faults;
+    RequestLog requests;
+    mutable std::mutex outboxMutex;
+    std::map<std::string, std::string> outbox;
+    std::atomic<bool> maintenance{false};
+    std::atomic<int64_t> clockOffsetMs{0};
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+};
+
+DevServer::DevServer(DevServerOptions options) : _impl(std::make_unique<Impl>(std::move(options))) {}
+
+DevServer::~DevServer() { Stop(); }
+
+void DevServer::Start()
+{
+    if (_impl->thread.joinable()) return;
+    Impl& impl = *_impl;
+    if (impl.options.port == 0) {
+        impl.port = impl.server.bind_to_any_port("127.0.0.1");
+    } else {
+        impl.port = impl.server.bind_to_port("127.0.0.1", impl.options.port) ? impl.options.port : -1;
+    }
+    if (impl.port <= 0)
+        throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(impl.options.port));
+    impl.thread = std::thread([&impl] { impl.server.listen_after_bind(); });
+    // stop() is ignored until the server runs.
+    while (!impl.server.is_running()) std::this_thread::yield();
+}
+
+void DevServer::Stop()
+{
+    _impl->faults.Shutdown();
+    if (_impl->thread.joinable()) {
+        _impl->server.stop();
+        _impl->thread.join();
+    }
+}
+
+int DevServer::Port() const { return _impl->port; }
+std::string DevServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_impl->port); }
+std::string DevServer::ApiUrl() const { return BaseUrl() + "/" + kApiVersion; }
+void DevServer::SetClockOffset(std::chrono::milliseconds offset) { _impl->clockOffsetMs = offset.count(); }
+void DevServer::SetMaintenance(bool on) { _impl->maintenance = on; }
+void DevServer::AddFault(const Fault& fault) { _impl->faults.Add(fault); }
+void DevServer::ClearFaults() { _impl->faults.Clear(); }
+
+std::optional<std::string> DevServer::LastCode(const std::string& email) const
+{
+    std::lock_guard lock(_impl->outboxMutex);
+    auto it = _impl->outbox.find(Lower(email));
+    if (it == _impl->outbox.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<LoggedRequest> DevServer::Requests() const { return _impl->requests.Entries(); }
+void DevServer::ClearRequests() { _impl->requests.Clear(); }
+
+} // namespace velmora::devserver

@@ -1,0 +1,59 @@
+#pragma once
+// The local account service for development and tests: the app's REST API under "/v1.2/" on
+// 127.0.0.1, kept in SQLite, with test hooks in-process and under "/_dev/".
+#include "tools/devserver/Faults.h"
+#include "tools/devserver/RequestLog.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::devserver {
+
+struct DevServerOptions {
+    int port = 0;              // 0: an ephemeral port
+    std::string dbPath;        // empty: in memory, gone when the server ends
+    std::string seedPath;      // accounts to add at start, when given
+    bool maintenance = false;  // answer every call with 5030
+    ApiSettings api;
+    // Where the server's own lines go (method, path, status); null: standard error.
+    std::function<void(const std::string&)> log;
+};
+
+class DevServer {
+public:
+    // Opens the store and applies the seed; throws std::runtime_error with the reason.
+    explicit DevServer(DevServerOptions options = {});
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Binds 127.0.0.1 and serves on a thread of its own; throws when the port is taken.
+    void Start();
+    // Releases stalled calls and waits for every handler to end.
+    void Stop();
+
+    int Port() const;
+    std::string BaseUrl() const; // "http://127.0.0.1:PORT"
+    std::string ApiUrl() const;  // BaseUrl() + "/v1.2"
+
+    // Moves the server's clock (code expiry, lastActiveAt) by the offset from real time.
+    void SetClockOffset(std::chrono::milliseconds offset);
+    void SetMaintenance(bool on);
+    void AddFault(const Fault& fault);
+    void ClearFaults();
+    // The last code mailed to the address (letter case ignored).
+    std::optional<std::string> LastCode(const std::string& email) const;
+    // Every API call so far, secrets included (in-process only).
+    std::vector<LoggedRequest> Requests() const;
+    void ClearRequests();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace velmora::devserver

@@ -1,0 +1,64 @@
+#pragma once
+// Scripted faults for the app's tests: per endpoint a queue of wrong answers that the next calls
+// get in order, before the real answers resume.
+#include "tools/devserver/Api.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+
+namespace velmora::devserver {
+
+enum class FaultKind {
+    Http401,    // HTTP 401 with an envelope body
+    Http500,    // HTTP 500 with an envelope body
+    Empty,      // HTTP 200 with no bytes
+    Null,       // HTTP 200 with the JSON literal null
+    WrongShape, // an envelope whose data has the wrong JSON type for the endpoint
+    Stall,      // no answer until the faults are cleared or the server stops
+    Status,     // an envelope with the given status and error
+};
+
+struct Fault {
+    std::string method;
+    std::string path; // as in the route table, e.g. "profiles"
+    FaultKind kind = FaultKind::Status;
+    int status = 0;
+    std::string error;
+    int count = 1;
+};
+
+// Reads {"method", "path", "kind", "status", "error", "count"}; false with a reason when it does not fit.
+bool ParseFault(const std::string& body, Fault& fault, std::string& reason);
+
+struct FaultReply {
+    int httpStatus = 200;
+    std::string body;
+};
+// The bytes a fault answers with (not for stalls).
+FaultReply ReplyOf(const Fault& fault, DataKind kind);
+
+class FaultQueue {
+public:
+    void Add(const Fault& fault);
+    // The fault for this call, counted off its entry; none when real answers are due. `generation`
+    // receives the point from which a stall waits for its release.
+    std::optional<Fault> Take(const std::string& method, const std::string& path, uint64_t& generation);
+    // Forgets every queued fault and lets stalled calls go on.
+    void Clear();
+    // Blocks the calling thread until Clear() or Shutdown() after `generation`.
+    void Stall(uint64_t generation);
+    // From now on nothing stalls; stalled calls go on.
+    void Shutdown();
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _released;
+    std::map<std::pair<std::string, std::string>, std::deque<Fault>> _queues;
+    uint64_t _releases = 0;
+    bool _shutDown = false;
+};
+
+} // namespace velmora::devserver

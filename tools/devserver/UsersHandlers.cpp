@@ -1,0 +1,233 @@
+// Sign-in, registration, password reset and the signed-in account.
+#include "tools/devserver/Handlers.h"
+#include "tools/devserver/Secrets.h"
+
+namespace velmora::devserver {
+namespace {
+
+constexpr size_t kMinPasswordLength = 6;
+const char* const kResetCode = "reset";
+const char* const kEmailCode = "email";
+
+void CheckNewPassword(const std::string& password)
+{
+    if (password.size() < kMinPasswordLength) throw BadRequest("Password must contain at least 6 characters");
+}
+
+void CheckEmail(const std::string& email)
+{
+    if (!IsEmailAddress(email)) throw BadRequest("Please enter a valid e-mail address");
+}
+
+// Signs the device in: a new token replaces the device's earlier one.
+ApiAnswer SignIn(ApiContext& context, const AccountRow& account, DeviceRow device)
+{
+    device.lastActiveAt = context.nowMs;
+    context.store.UpsertDevice(account.uuid, device);
+    std::string token = NewToken();
+    context.store.ReplaceSession(account.uuid, device.uuid, Sha256Hex(token));
+    return Success(LoginJson(account, token, context.store.Profiles(account.uuid)));
+}
+
+std::string MailCode(ApiContext& context, const std::string& purpose, const AccountRow& account, const std::string& to,
+    std::optional<std::string> newEmail = std::nullopt)
+{
+    std::string code = context.settings.fixedCode.empty() ? NewCode() : context.settings.fixedCode;
+    context.store.PutCode(purpose, account.uuid,
+        CodeRow{Sha256Hex(code), context.nowMs + int64_t(context.settings.codeTtlSeconds) * 1000, std::move(newEmail)});
+    context.mail(to, code);
+    return code;
+}
+
+// The code check shared by every call that takes a mailed code; none when the code holds.
+std::optional<ApiAnswer> CheckCode(ApiContext& context, const char* purpose, const AccountRow& account, const std::string& code)
+{
+    std::optional<CodeRow> row = context.store.Code(purpose, account.uuid);
+    if (!row || code.empty() || Sha256Hex(code) != row->codeHash) return Refuse(ConfirmationCodeNotFound);
+    if (context.nowMs > row->expiresAt) return Refuse(ConfirmationCodeExpired);
+    return std::nullopt;
+}
+
+} // namespace
+
+ApiAnswer Login(ApiContext& context, const ApiRequest& request)
+{
+    Body body(request.body);
+    const Json* deviceJson = body.Member("device");
+    if (!deviceJson) throw BadRequest("\"device\" is required");
+    DeviceRow device = ReadDevice(*deviceJson);
+    std::vector<std::string> disconnect = body.TextList("deviceIdsToDisconnect");
+
+    if (std::optional<std::string> token = body.Text("token")) {
+        std::optional<SessionRow> session = context.store.SessionByTokenHash(Sha256Hex(*token));
+        if (!session) return Refuse(Unauthorized);
+        std::optional<AccountRow> account = context.store.AccountByUuid(session->accountUuid);
+        if (!account) return Refuse(Unauthorized);
+        for (const std::string& id : disconnect)
+            if (id != session->deviceUuid) context.store.DeleteDevice(account->uuid, id);
+        if (device.uuid == session->deviceUuid) {
+            device.lastActiveAt = context.nowMs;
+            context.store.UpsertDevice(account->uuid, device);
+        } else {
+            context.store.TouchDevice(account->uuid, session->deviceUuid, context.nowMs);
+        }
+        return Success(LoginJson(*account, *token, context.store.Profiles(account->uuid)));
+    }
+
+    std::optional<std::string> email = body.Text("email");
+    std::optional<std::string> password = body.Text("password");
+    if (!email || !password) throw BadRequest("Give \"email\" and \"password\", or \"token\"");
+    std::optional<AccountRow> account = context.store.AccountByEmail(*email);
+    if (!account || !VerifyPassword(*password, account->passwordHash)) return Refuse(InvalidCredential);
+    // Slots are freed first, so that the chosen devices make room for this one.
+    for (const std::string& id : disconnect) context.store.DeleteDevice(account->uuid, id);
+    if (!context.store.HasDevice(account->uuid, device.uuid)) {
+        std::vector<DeviceRow> devices = context.store.Devices(account->uuid);
+        if (static_cast<int>(devices.size()) >= context.settings.deviceLimit) {
+            ApiAnswer answer = Refuse(DeviceLimitExceeded);
+            answer.data = DevicesJson(devices);
+            return answer;
+        }
+    }
+    return SignIn(context, *account, device);
+}
+
+ApiAnswer Create(ApiContext& context, const ApiRequest& request)
+{
+    Body body(request.body);
+    std::string email = body.RequiredText("email");
+    std::string password = body.RequiredText("password");
+    const Json* deviceJson = body.Member("device");
+    if (!deviceJson) throw BadRequest("\"device\" is required");
+    DeviceRow device = ReadDevice(*deviceJson);
+    CheckEmail(email);
+    CheckNewPassword(password);
+    if (context.store.EmailTaken(email)) return Refuse(EmailAlreadyInUse);
+    AccountRow account;
+    account.uuid = NewUuid();
+    account.email = email;
+    account.passwordHash = HashPassword(password, context.settings.passwordIterations);
+    context.store.InsertAccount(account);
+    return SignIn(context, account, device);
+}
+
+ApiAnswer GetConfirmationCode(ApiContext& context, const ApiRequest& request)
+{
+    Body body(request.body);
+    std::string email = body.RequiredText("email");
+    std::optional<AccountRow> account = context.store.AccountByEmail(email);
+    if (!account) return Refuse(EmailNotFound);
+    MailCode(context, kResetCode, *account, account->email);
+    return Success("The confirmation code was sent");
+}
+
+ApiAnswer CheckConfirmationCode(ApiContext& context, const ApiRequest& request)
+{
+    Body body(request.body);
+    std::string email = body.RequiredText("email");
+    std::string code = body.RequiredText("confirmationCode");
+    std::optional<AccountRow> account = context.store.AccountByEmail(email);
+    if (!account) return Refuse(EmailNotFound);
+    if (std::optional<ApiAnswer> refused = CheckCode(context, kResetCode, *account, code)) return *refused;
+    return Success("The confirmation code is right");
+}
+
+ApiAnswer SetPasswordWithConfirmationCode(ApiContext& context, const ApiRequest& request)
+{
+    Body body(request.body);
+    std::string email = body.RequiredText("email");
+    std::string newPassword = body.RequiredText("newPassword");
+    std::string code = body.RequiredText("confirmationCode");
+    std::optional<AccountRow> account = context.store.AccountByEmail(email);
+    if (!account) return Refuse(EmailNotFound);
+    if (std::optional<ApiAnswer> refused = CheckCode(context, kResetCode, *account, code)) return *refused;
+    CheckNewPassword(newPassword);
+    context.store.SetPasswordHash(account->uuid, HashPassword(newPassword, context.settings.passwordIterations));
+    context.store.DeleteCode(kResetCode, account->uuid);
+    return Success("The password was changed");
+}
+
+ApiAnswer SetPassword(ApiContext& context, const ApiRequest& request)
+{
+    std::optional<Caller> caller = Authorize(context, request);
+    if (!caller) return Refuse(Unauthorized);
+    Body body(request.body);
+    std::string password = body.RequiredText("password");
+    std::string newPassword = body.RequiredText("newPassword");
+    if (!VerifyPassword(password, caller->account.passwordHash)) return Refuse(InvalidCredential);
+    CheckNewPassword(newPassword);
+    context.store.SetPasswordHash(caller->account.uuid, HashPassword(newPassword, context.settings.passwordIterations));
+    return Success("The password was changed");
+}
+
+ApiAnswer Logout(ApiContext& context, const ApiRequest& request)
+{
+    std::optional<Caller> caller = Authorize(context, request);
+    if (!caller) return Refuse(Unauthorized);
+    // The device leaves the account, and its token with it.
+    context.store.DeleteDevice(caller->account.uuid, caller->deviceUuid);
+    return Success("Signed out");
+}
+
+ApiAnswer DeleteAccount(ApiContext& context, const ApiRequest& request)
+{
+    std::optional<Caller> caller = Authorize(context, request);
+    if (!caller) return Refuse(Unauthorized);
+    Body body(request.body);
+    std::string password = body.RequiredText("password");
+    if (!VerifyPassword(password, caller->account.passwordHash)) return Refuse(InvalidCredential);
+    context.store.DeleteAccount(caller->account.uuid);
+    return Success(Json::object());
+}
+
+ApiAnswer ChangeEmailRequest(ApiContext& context, const ApiRequest& request)
+{
+    std::optional<Caller> caller = Authorize(context, request);
+    if (!caller) return Refuse(Unauthorized);
+    Body body(request.body);
+    std::string password = body.RequiredText("password");
+    std::string newEmail = body.RequiredText("newEmail");
+    if (!VerifyPassword(password, caller->account.passwordHash)) return Refuse(InvalidCredential);
+    CheckEmail(newEmail);
+    if (context.store.EmailTaken(newEmail, caller->account.uuid)) return Refuse(EmailAlreadyInUse);
+    MailCode(context, kEmailCode, caller->account, newEmail, newEmail);
+    return Success(Json::object());
+}
+
+ApiAnswer ChangeEmailRetry(ApiContext& context, const ApiRequest& request)
+{
+    std::optional<Caller> caller = Authorize(context, request);
+    if (!caller) return Refuse(Unauthorized);
+    std::optional<CodeRow> pending = context.store.Code(kEmailCode, caller->account.uuid);
+    if (!pending || !pending->newEmail) return Refuse(CommonBadRequest, "No change of e-mail was requested");
+    MailCode(context, kEmailCode, caller->account, *pending->newEmail, pending->newEmail);
+    return Success("The confirmation code was sent");
+}
+
+ApiAnswer ChangeEmailConfirm(ApiContext& context, const ApiRequest& request)
+{
+    std::optional<Caller> caller = Authorize(context, request);
+    if (!caller) return Refuse(Unauthorized);
+    Body body(request.body);
+    std::string code = body.RequiredText("confirmationCode");
+    if (std::optional<ApiAnswer> refused = CheckCode(context, kEmailCode, caller->account, code)) return *refused;
+    std::string newEmail = context.store.Code(kEmailCode, caller->account.uuid)->newEmail.value_or("");
+    // Another account may have taken the address since the code was mailed.
+    if (context.store.EmailTaken(newEmail, caller->account.uuid)) return Refuse(EmailAlreadyInUse);
+    context.store.SetEmail(caller->account.uuid, newEmail);
+    context.store.DeleteCode(kEmailCode, caller->account.uuid);
+    return Success("The e-mail was changed");
+}
+
+ApiAnswer UpdateSettings(ApiContext& context, const ApiRequest& request)
+{
+    std::optional<Caller> caller = Authorize(context, request);
+    if (!caller) return Refuse(Unauthorized);
+    Body body(request.body);
+    bool newsletter = body.Bool("emailNewsletterEnabled").value_or(caller->account.newsletter);
+    bool push = body.Bool("pushNotificationsEnabled").value_or(caller->account.pushNotifications);
+    context.store.SetSettings(caller->account.uuid, newsletter, push);
+    return Success("The settings were saved");
+}
+
+} // namespace velmora::devserver

@@ -1,0 +1,248 @@
+// Sign-ins, tokens, devices and mailed codes as the account's state changes.
+#include "tools/devserver/tests/DevServerFixture.h"
+
+#include <chrono>
+
+namespace velmora::devserver::test {
+namespace {
+
+TEST_F(DevServerTest, SignInAnswersTheAccountWithANewTokenAndSetsLastActiveAt)
+{
+    std::string first = Register("parent@x.org");
+    Reply r = SignIn("Parent@X.org", "secret1", "d2");
+    ASSERT_EQ(r.Status(), 0) << r.body;
+    const Json& data = r.Data();
+    EXPECT_EQ(data["email"], "parent@x.org");
+    EXPECT_EQ(data["uuid"].get<std::string>().size(), 36u);
+    EXPECT_EQ(data["uuid"].get<std::string>()[14], '4');
+    EXPECT_EQ(data["token"].get<std::string>().size(), 64u);
+    EXPECT_NE(data["token"], first);
+    EXPECT_EQ(data["settings"], Json({{"emailNewsletterEnabled", false}, {"pushNotificationsEnabled", false}}));
+    EXPECT_EQ(data["profiles"], Json::array());
+
+    Reply devices = Api("GET", "devices", nullptr, data["token"].get<std::string>());
+    ASSERT_EQ(devices.Data().size(), 2u);
+    using namespace std::chrono;
+    int64_t now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    for (const Json& d : devices.Data()) {
+        EXPECT_GT(d["lastActiveAt"].get<int64_t>(), now - 60'000) << d;
+        EXPECT_LE(d["lastActiveAt"].get<int64_t>(), now + 1000) << d;
+    }
+    EXPECT_EQ(devices.Data()[1], Json({{"uuid", "d2"}, {"platform", "android"}, {"name", "Tablet d2"}, {"appVersion", "1.0.0"},
+                                      {"appBuildNumber", "1.0.0"}, {"lastActiveAt", devices.Data()[1]["lastActiveAt"]},
+                                      {"pushToken", ""}}));
+}
+
+TEST_F(DevServerTest, TokenSignInAnswersTheSameTokenWithTheProfiles)
+{
+    std::string token = Register("parent@x.org");
+    std::string profile = CreateProfile(token);
+    Reply r = Api("POST", "users/login", {{"token", token}, {"device", DeviceJson("d1")}});
+    ASSERT_EQ(r.Status(), 0) << r.body;
+    EXPECT_EQ(r.Data()["token"], token);
+    EXPECT_EQ(r.Data()["profiles"][0]["uuid"], profile);
+    EXPECT_EQ(r.Data()["profiles"][0]["name"], "Mia");
+}
+
+TEST_F(DevServerTest, LogoutRevokesTheTokenAndFreesTheDevice)
+{
+    std::string token = Register("parent@x.org");
+    std::string other = SignIn("parent@x.org", "secret1", "d2").Data()["token"];
+    ASSERT_EQ(Api("GET", "users/logout", nullptr, token).Status(), 0);
+    EXPECT_EQ(Api("GET", "profiles", nullptr, token).Status(), 4010);
+    EXPECT_EQ(Api("POST", "users/login", {{"token", token}, {"device", DeviceJson("d1")}}).Status(), 4010);
+    EXPECT_EQ(Api("GET", "users/logout", nullptr, token).Status(), 4010);
+    Reply devices = Api("GET", "devices", nullptr, other);
+    ASSERT_EQ(devices.Data().size(), 1u);
+    EXPECT_EQ(devices.Data()[0]["uuid"], "d2");
+}
+
+TEST_F(DevServerTest, DisconnectingADeviceRevokesItsTokenOnly)
+{
+    std::string first = Register("parent@x.org");
+    std::string second = SignIn("parent@x.org", "secret1", "d2").Data()["token"];
+    ASSERT_EQ(Api("DELETE", "devices/d2", nullptr, first).Status(), 0);
+    EXPECT_EQ(Api("GET", "profiles", nullptr, second).Status(), 4010);
+    EXPECT_EQ(Api("POST", "users/login", {{"token", second}, {"device", DeviceJson("d2")}}).Status(), 4010);
+    EXPECT_EQ(Api("GET", "profiles", nullptr, first).Status(), 0);
+}
+
+TEST_F(DevServerTest, ASecondSignInOnTheSameDeviceReplacesItsToken)
+{
+    std::string first = Register("parent@x.org");
+    std::string again = SignIn("parent@x.org", "secret1", "d1").Data()["token"];
+    EXPECT_EQ(Api("GET", "profiles", nullptr, first).Status(), 4010);
+    EXPECT_EQ(Api("GET", "profiles", nullptr, again).Status(), 0);
+    EXPECT_EQ(Api("GET", "devices", nullptr, again).Data().size(), 1u);
+}
+
+class DeviceLimitTest : public DevServerTest {
+protected:
+    void SetUp() override
+    {
+        DevServerOptions options;
+        options.api.deviceLimit = 2;
+        StartServer(options);
+        first = Register("parent@x.org", "secret1", "d1");
+        ASSERT_EQ(SignIn("parent@x.org", "secret1", "d2").Status(), 0);
+    }
+    std::string first;
+};
+
+TEST_F(DeviceLimitTest, BeyondTheLimitAnswersTheDevicesAndChangesNothing)
+{
+    Reply r = SignIn("parent@x.org", "secret1", "d3", {"unknown"});
+    ASSERT_EQ(r.Status(), 4121) << r.body;
+    ASSERT_EQ(r.Data().size(), 2u);
+    EXPECT_EQ(r.Data()[0]["uuid"], "d1");
+    EXPECT_EQ(r.Data()[1]["uuid"], "d2");
+    EXPECT_GT(r.Data()[0]["lastActiveAt"].get<int64_t>(), 0);
+    // A device already signed in still gets in.
+    EXPECT_EQ(SignIn("parent@x.org", "secret1", "d2").Status(), 0);
+    // The wrong password comes before the limit.
+    EXPECT_EQ(SignIn("parent@x.org", "secret9", "d3").Status(), 4011);
+}
+
+TEST_F(DeviceLimitTest, DevicesToDisconnectFreeSlotsFirst)
+{
+    Reply r = SignIn("parent@x.org", "secret1", "d3", {"d1"});
+    ASSERT_EQ(r.Status(), 0) << r.body;
+    std::string third = r.Data()["token"];
+    EXPECT_EQ(Api("GET", "profiles", nullptr, first).Status(), 4010);
+    Reply devices = Api("GET", "devices", nullptr, third);
+    ASSERT_EQ(devices.Data().size(), 2u);
+    EXPECT_EQ(devices.Data()[0]["uuid"], "d2");
+    EXPECT_EQ(devices.Data()[1]["uuid"], "d3");
+}
+
+TEST_F(DevServerTest, ResetCodesExpireAndAreSpentOnlyByTheCallThatUsesThem)
+{
+    Register("parent@x.org");
+    ASSERT_EQ(Api("POST", "users/get_confirmation_code", {{"email", "PARENT@x.org"}}).Status(), 0);
+    std::string code = *server->LastCode("parent@x.org");
+    EXPECT_EQ(code.size(), 6u);
+    EXPECT_EQ(code.find_first_not_of("0123456789"), std::string::npos);
+    Json check = {{"email", "parent@x.org"}, {"confirmationCode", code}};
+    EXPECT_EQ(Api("POST", "users/check_confirmation_code", check).Status(), 0);
+    EXPECT_EQ(Api("POST", "users/check_confirmation_code", check).Status(), 0);
+
+    server->SetClockOffset(std::chrono::seconds(601));
+    EXPECT_EQ(Api("POST", "users/check_confirmation_code", check).Status(), 4122);
+    Json reset = {{"email", "parent@x.org"}, {"newPassword", "secret2"}, {"confirmationCode", code}};
+    EXPECT_EQ(Api("POST", "users/set_password_with_confirmation_code", reset).Status(), 4122);
+    server->SetClockOffset(std::chrono::seconds(599));
+    EXPECT_EQ(Api("POST", "users/set_password_with_confirmation_code", reset).Status(), 0);
+    EXPECT_EQ(Api("POST", "users/check_confirmation_code", check).Status(), 4043);
+    EXPECT_EQ(Api("POST", "users/set_password_with_confirmation_code", reset).Status(), 4043);
+    EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Status(), 4011);
+    EXPECT_EQ(SignIn("parent@x.org", "secret2", "d1").Status(), 0);
+}
+
+TEST_F(DevServerTest, ANewCodeReplacesTheOldOne)
+{
+    DevServerOptions options;
+    options.api.codeTtlSeconds = 30;
+    StartServer(options);
+    Register("parent@x.org");
+    ASSERT_EQ(Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
+    std::string first = *server->LastCode("parent@x.org");
+    server->SetClockOffset(std::chrono::seconds(31));
+    ASSERT_EQ(Api("POST", "users/get_confirmation_code", {{"email", "parent@x.org"}}).Status(), 0);
+    std::string second = *server->LastCode("parent@x.org");
+    EXPECT_EQ(Api("POST", "users/check_confirmation_code", {{"email", "parent@x.org"}, {"confirmationCode", second}}).Status(), 0);
+    if (first != second) {
+        EXPECT_EQ(Api("POST", "users/check_confirmation_code", {{"email", "parent@x.org"}, {"confirmationCode", first}}).Status(), 4043);
+    }
+}
+
+TEST_F(DevServerTest, ChangingTheEmailTakesTheCodeMailedToTheNewAddress)
+{
+    DevServerOptions options;
+    options.api.fixedCode = "123456";
+    StartServer(options);
+    std::string token = Register("parent@x.org");
+    ASSERT_EQ(Api("POST", "users/change_email/request", {{"password", "secret1"}, {"newEmail", "New@x.org"}}, token).Status(), 0);
+    Reply outbox = Send("GET", "/_dev/outbox?email=new%40x.org");
+    ASSERT_EQ(outbox.http, 200);
+    EXPECT_EQ(outbox.json["code"], "123456");
+    EXPECT_EQ(Send("GET", "/_dev/outbox?email=parent%40x.org").http, 404);
+    ASSERT_EQ(Send("POST", "/v1.2/users/change_email/retry_request", "", {{"Authorization", "Bearer " + token}}).Status(), 0);
+    ASSERT_EQ(Api("POST", "users/change_email/confirm", {{"confirmationCode", "123456"}}, token).Status(), 0);
+    EXPECT_EQ(Api("POST", "users/change_email/confirm", {{"confirmationCode", "123456"}}, token).Status(), 4043);
+    EXPECT_EQ(SignIn("new@x.org", "secret1", "d1").Data()["email"], "New@x.org");
+    EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Status(), 4011);
+}
+
+TEST_F(DevServerTest, TheChangedAddressCanBeTakenMeanwhile)
+{
+    std::string token = Register("parent@x.org");
+    ASSERT_EQ(Api("POST", "users/change_email/request", {{"password", "secret1"}, {"newEmail", "new@x.org"}}, token).Status(), 0);
+    Register("NEW@x.org", "secret1", "d5");
+    Json confirm = {{"confirmationCode", *server->LastCode("new@x.org")}};
+    EXPECT_EQ(Api("POST", "users/change_email/confirm", confirm, token).Status(), 4091);
+}
+
+TEST_F(DevServerTest, SettingsKeepWhatTheBodyLeavesOut)
+{
+    std::string token = Register("parent@x.org");
+    ASSERT_EQ(Api("PUT", "users/settings", {{"pushNotificationsEnabled", true}}, token).Status(), 0);
+    ASSERT_EQ(Api("PUT", "users/settings", {{"emailNewsletterEnabled", true}}, token).Status(), 0);
+    EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Data()["settings"],
+        Json({{"emailNewsletterEnabled", true}, {"pushNotificationsEnabled", true}}));
+    ASSERT_EQ(Api("PUT", "users/settings", {{"emailNewsletterEnabled", false}}, token).Status(), 4010); // replaced token
+}
+
+TEST_F(DevServerTest, DeletingTheAccountRemovesEverything)
+{
+    std::string token = Register("parent@x.org");
+    CreateProfile(token);
+    ASSERT_EQ(Api("POST", "users/delete", {{"password", "secret1"}}, token).Status(), 0);
+    EXPECT_EQ(Api("GET", "profiles", nullptr, token).Status(), 4010);
+    EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Status(), 4011);
+    std::string again = Register("parent@x.org");
+    EXPECT_EQ(Api("GET", "profiles", nullptr, again).Data(), Json::array());
+}
+
+TEST_F(DevServerTest, TheRequestLogKeepsRawPathsAndMasksSecretsOverHttp)
+{
+    std::string token = Register("parent@x.org");
+    Send("DELETE", "/v1.2/profiles/x%2F..%2Fy", "", {{"Authorization", "Bearer " + token}});
+    Send("GET", "/v1.2/devices", "", {{"Authorization", "Bearer "}});
+    std::vector<LoggedRequest> raw = server->Requests();
+    ASSERT_EQ(raw.size(), 3u);
+    EXPECT_EQ(raw[1].target, "/v1.2/profiles/x%2F..%2Fy");
+    EXPECT_NE(raw[0].body.find("secret1"), std::string::npos);
+
+    Reply log = Send("GET", "/_dev/requests");
+    ASSERT_EQ(log.http, 200);
+    ASSERT_EQ(log.json.size(), 3u);
+    EXPECT_EQ(log.body.find("secret1"), std::string::npos);
+    EXPECT_EQ(log.body.find(token), std::string::npos);
+    EXPECT_EQ(Json::parse(log.json[0]["body"].get<std::string>())["password"], "-Stripped-");
+    EXPECT_EQ(log.json[1]["headers"]["Authorization"], "Bearer -Stripped-");
+    EXPECT_EQ(log.json[1]["method"], "DELETE");
+    EXPECT_EQ(log.json[2]["headers"]["Authorization"], "Bearer"); // the server's HTTP layer trims the blank
+    EXPECT_EQ(Send("DELETE", "/_dev/requests").http, 200);
+    EXPECT_TRUE(server->Requests().empty());
+}
+
+TEST_F(DevServerTest, TheServerLogShowsMethodPathAndStatusOnly)
+{
+    std::vector<std::string> lines;
+    std::mutex mutex;
+    DevServerOptions options;
+    options.log = [&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        lines.push_back(line);
+    };
+    StartServer(options);
+    Register("parent@x.org", "hidden-password");
+    SignIn("parent@x.org", "wrong-password", "d1");
+    server->Stop();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "POST /v1.2/users/create 200 status 0");
+    EXPECT_EQ(lines[1], "POST /v1.2/users/login 200 status 4011");
+}
+
+} // namespace
+} // namespace velmora::devserver::test
