@@ -69,26 +69,26 @@ std::optional<Caller> Authorize(ApiContext& context, const ApiRequest& request)
 const std::vector<Route>& Routes()
 {
     static const std::vector<Route> routes = {
-        {"POST", "users/login", false, DataKind::Record, Login},
-        {"POST", "users/create", false, DataKind::Record, Create},
-        {"POST", "users/get_confirmation_code", false, DataKind::Text, GetConfirmationCode},
-        {"POST", "users/check_confirmation_code", false, DataKind::Text, CheckConfirmationCode},
-        {"POST", "users/set_password_with_confirmation_code", false, DataKind::Text, SetPasswordWithConfirmationCode},
-        {"POST", "users/set_password", false, DataKind::Text, SetPassword},
-        {"GET", "users/logout", false, DataKind::Text, Logout},
-        {"POST", "users/delete", false, DataKind::Record, DeleteAccount},
-        {"POST", "users/change_email/request", false, DataKind::Record, ChangeEmailRequest},
-        {"POST", "users/change_email/retry_request", false, DataKind::Text, ChangeEmailRetry},
-        {"POST", "users/change_email/confirm", false, DataKind::Text, ChangeEmailConfirm},
-        {"PUT", "users/settings", false, DataKind::Text, UpdateSettings},
-        {"POST", "profiles", false, DataKind::Record, CreateProfile},
-        {"GET", "profiles", false, DataKind::Array, GetProfiles},
-        {"GET", "profiles/stats", false, DataKind::Record, GetStats},
-        {"PUT", "profiles", true, DataKind::Record, UpdateProfile},
-        {"DELETE", "profiles", true, DataKind::Array, DeleteProfile},
-        {"GET", "devices", false, DataKind::Array, GetDevices},
-        {"DELETE", "devices", true, DataKind::Text, DeleteDevice},
-        {"POST", "games/complete", false, DataKind::Text, CompleteGame},
+        {"POST", "users/login", false, false, DataKind::Record, Login},
+        {"POST", "users/create", false, false, DataKind::Record, Create},
+        {"POST", "users/get_confirmation_code", false, false, DataKind::Text, GetConfirmationCode},
+        {"POST", "users/check_confirmation_code", false, false, DataKind::Text, CheckConfirmationCode},
+        {"POST", "users/set_password_with_confirmation_code", false, false, DataKind::Text, SetPasswordWithConfirmationCode},
+        {"POST", "users/set_password", false, true, DataKind::Text, SetPassword},
+        {"GET", "users/logout", false, true, DataKind::Text, Logout},
+        {"POST", "users/delete", false, true, DataKind::Record, DeleteAccount},
+        {"POST", "users/change_email/request", false, true, DataKind::Record, ChangeEmailRequest},
+        {"POST", "users/change_email/retry_request", false, true, DataKind::Text, ChangeEmailRetry},
+        {"POST", "users/change_email/confirm", false, true, DataKind::Text, ChangeEmailConfirm},
+        {"PUT", "users/settings", false, true, DataKind::Text, UpdateSettings},
+        {"POST", "profiles", false, true, DataKind::Record, CreateProfile},
+        {"GET", "profiles", false, true, DataKind::Array, GetProfiles},
+        {"GET", "profiles/stats", false, true, DataKind::Record, GetStats},
+        {"PUT", "profiles", true, true, DataKind::Record, UpdateProfile},
+        {"DELETE", "profiles", true, true, DataKind::Array, DeleteProfile},
+        {"GET", "devices", false, true, DataKind::Array, GetDevices},
+        {"DELETE", "devices", true, true, DataKind::Text, DeleteDevice},
+        {"POST", "games/complete", false, true, DataKind::Text, CompleteGame},
     };
     return routes;
 }
@@ -132,6 +132,10 @@ const Route* FindRouteByName(const std::string& method, const std::string& path)
 ApiAnswer Handle(const Route& route, ApiContext& context, const ApiRequest& request)
 {
     try {
+        if (route.takesToken) {
+            context.caller = Authorize(context, request);
+            if (!context.caller) return Refuse(Unauthorized);
+        }
         return route.handle(context, request);
     } catch (const BadRequest& e) {
         return Refuse(CommonBadRequest, e.what());

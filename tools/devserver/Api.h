@@ -61,18 +61,26 @@ struct ApiSettings {
     int passwordIterations = 100000;
 };
 
+// The signed-in account and device of a bearer token.
+struct Caller {
+    AccountRow account;
+    std::string deviceUuid;
+};
+
 // What a handler works with; the caller holds the store's lock and transaction.
 struct ApiContext {
     Store& store;
     const ApiSettings& settings;
     int64_t nowMs;
     std::function<void(const std::string& email, const std::string& code)> mail;
+    std::optional<Caller> caller; // set before a token route's handler runs
 };
 
 struct Route {
     const char* method;
     const char* path; // as the app names it, e.g. "profiles"
     bool takesId;     // one more segment: the item's id
+    bool takesToken;  // answers 4010 unless a live bearer token comes with it
     DataKind kind;
     ApiAnswer (*handle)(ApiContext&, const ApiRequest&);
 };
@@ -82,7 +90,7 @@ const std::vector<Route>& Routes();
 const Route* FindRoute(const std::string& method, const std::vector<std::string>& segments, std::string& id);
 // The route named by a method and a path as in the table (for test hooks).
 const Route* FindRouteByName(const std::string& method, const std::string& path);
-// Runs a route's handler; a malformed body becomes 4000.
+// Runs a route's handler after its token check; a malformed body becomes 4000.
 ApiAnswer Handle(const Route& route, ApiContext& context, const ApiRequest& request);
 
 } // namespace velmora::devserver

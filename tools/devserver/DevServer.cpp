@@ -147,7 +147,7 @@ struct DevServer::Impl {
         try {
             Transaction tx(store.Db());
             ApiContext context{store, options.api, NowMs(),
-                [this](const std::string& email, const std::string& code) { Mail(email, code); }};
+                [this](const std::string& email, const std::string& code) { Mail(email, code); }, std::nullopt};
             ApiAnswer answer = Handle(route, context, request);
             if (answer.status == Ok) tx.Commit();
             return answer;

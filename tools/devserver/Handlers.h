@@ -8,11 +8,6 @@ namespace velmora::devserver {
 ApiAnswer Refuse(int status, std::string error = {});
 ApiAnswer Success(Json data);
 
-// The signed-in account and device of a bearer token.
-struct Caller {
-    AccountRow account;
-    std::string deviceUuid;
-};
 // None when the header is missing, not "Bearer <token>", or the token was revoked.
 std::optional<Caller> Authorize(ApiContext& context, const ApiRequest& request);
 

@@ -67,32 +67,29 @@ std::optional<std::string> MergePackGames(const std::optional<std::string>& curr
 
 ApiAnswer CreateProfile(ApiContext& context, const ApiRequest& request)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
+    const Caller& caller = *context.caller;
     Body body(request.body);
     ProfileRow profile;
     profile.uuid = NewUuid();
     profile.name = body.Text("name");
     profile.birthdate = body.Text("birthdate");
     profile.avatar = body.Text("avatar");
-    if (context.store.ProfileCount(caller->account.uuid) >= kMaxProfiles) return Refuse(ProfilesLimitExceeded);
-    context.store.InsertProfile(caller->account.uuid, profile);
+    if (context.store.ProfileCount(caller.account.uuid) >= kMaxProfiles) return Refuse(ProfilesLimitExceeded);
+    context.store.InsertProfile(caller.account.uuid, profile);
     return Success(ProfileJson(profile));
 }
 
-ApiAnswer GetProfiles(ApiContext& context, const ApiRequest& request)
+ApiAnswer GetProfiles(ApiContext& context, const ApiRequest&)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
-    return Success(ProfilesJson(context.store.Profiles(caller->account.uuid)));
+    const Caller& caller = *context.caller;
+    return Success(ProfilesJson(context.store.Profiles(caller.account.uuid)));
 }
 
-ApiAnswer GetStats(ApiContext& context, const ApiRequest& request)
+ApiAnswer GetStats(ApiContext& context, const ApiRequest&)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
+    const Caller& caller = *context.caller;
     Json stats = Json::object();
-    for (const auto& [profile, sections] : context.store.Stats(caller->account.uuid)) {
+    for (const auto& [profile, sections] : context.store.Stats(caller.account.uuid)) {
         Json& entry = stats[profile];
         entry = Json::object();
         entry[kGamesSection] = Json::object();
@@ -104,10 +101,9 @@ ApiAnswer GetStats(ApiContext& context, const ApiRequest& request)
 
 ApiAnswer UpdateProfile(ApiContext& context, const ApiRequest& request)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
+    const Caller& caller = *context.caller;
     Body body(request.body);
-    std::optional<ProfileRow> profile = context.store.Profile(caller->account.uuid, request.id);
+    std::optional<ProfileRow> profile = context.store.Profile(caller.account.uuid, request.id);
     if (!profile) return Refuse(ProfileNotFound);
     // Members left out of the body keep their values.
     if (auto name = body.Text("name")) profile->name = name;
@@ -119,40 +115,36 @@ ApiAnswer UpdateProfile(ApiContext& context, const ApiRequest& request)
 
 ApiAnswer DeleteProfile(ApiContext& context, const ApiRequest& request)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
-    if (!context.store.Profile(caller->account.uuid, request.id)) return Refuse(ProfileNotFound);
-    if (context.store.ProfileCount(caller->account.uuid) <= 1) return Refuse(CantDeleteLastProfile);
+    const Caller& caller = *context.caller;
+    if (!context.store.Profile(caller.account.uuid, request.id)) return Refuse(ProfileNotFound);
+    if (context.store.ProfileCount(caller.account.uuid) <= 1) return Refuse(CantDeleteLastProfile);
     context.store.DeleteProfile(request.id);
-    return Success(ProfilesJson(context.store.Profiles(caller->account.uuid)));
+    return Success(ProfilesJson(context.store.Profiles(caller.account.uuid)));
 }
 
-ApiAnswer GetDevices(ApiContext& context, const ApiRequest& request)
+ApiAnswer GetDevices(ApiContext& context, const ApiRequest&)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
-    return Success(DevicesJson(context.store.Devices(caller->account.uuid)));
+    const Caller& caller = *context.caller;
+    return Success(DevicesJson(context.store.Devices(caller.account.uuid)));
 }
 
 ApiAnswer DeleteDevice(ApiContext& context, const ApiRequest& request)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
-    if (!context.store.DeleteDevice(caller->account.uuid, request.id))
+    const Caller& caller = *context.caller;
+    if (!context.store.DeleteDevice(caller.account.uuid, request.id))
         return Refuse(CommonBadRequest, "No device with this id is signed in to the account");
     return Success("The device was signed out");
 }
 
 ApiAnswer CompleteGame(ApiContext& context, const ApiRequest& request)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
+    const Caller& caller = *context.caller;
     Body body(request.body);
     std::string profileUuid = body.RequiredText("profileUUID");
     std::vector<std::string> games = body.TextList("games");
     std::optional<int64_t> currentStoryId = body.Int("currentStoryId");
     std::optional<std::string> packGames = body.Text("packGames");
-    std::optional<ProfileRow> profile = context.store.Profile(caller->account.uuid, profileUuid);
+    std::optional<ProfileRow> profile = context.store.Profile(caller.account.uuid, profileUuid);
     if (!profile) return Refuse(ProfileNotFound);
     profile->stories = MergeStories(profile->stories, body.Member("stories"));
     if (currentStoryId && *currentStoryId != 0) profile->currentStoryId = *currentStoryId;

@@ -95,6 +95,14 @@ void PutText(Json& json, const char* key, const std::optional<std::string>& valu
 {
     if (value) json[key] = *value;
 }
+
+template <class Row>
+Json ListJson(const std::vector<Row>& rows, Json (*write)(const Row&))
+{
+    Json out = Json::array();
+    for (const Row& row : rows) out.push_back(write(row));
+    return out;
+}
 } // namespace
 
 Json DeviceJson(const DeviceRow& d)
@@ -111,9 +119,7 @@ Json DeviceJson(const DeviceRow& d)
 
 Json DevicesJson(const std::vector<DeviceRow>& devices)
 {
-    Json out = Json::array();
-    for (const DeviceRow& d : devices) out.push_back(DeviceJson(d));
-    return out;
+    return ListJson(devices, DeviceJson);
 }
 
 Json ProfileJson(const ProfileRow& p)
@@ -132,9 +138,7 @@ Json ProfileJson(const ProfileRow& p)
 
 Json ProfilesJson(const std::vector<ProfileRow>& profiles)
 {
-    Json out = Json::array();
-    for (const ProfileRow& p : profiles) out.push_back(ProfileJson(p));
-    return out;
+    return ListJson(profiles, ProfileJson);
 }
 
 Json SettingsJson(const AccountRow& a)

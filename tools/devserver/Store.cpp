@@ -22,6 +22,19 @@ ProfileRow ReadProfile(const Statement& s)
     return p;
 }
 
+DeviceRow ReadDeviceRow(const Statement& s)
+{
+    DeviceRow d;
+    d.uuid = s.Text(0);
+    d.platform = s.OptionalText(1);
+    d.name = s.OptionalText(2);
+    d.appVersion = s.OptionalText(3);
+    d.appBuildNumber = s.OptionalText(4);
+    d.pushToken = s.OptionalText(5);
+    d.lastActiveAt = s.Int(6);
+    return d;
+}
+
 const char* const kAccountColumns = "SELECT uuid, email, password_hash, newsletter, push_notifications FROM accounts ";
 const char* const kProfileColumns =
     "SELECT uuid, name, birthdate, avatar, current_story_id, stories, pack_games, push_token FROM profiles ";
@@ -93,17 +106,7 @@ std::vector<DeviceRow> Store::Devices(const std::string& accountUuid)
         "WHERE account_uuid = ?1 ORDER BY rowid");
     s.Bind(1, accountUuid);
     std::vector<DeviceRow> out;
-    while (s.Step()) {
-        DeviceRow d;
-        d.uuid = s.Text(0);
-        d.platform = s.OptionalText(1);
-        d.name = s.OptionalText(2);
-        d.appVersion = s.OptionalText(3);
-        d.appBuildNumber = s.OptionalText(4);
-        d.pushToken = s.OptionalText(5);
-        d.lastActiveAt = s.Int(6);
-        out.push_back(std::move(d));
-    }
+    while (s.Step()) out.push_back(ReadDeviceRow(s));
     return out;
 }
 

@@ -14,6 +14,12 @@ void CheckNewPassword(const std::string& password)
     if (password.size() < kMinPasswordLength) throw BadRequest("Password must contain at least 6 characters");
 }
 
+// The current password that a change of the signed-in account asks for.
+bool GivesPassword(const Body& body, const AccountRow& account)
+{
+    return VerifyPassword(body.RequiredText("password"), account.passwordHash);
+}
+
 void CheckEmail(const std::string& email)
 {
     if (!IsEmailAddress(email)) throw BadRequest("Please enter a valid e-mail address");
@@ -149,84 +155,74 @@ ApiAnswer SetPasswordWithConfirmationCode(ApiContext& context, const ApiRequest&
 
 ApiAnswer SetPassword(ApiContext& context, const ApiRequest& request)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
+    const Caller& caller = *context.caller;
     Body body(request.body);
-    std::string password = body.RequiredText("password");
     std::string newPassword = body.RequiredText("newPassword");
-    if (!VerifyPassword(password, caller->account.passwordHash)) return Refuse(InvalidCredential);
+    if (!GivesPassword(body, caller.account)) return Refuse(InvalidCredential);
     CheckNewPassword(newPassword);
-    context.store.SetPasswordHash(caller->account.uuid, HashPassword(newPassword, context.settings.passwordIterations));
+    context.store.SetPasswordHash(caller.account.uuid, HashPassword(newPassword, context.settings.passwordIterations));
     return Success("The password was changed");
 }
 
-ApiAnswer Logout(ApiContext& context, const ApiRequest& request)
+ApiAnswer Logout(ApiContext& context, const ApiRequest&)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
+    const Caller& caller = *context.caller;
     // The device leaves the account, and its token with it.
-    context.store.DeleteDevice(caller->account.uuid, caller->deviceUuid);
+    context.store.DeleteDevice(caller.account.uuid, caller.deviceUuid);
     return Success("Signed out");
 }
 
 ApiAnswer DeleteAccount(ApiContext& context, const ApiRequest& request)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
+    const Caller& caller = *context.caller;
     Body body(request.body);
-    std::string password = body.RequiredText("password");
-    if (!VerifyPassword(password, caller->account.passwordHash)) return Refuse(InvalidCredential);
-    context.store.DeleteAccount(caller->account.uuid);
+    if (!GivesPassword(body, caller.account)) return Refuse(InvalidCredential);
+    context.store.DeleteAccount(caller.account.uuid);
     return Success(Json::object());
 }
 
 ApiAnswer ChangeEmailRequest(ApiContext& context, const ApiRequest& request)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
+    const Caller& caller = *context.caller;
     Body body(request.body);
-    std::string password = body.RequiredText("password");
     std::string newEmail = body.RequiredText("newEmail");
-    if (!VerifyPassword(password, caller->account.passwordHash)) return Refuse(InvalidCredential);
+    if (!GivesPassword(body, caller.account)) return Refuse(InvalidCredential);
     CheckEmail(newEmail);
-    if (context.store.EmailTaken(newEmail, caller->account.uuid)) return Refuse(EmailAlreadyInUse);
-    MailCode(context, kEmailCode, caller->account, newEmail, newEmail);
+    if (context.store.EmailTaken(newEmail, caller.account.uuid)) return Refuse(EmailAlreadyInUse);
+    MailCode(context, kEmailCode, caller.account, newEmail, newEmail);
     return Success(Json::object());
 }
 
-ApiAnswer ChangeEmailRetry(ApiContext& context, const ApiRequest& request)
+ApiAnswer ChangeEmailRetry(ApiContext& context, const ApiRequest&)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
-    std::optional<CodeRow> pending = context.store.Code(kEmailCode, caller->account.uuid);
+    const Caller& caller = *context.caller;
+    std::optional<CodeRow> pending = context.store.Code(kEmailCode, caller.account.uuid);
     if (!pending || !pending->newEmail) return Refuse(CommonBadRequest, "No change of e-mail was requested");
-    MailCode(context, kEmailCode, caller->account, *pending->newEmail, pending->newEmail);
+    MailCode(context, kEmailCode, caller.account, *pending->newEmail, pending->newEmail);
     return Success("The confirmation code was sent");
 }
 
 ApiAnswer ChangeEmailConfirm(ApiContext& context, const ApiRequest& request)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
+    const Caller& caller = *context.caller;
     Body body(request.body);
     std::string code = body.RequiredText("confirmationCode");
-    if (std::optional<ApiAnswer> refused = CheckCode(context, kEmailCode, caller->account, code)) return *refused;
-    std::string newEmail = context.store.Code(kEmailCode, caller->account.uuid)->newEmail.value_or("");
+    if (std::optional<ApiAnswer> refused = CheckCode(context, kEmailCode, caller.account, code)) return *refused;
+    std::string newEmail = context.store.Code(kEmailCode, caller.account.uuid)->newEmail.value_or("");
     // Another account may have taken the address since the code was mailed.
-    if (context.store.EmailTaken(newEmail, caller->account.uuid)) return Refuse(EmailAlreadyInUse);
-    context.store.SetEmail(caller->account.uuid, newEmail);
-    context.store.DeleteCode(kEmailCode, caller->account.uuid);
+    if (context.store.EmailTaken(newEmail, caller.account.uuid)) return Refuse(EmailAlreadyInUse);
+    context.store.SetEmail(caller.account.uuid, newEmail);
+    context.store.DeleteCode(kEmailCode, caller.account.uuid);
     return Success("The e-mail was changed");
 }
 
 ApiAnswer UpdateSettings(ApiContext& context, const ApiRequest& request)
 {
-    std::optional<Caller> caller = Authorize(context, request);
-    if (!caller) return Refuse(Unauthorized);
+    const Caller& caller = *context.caller;
     Body body(request.body);
-    bool newsletter = body.Bool("emailNewsletterEnabled").value_or(caller->account.newsletter);
-    bool push = body.Bool("pushNotificationsEnabled").value_or(caller->account.pushNotifications);
-    context.store.SetSettings(caller->account.uuid, newsletter, push);
+    bool newsletter = body.Bool("emailNewsletterEnabled").value_or(caller.account.newsletter);
+    bool push = body.Bool("pushNotificationsEnabled").value_or(caller.account.pushNotifications);
+    context.store.SetSettings(caller.account.uuid, newsletter, push);
     return Success("The settings were saved");
 }
 

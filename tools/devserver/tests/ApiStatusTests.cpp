@@ -125,10 +125,7 @@ TEST_F(DevServerTest, TokenEndpointsRefuseAnEmptyBearerAndMaintenanceAnswersEver
 {
     for (const Route& route : Routes()) {
         std::string path = std::string("/v1.2/") + route.path + (route.takesId ? "/x" : "");
-        bool open = std::string(route.path).find("users/") == 0 &&
-                    (std::string(route.path) == "users/login" || std::string(route.path) == "users/create" ||
-                        std::string(route.path).find("confirmation_code") != std::string::npos);
-        if (!open) {
+        if (route.takesToken) {
             Reply r = Send(route.method, path, "{}", {{"Authorization", "Bearer "}});
             EXPECT_EQ(r.Status(), 4010) << route.method << " " << path << " " << r.body;
         }
