@@ -169,7 +169,8 @@ struct DevServer::Impl {
     {
         auto reply = [&](int status, const Json& body) {
             res.status = status;
-            res.set_content(body.dump(), kJson);
+            // Logged requests may hold any bytes; they show with replacement characters.
+            res.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), kJson);
         };
         const std::string& m = req.method;
         if (rawPath == "/_dev/faults" && m == "POST") {

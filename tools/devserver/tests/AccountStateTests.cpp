@@ -226,6 +226,22 @@ TEST_F(DevServerTest, TheRequestLogKeepsRawPathsAndMasksSecretsOverHttp)
     EXPECT_TRUE(server->Requests().empty());
 }
 
+TEST_F(DevServerTest, QuotesInAnAddressAreData)
+{
+    Register("a'--@x.org", "secret1");
+    EXPECT_EQ(SignIn("a'--@x.org", "secret1", "d2").Status(), 0);
+    EXPECT_EQ(SignIn("a'--@x.org", "' OR '1'='1", "d2").Status(), 4011);
+    EXPECT_EQ(SignIn("' OR email LIKE '%", "secret1", "d2").Status(), 4011);
+}
+
+TEST_F(DevServerTest, TheRequestLogShowsBytesThatAreNoText)
+{
+    Send("POST", "/v1.2/users/login", std::string("\xff\xfe{", 3), {{"X-Note", "\xc3"}});
+    Reply log = Send("GET", "/_dev/requests");
+    ASSERT_EQ(log.http, 200) << log.body;
+    EXPECT_EQ(log.json.size(), 1u);
+}
+
 TEST_F(DevServerTest, TheServerLogShowsMethodPathAndStatusOnly)
 {
     std::vector<std::string> lines;
