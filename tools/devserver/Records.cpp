@@ -2,10 +2,11 @@
 
 namespace velmora::devserver {
 
-Body::Body(const std::string& text)
+Body::Body(const std::string& text) : Body(Json::parse(text, nullptr, false)) {}
+
+Body::Body(Json json) : _json(std::move(json))
 {
-    _json = Json::parse(text, nullptr, false);
-    if (_json.is_discarded() || !_json.is_object()) throw BadRequest("The request body is not a JSON object");
+    if (_json.is_discarded() || !_json.is_object()) throw BadRequest("Expected a JSON object");
 }
 
 const Json* Body::Member(const char* key) const

@@ -15,6 +15,7 @@ struct BadRequest : std::runtime_error {
 class Body {
 public:
     explicit Body(const std::string& text);
+    explicit Body(Json json);
     std::optional<std::string> Text(const char* key) const;
     std::string RequiredText(const char* key) const;
     std::optional<bool> Bool(const char* key) const;

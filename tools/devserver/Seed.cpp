@@ -11,7 +11,7 @@ namespace {
 
 ProfileRow ReadSeedProfile(const Json& json)
 {
-    Body body(json.dump());
+    Body body(json);
     ProfileRow p;
     p.uuid = body.Text("uuid").value_or(NewUuid());
     p.name = body.Text("name");
@@ -25,7 +25,7 @@ ProfileRow ReadSeedProfile(const Json& json)
 
 void AddAccount(Store& store, const Json& json, const ApiSettings& settings, int64_t nowMs)
 {
-    Body body(json.dump());
+    Body body(json);
     AccountRow account;
     account.uuid = body.Text("uuid").value_or(NewUuid());
     account.email = body.RequiredText("email");
@@ -33,7 +33,7 @@ void AddAccount(Store& store, const Json& json, const ApiSettings& settings, int
     if (store.EmailTaken(account.email)) return;
     account.passwordHash = HashPassword(body.RequiredText("password"), settings.passwordIterations);
     if (const Json* s = body.Member("settings")) {
-        Body settingsBody(s->dump());
+        Body settingsBody(*s);
         account.newsletter = settingsBody.Bool("emailNewsletterEnabled").value_or(false);
         account.pushNotifications = settingsBody.Bool("pushNotificationsEnabled").value_or(false);
     }
