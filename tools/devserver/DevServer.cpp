@@ -98,7 +98,7 @@ struct DevServer::Impl {
             (status >= 0 ? " status " + std::to_string(status) : std::string()));
     }
 
-    // Returns the envelope's status, -1 when the answer is no envelope of ours.
+    // Returns the real answer's status; -1 for unknown paths and scripted faults.
     int ServeApi(const std::string& rawPath, const httplib::Request& req, httplib::Response& res)
     {
         LoggedRequest logged{req.method, req.target, {}, req.body};
