@@ -1,0 +1,111 @@
+#pragma once
+#include "GameContents/toolkit/core/ToolkitProfile.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+class Transform;
+} // namespace engine
+
+namespace GameContents::Toolkit {
+
+class ToolkitBehaviour;
+class RoutineHolder;
+
+using Callback = std::function<void()>;
+
+// The hooks of the runner and of game-play steps (module code listens).
+struct RunnerHooks {
+    engine::Event<> FinalAction;          // after the last step, before the hub's finish
+    engine::Event<> ActionOnEndGameLevel; // a game-play step ended its level
+};
+
+// The voice queue's hooks: game code invokes them, the enabled voice queue listens.
+struct VoiceHooks {
+    engine::Event<> ActionClearQueue;
+    engine::Event<engine::AudioClipPtr, bool, Callback> ActionPlayMessage;
+    engine::Event<bool, Callback> ActionPlayCompliment;
+    engine::Event<engine::AudioClipPtr, bool, Callback> ActionPlaySpecialCompliment;
+    engine::Event<engine::AudioClipPtr> ActionSilentSetMessage;
+    // The help message the repeat button replays. Held weakly: once its bundle is released
+    // there is nothing to replay.
+    std::weak_ptr<engine::AudioClip> lastClip;
+};
+
+// Everything of the kit that belongs to one module rather than to one scene: made when the
+// module registers, kept for the run (across scenes and games), never shared with another
+// module. Every kit component of the module is bound to it.
+class ModuleContext : public std::enable_shared_from_this<ModuleContext> {
+public:
+    static std::shared_ptr<ModuleContext> Create(ToolkitProfile profile = {});
+    ~ModuleContext();
+
+    const ToolkitProfile& Profile() const { return _profile; }
+    SoundBackend& Sound() const { return *_profile.sound; }
+
+    RunnerHooks runner;
+    VoiceHooks voice;
+    // The clip the kit's 2D sound helper played last (weakly held, as the voice's).
+    std::weak_ptr<engine::AudioClip> lastPlayedClip;
+
+    // Adds a kit component bound to this module.
+    template <class T>
+    T* Add(engine::SceneObject* obj);
+    // Binds every kit component in the subtree of `root` to this module (copies made from a
+    // module's templates belong to that module, whatever name their type was copied under).
+    void Adopt(engine::SceneObject* root);
+    // Copies `original` under `parent` (keeping its local placement) and adopts the copy.
+    engine::SceneObject* InstantiateOwned(engine::SceneObject* original, engine::Transform* parent);
+
+    // Starts `routine` on the module's shared holder, which lives in the current scene, so
+    // the routine outlives the object that started it but not the scene.
+    engine::RoutineHandle Begin(engine::Routine routine);
+    void ForgetRoutineHolder();
+
+    // While alive, kit components constructed on this thread bind to `context` (so that their
+    // Awake and OnEnable, which may run inside AddComponent, already see it).
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(std::shared_ptr<ModuleContext> context);
+        ~ConstructionScope();
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+        static std::shared_ptr<ModuleContext> Current();
+
+    private:
+        std::shared_ptr<ModuleContext> _previous;
+    };
+
+private:
+    explicit ModuleContext(ToolkitProfile profile);
+    void Bind(ToolkitBehaviour& component);
+    ToolkitProfile _profile;
+    engine::Ref<RoutineHolder> _holder;
+};
+
+} // namespace GameContents::Toolkit
+
+#include "GameContents/toolkit/core/ToolkitBehaviour.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace GameContents::Toolkit {
+
+template <class T>
+T* ModuleContext::Add(engine::SceneObject* obj)
+{
+    static_assert(std::is_base_of_v<ToolkitBehaviour, T>);
+    ConstructionScope scope(shared_from_this());
+    return obj->AddComponent<T>();
+}
+
+} // namespace GameContents::Toolkit

@@ -1,0 +1,42 @@
+#pragma once
+#include "GameContents/toolkit/core/SoundBackend.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace GameContents::Toolkit {
+
+class GameLogic;
+
+// How a runner hands over the end of its game once the last step is done. `finish` logs
+// "GameComplete", runs the module's final hook and raises the hub's finish. The default
+// finishes at once; modules that fade or keep the end to themselves supply their own.
+class RunnerFinish {
+public:
+    virtual ~RunnerFinish() = default;
+    virtual void End(GameLogic& runner, const std::function<void()>& finish) const;
+};
+
+// The voice queue's behaviour where the kit's carriers differ.
+struct VoicePolicy {
+    // A `wait` entry holds the queue until its clip ends; when false it only holds the blocker.
+    bool waitHoldsQueue = true;
+    // Clearing the queue stops the voice that is sounding.
+    bool clearStopsVoice = true;
+    // Game seconds after the last voice until the repeat button shows.
+    float repeatButtonDelay = 3.0f;
+};
+
+// Everything in which one module's copy of the kit differs from another's. A module makes one
+// when it registers; the defaults are the kit's reference behaviour.
+struct ToolkitProfile {
+    std::string name = "default";
+    // The log line the runner writes when it starts and again before its first step.
+    std::string runnerStartLogLine = "!!!!!!!!!";
+    std::shared_ptr<const RunnerFinish> runnerFinish = std::make_shared<RunnerFinish>();
+    VoicePolicy voice;
+    std::shared_ptr<SoundBackend> sound = std::make_shared<SoundManagerBackend>();
+};
+
+} // namespace GameContents::Toolkit

@@ -1,0 +1,40 @@
+#include "GameContents/toolkit/steps/IntroElement.h"
+
+#include "GameContents/toolkit/core/ModuleContext.h"
+#include "GameContents/toolkit/utilities/VectorExtension.h"
+
+#include "engine/core/Log.h"
+
+namespace GameContents::Toolkit {
+
+engine::Routine IntroElement::Init()
+{
+    engine::Ref<IntroElement> self(this);
+    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (!self) co_return;
+    bool waitForQueue = waitEndOfAudio;
+    auto& play = Context().voice.ActionPlayMessage;
+    if (play.IsEmpty()) {
+        // Without a voice queue nobody would ever call back: go on after the delays.
+        engine::Log::Warning("IntroElement \"" + Name() + "\": no voice queue in the scene; the intro is not played");
+        waitForQueue = false;
+    } else {
+        Callback done;
+        if (waitEndOfAudio)
+            done = [self] {
+                if (self) self->Complete();
+            };
+        play.Raise(introAudio, blockWhilePlaying, done);
+    }
+    if (delayAfter > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayAfter)};
+    if (self && !waitForQueue) Complete();
+}
+
+void IntroElement::Complete()
+{
+    if (_completed) return;
+    _completed = true;
+    GameLogicElementBase::Complete();
+}
+
+} // namespace GameContents::Toolkit

@@ -1,0 +1,87 @@
+#include "GameContents/toolkit/steps/SimpleSteps.h"
+
+#include "GameContents/toolkit/core/ModuleContext.h"
+#include "GameContents/toolkit/utilities/GameUtility.h"
+#include "GameContents/toolkit/utilities/VectorExtension.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TargetTweens.h"
+
+namespace GameContents::Toolkit {
+
+// Step routines run on the runner and may outlive their step (the runner destroys it when it
+// completes), so each checks that its step still exists after every wait. A wait of 0 ms does
+// not wait for the next frame.
+
+engine::Routine DelayElement::Init()
+{
+    engine::Ref<DelayElement> self(this);
+    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (self) Complete();
+}
+
+engine::Routine SoundElement::Init()
+{
+    engine::Ref<SoundElement> self(this);
+    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (!self) co_return;
+    GameUtility::PlayAudioClip2D(Context(), audioClip);
+    Complete();
+}
+
+engine::Routine AnimationElement::Init()
+{
+    engine::Ref<AnimationElement> self(this);
+    engine::Log::Info("Start " + Name() + " Time: " + std::to_string(engine::Time::TimeSinceStart()));
+    for (auto& part : parts) part.DoEnd();
+    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (!self) co_return;
+    Complete();
+    engine::Log::Info("Done");
+}
+
+engine::Routine EventElement::Init()
+{
+    engine::Ref<EventElement> self(this);
+    action.Raise();
+    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (self) Complete();
+}
+
+engine::Routine FadeElement::Init()
+{
+    engine::Ref<FadeElement> self(this);
+    for (auto& graphic : renderers)
+        if (graphic) engine::DOFade(graphic.Get(), endValue, fadeTime);
+    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (self) Complete();
+}
+
+engine::Routine LoadingElement::Init()
+{
+    engine::Ref<LoadingElement> self(this);
+    engine::Image* image = blocker.Get();
+    if (!image) {
+        // Downloaded data without a curtain: nothing to show, the game goes on.
+        engine::Log::Warning("LoadingElement \"" + Name() + "\": no blocker; the curtain is skipped");
+        Complete();
+        co_return;
+    }
+    image->GetSceneObject()->SetActive(true);
+    engine::Ref<engine::Image> curtain(image);
+    engine::DOFade(image, 1.0f, 0.3f).OnComplete([self, curtain] {
+        if (!curtain) {
+            if (self) self->Complete();
+            return;
+        }
+        engine::DOFade(curtain.Get(), 0.0f, 0.3f).OnComplete([self, curtain] {
+            if (curtain) curtain->GetSceneObject()->SetActive(false);
+            if (self) self->Complete();
+        });
+    });
+    co_return;
+}
+
+} // namespace GameContents::Toolkit

@@ -1,0 +1,93 @@
+#pragma once
+#include "GameContents/toolkit/runner/GameLogicElementBase.h"
+#include "GameContents/toolkit/tween/TweeningElement.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Event.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+
+#include <vector>
+
+namespace GameContents::Toolkit {
+
+// Waits `delayTime` milliseconds.
+class DelayElement : public GameLogicElementBase {
+public:
+    int delayTime = 0;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("delayTime", delayTime);
+    }
+    engine::Routine Init() override;
+};
+
+// Plays a clip after `delayTime` and completes as it starts.
+class SoundElement : public GameLogicElementBase {
+public:
+    engine::AudioClipPtr audioClip;
+    int delayTime = 0;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("audioClip", audioClip)("delayTime", delayTime);
+    }
+    engine::Routine Init() override;
+};
+
+// Tweens every part to its end state, then waits `delayTime`.
+class AnimationElement : public GameLogicElementBase {
+public:
+    int delayTime = 0;
+    std::vector<TweeningElement> parts;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("delayTime", delayTime)("parts", parts);
+    }
+    engine::Routine Init() override;
+};
+
+// Raises `action` at once, then waits `delayTime`.
+class EventElement : public GameLogicElementBase {
+public:
+    int delayTime = 0;
+    engine::Event<> action;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("delayTime", delayTime);
+    }
+    engine::Routine Init() override;
+};
+
+// Fades every graphic to `endValue` over `fadeTime` and completes after `delayTime`,
+// whether or not the fades have ended.
+class FadeElement : public GameLogicElementBase {
+public:
+    int delayTime = 0;
+    float endValue = 0;
+    float fadeTime = 0;
+    std::vector<engine::Ref<engine::Graphic>> renderers;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("delayTime", delayTime)("endValue", endValue)("fadeTime", fadeTime)("renderers", renderers);
+    }
+    engine::Routine Init() override;
+};
+
+// The loading curtain: the blocker fades in over 0.3 s and out over 0.3 s, then hides.
+class LoadingElement : public GameLogicElementBase {
+public:
+    engine::Ref<engine::Image> blocker;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("blocker", blocker);
+    }
+    engine::Routine Init() override;
+};
+
+} // namespace GameContents::Toolkit

@@ -1,0 +1,166 @@
+#pragma once
+// A fresh engine with a camera carrying the audio listener, the kit registered for one module,
+// a recorder of the hub's traffic and helpers that build scenes in code.
+#include "GameContents/toolkit/core/KitRegistration.h"
+#include "GameContents/toolkit/runner/GameLogic.h"
+#include "GameContents/toolkit/runner/GameLogicElement.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/EngineTest.h"
+#include "protocol/GameEventManager.h"
+
+#include <gmock/gmock.h>
+#include <string>
+#include <vector>
+
+namespace GameContents::Toolkit::test {
+
+// Every hub event a module raises, with the frame it came in.
+class HubRecorder {
+public:
+    HubRecorder()
+    {
+        GameEventManager::OnFinish().Add(this, &HubRecorder::Finish);
+        GameEventManager::OnShowIconMegafone().Add(this, &HubRecorder::ShowMegafone);
+        GameEventManager::OnHideIconMegafone().Add(this, &HubRecorder::HideMegafone);
+        GameEventManager::OnShowButtonRepetition().Add(this, &HubRecorder::ShowRepeat);
+        GameEventManager::OnHideButtonRepetition().Add(this, &HubRecorder::HideRepeat);
+    }
+    ~HubRecorder()
+    {
+        GameEventManager::OnFinish().Remove(this, &HubRecorder::Finish);
+        GameEventManager::OnShowIconMegafone().Remove(this, &HubRecorder::ShowMegafone);
+        GameEventManager::OnHideIconMegafone().Remove(this, &HubRecorder::HideMegafone);
+        GameEventManager::OnShowButtonRepetition().Remove(this, &HubRecorder::ShowRepeat);
+        GameEventManager::OnHideButtonRepetition().Remove(this, &HubRecorder::HideRepeat);
+    }
+    HubRecorder(const HubRecorder&) = delete;
+    HubRecorder& operator=(const HubRecorder&) = delete;
+
+    struct Entry {
+        int frame;
+        std::string event;
+    };
+    std::vector<Entry> entries;
+    int Count(const std::string& event) const
+    {
+        int n = 0;
+        for (auto& e : entries) n += e.event == event;
+        return n;
+    }
+    // The events of one frame, in order.
+    std::vector<std::string> At(int frame) const
+    {
+        std::vector<std::string> out;
+        for (auto& e : entries)
+            if (e.frame == frame) out.push_back(e.event);
+        return out;
+    }
+    int FrameOf(const std::string& event, int nth = 0) const
+    {
+        for (auto& e : entries)
+            if (e.event == event && nth-- == 0) return e.frame;
+        return -1;
+    }
+
+private:
+    void Record(const char* event) { entries.push_back({engine::Time::FrameCount(), event}); }
+    void Finish() { Record("finish"); }
+    void ShowMegafone() { Record("showMegafone"); }
+    void HideMegafone() { Record("hideMegafone"); }
+    void ShowRepeat() { Record("showRepeat"); }
+    void HideRepeat() { Record("hideRepeat"); }
+};
+
+// A game-play step for tests: it ends its level on demand, or inside Init when `instant`.
+class ProbeStep : public GameLogicElement {
+public:
+    bool instant = false;
+    static inline std::vector<std::string> started;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("instant", instant);
+    }
+    engine::Routine Init() override
+    {
+        started.push_back(Name() + "@" + std::to_string(engine::Time::FrameCount()));
+        if (instant) EndGameLevel();
+        co_return;
+    }
+    void End() { EndGameLevel(); }
+};
+
+class KitTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::AudioSystem::SetOutputAllowed(false);
+        auto* camera = engine::SceneObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<engine::Camera>();
+        camera->AddComponent<engine::AudioListener>();
+        context = RegisterModule({}, "");
+        ProbeStep::started.clear();
+        hub = std::make_unique<HubRecorder>();
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        engine->Run(1, kFrame);
+        engine::SoundManager::StopAll();
+        engine::AudioResources::Clear(true);
+        EngineTest::TearDown();
+    }
+
+    std::shared_ptr<ModuleContext> RegisterModule(ToolkitProfile profile, const std::string& prefix)
+    {
+        auto made = RegisterKit(engine->GetRegistry(), std::move(profile), prefix);
+        RegisterBound<ProbeStep>(engine->GetRegistry(), made, prefix + "ProbeStep");
+        return made;
+    }
+
+    // A step template of type T on its own object (inactive templates are the runner's job).
+    template <class T>
+    T* MakeStep(const std::string& name, ModuleContext* in = nullptr)
+    {
+        auto* obj = engine::SceneObject::Create(name);
+        return (in ? *in : *context).Add<T>(obj);
+    }
+    // A runner, made inactive so that the test can fill it before it starts.
+    GameLogic* Runner(std::vector<GameLogicElementBase*> steps, int firstDelay = 0, float timeScale = 1,
+                      ModuleContext* in = nullptr)
+    {
+        auto* obj = engine::SceneObject::Create("GameLogic");
+        obj->SetActive(false);
+        auto* holder = engine::SceneObject::Create("Holder");
+        auto* runner = (in ? *in : *context).Add<GameLogic>(obj);
+        runner->holder = holder->GetTransform();
+        runner->firstDelay = firstDelay;
+        runner->timeScale = timeScale;
+        for (auto* s : steps) runner->elements.emplace_back(s);
+        return runner;
+    }
+    static void Start(GameLogic* runner) { runner->GetSceneObject()->SetActive(true); }
+
+    // A silent clip of `seconds` (1000 samples a second).
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
+    {
+        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
+    }
+    int Frame() const { return engine::Time::FrameCount(); }
+
+    std::shared_ptr<ModuleContext> context;
+    std::unique_ptr<HubRecorder> hub;
+};
+
+} // namespace GameContents::Toolkit::test

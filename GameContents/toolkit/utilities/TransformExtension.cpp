@@ -1,0 +1,38 @@
+#include "GameContents/toolkit/utilities/TransformExtension.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+namespace GameContents::Toolkit {
+
+void TransformExtension::DestroyChildren(engine::Transform* transform)
+{
+    if (!transform) return;
+    for (auto* child : GetChildren(transform)) engine::Object::Destroy(child->GetSceneObject());
+}
+
+void TransformExtension::SetActiveInChildren(engine::Transform* transform, bool value)
+{
+    for (auto* child : GetChildren(transform)) SetActive(child, value);
+}
+
+void TransformExtension::SetActive(engine::Transform* transform, bool value)
+{
+    if (transform) transform->GetSceneObject()->SetActive(value);
+}
+
+std::vector<engine::Transform*> TransformExtension::GetChildren(engine::Transform* transform)
+{
+    return transform ? transform->Children() : std::vector<engine::Transform*>{};
+}
+
+void TransformExtension::SetParentTransform(engine::Component* whom, engine::Component* where)
+{
+    if (!whom || !where) return;
+    engine::Transform* t = whom->GetTransform();
+    t->SetParent(where->GetTransform(), true);
+    t->SetLocalPosition(engine::Vector3::Zero());
+    t->SetLocalScale(engine::Vector3::One());
+}
+
+} // namespace GameContents::Toolkit

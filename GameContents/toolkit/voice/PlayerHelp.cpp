@@ -1,0 +1,178 @@
+#include "GameContents/toolkit/voice/PlayerHelp.h"
+
+#include "GameContents/toolkit/utilities/GameUtility.h"
+#include "GameContents/toolkit/voice/BlockerTag.h"
+
+#include "engine/core/Log.h"
+#include "protocol/GameEventManager.h"
+
+namespace GameContents::Toolkit {
+
+void PlayerHelp::OnEnable()
+{
+    if (!blocker)
+        if (auto* tag = engine::SceneObject::FindObjectOfType<BlockerTag>()) blocker = tag->GetSceneObject();
+    if (!blocker) engine::Log::Warning("PlayerHelp \"" + Name() + "\": no blocker in the scene; voices play unblocked");
+    GameEventManager::OnButtonRepetitionClick().Add(this, &PlayerHelp::ClickRepetition);
+    auto& hooks = Context().voice;
+    hooks.ActionClearQueue.Add(this, &PlayerHelp::ClearQueue);
+    hooks.ActionPlayMessage.Add(this, &PlayerHelp::AddHelpMessageToQueue);
+    hooks.ActionPlaySpecialCompliment.Add(this, &PlayerHelp::AddSpecialComplimentToQueue);
+    hooks.ActionPlayCompliment.Add(this, &PlayerHelp::AddComplimentToQueue);
+    hooks.ActionSilentSetMessage.Add(this, &PlayerHelp::SilentSetMessage);
+}
+
+void PlayerHelp::OnDisable()
+{
+    GameEventManager::OnButtonRepetitionClick().Remove(this, &PlayerHelp::ClickRepetition);
+    auto& hooks = Context().voice;
+    hooks.ActionClearQueue.Remove(this, &PlayerHelp::ClearQueue);
+    hooks.ActionPlayMessage.Remove(this, &PlayerHelp::AddHelpMessageToQueue);
+    hooks.ActionPlaySpecialCompliment.Remove(this, &PlayerHelp::AddSpecialComplimentToQueue);
+    hooks.ActionPlayCompliment.Remove(this, &PlayerHelp::AddComplimentToQueue);
+    hooks.ActionSilentSetMessage.Remove(this, &PlayerHelp::SilentSetMessage);
+}
+
+void PlayerHelp::AddHelpMessageToQueue(engine::AudioClipPtr clip, bool wait, Callback callback)
+{
+    if (!clip) {
+        // Nothing to play; a caller waiting for the end of it would otherwise wait for good.
+        engine::Log::Warning("PlayerHelp: a help message without a clip is not played");
+        if (callback) callback();
+        return;
+    }
+    Enqueue({[this, clip, wait, callback](Callback done) {
+                 Context().voice.lastClip = clip;
+                 PlayVoice(clip, wait, callback, std::move(done));
+             },
+             callback});
+}
+
+void PlayerHelp::AddSpecialComplimentToQueue(engine::AudioClipPtr clip, bool wait, Callback callback)
+{
+    if (!clip) {
+        engine::Log::Warning("PlayerHelp: a compliment without a clip is not played");
+        if (callback) callback();
+        return;
+    }
+    Enqueue({[this, clip, wait, callback](Callback done) { PlayVoice(clip, wait, callback, std::move(done)); },
+             callback});
+}
+
+void PlayerHelp::AddComplimentToQueue(bool wait, Callback callback)
+{
+    Enqueue({[this, wait, callback](Callback done) {
+                 auto clip = randomCompliment ? randomCompliment->GetRandomAudioClip() : nullptr;
+                 if (!clip) {
+                     done();
+                     if (callback) callback();
+                     return;
+                 }
+                 PlayVoice(clip, wait, callback, std::move(done));
+             },
+             callback});
+}
+
+void PlayerHelp::SilentSetMessage(engine::AudioClipPtr clip)
+{
+    if (!clip) return;
+    Enqueue({[this, clip](Callback done) {
+                 Context().voice.lastClip = clip;
+                 done();
+             },
+             nullptr});
+}
+
+void PlayerHelp::ClearQueue()
+{
+    if (Context().Profile().voice.clearStopsVoice) GameUtility::StopAudioClip2D(Context(), _id);
+    std::deque<Entry> dropped;
+    dropped.swap(_actions);
+    for (auto& entry : dropped)
+        if (entry.caller) entry.caller();
+}
+
+void PlayerHelp::Enqueue(Entry entry)
+{
+    _actions.push_back(std::move(entry));
+    PlayFirstAction();
+}
+
+void PlayerHelp::PlayFirstAction()
+{
+    if (_isActionPlayed || _actions.empty()) return;
+    _isActionPlayed = true;
+    Entry entry = std::move(_actions.front());
+    _actions.pop_front();
+    engine::Ref<PlayerHelp> self(this);
+    entry.run([self] {
+        if (!self) return;
+        self->_isActionPlayed = false;
+        self->PlayFirstAction();
+    });
+}
+
+void PlayerHelp::PlayVoice(engine::AudioClipPtr clip, bool wait, Callback callback, Callback done)
+{
+    // The queue hears of the end first: the next voice has started when the caller's callback runs.
+    Callback finished = [done = std::move(done), callback = std::move(callback)] {
+        done();
+        if (callback) callback();
+    };
+    if (!GetSceneObject()->ActiveInHierarchy()) {
+        finished();
+        return;
+    }
+    StartRoutine(InnerPlay(std::move(clip), wait, std::move(finished)));
+}
+
+engine::Routine PlayerHelp::InnerPlay(engine::AudioClipPtr clip, bool wait, Callback callback)
+{
+    if (blocker) blocker->SetActive(true);
+    _tokenSource.Cancel();
+    GameEventManager::TriggerHideButtonRepetition();
+    GameEventManager::TriggerShowIconMegafone();
+    ModuleContext& context = Context();
+    _id = GameUtility::PlayAudioClip2D(context, clip);
+    const int playing = _id;
+    auto isPlaying = [&context, playing] { return GameUtility::IsAudioClipCodePlaying(context, playing); };
+    const bool holdQueue = context.Profile().voice.waitHoldsQueue;
+    if (wait && holdQueue) co_await engine::WaitWhile{isPlaying};
+    GameEventManager::TriggerHideIconMegafone();
+    _tokenSource = engine::CancellationTokenSource();
+    StartRoutine(Routine(_tokenSource.Token()));
+    if (wait && !holdQueue) {
+        // The queue goes on; only the blocker stays until the voice ends.
+        if (callback) callback();
+        co_await engine::WaitWhile{isPlaying};
+        if (blocker) blocker->SetActive(false);
+        co_return;
+    }
+    if (blocker) blocker->SetActive(false);
+    if (callback) callback();
+}
+
+engine::Routine PlayerHelp::Routine(engine::CancellationToken token)
+{
+    co_await engine::WaitForSeconds{Context().Profile().voice.repeatButtonDelay};
+    if (!token.IsCancellationRequested()) GameEventManager::TriggerShowButtonRepetition();
+}
+
+void PlayerHelp::ClickRepetition()
+{
+    if (GetSceneObject()->ActiveInHierarchy()) StartRoutine(ClickRepetitionRoutine());
+}
+
+engine::Routine PlayerHelp::ClickRepetitionRoutine()
+{
+    if (_blocked) co_return;
+    _blocked = true;
+    ModuleContext& context = Context();
+    auto clip = context.voice.lastClip.lock();
+    _id = clip ? GameUtility::PlayAudioClip2D(context, clip) : -1;
+    const int playing = _id;
+    co_await engine::WaitWhile{[&context, playing] { return GameUtility::IsAudioClipCodePlaying(context, playing); }};
+    _blocked = false;
+}
+
+} // namespace GameContents::Toolkit
