@@ -1,6 +1,18 @@
 #include "GameContents/toolkit/core/KitRegistration.h"
 
+#include "GameContents/toolkit/anim/CharacterAnimationControllerParent.h"
+#include "GameContents/toolkit/anim/DynamicAnimationController.h"
+#include "GameContents/toolkit/anim/RigboneAnimationControllerParent.h"
+#include "GameContents/toolkit/anim/SkeletonGraphicTrackSetter.h"
+#include "GameContents/toolkit/anim/SoundHandlerForAnimations.h"
+#include "GameContents/toolkit/drag/DraggerWithTarget.h"
+#include "GameContents/toolkit/drag/TagComponent.h"
+#include "GameContents/toolkit/hints/HandHint.h"
+#include "GameContents/toolkit/pairs/HandlerWithActivator.h"
+#include "GameContents/toolkit/pairs/ZOrderHandler.h"
 #include "GameContents/toolkit/runner/GameLogic.h"
+#include "GameContents/toolkit/tap/SingleCenteredTapGame.h"
+#include "GameContents/toolkit/tap/TapComponent.h"
 #include "GameContents/toolkit/steps/IntroElement.h"
 #include "GameContents/toolkit/steps/RandomMovingsElement.h"
 #include "GameContents/toolkit/steps/RandomSoundElement.h"
@@ -30,6 +42,40 @@ std::shared_ptr<ModuleContext> RegisterKit(engine::Registry& registry, ToolkitPr
     add.operator()<SkeletonGraphicElement>("SkeletonGraphicElement");
     add.operator()<PlayerHelp>("PlayerHelp");
     add.operator()<BlockerTag>("BlockerTag");
+    add.operator()<CharacterAnimationControllerParent>("CharacterAnimationControllerParent");
+    add.operator()<RigboneAnimationControllerParent>("RigboneAnimationControllerParent");
+    add.operator()<RigboneGraphicAnimationControllerParent>("RigboneGraphicAnimationControllerParent");
+    add.operator()<TapableRigboneAnimationController>("TapableRigboneAnimationController");
+    add.operator()<TapableRigboneGraphicAnimationController>("TapableRigboneGraphicAnimationController");
+    add.operator()<SkeletonGraphicTrackSetter>("SkeletonGraphicTrackSetter");
+    add.operator()<DynamicAnimationController>("DynamicAnimationController");
+    add.operator()<SoundHandlerForAnimations>("SoundHandlerForAnimations");
+    add.operator()<BackgroundMusic>("BackgroundMusic");
+    add.operator()<HandHint>("HandHint");
+    add.operator()<TagComponent>("TagComponent");
+    add.operator()<DraggerWithTarget>("DraggerWithTarget");
+    add.operator()<DistanceComparer>("DistanceComparer");
+    add.operator()<TagsComparer>("TagsComparer");
+    add.operator()<DistanceTagComparer>("DistanceTagComparer");
+    add.operator()<TransformDrag>("TransformDrag");
+    add.operator()<RectDragableObjectWithScale>("RectDragableObjectWithScale");
+    add.operator()<RectDragableObjectWithSizeDelta>("RectDragableObjectWithSizeDelta");
+    add.operator()<SimpleMultiDragging>("SimpleMultiDragging");
+    add.operator()<MultipleMultiDragging>("MultipleMultiDragging");
+    add.operator()<CloseMovingAnimationSetting>("CloseMovingAnimationSetting");
+    add.operator()<BehindMovingAnimationSetting>("BehindMovingAnimationSetting");
+    add.operator()<NoneRightAnimationSetting>("NoneRightAnimationSetting");
+    add.operator()<JumpRightAnimationSetting>("JumpRightAnimationSetting");
+    add.operator()<NoneWrongAnimationSetting>("NoneWrongAnimationSetting");
+    add.operator()<RotateWrongAnimationSetting>("RotateWrongAnimationSetting");
+    add.operator()<HandlerWithActivator>("HandlerWithActivator");
+    add.operator()<ZOrderHandler>("ZOrderHandler");
+    add.operator()<TapComponent>("TapComponent");
+    add.operator()<StandartTapHandler>("StandartTapHandler");
+    add.operator()<MultipleTapHandler>("MultipleTapHandler");
+    add.operator()<SingleCenteredTapGame>("SingleCenteredTapGame");
+    add.operator()<SingleCenteredTapAction>("SingleCenteredTapAction");
+    add.operator()<RigboneOnceAction>("RigboneOnceAction");
     return context;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/toolkit/core/ToolkitProfile.h"
+#include "GameContents/toolkit/hints/HintTarget.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
@@ -41,6 +42,29 @@ struct VoiceHooks {
     std::weak_ptr<engine::AudioClip> lastClip;
 };
 
+// The drag pieces' notifications, raised by handler implementations with the piece.
+struct DragHooks {
+    engine::Event<engine::Transform*> ActionGetOnStartDrag;
+    engine::Event<engine::Transform*> ActionGetOnEndDrag;
+    engine::Event<engine::Transform*> ActionGetOnLateEndDrag;
+};
+
+// The module's tap lock (only one tap is handled at a time) and the tap events.
+struct TapHooks {
+    bool blocked = false;
+    engine::Event<> standardRight, standardWrong; // StandartTapHandler
+    engine::Event<> multipleRight, multipleWrong; // MultipleTapHandler
+    engine::Event<> ActionLoadCloud;              // a tap step brings in an item
+};
+
+// The pair games' drop events and stage hooks.
+struct PairHooks {
+    engine::Event<> EventOnBadInteraction, EventOnInteraction;
+    engine::Event<> ActionOnBadInteraction, ActionOnInteraction;
+    engine::Event<> OnTakeNewPair; // before each following pair is taken
+    engine::Event<> ForceNextPair; // raising it ends the current pair on every listening controller
+};
+
 // Everything of the kit that belongs to one module rather than to one scene: made when the
 // module registers, kept for the run (across scenes and games), never shared with another
 // module. Every kit component of the module is bound to it.
@@ -54,6 +78,10 @@ public:
 
     RunnerHooks runner;
     VoiceHooks voice;
+    HintTarget hints;
+    DragHooks drag;
+    TapHooks tap;
+    PairHooks pairs;
     // The clip the kit's 2D sound helper played last (weakly held, as the voice's).
     std::weak_ptr<engine::AudioClip> lastPlayedClip;
 

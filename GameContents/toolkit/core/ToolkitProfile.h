@@ -28,6 +28,18 @@ struct VoicePolicy {
     float repeatButtonDelay = 3.0f;
 };
 
+// The drag pieces' behaviour where the kit's carriers differ.
+struct DragSettings {
+    // The snapping tolerance as a share of the screen height (the release tolerance is twice it).
+    float tolerance = 0.08f;
+};
+
+// Tap items where the kit's carriers differ.
+struct TapSettings {
+    // The item's own button sends its taps; when false the scene sends them (TapComponent::Click).
+    bool itemButtonInput = true;
+};
+
 // Everything in which one module's copy of the kit differs from another's. A module makes one
 // when it registers; the defaults are the kit's reference behaviour.
 struct ToolkitProfile {
@@ -36,6 +48,8 @@ struct ToolkitProfile {
     std::string runnerStartLogLine = "!!!!!!!!!";
     std::shared_ptr<const RunnerFinish> runnerFinish = std::make_shared<RunnerFinish>();
     VoicePolicy voice;
+    DragSettings drag;
+    TapSettings tap;
     std::shared_ptr<SoundBackend> sound = std::make_shared<SoundManagerBackend>();
 };
 

@@ -1,0 +1,39 @@
+#include "GameContents/toolkit/anim/SoundHandlerForAnimations.h"
+
+#include "GameContents/toolkit/core/ModuleContext.h"
+#include "GameContents/toolkit/utilities/GameUtility.h"
+#include "GameContents/toolkit/utilities/VectorExtension.h"
+
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Log.h"
+
+namespace GameContents::Toolkit {
+
+engine::AudioClipPtr SoundHandlerForAnimations::ClipAt(int id) const
+{
+    if (id < 0 || id >= int(clips.size())) {
+        engine::Log::Warning("SoundHandlerForAnimations \"" + Name() + "\": no clip " + std::to_string(id));
+        return nullptr;
+    }
+    return clips[size_t(id)];
+}
+
+void SoundHandlerForAnimations::Sound(int id) { GameUtility::PlayAudioClip2D(Context(), ClipAt(id)); }
+
+void SoundHandlerForAnimations::SoundWithDelay(int id) { StartRoutine(DelayedSound(id)); }
+
+engine::Routine SoundHandlerForAnimations::DelayedSound(int id)
+{
+    if (blocked) co_return;
+    blocked = true;
+    GameUtility::PlayAudioClip2D(Context(), ClipAt(id));
+    co_await engine::WaitForSeconds{VectorExtension::ToSeconds(DelayMilliseconds)};
+    blocked = false;
+}
+
+void BackgroundMusic::OnEnable()
+{
+    if (music) engine::SoundManager::PlayMusic(music, 1.0f, true, true);
+}
+
+} // namespace GameContents::Toolkit

@@ -1,0 +1,220 @@
+#include "GameContents/toolkit/drag/DraggerWithTarget.h"
+
+#include "GameContents/toolkit/core/ModuleContext.h"
+#include "GameContents/toolkit/utilities/CameraExtension.h"
+
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+
+#include <cmath>
+
+namespace GameContents::Toolkit {
+
+namespace {
+std::string Text(engine::Vector3 v)
+{
+    auto f = [](float x) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.2f", double(x));
+        return std::string(buf);
+    };
+    return "(" + f(v.x) + ", " + f(v.y) + ", " + f(v.z) + ")";
+}
+
+// A family member the piece lacks (downloaded data): the default member takes its place.
+template <class Family, class Default>
+Family* FindOrDefault(ModuleContext& context, engine::SceneObject* obj, const char* family)
+{
+    if (auto* found = obj->GetComponent<Family>()) return found;
+    engine::Log::Warning("\"" + obj->Name() + "\": no " + family + " strategy; the default one is used");
+    return context.Add<Default>(obj);
+}
+} // namespace
+
+engine::Vector3 DraggerWithTarget::GetTouchPointAsWorldPoint()
+{
+    if (!_cam) _cam = engine::Camera::Main();
+    engine::Vector2 screen;
+    if (engine::Input::TouchCount() > 0) screen = engine::Input::GetTouch(0).position;
+    if (!_cam) return {screen.x, screen.y, 0};
+    return _cam->ScreenToWorldPoint({screen.x, screen.y, _mZCoordinate});
+}
+
+void DraggerWithTarget::UpdateComponents()
+{
+    ModuleContext& context = Context();
+    engine::SceneObject* obj = GetSceneObject();
+    _multiDragging = FindOrDefault<AbstractMultiDragging, SimpleMultiDragging>(context, obj, "companion animation");
+    _movingAnimation = FindOrDefault<MovingAnimationSetting, CloseMovingAnimationSetting>(context, obj, "following");
+    _wrongAnimation = FindOrDefault<WrongAnimationSetting, NoneWrongAnimationSetting>(context, obj, "wrong-drop");
+    _rightAnimation = FindOrDefault<RightAnimationSetting, NoneRightAnimationSetting>(context, obj, "right-drop");
+    _comparer = FindOrDefault<AbstractComparer, DistanceComparer>(context, obj, "comparer");
+    _rect = FindOrDefault<AbstractDragableObject, TransformDrag>(context, obj, "moved-object");
+}
+
+void DraggerWithTarget::Init()
+{
+    SetEnabled(true);
+    if (!_rect) UpdateComponents();
+    _rect->Init(GetSceneObject());
+    SetNewStartPosition(_rect->Position());
+    _cam = engine::Camera::Main();
+    // One handler copy per piece: an older copy would go on hearing the piece's drops.
+    if (_handler) engine::Object::Destroy(_handler->GetSceneObject());
+    _handler = nullptr;
+    if (BaseHandler* blueprint = handlerBlueprint.Get()) {
+        engine::SceneObject* copy = Context().InstantiateOwned(blueprint->GetSceneObject(), GetTransform());
+        if (copy)
+            _handler = dynamic_cast<BaseHandler*>(
+                engine::detail::CopiedCounterpart(blueprint->GetSceneObject(), blueprint, copy));
+    }
+    if (!_handler) engine::Log::Warning("\"" + Name() + "\": no drop handler; drops are not reported");
+    const float screenHeight = _cam ? float(_cam->PixelHeight()) : 0.0f;
+    _comparer->Init(CameraExtension::PixelSizeToUnitSize(_cam.Get(), Context().Profile().drag.tolerance * screenHeight));
+    _mZCoordinate = _cam ? _cam->WorldToScreenPoint(Moved()->Position()).z : 0.0f;
+    _multiDragging->InitAnimate();
+    _collider2D = GetComponent<engine::Collider2D>();
+    if (_collider2D) _collider2D->SetEnabled(true);
+}
+
+void DraggerWithTarget::Disable()
+{
+    if (_collider2D) _collider2D->SetEnabled(false);
+    if (_handler) engine::Object::Destroy(_handler->GetSceneObject());
+    _handler = nullptr;
+}
+
+void DraggerWithTarget::SetNewStartPosition(engine::Vector3 value)
+{
+    engine::Log::Info("SetNewStartPosition " + Text(value));
+    _startPosition = value;
+}
+
+void DraggerWithTarget::Press()
+{
+    if (!_rect) Init();
+    if (_blocked) return;
+    engine::Tweens::KillTarget(Moved(), false);
+    _dragged = true;
+    if (_handler) _handler->OnStartDrag(GetTransform());
+    _tokenSource.Cancel();
+    _tokenSource = engine::CancellationTokenSource();
+    _secondSource = engine::CancellationTokenSource();
+    _multiDragging->DownAnimate();
+    _rect->DOScale(engine::CancellationToken::None(), nullptr);
+    _mOffset = Moved()->Position() - GetTouchPointAsWorldPoint();
+}
+
+void DraggerWithTarget::DragStep()
+{
+    if (_blocked || !_dragged || !_comparer || _comparer->IsOverTarget()) return;
+    _movingAnimation->Move(Moved(), GetTouchPointAsWorldPoint() + _mOffset);
+    if (snapToTargetOnDrag) {
+        CheckOverTarget(target.Get());
+        if (_comparer->IsOverTarget()) Release();
+    }
+}
+
+void DraggerWithTarget::CheckOverTarget(engine::Transform* slot)
+{
+    if (slot) _comparer->CompareContinuous(slot->Position() + offset, _rect->Position());
+}
+
+void DraggerWithTarget::Release()
+{
+    if (_blocked || !_rect) return;
+    _dragged = false;
+    _blocked = true;
+    _secondSource.Cancel();
+    if (snapToTargetOnDrag) {
+        if (_handler) _handler->OnEndDrag(GetTransform());
+        if (_comparer->IsOverTarget()) {
+            MoveToTarget(target.Get());
+            return;
+        }
+        CheckOverTargetRelease(target.Get());
+    } else {
+        CheckOverTargetRelease(target.Get());
+        if (_handler) _handler->OnEndDrag(GetTransform());
+    }
+    Move(target.Get());
+}
+
+void DraggerWithTarget::CheckOverTargetRelease(engine::Transform* slot)
+{
+    if (!slot) return;
+    if (_wrongAnimation->HasWrongAnimation()) _comparer->Compare(slot->Position() + offset, _rect->Position());
+    else _comparer->CompareFinal(slot->Position() + offset, _rect->Position());
+}
+
+void DraggerWithTarget::Move(engine::Transform* slot)
+{
+    if (_comparer->IsOverTarget()) {
+        MoveToTarget(slot);
+        return;
+    }
+    _blocked = false;
+    if (_comparer->IsWrongSlot()) MoveToStart(_tokenSource.Token());
+    else SilentMoveToStart();
+}
+
+void DraggerWithTarget::MoveToTarget(engine::Transform* slot)
+{
+    engine::Ref<DraggerWithTarget> self(this);
+    engine::Ref<engine::Transform> slotRef(slot);
+    const engine::Vector3 end = (slot ? slot->Position() : Moved()->Position()) + offset;
+    StartRoutine(_rightAnimation->EndMoving(Moved(), slot, end, [self, slotRef] {
+        if (!self) return;
+        engine::Log::Info("!!!!!");
+        if (auto* handler = self->_handler.Get()) {
+            handler->OnLateEndDrag(self->GetTransform());
+            if (auto* h = self->_handler.Get()) h->Interaction(self->Moved(), slotRef.Get());
+        }
+    }));
+}
+
+void DraggerWithTarget::MoveToStart(engine::CancellationToken token)
+{
+    _multiDragging->StartUpAnimate();
+    if (_handler) _handler->BadInteraction(Moved());
+    engine::Ref<DraggerWithTarget> self(this);
+    StartRoutine(_wrongAnimation->Play(Moved(), token, [self] {
+        if (!self) return;
+        self->MovementToStartWithAction([self] {
+            if (!self) return;
+            if (self->_handler) self->_handler->OnLateEndDrag(self->GetTransform());
+            self->_multiDragging->StartUpAnimate();
+        });
+    }));
+}
+
+void DraggerWithTarget::SilentMoveToStart()
+{
+    _multiDragging->StartUpAnimate();
+    if (_handler) _handler->OnLateEndDrag(GetTransform());
+    engine::Ref<DraggerWithTarget> self(this);
+    MovementToStartWithAction([self] {
+        if (!self) return;
+        self->_multiDragging->EndUpAnimate();
+        if (self->_handler) self->_handler->SilentBadInteraction(self->Moved());
+    });
+}
+
+void DraggerWithTarget::MovementToStartWithAction(std::function<void()> callback)
+{
+    const engine::Vector3 from = _rect->Position();
+    const float distance = std::hypot(from.x - _startPosition.x, from.y - _startPosition.y);
+    const float speed = speedOfMovingToStart > 0 ? speedOfMovingToStart : 10.0f;
+    engine::DOMove(Moved(), _startPosition, distance / speed)
+        .SetEase(engine::Ease::OutBack)
+        .OnComplete([callback] {
+            if (callback) callback();
+        });
+}
+
+} // namespace GameContents::Toolkit

@@ -1,0 +1,33 @@
+#include "GameContents/toolkit/hints/HintTarget.h"
+
+namespace GameContents::Toolkit {
+
+void HintTarget::AddTargetTuple(engine::Transform* from, engine::Transform* to)
+{
+    _targets.push_back({from, to, from, to});
+}
+
+void HintTarget::RemoveTupleTarget(const engine::Transform* from, const engine::Transform* to)
+{
+    for (auto it = _targets.begin(); it != _targets.end(); ++it)
+        if (it->fromKey == from && it->toKey == to) {
+            _targets.erase(it);
+            return;
+        }
+}
+
+void HintTarget::Wait(bool value)
+{
+    _waitValue = value;
+    if (value) DisableHint.Raise();
+    else EnableHint.Raise();
+}
+
+engine::Routine HintTarget::GetTargetTuple(std::function<void(const Pair&)> callback)
+{
+    co_await engine::WaitWhile{[this] { return _waitValue; }};
+    co_await engine::WaitWhile{[this] { return _targets.empty(); }};
+    if (callback && !_targets.empty()) callback(_targets.front());
+}
+
+} // namespace GameContents::Toolkit

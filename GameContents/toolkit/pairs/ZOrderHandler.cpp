@@ -1,0 +1,54 @@
+#include "GameContents/toolkit/pairs/ZOrderHandler.h"
+
+#include "GameContents/toolkit/core/ModuleContext.h"
+#include "GameContents/toolkit/drag/DraggerWithTarget.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace GameContents::Toolkit {
+
+void ZOrderHandler::OnEnable()
+{
+    auto& drag = Context().drag;
+    drag.ActionGetOnStartDrag.Add(this, &ZOrderHandler::StartDrag);
+    drag.ActionGetOnEndDrag.Add(this, &ZOrderHandler::EndDrag);
+    drag.ActionGetOnLateEndDrag.Add(this, &ZOrderHandler::LateEndDrag);
+}
+
+void ZOrderHandler::OnDisable()
+{
+    auto& drag = Context().drag;
+    drag.ActionGetOnStartDrag.Remove(this, &ZOrderHandler::StartDrag);
+    drag.ActionGetOnEndDrag.Remove(this, &ZOrderHandler::EndDrag);
+    drag.ActionGetOnLateEndDrag.Remove(this, &ZOrderHandler::LateEndDrag);
+}
+
+void ZOrderHandler::StartDrag(engine::Transform* piece)
+{
+    if (!piece) return;
+    LateEndDrag(piece);
+    engine::Transform* parent = piece->Parent();
+    if (auto* dragger = piece->GetSceneObject()->GetComponent<DraggerWithTarget>(); dragger && parent)
+        dragger->SetNewStartPosition(parent->Position());
+    _previousParents[piece] = {parent, true};
+    piece->SetParent(GetTransform(), true);
+}
+
+void ZOrderHandler::EndDrag(engine::Transform* piece)
+{
+    auto it = _previousParents.find(piece);
+    if (it == _previousParents.end()) return;
+    it->second.held = false;
+    if (auto* dragger = piece->GetSceneObject()->GetComponent<DraggerWithTarget>(); dragger && it->second.parent)
+        dragger->SetNewStartPosition(it->second.parent->Position());
+}
+
+void ZOrderHandler::LateEndDrag(engine::Transform* piece)
+{
+    auto it = _previousParents.find(piece);
+    if (it == _previousParents.end() || it->second.held) return;
+    if (it->second.parent) piece->SetParent(it->second.parent.Get(), true);
+    _previousParents.erase(it);
+}
+
+} // namespace GameContents::Toolkit

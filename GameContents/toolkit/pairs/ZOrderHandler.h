@@ -1,0 +1,30 @@
+#pragma once
+#include "GameContents/toolkit/core/ToolkitBehaviour.h"
+
+#include "engine/core/Transform.h"
+
+#include <map>
+
+namespace GameContents::Toolkit {
+
+// Lifts a held piece under itself (drawn above the game) and puts it back under its holder
+// once its drop is over.
+class ZOrderHandler : public ToolkitBehaviour {
+public:
+    struct Remembered {
+        engine::Ref<engine::Transform> parent;
+        bool held = false;
+    };
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void StartDrag(engine::Transform* piece);
+    void EndDrag(engine::Transform* piece);
+    void LateEndDrag(engine::Transform* piece);
+    std::map<const engine::Transform*, Remembered> _previousParents;
+};
+
+} // namespace GameContents::Toolkit

@@ -1,0 +1,347 @@
+#include "GameContents/toolkit/tests/KitTest.h"
+
+#include "GameContents/toolkit/drag/DraggerWithTarget.h"
+#include "GameContents/toolkit/pairs/HandlerWithActivator.h"
+#include "GameContents/toolkit/pairs/MiniGamePairController.h"
+
+#include "engine/core/Random.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider2D.h"
+
+namespace GameContents::Toolkit::test {
+namespace {
+
+using ::testing::ElementsAre;
+using Tag = TagComponent::Tag;
+
+// Writes every call a piece's dragger makes on its handler.
+class RecordingHandler : public BaseHandler {
+public:
+    static inline std::vector<std::string> calls;
+    void OnStartDrag(engine::Transform*) override { calls.push_back("start"); }
+    void OnEndDrag(engine::Transform*) override { calls.push_back("end"); }
+    void OnLateEndDrag(engine::Transform*) override { calls.push_back("late"); }
+    bool Interaction(engine::Transform*, engine::Transform*) override { return Add("right"); }
+    bool BadInteraction(engine::Transform*) override { return Add("bad"); }
+    bool SilentBadInteraction(engine::Transform*) override { return Add("silent"); }
+
+private:
+    static bool Add(const char* what)
+    {
+        calls.push_back(what);
+        return true;
+    }
+};
+
+// Distance tests use |dx| + |dy| against the tolerance; equal is not near.
+struct DistanceCase {
+    const char* name;
+    float dx, dy; // in multiples of the tolerance
+    bool continuous, final;
+};
+
+class DistanceComparerTest : public KitTest, public ::testing::WithParamInterface<DistanceCase> {};
+
+TEST_P(DistanceComparerTest, UsesTheSumOfTheAxisDistances)
+{
+    auto* comparer = context->Add<DistanceComparer>(engine::SceneObject::Create("Piece"));
+    comparer->Init(1.0f);
+    const auto& c = GetParam();
+    const engine::Vector3 slot{5, 5, 0}, piece{5 + c.dx, 5 + c.dy, 3};
+    EXPECT_EQ(comparer->CompareContinuous(slot, piece), c.continuous);
+    EXPECT_EQ(comparer->CompareFinal(slot, piece), c.final);
+    EXPECT_EQ(comparer->Compare(slot, piece), Tag::empty) << "a release test never says right or wrong";
+    EXPECT_FALSE(comparer->IsOverTarget() || comparer->IsWrongSlot());
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, DistanceComparerTest,
+                         ::testing::Values(DistanceCase{"Diagonal", 0.6f, 0.6f, false, true},
+                                           DistanceCase{"Close", 0.3f, -0.2f, true, true},
+                                           DistanceCase{"ExactlyTheTolerance", 1.0f, 0.0f, false, true},
+                                           DistanceCase{"ExactlyTwice", 1.0f, 1.0f, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class DragTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        engine::Screen::SetResolution(1000, 1000);
+        RegisterBound<RecordingHandler>(engine->GetRegistry(), context, "RecordingHandler");
+        RecordingHandler::calls.clear();
+        auto* camera = engine::SceneObject::FindWithTag("MainCamera");
+        camera->GetTransform()->SetPosition({0, 0, -10});
+        camera->GetComponent<engine::Camera>()->SetOrthographicSize(5);
+        auto* blueprintObj = engine::SceneObject::Create("HandlerBlueprint");
+        blueprint = context->Add<RecordingHandler>(blueprintObj);
+    }
+
+    engine::SceneObject* Tagged(const std::string& name, engine::Vector3 at, Tag tag)
+    {
+        auto* obj = engine::SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(at);
+        obj->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+        obj->AddComponent<TagComponent>()->tag = tag;
+        return obj;
+    }
+
+    // A piece at `at` whose own slot is `slot`; strategies as asked.
+    template <class Comparer, class Wrong, class Right>
+    DraggerWithTarget* Piece(engine::Vector3 at, engine::Transform* slot)
+    {
+        auto* obj = engine::SceneObject::Create("Piece");
+        obj->GetTransform()->SetPosition(at);
+        obj->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+        context->Add<TransformDrag>(obj);
+        context->Add<CloseMovingAnimationSetting>(obj);
+        context->Add<SimpleMultiDragging>(obj);
+        context->Add<Comparer>(obj);
+        context->Add<Wrong>(obj);
+        context->Add<Right>(obj);
+        auto* dragger = context->Add<DraggerWithTarget>(obj);
+        dragger->handlerBlueprint = blueprint;
+        dragger->target = slot;
+        dragger->Init();
+        return dragger;
+    }
+
+    engine::Vector2 Screen(engine::Vector3 world)
+    {
+        auto p = engine::Camera::Main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    void DragWorld(engine::Vector3 from, engine::Vector3 to)
+    {
+        engine::InputSimulator::Drag(Screen(from), Screen(to), 6);
+        Step(12);
+    }
+
+    RecordingHandler* blueprint = nullptr;
+};
+
+TEST_F(DragTest, ADropOnTheOwnSlotReportsInOrderAndStaysPlaced)
+{
+    auto* slot = engine::SceneObject::Create("Slot");
+    slot->GetTransform()->SetPosition({3, 0, 0});
+    auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>({-2, 0, 0},
+                                                                                                  slot->GetTransform());
+    DragWorld({-2, 0, 0}, {3.2f, 0, 0});
+    Step(5);
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "late", "right"));
+    EXPECT_TRUE(log->Contains("!!!!!"));
+    EXPECT_NEAR(piece->GetTransform()->Position().x, 3.0f, 1e-3f);
+    EXPECT_TRUE(piece->IsBlocked()) << "a placed piece stays blocked";
+}
+
+TEST_F(DragTest, ADropNowhereReturnsSilently)
+{
+    auto* slot = engine::SceneObject::Create("Slot");
+    slot->GetTransform()->SetPosition({3, 3, 0});
+    auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>({-2, 0, 0},
+                                                                                                  slot->GetTransform());
+    DragWorld({-2, 0, 0}, {0, -2, 0});
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "late"));
+    Step(120);
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "late", "silent"));
+    EXPECT_NEAR(piece->GetTransform()->Position().x, -2.0f, 1e-3f);
+    EXPECT_FALSE(piece->IsBlocked());
+}
+
+TEST_F(DragTest, ADropOnAWrongSlotShakesAndReturns)
+{
+    auto* own = Tagged("Own", {3, 3, 0}, Tag::_1);
+    Tagged("Other", {0, -3, 0}, Tag::_2);
+    auto* piece = Piece<TagsComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>({-3, 0, 0},
+                                                                                                own->GetTransform());
+    piece->GetComponent<TagsComparer>()->tag = Tag::_1;
+    DragWorld({-3, 0, 0}, {0, -3, 0});
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "bad"));
+    Step(120);
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "bad", "late"));
+    EXPECT_NEAR(piece->GetTransform()->Position().x, -3.0f, 1e-3f);
+    EXPECT_NEAR(piece->GetTransform()->EulerAngles().z, 0.0f, 0.01f);
+}
+
+TEST_F(DragTest, SnappingPlacesThePieceDuringTheDrag)
+{
+    auto* slot = engine::SceneObject::Create("Slot");
+    slot->GetTransform()->SetPosition({3, 0, 0});
+    auto* piece = Piece<DistanceComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>(
+        {-2, 0, 0}, slot->GetTransform());
+    piece->snapToTargetOnDrag = true;
+    DragWorld({-2, 0, 0}, {3.0f, 0, 0});
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "late", "right"));
+}
+
+TEST_F(DragTest, EveryInitKeepsOneHandlerCopy)
+{
+    auto* slot = engine::SceneObject::Create("Slot");
+    auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>({0, 0, 0},
+                                                                                                  slot->GetTransform());
+    auto* first = piece->Handler();
+    piece->Init();
+    Step(1);
+    EXPECT_NE(piece->Handler(), first);
+    EXPECT_EQ(piece->GetSceneObject()->GetComponentsInChildren<RecordingHandler>().size(), 1u);
+}
+
+TEST_F(DragTest, APieceWithoutStrategiesGetsTheDefaults)
+{
+    auto* obj = engine::SceneObject::Create("Bare");
+    auto* dragger = context->Add<DraggerWithTarget>(obj);
+    dragger->Init();
+    EXPECT_NE(obj->GetComponent<DistanceComparer>(), nullptr);
+    EXPECT_TRUE(log->Contains("no comparer strategy"));
+    EXPECT_TRUE(log->Contains("no drop handler"));
+}
+
+TEST_F(DragTest, TagSearchLooksAroundThePieceAndTheLastTaggedHitDecides)
+{
+    auto* comparer = context->Add<TagsComparer>(engine::SceneObject::Create("Comparer"));
+    comparer->tag = Tag::_3;
+    comparer->Init(0.5f);
+    Tagged("Empty", {10, 0, 0}, Tag::empty);
+    Tagged("Own", {0, 10, 0}, Tag::_3);
+    Step(1);
+    EXPECT_EQ(comparer->Compare({0, 10, 0}, {10, 0, 0}), Tag::empty);
+    EXPECT_FALSE(comparer->IsOverTarget() || comparer->IsWrongSlot()) << "an empty tag is neither right nor wrong";
+    EXPECT_EQ(comparer->Compare({10, 0, 0}, {0, 10, 0}), Tag::_3);
+    EXPECT_TRUE(comparer->IsOverTarget());
+    EXPECT_TRUE(comparer->CompareContinuous({99, 99, 0}, {0, 10.2f, 0})) << "the slot point plays no part";
+}
+
+// A pair game of one group for tests: the stage hooks only count.
+class CountingPairs : public MiniGamePairController {
+public:
+    int ends = 0, starts = 0;
+
+protected:
+    engine::Routine ActionBeforeEndStageAsync() override
+    {
+        ++ends;
+        co_await engine::WaitForSeconds{0.2f};
+    }
+    engine::Routine ActionBeforeStartStageAsync() override
+    {
+        ++starts;
+        co_return;
+    }
+};
+
+class PairTest : public DragTest {
+protected:
+    // A pair root with `pieces` holders (each holding a piece with a dragger) and as many slots.
+    GamePair Pair(const std::string& name, int pieces)
+    {
+        auto* root = engine::SceneObject::Create(name);
+        auto* drag = engine::SceneObject::Create("Dragable", root->GetTransform());
+        auto* stat = engine::SceneObject::Create("Static", root->GetTransform());
+        for (int i = 0; i < pieces; ++i) {
+            auto* holder = engine::SceneObject::Create("Holder" + std::to_string(i), drag->GetTransform());
+            holder->GetTransform()->SetLocalPosition({float(i) * 2, 0, 0});
+            auto* piece = engine::SceneObject::Create("Piece", holder->GetTransform());
+            context->Add<DraggerWithTarget>(piece);
+            engine::SceneObject::Create("Slot" + std::to_string(i), stat->GetTransform());
+        }
+        GamePair pair;
+        pair.parent = root->GetTransform();
+        return pair;
+    }
+    CountingPairs* Controller(std::vector<GamePair> pairs)
+    {
+        auto* obj = engine::SceneObject::Create("Pairs");
+        auto* controller = context->Add<CountingPairs>(obj);
+        Group group;
+        group.gamePairs = std::move(pairs);
+        controller->groups = {group};
+        return controller;
+    }
+};
+
+TEST_F(PairTest, PairsEndAfterTheirRightDropsAndTheGameCompletesOnce)
+{
+    auto* controller = Controller({Pair("First", 2), Pair("Second", 1)});
+    auto* holders = engine::SceneObject::Create("Holders");
+    auto* dragables = engine::SceneObject::Create("Dragables");
+    int completed = 0, taken = 0;
+    context->pairs.OnTakeNewPair.Add([&] { ++taken; });
+    controller->Init(holders->GetTransform(), dragables->GetTransform(), [&] { ++completed; });
+    Step(60);
+    // The pieces slid in and came to rest at their holders.
+    auto* piece = dragables->GetTransform()->GetChild(0)->GetChild(1)->GetChild(0);
+    EXPECT_NEAR(piece->LocalPosition().y, 0.0f, 1e-3f);
+    EXPECT_FALSE(piece->GetSceneObject()->GetComponent<DraggerWithTarget>()->IsBlocked());
+
+    context->pairs.EventOnInteraction.Raise();
+    EXPECT_EQ(controller->RightDrops(), 1);
+    context->pairs.EventOnInteraction.Raise();
+    context->pairs.EventOnInteraction.Raise(); // during the stage end: not counted
+    EXPECT_EQ(controller->ends, 1);
+    EXPECT_EQ(taken, 0);
+    Step(20);
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(controller->CurrentPair(), 1);
+    EXPECT_EQ(controller->RightDrops(), 0);
+    context->pairs.ForceNextPair.Raise();
+    Step(20);
+    EXPECT_EQ(completed, 1);
+    context->pairs.EventOnInteraction.Raise();
+    Step(20);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(PairTest, BadGroupDataIsLoggedAndTheGameGoesOn)
+{
+    auto* controller = Controller({});
+    Group cropped;
+    cropped.shuffleParams.useCrop = true;
+    cropped.shuffleParams.elementsAfterCrop = 0;
+    cropped.gamePairs = {Pair("A", 1), Pair("B", 1)};
+    controller->groups.push_back(cropped);
+    int completed = 0;
+    controller->Init(engine::SceneObject::Create("H")->GetTransform(), engine::SceneObject::Create("D")->GetTransform(),
+                     [&] { ++completed; });
+    EXPECT_TRUE(log->Contains("empty groups are skipped"));
+    EXPECT_TRUE(log->Contains("keeps one pair"));
+    context->pairs.EventOnInteraction.Raise();
+    Step(20);
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(PairTest, SwappedHoldersStayInLayoutOrder)
+{
+    engine::Random::InitState(11);
+    auto pair = Pair("Four", 4);
+    auto* controller = Controller({pair});
+    controller->groups[0].shuffleParams.useSwapHolders = true;
+    controller->Init(engine::SceneObject::Create("H")->GetTransform(), engine::SceneObject::Create("D")->GetTransform(),
+                     nullptr);
+    const auto& holders = controller->groups[0].gamePairs[0].dragablePart.children;
+    for (size_t i = 1; i < holders.size(); ++i)
+        EXPECT_LT(holders[i - 1]->Position().x, holders[i]->Position().x);
+}
+
+TEST_F(PairTest, TheActivatorHandlerActivatesAPieceOnce)
+{
+    struct Activator : ToolkitBehaviour, IGameElementActivator {
+        int activated = 0;
+        void UpdateTargetGraphic(const std::shared_ptr<void>&) override {}
+        void EnableElement() override {}
+        void Activate() override { ++activated; }
+    };
+    auto* piece = engine::SceneObject::Create("Piece");
+    auto* activator = context->Add<Activator>(piece);
+    auto* handler = context->Add<HandlerWithActivator>(engine::SceneObject::Create("Handler"));
+    int rights = 0;
+    context->pairs.EventOnInteraction.Add([&] { ++rights; });
+    context->hints.AddTargetTuple(piece->GetTransform(), handler->GetTransform());
+    EXPECT_TRUE(handler->Interaction(piece->GetTransform(), handler->GetTransform()));
+    EXPECT_FALSE(handler->Interaction(piece->GetTransform(), handler->GetTransform()));
+    EXPECT_EQ(activator->activated, 1);
+    EXPECT_EQ(rights, 1);
+    EXPECT_TRUE(context->hints.Targets().empty());
+}
+
+} // namespace
+} // namespace GameContents::Toolkit::test

@@ -1,0 +1,193 @@
+#include "GameContents/toolkit/tests/KitTest.h"
+
+#include "GameContents/toolkit/anim/CharacterAnimationControllerParent.h"
+#include "GameContents/toolkit/anim/DynamicAnimationController.h"
+#include "GameContents/toolkit/animation/AnimationUtility.h"
+#include "GameContents/toolkit/hints/HandHint.h"
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/tests/TestSkeleton.h"
+#include "engine/ui/RectTransform.h"
+
+namespace GameContents::Toolkit::test {
+namespace {
+
+class HintTest : public KitTest {
+protected:
+    HandHint* Hand(int delayHint)
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
+        auto* skeleton = obj->AddComponent<engine::SkeletonGraphic>();
+        skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hand"));
+        obj->SetActive(false);
+        auto* hand = context->Add<HandHint>(obj);
+        hand->tap = "tap";
+        hand->release = "idle";
+        hand->delayHint = delayHint;
+        obj->SetActive(true);
+        return hand;
+    }
+    engine::Transform* At(const std::string& name, engine::Vector3 p)
+    {
+        auto* obj = engine::SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(p);
+        return obj->GetTransform();
+    }
+};
+
+TEST_F(HintTest, TheHandShowsTheOldestPairUntilItIsRemoved)
+{
+    auto* hand = Hand(500);
+    Step(120);
+    EXPECT_EQ(hand->ShowingsStarted(), 0) << "no pair, no gesture";
+    auto* a = At("A", {1, 0, 0});
+    auto* aTo = At("ATo", {5, 0, 0});
+    auto* b = At("B", {-3, 0, 0});
+    context->hints.AddTargetTuple(a, aTo);
+    context->hints.AddSingleTarget(b);
+    Step(25);
+    EXPECT_EQ(hand->ShowingsStarted(), 0) << "the idle delay comes first";
+    Step(10);
+    EXPECT_EQ(hand->ShowingsStarted(), 1);
+    Step(120); // the move of the 2.3 s gesture ends at the second transform
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 5.0f, 1e-3f);
+    context->hints.RemoveTupleTarget(a, aTo);
+    StepUntil([&] { return hand->ShowingsStarted() == 3; }, 400);
+    Step(60);
+    EXPECT_NEAR(hand->GetTransform()->Position().x, -3.0f, 1e-3f) << "a single target: pressed in place";
+}
+
+TEST_F(HintTest, PausingStopsTheCyclesAndResumingRestartsTheDelay)
+{
+    auto* hand = Hand(1000);
+    context->hints.AddSingleTarget(At("T", {0, 0, 0}));
+    Step(30);
+    context->hints.Wait(true);
+    Step(200);
+    EXPECT_EQ(hand->ShowingsStarted(), 0);
+    context->hints.Wait(false);
+    Step(55);
+    EXPECT_EQ(hand->ShowingsStarted(), 0);
+    Step(10);
+    EXPECT_EQ(hand->ShowingsStarted(), 1);
+    hand->GetSceneObject()->SetActive(false);
+    EXPECT_TRUE(context->hints.Targets().empty()) << "a disabled hand empties the registry";
+}
+
+TEST_F(HintTest, AGonePieceIsRetriedNotShown)
+{
+    auto* hand = Hand(100);
+    auto* gone = At("Gone", {0, 0, 0});
+    context->hints.AddSingleTarget(gone);
+    engine::Object::Destroy(gone->GetSceneObject());
+    Step(60);
+    EXPECT_EQ(hand->ShowingsStarted(), 0);
+    EXPECT_EQ(context->hints.Targets().size(), 1u);
+}
+
+class AnimationUtilityTest : public KitTest {};
+
+TEST_F(AnimationUtilityTest, ARotationShakeSwingsBothWaysAndEndsAtRest)
+{
+    AnimationUtility utility(context);
+    auto* piece = engine::SceneObject::Create("Piece");
+    int done = 0;
+    ASSERT_TRUE(utility.WrongAnswer(AnimationUtility::TypeOfWrongAnswer::Rotate, piece, 12, 0.3f, 1, [&] { ++done; }));
+    auto z = [&] {
+        float a = piece->GetTransform()->LocalEulerAngles().z;
+        return a > 180 ? a - 360 : a;
+    };
+    Step(9);
+    EXPECT_NEAR(z(), -12.0f, 0.5f);
+    EXPECT_FALSE(utility.WrongAnswer(AnimationUtility::TypeOfWrongAnswer::Rotate, piece, 12, 0.3f, 1, [&] { done += 10; }))
+        << "one shake at a time";
+    Step(18);
+    EXPECT_NEAR(z(), 12.0f, 0.5f);
+    Step(10);
+    EXPECT_NEAR(z(), 0.0f, 0.01f);
+    EXPECT_EQ(done, 1) << "the refused shake never calls back";
+    utility.WrongAnswer(AnimationUtility::TypeOfWrongAnswer::None, piece, 0, 0, 1, [&] { ++done; });
+    utility.WrongAnswer(AnimationUtility::TypeOfWrongAnswer::None, piece, 0, 0, 1, [&] { ++done; });
+    EXPECT_EQ(done, 3);
+    utility.Cancel();
+    EXPECT_FALSE(utility.WrongAnswer(AnimationUtility::TypeOfWrongAnswer::None, piece, 0, 0, 1, [&] { ++done; }));
+    EXPECT_EQ(done, 3);
+}
+
+TEST_F(AnimationUtilityTest, ArcsClampWhereTheirMiddleLies)
+{
+    AnimationUtility utility(context);
+    for (float t : {-1.0f, 2.0f}) {
+        auto* obj = engine::SceneObject::Create("Arc");
+        utility.ArcMovementLocal(obj, {10, 0, 0}, 4, 1.0f, t, 10, engine::Ease::Linear, nullptr);
+        EXPECT_TRUE(log->Contains(t < 0 ? "(0.000000, 4.000000" : "(10.000000, 4.000000"));
+        Step(70);
+        EXPECT_NEAR(obj->GetTransform()->LocalPosition().x, 10.0f, 1e-3f);
+    }
+}
+
+class CharacterTest : public KitTest {
+protected:
+    CharacterAnimationControllerParent* Character()
+    {
+        auto* obj = engine::SceneObject::Create("Character");
+        auto* skeleton = obj->AddComponent<engine::SkeletonAnimation>();
+        skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+        obj->SetActive(false);
+        auto* c = context->Add<CharacterAnimationControllerParent>(obj);
+        c->fun = "intro";
+        c->wrong = "tap";
+        c->wait = "intro";
+        c->tap = "tap";
+        c->awaitTime = 3;
+        obj->SetActive(true);
+        return c;
+    }
+    static std::string Playing(CharacterAnimationControllerParent* c)
+    {
+        auto entry = c->rigVisual->GetAnimationState()->GetCurrent(0);
+        return entry ? entry->Animation()->Name() : "";
+    }
+};
+
+TEST_F(CharacterTest, ANewerOneShotSupersedesTheOlderReturnToIdle)
+{
+    auto* c = Character();
+    c->Fun();
+    Step(10);
+    c->Wrong();
+    Step(40); // "tap" (0.5 s) completed: back to idle
+    EXPECT_EQ(Playing(c), "idle");
+    Step(100);
+    EXPECT_EQ(Playing(c), "idle");
+    Step(50); // 3 s after Wrong: the waiting animation
+    EXPECT_EQ(Playing(c), "intro");
+}
+
+TEST_F(CharacterTest, TapsDoNotOverlap)
+{
+    auto* c = Character();
+    c->TapAnimation();
+    EXPECT_FALSE(c->canTap);
+    c->TapAnimation();
+    Step(40);
+    EXPECT_TRUE(c->canTap);
+}
+
+TEST_F(CharacterTest, DynamicControllerIgnoresIndicesOutsideItsTable)
+{
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Dynamic");
+    obj->AddComponent<engine::SkeletonGraphic>()->SetSkeletonDataAsset(
+        engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+    auto* d = context->Add<DynamicAnimationController>(obj);
+    d->animations = {{"tap", 0, false, nullptr}};
+    int completed = 0;
+    ASSERT_TRUE(d->SetAnimation(0, [&] { ++completed; }, 0));
+    EXPECT_FALSE(d->SetAnimation(1, [&] { completed += 10; }, 0));
+    EXPECT_FALSE(d->SetAnimation(-1, nullptr, 0));
+    Step(40);
+    EXPECT_EQ(completed, 1) << "the earlier completion stays active";
+}
+
+} // namespace
+} // namespace GameContents::Toolkit::test

@@ -1,0 +1,201 @@
+#include "GameContents/toolkit/tests/KitTest.h"
+
+#include "GameContents/toolkit/tap/SingleCenteredTapGame.h"
+#include "GameContents/toolkit/tap/TapComponent.h"
+
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+
+namespace GameContents::Toolkit::test {
+namespace {
+
+// A tap item that reacts at once: hands the lock back, then moves its step on.
+class QuickTapAction : public StandardSingleTapAction {
+public:
+    static inline int rightTaps = 0;
+
+protected:
+    void TapAction(Callback unblocking, Callback end, Callback hideSingle) override
+    {
+        ++rightTaps;
+        unblocking();
+        hideSingle();
+        end();
+    }
+};
+
+class QuickTapGame : public SingleTapLogicElement<QuickTapAction> {
+public:
+    engine::Routine HideSingle() override { co_return; }
+    engine::Routine LoadSingle() override { co_return; }
+};
+
+class TapTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        engine::Screen::SetResolution(1000, 800);
+        canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+        RegisterBound<StandartTapHandler>(engine->GetRegistry(), context, "Test.StandartTapHandler");
+        RegisterBound<QuickTapGame>(engine->GetRegistry(), context, "QuickTapGame");
+        QuickTapAction::rightTaps = 0;
+    }
+
+    template <class Handler>
+    Handler* Blueprint(AnimationUtility::TypeOfWrongAnswer answer, float duration)
+    {
+        auto* handler = context->Add<Handler>(engine::SceneObject::Create("HandlerBlueprint"));
+        handler->answerType = answer;
+        handler->animValue = 12;
+        handler->duration = duration;
+        handler->loops = 1;
+        handler->wrong = Clip("wrong", 0.2f);
+        return handler;
+    }
+
+    // A button on the canvas with the tap component and an action of type A.
+    template <class A>
+    A* Item(const std::string& name, engine::Vector2 at, BaseTapHandler* blueprint)
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, canvas->GetTransform());
+        static_cast<engine::RectTransform*>(obj->GetTransform())
+            ->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, {100, 100});
+        obj->AddComponent<engine::Image>();
+        obj->AddComponent<engine::Button>();
+        auto* action = context->Add<A>(obj);
+        obj->SetActive(false);
+        context->Add<TapComponent>(obj)->HandlerBlueprint = blueprint;
+        obj->SetActive(true);
+        return action;
+    }
+
+    void TapOn(engine::Component* item)
+    {
+        engine::Vector2 point;
+        ASSERT_TRUE(engine::InputSimulator::ScreenPointOf(item->GetSceneObject(), point));
+        engine::InputSimulator::Tap(point);
+        Step(4);
+    }
+
+    engine::SceneObject* canvas = nullptr;
+};
+
+TEST_F(TapTest, TapsInOrderEndTheLevelAndWrongTapsShakeUnderTheLock)
+{
+    auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
+    auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
+    auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
+    auto* step = MakeStep<QuickTapGame>("Taps");
+    step->tapActions = {a, b};
+    int wrongs = 0;
+    context->tap.standardWrong.Add([&] { ++wrongs; });
+    Start(Runner({step}));
+    Step(2);
+    EXPECT_EQ(context->hints.Targets().size(), 2u);
+
+    TapOn(b); // B is second: wrong
+    EXPECT_EQ(wrongs, 1);
+    EXPECT_TRUE(context->tap.blocked) << "the lock is held while the shake runs";
+    TapOn(a);
+    EXPECT_EQ(QuickTapAction::rightTaps, 0) << "a tap under the lock is dropped";
+    Step(40);
+    EXPECT_FALSE(context->tap.blocked);
+    TapOn(a);
+    EXPECT_EQ(QuickTapAction::rightTaps, 1);
+    EXPECT_EQ(context->hints.Targets().size(), 1u);
+    Step(2);
+    TapOn(a); // found already: a wrong tap, not a second right one
+    EXPECT_EQ(QuickTapAction::rightTaps, 1);
+    EXPECT_EQ(wrongs, 2);
+    Step(40);
+    TapOn(b);
+    Step(3);
+    EXPECT_EQ(QuickTapAction::rightTaps, 2);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+TEST_F(TapTest, AMultipleHandlerFreesTheLockAtOnce)
+{
+    auto* blueprint = Blueprint<MultipleTapHandler>(AnimationUtility::TypeOfWrongAnswer::None, 0);
+    auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
+    auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
+    auto* step = MakeStep<QuickTapGame>("Taps");
+    step->tapActions = {a, b};
+    int wrongs = 0;
+    context->tap.multipleWrong.Add([&] { ++wrongs; });
+    Start(Runner({step}));
+    Step(2);
+    b->GetComponent<TapComponent>()->Click();
+    b->GetComponent<TapComponent>()->Click();
+    EXPECT_EQ(wrongs, 2);
+    EXPECT_FALSE(context->tap.blocked);
+    EXPECT_FALSE(context->hints.IsWaiting()) << "a wrong tap resumes the hints at once";
+}
+
+TEST_F(TapTest, CentredItemsArePressedThroughTheirEffectsAndLeave)
+{
+    auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::None, 0);
+    std::vector<SingleCenteredTapAction*> items;
+    for (int i = 0; i < 2; ++i) {
+        auto* item = Item<SingleCenteredTapAction>("Item" + std::to_string(i), {300, 0}, blueprint);
+        // The presses go to the action; the tap component only gets the final hand-over.
+        auto* button = item->GetComponent<engine::Button>();
+        button->OnClick().RemoveAllListeners();
+        button->OnClick().AddListener(item, &SingleCenteredTapAction::Click);
+        for (int e = 0; e < 3; ++e) {
+            auto* effect = context->Add<RigboneOnceAction>(engine::SceneObject::Create("Effect"));
+            effect->clip = Clip("press", 0.1f);
+            item->actions.emplace_back(effect);
+        }
+        item->animationBeforeAnimation = 200;
+        item->animationTime = 300;
+        item->GetSceneObject()->SetActive(false);
+        items.push_back(item);
+    }
+    auto* game = MakeStep<SingleCenteredTapGame>("Centred");
+    game->tapActions = {items[0], items[1]};
+    game->animationDuration = 0.2f;
+    game->loadSize = 1.5f;
+    game->hideSize = 0.5f;
+    Start(Runner({game}));
+    Step(20);
+    EXPECT_TRUE(items[0]->GetSceneObject()->ActiveSelf());
+    EXPECT_NEAR(items[0]->GetTransform()->LocalScale().x, 1.5f, 1e-3f);
+    for (int press = 0; press < 3; ++press) TapOn(items[0]);
+    EXPECT_EQ(items[0]->currentAction, 3);
+    TapOn(items[0]); // during the finale: ignored
+    EXPECT_EQ(items[0]->currentAction, 3);
+    StepUntil([&] { return items[1]->GetSceneObject()->ActiveSelf(); }, 120);
+    Step(20);
+    EXPECT_NEAR(items[0]->GetTransform()->LocalPosition().x, -1500.0f, 1e-2f);
+    EXPECT_NEAR(items[1]->GetTransform()->LocalPosition().x, 0.0f, 1e-2f);
+    for (int press = 0; press < 3; ++press) TapOn(items[1]);
+    StepUntil([&] { return hub->Count("finish") == 1; }, 120);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+TEST_F(TapTest, AStepWithoutItemsEndsItsLevel)
+{
+    auto* step = MakeStep<QuickTapGame>("Empty");
+    step->tapActions = {nullptr};
+    Start(Runner({step}));
+    Step(2);
+    EXPECT_EQ(hub->Count("finish"), 1);
+    EXPECT_TRUE(log->Contains("no tap items"));
+}
+
+} // namespace
+} // namespace GameContents::Toolkit::test
