@@ -33,6 +33,7 @@
 #include "engine/ui/ScrollSnap.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -74,6 +75,7 @@ void RegisterUi(Registry& r)
     r.RegisterComponent<EventSystem>("EventSystem");
     r.RegisterComponent<StandaloneInputModule>("StandaloneInputModule");
     r.RegisterComponent<EventTrigger>("EventTrigger");
+    r.RegisterComponent<Shadow>("Shadow");
 }
 
 } // namespace engine

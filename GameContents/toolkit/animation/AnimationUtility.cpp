@@ -2,6 +2,7 @@
 
 #include "GameContents/toolkit/core/ModuleContext.h"
 #include "GameContents/toolkit/drag/DraggerWithTarget.h"
+#include "GameContents/toolkit/glide/GlideExtension.h"
 #include "GameContents/toolkit/utilities/VectorExtension.h"
 
 #include "engine/core/Log.h"
@@ -211,41 +212,25 @@ engine::Sequence AnimationUtility::WrongAnswerSlide(engine::SceneObject* sceneOb
                          std::move(callback));
 }
 
-namespace {
-void Arc(engine::SceneObject* sceneObject, engine::Vector3 endPoint, float height, float duration, float arcPosT,
-         int resolution, engine::Ease ease, std::function<void()> callback, bool local)
-{
-    if (!sceneObject) return;
-    engine::Transform* t = sceneObject->GetTransform();
-    const engine::Vector3 start = local ? t->LocalPosition() : t->Position();
-    const float along = std::clamp(arcPosT, 0.0f, 1.0f);
-    const engine::Vector3 middle = start + (endPoint - start) * along + engine::Vector3(0, height, 0);
-    if (local)
-        engine::Log::Info("(" + std::to_string(middle.x) + ", " + std::to_string(middle.y) + ", " +
-                          std::to_string(middle.z) + ")");
-    std::vector<engine::Vector3> path{middle, endPoint};
-    auto tween = local ? engine::DOLocalPath(t, path, duration, engine::PathType::CatmullRom,
-                                             engine::PathMode::Sidescroller2D, resolution)
-                       : engine::DOPath(t, path, duration, engine::PathType::CatmullRom,
-                                        engine::PathMode::Sidescroller2D, resolution);
-    tween.SetEase(ease).OnComplete([callback] {
-        if (callback) callback();
-    });
-}
-} // namespace
 
 void AnimationUtility::ArcMovementLocal(engine::SceneObject* sceneObject, engine::Vector3 endPoint, float height,
                                         float duration, float arcPosT, int resolution, engine::Ease ease,
                                         std::function<void()> callback)
 {
-    Arc(sceneObject, endPoint, height, duration, arcPosT, resolution, ease, std::move(callback), true);
+    if (!sceneObject) return;
+    const engine::Vector3 m =
+        GlideExtension::ArcMiddle(sceneObject->GetTransform()->LocalPosition(), endPoint, height, arcPosT);
+    engine::Log::Info("(" + std::to_string(m.x) + ", " + std::to_string(m.y) + ", " + std::to_string(m.z) + ")");
+    GlideExtension::DOLocalArcMovement(sceneObject, endPoint, height, duration, arcPosT, resolution, ease,
+                                       std::move(callback));
 }
 
 void AnimationUtility::ArcMovement(engine::SceneObject* sceneObject, engine::Vector3 endPoint, float height,
                                    float duration, float arcPosT, int resolution, engine::Ease ease,
                                    std::function<void()> callback)
 {
-    Arc(sceneObject, endPoint, height, duration, arcPosT, resolution, ease, std::move(callback), false);
+    GlideExtension::DOArcMovement(sceneObject, endPoint, height, duration, arcPosT, resolution, ease,
+                                  std::move(callback));
 }
 
 engine::Routine AnimationUtility::BackwardRigboneAnimation(engine::TrackEntryPtr entry,

@@ -1,5 +1,6 @@
 #include "GameContents/toolkit/core/KitRegistration.h"
 
+#include "GameContents/toolkit/anim/AttachmentHiders.h"
 #include "GameContents/toolkit/anim/CharacterAnimationControllerParent.h"
 #include "GameContents/toolkit/anim/DynamicAnimationController.h"
 #include "GameContents/toolkit/anim/RigboneAnimationControllerParent.h"
@@ -76,6 +77,10 @@ std::shared_ptr<ModuleContext> RegisterKit(engine::Registry& registry, ToolkitPr
     add.operator()<SingleCenteredTapGame>("SingleCenteredTapGame");
     add.operator()<SingleCenteredTapAction>("SingleCenteredTapAction");
     add.operator()<RigboneOnceAction>("RigboneOnceAction");
+    add.operator()<AttachmentHiderStandart>("AttachmentHiderStandart");
+    add.operator()<AttachmentHiderWithFade>("AttachmentHiderWithFade");
+    add.operator()<AttachmentHiderWithNull>("AttachmentHiderWithNull");
+    add.operator()<SkeletonAttachmentHider>("SkeletonAttachmentHider");
     return context;
 }
 

@@ -1,0 +1,150 @@
+#include "GameContents/toolkit/anim/AttachmentHiders.h"
+
+#include "GameContents/toolkit/glide/GlideExtension.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+#include <cmath>
+
+namespace GameContents::Toolkit {
+
+namespace {
+void SetAlpha(engine::Slot* slot, float alpha)
+{
+    engine::Color c = slot->Color();
+    c.a = alpha;
+    slot->SetColor(c);
+}
+
+engine::Skeleton* Built(const engine::Ref<engine::SkeletonGraphic>& graphic)
+{
+    if (!graphic) return nullptr;
+    if (!graphic->IsValid() && graphic->SkeletonDataAsset()) graphic->Initialize();
+    return graphic->GetSkeleton();
+}
+
+template <class F>
+void ForIndex(const std::vector<SlotAttachment>& pairs, int i, F apply)
+{
+    if (i >= 0 && i < int(pairs.size())) apply(pairs[size_t(i)]);
+}
+} // namespace
+
+void BaseAttachmentController::OnEnable()
+{
+    _rigVisual = GetComponent<engine::SkeletonGraphic>();
+    engine::Log::Info(_rigVisual ? _rigVisual->Name() : std::string("no skeleton"));
+    if (!hasEnable) return;
+    if (hideOnEnable) Hide();
+    else Show();
+}
+
+engine::Skeleton* BaseAttachmentController::SkeletonOf() const { return Built(_rigVisual); }
+
+bool BaseAttachmentController::GetSlot(engine::Slot*& slot, const std::string& slotName) const
+{
+    slot = nullptr;
+    engine::Skeleton* skeleton = SkeletonOf();
+    if (!skeleton) return false;
+    slot = skeleton->FindSlot(slotName);
+    return slot != nullptr;
+}
+
+void BaseAttachmentController::Show()
+{
+    for (auto& p : slotAttachments) SetValueShow(p.slot, p.attachment);
+}
+void BaseAttachmentController::Hide()
+{
+    for (auto& p : slotAttachments) SetValueHide(p.slot, p.attachment);
+}
+void BaseAttachmentController::Show(int i)
+{
+    ForIndex(slotAttachments, i, [this](const SlotAttachment& p) { SetValueShow(p.slot, p.attachment); });
+}
+void BaseAttachmentController::Hide(int i)
+{
+    ForIndex(slotAttachments, i, [this](const SlotAttachment& p) { SetValueHide(p.slot, p.attachment); });
+}
+
+void AttachmentHiderStandart::SetValueHide(const std::string& slotName, const std::string& attachmentName)
+{
+    engine::Slot* slot;
+    if (!GetSlot(slot, slotName)) return;
+    SkeletonOf()->SetAttachment(slotName, attachmentName);
+    SetAlpha(slot, 0);
+}
+void AttachmentHiderStandart::SetValueShow(const std::string& slotName, const std::string& attachmentName)
+{
+    engine::Slot* slot;
+    if (!GetSlot(slot, slotName)) return;
+    SkeletonOf()->SetAttachment(slotName, attachmentName);
+    SetAlpha(slot, 1);
+}
+
+void AttachmentHiderWithFade::SetValueHide(const std::string& slotName, const std::string& attachmentName)
+{
+    engine::Slot* slot;
+    if (!GetSlot(slot, slotName)) return;
+    SkeletonOf()->SetAttachment(slotName, attachmentName);
+    GlideExtension::DOFade(slot, 0, timeForAnimation);
+}
+void AttachmentHiderWithFade::SetValueShow(const std::string& slotName, const std::string& attachmentName)
+{
+    engine::Slot* slot;
+    if (!GetSlot(slot, slotName)) return;
+    SkeletonOf()->SetAttachment(slotName, attachmentName);
+    GlideExtension::DOFade(slot, 1, timeForAnimation);
+}
+
+void AttachmentHiderWithNull::SetValueHide(const std::string& slotName, const std::string&)
+{
+    engine::Slot* slot;
+    if (GetSlot(slot, slotName)) slot->SetAttachment(nullptr);
+}
+void AttachmentHiderWithNull::SetValueShow(const std::string& slotName, const std::string& attachmentName)
+{
+    engine::Slot* slot;
+    if (GetSlot(slot, slotName)) SkeletonOf()->SetAttachment(slotName, attachmentName);
+}
+
+void SkeletonAttachmentHider::OnEnable()
+{
+    _rigVisual = GetComponent<engine::SkeletonGraphic>();
+    if (hideAttachment) Hide();
+    else Show();
+}
+
+void SkeletonAttachmentHider::SetValue(const SlotAttachment& pair, float alpha)
+{
+    engine::Skeleton* skeleton = Built(_rigVisual);
+    engine::Slot* slot = skeleton ? skeleton->FindSlot(pair.slot) : nullptr;
+    if (!slot) return;
+    if (std::fabs(alpha) < 0.01f && nullOnHide) {
+        slot->SetAttachment(nullptr);
+        return;
+    }
+    skeleton->SetAttachment(pair.slot, pair.attachment);
+    if (animate) GlideExtension::DOFade(slot, alpha, timeForAnimation);
+    else SetAlpha(slot, alpha);
+}
+
+void SkeletonAttachmentHider::Show()
+{
+    for (auto& p : slotAttachments) SetValue(p, 1);
+}
+void SkeletonAttachmentHider::Hide()
+{
+    for (auto& p : slotAttachments) SetValue(p, 0);
+}
+void SkeletonAttachmentHider::Show(int i)
+{
+    ForIndex(slotAttachments, i, [this](const SlotAttachment& p) { SetValue(p, 1); });
+}
+void SkeletonAttachmentHider::Hide(int i)
+{
+    ForIndex(slotAttachments, i, [this](const SlotAttachment& p) { SetValue(p, 0); });
+}
+
+} // namespace GameContents::Toolkit
