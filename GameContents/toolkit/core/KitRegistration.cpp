@@ -6,6 +6,7 @@
 #include "GameContents/toolkit/anim/RigboneAnimationControllerParent.h"
 #include "GameContents/toolkit/anim/SkeletonGraphicTrackSetter.h"
 #include "GameContents/toolkit/anim/SoundHandlerForAnimations.h"
+#include "GameContents/toolkit/drag/DraggerForRigidbody2D.h"
 #include "GameContents/toolkit/drag/DraggerWithTarget.h"
 #include "GameContents/toolkit/drag/TagComponent.h"
 #include "GameContents/toolkit/hints/HandHint.h"
@@ -55,6 +56,7 @@ std::shared_ptr<ModuleContext> RegisterKit(engine::Registry& registry, ToolkitPr
     add.operator()<HandHint>("HandHint");
     add.operator()<TagComponent>("TagComponent");
     add.operator()<DraggerWithTarget>("DraggerWithTarget");
+    add.operator()<DraggerForRigidbody2D>("DraggerForRigidbody2D");
     add.operator()<DistanceComparer>("DistanceComparer");
     add.operator()<TagsComparer>("TagsComparer");
     add.operator()<DistanceTagComparer>("DistanceTagComparer");

@@ -6,7 +6,6 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -35,15 +34,6 @@ Family* FindOrDefault(ModuleContext& context, engine::SceneObject* obj, const ch
     return context.Add<Default>(obj);
 }
 } // namespace
-
-engine::Vector3 DraggerWithTarget::GetTouchPointAsWorldPoint()
-{
-    if (!_cam) _cam = engine::Camera::Main();
-    engine::Vector2 screen;
-    if (engine::Input::TouchCount() > 0) screen = engine::Input::GetTouch(0).position;
-    if (!_cam) return {screen.x, screen.y, 0};
-    return _cam->ScreenToWorldPoint({screen.x, screen.y, _mZCoordinate});
-}
 
 void DraggerWithTarget::UpdateComponents()
 {

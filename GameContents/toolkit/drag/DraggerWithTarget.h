@@ -1,17 +1,15 @@
 #pragma once
+#include "GameContents/toolkit/drag/AbstractDragger.h"
 #include "GameContents/toolkit/drag/BaseHandler.h"
 #include "GameContents/toolkit/drag/DragStrategies.h"
 
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsCallbacks.h"
-#include "engine/render/Camera.h"
 
 namespace GameContents::Toolkit {
 
 // A piece the child drags onto its slot. It follows the finger, decides on release whether the
 // piece lies on its own slot, on a wrong slot or nowhere, plays the matching strategy and
 // reports each phase to its handler copy. Pointer input comes from the piece's collider.
-class DraggerWithTarget : public ToolkitBehaviour, public engine::IMouseHandler {
+class DraggerWithTarget : public AbstractDragger {
 public:
     using Settings = AbstractDraggerSetting;
 
@@ -39,13 +37,12 @@ public:
     }
 
     // Prepares the piece for a stage: strategies, handler copy, tolerances, collider.
-    virtual void Init();
+    void Init() override;
     // The piece is done: collider off, handler copy destroyed.
-    virtual void Disable();
+    void Disable() override;
     void SetNewStartPosition(engine::Vector3 value);
     void SetBlocked(bool value) { _blocked = value; }
     bool IsBlocked() const { return _blocked; }
-    bool IsDragged() const { return _dragged; }
     engine::Vector2 GetSizeDelta() { return _rect ? _rect->Scale() : engine::Vector2{}; }
     engine::Transform* GetTarget() const { return target.Get(); }
     BaseHandler* Handler() const { return _handler.Get(); }
@@ -70,16 +67,10 @@ protected:
     void SilentMoveToStart();
 
 private:
-    engine::Vector3 GetTouchPointAsWorldPoint();
     void MovementToStartWithAction(std::function<void()> callback);
     void UpdateComponents();
     engine::Transform* Moved() { return _rect ? _rect->Get() : GetTransform(); }
 
-    engine::Ref<engine::Camera> _cam;
-    engine::Ref<engine::Collider2D> _collider2D;
-    float _mZCoordinate = 0;
-    bool _dragged = false;
-    bool _blocked = false;
     engine::Ref<BaseHandler> _handler;
     engine::Ref<AbstractMultiDragging> _multiDragging;
     engine::Ref<MovingAnimationSetting> _movingAnimation;

@@ -1,5 +1,6 @@
 #include "GameContents/toolkit/tests/KitTest.h"
 
+#include "GameContents/toolkit/drag/DraggerForRigidbody2D.h"
 #include "GameContents/toolkit/drag/DraggerWithTarget.h"
 #include "GameContents/toolkit/pairs/HandlerWithActivator.h"
 #include "GameContents/toolkit/pairs/MiniGamePairController.h"
@@ -8,6 +9,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace GameContents::Toolkit::test {
 namespace {
@@ -209,6 +211,41 @@ TEST_F(DragTest, TagSearchLooksAroundThePieceAndTheLastTaggedHitDecides)
     EXPECT_EQ(comparer->Compare({10, 0, 0}, {0, 10, 0}), Tag::_3);
     EXPECT_TRUE(comparer->IsOverTarget());
     EXPECT_TRUE(comparer->CompareContinuous({99, 99, 0}, {0, 10.2f, 0})) << "the slot point plays no part";
+}
+
+TEST_F(DragTest, AJumpReportsTheDropAQuarterOfTheWayIn)
+{
+    auto* slot = engine::SceneObject::Create("Slot");
+    slot->GetTransform()->SetPosition({3, 0, 0});
+    auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, JumpRightAnimationSetting>({-2, 0, 0},
+                                                                                                  slot->GetTransform());
+    engine::InputSimulator::Drag(Screen({-2, 0, 0}), Screen({3.1f, 0, 0}), 6);
+    StepUntil([] { return RecordingHandler::calls.size() >= 2; }, 60);
+    const int released = Frame();
+    StepUntil([] { return RecordingHandler::calls.size() == 4; }, 120);
+    EXPECT_NEAR(Frame() - released, 30, 2);
+    EXPECT_GT(std::abs(piece->GetTransform()->Position().x - 3.0f), 0.01f) << "still in the air";
+    Step(100);
+    EXPECT_NEAR(piece->GetTransform()->Position().x, 3.0f, 1e-3f);
+}
+
+TEST_F(DragTest, ARigidbodyDraggerReportsDownDragAndUp)
+{
+    auto* obj = engine::SceneObject::Create("Ball");
+    obj->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+    auto* body = obj->AddComponent<engine::Rigidbody2D>();
+    body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto* dragger = context->Add<DraggerForRigidbody2D>(obj);
+    dragger->Init();
+    std::vector<std::string> calls;
+    dragger->OnDownAction.Add([&](engine::Vector3) { calls.push_back("down"); });
+    dragger->OnUpAction.Add([&](engine::Vector3) { calls.push_back("up"); });
+    int drags = 0;
+    dragger->OnDragAction.Add([&](engine::Vector3) { ++drags; });
+    engine::InputSimulator::Drag(Screen({0, 0, 0}), Screen({0.2f, 0, 0}), 4);
+    Step(10);
+    EXPECT_THAT(calls, ElementsAre("down", "up"));
+    EXPECT_GT(drags, 0);
 }
 
 // A pair game of one group for tests: the stage hooks only count.
