@@ -24,11 +24,6 @@ engine::Skeleton* Built(const engine::Ref<engine::SkeletonGraphic>& graphic)
     return graphic->GetSkeleton();
 }
 
-template <class F>
-void ForIndex(const std::vector<SlotAttachment>& pairs, int i, F apply)
-{
-    if (i >= 0 && i < int(pairs.size())) apply(pairs[size_t(i)]);
-}
 } // namespace
 
 void BaseAttachmentController::OnEnable()
@@ -51,21 +46,21 @@ bool BaseAttachmentController::GetSlot(engine::Slot*& slot, const std::string& s
     return slot != nullptr;
 }
 
-void BaseAttachmentController::Show()
+void SlotAttachmentList::Show()
 {
-    for (auto& p : slotAttachments) SetValueShow(p.slot, p.attachment);
+    for (auto& p : slotAttachments) ShowPair(p);
 }
-void BaseAttachmentController::Hide()
+void SlotAttachmentList::Hide()
 {
-    for (auto& p : slotAttachments) SetValueHide(p.slot, p.attachment);
+    for (auto& p : slotAttachments) HidePair(p);
 }
-void BaseAttachmentController::Show(int i)
+void SlotAttachmentList::Show(int i)
 {
-    ForIndex(slotAttachments, i, [this](const SlotAttachment& p) { SetValueShow(p.slot, p.attachment); });
+    if (i >= 0 && i < int(slotAttachments.size())) ShowPair(slotAttachments[size_t(i)]);
 }
-void BaseAttachmentController::Hide(int i)
+void SlotAttachmentList::Hide(int i)
 {
-    ForIndex(slotAttachments, i, [this](const SlotAttachment& p) { SetValueHide(p.slot, p.attachment); });
+    if (i >= 0 && i < int(slotAttachments.size())) HidePair(slotAttachments[size_t(i)]);
 }
 
 void AttachmentHiderStandart::SetValueHide(const std::string& slotName, const std::string& attachmentName)
@@ -128,23 +123,6 @@ void SkeletonAttachmentHider::SetValue(const SlotAttachment& pair, float alpha)
     skeleton->SetAttachment(pair.slot, pair.attachment);
     if (animate) GlideExtension::DOFade(slot, alpha, timeForAnimation);
     else SetAlpha(slot, alpha);
-}
-
-void SkeletonAttachmentHider::Show()
-{
-    for (auto& p : slotAttachments) SetValue(p, 1);
-}
-void SkeletonAttachmentHider::Hide()
-{
-    for (auto& p : slotAttachments) SetValue(p, 0);
-}
-void SkeletonAttachmentHider::Show(int i)
-{
-    ForIndex(slotAttachments, i, [this](const SlotAttachment& p) { SetValue(p, 1); });
-}
-void SkeletonAttachmentHider::Hide(int i)
-{
-    ForIndex(slotAttachments, i, [this](const SlotAttachment& p) { SetValue(p, 0); });
 }
 
 } // namespace GameContents::Toolkit

@@ -20,19 +20,11 @@ struct SlotAttachment {
     }
 };
 
-// Shows and hides (slot, attachment) pairs of the interface skeleton on the same object, all
-// of them or one by index; the way of hiding is the derived component's.
-class BaseAttachmentController : public ToolkitBehaviour {
+// (slot, attachment) pairs of the interface skeleton on the same object, shown or hidden all
+// together or one by index; how one pair is shown or hidden is the derived component's.
+class SlotAttachmentList : public ToolkitBehaviour {
 public:
     std::vector<SlotAttachment> slotAttachments;
-    bool hasEnable = true;
-    bool hideOnEnable = true;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("slotAttachments", slotAttachments)("hasEnable", hasEnable)("hideOnEnable", hideOnEnable);
-    }
 
     const std::vector<SlotAttachment>& SlotAttachments() const { return slotAttachments; }
     void Show();
@@ -42,7 +34,25 @@ public:
     void Hide(int i);
 
 protected:
+    virtual void ShowPair(const SlotAttachment& pair) = 0;
+    virtual void HidePair(const SlotAttachment& pair) = 0;
+};
+
+class BaseAttachmentController : public SlotAttachmentList {
+public:
+    bool hasEnable = true;
+    bool hideOnEnable = true;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("slotAttachments", slotAttachments)("hasEnable", hasEnable)("hideOnEnable", hideOnEnable);
+    }
+
+protected:
     void OnEnable() override;
+    void ShowPair(const SlotAttachment& p) override { SetValueShow(p.slot, p.attachment); }
+    void HidePair(const SlotAttachment& p) override { SetValueHide(p.slot, p.attachment); }
     virtual void SetValueHide(const std::string& slotName, const std::string& attachmentName) = 0;
     virtual void SetValueShow(const std::string& slotName, const std::string& attachmentName) = 0;
     // False without a built skeleton or without such a slot.
@@ -81,13 +91,12 @@ protected:
 };
 
 // The same in one component, the way of hiding chosen by flags.
-class SkeletonAttachmentHider : public ToolkitBehaviour {
+class SkeletonAttachmentHider : public SlotAttachmentList {
 public:
     bool hideAttachment = true;
     bool nullOnHide = false;
     bool animate = false;
     float timeForAnimation = 0.5f;
-    std::vector<SlotAttachment> slotAttachments;
 
     template <class V>
     void Fields(V& v)
@@ -96,14 +105,10 @@ public:
             "timeForAnimation", timeForAnimation)("slotAttachments", slotAttachments);
     }
 
-    const std::vector<SlotAttachment>& SlotAttachments() const { return slotAttachments; }
-    void Show();
-    void Hide();
-    void Show(int i);
-    void Hide(int i);
-
 protected:
     void OnEnable() override;
+    void ShowPair(const SlotAttachment& p) override { SetValue(p, 1); }
+    void HidePair(const SlotAttachment& p) override { SetValue(p, 0); }
 
 private:
     void SetValue(const SlotAttachment& pair, float alpha);
