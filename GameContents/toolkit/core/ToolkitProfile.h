@@ -32,12 +32,29 @@ struct VoicePolicy {
 struct DragSettings {
     // The snapping tolerance as a share of the screen height (the release tolerance is twice it).
     float tolerance = 0.08f;
+    // When the handler hears OnLateEndDrag, per outcome: at the release, or once the piece has
+    // finished its move (onto the slot, or back after a wrong drop).
+    bool rightLateEndAtRelease = false;
+    bool wrongLateEndAtRelease = false;
+    bool silentLateEndAtRelease = true;
+};
+
+// The pair driver's optional behaviour.
+struct PairSettings {
+    // Each pair's pieces slide in from above; when false they are placed at their holders at once.
+    bool slideIn = true;
 };
 
 // Tap items where the kit's carriers differ.
 struct TapSettings {
     // The item's own button sends its taps; when false the scene sends them (TapComponent::Click).
     bool itemButtonInput = true;
+    // The standard handler holds the hints while it handles a tap.
+    bool pauseHintsOnTap = true;
+    // A wrong tap on a standard item frees the lock at once instead of after its shake.
+    bool wrongTapFreesLock = false;
+    // A wrong tap stops the wrong clip that is still sounding before it plays it again.
+    bool restartWrongClip = false;
 };
 
 // Everything in which one module's copy of the kit differs from another's. A module makes one
@@ -50,6 +67,7 @@ struct ToolkitProfile {
     VoicePolicy voice;
     DragSettings drag;
     TapSettings tap;
+    PairSettings pairs;
     std::shared_ptr<SoundBackend> sound = std::make_shared<SoundManagerBackend>();
 };
 

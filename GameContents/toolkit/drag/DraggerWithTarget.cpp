@@ -153,31 +153,38 @@ void DraggerWithTarget::Move(engine::Transform* slot)
     else SilentMoveToStart();
 }
 
+void DraggerWithTarget::LateEnd()
+{
+    if (_handler) _handler->OnLateEndDrag(GetTransform());
+}
+
 void DraggerWithTarget::MoveToTarget(engine::Transform* slot)
 {
+    const bool lateAtRelease = Context().Profile().drag.rightLateEndAtRelease;
+    if (lateAtRelease) LateEnd();
     engine::Ref<DraggerWithTarget> self(this);
     engine::Ref<engine::Transform> slotRef(slot);
     const engine::Vector3 end = (slot ? slot->Position() : Moved()->Position()) + offset;
-    StartRoutine(_rightAnimation->EndMoving(Moved(), slot, end, [self, slotRef] {
+    StartRoutine(_rightAnimation->EndMoving(Moved(), slot, end, [self, slotRef, lateAtRelease] {
         if (!self) return;
         engine::Log::Info("!!!!!");
-        if (auto* handler = self->_handler.Get()) {
-            handler->OnLateEndDrag(self->GetTransform());
-            if (auto* h = self->_handler.Get()) h->Interaction(self->Moved(), slotRef.Get());
-        }
+        if (!lateAtRelease) self->LateEnd();
+        if (auto* h = self->_handler.Get()) h->Interaction(self->Moved(), slotRef.Get());
     }));
 }
 
 void DraggerWithTarget::MoveToStart(engine::CancellationToken token)
 {
+    const bool lateAtRelease = Context().Profile().drag.wrongLateEndAtRelease;
     _multiDragging->StartUpAnimate();
     if (_handler) _handler->BadInteraction(Moved());
+    if (lateAtRelease) LateEnd();
     engine::Ref<DraggerWithTarget> self(this);
-    StartRoutine(_wrongAnimation->Play(Moved(), token, [self] {
+    StartRoutine(_wrongAnimation->Play(Moved(), token, [self, lateAtRelease] {
         if (!self) return;
-        self->MovementToStartWithAction([self] {
+        self->MovementToStartWithAction([self, lateAtRelease] {
             if (!self) return;
-            if (self->_handler) self->_handler->OnLateEndDrag(self->GetTransform());
+            if (!lateAtRelease) self->LateEnd();
             self->_multiDragging->StartUpAnimate();
         });
     }));
@@ -185,12 +192,14 @@ void DraggerWithTarget::MoveToStart(engine::CancellationToken token)
 
 void DraggerWithTarget::SilentMoveToStart()
 {
+    const bool lateAtRelease = Context().Profile().drag.silentLateEndAtRelease;
     _multiDragging->StartUpAnimate();
-    if (_handler) _handler->OnLateEndDrag(GetTransform());
+    if (lateAtRelease) LateEnd();
     engine::Ref<DraggerWithTarget> self(this);
-    MovementToStartWithAction([self] {
+    MovementToStartWithAction([self, lateAtRelease] {
         if (!self) return;
         self->_multiDragging->EndUpAnimate();
+        if (!lateAtRelease) self->LateEnd();
         if (self->_handler) self->_handler->SilentBadInteraction(self->Moved());
     });
 }

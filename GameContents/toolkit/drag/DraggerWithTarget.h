@@ -68,6 +68,7 @@ protected:
 
 private:
     void MovementToStartWithAction(std::function<void()> callback);
+    void LateEnd();
     void UpdateComponents();
     engine::Transform* Moved() { return _rect ? _rect->Get() : GetTransform(); }
 

@@ -120,10 +120,11 @@ engine::Routine MiniGamePairController::TakeNewGamePair()
     engine::Ref<MiniGamePairController> self(this);
     GamePair& pair = SetPairsToStartPositions();
     std::vector<engine::Ref<engine::Transform>> holders = pair.dragablePart.children;
+    const bool slideIn = Context().Profile().pairs.slideIn;
     for (auto& holder : holders)
-        if (auto* piece = PieceOf(holder)) piece->SetLocalPosition(kSlideStart);
+        if (auto* piece = PieceOf(holder)) piece->SetLocalPosition(slideIn ? kSlideStart : engine::Vector3::Zero());
     co_await StartRoutine(ActionBeforeStartStageAsync());
-    if (!self) co_return;
+    if (!self || !slideIn) co_return;
     for (auto& holder : holders) {
         if (auto* piece = PieceOf(holder)) {
             auto* dragger = piece->GetSceneObject()->GetComponent<DraggerWithTarget>();

@@ -21,8 +21,9 @@ void BaseTapHandler::EndOfAction(const Callback& unblocking)
 bool FeedbackTapHandler::Interaction(BaseTapAction* gameAction, Callback unblocking)
 {
     ModuleContext& context = Context();
+    const TapSettings& settings = context.Profile().tap;
     if (FreesLockAtOnce()) context.tap.blocked = false;
-    else context.hints.Wait(true);
+    else if (settings.pauseHintsOnTap) context.hints.Wait(true);
     if (gameAction->CheckTap()) {
         RemoveTarget(gameAction);
         RightEvent().Raise();
@@ -38,9 +39,14 @@ bool FeedbackTapHandler::Interaction(BaseTapAction* gameAction, Callback unblock
     }
     WrongEvent().Raise();
     if (!_animationUtility) _animationUtility = std::make_unique<AnimationUtility>(ContextPtr());
-    _animationUtility->WrongAnswer(answerType, gameAction->GetSceneObject(), animValue, duration, loops, unblocking);
-    GameUtility::PlayAudioClip2D(context, wrong);
-    return !FreesLockAtOnce();
+    // A standard item that frees the lock at once leaves its shake without the unlock.
+    const bool freeNow = FreesLockAtOnce() || settings.wrongTapFreesLock;
+    const bool unlockAfterShake = FreesLockAtOnce() || !settings.wrongTapFreesLock;
+    _animationUtility->WrongAnswer(answerType, gameAction->GetSceneObject(), animValue, duration, loops,
+                                   unlockAfterShake ? unblocking : Callback());
+    if (settings.restartWrongClip) GameUtility::StopAudioClip2D(context, _wrongClipId);
+    _wrongClipId = GameUtility::PlayAudioClip2D(context, wrong);
+    return !freeNow;
 }
 
 } // namespace GameContents::Toolkit

@@ -47,6 +47,7 @@ protected:
 
 private:
     std::unique_ptr<AnimationUtility> _animationUtility;
+    int _wrongClipId = -1;
 };
 
 class StandartTapHandler final : public FeedbackTapHandler {

@@ -165,6 +165,33 @@ TEST_F(DragTest, ADropOnAWrongSlotShakesAndReturns)
     EXPECT_NEAR(piece->GetTransform()->EulerAngles().z, 0.0f, 0.01f);
 }
 
+TEST_F(DragTest, AProfileMovesTheLateEndOfADropToItsRelease)
+{
+    ToolkitProfile profile;
+    profile.drag.rightLateEndAtRelease = true;
+    profile.drag.silentLateEndAtRelease = false;
+    context = RegisterModule(profile, "Late.");
+    RegisterBound<RecordingHandler>(engine->GetRegistry(), context, "Late.RecordingHandler");
+    blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("LateBlueprint"));
+    auto* slot = engine::SceneObject::Create("Slot");
+    slot->GetTransform()->SetPosition({3, 3, 0});
+    auto* right = Piece<DistanceComparer, NoneWrongAnimationSetting, JumpRightAnimationSetting>({3, -3, 0},
+                                                                                                   slot->GetTransform());
+    DragWorld({3, -3, 0}, {3, 3, 0});
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "late")) << "late before the jump ends";
+    Step(60);
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "late", "right"));
+    RecordingHandler::calls.clear();
+    auto* silent = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>({-3, 0, 0},
+                                                                                                    slot->GetTransform());
+    (void)right;
+    (void)silent;
+    DragWorld({-3, 0, 0}, {-1, -3, 0});
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end")) << "a silent return reports late at its end";
+    Step(120);
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "late", "silent"));
+}
+
 TEST_F(DragTest, SnappingPlacesThePieceDuringTheDrag)
 {
     auto* slot = engine::SceneObject::Create("Slot");
@@ -326,6 +353,18 @@ TEST_F(PairTest, PairsEndAfterTheirRightDropsAndTheGameCompletesOnce)
     context->pairs.EventOnInteraction.Raise();
     Step(20);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(PairTest, WithoutSlideInThePiecesArePlacedAtOnce)
+{
+    ToolkitProfile profile;
+    profile.pairs.slideIn = false;
+    context = RegisterModule(profile, "Still.");
+    auto* controller = Controller({Pair("Only", 2)});
+    auto* dragables = engine::SceneObject::Create("Dragables");
+    controller->Init(engine::SceneObject::Create("H")->GetTransform(), dragables->GetTransform(), nullptr);
+    auto* piece = dragables->GetTransform()->GetChild(0)->GetChild(0)->GetChild(0);
+    EXPECT_EQ(piece->LocalPosition(), engine::Vector3::Zero());
 }
 
 TEST_F(PairTest, BadGroupDataIsLoggedAndTheGameGoesOn)

@@ -187,6 +187,29 @@ TEST_F(TapTest, CentredItemsArePressedThroughTheirEffectsAndLeave)
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+TEST_F(TapTest, AProfileCanFreeTheLockAtAWrongTapAndLeaveTheHintsRunning)
+{
+    ToolkitProfile profile;
+    profile.tap.wrongTapFreesLock = true;
+    profile.tap.pauseHintsOnTap = false;
+    context = RegisterModule(profile, "Free.");
+    RegisterBound<QuickTapGame>(engine->GetRegistry(), context, "Free.QuickTapGame");
+    auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
+    auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
+    auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
+    auto* step = MakeStep<QuickTapGame>("Taps");
+    step->tapActions = {a, b};
+    Start(Runner({step}));
+    Step(2);
+    int hintPauses = 0;
+    context->hints.DisableHint.Add([&] { ++hintPauses; });
+    b->GetComponent<TapComponent>()->Click();
+    EXPECT_FALSE(context->tap.blocked) << "the shake runs without the lock";
+    EXPECT_EQ(hintPauses, 0);
+    a->GetComponent<TapComponent>()->Click();
+    EXPECT_EQ(QuickTapAction::rightTaps, 1);
+}
+
 TEST_F(TapTest, AStepWithoutItemsEndsItsLevel)
 {
     auto* step = MakeStep<QuickTapGame>("Empty");
