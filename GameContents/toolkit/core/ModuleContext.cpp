@@ -46,13 +46,15 @@ void ModuleContext::Adopt(engine::SceneObject* root)
 
 engine::SceneObject* ModuleContext::InstantiateOwned(engine::SceneObject* original, engine::Transform* parent)
 {
-    // The copy is made inactive so that its life cycle starts only once it is adopted.
-    const bool wasActive = original && original->ActiveSelf();
-    if (wasActive) original->SetActive(false);
-    engine::SceneObject* copy = engine::Instantiate(original, parent, false);
-    if (wasActive) original->SetActive(true);
+    if (!original) return nullptr;
+    // The copy is made under an inactive stand-in, so that its life cycle starts only once it
+    // belongs to this module.
+    engine::SceneObject* standIn = engine::SceneObject::Create("InstantiateOwned");
+    standIn->SetActive(false);
+    engine::SceneObject* copy = engine::Instantiate(original, standIn->GetTransform(), false);
     Adopt(copy);
-    if (copy && wasActive) copy->SetActive(true);
+    if (copy) copy->GetTransform()->SetParent(parent, false);
+    engine::Object::DestroyImmediate(standIn);
     return copy;
 }
 

@@ -4,8 +4,11 @@
 #include "GameContents/toolkit/steps/RandomMovingsElement.h"
 #include "GameContents/toolkit/steps/RandomSoundElement.h"
 #include "GameContents/toolkit/steps/SimpleSteps.h"
+#include "GameContents/toolkit/steps/SkeletonAnimationElement.h"
 #include "GameContents/toolkit/voice/PlayerHelp.h"
 
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/tests/TestSkeleton.h"
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
 
@@ -219,6 +222,35 @@ TEST_F(StepTest, RandomMovingOntoItsOwnPlaceTurnsToMinusNinety)
     movings->objects = {piece->GetTransform()};
     RunUntilNext(movings);
     EXPECT_NEAR(piece->GetTransform()->EulerAngles().z, 270.0f, 0.01f);
+}
+
+TEST_F(StepTest, ALoopingSkeletonStepCompletesOnceAfterTheFirstLoopAndItsDelay)
+{
+    auto* obj = engine::SceneObject::Create("Rig");
+    obj->AddComponent<engine::SkeletonAnimation>()->SetSkeletonDataAsset(
+        engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+    auto* step = MakeStep<SkeletonAnimationElement>("Skeleton");
+    step->rigVisual = obj->GetComponent<engine::SkeletonAnimation>();
+    step->animation = "idle"; // one second
+    step->loop = true;
+    step->useCompleteTrack = true;
+    step->delayTime = 500;
+    auto* after = MakeStep<ProbeStep>("After");
+    Start(Runner({step, after}));
+    const int start = Frame();
+    StepUntil([] { return !ProbeStep::started.empty(); }, 300);
+    EXPECT_NEAR(Frame() - start, 90, 3);
+    Step(120); // further loops complete again; nothing more starts
+    EXPECT_EQ(ProbeStep::started.size(), 1u);
+}
+
+TEST_F(StepTest, ASkeletonStepWithAnUnknownAnimationGoesOn)
+{
+    auto* step = MakeStep<SkeletonAnimationElement>("Skeleton");
+    step->animation = "missing";
+    step->useCompleteTrack = true;
+    EXPECT_EQ(RunUntilNext(step), startFrame);
+    EXPECT_TRUE(log->Contains("cannot play"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "GameContents/toolkit/utilities/ArrayExtension.h"
 #include "GameContents/toolkit/utilities/GameUtility.h"
+#include "GameContents/toolkit/utilities/ObjectExtension.h"
 #include "GameContents/toolkit/utilities/TransformExtension.h"
 #include "GameContents/toolkit/utilities/VectorExtension.h"
 
@@ -43,6 +44,21 @@ TEST(Arrays, ShuffledIndicesHoldEachIndexOnce)
         std::sort(shuffled.begin(), shuffled.end());
         EXPECT_EQ(shuffled, GameUtility::CreatingArrayWithIndices(length)) << length;
     }
+}
+
+TEST(Objects, IfNotNullCallsOnlyOnAnObject)
+{
+    int value = 4;
+    int* some = &value;
+    int* none = nullptr;
+    int calls = 0;
+    ObjectExtension::IfNotNull(none, [&](int*) { ++calls; });
+    ObjectExtension::IfNotNull(some, [&](int*) { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ObjectExtension::IfNotNull(some, [](int* p) { return *p * 2; }), 8);
+    EXPECT_FALSE(ObjectExtension::IfNotNull(none, [](int* p) { return *p; }).has_value());
+    EXPECT_EQ(ObjectExtension::IfNotNull(none, [](int* p) { return *p; }, 7), 7);
+    EXPECT_EQ(ObjectExtension::IfNotNull(none, [](int* p) { return *p; }, [] { return 9; }), 9);
 }
 
 class UtilityTest : public KitTest {};
