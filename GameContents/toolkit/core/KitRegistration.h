@@ -15,7 +15,6 @@ template <class T>
 void RegisterBound(engine::Registry& registry, const std::shared_ptr<ModuleContext>& context,
                    const std::string& typeName)
 {
-    std::weak_ptr<ModuleContext> weak = context;
     // The registry keeps the module's context for the run, as documents may name the type at any time.
     registry.RegisterComponentFactory(typeName, [context](engine::SceneObject& obj) -> engine::Component* {
         ModuleContext::ConstructionScope scope(context);

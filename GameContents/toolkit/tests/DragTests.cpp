@@ -4,6 +4,7 @@
 #include "GameContents/toolkit/drag/DraggerWithTarget.h"
 #include "GameContents/toolkit/pairs/HandlerWithActivator.h"
 #include "GameContents/toolkit/pairs/MiniGamePairController.h"
+#include "GameContents/toolkit/pairs/ZOrderHandler.h"
 
 #include "engine/core/Random.h"
 #include "engine/input/InputSimulator.h"
@@ -417,6 +418,30 @@ TEST_F(PairTest, TheActivatorHandlerActivatesAPieceOnce)
     EXPECT_EQ(activator->activated, 1);
     EXPECT_EQ(rights, 1);
     EXPECT_TRUE(context->hints.Targets().empty());
+}
+
+TEST_F(PairTest, TheZOrderHandlerLiftsAHeldPieceAndPutsItBackAfterItsDrop)
+{
+    auto* layer = engine::SceneObject::Create("Above");
+    context->Add<ZOrderHandler>(layer);
+    auto* holder = engine::SceneObject::Create("Holder");
+    holder->GetTransform()->SetPosition({2, 1, 0});
+    auto* piece = engine::SceneObject::Create("Piece", holder->GetTransform());
+    auto* dragger = context->Add<DraggerWithTarget>(piece);
+    auto& drag = context->drag;
+    drag.ActionGetOnStartDrag.Raise(piece->GetTransform());
+    EXPECT_EQ(piece->GetTransform()->Parent(), layer->GetTransform());
+    EXPECT_EQ(dragger->StartPosition(), engine::Vector3(2, 1, 0));
+    drag.ActionGetOnEndDrag.Raise(piece->GetTransform());
+    EXPECT_EQ(piece->GetTransform()->Parent(), layer->GetTransform()) << "kept above until its drop is over";
+    // Pressed again before the late end: back under the holder first, then lifted again.
+    drag.ActionGetOnStartDrag.Raise(piece->GetTransform());
+    EXPECT_EQ(piece->GetTransform()->Parent(), layer->GetTransform());
+    drag.ActionGetOnEndDrag.Raise(piece->GetTransform());
+    drag.ActionGetOnLateEndDrag.Raise(piece->GetTransform());
+    EXPECT_EQ(piece->GetTransform()->Parent(), holder->GetTransform());
+    layer->SetActive(false);
+    EXPECT_TRUE(drag.ActionGetOnStartDrag.IsEmpty()) << "a disabled handler leaves the hooks";
 }
 
 } // namespace

@@ -153,6 +153,31 @@ TEST_F(RunnerTest, TwoModulesKeepTheirHooksAndStepCopiesApart)
     EXPECT_EQ(hub->Count("finish"), 2);
 }
 
+// A module that keeps the end of its game to itself.
+class HeldFinish : public RunnerFinish {
+public:
+    mutable std::function<void()> held;
+    void End(GameLogic&, const std::function<void()>& finish) const override { held = finish; }
+};
+
+TEST_F(RunnerTest, TheProfilesFinishStrategyDecidesWhenTheGameEnds)
+{
+    auto strategy = std::make_shared<HeldFinish>();
+    ToolkitProfile profile;
+    profile.runnerFinish = strategy;
+    auto module = RegisterModule(profile, "Held.");
+    auto* step = MakeStep<ProbeStep>("Only", module.get());
+    step->instant = true;
+    Start(Runner({step}, 0, 1, module.get()));
+    Step(2);
+    EXPECT_EQ(hub->Count("finish"), 0);
+    EXPECT_FALSE(log->Contains("GameComplete"));
+    ASSERT_TRUE(strategy->held);
+    strategy->held();
+    EXPECT_EQ(hub->Count("finish"), 1);
+    EXPECT_TRUE(log->Contains("GameComplete"));
+}
+
 TEST_F(RunnerTest, ComponentOutsideAnyModuleGetsAContextOfItsOwn)
 {
     auto* obj = engine::SceneObject::Create("Loose");
