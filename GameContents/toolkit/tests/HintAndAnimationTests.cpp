@@ -2,6 +2,7 @@
 
 #include "GameContents/toolkit/anim/CharacterAnimationControllerParent.h"
 #include "GameContents/toolkit/anim/DynamicAnimationController.h"
+#include "GameContents/toolkit/anim/RigboneAnimationControllerParent.h"
 #include "GameContents/toolkit/animation/AnimationUtility.h"
 #include "GameContents/toolkit/hints/HandHint.h"
 
@@ -172,6 +173,26 @@ TEST_F(CharacterTest, TapsDoNotOverlap)
     c->TapAnimation();
     Step(40);
     EXPECT_TRUE(c->canTap);
+}
+
+TEST_F(CharacterTest, ATappableSkeletonTapsOnTrackZeroAndReturnsToIdle)
+{
+    auto* obj = engine::SceneObject::Create("Toy");
+    obj->AddComponent<engine::SkeletonAnimation>()->SetSkeletonDataAsset(
+        engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+    auto* toy = context->Add<TapableRigboneAnimationController>(obj);
+    toy->tap = "tap";
+    int called = 0;
+    toy->TapWithIdle(2, nullptr, [&] { ++called; });
+    auto* state = toy->rigVisual->GetAnimationState();
+    ASSERT_TRUE(state->GetCurrent(0));
+    EXPECT_EQ(state->GetCurrent(0)->Animation()->Name(), "tap");
+    EXPECT_FALSE(state->GetCurrent(2));
+    toy->TapWithIdle();
+    Step(40);
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(toy->canTap);
+    EXPECT_EQ(state->GetCurrent(0)->Animation()->Name(), "idle");
 }
 
 TEST_F(CharacterTest, DynamicControllerIgnoresIndicesOutsideItsTable)

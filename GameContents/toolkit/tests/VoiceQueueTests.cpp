@@ -132,6 +132,25 @@ TEST_F(VoiceQueueTest, ADisabledQueueLeavesTheHooks)
     EXPECT_EQ(queue->CurrentSoundId(), -1);
 }
 
+TEST_F(VoiceQueueTest, AProfileCanLetWaitHoldOnlyTheBlocker)
+{
+    ToolkitProfile profile;
+    profile.voice.waitHoldsQueue = false;
+    profile.voice.repeatButtonDelay = 0.3f;
+    context = RegisterModule(profile, "Loose.");
+    auto* looseBlocker = engine::SceneObject::Create("LooseBlocker");
+    auto* loose = context->Add<PlayerHelp>(engine::SceneObject::Create("LooseQueue"));
+    loose->blocker = looseBlocker;
+    int called = 0;
+    auto clip = Clip("long", 1.0f);
+    Play(clip, true, [&] { ++called; });
+    EXPECT_EQ(called, 1) << "the queue goes on at once";
+    EXPECT_TRUE(looseBlocker->ActiveSelf());
+    Step(70);
+    EXPECT_FALSE(looseBlocker->ActiveSelf()) << "the blocker stays until the voice ends";
+    EXPECT_GE(hub->Count("showRepeat"), 1);
+}
+
 TEST_F(VoiceQueueTest, ACompliment)
 {
     int called = 0;
