@@ -153,6 +153,23 @@ TEST_F(RunnerTest, TwoModulesKeepTheirHooksAndStepCopiesApart)
     EXPECT_EQ(hub->Count("finish"), 2);
 }
 
+TEST_F(RunnerTest, TwoModulesShareNoClassWideState)
+{
+    auto second = RegisterModule({}, "Second.");
+    auto clip = Clip("help", 0.2f);
+    context->lastPlayedClip = clip;
+    context->voice.lastClip = clip;
+    context->tap.blocked = true;
+    context->hints.Wait(true);
+    auto* target = engine::SceneObject::Create("Target")->GetTransform();
+    context->hints.AddSingleTarget(target);
+    EXPECT_FALSE(second->tap.blocked);
+    EXPECT_FALSE(second->hints.IsWaiting());
+    EXPECT_TRUE(second->hints.Targets().empty());
+    EXPECT_FALSE(second->voice.lastClip.lock());
+    EXPECT_FALSE(second->lastPlayedClip.lock());
+}
+
 // A module that keeps the end of its game to itself.
 class HeldFinish : public RunnerFinish {
 public:
