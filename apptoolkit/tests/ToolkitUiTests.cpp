@@ -124,17 +124,22 @@ TEST_F(ToolkitUiTest, ADoubleTapReloadsTheScene)
     auto* meter = meterObject->AddComponent<FPSMeter>();
     meter->Restart(); // a first tap only records its time
     Step(1);
-    ASSERT_NE(SceneObject::Find("Made by the scene"), nullptr);
-    auto* before = SceneObject::Find("Made by the scene");
+    // Instance ids, not addresses: a new object may take a destroyed one's memory.
+    auto madeByTheScene = [] {
+        auto* obj = SceneObject::Find("Made by the scene");
+        return obj ? obj->GetInstanceID() : 0;
+    };
+    const int before = madeByTheScene();
+    ASSERT_NE(before, 0);
     Step(30); // 0.5 s: too slow for a double tap
     meter->Restart();
     Step(2);
-    EXPECT_EQ(SceneObject::Find("Made by the scene"), before);
+    EXPECT_EQ(madeByTheScene(), before);
     Step(6); // 0.1 s
     meter->Restart();
     Step(2);
-    auto* after = SceneObject::Find("Made by the scene");
-    ASSERT_NE(after, nullptr);
+    const int after = madeByTheScene();
+    ASSERT_NE(after, 0);
     EXPECT_NE(after, before) << "the scene was loaded again";
 }
 
