@@ -13,13 +13,18 @@ std::string Base64Encode(std::string_view bytes)
     return out;
 }
 
-std::optional<std::string> Base64Decode(std::string_view text)
+std::optional<std::string> Base64Decode(std::string_view input)
 {
+    // White space between the characters is skipped, as the stored texts' other readers do.
+    std::string text;
+    text.reserve(input.size());
+    for (char c : input)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') text.push_back(c);
     if (text.size() % 4 != 0) return std::nullopt;
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
-                  (c == '=' && i + 2 >= text.size());
+                  (c == '=' && (i + 1 == text.size() || (i + 2 == text.size() && text.back() == '=')));
         if (!ok) return std::nullopt;
     }
     std::string out(3 * text.size() / 4, '\0');

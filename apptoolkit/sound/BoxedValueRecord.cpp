@@ -40,13 +40,6 @@ constexpr char kMessageEnd = 11;
 const std::string kBoolPrefix = Prefix("System.Boolean", 1);
 const std::string kFloatPrefix = Prefix("System.Single", 11);
 
-std::optional<std::string_view> Payload(std::string_view bytes, const std::string& prefix, size_t size)
-{
-    if (bytes.size() != prefix.size() + size + 1) return std::nullopt;
-    if (bytes.substr(0, prefix.size()) != prefix || bytes.back() != kMessageEnd) return std::nullopt;
-    return bytes.substr(prefix.size(), size);
-}
-
 } // namespace
 
 std::string WriteBoxed(bool value)
@@ -65,24 +58,6 @@ std::string WriteBoxed(float value)
     Int32(out, int32_t(bits));
     out.push_back(kMessageEnd);
     return out;
-}
-
-std::optional<bool> ReadBoxedBool(std::string_view bytes)
-{
-    auto payload = Payload(bytes, kBoolPrefix, 1);
-    if (!payload || uint8_t((*payload)[0]) > 1) return std::nullopt;
-    return (*payload)[0] == 1;
-}
-
-std::optional<float> ReadBoxedFloat(std::string_view bytes)
-{
-    auto payload = Payload(bytes, kFloatPrefix, 4);
-    if (!payload) return std::nullopt;
-    uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= uint32_t(uint8_t((*payload)[size_t(i)])) << (8 * i);
-    float value;
-    std::memcpy(&value, &bits, 4);
-    return value;
 }
 
 } // namespace KernUtils::SoundManager::Audio

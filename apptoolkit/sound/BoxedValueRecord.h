@@ -6,7 +6,8 @@
 namespace KernUtils::SoundManager::Audio {
 
 // The binary record (MS-NRBF) of one boxed System.Boolean or System.Single that the sound
-// settings are stored as. Reading accepts exactly the layout that writing produces.
+// settings are stored as. Writing gives the three-record layout; reading takes any stream of
+// the format whose root object is a boxed value of the asked type, and nothing else.
 std::string WriteBoxed(bool value);
 std::string WriteBoxed(float value);
 std::optional<bool> ReadBoxedBool(std::string_view bytes);
