@@ -110,7 +110,7 @@ void NotificationController::Settings(TimerStruct firstNot, TimerStruct repNot, 
 void NotificationController::Awake()
 {
     _listenerIds.push_back(engine::Application::AddPauseListener([this](bool paused) { HandlePause(paused); }));
-    _listenerIds.push_back(engine::Application::AddQuitListener([this] { ScheduleReminders(); }));
+    _listenerIds.push_back(engine::Application::AddQuitListener([this] { HandleQuit(); }));
 }
 
 void NotificationController::Start()
@@ -126,7 +126,15 @@ void NotificationController::OnDestroy()
     _listenerIds.clear();
 }
 
-void NotificationController::OnApplicationQuit() { ScheduleReminders(); }
+void NotificationController::OnApplicationQuit() { HandleQuit(); }
+
+void NotificationController::HandleQuit()
+{
+    // A quit is heard twice: when it is asked for and when the engine shuts down.
+    if (_quitHandled) return;
+    _quitHandled = true;
+    ScheduleReminders();
+}
 
 engine::Routine NotificationController::RequestPermission()
 {

@@ -55,12 +55,15 @@ protected:
 private:
     engine::Routine RequestPermission();
     void HandlePause(bool paused);
+    // Schedules as a pause does, once however the quit is heard.
+    void HandleQuit();
     void ScheduleReminders();
     void CancelAll();
     void Send(const std::string& text, std::chrono::seconds after, std::optional<std::chrono::seconds> repeat);
     const NotificationLocalizedTexts::TextTable* TableOf(const std::string& key) const;
 
     std::vector<int> _listenerIds;
+    bool _quitHandled = false;
 };
 
 } // namespace KernUtils

@@ -153,11 +153,14 @@ TEST_F(NotificationControllerTest, ThePermissionMarkDecidesWhetherToAsk)
     }
 }
 
-TEST_F(NotificationControllerTest, QuittingSchedulesLikeAPause)
+TEST_F(NotificationControllerTest, QuittingSchedulesLikeAPauseOnce)
 {
     MakeController();
+    // The app quits as the executable does it: the quit is asked for, then the engine goes down.
     engine::Application::Quit();
     EXPECT_EQ(notifications().Scheduled().size(), 2u);
+    RestartEngine();
+    EXPECT_EQ(log->Count("LocalNotifications: scheduled"), 2) << "the one-time and the repeating reminder, once each";
 }
 
 } // namespace
