@@ -99,7 +99,43 @@ std::string ScanAndMask(std::string_view text)
     return out;
 }
 
+bool IsLocalChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_' || c == '%' || c == '+' || c == '-'; }
+bool IsDomainChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; }
+
 } // namespace
+
+std::string LogMasker::MaskEmails(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    size_t copied = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        // The at sign, also as it stands in a URL ("%40").
+        size_t at = 0;
+        if (text[i] == '@') at = 1;
+        else if (text[i] == '%' && i + 2 < text.size() && text[i + 1] == '4' && text[i + 2] == '0') at = 3;
+        if (!at) continue;
+        size_t start = i;
+        while (start > copied && IsLocalChar(text[start - 1])) --start;
+        // "%40" is part of what the local part may hold: it must not start the address.
+        if (at == 3 && start == i) continue;
+        size_t end = i + at;
+        while (end < text.size() && IsDomainChar(text[end])) ++end;
+        std::string_view domain = text.substr(i + at, end - i - at);
+        while (!domain.empty() && (domain.back() == '.' || domain.back() == '-')) domain.remove_suffix(1);
+        // A host name, or a cut text that ends inside one.
+        bool host = !domain.empty() && (domain.find('.') != std::string_view::npos || end == text.size());
+        if (start == i || !host) continue;
+        out.append(text.substr(copied, start - copied));
+        out += Mask;
+        out.append(text.substr(i, at));
+        out.append(domain);
+        copied = i + at + domain.size();
+        i = copied - 1;
+    }
+    out.append(text.substr(copied));
+    return out;
+}
 
 bool LogMasker::IsSensitiveHeader(std::string_view name)
 {
@@ -124,14 +160,14 @@ bool LogMasker::IsSensitiveField(std::string_view name)
 
 std::string LogMasker::MaskHeader(std::string_view name, std::string value)
 {
-    return IsSensitiveHeader(name) ? std::string(Mask) : std::move(value);
+    return IsSensitiveHeader(name) ? std::string(Mask) : MaskEmails(value);
 }
 
 std::string LogMasker::MaskUrl(const std::string& url)
 {
     size_t query = url.find('?');
-    if (query == std::string::npos) return url;
-    return url.substr(0, query) + ScanAndMask(std::string_view(url).substr(query));
+    if (query == std::string::npos) return MaskEmails(url);
+    return MaskEmails(url.substr(0, query) + ScanAndMask(std::string_view(url).substr(query)));
 }
 
 std::string LogMasker::MaskBody(std::string_view text, int maxBytes)
@@ -145,11 +181,12 @@ std::string LogMasker::MaskBody(std::string_view text, int maxBytes)
     } else {
         masked = ScanAndMask(text);
     }
+    masked = MaskEmails(masked);
     if (maxBytes >= 0 && masked.size() > size_t(maxBytes))
         return Mappers::DecodeUtf8(std::string_view(masked).substr(0, size_t(maxBytes))) + "...";
     return Mappers::DecodeUtf8(masked);
 }
 
-std::string LogMasker::MaskFragment(std::string_view text) { return ScanAndMask(text); }
+std::string LogMasker::MaskFragment(std::string_view text) { return MaskEmails(ScanAndMask(text)); }
 
 } // namespace Httx::Loggers

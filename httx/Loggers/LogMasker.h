@@ -5,7 +5,8 @@
 namespace Httx::Loggers {
 
 // Keeps secrets out of the library's log lines: credentials in headers, passwords, tokens and
-// codes in bodies and query strings become "***".
+// codes in bodies and query strings become "***"; so does the part before the at sign of every
+// e-mail address in a URL, header value or body ("***@example.org").
 struct LogMasker {
     static constexpr const char* Mask = "***";
 
@@ -23,6 +24,8 @@ struct LogMasker {
     static std::string MaskBody(std::string_view text, int maxBytes);
     // The same scan on text that may be cut already (a body excerpt): no parsing.
     static std::string MaskFragment(std::string_view text);
+    // Every e-mail address's local part; an address cut by the end of the text counts.
+    static std::string MaskEmails(std::string_view text);
 };
 
 } // namespace Httx::Loggers

@@ -390,12 +390,12 @@ TEST_F(AwaiterTest, NoTokenReachesAnyLogLine)
     httx_test::LocalServer secret;
     secret.server.Post("/login", [](const httplib::Request&, httplib::Response& res) {
         res.set_header("Set-Cookie", "session=COOKIE-SECRET-1");
-        res.set_content(R"({"status":0,"data":{"token":"TOKEN-SECRET-2","refreshToken":"TOKEN-SECRET-3"}})", "application/json");
+        res.set_content(R"({"status":0,"data":{"email":"parent@example.org","token":"TOKEN-SECRET-2","refreshToken":"TOKEN-SECRET-3"}})", "application/json");
     });
     secret.server.Post("/denied", [](const httplib::Request&, httplib::Response& res) {
         res.status = 401;
         res.set_header("Set-Cookie", "sid=COOKIE-SECRET-4");
-        res.set_content(R"({"status":401,"error":"bad","token":"TOKEN-SECRET-5","padding":")" + std::string(400, 'p') + "\"}",
+        res.set_content(R"({"status":401,"error":"bad","user":"parent@example.org","token":"TOKEN-SECRET-5","padding":")" + std::string(400, 'p') + "\"}",
                         "application/json");
     });
     secret.Start();
@@ -414,11 +414,12 @@ TEST_F(AwaiterTest, NoTokenReachesAnyLogLine)
     EXPECT_THROW(queried.Result(), HttpException);
 
     EXPECT_TRUE(log->Contains("[Httx] "));
-    EXPECT_TRUE(log->Contains("parent@example.org"));
+    EXPECT_TRUE(log->Contains("***@example.org")) << "the address is masked, its domain kept";
     EXPECT_TRUE(log->Contains("\"code\":401"));
     EXPECT_TRUE(log->Contains("page=2"));
     for (auto& line : log->Lines()) {
         EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+        EXPECT_EQ(line.find("parent@"), std::string::npos) << line;
         EXPECT_EQ(line.find(Utils::Crypto::Base64("parent:PASSWORD-SECRET-9")), std::string::npos) << line;
     }
     secret.Stop();

@@ -104,6 +104,27 @@ TEST(LogMasker, MasksSecretsEverywhere)
     EXPECT_EQ(LogMasker::MaskUrl("http://h/p?token=abc&page=2"), "http://h/p?token=***&page=2");
     EXPECT_EQ(LogMasker::MaskBody(R"({"email":"e","password":"p","nested":{"refreshToken":"r"},"status":1})", 256),
               R"({"email":"e","password":"***","nested":{"refreshToken":"***"},"status":1})");
+    // E-mail addresses wherever they stand: their local part goes, the domain stays.
+    struct EmailCase {
+        std::string text, masked;
+    };
+    const EmailCase emails[] = {
+        {R"({"email":"parent.one+kids@example.org","ok":true})", R"({"email":"***@example.org","ok":true})"},
+        {R"({"message":"sent to a_b@mail.example.co.uk."})", R"({"message":"sent to ***@mail.example.co.uk."})"},
+        {"email=parent%40example.org&page=2", "email=***%40example.org&page=2"},
+        {"no address @ here, nor in user@localhost or icon@", "no address @ here, nor in user@localhost or icon@"},
+        {"two: a@b.io, c@d.io", "two: ***@b.io, ***@d.io"},
+    };
+    for (auto& e : emails) {
+        EXPECT_EQ(LogMasker::MaskBody(e.text, 256), e.masked);
+        EXPECT_EQ(LogMasker::MaskFragment(e.text), e.masked);
+    }
+    EXPECT_EQ(LogMasker::MaskUrl("http://h/users/kid@example.org/p?email=parent%40example.org"),
+              "http://h/users/***@example.org/p?email=***%40example.org");
+    EXPECT_EQ(LogMasker::MaskHeader("X-User", "parent@example.org"), "***@example.org");
+    // An excerpt cut inside an address, and a body cut after masking, keep no local part.
+    EXPECT_EQ(LogMasker::MaskFragment(R"({"email":"parent@exam)"), R"({"email":"***@exam)");
+    EXPECT_EQ(LogMasker::MaskBody(R"({"email":"parent@example.org"})", 14), R"({"email":"***@...)");
     EXPECT_EQ(LogMasker::MaskBody("user=u&password=p&code=1234", 256), "user=u&password=***&code=***");
     // A body cut before it is masked: the scan still finds the secret.
     EXPECT_EQ(LogMasker::MaskFragment(R"({"token":"abcdef)"), R"({"token":"***")");
