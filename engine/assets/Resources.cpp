@@ -18,11 +18,11 @@ namespace {
 
 struct ResourceState {
     std::mutex mutex;
-    fs::path root;
-    bool rootSet = false;
+    int rootGeneration = -1;
     std::map<std::pair<std::type_index, std::string>, std::weak_ptr<void>> loaded;
 };
 
+// The loaded table, emptied when the root has changed since it was filled.
 ResourceState& State()
 {
     static ResourceState state;
@@ -32,15 +32,13 @@ ResourceState& State()
         std::erase_if(state.loaded, [](const auto& e) { return e.second.expired(); });
     });
     (void)unloader;
+    int generation = Resources::RootGeneration();
+    std::lock_guard lock(state.mutex);
+    if (state.rootGeneration != generation) {
+        state.loaded.clear();
+        state.rootGeneration = generation;
+    }
     return state;
-}
-
-fs::path DefaultRoot()
-{
-    std::error_code ec;
-    auto exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) return exe.parent_path().parent_path() / "resources";
-    return "resources";
 }
 
 // Plain relative paths only: no "..", no absolute paths.
@@ -57,26 +55,6 @@ const char* const kExtensions[] = {"",           ".json", ".txt",   ".bytes", ".
                                    ".atlas.json"};
 
 } // namespace
-
-fs::path Resources::RootPath()
-{
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    if (!s.rootSet) {
-        s.root = DefaultRoot();
-        s.rootSet = true;
-    }
-    return s.root;
-}
-
-void Resources::SetRootPath(fs::path path)
-{
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.root = std::move(path);
-    s.rootSet = true;
-    s.loaded.clear();
-}
 
 fs::path Resources::Find(const std::string& path)
 {

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -41,8 +43,24 @@ private:
     int _channels;
 };
 
+// A sound card or a sound server to play through. Without either, opening the sound system
+// only makes the sound library print its failures to the console.
+bool HasSoundOutput()
+{
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec) || std::getenv("PULSE_SERVER")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return false;
+    const std::filesystem::path dir(runtime);
+    return std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec);
+}
+
 std::unique_ptr<AudioOutput> OpenSdl()
 {
+    if (!HasSoundOutput()) {
+        Log::Info("Audio: no sound card or sound server; playing silently");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("Audio: no sound system (") + SDL_GetError() + "); playing silently");
         return nullptr;

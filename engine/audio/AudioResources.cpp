@@ -1,5 +1,7 @@
 #include "engine/audio/AudioResources.h"
 
+#include "engine/core/Resources.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -14,11 +16,21 @@ struct State {
     std::mutex mutex;
     std::optional<std::filesystem::path> root;
     std::map<std::string, AudioClipPtr> loaded;
+    int resourcesGeneration = -1;
 };
 State& S()
 {
     static State s;
     return s;
+}
+
+// Forgets the loaded clips when they came from a packed-resources folder that has since been
+// replaced. Called with the state locked.
+void ForgetReplacedRoot(State& s, int generation)
+{
+    if (s.resourcesGeneration == generation) return;
+    if (!s.root) s.loaded.clear();
+    s.resourcesGeneration = generation;
 }
 
 // A relative path of plain names: no root, no "..", no empty parts.
@@ -38,7 +50,7 @@ bool IsSafeRelative(const std::string& path)
 std::filesystem::path AudioResources::Root()
 {
     std::lock_guard lock(S().mutex);
-    return S().root ? *S().root : Application::StreamingAssetsPath() / "resources";
+    return S().root ? *S().root : Resources::RootPath();
 }
 
 void AudioResources::SetRoot(std::filesystem::path root)
@@ -62,8 +74,10 @@ AudioClipPtr AudioResources::Load(const std::string& path)
         return nullptr;
     }
     std::filesystem::path root = Root();
+    const int generation = Resources::RootGeneration();
     {
         std::lock_guard lock(S().mutex);
+        ForgetReplacedRoot(S(), generation);
         if (auto it = S().loaded.find(path); it != S().loaded.end()) return it->second;
     }
     for (const char* ext : {".wav", ".ogg"}) {

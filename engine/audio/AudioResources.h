@@ -13,7 +13,7 @@ class AudioResources {
 public:
     // Null (with a log line) when nothing is found or the path leaves the root.
     static AudioClipPtr Load(const std::string& path);
-    // The folder searched; Application::StreamingAssetsPath() / "resources" until set.
+    // The folder searched; the packed resources' (Resources::RootPath()) until set.
     static std::filesystem::path Root();
     static void SetRoot(std::filesystem::path root);
     // Forgets the loaded clips (and the set root when `resetRoot`).

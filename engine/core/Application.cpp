@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 struct AppState {
     std::filesystem::path persistent = std::filesystem::temp_directory_path() / "velmora-data";
-    std::filesystem::path streaming = "content";
+    // Beside the packed resources, so the app finds both from any working folder.
+    std::filesystem::path streaming = Application::InstallPath() / "content";
     std::string product = "Velmora";
     std::string company = "Velmora";
     std::string version = "1.0.0";
@@ -34,6 +35,18 @@ AppState& S()
 // Listener ids stay unique across resets, so an old id never removes someone else's listener.
 int g_nextListenerId = 1;
 } // namespace
+
+const std::filesystem::path& Application::InstallPath()
+{
+    // The folder above the executable's own (build/ for build/bin/velmora).
+    static const std::filesystem::path path = [] {
+        std::error_code ec;
+        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec || !exe.has_parent_path()) return std::filesystem::current_path(ec);
+        return exe.parent_path().parent_path();
+    }();
+    return path;
+}
 
 const std::filesystem::path& Application::PersistentDataPath() { return S().persistent; }
 void Application::SetPersistentDataPath(std::filesystem::path path) { S().persistent = std::move(path); }

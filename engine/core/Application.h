@@ -14,6 +14,9 @@ class Application {
 public:
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
+    // The folder the app is installed in: the one above the executable's folder. The packed
+    // resources and the streaming assets ("content") live there by default.
+    static const std::filesystem::path& InstallPath();
     static const std::filesystem::path& StreamingAssetsPath();
     static void SetStreamingAssetsPath(std::filesystem::path path);
 

@@ -22,9 +22,13 @@ public:
     static int UnloadCount();
 
     // Packed resources by path without extension under one folder: "games" finds
-    // "games.json". Default folder: "resources" beside the executable's folder.
+    // "games.json". Default folder: "resources" in Application::InstallPath(), so the app
+    // finds them from any working folder. Pictures, prefabs, documents and sounds all come
+    // from here.
     static std::filesystem::path RootPath();
     static void SetRootPath(std::filesystem::path path);
+    // Grows with every SetRootPath, so caches of what was loaded know to start again.
+    static int RootGeneration();
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path)
     {

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/core/Application.h"
+#include "engine/core/Resources.h"
 #include "engine/testing/EngineTest.h"
 #include "WavFile.h"
 
@@ -106,7 +107,8 @@ TEST_F(AudioClipTest, ResourcesResolveByPathUnderTheRoot)
     auto root = dataDir / "resources";
     test::WriteTone(root / "sounds" / "menu-melody.wav", 0.5);
     test::WriteTone(root / "sfx" / "click.ogg", 0.1, 44100, 1, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
-    Application::SetStreamingAssetsPath(dataDir);
+    const auto packed = Resources::RootPath();
+    Resources::SetRootPath(root); // the packed resources' folder, wherever it is
 
     auto melody = AudioResources::Load("sounds/menu-melody");
     ASSERT_TRUE(melody);
@@ -128,6 +130,7 @@ TEST_F(AudioClipTest, ResourcesResolveByPathUnderTheRoot)
     auto fromOther = AudioResources::Load("sounds/menu-melody");
     ASSERT_TRUE(fromOther);
     EXPECT_NEAR(fromOther->Length(), 1.0, 1e-4);
+    Resources::SetRootPath(packed);
 }
 
 } // namespace
