@@ -38,6 +38,19 @@ public:
     // Anchors (0,0)-(1,1) with no offsets: fills the parent.
     void Stretch() { SetAll({0, 0}, {1, 1}, _pivot, {0, 0}, {0, 0}); }
 
+    // The layout as documents and copies carry it, applied with one recomputation.
+    template <class V>
+    void Fields(V& v)
+    {
+        Vector2 anchorMin = _anchorMin, anchorMax = _anchorMax, pivot = _pivot, position = _anchoredPosition,
+                size = _sizeDelta;
+        v("_anchorMin", anchorMin)("_anchorMax", anchorMax)("_pivot", pivot)("_anchoredPosition", position)(
+            "_sizeDelta", size);
+        if (anchorMin != _anchorMin || anchorMax != _anchorMax || pivot != _pivot || position != _anchoredPosition ||
+            size != _sizeDelta)
+            SetAll(anchorMin, anchorMax, pivot, position, size);
+    }
+
     // Corners relative to the anchors: lower left and upper right.
     Vector2 OffsetMin() const;
     void SetOffsetMin(Vector2 v);

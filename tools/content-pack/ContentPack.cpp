@@ -1,4 +1,5 @@
 #include "tools/content-pack/ContentPack.h"
+#include "tools/content-pack/ArtPainter.h"
 
 #include "engine/core/Files.h"
 #include "engine/net/AssetBundle.h"
@@ -16,6 +17,7 @@
 #pragma GCC diagnostic pop
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -135,7 +137,46 @@ std::string EntryBytes(const fs::path& file)
     auto name = file.filename().string();
     if (name.ends_with(".ppm")) return PpmToPng(file);
     if (name.ends_with(".tone.json")) return ToneToWav(file);
+    if (name.ends_with(".art.json")) {
+        try {
+            return PaintArt(ReadText(file), file.string());
+        } catch (const std::runtime_error& e) {
+            throw Fail{e.what()};
+        }
+    }
     return ReadText(file);
+}
+
+// The name a source file is packed under: pictures become ".png", tones ".wav".
+std::string PackedName(const std::string& name)
+{
+    auto swap = [&](const char* from, const char* to) { return name.substr(0, name.size() - std::strlen(from)) + to; };
+    if (name.ends_with(".ppm")) return swap(".ppm", ".png");
+    if (name.ends_with(".art.json")) return swap(".art.json", ".png");
+    if (name.ends_with(".tone.json")) return swap(".tone.json", ".wav");
+    return name;
+}
+
+// The app's packed resources: every file under resources/, converted as bundle entries are,
+// at the same place under the resources folder.
+void PackResources(const PackOptions& options)
+{
+    fs::path source = options.contentDir / "resources";
+    std::error_code ec;
+    if (!fs::is_directory(source, ec)) return;
+    std::vector<fs::path> files;
+    for (auto& entry : fs::recursive_directory_iterator(source, ec))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    if (ec) throw Fail{"cannot list " + source.string()};
+    std::sort(files.begin(), files.end());
+    std::set<fs::path> written;
+    for (auto& file : files) {
+        fs::path relative = fs::relative(file, source, ec);
+        if (ec || relative.empty()) throw Fail{"cannot place " + file.string()};
+        fs::path target = relative.parent_path() / PackedName(relative.filename().string());
+        if (!written.insert(target).second) throw Fail{file.string() + ": a second source for " + target.string()};
+        Write(options.resourcesDir / target, EntryBytes(file));
+    }
 }
 
 std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& entries, const fs::path& scratch)
@@ -301,6 +342,7 @@ bool PackContent(const PackOptions& options, std::string& error)
             if (!packed) std::fprintf(stderr, "content-pack: warning: %s has no content\n", g.dump().c_str());
         }
         Write(options.resourcesDir / "games.json", list.dump(2));
+        PackResources(options);
         return true;
     } catch (const Fail& f) {
         error = f.message;

@@ -1,0 +1,23 @@
+# Runs the app headless from an empty working folder, as a new user would start it, and fails
+# when it does not finish, writes no screenshot or prints any error line.
+#   cmake -DAPP=<velmora> -DWORK=<folder> -DFRAMES=600 -P CheckAppRun.cmake
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(
+  COMMAND "${APP}" --frames ${FRAMES} --data "${WORK}/data" --screenshot "${WORK}/last.png"
+  WORKING_DIRECTORY "${WORK}"
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 280)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "velmora ended with ${status}:\n${out}\n${err}")
+endif()
+if(NOT EXISTS "${WORK}/last.png")
+  message(FATAL_ERROR "velmora wrote no screenshot:\n${out}\n${err}")
+endif()
+string(REGEX MATCHALL "[^\n]*[Ee][Rr][Rr][Oo][Rr][^\n]*" errors "${out}\n${err}")
+if(errors)
+  string(REPLACE ";" "\n" errors "${errors}")
+  message(FATAL_ERROR "a normal start logged errors:\n${errors}")
+endif()

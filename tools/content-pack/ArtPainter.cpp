@@ -1,0 +1,200 @@
+#include "tools/content-pack/ArtPainter.h"
+
+#include "engine/core/Color.h"
+#include "engine/render/Font.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/Texture2D.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace velmora::tools {
+
+namespace {
+
+using Json = nlohmann::json;
+using engine::Color;
+using engine::RasterVertex;
+using engine::Vector2;
+
+constexpr int kScale = 2;        // painted at twice the size, then averaged down
+constexpr int kMaxSide = 4096;
+constexpr int kCircleSegments = 96;
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+class Painter {
+public:
+    Painter(int width, int height, std::string where)
+        : _width(width), _height(height), _where(std::move(where)), _canvas(width * kScale, height * kScale),
+          _raster(_canvas)
+    {
+        _raster.Clear(Color::Clear());
+    }
+
+    [[noreturn]] void Fail(const std::string& why) const { throw std::runtime_error(_where + ": " + why); }
+
+    Color ColorOf(const Json& shape, const char* key = "color") const
+    {
+        Color c;
+        if (!shape.contains(key) || !shape[key].is_string() || !Color::TryParseHtml(shape[key].get<std::string>().c_str(), c))
+            Fail(std::string("\"") + key + "\" must be a colour such as \"#FFAA00\"");
+        return c;
+    }
+
+    std::vector<float> Numbers(const Json& value, size_t count, const char* what) const
+    {
+        if (!value.is_array() || value.size() != count) Fail(std::string("\"") + what + "\" needs " + std::to_string(count) + " numbers");
+        std::vector<float> out;
+        for (auto& n : value) {
+            if (!n.is_number()) Fail(std::string("\"") + what + "\" needs numbers");
+            out.push_back(n.get<float>());
+        }
+        return out;
+    }
+
+    // From description pixels (top left, y down) to canvas pixels (bottom left, y up).
+    Vector2 At(float x, float y) const { return {x * kScale, (float(_height) - y) * kScale}; }
+
+    void Gradient(Color top, Color bottom)
+    {
+        RasterVertex quad[4] = {{At(0, 0), {0, 0}, top},
+                                {At(float(_width), 0), {1, 0}, top},
+                                {At(float(_width), float(_height)), {1, 1}, bottom},
+                                {At(0, float(_height)), {0, 1}, bottom}};
+        _raster.DrawQuad(quad, {});
+    }
+
+    // A polygon drawn as a fan about its centre, so star shapes come out right.
+    void Fan(const std::vector<Vector2>& points, Color color)
+    {
+        Vector2 centre{0, 0};
+        for (auto& p : points) centre = centre + p;
+        centre = centre * (1.0f / float(points.size()));
+        for (size_t i = 0; i < points.size(); ++i) {
+            RasterVertex a{centre, {}, color}, b{points[i], {}, color}, c{points[(i + 1) % points.size()], {}, color};
+            _raster.DrawTriangle(a, b, c, {});
+        }
+    }
+
+    void Circle(float cx, float cy, float r, Color color)
+    {
+        std::vector<Vector2> points;
+        for (int i = 0; i < kCircleSegments; ++i) {
+            float t = float(i) * 2.0f * float(M_PI) / kCircleSegments;
+            points.push_back(At(cx + r * std::cos(t), cy + r * std::sin(t)));
+        }
+        Fan(points, color);
+    }
+
+    void Rect(float x, float y, float w, float h, float radius, Color color)
+    {
+        radius = std::max(0.0f, std::min(radius, std::min(w, h) / 2));
+        // The outline, a quarter circle at each corner; a rounded rectangle is convex.
+        std::vector<Vector2> points;
+        const float corners[4][3] = {{x + w - radius, y + radius, -90},
+                                     {x + w - radius, y + h - radius, 0},
+                                     {x + radius, y + h - radius, 90},
+                                     {x + radius, y + radius, 180}};
+        for (auto& c : corners)
+            for (int i = 0; i <= kCircleSegments / 4; ++i) {
+                float t = (c[2] + 90.0f * float(i) / (kCircleSegments / 4)) * float(M_PI) / 180.0f;
+                points.push_back(At(c[0] + radius * std::cos(t), c[1] + radius * std::sin(t)));
+            }
+        Fan(points, color);
+    }
+
+    void Text(const std::string& text, float cx, float baseline, float size, bool bold, Color color)
+    {
+        auto font = bold ? engine::Font::Load(kBoldFont) : nullptr;
+        if (!font) font = engine::Font::Default();
+        if (!font) Fail("no font to draw \"" + text + "\" with (fonts-dejavu-core)");
+        float width = font->MeasureWidth(text, size * kScale);
+        Vector2 pen = At(cx, baseline);
+        pen.x -= width / 2;
+        font->DrawLine(_raster, text, pen, size * kScale, color, {});
+    }
+
+    std::string Png()
+    {
+        // Box filter over premultiplied colour, so clear edges do not darken.
+        auto big = _canvas.GetPixels32();
+        std::vector<engine::Color32> small(size_t(_width) * size_t(_height));
+        const int W = _width * kScale;
+        for (int y = 0; y < _height; ++y)
+            for (int x = 0; x < _width; ++x) {
+                float r = 0, g = 0, b = 0, a = 0;
+                for (int dy = 0; dy < kScale; ++dy)
+                    for (int dx = 0; dx < kScale; ++dx) {
+                        auto& p = big[size_t(y * kScale + dy) * size_t(W) + size_t(x * kScale + dx)];
+                        float pa = p.a / 255.0f;
+                        r += p.r * pa, g += p.g * pa, b += p.b * pa, a += pa;
+                    }
+                auto& out = small[size_t(y) * size_t(_width) + size_t(x)];
+                if (a > 0) out = engine::Color32(uint8_t(r / a + 0.5f), uint8_t(g / a + 0.5f), uint8_t(b / a + 0.5f),
+                                                 uint8_t(a / (kScale * kScale) * 255 + 0.5f));
+                else out = engine::Color32(0, 0, 0, 0);
+            }
+        engine::Texture2D result(_width, _height);
+        result.SetPixels32(small);
+        auto png = result.EncodeToPNG();
+        if (png.empty()) Fail("PNG encoding failed");
+        return std::string(png.begin(), png.end());
+    }
+
+private:
+    int _width, _height;
+    std::string _where;
+    engine::Texture2D _canvas;
+    engine::Rasterizer _raster;
+};
+
+int Side(const Json& art, const char* key, const std::string& where)
+{
+    if (!art.contains(key) || !art[key].is_number_integer()) throw std::runtime_error(where + ": \"" + key + "\" must be a whole number");
+    int side = art[key].get<int>();
+    if (side <= 0 || side > kMaxSide) throw std::runtime_error(where + ": \"" + key + "\" must lie in 1.." + std::to_string(kMaxSide));
+    return side;
+}
+
+} // namespace
+
+std::string PaintArt(std::string_view text, const std::string& where)
+{
+    Json art = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (art.is_discarded() || !art.is_object()) throw std::runtime_error(where + " is not a JSON object");
+    Painter painter(Side(art, "width", where), Side(art, "height", where), where);
+    if (art.contains("gradient")) {
+        auto& g = art["gradient"];
+        painter.Gradient(painter.ColorOf(g, "top"), painter.ColorOf(g, "bottom"));
+    }
+    for (auto& shape : art.value("shapes", Json::array())) {
+        Color color = painter.ColorOf(shape);
+        if (shape.contains("circle")) {
+            auto c = painter.Numbers(shape["circle"], 3, "circle");
+            painter.Circle(c[0], c[1], c[2], color);
+        } else if (shape.contains("rect")) {
+            auto r = painter.Numbers(shape["rect"], 4, "rect");
+            painter.Rect(r[0], r[1], r[2], r[3], shape.value("radius", 0.0f), color);
+        } else if (shape.contains("polygon")) {
+            auto& list = shape["polygon"];
+            if (!list.is_array() || list.size() < 3) painter.Fail("\"polygon\" needs three points at least");
+            std::vector<Vector2> points;
+            for (auto& p : list) {
+                auto xy = painter.Numbers(p, 2, "polygon");
+                points.push_back(painter.At(xy[0], xy[1]));
+            }
+            painter.Fan(points, color);
+        } else if (shape.contains("text") && shape["text"].is_string()) {
+            auto at = painter.Numbers(shape.value("at", Json()), 2, "at");
+            painter.Text(shape["text"], at[0], at[1], shape.value("size", 32.0f), shape.value("bold", false), color);
+        } else {
+            painter.Fail("a shape is a circle, rect, polygon or text: " + shape.dump());
+        }
+    }
+    return painter.Png();
+}
+
+} // namespace velmora::tools

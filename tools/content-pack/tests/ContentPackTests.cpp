@@ -1,0 +1,95 @@
+#include "tools/content-pack/ArtPainter.h"
+#include "tools/content-pack/ContentPack.h"
+
+#include "engine/core/Files.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace velmora::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<engine::Texture2D> Decode(const std::string& png)
+{
+    auto texture = std::make_unique<engine::Texture2D>(1, 1);
+    EXPECT_TRUE(texture->LoadImage(png.data(), png.size()));
+    return texture;
+}
+
+// Pixel at (x, y) from the top left, as the descriptions count.
+engine::Color32 At(const std::unique_ptr<engine::Texture2D>& t, int x, int y) { return t->Texel(x, t->Height() - 1 - y); }
+
+TEST(ArtPainter, PaintsTheDescribedShapesInOrder)
+{
+    auto art = Decode(PaintArt(R"({"width": 100, "height": 50,
+        "gradient": {"top": "#FF0000", "bottom": "#0000FF"},
+        "shapes": [{"rect": [60, 5, 30, 40], "radius": 10, "color": "#00FF00"},
+                   {"circle": [20, 25, 10], "color": "#FFFFFF"},
+                   {"polygon": [[42, 10], [52, 25], [42, 40], [32, 25]], "color": "#000000"}]})", "test"));
+    ASSERT_EQ(art->Width(), 100);
+    ASSERT_EQ(art->Height(), 50);
+    EXPECT_GT(At(art, 5, 0).r, 240);
+    EXPECT_GT(At(art, 5, 49).b, 240);
+    EXPECT_EQ(At(art, 20, 25), engine::Color32(255, 255, 255, 255)) << "the circle's centre";
+    EXPECT_EQ(At(art, 75, 25), engine::Color32(0, 255, 0, 255)) << "inside the rectangle";
+    EXPECT_NE(At(art, 60, 5).g, 255) << "its corner is rounded off";
+    EXPECT_EQ(At(art, 42, 25), engine::Color32(0, 0, 0, 255)) << "the polygon";
+}
+
+TEST(ArtPainter, WithoutABackgroundTheRestStaysClearAndTextIsDrawn)
+{
+    auto art = Decode(PaintArt(R"({"width": 200, "height": 60,
+        "shapes": [{"text": "Hi", "at": [100, 45], "size": 40, "bold": true, "color": "#FFFFFF"}]})", "test"));
+    EXPECT_EQ(At(art, 2, 2).a, 0);
+    int lit = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 200; ++x) lit += At(art, x, y).a > 200;
+    EXPECT_GT(lit, 100);
+}
+
+TEST(ArtPainter, RefusesBadDescriptions)
+{
+    for (const char* bad : {R"({"height": 10})", R"({"width": 0, "height": 10})", R"({"width": 5000, "height": 10})",
+                            R"({"width": 10, "height": 10, "shapes": [{"circle": [1, 2, 3], "color": "red"}]})",
+                            R"({"width": 10, "height": 10, "shapes": [{"circle": [1, 2], "color": "#FF0000"}]})",
+                            R"({"width": 10, "height": 10, "shapes": [{"star": 1, "color": "#FF0000"}]})",
+                            R"({"width": 10, "height": 10, "shapes": [{"polygon": [[1, 1], [2, 2]], "color": "#FF0000"}]})",
+                            "not json"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(PaintArt(bad, "bad.art.json"), std::runtime_error);
+    }
+}
+
+class PackResourcesTest : public engine::test::EngineTest {};
+
+TEST_F(PackResourcesTest, ResourcesArePackedInPlaceConverted)
+{
+    const fs::path content = dataDir / "content", server = dataDir / "server", resources = dataDir / "resources";
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games.json", R"({"games": []})"));
+    fs::create_directories(content / "games");
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "resources" / "intro" / "logo.art.json",
+                                           R"({"width": 8, "height": 4, "gradient": {"top": "#FFFFFF", "bottom": "#000000"}})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "resources" / "sfx" / "click.tone.json", R"({"seconds": 0.05})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "resources" / "UI" / "Panel.prefab.json", R"({"objects": []})"));
+    PackOptions options{content, server, resources};
+    std::string error;
+    ASSERT_TRUE(PackContent(options, error)) << error;
+    EXPECT_EQ(Decode(*engine::Files::Read(resources / "intro" / "logo.png"))->Width(), 8);
+    EXPECT_EQ(engine::Files::Read(resources / "sfx" / "click.wav")->substr(0, 4), "RIFF");
+    EXPECT_EQ(*engine::Files::Read(resources / "UI" / "Panel.prefab.json"), R"({"objects": []})");
+    EXPECT_TRUE(fs::exists(resources / "games.json"));
+
+    // Two sources of one packed file are refused, not one silently dropped.
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "resources" / "intro" / "logo.ppm", "P3 1 1 255 0 0 0"));
+    EXPECT_FALSE(PackContent(options, error));
+    EXPECT_NE(error.find("a second source"), std::string::npos) << error;
+}
+
+} // namespace
+} // namespace velmora::tools
