@@ -155,6 +155,7 @@ engine::Routine InitialSettings::SetAnimation()
     auto* animation = obj->AddComponent<engine::SkeletonAnimation>();
     rigbone = animation;
     animation->SetSkeletonDataAsset(rigboneDataAsset);
+    animation->SetAtlas(rigboneAtlas);
     animation->Initialize(true);
     auto* state = animation->GetAnimationState();
     if (state) {

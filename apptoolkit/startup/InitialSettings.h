@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/SkeletonAtlas.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/async/Task.h"
 #include "engine/audio/AudioClip.h"
@@ -58,6 +59,8 @@ public:
     std::vector<engine::AudioClipPtr> audioFiles;
     Orientation orientation = Orientation::Landscape;
     engine::SkeletonDataPtr rigboneDataAsset;
+    // The pictures of rigboneDataAsset's attachments; without them the animation runs unseen.
+    engine::SkeletonAtlasPtr rigboneAtlas;
     engine::Ref<engine::SkeletonAnimation> rigbone;
     std::string animationName = "intro";
     std::shared_ptr<SoundManager::Audio::AudioController> audioController;
@@ -76,7 +79,7 @@ public:
     void Fields(V& v)
     {
         v("_multitouchInitialState", _multitouchInitialState)("audioFiles", audioFiles)("orientation", orientation)(
-            "rigboneDataAsset", rigboneDataAsset)("animationName", animationName)("_introMainAudio", _introMainAudio)(
+            "rigboneDataAsset", rigboneDataAsset)("rigboneAtlas", rigboneAtlas)("animationName", animationName)("_introMainAudio", _introMainAudio)(
             "sceneToLoad", sceneToLoad)("firstNotificationInterval", firstNotificationInterval)(
             "repeatNotificationInterval", repeatNotificationInterval)("lingraAppTitleKey", lingraAppTitleKey)(
             "_restoreSoundVolume", _restoreSoundVolume)("_forceUpdateEnabled", _forceUpdateEnabled);

@@ -11,7 +11,9 @@
 
 namespace Velmora {
 
-MaintenanceMode::MaintenanceMode() : _blueprint(&MaintenancePanel::CreateBlueprint) {}
+MaintenanceMode::MaintenanceMode() : _blueprint([] { return MaintenancePanel::InstantiateBlueprint(s_panelResourcesPath); })
+{
+}
 
 void MaintenanceMode::Inject(engine::di::Container& container)
 {

@@ -35,7 +35,7 @@ public:
     void AddEnableRequest(const SwitchTag& tag) override;
     void RemoveEnableReqest(const SwitchTag& tag) override;
 
-    // The blueprint behind s_panelResourcesPath; the built-in panel unless set.
+    // Where the panel comes from; the packed blueprint at s_panelResourcesPath unless set.
     void SetPanelBlueprint(PanelBlueprint blueprint) { _blueprint = std::move(blueprint); }
     MaintenancePanel* Panel() const { return _panel.Get(); }
 

@@ -2,6 +2,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+#include <string>
+
 namespace engine {
 class Button;
 class CanvasGroup;
@@ -23,8 +25,9 @@ public:
     void Show();
     void OnCloseAppBtnClick();
 
-    // The app's built-in panel blueprint: an inactive overlay canvas whose group starts clear.
-    static engine::SceneObject* CreateBlueprint();
+    // A fresh copy of the packed panel blueprint (an inactive overlay canvas whose group starts
+    // clear); null, with a log line, when the resource is missing or cannot be made.
+    static engine::SceneObject* InstantiateBlueprint(const std::string& resourcePath);
 
     template <class V> void Fields(V& v)
     {

@@ -34,6 +34,7 @@ engine::Routine IntroSceneController::SetAnimation()
     auto* animation = obj->AddComponent<engine::SkeletonAnimation>();
     rigbone = animation;
     animation->SetSkeletonDataAsset(rigboneDataAsset);
+    animation->SetAtlas(rigboneAtlas);
     animation->Initialize(true);
     engine::TrackEntryPtr entry;
     if (auto* state = animation->GetAnimationState()) {

@@ -3,6 +3,7 @@
 #include "shell/accounts/onboarding/SelectableAgeRangeView.h"
 #include "shell/accounts/onboarding/SelectableAvatarView.h"
 #include "shell/accounts/onboarding/SelectableTextView.h"
+#include "shell/services/MaintenancePanel.h"
 #include "shell/services/rateus/PopUpRate.h"
 #include "shell/services/rateus/RateUsInstaller.h"
 #include "shell/settings/AppSettings.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Registry.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Velmora {
 
@@ -25,11 +27,13 @@ void RegisterShell(engine::Registry& registry)
     using namespace Startup;
     if (!registry.HasScene(ShellScenes::Intro)) registry.RegisterScene(ShellScenes::Intro, &ShellScenes::BuildIntro);
     if (!registry.HasScene(ShellScenes::Login)) registry.RegisterScene(ShellScenes::Login, &ShellScenes::BuildLogin);
+    if (!registry.HasScene(ShellScenes::Transition)) registry.RegisterScene(ShellScenes::Transition, [](engine::Scene&) {});
 
     registry.RegisterComponent<PelloMi::UI::IntroScene::IntroSceneController>("IntroSceneController");
     registry.RegisterComponent<IntroSceneExit>("IntroSceneExit");
     registry.RegisterComponent<ForceUpdatePopUp>("ForceUpdatePopUp");
     registry.RegisterComponent<LanguageService>("LanguageService");
+    registry.RegisterComponent<MaintenancePanel>("MaintenancePanel");
     registry.RegisterComponent<UI::MainMenu::PopUpRate>("PopUpRate");
     registry.RegisterComponent<RateUsInstaller>("RateUsInstaller");
     registry.RegisterComponent<UI::SelectableAgeRangeView>("SelectableAgeRangeView");

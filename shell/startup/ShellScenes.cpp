@@ -4,33 +4,40 @@
 #include "shell/startup/IntroSceneController.h"
 #include "shell/startup/IntroSceneExit.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioResources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
 
 namespace Velmora::Startup {
 
 namespace {
-constexpr const char* kIntroSkeleton = R"({
-  "skeleton": {"width": 400, "height": 400},
-  "bones": [{"name": "root"}, {"name": "logo", "parent": "root", "length": 100}],
-  "animations": {
-    "intro": {
-      "bones": {"logo": {
-        "scale": [{"time": 0, "x": 0.2, "y": 0.2}, {"time": 0.8, "x": 1.1, "y": 1.1}, {"time": 1.2, "x": 1, "y": 1}],
-        "rotate": [{"time": 0, "angle": -20}, {"time": 1.2, "angle": 0}, {"time": 2, "angle": 0}]
-      }}
-    }
-  }
-})";
+
+// The scenes' own camera: orthographic, one world unit a pixel of the 1080-pixel-high
+// reference screen, with the listener the audio controller moves.
+void AddMainCamera(engine::Color background)
+{
+    auto* obj = engine::SceneObject::Create("Main Camera");
+    obj->SetTag("MainCamera");
+    obj->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = obj->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(540);
+    camera->SetBackgroundColor(background);
+    obj->AddComponent<engine::AudioListener>();
+}
+
 } // namespace
 
-engine::SkeletonDataPtr ShellScenes::IntroSkeleton()
-{
-    static const engine::SkeletonDataPtr data = engine::SkeletonData::FromJson(kIntroSkeleton, "intro");
-    return data;
-}
+PackedArt::Skeleton ShellScenes::IntroArt() { return PackedArt::LoadSkeleton(IntroFolder, "intro"); }
+
+engine::SkeletonDataPtr ShellScenes::IntroSkeleton() { return IntroArt().data; }
 
 void ShellScenes::BuildIntro(engine::Scene&)
 {
@@ -40,15 +47,35 @@ void ShellScenes::BuildIntro(engine::Scene&)
     auto* exit = engine::SceneObject::Create("IntroSceneExit")->AddComponent<IntroSceneExit>();
     exit->_sceneLogin.buildIndex = engine::Engine::Current().GetRegistry().SceneBuildIndex(Login);
 
+    // First, so the audio controller the start-up component makes finds its listener.
+    AddMainCamera(engine::Color(0.56f, 0.83f, 0.96f));
+
     auto* controller =
         engine::SceneObject::Create("IntroSceneController")->AddComponent<PelloMi::UI::IntroScene::IntroSceneController>();
-    controller->rigboneDataAsset = IntroSkeleton();
+    auto art = IntroArt();
+    controller->rigboneDataAsset = art.data;
+    controller->rigboneAtlas = art.atlas;
+    if (auto bg = engine::AudioResources::Load(std::string(IntroFolder) + "/" + controller->BackgroundClipName))
+        controller->audioFiles.push_back(bg);
     controller->orientation = KernUtils::Orientation::Landscape;
     controller->_sceneExit = exit;
 
     context->Run();
 }
 
-void ShellScenes::BuildLogin(engine::Scene&) {}
+void ShellScenes::BuildLogin(engine::Scene&)
+{
+    AddMainCamera(engine::Color(0.89f, 0.96f, 1.0f));
+    // The background, behind whatever the login flow lays over it.
+    auto* canvasObject = engine::SceneObject::CreateWith<engine::RectTransform>("Background Canvas");
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(-100);
+    auto* background = engine::SceneObject::CreateWith<engine::RectTransform>("Background", canvasObject->GetTransform());
+    static_cast<engine::RectTransform*>(background->GetTransform())->Stretch();
+    auto* image = background->AddComponent<engine::Image>();
+    image->SetSprite(PackedArt::Sprite(LoginBackground));
+    image->SetRaycastTarget(false);
+}
 
 } // namespace Velmora::Startup

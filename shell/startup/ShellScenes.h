@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/startup/PackedArt.h"
+
 #include "engine/anim/SkeletonData.h"
 
 namespace engine {
@@ -13,13 +15,21 @@ struct ShellScenes {
     static constexpr const char* Intro = "Intro";
     // A placeholder until the login flow builds its scene.
     static constexpr const char* Login = "Login";
+    // The light scene the scene loader passes through between two scenes.
+    static constexpr const char* Transition = "Transition";
 
-    // The intro: the scene context (on the app-wide container), the exit that names the login
-    // scene and the start-up controller with the built-in intro animation.
+    // Packed art: the intro's skeleton, pictures and "bg" sound, the login background.
+    static constexpr const char* IntroFolder = "intro";
+    static constexpr const char* LoginBackground = "login/background";
+
+    // The intro: the main camera, the scene context (on the app-wide container), the exit
+    // that names the login scene and the start-up controller with the packed intro animation.
     static void BuildIntro(engine::Scene& scene);
+    // The login scene's camera and background.
     static void BuildLogin(engine::Scene& scene);
 
-    // The built-in intro: a skeleton with a two-second animation "intro".
+    // The packed intro: a skeleton with an animation "intro" and the pictures of its logo.
+    static PackedArt::Skeleton IntroArt();
     static engine::SkeletonDataPtr IntroSkeleton();
 };
 

@@ -6,11 +6,16 @@
 #include "shell/startup/LanguageService.h"
 #include "shell/startup/RegisterShell.h"
 #include "shell/startup/ShellScenes.h"
+#include "shell/startup/CoreEngineAPI.h"
+#include "shell/accounts/IUserProfilesService.h"
+#include "shell/catalogue/AvatarDatabase.h"
 
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
 #include "apptoolkit/transition/SceneTransition.h"
+#include "apptoolkit/uikit/InterfaceKitTypes.h"
 #include "apptoolkit/update_app/UpdateAppScope.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
@@ -18,12 +23,21 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
 #include "engine/platform/Localization.h"
 #include "engine/platform/ScreenSettings.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiModule.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +98,7 @@ protected:
         EngineTest::SetUp();
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
         RegisterShell(engine.get()->GetRegistry());
+        engine::Resources::SetRootPath(engine::testing::BinaryDir() / "resources"); // the packed art
     }
 
     // An intro scene on stand-in services, set up by `configure`.
@@ -138,7 +153,9 @@ TEST_F(IntroSceneTest, TheAppsIntroLeadsToTheLoginSceneThroughTheFade)
         if (endOfIntro >= 0 && transition && !transition->IsInputBlocked()) blockedDuringFade = false;
     }
     ASSERT_EQ(ActiveScene(), ShellScenes::Login);
-    EXPECT_NEAR(endOfIntro, 2.0, 0.05) << "the intro animation runs two seconds";
+    ASSERT_NE(ShellScenes::IntroSkeleton(), nullptr) << "packed with the app";
+    EXPECT_NEAR(endOfIntro, ShellScenes::IntroSkeleton()->AnimationDuration("intro"), 0.05)
+        << "the intro ends with its animation";
     EXPECT_NEAR(opaque - endOfIntro, 0.25, 0.05) << "the 1 s fade is opaque after a quarter";
     EXPECT_TRUE(blockedDuringFade);
     EXPECT_EQ(loaded, (std::vector<std::string>{"Intro", "Login"}));
@@ -309,3 +326,106 @@ TEST_F(IntroSceneTest, StoreLinksByPlatformAndStore)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- what the app shows
+
+// Distinct colours of a frame, counted up to `enough`.
+size_t Colours(const engine::RenderTexture& frame, size_t enough = 64)
+{
+    std::set<uint32_t> seen;
+    for (int y = 0; y < frame.Height() && seen.size() < enough; y += 7)
+        for (int x = 0; x < frame.Width() && seen.size() < enough; x += 7) {
+            auto c = frame.Texel(x, y);
+            seen.insert(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
+        }
+    return seen.size();
+}
+
+std::vector<engine::Color32> Sample(const engine::RenderTexture& frame)
+{
+    std::vector<engine::Color32> out;
+    for (int y = 0; y < frame.Height(); y += 7)
+        for (int x = 0; x < frame.Width(); x += 7) out.push_back(frame.Texel(x, y));
+    return out;
+}
+
+TEST_F(IntroSceneTest, TheIntroDrawsItsLogoAndTheLoginSceneItsBackground)
+{
+    // The types the packed blueprints name, as the app registers them.
+    engine::RegisterUi(engine->GetRegistry());
+    PelloMi::RegisterInterfaceKitTypes(engine->GetRegistry());
+    engine::InstallRenderHooks();
+    engine::SceneManager::LoadScene(ShellScenes::Intro);
+    const auto shots = engine::testing::BinaryDir() / "screenshots";
+    std::vector<std::vector<engine::Color32>> frames;
+    int frame = 0;
+    for (int at : {30, 200, 600}) {
+        Step(at - frame);
+        frame = at;
+        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shots / ("intro-" + std::to_string(at) + ".png")));
+        EXPECT_GT(Colours(*screen), 16u) << "frame " << at << " is more than a flat colour";
+        frames.push_back(Sample(*screen));
+    }
+    EXPECT_EQ(ActiveScene(), ShellScenes::Login);
+    EXPECT_NE(frames[0], frames[1]) << "the logo has grown and the stars come out";
+    EXPECT_NE(frames[1], frames[2]) << "the login scene replaced the intro";
+    for (const auto& entry : log->Entries())
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+}
+
+// ---------------------------------------------------------------- the core engine API
+
+class ChosenProfile final : public IUserProfilesService {
+public:
+    const Profile* Current() const override { return profile.avatar ? &profile : nullptr; }
+    Profile profile;
+};
+
+class CoreEngineAPITest : public engine::test::EngineTest {};
+
+TEST_F(CoreEngineAPITest, OneInstanceIsMadeInjectedAndKeptAcrossSceneLoads)
+{
+    auto profiles = std::make_shared<ChosenProfile>();
+    auto avatars = std::make_shared<AvatarDatabase>();
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    auto round = engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4));
+    avatars->_avatars.push_back({"wenbrook", round, nullptr, nullptr});
+    engine::di::ProjectContext::Get().AddInstaller([&](engine::di::Container& c) {
+        c.Bind<IUserProfilesService>().FromInstance(profiles);
+        c.Bind<AvatarDatabase>().FromInstance(avatars);
+    });
+    engine::di::ProjectContext::Get().Build();
+    engine->GetRegistry().RegisterScene("Next", [](engine::Scene&) {});
+
+    auto* api = PelloMi::CoreEngineAPI::Instance();
+    ASSERT_NE(api, nullptr);
+    EXPECT_EQ(api->GetSceneObject()->Name(), "PelloMi.CoreEngineAPI (Singleton)");
+    EXPECT_EQ(api->GetUserAvatar(), nullptr) << "no child chosen";
+    profiles->profile.avatar = "wenbrook";
+    EXPECT_EQ(api->GetUserAvatar(), texture);
+    profiles->profile.avatar = "unknown";
+    EXPECT_EQ(api->GetUserAvatar(), nullptr);
+    EXPECT_EQ(api->GetLocalizationDatabase(), "");
+
+    engine::SceneManager::LoadScene("Next");
+    Step(2);
+    EXPECT_EQ(PelloMi::CoreEngineAPI::Instance(), api);
+    EXPECT_EQ(engine::SceneObject::FindObjectsOfType<PelloMi::CoreEngineAPI>().size(), 1u);
+}
+
+TEST_F(CoreEngineAPITest, NoneIsGivenOnceTheAppQuitsOrTheInstanceIsGone)
+{
+    const char* warning = "[Singleton] Instance 'PelloMi.CoreEngineAPI' already destroyed. Returning null.";
+    auto* api = PelloMi::CoreEngineAPI::Instance();
+    ASSERT_NE(api, nullptr);
+    engine::Object::Destroy(api->GetSceneObject());
+    Step(1);
+    EXPECT_EQ(PelloMi::CoreEngineAPI::Instance(), nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, warning));
+
+    RestartEngine();
+    ASSERT_NE(PelloMi::CoreEngineAPI::Instance(), nullptr) << "a new run of the app";
+    engine::Application::Quit();
+    EXPECT_EQ(PelloMi::CoreEngineAPI::Instance(), nullptr);
+}

@@ -3,19 +3,26 @@
 #include "shell/services/NoInternetNotifier.h"
 #include "shell/services/ScreenOrientationService.h"
 #include "shell/services/TimeScaleController.h"
+#include "shell/startup/RegisterShell.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/platform/NativeDialogs.h"
 #include "engine/platform/ScreenSettings.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiModule.h"
 
 using namespace Velmora;
 using Velmora::Internet::ITimeScaleController;
@@ -28,6 +35,10 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        // The panel is the packed blueprint, made of interface and shell components.
+        engine::RegisterUi(engine->GetRegistry());
+        RegisterShell(engine->GetRegistry());
+        engine::Resources::SetRootPath(engine::testing::BinaryDir() / "resources");
         auto* clockObject = engine::SceneObject::Create("[Time Scale Controller]");
         engine::Object::KeepAcrossSceneLoads(clockObject);
         clock = clockObject->AddComponent<TimeScaleController>();
@@ -118,6 +129,38 @@ TEST_F(MaintenanceModeTest, ASystemPauseDuringMaintenanceKeepsTheClockStopped)
     maintenance->AddEnableRequest("UserProfilesService");
     engine::Application::SimulatePause(true);
     engine::Application::SimulatePause(false);
+    EXPECT_EQ(engine::Time::TimeScale(), 0);
+}
+
+TEST_F(MaintenanceModeTest, ThePanelIsThePackedBlueprint)
+{
+    engine::InstallRenderHooks();
+    maintenance->AddEnableRequest("LoginService");
+    ASSERT_NE(Panel(), nullptr);
+    auto* root = Panel()->GetSceneObject();
+    EXPECT_EQ(root->Name(), "MaintenancePanel(Clone)");
+    auto* close = root->GetTransform()->Find("Card/CloseAppButton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(Panel()->_closeAppButton.Get(), close->GetSceneObject()->GetComponent<engine::Button>());
+    EXPECT_EQ(Panel()->_canvasGroup.Get(), root->GetComponent<engine::CanvasGroup>());
+    Step(40);
+    auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                               "maintenance-panel.png"));
+    // The card's colour in the middle of the screen, over the panel's light background.
+    auto middle = screen->Texel(screen->Width() / 2, screen->Height() / 2 + 200);
+    EXPECT_GT(middle.r, 200);
+    EXPECT_LT(middle.b, 160);
+    for (const auto& entry : log->Entries())
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+}
+
+TEST_F(MaintenanceModeTest, AMissingBlueprintIsReportedAndMaintenanceStillHolds)
+{
+    engine::Resources::SetRootPath(dataDir);
+    maintenance->AddEnableRequest("LoginService");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Maintenance panel blueprint missing or broken: UI/MaintenancePanel"));
+    EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(engine::Time::TimeScale(), 0);
 }
 
