@@ -2,6 +2,7 @@
 
 #include "shell/accounts/LocalStorageService.h"
 #include "shell/accounts/SaveUserData.h"
+#include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/WhiteScreenSceneTransitionView.h"
 #include "shell/services/InternetManager.h"
 #include "shell/services/MaintenanceMode.h"
@@ -9,6 +10,7 @@
 #include "shell/services/ScreenOrientationService.h"
 #include "shell/services/TimeScaleController.h"
 #include "shell/services/dialogs/NativeDialogService.h"
+#include "shell/services/performance/GamesResolutionService.h"
 #include "shell/services/performance/PerformanceService.h"
 #include "shell/services/rateus/LegacyRateUsService.h"
 #include "shell/services/rateus/RateUsService.h"
@@ -124,8 +126,9 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
     //        CodeVerificationTime()): come with the accounts subsystem.
     // 27-28. LoadConfigGameDatabase (empty scene _emptySceneForGame), LocalGameCacheService:
     //        come with the game catalogue.
-    // 29. SceneLoader (_forParentsScene, _categoryScene, _debugEmptyScene): bound once the
-    //     themes service it needs (ThematicInstaller, game catalogue) is.
+    // 29.
+    container.BindInterfacesTo<SceneLoader>().AsSingle().WithArguments(_forParentsScene, _categoryScene,
+                                                                         _debugEmptyScene);
     // 30. The game resolution data, filled and set for the screen here.
     container.Bind<PelloMi::IResolutionDataHandler<GameResolutionScaleData>,
                    PelloMi::IResolutionDataProvider<GameResolutionScaleData>, ResolutionService>()
@@ -145,8 +148,11 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
         container.BindInterfacesAndSelfTo<RateUsService>().AsSingle().NonLazy();
     // 35.
     container.BindInterfacesAndSelfTo<Performance::PerformanceService>().AsSingle().NonLazy().WithArguments(s_targetFps);
-    // 36. GamesResolutionService (_resolutionScaleConfig): bound once the game loader and the
-    //     scene loader it needs are.
+    // 36.
+    container.BindInterfacesAndSelfTo<Performance::GamesResolutionService>()
+        .AsSingle()
+        .NonLazy()
+        .WithArguments(std::static_pointer_cast<Performance::IGamesResolutionsConfig>(_resolutionScaleConfig));
     // 37.
     container.Bind<PelloMi::ISafeAreaService, PelloMi::SafeAreaService>().To<PelloMi::SafeAreaService>().AsSingle().NonLazy();
 }

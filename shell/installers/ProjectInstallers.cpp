@@ -4,9 +4,12 @@
 #include "shell/installers/AppSettingsInstaller.h"
 #include "shell/installers/PlatformsServiceInstaller.h"
 #include "shell/installers/StorageServiceInstaller.h"
+#include "shell/installers/ThematicInstaller.h"
 #include "shell/services/analytics/MeasurementPartnerSettings.h"
+#include "shell/startup/ShellScenes.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
 #include "engine/di/ProjectContext.h"
 
 namespace Velmora::Installers {
@@ -30,7 +33,16 @@ std::vector<std::shared_ptr<engine::di::IInstaller>> ProjectInstallers::Create()
 
     // APIServicesInstaller (APIServicesInstallerOf): RestApiService and the five endpoint
     // services come with the accounts and REST subsystem.
-    // ThematicInstaller: ThemesService and ThemesConfig come with the game catalogue.
+
+    // The themes: the default theme's scenes of the build; the seasonal theme comes with the
+    // game catalogue.
+    auto thematic = std::make_shared<ThematicInstaller>();
+    auto themes = std::make_shared<ThemesConfig>();
+    auto& registry = engine::Engine::Current().GetRegistry();
+    themes->_defaultTheme.TransitionScene.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Transition);
+    themes->_defaultTheme.LoginScene.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Login);
+    thematic->_config = themes;
+    installers.push_back(thematic);
 
     installers.push_back(std::make_shared<PlatformsServiceInstaller>());
     installers.push_back(std::make_shared<StorageServiceInstaller>());

@@ -9,7 +9,10 @@
 #include "shell/installers/AnalyticsInstaller.h"
 #include "shell/installers/AppSettingsInstaller.h"
 #include "shell/installers/ProjectInstallers.h"
+#include "shell/installers/ThematicInstaller.h"
+#include "shell/catalogue/IThemesService.h"
 #include "shell/layout/GameResolutionScaleData.h"
+#include "shell/scenes/ISceneLoader.h"
 #include "shell/scenes/ITransition.h"
 #include "shell/scenes/WhiteScreenSceneTransitionView.h"
 #include "shell/services/IInternetManager.h"
@@ -23,15 +26,23 @@
 #include "shell/services/analytics/IEventsCustom.h"
 #include "shell/services/analytics/IEventsSession.h"
 #include "shell/services/dialogs/INativeDialogService.h"
+#include "shell/services/performance/GamesResolutionService.h"
+#include "shell/services/performance/GraphicsFormats.h"
 #include "shell/services/performance/IPerformanceService.h"
 #include "shell/services/rateus/LegacyRateUsService.h"
 #include "shell/services/rateus/RateUsService.h"
 #include "shell/settings/AppSettings.h"
+#include "shell/startup/RegisterShell.h"
+#include "shell/startup/ShellScenes.h"
+
+#include "protocol/GameEventManager.h"
 
 #include "apptoolkit/mmp/IAppsFlyerService.h"
 #include "apptoolkit/platform/Context.h"
 #include "apptoolkit/screen/ISafeAreaService.h"
 #include "apptoolkit/screen/ResolutionDataService.h"
+#include "engine/core/Application.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
@@ -65,6 +76,7 @@ protected:
         Installers::ProjectInstallers::AddTo(project);
         return project.GetContainer();
     }
+    Installers::ThematicInstaller themes;
     // The index of the first log line holding `text`; -1 when none.
     int LineOf(const std::string& text)
     {
@@ -101,6 +113,36 @@ TEST_F(InstallerTest, TheProjectContainerAnswersEveryBoundService)
     EXPECT_NE(c.Resolve<Analytics::IEventsCustom>(), nullptr);
     EXPECT_NE(c.Resolve<Analytics::IEventsSession>(), nullptr);
     EXPECT_NE(c.Resolve<MMP::Analytics::IAppsFlyerService>(), nullptr);
+    EXPECT_NE(c.Resolve<IThemesService>(), nullptr);
+    EXPECT_NE(c.Resolve<ISceneLoader>(), nullptr);
+    EXPECT_EQ(c.Resolve<Performance::IGamesResolutionService>(), c.Resolve<Performance::GamesResolutionService>());
+}
+
+TEST_F(InstallerTest, TheSceneLoaderOpensTheThemesScenesThroughTheTransitionScene)
+{
+    RegisterShell(engine.get()->GetRegistry());
+    std::vector<std::string> loaded;
+    engine::SceneManager::AddSceneLoadedListener([&](engine::Scene* s, engine::LoadSceneMode) { loaded.push_back(s->Name()); });
+    auto loader = ProjectContainer().Resolve<ISceneLoader>();
+    loader->LoadWithTransition(SceneId::Login);
+    ASSERT_TRUE(StepUntil([&] { return loaded.size() == 2; }, 120));
+    EXPECT_EQ(loaded, (std::vector<std::string>{Startup::ShellScenes::Transition, Startup::ShellScenes::Login}));
+    EXPECT_EQ(loader->CurrentSceneId(), SceneId::Login);
+    EXPECT_THROW(loader->LoadWithTransition(SceneId::Menu), std::out_of_range) << "the menu comes with the catalogue";
+}
+
+TEST_F(InstallerTest, TheGamesResolutionServiceIsMadeAtStartAndHearsTheSceneLoader)
+{
+    // A device that needs games at their own scale: the service applies the default one at
+    // the end of the preload that follows a back press.
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    RegisterShell(engine.get()->GetRegistry());
+    auto& c = ProjectContainer();
+    EXPECT_FALSE(log->Contains("ASTC is not supported on this device."));
+    GameEventManager::TriggerButtonBackClick();
+    c.Resolve<ISceneLoader>()->LoadWithTransition(SceneId::Login);
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("ASTC is not supported on this device."); }, 120));
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
 }
 
 TEST_F(InstallerTest, SettingsComeFirstAndTheEagerServicesAreMadeAtBuild)
@@ -175,6 +217,7 @@ TEST_F(InstallerTest, TheStoreChoosesTheRateUsPolicy)
         AppSettingsInstaller installer;
         installer._targetStore = c.store;
         container.Install(installer);
+        container.Install(themes); // the scene loader it binds takes the themes
         container.Build();
         // Only the default policy reads its stored flag at start, before anyone asks for it.
         EXPECT_EQ(log->Contains("is not a bool"), !c.legacy) << int(c.store);
@@ -203,6 +246,7 @@ TEST_F(InstallerTest, AnEmptyResolutionTableDoesNotStopTheStart)
     AppSettingsInstaller installer;
     installer._gameResolutionDataLibrary = std::make_shared<ResolutionData::GameResolutionDataScriptableLibrary>();
     container.Install(installer);
+    container.Install(themes); // the scene loader it binds takes the themes
     container.Build();
     using ResolutionData::GameResolutionScaleData;
     auto provider = container.Resolve<PelloMi::IResolutionDataProvider<GameResolutionScaleData>>();
@@ -221,6 +265,7 @@ TEST_F(InstallerTest, TheResolutionTableIsReadForTheScreenAtInstall)
         {PelloMi::DeviceData{{1296, 1080}}, GameResolutionScaleData(0.0f)},
         {PelloMi::DeviceData{{engine::Screen::Width(), engine::Screen::Height()}}, GameResolutionScaleData(0.75f)}};
     container.Install(installer);
+    container.Install(themes); // the scene loader it binds takes the themes
     container.Build();
     EXPECT_EQ(container.Resolve<PelloMi::IResolutionDataProvider<GameResolutionScaleData>>()->GetData().WidthHeightMatch,
               0.75f);

@@ -22,7 +22,9 @@ class GamesResolutionService : public IGamesResolutionService,
                                public engine::di::IInitializable,
                                public engine::IDisposable {
 public:
-    using Dependencies = engine::di::Deps<IGameLoader, ISceneLoader, IPerformanceService>;
+    // The game loader comes with the game sessions; until it is bound, only the back press
+    // switches the scale.
+    using Dependencies = engine::di::Deps<engine::di::Optional<IGameLoader>, ISceneLoader, IPerformanceService>;
     using Interfaces = engine::di::Contracts<IGamesResolutionService, engine::di::IInitializable, engine::IDisposable>;
 
     static constexpr int AstcBlockSizes[] = {4, 5, 6, 8, 10, 12};
