@@ -2,16 +2,8 @@
 
 #include "engine/net/WebRequest.h"
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
+#include "engine/core/Log.h"
+#include "engine/image/ImageDecoder.h"
 
 #if VELMORA_NET_WITH_RENDER
 #include "engine/render/Texture2D.h"
@@ -23,8 +15,6 @@ namespace engine {
 
 namespace {
 constexpr uint64_t kMaxReserve = 64ull << 20;
-// Pictures beyond this are refused rather than decoded into gigabytes of pixels.
-constexpr int kMaxSide = 16384;
 } // namespace
 
 void DownloadHandlerTexture::OnContentLength(uint64_t length)
@@ -41,22 +31,16 @@ bool DownloadHandlerTexture::OnReceiveData(const uint8_t* data, size_t size)
 bool DownloadHandlerTexture::OnComplete(bool succeeded)
 {
     if (!succeeded) return true;
-    int w = 0, h = 0, channels = 0;
-    if (_data.empty() || _data.size() > size_t(INT32_MAX) ||
-        !stbi_info_from_memory(_data.data(), int(_data.size()), &w, &h, &channels) || w <= 0 || h <= 0 ||
-        w > kMaxSide || h > kMaxSide) {
+    DecodedImage image;
+    std::string error;
+    if (!ImageDecoder::Decode(_data.data(), _data.size(), image, &error)) {
+        Log::Warning("DownloadHandlerTexture: " + error);
         SetError("Failed to decode texture");
         return false;
     }
-    stbi_uc* pixels = stbi_load_from_memory(_data.data(), int(_data.size()), &w, &h, &channels, 4);
-    if (!pixels) {
-        SetError("Failed to decode texture");
-        return false;
-    }
-    _width = w;
-    _height = h;
-    _pixels.assign(pixels, pixels + size_t(w) * size_t(h) * 4);
-    stbi_image_free(pixels);
+    _width = image.width;
+    _height = image.height;
+    _pixels = std::move(image.rgba);
     return true;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 
 class Texture2D;
 
-// Decodes the body (PNG, JPEG...) into RGBA pixels. An undecodable body ends the request as a
+// Decodes the body (PNG or JPEG only, size-capped by ImageDecoder) into RGBA pixels. An undecodable body ends the request as a
 // data-processing error.
 class DownloadHandlerTexture : public DownloadHandler {
 public:

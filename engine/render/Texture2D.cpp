@@ -1,10 +1,10 @@
 #include "engine/render/Texture2D.h"
 
 #include "engine/core/Log.h"
+#include "engine/image/ImageDecoder.h"
+#include "engine/image/ImageEncoder.h"
 #include "engine/render/RenderTexture.h"
 
-#include <stb/stb_image.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,29 +17,25 @@ namespace {
 constexpr long long kMaxPixels = 64ll * 1024 * 1024;
 constexpr int kMaxSide = 16384;
 
-void AppendBytes(void* context, void* data, int size)
-{
-    auto* out = static_cast<std::vector<uint8_t>*>(context);
-    auto* bytes = static_cast<const uint8_t*>(data);
-    out->insert(out->end(), bytes, bytes + size);
-}
-
 // Rows top first, as image files store them.
-std::vector<uint8_t> TopDownRgba(const Texture& tex, int channels)
+DecodedImage TopDownRgba(const Texture& tex)
 {
+    DecodedImage image;
     int w = tex.Width(), h = tex.Height();
-    std::vector<uint8_t> rows(size_t(w) * size_t(h) * size_t(channels));
+    image.width = w;
+    image.height = h;
+    image.rgba.resize(size_t(w) * size_t(h) * 4);
     for (int y = 0; y < h; ++y) {
         const Color32* src = tex.Data() + size_t(h - 1 - y) * size_t(w);
-        uint8_t* dst = rows.data() + size_t(y) * size_t(w) * size_t(channels);
+        uint8_t* dst = image.rgba.data() + size_t(y) * size_t(w) * 4;
         for (int x = 0; x < w; ++x) {
-            dst[x * channels + 0] = src[x].r;
-            dst[x * channels + 1] = src[x].g;
-            dst[x * channels + 2] = src[x].b;
-            if (channels == 4) dst[x * channels + 3] = src[x].a;
+            dst[x * 4 + 0] = src[x].r;
+            dst[x * 4 + 1] = src[x].g;
+            dst[x * 4 + 2] = src[x].b;
+            dst[x * 4 + 3] = src[x].a;
         }
     }
-    return rows;
+    return image;
 }
 } // namespace
 
@@ -153,26 +149,20 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool)
 
 bool Texture2D::LoadImage(const void* data, size_t size, bool markNonReadable)
 {
-    if (!data || size == 0 || size > size_t(INT32_MAX)) return false;
-    auto* bytes = static_cast<const stbi_uc*>(data);
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes, int(size), &w, &h, &channels)) return false;
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || (long long)w * h > kMaxPixels) {
-        Log::Error("Texture2D.LoadImage: image of " + std::to_string(w) + " x " + std::to_string(h) +
-                   " is too large");
+    DecodedImage image;
+    std::string error;
+    if (!ImageDecoder::Decode(data, size, image, &error)) {
+        Log::Error("Texture2D.LoadImage: " + error);
         return false;
     }
-    stbi_uc* decoded = stbi_load_from_memory(bytes, int(size), &w, &h, &channels, 4);
-    if (!decoded) return false;
     _destroyed = false;
-    _format = channels == 4 || channels == 2 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
-    Allocate(w, h);
-    for (int y = 0; y < h; ++y) {
-        const stbi_uc* row = decoded + size_t(h - 1 - y) * size_t(w) * 4;
-        Color32* dst = _pixels.data() + size_t(y) * size_t(w);
-        for (int x = 0; x < w; ++x) dst[x] = Color32(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]);
+    _format = image.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+    Allocate(image.width, image.height);
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* row = image.rgba.data() + size_t(image.height - 1 - y) * size_t(image.width) * 4;
+        Color32* dst = _pixels.data() + size_t(y) * size_t(image.width);
+        for (int x = 0; x < image.width; ++x) dst[x] = Color32(row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]);
     }
-    stbi_image_free(decoded);
     _readable = !markNonReadable;
     return true;
 }
@@ -182,20 +172,14 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const
     std::vector<uint8_t> out;
     if (_width <= 0 || _height <= 0 || !CheckReadable("EncodeToPNG")) return out;
     int channels = (_format == TextureFormat::RGB24 || _format == TextureFormat::RGB565) ? 3 : 4;
-    std::vector<uint8_t> rows = TopDownRgba(*this, channels);
-    if (!stbi_write_png_to_func(AppendBytes, &out, _width, _height, channels, rows.data(), _width * channels))
-        out.clear();
-    return out;
+    return ImageEncoder::EncodePng(TopDownRgba(*this), channels);
 }
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const
 {
     std::vector<uint8_t> out;
     if (_width <= 0 || _height <= 0 || !CheckReadable("EncodeToJPG")) return out;
-    std::vector<uint8_t> rows = TopDownRgba(*this, 3);
-    if (!stbi_write_jpg_to_func(AppendBytes, &out, _width, _height, 3, rows.data(), std::clamp(quality, 1, 100)))
-        out.clear();
-    return out;
+    return ImageEncoder::EncodeJpeg(TopDownRgba(*this), quality);
 }
 
 void Texture2D::ReadPixels(Rect source, int destX, int destY, bool)

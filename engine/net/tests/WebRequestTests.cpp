@@ -5,6 +5,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/image/tests/HostileImages.h"
 
 #include "engine/async/Task.h"
 #include "engine/core/Files.h"
@@ -96,6 +97,12 @@ protected:
         });
         s.Get("/png", [](const httplib::Request&, httplib::Response& res) { res.set_content(Png(3, 2), "image/png"); });
         s.Get("/notpng", [](const httplib::Request&, httplib::Response& res) { res.set_content("nope", "image/png"); });
+        s.Get("/jpeg35", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(test::kJpeg35.begin(), test::kJpeg35.end()), "image/jpeg");
+        });
+        s.Get("/tga18", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(test::kTga18.begin(), test::kTga18.end()), "image/png");
+        });
         srv.Start();
     }
     void TearDown() override
@@ -412,12 +419,17 @@ TEST_F(WebRequestTest, TextureIsDecodedOrFailsAsDataProcessing)
     EXPECT_EQ(DownloadHandlerTexture::GetContent(*good), texture); // made once
 #endif
 
-    auto bad = WebRequest::GetTexture(srv.Url("/notpng"));
-    Run(bad);
-    EXPECT_EQ(bad->GetResult(), R::DataProcessingError);
-    EXPECT_EQ(bad->ResponseCode(), 200);
-    EXPECT_EQ(bad->Error(), "Failed to decode texture");
-    EXPECT_EQ(DownloadHandlerTexture::GetContent(*bad), nullptr);
+    for (const char* path : {"/notpng", "/jpeg35", "/tga18"}) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        auto bad = WebRequest::GetTexture(srv.Url(path));
+        Run(bad);
+        EXPECT_EQ(bad->GetResult(), R::DataProcessingError);
+        EXPECT_EQ(bad->ResponseCode(), 200);
+        EXPECT_EQ(bad->Error(), "Failed to decode texture");
+        EXPECT_EQ(DownloadHandlerTexture::GetContent(*bad), nullptr);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "DownloadHandlerTexture: "));
+    }
 }
 
 TEST_F(WebRequestTest, FileUrlsReadFilesAndReportMissingOnes)

@@ -5,6 +5,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/image/tests/HostileImages.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -63,10 +65,15 @@ TEST_F(TextureTest, BytesThatAreNoImageFailAndLeaveTheTextureAlone)
     std::vector<uint8_t> truncated(png.begin(), png.begin() + long(png.size() / 2));
     std::vector<uint8_t> huge = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                  0x7F, 0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 8, 6, 0, 0, 0};
+    std::vector<uint8_t> over = Gradient(1, 1)->EncodeToPNG();
+    over[16] = 0, over[17] = 0, over[18] = 0x20, over[19] = 0x01; // 8193 wide; the decoder stops at the CRC or the cap
     for (const Case& c : {Case{"empty", {}}, Case{"text", {'h', 'e', 'l', 'l', 'o'}}, Case{"truncated png", truncated},
-                          Case{"absurd size", huge}}) {
+                          Case{"absurd size", huge}, Case{"35-byte JPEG", test::kJpeg35}, Case{"18-byte TGA", test::kTga18},
+                          Case{"over the side cap", over}}) {
         SCOPED_TRACE(c.name);
+        LogCapture log;
         EXPECT_FALSE(t->LoadImage(c.bytes));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Texture2D.LoadImage: "));
         EXPECT_EQ(t->Width(), 4);
         EXPECT_EQ(t->GetPixels32(), before);
     }
