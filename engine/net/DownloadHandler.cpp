@@ -1,6 +1,10 @@
 #include "engine/net/DownloadHandler.h"
 
+#include "engine/net/WebRequest.h"
+
 namespace engine {
+
+uint64_t DownloadHandler::DefaultMaxBodyBytes() const { return WebRequest::DefaultMaxBodyBytes; }
 
 const std::vector<uint8_t>& DownloadHandler::Data() const
 {

@@ -25,6 +25,8 @@ public:
     virtual const std::vector<uint8_t>& Data() const;
     std::string Text() const;
     uint64_t ReceivedBytes() const { return _received; }
+    // The largest body this kind of handler takes when the request sets no limit of its own.
+    virtual uint64_t DefaultMaxBodyBytes() const;
 
 protected:
     // Called when the response announces its length (again after a redirect).

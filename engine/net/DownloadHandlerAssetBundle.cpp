@@ -6,6 +6,8 @@
 
 namespace engine {
 
+uint64_t DownloadHandlerAssetBundle::DefaultMaxBodyBytes() const { return WebRequest::DefaultMaxBundleBodyBytes; }
+
 namespace {
 constexpr uint64_t kMaxReserve = 256ull << 20;
 }

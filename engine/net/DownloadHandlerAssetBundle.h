@@ -19,6 +19,7 @@ public:
     DownloadHandlerAssetBundle(std::string url, CachedAssetBundle cached, uint32_t crc);
 
     const std::vector<uint8_t>& Data() const override { return _data; }
+    uint64_t DefaultMaxBodyBytes() const override;
     // The loaded bundle; null before success.
     const std::shared_ptr<AssetBundle>& GetAssetBundle() const { return _bundle; }
     static std::shared_ptr<AssetBundle> GetContent(const WebRequest& request);

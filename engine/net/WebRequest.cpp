@@ -335,8 +335,34 @@ std::string WebRequest::GetResponseHeader(const std::string& name) const
     return {};
 }
 
+void WebRequest::SetMaxBodyBytes(uint64_t bytes)
+{
+    if (CheckNotSent("the body limit")) _maxBodyBytes = bytes;
+}
+
+uint64_t WebRequest::EffectiveMaxBodyBytes() const
+{
+    if (_maxBodyBytes > 0) return _maxBodyBytes;
+    return _download ? _download->DefaultMaxBodyBytes() : DefaultMaxBodyBytes;
+}
+
+bool WebRequest::CheckBodySize(uint64_t total)
+{
+    if (_bodyTooLarge) return false;
+    uint64_t limit = EffectiveMaxBodyBytes();
+    if (total <= limit) return true;
+    _bodyTooLarge = true;
+    _handlerFailed = true;
+    Log::Warning("WebRequest: the answer of " + _url + " is over its limit of " + std::to_string(limit) +
+                 " bytes; stopped");
+    return false;
+}
+
 bool WebRequest::HandlerReceive(const uint8_t* data, size_t size)
 {
+    // Nothing past the limit reaches a handler.
+    uint64_t before = _download ? _download->_received : _downloadedWithout;
+    if (!CheckBodySize(before + size)) return false;
     if (!_download) {
         _downloadedWithout += size;
         return true;
@@ -352,6 +378,9 @@ bool WebRequest::HandlerReceive(const uint8_t* data, size_t size)
 void WebRequest::HandlerContentLength(uint64_t length)
 {
     _contentLength = length;
+    // A redirect's own body is never read; only the final answer's announced length counts.
+    bool redirect = _statusLine.size() > 9 && _statusLine.compare(9, 1, "3") == 0;
+    if (!redirect && !CheckBodySize(length)) return;
     if (_download) _download->OnContentLength(length);
 }
 

@@ -53,6 +53,10 @@ public:
     // Time-out of requests that set none (Timeout() == 0), in seconds; 0 or less disables it.
     static inline float DefaultTimeoutSeconds = 30.0f;
     static constexpr int DefaultRedirectLimit = 32;
+    // Largest answer body taken from outside, per kind of request, when a request sets none;
+    // a longer one ends the request as a data-processing error while it is still arriving.
+    static inline uint64_t DefaultMaxBodyBytes = 8ull << 20;
+    static inline uint64_t DefaultMaxBundleBodyBytes = 64ull << 20;
 
     WebRequest();
     WebRequest(std::string url, std::string method);
@@ -98,6 +102,9 @@ public:
     // Redirects followed at most (0: none; the 3xx answer is the result).
     int RedirectLimit() const { return _redirectLimit; }
     void SetRedirectLimit(int limit);
+    // Bytes of answer body taken at most; 0 uses the download handler's kind default.
+    void SetMaxBodyBytes(uint64_t bytes);
+    uint64_t EffectiveMaxBodyBytes() const;
 
     const std::shared_ptr<UploadHandler>& GetUploadHandler() const { return _upload; }
     void SetUploadHandler(std::shared_ptr<UploadHandler> handler);
@@ -150,6 +157,8 @@ private:
     // Called by the driver.
     bool HandlerReceive(const uint8_t* data, size_t size);
     void HandlerContentLength(uint64_t length);
+    // Marks the request as over its body limit (with a log line); false then.
+    bool CheckBodySize(uint64_t total);
     void ReceiveHeaderLine(std::string_view line);
     void SetProgress(uint64_t dlNow, uint64_t dlTotal, uint64_t ulNow, uint64_t ulTotal);
     // Sets the outcome once; callbacks run when `runCallbacks`.
@@ -180,6 +189,8 @@ private:
     uint64_t _downloadedWithout = 0;
     uint64_t _contentLength = 0;
     bool _handlerFailed = false;
+    uint64_t _maxBodyBytes = 0;
+    bool _bodyTooLarge = false;
 };
 
 } // namespace engine

@@ -77,7 +77,8 @@ size_t WebRequestDriver::HeaderCallback(char* data, size_t size, size_t count, v
     auto* t = static_cast<WebRequestDriver::Transfer*>(user);
     size_t bytes = size * count;
     t->request->ReceiveHeaderLine(std::string_view(data, bytes));
-    return bytes;
+    // An announced length over the limit ends the transfer before the body.
+    return t->request->_bodyTooLarge ? 0 : bytes;
 }
 
 namespace {
@@ -246,7 +247,10 @@ void WebRequestDriver::Complete(Transfer& t, int curlCode)
     auto result = WebRequestResult::Success;
     std::string error;
     auto rc = CURLcode(curlCode);
-    if (rc == CURLE_WRITE_ERROR && r._handlerFailed) {
+    if (rc == CURLE_WRITE_ERROR && r._bodyTooLarge) {
+        result = WebRequestResult::DataProcessingError;
+        error = "Body too large";
+    } else if (rc == CURLE_WRITE_ERROR && r._handlerFailed) {
         result = WebRequestResult::DataProcessingError;
         error = r._download ? r._download->Error() : "Data processing error";
     } else if (rc != CURLE_OK) {

@@ -95,6 +95,17 @@ protected:
                                          return true;
                                      });
         });
+        s.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            // No length announced: a body that only ends when the client stops it.
+            res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink& sink) {
+                std::string chunk(1 << 16, 'e');
+                return sink.write(chunk.data(), chunk.size());
+            });
+        });
+        s.Get("/sized", [](const httplib::Request& req, httplib::Response& res) {
+            size_t n = size_t(std::stoull(req.get_param_value("n")));
+            res.set_content(std::string(n, 's'), "application/octet-stream");
+        });
         s.Get("/png", [](const httplib::Request&, httplib::Response& res) { res.set_content(Png(3, 2), "image/png"); });
         s.Get("/notpng", [](const httplib::Request&, httplib::Response& res) { res.set_content("nope", "image/png"); });
         s.Get("/jpeg35", [](const httplib::Request&, httplib::Response& res) {
@@ -429,6 +440,46 @@ TEST_F(WebRequestTest, TextureIsDecodedOrFailsAsDataProcessing)
         EXPECT_EQ(bad->Error(), "Failed to decode texture");
         EXPECT_EQ(DownloadHandlerTexture::GetContent(*bad), nullptr);
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "DownloadHandlerTexture: "));
+    }
+}
+
+TEST_F(WebRequestTest, BodiesOverTheirLimitAreStoppedWhileArriving)
+{
+    EXPECT_EQ(WebRequest::DefaultMaxBodyBytes, 8ull << 20);
+    EXPECT_EQ(WebRequest::DefaultMaxBundleBodyBytes, 64ull << 20);
+    EXPECT_EQ(WebRequest::Get("http://x/")->EffectiveMaxBodyBytes(), 8ull << 20);
+    EXPECT_EQ(WebRequest::GetAssetBundle("http://x/b")->EffectiveMaxBodyBytes(), 64ull << 20);
+
+    struct Case {
+        const char* name;
+        std::string path;
+        uint64_t limit; // 0: the kind's default
+        bool ok;
+    };
+    const Case cases[] = {
+        {"endless body, own limit", "/endless", 300'000, false},
+        {"endless body, default limit", "/endless", 0, false},
+        {"announced length one over", "/sized?n=1001", 1000, false},
+        {"announced length at the limit", "/sized?n=1000", 1000, true},
+        {"default limit plus one", "/sized?n=" + std::to_string((8 << 20) + 1), 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        auto request = WebRequest::Get(srv.Url(c.path));
+        request->SetMaxBodyBytes(c.limit);
+        Run(request);
+        uint64_t limit = request->EffectiveMaxBodyBytes();
+        EXPECT_LE(request->DownloadedBytes(), limit);
+        if (c.ok) {
+            EXPECT_EQ(request->GetResult(), R::Success);
+            EXPECT_EQ(request->DownloadedBytes(), limit);
+        } else {
+            EXPECT_EQ(request->GetResult(), R::DataProcessingError);
+            EXPECT_EQ(request->Error(), "Body too large");
+            EXPECT_TRUE(request->GetDownloadHandler()->Data().size() <= limit);
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "is over its limit of " + std::to_string(limit) + " bytes"));
+        }
     }
 }
 
