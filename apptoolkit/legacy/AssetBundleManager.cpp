@@ -1,5 +1,6 @@
 #include "apptoolkit/legacy/AssetBundleManager.h"
 
+#include "engine/core/JsonDepth.h"
 #include "apptoolkit/Format.h"
 #include "apptoolkit/native/MyNativeBindings.h"
 #include "apptoolkit/platform/Context.h"
@@ -60,6 +61,7 @@ bool ReuseOrUnloadActive(const std::string& name)
 bool AssetBundleManager::ParseChecksums(const std::string& text, std::vector<Data>& out)
 {
     out.clear();
+    if (!engine::JsonDepthWithin(text)) return false;
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_array()) return false;
     for (const auto& entry : json) {

@@ -1,5 +1,6 @@
 #include "engine/assets/DataAssets.h"
 
+#include "engine/core/JsonDepth.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/JsonFields.h"
 
@@ -12,6 +13,7 @@ std::shared_ptr<void> DataAssets::Parse(std::string_view text, std::type_index* 
         if (error) *error = "data asset: " + why;
         return nullptr;
     };
+    if (!JsonDepthWithin(text)) return fail("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     auto json = detail::Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("not a JSON object");
     auto typeName = json.find("type");

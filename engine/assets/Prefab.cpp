@@ -1,6 +1,7 @@
 #include "engine/assets/Prefab.h"
 
 #include "engine/assets/DocumentModel.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -15,6 +16,7 @@ std::shared_ptr<Prefab> Prefab::Parse(std::string_view text, std::string* error,
         if (error) *error = (name.empty() ? std::string("prefab") : name) + ": " + why;
         return nullptr;
     };
+    if (!JsonDepthWithin(text)) return fail("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     auto json = detail::Json::parse(text, nullptr, false);
     if (json.is_discarded()) return fail("not valid JSON");
     std::shared_ptr<Prefab> prefab(new Prefab());

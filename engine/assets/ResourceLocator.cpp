@@ -1,5 +1,6 @@
 #include "engine/assets/ResourceLocator.h"
 
+#include "engine/core/JsonDepth.h"
 #include "engine/assets/AssetDelivery.h"
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@ std::shared_ptr<ResourceLocator> ResourceLocator::Parse(std::string_view text, c
         if (error) *error = "content catalog " + fallbackId + ": " + why;
         return nullptr;
     };
+    if (!JsonDepthWithin(text)) return fail("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     auto json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return fail("not a JSON object");
     auto strings = [&](const char* key, std::vector<std::string>& out) {

@@ -1,5 +1,6 @@
 #include "engine/assets/SceneDocument.h"
 
+#include "engine/core/JsonDepth.h"
 #include "engine/assets/DocumentModel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@ std::shared_ptr<SceneDocument> SceneDocument::Parse(std::string_view text, std::
         if (error) *error = (name.empty() ? std::string("scene document") : name) + ": " + why;
         return nullptr;
     };
+    if (!JsonDepthWithin(text)) return fail("nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     auto json = detail::Json::parse(text, nullptr, false);
     if (json.is_discarded()) return fail("not valid JSON");
     std::shared_ptr<SceneDocument> doc(new SceneDocument());

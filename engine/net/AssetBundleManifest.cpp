@@ -1,5 +1,7 @@
 #include "engine/net/AssetBundleManifest.h"
 
+#include "engine/core/JsonDepth.h"
+
 #include <nlohmann/json.hpp>
 
 #include <set>
@@ -8,6 +10,7 @@ namespace engine {
 
 std::optional<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view text)
 {
+    if (!JsonDepthWithin(text)) return std::nullopt;
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     auto bundles = json.find("bundles");

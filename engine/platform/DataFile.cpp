@@ -1,5 +1,6 @@
 #include "engine/platform/DataFile.h"
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -34,6 +35,10 @@ std::optional<nlohmann::json> LoadDocument(const std::filesystem::path& path, st
     auto text = Files::Read(path);
     if (!text) {
         KeepAside(path, owner, "unreadable");
+        return std::nullopt;
+    }
+    if (!JsonDepthWithin(*text)) {
+        KeepAside(path, owner, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         return std::nullopt;
     }
     try {

@@ -1,5 +1,6 @@
 #include "engine/storage/PreferencesStore.h"
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
@@ -186,6 +187,7 @@ void PreferencesStore::Load() const
     std::string reason;
     if (auto text = Files::Read(_path)) {
         try {
+            if (!JsonDepthWithin(*text)) throw Damaged("nested too deep");
             json doc = json::parse(*text);
             if (!doc.is_object()) throw Damaged("not an object");
             auto format = doc.find("format");

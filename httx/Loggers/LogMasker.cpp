@@ -2,6 +2,8 @@
 
 #include "httx/Mappers/Utf8.h"
 
+#include "engine/core/JsonDepth.h"
+
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
@@ -174,7 +176,9 @@ std::string LogMasker::MaskBody(std::string_view text, int maxBytes)
 {
     std::string masked;
     // Ordered, so the log shows the fields as they were sent.
-    auto json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
+    // Text nested too deep for the recursive walk and dump only gets the flat scan.
+    auto json = engine::JsonDepthWithin(text) ? nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false)
+                                              : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
     if (!json.is_discarded() && (json.is_object() || json.is_array())) {
         MaskJson(json);
         masked = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

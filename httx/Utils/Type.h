@@ -1,6 +1,7 @@
 #pragma once
 #include "httx/Utils/Errors.h"
 #include "httx/Utils/TypeExtensions.h"
+#include "engine/core/JsonDepth.h"
 
 #include <any>
 #include <cstdint>
@@ -48,6 +49,9 @@ public:
     std::any ReadJson(std::string_view text) const
     {
         if (!_readJson) throw InvalidCastException("type " + Name() + " cannot be read from JSON");
+        if (!engine::JsonDepthWithin(text))
+            throw InvalidOperationException("JSON nested deeper than " + std::to_string(engine::kMaxJsonDepth) +
+                                            " levels is refused");
         return _readJson(text);
     }
     bool CanWriteJson() const { return _writeJson != nullptr; }

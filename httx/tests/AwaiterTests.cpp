@@ -85,6 +85,18 @@ protected:
             res.status = 204;
             res.set_header("X-Only", "headers");
         });
+        // 60 KB of nesting: balanced, unclosed, and as an error answer that is logged with its body.
+        s.Post("/deep", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(30000, '[') + std::string(30000, ']'), "application/json");
+        });
+        s.Post("/deep-open", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(60000, '['), "application/json");
+        });
+        s.Post("/deep-error", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content(R"({"token":"DEEP-SECRET","x":)" + std::string(30000, '[') + std::string(30000, ']') + "}",
+                            "application/json");
+        });
         server.Start();
         InitDefault();
     }
@@ -423,6 +435,21 @@ TEST_F(AwaiterTest, NoTokenReachesAnyLogLine)
         EXPECT_EQ(line.find(Utils::Crypto::Base64("parent:PASSWORD-SECRET-9")), std::string::npos) << line;
     }
     secret.Stop();
+}
+
+TEST_F(AwaiterTest, DeeplyNestedAnswersFailAndAreLoggedWithoutCrashing)
+{
+    for (const char* path : {"/deep", "/deep-open"}) {
+        SCOPED_TRACE(path);
+        auto awaiter = Json(server.Url(path), Profile{"Mia", ""})->Post()->As<nlohmann::json>()->GetAwaiter();
+        awaiter->IsCompleted();
+        ASSERT_TRUE(Until([&] { return awaiter->IsCompleted(); }));
+        EXPECT_ANY_THROW(awaiter->GetResult());
+    }
+    auto failed = Run(Json(server.Url("/deep-error"), Profile{"Mia", ""})->Post()->As<nlohmann::json>());
+    EXPECT_THROW(failed.Result(), HttpException);
+    EXPECT_TRUE(log->Contains("\"code\":500"));
+    for (auto& line : log->Lines()) EXPECT_EQ(line.find("DEEP-SECRET"), std::string::npos) << line.substr(0, 200);
 }
 
 TEST_F(AwaiterTest, CompleteResultsNeedNoNetwork)

@@ -273,6 +273,7 @@ TEST_F(PreferencesStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty)
         {"float out of range", R"({"format": 1, "entries": [{"key": "a", "type": "float", "value": 1e300}]})"},
         {"string not text", R"({"format": 1, "entries": [{"key": "a", "type": "string", "value": 5}]})"},
         {"bad hex", R"({"format": 1, "entries": [{"key": "a", "type": "string", "valueHex": "zz"}]})"},
+        {"nested 10000 deep", R"({"format": 1, "entries": [], "x": )" + std::string(10000, '[') + std::string(10000, ']') + "}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
