@@ -36,6 +36,9 @@ class WebRequestDriver;
 // going away) and gives up its transfer handle in every path.
 //
 // Only http, https and file URLs are accepted; redirects may lead to http and https only.
+// A request with a body or an Authorization header is never redirected to another host, port
+// or from https to http (it fails as "Redirect refused", logged); any redirect to another
+// origin drops Authorization, Cookie and key, token and secret headers.
 // https verifies the server's certificate. A request that has run longer than its time-out
 // in both frame time and wall time ends as a connection error "Request timeout".
 class WebRequest : public std::enable_shared_from_this<WebRequest> {

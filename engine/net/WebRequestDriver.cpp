@@ -8,7 +8,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
+#include <optional>
+#include <string_view>
 #include <strings.h>
 
 namespace engine::detail {
@@ -51,10 +54,79 @@ std::string ConnectionErrorText(CURLcode code, const char* detail)
     return (detail && *detail) ? std::string(detail) : std::string(curl_easy_strerror(code));
 }
 
+bool IsFollowedRedirect(long code) { return code == 301 || code == 302 || code == 303 || code == 307 || code == 308; }
+
+bool Iequals(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+bool ContainsNoCase(std::string_view haystack, std::string_view needle)
+{
+    if (needle.size() > haystack.size()) return false;
+    for (size_t i = 0; i + needle.size() <= haystack.size(); ++i)
+        if (strncasecmp(haystack.data() + i, needle.data(), needle.size()) == 0) return true;
+    return false;
+}
+
+// Credentials: a request holding them is never redirected to another origin.
+bool IsAuthorizationHeader(std::string_view name)
+{
+    return Iequals(name, "Authorization") || Iequals(name, "Proxy-Authorization");
+}
+
+// Headers that identify the user or the app to a server: never sent on to another host.
+bool IsCredentialHeader(std::string_view name)
+{
+    return IsAuthorizationHeader(name) || Iequals(name, "Cookie") || ContainsNoCase(name, "key") ||
+           ContainsNoCase(name, "token") || ContainsNoCase(name, "secret") || ContainsNoCase(name, "auth") ||
+           ContainsNoCase(name, "password") || ContainsNoCase(name, "session");
+}
+
+struct UrlParts {
+    std::string url, scheme, host, port;
+};
+
+// `location` resolved against `base`; nullopt when it does not make a URL.
+std::optional<UrlParts> Resolve(const std::string& base, const std::string& location)
+{
+    CURLU* u = curl_url();
+    if (!u) return std::nullopt;
+    std::optional<UrlParts> out;
+    auto part = [&](CURLUPart which, std::string& into, unsigned flags) {
+        char* text = nullptr;
+        if (curl_url_get(u, which, &text, flags) != CURLUE_OK || !text) return false;
+        into = text;
+        curl_free(text);
+        return true;
+    };
+    UrlParts parts;
+    if (curl_url_set(u, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
+        curl_url_set(u, CURLUPART_URL, location.c_str(), 0) == CURLUE_OK && part(CURLUPART_URL, parts.url, 0) &&
+        part(CURLUPART_SCHEME, parts.scheme, 0)) {
+        part(CURLUPART_HOST, parts.host, 0);
+        part(CURLUPART_PORT, parts.port, CURLU_DEFAULT_PORT);
+        std::transform(parts.host.begin(), parts.host.end(), parts.host.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        out = std::move(parts);
+    }
+    curl_url_cleanup(u);
+    return out;
+}
+
+std::string Origin(const UrlParts& p) { return p.scheme + "://" + p.host + ":" + p.port; }
+
 } // namespace
 
 struct WebRequestDriver::Transfer {
     std::shared_ptr<WebRequest> request;
+    // The current hop: redirects may change the address, turn the method into GET and drop
+    // the body, and drop credential headers.
+    std::string url;
+    std::string method;
+    bool sendBody = true;
+    bool stripCredentials = false;
+    int redirects = 0;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     char errors[CURL_ERROR_SIZE] = {};
@@ -68,6 +140,11 @@ size_t WebRequestDriver::WriteCallback(char* data, size_t size, size_t count, vo
 {
     auto* t = static_cast<WebRequestDriver::Transfer*>(user);
     size_t bytes = size * count;
+    // The body of a redirect that is going to be followed is nobody's answer.
+    long code = 0;
+    curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
+    if (t->request->_redirectLimit > 0 && IsFollowedRedirect(code) && !t->request->GetResponseHeader("Location").empty())
+        return bytes;
     if (!t->request->HandlerReceive(reinterpret_cast<const uint8_t*>(data), bytes)) return bytes == 0 ? 1 : 0;
     return bytes;
 }
@@ -144,36 +221,41 @@ void WebRequestDriver::Start(const std::shared_ptr<WebRequest>& request)
     auto t = std::make_unique<Transfer>();
     t->request = request;
     t->started = std::chrono::steady_clock::now();
-    CURL* easy = curl_easy_init();
-    if (!easy || !_multi) {
-        if (easy) curl_easy_cleanup(easy);
+    t->url = r._url;
+    t->method = r._method;
+    if (!_multi || !Begin(*t)) {
         r.Finish(WebRequestResult::ConnectionError, 0, "Cannot start the request", true);
         return;
     }
+    _transfers.push_back(std::move(t));
+}
+
+bool WebRequestDriver::Begin(Transfer& transfer)
+{
+    Transfer* t = &transfer;
+    WebRequest& r = *t->request;
+    CURL* easy = curl_easy_init();
+    if (!easy) return false;
     t->easy = easy;
-    curl_easy_setopt(easy, CURLOPT_URL, r._url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    // A server must not be able to send us to a local file.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    t->errors[0] = '\0';
+    curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, t->redirects > 0 ? "http,https" : "http,https,file");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errors);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteCallback);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, HeaderCallback);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, t);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, ProgressCallback);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t.get());
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, t);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    if (r._redirectLimit > 0) {
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, long(r._redirectLimit));
-        // A 301/302/303 after a POST turns into a GET, as browsers do.
-    }
+    // Redirects are followed here, hop by hop (FollowRedirect), so that each one is checked.
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
 
-    const std::vector<uint8_t>* body = r._upload ? &r._upload->Data() : nullptr;
-    const std::string& method = r._method;
+    const std::vector<uint8_t>* body = r._upload && t->sendBody ? &r._upload->Data() : nullptr;
+    const std::string& method = t->method;
     if (method == WebRequest::kHttpVerbHEAD) {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else if (body) {
@@ -192,9 +274,11 @@ void WebRequestDriver::Start(const std::shared_ptr<WebRequest>& request)
 
     bool hasContentType = false;
     for (auto& [name, value] : r._requestHeaders) {
+        if (t->stripCredentials && IsCredentialHeader(name)) continue;
+        if (!body && Iequals(name, "Content-Type") && t->redirects > 0) continue;
         std::string line = value.empty() ? name + ";" : name + ": " + value;
         t->headers = curl_slist_append(t->headers, line.c_str());
-        if (name.size() == 12 && strncasecmp(name.c_str(), "Content-Type", 12) == 0) hasContentType = true;
+        if (Iequals(name, "Content-Type")) hasContentType = true;
     }
     if (body && !hasContentType && !r._upload->ContentType().empty())
         t->headers = curl_slist_append(t->headers, ("Content-Type: " + r._upload->ContentType()).c_str());
@@ -207,10 +291,65 @@ void WebRequestDriver::Start(const std::shared_ptr<WebRequest>& request)
         t->easy = nullptr;
         curl_slist_free_all(t->headers);
         t->headers = nullptr;
-        r.Finish(WebRequestResult::ConnectionError, 0, "Cannot start the request", true);
-        return;
+        return false;
     }
-    _transfers.push_back(std::move(t));
+    return true;
+}
+
+bool WebRequestDriver::FollowRedirect(Transfer& t, long code)
+{
+    WebRequest& r = *t.request;
+    auto refuse = [&](const std::string& error, const std::string& why) {
+        Log::Warning("WebRequest: redirect of a " + t.method + " request refused: " + why);
+        t.finished = true;
+        Release(t);
+        if (r._download) {
+            r._download->OnComplete(false);
+            r._download->_done = true;
+        }
+        r.Finish(WebRequestResult::ConnectionError, code, error, true);
+        return false;
+    };
+    if (t.redirects >= r._redirectLimit) return refuse("Redirect limit exceeded", "more than " + std::to_string(r._redirectLimit) + " redirects");
+    auto from = Resolve(t.url, t.url);
+    auto to = Resolve(t.url, r.GetResponseHeader("Location"));
+    if (!from || !to) return refuse("Malformed URL", "the Location is no URL");
+    if (!Iequals(to->scheme, "http") && !Iequals(to->scheme, "https"))
+        return refuse("Unsupported protocol", "to " + to->scheme + ":");
+
+    // 303, and 301/302 after a POST, go on as a GET without the body, as browsers do.
+    std::string method = t.method;
+    bool sendBody = t.sendBody;
+    if ((code == 303 && method != WebRequest::kHttpVerbHEAD) ||
+        ((code == 301 || code == 302) && method == WebRequest::kHttpVerbPOST)) {
+        method = WebRequest::kHttpVerbGET;
+        sendBody = false;
+    }
+    bool carriesBody = sendBody && r._upload && !r._upload->Data().empty();
+    bool carriesCredentials = t.url.find('@') != std::string::npos && from->url.find('@') != std::string::npos;
+    for (auto& [name, value] : r._requestHeaders)
+        if (IsAuthorizationHeader(name) && !t.stripCredentials) carriesCredentials = true;
+    bool otherHost = to->host != from->host;
+    bool downgrade = Iequals(from->scheme, "https") && Iequals(to->scheme, "http");
+    bool otherPort = to->port != from->port;
+    if ((carriesBody || carriesCredentials) && (otherHost || downgrade || otherPort))
+        return refuse("Redirect refused", "it carries " + std::string(carriesBody ? "a body" : "credentials") +
+                                              " and would go from " + Origin(*from) + " to " + Origin(*to));
+
+    Release(t);
+    t.url = to->url;
+    t.method = method;
+    t.sendBody = sendBody;
+    // Another port or scheme may be another server as well.
+    t.stripCredentials = t.stripCredentials || otherHost || otherPort || !Iequals(to->scheme, from->scheme);
+    ++t.redirects;
+    r._effectiveUrl = t.url;
+    if (!Begin(t)) {
+        t.finished = true;
+        r.Finish(WebRequestResult::ConnectionError, 0, "Cannot start the request", true);
+        return false;
+    }
+    return true;
 }
 
 void WebRequestDriver::Abort(WebRequest& request)
@@ -240,6 +379,11 @@ void WebRequestDriver::Complete(Transfer& t, int curlCode)
     WebRequest& r = *request;
     long code = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+    if (CURLcode(curlCode) == CURLE_OK && r._redirectLimit > 0 && IsFollowedRedirect(code) &&
+        !r.GetResponseHeader("Location").empty()) {
+        FollowRedirect(t, code);
+        return;
+    }
     char* effective = nullptr;
     if (curl_easy_getinfo(t.easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
         r._effectiveUrl = effective;

@@ -33,6 +33,11 @@ public:
     static size_t HeaderCallback(char* data, size_t size, size_t count, void* user);
 
 private:
+    // Sets up and adds a transfer's handle for its current hop; false when that failed.
+    bool Begin(Transfer& transfer);
+    // Moves a 3xx answer on to its next hop; false (the request finished) when the redirect is
+    // refused or over the limit.
+    bool FollowRedirect(Transfer& transfer, long code);
     void Complete(Transfer& transfer, int curlCode);
     void Release(Transfer& transfer);
     void Sweep();

@@ -114,6 +114,15 @@ protected:
         s.Get("/tga18", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(test::kTga18.begin(), test::kTga18.end()), "image/png");
         });
+        s.Post("/moved", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = std::stoi(req.get_param_value("code"));
+            res.set_header("Location", req.get_param_value("to"));
+        });
+        s.Get("/moved", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = std::stoi(req.get_param_value("code"));
+            res.set_header("Location", req.get_param_value("to"));
+            res.set_content("redirect body", "text/plain");
+        });
         srv.Start();
     }
     void TearDown() override
@@ -338,6 +347,79 @@ TEST_F(WebRequestTest, RedirectsAreFollowedWithinTheLimitAndNeverToFiles)
     Run(toFile);
     EXPECT_EQ(toFile->GetResult(), R::ConnectionError);
     EXPECT_TRUE(toFile->GetDownloadHandler()->Data().empty());
+}
+
+TEST_F(WebRequestTest, RedirectsNeverCarryABodyOrCredentialsToAnotherOrigin)
+{
+    // The other origin: another port, and "localhost" as another host name for the same server.
+    TestServer other;
+    std::vector<std::string> seen; // method, body and the credential headers of what reached it
+    std::mutex seenMutex;
+    auto record = [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(seenMutex);
+        std::string line = req.method + " body=" + req.body;
+        for (const char* h : {"Authorization", "Cookie", "X-Api-Key", "X-Token", "X-Plain"})
+            if (req.has_header(h)) line += std::string(" ") + h;
+        seen.push_back(line);
+        res.set_content("landed", "text/plain");
+    };
+    other.server.Get("/land", record);
+    other.server.Post("/land", record);
+    srv.server.Get("/land", record);
+    srv.server.Post("/land", record);
+    other.Start();
+    const std::string otherPort = other.Url("/land");
+    const std::string otherHost = "http://localhost:" + std::to_string(srv.port) + "/land";
+    const std::string sameOrigin = srv.Url("/land");
+
+    struct Case {
+        const char* name;
+        int code;
+        std::string to;
+        bool post;
+        std::vector<WebRequest::Header> headers;
+        bool followed;
+        std::string arrived; // the line the landing handler saw
+    };
+    const Case cases[] = {
+        {"307 POST with a body to another port", 307, otherPort, true, {{"X-Api-Key", "k"}}, false, ""},
+        {"308 POST with a body to another host", 308, otherHost, true, {}, false, ""},
+        {"307 POST with a body, same origin", 307, sameOrigin, true, {{"X-Api-Key", "k"}}, true, "POST body=secret X-Api-Key"},
+        {"302 POST becomes a GET without the body", 302, otherPort, true, {{"X-Api-Key", "k"}}, true, "GET body="},
+        {"GET with Authorization to another port", 302, otherPort, false, {{"Authorization", "Bearer t"}}, false, ""},
+        {"GET with Authorization, same origin", 302, sameOrigin, false, {{"Authorization", "Bearer t"}}, true,
+         "GET body= Authorization"},
+        {"GET with key headers to another host", 301, otherHost, false,
+         {{"X-Api-Key", "k"}, {"Cookie", "c=1"}, {"X-Token", "t"}, {"X-Plain", "p"}}, true, "GET body= X-Plain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            std::lock_guard lock(seenMutex);
+            seen.clear();
+        }
+        LogCapture log;
+        std::string url = srv.Url("/moved?code=" + std::to_string(c.code) + "&to=" + WebRequest::EscapeURL(c.to));
+        auto request = c.post ? WebRequest::Post(url, "secret", "text/plain") : WebRequest::Get(url);
+        for (auto& [name, value] : c.headers) request->SetRequestHeader(name, value);
+        Run(request);
+        std::lock_guard lock(seenMutex);
+        if (c.followed) {
+            EXPECT_EQ(request->GetResult(), R::Success);
+            EXPECT_EQ(request->GetDownloadHandler()->Text(), "landed");
+            EXPECT_EQ(request->EffectiveUrl(), c.to);
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_EQ(seen[0], c.arrived);
+        } else {
+            EXPECT_EQ(request->GetResult(), R::ConnectionError);
+            EXPECT_EQ(request->Error(), "Redirect refused");
+            EXPECT_TRUE(seen.empty());
+            EXPECT_TRUE(request->GetDownloadHandler()->Data().empty());
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, "WebRequest: redirect of a " +
+                                                            std::string(c.post ? "POST" : "GET") + " request refused: "));
+        }
+    }
+    other.Stop();
 }
 
 TEST_F(WebRequestTest, ProgressOnlyGrowsAndEndsAtOne)
