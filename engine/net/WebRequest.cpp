@@ -235,7 +235,23 @@ void WebRequest::SetTimeoutSeconds(float seconds)
 
 float WebRequest::EffectiveTimeoutSeconds() const
 {
+    if (!_totalTimeout) return 0;
     return _timeoutSeconds > 0 ? _timeoutSeconds : DefaultTimeoutSeconds;
+}
+
+void WebRequest::SetTotalTimeoutEnabled(bool enabled)
+{
+    if (CheckNotSent("the time-out")) _totalTimeout = enabled;
+}
+
+void WebRequest::SetIdleTimeoutSeconds(float seconds)
+{
+    if (CheckNotSent("the idle time-out")) _idleTimeoutSeconds = std::max(0.0f, seconds);
+}
+
+float WebRequest::EffectiveIdleTimeoutSeconds() const
+{
+    return _idleTimeoutSeconds > 0 ? _idleTimeoutSeconds : DefaultIdleTimeoutSeconds;
 }
 
 void WebRequest::SetRedirectLimit(int limit)

@@ -39,8 +39,9 @@ class WebRequestDriver;
 // A request with a body or an Authorization header is never redirected to another host, port
 // or from https to http (it fails as "Redirect refused", logged); any redirect to another
 // origin drops Authorization, Cookie and key, token and secret headers.
-// https verifies the server's certificate. A request that has run longer than its time-out
-// in both frame time and wall time ends as a connection error "Request timeout".
+// https verifies the server's certificate. A request that has run longer than its time-out,
+// or has gone longer than its idle time-out without a byte, in both frame time and wall time,
+// ends as a connection error "Request timeout".
 class WebRequest : public std::enable_shared_from_this<WebRequest> {
 public:
     using Result = WebRequestResult;
@@ -55,6 +56,8 @@ public:
 
     // Time-out of requests that set none (Timeout() == 0), in seconds; 0 or less disables it.
     static inline float DefaultTimeoutSeconds = 30.0f;
+    // Longest wait for the next byte (either way) of requests that set none; 0 disables it.
+    static inline float DefaultIdleTimeoutSeconds = 30.0f;
     static constexpr int DefaultRedirectLimit = 32;
     // Largest answer body taken from outside, per kind of request, when a request sets none;
     // a longer one ends the request as a data-processing error while it is still arriving.
@@ -101,7 +104,15 @@ public:
     void SetTimeout(int seconds);
     // Fractions of seconds, for the cases a whole second is too coarse.
     void SetTimeoutSeconds(float seconds);
+    // 0 when the total time-out is off.
     float EffectiveTimeoutSeconds() const;
+    // A long download that reports progress may take as long as it keeps moving: with the
+    // total time-out off only the idle one ends it.
+    void SetTotalTimeoutEnabled(bool enabled);
+    bool TotalTimeoutEnabled() const { return _totalTimeout; }
+    // Seconds without a byte before the request ends as "Request timeout"; 0 uses the default.
+    void SetIdleTimeoutSeconds(float seconds);
+    float EffectiveIdleTimeoutSeconds() const;
     // Redirects followed at most (0: none; the 3xx answer is the result).
     int RedirectLimit() const { return _redirectLimit; }
     void SetRedirectLimit(int limit);
@@ -172,6 +183,8 @@ private:
     std::vector<Header> _requestHeaders;
     int _timeout = 0;
     float _timeoutSeconds = 0;
+    bool _totalTimeout = true;
+    float _idleTimeoutSeconds = 0;
     int _redirectLimit = DefaultRedirectLimit;
     std::shared_ptr<UploadHandler> _upload;
     std::shared_ptr<DownloadHandler> _download;

@@ -132,6 +132,10 @@ struct WebRequestDriver::Transfer {
     char errors[CURL_ERROR_SIZE] = {};
     double frameElapsed = 0;
     std::chrono::steady_clock::time_point started;
+    // Since the last byte moved either way.
+    double frameIdle = 0;
+    std::chrono::steady_clock::time_point lastByte;
+    curl_off_t lastBytes = 0;
     curl_off_t dlNow = 0, dlTotal = 0, ulNow = 0, ulTotal = 0;
     bool finished = false; // ended; waiting to be swept
 };
@@ -221,6 +225,7 @@ void WebRequestDriver::Start(const std::shared_ptr<WebRequest>& request)
     auto t = std::make_unique<Transfer>();
     t->request = request;
     t->started = std::chrono::steady_clock::now();
+    t->lastByte = t->started;
     t->url = r._url;
     t->method = r._method;
     if (!_multi || !Begin(*t)) {
@@ -472,10 +477,25 @@ void WebRequestDriver::Step()
         if (t->finished) continue;
         t->request->SetProgress(uint64_t(t->dlNow), uint64_t(t->dlTotal), uint64_t(t->ulNow), uint64_t(t->ulTotal));
         t->frameElapsed += dt;
+        curl_off_t bytes = t->dlNow + t->ulNow;
+        if (bytes != t->lastBytes) {
+            t->lastBytes = bytes;
+            t->frameIdle = 0;
+            t->lastByte = now;
+        } else {
+            t->frameIdle += dt;
+        }
         float limit = t->request->EffectiveTimeoutSeconds();
-        if (limit <= 0) continue;
         double wall = std::chrono::duration<double>(now - t->started).count();
-        if (t->frameElapsed >= limit && wall >= limit) expired.push_back(t.get());
+        float idleLimit = t->request->EffectiveIdleTimeoutSeconds();
+        double wallIdle = std::chrono::duration<double>(now - t->lastByte).count();
+        if (limit > 0 && t->frameElapsed >= limit && wall >= limit) {
+            expired.push_back(t.get());
+        } else if (idleLimit > 0 && t->frameIdle >= idleLimit && wallIdle >= idleLimit) {
+            Log::Warning("WebRequest: no byte moved for " + std::to_string(int(idleLimit + 0.5f)) +
+                         " s; the request timed out");
+            expired.push_back(t.get());
+        }
     }
     for (auto* t : expired) {
         if (t->finished) continue;

@@ -23,6 +23,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 namespace engine::test {
 namespace {
 
@@ -122,6 +125,28 @@ protected:
             res.status = std::stoi(req.get_param_value("code"));
             res.set_header("Location", req.get_param_value("to"));
             res.set_content("redirect body", "text/plain");
+        });
+        s.Get("/drip", [](const httplib::Request& req, httplib::Response& res) {
+            // A slow link: one byte every 40 ms for `n` bytes.
+            int n = std::stoi(req.get_param_value("n"));
+            res.set_chunked_content_provider("text/plain", [n](size_t offset, httplib::DataSink& sink) {
+                if (offset >= size_t(n)) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(40));
+                return sink.write("d", 1);
+            });
+        });
+        s.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+            // One byte, then nothing until the test ends.
+            res.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
+                if (offset > 0) {
+                    srv.WaitForRelease();
+                    return false;
+                }
+                return sink.write("s", 1);
+            });
         });
         srv.Start();
     }
@@ -256,6 +281,40 @@ TEST_F(WebRequestTest, DefaultTimeOutAppliesToRequestsWithoutOne)
     Run(request, 50'000'000);
     WebRequest::DefaultTimeoutSeconds = saved;
     EXPECT_EQ(request->Error(), "Request timeout");
+}
+
+TEST_F(WebRequestTest, IdleTimeOutEndsAStallAndATotalOneCanBeTurnedOff)
+{
+    EXPECT_EQ(WebRequest::DefaultIdleTimeoutSeconds, 30.0f);
+    struct Case {
+        const char* name;
+        std::string path;
+        float total;   // 0: off
+        float idle;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"drip beyond the total time-out", "/drip?n=15", 0.3f, 5.0f, false},
+        {"drip with the total time-out off", "/drip?n=15", 0, 0.5f, true},
+        {"stall after a byte", "/stall", 0, 0.3f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        auto request = WebRequest::Get(srv.Url(c.path));
+        if (c.total > 0) request->SetTimeoutSeconds(c.total);
+        else request->SetTotalTimeoutEnabled(false);
+        request->SetIdleTimeoutSeconds(c.idle);
+        Run(request, 50'000'000);
+        if (c.ok) {
+            EXPECT_EQ(request->GetResult(), R::Success);
+            EXPECT_EQ(request->GetDownloadHandler()->Text(), std::string(15, 'd'));
+        } else {
+            EXPECT_EQ(request->GetResult(), R::ConnectionError);
+            EXPECT_EQ(request->Error(), "Request timeout");
+        }
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "no byte moved for"), c.path == "/stall");
+    }
 }
 
 TEST_F(WebRequestTest, AbortEndsOnceAndLateCallsDoNothing)

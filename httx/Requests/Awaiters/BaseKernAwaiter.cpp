@@ -211,8 +211,11 @@ std::shared_ptr<engine::WebRequestAsyncOperation> BaseKernAwaiter::Send(const We
     RequestExtensions::CallOnBeforeRequestSent(_inputRequest, request);
     KernWebRequestExtensions::AppendHeaders(request, &list);
     // Every request ends: one that set no time-out of its own (a hook may have) gets the context's.
-    if (_context && _context->RequestTimeoutSeconds() > 0 && request->Timeout() == 0 &&
-        request->EffectiveTimeoutSeconds() == engine::WebRequest::DefaultTimeoutSeconds)
+    // A download that reports progress may take long on a slow link: only the idle time-out
+    // ends it then.
+    if (!progress.expired()) request->SetTotalTimeoutEnabled(false);
+    else if (_context && _context->RequestTimeoutSeconds() > 0 && request->Timeout() == 0 &&
+             request->EffectiveTimeoutSeconds() == engine::WebRequest::DefaultTimeoutSeconds)
         request->SetTimeoutSeconds(_context->RequestTimeoutSeconds());
     if (!progress.expired())
         KernWebRequestReporter::AddReporterRef(_requestId,
