@@ -28,13 +28,22 @@ void KeepAside(const std::filesystem::path& path, std::string_view owner, std::s
                "); it will be replaced on the next write: " + path.string());
 }
 
-std::optional<nlohmann::json> LoadDocument(const std::filesystem::path& path, std::string_view owner, bool quoteContent)
+std::optional<nlohmann::json> LoadDocument(const std::filesystem::path& path, std::string_view owner, bool quoteContent,
+                                           bool* unreadable)
 {
+    if (unreadable) *unreadable = false;
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) return std::nullopt;
-    auto text = Files::Read(path);
+    // A folder in the file's place reads as nothing rather than failing: it cannot be read either.
+    auto text = std::filesystem::is_directory(path, ec) ? std::nullopt : Files::Read(path);
     if (!text) {
-        KeepAside(path, owner, "unreadable");
+        if (unreadable) {
+            // Not damaged: what it holds may be fine once it can be read again.
+            Log::Error(std::string(owner) + ": cannot read " + path.string() + "; it is left as it is");
+            *unreadable = true;
+        } else {
+            KeepAside(path, owner, "unreadable");
+        }
         return std::nullopt;
     }
     if (!JsonDepthWithin(*text)) {

@@ -13,8 +13,10 @@ namespace engine::platform_detail {
 // one is logged, moved aside as "<name>.damaged-<n>" so nothing overwrites it, and gives
 // nothing. `owner` names the service in the log lines. For a file of secrets, `quoteContent`
 // false keeps the parser's message (which quotes what it read) out of the log.
+// A file that exists but cannot be read (permissions) is only reported and left where it is;
+// `unreadable` (when given) tells the caller so, which then must not write over it.
 std::optional<nlohmann::json> LoadDocument(const std::filesystem::path& path, std::string_view owner,
-                                           bool quoteContent = true);
+                                           bool quoteContent = true, bool* unreadable = nullptr);
 
 // Moves a damaged file aside (see LoadDocument); logged either way.
 void KeepAside(const std::filesystem::path& path, std::string_view owner, std::string_view reason);

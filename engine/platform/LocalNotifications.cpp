@@ -7,6 +7,7 @@
 #include "engine/platform/DataFile.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -53,6 +54,31 @@ T Field(const json& o, const char* name)
     }
 }
 
+// A whole number within [low, high]; anything else (a fraction, 1e300, text) is damage.
+std::int64_t Number(const json& o, const char* name, std::int64_t low, std::int64_t high)
+{
+    auto it = o.find(name);
+    if (it == o.end()) throw Damaged(std::string("missing ") + name);
+    std::int64_t value = 0;
+    if (it->is_number_unsigned()) {
+        auto u = it->get<std::uint64_t>();
+        if (u > std::uint64_t(high)) throw Damaged(std::string("bad ") + name);
+        value = std::int64_t(u);
+    } else if (it->is_number_integer()) {
+        value = it->get<std::int64_t>();
+    } else {
+        throw Damaged(std::string("bad ") + name);
+    }
+    if (value < low || value > high) throw Damaged(std::string("bad ") + name);
+    return value;
+}
+
+// Ids leave room for the ones still to come; times stay inside what the clock can hold with a repeat
+// added (up to 2200-01-01, repeats up to ten years).
+constexpr std::int64_t kMaxId = std::numeric_limits<int>::max() / 2;
+constexpr std::int64_t kMaxFireTimeMs = 7258118400000;
+constexpr std::int64_t kMaxRepeatSeconds = 10ll * 366 * 24 * 3600;
+
 const json& JsonArrayField(const json& o, const char* name)
 {
     auto it = o.find(name);
@@ -82,7 +108,7 @@ NotificationChannel ChannelFromJson(const json& o)
     c.id = Field<std::string>(o, "id");
     c.name = Field<std::string>(o, "name");
     c.description = Field<std::string>(o, "description");
-    int importance = Field<int>(o, "importance");
+    int importance = int(Number(o, "importance", 0, 4));
     if (importance != 0 && (importance < 2 || importance > 4)) throw Damaged("bad importance");
     c.importance = NotificationImportance(importance);
     c.group = Field<std::string>(o, "group");
@@ -90,8 +116,12 @@ NotificationChannel ChannelFromJson(const json& o)
     c.canShowBadge = Field<bool>(o, "canShowBadge");
     c.enableLights = Field<bool>(o, "enableLights");
     c.enableVibration = Field<bool>(o, "enableVibration");
-    c.vibrationPattern = Field<std::vector<std::int64_t>>(o, "vibrationPattern");
-    int visibility = Field<int>(o, "lockScreenVisibility");
+    const json& pattern = JsonArrayField(o, "vibrationPattern");
+    for (const json& step : pattern) {
+        if (!step.is_number_integer()) throw Damaged("bad vibrationPattern");
+        c.vibrationPattern.push_back(step.get<std::int64_t>());
+    }
+    int visibility = int(Number(o, "lockScreenVisibility", -1, 1));
     if (visibility < -1 || visibility > 1) throw Damaged("bad lockScreenVisibility");
     c.lockScreenVisibility = LockScreenVisibility(visibility);
     return c;
@@ -117,20 +147,15 @@ PostedNotification PostedFromJson(const json& o)
 {
     if (!o.is_object()) throw Damaged("notification is not an object");
     PostedNotification p;
-    p.id = Field<int>(o, "id");
-    if (p.id <= 0) throw Damaged("bad id");
+    p.id = int(Number(o, "id", 1, kMaxId));
     p.channelId = Field<std::string>(o, "channel");
     auto& n = p.notification;
     n.title = Field<std::string>(o, "title");
     n.text = Field<std::string>(o, "text");
     n.smallIcon = Field<std::string>(o, "smallIcon");
     n.largeIcon = Field<std::string>(o, "largeIcon");
-    n.fireTime = system_clock::time_point(milliseconds(Field<std::int64_t>(o, "fireTimeMs")));
-    if (o.contains("repeatSeconds")) {
-        auto seconds = Field<std::int64_t>(o, "repeatSeconds");
-        if (seconds <= 0) throw Damaged("bad repeatSeconds");
-        n.repeatInterval = std::chrono::seconds(seconds);
-    }
+    n.fireTime = system_clock::time_point(milliseconds(Number(o, "fireTimeMs", 0, kMaxFireTimeMs)));
+    if (o.contains("repeatSeconds")) n.repeatInterval = std::chrono::seconds(Number(o, "repeatSeconds", 1, kMaxRepeatSeconds));
     n.intentData = Field<std::string>(o, "intentData");
     n.group = Field<std::string>(o, "group");
     return p;
@@ -170,16 +195,31 @@ void LocalNotifications::SetClock(Clock clock)
 
 void LocalNotifications::Load()
 {
-    auto doc = platform_detail::LoadDocument(_path, Owner);
+    auto doc = platform_detail::LoadDocument(_path, Owner, true, &_unreadable);
     if (!doc) return;
+    // One bad record is dropped with a log line; the others are kept.
+    auto each = [](const json& list, const char* what, auto read) {
+        for (const auto& item : list) {
+            try {
+                read(item);
+            } catch (const Damaged& e) {
+                Log::Warning(std::string(Owner) + ": dropped a damaged " + what + " record (" + e.what() + ")");
+            }
+        }
+    };
     try {
-        if (Field<int>(*doc, "format") != FormatVersion) throw Damaged("unknown format");
-        int nextId = Field<int>(*doc, "nextId");
+        if (Number(*doc, "format", 0, 1000) != FormatVersion) throw Damaged("unknown format");
+        int nextId = 1;
+        try {
+            nextId = int(Number(*doc, "nextId", 1, kMaxId));
+        } catch (const Damaged& e) {
+            Log::Warning(std::string(Owner) + ": " + e.what() + "; ids go on after the stored ones");
+        }
         std::vector<NotificationChannel> channels;
-        for (const auto& c : JsonArrayField(*doc, "channels")) channels.push_back(ChannelFromJson(c));
+        each(JsonArrayField(*doc, "channels"), "channel", [&](const json& c) { channels.push_back(ChannelFromJson(c)); });
         std::vector<PostedNotification> scheduled, displayed;
-        for (const auto& p : JsonArrayField(*doc, "scheduled")) scheduled.push_back(PostedFromJson(p));
-        for (const auto& p : JsonArrayField(*doc, "displayed")) displayed.push_back(PostedFromJson(p));
+        each(JsonArrayField(*doc, "scheduled"), "scheduled", [&](const json& p) { scheduled.push_back(PostedFromJson(p)); });
+        each(JsonArrayField(*doc, "displayed"), "displayed", [&](const json& p) { displayed.push_back(PostedFromJson(p)); });
         std::optional<NotificationPermissionStatus> permission;
         if (doc->contains("permission")) {
             permission = StatusFromName(Field<std::string>(*doc, "permission"));
@@ -200,6 +240,10 @@ void LocalNotifications::Load()
 
 bool LocalNotifications::Save()
 {
+    if (_unreadable) {
+        Log::Error(std::string(Owner) + ": " + _path.string() + " could not be read; it is not replaced");
+        return false;
+    }
     json doc = {{"format", FormatVersion}, {"nextId", _nextId}};
     json channels = json::array(), scheduled = json::array(), displayed = json::array();
     for (const auto& c : _channels) channels.push_back(ChannelToJson(c));

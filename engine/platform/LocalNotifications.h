@@ -81,6 +81,8 @@ private:
     Engine* _engine = nullptr;
     int _hook = 0;
     std::filesystem::path _path;
+    // The file is there but could not be read: it is never written over.
+    bool _unreadable = false;
     Clock _clock;
     int _nextId = 1;
     std::vector<NotificationChannel> _channels;

@@ -195,7 +195,6 @@ TEST_F(LocalNotificationsTest, ADamagedScheduleFileIsLoggedKeptAsideAndTreatedAs
         "{not json",
         "[1, 2]",
         R"({"format": 2, "nextId": 1, "channels": [], "scheduled": [], "displayed": []})",
-        R"({"format": 1, "nextId": 1, "channels": [], "scheduled": [{"id": "x"}], "displayed": []})",
         R"({"format": 1, "nextId": 1, "channels": {}, "scheduled": [], "displayed": []})",
         R"({"format": 1, "nextId": 1, "channels": [], "scheduled": [], "displayed": [], "permission": "Maybe"})",
     };
@@ -219,6 +218,80 @@ TEST_F(LocalNotificationsTest, ADamagedScheduleFileIsLoggedKeptAsideAndTreatedAs
         EXPECT_GT(N().SendNotification(Reminder("fresh", 1h), "channel_id"), 0);
         EXPECT_EQ(Files::Read(aside), text) << "a later write leaves the damaged copy alone";
     }
+}
+
+TEST_F(LocalNotificationsTest, RecordsWithNumbersOutOfRangeAreDroppedAndTheRestKept)
+{
+    const auto path = dataDir / LocalNotifications::FileName;
+    auto record = [](const std::string& id, const std::string& fire, const std::string& repeat) {
+        std::string r = R"({"id": )" + id + R"(, "channel": "channel_id", "title": "t", "text": "x", "smallIcon": "",
+                             "largeIcon": "", "fireTimeMs": )" + fire + R"(, "intentData": "", "group": "")";
+        if (!repeat.empty()) r += R"(, "repeatSeconds": )" + repeat;
+        return r + "}";
+    };
+    const std::string good = record("7", "4102444800000", "86400"); // 2100-01-01, daily
+    const std::string channel = R"({"id": "channel_id", "name": "n", "description": "d", "importance": 3, "group": "",
+        "canBypassDnd": false, "canShowBadge": true, "enableLights": false, "enableVibration": false,
+        "vibrationPattern": [], "lockScreenVisibility": 0})";
+    std::string badChannel = channel;
+    badChannel.replace(badChannel.find("channel_id"), 10, "c2");
+    badChannel.replace(badChannel.find("\"importance\": 3"), 15, "\"importance\": 1e300");
+    struct Case {
+        const char* name;
+        std::string bad;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"id as text", record(R"("x")", "0", ""), "bad id"},
+        {"id at the int limit", record("2147483647", "0", ""), "bad id"},
+        {"id as 1e300", record("1e300", "0", ""), "bad id"},
+        {"id past 64 bits", record("18446744073709551615", "0", ""), "bad id"},
+        {"negative id", record("-3", "0", ""), "bad id"},
+        {"fire time 1e300", record("8", "1e300", ""), "bad fireTimeMs"},
+        {"fire time at the int64 limit", record("8", "9223372036854775807", ""), "bad fireTimeMs"},
+        {"negative fire time", record("8", "-5", ""), "bad fireTimeMs"},
+        {"repeat 1e300", record("8", "0", "1e300"), "bad repeatSeconds"},
+        {"repeat of 2^62 seconds", record("8", "0", "4611686018427387904"), "bad repeatSeconds"},
+        {"repeat of zero", record("8", "0", "0"), "bad repeatSeconds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        ASSERT_TRUE(Files::WriteAtomic(path, R"({"format": 1, "nextId": 1e300, "channels": [)" + channel +
+                                                 ", " + badChannel + R"(], "scheduled": [)" + c.bad + ", " +
+                                                 good + R"(], "displayed": []})"));
+        log->Clear();
+        Attach();
+        ASSERT_EQ(N().Scheduled().size(), 1u);
+        EXPECT_EQ(N().Scheduled()[0].id, 7);
+        ASSERT_TRUE(N().Scheduled()[0].notification.repeatInterval.has_value());
+        EXPECT_EQ(N().Scheduled()[0].notification.repeatInterval->count(), 86400);
+        EXPECT_EQ(N().GetNotificationChannels().size(), 1u);
+        EXPECT_TRUE(log->Contains(LogLevel::Warning, "LocalNotifications: dropped a damaged scheduled record (" + c.why + ")"));
+        EXPECT_TRUE(log->Contains(LogLevel::Warning, "LocalNotifications: dropped a damaged channel record (bad importance)"));
+        EXPECT_FALSE(log->Contains(LogLevel::Error, "damaged file"));
+        // Ids go on after the kept ones.
+        EXPECT_EQ(N().SendNotification(Reminder("next", 1h), "channel_id"), 8);
+    }
+}
+
+TEST_F(LocalNotificationsTest, AFileThatCannotBeReadIsReportedAndLeftAlone)
+{
+    // Tests may run as root, for whom no permission bit stops a read: a folder in the file's
+    // place cannot be read either.
+    const auto path = dataDir / LocalNotifications::FileName;
+    RestartEngine();
+    std::filesystem::create_directories(path / "inside");
+    log->Clear();
+    Attach();
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "LocalNotifications: cannot read " + path.string() + "; it is left as it is"));
+    EXPECT_FALSE(log->Contains(LogLevel::Error, "damaged file"));
+    N().RegisterNotificationChannel(Channel());
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "could not be read; it is not replaced"));
+    EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+    auto aside = path;
+    aside += ".damaged-1";
+    EXPECT_FALSE(std::filesystem::exists(aside));
 }
 
 TEST_F(LocalNotificationsTest, TextsThatAreNotUtf8DoNotBreakTheFile)
