@@ -1,5 +1,59 @@
 # Helpers shared by every folder's CMakeLists.
 
+# Build speed. Every target made through the helpers below compiles its sources in unity
+# batches and parses the heavy standard and third-party headers once, from a precompiled
+# header. Both are set here and nowhere else.
+#
+# Unity batches put several .cpp files into one translation unit, so file-local names
+# (anonymous namespaces, `static` functions) of the files in a batch share one scope. A new
+# file whose helper clashes with a neighbour's fails to compile with "redefinition of ...":
+# rename the helper after its file, or put it in a named namespace (`namespace detail_<file>`).
+# CI builds unity, so such a clash shows up on the branch that brings it.
+# VELMORA_UNITY=OFF compiles file by file (faster when editing one file of a big target).
+option(VELMORA_UNITY "Compile sources in unity batches" ON)
+set(VELMORA_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+option(VELMORA_PCH "Precompile the heavy standard and third-party headers per target" ON)
+
+set(VELMORA_PCH_STD
+  <algorithm> <any> <atomic> <chrono> <cmath> <cstdint> <exception> <filesystem> <functional>
+  <map> <memory> <mutex> <optional> <set> <sstream> <string> <string_view> <typeindex>
+  <unordered_map> <utility> <vector>)
+
+# velmora_speed_up(TARGET [JSON] [TESTS]): unity batches and a precompiled header holding the
+# standard headers, plus nlohmann/json (JSON) and GoogleTest/GoogleMock (TESTS).
+function(velmora_speed_up target)
+  cmake_parse_arguments(A "JSON;TESTS" "" "" ${ARGN})
+  if(VELMORA_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${VELMORA_UNITY_BATCH_SIZE})
+    # GCC warns about file-local types inside coroutine frames of any file that is not the
+    # main file; in a batch no source is, so the warning would fire for every such routine.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+  if(VELMORA_PCH)
+    set(headers ${VELMORA_PCH_STD})
+    if(A_JSON)
+      list(APPEND headers <nlohmann/json.hpp>)
+    endif()
+    if(A_TESTS)
+      list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+  endif()
+endfunction()
+
+# True in OUT when the listed link items bring nlohmann/json: directly, or through httx,
+# whose public headers carry it.
+function(velmora_uses_json out)
+  set(${out} FALSE PARENT_SCOPE)
+  foreach(dep ${ARGN})
+    if(dep STREQUAL "nlohmann_json::nlohmann_json" OR dep STREQUAL "httx")
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+
 # velmora_library(NAME SOURCES ... DEPS ...): a static library whose public headers
 # are reached from the repository root (#include "engine/core/SceneObject.h").
 function(velmora_library name)
@@ -7,6 +61,12 @@ function(velmora_library name)
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+  velmora_uses_json(json ${A_DEPS} ${A_PRIVATE_DEPS})
+  if(json)
+    velmora_speed_up(${name} JSON)
+  else()
+    velmora_speed_up(${name})
+  endif()
 endfunction()
 
 # velmora_test(NAME SOURCES ... DEPS ...): a GoogleTest program registered with CTest.
@@ -17,6 +77,12 @@ function(velmora_test name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} engine_testing GTest::gmock GTest::gtest_main)
+  velmora_uses_json(json ${A_DEPS})
+  if(json)
+    velmora_speed_up(${name} TESTS JSON)
+  else()
+    velmora_speed_up(${name} TESTS)
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES TIMEOUT 300 ENVIRONMENT "VELMORA_AUDIO=off")

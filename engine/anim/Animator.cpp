@@ -11,7 +11,7 @@
 namespace engine {
 
 namespace {
-double EndTolerance(double length) { return 1e-6 + length * 1e-7; }
+double AnimatorEndTolerance(double length) { return 1e-6 + length * 1e-7; }
 
 template <class F>
 void Guarded(const char* what, F&& f)
@@ -439,7 +439,7 @@ bool Animator::ExitTimeReached(const AnimatorStateTransition& t, int layer, cons
 {
     double length = StateLength(layer, slot.state);
     auto normalized = [&](double time) {
-        if (length > 0) return (time + EndTolerance(length)) / length;
+        if (length > 0) return (time + AnimatorEndTolerance(length)) / length;
         return time > 0 ? 1.0 : 0.0;
     };
     double now = normalized(slot.time);

@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 std::atomic<uint32_t> g_seedCounter{1};
 constexpr float kGravity = -9.81f;
-constexpr double kTolerance = 1e-6;
+constexpr double kParticleTolerance = 1e-6;
 } // namespace
 
 ParticleSystem::ParticleSystem() : _seed(0x9E3779B9u * g_seedCounter++), _rng(_seed | 1u) {}
@@ -184,7 +184,7 @@ void ParticleSystem::Advance(double dt)
     float gravity = kGravity * _main.gravityModifier * fdt;
     for (auto& p : _particles) p.remainingLifetime -= fdt;
     // Summed frame times miss round numbers by a hair: a particle this close to its end is gone.
-    std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= kTolerance; });
+    std::erase_if(_particles, [](const Particle& p) { return p.remainingLifetime <= kParticleTolerance; });
     for (auto& p : _particles) {
         p.velocity.y += gravity;
         p.position += p.velocity * fdt;
@@ -197,11 +197,11 @@ void ParticleSystem::Advance(double dt)
             t -= used;
         }
         double duration = std::max(1e-4, double(_main.duration));
-        while (t > kTolerance && _emitting) {
+        while (t > kParticleTolerance && _emitting) {
             double step = std::min(t, duration - _time);
             if (_emission.enabled) {
                 _emitCarry += double(std::max(0.0f, _emission.rateOverTime.Draw(_rng))) * step;
-                int n = int(_emitCarry + kTolerance);
+                int n = int(_emitCarry + kParticleTolerance);
                 _emitCarry = std::max(0.0, _emitCarry - n);
                 for (int i = 0; i < n; ++i) EmitOne();
                 for (size_t b = 0; b < _emission.bursts.size(); ++b) {
@@ -210,7 +210,7 @@ void ParticleSystem::Advance(double dt)
                         int done = _burstCycles[b];
                         if (burst.cycleCount > 0 && done >= burst.cycleCount) break;
                         double at = burst.time + done * std::max(0.0001f, burst.repeatInterval);
-                        if (at >= _time + step - kTolerance || at < _time - kTolerance) break;
+                        if (at >= _time + step - kParticleTolerance || at < _time - kParticleTolerance) break;
                         for (int i = 0; i < burst.count; ++i) EmitOne();
                         ++_burstCycles[b];
                     }
@@ -218,7 +218,7 @@ void ParticleSystem::Advance(double dt)
             }
             _time += step;
             t -= step;
-            if (_time >= duration - kTolerance) {
+            if (_time >= duration - kParticleTolerance) {
                 if (_main.loop) {
                     _time = 0;
                     _burstCycles.assign(_emission.bursts.size(), 0);

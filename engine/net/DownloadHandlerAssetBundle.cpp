@@ -9,7 +9,7 @@ namespace engine {
 uint64_t DownloadHandlerAssetBundle::DefaultMaxBodyBytes() const { return WebRequest::DefaultMaxBundleBodyBytes; }
 
 namespace {
-constexpr uint64_t kMaxReserve = 256ull << 20;
+constexpr uint64_t kMaxBundleReserve = 256ull << 20;
 }
 
 DownloadHandlerAssetBundle::DownloadHandlerAssetBundle(std::string url, uint32_t crc)
@@ -47,7 +47,7 @@ std::shared_ptr<AssetBundle> DownloadHandlerAssetBundle::GetContent(const WebReq
 
 void DownloadHandlerAssetBundle::OnContentLength(uint64_t length)
 {
-    if (length <= kMaxReserve) _data.reserve(size_t(length));
+    if (length <= kMaxBundleReserve) _data.reserve(size_t(length));
 }
 
 bool DownloadHandlerAssetBundle::OnReceiveData(const uint8_t* data, size_t size)

@@ -14,12 +14,12 @@
 namespace engine {
 
 namespace {
-constexpr uint64_t kMaxReserve = 64ull << 20;
+constexpr uint64_t kMaxTextureReserve = 64ull << 20;
 } // namespace
 
 void DownloadHandlerTexture::OnContentLength(uint64_t length)
 {
-    if (length <= kMaxReserve) _data.reserve(size_t(length));
+    if (length <= kMaxTextureReserve) _data.reserve(size_t(length));
 }
 
 bool DownloadHandlerTexture::OnReceiveData(const uint8_t* data, size_t size)

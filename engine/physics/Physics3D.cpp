@@ -17,7 +17,7 @@ struct World3D {
     std::vector<Collider*> colliders;
     bool queriesHitTriggers = true;
 };
-World3D& World() { return Engine::Current().Service<World3D>(); }
+World3D& World3DState() { return Engine::Current().Service<World3D>(); }
 
 bool Wanted(const Collider& c, int layerMask, QueryTriggerInteraction triggers)
 {
@@ -25,7 +25,7 @@ bool Wanted(const Collider& c, int layerMask, QueryTriggerInteraction triggers)
     if (!(layerMask & (1 << (c.GetSceneObject()->Layer() & 31)))) return false;
     if (c.IsTrigger()) {
         if (triggers == QueryTriggerInteraction::Ignore) return false;
-        if (triggers == QueryTriggerInteraction::UseGlobal && !World().queriesHitTriggers) return false;
+        if (triggers == QueryTriggerInteraction::UseGlobal && !World3DState().queriesHitTriggers) return false;
     }
     return true;
 }
@@ -33,14 +33,14 @@ bool Wanted(const Collider& c, int layerMask, QueryTriggerInteraction triggers)
 
 Collider::Collider()
 {
-    World().colliders.push_back(this);
+    World3DState().colliders.push_back(this);
     MouseEventSystem::Get();
 }
 
 Collider::~Collider()
 {
     if (!Engine::HasCurrent()) return;
-    auto& list = World().colliders;
+    auto& list = World3DState().colliders;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
@@ -116,14 +116,14 @@ bool MeshCollider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) c
     return found;
 }
 
-bool Physics::QueriesHitTriggers() { return World().queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool on) { World().queriesHitTriggers = on; }
+bool Physics::QueriesHitTriggers() { return World3DState().queriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool on) { World3DState().queriesHitTriggers = on; }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers)
 {
     std::vector<RaycastHit> hits;
-    auto list = World().colliders;
+    auto list = World3DState().colliders;
     for (Collider* c : list) {
         if (!Wanted(*c, layerMask, triggers)) continue;
         RaycastHit hit;

@@ -23,12 +23,12 @@ struct SystemInfoState {
     std::string id;
 };
 
-SystemInfoState g_detached;
+SystemInfoState g_detachedInfo;
 
-SystemInfoState& State()
+SystemInfoState& InfoState()
 {
     if (Engine::HasCurrent()) return Engine::Current().Service<SystemInfoState>();
-    return g_detached;
+    return g_detachedInfo;
 }
 
 std::string Trim(std::string text)
@@ -65,7 +65,7 @@ std::string NewDeviceId()
 
 std::string SystemInfo::DeviceUniqueIdentifier()
 {
-    auto& s = State();
+    auto& s = InfoState();
     const auto folder = Application::PersistentDataPath();
     if (!s.id.empty() && s.idFolder == folder) return s.id;
     const auto path = folder / DeviceIdFileName;
@@ -89,17 +89,17 @@ std::string SystemInfo::DeviceUniqueIdentifier()
 
 std::string SystemInfo::DeviceName()
 {
-    if (auto& name = State().name) return *name;
+    if (auto& name = InfoState().name) return *name;
     char host[256] = {};
     if (::gethostname(host, sizeof host - 1) == 0 && host[0]) return host;
     return "localhost";
 }
 
-void SystemInfo::SetDeviceName(std::string name) { State().name = std::move(name); }
+void SystemInfo::SetDeviceName(std::string name) { InfoState().name = std::move(name); }
 
 std::string SystemInfo::DeviceModel()
 {
-    if (auto& model = State().model) return *model;
+    if (auto& model = InfoState().model) return *model;
     if (auto product = Files::Read("/sys/class/dmi/id/product_name")) {
         auto model = Trim(*product);
         if (!model.empty()) return model;
@@ -107,7 +107,7 @@ std::string SystemInfo::DeviceModel()
     return "PC";
 }
 
-void SystemInfo::SetDeviceModel(std::string model) { State().model = std::move(model); }
+void SystemInfo::SetDeviceModel(std::string model) { InfoState().model = std::move(model); }
 
 std::string SystemInfo::OperatingSystem()
 {

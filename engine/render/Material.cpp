@@ -19,7 +19,7 @@ Color TexturedProgram(const FragmentInput& in)
     return c * in.vertexColor * tint;
 }
 
-struct Registry {
+struct ShaderRegistry {
     std::mutex mutex;
     std::vector<std::shared_ptr<Shader>> shaders;
 };
@@ -37,10 +37,10 @@ struct BuiltInShaders {
         s->_kind = kind;
         return s;
     }
-    static Registry& Get()
+    static ShaderRegistry& Get()
     {
-        static Registry* r = [] {
-            auto* made = new Registry(); // lives for the process; shaders outlive every engine
+        static ShaderRegistry* r = [] {
+            auto* made = new ShaderRegistry(); // lives for the process; shaders outlive every engine
             made->shaders.push_back(Make("Sprites/Default", Shader::Kind::Textured, BlendMode::Alpha));
             made->shaders.push_back(Make("UI/Default", Shader::Kind::Textured, BlendMode::Alpha));
             made->shaders.push_back(Make("Unlit/Transparent", Shader::Kind::Textured, BlendMode::Alpha));

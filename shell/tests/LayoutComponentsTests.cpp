@@ -1,4 +1,5 @@
 #include "shell/accounts/LoginScreenOrientationManager.h"
+#include "shell/tests/FrameStep.h"
 #include "shell/layout/CanvasScalerOrientation.h"
 #include "shell/layout/FillRectOnEnable.h"
 #include "shell/layout/GlyphHyperlink.h"
@@ -43,7 +44,7 @@ using namespace Velmora::UI;
 
 namespace {
 
-constexpr float kDt = 0.05f;
+using Velmora::shell_tests::kDt;
 
 engine::RectTransform* RectOf(engine::SceneObject* obj) { return static_cast<engine::RectTransform*>(obj->GetTransform()); }
 
@@ -315,7 +316,7 @@ TEST_F(LayoutTest, APressedButtonShrinksAndClicksOnceWhenLetGo)
     SoundEffect::ResetClassState();
 }
 
-class RecordingGate : public ParentalGateMathUtils::ParentalGate {
+class LayoutRecordingGate : public ParentalGateMathUtils::ParentalGate {
 public:
     int shown = 0;
     bool pass = true;
@@ -339,7 +340,7 @@ protected:
         text->SetFontSize(20);
         link = label->AddComponent<GlyphHyperlink>();
         link->onClickUrl = [this](const std::string& id) { clicked.push_back(id); };
-        gate = engine::SceneObject::Create("Gate")->AddComponent<RecordingGate>();
+        gate = engine::SceneObject::Create("Gate")->AddComponent<LayoutRecordingGate>();
         link->_parentalGate = gate;
     }
     // A tap on the word "here", or on plain text before it.
@@ -353,7 +354,7 @@ protected:
 
     engine::Text* text = nullptr;
     GlyphHyperlink* link = nullptr;
-    RecordingGate* gate = nullptr;
+    LayoutRecordingGate* gate = nullptr;
     std::vector<std::string> clicked;
 };
 

@@ -1,4 +1,5 @@
 #include "shell/scenes/CotaskManager.h"
+#include "shell/tests/FrameStep.h"
 #include "shell/scenes/FetchableUtils.h"
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/WhiteScreenSceneTransitionView.h"
@@ -22,7 +23,7 @@ using Velmora::Scenes::WhiteScreenSceneTransitionView;
 
 namespace {
 
-constexpr float kDt = 0.05f;
+using Velmora::shell_tests::kDt;
 
 using Testing::TestThemes;
 

@@ -1,4 +1,5 @@
 #include "shell/scenes/ArrayExtensions.h"
+#include "shell/tests/FrameStep.h"
 #include "shell/scenes/WhiteScreenSceneTransitionView.h"
 #include "shell/scenes/WhiteScreenTransitionView.h"
 
@@ -19,7 +20,7 @@ using Velmora::Scenes::WhiteScreenTransitionView;
 
 namespace {
 
-constexpr float kDt = 0.05f;
+using Velmora::shell_tests::kDt;
 
 class SceneTransitionTest : public engine::test::EngineTest {
 protected:

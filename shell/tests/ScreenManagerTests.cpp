@@ -1,4 +1,5 @@
 #include "shell/screens/BaseScreen.h"
+#include "shell/tests/FrameStep.h"
 #include "shell/screens/CancelTrigger.h"
 #include "shell/screens/FadeScreen.h"
 #include "shell/screens/Popup.h"
@@ -26,7 +27,7 @@ using Layer = ScreenManager::LayerPriority;
 
 namespace {
 
-constexpr float kDt = 0.05f;
+using Velmora::shell_tests::kDt;
 
 // A plain screen that counts its in-animations.
 class CountingScreen : public BaseScreen {

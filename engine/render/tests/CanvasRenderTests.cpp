@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/tests/TestColors.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/MainCamera.h"
 #include "engine/ui/ArcShape.h"
@@ -29,11 +30,7 @@
 namespace engine {
 namespace {
 
-constexpr Color32 kBlack(0, 0, 0, 255);
-constexpr Color32 kRed(255, 0, 0, 255);
-constexpr Color32 kBlue(0, 0, 255, 255);
-constexpr Color32 kGreen(0, 255, 0, 255);
-constexpr Color32 kWhite(255, 255, 255, 255);
+using namespace test_colors;
 
 // An 80 x 60 screen with an overlay canvas at scale 1: a rect at the canvas centre with
 // anchored position p covers screen pixels centred on (40 + p.x, 30 + p.y).

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/tests/TestColors.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/MainCamera.h"
 #include "engine/ui/Canvas.h"
@@ -23,10 +24,7 @@
 namespace engine {
 namespace {
 
-constexpr Color32 kBlack(0, 0, 0, 255);
-constexpr Color32 kRed(255, 0, 0, 255);
-constexpr Color32 kGreen(0, 255, 0, 255);
-constexpr Color32 kBlue(0, 0, 255, 255);
+using namespace test_colors;
 
 int CountOf(const RenderTexture& frame, Color32 c)
 {

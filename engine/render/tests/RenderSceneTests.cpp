@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/tests/TestColors.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/MainCamera.h"
 
@@ -22,11 +23,7 @@
 namespace engine {
 namespace {
 
-constexpr Color32 kBlack(0, 0, 0, 255);
-constexpr Color32 kRed(255, 0, 0, 255);
-constexpr Color32 kBlue(0, 0, 255, 255);
-constexpr Color32 kGreen(0, 255, 0, 255);
-constexpr Color32 kWhite(255, 255, 255, 255);
+using namespace test_colors;
 
 // A 40 x 30 screen where one world unit is one pixel and world (0, 0) is the bottom left.
 class RenderSceneTest : public test::EngineTest {

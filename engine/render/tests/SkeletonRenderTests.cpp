@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/tests/TestColors.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/MainCamera.h"
 #include "engine/ui/Canvas.h"
@@ -35,11 +36,7 @@
 namespace engine {
 namespace {
 
-constexpr Color32 kBlack(0, 0, 0, 255);
-constexpr Color32 kRed(255, 0, 0, 255);
-constexpr Color32 kGreen(0, 255, 0, 255);
-constexpr Color32 kBlue(0, 0, 255, 255);
-constexpr Color32 kYellow(255, 255, 0, 255);
+using namespace test_colors;
 
 // Placed at its object's origin: "body" (10 x 10, red) on the root; "hand" (4 x 8, blue) on
 // the arm bone, 8 units right and turned a quarter, so it lies 8 wide and 4 tall centred
