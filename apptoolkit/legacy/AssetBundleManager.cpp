@@ -26,7 +26,7 @@ using engine::Routine;
 
 namespace {
 
-std::string Lower(std::string text)
+std::string BundleNameLower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
@@ -178,7 +178,7 @@ void AssetBundleManager::OnRequestCompleted(const engine::WebRequest& request)
 
 bool AssetBundleManager::IsBundleDownloaded(const std::string& nameOfAssetBundle)
 {
-    return IsCached(Lower(nameOfAssetBundle) + CacheKeySuffix);
+    return IsCached(BundleNameLower(nameOfAssetBundle) + CacheKeySuffix);
 }
 
 Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, ProgressCallback showProgress,
@@ -224,7 +224,7 @@ Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, Progre
 Routine AssetBundleManager::LoadAssetBundle(std::string nameOfAssetBundle, BundleCallback onCompleteLoad,
                                             FailCallback OnLoadFailed)
 {
-    nameOfAssetBundle = Lower(nameOfAssetBundle);
+    nameOfAssetBundle = BundleNameLower(nameOfAssetBundle);
     if (ReuseOrUnloadActive(nameOfAssetBundle)) {
         if (onCompleteLoad) onCompleteLoad(activeAssetBundle);
         co_return;

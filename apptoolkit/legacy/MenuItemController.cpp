@@ -18,7 +18,7 @@
 namespace KernUtils {
 
 namespace {
-std::string Lower(std::string text)
+std::string MenuItemLower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
@@ -45,7 +45,7 @@ void MenuItemController::Start()
 
 void MenuItemController::DownloadContent()
 {
-    nameOfDownloadingScene = Lower(nameOfDownloadingScene);
+    nameOfDownloadingScene = MenuItemLower(nameOfDownloadingScene);
     engine::Ref<MenuItemController> self(this);
     StartRoutine(AssetBundleManager::DownloadBundle(
         nameOfDownloadingScene,
@@ -86,9 +86,9 @@ void MenuItemController::LoadScene(const std::string& nameOfScene)
 {
     auto& active = AssetBundleManager::activeAssetBundle;
     if (!active) return;
-    const std::string wanted = Lower(nameOfScene);
+    const std::string wanted = MenuItemLower(nameOfScene);
     for (const std::string& path : active->GetAllScenePaths())
-        if (Lower(path).find(wanted) != std::string::npos) OpenWithTransition(path);
+        if (MenuItemLower(path).find(wanted) != std::string::npos) OpenWithTransition(path);
 }
 
 } // namespace KernUtils

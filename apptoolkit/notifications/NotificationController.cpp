@@ -13,7 +13,7 @@ namespace KernUtils {
 namespace {
 using Texts = NotificationLocalizedTexts;
 
-std::string Lower(std::string s)
+std::string NotificationLower(std::string s)
 {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return s;
@@ -91,7 +91,7 @@ const NotificationLocalizedTexts::TextTable* NotificationController::TableOf(con
 
 std::string NotificationController::GetLocalizedText(const std::string& nameOfText, const std::string& language) const
 {
-    std::string key = Lower(language.empty() ? engine::Localization::Instance().CurrentLanguage() : language);
+    std::string key = NotificationLower(language.empty() ? engine::Localization::Instance().CurrentLanguage() : language);
     const auto* table = TableOf(key);
     if (!table || !table->count(nameOfText)) table = &Texts::englishText;
     auto it = table->find(nameOfText);

@@ -12,7 +12,7 @@ namespace {
 std::mutex g_mutex;
 std::string g_override;
 
-std::string Lower(std::string text)
+std::string CultureLower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
@@ -29,7 +29,7 @@ std::string CultureInfo::ThreeLetterNameOf(const std::string& languageCode)
         {"ro", "ron"}, {"ru", "rus"}, {"sk", "slk"}, {"sl", "slv"}, {"sr", "srp"}, {"sv", "swe"}, {"th", "tha"},
         {"tl", "tgl"}, {"tr", "tur"}, {"uk", "ukr"}, {"vi", "vie"}, {"zh", "zho"}, {"ka", "kat"}, {"ml", "mal"},
     };
-    std::string code = Lower(languageCode);
+    std::string code = CultureLower(languageCode);
     if (code.size() == 3) return code;
     auto it = kThreeLetter.find(code);
     return it == kThreeLetter.end() ? std::string() : it->second;

@@ -10,7 +10,7 @@ std::vector<SortingLayer::Info>& Layers()
     static std::vector<SortingLayer::Info> layers{{0, "Default"}};
     return layers;
 }
-int g_nextId = 1;
+int g_nextLayerId = 1;
 } // namespace
 
 int SortingLayer::Add(const std::string& name)
@@ -18,8 +18,8 @@ int SortingLayer::Add(const std::string& name)
     std::lock_guard lock(g_mutex);
     for (auto& l : engine::Layers())
         if (l.name == name) return l.id;
-    engine::Layers().push_back({g_nextId, name});
-    return g_nextId++;
+    engine::Layers().push_back({g_nextLayerId, name});
+    return g_nextLayerId++;
 }
 
 int SortingLayer::NameToID(const std::string& name)
@@ -70,7 +70,7 @@ void SortingLayer::Reset()
 {
     std::lock_guard lock(g_mutex);
     engine::Layers() = {{0, "Default"}};
-    g_nextId = 1;
+    g_nextLayerId = 1;
 }
 
 } // namespace engine

@@ -14,8 +14,8 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-constexpr int FormatVersion = 1;
-constexpr const char* Owner = "SecretStore";
+constexpr int SecretsFormatVersion = 1;
+constexpr const char* SecretsOwner = "SecretStore";
 constexpr fs::perms OwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 
 // Text that JSON can carry unchanged (strict UTF-8).
@@ -49,16 +49,16 @@ void SecretStore::EnsureLoaded() const
     if (fs::is_regular_file(status) && (status.permissions() & others) != fs::perms::none) {
         fs::permissions(_path, OwnerOnly, fs::perm_options::replace, ec);
         if (ec)
-            Log::Error(std::string(Owner) + ": " + _path.string() +
+            Log::Error(std::string(SecretsOwner) + ": " + _path.string() +
                        " is readable by others and could not be narrowed: " + ec.message());
-        else Log::Warning(std::string(Owner) + ": " + _path.string() + " was readable by others; narrowed to its owner");
+        else Log::Warning(std::string(SecretsOwner) + ": " + _path.string() + " was readable by others; narrowed to its owner");
     }
-    auto doc = platform_detail::LoadDocument(_path, Owner, false);
+    auto doc = platform_detail::LoadDocument(_path, SecretsOwner, false);
     if (!doc) return;
     std::string problem;
     auto format = doc->find("format");
     auto secrets = doc->find("secrets");
-    if (format == doc->end() || !format->is_number_integer() || format->get<int>() != FormatVersion) problem = "unknown format";
+    if (format == doc->end() || !format->is_number_integer() || format->get<int>() != SecretsFormatVersion) problem = "unknown format";
     else if (secrets == doc->end() || !secrets->is_object()) problem = "no secrets";
     std::map<std::string, std::string> values;
     if (problem.empty()) {
@@ -71,7 +71,7 @@ void SecretStore::EnsureLoaded() const
         }
     }
     if (!problem.empty()) {
-        platform_detail::KeepAside(_path, Owner, problem);
+        platform_detail::KeepAside(_path, SecretsOwner, problem);
         return;
     }
     _values = std::move(values);
@@ -81,9 +81,9 @@ bool SecretStore::Write(const std::map<std::string, std::string>& values)
 {
     json secrets = json::object();
     for (const auto& [key, value] : values) secrets[key] = value;
-    json doc = {{"format", FormatVersion}, {"secrets", std::move(secrets)}};
+    json doc = {{"format", SecretsFormatVersion}, {"secrets", std::move(secrets)}};
     if (Files::WriteAtomic(_path, doc.dump(2), OwnerOnly)) return true;
-    Log::Error(std::string(Owner) + ": could not write " + _path.string());
+    Log::Error(std::string(SecretsOwner) + ": could not write " + _path.string());
     return false;
 }
 
@@ -92,11 +92,11 @@ bool SecretStore::Set(const std::string& key, const std::string& value)
     std::lock_guard lock(_mutex);
     EnsureLoaded();
     if (key.empty() || !IsText(key)) {
-        Log::Error(std::string(Owner) + ": a secret needs a key of text");
+        Log::Error(std::string(SecretsOwner) + ": a secret needs a key of text");
         return false;
     }
     if (!IsText(value)) {
-        Log::Error(std::string(Owner) + ": the value for \"" + key + "\" is not text; not stored");
+        Log::Error(std::string(SecretsOwner) + ": the value for \"" + key + "\" is not text; not stored");
         return false;
     }
     auto it = _values.find(key);

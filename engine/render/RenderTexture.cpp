@@ -12,11 +12,11 @@ struct RenderTargets {
     std::shared_ptr<RenderTexture> screen;
     std::vector<std::shared_ptr<RenderTexture>> pool;
 };
-RenderTargets g_detached;
+RenderTargets g_detachedTargets;
 RenderTargets& Targets()
 {
     if (Engine::HasCurrent()) return Engine::Current().Service<RenderTargets>();
-    return g_detached;
+    return g_detachedTargets;
 }
 
 TextureFormat StorageFormat(RenderTextureFormat f)

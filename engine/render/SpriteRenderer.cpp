@@ -24,7 +24,7 @@ std::shared_ptr<Material> DefaultSpriteMaterial()
     return m;
 }
 
-RectInt SpriteTexels(const Sprite& s)
+RectInt RendererTexels(const Sprite& s)
 {
     Rect r = s.GetRect();
     return {int(std::floor(r.x + 0.001f)), int(std::floor(r.y + 0.001f)), int(std::ceil(r.width - 0.001f)),
@@ -97,7 +97,7 @@ void SpriteRenderer::Draw(DrawContext& context)
     BuildSpriteQuads(*_sprite, LocalRect(), _drawMode, 1.0f / _sprite->PixelsPerUnit(), quads);
     RasterState state = context.BaseState();
     state.texture = _sprite->GetTexture().get();
-    state.sampleRect = SpriteTexels(*_sprite);
+    state.sampleRect = RendererTexels(*_sprite);
     const Material* mat = EffectiveMaterial();
     state.material = mat;
     if (mat && mat->GetShader()) {
@@ -129,7 +129,7 @@ void SpriteMask::DrawInto(DrawContext& context, uint8_t* stencil)
     std::vector<SpriteQuad> quads{{Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y), _sprite->UvRect()}};
     RasterState state = context.BaseState();
     state.texture = _sprite->GetTexture().get();
-    state.sampleRect = SpriteTexels(*_sprite);
+    state.sampleRect = RendererTexels(*_sprite);
     state.stencil.buffer = stencil;
     state.stencil.ref = 1;
     state.stencil.pass = StencilState::Op::Replace;

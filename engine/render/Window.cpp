@@ -151,14 +151,14 @@ struct WindowState {
     int pump = 0;
 };
 
-WindowState& State() { return Engine::Current().Service<WindowState>(); }
+WindowState& Windows() { return Engine::Current().Service<WindowState>(); }
 } // namespace
 
 bool Window::Available() { return true; }
 
 bool Window::Open(const std::string& title, int width, int height)
 {
-    WindowState& s = State();
+    WindowState& s = Windows();
     if (s.window) return true;
     // The window's surface is put on the display as it is; the default may route it through
     // a graphics context, which without graphics hardware is drawn in software a second time.
@@ -192,12 +192,12 @@ bool Window::Open(const std::string& title, int width, int height)
     return true;
 }
 
-bool Window::IsOpen() { return Engine::HasCurrent() && State().window != nullptr; }
+bool Window::IsOpen() { return Engine::HasCurrent() && Windows().window != nullptr; }
 
 void Window::Close()
 {
     if (!Engine::HasCurrent()) return;
-    State().Shut();
+    Windows().Shut();
     SoftwareRenderer::Get().SetRenderEveryFrame(false);
 }
 

@@ -10,6 +10,9 @@ using ::testing::ElementsAre;
 
 namespace {
 
+// Other files of a unity batch may bring namespace Velmora into scope; name the class, not its namespace.
+using Velmora::StateMachine::StateMachine;
+
 std::vector<std::string> g_trace;
 
 class TestState : public IState<StateId>, public IResetable {

@@ -45,7 +45,7 @@ void Refade(SceneObject* obj, float opacity, bool recursively, Get get)
     ForEach<T>(obj, recursively, [opacity, get](T* c) { c->SetColor(get(*c).WithAlpha(opacity)); });
 }
 
-engine::RectTransform* RectOf(SceneObject* obj)
+engine::RectTransform* ExtensionRectOf(SceneObject* obj)
 {
     return obj ? dynamic_cast<engine::RectTransform*>(obj->GetTransform()) : nullptr;
 }
@@ -170,22 +170,22 @@ float SceneObjectExtension::GetRotation2D(SceneObject* obj) { return obj ? obj->
 
 void SceneObjectExtension::SetSize2D(SceneObject* obj, float width, float height)
 {
-    if (auto* rect = RectOf(obj)) rect->SetSizeDelta({width, height});
+    if (auto* rect = ExtensionRectOf(obj)) rect->SetSizeDelta({width, height});
 }
 
 void SceneObjectExtension::SetWidth2D(SceneObject* obj, float width)
 {
-    if (auto* rect = RectOf(obj)) rect->SetSizeDelta({width, rect->SizeDelta().y});
+    if (auto* rect = ExtensionRectOf(obj)) rect->SetSizeDelta({width, rect->SizeDelta().y});
 }
 
 void SceneObjectExtension::SetHeight2D(SceneObject* obj, float height)
 {
-    if (auto* rect = RectOf(obj)) rect->SetSizeDelta({rect->SizeDelta().x, height});
+    if (auto* rect = ExtensionRectOf(obj)) rect->SetSizeDelta({rect->SizeDelta().x, height});
 }
 
 Vector2 SceneObjectExtension::GetSize2D(SceneObject* obj)
 {
-    auto* rect = RectOf(obj);
+    auto* rect = ExtensionRectOf(obj);
     return rect ? rect->SizeDelta() : Vector2{0, 0};
 }
 

@@ -15,7 +15,7 @@ using engine::SceneObject;
 using engine::Vector3;
 
 namespace {
-engine::RectTransform* RectOf(SceneObject* item) { return dynamic_cast<engine::RectTransform*>(item->GetTransform()); }
+engine::RectTransform* TweenerRectOf(SceneObject* item) { return dynamic_cast<engine::RectTransform*>(item->GetTransform()); }
 } // namespace
 
 // A show completes a running hide first (which leaves the item inactive at scale 1), so the
@@ -44,7 +44,7 @@ void VxTweener::HideWithScale(SceneObject* item)
 void VxTweener::ShowWithSlide(SceneObject* item)
 {
     if (!item) return;
-    auto* rect = RectOf(item);
+    auto* rect = TweenerRectOf(item);
     if (!rect) return;
     engine::Tweens::KillTarget(rect, true);
     const float w = rect->Size().x;
@@ -57,7 +57,7 @@ void VxTweener::ShowWithSlide(SceneObject* item)
 void VxTweener::HideWithSlide(SceneObject* item)
 {
     if (!item) return;
-    auto* rect = RectOf(item);
+    auto* rect = TweenerRectOf(item);
     if (!rect) return;
     item->SetActive(true);
     engine::Tweens::KillTarget(rect, true);
