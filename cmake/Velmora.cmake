@@ -8,7 +8,9 @@
 # (anonymous namespaces, `static` functions) of the files in a batch share one scope. A new
 # file whose helper clashes with a neighbour's fails to compile with "redefinition of ...":
 # rename the helper after its file, or put it in a named namespace (`namespace detail_<file>`).
-# CI builds unity, so such a clash shows up on the branch that brings it.
+# CI builds unity, so such a clash shows up on the branch that brings it. Batches follow the
+# file list, so a new file can also pair two older files anew; every target compiles clean as
+# one batch (-DVELMORA_UNITY_BATCH_SIZE=0), which checks all pairings at once.
 # VELMORA_UNITY=OFF compiles file by file (faster when editing one file of a big target).
 option(VELMORA_UNITY "Compile sources in unity batches" ON)
 set(VELMORA_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
