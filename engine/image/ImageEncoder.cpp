@@ -21,16 +21,16 @@ bool Valid(const DecodedImage& image)
            image.rgba.size() == size_t(image.width) * size_t(image.height) * 4;
 }
 
-struct JpegError {
+struct EncoderJpegError {
     jpeg_error_mgr base;
     std::jmp_buf jump;
 };
 
-void JpegErrorExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1); }
+void EncoderJpegErrorExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<EncoderJpegError*>(cinfo->err)->jump, 1); }
 
 struct JpegWriter {
     jpeg_compress_struct cinfo{};
-    JpegError err{};
+    EncoderJpegError err{};
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     std::vector<uint8_t> row;
@@ -39,7 +39,7 @@ struct JpegWriter {
 bool RunJpeg(JpegWriter& w, const DecodedImage& image, int quality)
 {
     w.cinfo.err = jpeg_std_error(&w.err.base);
-    w.err.base.error_exit = JpegErrorExit;
+    w.err.base.error_exit = EncoderJpegErrorExit;
     if (setjmp(w.err.jump)) {
         jpeg_destroy_compress(&w.cinfo);
         return false;
