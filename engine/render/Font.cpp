@@ -1,5 +1,7 @@
 #include "engine/render/Font.h"
 
+#include "engine/core/Utf8.h"
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/Rasterizer.h"
@@ -89,7 +91,7 @@ bool Font::HasGlyph(char32_t cp) const { return stbtt_FindGlyphIndex(&_impl->inf
 
 float Font::MeasureWidth(std::string_view utf8, float size) const
 {
-    std::u32string text = Decode(utf8);
+    std::u32string text = Utf8::Decode(utf8);
     float w = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         w += Advance(text[i], size);
@@ -129,13 +131,13 @@ const Font::Glyph& Font::GetGlyph(char32_t cp, int pixelSize)
 float Font::DrawLine(Rasterizer& raster, std::string_view utf8, Vector2 pen, float size, Color color,
                      const RasterState& base)
 {
-    std::u32string text = Decode(utf8);
+    std::u32string text = Utf8::Decode(utf8);
     int px = int(std::lround(size));
     float x = pen.x;
     float baseline = std::round(pen.y);
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t cp = text[i];
-        if (!HasGlyph(cp) && cp != U' ') cp = HasGlyph(U'\uFFFD') ? U'\uFFFD' : U'?';
+        if (!HasGlyph(cp) && !Unicode::IsWhiteSpace(cp)) cp = HasGlyph(U'\uFFFD') ? U'\uFFFD' : U'?';
         const Glyph& g = GetGlyph(cp, px);
         if (g.bitmap) {
             RasterState state = base;
@@ -151,37 +153,5 @@ float Font::DrawLine(Rasterizer& raster, std::string_view utf8, Vector2 pen, flo
     return x;
 }
 
-std::u32string Font::Decode(std::string_view s)
-{
-    std::u32string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + size_t(len) > s.size()) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + size_t(k)]);
-            if ((cc >> 6) != 2) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok || cp > 0x10FFFF) {
-            out.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += size_t(len);
-    }
-    return out;
-}
 
 } // namespace engine

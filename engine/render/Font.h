@@ -53,9 +53,6 @@ public:
     float DrawLine(Rasterizer& raster, std::string_view utf8, Vector2 pen, float size, Color color,
                    const RasterState& state);
 
-    // UTF-8 to code points; malformed bytes become U+FFFD.
-    static std::u32string Decode(std::string_view utf8);
-
 private:
     Font() = default;
     struct Impl;

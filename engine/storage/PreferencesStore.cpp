@@ -2,6 +2,7 @@
 
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Files.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -18,37 +19,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int FormatVersion = 1;
-
-// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF): what the JSON
-// writer accepts.
-bool IsValidUtf8(std::string_view s)
-{
-    size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int extra;
-        unsigned lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) extra = 1;
-        else if (c == 0xE0) extra = 2, lo = 0xA0;
-        else if (c == 0xED) extra = 2, hi = 0x9F;
-        else if (c >= 0xE1 && c <= 0xEF) extra = 2;
-        else if (c == 0xF0) extra = 3, lo = 0x90;
-        else if (c >= 0xF1 && c <= 0xF3) extra = 3;
-        else if (c == 0xF4) extra = 3, hi = 0x8F;
-        else return false;
-        if (s.size() - i <= size_t(extra)) return false;
-        for (int k = 1; k <= extra; ++k) {
-            auto b = static_cast<unsigned char>(s[i + size_t(k)]);
-            if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) return false;
-        }
-        i += size_t(extra) + 1;
-    }
-    return true;
-}
 
 std::string ToHex(std::string_view bytes)
 {
@@ -91,7 +61,7 @@ std::string FromHex(const std::string& hex)
 // Puts `text` under `plain` when it is valid UTF-8, else its hex under `hexName`.
 void PutText(json& entry, const char* plain, const char* hexName, std::string_view text)
 {
-    if (IsValidUtf8(text)) entry[plain] = std::string(text);
+    if (Utf8::IsValid(text)) entry[plain] = std::string(text);
     else entry[hexName] = ToHex(text);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/Utf8.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -86,7 +88,7 @@ std::u32string InputField::Filter(const std::u32string& input) const
 
 void InputField::Set(std::string text, bool notify)
 {
-    std::string filtered = EncodeUtf8(Filter(DecodeUtf8(text)));
+    std::string filtered = Utf8::Encode(Filter(Utf8::Decode(text)));
     if (filtered == _text) return;
     _text = std::move(filtered);
     UpdateLabel();
@@ -123,7 +125,7 @@ void InputField::SetPlaceholder(Graphic* placeholder)
 std::string InputField::DisplayText() const
 {
     if (_contentType == ContentType::Password || _contentType == ContentType::Pin)
-        return std::string(DecodeUtf8(_text).size(), '*');
+        return std::string(Utf8::Length(_text), '*');
     return _text;
 }
 
@@ -140,18 +142,18 @@ void InputField::UpdateLabel()
 void InputField::AppendText(const std::string& utf8)
 {
     if (_readOnly) return;
-    std::u32string current = DecodeUtf8(_text);
-    for (char32_t c : DecodeUtf8(utf8)) current.push_back(c);
-    Set(EncodeUtf8(current), true);
+    std::u32string current = Utf8::Decode(_text);
+    for (char32_t c : Utf8::Decode(utf8)) current.push_back(c);
+    Set(Utf8::Encode(current), true);
 }
 
 void InputField::Backspace()
 {
     if (_readOnly) return;
-    std::u32string current = DecodeUtf8(_text);
+    std::u32string current = Utf8::Decode(_text);
     if (current.empty()) return;
     current.pop_back();
-    Set(EncodeUtf8(current), true);
+    Set(Utf8::Encode(current), true);
 }
 
 void InputField::ActivateInputField()
@@ -249,7 +251,7 @@ void InputField::Update()
         if (!pending.empty()) AppendText(pending);
         pending.clear();
     };
-    for (char32_t c : DecodeUtf8(Input::InputString())) {
+    for (char32_t c : Utf8::Decode(Input::InputString())) {
         if (c == U'\b') {
             flush();
             Backspace();
@@ -264,7 +266,7 @@ void InputField::Update()
         } else if (c == U'\t') {
             continue;
         } else {
-            pending += EncodeUtf8(c);
+            pending += Utf8::Encode(c);
         }
     }
     flush();

@@ -1,78 +1,13 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <map>
 
 namespace engine {
-
-std::u32string DecodeUtf8(const std::string& s)
-{
-    std::u32string out;
-    out.reserve(s.size());
-    const size_t n = s.size();
-    size_t i = 0;
-    while (i < n) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            out.push_back(c);
-            ++i;
-            continue;
-        }
-        size_t extra;
-        char32_t cp;
-        if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
-        else {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        bool ok = i + extra < n;
-        for (size_t k = 1; ok && k <= extra; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += extra + 1;
-    }
-    return out;
-}
-
-std::string EncodeUtf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) out += char(c);
-    else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
-std::string EncodeUtf8(const std::u32string& text)
-{
-    std::string out;
-    for (char32_t c : text) out += EncodeUtf8(c);
-    return out;
-}
 
 namespace {
 std::string Lower(std::string s)
@@ -83,10 +18,7 @@ std::string Lower(std::string s)
 
 std::string Unquote(std::string v)
 {
-    while (!v.empty() && std::isspace(static_cast<unsigned char>(v.back()))) v.pop_back();
-    size_t b = 0;
-    while (b < v.size() && std::isspace(static_cast<unsigned char>(v[b]))) ++b;
-    v = v.substr(b);
+    v = std::string(Unicode::TrimWhiteSpace(v));
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
     return v;
 }
@@ -170,7 +102,7 @@ RichTextDocument RichText::Parse(const std::string& text, float baseSize)
     auto append = [&](const std::string& s) {
         current.text += s;
         doc.plainText += s;
-        characters += int(DecodeUtf8(s).size());
+        characters += int(Utf8::Length(s));
         if (openLink >= 0) doc.links[size_t(openLink)].text += s;
     };
     size_t i = 0;

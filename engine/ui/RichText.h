@@ -46,9 +46,4 @@ public:
     static RichTextDocument Plain(const std::string& text);
 };
 
-// UTF-8 helpers (invalid bytes decode as U+FFFD).
-std::u32string DecodeUtf8(const std::string& text);
-std::string EncodeUtf8(const std::u32string& text);
-std::string EncodeUtf8(char32_t c);
-
 } // namespace engine

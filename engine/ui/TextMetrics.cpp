@@ -1,5 +1,7 @@
 #include "engine/ui/TextMetrics.h"
 
+#include "engine/core/Utf8.h"
+
 #include <algorithm>
 #include <atomic>
 
@@ -7,6 +9,8 @@ namespace engine {
 namespace {
 std::atomic<TextMetrics::AdvanceFunction> g_advance{nullptr};
 std::atomic<TextMetrics::LineHeightFunction> g_lineHeight{nullptr};
+// Lines wrap at white space, except at the no-break spaces.
+bool BreaksLine(char32_t c) { return Unicode::IsWhiteSpace(c) && c != 0xA0 && c != 0x2007 && c != 0x202F; }
 } // namespace
 
 void TextMetrics::SetAdvanceFunction(AdvanceFunction function) { g_advance = function; }
@@ -34,7 +38,7 @@ TextLayout TextMetrics::Layout(const RichTextDocument& doc, float fontSize, floa
     for (size_t r = 0; r < doc.runs.size(); ++r) {
         const RichTextRun& run = doc.runs[r];
         float size = run.size > 0 ? run.size : fontSize;
-        for (char32_t c : DecodeUtf8(run.text)) {
+        for (char32_t c : Utf8::Decode(run.text)) {
             TextGlyph glyph;
             glyph.character = c;
             glyph.size = size;
@@ -59,7 +63,7 @@ TextLayout TextMetrics::Layout(const RichTextDocument& doc, float fontSize, floa
             lastSpace = size_t(-1);
             continue;
         }
-        if (wrapWidth > 0 && x + g[i].advance > wrapWidth && i > lineStart && g[i].character != U' ') {
+        if (wrapWidth > 0 && x + g[i].advance > wrapWidth && i > lineStart && !BreaksLine(g[i].character)) {
             size_t breakAt = (lastSpace != size_t(-1) && lastSpace >= lineStart) ? lastSpace + 1 : i;
             ++line;
             x = 0;
@@ -74,7 +78,7 @@ TextLayout TextMetrics::Layout(const RichTextDocument& doc, float fontSize, floa
         g[i].line = line;
         g[i].x = x;
         x += g[i].advance;
-        if (g[i].character == U' ') lastSpace = i;
+        if (BreaksLine(g[i].character)) lastSpace = i;
     }
     int lineCount = line + 1;
     layout.lines.resize(size_t(lineCount));
@@ -85,7 +89,7 @@ TextLayout TextMetrics::Layout(const RichTextDocument& doc, float fontSize, floa
         ++tl.glyphCount;
         if (g[i].character != U'\n') {
             // Trailing spaces at a wrap do not widen the line.
-            bool trailingSpace = g[i].character == U' ' && (i + 1 == g.size() || g[i + 1].line != g[i].line);
+            bool trailingSpace = BreaksLine(g[i].character) && (i + 1 == g.size() || g[i + 1].line != g[i].line);
             if (!trailingSpace) tl.width = std::max(tl.width, g[i].x + g[i].advance);
         }
         tl.height = std::max(tl.height, LineHeight(g[i].size, font) * lineSpacing);

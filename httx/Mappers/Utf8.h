@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/core/Utf8.h"
+
 #include <string>
 #include <string_view>
 
 namespace Httx::Mappers {
 
-// UTF-8 decoding in which every ill-formed sequence (maximal subpart) becomes U+FFFD.
-std::string DecodeUtf8(std::string_view bytes);
+// Bytes as text in which every ill-formed sequence (maximal subpart) becomes U+FFFD.
+inline std::string DecodeUtf8(std::string_view bytes) { return engine::Utf8::Sanitize(bytes); }
 
 } // namespace Httx::Mappers

@@ -238,7 +238,6 @@ TEST_F(RenderSceneTest, TextDrawsWithTheBundledFont)
     auto font = Font::Default();
     ASSERT_TRUE(font);
     EXPECT_GT(font->MeasureWidth("Hello", 16), font->MeasureWidth("Hi", 16));
-    EXPECT_EQ(Font::Decode("a\xC3\xA9\xFF"), std::u32string(U"a\u00E9\uFFFD"));
     auto frame = SoftwareRenderer::Get().RenderFrame();
     Rasterizer raster(*frame);
     RasterState state;

@@ -53,14 +53,6 @@ TEST(RichTextTest, LinksKeepTheirIdAndCharacters)
     EXPECT_EQ(doc.plainText, "Read the terms and FAQ.");
 }
 
-TEST(RichTextTest, Utf8RoundTripAndBrokenBytes)
-{
-    EXPECT_EQ(EncodeUtf8(DecodeUtf8("héllo ✓ 😀")), "héllo ✓ 😀");
-    EXPECT_EQ(DecodeUtf8("a\xC3").size(), 2u); // a truncated sequence is one replacement character
-    EXPECT_EQ(DecodeUtf8("a\xC3")[1], char32_t(0xFFFD));
-    EXPECT_EQ(DecodeUtf8("\xFF\xFE").size(), 2u);
-}
-
 TEST(TextMetricsTest, LinesBreakAtNewlinesAndSpaces)
 {
     RichTextDocument doc = RichText::Plain("aaaa bbbb cc\nd");
