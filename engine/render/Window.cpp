@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/DesktopPointer.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Screen.h"
@@ -105,17 +106,19 @@ struct WindowState {
             case SDL_QUIT: Application::Quit(); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::SetResolution(e.window.data1, e.window.data2);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) DesktopPointer::Release();
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) InputSimulator::MouseMove({float(e.motion.x), float(h - 1 - e.motion.y)});
+                if (e.motion.which != SDL_TOUCH_MOUSEID) DesktopPointer::Move({float(e.motion.x), float(h - 1 - e.motion.y)});
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-                InputSimulator::MouseMove({float(e.button.x), float(h - 1 - e.button.y)});
-                if (e.type == SDL_MOUSEBUTTONDOWN) InputSimulator::MouseDown(b);
-                else InputSimulator::MouseUp(b);
+                Vector2 p{float(e.button.x), float(h - 1 - e.button.y)};
+                // The left button is touch 0 too: the app is made for fingers.
+                if (e.type == SDL_MOUSEBUTTONDOWN) DesktopPointer::ButtonDown(b, p);
+                else DesktopPointer::ButtonUp(b, p);
                 break;
             }
             case SDL_MOUSEWHEEL: InputSimulator::MouseScroll({float(e.wheel.x), float(e.wheel.y)}); break;

@@ -1,5 +1,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/DesktopPointer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
@@ -225,6 +226,71 @@ TEST_F(InputTest, ScreenSettingsAreFreshPerEngine)
     RestartEngine();
     EXPECT_EQ(Screen::Width(), 1920);
     EXPECT_EQ(Screen::SafeArea().width, 1920);
+}
+
+} // namespace
+
+namespace {
+
+class DesktopPointerTest : public test::EngineTest {
+protected:
+    void TearDown() override
+    {
+        DesktopPointer::Release();
+        test::EngineTest::TearDown();
+    }
+};
+
+TEST_F(DesktopPointerTest, TheLeftButtonIsTouchZeroAsWellAsTheMouse)
+{
+    DesktopPointer::ButtonDown(0, {10, 20});
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(10, 20));
+
+    DesktopPointer::Move({30, 25});
+    Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(30, 25));
+    EXPECT_EQ(Input::MousePosition(), Vector3(30, 25, 0));
+
+    DesktopPointer::ButtonUp(0, {30, 25});
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(DesktopPointerTest, OtherButtonsAndPlainMovesAreTheMouseOnly)
+{
+    DesktopPointer::Move({5, 5});
+    DesktopPointer::ButtonDown(1, {5, 5});
+    Step();
+    EXPECT_TRUE(Input::GetMouseButton(1));
+    EXPECT_EQ(Input::TouchCount(), 0);
+    DesktopPointer::ButtonUp(1, {5, 5});
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_FALSE(DesktopPointer::IsTouching());
+}
+
+TEST_F(DesktopPointerTest, LosingThePointerCancelsAHeldTouch)
+{
+    DesktopPointer::ButtonDown(0, {1, 1});
+    Step();
+    DesktopPointer::Release();
+    Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    DesktopPointer::ButtonUp(0, {1, 1}); // the release after it is the mouse's only
+    Step();
+    EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 } // namespace
