@@ -1,6 +1,7 @@
 #include "engine/assets/AssetDelivery.h"
 
 #include "engine/assets/AssetTypes.h"
+#include "engine/core/AssetDecoders.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
@@ -257,12 +258,10 @@ std::string AssetDelivery::ResourceTypeName(std::type_index type)
         std::lock_guard lock(s.mutex);
         if (auto it = s.typeNames.find(type); it != s.typeNames.end()) return it->second;
     }
-    if (type == std::type_index(typeid(TextAsset))) return "TextAsset";
-    if (type == std::type_index(typeid(Prefab))) return "Prefab";
-    if (type == std::type_index(typeid(SceneDocument))) return "Scene";
-#if VELMORA_NET_WITH_RENDER
-    if (type == std::type_index(typeid(Texture2D))) return "Texture2D";
-#endif
+    // Every decodable type carries its catalog name (data assets theirs).
+    AssetTypes::EnsureBuiltIns();
+    AssetDecoders::Type known{type, {}, {}, {}};
+    if (AssetDecoders::Find(type, &known) && !known.name.empty()) return known.name;
     if (auto* data = AssetTypes::FindDataAsset(type)) return data->name;
     return {};
 }

@@ -1,13 +1,15 @@
 #include "engine/assets/AssetTypes.h"
 
 #include "engine/assets/DataAssets.h"
+#include "engine/audio/AudioAssets.h"
+#include "engine/core/AssetDecoders.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
-#include "engine/net/AssetBundle.h"
 #if VELMORA_NET_WITH_RENDER
-#include "engine/render/Texture2D.h"
+#include "engine/anim/AnimAssets.h"
+#include "engine/render/RenderAssets.h"
 #endif
 
 #include <map>
@@ -20,100 +22,70 @@ namespace {
 
 struct Tables {
     std::mutex mutex;
-    std::map<std::type_index, AssetTypes::Decoder> decoders;
     std::map<std::string, AssetTypes::DataAssetType> dataByName;
     std::unordered_map<const void*, std::pair<std::weak_ptr<void>, std::string>> keys;
 };
 
 std::string TextOf(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-void RegisterBuiltIns(Tables& t);
+void RegisterBuiltIns()
+{
+    AssetDecoders::Register<TextAsset>(
+        "TextAsset", {".txt", ".json", ".bytes"},
+        [](const std::vector<uint8_t>& bytes, const AssetSource& source, std::string&) {
+            return std::make_shared<TextAsset>(source.BaseName(), bytes);
+        });
+    AssetDecoders::Register<SceneDocument>(
+        "Scene", {".kern", ".scene.json"}, [](const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error) {
+            return SceneDocument::Parse(TextOf(bytes), &error, source.name);
+        });
+    AssetDecoders::Register<Prefab>(
+        "Prefab", {".prefab.json", ".prefab"}, [](const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error) {
+            return Prefab::Parse(TextOf(bytes), &error, source.name);
+        });
+    RegisterAudioAssets();
+#if VELMORA_NET_WITH_RENDER
+    RegisterRenderAssets();
+    RegisterAnimAssets();
+#endif
+}
 
 Tables& Get()
 {
     static Tables* tables = [] {
         auto* t = new Tables();
-        RegisterBuiltIns(*t);
+        RegisterBuiltIns();
         return t;
     }();
     return *tables;
 }
 
-void AddDecoder(Tables& t, std::type_index type, AssetTypes::Decoder decoder)
-{
-    t.decoders[type] = decoder;
-    // Bundles load every type that has a decoder.
-    AssetBundle::RegisterLoaderOfType(type, [type](AssetBundle& bundle, const std::string& entry) -> std::shared_ptr<void> {
-        auto bytes = bundle.ReadBytes(entry);
-        if (!bytes) return nullptr;
-        std::string error;
-        auto asset = AssetTypes::Decode(type, *bytes, entry, error);
-        if (!asset) Log::Error("AssetBundle \"" + bundle.GetName() + "\": " + entry + ": " + error);
-        return asset;
-    });
-}
-
-void RegisterBuiltIns(Tables& t)
-{
-    AddDecoder(t, typeid(TextAsset), [](const std::vector<uint8_t>& bytes, const std::string& name, std::string&) {
-        auto slash = name.find_last_of('/');
-        std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-        base = base.substr(0, base.find('.'));
-        return std::static_pointer_cast<void>(std::make_shared<TextAsset>(base, bytes));
-    });
-    AddDecoder(t, typeid(SceneDocument), [](const std::vector<uint8_t>& bytes, const std::string& name, std::string& error) {
-        return std::static_pointer_cast<void>(SceneDocument::Parse(TextOf(bytes), &error, name));
-    });
-#if VELMORA_NET_WITH_RENDER
-    AddDecoder(t, typeid(Texture2D), [](const std::vector<uint8_t>& bytes, const std::string& name, std::string& error) {
-        auto texture = std::make_shared<Texture2D>(2, 2);
-        if (!texture->LoadImage(bytes)) {
-            error = "\"" + name + "\" is not a picture";
-            return std::shared_ptr<void>();
-        }
-        auto slash = name.find_last_of('/');
-        std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-        texture->SetName(base.substr(0, base.find('.')));
-        return std::static_pointer_cast<void>(texture);
-    });
-#endif
-    AddDecoder(t, typeid(Prefab), [](const std::vector<uint8_t>& bytes, const std::string& name, std::string& error) {
-        return std::static_pointer_cast<void>(Prefab::Parse(TextOf(bytes), &error, name));
-    });
-}
-
 } // namespace
+
+void AssetTypes::EnsureBuiltIns() { Get(); }
 
 void AssetTypes::RegisterDecoderOfType(std::type_index type, Decoder decoder)
 {
-    auto& t = Get();
-    std::lock_guard lock(t.mutex);
-    AddDecoder(t, type, std::move(decoder));
+    Get();
+    AssetDecoders::Type known{type, {}, {}, {}};
+    AssetDecoders::Find(type, &known);
+    AssetDecoders::Register(type, known.name, known.extensions,
+                            [decoder = std::move(decoder)](const std::vector<uint8_t>& bytes, const AssetSource& source,
+                                                           std::string& error) { return decoder(bytes, source.name, error); });
 }
 
 bool AssetTypes::HasDecoder(std::type_index type)
 {
-    auto& t = Get();
-    std::lock_guard lock(t.mutex);
-    return t.decoders.count(type) != 0;
+    Get();
+    return AssetDecoders::Find(type);
 }
 
 std::shared_ptr<void> AssetTypes::Decode(std::type_index type, const std::vector<uint8_t>& bytes, const std::string& name,
                                          std::string& error)
 {
-    Decoder decoder;
-    {
-        auto& t = Get();
-        std::lock_guard lock(t.mutex);
-        if (auto it = t.decoders.find(type); it != t.decoders.end()) decoder = it->second;
-    }
-    if (!decoder) {
-        error = std::string("no decoder for the asset type ") + type.name();
-        return nullptr;
-    }
-    auto asset = decoder(bytes, name, error);
-    if (!asset && error.empty()) error = "cannot decode " + name;
-    return asset;
+    Get();
+    AssetSource source{name, {}};
+    return AssetDecoders::Decode(type, bytes, source, error);
 }
 
 void AssetTypes::RegisterDataAssetType(const std::string& typeName, std::type_index type, DataAssetFactory factory,
@@ -122,7 +94,8 @@ void AssetTypes::RegisterDataAssetType(const std::string& typeName, std::type_in
     auto& t = Get();
     std::lock_guard lock(t.mutex);
     t.dataByName.insert_or_assign(typeName, DataAssetType{typeName, type, factory, fields});
-    AddDecoder(t, type, [type](const std::vector<uint8_t>& bytes, const std::string&, std::string& error) -> std::shared_ptr<void> {
+    AssetDecoders::Register(type, typeName, {".asset.json", ".asset"},
+                            [type](const std::vector<uint8_t>& bytes, const AssetSource&, std::string& error) -> std::shared_ptr<void> {
         std::type_index made = typeid(void);
         auto asset = DataAssets::Parse(TextOf(bytes), &made, &error);
         if (asset && made != type) {

@@ -25,9 +25,13 @@ public:
 // AssetDelivery first (assets of the loaded content catalogs), then the packed resources.
 IAssetResolver* DefaultAssetResolver();
 
-// Process-wide tables of the asset layer, filled at start-up: how bytes become assets of a type
-// (used by bundles and packed resources) and the data-asset types documents name.
-// Component and transform types live in engine::Registry.
+// Process-wide tables of the asset layer: how bytes become assets of a type (the engine's
+// AssetDecoders, used by bundles, packed resources and asset delivery) and the data-asset
+// types documents name. Before first use, every concern the asset layer links registers its
+// asset types: texts, scene documents and prefabs here; textures, sprites, fonts and skeleton
+// atlases (RegisterRenderAssets); skeleton data, animator controllers and animation clips
+// (RegisterAnimAssets); audio clips (RegisterAudioAssets). Component and transform types live
+// in engine::Registry.
 class AssetTypes {
 public:
     using Decoder =
@@ -44,8 +48,11 @@ public:
                                   return decoder(bytes, name, error);
                               });
     }
-    // Also makes bundles load the type (AssetBundle::LoadAsset<T>).
+    // Also makes bundles load the type (AssetBundle::LoadAsset<T>). For decoders that load
+    // other assets or want a catalog name and file endings, use AssetDecoders::Register.
     static void RegisterDecoderOfType(std::type_index type, Decoder decoder);
+    // Makes sure the built-in types are registered (every other member does so too).
+    static void EnsureBuiltIns();
     static bool HasDecoder(std::type_index type);
     // Null with `error` set when no decoder is registered or it fails.
     static std::shared_ptr<void> Decode(std::type_index type, const std::vector<uint8_t>& bytes, const std::string& name,

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/async/WorkerPool.h"
+#include "engine/core/AssetDecoders.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -52,23 +53,29 @@ bool SafePath(const std::string& path)
 
 const char* const kExtensions[] = {"",           ".json", ".txt",   ".bytes", ".prefab.json", ".asset.json", ".asset",
                                    ".kern",      ".scene.json", ".png", ".jpg", ".wav", ".mp3", ".ogg", ".skel.json",
-                                   ".atlas.json"};
+                                   ".atlas.json", ".ttf", ".otf"};
 
-} // namespace
-
-fs::path Resources::Find(const std::string& path)
+// A type's own file endings first ("ball" as a Sprite is "ball.sprite.json" before "ball.json").
+fs::path FindFor(std::type_index type, const std::string& path)
 {
     if (!SafePath(path)) return {};
-    auto root = RootPath();
+    auto root = Resources::RootPath();
     std::error_code ec;
+    AssetDecoders::Type known{type, {}, {}, {}};
+    if (type != std::type_index(typeid(void))) {
+        AssetTypes::EnsureBuiltIns();
+        AssetDecoders::Find(type, &known);
+    }
+    for (auto& ext : known.extensions) {
+        fs::path candidate = root / (path + ext);
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
     for (const char* ext : kExtensions) {
         fs::path candidate = root / (path + ext);
         if (fs::is_regular_file(candidate, ec)) return candidate;
     }
     return {};
 }
-
-namespace {
 
 std::shared_ptr<void> Remembered(std::type_index type, const std::string& path)
 {
@@ -86,7 +93,15 @@ std::shared_ptr<void> DecodeResource(std::type_index type, const std::string& pa
     std::shared_ptr<void> asset;
     if (why.empty()) {
         std::vector<uint8_t> bytes(content->begin(), content->end());
-        asset = AssetTypes::Decode(type, bytes, file.filename().string(), why);
+        // Assets that name others (a sprite its texture) find them beside the file.
+        auto slash = path.find_last_of('/');
+        std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+        AssetSource source{folder + file.filename().string(),
+                           [folder](std::type_index other, const std::string& relative, std::string& error) {
+                               return Resources::LoadOfType(other, folder + relative, &error);
+                           }};
+        AssetTypes::EnsureBuiltIns();
+        asset = AssetDecoders::Decode(type, bytes, source, why);
     }
     if (!asset) {
         Log::Error("Resources: \"" + path + "\": " + why);
@@ -104,10 +119,12 @@ std::shared_ptr<void> DecodeResource(std::type_index type, const std::string& pa
 
 } // namespace
 
+fs::path Resources::Find(const std::string& path) { return FindFor(typeid(void), path); }
+
 std::shared_ptr<void> Resources::LoadOfType(std::type_index type, const std::string& path, std::string* error)
 {
     if (auto known = Remembered(type, path)) return known;
-    auto file = Find(path);
+    auto file = FindFor(type, path);
     if (file.empty()) {
         std::string why = "no resource \"" + path + "\" in " + RootPath().string();
         if (error) *error = why;
@@ -123,7 +140,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsyncOfType(std::type_index type
         request->Complete(known ? known : LoadOfType(type, path));
         return request;
     }
-    auto file = Find(path);
+    auto file = FindFor(type, path);
     if (file.empty()) {
         Log::Error("Resources: no resource \"" + path + "\" in " + RootPath().string());
         Engine::Current().Post([request] { request->Complete(nullptr); });

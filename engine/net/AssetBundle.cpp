@@ -1,5 +1,7 @@
 #include "engine/net/AssetBundle.h"
 
+#include "engine/core/AssetDecoders.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -245,6 +247,24 @@ std::optional<std::string> AssetBundle::ReadText(const std::string& entry) const
     return std::string(bytes->begin(), bytes->end());
 }
 
+std::shared_ptr<void> AssetBundle::Decode(std::type_index type, const std::string& entry)
+{
+    auto bytes = ReadBytes(entry);
+    if (!bytes) return nullptr;
+    auto folder = entry.substr(0, entry.find_last_of('/') + 1);
+    AssetSource source{entry, [this, folder](std::type_index other, const std::string& relative, std::string& error) {
+                           // Another entry of this bundle, kept and released with it.
+                           std::string name = relative.starts_with('/') ? relative.substr(1) : folder + relative;
+                           auto asset = Contains(name) ? LoadAssetOfType(other, name) : nullptr;
+                           if (!asset) error = "\"" + name + "\" is not in the bundle \"" + _name + "\" or cannot be read";
+                           return asset;
+                       }};
+    std::string error;
+    auto asset = AssetDecoders::Decode(type, *bytes, source, error);
+    if (!asset) Log::Error("AssetBundle \"" + _name + "\": " + entry + ": " + error);
+    return asset;
+}
+
 void AssetBundle::RegisterLoaderOfType(std::type_index type, Loader loader)
 {
     std::lock_guard lock(LoaderMutex());
@@ -272,11 +292,14 @@ std::shared_ptr<void> AssetBundle::LoadAssetOfType(std::type_index type, const s
             std::lock_guard lock(LoaderMutex());
             if (auto it = Loaders().find(type); it != Loaders().end()) loader = it->second;
         }
-        if (!loader) {
+        if (loader) {
+            object = loader(*this, entry);
+        } else if (AssetDecoders::Find(type)) {
+            object = Decode(type, entry);
+        } else {
             Log::Error(std::string("AssetBundle: no loader for type ") + type.name());
             return nullptr;
         }
-        object = loader(*this, entry);
     }
     if (object) _objects[key] = object;
     return object;

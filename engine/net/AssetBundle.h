@@ -52,8 +52,10 @@ public:
     std::optional<std::vector<uint8_t>> ReadBytes(const std::string& entry) const;
     std::optional<std::string> ReadText(const std::string& entry) const;
 
-    // Typed loads. Null when no loader is registered for T, the entry is missing or the loader
-    // fails. The same entry loaded twice as T gives the same object.
+    // Typed loads, by a loader registered for T or else by T's AssetDecoders entry (assets
+    // that name others find them in this bundle, relative to the entry's folder). Null when
+    // neither exists, the entry is missing or decoding fails. The same entry loaded twice as T
+    // gives the same object, kept until the bundle is unloaded.
     template <class T>
     std::shared_ptr<T> LoadAsset(const std::string& entry)
     {
@@ -88,6 +90,7 @@ public:
 private:
     struct Archive;
     AssetBundle();
+    std::shared_ptr<void> Decode(std::type_index type, const std::string& entry);
     static std::shared_ptr<AssetBundle> Open(std::unique_ptr<Archive> archive, std::string name,
                                              std::filesystem::path path);
 

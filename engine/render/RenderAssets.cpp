@@ -1,0 +1,176 @@
+#include "engine/render/RenderAssets.h"
+
+#include "engine/anim/SkeletonAtlas.h"
+#include "engine/core/AssetDecoders.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+
+bool LooksLikeJson(const std::vector<uint8_t>& bytes)
+{
+    for (uint8_t b : bytes) {
+        if (b == ' ' || b == '\t' || b == '\r' || b == '\n') continue;
+        return b == '{';
+    }
+    return false;
+}
+
+// A document's JSON object; a parse error is the error text.
+bool ParseObject(const std::vector<uint8_t>& bytes, const AssetSource& source, Json& out, std::string& error)
+{
+    out = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (out.is_discarded() || !out.is_object()) {
+        error = "\"" + source.name + "\" is no JSON object";
+        return false;
+    }
+    return true;
+}
+
+// [n0, n1, ...] of exactly `count` numbers.
+bool Numbers(const Json& value, float* out, size_t count)
+{
+    if (!value.is_array() || value.size() != count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!value[i].is_number()) return false;
+        out[i] = value[i].get<float>();
+    }
+    return true;
+}
+
+std::shared_ptr<Texture2D> DecodeTexture(const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error)
+{
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    if (!texture->LoadImage(bytes)) {
+        error = "\"" + source.name + "\" is not a picture";
+        return nullptr;
+    }
+    texture->SetName(source.BaseName());
+    return texture;
+}
+
+std::shared_ptr<Texture2D> NamedTexture(const Json& doc, const AssetSource& source, std::string& error)
+{
+    auto it = doc.find("texture");
+    if (it == doc.end() || !it->is_string()) {
+        error = "\"" + source.name + "\" needs a \"texture\" (the picture's name beside it)";
+        return nullptr;
+    }
+    std::string why;
+    auto texture = source.Load<Texture2D>(it->get<std::string>(), why);
+    if (!texture) error = "\"" + source.name + "\": its texture: " + why;
+    return texture;
+}
+
+std::shared_ptr<Sprite> DecodeSprite(const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error)
+{
+    if (!LooksLikeJson(bytes)) {
+        auto texture = DecodeTexture(bytes, source, error);
+        if (!texture) return nullptr;
+        auto sprite = Sprite::Create(texture, Rect(0, 0, float(texture->Width()), float(texture->Height())));
+        if (sprite) sprite->SetName(source.BaseName());
+        return sprite;
+    }
+    Json doc;
+    if (!ParseObject(bytes, source, doc, error)) return nullptr;
+    auto texture = NamedTexture(doc, source, error);
+    if (!texture) return nullptr;
+    float rect[4] = {0, 0, float(texture->Width()), float(texture->Height())};
+    float pivot[2] = {0.5f, 0.5f};
+    float border[4] = {0, 0, 0, 0};
+    float pixelsPerUnit = 100;
+    if ((doc.contains("rect") && !Numbers(doc["rect"], rect, 4)) ||
+        (doc.contains("pivot") && !Numbers(doc["pivot"], pivot, 2)) ||
+        (doc.contains("border") && !Numbers(doc["border"], border, 4))) {
+        error = "\"" + source.name + "\": \"rect\" and \"border\" take four numbers, \"pivot\" two";
+        return nullptr;
+    }
+    if (doc.contains("pixelsPerUnit")) {
+        if (!doc["pixelsPerUnit"].is_number() || doc["pixelsPerUnit"].get<float>() <= 0) {
+            error = "\"" + source.name + "\": \"pixelsPerUnit\" must be a number above 0";
+            return nullptr;
+        }
+        pixelsPerUnit = doc["pixelsPerUnit"].get<float>();
+    }
+    auto sprite = Sprite::Create(texture, Rect(rect[0], rect[1], rect[2], rect[3]), Vector2(pivot[0], pivot[1]),
+                                 pixelsPerUnit, 0, SpriteMeshType::Tight, Vector4(border[0], border[1], border[2], border[3]));
+    if (!sprite) {
+        error = "\"" + source.name + "\": the rect lies outside its texture";
+        return nullptr;
+    }
+    sprite->SetName(doc.value("name", source.BaseName()));
+    return sprite;
+}
+
+bool AddPage(SkeletonAtlas& atlas, const Json& page, const AssetSource& source, std::string& error)
+{
+    if (!page.is_object()) {
+        error = "\"" + source.name + "\": a page must be an object";
+        return false;
+    }
+    auto texture = NamedTexture(page, source, error);
+    if (!texture) return false;
+    auto regions = page.find("regions");
+    if (regions == page.end() || !regions->is_object()) {
+        error = "\"" + source.name + "\" needs \"regions\": {\"<name>\": [x, y, width, height]}";
+        return false;
+    }
+    for (auto& [name, value] : regions->items()) {
+        float r[4];
+        if (!Numbers(value.is_object() ? value.value("rect", Json()) : value, r, 4)) {
+            error = "\"" + source.name + "\": region \"" + name + "\" needs [x, y, width, height]";
+            return false;
+        }
+        auto sprite = Sprite::Create(texture, Rect(r[0], r[1], r[2], r[3]));
+        if (!sprite) {
+            error = "\"" + source.name + "\": region \"" + name + "\" lies outside its texture";
+            return false;
+        }
+        sprite->SetName(name);
+        atlas.Add(name, std::move(sprite));
+    }
+    return true;
+}
+
+std::shared_ptr<SkeletonAtlas> DecodeAtlas(const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error)
+{
+    Json doc;
+    if (!ParseObject(bytes, source, doc, error)) return nullptr;
+    auto atlas = std::make_shared<SkeletonAtlas>();
+    if (auto pages = doc.find("pages"); pages != doc.end()) {
+        if (!pages->is_array()) {
+            error = "\"" + source.name + "\": \"pages\" must be an array";
+            return nullptr;
+        }
+        for (auto& page : *pages)
+            if (!AddPage(*atlas, page, source, error)) return nullptr;
+    } else if (!AddPage(*atlas, doc, source, error)) {
+        return nullptr;
+    }
+    return atlas;
+}
+
+} // namespace
+
+void RegisterRenderAssets()
+{
+    AssetDecoders::Register<Texture2D>("Texture2D", {".png", ".jpg"}, DecodeTexture);
+    AssetDecoders::Register<Sprite>("Sprite", {".sprite.json", ".png", ".jpg"}, DecodeSprite);
+    AssetDecoders::Register<Font>("Font", {".ttf", ".otf"},
+                                  [](const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error) {
+                                      auto font = Font::FromMemory(std::vector<unsigned char>(bytes.begin(), bytes.end()),
+                                                                   source.BaseName());
+                                      if (!font) error = "\"" + source.name + "\" is no TrueType font";
+                                      return font;
+                                  });
+    AssetDecoders::Register<SkeletonAtlas>("SkeletonAtlas", {".atlas.json"}, DecodeAtlas);
+}
+
+} // namespace engine
