@@ -386,7 +386,7 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
     // Components, all of them before any field is set so references can point anywhere.
     for (size_t i = 0; i < n; ++i)
         for (auto& c : model.objects[i].components) {
-            Component* made = (*registry.FindComponent(c.type))(*objects[i]);
+            Component* made = registry.CreateComponent(c.type, *objects[i]);
             if (!made) return fail(Describe(model, i) + ": component \"" + c.type + "\" could not be added");
             components[i].push_back(made);
         }
@@ -505,7 +505,7 @@ void CaptureModel(const std::vector<SceneObject*>& roots, const CaptureOptions& 
         int k = 0;
         for (auto& c : all[i]->Components()) {
             if (dynamic_cast<Transform*>(c.get())) continue;
-            const std::string* name = registry ? registry->ComponentTypeName(std::type_index(typeid(*c))) : nullptr;
+            const std::string* name = registry ? registry->ComponentTypeName(*c) : nullptr;
             std::string typeName = name ? *name : std::string(c->TypeName());
             if (typeName.empty() || !registry || !registry->FindComponent(typeName)) {
                 Log::Warning("\"" + all[i]->Name() + "\": a component of an unregistered type is not copied (" +

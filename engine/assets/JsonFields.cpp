@@ -233,6 +233,38 @@ void JsonFieldReader::VisitArray(const char* name, ArrayField& field)
     }
 }
 
+void JsonFieldReader::VisitEnum(const char* name, EnumField& field)
+{
+    const Json* v = Lookup(name);
+    if (!v) return;
+    if (v->is_string()) {
+        auto text = v->get<std::string>();
+        for (auto& n : field.names)
+            if (text == n.name) return field.set(field.slot, n.value);
+        std::string known;
+        for (auto& n : field.names) known += (known.empty() ? "" : ", ") + std::string(n.name);
+        return _context.Fail(PathOf(name), "unknown value \"" + text + "\" (one of " + known + ")");
+    }
+    // Numbers are read back as written for values without a name.
+    if (v->is_number_integer()) return field.set(field.slot, v->get<int64_t>());
+    _context.Fail(PathOf(name), "expected the name of a value, as a text");
+}
+
+void JsonFieldReader::VisitMap(const char* name, MapField& field)
+{
+    const Json* v = Lookup(name);
+    if (!v) return;
+    if (!v->is_object()) return _context.Fail(PathOf(name), "expected an object of keys and values");
+    // A map in a document replaces the whole map.
+    field.clear(field.slot);
+    for (auto& [key, value] : v->items()) {
+        if (_context.Failed()) return;
+        auto element = ForElement(value, _context, PathOf(name) + "[\"" + key + "\"]");
+        if (!field.element(field.slot, key, element))
+            return _context.Fail(PathOf(name), "\"" + key + "\" is no valid key");
+    }
+}
+
 void JsonFieldWriter::Put(const char* name, Json value)
 {
     if (!*name) {
@@ -272,6 +304,25 @@ void JsonFieldWriter::VisitArray(const char* name, ArrayField& field)
         array.push_back(element._elementSet ? std::move(element._out) : Json(nullptr));
     }
     Put(name, std::move(array));
+}
+
+void JsonFieldWriter::VisitEnum(const char* name, EnumField& field)
+{
+    int64_t value = field.get(field.slot);
+    // A value without a name (a combination of flags, say) is kept as its number.
+    if (const char* n = field.NameOf(value)) Put(name, n);
+    else Put(name, value);
+}
+
+void JsonFieldWriter::VisitMap(const char* name, MapField& field)
+{
+    Json object = Json::object();
+    for (auto& key : field.keys(field.slot)) {
+        JsonFieldWriter element(_context);
+        field.element(field.slot, key, element);
+        object[key] = element._elementSet ? std::move(element._out) : Json(nullptr);
+    }
+    Put(name, std::move(object));
 }
 
 } // namespace engine::detail

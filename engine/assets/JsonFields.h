@@ -65,6 +65,8 @@ public:
     void VisitAsset(const char* name, AssetField& field) override;
     void VisitStruct(const char* name, StructField& field) override;
     void VisitArray(const char* name, ArrayField& field) override;
+    void VisitEnum(const char* name, EnumField& field) override;
+    void VisitMap(const char* name, MapField& field) override;
 
     // Names of keys the type never asked for.
     void ReportUnknownKeys(const char* typeName);
@@ -114,6 +116,8 @@ public:
     void VisitAsset(const char* name, AssetField& field) override;
     void VisitStruct(const char* name, StructField& field) override;
     void VisitArray(const char* name, ArrayField& field) override;
+    void VisitEnum(const char* name, EnumField& field) override;
+    void VisitMap(const char* name, MapField& field) override;
 
     Json& Result() { return _out; }
 

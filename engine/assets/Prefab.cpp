@@ -1,8 +1,10 @@
 #include "engine/assets/Prefab.h"
 
 #include "engine/assets/DocumentModel.h"
+#include "engine/core/Engine.h"
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -72,5 +74,57 @@ SceneObject* Prefab::Instantiate(Vector3 position, Quaternion rotation, Transfor
 }
 
 std::string Prefab::ToJson() const { return detail::ModelToJson(*_model).dump(2); }
+
+bool Prefab::RootHasComponent(const std::string& componentType) const
+{
+    for (auto& c : _model->objects[size_t(_root)].components)
+        if (c.type == componentType) return true;
+    return false;
+}
+
+bool Prefab::ReadRootFieldsInto(const std::string& componentType, FieldsOf fields, void* target, std::string* error,
+                                IAssetResolver* resolver) const
+{
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const detail::DocComponent* found = nullptr;
+    for (auto& c : _model->objects[size_t(_root)].components)
+        if (c.type == componentType) {
+            found = &c;
+            break;
+        }
+    if (!found) return fail("prefab \"" + _name + "\": its root has no " + componentType);
+    IAssetResolver* assets = resolver ? resolver : DefaultAssetResolver();
+    detail::FieldReadContext context;
+    context.warnUnknown = false; // the target may read only some of the fields
+    context.where = "prefab \"" + _name + "\" " + componentType;
+    // Nothing is made, so references have nothing to point at.
+    context.resolveReference = [](const detail::Json&, ReferenceField& field, std::string&) {
+        field.set(field.slot, nullptr);
+        return true;
+    };
+    context.resolveAsset = [assets](const detail::Json& value, AssetField& field, std::string& why) {
+        return detail::ResolveAssetKey(value, field, assets, why);
+    };
+    detail::JsonFieldReader reader(found->fields, context);
+    fields(target, reader);
+    if (context.Failed()) return fail(context.error);
+    return true;
+}
+
+bool Prefab::ReadRootFieldsInto(std::type_index type, FieldsOf fields, void* target, std::string* error,
+                                IAssetResolver* resolver) const
+{
+    std::vector<std::string> names;
+    if (Engine::HasCurrent()) names = Engine::Current().GetRegistry().ComponentTypeNames(type);
+    for (auto& name : names)
+        if (RootHasComponent(name)) return ReadRootFieldsInto(name, fields, target, error, resolver);
+    if (error)
+        *error = "prefab \"" + _name + "\": its root has no component of the type " +
+                 (names.empty() ? std::string("(unregistered)") : names.front());
+    return false;
+}
 
 } // namespace engine

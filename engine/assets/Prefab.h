@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 namespace engine {
 
@@ -36,11 +38,44 @@ public:
     SceneObject* Instantiate(Vector3 position, Quaternion rotation, Transform* parent = nullptr) const;
     std::string ToJson() const;
 
+    // Reads the fields that a component of the root object sets into `target`, without making
+    // any object: what a loader wants to know before it enters the scene (a game's settings on
+    // its root). `target` is any type with Fields: the component type itself when it can be made
+    // apart from an object, or a record naming the same fields. References read null; assets
+    // are resolved by key (through `resolver`, else the default one); fields the document does
+    // not set keep their value. False (with `error`) when the root has no component of that
+    // type name or a field does not read.
+    template <class T>
+        requires HasFields<T>
+    bool ReadRootFields(const std::string& componentType, T& target, std::string* error = nullptr,
+                        IAssetResolver* resolver = nullptr) const
+    {
+        return ReadRootFieldsInto(
+            componentType, [](void* t, FieldVisitor& v) { static_cast<T*>(t)->Fields(v); }, &target, error, resolver);
+    }
+    // The component type name from the running engine's registry (every name T is registered
+    // under is tried).
+    template <class T>
+        requires HasFields<T>
+    bool ReadRootFields(T& target, std::string* error = nullptr, IAssetResolver* resolver = nullptr) const
+    {
+        return ReadRootFieldsInto(
+            std::type_index(typeid(T)), [](void* t, FieldVisitor& v) { static_cast<T*>(t)->Fields(v); }, &target, error,
+            resolver);
+    }
+    // Whether the root object has a component of that type name.
+    bool RootHasComponent(const std::string& componentType) const;
+
     const detail::DocModel& Model() const { return *_model; }
     int RootIndex() const { return _root; }
 
 private:
     Prefab();
+    using FieldsOf = void (*)(void* target, FieldVisitor& visitor);
+    bool ReadRootFieldsInto(const std::string& componentType, FieldsOf fields, void* target, std::string* error,
+                            IAssetResolver* resolver) const;
+    bool ReadRootFieldsInto(std::type_index type, FieldsOf fields, void* target, std::string* error,
+                            IAssetResolver* resolver) const;
     std::unique_ptr<detail::DocModel> _model;
     std::string _name;
     int _root = 0;

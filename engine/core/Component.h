@@ -26,13 +26,18 @@ public:
 
     // The component's type name as registered for scene documents ("" when unregistered).
     virtual const char* TypeName() const { return ""; }
+    // The registered name this component was made through (scene documents, copies); empty
+    // when it was added in code.
+    const std::string& RegisteredTypeName() const { return _registeredTypeName; }
 
 protected:
     SceneObject* OwnerSceneObject() override { return _sceneObject; }
 
 private:
     friend class SceneObject;
+    friend class Registry;
     SceneObject* _sceneObject = nullptr;
+    std::string _registeredTypeName;
 };
 
 } // namespace engine

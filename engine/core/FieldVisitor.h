@@ -6,7 +6,11 @@
 #include "engine/core/Vector.h"
 
 #include <cstdint>
+#include <charconv>
+#include <concepts>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -40,6 +44,51 @@ struct AssetField {
     void (*set)(void* slot, std::shared_ptr<void> asset); // the asset must be a T
 };
 
+// An enum stored by name. An enum gets names by a function found beside it:
+//   enum class Mode { Easy, Hard };
+//   inline std::span<const EnumName> EnumNames(Mode)
+//   {
+//       static constexpr EnumName names[] = {{Mode::Easy, "Easy"}, {Mode::Hard, "Hard"}};
+//       return names;
+//   }
+// Enums without names travel as their integer value.
+struct EnumName {
+    template <class E>
+        requires std::is_enum_v<E>
+    constexpr EnumName(E e, const char* n) : value(static_cast<int64_t>(e)), name(n)
+    {
+    }
+    int64_t value;
+    const char* name;
+};
+template <class E>
+concept HasEnumNames = std::is_enum_v<E> && requires(E e) {
+    { EnumNames(e) } -> std::convertible_to<std::span<const EnumName>>;
+};
+struct EnumField {
+    void* slot;
+    std::span<const EnumName> names;
+    int64_t (*get)(const void* slot);
+    void (*set)(void* slot, int64_t value);
+    // Null when the value has no name.
+    const char* NameOf(int64_t value) const
+    {
+        for (auto& n : names)
+            if (n.value == value) return n.name;
+        return nullptr;
+    }
+};
+
+// A std::map from text or whole numbers to any visitable value, stored as an object.
+struct MapField {
+    void* slot;
+    std::vector<std::string> (*keys)(const void* slot);
+    void (*clear)(void* slot);
+    // Visits the value of `key` as an unnamed field, adding it when absent; false when the key
+    // is no valid key of the map (not a number for a numbered map).
+    bool (*element)(void* slot, const std::string& key, FieldVisitor& visitor);
+};
+
 // A nested record with its own Fields.
 struct StructField {
     void* slot;
@@ -56,7 +105,10 @@ struct ArrayField {
 };
 
 // The one visitor interface every component's Fields is instantiated with. Numbers travel as
-// 64-bit integers or doubles and enums as their integer value.
+// 64-bit integers or doubles, enums by name (or, without names, as their integer value). A
+// type that stands for another value (an event's wired calls, a scene named by a text) has
+//   auto& FieldValue();
+// and is visited as what that returns.
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
@@ -75,6 +127,8 @@ public:
     virtual void VisitAsset(const char* name, AssetField& field) = 0;
     virtual void VisitStruct(const char* name, StructField& field) = 0;
     virtual void VisitArray(const char* name, ArrayField& field) = 0;
+    virtual void VisitEnum(const char* name, EnumField& field) = 0;
+    virtual void VisitMap(const char* name, MapField& field) = 0;
 
     template <class T>
     FieldVisitor& operator()(const char* name, T& field)
@@ -89,6 +143,11 @@ private:
     {
         if constexpr (std::is_same_v<T, bool>) {
             Visit(name, field);
+        } else if constexpr (HasEnumNames<T>) {
+            EnumField f{&field, EnumNames(field),
+                        [](const void* slot) { return static_cast<int64_t>(*static_cast<const T*>(slot)); },
+                        [](void* slot, int64_t value) { *static_cast<T*>(slot) = static_cast<T>(value); }};
+            VisitEnum(name, f);
         } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
             int64_t value = static_cast<int64_t>(field);
             Visit(name, value);
@@ -107,6 +166,8 @@ private:
             field = Color32(value);
         } else if constexpr (requires(FieldVisitor& v) { v.Visit(name, field); }) {
             Visit(name, field);
+        } else if constexpr (requires { field.FieldValue(); }) {
+            Dispatch(name, field.FieldValue());
         } else {
             DispatchCompound(name, field);
         }
@@ -149,6 +210,35 @@ private:
                      [](void* slot, size_t size) { static_cast<std::vector<T>*>(slot)->resize(size); },
                      [](void* slot, size_t index, FieldVisitor& v) { v("", (*static_cast<std::vector<T>*>(slot))[index]); }};
         VisitArray(name, f);
+    }
+    template <class K, class T, class C, class A>
+        requires(std::is_same_v<K, std::string> || std::is_integral_v<K>)
+    void DispatchCompound(const char* name, std::map<K, T, C, A>& field)
+    {
+        using Map = std::map<K, T, C, A>;
+        MapField f{&field,
+                   [](const void* slot) {
+                       std::vector<std::string> keys;
+                       for (auto& [k, v] : *static_cast<const Map*>(slot)) {
+                           if constexpr (std::is_same_v<K, std::string>) keys.push_back(k);
+                           else keys.push_back(std::to_string(k));
+                       }
+                       return keys;
+                   },
+                   [](void* slot) { static_cast<Map*>(slot)->clear(); },
+                   [](void* slot, const std::string& key, FieldVisitor& v) {
+                       auto& map = *static_cast<Map*>(slot);
+                       if constexpr (std::is_same_v<K, std::string>) {
+                           v("", map[key]);
+                       } else {
+                           K k{};
+                           auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), k);
+                           if (ec != std::errc() || end != key.data() + key.size()) return false;
+                           v("", map[k]);
+                       }
+                       return true;
+                   }};
+        VisitMap(name, f);
     }
     template <class T>
         requires HasFields<T>

@@ -1,6 +1,8 @@
 #include "engine/core/Registry.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace engine {
 
@@ -32,34 +34,107 @@ const std::string* Registry::SceneNameAt(int buildIndex) const
     return &_sceneOrder[size_t(buildIndex)];
 }
 
-void Registry::RegisterComponentFactory(const std::string& typeName, ComponentFactory factory)
+bool Registry::RegisterComponentType(const std::string& typeName, std::type_index type, ComponentFactory factory,
+                                     FieldAccessor fields)
 {
-    if (_components.count(typeName)) Log::Warning("Component type registered twice: " + typeName);
-    _components[typeName] = std::move(factory);
+    if (typeName.empty()) {
+        Log::Error("A component type cannot be registered without a name");
+        return false;
+    }
+    if (auto it = _components.find(typeName); it != _components.end()) {
+        // Never replace silently: a second module taking a name would change what documents make.
+        Log::Error("Component type name \"" + typeName + "\" is taken" +
+                   (it->second.type == type ? " (registered twice)" : " by another type") + "; the second is refused");
+        return false;
+    }
+    _components.emplace(typeName, ComponentType{type, std::move(factory), fields});
+    _componentNames[type].push_back(typeName);
+    return true;
 }
 
 const Registry::ComponentFactory* Registry::FindComponent(const std::string& typeName) const
 {
     auto it = _components.find(typeName);
-    return it == _components.end() ? nullptr : &it->second;
+    return it == _components.end() ? nullptr : &it->second.factory;
 }
 
-void Registry::RegisterComponentType(const std::string& typeName, std::type_index type, FieldAccessor fields)
+Component* Registry::CreateComponent(const std::string& typeName, SceneObject& object) const
 {
-    _componentFields[typeName] = fields;
-    _componentNames.insert_or_assign(type, typeName);
+    auto it = _components.find(typeName);
+    if (it == _components.end()) return nullptr;
+    Component* made = it->second.factory(object);
+    if (made) made->_registeredTypeName = typeName;
+    return made;
 }
 
 Registry::FieldAccessor Registry::FindComponentFields(const std::string& typeName) const
 {
-    auto it = _componentFields.find(typeName);
-    return it == _componentFields.end() ? nullptr : it->second;
+    auto it = _components.find(typeName);
+    return it == _components.end() ? nullptr : it->second.fields;
 }
 
 const std::string* Registry::ComponentTypeName(std::type_index type) const
 {
     auto it = _componentNames.find(type);
-    return it == _componentNames.end() ? nullptr : &it->second;
+    return it == _componentNames.end() || it->second.empty() ? nullptr : &it->second.front();
+}
+
+std::vector<std::string> Registry::ComponentTypeNames(std::type_index type) const
+{
+    auto it = _componentNames.find(type);
+    return it == _componentNames.end() ? std::vector<std::string>{} : it->second;
+}
+
+const std::string* Registry::ComponentTypeName(const Component& component) const
+{
+    if (!component.RegisteredTypeName().empty()) {
+        auto it = _components.find(component.RegisteredTypeName());
+        if (it != _components.end()) return &it->first;
+    }
+    return ComponentTypeName(std::type_index(typeid(component)));
+}
+
+Registry::Module Registry::ForModule(const std::string& prefix)
+{
+    if (prefix.empty() || prefix.find('.') != std::string::npos)
+        Log::Error("A module prefix must be a non-empty name without '.': \"" + prefix + "\"");
+    return Module(*this, prefix);
+}
+
+bool Registry::RegisterMethodOfType(std::type_index type, const std::string& name, PersistentMethod method)
+{
+    if (name.empty() || !method.invoke || !method.accepts) {
+        Log::Error("A method for documents needs a name and a body");
+        return false;
+    }
+    auto [it, added] = _methods.emplace(std::make_pair(type, name), std::move(method));
+    if (!added) Log::Error("Method \"" + name + "\" is registered twice for one type; the second is refused");
+    return added;
+}
+
+const PersistentMethod* Registry::FindMethod(Object& target, const std::string& name, Component** runsOn) const
+{
+    auto find = [&](Component& c) -> const PersistentMethod* {
+        // The component's own type first, then the types it derives from.
+        if (auto it = _methods.find({std::type_index(typeid(c)), name}); it != _methods.end()) return &it->second;
+        for (auto& [key, m] : _methods)
+            if (key.second == name && m.accepts(c)) return &m;
+        return nullptr;
+    };
+    if (auto* c = dynamic_cast<Component*>(&target)) {
+        if (auto* m = find(*c)) {
+            *runsOn = c;
+            return m;
+        }
+        return nullptr;
+    }
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(&target))
+        for (auto& c : sceneObject->Components())
+            if (auto* m = find(*c)) {
+                *runsOn = c.get();
+                return m;
+            }
+    return nullptr;
 }
 
 void Registry::RegisterTransformType(const std::string& typeName, std::type_index type, TransformFactory factory,
@@ -84,7 +159,7 @@ const Registry::TransformType* Registry::FindTransform(std::type_index type) con
 std::vector<std::string> Registry::ComponentTypeNames() const
 {
     std::vector<std::string> names;
-    for (auto& [name, f] : _components) names.push_back(name);
+    for (auto& [name, t] : _components) names.push_back(name);
     return names;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/PersistentCall.h"
 
 #include <functional>
 #include <map>
@@ -32,22 +33,93 @@ public:
     const std::string* SceneNameAt(int buildIndex) const;
     int SceneCount() const { return int(_sceneOrder.size()); }
 
+    // Component types by name, for scene documents. A name names one type: registering a
+    // second type (or factory) under a taken name is refused with an error line and returns
+    // false. One C++ type may be registered under several names, each with its own factory
+    // (a variant set up differently); a component made through a name keeps that name
+    // (Component::RegisteredTypeName), and copies (Instantiate) are made through it again.
+    // Modules register under their own prefix through ForModule.
     template <class T, class G = SceneObject>
-    void RegisterComponent(const std::string& typeName)
+    bool RegisterComponent(const std::string& typeName)
     {
-        RegisterComponentFactory(typeName, [](G& obj) -> Component* { return obj.template AddComponent<T>(); });
+        return RegisterComponent<T, G>(typeName, [](G& obj) -> T* { return obj.template AddComponent<T>(); });
+    }
+    // `factory` adds the component to the object (and may set it up); null when it cannot.
+    template <class T, class G = SceneObject>
+    bool RegisterComponent(const std::string& typeName, std::function<T*(G&)> factory)
+    {
         FieldAccessor fields = nullptr;
         if constexpr (HasFields<T>)
             fields = [](Component& c, FieldVisitor& v) { static_cast<T&>(c).Fields(v); };
-        RegisterComponentType(typeName, std::type_index(typeid(T)), fields);
+        return RegisterComponentType(
+            typeName, std::type_index(typeid(T)),
+            [factory = std::move(factory)](SceneObject& obj) -> Component* { return factory(static_cast<G&>(obj)); },
+            fields);
     }
-    // The type and field access behind a name (RegisterComponent sets both).
-    void RegisterComponentType(const std::string& typeName, std::type_index type, FieldAccessor fields);
+    // False (with an error line) when the name is empty or taken.
+    bool RegisterComponentType(const std::string& typeName, std::type_index type, ComponentFactory factory,
+                               FieldAccessor fields);
     // Null when the type has no fields (or is unknown).
     FieldAccessor FindComponentFields(const std::string& typeName) const;
-    // The name a component type was registered under; null when unregistered.
+    // The first name a component type was registered under; null when unregistered.
     const std::string* ComponentTypeName(std::type_index type) const;
-    void RegisterComponentFactory(const std::string& typeName, ComponentFactory factory);
+    // Every name a type is registered under, in registration order.
+    std::vector<std::string> ComponentTypeNames(std::type_index type) const;
+    // The name a live component is written under: the name it was made through, else its
+    // type's first name; null when its type is unregistered.
+    const std::string* ComponentTypeName(const Component& component) const;
+    // Makes a component through a name (null when the name is unknown or the factory fails);
+    // the component keeps the name.
+    Component* CreateComponent(const std::string& typeName, SceneObject& object) const;
+
+    // The part of the registry a module fills: everything it names is "<prefix>.<name>", so
+    // modules never take each other's names, and the module's documents name its types so.
+    //   void Register(engine::Registry& r) { auto m = r.ForModule("Fakes"); m.RegisterComponent<Ball>("Ball"); }
+    class Module {
+    public:
+        const std::string& Prefix() const { return _prefix; }
+        // "<prefix>.<name>"
+        std::string Scoped(const std::string& name) const { return _prefix + "." + name; }
+        template <class T, class G = SceneObject>
+        bool RegisterComponent(const std::string& name)
+        {
+            return _registry->RegisterComponent<T, G>(Scoped(name));
+        }
+        template <class T, class G = SceneObject>
+        bool RegisterComponent(const std::string& name, std::function<T*(G&)> factory)
+        {
+            return _registry->RegisterComponent<T, G>(Scoped(name), std::move(factory));
+        }
+        template <class T, class M>
+        bool RegisterMethod(const std::string& name, M method)
+        {
+            return _registry->RegisterMethod<T>(name, method);
+        }
+        Registry& Parent() { return *_registry; }
+
+    private:
+        friend class Registry;
+        Module(Registry& registry, std::string prefix) : _registry(&registry), _prefix(std::move(prefix)) {}
+        Registry* _registry;
+        std::string _prefix;
+    };
+    // A module's view; the prefix must be non-empty and free of '.' (an error line otherwise).
+    Module ForModule(const std::string& prefix);
+
+    // Methods that documents wire events to (a button's click calling SetScore(3)). A method
+    // is registered on a component type with no parameter or one of bool, an integer, a
+    // floating-point number, std::string (by value or const reference), or a pointer to an
+    // engine object (a component or scene object type). Returns false (with an error line)
+    // when the type already has a method of that name.
+    template <class T, class M>
+    bool RegisterMethod(const std::string& name, M method)
+    {
+        return RegisterMethodOfType(std::type_index(typeid(T)), name, PersistentMethod::Make<T>(method));
+    }
+    bool RegisterMethodOfType(std::type_index type, const std::string& name, PersistentMethod method);
+    // The method of that name on the component's type (or, for a scene object, on the first of
+    // its components that has one), with the component it runs on; null when there is none.
+    const PersistentMethod* FindMethod(Object& target, const std::string& name, Component** runsOn) const;
 
     // Transform subclasses (a rect transform) that scene documents name by type.
     using TransformFactory = SceneObject* (*)(std::string name);
@@ -77,9 +149,14 @@ public:
 private:
     std::map<std::string, SceneBuilder> _scenes;
     std::vector<std::string> _sceneOrder;
-    std::map<std::string, ComponentFactory> _components;
-    std::map<std::string, FieldAccessor> _componentFields;
-    std::map<std::type_index, std::string> _componentNames;
+    struct ComponentType {
+        std::type_index type;
+        ComponentFactory factory;
+        FieldAccessor fields;
+    };
+    std::map<std::string, ComponentType> _components;
+    std::map<std::type_index, std::vector<std::string>> _componentNames;
+    std::map<std::pair<std::type_index, std::string>, PersistentMethod> _methods;
     std::map<std::string, TransformType> _transforms;
 };
 

@@ -10,6 +10,13 @@ class Button : public Selectable, public IPointerClickHandler, public ISubmitHan
 public:
     UIEvent<>& OnClick() { return _onClick; }
 
+    template <class V>
+    void Fields(V& v)
+    {
+        Selectable::Fields(v);
+        v("_onClick", _onClick);
+    }
+
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
 

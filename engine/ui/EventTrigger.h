@@ -14,6 +14,20 @@ enum class EventTriggerType {
     Deselect, Move, InitializePotentialDrag, BeginDrag, EndDrag, Submit, Cancel,
 };
 
+inline std::span<const EnumName> EnumNames(EventTriggerType)
+{
+    using enum EventTriggerType;
+    static constexpr EnumName names[] = {
+        {PointerEnter, "PointerEnter"}, {PointerExit, "PointerExit"}, {PointerDown, "PointerDown"},
+        {PointerUp, "PointerUp"},       {PointerClick, "PointerClick"}, {Drag, "Drag"},
+        {Drop, "Drop"},                 {Scroll, "Scroll"},           {UpdateSelected, "UpdateSelected"},
+        {Select, "Select"},             {Deselect, "Deselect"},       {Move, "Move"},
+        {InitializePotentialDrag, "InitializePotentialDrag"},          {BeginDrag, "BeginDrag"},
+        {EndDrag, "EndDrag"},           {Submit, "Submit"},           {Cancel, "Cancel"},
+    };
+    return names;
+}
+
 // Receives every kind of interface event and calls the callbacks of the entries set up for
 // that kind (an entry per kind and its listeners, added and removed at run time).
 class EventTrigger : public UIBehaviour,
@@ -38,6 +52,12 @@ public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
         UIEvent<BaseEventData&> callback;
+
+        template <class V>
+        void Fields(V& v)
+        {
+            v("eventID", eventID)("callback", callback);
+        }
     };
 
     // The entries in order; change the list freely.
@@ -49,6 +69,26 @@ public:
     // Removes every entry of that kind.
     void RemoveEntries(EventTriggerType type);
     void Clear() { _triggers.clear(); }
+
+    // In documents: "_triggers": [{"eventID": "PointerClick", "callback": [wired calls]}].
+    template <class V>
+    void Fields(V& v)
+    {
+        using List = std::vector<std::shared_ptr<Entry>>;
+        ArrayField f{&_triggers, [](const void* slot) { return static_cast<const List*>(slot)->size(); },
+                     [](void* slot, size_t size) {
+                         auto& list = *static_cast<List*>(slot);
+                         list.resize(size);
+                         for (auto& e : list)
+                             if (!e) e = std::make_shared<Entry>();
+                     },
+                     [](void* slot, size_t index, FieldVisitor& visitor) {
+                         auto& list = *static_cast<List*>(slot);
+                         if (!list[index]) list[index] = std::make_shared<Entry>();
+                         visitor("", *list[index]);
+                     }};
+        v.VisitArray("_triggers", f);
+    }
 
     void OnPointerEnter(PointerEventData& d) override;
     void OnPointerExit(PointerEventData& d) override;

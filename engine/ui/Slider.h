@@ -41,7 +41,7 @@ public:
     {
         Selectable::Fields(v);
         v("_fillRect", _fillRect)("_handleRect", _handleRect)("_direction", _direction)("_minValue", _minValue)(
-            "_maxValue", _maxValue)("_wholeNumbers", _wholeNumbers)("_value", _value);
+            "_maxValue", _maxValue)("_wholeNumbers", _wholeNumbers)("_value", _value)("_onValueChanged", _onValueChanged);
     }
 
 protected:

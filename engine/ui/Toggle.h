@@ -30,7 +30,7 @@ public:
     void Fields(V& v)
     {
         Selectable::Fields(v);
-        v("_isOn", _isOn)("_graphic", _graphic)("_toggleTransition", _toggleTransition)("_group", _group);
+        v("_isOn", _isOn)("_graphic", _graphic)("_toggleTransition", _toggleTransition)("_group", _group)("_onValueChanged", _onValueChanged);
     }
 
 protected:
