@@ -10,37 +10,44 @@
 namespace engine {
 
 namespace {
+
 std::string_view TextOf(const std::vector<uint8_t>& bytes)
 {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
+
+// A JSON document type: `parse` makes the asset (named after its file when the document gives
+// no name) or null.
+template <class T, class Parse>
+void RegisterDocument(std::string typeName, std::vector<std::string> extensions, std::string what, Parse parse)
+{
+    AssetDecoders::Register<T>(std::move(typeName), std::move(extensions),
+                               [parse, what](const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error) {
+                                   std::shared_ptr<T> asset = parse(TextOf(bytes), source.BaseName());
+                                   if (!asset) error = "\"" + source.name + "\" is no " + what;
+                                   return asset;
+                               });
+}
+
 } // namespace
 
 void RegisterAnimAssets()
 {
-    AssetDecoders::Register<SkeletonData>(
-        "SkeletonData", {".skel.json", ".json"},
-        [](const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error) {
-            auto data = SkeletonData::FromJson(TextOf(bytes), source.BaseName());
-            if (!data) error = "\"" + source.name + "\" is no skeleton document";
-            return data;
-        });
-    AssetDecoders::Register<RuntimeAnimatorController>(
-        "RuntimeAnimatorController", {".controller.json", ".json"},
-        [](const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error) {
-            auto controller = RuntimeAnimatorController::FromJson(TextOf(bytes));
-            if (!controller) error = "\"" + source.name + "\" is no animator controller document";
-            else if (controller->name.empty()) controller->name = source.BaseName();
+    RegisterDocument<SkeletonData>("SkeletonData", {".skel.json", ".json"}, "skeleton document",
+                                   [](std::string_view text, const std::string& name) { return SkeletonData::FromJson(text, name); });
+    RegisterDocument<RuntimeAnimatorController>(
+        "RuntimeAnimatorController", {".controller.json", ".json"}, "animator controller document",
+        [](std::string_view text, const std::string& name) {
+            auto controller = RuntimeAnimatorController::FromJson(text);
+            if (controller && controller->name.empty()) controller->name = name;
             return controller;
         });
-    AssetDecoders::Register<AnimationClip>(
-        "AnimationClip", {".anim.json", ".json"},
-        [](const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error) {
-            auto clip = AnimationClip::FromJson(TextOf(bytes));
-            if (!clip) error = "\"" + source.name + "\" is no animation clip document";
-            else if (clip->Name().empty()) clip->SetName(source.BaseName());
-            return clip;
-        });
+    RegisterDocument<AnimationClip>("AnimationClip", {".anim.json", ".json"}, "animation clip document",
+                                    [](std::string_view text, const std::string& name) {
+                                        auto clip = AnimationClip::FromJson(text);
+                                        if (clip && clip->Name().empty()) clip->SetName(name);
+                                        return clip;
+                                    });
 }
 
 } // namespace engine
