@@ -3,6 +3,7 @@
 
 #include "engine/core/Registry.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,14 +17,10 @@ void RegisterBound(engine::Registry& registry, const std::shared_ptr<ModuleConte
                    const std::string& typeName)
 {
     // The registry keeps the module's context for the run, as documents may name the type at any time.
-    registry.RegisterComponentFactory(typeName, [context](engine::SceneObject& obj) -> engine::Component* {
-        ModuleContext::ConstructionScope scope(context);
-        return obj.AddComponent<T>();
-    });
-    engine::Registry::FieldAccessor fields = nullptr;
-    if constexpr (engine::HasFields<T>)
-        fields = [](engine::Component& c, engine::FieldVisitor& v) { static_cast<T&>(c).Fields(v); };
-    registry.RegisterComponentType(typeName, std::type_index(typeid(T)), fields);
+    registry.RegisterComponent<T>(typeName, std::function<T*(engine::SceneObject&)>([context](engine::SceneObject& obj) {
+                                      ModuleContext::ConstructionScope scope(context);
+                                      return obj.AddComponent<T>();
+                                  }));
 }
 
 // A module's registration of the kit: makes the module's context from its profile and
