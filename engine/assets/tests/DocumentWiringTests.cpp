@@ -192,7 +192,7 @@ TEST_F(DocumentWiringTest, MethodsRegisterOncePerTypeAndName)
     EXPECT_TRUE(log.Contains(LogLevel::Error, "registered twice"));
 }
 
-const char* kLevel = R"({"objects": [
+const char* kWiredLevel = R"({"objects": [
   {"id": "spot", "name": "Spot"},
   {"name": "Level", "components": [{"type": "Level", "fields": {
     "_difficulty": "Hard", "_scores": {"anna": 3, "ben": 5}, "_names": {"1": "one", "20": "twenty"},
@@ -200,7 +200,7 @@ const char* kLevel = R"({"objects": [
 
 TEST_F(DocumentWiringTest, EnumsByNameMapsAndSceneNamesReadAndSurviveACopy)
 {
-    Load(kLevel);
+    Load(kWiredLevel);
     auto* level = SceneObject::Find("Level")->GetComponent<Level>();
     EXPECT_EQ(level->_difficulty, Difficulty::Hard);
     EXPECT_EQ(level->_scores, (std::map<std::string, int>{{"anna", 3}, {"ben", 5}}));
@@ -247,7 +247,7 @@ TEST_F(DocumentWiringTest, BadEnumNamesMapKeysAndSceneNumbersFailTheDocument)
 TEST_F(DocumentWiringTest, APrefabsRootFieldsReadWithoutMakingAnything)
 {
     std::string error;
-    auto prefab = Prefab::Parse(kLevel, &error, "level");
+    auto prefab = Prefab::Parse(kWiredLevel, &error, "level");
     ASSERT_FALSE(prefab) << "two roots are no prefab";
     prefab = Prefab::Parse(R"({"objects": [
       {"id": "root", "name": "LevelRoot", "components": [{"type": "Target"}, {"type": "Level", "fields": {
