@@ -2,6 +2,9 @@
 // played by its own fixture script through the app's player, as `velmora --game ID --input`
 // does.
 #include "app/cli/Launcher.h"
+#include "content/games/toolkit_drag_pairs/module/SamplePieceActivator.h"
+
+#include "GameContents/toolkit/hints/HandHint.h"
 
 #include "engine/assets/ContentServer.h"
 #include "engine/core/Log.h"
@@ -69,6 +72,21 @@ TEST_P(ToolkitSampleTest, ItsFixturePlaysItToOneFinish)
     EXPECT_EQ(log->Count("GameComplete"), 1);
     EXPECT_TRUE(log->Contains("Game finished: " + id));
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+
+    if (id == "toolkit_centred_tap") {
+        // The fixture waits before its first press, long enough for the hand to show the item.
+        auto* hand = engine::SceneObject::FindObjectOfType<GameContents::Toolkit::HandHint>();
+        ASSERT_TRUE(hand);
+        EXPECT_GE(hand->ShowingsStarted(), 1);
+    }
+    if (id == "toolkit_drag_pairs") {
+        // Every piece was dropped right once, the wrong drop on the grey slot activating nothing.
+        using Activator = GameContents::ToolkitDragPairs::SamplePieceActivator;
+        auto pieces = engine::SceneObject::FindObjectsOfType<Activator>();
+        ASSERT_EQ(pieces.size(), 1u) << "the last pair's piece is laid out; the first pair's are gone";
+        EXPECT_EQ(pieces[0]->Activations(), 1);
+        EXPECT_EQ(log->Count("Pair 0.1"), 1);
+    }
 
     // Nothing more comes after the end.
     Step(120);
