@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/ui/Image.h"
 #include "protocol/GameEventManager.h"
 
 #include <gmock/gmock.h>
@@ -73,6 +74,15 @@ TEST_P(ToolkitSampleTest, ItsFixturePlaysItToOneFinish)
     EXPECT_TRUE(log->Contains("Game finished: " + id));
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
 
+    if (id == "toolkit_steps") {
+        // The last step faded the star it grew and the moon that wandered.
+        for (auto* name : {"Star", "Moon"}) {
+            auto* object = engine::SceneObject::Find(name);
+            ASSERT_TRUE(object) << name;
+            EXPECT_NEAR(object->GetComponent<engine::Image>()->Color().a, 0.0f, 1e-3f) << name;
+        }
+        EXPECT_NEAR(engine::SceneObject::Find("Star")->GetTransform()->LocalScale().x, 1.5f, 1e-3f);
+    }
     if (id == "toolkit_centred_tap") {
         // The fixture waits before its first press, long enough for the hand to show the item.
         auto* hand = engine::SceneObject::FindObjectOfType<GameContents::Toolkit::HandHint>();
