@@ -163,10 +163,15 @@ TEST_F(FakesGameTest, ThePackedGamesListNamesTheGame)
     auto games = Resources::Load<TextAsset>("games");
     ASSERT_TRUE(games);
     auto json = nlohmann::json::parse(games->Text());
-    ASSERT_EQ(json["games"].size(), 1u);
+    // The placeholder game is listed first; the kit's sample games follow it.
+    ASSERT_GE(json["games"].size(), 1u);
     EXPECT_EQ(json["games"][0]["gameId"], "fakes_1");
     EXPECT_EQ(json["games"][0]["mechanic"], "fakes");
     EXPECT_EQ(json["games"][0]["cdn"], "");
+    for (auto& game : json["games"]) {
+        const std::string id = game["gameId"];
+        EXPECT_TRUE(fs::exists(kServer / std::string(game["mechanic"]) / id / kPlatform / (id + ".json"))) << id;
+    }
     // The layout: icon beside the platform folders, catalog, hash and bundles inside them.
     EXPECT_TRUE(fs::exists(kServer / "fakes" / "fakes_1" / "fakes_1.png"));
     for (auto* platform : {"Android", "StandaloneLinux64"}) {
