@@ -1,4 +1,5 @@
 #include "GameContents/find_a_match/FindMatchGamePair.h"
+#include "GameContents/find_a_match/TapReactions.h"
 
 #include "GameContents/toolkit/anim/DynamicAnimationController.h"
 #include "GameContents/toolkit/pairs/HandlerWithActivator.h"
@@ -17,11 +18,6 @@ using Toolkit::VectorExtension;
 namespace {
 const engine::Vector3 kRaised{0, 500, 0};
 
-// The clip for stage `s`, or null past the end.
-engine::AudioClipPtr ClipAt(const std::vector<engine::AudioClipPtr>& clips, int s)
-{
-    return s >= 0 && s < int(clips.size()) ? clips[size_t(s)] : nullptr;
-}
 } // namespace
 
 engine::Routine FindMatchGamePair::TakeNewGamePair()

@@ -1,0 +1,138 @@
+#pragma once
+#include "GameContents/find_a_match/FindMatchTapStep.h"
+
+#include "GameContents/toolkit/anim/AttachmentHiders.h"
+#include "GameContents/toolkit/anim/DynamicAnimationController.h"
+
+#include <vector>
+
+namespace GameContents::FindAMatch {
+
+// A speaking character asks for each item with a voice pair: entry 2c asks item c, entry 2c+1
+// is what the repeat button says while it is asked; its animation table holds, per item c,
+// 3c (asking), 3c+1 (waiting) and 3c+2 (found).
+template <class T>
+class FindMatchCharacterStep : public FindMatchTapStep<T> {
+public:
+    engine::Ref<Toolkit::DynamicAnimationController> character;
+    std::vector<engine::AudioClipPtr> tasks;
+    float delayForLoad = 0.5f;
+
+protected:
+    // Downloaded scenes may carry fewer voices than items: those items are asked in silence.
+    void CheckVoices() const
+    {
+        if (tasks.size() < 2 * this->tapActions.size())
+            engine::Log::Warning("\"" + this->Name() + "\": " + std::to_string(tasks.size()) + " voices for " +
+                                 std::to_string(this->tapActions.size()) + " items; the rest are asked silently");
+    }
+};
+
+class FindMatch2_21_TapAction : public Toolkit::StandardSingleTapAction {
+public:
+    engine::Ref<Toolkit::DynamicAnimationController> controller;
+    engine::Ref<Toolkit::DynamicAnimationController> character;
+    int indexOfAction = 0;
+    int indexOfIdle = 0;
+    int current = 0; // this item's number in the character's table
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("controller", controller)("character", character)("indexOfAction", indexOfAction)(
+            "indexOfIdle", indexOfIdle)("current", current);
+    }
+
+protected:
+    void TapAction(Toolkit::Callback unblocking, Toolkit::Callback end, Toolkit::Callback hideSingle) override;
+};
+
+class FindMatch2_21_Logic : public FindMatchCharacterStep<FindMatch2_21_TapAction> {
+public:
+    template <class V>
+    void Fields(V& v)
+    {
+        FindMatchCharacterStep::Fields(v);
+        v("character", character)("tasks", tasks)("delayForLoad", delayForLoad);
+    }
+
+    engine::Routine Init() override;
+    void Next() override;
+    engine::Routine HideSingle() override { co_return; }
+    engine::Routine LoadSingle() override;
+};
+
+class FindMatch2_34_TapAction : public Toolkit::StandardSingleTapAction {
+public:
+    engine::AudioClipPtr rightClip1, rightClip2;
+    engine::Ref<Toolkit::DynamicAnimationController> character;
+    engine::Ref<Toolkit::BaseAttachmentController> attachmentController;
+    int indexOfAction = 0;
+    int indexOfIdle = 0;
+    int current = 0; // the attachment this item hides
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("rightClip1", rightClip1)("rightClip2", rightClip2)("character", character)(
+            "attachmentController", attachmentController)("indexOfAction", indexOfAction)(
+            "indexOfIdle", indexOfIdle)("current", current);
+    }
+
+protected:
+    void TapAction(Toolkit::Callback unblocking, Toolkit::Callback end, Toolkit::Callback hideSingle) override;
+};
+
+class FindMatch2_34_Logic : public FindMatchCharacterStep<FindMatch2_34_TapAction> {
+public:
+    engine::Ref<Toolkit::BaseAttachmentController> attachmentController;
+    engine::AudioClipPtr appear;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        FindMatchCharacterStep::Fields(v);
+        v("character", character)("attachmentController", attachmentController)("tasks", tasks)(
+            "appear", appear)("delayForLoad", delayForLoad);
+    }
+
+    engine::Routine Init() override;
+    engine::Routine HideSingle() override { co_return; }
+    engine::Routine LoadSingle() override;
+};
+
+class FindTheMatch2TapAction : public Toolkit::StandardSingleTapAction {
+public:
+    engine::Ref<Toolkit::DynamicAnimationController> controller;
+    engine::Ref<Toolkit::DynamicAnimationController> character;
+    int indexOfFeed = 0;
+    int indexOfIdle = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("controller", controller)("character", character)("indexOfFeed", indexOfFeed)("indexOfIdle", indexOfIdle);
+    }
+
+protected:
+    void TapAction(Toolkit::Callback unblocking, Toolkit::Callback end, Toolkit::Callback hideSingle) override;
+};
+
+class FindTheMatch2GameLogic : public FindMatchCharacterStep<FindTheMatch2TapAction> {
+public:
+    FindTheMatch2GameLogic() { delayForLoad = 0; }
+
+    template <class V>
+    void Fields(V& v)
+    {
+        FindMatchCharacterStep::Fields(v);
+        v("character", character)("tasks", tasks)("delayForLoad", delayForLoad);
+    }
+
+    engine::Routine Init() override;
+    void Next() override;
+    engine::Routine HideSingle() override;
+    engine::Routine LoadSingle() override;
+};
+
+} // namespace GameContents::FindAMatch
