@@ -9,10 +9,8 @@ namespace GameContents::FindAMatch {
 void FindMatch3TapAction::TapAction(Toolkit::Callback unblocking, Toolkit::Callback end, Toolkit::Callback hideSingle)
 {
     hideSingle();
-    PlayThen(controller.Get(), indexOfAction, [unblocking, end] {
-        unblocking();
-        end();
-    }, 0, "FindMatch3TapAction \"" + Name() + "\"");
+    PlayThen(controller.Get(), indexOfAction, InTurn(std::move(unblocking), nullptr, std::move(end)), 0,
+             "FindMatch3TapAction \"" + Name() + "\"");
 }
 
 engine::Routine FindMatch3Logic::LoadSingle()

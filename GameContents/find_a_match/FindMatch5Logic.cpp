@@ -17,11 +17,8 @@ void FindMatch5TapAction::TapAction(Toolkit::Callback unblocking, Toolkit::Callb
     voice.ActionClearQueue.Raise();
     voice.ActionPlayCompliment.Raise(false, [] {});
     Play(character.Get(), 2);
-    PlayThen(character.Get(), indexOfAction, [unblocking, end] {
-        unblocking();
-        end();
-    }, 0, "FindMatch5TapAction \"" + Name() + "\"");
-    Queue(character.Get(), indexOfIdle);
+    React(character.Get(), indexOfAction, indexOfIdle, InTurn(std::move(unblocking), nullptr, std::move(end)),
+          "FindMatch5TapAction \"" + Name() + "\"");
 }
 
 engine::Routine FindMatch5Logic::Init()

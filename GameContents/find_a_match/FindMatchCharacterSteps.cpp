@@ -13,14 +13,6 @@ namespace GameContents::FindAMatch {
 using Toolkit::Callback;
 using Toolkit::GameUtility;
 
-namespace {
-// The asking voice of item c at once (holding the queue when `hold`), and its repeat voice.
-void Ask(Toolkit::ModuleContext& context, const std::vector<engine::AudioClipPtr>& tasks, int c, bool hold)
-{
-    if (auto clip = ClipAt(tasks, 2 * c)) context.voice.ActionPlayMessage.Raise(clip, hold, [] {});
-    if (auto clip = ClipAt(tasks, 2 * c + 1)) context.voice.ActionSilentSetMessage.Raise(clip);
-}
-} // namespace
 
 // --- FindMatch2_21 ---
 
@@ -35,12 +27,8 @@ void FindMatch2_21_TapAction::TapAction(Callback unblocking, Callback end, Callb
             });
     Play(controller.Get(), 0);
     Play(character.Get(), 3 * current + 2);
-    PlayThen(character.Get(), indexOfAction, [unblocking, hideSingle, end] {
-        unblocking();
-        hideSingle();
-        end();
-    }, 0, "FindMatch2_21_TapAction \"" + Name() + "\"");
-    Queue(character.Get(), indexOfIdle);
+    React(character.Get(), indexOfAction, indexOfIdle, InTurn(unblocking, hideSingle, end),
+          "FindMatch2_21_TapAction \"" + Name() + "\"");
 }
 
 engine::Routine FindMatch2_21_Logic::Init()
@@ -56,29 +44,9 @@ engine::Routine FindMatch2_21_Logic::Init()
     StartRoutine(LoadSingle());
 }
 
-engine::Routine FindMatch2_21_Logic::LoadSingle()
-{
-    engine::Ref<FindMatch2_21_Logic> self(this);
-    const int c = Asked();
-    Ask(Context(), tasks, c, true);
-    co_await engine::WaitForSeconds{delayForLoad};
-    if (!self) co_return;
-    Play(character.Get(), 3 * c, current == 0 ? 0.23f : 0.0f);
-    Queue(character.Get(), 3 * c + 1);
-}
+engine::Routine FindMatch2_21_Logic::LoadSingle() { return AskAndShow(); }
 
-void FindMatch2_21_Logic::Next()
-{
-    ++current;
-    if (current < actionsLength) {
-        StartRoutine(LoadSingle());
-        return;
-    }
-    engine::Ref<FindMatch2_21_Logic> self(this);
-    PlayThen(character.Get(), 21, [self] {
-        if (self) self->EndGameLevel();
-    }, 0, "FindMatch2_21_Logic \"" + Name() + "\"");
-}
+void FindMatch2_21_Logic::Next() { NextOrClose(21); }
 
 // --- FindMatch2_34 ---
 
@@ -92,17 +60,15 @@ void FindMatch2_34_TapAction::TapAction(Callback unblocking, Callback end, Callb
     if (auto* image = GetSceneObject()->GetComponent<engine::Image>()) engine::DOFade(image, 0.0f, 0.2f);
     Play(character.Get(), 2);
     engine::Ref<FindMatch2_34_TapAction> self(this);
-    PlayThen(character.Get(), indexOfAction, [self, unblocking, hideSingle, end] {
+    Callback ends = InTurn(unblocking, hideSingle, end);
+    React(character.Get(), indexOfAction, indexOfIdle, [self, ends] {
         // A found item keeps neither its picture nor its collider.
         if (self) {
             if (auto* image = self->GetSceneObject()->GetComponent<engine::Image>()) engine::Object::Destroy(image);
             if (auto* box = self->GetSceneObject()->GetComponent<engine::BoxCollider2D>()) engine::Object::Destroy(box);
         }
-        unblocking();
-        hideSingle();
-        end();
-    }, 0, "FindMatch2_34_TapAction \"" + Name() + "\"");
-    Queue(character.Get(), indexOfIdle);
+        ends();
+    }, "FindMatch2_34_TapAction \"" + Name() + "\"");
 }
 
 engine::Routine FindMatch2_34_Logic::Init()
@@ -123,7 +89,7 @@ engine::Routine FindMatch2_34_Logic::LoadSingle()
     const int c = Asked();
     Toolkit::ModuleContext& context = Context();
     context.tap.blocked = true;
-    Ask(context, tasks, c, false);
+    Ask(c, false);
     co_await engine::WaitForSeconds{delayForLoad};
     if (!self) co_return;
     Context().tap.blocked = false;
@@ -139,12 +105,8 @@ engine::Routine FindMatch2_34_Logic::LoadSingle()
 void FindTheMatch2TapAction::TapAction(Callback unblocking, Callback end, Callback hideSingle)
 {
     Play(controller.Get(), 0);
-    PlayThen(character.Get(), indexOfFeed, [unblocking, hideSingle, end] {
-        unblocking();
-        hideSingle();
-        end();
-    }, 0, "FindTheMatch2TapAction \"" + Name() + "\"");
-    Queue(character.Get(), indexOfIdle);
+    React(character.Get(), indexOfFeed, indexOfIdle, InTurn(unblocking, hideSingle, end),
+          "FindTheMatch2TapAction \"" + Name() + "\"");
 }
 
 engine::Routine FindTheMatch2GameLogic::Init()
@@ -161,16 +123,7 @@ engine::Routine FindTheMatch2GameLogic::Init()
     co_await engine::WaitForSeconds{3.0f};
 }
 
-engine::Routine FindTheMatch2GameLogic::LoadSingle()
-{
-    engine::Ref<FindTheMatch2GameLogic> self(this);
-    const int c = Asked();
-    Ask(Context(), tasks, c, true);
-    co_await engine::WaitForSeconds{delayForLoad};
-    if (!self) co_return;
-    Play(character.Get(), 3 * c, current == 0 ? 0.23f : 0.0f);
-    Queue(character.Get(), 3 * c + 1);
-}
+engine::Routine FindTheMatch2GameLogic::LoadSingle() { return AskAndShow(); }
 
 engine::Routine FindTheMatch2GameLogic::HideSingle()
 {
@@ -178,17 +131,6 @@ engine::Routine FindTheMatch2GameLogic::HideSingle()
     co_return;
 }
 
-void FindTheMatch2GameLogic::Next()
-{
-    ++current;
-    if (current < actionsLength) {
-        StartRoutine(LoadSingle());
-        return;
-    }
-    engine::Ref<FindTheMatch2GameLogic> self(this);
-    PlayThen(character.Get(), 19, [self] {
-        if (self) self->EndGameLevel();
-    }, 0, "FindTheMatch2GameLogic \"" + Name() + "\"");
-}
+void FindTheMatch2GameLogic::Next() { NextOrClose(19); }
 
 } // namespace GameContents::FindAMatch

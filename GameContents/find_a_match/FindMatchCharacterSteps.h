@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/find_a_match/FindMatchTapStep.h"
+#include "GameContents/find_a_match/TapReactions.h"
 
 #include "GameContents/toolkit/anim/AttachmentHiders.h"
 #include "GameContents/toolkit/anim/DynamicAnimationController.h"
@@ -19,6 +20,40 @@ public:
     float delayForLoad = 0.5f;
 
 protected:
+    // The asking voice of item c at once (holding the queue when `hold`), and its repeat voice.
+    void Ask(int c, bool hold)
+    {
+        auto& voice = this->Context().voice;
+        if (auto clip = ClipAt(tasks, 2 * c)) voice.ActionPlayMessage.Raise(clip, hold, [] {});
+        if (auto clip = ClipAt(tasks, 2 * c + 1)) voice.ActionSilentSetMessage.Raise(clip);
+    }
+
+    // Asks the item, then the character shows it: 3c (the first item from 0.23 s in), 3c+1 after.
+    engine::Routine AskAndShow()
+    {
+        engine::Ref<FindMatchCharacterStep> self(this);
+        const int c = this->Asked();
+        Ask(c, true);
+        co_await engine::WaitForSeconds{delayForLoad};
+        if (!self) co_return;
+        Play(character.Get(), 3 * c, this->current == 0 ? 0.23f : 0.0f);
+        Queue(character.Get(), 3 * c + 1);
+    }
+
+    // The next item, or after the last the character's closing entry, then the level's end.
+    void NextOrClose(int closingEntry)
+    {
+        ++this->current;
+        if (this->current < this->actionsLength) {
+            this->StartRoutine(this->LoadSingle());
+            return;
+        }
+        engine::Ref<FindMatchCharacterStep> self(this);
+        PlayThen(character.Get(), closingEntry, [self] {
+            if (self) self->EndGameLevel();
+        }, 0, "\"" + this->Name() + "\"");
+    }
+
     // Downloaded scenes may carry fewer voices than items: those items are asked in silence.
     void CheckVoices() const
     {
@@ -28,19 +63,30 @@ protected:
     }
 };
 
-class FindMatch2_21_TapAction : public Toolkit::StandardSingleTapAction {
+// A target with an animated picture of its own that the character reacts to.
+class FindMatchAnimatedTarget : public Toolkit::StandardSingleTapAction {
 public:
-    engine::Ref<Toolkit::DynamicAnimationController> controller;
+    engine::Ref<Toolkit::DynamicAnimationController> controller; // the target's own
     engine::Ref<Toolkit::DynamicAnimationController> character;
-    int indexOfAction = 0;
     int indexOfIdle = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("controller", controller)("character", character)("indexOfIdle", indexOfIdle);
+    }
+};
+
+class FindMatch2_21_TapAction : public FindMatchAnimatedTarget {
+public:
+    int indexOfAction = 0;
     int current = 0; // this item's number in the character's table
 
     template <class V>
     void Fields(V& v)
     {
-        v("controller", controller)("character", character)("indexOfAction", indexOfAction)(
-            "indexOfIdle", indexOfIdle)("current", current);
+        FindMatchAnimatedTarget::Fields(v);
+        v("indexOfAction", indexOfAction)("current", current);
     }
 
 protected:
@@ -101,17 +147,15 @@ public:
     engine::Routine LoadSingle() override;
 };
 
-class FindTheMatch2TapAction : public Toolkit::StandardSingleTapAction {
+class FindTheMatch2TapAction : public FindMatchAnimatedTarget {
 public:
-    engine::Ref<Toolkit::DynamicAnimationController> controller;
-    engine::Ref<Toolkit::DynamicAnimationController> character;
     int indexOfFeed = 0;
-    int indexOfIdle = 0;
 
     template <class V>
     void Fields(V& v)
     {
-        v("controller", controller)("character", character)("indexOfFeed", indexOfFeed)("indexOfIdle", indexOfIdle);
+        FindMatchAnimatedTarget::Fields(v);
+        v("indexOfFeed", indexOfFeed);
     }
 
 protected:

@@ -13,6 +13,22 @@ void PlayThen(Toolkit::DynamicAnimationController* controller, int i, Toolkit::C
     if (then) then();
 }
 
+void React(Toolkit::DynamicAnimationController* character, int i, int idle, Toolkit::Callback then,
+           const std::string& who)
+{
+    PlayThen(character, i, std::move(then), 0, who);
+    Queue(character, idle);
+}
+
+Toolkit::Callback InTurn(Toolkit::Callback unblocking, Toolkit::Callback hideSingle, Toolkit::Callback end)
+{
+    return [unblocking, hideSingle, end] {
+        if (unblocking) unblocking();
+        if (hideSingle) hideSingle();
+        if (end) end();
+    };
+}
+
 void Play(Toolkit::DynamicAnimationController* controller, int i, float startAt)
 {
     if (controller) controller->SetAnimation(i, nullptr, startAt);

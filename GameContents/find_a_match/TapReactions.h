@@ -15,6 +15,13 @@ namespace GameContents::FindAMatch {
 void PlayThen(Toolkit::DynamicAnimationController* controller, int i, Toolkit::Callback then, float startAt = 0,
               const std::string& who = "");
 
+// A target's reaction: entry `i` of `character`, then `then`, with entry `idle` queued after it.
+void React(Toolkit::DynamicAnimationController* character, int i, int idle, Toolkit::Callback then,
+           const std::string& who);
+
+// Runs the three ends of a right tap in the order the step needs (hide before next).
+Toolkit::Callback InTurn(Toolkit::Callback unblocking, Toolkit::Callback hideSingle, Toolkit::Callback end);
+
 // Plays entry `i` when there is a controller.
 void Play(Toolkit::DynamicAnimationController* controller, int i, float startAt = 0);
 void Queue(Toolkit::DynamicAnimationController* controller, int i);
