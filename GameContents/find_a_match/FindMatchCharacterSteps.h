@@ -19,6 +19,13 @@ public:
     std::vector<engine::AudioClipPtr> tasks;
     float delayForLoad = 0.5f;
 
+    template <class V>
+    void Fields(V& v)
+    {
+        FindMatchTapStep<T>::Fields(v);
+        v("character", character)("tasks", tasks)("delayForLoad", delayForLoad);
+    }
+
 protected:
     // The asking voice of item c at once (holding the queue when `hold`), and its repeat voice.
     void Ask(int c, bool hold)
@@ -95,13 +102,6 @@ protected:
 
 class FindMatch2_21_Logic : public FindMatchCharacterStep<FindMatch2_21_TapAction> {
 public:
-    template <class V>
-    void Fields(V& v)
-    {
-        FindMatchCharacterStep::Fields(v);
-        v("character", character)("tasks", tasks)("delayForLoad", delayForLoad);
-    }
-
     engine::Routine Init() override;
     void Next() override;
     engine::Routine HideSingle() override { co_return; }
@@ -138,8 +138,7 @@ public:
     void Fields(V& v)
     {
         FindMatchCharacterStep::Fields(v);
-        v("character", character)("attachmentController", attachmentController)("tasks", tasks)(
-            "appear", appear)("delayForLoad", delayForLoad);
+        v("attachmentController", attachmentController)("appear", appear);
     }
 
     engine::Routine Init() override;
@@ -165,13 +164,6 @@ protected:
 class FindTheMatch2GameLogic : public FindMatchCharacterStep<FindTheMatch2TapAction> {
 public:
     FindTheMatch2GameLogic() { delayForLoad = 0; }
-
-    template <class V>
-    void Fields(V& v)
-    {
-        FindMatchCharacterStep::Fields(v);
-        v("character", character)("tasks", tasks)("delayForLoad", delayForLoad);
-    }
 
     engine::Routine Init() override;
     void Next() override;

@@ -270,5 +270,34 @@ TEST_F(TapGameTest, ADoorOpensOnAWrongTapAndClosesAfterItsShake)
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+TEST_F(TapGameTest, TheFeedingCharacterAsksOnceItsOpeningEndsAndClosesAfterTheLastItem)
+{
+    engine::Random::InitState(3);
+    auto* blueprint = Blueprint<FindTheMatch2Handler>();
+    auto* step = MakeStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
+    step->character = Character(21);
+    step->shuffleRequired = true;
+    step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
+    for (int i = 0; i < 2; ++i) {
+        auto* target = Item<FindTheMatch2TapAction>("Food" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
+        target->controller = Character(1);
+        target->character = step->character;
+        target->indexOfFeed = 2;
+        step->tapActions.emplace_back(target);
+    }
+    step = PlayStep(step);
+    Step(35);
+    ASSERT_EQ(said.size(), 1u) << "asked when the half-second opening ended, not after 3 s";
+    EXPECT_EQ(said[0], "ask" + std::to_string(step->indeces[0])) << "the voice of the target that is accepted";
+    EXPECT_EQ(context->hints.Targets().size(), 2u);
+    TapOn(step->tapActions[size_t(step->indeces[0])].Get(), 40);
+    EXPECT_EQ(context->hints.Targets().size(), 1u) << "its first child's hint went with it";
+    EXPECT_EQ(said.back(), "ask" + std::to_string(step->indeces[1]));
+    TapOn(step->tapActions[size_t(step->indeces[1])].Get(), 40);
+    EXPECT_EQ(hub->Count("finish"), 0) << "the closing entry plays first";
+    Step(40);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
 } // namespace
 } // namespace GameContents::FindAMatch::test
