@@ -1,0 +1,303 @@
+// The tap games played through the frame loop with simulated taps on their buttons.
+#include "GameContents/find_a_match/FindAMatchRegistration.h"
+#include "GameContents/find_a_match/FindMatch3Logic.h"
+#include "GameContents/find_a_match/FindMatch5Logic.h"
+#include "GameContents/find_a_match/FindMatchCharacterSteps.h"
+#include "GameContents/find_a_match/FindMatchTapHandlers.h"
+#include "GameContents/find_a_match/SingleTapLogicTasksPlayer.h"
+
+#include "GameContents/toolkit/tap/TapComponent.h"
+#include "GameContents/toolkit/tests/KitTest.h"
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/tests/TestSkeleton.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+
+namespace GameContents::FindAMatch::test {
+namespace {
+
+using namespace GameContents::Toolkit;
+using Toolkit::test::KitTest;
+using Wrong = AnimationUtility::TypeOfWrongAnswer;
+
+class TapGameTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        engine::Screen::SetResolution(1000, 800);
+        canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+        RegisterFamily(engine->GetRegistry(), context, "");
+        context->voice.ActionPlayMessage.Add([this](engine::AudioClipPtr clip, bool, Callback) {
+            if (clip) said.push_back(clip->Name());
+        });
+    }
+
+    template <class H>
+    H* Blueprint(Wrong answer = Wrong::Slide)
+    {
+        auto* handler = context->Add<H>(engine::SceneObject::Create("HandlerBlueprint"));
+        handler->answerType = answer;
+        handler->animValue = 10;
+        handler->duration = 0.4f;
+        handler->loops = 1;
+        return handler;
+    }
+
+    template <class A>
+    A* Item(const std::string& name, float x, BaseTapHandler* blueprint, int children = 0)
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, canvas->GetTransform());
+        static_cast<engine::RectTransform*>(obj->GetTransform())
+            ->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {100, 100});
+        obj->AddComponent<engine::Image>();
+        obj->AddComponent<engine::Button>();
+        for (int i = 0; i < children; ++i)
+            engine::SceneObject::CreateWith<engine::RectTransform>(name + "Child" + std::to_string(i), obj->GetTransform())
+                ->AddComponent<engine::Image>()
+                ->SetRaycastTarget(false);
+        auto* action = context->Add<A>(obj);
+        obj->SetActive(false);
+        context->Add<TapComponent>(obj)->HandlerBlueprint = blueprint;
+        obj->SetActive(true);
+        return action;
+    }
+
+    // A character whose every entry is a half-second animation, so each completion comes.
+    DynamicAnimationController* Character(int entries)
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Character", canvas->GetTransform());
+        obj->AddComponent<engine::SkeletonGraphic>()->SetSkeletonDataAsset(
+            engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+        auto* controller = context->Add<DynamicAnimationController>(obj);
+        for (int i = 0; i < entries; ++i) controller->animations.push_back({"tap", 0, false, nullptr});
+        return controller;
+    }
+
+    void TapOn(engine::Component* item, int frames = 4)
+    {
+        engine::Vector2 point;
+        ASSERT_TRUE(engine::InputSimulator::ScreenPointOf(item->GetSceneObject(), point));
+        engine::InputSimulator::Tap(point);
+        Step(frames);
+    }
+
+    // A cloud step over `n` targets, each with its own picture.
+    FindMatch3Logic* Cloud(int n, BaseTapHandler* blueprint, int indexOfAction = 0)
+    {
+        auto* step = MakeStep<FindMatch3Logic>("FindMatch3Logic");
+        auto* cloud = engine::SceneObject::CreateWith<engine::RectTransform>("Cloud", canvas->GetTransform());
+        step->cloudTransform = cloud->GetTransform();
+        step->cloudImage = cloud->AddComponent<engine::Image>();
+        step->cloudImage->SetRaycastTarget(false);
+        step->cloudAnimationDuration = 0.2f;
+        cloud->GetTransform()->SetLocalScale(engine::Vector3::Zero());
+        for (int i = 0; i < n; ++i) {
+            auto* target = Item<FindMatch3TapAction>("Target" + std::to_string(i), -300.0f + 200.0f * float(i), blueprint);
+            target->controller = Character(1);
+            target->indexOfAction = indexOfAction;
+            target->sprite = std::make_shared<engine::Sprite>();
+            step->tapActions.emplace_back(target);
+        }
+        return step;
+    }
+
+    // Starts a runner over `templ` and answers the running copy of it.
+    template <class T>
+    T* PlayStep(T* templ)
+    {
+        auto* runner = Runner({templ});
+        Start(runner);
+        Step(2);
+        auto* copy = runner->holder->GetChild(0)->GetSceneObject()->template GetComponent<T>();
+        EXPECT_NE(copy, nullptr);
+        return copy;
+    }
+
+    engine::SceneObject* canvas = nullptr;
+    std::vector<std::string> said;
+};
+
+TEST_F(TapGameTest, TheCloudShowsAndTheVoicesSayTheItemThatIsAcceptedAlsoWhenShuffled)
+{
+    engine::Random::InitState(5);
+    auto* player = context->Add<SingleTapLogicTasksPlayer>(engine::SceneObject::Create("TasksPlayer"));
+    player->tasks = {Clip("first", 0.1f), Clip("second", 0.1f), Clip("third", 0.1f)};
+    auto* step = Cloud(3, Blueprint<StandartTapHandler>());
+    step->shuffleRequired = true;
+    step = PlayStep(step);
+    for (int k = 0; k < 3; ++k) {
+        auto* asked = step->tapActions[size_t(step->indeces[size_t(k)])].Get();
+        EXPECT_EQ(step->cloudImage->GetSprite(), asked->sprite) << "item " << k;
+        TapOn(asked, 45);
+    }
+    Step(5);
+    EXPECT_EQ(said, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+TEST_F(TapGameTest, AMissingReactionIsLoggedAndTheStepGoesOn)
+{
+    auto* step = Cloud(2, Blueprint<StandartTapHandler>(), 7);
+    step = PlayStep(step);
+    TapOn(step->tapActions[0].Get());
+    EXPECT_TRUE(log->Contains("reaction 7 cannot play"));
+    EXPECT_FALSE(context->tap.blocked);
+    TapOn(step->tapActions[1].Get());
+    Step(5);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+struct HandlerCase {
+    const char* name;
+    std::function<BaseTapHandler*(TapGameTest&)> make;
+    bool lockedDuringShake;
+};
+
+class HandlerVariantTest : public TapGameTest, public ::testing::WithParamInterface<HandlerCase> {
+public:
+    template <class H>
+    H* Make()
+    {
+        return Blueprint<H>();
+    }
+};
+
+TEST_P(HandlerVariantTest, AWrongTapShakesAndHoldsTheLockUnlessTheHandlerFreesIt)
+{
+    auto* step = Cloud(2, GetParam().make(*this));
+    step = PlayStep(step);
+    int wrongs = 0;
+    context->tap.standardWrong.Add([&] { ++wrongs; });
+    TapOn(step->tapActions[1].Get(), 2);
+    EXPECT_EQ(wrongs, 1);
+    EXPECT_EQ(context->tap.blocked, GetParam().lockedDuringShake);
+    Step(50); // a 0.8 s slide
+    EXPECT_FALSE(context->tap.blocked) << "free once the shake is over";
+    EXPECT_FALSE(context->hints.IsWaiting()) << "the hints keep running after a wrong tap";
+    TapOn(step->tapActions[0].Get(), 45);
+    TapOn(step->tapActions[1].Get(), 45);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, HandlerVariantTest,
+    ::testing::Values(
+        HandlerCase{"FindMatch6", [](TapGameTest& t) -> BaseTapHandler* {
+                        return static_cast<HandlerVariantTest&>(t).Make<FindMatch6Handler>();
+                    }, false},
+        HandlerCase{"FindMatch2_21", [](TapGameTest& t) -> BaseTapHandler* {
+                        return static_cast<HandlerVariantTest&>(t).Make<FindMatch2_21_Handler>();
+                    }, true},
+        HandlerCase{"FindMatch2_34", [](TapGameTest& t) -> BaseTapHandler* {
+                        return static_cast<HandlerVariantTest&>(t).Make<FindMatch2_34_Handler>();
+                    }, true},
+        HandlerCase{"FindTheMatch2WithoutCharacter", [](TapGameTest& t) -> BaseTapHandler* {
+                        return static_cast<HandlerVariantTest&>(t).Make<FindTheMatch2Handler>();
+                    }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TapGameTest, TheCharacterVariantIgnoresTapsWhileItLoadsTheNextItem)
+{
+    auto* blueprint = Blueprint<FindMatch2_34_Handler>();
+    auto* step = MakeStep<FindMatch2_34_Logic>("FindMatch2_34_Logic");
+    step->character = Character(3);
+    step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
+    for (int i = 0; i < 2; ++i) {
+        auto* target = Item<FindMatch2_34_TapAction>("Item" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint);
+        target->character = step->character;
+        target->indexOfAction = 1;
+        target->indexOfIdle = 2;
+        step->tapActions.emplace_back(target);
+    }
+    step = PlayStep(step);
+    Step(180 + 8);
+    EXPECT_TRUE(context->tap.blocked) << "half a second of loading";
+    Step(30);
+    EXPECT_FALSE(context->tap.blocked);
+    TapOn(step->tapActions[0].Get(), 80);
+    EXPECT_EQ(step->current, 1);
+    EXPECT_EQ(step->tapActions[0]->GetSceneObject()->GetComponent<engine::Image>(), nullptr)
+        << "a found item loses its picture";
+    Step(35);
+    TapOn(step->tapActions[1].Get(), 80);
+    EXPECT_EQ(hub->Count("finish"), 1);
+    EXPECT_EQ(said, (std::vector<std::string>{"ask0", "ask1"}));
+}
+
+TEST_F(TapGameTest, ADoorOpensOnAWrongTapAndClosesAfterItsShake)
+{
+    auto* blueprint = Blueprint<FindMatch5Handler>();
+    auto* step = MakeStep<FindMatch5Logic>("FindMatch5Logic");
+    step->character = Character(7);
+    for (int i = 0; i < 2; ++i) {
+        auto* door = Item<FindMatch5TapAction>("Door" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 2);
+        door->character = step->character;
+        door->indexOfAction = 5;
+        door->indexOfIdle = 0;
+        step->tapActions.emplace_back(door);
+    }
+    step = PlayStep(step);
+    Step(36 + 180 + 36 + 38);
+    auto* asked = step->tapActions[size_t(step->indeces[0])].Get();
+    auto* other = step->tapActions[size_t(step->indeces[1])].Get();
+    EXPECT_FALSE(other->GetTransform()->GetChild(0)->GetSceneObject()->ActiveSelf()) << "the doors are closed";
+    TapOn(other, 2);
+    EXPECT_TRUE(other->GetTransform()->GetChild(0)->GetSceneObject()->ActiveSelf());
+    Step(50);
+    EXPECT_FALSE(other->GetTransform()->GetChild(0)->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(step->current, 0);
+    TapOn(asked, 80);
+    EXPECT_EQ(step->current, 1);
+    EXPECT_EQ(asked->GetTransform()->ChildCount(), 2) << "the found item is gone (the handler copy stays)";
+    Step(40);
+    TapOn(other, 80);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+TEST_F(TapGameTest, TheFeedingCharacterAsksOnceItsOpeningEndsAndClosesAfterTheLastItem)
+{
+    engine::Random::InitState(3);
+    auto* blueprint = Blueprint<FindTheMatch2Handler>();
+    auto* step = MakeStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
+    step->character = Character(21);
+    step->shuffleRequired = true;
+    step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
+    for (int i = 0; i < 2; ++i) {
+        auto* target = Item<FindTheMatch2TapAction>("Food" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
+        target->controller = Character(1);
+        target->character = step->character;
+        target->indexOfFeed = 2;
+        step->tapActions.emplace_back(target);
+    }
+    step = PlayStep(step);
+    Step(35);
+    ASSERT_EQ(said.size(), 1u) << "asked when the half-second opening ended, not after 3 s";
+    EXPECT_EQ(said[0], "ask" + std::to_string(step->indeces[0])) << "the voice of the target that is accepted";
+    EXPECT_EQ(context->hints.Targets().size(), 2u);
+    TapOn(step->tapActions[size_t(step->indeces[0])].Get(), 40);
+    EXPECT_EQ(context->hints.Targets().size(), 1u) << "its first child's hint went with it";
+    EXPECT_EQ(said.back(), "ask" + std::to_string(step->indeces[1]));
+    TapOn(step->tapActions[size_t(step->indeces[1])].Get(), 40);
+    EXPECT_EQ(hub->Count("finish"), 0) << "the closing entry plays first";
+    Step(40);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+} // namespace
+} // namespace GameContents::FindAMatch::test
