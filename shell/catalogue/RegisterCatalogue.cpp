@@ -9,15 +9,25 @@
 #include "shell/catalogue/GamesDatabase.h"
 #include "shell/catalogue/MainMenuViewData.h"
 #include "shell/catalogue/ReferenceDatabases.h"
+#include "shell/catalogue/ThematicController.h"
+#include "shell/catalogue/ThemeComponents.h"
+#include "shell/catalogue/ThemesConfig.h"
 
 #include "engine/assets/AssetTypes.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Registry.h"
 
 namespace Velmora {
 
-void RegisterCatalogue(engine::Registry&)
+void RegisterCatalogue(engine::Registry& registry)
 {
+    registry.RegisterComponent<ThematicController>("ThematicController");
+    registry.RegisterComponent<BackgrounMusicChristmas>("BackgrounMusicChristmas");
+    registry.RegisterComponent<TextTranslateFromRoomData>("TextTranslateFromRoomData");
+    registry.RegisterComponent<EndGameFanfars>("EndGameFanfars");
+
     using engine::AssetTypes;
     AssetTypes::RegisterDataAsset<GamesDatabase>("GamesDatabase");
     AssetTypes::RegisterDataAsset<GamesBarDatabase>("GamesBarDatabase");
@@ -31,6 +41,7 @@ void RegisterCatalogue(engine::Registry&)
     AssetTypes::RegisterDataAsset<TopicsDatabaseScriptable>("TopicsDatabaseScriptable");
     AssetTypes::RegisterDataAsset<GameTopicDatabase>("GameTopicDatabase");
     AssetTypes::RegisterDataAsset<GameMechanicsDatabase>("GameMechanicsDatabase");
+    AssetTypes::RegisterDataAsset<ThemesConfig>("ThemesConfig");
 }
 
 } // namespace Velmora

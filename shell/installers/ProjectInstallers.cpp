@@ -39,8 +39,8 @@ std::vector<std::shared_ptr<engine::di::IInstaller>> ProjectInstallers::Create()
     auto thematic = std::make_shared<ThematicInstaller>();
     auto themes = std::make_shared<ThemesConfig>();
     auto& registry = engine::Engine::Current().GetRegistry();
-    themes->_defaultTheme.TransitionScene.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Transition);
-    themes->_defaultTheme.LoginScene.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Login);
+    themes->DefaultTheme.SceneTransition.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Transition);
+    themes->DefaultTheme.SceneLoginMenu.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Login);
     thematic->_config = themes;
     installers.push_back(thematic);
 
