@@ -19,11 +19,11 @@ const std::vector<CategoryPage>& GamesBarDatabase::Pages()
     return *_pages;
 }
 
-const std::map<SubCategoryIDs, CategoryPage>& GamesBarDatabase::PageBySubCategory()
+const SubCategoryPages& GamesBarDatabase::PageBySubCategory()
 {
     if (!_pageBySubCategory) {
         _pageBySubCategory.emplace();
-        for (const auto& page : Pages()) _pageBySubCategory->insert_or_assign(page.SubCategory, page);
+        for (const auto& page : Pages()) _pageBySubCategory->InsertOrAssign(page.SubCategory, page);
     }
     return *_pageBySubCategory;
 }

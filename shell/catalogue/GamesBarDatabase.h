@@ -3,11 +3,11 @@
 #include "shell/catalogue/GameDataEndless.h"
 #include "shell/catalogue/IGamesBarDatabaseEditor.h"
 #include "shell/catalogue/MenuIds.h"
+#include "shell/catalogue/SubCategoryPages.h"
 
 #include "engine/di/Deps.h"
 #include "engine/di/IInitializable.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,8 +32,9 @@ public:
     const std::vector<CategoryBar>& CategoryBars() const { return _categoryBars; }
     // Every bar's pages in order; built on first use and kept.
     const std::vector<CategoryPage>& Pages();
-    // The last page of each sub-category; built on first use and kept.
-    const std::map<SubCategoryIDs, CategoryPage>& PageBySubCategory();
+    // The last page of each sub-category, in the order of their first pages; built on first
+    // use and kept.
+    const SubCategoryPages& PageBySubCategory();
 
     bool IsEndless(const std::string& gameID) const;
     // "" for "", "P1 Learning Path" for a room id, else the first holding bar's letter and
@@ -58,7 +59,7 @@ private:
     std::pair<const CategoryBar*, const CategoryPage*> FirstHolder(SubCategoryIDs subCategory) const;
 
     std::optional<std::vector<CategoryPage>> _pages;
-    std::optional<std::map<SubCategoryIDs, CategoryPage>> _pageBySubCategory;
+    std::optional<SubCategoryPages> _pageBySubCategory;
 };
 
 } // namespace Velmora
