@@ -9,6 +9,8 @@
 #include "shell/catalogue/GamesDatabase.h"
 #include "shell/catalogue/MainMenuViewData.h"
 #include "shell/catalogue/ReferenceDatabases.h"
+#include "shell/catalogue/EducatorsRoomData.h"
+#include "shell/catalogue/RoomLearningData.h"
 #include "shell/catalogue/ThematicController.h"
 #include "shell/catalogue/ThemeComponents.h"
 #include "shell/catalogue/ThemesConfig.h"
@@ -42,6 +44,9 @@ void RegisterCatalogue(engine::Registry& registry)
     AssetTypes::RegisterDataAsset<GameTopicDatabase>("GameTopicDatabase");
     AssetTypes::RegisterDataAsset<GameMechanicsDatabase>("GameMechanicsDatabase");
     AssetTypes::RegisterDataAsset<ThemesConfig>("ThemesConfig");
+    AssetTypes::RegisterDataAsset<RoomsDatabase>("RoomsDatabase");
+    AssetTypes::RegisterDataAsset<RoomLearningData>("RoomLearningData");
+    AssetTypes::RegisterDataAsset<RoomEducatorsData>("RoomEducatorsData");
 }
 
 } // namespace Velmora
