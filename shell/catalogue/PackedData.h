@@ -15,7 +15,7 @@ std::shared_ptr<T> LoadPackedData(const std::string& path)
     std::string error;
     auto asset = std::static_pointer_cast<T>(engine::Resources::LoadOfType(typeid(T), path, &error));
     if (asset) return asset;
-    engine::Log::Error("The packed data asset \"" + path + "\" could not be read" +
+    engine::Log::Warning("The packed data asset \"" + path + "\" could not be read" +
                        (error.empty() ? std::string() : " (" + error + ")") + "; an empty one is used");
     return std::make_shared<T>();
 }

@@ -5,6 +5,7 @@
 #include "shell/installers/PlatformsServiceInstaller.h"
 #include "shell/installers/StorageServiceInstaller.h"
 #include "shell/installers/ThematicInstaller.h"
+#include "shell/catalogue/PackedData.h"
 #include "shell/services/analytics/MeasurementPartnerSettings.h"
 #include "shell/startup/ShellScenes.h"
 
@@ -29,18 +30,31 @@ std::vector<std::shared_ptr<engine::di::IInstaller>> ProjectInstallers::Create()
     settings->_gameResolutionDataLibrary = std::make_shared<ResolutionData::GameResolutionDataScriptableLibrary>();
     settings->_gameResolutionDataLibrary->OnValidate(); // the reference shapes, until the table is tuned
     settings->_resolutionScaleConfig = std::make_shared<Performance::GamesResolutionScaleConfigScriptable>();
+    // The games list itself is read by the game loader; the rest is packed data.
+    using Catalogue::LoadPackedData;
+    settings->_avatarDatabase = LoadPackedData<AvatarDatabase>("AvatarDatabase");
+    settings->_roomsDatabase = LoadPackedData<RoomsDatabase>("RoomsDatabase");
+    settings->_gameTopicDatabase = LoadPackedData<GameTopicDatabase>("GameTopicDatabase");
+    settings->_categoryesGames = LoadPackedData<CategoryesGame>("CategoryesGame");
+    settings->_gamesBarDatabase = LoadPackedData<GamesBarDatabase>("GamesBarDatabase");
+    settings->_ageRangeDatabase = LoadPackedData<AgeRangeDatabaseScriptable>("AgeRangeDatabaseScriptable");
+    settings->_topicsDatabase = LoadPackedData<TopicsDatabaseScriptable>("TopicsDatabaseScriptable");
     installers.push_back(settings);
 
     // APIServicesInstaller (APIServicesInstallerOf): RestApiService and the five endpoint
     // services come with the accounts and REST subsystem.
 
-    // The themes: the default theme's scenes of the build; the seasonal theme comes with the
-    // game catalogue.
+    // The themes, from the packed configuration; a theme that names no transition or login
+    // scene uses the shell's own.
     auto thematic = std::make_shared<ThematicInstaller>();
-    auto themes = std::make_shared<ThemesConfig>();
+    auto themes = Catalogue::LoadPackedData<ThemesConfig>("ThemesConfig");
     auto& registry = engine::Engine::Current().GetRegistry();
-    themes->DefaultTheme.SceneTransition.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Transition);
-    themes->DefaultTheme.SceneLoginMenu.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Login);
+    for (Theme* theme : {&themes->DefaultTheme, &themes->AlternativeTheme}) {
+        if (!theme->SceneTransition.IsSet())
+            theme->SceneTransition.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Transition);
+        if (!theme->SceneLoginMenu.IsSet())
+            theme->SceneLoginMenu.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Login);
+    }
     thematic->_config = themes;
     installers.push_back(thematic);
 
