@@ -1,6 +1,7 @@
 #include "shell/catalogue/RegisterCatalogue.h"
 
 #include "shell/catalogue/AvatarDatabase.h"
+#include "shell/catalogue/CatalogueScenes.h"
 #include "shell/catalogue/CategoryesGame.h"
 #include "shell/catalogue/GameDataEndless.h"
 #include "shell/catalogue/GameMechanicsDatabase.h"
@@ -25,6 +26,7 @@ namespace Velmora {
 
 void RegisterCatalogue(engine::Registry& registry)
 {
+    CatalogueScenes::Register(registry);
     registry.RegisterComponent<ThematicController>("ThematicController");
     registry.RegisterComponent<BackgrounMusicChristmas>("BackgrounMusicChristmas");
     registry.RegisterComponent<TextTranslateFromRoomData>("TextTranslateFromRoomData");

@@ -5,6 +5,7 @@
 #include "shell/installers/PlatformsServiceInstaller.h"
 #include "shell/installers/StorageServiceInstaller.h"
 #include "shell/installers/ThematicInstaller.h"
+#include "shell/catalogue/CatalogueScenes.h"
 #include "shell/catalogue/PackedData.h"
 #include "shell/services/analytics/MeasurementPartnerSettings.h"
 #include "shell/startup/ShellScenes.h"
@@ -30,6 +31,7 @@ std::vector<std::shared_ptr<engine::di::IInstaller>> ProjectInstallers::Create()
     settings->_gameResolutionDataLibrary = std::make_shared<ResolutionData::GameResolutionDataScriptableLibrary>();
     settings->_gameResolutionDataLibrary->OnValidate(); // the reference shapes, until the table is tuned
     settings->_resolutionScaleConfig = std::make_shared<Performance::GamesResolutionScaleConfigScriptable>();
+    settings->_categoryScene = CatalogueScenes::CategoryScene(engine::Engine::Current().GetRegistry());
     // The games list itself is read by the game loader; the rest is packed data.
     using Catalogue::LoadPackedData;
     settings->_avatarDatabase = LoadPackedData<AvatarDatabase>("AvatarDatabase");
@@ -45,7 +47,7 @@ std::vector<std::shared_ptr<engine::di::IInstaller>> ProjectInstallers::Create()
     // services come with the accounts and REST subsystem.
 
     // The themes, from the packed configuration; a theme that names no transition or login
-    // scene uses the shell's own.
+    // scene uses the shell's own, and the menus' placeholders for the rest.
     auto thematic = std::make_shared<ThematicInstaller>();
     auto themes = Catalogue::LoadPackedData<ThemesConfig>("ThemesConfig");
     auto& registry = engine::Engine::Current().GetRegistry();
@@ -55,6 +57,7 @@ std::vector<std::shared_ptr<engine::di::IInstaller>> ProjectInstallers::Create()
         if (!theme->SceneLoginMenu.IsSet())
             theme->SceneLoginMenu.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Login);
     }
+    CatalogueScenes::FillUnset(*themes, registry);
     thematic->_config = themes;
     installers.push_back(thematic);
 

@@ -155,7 +155,14 @@ TEST_F(InstallerTest, TheSceneLoaderOpensTheThemesScenesThroughTheTransitionScen
     ASSERT_TRUE(StepUntil([&] { return loaded.size() == 2; }, 120));
     EXPECT_EQ(loaded, (std::vector<std::string>{Startup::ShellScenes::Transition, Startup::ShellScenes::Login}));
     EXPECT_EQ(loader->CurrentSceneId(), SceneId::Login);
-    EXPECT_THROW(loader->LoadWithTransition(SceneId::Menu), std::out_of_range) << "the menu comes with the catalogue";
+    loaded.clear();
+    loader->LoadWithTransition(SceneId::Menu); // a placeholder until the menus come
+    ASSERT_TRUE(StepUntil([&] { return loaded.size() == 2; }, 120));
+    EXPECT_EQ(loaded.back(), "MainMenu");
+    loaded.clear();
+    loader->LoadWithTransition(SceneId::Category);
+    ASSERT_TRUE(StepUntil([&] { return loaded.size() == 2; }, 120));
+    EXPECT_EQ(loaded.back(), "Category");
 }
 
 TEST_F(InstallerTest, TheGamesResolutionServiceIsMadeAtStartAndHearsTheSceneLoader)
