@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/input/Screen.h"
 
 namespace Velmora {
 
@@ -13,6 +14,12 @@ public:
     static LoginScreenOrientationManager* Instance() { return s_instance; }
     Orientation CurrentOrientation() const { return _currentOrientation; }
     void SetCurrentOrientation(Orientation orientation) { _currentOrientation = orientation; }
+    // The main menu is landscape.
+    void SetOrientationMainMenu()
+    {
+        _currentOrientation = Orientation::Landscape;
+        engine::Screen::SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+    }
 
 protected:
     void Awake() override

@@ -8,30 +8,26 @@
 
 namespace Velmora {
 
-// The avatar pictures, each in its three forms.
+// The child avatars in display order, each in its three shapes. Names compare exactly.
 class AvatarDatabase {
 public:
-    std::vector<AvatarData> _avatars;
+    std::vector<AvatarData> avatars;
 
-    // The named avatar's picture in the given form; null when there is no such avatar.
-    std::shared_ptr<engine::Sprite> GetAvatar(const std::string& name, AvatarTypes type) const
-    {
-        for (const auto& avatar : _avatars) {
-            if (avatar.name != name) continue;
-            switch (type) {
-            case AvatarTypes::CircleMax: return avatar.circleMax;
-            case AvatarTypes::CircleMin: return avatar.circleMin;
-            case AvatarTypes::Rectangle: return avatar.rectangle;
-            }
-        }
-        return nullptr;
-    }
+    // Null when no avatar has that name; any shape past the known ones is the rectangle.
+    std::shared_ptr<engine::Sprite> GetAvatar(const std::string& name, AvatarTypes type) const;
+    // An empty record when no avatar has that name.
+    AvatarData GetAvatar(const std::string& name) const;
+    // Throws std::out_of_range outside the list.
+    const AvatarData& GetAvatar(size_t index) const { return avatars.at(index); }
 
     template <class V>
     void Fields(V& v)
     {
-        v("_avatars", _avatars);
+        v("avatars", avatars);
     }
+
+private:
+    const AvatarData* Find(const std::string& name) const;
 };
 
 } // namespace Velmora

@@ -1,11 +1,14 @@
 #pragma once
+#include "shell/catalogue/CategoryBar.h"
 
 namespace Velmora {
 
-// Bound app-wide by the installers; its operations come with the part of the app that uses them.
+// What the editor tools change in the menu's bars.
 class IGamesBarDatabaseEditor {
 public:
     virtual ~IGamesBarDatabaseEditor() = default;
+    // Appends a bar; the page lists built before keep their contents.
+    virtual void AddBar(CategoryBar bar) = 0;
 };
 
 } // namespace Velmora

@@ -2,10 +2,13 @@
 
 namespace Velmora {
 
-// Bound app-wide by the installers; its operations come with the part of the app that uses them.
+// The learning path's downloadable content: complete on the device or not.
 class ILearningPathLoader {
 public:
     virtual ~ILearningPathLoader() = default;
+    virtual bool IsLoadedSuccessfully() const = 0;
+    // Loads what is missing again.
+    virtual void Reload() = 0;
 };
 
 } // namespace Velmora

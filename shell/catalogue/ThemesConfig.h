@@ -1,34 +1,45 @@
 #pragma once
+#include "shell/catalogue/GameDataEndless.h"
 #include "shell/scenes/SceneReference.h"
+
+#include <memory>
+#include <string>
 
 namespace Velmora {
 
-// The scenes of one theme.
-struct ThemeScenes {
-    SceneReference TransitionScene;
-    SceneReference LoginScene;
-    SceneReference MainMenuScene;
+// One look of the app: its scenes, its menu music and its new games.
+struct Theme {
+    std::shared_ptr<RoomEndlessData> NewGamesEndlessData;
+    SceneReference SceneLoginMenu;
+    SceneReference SceneTransition;
+    SceneReference SceneMainMenu;
+    SceneReference SceneCategory;
     SceneReference SceneNewGames;
     SceneReference SceneLearningPath;
     SceneReference MainRoomLearningPath;
+    // A packed resource path.
+    std::string BgMelodyResourcesPath;
 
     template <class V>
     void Fields(V& v)
     {
-        v("TransitionScene", TransitionScene)("LoginScene", LoginScene)("MainMenuScene", MainMenuScene)(
-            "SceneNewGames", SceneNewGames)("SceneLearningPath", SceneLearningPath)(
-            "MainRoomLearningPath", MainRoomLearningPath);
+        v("NewGamesEndlessData", NewGamesEndlessData)("SceneLoginMenu", SceneLoginMenu)("SceneTransition",
+                                                                                        SceneTransition)(
+            "SceneMainMenu", SceneMainMenu)("SceneCategory", SceneCategory)("SceneNewGames", SceneNewGames)(
+            "SceneLearningPath", SceneLearningPath)("MainRoomLearningPath", MainRoomLearningPath)(
+            "BgMelodyResourcesPath", BgMelodyResourcesPath);
     }
 };
 
-// The themes the app can wear; until the seasonal theme arrives, only the default one.
+// The default look and the seasonal one.
 struct ThemesConfig {
-    ThemeScenes _defaultTheme;
+    Theme DefaultTheme;
+    Theme AlternativeTheme;
 
     template <class V>
     void Fields(V& v)
     {
-        v("_defaultTheme", _defaultTheme);
+        v("DefaultTheme", DefaultTheme)("AlternativeTheme", AlternativeTheme);
     }
 };
 

@@ -2,6 +2,12 @@
 
 #include "shell/accounts/LocalStorageService.h"
 #include "shell/accounts/SaveUserData.h"
+#include "shell/catalogue/CategoryService.h"
+#include "shell/catalogue/ILearningPathLoader.h"
+#include "shell/catalogue/IThemesService.h"
+#include "shell/catalogue/LearningPathLoader.h"
+#include "shell/services/IInternetManager.h"
+#include "shell/services/analytics/IEventsCustom.h"
 #include "shell/scenes/SceneLoader.h"
 #include "shell/scenes/WhiteScreenSceneTransitionView.h"
 #include "shell/services/InternetManager.h"
@@ -110,10 +116,26 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
     container.BindInterfacesAndSelfTo<ScreenOrientationService>().AsSingle();
     // 6.
     container.BindInterfacesAndSelfTo<InternetManager>().AsSingle().NonLazy();
-    // 7-15. AvatarDatabase, AgeRangeDatabaseScriptable, TopicsDatabaseScriptable,
-    //       GamesIconDatabaseScriptable, GamesDatabase, RoomsDatabase, CategoryesGame,
-    //       GamesBarDatabase, GameTopicDatabase: the catalogue's and onboarding's data assets.
-    // 16-17. CategoryService, GamesService: come with the game catalogue.
+    // 7.
+    container.Bind<AvatarDatabase>().FromInstance(_avatarDatabase);
+    // 8.
+    container.Bind<IDatabase<AgeRangeData>, AgeRangeDatabaseScriptable>().FromInstance(_ageRangeDatabase);
+    // 9.
+    container.Bind<IDatabase<std::string>, TopicsDatabaseScriptable>().FromInstance(_topicsDatabase);
+    // 10. GamesIconDatabaseScriptable (_freeGamesIconsDatabase): comes with the icon cache.
+    // 11.
+    container.Bind<IGamesDatabase, GamesDatabase>().FromInstance(_gamesDatabase);
+    // 12.
+    container.Bind<RoomsDatabase>().FromInstance(_roomsDatabase);
+    // 13.
+    container.Bind<CategoryesGame>().FromInstance(_categoryesGames);
+    // 14.
+    container.BindInterfacesAndSelfTo<GamesBarDatabase>().FromInstance(_gamesBarDatabase);
+    // 15.
+    container.Bind<GameTopicDatabase>().FromInstance(_gameTopicDatabase);
+    // 16.
+    container.BindInterfacesAndSelfTo<CategoryService>().AsSingle();
+    // 17. GamesService: comes with the game sessions.
     // 18.
     container.Bind<ILocalStorageService>().To<LocalStorageService>().AsSingle();
     // 19.
@@ -138,7 +160,8 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
         .AsSingle()
         .NonLazy()
         .WithArguments(s_transitionDefaultDuration);
-    // 32. LearningPathLoader: comes with the game catalogue.
+    // 32.
+    container.BindInterfacesAndSelfTo<LearningPathLoader>().AsSingle().NonLazy();
     // 33.
     container.BindInterfacesAndSelfTo<Native::NativeDialogService>().AsSingle();
     // 34. The Amazon build's policy is made on first request; the others' at start.

@@ -1,4 +1,11 @@
 #pragma once
+#include "shell/catalogue/AvatarDatabase.h"
+#include "shell/catalogue/CategoryesGame.h"
+#include "shell/catalogue/GameTopicDatabase.h"
+#include "shell/catalogue/GamesBarDatabase.h"
+#include "shell/catalogue/GamesDatabase.h"
+#include "shell/catalogue/ReferenceDatabases.h"
+#include "shell/catalogue/RoomLearningData.h"
 #include "shell/layout/GameResolutionDataScriptableLibrary.h"
 #include "shell/scenes/SceneReference.h"
 #include "shell/services/performance/GamesResolutionScaleConfigScriptable.h"
@@ -30,16 +37,22 @@ public:
     static constexpr float s_codeVerificationTimeEditor = 5.0f;
     static constexpr float s_codeVerificationTimeDevice = 60.0f;
 
-    // Editor data, in declaration order. The catalogue and onboarding data assets
-    // (_avatarDatabase, _gamesDatabase, _roomsDatabase, _gameTopicDatabase,
-    // _freeGamesIconsDatabase, _categoryesGames, _gamesBarDatabase, _ageRangeDatabase,
-    // _topicsDatabase) come with the game catalogue and the accounts subsystems.
+    // Editor data, in declaration order. The built-in icons (_freeGamesIconsDatabase) come
+    // with the icon cache.
     std::shared_ptr<AppSettings> _appSettings = std::make_shared<AppSettings>();
+    std::shared_ptr<AvatarDatabase> _avatarDatabase = std::make_shared<AvatarDatabase>();
+    std::shared_ptr<GamesDatabase> _gamesDatabase = std::make_shared<GamesDatabase>();
+    std::shared_ptr<RoomsDatabase> _roomsDatabase = std::make_shared<RoomsDatabase>();
+    std::shared_ptr<GameTopicDatabase> _gameTopicDatabase = std::make_shared<GameTopicDatabase>();
     // Unset: the built-in blocker.
     Blueprint _screenBlockerBlueprint;
+    std::shared_ptr<CategoryesGame> _categoryesGames = std::make_shared<CategoryesGame>();
+    std::shared_ptr<GamesBarDatabase> _gamesBarDatabase = std::make_shared<GamesBarDatabase>();
     SceneReference _emptySceneForGame;
     std::shared_ptr<ResolutionData::GameResolutionDataScriptableLibrary> _gameResolutionDataLibrary;
     std::shared_ptr<Performance::GamesResolutionScaleConfigScriptable> _resolutionScaleConfig;
+    std::shared_ptr<AgeRangeDatabaseScriptable> _ageRangeDatabase = std::make_shared<AgeRangeDatabaseScriptable>();
+    std::shared_ptr<TopicsDatabaseScriptable> _topicsDatabase = std::make_shared<TopicsDatabaseScriptable>();
     SceneReference _forParentsScene;
     SceneReference _categoryScene;
     SceneReference _debugEmptyScene;

@@ -5,6 +5,8 @@
 #include "shell/installers/PlatformsServiceInstaller.h"
 #include "shell/installers/StorageServiceInstaller.h"
 #include "shell/installers/ThematicInstaller.h"
+#include "shell/catalogue/CatalogueScenes.h"
+#include "shell/catalogue/PackedData.h"
 #include "shell/services/analytics/MeasurementPartnerSettings.h"
 #include "shell/startup/ShellScenes.h"
 
@@ -29,18 +31,33 @@ std::vector<std::shared_ptr<engine::di::IInstaller>> ProjectInstallers::Create()
     settings->_gameResolutionDataLibrary = std::make_shared<ResolutionData::GameResolutionDataScriptableLibrary>();
     settings->_gameResolutionDataLibrary->OnValidate(); // the reference shapes, until the table is tuned
     settings->_resolutionScaleConfig = std::make_shared<Performance::GamesResolutionScaleConfigScriptable>();
+    settings->_categoryScene = CatalogueScenes::CategoryScene(engine::Engine::Current().GetRegistry());
+    // The games list itself is read by the game loader; the rest is packed data.
+    using Catalogue::LoadPackedData;
+    settings->_avatarDatabase = LoadPackedData<AvatarDatabase>("AvatarDatabase");
+    settings->_roomsDatabase = LoadPackedData<RoomsDatabase>("RoomsDatabase");
+    settings->_gameTopicDatabase = LoadPackedData<GameTopicDatabase>("GameTopicDatabase");
+    settings->_categoryesGames = LoadPackedData<CategoryesGame>("CategoryesGame");
+    settings->_gamesBarDatabase = LoadPackedData<GamesBarDatabase>("GamesBarDatabase");
+    settings->_ageRangeDatabase = LoadPackedData<AgeRangeDatabaseScriptable>("AgeRangeDatabaseScriptable");
+    settings->_topicsDatabase = LoadPackedData<TopicsDatabaseScriptable>("TopicsDatabaseScriptable");
     installers.push_back(settings);
 
     // APIServicesInstaller (APIServicesInstallerOf): RestApiService and the five endpoint
     // services come with the accounts and REST subsystem.
 
-    // The themes: the default theme's scenes of the build; the seasonal theme comes with the
-    // game catalogue.
+    // The themes, from the packed configuration; a theme that names no transition or login
+    // scene uses the shell's own, and the menus' placeholders for the rest.
     auto thematic = std::make_shared<ThematicInstaller>();
-    auto themes = std::make_shared<ThemesConfig>();
+    auto themes = Catalogue::LoadPackedData<ThemesConfig>("ThemesConfig");
     auto& registry = engine::Engine::Current().GetRegistry();
-    themes->_defaultTheme.TransitionScene.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Transition);
-    themes->_defaultTheme.LoginScene.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Login);
+    for (Theme* theme : {&themes->DefaultTheme, &themes->AlternativeTheme}) {
+        if (!theme->SceneTransition.IsSet())
+            theme->SceneTransition.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Transition);
+        if (!theme->SceneLoginMenu.IsSet())
+            theme->SceneLoginMenu.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Login);
+    }
+    CatalogueScenes::FillUnset(*themes, registry);
     thematic->_config = themes;
     installers.push_back(thematic);
 

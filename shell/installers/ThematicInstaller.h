@@ -8,7 +8,7 @@
 
 namespace Velmora::Installers {
 
-// The themes service, made on first request.
+// The themes service, made at the container's initialize step.
 class ThematicInstaller final : public engine::di::IInstaller {
 public:
     bool _isThematicsEnabled = false;

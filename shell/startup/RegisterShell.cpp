@@ -3,6 +3,7 @@
 #include "shell/accounts/onboarding/SelectableAgeRangeView.h"
 #include "shell/accounts/onboarding/SelectableAvatarView.h"
 #include "shell/accounts/onboarding/SelectableTextView.h"
+#include "shell/catalogue/RegisterCatalogue.h"
 #include "shell/services/MaintenancePanel.h"
 #include "shell/services/rateus/PopUpRate.h"
 #include "shell/services/rateus/RateUsInstaller.h"
@@ -40,6 +41,7 @@ void RegisterShell(engine::Registry& registry)
     registry.RegisterComponent<UI::SelectableAvatarView>("SelectableAvatarView");
     registry.RegisterComponent<UI::SelectableTextView>("SelectableTextView");
     DevScenes::RegisterDevScenes(registry);
+    RegisterCatalogue(registry);
 
     // The settings' language step reaches the app's localisation tables.
     if (!AppSettings::SetLocalizationLanguage)

@@ -118,8 +118,11 @@ private:
 
 class FakeDatabase final : public IGamesDatabase {
 public:
+    bool IsInitialized() const override { return true; }
     const std::map<std::string, GameData>& Games() const override { return games; }
-    std::map<std::string, GameData> games{{"abc", {"ABC"}}, {"def", {"def"}}};
+    const GameData& GetGameData(const std::string& gameId) const override { return games.at(gameId); }
+    void LoadData(const std::string&) override {}
+    std::map<std::string, GameData> games{{"abc", GameData::Make("ABC", "", "")}, {"def", GameData::Make("def", "", "")}};
 };
 
 TEST_F(DevScenesTest, AllGamesAreListedOnceTheLoaderIsReady)
@@ -148,7 +151,7 @@ TEST_F(DevScenesTest, AllGamesAreListedOnceTheLoaderIsReady)
     Step(30);
     EXPECT_EQ(list->shown.size(), 1u);
 
-    auto kept = test->GetIds({{"Abc"}, {"zzz"}, {"DEF"}});
+    auto kept = test->GetIds({GameData::Make("Abc", "", ""), GameData::Make("zzz", "", ""), GameData::Make("DEF", "", "")});
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].gameId, "Abc");
     EXPECT_EQ(kept[1].gameId, "DEF");

@@ -11,6 +11,9 @@
 #include "shell/installers/ProjectInstallers.h"
 #include "shell/installers/ThematicInstaller.h"
 #include "shell/catalogue/IThemesService.h"
+#include "shell/catalogue/ICategoryService.h"
+#include "shell/catalogue/LearningPathLoader.h"
+#include "engine/core/Resources.h"
 #include "shell/layout/GameResolutionScaleData.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/scenes/ITransition.h"
@@ -77,6 +80,7 @@ protected:
         return project.GetContainer();
     }
     Installers::ThematicInstaller themes;
+    Installers::AnalyticsInstaller analytics;
     // The index of the first log line holding `text`; -1 when none.
     int LineOf(const std::string& text)
     {
@@ -86,6 +90,29 @@ protected:
         return -1;
     }
 };
+
+TEST_F(InstallerTest, TheCatalogueIsBoundFromPackedDataAndMissingDataBindsEmptyTables)
+{
+    const auto resources = engine::Resources::RootPath();
+    engine::Resources::SetRootPath(dataDir / "no-resources");
+    auto& c = ProjectContainer();
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "The packed data asset \"GamesBarDatabase\" could not be read"));
+    EXPECT_TRUE(c.Resolve<GamesBarDatabase>()->CategoryBars().empty());
+    EXPECT_EQ(c.Resolve<IGamesBarDatabaseEditor>().get(), c.Resolve<GamesBarDatabase>().get());
+    EXPECT_EQ(c.Resolve<IGamesDatabase>().get(), c.Resolve<GamesDatabase>().get());
+    EXPECT_NE(c.Resolve<RoomsDatabase>(), nullptr);
+    EXPECT_NE(c.Resolve<AvatarDatabase>(), nullptr);
+    EXPECT_NE(c.Resolve<IDatabase<AgeRangeData>>(), nullptr);
+    EXPECT_NE(c.Resolve<IDatabase<std::string>>(), nullptr);
+    EXPECT_NE(c.Resolve<CategoryesGame>(), nullptr);
+    EXPECT_NE(c.Resolve<GameTopicDatabase>(), nullptr);
+    EXPECT_EQ(c.Resolve<ICategoryService>()->GetSubCategoryID("anything"), SubCategoryIDs::L2);
+    EXPECT_EQ(c.Resolve<ILoader>().get(), static_cast<ILoader*>(c.Resolve<LearningPathLoader>().get()));
+    EXPECT_EQ(c.Resolve<ILearningPathLoader>().get(), c.Resolve<LearningPathLoader>().get());
+    EXPECT_FALSE(c.Resolve<IThemesService>()->IsThematicsEnabled());
+    EXPECT_NE(c.Resolve<ISceneLoader>(), nullptr);
+    engine::Resources::SetRootPath(resources);
+}
 
 TEST_F(InstallerTest, TheProjectContainerAnswersEveryBoundService)
 {
@@ -128,7 +155,14 @@ TEST_F(InstallerTest, TheSceneLoaderOpensTheThemesScenesThroughTheTransitionScen
     ASSERT_TRUE(StepUntil([&] { return loaded.size() == 2; }, 120));
     EXPECT_EQ(loaded, (std::vector<std::string>{Startup::ShellScenes::Transition, Startup::ShellScenes::Login}));
     EXPECT_EQ(loader->CurrentSceneId(), SceneId::Login);
-    EXPECT_THROW(loader->LoadWithTransition(SceneId::Menu), std::out_of_range) << "the menu comes with the catalogue";
+    loaded.clear();
+    loader->LoadWithTransition(SceneId::Menu); // a placeholder until the menus come
+    ASSERT_TRUE(StepUntil([&] { return loaded.size() == 2; }, 120));
+    EXPECT_EQ(loaded.back(), "MainMenu");
+    loaded.clear();
+    loader->LoadWithTransition(SceneId::Category);
+    ASSERT_TRUE(StepUntil([&] { return loaded.size() == 2; }, 120));
+    EXPECT_EQ(loaded.back(), "Category");
 }
 
 TEST_F(InstallerTest, TheGamesResolutionServiceIsMadeAtStartAndHearsTheSceneLoader)
@@ -218,6 +252,7 @@ TEST_F(InstallerTest, TheStoreChoosesTheRateUsPolicy)
         installer._targetStore = c.store;
         container.Install(installer);
         container.Install(themes); // the scene loader it binds takes the themes
+        container.Install(analytics); // the category service reports to analytics
         container.Build();
         // Only the default policy reads its stored flag at start, before anyone asks for it.
         EXPECT_EQ(log->Contains("is not a bool"), !c.legacy) << int(c.store);
@@ -247,6 +282,7 @@ TEST_F(InstallerTest, AnEmptyResolutionTableDoesNotStopTheStart)
     installer._gameResolutionDataLibrary = std::make_shared<ResolutionData::GameResolutionDataScriptableLibrary>();
     container.Install(installer);
     container.Install(themes); // the scene loader it binds takes the themes
+    container.Install(analytics); // the category service reports to analytics
     container.Build();
     using ResolutionData::GameResolutionScaleData;
     auto provider = container.Resolve<PelloMi::IResolutionDataProvider<GameResolutionScaleData>>();
@@ -266,6 +302,7 @@ TEST_F(InstallerTest, TheResolutionTableIsReadForTheScreenAtInstall)
         {PelloMi::DeviceData{{engine::Screen::Width(), engine::Screen::Height()}}, GameResolutionScaleData(0.75f)}};
     container.Install(installer);
     container.Install(themes); // the scene loader it binds takes the themes
+    container.Install(analytics); // the category service reports to analytics
     container.Build();
     EXPECT_EQ(container.Resolve<PelloMi::IResolutionDataProvider<GameResolutionScaleData>>()->GetData().WidthHeightMatch,
               0.75f);

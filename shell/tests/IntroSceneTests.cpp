@@ -390,7 +390,7 @@ TEST_F(CoreEngineAPITest, OneInstanceIsMadeInjectedAndKeptAcrossSceneLoads)
     auto avatars = std::make_shared<AvatarDatabase>();
     auto texture = std::make_shared<engine::Texture2D>(4, 4);
     auto round = engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4));
-    avatars->_avatars.push_back({"wenbrook", round, nullptr, nullptr});
+    avatars->avatars.push_back({"wenbrook", round, nullptr, nullptr});
     engine::di::ProjectContext::Get().AddInstaller([&](engine::di::Container& c) {
         c.Bind<IUserProfilesService>().FromInstance(profiles);
         c.Bind<AvatarDatabase>().FromInstance(avatars);

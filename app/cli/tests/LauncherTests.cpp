@@ -122,10 +122,10 @@ TEST_F(LauncherTest, AStartSceneOpensAfterTheIntroInsteadOfTheLogin)
 
 TEST_F(LauncherTest, ASceneIdWithoutASceneOfTheThemeFallsBackToTheLogin)
 {
-    // Without a theme only the login scene is known by id.
-    ASSERT_TRUE(Launch({"--scene", "Menu"}));
+    // The theme names no parents' scene.
+    ASSERT_TRUE(Launch({"--scene", "ForParents"}));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Login"; }, 1200));
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Start scene: no scene is known for \"Menu\"; the login scene opens"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Start scene: no scene is known for \"ForParents\"; the login scene opens"));
 }
 
 TEST_F(LauncherTest, AnUnknownStartSceneIsRefusedAtStart)
