@@ -35,13 +35,7 @@ protected:
     void SetUp() override
     {
         KitTest::SetUp();
-        engine::Screen::SetResolution(1000, 800);
-        canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        canvas = MakeTapCanvas();
         RegisterFamily(engine->GetRegistry(), context, "");
         context->voice.ActionPlayMessage.Add([this](engine::AudioClipPtr clip, bool, Callback) {
             if (clip) said.push_back(clip->Name());

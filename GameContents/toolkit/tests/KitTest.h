@@ -12,6 +12,12 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
@@ -101,6 +107,20 @@ public:
 
 class KitTest : public engine::test::EngineTest {
 protected:
+    // A 1000x800 screen with a canvas that takes pointer hits and an event system that feeds it
+    // the simulated touches; returns the canvas.
+    static engine::SceneObject* MakeTapCanvas()
+    {
+        engine::Screen::SetResolution(1000, 800);
+        auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+        return canvas;
+    }
+
     void SetUp() override
     {
         EngineTest::SetUp();

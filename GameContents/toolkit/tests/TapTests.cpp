@@ -42,13 +42,7 @@ protected:
     void SetUp() override
     {
         KitTest::SetUp();
-        engine::Screen::SetResolution(1000, 800);
-        canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        canvas = MakeTapCanvas();
         RegisterBound<StandartTapHandler>(engine->GetRegistry(), context, "Test.StandartTapHandler");
         RegisterBound<QuickTapGame>(engine->GetRegistry(), context, "QuickTapGame");
         QuickTapAction::rightTaps = 0;
