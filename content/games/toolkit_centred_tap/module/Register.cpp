@@ -1,5 +1,4 @@
 #include "CentredPress.h"
-#include "content/samples/SampleAssets.h"
 
 #include "GameContents/toolkit/core/KitRegistration.h"
 #include "protocol/GameTemplateData.h"
@@ -11,7 +10,6 @@ namespace GameContents::ToolkitCentredTap {
 
 void Register(engine::Registry& registry)
 {
-    Samples::RegisterSampleAssetTypes();
     Toolkit::ToolkitProfile profile;
     profile.name = "toolkit_centred_tap";
     // The scene hands the presses to the items (CentredPress), not the items' own buttons.

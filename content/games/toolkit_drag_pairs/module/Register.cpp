@@ -1,7 +1,6 @@
 #include "PairsGameElement.h"
 #include "SamplePairController.h"
 #include "SamplePieceActivator.h"
-#include "content/samples/SampleAssets.h"
 
 #include "GameContents/toolkit/core/KitRegistration.h"
 #include "protocol/GameTemplateData.h"
@@ -13,7 +12,6 @@ namespace GameContents::ToolkitDragPairs {
 
 void Register(engine::Registry& registry)
 {
-    Samples::RegisterSampleAssetTypes();
     Toolkit::ToolkitProfile profile;
     profile.name = "toolkit_drag_pairs";
     auto context = Toolkit::RegisterKit(registry, std::move(profile), "ToolkitDragPairs.");

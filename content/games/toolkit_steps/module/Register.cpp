@@ -1,4 +1,3 @@
-#include "content/samples/SampleAssets.h"
 
 #include "GameContents/toolkit/core/KitRegistration.h"
 #include "protocol/GameTemplateData.h"
@@ -11,7 +10,6 @@ namespace GameContents::ToolkitSteps {
 // The step sample is the kit alone: its scene names the kit's types under the module's prefix.
 void Register(engine::Registry& registry)
 {
-    Samples::RegisterSampleAssetTypes();
     Toolkit::ToolkitProfile profile;
     profile.name = "toolkit_steps";
     Toolkit::RegisterKit(registry, std::move(profile), "ToolkitSteps.");
