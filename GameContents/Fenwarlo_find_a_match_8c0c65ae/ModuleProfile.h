@@ -1,0 +1,21 @@
+#pragma once
+#include "GameContents/toolkit/core/ToolkitProfile.h"
+
+#include <string>
+
+namespace engine {
+class Registry;
+}
+
+namespace GameContents::Fenwarlo_find_a_match_8c0c65ae {
+
+// The prefix of this module's type names in its scene documents.
+inline const std::string kTypePrefix = "Fenwarlo_find_a_match_8c0c65ae.";
+
+// This module's copy of the kit.
+Toolkit::ToolkitProfile ModuleProfile();
+
+// Registers the kit and the find-a-match games, bound to this module's own context.
+void Register(engine::Registry& registry);
+
+} // namespace GameContents::Fenwarlo_find_a_match_8c0c65ae

@@ -1,0 +1,23 @@
+#include "GameContents/Fenwarlo_find_a_match_8c0c65ae/ModuleProfile.h"
+
+#include "GameContents/find_a_match/FindAMatchRegistration.h"
+#include "GameContents/toolkit/core/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::Fenwarlo_find_a_match_8c0c65ae {
+
+Toolkit::ToolkitProfile ModuleProfile()
+{
+    Toolkit::ToolkitProfile profile;
+    profile.name = "Fenwarlo_find_a_match_8c0c65ae";
+    return profile;
+}
+
+void Register(engine::Registry& registry)
+{
+    auto context = Toolkit::RegisterKit(registry, ModuleProfile(), kTypePrefix);
+    FindAMatch::RegisterFamily(registry, context, kTypePrefix);
+}
+
+} // namespace GameContents::Fenwarlo_find_a_match_8c0c65ae
