@@ -1,24 +1,102 @@
 #pragma once
+#include "shell/accounts/LocalData.h"
+#include "shell/accounts/Profile.h"
+#include "shell/accounts/ProfileData.h"
+#include "shell/catalogue/MenuIds.h"
+
+#include "engine/async/Task.h"
+
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Velmora {
 
-// The user data store. So far its reset, which the developer tools use, and the current room.
+struct GameDataRoomLearning;
+
+// The device-side store of the child's progress: the local data set ("localdata.json", used
+// while nobody is signed in) and the account data set ("userdata.json", used while a parent is
+// signed in). Every query and update goes to the active set, chosen at each call.
 class SaveUserData {
 public:
     static constexpr const char* LocalDataFile = "localdata";
     static constexpr const char* UserDataFile = "userdata";
 
-    virtual ~SaveUserData() = default;
-    // Deletes the two saved user data files in the persistent data folder where they exist.
+    // What Load found: the profiles to list and the uuid to select.
+    struct LoadResult {
+        std::vector<std::shared_ptr<Profile>> loadedProfiles;
+        std::string loadedUuid;
+    };
+
+    SaveUserData();
+    virtual ~SaveUserData();
+
+    // Run state of the menus and the in-game canvas; never saved.
+    TypeRoom currentTypeRoom = TypeRoom::None;
+    // A finished game counts as progress.
+    bool saveProgressGame = true;
+    // The learning-path reward to show; -1 for none.
+    int indexReward = -1;
+    bool endRoom = false;
+    bool nextRoom = false;
+    bool nextGame = false;
+
+    // The account data set while a parent is signed in, else the local one.
+    Data& GetActiveData();
+    const Data& GetActiveData() const;
+
+    // On the active data set; setting them writes nothing to disk.
+    const std::string& CurrentRoomId() const;
+    void SetCurrentRoomId(std::string roomId);
+    const std::string& CurrentLearningRoomId() const;
+    void SetCurrentLearningRoomId(std::string roomId);
+    int CurrentStoryId() const;
+    void SetCurrentStoryId(int storyId);
+    // The device's completion record holds anything.
+    bool HasLocalProgress() const;
+
+    bool CheckSaveGame(const std::string& roomId, const std::string& gameId) const;
+    // Records the game in the room; writes the active file only when the list changed.
+    void SetSaveGame(const std::string& roomId, const std::string& gameId);
+    int GetCountCompletedStoryGames(const std::string& roomId, const std::vector<GameDataRoomLearning>& games) const;
+    // The sum of the profile's completed story games; 0 without a profile.
+    int CheckPassedLearningPatch(const std::shared_ptr<Profile>& profile) const;
+    // True (still new) unless false was stored for the profile and key.
+    bool CheckNewLabel(const std::string& profileUuid, const std::string& idNewLabel) const;
+    // Ignores an empty key; writes the active file.
+    void SaveNewLable(const std::string& profileUuid, const std::string& idNewLable, bool value);
+    bool CheckTutorial(const std::string& profileUuid, const std::string& idTutorial) const;
+    void SaveTutorial(const std::string& profileUuid, const std::string& idTutorial, bool value);
+    // The first `count` path games of the learning room, in room order.
+    std::vector<std::string> GetIdRoomStory(const std::string& roomId, int count);
+
+    // The device's copy of the child profiles (always the local data set).
+    void SelectProfile(const std::string& uuid);
+    void MigrateProfilesToLocal(const std::shared_ptr<Profile>& currentProfile,
+                                const std::vector<std::shared_ptr<Profile>>& profiles);
+    bool IsOnboardingProfileIsNull() const;
+    std::optional<Profile> GetOnboardingProfile() const;
+    void UpdateOnboardingProfile(const Profile& profile);
+
+    // Reads both files.
+    LoadResult Load(const std::shared_ptr<Profile>& profile, const std::vector<std::shared_ptr<Profile>>& userProfiles);
+    // Writes both files.
+    void Save();
+    // Deletes both save files where they exist.
     virtual void ClearAll();
 
-    // The room or sub-category the next game is filed under; in memory only.
-    const std::string& CurrentRoomId() const { return _currentRoomId; }
-    void SetCurrentRoomId(std::string roomId) { _currentRoomId = std::move(roomId); }
+    // Records the finished game and, signed in, uploads it; returns before the upload ends.
+    void OnFinish(std::shared_ptr<Profile> profile, std::vector<std::shared_ptr<Profile>> profiles);
+    // Rebuilds the account data set from the server: (ok, error text).
+    engine::Task<std::pair<bool, std::optional<std::string>>> LoadRemote(bool useCachedData);
+    // Uploads what was played on the device while nobody was signed in: (ok, error text).
+    engine::Task<std::pair<bool, std::optional<std::string>>> SendCompleteLocalProgress(std::shared_ptr<Profile> profile);
 
 private:
-    std::string _currentRoomId;
+    LocalData _localData;
+    ProfileData _profileData;
 };
 
 } // namespace Velmora

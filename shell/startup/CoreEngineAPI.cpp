@@ -69,7 +69,7 @@ void CoreEngineAPI::Inject(engine::di::Container& container)
 std::shared_ptr<engine::Texture2D> CoreEngineAPI::GetUserAvatar()
 {
     if (!_avatarDatabase || !_userProfilesService) return nullptr;
-    const Velmora::Profile* profile = _userProfilesService->Current();
+    auto profile = _userProfilesService->Current();
     if (!profile || !profile->avatar) return nullptr;
     auto sprite = _avatarDatabase->GetAvatar(*profile->avatar, Velmora::AvatarTypes::CircleMax);
     return sprite ? sprite->GetTexture() : nullptr;

@@ -378,8 +378,28 @@ TEST_F(IntroSceneTest, TheIntroDrawsItsLogoAndTheLoginSceneItsBackground)
 
 class ChosenProfile final : public IUserProfilesService {
 public:
-    const Profile* Current() const override { return profile.avatar ? &profile : nullptr; }
-    Profile profile;
+    std::shared_ptr<Profile> Current() const override { return profile->avatar ? profile : nullptr; }
+    const std::vector<std::shared_ptr<Profile>>& Profiles() const override { return profiles; }
+    bool IsLocalMode() const override { return true; }
+    engine::Task<bool> CreateProfileAsync(std::string, std::string, std::string) override { return engine::FromResult(false); }
+    engine::Task<bool> TryMigrateLocalProfilesAsync() override { return engine::FromResult(false); }
+    engine::Task<bool> UpdateProfileAsync(std::string, std::string, std::string, std::string) override
+    {
+        return engine::FromResult(false);
+    }
+    engine::Task<bool> DeleteProfileAsync(std::string) override { return engine::FromResult(false); }
+    engine::Task<bool> DownloadProfilesAsync() override { return engine::FromResult(false); }
+    ProfileStats GetStats(const std::string&) override { return {}; }
+    void LoadProfiles(const std::optional<std::vector<Profile>>&) override {}
+    void MigrateProfilesToLocal() override {}
+    void AddProfile(std::shared_ptr<Profile>) override {}
+    void SelectProfile(const std::string&) override {}
+    void ClearLocalProfiles() override {}
+    void Load() override {}
+    void Save() override {}
+
+    std::shared_ptr<Profile> profile = std::make_shared<Profile>();
+    std::vector<std::shared_ptr<Profile>> profiles;
 };
 
 class CoreEngineAPITest : public engine::test::EngineTest {};
@@ -402,9 +422,9 @@ TEST_F(CoreEngineAPITest, OneInstanceIsMadeInjectedAndKeptAcrossSceneLoads)
     ASSERT_NE(api, nullptr);
     EXPECT_EQ(api->GetSceneObject()->Name(), "PelloMi.CoreEngineAPI (Singleton)");
     EXPECT_EQ(api->GetUserAvatar(), nullptr) << "no child chosen";
-    profiles->profile.avatar = "wenbrook";
+    profiles->profile->avatar = "wenbrook";
     EXPECT_EQ(api->GetUserAvatar(), texture);
-    profiles->profile.avatar = "unknown";
+    profiles->profile->avatar = "unknown";
     EXPECT_EQ(api->GetUserAvatar(), nullptr);
     EXPECT_EQ(api->GetLocalizationDatabase(), "");
 

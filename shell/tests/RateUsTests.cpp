@@ -53,18 +53,22 @@ public:
 // A store whose read can be held back or fail.
 class ControlledStorage final : public ILocalStorageService {
 public:
-    engine::Task<bool> GetItem(std::string key, bool defaultValue) override
+    engine::Task<std::string> GetText(std::string key) override
     {
-        if (fail) return engine::Task<bool>::FromException(std::make_exception_ptr(std::runtime_error("disk gone")));
+        if (fail) return engine::Task<std::string>::FromException(std::make_exception_ptr(std::runtime_error("disk gone")));
         if (hold) return pending.GetTask();
-        return real.GetItem(std::move(key), defaultValue);
+        return real.GetText(std::move(key));
     }
-    engine::Task<> SetItem(std::string key, bool value) override { return real.SetItem(std::move(key), value); }
+    engine::Task<> SetText(std::string key, std::string json) override
+    {
+        return real.SetText(std::move(key), std::move(json));
+    }
+    engine::Task<> RemoveItem(std::string key) override { return real.RemoveItem(std::move(key)); }
 
     LocalStorageService real;
     bool hold = false;
     bool fail = false;
-    engine::TaskCompletionSource<bool> pending;
+    engine::TaskCompletionSource<std::string> pending;
 };
 
 class RateUsTest : public engine::test::EngineTest {
@@ -221,7 +225,7 @@ TEST_F(RateUsTest, TriesBeforeTheFlagIsReadWaitForIt)
     Step(3);
     EXPECT_FALSE(service->IsInitialized());
     EXPECT_FALSE(log->Contains("[RateUs] try to show"));
-    storage->pending.TrySetResult(false);
+    storage->pending.TrySetResult("false");
     Step(2);
     EXPECT_TRUE(service->IsInitialized());
     EXPECT_TRUE(log->Contains("Show Popup"));
