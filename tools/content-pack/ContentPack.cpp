@@ -16,6 +16,7 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -157,6 +158,48 @@ std::string PackedName(const std::string& name)
     return name;
 }
 
+// A small picture for a game without its own icon: a symmetric 5 x 5 pattern in two colours,
+// both taken from the id, so no two games look alike.
+std::string GeneratedIcon(const std::string& gameId)
+{
+    uint64_t hash = 1469598103934665603ull;
+    for (unsigned char c : gameId) hash = (hash ^ c) * 1099511628211ull;
+    constexpr int kCells = 5, kCell = 4, kSide = kCells * kCell;
+    const uint8_t back[3] = {uint8_t(128 + (hash & 0x7F)), uint8_t(128 + ((hash >> 7) & 0x7F)),
+                             uint8_t(128 + ((hash >> 14) & 0x7F))};
+    const uint8_t front[3] = {uint8_t((hash >> 21) & 0x7F), uint8_t((hash >> 28) & 0x7F), uint8_t((hash >> 35) & 0x7F)};
+    std::vector<uint8_t> rgb(size_t(kSide) * kSide * 3);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            int column = x / kCell, row = y / kCell;
+            int mirrored = column < 3 ? column : kCells - 1 - column;
+            bool on = (hash >> (42 + row * 3 + mirrored)) & 1;
+            for (int c = 0; c < 3; ++c) rgb[(size_t(y) * kSide + x) * 3 + c] = on ? front[c] : back[c];
+        }
+    std::string png;
+    stbi_write_png_to_func([](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append((char*)data, size_t(size)); },
+                           &png, kSide, kSide, 3, rgb.data(), kSide * 3);
+    if (png.empty()) throw Fail{gameId + ": PNG encoding of its icon failed"};
+    return png;
+}
+
+// "" or folders ending in "/", each a plain name.
+bool IsContentFolder(const std::string& cdn)
+{
+    if (cdn.empty()) return true;
+    if (cdn.back() != '/') return false;
+    size_t start = 0;
+    for (size_t slash = cdn.find('/'); slash != std::string::npos; start = slash + 1, slash = cdn.find('/', start))
+        if (!engine::Files::IsPlainFileName(cdn.substr(start, slash - start))) return false;
+    return true;
+}
+
+// The app looks games up by lower-case id.
+bool IsLowerCase(const std::string& id)
+{
+    return std::none_of(id.begin(), id.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 // The app's packed resources: every file under resources/, converted as bundle entries are,
 // at the same place under the resources folder.
 void PackResources(const PackOptions& options)
@@ -211,23 +254,15 @@ struct BuiltBundle {
     std::vector<Json> entries; // {"address", "type", "keys"}
 };
 
-void PackGame(const PackOptions& options, const fs::path& gameDir, Json& gamesList, const fs::path& scratch)
+// The bundles a source describes ({"name", "dependencies", "entries": [{"file", "address",
+// "type", "keys"}]}), their entry files read from `dir`.
+std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, const std::string& where,
+                                      const fs::path& scratch)
 {
-    Json game = ReadJson(gameDir / "game.json");
-    std::string where = (gameDir / "game.json").string();
-    std::string gameId = Field(game, "gameId", where);
-    std::string mechanic = Field(game, "mechanic", where);
-    std::string cdn = Field(game, "cdn", where, true);
-    for (auto& part : {gameId, mechanic})
-        if (!engine::Files::IsPlainFileName(part)) throw Fail{where + ": \"" + part + "\" cannot be a folder name"};
-    fs::path gameFolder = options.serverDir / (cdn + mechanic) / gameId;
-
-    if (game.contains("icon")) Write(gameFolder / (gameId + ".png"), PpmToPng(gameDir / Field(game, "icon", where)));
-
     std::vector<BuiltBundle> bundles;
     std::set<std::string> names, addresses;
-    if (!game.contains("bundles") || !game["bundles"].is_array()) throw Fail{where + ": \"bundles\" must be an array"};
-    for (auto& b : game["bundles"]) {
+    if (!source.contains("bundles") || !source["bundles"].is_array()) throw Fail{where + ": \"bundles\" must be an array"};
+    for (auto& b : source["bundles"]) {
         BuiltBundle built;
         built.name = Field(b, "name", where);
         if (!built.name.ends_with(".bundle") || !engine::Files::IsPlainFileName(built.name) || !names.insert(built.name).second)
@@ -238,7 +273,7 @@ void PackGame(const PackOptions& options, const fs::path& gameDir, Json& gamesLi
         for (auto& e : b.at("entries")) {
             std::string address = Field(e, "address", where);
             if (!addresses.insert(address).second) throw Fail{where + ": address \"" + address + "\" used twice"};
-            files.emplace_back(address, EntryBytes(gameDir / Field(e, "file", where)));
+            files.emplace_back(address, EntryBytes(dir / Field(e, "file", where)));
             Json keys = e.value("keys", Json::array());
             built.entries.push_back({{"address", address}, {"type", Field(e, "type", where)}, {"keys", keys}});
         }
@@ -248,74 +283,125 @@ void PackGame(const PackOptions& options, const fs::path& gameDir, Json& gamesLi
     for (auto& b : bundles)
         for (auto& d : b.dependencies)
             if (!names.count(d)) throw Fail{where + ": " + b.name + " depends on the unknown bundle " + d};
+    return bundles;
+}
 
-    for (auto& platform : options.platforms) {
-        // The catalog: bundle locations first, then one location per entry.
-        Json ids = Json::array(), locations = Json::array(), keys = Json::array();
-        std::vector<std::string> types{"AssetBundle", "Scene"};
-        auto typeIndex = [&](const std::string& t) {
-            for (size_t i = 0; i < types.size(); ++i)
-                if (types[i] == t) return i;
-            types.push_back(t);
-            return types.size() - 1;
-        };
-        std::map<std::string, size_t> bundleLocation;
-        for (auto& b : bundles) {
-            ids.push_back(kBundlePrefix + platform + "/" + b.name);
-            bundleLocation[b.name] = locations.size();
-            std::vector<uint8_t> raw(b.bytes.begin(), b.bytes.end());
+// A content catalog of the bundles, each found at `bundlePrefix` + its name: bundle locations
+// first, then one location per entry.
+Json CatalogOf(const std::string& locatorId, const std::string& bundlePrefix, const std::vector<BuiltBundle>& bundles)
+{
+    Json ids = Json::array(), locations = Json::array(), keys = Json::array();
+    std::vector<std::string> types{"AssetBundle", "Scene"};
+    auto typeIndex = [&](const std::string& t) {
+        for (size_t i = 0; i < types.size(); ++i)
+            if (types[i] == t) return i;
+        types.push_back(t);
+        return types.size() - 1;
+    };
+    std::map<std::string, size_t> bundleLocation;
+    for (auto& b : bundles) {
+        ids.push_back(bundlePrefix + b.name);
+        bundleLocation[b.name] = locations.size();
+        std::vector<uint8_t> raw(b.bytes.begin(), b.bytes.end());
+        locations.push_back({{"internalId", ids.size() - 1},
+                             {"provider", 0},
+                             {"type", 0},
+                             {"primaryKey", b.name},
+                             {"data",
+                              {{"bundleName", b.name},
+                               {"hash", engine::Hash128::Compute(b.bytes).ToString()},
+                               {"crc", engine::AssetBundle::ComputeCrc(raw)},
+                               {"bundleSize", b.bytes.size()}}}});
+    }
+    for (auto& b : bundles) {
+        // A bundle's dependencies, and theirs.
+        std::vector<size_t> deps{bundleLocation[b.name]};
+        std::vector<std::string> stack = b.dependencies;
+        std::set<std::string> seen{b.name};
+        while (!stack.empty()) {
+            auto d = stack.back();
+            stack.pop_back();
+            if (!seen.insert(d).second) continue;
+            deps.push_back(bundleLocation[d]);
+            for (auto& other : bundles)
+                if (other.name == d) stack.insert(stack.end(), other.dependencies.begin(), other.dependencies.end());
+        }
+        for (auto& e : b.entries) {
+            std::string address = e["address"];
+            std::string type = e["type"];
+            ids.push_back(address);
+            size_t location = locations.size();
             locations.push_back({{"internalId", ids.size() - 1},
-                                 {"provider", 0},
-                                 {"type", 0},
-                                 {"primaryKey", b.name},
-                                 {"data",
-                                  {{"bundleName", b.name},
-                                   {"hash", engine::Hash128::Compute(b.bytes).ToString()},
-                                   {"crc", engine::AssetBundle::ComputeCrc(raw)},
-                                   {"bundleSize", b.bytes.size()}}}});
+                                 {"provider", type == "Scene" ? 2 : 1},
+                                 {"type", typeIndex(type)},
+                                 {"primaryKey", address},
+                                 {"dependencies", deps}});
+            keys.push_back({{"key", address}, {"locations", {location}}});
+            for (auto& alias : e["keys"]) keys.push_back({{"key", alias}, {"locations", {location}}});
         }
-        for (auto& b : bundles) {
-            // A bundle's dependencies, and theirs.
-            std::vector<size_t> deps{bundleLocation[b.name]};
-            std::vector<std::string> stack = b.dependencies;
-            std::set<std::string> seen{b.name};
-            while (!stack.empty()) {
-                auto d = stack.back();
-                stack.pop_back();
-                if (!seen.insert(d).second) continue;
-                deps.push_back(bundleLocation[d]);
-                for (auto& other : bundles)
-                    if (other.name == d) stack.insert(stack.end(), other.dependencies.begin(), other.dependencies.end());
-            }
-            for (auto& e : b.entries) {
-                std::string address = e["address"];
-                std::string type = e["type"];
-                ids.push_back(address);
-                size_t location = locations.size();
-                locations.push_back({{"internalId", ids.size() - 1},
-                                     {"provider", type == "Scene" ? 2 : 1},
-                                     {"type", typeIndex(type)},
-                                     {"primaryKey", address},
-                                     {"dependencies", deps}});
-                keys.push_back({{"key", address}, {"locations", {location}}});
-                for (auto& alias : e["keys"]) keys.push_back({{"key", alias}, {"locations", {location}}});
-            }
-        }
-        for (auto& b : bundles) keys.push_back({{"key", b.name}, {"locations", {bundleLocation[b.name]}}});
+    }
+    for (auto& b : bundles) keys.push_back({{"key", b.name}, {"locations", {bundleLocation[b.name]}}});
+    return {{"m_LocatorId", locatorId},
+            {"m_InternalIds", ids},
+            {"m_ProviderIds", {"AssetBundleProvider", "BundledAssetProvider", "SceneProvider"}},
+            {"m_ResourceTypes", types},
+            {"m_Locations", locations},
+            {"m_Keys", keys}};
+}
 
-        Json catalog = {{"m_LocatorId", gameId},
-                        {"m_InternalIds", ids},
-                        {"m_ProviderIds", {"AssetBundleProvider", "BundledAssetProvider", "SceneProvider"}},
-                        {"m_ResourceTypes", types},
-                        {"m_Locations", locations},
-                        {"m_Keys", keys}};
-        std::string text = catalog.dump(2);
+struct ListedGame {
+    std::string mechanic;
+    std::string cdn;
+    bool packed = false;
+    bool hasIcon = false;
+};
+
+void PackGame(const PackOptions& options, const fs::path& gameDir, std::map<std::string, ListedGame>& packedGames,
+              const fs::path& scratch)
+{
+    Json game = ReadJson(gameDir / "game.json");
+    std::string where = (gameDir / "game.json").string();
+    std::string gameId = Field(game, "gameId", where);
+    std::string mechanic = Field(game, "mechanic", where);
+    std::string cdn = Field(game, "cdn", where, true);
+    for (auto& part : {gameId, mechanic})
+        if (!engine::Files::IsPlainFileName(part)) throw Fail{where + ": \"" + part + "\" cannot be a folder name"};
+    if (!IsLowerCase(gameId)) throw Fail{where + ": the game id \"" + gameId + "\" must be lower case"};
+    if (!IsContentFolder(cdn)) throw Fail{where + ": \"" + cdn + "\" is no content folder (empty, or ending in \"/\")"};
+    fs::path gameFolder = options.serverDir / (cdn + mechanic) / gameId;
+
+    const bool hasIcon = game.contains("icon");
+    if (hasIcon) Write(gameFolder / (gameId + ".png"), PpmToPng(gameDir / Field(game, "icon", where)));
+
+    auto bundles = BuildBundles(game, gameDir, where, scratch);
+    for (auto& platform : options.platforms) {
+        std::string text = CatalogOf(gameId, kBundlePrefix + platform + "/", bundles).dump(2);
         fs::path folder = gameFolder / platform;
         for (auto& b : bundles) Write(folder / b.name, b.bytes);
         Write(folder / (gameId + ".json"), text);
         Write(folder / (gameId + ".hash"), engine::Hash128::Compute(text).ToString());
     }
-    gamesList.push_back({{"gameId", gameId}, {"mechanic", mechanic}, {"cdn", cdn}});
+    packedGames[gameId] = {mechanic, cdn, true, hasIcon};
+}
+
+// The app's main content catalog (main/catalog.json: a content folder and its bundles): the
+// bundles go to the content server under that folder, for the first platform; the catalog,
+// whose bundle ids name the server through the base placeholder, to the streaming assets.
+void PackMainCatalog(const PackOptions& options, const fs::path& scratch)
+{
+    const fs::path source = options.contentDir / "main" / "catalog.json";
+    std::error_code ec;
+    if (!fs::exists(source, ec) || options.platforms.empty()) return;
+    const std::string where = source.string();
+    Json description = ReadJson(source);
+    std::string folder = Field(description, "folder", where);
+    if (!engine::Files::IsPlainFileName(folder)) throw Fail{where + ": \"" + folder + "\" cannot be a folder name"};
+    auto bundles = BuildBundles(description, source.parent_path(), where, scratch);
+    const std::string& platform = options.platforms.front();
+    for (auto& b : bundles) Write(options.serverDir / folder / platform / b.name, b.bytes);
+    const std::string prefix = "{PelloMi.FetchablesWrapper.BASE_URL}/" + folder + "/" + platform + "/";
+    fs::path streaming = options.streamingDir.empty() ? options.resourcesDir.parent_path() / "content" : options.streamingDir;
+    Write(streaming / "aa" / "catalog.json", CatalogOf("AssetDeliveryMainContentCatalog", prefix, bundles).dump(2));
 }
 
 } // namespace
@@ -324,7 +410,7 @@ bool PackContent(const PackOptions& options, std::string& error)
 {
     try {
         fs::path scratch = fs::temp_directory_path() / ("content-pack-" + std::to_string(::getpid()) + ".zip");
-        Json packedGames = Json::array();
+        std::map<std::string, ListedGame> packedGames;
         std::vector<fs::path> gameDirs;
         std::error_code ec;
         for (auto& entry : fs::directory_iterator(options.contentDir / "games", ec))
@@ -333,15 +419,37 @@ bool PackContent(const PackOptions& options, std::string& error)
         std::sort(gameDirs.begin(), gameDirs.end());
         for (auto& dir : gameDirs) PackGame(options, dir, packedGames, scratch);
 
-        // The games list: the readable list, checked against the packed games.
+        // The games list: the readable list, checked against the packed games. A game without
+        // content still gets an icon, so the menus show every game of the list.
         Json list = ReadJson(options.contentDir / "games.json");
         if (!list.contains("games") || !list["games"].is_array()) throw Fail{"games.json: \"games\" must be an array"};
+        std::set<std::string> listed;
+        int withoutContent = 0;
         for (auto& g : list["games"]) {
-            bool packed = false;
-            for (auto& p : packedGames) packed = packed || p["gameId"] == g.value("gameId", "");
-            if (!packed) std::fprintf(stderr, "content-pack: warning: %s has no content\n", g.dump().c_str());
+            const std::string where = "games.json: " + g.dump();
+            std::string gameId = Field(g, "gameId", where);
+            std::string mechanic = Field(g, "mechanic", where);
+            std::string cdn = Field(g, "cdn", where, true);
+            if (!IsLowerCase(gameId)) throw Fail{where + ": the game id must be lower case"};
+            if (!engine::Files::IsPlainFileName(gameId) || !engine::Files::IsPlainFileName(mechanic))
+                throw Fail{where + ": the id and the mechanic must be plain folder names"};
+            if (!IsContentFolder(cdn)) throw Fail{where + ": \"cdn\" must be empty or end in \"/\""};
+            if (!listed.insert(gameId).second) throw Fail{where + ": the id is listed twice"};
+            auto packed = packedGames.find(gameId);
+            if (packed == packedGames.end()) {
+                ++withoutContent;
+            } else if (packed->second.mechanic != mechanic || packed->second.cdn != cdn) {
+                throw Fail{where + ": its content folder says mechanic \"" + packed->second.mechanic + "\" and cdn \"" +
+                           packed->second.cdn + "\""};
+            }
+            if (packed == packedGames.end() || !packed->second.hasIcon)
+                Write(options.serverDir / (cdn + mechanic) / gameId / (gameId + ".png"), GeneratedIcon(gameId));
         }
+        if (withoutContent > 0)
+            std::fprintf(stderr, "content-pack: warning: %d games of games.json have no content (generated icons only)\n",
+                         withoutContent);
         Write(options.resourcesDir / "games.json", list.dump(2));
+        PackMainCatalog(options, scratch);
         PackResources(options);
         return true;
     } catch (const Fail& f) {

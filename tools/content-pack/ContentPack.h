@@ -5,10 +5,14 @@
 
 namespace velmora::tools {
 
+// contentDir also holds main/catalog.json: the app's main content catalog and its bundles.
 struct PackOptions {
     std::filesystem::path contentDir;   // holds games.json and games/<gameId>/game.json
     std::filesystem::path serverDir;    // the content server folder to fill
     std::filesystem::path resourcesDir; // the app's packed resources: games.json and resources/
+    // The streaming-assets folder that receives the main content catalog ("aa/catalog.json");
+    // empty: "content" beside the resources folder.
+    std::filesystem::path streamingDir = {};
     std::vector<std::string> platforms{"Android", "StandaloneLinux64"};
 };
 

@@ -6,6 +6,7 @@
 #include "engine/testing/EngineTest.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <stdexcept>
@@ -89,6 +90,85 @@ TEST_F(PackResourcesTest, ResourcesArePackedInPlaceConverted)
     ASSERT_TRUE(engine::Files::WriteAtomic(content / "resources" / "intro" / "logo.ppm", "P3 1 1 255 0 0 0"));
     EXPECT_FALSE(PackContent(options, error));
     EXPECT_NE(error.find("a second source"), std::string::npos) << error;
+}
+
+class PackGamesListTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        content = dataDir / "src";
+        server = dataDir / "server";
+        resources = dataDir / "resources";
+        fs::create_directories(content / "games");
+    }
+    bool Pack(const std::string& list)
+    {
+        EXPECT_TRUE(engine::Files::WriteAtomic(content / "games.json", list));
+        ::testing::internal::CaptureStderr();
+        bool ok = PackContent(PackOptions{content, server, resources}, error);
+        warnings = ::testing::internal::GetCapturedStderr();
+        return ok;
+    }
+    fs::path content, server, resources;
+    std::string error, warnings;
+};
+
+TEST_F(PackGamesListTest, GamesWithoutContentGetOneWarningAndAnIconEach)
+{
+    ASSERT_TRUE(Pack(R"({"games": [
+        {"gameId": "maze_1", "mechanic": "maze", "cdn": ""},
+        {"gameId": "maze_2", "mechanic": "maze", "cdn": "v2/"},
+        {"gameId": "tap_1", "mechanic": "tap", "cdn": ""}]})")) << error;
+    EXPECT_EQ(warnings, "content-pack: warning: 3 games of games.json have no content (generated icons only)\n");
+    const auto first = engine::Files::Read(server / "maze" / "maze_1" / "maze_1.png");
+    const auto second = engine::Files::Read(server / "v2" / "maze" / "maze_2" / "maze_2.png");
+    const auto third = engine::Files::Read(server / "tap" / "tap_1" / "tap_1.png");
+    ASSERT_TRUE(first && second && third);
+    EXPECT_EQ(Decode(*first)->Width(), 20);
+    EXPECT_NE(*first, *second);
+    EXPECT_NE(*first, *third);
+    EXPECT_TRUE(fs::exists(resources / "games.json"));
+}
+
+TEST_F(PackGamesListTest, RefusesIdsThatLookupsCannotFindAndFoldersThatLeaveTheServer)
+{
+    for (const char* bad : {R"({"gameId": "Maze_1", "mechanic": "maze", "cdn": ""})",
+                            R"({"gameId": "maze_1", "mechanic": "maze", "cdn": "v2"})",
+                            R"({"gameId": "maze_1", "mechanic": "maze", "cdn": "../"})",
+                            R"({"gameId": "maze/1", "mechanic": "maze", "cdn": ""})",
+                            R"({"gameId": "maze_1", "mechanic": "maze"})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(Pack(std::string(R"({"games": [)") + bad + "]}"));
+    }
+    EXPECT_FALSE(Pack(R"({"games": [{"gameId": "maze_1", "mechanic": "maze", "cdn": ""},
+                                    {"gameId": "maze_1", "mechanic": "maze", "cdn": ""}]})"));
+    EXPECT_NE(error.find("listed twice"), std::string::npos) << error;
+}
+
+TEST_F(PackGamesListTest, AGameListedUnderAnotherFolderThanItsContentIsRefused)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "maze_1" / "game.json",
+                                           R"({"gameId": "maze_1", "mechanic": "maze", "cdn": "", "bundles": []})"));
+    EXPECT_TRUE(Pack(R"({"games": [{"gameId": "maze_1", "mechanic": "maze", "cdn": ""}]})")) << error;
+    EXPECT_EQ(warnings, "") << "it has content";
+    EXPECT_TRUE(fs::exists(server / "maze" / "maze_1" / "maze_1.png")) << "a generated icon: it has none of its own";
+    EXPECT_FALSE(Pack(R"({"games": [{"gameId": "maze_1", "mechanic": "maze", "cdn": "v2/"}]})"));
+    EXPECT_NE(error.find("its content folder says"), std::string::npos) << error;
+}
+
+TEST_F(PackGamesListTest, TheMainCatalogGoesToTheStreamingAssetsAndItsBundlesToTheServer)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "main" / "Room.kern", R"({"objects": [{"name": "Room"}]})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "main" / "catalog.json", R"({"folder": "learning_path", "bundles": [
+        {"name": "room_1.bundle", "entries": [{"file": "Room.kern", "address": "Rooms/Room_1.kern", "type": "Scene"}]}]})"));
+    ASSERT_TRUE(Pack(R"({"games": []})")) << error;
+    EXPECT_TRUE(fs::exists(server / "learning_path" / "Android" / "room_1.bundle"));
+    auto catalog = engine::Files::Read(dataDir / "content" / "aa" / "catalog.json");
+    ASSERT_TRUE(catalog) << "\"content\" beside the resources";
+    auto json = nlohmann::json::parse(*catalog);
+    EXPECT_EQ(json["m_LocatorId"], "AssetDeliveryMainContentCatalog");
+    EXPECT_EQ(json["m_InternalIds"][0], "{PelloMi.FetchablesWrapper.BASE_URL}/learning_path/Android/room_1.bundle");
 }
 
 } // namespace
