@@ -31,8 +31,9 @@ public:
     std::map<std::string, std::string> gamesIdTopic;
 
     template <class V>
-    void Fields(V&)
+    void Fields(V& v)
     {
+        v("gamesIdTopic", gamesIdTopic);
     }
 };
 

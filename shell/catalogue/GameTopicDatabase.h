@@ -30,7 +30,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("gamesTopic", gamesTopic);
+        v("gamesTopic", gamesTopic)("gamesIdTopic", gamesIdTopic);
     }
 };
 

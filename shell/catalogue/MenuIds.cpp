@@ -2,7 +2,9 @@
 
 #include "shell/catalogue/CatalogueText.h"
 
+#include <array>
 #include <charconv>
+#include <utility>
 
 namespace Velmora {
 
@@ -23,7 +25,26 @@ std::string NameOf(E id, const char* const (&names)[N])
     const auto value = static_cast<int64_t>(id);
     return value >= 0 && size_t(value) < N ? names[value] : std::to_string(value);
 }
+
+// Each value paired with its name; the values are the positions in the name lists.
+template <class E, size_t N, size_t... I>
+constexpr std::array<engine::EnumName, N> NamedValues(const char* const (&names)[N], std::index_sequence<I...>)
+{
+    return {engine::EnumName(E(I), names[I])...};
+}
+template <class E, size_t N>
+constexpr std::array<engine::EnumName, N> NamedValues(const char* const (&names)[N])
+{
+    return NamedValues<E>(names, std::make_index_sequence<N>());
+}
+constexpr auto s_categoryValues = NamedValues<CategoryIDs>(s_categoryNames);
+constexpr auto s_subCategoryValues = NamedValues<SubCategoryIDs>(s_subCategoryNames);
+constexpr auto s_typeRoomValues = NamedValues<TypeRoom>(s_typeRoomNames);
 } // namespace
+
+std::span<const engine::EnumName> EnumNames(CategoryIDs) { return s_categoryValues; }
+std::span<const engine::EnumName> EnumNames(SubCategoryIDs) { return s_subCategoryValues; }
+std::span<const engine::EnumName> EnumNames(TypeRoom) { return s_typeRoomValues; }
 
 std::span<const char* const> CategoryIDNames() { return s_categoryNames; }
 std::span<const char* const> SubCategoryIDNames() { return s_subCategoryNames; }

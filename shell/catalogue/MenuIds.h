@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/FieldVisitor.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -24,6 +26,11 @@ enum class TypeRoom : int32_t { None = 0, LearningPath = 1, KidsZone = 2, Educat
 std::span<const char* const> CategoryIDNames();
 std::span<const char* const> SubCategoryIDNames();
 std::span<const char* const> TypeRoomNames();
+
+// Documents write the values by name.
+std::span<const engine::EnumName> EnumNames(CategoryIDs);
+std::span<const engine::EnumName> EnumNames(SubCategoryIDs);
+std::span<const engine::EnumName> EnumNames(TypeRoom);
 
 // The value's name; its number for a value without one.
 std::string ToString(CategoryIDs id);

@@ -11,11 +11,13 @@
 #include "shell/catalogue/MainMenuViewData.h"
 #include "shell/catalogue/ReferenceDatabases.h"
 #include "shell/catalogue/EducatorsRoomData.h"
+#include "shell/catalogue/FetchablesWrapper.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/catalogue/ThematicController.h"
 #include "shell/catalogue/ThemeComponents.h"
 #include "shell/catalogue/ThemesConfig.h"
 
+#include "engine/assets/AssetDelivery.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
@@ -27,6 +29,8 @@ namespace Velmora {
 void RegisterCatalogue(engine::Registry& registry)
 {
     CatalogueScenes::Register(registry);
+    // Content catalogs name the content server by this placeholder.
+    engine::AssetDelivery::RegisterPlaceholder("PelloMi.FetchablesWrapper.BASE_URL", [] { return FetchablesWrapper::BASE_URL; });
     registry.RegisterComponent<ThematicController>("ThematicController");
     registry.RegisterComponent<BackgrounMusicChristmas>("BackgrounMusicChristmas");
     registry.RegisterComponent<TextTranslateFromRoomData>("TextTranslateFromRoomData");

@@ -135,6 +135,8 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
     container.Bind<GameTopicDatabase>().FromInstance(_gameTopicDatabase);
     // 16.
     container.BindInterfacesAndSelfTo<CategoryService>().AsSingle();
+    // The main menu's setup data (its scene comes with the menus).
+    container.Bind<MainMenuViewData>().FromInstance(_mainMenuViewData);
     // 17. GamesService: comes with the game sessions.
     // 18.
     container.Bind<ILocalStorageService>().To<LocalStorageService>().AsSingle();

@@ -4,6 +4,7 @@
 #include "shell/catalogue/GameTopicDatabase.h"
 #include "shell/catalogue/GamesBarDatabase.h"
 #include "shell/catalogue/GamesDatabase.h"
+#include "shell/catalogue/MainMenuViewData.h"
 #include "shell/catalogue/ReferenceDatabases.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/layout/GameResolutionDataScriptableLibrary.h"
@@ -56,6 +57,9 @@ public:
     SceneReference _forParentsScene;
     SceneReference _categoryScene;
     SceneReference _debugEmptyScene;
+    // The main menu's setup data, bound for the whole app until the main menu's scene binds its
+    // own.
+    std::shared_ptr<MainMenuViewData> _mainMenuViewData = std::make_shared<MainMenuViewData>();
 
     // The build constants the bindings choose by (fields so that a test can stand in for
     // another build).

@@ -41,6 +41,7 @@ std::vector<std::shared_ptr<engine::di::IInstaller>> ProjectInstallers::Create()
     settings->_gamesBarDatabase = LoadPackedData<GamesBarDatabase>("GamesBarDatabase");
     settings->_ageRangeDatabase = LoadPackedData<AgeRangeDatabaseScriptable>("AgeRangeDatabaseScriptable");
     settings->_topicsDatabase = LoadPackedData<TopicsDatabaseScriptable>("TopicsDatabaseScriptable");
+    settings->_mainMenuViewData = LoadPackedData<MainMenuViewData>("MainMenuViewData");
     installers.push_back(settings);
 
     // APIServicesInstaller (APIServicesInstallerOf): RestApiService and the five endpoint

@@ -13,10 +13,18 @@ std::string SceneReference::StemOf(const std::string& path)
     return dot == std::string::npos || dot == 0 ? file : file.substr(0, dot);
 }
 
+int SceneReference::BuildIndex() const
+{
+    if (scene.empty() || !engine::Engine::HasCurrent()) return buildIndex;
+    const int named = engine::Engine::Current().GetRegistry().SceneBuildIndex(scene);
+    return named >= 0 ? named : buildIndex;
+}
+
 std::string SceneReference::Name() const
 {
-    if (buildIndex < 0 || !engine::Engine::HasCurrent()) return {};
-    const std::string* path = engine::Engine::Current().GetRegistry().SceneNameAt(buildIndex);
+    const int index = BuildIndex();
+    if (index < 0 || !engine::Engine::HasCurrent()) return {};
+    const std::string* path = engine::Engine::Current().GetRegistry().SceneNameAt(index);
     return path ? StemOf(*path) : std::string();
 }
 

@@ -137,12 +137,17 @@ TEST_F(ThemesTest, TheConfigurationReadsFromItsDocument)
     std::string error;
     auto read = engine::DataAssets::Parse<ThemesConfig>(
         R"({"type": "ThemesConfig", "fields": {"DefaultTheme": {"BgMelodyResourcesPath": "sounds/menu-melody",
-            "SceneMainMenu": {"buildIndex": 0}}, "AlternativeTheme": {"BgMelodyResourcesPath": "sounds/other"}}})",
+            "SceneMainMenu": "MainMenu", "SceneLoginMenu": "Nowhere"},
+            "AlternativeTheme": {"BgMelodyResourcesPath": "sounds/other", "SceneMainMenu": "ChristmasMenu"}}})",
         &error);
     ASSERT_TRUE(read) << error;
     EXPECT_EQ(read->DefaultTheme.BgMelodyResourcesPath, "sounds/menu-melody");
     EXPECT_EQ(read->DefaultTheme.SceneMainMenu.Name(), "MainMenu");
+    EXPECT_EQ(read->AlternativeTheme.SceneMainMenu.Name(), "ChristmasMenu") << "by name, whatever its index";
+    EXPECT_FALSE(read->DefaultTheme.SceneLoginMenu.IsSet()) << "a scene nobody registered";
     EXPECT_EQ(read->AlternativeTheme.BgMelodyResourcesPath, "sounds/other");
+    // Written back by name too.
+    EXPECT_NE(engine::DataAssets::ToJson(*read).find(R"("SceneMainMenu": "ChristmasMenu")"), std::string::npos);
 }
 
 class ThematicControllerTest : public ThemesTest {
