@@ -1,0 +1,289 @@
+// The packed sample catalogue (build/resources, the content server and the main content
+// catalog) answering the queries the menus, the rooms and the services ask of it.
+#include "shell/catalogue/AvatarDatabase.h"
+#include "shell/catalogue/CategoryService.h"
+#include "shell/catalogue/CategoryesGame.h"
+#include "shell/catalogue/GameMechanicsDatabase.h"
+#include "shell/catalogue/GameTopicDatabase.h"
+#include "shell/catalogue/GamesBarDatabase.h"
+#include "shell/catalogue/GamesDatabase.h"
+#include "shell/catalogue/MainMenuViewData.h"
+#include "shell/catalogue/PackedData.h"
+#include "shell/catalogue/ReferenceDatabases.h"
+#include "shell/catalogue/RegisterCatalogue.h"
+#include "shell/catalogue/RoomLearningData.h"
+#include "shell/catalogue/ThemesConfig.h"
+
+#include "engine/assets/ResourceLocator.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/Sprite.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace Velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+class PackedCatalogueTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        RegisterCatalogue(engine->GetRegistry());
+        auto list = engine::Resources::Load<engine::TextAsset>("games");
+        ASSERT_TRUE(list) << "the packed games list";
+        games.LoadData(list->Text());
+        bars = Packed<GamesBarDatabase>("GamesBarDatabase");
+        bars->Initialize();
+        rooms = Packed<RoomsDatabase>("RoomsDatabase");
+    }
+    // A packed data asset that must read without a complaint.
+    template <class T>
+    std::shared_ptr<T> Packed(const std::string& path)
+    {
+        engine::LogCapture log;
+        auto asset = Catalogue::LoadPackedData<T>(path);
+        for (const auto& entry : log.Entries())
+            EXPECT_EQ(entry.level, engine::LogLevel::Info) << path << ": " << entry.message;
+        return asset;
+    }
+    std::set<std::string> PageGames()
+    {
+        std::set<std::string> listed;
+        for (const auto& page : bars->Pages())
+            for (const auto& game : page.GameDatas) listed.insert(game.gameId);
+        return listed;
+    }
+
+    GamesDatabase games;
+    std::shared_ptr<GamesBarDatabase> bars;
+    std::shared_ptr<RoomsDatabase> rooms;
+};
+
+TEST_F(PackedCatalogueTest, TheGamesListHoldsTheSamplesThePagesAndAGameOfEveryMechanic)
+{
+    EXPECT_GE(games.Games().size(), 780u);
+    for (const char* id : {"fakes_1", "sort_by_size_1", "endless_drawing_page_1", "videos_1", "toolkit_steps"})
+        EXPECT_TRUE(games.Games().contains(id)) << id;
+    for (int n = 1; n <= 30; ++n) EXPECT_TRUE(games.Games().contains("endless_drawing_page_" + std::to_string(n))) << n;
+    for (int n = 1; n <= 90; ++n) EXPECT_TRUE(games.Games().contains("endless_coloring_page_" + std::to_string(n))) << n;
+    std::set<std::string> mechanics, contentFolders;
+    for (const auto& [id, game] : games.Games()) {
+        mechanics.insert(game.mechanicsGame);
+        contentFolders.insert(game.cdn);
+    }
+    for (auto mechanic : GameMechanicsDatabase::MECHANICS_GAMES) EXPECT_TRUE(mechanics.contains(std::string(mechanic))) << mechanic;
+    EXPECT_EQ(contentFolders, (std::set<std::string>{"", "v2/"}));
+    const auto& sorting = games.GetGameData("sort_by_size_1");
+    EXPECT_EQ(sorting.icon, "/v2/sort_by_size/sort_by_size_1/sort_by_size_1.png");
+    EXPECT_EQ(sorting.catalog, "/v2/sort_by_size/sort_by_size_1/[platform]/sort_by_size_1.json");
+}
+
+TEST_F(PackedCatalogueTest, EveryGameHasItsOwnIconOnTheContentServer)
+{
+    const fs::path server = engine::testing::BinaryDir() / "content-server";
+    std::set<std::string> icons;
+    for (const auto& [id, game] : games.Games()) {
+        auto png = engine::Files::Read(server / game.icon.substr(1));
+        ASSERT_TRUE(png) << game.icon;
+        icons.insert(*png);
+    }
+    EXPECT_EQ(icons.size(), games.Games().size()) << "no two games share a picture";
+}
+
+TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
+{
+    EXPECT_EQ(bars->CategoryBars().size(), 14u);
+    EXPECT_EQ(bars->Pages().size(), 66u);
+    const auto listed = PageGames();
+    for (const auto& id : listed) EXPECT_TRUE(games.Games().contains(id)) << id << " is on a page, not in the list";
+    std::vector<std::string> unlisted;
+    for (const auto& [id, game] : games.Games())
+        if (!listed.contains(id)) unlisted.push_back(id);
+    EXPECT_THAT(unlisted, ElementsAre("toolkit_centred_tap", "toolkit_drag_pairs", "toolkit_steps"));
+    ASSERT_TRUE(bars->_endlessGames);
+    EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
+    for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));
+}
+
+struct PackedPageCase {
+    const char* gameId;
+    SubCategoryIDs subCategory;
+};
+
+class PackedPageTest : public PackedCatalogueTest, public ::testing::WithParamInterface<PackedPageCase> {};
+
+TEST_P(PackedPageTest, AGameOpensUnderItsFirstPage)
+{
+    CategoryService service(nullptr, nullptr, bars, nullptr, nullptr, nullptr);
+    service.Initialize();
+    EXPECT_EQ(ToString(service.GetSubCategoryID(GetParam().gameId)), ToString(GetParam().subCategory));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PackedPageTest,
+                         ::testing::Values(PackedPageCase{"fakes_1", SubCategoryIDs::L1},
+                                           // also on the outdoors bar's first page
+                                           PackedPageCase{"association_1", SubCategoryIDs::L1},
+                                           PackedPageCase{"comparison_5", SubCategoryIDs::L2},
+                                           PackedPageCase{"endless_drawing_page_1", SubCategoryIDs::A1},
+                                           PackedPageCase{"endless_coloring_page_90", SubCategoryIDs::A2},
+                                           // M2 stands on the music and the videos bars
+                                           PackedPageCase{"dancing_1", SubCategoryIDs::M2},
+                                           PackedPageCase{"videos_1", SubCategoryIDs::V1},
+                                           PackedPageCase{"toolkit_steps", SubCategoryIDs::L2},
+                                           PackedPageCase{"no_such_game", SubCategoryIDs::L2},
+                                           PackedPageCase{"Fakes_1", SubCategoryIDs::L2}));
+
+TEST_F(PackedCatalogueTest, AnalyticsNamesAndEndlessGamesOfThePackedBars)
+{
+    struct Case {
+        const char* input;
+        const char* categoryName;
+        const char* subCategoryName;
+    };
+    for (const Case& c : {Case{"", "", ""}, Case{"Room 3", "P1 Learning Path", "Room 3"}, Case{"L1", "LLogic", "L1Pairs"},
+                          Case{"a1", "AArt", "A1Drawing"}, Case{"m2", "MMusic", "M2Dancing"},
+                          Case{"P1", "PPlay and Learn", "P1Learning Path"}, Case{"menu", "menu", "menu"}}) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(bars->GetCategoryName(c.input), c.categoryName);
+        EXPECT_EQ(bars->GetSubCategoryName(c.input), c.subCategoryName);
+    }
+    EXPECT_EQ(bars->PageBySubCategory().at(SubCategoryIDs::M2).Title, "Music videos") << "the later page";
+    EXPECT_EQ(bars->GetCategoryIDBySubCategory("m2"), CategoryIDs::M) << "the first bar";
+    EXPECT_TRUE(bars->IsEndless("endless_drawing_page_1"));
+    EXPECT_TRUE(bars->IsEndless("endless_coloring_page_90"));
+    EXPECT_FALSE(bars->IsEndless("Endless_drawing_page_1"));
+    EXPECT_FALSE(bars->IsEndless("drawing_1"));
+}
+
+TEST_F(PackedCatalogueTest, TheRoomsOfThePath)
+{
+    ASSERT_EQ(rooms->roomsLearning.size(), 8u);
+    auto catalogText = engine::Files::Read(engine::testing::BinaryDir() / "content" / "aa" / "catalog.json");
+    ASSERT_TRUE(catalogText) << "the packed main content catalog";
+    auto catalog = engine::ResourceLocator::Parse(*catalogText, "catalog.json");
+    ASSERT_TRUE(catalog);
+    for (size_t i = 0; i < rooms->roomsLearning.size(); ++i) {
+        auto& room = *rooms->roomsLearning[i];
+        SCOPED_TRACE(room.roomId);
+        EXPECT_EQ(room.roomId, "Room " + std::to_string(i + 1));
+        EXPECT_EQ(room.GetRoomId(), int(i + 1));
+        EXPECT_EQ(&rooms->GetLearningRoom("room " + std::to_string(i + 1)), &room);
+        EXPECT_EQ(room.GetGamesWithoutEndless().size(), 12u);
+        const auto markers = room.GetEndlessGames().size();
+        EXPECT_TRUE(markers == 2 || markers == 3) << markers;
+        for (const auto& game : room.GetGamesWithoutEndless()) EXPECT_TRUE(games.Games().contains(game.gameId)) << game.gameId;
+        std::vector<std::shared_ptr<engine::ResourceLocation>> found;
+        EXPECT_TRUE(catalog->Locate(room.scene, "Scene", found)) << room.scene;
+        EXPECT_TRUE(room.icon && room.imageEndPopUp);
+    }
+    std::vector<std::string> first;
+    for (const auto& entry : rooms->roomsLearning[0]->games) first.push_back(entry.gameId);
+    first.resize(6);
+    EXPECT_THAT(first, ElementsAre("fakes_1", "sort_by_size_1", "endless_game_1", "endless_drawing_page_1", "endless_game_2",
+                                   "videos_1"));
+}
+
+struct PackedRewardCase {
+    int room;
+    int completed;
+    std::vector<int> shown;
+    int reward;
+    RewardSegment segment;
+};
+
+class PackedRoomRewardTest : public PackedCatalogueTest, public ::testing::WithParamInterface<PackedRewardCase> {};
+
+TEST_P(PackedRoomRewardTest, RewardsEarnedAfterCompletedGames)
+{
+    const auto& c = GetParam();
+    auto& room = rooms->GetLearningRoom("Room " + std::to_string(c.room));
+    EXPECT_EQ(room.GetIndexShowReward(c.completed), c.shown);
+    EXPECT_EQ(room.GetIndexReward(c.completed), c.reward);
+    EXPECT_EQ(room.GetEndelssGameIndex(c.completed), c.segment);
+}
+
+// Room 1's segments are (0, 2), (2, 3), (3, 12); room 2's (0, 4), (4, 8), (8, 12); room 3's
+// (0, 6), (6, 12).
+INSTANTIATE_TEST_SUITE_P(Table, PackedRoomRewardTest,
+                         ::testing::Values(PackedRewardCase{1, 0, {}, -1, {0, 0}}, PackedRewardCase{1, 1, {}, 0, {0, 2}},
+                                           PackedRewardCase{1, 2, {0}, 0, {0, 2}}, PackedRewardCase{1, 3, {0, 1}, 1, {2, 3}},
+                                           PackedRewardCase{1, 4, {0, 1}, 2, {3, 12}}, PackedRewardCase{1, 12, {0, 1, 2}, 2, {3, 12}},
+                                           PackedRewardCase{1, 13, {0, 1, 2}, -1, {0, 0}}, PackedRewardCase{2, 4, {0}, 0, {0, 4}},
+                                           PackedRewardCase{2, 5, {0}, 1, {4, 8}}, PackedRewardCase{3, 7, {0}, 1, {6, 12}},
+                                           PackedRewardCase{3, 12, {0, 1}, 1, {6, 12}}));
+
+TEST_F(PackedCatalogueTest, MenuViewKindsAndThemes)
+{
+    auto view = Packed<MainMenuViewData>("MainMenuViewData");
+    ASSERT_EQ(view->CategoryBars.size(), 14u);
+    EXPECT_TRUE(view->DefaultBackgroundSprite() && view->DefaultTitleSprite() && view->GamesBarIcon());
+    const auto& path = view->CategoryBars[1].Pages[0];
+    EXPECT_EQ(path.SubCategory, SubCategoryIDs::P1);
+    EXPECT_EQ(path.TypeCategory, TypeRoom::LearningPath);
+    EXPECT_FALSE(path.IsShowProgress());
+    EXPECT_NE(path.GetBackgroundSprite(*view), view->DefaultBackgroundSprite());
+    EXPECT_EQ(view->CategoryBars[0].GetTitleSprite(*view), view->DefaultTitleSprite());
+
+    auto kinds = Packed<CategoryesGame>("CategoryesGame");
+    ASSERT_EQ(kinds->_categories.size(), 4u);
+    EXPECT_EQ(kinds->GetCategory("books_1"), CategoryGame::Book);
+    EXPECT_EQ(kinds->GetCategory("dancing_3"), CategoryGame::Music);
+    EXPECT_EQ(kinds->GetCategory("videos_1"), CategoryGame::Play);
+    EXPECT_EQ(kinds->GetCategory("sort_by_size_1"), CategoryGame::Game);
+    EXPECT_EQ(kinds->GetCategoryTexture("maze_1"), kinds->_defaultIcon);
+    EXPECT_NE(kinds->GetCategoryTexture("books_1"), kinds->_defaultIcon);
+
+    auto themes = Packed<ThemesConfig>("ThemesConfig");
+    for (Theme* theme : {&themes->DefaultTheme, &themes->AlternativeTheme}) {
+        EXPECT_EQ(theme->SceneMainMenu.Name(), "MainMenu");
+        EXPECT_EQ(theme->MainRoomLearningPath.Name(), "LearningPathRoom");
+        EXPECT_TRUE(engine::Resources::Load<engine::AudioClip>(theme->BgMelodyResourcesPath)) << theme->BgMelodyResourcesPath;
+        ASSERT_TRUE(theme->NewGamesEndlessData);
+        for (const auto& game : theme->NewGamesEndlessData->games) EXPECT_TRUE(games.Games().contains(game.gameId));
+    }
+    EXPECT_EQ(themes->DefaultTheme.BgMelodyResourcesPath, "sounds/menu-melody");
+    EXPECT_NE(themes->AlternativeTheme.BgMelodyResourcesPath, "sounds/menu-melody");
+    EXPECT_TRUE(engine::Resources::Load<engine::AudioClip>("sfx/click"));
+}
+
+TEST_F(PackedCatalogueTest, ReferenceTablesAndTheirEnglishTexts)
+{
+    auto avatars = Packed<AvatarDatabase>("AvatarDatabase");
+    ASSERT_FALSE(avatars->avatars.empty());
+    EXPECT_EQ(avatars->GetAvatar(size_t(0)).name, "wenbrook");
+    for (auto type : {AvatarTypes::CircleMax, AvatarTypes::CircleMin, AvatarTypes::Rectangle})
+        EXPECT_TRUE(avatars->GetAvatar("wenbrook", type));
+    EXPECT_FALSE(Packed<AgeRangeDatabaseScriptable>("AgeRangeDatabaseScriptable")->Values().empty());
+    EXPECT_FALSE(Packed<TopicsDatabaseScriptable>("TopicsDatabaseScriptable")->Values().empty());
+    auto topics = Packed<GameTopicDatabase>("GameTopicDatabase");
+    EXPECT_EQ(topics->TopicOf("FAKES_1"), "Logic");
+    EXPECT_EQ(topics->TopicOf("endless_coloring_page_3"), "Art");
+    EXPECT_EQ(Packed<GameMechanicsDatabase>("GameMechanicsDatabase")->gamesIdTopic.at("sort_by_size_1"), "sort_by_size");
+
+    engine::Localization texts;
+    auto table = engine::Files::Read(engine::Resources::Find("Localization/catalogue.en"));
+    ASSERT_TRUE(table);
+    ASSERT_TRUE(texts.LoadTable(*table));
+    auto themes = Packed<ThemesConfig>("ThemesConfig");
+    std::vector<std::string> keys{Packed<MainMenuViewData>("MainMenuViewData")->GamesBarTitle(),
+                                  themes->DefaultTheme.NewGamesEndlessData->title,
+                                  themes->AlternativeTheme.NewGamesEndlessData->title};
+    for (const auto& room : rooms->roomsLearning)
+        keys.insert(keys.end(), {room->title, room->textEndPopUp, room->age, room->topics});
+    for (const auto& key : keys) EXPECT_NE(texts.Translate(key), "") << key;
+}
+
+} // namespace
+} // namespace Velmora
