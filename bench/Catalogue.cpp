@@ -1,10 +1,17 @@
-// bench-deps: shell
-// The catalogue at start-up size: reading a games list of 800 games, the category service's
-// map of every listed game to its page (14 bars, 66 pages), and that lookup for every game.
+// bench-deps: shell engine_assets engine_core
+// The catalogue at start-up size, from the packed sample content (build/resources: about 800
+// games, 14 bars, 66 pages): reading the games list, the category service's map of every
+// listed game to its page, and that lookup for every game.
 #include "shell/catalogue/CategoryService.h"
-#include "shell/catalogue/GameMechanicsDatabase.h"
 #include "shell/catalogue/GamesBarDatabase.h"
 #include "shell/catalogue/GamesDatabase.h"
+#include "shell/catalogue/PackedData.h"
+#include "shell/catalogue/RegisterCatalogue.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,65 +23,57 @@ namespace {
 
 using namespace Velmora;
 
-constexpr int kGames = 800;
-constexpr int kBars = 14;
-constexpr int kPages = 66;
-
-std::vector<std::string> GameIds()
-{
+// The packed list and bars, read once; empty when the content is not packed.
+struct Packed {
+    std::string gamesList;
     std::vector<std::string> ids;
-    const auto& mechanics = GameMechanicsDatabase::MECHANICS_GAMES;
-    for (int i = 0; i < kGames; ++i)
-        ids.push_back(std::string(mechanics[size_t(i) % mechanics.size()]) + "_" + std::to_string(i / mechanics.size() + 1));
-    return ids;
+    std::shared_ptr<GamesBarDatabase> bars;
+};
+
+const Packed& PackedContent()
+{
+    static const Packed packed = [] {
+        static engine::Engine engine;
+        engine::Log::SetConsoleEnabled(false);
+        RegisterCatalogue(engine.GetRegistry());
+        Packed p;
+        if (auto list = engine::Resources::Load<engine::TextAsset>("games")) p.gamesList = list->Text();
+        p.bars = Catalogue::LoadPackedData<GamesBarDatabase>("GamesBarDatabase");
+        if (!p.gamesList.empty()) {
+            GamesDatabase database;
+            database.LoadData(p.gamesList);
+            for (const auto& [id, game] : database.Games()) p.ids.push_back(id);
+        }
+        return p;
+    }();
+    return packed;
 }
 
-std::string GamesList()
+bool Ready(benchmark::State& state)
 {
-    std::string json = "{\"games\": [";
-    const auto& mechanics = GameMechanicsDatabase::MECHANICS_GAMES;
-    const auto ids = GameIds();
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (i) json += ",";
-        json += "{\"gameId\": \"" + ids[i] + "\", \"mechanic\": \"" + std::string(mechanics[i % mechanics.size()]) +
-                "\", \"cdn\": \"" + (i % 3 ? "" : "v2/") + "\"}";
-    }
-    return json + "]}";
-}
-
-// Every game on a page, every tenth on a second one.
-std::shared_ptr<GamesBarDatabase> Bars()
-{
-    auto bars = std::make_shared<GamesBarDatabase>();
-    const auto ids = GameIds();
-    std::vector<CategoryPage> pages(kPages);
-    for (int p = 0; p < kPages; ++p) pages[size_t(p)].SubCategory = SubCategoryIDs(p);
-    for (size_t i = 0; i < ids.size(); ++i) {
-        pages[i % kPages].GameDatas.push_back({ids[i]});
-        if (i % 10 == 0) pages[(i + 7) % kPages].GameDatas.push_back({ids[i]});
-    }
-    for (int b = 0; b < kBars; ++b) {
-        CategoryBar bar{CategoryIDs(b), "Bar", nullptr, {}};
-        for (int p = b; p < kPages; p += kBars) bar.Pages.push_back(pages[size_t(p)]);
-        bars->AddBar(std::move(bar));
-    }
-    return bars;
+    const auto& packed = PackedContent();
+    if (!packed.gamesList.empty() && !packed.bars->CategoryBars().empty()) return true;
+    state.SkipWithError("the sample content is not packed (build the content_pack target)");
+    return false;
 }
 
 void LoadData(benchmark::State& state)
 {
-    const auto json = GamesList();
+    if (!Ready(state)) return;
+    const auto& json = PackedContent().gamesList;
     GamesDatabase database;
     for (auto _ : state) {
         database.LoadData(json);
         benchmark::DoNotOptimize(database.Games().size());
     }
+    state.counters["games"] = double(database.Games().size());
 }
 BENCHMARK(LoadData)->Unit(benchmark::kMicrosecond);
 
 void CategoryServiceInitialize(benchmark::State& state)
 {
-    auto bars = Bars();
+    if (!Ready(state)) return;
+    auto bars = PackedContent().bars;
     for (auto _ : state) {
         CategoryService service(nullptr, nullptr, bars, nullptr, nullptr, nullptr);
         service.Initialize();
@@ -85,11 +84,13 @@ BENCHMARK(CategoryServiceInitialize)->Unit(benchmark::kMicrosecond);
 
 void GetSubCategoryIDOfEveryGame(benchmark::State& state)
 {
-    CategoryService service(nullptr, nullptr, Bars(), nullptr, nullptr, nullptr);
+    if (!Ready(state)) return;
+    CategoryService service(nullptr, nullptr, PackedContent().bars, nullptr, nullptr, nullptr);
     service.Initialize();
-    const auto ids = GameIds();
+    const auto& ids = PackedContent().ids;
     for (auto _ : state)
         for (const auto& id : ids) benchmark::DoNotOptimize(service.GetSubCategoryID(id));
+    state.counters["games"] = double(ids.size());
 }
 BENCHMARK(GetSubCategoryIDOfEveryGame)->Unit(benchmark::kMicrosecond);
 

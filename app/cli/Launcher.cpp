@@ -10,7 +10,9 @@
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
 #include "engine/anim/AnimModule.h"
+#include "engine/assets/AssetDelivery.h"
 #include "engine/assets/ContentServer.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -70,6 +72,10 @@ bool Launcher::Start(std::string& why)
     LaunchAddresses::Current().cdnUrl = engine::ContentServer::DefaultUrl();
     LaunchAddresses::Current().apiUrl = _options.apiUrl;
     if (!_options.servicesUrl.empty()) PelloMi::ServiceAddresses::SetHost(_options.servicesUrl);
+    // The streaming assets lie beside the packed resources and hold the main content catalog,
+    // whose bundles (the learning path's rooms) come from the content server.
+    engine::Application::SetStreamingAssetsPath(engine::Resources::RootPath().parent_path() / "content");
+    engine::AssetDelivery::SetMainCatalogUrl((engine::Application::StreamingAssetsPath() / "aa" / "catalog.json").string());
 
     if (!_options.input.empty()) {
         auto script = InputScript::Load(Under(_folder, _options.input), why);

@@ -65,6 +65,16 @@ TEST_F(ExecutableTest, APackedGamePlaysToItsFinish)
     EXPECT_THAT(output, HasSubstr("Game finished: fakes_1"));
 }
 
+TEST_F(ExecutableTest, TheLearningPathIsDownloadedIntoAFreshDataFolderOnce)
+{
+    EXPECT_EQ(Run("--frames 600"), 0) << output;
+    EXPECT_THAT(output, HasSubstr("[LearningPathLoader] download required"));
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("Download failed")));
+    EXPECT_EQ(Run("--frames 600"), 0) << output;
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("[LearningPathLoader] download required"))) << "the rooms are kept";
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("Download failed")));
+}
+
 TEST_F(ExecutableTest, HelpAndTheReadmeListEveryOption)
 {
     EXPECT_EQ(Run("--help"), 0);

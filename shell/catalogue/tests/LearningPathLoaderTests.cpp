@@ -10,6 +10,7 @@
 #include "engine/platform/NativeDialogs.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TestServer.h"
+#include "engine/testing/TreePaths.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -194,6 +195,46 @@ TEST_F(LearningPathLoaderTest, AMissingBundleFailsTheDownload)
     EXPECT_TRUE(log->Contains("Download failed"));
     ASSERT_TRUE(Alert());
     EXPECT_EQ(Alert()->message, "Failed to download Learning Path");
+}
+
+// The app's own main catalog and room bundles, as packed, served over HTTP.
+class PackedLearningPathTest : public engine::test::EngineTest {};
+
+TEST_F(PackedLearningPathTest, ThePackedRoomsDownloadOverHttpOnce)
+{
+    engine::test::TestServer srv;
+    ASSERT_TRUE(srv.server.set_mount_point("/aa", (engine::testing::BinaryDir() / "content" / "aa").string()));
+    ASSERT_TRUE(srv.server.set_mount_point("/server", (engine::testing::BinaryDir() / "content-server").string()));
+    srv.Start();
+    engine::AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.BASE_URL", srv.Url("/server"));
+    engine::AssetDelivery::ClearCachedPlaceholderValues();
+    engine::AssetDelivery::SetMainCatalogUrl(srv.Url("/aa/catalog.json"));
+    std::vector<std::string> events;
+    float last = 0.0f;
+    auto start = [&] {
+        auto loader = std::make_shared<LearningPathLoader>(std::make_shared<InternetManager>());
+        loader->LoadingStarted() += [&] { events.push_back("started"); };
+        loader->ProgressUpdated() += [&](float p) { last = p; };
+        loader->LoadingFinished() += [&](bool ok) { events.push_back(ok ? "finished:true" : "finished:false"); };
+        loader->Initialize();
+        return loader;
+    };
+    auto loader = start();
+    ASSERT_TRUE(StepUntil([&] { return events.size() == 2; }, 2000000));
+    EXPECT_EQ(events, (std::vector<std::string>{"started", "finished:true"}));
+    EXPECT_EQ(last, 1.0f);
+    EXPECT_EQ(engine::AssetDelivery::LoadedBundleCount(), 0) << "the download was released";
+    loader->Dispose();
+
+    RestartEngine();
+    Application::SetInternetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    events.clear();
+    loader = start();
+    ASSERT_TRUE(StepUntil([&] { return loader->IsLoadedSuccessfully(); }, 2000000));
+    EXPECT_TRUE(events.empty()) << "the rooms are on the device";
+    loader->Dispose();
+    srv.Stop();
+    engine::AssetDelivery::SetMainCatalogUrl("");
 }
 
 } // namespace
