@@ -168,9 +168,14 @@ TEST_F(FakesGameTest, ThePackedGamesListNamesTheGame)
     EXPECT_EQ(json["games"][0]["gameId"], "fakes_1");
     EXPECT_EQ(json["games"][0]["mechanic"], "fakes");
     EXPECT_EQ(json["games"][0]["cdn"], "");
+    // Every listed game has an icon; those with content also their catalog.
     for (auto& game : json["games"]) {
         const std::string id = game["gameId"];
-        EXPECT_TRUE(fs::exists(kServer / std::string(game["mechanic"]) / id / kPlatform / (id + ".json"))) << id;
+        const fs::path folder = kServer / (std::string(game["cdn"]) + std::string(game["mechanic"])) / id;
+        EXPECT_TRUE(fs::exists(folder / (id + ".png"))) << id;
+        if (fs::exists(engine::testing::SourceDir() / "content" / "games" / id / "game.json")) {
+            EXPECT_TRUE(fs::exists(folder / kPlatform / (id + ".json"))) << id;
+        }
     }
     // The layout: icon beside the platform folders, catalog, hash and bundles inside them.
     EXPECT_TRUE(fs::exists(kServer / "fakes" / "fakes_1" / "fakes_1.png"));

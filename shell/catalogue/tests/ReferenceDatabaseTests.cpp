@@ -1,3 +1,4 @@
+#include "shell/accounts/LocalStorageService.h"
 #include "shell/catalogue/AvatarDatabase.h"
 #include "shell/catalogue/DownloadsGamesData.h"
 #include "shell/catalogue/GameMechanicsDatabase.h"
@@ -8,6 +9,7 @@
 #include "engine/assets/DataAssets.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,30 @@ TEST_F(ReferenceDatabaseTest, ADownloadedGamesEntryIsReplacedAndTheRecordRoundTr
     ASSERT_EQ(read->data.size(), 1u);
     EXPECT_EQ(read->data.at("videos_1").bundleNameGame, "videos_1_scenes_all.bundle");
     EXPECT_FALSE(DownloadsGamesData::FromJson("not json"));
+}
+
+TEST_F(ReferenceDatabaseTest, TheDownloadedGamesRecordIsKeptInTheKeyValueStore)
+{
+    LocalStorageService store;
+    const auto key = DownloadsGamesData::StorageKey;
+    EXPECT_TRUE(store.GetItem<DownloadsGamesData>(key).Result().data.empty()) << "a new, empty record";
+    EXPECT_FALSE(store.GetItem<std::optional<DownloadsGamesData>>(key).Result()) << "no record";
+
+    auto record = store.GetItem<DownloadsGamesData>(key).Result();
+    record.data["videos_1"] = {"videos_1_scenes_all.bundle", "common_a.bundle"};
+    store.SetItem(key, record).Result();
+    EXPECT_EQ(engine::Preferences::GetString("DownloadsGames"), record.ToJson());
+    record = store.GetItem<DownloadsGamesData>(key).Result();
+    record.data["videos_1"].bundleNameCommon = "common_b.bundle";
+    record.data["videos_2"] = {"videos_2_scenes_all.bundle", "common_b.bundle"};
+    store.SetItem(key, record).Result();
+    const auto read = store.GetItem<DownloadsGamesData>(key).Result();
+    ASSERT_EQ(read.data.size(), 2u);
+    EXPECT_EQ(read.data.at("videos_1").bundleNameCommon, "common_b.bundle");
+
+    engine::Preferences::SetString("DownloadsGames", "{broken");
+    EXPECT_TRUE(store.GetItem<DownloadsGamesData>(key).Result().data.empty());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "DownloadsGames"));
 }
 
 } // namespace
