@@ -26,6 +26,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectangleShape.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRuntime.h"
 
@@ -44,6 +45,11 @@ struct CanvasRenderer::Pass {
     Matrix4x4 toWorld;
     const Camera* camera = nullptr;
     bool overlay = true;
+    // While a shadow is drawn: every vertex takes the shadow's colour.
+    bool tinted = false;
+    Color tint;
+
+    Color Tinted(Color c) const { return tinted ? tint : c; }
 
     Vector2 ToScreen(Vector2 local) const
     {
@@ -82,6 +88,7 @@ struct CanvasRenderer::Pass {
 
     void Quad(Rect local, Rect uv, Color color, const RasterState& state)
     {
+        color = Tinted(color);
         RasterVertex v[4] = {
             {ToScreen({local.XMin(), local.YMin()}), {uv.XMin(), uv.YMin()}, color},
             {ToScreen({local.XMax(), local.YMin()}), {uv.XMax(), uv.YMin()}, color},
@@ -94,6 +101,7 @@ struct CanvasRenderer::Pass {
     void Fan(const std::vector<Vector2>& pts, Color color, const RasterState& state, Rect area = {}, Rect uvArea = {})
     {
         if (pts.size() < 3) return;
+        color = Tinted(color);
         auto vert = [&](Vector2 p) {
             Vector2 uv{0, 0};
             if (area.width > 0 && area.height > 0)
@@ -110,6 +118,7 @@ struct CanvasRenderer::Pass {
     {
         size_t n = std::min(outer.size(), inner.size());
         if (n < 2) return;
+        color = Tinted(color);
         for (size_t i = 0; i + (closed ? 0 : 1) < n; ++i) {
             size_t j = (i + 1) % n;
             RasterVertex q[4] = {{ToScreen(outer[i]), {}, color},
@@ -139,6 +148,7 @@ struct CanvasRenderer::Pass {
     }
 
     void DrawGraphic(const Graphic& g, bool colorWrite);
+    void DrawShape(const Graphic& g, RasterState state);
     void DrawImage(const Image& img, RasterState state);
     void DrawText(const Text& text, RasterState state);
     void DrawRectangle(const RectangleShape& s, RasterState state);
@@ -323,7 +333,7 @@ void CanvasRenderer::Pass::DrawText(const Text& text, RasterState state)
         for (int gi = 0; gi < line.glyphCount; ++gi) {
             const TextGlyph& g = layout.glyphs[size_t(line.firstGlyph + gi)];
             const RichTextRun& run = doc.runs[size_t(std::clamp(g.run, 0, int(doc.runs.size()) - 1))];
-            Color c = run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * base.a) : base;
+            Color c = Tinted(run.hasColor ? Color(run.color.r, run.color.g, run.color.b, run.color.a * base.a) : base);
             int px = std::max(1, int(std::lround(g.size * scale)));
             Vector2 pen = ToScreen({origin.x + g.x, baseline});
             pen = {std::round(pen.x), std::round(pen.y)};
@@ -412,6 +422,24 @@ void CanvasRenderer::Pass::DrawGraphic(const Graphic& g, bool colorWrite)
     if (!Setup(g)) return;
     RasterState state = BaseState(g);
     state.stencil.colorWrite = colorWrite;
+    // A shadow is a copy of the graphic's shape in its own colour, offset in the graphic's
+    // local units and drawn beneath it.
+    if (const auto* shadow = g.GetComponent<Shadow>();
+        shadow && shadow->IsDrawn() && g.GetComponent<Graphic>() == &g) {
+        const Matrix4x4 plain = toWorld;
+        const Vector2 d = shadow->EffectDistance();
+        toWorld = plain * Matrix4x4::TRS({d.x, d.y, 0}, Quaternion::Identity(), Vector3::One());
+        tinted = true;
+        tint = shadow->DrawColor();
+        DrawShape(g, state);
+        tinted = false;
+        toWorld = plain;
+    }
+    DrawShape(g, state);
+}
+
+void CanvasRenderer::Pass::DrawShape(const Graphic& g, RasterState state)
+{
     if (auto* img = dynamic_cast<const Image*>(&g)) DrawImage(*img, state);
     else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
         const auto& tex = raw->GetTexture();
@@ -421,6 +449,7 @@ void CanvasRenderer::Pass::DrawGraphic(const Graphic& g, bool colorWrite)
     } else if (auto* text = dynamic_cast<const Text*>(&g)) DrawText(*text, state);
     else if (auto* rect = dynamic_cast<const RectangleShape*>(&g)) DrawRectangle(*rect, state);
     else if (auto* arc = dynamic_cast<const ArcShape*>(&g)) DrawArc(*arc, state);
+    else if (tinted) return; // skeletons and particles draw without a shadow
     else if (auto* skeleton = dynamic_cast<const SkeletonGraphic*>(&g))
         DrawSkeleton(raster, *skeleton, state, [this](Vector2 p) { return ToScreen(p); });
     else if (auto* particles = dynamic_cast<const UIParticle*>(&g))
@@ -507,7 +536,7 @@ void CanvasRenderer::Draw(Rasterizer& raster, RenderTexture& screen)
             if (!(key(n) < key(*jt))) it = jt + 1;
         roots.insert(it, n);
     }
-    Pass pass{raster, screen, {}, 0, {}, nullptr, true};
+    Pass pass{raster, screen, {}, 0, {}, nullptr, true, false, {}};
     raster.BeginBatch();
     for (Canvas* c : roots) pass.Visit(c->GetTransform(), true);
     raster.Flush(); // the pass's stencil goes with it

@@ -21,6 +21,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectangleShape.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,31 @@ protected:
         t->SetFilterMode(FilterMode::Point);
         t->SetPixels32(std::vector<Color32>(size_t(w * h), c));
         return Sprite::Create(t, engine::Rect(0, 0, float(w), float(h)), {0, 0}, ppu);
+    }
+    // Compares a frame with the stored picture `name`.png; writes it when there is none yet.
+    static void ExpectLikeGolden(const RenderTexture& frame, const std::string& name)
+    {
+        Texture2D shot(frame.Width(), frame.Height());
+        shot.CopyFrom(frame);
+        std::filesystem::path golden = engine::testing::SourceDir() / ("engine/render/tests/golden/" + name + ".png");
+        auto expected = Files::Read(golden);
+        if (!expected) {
+            auto png = shot.EncodeToPNG();
+            Files::WriteAtomic(golden, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+            GTEST_SKIP() << "wrote the expected picture " << golden << "; check it by eye and commit it";
+        }
+        Texture2D want(1, 1);
+        ASSERT_TRUE(want.LoadImage(expected->data(), expected->size()));
+        ASSERT_EQ(want.Width(), shot.Width());
+        int differing = 0;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x) differing += !(want.Texel(x, y) == shot.Texel(x, y));
+        if (differing) {
+            auto png = shot.EncodeToPNG();
+            auto out = engine::testing::BinaryDir() / (name + ".actual.png");
+            Files::WriteAtomic(out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+            ADD_FAILURE() << differing << " pixels differ from " << golden << "; the frame is in " << out;
+        }
     }
     static int Count(const RenderTexture& f, Color32 c)
     {
@@ -246,27 +272,47 @@ TEST_F(CanvasRenderTest, ASmallSceneMatchesItsExpectedPixels)
     EXPECT_EQ(frame->Texel(41, 8), Color32(40, 40, 40, 255));
 
     // And the whole frame against the stored picture.
-    Texture2D shot(frame->Width(), frame->Height());
-    shot.CopyFrom(*frame);
-    std::filesystem::path golden = engine::testing::SourceDir() / "engine/render/tests/golden/small_scene.png";
-    auto expected = Files::Read(golden);
-    if (!expected) {
-        auto png = shot.EncodeToPNG();
-        Files::WriteAtomic(golden, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-        GTEST_SKIP() << "wrote the expected picture " << golden << "; check it by eye and commit it";
-    }
-    Texture2D want(1, 1);
-    ASSERT_TRUE(want.LoadImage(expected->data(), expected->size()));
-    ASSERT_EQ(want.Width(), shot.Width());
-    int differing = 0;
-    for (int y = 0; y < shot.Height(); ++y)
-        for (int x = 0; x < shot.Width(); ++x) differing += !(want.Texel(x, y) == shot.Texel(x, y));
-    if (differing) {
-        auto png = shot.EncodeToPNG();
-        auto out = engine::testing::BinaryDir() / "small_scene.actual.png";
-        Files::WriteAtomic(out, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-        ADD_FAILURE() << differing << " pixels differ from " << golden << "; the frame is in " << out;
-    }
+    ExpectLikeGolden(*frame, "small_scene");
+}
+
+TEST_F(CanvasRenderTest, ShadowsDrawBeneathTheirGraphicOffsetAndInTheirColour)
+{
+    // A white panel at pixels 30..49 x 25..34 whose shadow lies 4 right and 3 down.
+    Image* panel = MakeImage("Panel", canvas, {0, 0}, {20, 10}, Color::White());
+    auto* shadow = panel->GetSceneObject()->AddComponent<Shadow>();
+    shadow->SetEffectColor(Color::Blue());
+    shadow->SetEffectDistance({4, -3});
+    // A half-transparent label whose shadow takes the label's alpha.
+    auto* label = Rect("Label", canvas, {-22, 18}, {30, 16})->AddComponent<Text>();
+    label->SetText("Hi");
+    label->SetFontSize(12);
+    label->SetColor(Color(1, 1, 1, 0.5f));
+    auto* labelShadow = label->GetSceneObject()->AddComponent<Shadow>();
+    labelShadow->SetEffectColor(Color::Red());
+    labelShadow->SetEffectDistance({2, -2});
+    auto frame = SoftwareRenderer::Get().RenderFrame();
+
+    EXPECT_EQ(frame->Texel(40, 30), kWhite);  // the panel covers its shadow
+    EXPECT_EQ(frame->Texel(52, 23), kBlue);   // below right of the panel: shadow only
+    EXPECT_EQ(frame->Texel(31, 23), kBlack);  // below the panel's left edge: the shadow starts 4 further right
+    EXPECT_EQ(frame->Texel(51, 34), kBlack);  // right of the panel's top row: the shadow ends 3 lower
+    bool halfRed = false;
+    for (int y = 0; y < frame->Height(); ++y)
+        for (int x = 0; x < frame->Width(); ++x) {
+            Color32 c = frame->Texel(x, y);
+            halfRed |= c.r > 100 && c.r < 160 && c.g == 0 && c.b == 0;
+        }
+    EXPECT_TRUE(halfRed) << "the label's shadow is red at the label's alpha";
+    ExpectLikeGolden(*frame, "shadow_scene");
+
+    // A disabled shadow is not drawn; nor is one whose graphic is hidden.
+    shadow->SetEnabled(false);
+    frame = SoftwareRenderer::Get().RenderFrame();
+    EXPECT_EQ(frame->Texel(52, 23), kBlack);
+    shadow->SetEnabled(true);
+    panel->SetEnabled(false);
+    frame = SoftwareRenderer::Get().RenderFrame();
+    EXPECT_EQ(Count(*frame, kBlue), 0);
 }
 
 } // namespace
