@@ -30,7 +30,7 @@ engine::TrackEntryPtr DynamicAnimationController::SetAnimation(int i, std::funct
     _tokenSource.Cancel();
     _tokenSource = engine::CancellationTokenSource();
     GameUtility::PlayAudioClip2D(Context(), record->Clip);
-    auto entry = GameUtility::SetAnimationWithTrack(targetGraphic.Get(), record->AnimationName, record->Index,
+    auto entry = GameUtility::SetAnimationWithTrack(Context(), targetGraphic.Get(), record->AnimationName, record->Index,
                                                     record->IsLooped, delay);
     if (entry && onComplete) {
         engine::CancellationToken token = _tokenSource.Token();

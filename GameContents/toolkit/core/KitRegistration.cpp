@@ -83,6 +83,15 @@ std::shared_ptr<ModuleContext> RegisterKit(engine::Registry& registry, ToolkitPr
     add.operator()<AttachmentHiderWithFade>("AttachmentHiderWithFade");
     add.operator()<AttachmentHiderWithNull>("AttachmentHiderWithNull");
     add.operator()<SkeletonAttachmentHider>("SkeletonAttachmentHider");
+    // What scenes wire their events to (a button's click, a step's event). The methods belong to
+    // the types, so the first module to register the kit registers them.
+    auto method = [&]<class T>(const char* name, auto member) {
+        if (!registry.HasMethod<T>(name)) registry.RegisterMethod<T>(name, member);
+    };
+    method.operator()<TapComponent>("Click", &TapComponent::Click);
+    method.operator()<HandHint>("ResetTime", &HandHint::ResetTime);
+    method.operator()<SoundHandlerForAnimations>("Sound", &SoundHandlerForAnimations::Sound);
+    method.operator()<SoundHandlerForAnimations>("SoundWithDelay", &SoundHandlerForAnimations::SoundWithDelay);
     return context;
 }
 

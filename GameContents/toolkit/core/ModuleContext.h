@@ -62,7 +62,13 @@ struct PairHooks {
     engine::Event<> EventOnBadInteraction, EventOnInteraction;
     engine::Event<> ActionOnBadInteraction, ActionOnInteraction;
     engine::Event<> OnTakeNewPair; // before each following pair is taken
+    // A module's routine for the same moment, run on the pair driver (so it goes on whatever
+    // raised the stage end).
+    std::function<engine::Routine()> OnTakeNewPairRoutine;
     engine::Event<> ForceNextPair; // raising it ends the current pair on every listening controller
+    // Raised by a pair driver's ClearZOrder with the driver's clearing animation; drag layers
+    // listen while enabled (modules whose profile clears the drag layer).
+    engine::Event<std::function<void(const std::vector<engine::Transform*>&)>> ActionClearZOrder;
 };
 
 // Everything of the kit that belongs to one module rather than to one scene: made when the

@@ -26,6 +26,9 @@ struct VoicePolicy {
     bool clearStopsVoice = true;
     // Game seconds after the last voice until the repeat button shows.
     float repeatButtonDelay = 3.0f;
+    // The queue takes silent entries that only change the clip the repeat button replays; when
+    // false the repeat clip changes only when a help message plays.
+    bool silentSet = true;
 };
 
 // The drag pieces' behaviour where the kit's carriers differ.
@@ -37,12 +40,43 @@ struct DragSettings {
     bool rightLateEndAtRelease = false;
     bool wrongLateEndAtRelease = false;
     bool silentLateEndAtRelease = true;
+    // Where a piece's pointer input comes from: the engine's callbacks on its collider (the first
+    // touch on the screen), or the interface event system's pointer events (the finger that
+    // pressed it).
+    enum class Input { Collider, UiPointer };
+    Input input = Input::Collider;
+    // The scene's blocker covers the screen from a release until `blockerHideDelay` game seconds
+    // after the drop's outcome has played.
+    bool blockAfterRelease = false;
+    float blockerHideDelay = 0;
 };
 
 // The pair driver's optional behaviour.
 struct PairSettings {
     // Each pair's pieces slide in from above; when false they are placed at their holders at once.
     bool slideIn = true;
+    // The holders swap pass exchanges the holders by one shuffled permutation instead of a
+    // random partner for each.
+    bool permutationSwap = false;
+    // A stage end may clear the drag layer (ClearZOrder): every drag layer fades and removes what
+    // it holds.
+    bool clearZOrder = false;
+};
+
+// The hint registry's behaviour.
+struct HintSettings {
+    // A (from, to) pair is registered only when its ends lie closer than this in x and y;
+    // 0 registers every pair.
+    float pairDistanceGate = 0;
+};
+
+// The kit's helpers.
+struct HelperSettings {
+    // Skeleton tracks may start part-way in (a start time); when false every track starts at its
+    // beginning and is applied at once.
+    bool animationStartTime = true;
+    // FadeElement fades the scene's renderers instead of interface graphics.
+    bool fadeRenderers = false;
 };
 
 // Tap items where the kit's carriers differ.
@@ -55,6 +89,11 @@ struct TapSettings {
     bool wrongTapFreesLock = false;
     // A wrong tap stops the wrong clip that is still sounding before it plays it again.
     bool restartWrongClip = false;
+    // How a tap item hands its right tap on: three callbacks (unblocking, end of the step's
+    // turn, hiding on the module's shared runner) or two (unblocking, and one that hides the item
+    // on its own object and moves the step on at once).
+    enum class HandOver { ThreeCallbacks, TwoCallbacks };
+    HandOver handOver = HandOver::ThreeCallbacks;
 };
 
 // Everything in which one module's copy of the kit differs from another's. A module makes one
@@ -68,6 +107,8 @@ struct ToolkitProfile {
     DragSettings drag;
     TapSettings tap;
     PairSettings pairs;
+    HintSettings hints;
+    HelperSettings helpers;
     std::shared_ptr<SoundBackend> sound = std::make_shared<SoundManagerBackend>();
 };
 

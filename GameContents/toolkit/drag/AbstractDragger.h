@@ -6,6 +6,8 @@
 #include "engine/physics/PhysicsCallbacks.h"
 #include "engine/render/Camera.h"
 
+#include <optional>
+
 namespace GameContents::Toolkit {
 
 // Base of the drag components: the camera, the collider and the touch point in the world.
@@ -21,8 +23,14 @@ public:
     bool IsDragged() const { return _dragged; }
 
 protected:
-    // The first touch (the screen origin without one) at the piece's screen depth.
+    // At the piece's screen depth: the first touch, or under interface pointer input the
+    // pointer that pressed the piece; the screen origin without one.
     engine::Vector3 GetTouchPointAsWorldPoint();
+    // Whether the module's pieces take their input from the interface event system.
+    bool UsesUiPointer();
+
+    // The screen position of the pointer that holds the piece (interface pointer input).
+    std::optional<engine::Vector2> _heldPointer;
 
     float _mZCoordinate = 0;
     engine::Ref<engine::Camera> _cam;

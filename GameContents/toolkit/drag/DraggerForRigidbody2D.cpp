@@ -1,5 +1,7 @@
 #include "GameContents/toolkit/drag/DraggerForRigidbody2D.h"
 
+#include "GameContents/toolkit/core/ModuleContext.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TargetTweens.h"
@@ -10,10 +12,13 @@ engine::Vector3 AbstractDragger::GetTouchPointAsWorldPoint()
 {
     if (!_cam) _cam = engine::Camera::Main();
     engine::Vector2 screen;
-    if (engine::Input::TouchCount() > 0) screen = engine::Input::GetTouch(0).position;
+    if (UsesUiPointer()) screen = _heldPointer.value_or(engine::Vector2{});
+    else if (engine::Input::TouchCount() > 0) screen = engine::Input::GetTouch(0).position;
     if (!_cam) return {screen.x, screen.y, 0};
     return _cam->ScreenToWorldPoint({screen.x, screen.y, _mZCoordinate});
 }
+
+bool AbstractDragger::UsesUiPointer() { return Context().Profile().drag.input == DragSettings::Input::UiPointer; }
 
 void DraggerForRigidbody2D::Init()
 {

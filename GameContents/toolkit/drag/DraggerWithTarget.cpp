@@ -2,6 +2,7 @@
 
 #include "GameContents/toolkit/core/ModuleContext.h"
 #include "GameContents/toolkit/utilities/CameraExtension.h"
+#include "GameContents/toolkit/voice/BlockerTag.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,12 @@ std::string Text(engine::Vector3 v)
 }
 
 // A family member the piece lacks (downloaded data): the default member takes its place.
+engine::Routine HideBlockerAfter(engine::Ref<engine::SceneObject> blocker, float delay)
+{
+    co_await engine::WaitForSeconds{delay};
+    if (blocker) blocker->SetActive(false);
+}
+
 template <class Family, class Default>
 Family* FindOrDefault(ModuleContext& context, engine::SceneObject* obj, const char* family)
 {
@@ -85,6 +92,64 @@ void DraggerWithTarget::SetNewStartPosition(engine::Vector3 value)
     _startPosition = value;
 }
 
+void DraggerWithTarget::OnMouseDown()
+{
+    if (!UsesUiPointer()) Press();
+}
+
+void DraggerWithTarget::OnMouseDrag()
+{
+    if (!UsesUiPointer()) DragStep();
+}
+
+void DraggerWithTarget::OnMouseUp()
+{
+    if (!UsesUiPointer()) Release();
+}
+
+void DraggerWithTarget::OnPointerDown(engine::PointerEventData& eventData)
+{
+    if (!UsesUiPointer()) return;
+    // A second finger takes the piece over.
+    _heldPointer = eventData.position;
+    Press();
+}
+
+void DraggerWithTarget::OnDrag(engine::PointerEventData& eventData)
+{
+    if (!UsesUiPointer()) return;
+    _heldPointer = eventData.position;
+    DragStep();
+}
+
+void DraggerWithTarget::OnPointerUp(engine::PointerEventData&)
+{
+    if (!UsesUiPointer()) return;
+    Release();
+    _heldPointer.reset();
+}
+
+void DraggerWithTarget::ShowReleaseBlocker()
+{
+    if (!Context().Profile().drag.blockAfterRelease) return;
+    if (auto* tag = engine::SceneObject::FindObjectOfType<BlockerTag>(true)) tag->GetSceneObject()->SetActive(true);
+}
+
+void DraggerWithTarget::HideReleaseBlocker()
+{
+    const DragSettings& drag = Context().Profile().drag;
+    if (!drag.blockAfterRelease) return;
+    auto* tag = engine::SceneObject::FindObjectOfType<BlockerTag>(true);
+    if (!tag) return;
+    engine::Ref<engine::SceneObject> blocker(tag->GetSceneObject());
+    if (drag.blockerHideDelay <= 0) {
+        blocker->SetActive(false);
+        return;
+    }
+    // On the module's runner: a placed piece's dragger is destroyed before the delay is over.
+    Context().Begin(HideBlockerAfter(blocker, drag.blockerHideDelay));
+}
+
 void DraggerWithTarget::Press()
 {
     if (!_rect) Init();
@@ -121,6 +186,7 @@ void DraggerWithTarget::Release()
     _dragged = false;
     _blocked = true;
     _secondSource.Cancel();
+    ShowReleaseBlocker();
     if (snapToTargetOnDrag) {
         if (_handler) _handler->OnEndDrag(GetTransform());
         if (_comparer->IsOverTarget()) {
@@ -170,6 +236,7 @@ void DraggerWithTarget::MoveToTarget(engine::Transform* slot)
         engine::Log::Info("!!!!!");
         if (!lateAtRelease) self->LateEnd();
         if (auto* h = self->_handler.Get()) h->Interaction(self->Moved(), slotRef.Get());
+        if (self) self->HideReleaseBlocker();
     }));
 }
 
@@ -186,6 +253,7 @@ void DraggerWithTarget::MoveToStart(engine::CancellationToken token)
             if (!self) return;
             if (!lateAtRelease) self->LateEnd();
             self->_multiDragging->StartUpAnimate();
+            self->HideReleaseBlocker();
         });
     }));
 }
@@ -201,6 +269,7 @@ void DraggerWithTarget::SilentMoveToStart()
         self->_multiDragging->EndUpAnimate();
         if (!lateAtRelease) self->LateEnd();
         if (self->_handler) self->_handler->SilentBadInteraction(self->Moved());
+        if (self) self->HideReleaseBlocker();
     });
 }
 

@@ -3,13 +3,20 @@
 #include "GameContents/toolkit/drag/BaseHandler.h"
 #include "GameContents/toolkit/drag/DragStrategies.h"
 
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/PointerEventData.h"
+
 
 namespace GameContents::Toolkit {
 
 // A piece the child drags onto its slot. It follows the finger, decides on release whether the
 // piece lies on its own slot, on a wrong slot or nowhere, plays the matching strategy and
 // reports each phase to its handler copy. Pointer input comes from the piece's collider.
-class DraggerWithTarget : public AbstractDragger {
+class DraggerWithTarget : public AbstractDragger,
+                          public engine::IPointerDownHandler,
+                          public engine::IPointerUpHandler,
+                          public engine::IBeginDragHandler,
+                          public engine::IDragHandler {
 public:
     using Settings = AbstractDraggerSetting;
 
@@ -49,10 +56,15 @@ public:
     AbstractComparer* Comparer() const { return _comparer.Get(); }
     engine::Vector3 StartPosition() const { return _startPosition; }
 
-    // Pointer callbacks of the piece's collider.
-    void OnMouseDown() override { Press(); }
-    void OnMouseDrag() override { DragStep(); }
-    void OnMouseUp() override { Release(); }
+    // Pointer callbacks of the piece's collider; under interface pointer input the event
+    // system's pointer events instead (the piece follows the finger that pressed it).
+    void OnMouseDown() override;
+    void OnMouseDrag() override;
+    void OnMouseUp() override;
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnBeginDrag(engine::PointerEventData&) override {}
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
 
     void Press();
     void DragStep();
@@ -68,6 +80,10 @@ protected:
 
 private:
     void MovementToStartWithAction(std::function<void()> callback);
+    // The scene's blocker from a release to a while after the drop's outcome (modules whose
+    // profile blocks after a release).
+    void ShowReleaseBlocker();
+    void HideReleaseBlocker();
     void LateEnd();
     void UpdateComponents();
     engine::Transform* Moved() { return _rect ? _rect->Get() : GetTransform(); }

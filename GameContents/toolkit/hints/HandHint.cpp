@@ -28,6 +28,8 @@ void HandHint::OnDisable()
     _cancellationTokenSource.Cancel();
 }
 
+void HandHint::ResetTime() { Context().hints.ResetTime(); }
+
 void HandHint::Disable()
 {
     _cancellationTokenSource.Cancel();

@@ -26,6 +26,9 @@ public:
     }
 
     int ShowingsStarted() const { return _showings; }
+    // Resumes the module's hints: every hand starts its idle delay again (scenes wire it to
+    // their controls).
+    void ResetTime();
 
 protected:
     void OnEnable() override;

@@ -1,9 +1,16 @@
 #include "GameContents/toolkit/hints/HintTarget.h"
 
+#include <cmath>
+
 namespace GameContents::Toolkit {
 
 void HintTarget::AddTargetTuple(engine::Transform* from, engine::Transform* to)
 {
+    if (_pairDistanceGate > 0 && from && to) {
+        const engine::Vector3 a = from->Position();
+        const engine::Vector3 b = to->Position();
+        if (std::hypot(a.x - b.x, a.y - b.y) >= _pairDistanceGate) return;
+    }
     _targets.push_back({from, to, from, to});
 }
 

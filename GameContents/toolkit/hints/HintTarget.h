@@ -25,6 +25,7 @@ public:
     engine::Event<> DisableHint; // hints paused
     engine::Event<> EnableHint;  // hints resumed
 
+    // Ignored when the module gates pairs by distance and the ends lie too far apart.
     void AddTargetTuple(engine::Transform* from, engine::Transform* to);
     void AddSingleTarget(engine::Transform* t) { AddTargetTuple(t, t); }
     // The first occurrence; nothing when absent.
@@ -41,8 +42,11 @@ public:
     // (which stays registered).
     engine::Routine GetTargetTuple(std::function<void(const Pair&)> callback);
     bool HasPairToShow() const { return !_waitValue && !_targets.empty(); }
+    // Pairs whose ends lie `gate` or more apart in x and y are not registered (0: no gate).
+    void SetPairDistanceGate(float gate) { _pairDistanceGate = gate; }
 
 private:
+    float _pairDistanceGate = 0;
     std::vector<Pair> _targets;
     bool _waitValue = false;
 };

@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/ui/Image.h"
 
 namespace GameContents::Toolkit {
 
@@ -77,12 +79,17 @@ void MiniGamePairController::ApplyParameters()
             const auto& shuffle = group.shuffleParams;
             auto& h = pair.dragablePart.children;
             const int n = int(h.size());
-            if (shuffle.useSwapHolders)
+            if (shuffle.useSwapHolders) {
+                // Either one shuffled permutation or a random partner for each holder.
+                const bool permutation = Context().Profile().pairs.permutationSwap;
+                const std::vector<int> p = permutation ? GameUtility::CreatingArrayWithShuffledIndices(n)
+                                                       : std::vector<int>{};
                 for (int k = 0; k < n; ++k) {
-                    const int m = engine::Random::Range(0, n);
+                    const int m = permutation ? p[size_t(k)] : engine::Random::Range(0, n);
                     GameUtility::SwapPositions(h[size_t(k)].Get(), h[size_t(m)].Get());
                     std::swap(h[size_t(k)], h[size_t(m)]);
                 }
+            }
             if (shuffle.useSwapPositions)
                 for (int k = 0; k < n; ++k)
                     GameUtility::SwapPositions(h[size_t(k)].Get(), h[size_t(engine::Random::Range(0, n))].Get());
@@ -137,6 +144,23 @@ engine::Routine MiniGamePairController::TakeNewGamePair()
     }
 }
 
+void MiniGamePairController::ClearZOrder()
+{
+    auto& clear = Context().pairs.ActionClearZOrder;
+    if (clear.Count() == 0) return;
+    engine::Ref<MiniGamePairController> self(this);
+    clear.Raise([self](const std::vector<engine::Transform*>& values) {
+        if (self) self->ClearAnimation(values);
+    });
+}
+
+void MiniGamePairController::ClearAnimation(const std::vector<engine::Transform*>& values)
+{
+    for (auto* t : values)
+        if (auto* image = t ? t->GetSceneObject()->GetComponent<engine::Image>() : nullptr)
+            engine::DOFade(image, 0.0f, 0.3f);
+}
+
 void MiniGamePairController::Next()
 {
     if (GetSceneObject()->ActiveInHierarchy()) StartRoutine(NextRoutine());
@@ -181,6 +205,8 @@ void MiniGamePairController::Advance()
         curPair = 0;
     }
     Context().pairs.OnTakeNewPair.Raise();
+    // A module's routine hook runs on the driver, beside the new pair's lay-out.
+    if (auto& hook = Context().pairs.OnTakeNewPairRoutine) StartRoutine(hook());
     StartRoutine(TakeNewGamePair());
     curElem = 0;
     inInteraction = false;

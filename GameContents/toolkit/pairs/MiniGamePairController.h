@@ -85,7 +85,13 @@ public:
     int RightDrops() const { return curElem; }
     bool InInteraction() const { return inInteraction; }
 
+    // Where the module clears its drag layer: every enabled drag layer hands what it holds to
+    // ClearAnimation and removes it at the end of the frame. Nothing without a drag layer.
+    void ClearZOrder();
+
 protected:
+    // Fades each cleared piece's image out over 0.3 s.
+    virtual void ClearAnimation(const std::vector<engine::Transform*>& values);
     virtual void Init() {}
     virtual engine::Routine TakeNewGamePair();
     virtual engine::Routine ActionBeforeEndStageAsync() = 0;

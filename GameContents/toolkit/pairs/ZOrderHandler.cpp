@@ -2,6 +2,7 @@
 
 #include "GameContents/toolkit/core/ModuleContext.h"
 #include "GameContents/toolkit/drag/DraggerWithTarget.h"
+#include "GameContents/toolkit/utilities/TransformExtension.h"
 
 #include "engine/core/SceneObject.h"
 
@@ -13,6 +14,7 @@ void ZOrderHandler::OnEnable()
     drag.ActionGetOnStartDrag.Add(this, &ZOrderHandler::StartDrag);
     drag.ActionGetOnEndDrag.Add(this, &ZOrderHandler::EndDrag);
     drag.ActionGetOnLateEndDrag.Add(this, &ZOrderHandler::LateEndDrag);
+    if (Context().Profile().pairs.clearZOrder) Context().pairs.ActionClearZOrder.Add(this, &ZOrderHandler::ClearChildren);
 }
 
 void ZOrderHandler::OnDisable()
@@ -21,6 +23,15 @@ void ZOrderHandler::OnDisable()
     drag.ActionGetOnStartDrag.Remove(this, &ZOrderHandler::StartDrag);
     drag.ActionGetOnEndDrag.Remove(this, &ZOrderHandler::EndDrag);
     drag.ActionGetOnLateEndDrag.Remove(this, &ZOrderHandler::LateEndDrag);
+    Context().pairs.ActionClearZOrder.Remove(this, &ZOrderHandler::ClearChildren);
+    _previousParents.clear();
+}
+
+void ZOrderHandler::ClearChildren(std::function<void(const std::vector<engine::Transform*>&)> action)
+{
+    const std::vector<engine::Transform*> children = GetTransform()->Children();
+    if (action) action(children);
+    TransformExtension::DestroyChildren(GetTransform());
 }
 
 void ZOrderHandler::StartDrag(engine::Transform* piece)

@@ -3,7 +3,9 @@
 
 #include "engine/core/Transform.h"
 
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace GameContents::Toolkit {
 
@@ -24,6 +26,8 @@ private:
     void StartDrag(engine::Transform* piece);
     void EndDrag(engine::Transform* piece);
     void LateEndDrag(engine::Transform* piece);
+    // Hands its children to `action`, then removes them at the end of the frame.
+    void ClearChildren(std::function<void(const std::vector<engine::Transform*>&)> action);
     std::map<const engine::Transform*, Remembered> _previousParents;
 };
 

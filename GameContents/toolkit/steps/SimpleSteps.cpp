@@ -1,12 +1,14 @@
 #include "GameContents/toolkit/steps/SimpleSteps.h"
 
 #include "GameContents/toolkit/core/ModuleContext.h"
+#include "GameContents/toolkit/glide/GlideExtension.h"
 #include "GameContents/toolkit/utilities/GameUtility.h"
 #include "GameContents/toolkit/utilities/VectorExtension.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/TargetTweens.h"
 
 namespace GameContents::Toolkit {
@@ -45,7 +47,7 @@ engine::Routine AnimationElement::Init()
 engine::Routine EventElement::Init()
 {
     engine::Ref<EventElement> self(this);
-    action.Raise();
+    action.Invoke();
     if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (self) Complete();
 }
@@ -53,8 +55,16 @@ engine::Routine EventElement::Init()
 engine::Routine FadeElement::Init()
 {
     engine::Ref<FadeElement> self(this);
-    for (auto& graphic : renderers)
-        if (graphic) engine::DOFade(graphic.Get(), endValue, fadeTime);
+    const bool sceneRenderers = Context().Profile().helpers.fadeRenderers;
+    for (auto& obj : renderers) {
+        if (!obj) continue;
+        if (sceneRenderers) {
+            if (auto* renderer = obj->GetComponent<engine::Renderer>())
+                GlideExtension::DOFade(renderer, endValue, fadeTime);
+        } else if (auto* graphic = obj->GetComponent<engine::Graphic>()) {
+            engine::DOFade(graphic, endValue, fadeTime);
+        }
+    }
     if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (self) Complete();
 }

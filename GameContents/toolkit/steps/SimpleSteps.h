@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UIEvent.h"
 
 #include <vector>
 
@@ -53,23 +54,25 @@ public:
 class EventElement : public GameLogicElementBase {
 public:
     int delayTime = 0;
-    engine::Event<> action;
+    // Wired in the scene to methods of its objects; code may listen too.
+    engine::UIEvent<> action;
     template <class V>
     void Fields(V& v)
     {
-        v("delayTime", delayTime);
+        v("delayTime", delayTime)("action", action);
     }
     engine::Routine Init() override;
 };
 
-// Fades every graphic to `endValue` over `fadeTime` and completes after `delayTime`,
-// whether or not the fades have ended.
+// Fades every listed object to `endValue` over `fadeTime` and completes after `delayTime`,
+// whether or not the fades have ended. It fades the objects' interface graphics, or their
+// scene renderers where the module's profile says so.
 class FadeElement : public GameLogicElementBase {
 public:
     int delayTime = 0;
     float endValue = 0;
     float fadeTime = 0;
-    std::vector<engine::Ref<engine::Graphic>> renderers;
+    std::vector<engine::Ref<engine::SceneObject>> renderers;
     template <class V>
     void Fields(V& v)
     {

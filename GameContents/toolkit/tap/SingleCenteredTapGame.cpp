@@ -16,7 +16,7 @@ void RigboneOnceAction::Awake()
 void RigboneOnceAction::Activate()
 {
     GameUtility::PlayAudioClip2D(Context(), clip);
-    GameUtility::SetAnimationWithTrack(rigVisual.Get(), animation, trackIndex, looping, 0);
+    GameUtility::SetAnimationWithTrack(Context(), rigVisual.Get(), animation, trackIndex, looping);
 }
 
 void SingleCenteredTapAction::Awake()
@@ -43,17 +43,10 @@ engine::Routine SingleCenteredTapAction::ClickRoutine()
         co_await engine::WaitForSeconds{VectorExtension::ToSeconds(animationBeforeAnimation)};
     if (!self) co_return;
     GameUtility::PlayAudioClip2D(Context(), firstClip);
-    GameUtility::SetAnimationWithTrack(rigVisual.Get(), animation, 0, false, 0);
+    GameUtility::SetAnimationWithTrack(Context(), rigVisual.Get(), animation, 0, false);
     if (animationTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(animationTime)};
     if (!self) co_return;
     if (auto* tap = GetComponent<TapComponent>()) tap->Click();
-}
-
-void SingleCenteredTapAction::TapAction(Callback unblocking, Callback end, Callback hideSingle)
-{
-    if (unblocking) unblocking();
-    if (hideSingle) hideSingle();
-    if (end) end();
 }
 
 engine::Routine SingleCenteredTapGame::LoadSingle()

@@ -63,7 +63,6 @@ public:
 protected:
     void Awake() override;
     void InitAnimation() override;
-    void TapAction(Callback unblocking, Callback end, Callback hideSingle) override;
 
 private:
     engine::Routine ClickRoutine();

@@ -33,6 +33,16 @@ void StandardSingleTapAction::Tap(Callback unblocking)
     blocked = true;
     canTap = true;
     engine::Ref<SingleTapLogicElementBase> single = Single;
+    if (Context().Profile().tap.handOver == TapSettings::HandOver::TwoCallbacks) {
+        // The item hides on its own object (its hiding stops with it) and the step goes on in
+        // the same call, so the next item loads as this one leaves.
+        engine::Ref<StandardSingleTapAction> self(this);
+        TapAction(std::move(unblocking), [self, single] {
+            if (self && single && self->GetSceneObject()->ActiveInHierarchy()) self->StartRoutine(single->HideSingle());
+            if (single) single->Next();
+        });
+        return;
+    }
     std::weak_ptr<ModuleContext> context = ContextPtr();
     TapAction(
         std::move(unblocking),
@@ -43,6 +53,36 @@ void StandardSingleTapAction::Tap(Callback unblocking)
             auto c = context.lock();
             if (single && c) c->Begin(single->HideSingle());
         });
+}
+
+// Each form's default hands the tap to the other form; an item that overrides neither reacts
+// at once.
+void StandardSingleTapAction::TapAction(Callback unblocking, Callback end, Callback hideSingle)
+{
+    Callback callback = [end = std::move(end), hideSingle = std::move(hideSingle)] {
+        if (hideSingle) hideSingle();
+        if (end) end();
+    };
+    if (_adaptingTap) {
+        if (unblocking) unblocking();
+        callback();
+        return;
+    }
+    _adaptingTap = true;
+    TapAction(std::move(unblocking), std::move(callback));
+    _adaptingTap = false;
+}
+
+void StandardSingleTapAction::TapAction(Callback unblocking, Callback callback)
+{
+    if (_adaptingTap) {
+        if (unblocking) unblocking();
+        if (callback) callback();
+        return;
+    }
+    _adaptingTap = true;
+    TapAction(std::move(unblocking), std::move(callback), [] {});
+    _adaptingTap = false;
 }
 
 } // namespace GameContents::Toolkit

@@ -16,12 +16,23 @@ public:
     bool CheckTap() override;
     void Tap(Callback unblocking) override;
 
+    // A finishing effect of the item; the kit itself never calls it.
+    virtual void FinalAnimation() {}
+
 protected:
     // By default fades in the image of the item's second child.
     virtual void InitAnimation();
-    // `end` advances the step, `hideSingle` sends the item away; a reaction runs them in the
-    // order it needs (hide before end: end moves the step on).
-    virtual void TapAction(Callback unblocking, Callback end, Callback hideSingle) = 0;
+    // The item's reaction to its right tap, in the hand-over its module uses; each form's
+    // default passes the tap on to the other, so an item written for either works under both
+    // (one that overrides neither runs its callbacks at once).
+    // Three callbacks: `end` advances the step, `hideSingle` sends the item away (hide before
+    // end: end moves the step on).
+    virtual void TapAction(Callback unblocking, Callback end, Callback hideSingle);
+    // Two callbacks: `callback` hides the item and moves the step on.
+    virtual void TapAction(Callback unblocking, Callback callback);
+
+private:
+    bool _adaptingTap = false;
 };
 
 } // namespace GameContents::Toolkit

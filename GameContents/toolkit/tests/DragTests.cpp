@@ -5,12 +5,20 @@
 #include "GameContents/toolkit/pairs/HandlerWithActivator.h"
 #include "GameContents/toolkit/pairs/MiniGamePairController.h"
 #include "GameContents/toolkit/pairs/ZOrderHandler.h"
+#include "GameContents/toolkit/utilities/GameUtility.h"
+#include "GameContents/toolkit/voice/BlockerTag.h"
 
 #include "engine/core/Random.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
 
 namespace GameContents::Toolkit::test {
 namespace {
@@ -89,13 +97,16 @@ protected:
         return obj;
     }
 
-    // A piece at `at` whose own slot is `slot`; strategies as asked.
+    // A piece at `at` whose own slot is `slot`; strategies as asked. On `obj` when given (placed
+    // already), else on a new object with a collider.
     template <class Comparer, class Wrong, class Right>
-    DraggerWithTarget* Piece(engine::Vector3 at, engine::Transform* slot)
+    DraggerWithTarget* Piece(engine::Vector3 at, engine::Transform* slot, engine::SceneObject* obj = nullptr)
     {
-        auto* obj = engine::SceneObject::Create("Piece");
-        obj->GetTransform()->SetPosition(at);
-        obj->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+        if (!obj) {
+            obj = engine::SceneObject::Create("Piece");
+            obj->GetTransform()->SetPosition(at);
+            obj->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+        }
         context->Add<TransformDrag>(obj);
         context->Add<CloseMovingAnimationSetting>(obj);
         context->Add<SimpleMultiDragging>(obj);
@@ -191,6 +202,100 @@ TEST_F(DragTest, AProfileMovesTheLateEndOfADropToItsRelease)
     EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end")) << "a silent return reports late at its end";
     Step(120);
     EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "late", "silent"));
+}
+
+TEST_F(DragTest, ABlockingProfileCoversTheScreenFromAReleaseUntilAfterItsOutcome)
+{
+    for (bool blocking : {false, true}) {
+        SCOPED_TRACE(blocking ? "blocking" : "default");
+        ToolkitProfile profile;
+        profile.drag.blockAfterRelease = blocking;
+        profile.drag.blockerHideDelay = 0.3f;
+        context = RegisterModule(profile, blocking ? "Blocking." : "Open.");
+        RegisterBound<RecordingHandler>(engine->GetRegistry(), context, std::string(blocking ? "Blocking." : "Open.") + "RH");
+        blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("Blueprint"));
+        auto* blocker = engine::SceneObject::Create("Blocker");
+        context->Add<BlockerTag>(blocker);
+        blocker->SetActive(false);
+        auto* slot = engine::SceneObject::Create("Slot");
+        slot->GetTransform()->SetPosition({3, 3, 0});
+        auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>(
+            {-3, 0, 0}, slot->GetTransform());
+        // Released nowhere: the piece flies back about 3.6 units at 10 a second.
+        DragWorld({-3, 0, 0}, {-1, -3, 0});
+        EXPECT_EQ(blocker->ActiveSelf(), blocking) << "while the piece returns";
+        StepUntil([&] { return RecordingHandler::calls.size() == 4; }, 120);
+        EXPECT_EQ(RecordingHandler::calls.back(), "silent");
+        EXPECT_EQ(blocker->ActiveSelf(), blocking) << "the blocker stays 0.3 s past the return";
+        Step(20);
+        EXPECT_FALSE(blocker->ActiveSelf());
+        engine::Object::Destroy(piece->GetSceneObject());
+        engine::Object::Destroy(blocker);
+        engine::Object::Destroy(slot);
+        RecordingHandler::calls.clear();
+        Step(1);
+    }
+}
+
+TEST_F(DragTest, APointerProfileDragsInterfacePiecesByTheFingerThatPressedThem)
+{
+    struct Case {
+        const char* name;
+        DragSettings::Input input;
+        bool interfacePiece;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"ColliderInput", DragSettings::Input::Collider, false, true},
+        {"PointerInputIgnoresTheCollider", DragSettings::Input::UiPointer, false, false},
+        {"PointerInput", DragSettings::Input::UiPointer, true, true},
+    };
+    auto* camera = engine::Camera::Main();
+    auto* es = engine::SceneObject::Create("EventSystem");
+    es->AddComponent<engine::EventSystem>();
+    es->AddComponent<engine::StandaloneInputModule>();
+    auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("WorldCanvas");
+    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->SetWorldCamera(camera);
+    canvasObj->AddComponent<engine::GraphicRaycaster>();
+    static_cast<engine::RectTransform*>(canvasObj->GetTransform())->SetSizeDelta({10, 10});
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToolkitProfile profile;
+        profile.drag.input = c.input;
+        const std::string prefix = "Input" + std::to_string(n++) + ".";
+        context = RegisterModule(profile, prefix);
+        RegisterBound<RecordingHandler>(engine->GetRegistry(), context, prefix + "RH");
+        blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("Blueprint"));
+        auto* slot = engine::SceneObject::Create("Slot");
+        slot->GetTransform()->SetPosition({3, 0, 0});
+        engine::SceneObject* uiPiece = nullptr;
+        if (c.interfacePiece) {
+            uiPiece = engine::SceneObject::CreateWith<engine::RectTransform>("UiPiece", canvasObj->GetTransform());
+            static_cast<engine::RectTransform*>(uiPiece->GetTransform())
+                ->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-2, 0}, {1, 1});
+            uiPiece->AddComponent<engine::Image>();
+            uiPiece->GetTransform()->SetPosition({-2, 0, 0});
+        }
+        auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>(
+            {-2, 0, 0}, slot->GetTransform(), uiPiece);
+        ASSERT_NEAR(piece->GetTransform()->Position().x, -2.0f, 1e-3f);
+        DragWorld({-2, 0, 0}, {3.2f, 0, 0});
+        Step(5);
+        if (c.moves) {
+            EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "late", "right"));
+            EXPECT_NEAR(piece->GetTransform()->Position().x, 3.0f, 1e-3f);
+        } else {
+            EXPECT_TRUE(RecordingHandler::calls.empty());
+            EXPECT_NEAR(piece->GetTransform()->Position().x, -2.0f, 1e-3f);
+        }
+        engine::Object::Destroy(piece->GetSceneObject());
+        engine::Object::Destroy(slot);
+        RecordingHandler::calls.clear();
+        Step(1);
+    }
 }
 
 TEST_F(DragTest, SnappingPlacesThePieceDuringTheDrag)
@@ -397,6 +502,81 @@ TEST_F(PairTest, SwappedHoldersStayInLayoutOrder)
     const auto& holders = controller->groups[0].gamePairs[0].dragablePart.children;
     for (size_t i = 1; i < holders.size(); ++i)
         EXPECT_LT(holders[i - 1]->Position().x, holders[i]->Position().x);
+}
+
+TEST_F(PairTest, APermutationProfileSwapsTheHoldersByOneShuffledOrder)
+{
+    ToolkitProfile profile;
+    profile.pairs.permutationSwap = true;
+    context = RegisterModule(profile, "Permuted.");
+    auto pair = Pair("Five", 5);
+    std::vector<engine::Transform*> laidOut;
+    for (auto* h : pair.parent->GetChild(0)->Children()) laidOut.push_back(h);
+    // The same draws, replayed: one shuffled order, holder k swapped with holder p[k].
+    engine::Random::InitState(23);
+    const std::vector<int> p = GameUtility::CreatingArrayWithShuffledIndices(5);
+    std::vector<engine::Transform*> expected = laidOut;
+    for (size_t k = 0; k < 5; ++k) std::swap(expected[k], expected[size_t(p[k])]);
+    engine::Random::InitState(23);
+    auto* controller = Controller({pair});
+    controller->groups[0].shuffleParams.useSwapHolders = true;
+    controller->Init(engine::SceneObject::Create("H")->GetTransform(), engine::SceneObject::Create("D")->GetTransform(),
+                     nullptr);
+    const auto& holders = controller->groups[0].gamePairs[0].dragablePart.children;
+    ASSERT_EQ(holders.size(), 5u);
+    for (size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(holders[k].Get(), expected[k]) << k;
+        EXPECT_NEAR(holders[k]->LocalPosition().x, float(k) * 2, 1e-4f) << "the array keeps the layout order";
+    }
+}
+
+TEST_F(PairTest, AClearingProfileEmptiesTheDragLayerAtAStageEnd)
+{
+    for (bool clearing : {false, true}) {
+        SCOPED_TRACE(clearing ? "clearing" : "default");
+        ToolkitProfile profile;
+        profile.pairs.clearZOrder = clearing;
+        context = RegisterModule(profile, clearing ? "Clear." : "Keep.");
+        auto* controller = Controller({Pair("Only", 1)});
+        controller->ClearZOrder(); // no drag layer yet: nothing happens
+        auto* layer = engine::SceneObject::CreateWith<engine::RectTransform>("Above");
+        context->Add<ZOrderHandler>(layer);
+        auto* held = engine::SceneObject::CreateWith<engine::RectTransform>("Held", layer->GetTransform());
+        auto* image = held->AddComponent<engine::Image>();
+        engine::Ref<engine::SceneObject> heldRef(held);
+        controller->ClearZOrder();
+        Step(1);
+        EXPECT_EQ(bool(heldRef), !clearing);
+        if (clearing) {
+            EXPECT_EQ(layer->GetTransform()->ChildCount(), 0);
+        } else {
+            EXPECT_NEAR(image->Color().a, 1.0f, 1e-4f);
+            engine::Object::Destroy(layer);
+        }
+        Step(1);
+    }
+}
+
+TEST_F(PairTest, AModulesRoutineHookRunsOnTheDriverBeforeTheNextPair)
+{
+    auto* controller = Controller({Pair("First", 1), Pair("Second", 1)});
+    int hookFrames = 0;
+    context->pairs.OnTakeNewPairRoutine = [&hookFrames]() -> engine::Routine {
+        for (int i = 0; i < 3; ++i) {
+            ++hookFrames;
+            co_await engine::WaitForEndOfFrame{};
+        }
+    };
+    controller->Init(engine::SceneObject::Create("H")->GetTransform(), engine::SceneObject::Create("D")->GetTransform(),
+                     nullptr);
+    Step(2);
+    // The raiser goes away with its drop; the stage end and the hook still run to their ends.
+    auto* raiser = engine::SceneObject::Create("Activator");
+    context->pairs.EventOnInteraction.Raise();
+    engine::Object::Destroy(raiser);
+    Step(30);
+    EXPECT_EQ(controller->CurrentPair(), 1);
+    EXPECT_EQ(hookFrames, 3);
 }
 
 TEST_F(PairTest, TheActivatorHandlerActivatesAPieceOnce)

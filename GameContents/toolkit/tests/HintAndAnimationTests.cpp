@@ -5,6 +5,7 @@
 #include "GameContents/toolkit/anim/RigboneAnimationControllerParent.h"
 #include "GameContents/toolkit/animation/AnimationUtility.h"
 #include "GameContents/toolkit/hints/HandHint.h"
+#include "GameContents/toolkit/utilities/GameUtility.h"
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/tests/TestSkeleton.h"
@@ -87,6 +88,53 @@ TEST_F(HintTest, AGonePieceIsRetriedNotShown)
 }
 
 class AnimationUtilityTest : public KitTest {};
+
+// Pairs are gated by the distance of their ends in x and y (z is not measured); equal is too far.
+struct GateCase {
+    const char* name;
+    float gate, distance;
+    bool single, registered;
+};
+
+class HintGateTest : public HintTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(HintGateTest, RegistersOnlyPairsCloserThanTheGate)
+{
+    const GateCase& c = GetParam();
+    ToolkitProfile profile;
+    profile.hints.pairDistanceGate = c.gate;
+    context = RegisterModule(profile, "Gated.");
+    auto* from = At("From", {1, 1, 0});
+    auto* to = c.single ? from : At("To", {1 + c.distance * 0.6f, 1 + c.distance * 0.8f, 40});
+    context->hints.AddTargetTuple(from, to);
+    EXPECT_EQ(context->hints.Targets().size(), c.registered ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, HintGateTest,
+                         ::testing::Values(GateCase{"NoGate", 0, 500, false, true},
+                                           GateCase{"Near25", 25, 10, false, true},
+                                           GateCase{"JustInside25", 25, 24.9f, false, true},
+                                           GateCase{"Exactly25", 25, 25, false, false},
+                                           GateCase{"Far25", 25, 30, false, false},
+                                           GateCase{"JustInside20", 20, 19.9f, false, true},
+                                           GateCase{"Exactly20", 20, 20, false, false},
+                                           GateCase{"SingleTarget", 20, 0, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HintTest, TheHandsResetTimeResumesTheHintsAndRestartsTheDelay)
+{
+    auto* hand = Hand(500);
+    context->hints.AddSingleTarget(At("Item", {0, 0, 0}));
+    context->hints.Wait(true);
+    Step(60);
+    EXPECT_EQ(hand->ShowingsStarted(), 0);
+    hand->ResetTime();
+    EXPECT_FALSE(context->hints.IsWaiting());
+    Step(25);
+    EXPECT_EQ(hand->ShowingsStarted(), 0) << "the idle delay counts from the reset";
+    Step(15);
+    EXPECT_EQ(hand->ShowingsStarted(), 1);
+}
 
 TEST_F(AnimationUtilityTest, ARotationShakeSwingsBothWaysAndEndsAtRest)
 {
@@ -193,6 +241,22 @@ TEST_F(CharacterTest, ATappableSkeletonTapsOnTrackZeroAndReturnsToIdle)
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(toy->canTap);
     EXPECT_EQ(state->GetCurrent(0)->Animation()->Name(), "idle");
+}
+
+TEST_F(CharacterTest, AProfileWithoutStartTimesStartsEveryTrackAtItsBeginning)
+{
+    for (bool startTimes : {true, false}) {
+        SCOPED_TRACE(startTimes ? "start times" : "from the beginning");
+        ToolkitProfile profile;
+        profile.helpers.animationStartTime = startTimes;
+        auto module = ModuleContext::Create(profile);
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Rig");
+        auto* graphic = obj->AddComponent<engine::SkeletonGraphic>();
+        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+        auto entry = GameUtility::SetAnimationWithTrack(*module, graphic, "tap", 1, false, 0.25f);
+        ASSERT_TRUE(entry);
+        EXPECT_NEAR(entry->TrackTime(), startTimes ? 0.25f : 0.0f, 1e-5f);
+    }
 }
 
 TEST_F(CharacterTest, DynamicControllerIgnoresIndicesOutsideItsTable)

@@ -8,8 +8,11 @@
 #include "GameContents/toolkit/voice/PlayerHelp.h"
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/assets/SceneDocument.h"
 #include "engine/anim/tests/TestSkeleton.h"
 #include "engine/core/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 
 namespace GameContents::Toolkit::test {
@@ -75,7 +78,7 @@ TEST_F(StepTest, FadeCompletesAfterItsDelayWhileTheFadesRunOn)
     fade->delayTime = 200;
     fade->fadeTime = 1.0f;
     fade->endValue = 0.25f;
-    fade->renderers = {image, nullptr};
+    fade->renderers = {image->GetSceneObject(), nullptr};
     const int frame = RunUntilNext(fade);
     EXPECT_NEAR(frame - startFrame, 12, 1);
     EXPECT_GT(image->Color().a, 0.5f);
@@ -83,12 +86,47 @@ TEST_F(StepTest, FadeCompletesAfterItsDelayWhileTheFadesRunOn)
     EXPECT_NEAR(image->Color().a, 0.25f, 1e-4f);
 }
 
-TEST_F(StepTest, EventCompletesAfterItsDelay)
+TEST_F(StepTest, AProfileFadesSceneRenderersInsteadOfInterfaceGraphics)
 {
-    auto* event = MakeStep<EventElement>("Event");
-    event->delayTime = 500;
+    ToolkitProfile profile;
+    profile.helpers.fadeRenderers = true;
+    context = RegisterModule(profile, "Renderers.");
+    // One object with both: only its sprite renderer's material fades.
+    auto* image = MakeImage("Both", 1);
+    auto* renderer = image->GetSceneObject()->AddComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(renderer->GetMaterial());
+    auto* fade = MakeStep<FadeElement>("Fade");
+    fade->fadeTime = 0.5f;
+    fade->endValue = 0.0f;
+    fade->renderers = {image->GetSceneObject()};
+    RunUntilNext(fade);
+    Step(40);
+    EXPECT_NEAR(renderer->GetMaterial()->GetColor().a, 0.0f, 1e-4f);
+    EXPECT_NEAR(image->Color().a, 1.0f, 1e-4f);
+}
+
+TEST_F(StepTest, EventRunsTheCallsItsDocumentWiredThenCompletesAfterItsDelay)
+{
+    // The step's event resumes the paused hints through the hand's wired method; the runner's
+    // copy of the step keeps the wiring.
+    const char* kScene = R"({"objects": [
+      {"id": "hand", "name": "Hand", "components": [{"type": "HandHint"}]},
+      {"id": "event", "name": "Event", "components": [{"type": "EventElement", "fields": {
+        "delayTime": 500, "action": [{"target": {"ref": "hand"}, "method": "ResetTime"}]}}]}]})";
+    std::string why;
+    auto doc = engine::SceneDocument::Parse(kScene, &why, "event test");
+    ASSERT_TRUE(doc) << why;
+    std::vector<engine::SceneObject*> roots;
+    ASSERT_TRUE(doc->Instantiate(nullptr, nullptr, &roots, &why)) << why;
+    auto* event = engine::SceneObject::Find("Event")->GetComponent<EventElement>();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->action.GetPersistentEventCount(), 1u);
+    context->hints.Wait(true);
+
     const int frame = RunUntilNext(event);
+    EXPECT_FALSE(context->hints.IsWaiting());
     EXPECT_NEAR(frame - startFrame, 30, 1);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
 }
 
 TEST_F(StepTest, AnimationTweensPartsToTheirEndStates)

@@ -204,6 +204,91 @@ TEST_F(TapTest, AProfileCanFreeTheLockAtAWrongTapAndLeaveTheHintsRunning)
     EXPECT_EQ(QuickTapAction::rightTaps, 1);
 }
 
+// An item written for the two-callback hand-over.
+class TwoCallbackAction : public StandardSingleTapAction {
+public:
+    static inline int rightTaps = 0;
+
+protected:
+    void TapAction(Callback unblocking, Callback callback) override
+    {
+        ++rightTaps;
+        unblocking();
+        callback();
+    }
+};
+
+// A step whose items take five frames to leave and which notes when each comes in.
+template <class A>
+class SlowHideGame : public SingleTapLogicElement<A> {
+public:
+    static inline int hideFrames = 0;
+    static inline std::vector<int> loads;
+    engine::Routine HideSingle() override
+    {
+        for (int i = 0; i < 5; ++i) {
+            ++hideFrames;
+            co_await engine::WaitForEndOfFrame{};
+        }
+    }
+    engine::Routine LoadSingle() override
+    {
+        loads.push_back(engine::Time::FrameCount());
+        co_return;
+    }
+};
+
+TEST_F(TapTest, BothHandOversTakeItemsOfEitherFormAndDifferInWhereTheItemLeaves)
+{
+    using HandOver = TapSettings::HandOver;
+    for (HandOver form : {HandOver::ThreeCallbacks, HandOver::TwoCallbacks})
+        for (bool twoFormItem : {false, true}) {
+            const bool two = form == HandOver::TwoCallbacks;
+            SCOPED_TRACE(std::string(two ? "two-callback module, " : "three-callback module, ") +
+                         (twoFormItem ? "two-callback item" : "three-callback item"));
+            ToolkitProfile profile;
+            profile.tap.handOver = form;
+            const std::string prefix = std::string(two ? "Two" : "Three") + (twoFormItem ? "B." : "A.");
+            context = RegisterModule(profile, prefix);
+            auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::None, 0);
+            QuickTapAction::rightTaps = TwoCallbackAction::rightTaps = 0;
+            StandardSingleTapAction* a = nullptr;
+            StandardSingleTapAction* b = nullptr;
+            GameLogicElementBase* step = nullptr;
+            auto make = [&]<class A>() {
+                a = Item<A>("A", {-200, 0}, blueprint);
+                b = Item<A>("B", {200, 0}, blueprint);
+                RegisterBound<SlowHideGame<A>>(engine->GetRegistry(), context, prefix + "SlowHideGame");
+                auto* s = MakeStep<SlowHideGame<A>>("Taps");
+                s->tapActions = {static_cast<A*>(a), static_cast<A*>(b)};
+                SlowHideGame<A>::hideFrames = 0;
+                SlowHideGame<A>::loads.clear();
+                step = s;
+            };
+            if (twoFormItem) make.template operator()<TwoCallbackAction>();
+            else make.template operator()<QuickTapAction>();
+            Start(Runner({step}));
+            Step(2);
+            a->GetComponent<TapComponent>()->Click();
+            const int tapFrame = Frame();
+            // The tapped item goes away at once: its own routines stop with it.
+            a->GetSceneObject()->SetActive(false);
+            Step(10);
+            EXPECT_EQ(QuickTapAction::rightTaps + TwoCallbackAction::rightTaps, 1) << "the item's own reaction ran";
+            const auto& loads = twoFormItem ? SlowHideGame<TwoCallbackAction>::loads : SlowHideGame<QuickTapAction>::loads;
+            const int hides = twoFormItem ? SlowHideGame<TwoCallbackAction>::hideFrames
+                                          : SlowHideGame<QuickTapAction>::hideFrames;
+            ASSERT_EQ(loads.size(), 2u);
+            EXPECT_EQ(loads[1], tapFrame) << "the next item comes in as the tapped one leaves";
+            if (two) EXPECT_LT(hides, 5) << "hidden on the item's own object";
+            else EXPECT_EQ(hides, 5) << "hidden on the module's shared runner";
+            EXPECT_FALSE(context->tap.blocked);
+            engine::Object::Destroy(a->GetSceneObject());
+            engine::Object::Destroy(b->GetSceneObject());
+            Step(1);
+        }
+}
+
 TEST_F(TapTest, AStepWithoutItemsEndsItsLevel)
 {
     auto* step = MakeStep<QuickTapGame>("Empty");

@@ -151,6 +151,23 @@ TEST_F(VoiceQueueTest, AProfileCanLetWaitHoldOnlyTheBlocker)
     EXPECT_GE(hub->Count("showRepeat"), 1);
 }
 
+TEST_F(VoiceQueueTest, OnlyAQueueWithSilentEntriesTakesASilentRepeatClip)
+{
+    for (bool silentSet : {true, false}) {
+        SCOPED_TRACE(silentSet ? "silent entries" : "none");
+        ToolkitProfile profile;
+        profile.voice.silentSet = silentSet;
+        context = RegisterModule(profile, silentSet ? "Silent." : "Spoken.");
+        context->Add<PlayerHelp>(engine::SceneObject::Create(silentSet ? "SilentQueue" : "SpokenQueue"));
+        auto spoken = Clip("spoken", 0.2f), silent = Clip("silent", 0.2f);
+        Play(spoken, false);
+        context->voice.ActionSilentSetMessage.Raise(silent);
+        Step(30);
+        EXPECT_EQ(context->voice.lastClip.lock(), silentSet ? silent : spoken);
+        EXPECT_FALSE(Sounding(silent)) << "a silent entry plays nothing";
+    }
+}
+
 TEST_F(VoiceQueueTest, ACompliment)
 {
     int called = 0;

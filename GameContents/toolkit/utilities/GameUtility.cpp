@@ -47,6 +47,19 @@ engine::TrackEntryPtr GameUtility::SetAnimationWithTrack(engine::SkeletonDriver*
     return entry;
 }
 
+engine::TrackEntryPtr GameUtility::SetAnimationWithTrack(const ModuleContext& context, engine::SkeletonDriver* skeleton,
+                                                         const std::string& animationName, int trackIndex,
+                                                         bool looping, float delta)
+{
+    if (context.Profile().helpers.animationStartTime)
+        return SetAnimationWithTrack(skeleton, animationName, trackIndex, looping, delta);
+    if (skeleton && !skeleton->IsValid()) skeleton->Initialize();
+    if (!skeleton || !skeleton->GetAnimationState()) return nullptr;
+    auto entry = skeleton->GetAnimationState()->SetAnimation(trackIndex, animationName, looping);
+    if (entry) skeleton->ApplyState();
+    return entry;
+}
+
 void GameUtility::SwapPositions(engine::Transform* a, engine::Transform* b)
 {
     if (!a || !b) return;

@@ -33,6 +33,11 @@ public:
     // skeleton is missing or has no such animation.
     static engine::TrackEntryPtr SetAnimationWithTrack(engine::SkeletonDriver* skeleton, const std::string& animationName,
                                                        int trackIndex, bool looping, float delta = 0);
+    // As above in the module's form: without start times the track starts at its beginning and
+    // the state is applied at once.
+    static engine::TrackEntryPtr SetAnimationWithTrack(const ModuleContext& context, engine::SkeletonDriver* skeleton,
+                                                       const std::string& animationName, int trackIndex, bool looping,
+                                                       float delta = 0);
 
     static void SwapPositions(engine::Transform* a, engine::Transform* b);
     static std::vector<int> CreatingArrayWithIndices(int length);

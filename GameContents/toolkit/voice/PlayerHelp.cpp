@@ -19,7 +19,7 @@ void PlayerHelp::OnEnable()
     hooks.ActionPlayMessage.Add(this, &PlayerHelp::AddHelpMessageToQueue);
     hooks.ActionPlaySpecialCompliment.Add(this, &PlayerHelp::AddSpecialComplimentToQueue);
     hooks.ActionPlayCompliment.Add(this, &PlayerHelp::AddComplimentToQueue);
-    hooks.ActionSilentSetMessage.Add(this, &PlayerHelp::SilentSetMessage);
+    if (Context().Profile().voice.silentSet) hooks.ActionSilentSetMessage.Add(this, &PlayerHelp::SilentSetMessage);
 }
 
 void PlayerHelp::OnDisable()
