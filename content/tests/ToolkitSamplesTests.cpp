@@ -5,6 +5,8 @@
 #include "content/games/toolkit_drag_pairs/module/SamplePieceActivator.h"
 
 #include "GameContents/toolkit/hints/HandHint.h"
+#include "GameContents/toolkit/runner/GameLogic.h"
+#include "GameContents/toolkit/voice/PlayerHelp.h"
 
 #include "engine/assets/ContentServer.h"
 #include "engine/core/Log.h"
@@ -101,6 +103,69 @@ TEST_P(ToolkitSampleTest, ItsFixturePlaysItToOneFinish)
     // Nothing more comes after the end.
     Step(120);
     EXPECT_EQ(g_finishFrames.size(), 1u);
+}
+
+// Ends a game without the hub's finish, counting.
+class CountingFinish : public GameContents::Toolkit::RunnerFinish {
+public:
+    mutable int ends = 0;
+    void End(GameContents::Toolkit::GameLogic&, const std::function<void()>&) const override { ++ends; }
+};
+
+class ToolkitTwoProfilesTest : public ToolkitSampleTest {};
+
+TEST_F(ToolkitTwoProfilesTest, TheStepSampleRunsUnderASecondProfileBesideItsOwnWithTheirStateApart)
+{
+    namespace Kit = GameContents::Toolkit;
+    const fs::path server = engine::testing::BinaryDir() / "content-server";
+    const fs::path fixture = engine::testing::SourceDir() / "content/games/toolkit_steps/play.input";
+    CommandLine options = CommandLine::Parse(
+        {"--game", "toolkit_steps", "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
+    launcher = std::make_unique<Launcher>(options, engine::testing::BinaryDir());
+    std::string why;
+    ASSERT_TRUE(launcher->Start(why)) << why;
+    Kit::GameLogic* own = nullptr;
+    for (int i = 0; i < 600 && !own; ++i) {
+        Step();
+        own = engine::SceneObject::FindObjectOfType<Kit::GameLogic>();
+    }
+    ASSERT_TRUE(own) << "the packed scene did not load";
+
+    // A second module's copy of the same runner, made as soon as the packed one runs.
+    auto finish = std::make_shared<CountingFinish>();
+    Kit::ToolkitProfile second;
+    second.name = "second";
+    second.runnerStartLogLine = "== second runner ==";
+    second.runnerFinish = finish;
+    auto context = Kit::ModuleContext::Create(second);
+    engine::SceneObject* copy = context->InstantiateOwned(own->GetSceneObject(), nullptr);
+    ASSERT_TRUE(copy);
+    auto* other = copy->GetComponent<Kit::GameLogic>();
+    other->holder = engine::SceneObject::Create("SecondHolder")->GetTransform();
+
+    std::optional<int> status;
+    for (int i = 0; i < 2400 && (!status || finish->ends == 0); ++i) {
+        Step();
+        if (!status) status = launcher->ExitStatus();
+    }
+    ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+    EXPECT_EQ(finish->ends, 1) << "the second runner ended through its own profile";
+    EXPECT_EQ(g_finishFrames.size(), 1u) << "only the packed module's end reached the hub";
+    EXPECT_EQ(log->Count("GameComplete"), 1);
+    EXPECT_EQ(log->Count("== second runner =="), 2);
+    EXPECT_TRUE(own->IsFinished());
+    EXPECT_NE(&own->Context(), context.get());
+    // The copies of the steps belong to the second module: its voices went to its own hooks,
+    // which no voice queue hears, so its repeat clip stays empty while the packed one's is set.
+    auto* queue = engine::SceneObject::FindObjectOfType<Kit::PlayerHelp>();
+    ASSERT_TRUE(queue);
+    EXPECT_TRUE(queue->Context().voice.lastClip.lock());
+    EXPECT_FALSE(context->voice.lastClip.lock());
+    auto* holder = other->holder.Get();
+    ASSERT_TRUE(holder);
+    for (auto* step : holder->Children())
+        for (auto* c : step->GetSceneObject()->GetComponents<Kit::ToolkitBehaviour>())
+            EXPECT_EQ(&c->Context(), context.get()) << step->GetSceneObject()->Name();
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ToolkitSampleTest,

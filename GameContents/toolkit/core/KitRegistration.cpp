@@ -23,12 +23,17 @@
 #include "GameContents/toolkit/voice/BlockerTag.h"
 #include "GameContents/toolkit/voice/PlayerHelp.h"
 
+#include <typeindex>
+
 namespace GameContents::Toolkit {
 
 std::shared_ptr<ModuleContext> RegisterKit(engine::Registry& registry, ToolkitProfile profile,
                                            const std::string& typePrefix)
 {
     auto context = ModuleContext::Create(std::move(profile));
+    // The methods scenes wire to belong to the types: the first module to register the kit in
+    // this registry registers them.
+    const bool firstKit = registry.ComponentTypeNames(std::type_index(typeid(GameLogic))).empty();
     auto add = [&]<class T>(const char* name) { RegisterBound<T>(registry, context, typePrefix + name); };
     add.operator()<GameLogic>("GameLogic");
     add.operator()<DelayElement>("DelayElement");
@@ -83,15 +88,13 @@ std::shared_ptr<ModuleContext> RegisterKit(engine::Registry& registry, ToolkitPr
     add.operator()<AttachmentHiderWithFade>("AttachmentHiderWithFade");
     add.operator()<AttachmentHiderWithNull>("AttachmentHiderWithNull");
     add.operator()<SkeletonAttachmentHider>("SkeletonAttachmentHider");
-    // What scenes wire their events to (a button's click, a step's event). The methods belong to
-    // the types, so the first module to register the kit registers them.
-    auto method = [&]<class T>(const char* name, auto member) {
-        if (!registry.HasMethod<T>(name)) registry.RegisterMethod<T>(name, member);
-    };
-    method.operator()<TapComponent>("Click", &TapComponent::Click);
-    method.operator()<HandHint>("ResetTime", &HandHint::ResetTime);
-    method.operator()<SoundHandlerForAnimations>("Sound", &SoundHandlerForAnimations::Sound);
-    method.operator()<SoundHandlerForAnimations>("SoundWithDelay", &SoundHandlerForAnimations::SoundWithDelay);
+    // What scenes wire their events to (a button's click, a step's event).
+    if (firstKit) {
+        registry.RegisterMethod<TapComponent>("Click", &TapComponent::Click);
+        registry.RegisterMethod<HandHint>("ResetTime", &HandHint::ResetTime);
+        registry.RegisterMethod<SoundHandlerForAnimations>("Sound", &SoundHandlerForAnimations::Sound);
+        registry.RegisterMethod<SoundHandlerForAnimations>("SoundWithDelay", &SoundHandlerForAnimations::SoundWithDelay);
+    }
     return context;
 }
 

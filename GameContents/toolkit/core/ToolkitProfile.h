@@ -40,9 +40,9 @@ struct DragSettings {
     bool rightLateEndAtRelease = false;
     bool wrongLateEndAtRelease = false;
     bool silentLateEndAtRelease = true;
-    // Where a piece's pointer input comes from: the engine's callbacks on its collider (the first
-    // touch on the screen), or the interface event system's pointer events (the finger that
-    // pressed it).
+    // Where a target piece's pointer input comes from: the engine's callbacks on its collider
+    // (the first touch on the screen), or the interface event system's pointer events (the
+    // finger that pressed it). The physics-body dragger always takes the collider's.
     enum class Input { Collider, UiPointer };
     Input input = Input::Collider;
     // The scene's blocker covers the screen from a release until `blockerHideDelay` game seconds

@@ -23,8 +23,8 @@ public:
     bool IsDragged() const { return _dragged; }
 
 protected:
-    // At the piece's screen depth: the first touch, or under interface pointer input the
-    // pointer that pressed the piece; the screen origin without one.
+    // At the piece's screen depth: the pointer that holds the piece (interface pointer input),
+    // else the first touch; the screen origin without either.
     engine::Vector3 GetTouchPointAsWorldPoint();
     // Whether the module's pieces take their input from the interface event system.
     bool UsesUiPointer();

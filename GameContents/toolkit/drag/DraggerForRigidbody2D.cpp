@@ -12,7 +12,7 @@ engine::Vector3 AbstractDragger::GetTouchPointAsWorldPoint()
 {
     if (!_cam) _cam = engine::Camera::Main();
     engine::Vector2 screen;
-    if (UsesUiPointer()) screen = _heldPointer.value_or(engine::Vector2{});
+    if (_heldPointer) screen = *_heldPointer;
     else if (engine::Input::TouchCount() > 0) screen = engine::Input::GetTouch(0).position;
     if (!_cam) return {screen.x, screen.y, 0};
     return _cam->ScreenToWorldPoint({screen.x, screen.y, _mZCoordinate});

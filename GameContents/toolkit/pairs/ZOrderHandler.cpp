@@ -31,6 +31,7 @@ void ZOrderHandler::ClearChildren(std::function<void(const std::vector<engine::T
 {
     const std::vector<engine::Transform*> children = GetTransform()->Children();
     if (action) action(children);
+    for (auto* child : children) _previousParents.erase(child);
     TransformExtension::DestroyChildren(GetTransform());
 }
 
