@@ -287,6 +287,8 @@ bool WebRequestDriver::Begin(Transfer& transfer)
     }
     if (body && !hasContentType && !r._upload->ContentType().empty())
         t->headers = curl_slist_append(t->headers, ("Content-Type: " + r._upload->ContentType()).c_str());
+    // A POST without a body says nothing of a body type (curl would add a form type).
+    if (!body && !hasContentType) t->headers = curl_slist_append(t->headers, "Content-Type:");
     // No waiting for "100 Continue" before a body.
     t->headers = curl_slist_append(t->headers, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headers);

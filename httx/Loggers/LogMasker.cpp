@@ -21,15 +21,15 @@ std::string Lower(std::string_view s)
 
 bool Contains(const std::string& haystack, std::string_view needle) { return haystack.find(needle) != std::string::npos; }
 
-void MaskJson(nlohmann::ordered_json& value)
+void MaskJson(nlohmann::ordered_json& value, const LogMasker::Rules& rules)
 {
     if (value.is_object()) {
         for (auto it = value.begin(); it != value.end(); ++it) {
-            if (LogMasker::IsSensitiveField(it.key()) && !it.value().is_null()) it.value() = LogMasker::Mask;
-            else MaskJson(it.value());
+            if (LogMasker::IsSensitiveField(it.key(), rules) && !it.value().is_null()) it.value() = rules.mask;
+            else MaskJson(it.value(), rules);
         }
     } else if (value.is_array()) {
-        for (auto& item : value) MaskJson(item);
+        for (auto& item : value) MaskJson(item, rules);
     }
 }
 
@@ -37,7 +37,7 @@ bool IsKeyChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c
 
 // Replaces the values of `"key": value` and `key=value` pairs whose key is sensitive; a value
 // cut off by the end of the text is masked up to that end.
-std::string ScanAndMask(std::string_view text)
+std::string ScanAndMask(std::string_view text, const LogMasker::Rules& rules)
 {
     std::string out;
     out.reserve(text.size());
@@ -55,21 +55,21 @@ std::string ScanAndMask(std::string_view text)
             size_t j = end + 1;
             while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
             out.append(text.substr(i, end + 1 - i));
-            if (j < text.size() && text[j] == ':' && LogMasker::IsSensitiveField(key)) {
+            if (j < text.size() && text[j] == ':' && LogMasker::IsSensitiveField(key, rules)) {
                 size_t k = j + 1;
                 while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
                 out.append(text.substr(end + 1, k - end - 1));
                 if (k < text.size() && text[k] == '"') {
                     size_t close = k + 1;
                     while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
-                    out += std::string("\"") + LogMasker::Mask + "\"";
+                    out += "\"" + rules.mask + "\"";
                     i = std::min(close + 1, text.size());
                 } else {
                     size_t stop = k;
                     while (stop < text.size() && text[stop] != ',' && text[stop] != '}' && text[stop] != ']' &&
                            !std::isspace(static_cast<unsigned char>(text[stop])))
                         ++stop;
-                    out += LogMasker::Mask;
+                    out += rules.mask;
                     i = stop;
                 }
                 continue;
@@ -81,13 +81,13 @@ std::string ScanAndMask(std::string_view text)
         if (IsKeyChar(c) && (i == 0 || !IsKeyChar(text[i - 1]))) {
             size_t k = i;
             while (k < text.size() && IsKeyChar(text[k])) ++k;
-            if (k < text.size() && text[k] == '=' && LogMasker::IsSensitiveField(text.substr(i, k - i))) {
+            if (k < text.size() && text[k] == '=' && LogMasker::IsSensitiveField(text.substr(i, k - i), rules)) {
                 size_t stop = k + 1;
                 while (stop < text.size() && text[stop] != '&' && text[stop] != ';' && text[stop] != '"' &&
                        !std::isspace(static_cast<unsigned char>(text[stop])))
                     ++stop;
                 out.append(text.substr(i, k + 1 - i));
-                out += LogMasker::Mask;
+                out += rules.mask;
                 i = stop;
                 continue;
             }
@@ -106,7 +106,13 @@ bool IsDomainChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) |
 
 } // namespace
 
-std::string LogMasker::MaskEmails(std::string_view text)
+const LogMasker::Rules& LogMasker::DefaultRules()
+{
+    static const Rules rules;
+    return rules;
+}
+
+std::string LogMasker::MaskEmails(std::string_view text, const Rules& rules)
 {
     std::string out;
     out.reserve(text.size());
@@ -129,7 +135,7 @@ std::string LogMasker::MaskEmails(std::string_view text)
         bool host = !domain.empty() && (domain.find('.') != std::string_view::npos || end == text.size());
         if (start == i || !host) continue;
         out.append(text.substr(copied, start - copied));
-        out += Mask;
+        out += rules.mask;
         out.append(text.substr(i, at));
         out.append(domain);
         copied = i + at + domain.size();
@@ -147,9 +153,11 @@ bool LogMasker::IsSensitiveHeader(std::string_view name)
            Contains(n, "password");
 }
 
-bool LogMasker::IsSensitiveField(std::string_view name)
+bool LogMasker::IsSensitiveField(std::string_view name, const Rules& rules)
 {
     std::string n = Lower(name);
+    for (auto& extra : rules.fields)
+        if (n == Lower(extra)) return true;
     static const char* exact[] = {"code", "pin", "otp", "pwd", "pass", "auth", "authorization", "cookie"};
     for (auto* e : exact)
         if (n == e) return true;
@@ -160,19 +168,19 @@ bool LogMasker::IsSensitiveField(std::string_view name)
     return false;
 }
 
-std::string LogMasker::MaskHeader(std::string_view name, std::string value)
+std::string LogMasker::MaskHeader(std::string_view name, std::string value, const Rules& rules)
 {
-    return IsSensitiveHeader(name) ? std::string(Mask) : MaskEmails(value);
+    return IsSensitiveHeader(name) ? rules.mask : MaskEmails(value, rules);
 }
 
-std::string LogMasker::MaskUrl(const std::string& url)
+std::string LogMasker::MaskUrl(const std::string& url, const Rules& rules)
 {
     size_t query = url.find('?');
-    if (query == std::string::npos) return MaskEmails(url);
-    return MaskEmails(url.substr(0, query) + ScanAndMask(std::string_view(url).substr(query)));
+    if (query == std::string::npos) return MaskEmails(url, rules);
+    return MaskEmails(url.substr(0, query) + ScanAndMask(std::string_view(url).substr(query), rules), rules);
 }
 
-std::string LogMasker::MaskBody(std::string_view text, int maxBytes)
+std::string LogMasker::MaskBody(std::string_view text, int maxBytes, const Rules& rules)
 {
     std::string masked;
     // Ordered, so the log shows the fields as they were sent.
@@ -180,17 +188,20 @@ std::string LogMasker::MaskBody(std::string_view text, int maxBytes)
     auto json = engine::JsonDepthWithin(text) ? nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false)
                                               : nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
     if (!json.is_discarded() && (json.is_object() || json.is_array())) {
-        MaskJson(json);
+        MaskJson(json, rules);
         masked = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     } else {
-        masked = ScanAndMask(text);
+        masked = ScanAndMask(text, rules);
     }
-    masked = MaskEmails(masked);
+    masked = MaskEmails(masked, rules);
     if (maxBytes >= 0 && masked.size() > size_t(maxBytes))
         return Mappers::DecodeUtf8(std::string_view(masked).substr(0, size_t(maxBytes))) + "...";
     return Mappers::DecodeUtf8(masked);
 }
 
-std::string LogMasker::MaskFragment(std::string_view text) { return MaskEmails(ScanAndMask(text)); }
+std::string LogMasker::MaskFragment(std::string_view text, const Rules& rules)
+{
+    return MaskEmails(ScanAndMask(text, rules), rules);
+}
 
 } // namespace Httx::Loggers

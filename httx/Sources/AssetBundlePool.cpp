@@ -24,7 +24,7 @@ AssetBundlePool& AssetBundlePool::Instance()
 
 void AssetBundlePool::Retain(const std::string& url, const std::string& bundleName, const Context* ctx)
 {
-    Log(ctx, "AssetBundlePool [Retain]: " + bundleName + " -> " + Loggers::LogMasker::MaskUrl(url));
+    Log(ctx, "AssetBundlePool [Retain]: " + bundleName + " -> " + Loggers::LogMasker::MaskUrl(url, ctx && ctx->Logger() ? ctx->Logger()->MaskRules() : Loggers::LogMasker::DefaultRules()));
     _refs[url] = bundleName;
 }
 
@@ -43,7 +43,7 @@ void AssetBundlePool::Release(const std::string& url, bool unloadAllLoadedObject
     if (loaded.empty()) return;
     for (auto& bundle : loaded) {
         if (!bundle || bundle->GetName() != name) continue;
-        Log(ctx, "AssetBundlePool [Release/Unsafe]: " + name + " -> " + Loggers::LogMasker::MaskUrl(url));
+        Log(ctx, "AssetBundlePool [Release/Unsafe]: " + name + " -> " + Loggers::LogMasker::MaskUrl(url, ctx && ctx->Logger() ? ctx->Logger()->MaskRules() : Loggers::LogMasker::DefaultRules()));
         Utils::AssetBundleExtensions::UnloadUnsafe(bundle, unloadAllLoadedObjects);
         return;
     }

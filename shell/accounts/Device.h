@@ -14,6 +14,14 @@ struct Device {
     std::optional<std::string> appBuildNumber;
     std::int64_t lastActiveAt = 0; // Unix milliseconds, set by the server only
     std::optional<std::string> pushToken;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("uuid", uuid)("platform", platform)("name", name)("appVersion", appVersion)("appBuildNumber", appBuildNumber)(
+            "lastActiveAt", lastActiveAt)("pushToken", pushToken);
+    }
+    std::string ToString() const;
 };
 
 } // namespace Velmora

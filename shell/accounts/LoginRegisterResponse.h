@@ -15,6 +15,13 @@ struct LoginRegisterResponse {
     std::optional<std::string> token;
     std::optional<std::vector<Profile>> profiles;
     std::optional<UserSettingsData> settings;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("uuid", uuid)("email", email)("token", token)("profiles", profiles)("settings", settings);
+    }
+    std::string ToString() const;
 };
 
 } // namespace Velmora

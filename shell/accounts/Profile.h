@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/accounts/PackGamesMap.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,13 @@ namespace Velmora {
 struct Story {
     int id = 0;
     int completedGames = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("id", id)("completedGames", completedGames);
+    }
+    std::string ToString() const;
 };
 
 // A child profile of an account.
@@ -21,6 +30,20 @@ struct Profile {
     std::vector<Story> stories;
     std::optional<std::string> packGames; // completed games per room, compact JSON text
     std::optional<std::string> pushToken;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("uuid", uuid)("name", name)("birthdate", birthdate)("avatar", avatar)("currentStoryId", currentStoryId)(
+            "stories", stories)("packGames", packGames)("pushToken", pushToken);
+    }
+    std::string ToString() const;
+
+    // The `packGames` text as a map: empty when there is no text; text that is not such a
+    // map raises Json::ReadError.
+    PackGamesMap PackGames() const;
+    // Stores the map as compact JSON text.
+    void SetPackGames(const PackGamesMap& map);
 };
 
 } // namespace Velmora

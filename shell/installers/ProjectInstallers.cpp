@@ -5,6 +5,7 @@
 #include "shell/installers/PlatformsServiceInstaller.h"
 #include "shell/installers/StorageServiceInstaller.h"
 #include "shell/installers/ThematicInstaller.h"
+#include "shell/rest/RestServices.h"
 #include "shell/catalogue/CatalogueScenes.h"
 #include "shell/catalogue/PackedData.h"
 #include "shell/services/analytics/MeasurementPartnerSettings.h"
@@ -44,8 +45,8 @@ std::vector<std::shared_ptr<engine::di::IInstaller>> ProjectInstallers::Create()
     settings->_mainMenuViewData = LoadPackedData<MainMenuViewData>("MainMenuViewData");
     installers.push_back(settings);
 
-    // APIServicesInstaller (APIServicesInstallerOf): RestApiService and the five endpoint
-    // services come with the accounts and REST subsystem.
+    // The REST client and the five endpoint services (created on first use).
+    installers.push_back(std::make_shared<APIServicesInstaller>());
 
     // The themes, from the packed configuration; a theme that names no transition or login
     // scene uses the shell's own, and the menus' placeholders for the rest.

@@ -72,6 +72,11 @@ void BaseKernAwaiter::Log(const std::string& message) const
     if (_context && _context->Logger()) _context->Logger()->Log(message);
 }
 
+const Loggers::LogMasker::Rules& BaseKernAwaiter::MaskRules() const
+{
+    return _context && _context->Logger() ? _context->Logger()->MaskRules() : Loggers::LogMasker::DefaultRules();
+}
+
 bool BaseKernAwaiter::CacheAllowed(const char* cacheName)
 {
     std::string verb = RequestExtensions::ResolveVerb(_inputRequest);
@@ -81,7 +86,7 @@ bool BaseKernAwaiter::CacheAllowed(const char* cacheName)
             if (!InternalHeaders::IsInternalHeader(header) && IsCredentialHeader(header.first)) allowed = false;
     if (!allowed)
         Log(std::string(cacheName) + " cache is not used for " + verb + " " +
-            Loggers::LogMasker::MaskUrl(RequestExtensions::ResolveUrl(_inputRequest)) +
+            Loggers::LogMasker::MaskUrl(RequestExtensions::ResolveUrl(_inputRequest), MaskRules()) +
             ": only answers to GET requests without credentials are cached");
     return allowed;
 }
@@ -92,7 +97,7 @@ bool BaseKernAwaiter::IsCompleted()
         _checked = true;
         _context = Httx::Context::Instance();
         if (!_context) throw InvalidOperationException("request context is not set, instantiate default context before usage");
-        Log(RequestExtensions::AsJson(_inputRequest, 256));
+        Log(RequestExtensions::AsJson(_inputRequest, 256, MaskRules()));
         _requestId = NewGuid();
         _cancelToken = RequestExtensions::FetchCancelToken(_inputRequest);
         _isMemoryCacheEnabled = RequestExtensions::IsMemoryCacheEnabled(_inputRequest);
@@ -166,7 +171,7 @@ std::any BaseKernAwaiter::GetResultObject()
     auto error = KernWebRequestExtensions::AsException(webRequest);
     RequestExtensions::CallOnOnResponseReceived(_inputRequest, webRequest);
     if (error) {
-        Log(HttpExceptionExtensions::AsJson(*error));
+        Log(HttpExceptionExtensions::AsJson(*error, MaskRules()));
         throw *error;
     }
     if (_operation && _operation->Error()) std::rethrow_exception(_operation->Error());
@@ -175,7 +180,7 @@ std::any BaseKernAwaiter::GetResultObject()
         _continuation = nullptr;
         _continuationAction = nullptr;
     } else if (webRequest) {
-        Log(KernWebRequestExtensions::AsJson(webRequest, 256));
+        Log(KernWebRequestExtensions::AsJson(webRequest, 256, MaskRules()));
     }
     return MapInternal(_inputRequest, _operation);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "httx/Context.h"
+#include "httx/Loggers/LogMasker.h"
 #include "httx/Requests/Awaiters/Async/IAsyncOperation.h"
 #include "httx/Requests/Awaiters/IAwaiter.h"
 #include "httx/Requests/IRequest.h"
@@ -58,6 +59,8 @@ protected:
     AsyncOperationPtr CreateCacheOperation(const WebRequestPtr& request, const HeaderList& headers);
     std::any MapInternal(const RequestPtr& request, const AsyncOperationPtr& completeOperation);
     void Log(const std::string& message) const;
+    // The context logger's masking, or the library's own.
+    const Loggers::LogMasker::Rules& MaskRules() const;
     // The release step: progress reporter, web request, operation, cancellation hook.
     void TryDispose();
     // True when the caches may answer this request (GET without credentials).

@@ -35,10 +35,11 @@ std::pair<std::string, bool> FirstCharacters(const std::string& text, int count)
 
 std::string BufferText(const engine::DownloadHandler& handler) { return Mappers::DecodeUtf8(AsTextView(handler.Data())); }
 
-nlohmann::ordered_json MaskedHeaders(const std::vector<std::pair<std::string, std::string>>& headers)
+nlohmann::ordered_json MaskedHeaders(const std::vector<std::pair<std::string, std::string>>& headers,
+                                     const Loggers::LogMasker::Rules& rules)
 {
     auto object = nlohmann::ordered_json::object();
-    for (auto& [name, value] : headers) object[name] = Loggers::LogMasker::MaskHeader(name, value);
+    for (auto& [name, value] : headers) object[name] = Loggers::LogMasker::MaskHeader(name, value, rules);
     return object;
 }
 
@@ -108,19 +109,20 @@ std::string KernWebRequestExtensions::AsStringBody(const engine::DownloadHandler
     return {};
 }
 
-std::string KernWebRequestExtensions::AsJson(const WebRequestPtr& request, int bodySize)
+std::string KernWebRequestExtensions::AsJson(const WebRequestPtr& request, int bodySize,
+                                             const Loggers::LogMasker::Rules& rules)
 {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     if (!request) return json.dump();
     if (request->ResponseCode() != 0) json["code"] = request->ResponseCode();
-    if (!request->Url().empty()) json["url"] = Loggers::LogMasker::MaskUrl(request->Url());
+    if (!request->Url().empty()) json["url"] = Loggers::LogMasker::MaskUrl(request->Url(), rules);
     if (!request->Error().empty()) json["error"] = request->Error();
-    if (!request->ResponseHeaders().empty()) json["headers"] = MaskedHeaders(request->ResponseHeaders());
+    if (!request->ResponseHeaders().empty()) json["headers"] = MaskedHeaders(request->ResponseHeaders(), rules);
     auto* handler = request->GetDownloadHandler().get();
     std::string body;
     // Text is masked whole, before it is cut.
     if (dynamic_cast<const engine::DownloadHandlerBuffer*>(handler) && handler->IsDone())
-        body = Loggers::LogMasker::MaskBody(BufferText(*handler), bodySize);
+        body = Loggers::LogMasker::MaskBody(BufferText(*handler), bodySize, rules);
     else
         body = AsStringBody(handler, bodySize);
     if (!body.empty()) json["body"] = body;
@@ -134,15 +136,15 @@ HeaderMap KernWebRequestExtensions::ResponseHeaderMap(const engine::WebRequest& 
     return map;
 }
 
-std::string HttpExceptionExtensions::AsJson(const Exceptions::HttpException& e)
+std::string HttpExceptionExtensions::AsJson(const Exceptions::HttpException& e, const Loggers::LogMasker::Rules& rules)
 {
     nlohmann::ordered_json json;
-    json["url"] = Loggers::LogMasker::MaskUrl(e.Url());
+    json["url"] = Loggers::LogMasker::MaskUrl(e.Url(), rules);
     json["code"] = e.Code();
     if (!std::string(e.what()).empty()) json["message"] = e.what();
-    if (!e.Headers().empty()) json["headers"] = MaskedHeaders(e.Headers());
+    if (!e.Headers().empty()) json["headers"] = MaskedHeaders(e.Headers(), rules);
     // The body is an excerpt already: it is scanned, not parsed.
-    if (!e.Body().empty()) json["body"] = Loggers::LogMasker::MaskFragment(Mappers::DecodeUtf8(AsTextView(e.Body())));
+    if (!e.Body().empty()) json["body"] = Loggers::LogMasker::MaskFragment(Mappers::DecodeUtf8(AsTextView(e.Body())), rules);
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "httx/Loggers/LogMasker.h"
 #include "httx/Requests/Exceptions/HttpException.h"
 #include "httx/Utils/Bytes.h"
 
@@ -33,7 +34,8 @@ struct KernWebRequestExtensions {
     static std::string AsStringBody(const engine::DownloadHandler* handler, int bodySize = 256);
     // The response as a JSON object for the log (code, url, error, headers, body), with
     // credentials and secrets masked.
-    static std::string AsJson(const WebRequestPtr& request, int bodySize = 256);
+    static std::string AsJson(const WebRequestPtr& request, int bodySize = 256,
+                              const Loggers::LogMasker::Rules& rules = Loggers::LogMasker::DefaultRules());
     // The response headers as a name -> value table (a name given twice keeps its last value).
     static HeaderMap ResponseHeaderMap(const engine::WebRequest& request);
 };

@@ -140,20 +140,20 @@ std::shared_ptr<Mappers::IResultMapperBase> RequestExtensions::MakeResultMapper(
     return mapper;
 }
 
-std::string RequestExtensions::AsJson(const RequestPtr& request, int bodySize)
+std::string RequestExtensions::AsJson(const RequestPtr& request, int bodySize, const Loggers::LogMasker::Rules& rules)
 {
     nlohmann::ordered_json json;
     json["verb"] = ResolveVerb(request);
-    json["url"] = Loggers::LogMasker::MaskUrl(ResolveUrl(request));
+    json["url"] = Loggers::LogMasker::MaskUrl(ResolveUrl(request), rules);
     auto& nodes = json["request"] = nlohmann::ordered_json::array();
     for (auto& node : LeftToRight(request)) nodes.push_back(node->ClassName());
     if (auto body = ResolveBody(request); body && !body->empty())
-        json["body"] = Loggers::LogMasker::MaskBody(AsTextView(*body), bodySize);
+        json["body"] = Loggers::LogMasker::MaskBody(AsTextView(*body), bodySize, rules);
     auto headers = ResolveHeaders(request);
     if (!headers.empty()) {
         auto& object = json["headers"] = nlohmann::ordered_json::object();
         for (auto& [name, value] : headers) {
-            if (Loggers::LogMasker::IsSensitiveHeader(name)) object[name] = Loggers::LogMasker::Mask;
+            if (Loggers::LogMasker::IsSensitiveHeader(name)) object[name] = rules.mask;
             else if (auto* b = std::any_cast<bool>(&value)) object[name] = *b;
             else if (auto* i = std::any_cast<std::int32_t>(&value)) object[name] = *i;
             else if (auto* u = std::any_cast<std::uint32_t>(&value)) object[name] = *u;

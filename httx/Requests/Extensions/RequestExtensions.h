@@ -1,5 +1,6 @@
 #pragma once
 #include "httx/Context.h"
+#include "httx/Loggers/LogMasker.h"
 #include "httx/Mappers/IMapper.h"
 #include "httx/Requests/Awaiters/IAwaiter.h"
 #include "httx/Requests/Decorators/Callback.h"
@@ -93,7 +94,8 @@ struct RequestExtensions {
 
     // The request as a JSON object for the log: verb, URL, node classes, the start of the body
     // and the headers. Credentials, tokens, passwords and codes are masked.
-    static std::string AsJson(const RequestPtr& request, int bodySize = 256);
+    static std::string AsJson(const RequestPtr& request, int bodySize = 256,
+                              const Loggers::LogMasker::Rules& rules = Loggers::LogMasker::DefaultRules());
 };
 
 } // namespace Httx::Requests::Extensions
