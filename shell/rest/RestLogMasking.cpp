@@ -4,23 +4,6 @@
 
 namespace Velmora::Rest {
 
-namespace {
-
-void StripMembers(Json::Value& value)
-{
-    if (value.is_object()) {
-        for (auto it = value.begin(); it != value.end(); ++it) {
-            if (!it.value().is_null() && Httx::Loggers::LogMasker::IsSensitiveField(it.key(), RestLogMasking::Rules()))
-                it.value() = RestLogMasking::Stripped;
-            else StripMembers(it.value());
-        }
-    } else if (value.is_array()) {
-        for (auto& item : value) StripMembers(item);
-    }
-}
-
-} // namespace
-
 const Httx::Loggers::LogMasker::Rules& RestLogMasking::Rules()
 {
     // Beyond the library's own names: the e-mails, the children's names and birth dates.
@@ -32,12 +15,11 @@ const Httx::Loggers::LogMasker::Rules& RestLogMasking::Rules()
 
 std::string RestLogMasking::MaskJson(std::string_view text)
 {
-    if (!engine::JsonDepthWithin(text)) return MaskText(text);
-    Json::Value json = Json::Value::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded()) return MaskText(text);
-    StripMembers(json);
-    bool indented = text.find('\n') != std::string_view::npos;
-    return Httx::Loggers::LogMasker::MaskEmails(Json::Dump(json, indented), Rules());
+    std::string masked = Httx::Loggers::LogMasker::MaskBody(text, -1, Rules());
+    // The library writes masked JSON compact: indented text stays indented.
+    if (text.find('\n') == std::string_view::npos) return masked;
+    Json::Value json = Json::Value::parse(masked, nullptr, false);
+    return json.is_discarded() ? masked : Json::Dump(json, true);
 }
 
 std::string RestLogMasking::MaskText(std::string_view text) { return Httx::Loggers::LogMasker::MaskFragment(text, Rules()); }

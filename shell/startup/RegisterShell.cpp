@@ -4,6 +4,7 @@
 #include "shell/accounts/onboarding/SelectableAvatarView.h"
 #include "shell/accounts/onboarding/SelectableTextView.h"
 #include "shell/catalogue/RegisterCatalogue.h"
+#include "shell/rest/RequestController.h"
 #include "shell/services/MaintenancePanel.h"
 #include "shell/services/rateus/PopUpRate.h"
 #include "shell/services/rateus/RateUsInstaller.h"
@@ -35,6 +36,7 @@ void RegisterShell(engine::Registry& registry)
     registry.RegisterComponent<ForceUpdatePopUp>("ForceUpdatePopUp");
     registry.RegisterComponent<LanguageService>("LanguageService");
     registry.RegisterComponent<MaintenancePanel>("MaintenancePanel");
+    registry.RegisterComponent<Rest::RequestController>("RequestController");
     registry.RegisterComponent<UI::MainMenu::PopUpRate>("PopUpRate");
     registry.RegisterComponent<RateUsInstaller>("RateUsInstaller");
     registry.RegisterComponent<UI::SelectableAgeRangeView>("SelectableAgeRangeView");

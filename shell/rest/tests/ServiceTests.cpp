@@ -298,3 +298,35 @@ TEST(DevicePlatform, NamesByPlatformAndStore)
 }
 
 } // namespace
+
+#include "shell/installers/ProjectInstallers.h"
+#include "shell/rest/RestServices.h"
+
+#include "engine/di/Container.h"
+
+namespace {
+
+TEST_F(ServiceTest, TheInstallerBindsTheRealServices)
+{
+    engine::di::Container container;
+    container.Bind<AppSettings>().FromInstance(settings);
+    container.Bind<IUserAccountService>().FromInstance(std::static_pointer_cast<IUserAccountService>(account));
+    container.Bind<ILocalStorageService>().FromInstance(std::static_pointer_cast<ILocalStorageService>(storage));
+    Installers::APIServicesInstaller installer;
+    container.Install(installer);
+    container.Build();
+    EXPECT_NE(dynamic_cast<ApiAuthorizationService*>(container.Resolve<IApiAuthorizationService>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<ApiUserService*>(container.Resolve<IApiUserService>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<ApiProfileService*>(container.Resolve<IApiProfileService>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<ApiDevicesService*>(container.Resolve<IApiDevicesService>().get()), nullptr);
+    EXPECT_NE(dynamic_cast<ApiGamesService*>(container.Resolve<IApiGamesService>().get()), nullptr);
+    auto restService = container.Resolve<RestApiService>();
+    EXPECT_TRUE(Until([&] { return restService->IsReady(); }));
+    // The app's installers list it.
+    bool listed = false;
+    for (auto& i : Installers::ProjectInstallers::Create())
+        if (dynamic_cast<Installers::APIServicesInstaller*>(i.get())) listed = true;
+    EXPECT_TRUE(listed);
+}
+
+} // namespace
