@@ -101,6 +101,15 @@ void EvictWithin(const BundleCacheState::Entry& cache, const fs::path& keep)
     }
 }
 
+// With no folder registered yet, the default folder is the one earlier runs wrote to: open it
+// before looking, or every run would download its bundles again.
+BundleCacheState* StateWithDefaultCache()
+{
+    auto* state = BundleCacheState::Get();
+    if (state && state->caches.empty()) BundleCache::CurrentCacheForWriting();
+    return state;
+}
+
 } // namespace
 
 Cache BundleCache::AddCache(const fs::path& path)
@@ -185,6 +194,17 @@ bool BundleCache::SetCurrentCacheForWriting(Cache cache)
     return true;
 }
 
+void BundleCache::SetCompressionEnabled(bool enabled)
+{
+    if (auto* state = BundleCacheState::Get()) state->compression = enabled;
+}
+
+bool BundleCache::CompressionEnabled()
+{
+    auto* state = BundleCacheState::Get();
+    return !state || state->compression;
+}
+
 bool BundleCache::Ready() { return BundleCacheState::Get() != nullptr; }
 
 bool BundleCache::ClearCache()
@@ -234,7 +254,7 @@ bool BundleCache::ClearOtherCachedVersions(const std::string& bundleName, Hash12
 std::vector<Hash128> BundleCache::GetCachedVersions(const std::string& bundleName)
 {
     std::vector<Hash128> versions;
-    auto* state = BundleCacheState::Get();
+    auto* state = StateWithDefaultCache();
     if (!state || !SafeName(bundleName)) return versions;
     for (auto& e : state->caches) {
         std::error_code ec;
@@ -253,7 +273,7 @@ std::vector<Hash128> BundleCache::GetCachedVersions(const std::string& bundleNam
 bool BundleCache::IsVersionCached(const std::string& urlOrName, Hash128 hash)
 {
     auto name = BundleNameFromUrl(urlOrName);
-    auto* state = BundleCacheState::Get();
+    auto* state = StateWithDefaultCache();
     if (!state || !hash.IsValid() || !SafeName(name)) return false;
     for (auto& e : state->caches) {
         std::error_code ec;
@@ -274,7 +294,7 @@ std::string BundleCache::BundleNameFromUrl(const std::string& url)
 
 std::optional<fs::path> BundleCache::FindCachedFile(const std::string& bundleName, Hash128 hash)
 {
-    auto* state = BundleCacheState::Get();
+    auto* state = StateWithDefaultCache();
     if (!state || !hash.IsValid() || !SafeName(bundleName)) return std::nullopt;
     for (auto& e : state->caches) {
         auto file = VersionFolder(e.path, bundleName, hash) / "__data";

@@ -40,6 +40,12 @@ public:
     static bool SetCurrentCacheForWriting(Cache cache);
     static bool Ready();
 
+    // Whether the cache may recompress the bundles it stores (on by default, per engine);
+    // video games switch it off before their bundles load. Bundles are stored as they arrived
+    // either way, so for now this only carries the choice.
+    static void SetCompressionEnabled(bool enabled);
+    static bool CompressionEnabled();
+
     // Clears every registered cache.
     static bool ClearCache();
     static bool ClearCachedVersion(const std::string& bundleName, Hash128 hash);

@@ -17,6 +17,7 @@ struct BundleCacheState {
     std::vector<Entry> caches;
     int current = 0;
     int nextHandle = 1;
+    bool compression = true;
 
     Entry* Find(int handle)
     {

@@ -1,8 +1,32 @@
 #pragma once
 #include <string>
 
-// The remote base that the content catalogs resolve their bundle addresses against.
+namespace PelloMi {
+
+// The values the content catalogs' bundle addresses name as "{PelloMi.FetchablesWrapper.X}".
+// Asset delivery reads them when it evaluates a location, so a change takes effect at the
+// next catalog load (after its cached values are cleared). These six are the only names a
+// catalog may use.
 class FetchablesWrapper {
 public:
-    static std::string BASE_URL;
+    static inline std::string BASE_URL;
+    static inline std::string GAME_ID = "Game2";
+    static inline std::string MECHANICS_GAME = "shapes";
+    static inline std::string BUILD_NUMBER = "NO BUILD NUMBER";
+    static inline std::string BUILD_TARGET = "NO BUILD TARGET";
+    static inline std::string BASE_LOCAL_URL;
+
+    // Once per run, before the first catalog loads: the values that need the engine (the
+    // content base, the streaming-assets folder, the build's number and target) and the
+    // registration of the six names with asset delivery. Later calls do nothing.
+    static void Initialize();
+    static void UpdateBuildInfo();
+    static std::string GetBuildNumber();
+    static std::string GetBuildTarget();
+
+    // The placeholder text of a field, e.g. "{PelloMi.FetchablesWrapper.GAME_ID}".
+    static std::string Placeholder(const std::string& field) { return "{" + Name(field) + "}"; }
+    static std::string Name(const std::string& field) { return "PelloMi.FetchablesWrapper." + field; }
 };
+
+} // namespace PelloMi

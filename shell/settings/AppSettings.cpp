@@ -3,6 +3,7 @@
 #include "shell/catalogue/FetchablesWrapper.h"
 #include "shell/settings/LaunchAddresses.h"
 
+#include "engine/assets/AssetDelivery.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
@@ -26,7 +27,9 @@ void AppSettings::InitSettings()
     const LaunchAddresses& launch = LaunchAddresses::Current();
     if (!launch.cdnUrl.empty()) _cdnUrlProd = _cdnUrlAlt = launch.cdnUrl;
     if (!launch.apiUrl.empty()) _apiUrlProd = _apiUrlAlt = launch.apiUrl;
-    FetchablesWrapper::BASE_URL = _alternativeApiUrl ? _cdnUrlAlt : _cdnUrlProd;
-    engine::Log::Info(FetchablesWrapper::BASE_URL);
+    PelloMi::FetchablesWrapper::Initialize();
+    PelloMi::FetchablesWrapper::BASE_URL = _alternativeApiUrl ? _cdnUrlAlt : _cdnUrlProd;
+    engine::AssetDelivery::ClearCachedPlaceholderValues();
+    engine::Log::Info(PelloMi::FetchablesWrapper::BASE_URL);
     if (SetLocalizationLanguage) SetLocalizationLanguage("English");
 }

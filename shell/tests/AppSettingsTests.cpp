@@ -14,15 +14,15 @@ TEST_F(AppSettingsTest, AddressesFollowTheAlternativeSwitch)
     EXPECT_EQ(s.ApiUrl(), s._apiUrlProd + "/v1.2");
     EXPECT_EQ(s.CdnUrl(), s._cdnUrlProd);
     s.InitSettings();
-    EXPECT_EQ(FetchablesWrapper::BASE_URL, s._cdnUrlProd);
+    EXPECT_EQ(PelloMi::FetchablesWrapper::BASE_URL, s._cdnUrlProd);
     s._cdnUrlAlt = "https://alt.example/app";
     s._versionApiAlt = "2.0";
     s.SetAlternativeApiUrl(true);
     EXPECT_EQ(s.ApiUrl(), s._apiUrlAlt + "/v2.0");
     EXPECT_EQ(s.CdnUrl(), "https://alt.example/app");
-    EXPECT_EQ(FetchablesWrapper::BASE_URL, s._cdnUrlProd) << "published only by InitSettings";
+    EXPECT_EQ(PelloMi::FetchablesWrapper::BASE_URL, s._cdnUrlProd) << "published only by InitSettings";
     s.InitSettings();
-    EXPECT_EQ(FetchablesWrapper::BASE_URL, "https://alt.example/app");
+    EXPECT_EQ(PelloMi::FetchablesWrapper::BASE_URL, "https://alt.example/app");
 }
 
 TEST_F(AppSettingsTest, DeveloperSwitchesAreOnOnlyForOne)

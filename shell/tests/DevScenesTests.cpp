@@ -3,6 +3,8 @@
 #include "shell/startup/devscenes/TestLoadAllGame.h"
 #include "shell/startup/devscenes/ThrowSimulation.h"
 
+#include "shell/tests/NullGameLoader.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -105,7 +107,7 @@ public:
     std::vector<std::string> rooms;
 };
 
-class FakeLoader final : public IGameLoader {
+class FakeLoader final : public shell_tests::NullGameLoader {
 public:
     engine::EventAccessor<std::string> OnGameSceneStartLoading() override { return engine::EventAccessor(_e); }
     bool IsInitialized() const override { return initialized; }

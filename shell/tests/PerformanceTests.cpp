@@ -2,6 +2,7 @@
 #include "shell/layout/UICanvasScaler.h"
 #include "shell/services/performance/GamesResolutionScaleConfigScriptable.h"
 #include "shell/services/performance/GamesResolutionService.h"
+#include "shell/tests/NullGameLoader.h"
 #include "shell/services/performance/GraphicsFormats.h"
 #include "shell/services/performance/PerformanceService.h"
 
@@ -64,7 +65,7 @@ TEST_F(PerformanceTest, TheServiceScalesFromTheNativeResolution)
     EXPECT_EQ(service.DummyBenchmarkVar(), 3162.2776f);
 }
 
-class FakeGameLoader : public IGameLoader {
+class FakeGameLoader : public shell_tests::NullGameLoader {
 public:
     engine::Event<std::string> startLoading;
     std::optional<std::string> loading;

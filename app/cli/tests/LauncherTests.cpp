@@ -147,7 +147,7 @@ TEST_F(LauncherTest, TheServerAddressesFollowTheCommandLine)
     auto settings = Settings();
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->CdnUrl(), "http://127.0.0.1:9/content");
-    EXPECT_EQ(FetchablesWrapper::BASE_URL, "http://127.0.0.1:9/content");
+    EXPECT_EQ(PelloMi::FetchablesWrapper::BASE_URL, "http://127.0.0.1:9/content");
     EXPECT_EQ(settings->ApiUrl(), "http://127.0.0.1:8/v" + settings->_versionApiProd);
     settings->SetAlternativeApiUrl(true); // the alternative servers follow too
     EXPECT_EQ(settings->CdnUrl(), "http://127.0.0.1:9/content");

@@ -182,6 +182,22 @@ TEST_F(BundleTest, BrokenOrMismatchedBundlesFailAsDataProcessing)
     EXPECT_EQ(right->GetResult(), R::Success);
 }
 
+TEST_F(BundleTest, RestartServesBundlesCachedByAnEarlierRun)
+{
+    Hash128 hash(7, 8);
+    auto url = srv.Url("/b/game_scenes.bundle");
+    DownloadHandlerAssetBundle::GetContent(*Fetch(WebRequest::GetAssetBundle(url, hash)))->Unload(true);
+    EXPECT_EQ(srv.hits, 1);
+    RestartEngine();
+    // Nothing has opened the default folder in this run yet.
+    EXPECT_TRUE(BundleCache::IsVersionCached(url, hash));
+    auto again = Fetch(WebRequest::GetAssetBundle(url, hash));
+    ASSERT_EQ(again->GetResult(), R::Success) << again->Error();
+    EXPECT_TRUE(again->GetDownloadHandlerAs<DownloadHandlerAssetBundle>()->ServedFromCache());
+    EXPECT_EQ(srv.hits, 1);
+    DownloadHandlerAssetBundle::GetContent(*again)->Unload(true);
+}
+
 TEST_F(BundleTest, CacheRegistrationRules)
 {
     auto a = BundleCache::AddCache(dataDir / "a");

@@ -18,7 +18,8 @@ void FakeFinishGame::Start()
 
 void FakeFinishGame::OnTap()
 {
-    if (_tapped) return;
+    ++_taps;
+    if (_tapped || _neverFinish) return;
     _tapped = true;
     if (_finishDelay <= 0) Finish();
 }
@@ -26,7 +27,7 @@ void FakeFinishGame::OnTap()
 void FakeFinishGame::Update()
 {
 #if VELMORA_FAKES_WITH_INPUT
-    if (!_tapped && engine::Input::GetMouseButtonDown(0)) OnTap();
+    if ((!_tapped || _neverFinish) && engine::Input::GetMouseButtonDown(0)) OnTap();
 #endif
     if (_tapped && !_finished) {
         _waited += engine::Time::DeltaTime();

@@ -7,21 +7,25 @@
 namespace GameContents::Fakes {
 
 // The placeholder game: the first tap (a touch or the left mouse button, or OnTap) raises the
-// hub's finish, after `_finishDelay` seconds. It finishes once.
+// hub's finish, after `_finishDelay` seconds. It finishes once. With `_neverFinish` (the endless
+// games: drawing pages, videos) taps are taken but the game never finishes by itself; the
+// child leaves it with back.
 class FakeFinishGame : public engine::Behaviour {
 public:
     std::shared_ptr<GameTemplateData> _templateData;
     float _finishDelay = 0;
+    bool _neverFinish = false;
 
     template <class V>
     void Fields(V& v)
     {
-        v("_templateData", _templateData)("_finishDelay", _finishDelay);
+        v("_templateData", _templateData)("_finishDelay", _finishDelay)("_neverFinish", _neverFinish);
     }
 
     void OnTap();
     bool IsTapped() const { return _tapped; }
     bool IsFinished() const { return _finished; }
+    int Taps() const { return _taps; }
 
 protected:
     void Start() override;
@@ -32,6 +36,7 @@ private:
     bool _tapped = false;
     bool _finished = false;
     float _waited = 0;
+    int _taps = 0;
 };
 
 } // namespace GameContents::Fakes

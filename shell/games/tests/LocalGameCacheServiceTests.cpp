@@ -1,0 +1,302 @@
+#include "shell/games/LocalGameCacheService.h"
+#include "shell/games/GamesIconsDatabase.h"
+#include "shell/games/tests/GamesTestSupport.h"
+
+#include "engine/async/WorkerPool.h"
+#include "engine/platform/DesktopNativeDialogs.h"
+#include "engine/platform/NativeDialogs.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
+namespace Velmora::games_tests {
+namespace {
+
+using GameLoader::LocalGameCacheService;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using Json = nlohmann::json;
+
+class LocalGameCacheServiceTest : public ContentServerTest {
+protected:
+    void SetUp() override
+    {
+        ContentServerTest::SetUp();
+        icons = std::make_shared<Core::GamesIconsDatabase>(settings, internet);
+        Make();
+    }
+    void TearDown() override
+    {
+        if (cache) cache->Dispose();
+        cache.reset();
+        icons.reset();
+        ContentServerTest::TearDown();
+    }
+    void Make()
+    {
+        cache = std::make_shared<LocalGameCacheService>(
+            settings, database, internet,
+            std::make_shared<PelloMi::Utils::Environment::PlatformsService>(PelloMi::Utils::Environment::Platforms::Android),
+            storage, icons);
+        events.clear();
+        cache->LoadingStarted().Add([this](std::string id) { events.push_back("started " + id); });
+        cache->LoadingFinished().Add([this](std::string id) {
+            events.push_back("finished " + id + (cache->IsLoadingGame(id) ? " (still loading)" : ""));
+        });
+        cache->LoadingFailed().Add([this](std::string id) {
+            events.push_back("failed " + id + (cache->IsLoadingGame(id) ? " (still loading)" : ""));
+        });
+    }
+    bool Download(const std::string& id)
+    {
+        auto task = cache->TryDownloadGameAsync(id);
+        EXPECT_TRUE(Finish(task));
+        return task.Result();
+    }
+    fs::path Folder(const std::string& id)
+    {
+        const auto& game = database->GetGameData(id);
+        return fs::path(cache->LocalCachePath()) / game.CdnMechanicsGame() / id / "Android";
+    }
+    fs::path ServerFolder(const std::string& id)
+    {
+        const auto& game = database->GetGameData(id);
+        return content / game.CdnMechanicsGame() / id / "Android";
+    }
+    // Rewrites the served catalog's internal ids.
+    void EditServedCatalog(const std::string& id, const std::function<void(Json&)>& edit)
+    {
+        auto path = ServerFolder(id) / (id + ".json");
+        auto json = Json::parse(*engine::Files::Read(path));
+        edit(json["m_InternalIds"]);
+        ASSERT_TRUE(engine::Files::WriteAtomic(path, json.dump()));
+    }
+
+    std::shared_ptr<Core::GamesIconsDatabase> icons;
+    std::shared_ptr<LocalGameCacheService> cache;
+    std::vector<std::string> events;
+};
+
+TEST_F(LocalGameCacheServiceTest, ADownloadMirrorsTheCatalogAndItsBundlesWithLocalPaths)
+{
+    ASSERT_FALSE(cache->IsAllFilesValid("sort_by_size_1"));
+    ASSERT_TRUE(Download("sort_by_size_1"));
+    EXPECT_EQ(events, (std::vector<std::string>{"started sort_by_size_1", "finished sort_by_size_1"}));
+    EXPECT_FALSE(cache->IsLoading());
+    EXPECT_TRUE(log->Contains("[LocalGameCacheService] gameId sort_by_size_1"));
+    EXPECT_TRUE(log->Contains("sort_by_size_1 All AssetBundles downloaded successfully!"));
+    const fs::path folder = Folder("sort_by_size_1");
+    EXPECT_THAT(folder.string(), HasSubstr("LocalGamesCache/v2/sort_by_size/sort_by_size_1/Android"));
+    for (const char* bundle : {"sort_by_size_1_scenes_all.bundle", "sort_by_size_1_assets_all.bundle",
+                               "common_sort_by_size_all.bundle"}) {
+        EXPECT_EQ(engine::Files::Read(folder / bundle), engine::Files::Read(ServerFolder("sort_by_size_1") / bundle))
+            << bundle;
+        EXPECT_EQ(Hits("/content/v2/sort_by_size/sort_by_size_1/Android/" + std::string(bundle)), 1);
+    }
+    EXPECT_FALSE(fs::exists(folder / "sort_by_size_1.hash")); // the game download takes no hash
+    auto stored = *engine::Files::Read(folder / "sort_by_size_1.json");
+    EXPECT_THAT(stored, Not(HasSubstr("{PelloMi.FetchablesWrapper.")));
+    const Json storedJson = Json::parse(stored);
+    for (const auto& id : storedJson["m_InternalIds"]) {
+        const std::string text = id.get<std::string>();
+        if (text.ends_with(".bundle")) {
+            EXPECT_EQ(text.rfind(cache->LocalCachePath() + "/", 0), 0u) << text;
+        }
+    }
+    EXPECT_TRUE(cache->IsAllFilesValid("sort_by_size_1"));
+    // The icon came along and stays in memory.
+    ASSERT_TRUE(StepUntil([&] {
+        engine::Engine::Current().Service<engine::WorkerPool>().WaitIdle();
+        return icons->SharesOf("sort_by_size_1") == 1;
+    }, 200));
+
+    // Complete: nothing is fetched, no event is raised, also after a restart of the app.
+    const int before = AllHits();
+    events.clear();
+    EXPECT_TRUE(Download("sort_by_size_1"));
+    cache->Dispose();
+    icons.reset();
+    cache.reset();
+    RestartEngine();
+    icons = std::make_shared<Core::GamesIconsDatabase>(settings, internet);
+    Make();
+    EXPECT_TRUE(Download("sort_by_size_1"));
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(AllHits(), before);
+}
+
+TEST_F(LocalGameCacheServiceTest, ABrokenCacheIsDeletedAndDownloadedAgain)
+{
+    ASSERT_TRUE(Download("videos_1"));
+    fs::remove(Folder("videos_1") / "common_videos_all.bundle");
+    ASSERT_TRUE(engine::Files::WriteAtomic(Folder("videos_1") / "stray.txt", "left over"));
+    EXPECT_FALSE(cache->IsAllFilesValid("videos_1"));
+    events.clear();
+    ASSERT_TRUE(Download("videos_1"));
+    EXPECT_EQ(events, (std::vector<std::string>{"started videos_1", "finished videos_1"}));
+    EXPECT_EQ(Hits("/content/videos/videos_1/Android/videos_1_scenes_all.bundle"), 2);
+    EXPECT_FALSE(fs::exists(Folder("videos_1") / "stray.txt"));
+    EXPECT_TRUE(cache->IsAllFilesValid("videos_1"));
+
+    // A stored catalog that cannot be read counts as missing, not as an error of every load.
+    ASSERT_TRUE(engine::Files::WriteAtomic(Folder("videos_1") / "videos_1.json", "{ truncated"));
+    EXPECT_FALSE(cache->IsAllFilesValid("videos_1"));
+    ASSERT_TRUE(Download("videos_1"));
+    EXPECT_TRUE(cache->IsAllFilesValid("videos_1"));
+
+    cache->Delete("fakes_1"); // nothing there: nothing happens
+    EXPECT_TRUE(fs::exists(Folder("videos_1")));
+    cache->Delete("videos_1");
+    EXPECT_FALSE(fs::exists(Folder("videos_1")));
+    EXPECT_TRUE(fs::exists(cache->LocalCachePath()));
+}
+
+TEST_F(LocalGameCacheServiceTest, ASecondRequestWhileOneRunsAnswersFalseAtOnce)
+{
+    auto first = cache->TryDownloadGameAsync("fakes_1");
+    Step(); // past the catalogue's wait
+    ASSERT_TRUE(cache->IsLoadingGame("fakes_1"));
+    EXPECT_TRUE(cache->IsLoading());
+    auto second = cache->TryDownloadGameAsync("fakes_1");
+    ASSERT_TRUE(Finish(second));
+    EXPECT_FALSE(second.Result());
+    ASSERT_TRUE(Finish(first));
+    EXPECT_TRUE(first.Result());
+    EXPECT_EQ(events, (std::vector<std::string>{"started fakes_1", "finished fakes_1"}));
+    EXPECT_EQ(Hits("/content/fakes/fakes_1/Android/fakes_1.json"), 1);
+}
+
+TEST_F(LocalGameCacheServiceTest, FailuresLeaveNothingBehindAndAGoodDownloadFollows)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        const char* logLine;
+    };
+    const std::string id = "sort_by_size_1";
+    const std::string scenes = id + "_scenes_all.bundle";
+    const std::vector<Case> cases{
+        {"catalog missing", [&] { fs::remove(ServerFolder(id) / (id + ".json")); }, "failed to download file: "},
+        {"bundle missing", [&] { fs::remove(ServerFolder(id) / "common_sort_by_size_all.bundle"); },
+         "Error downloading "},
+        {"catalog not JSON", [&] { ASSERT_TRUE(engine::Files::WriteAtomic(ServerFolder(id) / (id + ".json"), "<html>")); },
+         "the catalog is not JSON"},
+        {"bundle on another server",
+         [&] { EditServedCatalog(id, [](Json& ids) { ids[0] = "http://127.0.0.1:9/elsewhere/x.bundle"; }); },
+         "lies outside the content server or the cache"},
+        {"bundle climbing out of the cache",
+         [&] {
+             EditServedCatalog(id, [](Json& ids) {
+                 ids[0] = "{PelloMi.FetchablesWrapper.BASE_URL}/{PelloMi.FetchablesWrapper.MECHANICS_GAME}/../../../x.bundle";
+             });
+         },
+         "lies outside the content server or the cache"},
+        {"no space for the catalog",
+         [&] {
+             storage->freeBytes = engine::Files::Read(ServerFolder(id) / (id + ".json"))->size(); // equal is not enough
+         },
+         ""},
+    };
+    const fs::path pristine = dataDir.parent_path() / (dataDir.filename().string() + "-pristine");
+    fs::remove_all(pristine);
+    fs::copy(content, pristine, fs::copy_options::recursive);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(content);
+        fs::copy(pristine, content, fs::copy_options::recursive);
+        storage->freeBytes = uint64_t(1) << 40;
+        c.damage();
+        events.clear();
+        log->Clear();
+        EXPECT_FALSE(Download(id));
+        EXPECT_EQ(events, (std::vector<std::string>{"started " + id, "failed " + id}));
+        EXPECT_FALSE(cache->IsLoadingGame(id));
+        EXPECT_FALSE(cache->IsLoading());
+        EXPECT_FALSE(fs::exists(Folder(id)));
+        if (*c.logLine) {
+            EXPECT_TRUE(log->Contains(c.logLine)) << ::testing::PrintToString(log->Lines());
+        }
+        EXPECT_FALSE(fs::exists(content.parent_path() / "x.bundle"));
+    }
+    auto alert = engine::NativeDialogs::Desktop().Top();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "Failed to download");
+    EXPECT_THAT(alert->message, HasSubstr("Not Enough free space. Required: "));
+    EXPECT_THAT(alert->message, HasSubstr(".00 but was: "));
+    EXPECT_EQ(alert->buttons, std::vector<std::string>{"Ok"});
+
+    fs::remove_all(content);
+    fs::copy(pristine, content, fs::copy_options::recursive);
+    fs::remove_all(pristine);
+    storage->freeBytes = uint64_t(1) << 40;
+    EXPECT_TRUE(Download(id));
+    EXPECT_TRUE(cache->IsAllFilesValid(id));
+}
+
+TEST_F(LocalGameCacheServiceTest, OfflineNothingStartsAndACompleteGameStaysUsable)
+{
+    internet->online = false;
+    EXPECT_FALSE(Download("fakes_1"));
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(log->Contains("No connection. Can't load bundles from server"));
+    internet->online = true;
+    ASSERT_TRUE(Download("fakes_1"));
+    internet->online = false;
+    events.clear();
+    EXPECT_TRUE(Download("fakes_1"));
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(LocalGameCacheServiceTest, UpdatesFollowTheServersHash)
+{
+    auto update = cache->TryUpdateGameAsync("fakes_1"); // nothing cached
+    ASSERT_TRUE(Finish(update));
+    EXPECT_FALSE(update.Result());
+    ASSERT_TRUE(Download("fakes_1"));
+    // No local hash: downloaded again.
+    events.clear();
+    auto first = cache->TryUpdateGameAsync("fakes_1");
+    ASSERT_TRUE(Finish(first));
+    EXPECT_TRUE(first.Result());
+    EXPECT_TRUE(log->Contains("has no hash"));
+    EXPECT_EQ(events, (std::vector<std::string>{"started fakes_1", "finished fakes_1"}));
+    // The same hash as the server's: no update; a changed one: an update.
+    const auto served = engine::Files::Read(ServerFolder("fakes_1") / "fakes_1.hash");
+    ASSERT_TRUE(engine::Files::WriteAtomic(Folder("fakes_1") / "fakes_1.hash", *served));
+    auto same = cache->IsUpdateRequired((Folder("fakes_1") / "fakes_1.json").string());
+    ASSERT_TRUE(Finish(same));
+    EXPECT_FALSE(same.Result());
+    ASSERT_TRUE(engine::Files::WriteAtomic(ServerFolder("fakes_1") / "fakes_1.hash", "another version"));
+    auto changed = cache->IsUpdateRequired((Folder("fakes_1") / "fakes_1.json").string());
+    ASSERT_TRUE(Finish(changed));
+    EXPECT_TRUE(changed.Result());
+    internet->online = false;
+    auto offline = cache->IsUpdateRequired((Folder("fakes_1") / "fakes_1.json").string());
+    ASSERT_TRUE(Finish(offline));
+    EXPECT_FALSE(offline.Result());
+    EXPECT_TRUE(log->Contains("No connection. Can't check server hashes"));
+}
+
+TEST_F(LocalGameCacheServiceTest, DisposeEndsARunningDownloadAsFailed)
+{
+    srv.server.Get("/content/hold/held_1/Android/held_1.json", [this](const httplib::Request&, httplib::Response& res) {
+        srv.WaitForRelease();
+        res.status = 503;
+    });
+    database->LoadData(R"({"games": [{"gameId": "held_1", "mechanic": "hold", "cdn": ""}]})");
+    auto task = cache->TryDownloadGameAsync("held_1");
+    Step(3);
+    ASSERT_TRUE(cache->IsLoadingGame("held_1"));
+    cache->Dispose();
+    EXPECT_FALSE(cache->IsLoadingGame("held_1"));
+    srv.Release();
+    ASSERT_TRUE(Finish(task));
+    EXPECT_FALSE(task.Result());
+    EXPECT_EQ(events.back(), "failed held_1");
+    EXPECT_FALSE(cache->IsLoading());
+}
+
+} // namespace
+} // namespace Velmora::games_tests
