@@ -1,11 +1,20 @@
 #pragma once
+#include "engine/async/Task.h"
+
+#include <string>
 
 namespace Velmora {
 
-// Bound app-wide by the installers; its operations come with the part of the app that uses them.
+// How the menus start a game: by id, remembering the current and the last one.
 class IGamesService {
 public:
     virtual ~IGamesService() = default;
+    virtual const std::string& CurrentGameId() const = 0;
+    virtual const std::string& LastGameId() const = 0;
+    virtual bool IsLoadingGame(const std::string& gameId) const = 0;
+    // True when the loader opened the game (or queued it).
+    virtual engine::Task<bool> Select(std::string gameId) = 0;
+    virtual void ResetCurrentGameId() = 0;
 };
 
 } // namespace Velmora

@@ -29,7 +29,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "engine/net/BundleCache.h"
-#include "engine/storage/Preferences.h"
 #include "engine/tween/Tweens.h"
 
 #include <stdexcept>
@@ -309,7 +308,9 @@ engine::Task<bool> LoadConfigGameDatabase::LoadCatalogAndScene(std::shared_ptr<G
             _gameSceneKey = key;
             break;
         }
-    UpdateDownloadsRecord(_gamesDatabase->GetGameData(Catalogue::ToLower(request->id)));
+    auto record = UpdateDownloadsRecord(_gamesDatabase->GetGameData(Catalogue::ToLower(request->id)));
+    co_await record;
+    if (!*alive) co_return false;
     engine::Log::Info(address);
 
     auto size = DownloadSize(_gameSceneKey);
@@ -416,10 +417,10 @@ engine::Task<bool> LoadConfigGameDatabase::LoadScene(std::shared_ptr<Game> reque
     co_return false;
 }
 
-void LoadConfigGameDatabase::UpdateDownloadsRecord(const GameData& game)
+engine::Task<> LoadConfigGameDatabase::UpdateDownloadsRecord(GameData game)
 {
-    auto stored = engine::Preferences::GetString(DownloadsGamesData::StorageKey);
-    DownloadsGamesData record = stored.empty() ? DownloadsGamesData{} : DownloadsGamesData::FromJson(stored).value_or(DownloadsGamesData{});
+    auto read = _localStorageService->GetItem<DownloadsGamesData>(DownloadsGamesData::StorageKey, DownloadsGamesData{});
+    DownloadsGamesData record = co_await read;
     if (game.IsVideos()) {
         std::string bundleNameGame, bundleNameCommon;
         for (const auto& [key, locations] : _catalog->Locations()) {
@@ -431,7 +432,8 @@ void LoadConfigGameDatabase::UpdateDownloadsRecord(const GameData& game)
         if (!bundleNameGame.empty() && !bundleNameCommon.empty())
             record.data[game.gameId] = DownloadsGamesInfo{bundleNameGame, bundleNameCommon};
     }
-    engine::Preferences::SetString(DownloadsGamesData::StorageKey, record.ToJson());
+    auto write = _localStorageService->SetItem(DownloadsGamesData::StorageKey, record);
+    co_await write;
 }
 
 engine::Task<> LoadConfigGameDatabase::UnloadActiveGame()

@@ -106,7 +106,7 @@ private:
     engine::Task<bool> LoadScene(std::shared_ptr<Game> request, std::string primaryKey);
     void FailRequest(const std::shared_ptr<Game>& request, const std::string& why);
     void RemoveCatalog();
-    void UpdateDownloadsRecord(const GameData& game);
+    engine::Task<> UpdateDownloadsRecord(GameData game);
     void OnCacheLoadingStarted(std::string gameId);
     void OnCacheLoadingFinished(std::string gameId);
     void OnCacheLoadingFailed(std::string gameId);

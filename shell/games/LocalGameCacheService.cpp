@@ -116,6 +116,8 @@ LocalGameCacheService::LocalGameCacheService(
       _internetManager(std::move(internetManager)), _platformsService(std::move(platformsService)),
       _storageService(std::move(storageService)), _gamesIconsDataBase(std::move(gamesIconsDataBase))
 {
+    if (!_platformsService) _platformsService = std::make_shared<PelloMi::Utils::Environment::KernPlatformsService>();
+    if (!_storageService) _storageService = std::make_shared<PelloMi::Utils::Environment::DesktopStorageService>();
 }
 
 LocalGameCacheService::~LocalGameCacheService()

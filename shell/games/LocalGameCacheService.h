@@ -34,9 +34,11 @@ namespace Velmora::GameLoader {
 // folder, fail the download.
 class LocalGameCacheService final : public ILocalGameCacheService, public engine::IDisposable {
 public:
+    // Without a bound platform or storage service the build's own (Android, this disk) serve.
     using Dependencies =
-        engine::di::Deps<AppSettings, IGamesDatabase, IInternetManager, PelloMi::Utils::Environment::IPlatformsService,
-                         PelloMi::Utils::Environment::IStorageService, IGamesIconsDataBase>;
+        engine::di::Deps<AppSettings, IGamesDatabase, IInternetManager,
+                         engine::di::Optional<PelloMi::Utils::Environment::IPlatformsService>,
+                         engine::di::Optional<PelloMi::Utils::Environment::IStorageService>, IGamesIconsDataBase>;
     using Interfaces = engine::di::Contracts<ILocalGameCacheService, engine::IDisposable>;
 
     static constexpr const char* CacheFolderName = "LocalGamesCache";

@@ -6,6 +6,11 @@
 #include "shell/catalogue/ILearningPathLoader.h"
 #include "shell/catalogue/IThemesService.h"
 #include "shell/catalogue/LearningPathLoader.h"
+#include "shell/games/GamesIconsDatabase.h"
+#include "shell/games/GamesService.h"
+#include "shell/games/LoadConfigGameDatabase.h"
+#include "shell/games/LocalGameCacheService.h"
+#include "shell/games/UserProgressService.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/services/analytics/IEventsCustom.h"
 #include "shell/scenes/SceneLoader.h"
@@ -111,7 +116,8 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
         container.Bind<Internet::ITimeScaleController, Internet::TimeScaleController>().FromInstance(*controller);
         container.QueueForInject(*controller);
     }
-    // 4. GamesIconsDatabase (IGamesIconsDataBase): comes with the game catalogue.
+    // 4.
+    container.BindInterfacesAndSelfTo<Core::GamesIconsDatabase>().AsSingle();
     // 5.
     container.BindInterfacesAndSelfTo<ScreenOrientationService>().AsSingle();
     // 6.
@@ -137,7 +143,8 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
     container.BindInterfacesAndSelfTo<CategoryService>().AsSingle();
     // The main menu's setup data (its scene comes with the menus).
     container.Bind<MainMenuViewData>().FromInstance(_mainMenuViewData);
-    // 17. GamesService: comes with the game sessions.
+    // 17.
+    container.BindInterfacesAndSelfTo<GamesService>().AsSingle();
     // 18.
     container.Bind<ILocalStorageService>().To<LocalStorageService>().AsSingle();
     // 19.
@@ -145,11 +152,14 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
     // 20-21. UserProfilesService, UserAccountService: come with the accounts subsystem.
     // 22.
     container.Bind<SaveUserData>().AsSingle();
-    // 23. UserProgressService: comes with the game catalogue.
+    // 23.
+    container.BindInterfacesAndSelfTo<Progress::UserProgressService>().AsSingle().NonLazy();
     // 24-26. LoginService, RegistrationService, ResetPasswordService (code verification time
     //        CodeVerificationTime()): come with the accounts subsystem.
-    // 27-28. LoadConfigGameDatabase (empty scene _emptySceneForGame), LocalGameCacheService:
-    //        come with the game catalogue.
+    // 27. Every game scene is loaded in place of the open scenes, so no empty scene is taken.
+    container.BindInterfacesAndSelfTo<LoadConfigGameDatabase>().AsSingle().NonLazy();
+    // 28.
+    container.BindInterfacesAndSelfTo<GameLoader::LocalGameCacheService>().AsSingle().NonLazy();
     // 29.
     container.BindInterfacesTo<SceneLoader>().AsSingle().WithArguments(_forParentsScene, _categoryScene,
                                                                          _debugEmptyScene);

@@ -8,6 +8,9 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -90,12 +93,38 @@ struct DevServer::Impl {
     {
         std::string rawPath = req.target.substr(0, req.target.find('?'));
         int status = -1;
-        if (rawPath.rfind("/_dev/", 0) == 0)
+        if (!options.contentDir.empty() && rawPath.rfind("/content/", 0) == 0 && (req.method == "GET" || req.method == "HEAD"))
+            ServeContent(rawPath.substr(9), res);
+        else if (rawPath.rfind("/_dev/", 0) == 0)
             ServeDev(rawPath, req, res);
         else
             status = ServeApi(rawPath, req, res);
         Log(req.method + " " + rawPath + " " + std::to_string(res.status) +
             (status >= 0 ? " status " + std::to_string(status) : std::string()));
+    }
+
+    // A file of the content folder, by a path of plain names only.
+    void ServeContent(const std::string& relative, httplib::Response& res)
+    {
+        std::vector<std::string> parts = Segments("/" + relative);
+        bool plain = !parts.empty();
+        for (const auto& part : parts)
+            plain = plain && !part.empty() && part != "." && part != ".." && part.find_first_of("/\\") == std::string::npos;
+        std::filesystem::path file = options.contentDir;
+        for (const auto& part : parts) file /= part;
+        std::error_code ec;
+        std::optional<std::string> bytes;
+        if (plain && std::filesystem::is_regular_file(file, ec)) {
+            std::ifstream in(file, std::ios::binary);
+            if (in) bytes.emplace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }
+        if (!bytes) {
+            res.status = 404;
+            res.set_content(R"({"error":"not found"})", kJson);
+            return;
+        }
+        res.status = 200;
+        res.set_content(*bytes, relative.ends_with(".json") ? "application/json" : "application/octet-stream");
     }
 
     // Returns the real answer's status; -1 for unknown paths and scripted faults.

@@ -18,6 +18,7 @@ struct DevServerOptions {
     std::string dbPath;        // empty: in memory, gone when the server ends
     std::string seedPath;      // accounts to add at start, when given
     bool maintenance = false;  // answer every call with 5030
+    std::string contentDir;    // served read-only under "/content" when given (the app's --cdn-url)
     ApiSettings api;
     // Where the server's own lines go (method, path, status); null: standard error.
     std::function<void(const std::string&)> log;

@@ -11,7 +11,7 @@ namespace {
 
 const char* const kUsage =
     "usage: velmora-devserver [--port N (0: ephemeral)] [--db FILE] [--seed FILE] [--device-limit N]\n"
-    "                         [--code-ttl S] [--fixed-code CODE] [--maintenance]\n";
+    "                         [--code-ttl S] [--fixed-code CODE] [--maintenance] [--content DIR]\n";
 
 bool ParseInt(const char* text, int min, int& out)
 {
@@ -47,6 +47,9 @@ std::string Parse(int argc, char** argv, velmora::devserver::DevServerOptions& o
         }
         if (arg == "--port") {
             if (!value || !ParseInt(value, 0, options.port) || options.port > 65535) return needs("a port from 0 to 65535");
+        } else if (arg == "--content") {
+            if (!value) return needs("a folder");
+            options.contentDir = value;
         } else if (arg == "--db") {
             if (!value) return needs("a file");
             options.dbPath = value;

@@ -6,8 +6,10 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace velmora::devserver::test {
 namespace {
@@ -157,6 +159,26 @@ TEST_F(StorageTest, SeededDevicesTakeTheirSlots)
     Reply r = SignIn("a@x.org", "secret1", "new");
     ASSERT_EQ(r.Status(), 4121);
     EXPECT_EQ(r.Data().size(), 3u);
+}
+
+} // namespace
+} // namespace velmora::devserver::test
+
+namespace velmora::devserver::test {
+namespace {
+
+TEST_F(DevServerTest, ContentFolderIsServedUnderContent)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("devserver-content-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "fakes");
+    { std::ofstream(folder / "fakes" / "a.json") << "{}"; }
+    server.reset();
+    DevServerOptions options;
+    options.contentDir = folder.string();
+    StartServer(options);
+    EXPECT_EQ(Send("GET", "/content/fakes/a.json").body, "{}");
+    EXPECT_NE(Send("GET", "/content/../etc/passwd").http, 200);
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
