@@ -30,7 +30,7 @@ void RegisterCatalogue(engine::Registry& registry)
 {
     CatalogueScenes::Register(registry);
     // Content catalogs name the content server by this placeholder.
-    engine::AssetDelivery::RegisterPlaceholder("PelloMi.FetchablesWrapper.BASE_URL", [] { return FetchablesWrapper::BASE_URL; });
+    engine::AssetDelivery::RegisterPlaceholder("PelloMi.FetchablesWrapper.BASE_URL", [] { return PelloMi::FetchablesWrapper::BASE_URL; });
     registry.RegisterComponent<ThematicController>("ThematicController");
     registry.RegisterComponent<BackgrounMusicChristmas>("BackgrounMusicChristmas");
     registry.RegisterComponent<TextTranslateFromRoomData>("TextTranslateFromRoomData");
