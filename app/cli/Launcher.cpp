@@ -11,6 +11,7 @@
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/assets/AssetDelivery.h"
+#include "engine/assets/ContentBase.h"
 #include "engine/assets/ContentServer.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -44,6 +45,7 @@ Launcher::~Launcher()
     _player.reset();
     _game.reset();
     if (_sceneLog) engine::SceneManager::RemoveListener(_sceneLog);
+    engine::ContentBase::Set("");
 }
 
 void Launcher::RegisterApp(engine::Registry& registry)
@@ -70,6 +72,8 @@ bool Launcher::Start(std::string& why)
     if (_options.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     if (!_options.cdnUrl.empty()) engine::ContentServer::SetDefaultUrl(_options.cdnUrl);
     LaunchAddresses::Current().cdnUrl = engine::ContentServer::DefaultUrl();
+    // Catalogs from the content server may name files under it and in the packed folders only.
+    engine::ContentBase::Set(engine::ContentServer::DefaultUrl());
     LaunchAddresses::Current().apiUrl = _options.apiUrl;
     if (!_options.servicesUrl.empty()) PelloMi::ServiceAddresses::SetHost(_options.servicesUrl);
     // The streaming assets lie beside the packed resources and hold the main content catalog,

@@ -1,4 +1,5 @@
 #include "engine/assets/AssetDelivery.h"
+#include "engine/assets/ContentBase.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/AssetDecoders.h"
@@ -628,6 +629,11 @@ AsyncOperationHandle<std::shared_ptr<ResourceLocator>> AssetDelivery::LoadConten
     auto state = StateOrNull();
     auto op = NewOperation<std::shared_ptr<ResourceLocator>>("LoadContentCatalogAsync(" + url + ")");
     if (!state) return FailLater(nullptr, op, "no engine is running");
+    std::string outside;
+    if (!ContentBase::Allows(url, &outside)) {
+        Log::Error("AssetDelivery: the content catalog " + outside);
+        return FailLater(state, op, "Unable to load content catalog from " + url + ": " + outside);
+    }
     auto request = WebRequest::Get(ToUrl(url));
     op->progress = [request] { return request->DownloadProgress(); };
     std::weak_ptr<AssetDeliveryState> weak = state;
@@ -642,6 +648,12 @@ AsyncOperationHandle<std::shared_ptr<ResourceLocator>> AssetDelivery::LoadConten
         std::string error;
         auto locator = ResourceLocator::Parse(r.GetDownloadHandler()->Text(), url, &error);
         if (!locator) {
+            op->Finish(false, error);
+            return;
+        }
+        if (!ContentBase::CheckCatalog(*locator, &error)) {
+            error = "The content catalog " + url + " names a file outside the content base: " + error;
+            Log::Error("AssetDelivery: " + error);
             op->Finish(false, error);
             return;
         }

@@ -1,5 +1,8 @@
 #include "engine/assets/AssetDelivery.h"
+#include "engine/assets/ContentBase.h"
 #include "engine/assets/Prefab.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Application.h"
 #include "engine/assets/tests/TestComponents.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scene.h"
@@ -265,6 +268,96 @@ TEST_F(AssetDeliveryTest, EngineGoingAwayMidLoadLeavesNothingRunning)
     EXPECT_FALSE(handle.IsDone());
     EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
     Step(5);
+}
+
+} // namespace
+} // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+// With a content base declared, a catalog reaches only files under it or in the packed folders.
+class ContentBaseTest : public AssetDeliveryTest {
+protected:
+    void SetUp() override
+    {
+        AssetDeliveryTest::SetUp();
+        packed = dataDir / "packed";
+        std::filesystem::create_directories(packed);
+        previousStreaming = Application::StreamingAssetsPath();
+        Application::SetStreamingAssetsPath(packed);
+        ASSERT_TRUE(Files::WriteAtomic(packed / "note.txt", "packed note"));
+        ContentBase::Set(srv.Url("/content/"));
+    }
+    void TearDown() override
+    {
+        ContentBase::Set("");
+        Application::SetStreamingAssetsPath(previousStreaming);
+        AssetDeliveryTest::TearDown();
+    }
+    // A catalog of one loose text file (or one bundle) at `id`, written under the packed folder.
+    std::string LooseCatalog(const std::string& id, bool bundle)
+    {
+        Json location = bundle ? Json{{"internalId", 0}, {"provider", 0}, {"type", 0}, {"data", {{"bundleName", "x.bundle"}}}}
+                               : Json{{"internalId", 0}, {"provider", 1}, {"type", 1}};
+        Json catalog = {{"m_LocatorId", "loose"},
+                        {"m_InternalIds", {id}},
+                        {"m_ProviderIds", {"AssetBundleProvider", "LegacyResourcesProvider"}},
+                        {"m_ResourceTypes", {"AssetBundle", "TextAsset"}},
+                        {"m_Locations", {location}},
+                        {"m_Keys", {{{"key", "it"}, {"locations", {0}}}}}};
+        auto path = packed / "loose.json";
+        EXPECT_TRUE(Files::WriteAtomic(path, catalog.dump()));
+        return path.string();
+    }
+    std::filesystem::path packed, previousStreaming;
+};
+
+TEST_F(ContentBaseTest, CatalogsNamingFilesOutsideTheContentBaseDoNotLoad)
+{
+    const std::string otherPort = "http://127.0.0.1:" + std::to_string(srv.port + 1) + "/content/x.bundle";
+    struct Case {
+        std::string id;
+        bool bundle;
+    };
+    const Case outside[] = {
+        {"/etc/passwd", false},
+        {"file:///etc/passwd", false},
+        {(packed / "../../../../etc/passwd").string(), false},
+        {"../../../../../../etc/passwd", false},
+        {"file://" + packed.string() + "/%2e%2e/%2e%2e/etc/passwd", false},
+        {srv.Url("/content/../secret.txt"), false},
+        {srv.Url("/content/%2e%2e/admin/x.bundle"), true},
+        {srv.Url("/contentx/x.bundle"), true},
+        {"http://evil.example/content/x.bundle", true},
+        {otherPort, true},
+        {"https://127.0.0.1:" + std::to_string(srv.port) + "/content/x.bundle", true},
+        {"http://127.0.0.1:" + std::to_string(srv.port) + "@evil.example/content/x.bundle", true},
+    };
+    for (const auto& c : outside) {
+        log->Clear();
+        auto h = AssetDelivery::LoadContentCatalogAsync(LooseCatalog(c.id, c.bundle));
+        Wait(h);
+        EXPECT_EQ(h.Status(), AsyncOperationStatus::Failed) << c.id;
+        EXPECT_TRUE(log->Contains(LogLevel::Error, "outside the content base") ||
+                    log->Contains(LogLevel::Error, "is not on the content server") ||
+                    log->Contains(LogLevel::Error, "is not a plain path"))
+            << c.id;
+        EXPECT_TRUE(AssetDelivery::ResourceLocators().empty()) << c.id;
+    }
+    // The content server's own catalog and a packed loose file still load.
+    LoadCatalog();
+    auto loose = AssetDelivery::LoadContentCatalogAsync(LooseCatalog((packed / "note.txt").string(), false));
+    Wait(loose);
+    ASSERT_EQ(loose.Status(), AsyncOperationStatus::Succeeded) << loose.OperationException();
+    auto text = AssetDelivery::LoadAssetAsync<TextAsset>("it");
+    Wait(text);
+    ASSERT_EQ(text.Status(), AsyncOperationStatus::Succeeded) << text.OperationException();
+    EXPECT_EQ(text.Result()->Text(), "packed note");
+    // A catalog from elsewhere does not load either.
+    auto foreign = AssetDelivery::LoadContentCatalogAsync("file:///etc/passwd");
+    Wait(foreign);
+    EXPECT_EQ(foreign.Status(), AsyncOperationStatus::Failed);
 }
 
 } // namespace
