@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 #include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -95,16 +97,61 @@ TEST_F(DiskLruCacheTest, SurvivesAReopen)
     EXPECT_EQ(cache->Size(), 5);
 }
 
-TEST_F(DiskLruCacheTest, UnfinishedEditIsDiscardedAtOpen)
+TEST_F(DiskLruCacheTest, UnfinishedEditKeepsTheLastCommittedValue)
 {
-    WriteJournal(kHeader + "DIRTY k1\nCLEAN k1 3\nDIRTY k1\n");
+    // An update never committed: the old value stays, its half-written file goes.
+    WriteJournal(kHeader + "DIRTY k1\nCLEAN k1 3\nDIRTY k1\nDIRTY k2\n");
     WriteFile("k1.0", "abc");
     WriteFile("k1.0.tmp", "partial");
+    WriteFile("k2.0.tmp", "never committed");
+    {
+        auto cache = Open();
+        auto snapshot = cache->Get("k1");
+        ASSERT_NE(snapshot, nullptr);
+        EXPECT_EQ(snapshot->StringValue(), "abc");
+        EXPECT_EQ(cache->EntryCount(), 1u);
+        EXPECT_EQ(cache->Size(), 3);
+        EXPECT_FALSE(fs::exists(dir / "k1.0.tmp"));
+        EXPECT_FALSE(fs::exists(dir / "k2.0.tmp"));
+        EXPECT_EQ(Journal(), kHeader + "CLEAN k1 3\nREAD k1\n");
+    }
+    // The journal left no edit open: the value survives the next start too.
     auto cache = Open();
-    EXPECT_EQ(cache->Get("k1"), nullptr);
-    EXPECT_EQ(cache->EntryCount(), 0u);
-    EXPECT_FALSE(fs::exists(dir / "k1.0"));
-    EXPECT_FALSE(fs::exists(dir / "k1.0.tmp"));
+    ASSERT_NE(cache->Get("k1"), nullptr);
+    EXPECT_EQ(cache->Get("k1")->StringValue(), "abc");
+}
+
+TEST_F(DiskLruCacheTest, AProcessKilledDuringAnUpdateLeavesThePreviousValue)
+{
+    {
+        auto cache = Open();
+        Put(*cache, "k1", "previous value");
+        cache->Dispose();
+    }
+    for (bool afterRename : {false, true}) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto cache = Open();
+            auto editor = cache->Edit("k1");
+            if (!editor) ::_exit(2);
+            editor->Put(afterRename ? "new whole value" : "half of the new");
+            if (afterRename) fs::rename(dir / "k1.0.tmp", dir / "k1.0");
+            ::_exit(0); // killed: no commit, no abort, no close
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        auto cache = Open();
+        auto snapshot = cache->Get("k1");
+        ASSERT_NE(snapshot, nullptr) << afterRename;
+        // Before the value was renamed into place the old one is whole; after, the new one is.
+        const std::string value = snapshot->StringValue();
+        EXPECT_EQ(value, afterRename ? "new whole value" : "previous value");
+        EXPECT_EQ(snapshot->Length(), std::int64_t(value.size()));
+        EXPECT_EQ(cache->Size(), std::int64_t(value.size()));
+        cache->Dispose();
+    }
 }
 
 TEST_F(DiskLruCacheTest, RemoveAndReadRecordsReplayAsWritten)

@@ -73,8 +73,9 @@ std::shared_ptr<DiskLruCache> DiskLruCache::Open(const fs::path& directory, std:
             std::lock_guard lock(cache->_lock);
             bool torn = cache->ReadJournal();
             cache->ProcessJournal();
-            // Appending after a torn line would glue the next record onto it.
-            if (torn) cache->RebuildJournal();
+            // Appending after a torn line would glue the next record onto it; an edit left
+            // open would read as still open at the next start.
+            if (torn || cache->_unfinishedEditsDropped) cache->RebuildJournal();
             return cache;
         } catch (const std::exception& e) {
             engine::Log::Warning("[Httx] disk cache " + directory.string() + " has an unusable journal (" + e.what() +
@@ -180,13 +181,26 @@ void DiskLruCache::ProcessJournal()
         if (!entry->_currentEditor) {
             for (auto length : entry->_lengths) _size += length;
         } else {
-            // An edit that never ended: its values cannot be trusted.
+            // An edit that never ended: its half-written values go, and the value committed
+            // before it (if any) stays, as the journal's last CLEAN record describes it.
             entry->_currentEditor = nullptr;
             entry->_journalEditor.reset();
-            for (int i = 0; i < _valueCount; ++i) {
-                DeleteIfExists(entry->CleanFileAt(i));
-                DeleteIfExists(entry->DirtyFileAt(i));
+            _unfinishedEditsDropped = true;
+            for (int i = 0; i < _valueCount; ++i) DeleteIfExists(entry->DirtyFileAt(i));
+            bool complete = entry->_readable;
+            for (int i = 0; complete && i < _valueCount; ++i) {
+                // A kill between renaming a value into place and journaling it leaves the new
+                // value there: it is whole, only its length is not journaled yet.
+                std::error_code ec;
+                auto length = fs::file_size(entry->CleanFileAt(i), ec);
+                if (ec) complete = false;
+                else entry->_lengths[size_t(i)] = std::int64_t(length);
             }
+            if (complete) {
+                for (auto length : entry->_lengths) _size += length;
+                continue;
+            }
+            for (int i = 0; i < _valueCount; ++i) DeleteIfExists(entry->CleanFileAt(i));
             _lruEntries.Remove(entry->Key());
         }
     }

@@ -109,6 +109,7 @@ private:
     std::int64_t _size = 0;
     std::FILE* _journalWriter = nullptr;
     std::int32_t _redundantOpCount = 0;
+    bool _unfinishedEditsDropped = false; // at open: rebuild the journal without them
     std::int32_t _redundantOpCompactThreshold;
     Collections::LinkedDictionary<std::string, std::shared_ptr<UnsafeEntry>> _lruEntries;
     // Starts at 1: entries read from the journal carry 0, so no commit of this run can look
