@@ -27,6 +27,8 @@ void BigFileTransfer::WriteAllBytesAsync(std::shared_ptr<const std::vector<uint8
         CallCB(callback, false);
         return;
     }
+    std::shared_ptr<PathTurns> turns;
+    uint64_t ticket = 0;
     {
         std::lock_guard lock(self->_mutex);
         auto& pending = self->dataPool[savePath];
@@ -34,42 +36,46 @@ void BigFileTransfer::WriteAllBytesAsync(std::shared_ptr<const std::vector<uint8
         pending.callback = callback;
         ++pending.writesInFlight;
         self->completedFlagPool[savePath] = false;
+        auto& slot = self->_pathLocks[savePath];
+        if (!slot) slot = std::make_shared<PathTurns>();
+        turns = slot;
+        std::lock_guard order(turns->mutex);
+        ticket = turns->issued++;
     }
-    self->SaveDataThreaded(savePath, std::move(data), std::move(callback));
+    self->SaveDataThreaded(savePath, std::move(data), std::move(callback), std::move(turns), ticket);
     self->StartRoutine(self->NowCheckForResourceUnload(savePath));
 }
 
 void BigFileTransfer::SaveDataThreaded(const std::string& savePath, std::shared_ptr<const std::vector<uint8_t>> data,
-                                       OnWriteComplete callback)
+                                       OnWriteComplete callback, std::shared_ptr<PathTurns> turns, uint64_t ticket)
 {
     std::lock_guard lock(_mutex);
-    threadPool[savePath].emplace_back(
-        [this, savePath, data = std::move(data), callback = std::move(callback)]() mutable {
-            SaveDataTaskThreaded(savePath, std::move(data), std::move(callback));
-        });
-}
-
-std::shared_ptr<std::mutex> BigFileTransfer::PathLock(const std::string& savePath)
-{
-    std::lock_guard lock(_mutex);
-    auto& l = _pathLocks[savePath];
-    if (!l) l = std::make_shared<std::mutex>();
-    return l;
+    threadPool[savePath].emplace_back([this, savePath, data = std::move(data), callback = std::move(callback),
+                                       turns = std::move(turns), ticket]() mutable {
+        SaveDataTaskThreaded(savePath, std::move(data), std::move(callback), turns, ticket);
+    });
 }
 
 void BigFileTransfer::SaveDataTaskThreaded(const std::string& savePath, std::shared_ptr<const std::vector<uint8_t>> data,
-                                           OnWriteComplete callback)
+                                           OnWriteComplete callback, const std::shared_ptr<PathTurns>& turns,
+                                           uint64_t ticket)
 {
     bool ok = false;
-    if (!data) {
-        engine::Log::Warning("Data Not Saved");
-    } else {
-        // Writes to one path take turns, and each replaces the file whole.
-        auto pathLock = PathLock(savePath);
-        std::lock_guard writing(*pathLock);
-        ok = engine::Files::WriteAtomic(savePath, std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
-        if (!ok) engine::Log::Error("Data Not Saved: could not write " + savePath);
+    {
+        // Each write waits for the ones issued before it, then replaces the file whole.
+        std::unique_lock writing(turns->mutex);
+        turns->turnChanged.wait(writing, [&] { return turns->turn == ticket; });
+        if (!data) {
+            engine::Log::Warning("Data Not Saved");
+        } else {
+            engine::Files::RemoveTemporaries(savePath); // of a write killed in an earlier run
+            ok = engine::Files::WriteAtomic(savePath,
+                                            std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+            if (!ok) engine::Log::Error("Data Not Saved: could not write " + savePath);
+        }
+        ++turns->turn;
     }
+    turns->turnChanged.notify_all();
     CallCB(callback, ok);
     std::lock_guard lock(_mutex);
     auto it = dataPool.find(savePath);

@@ -2,6 +2,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+#include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -38,13 +40,20 @@ private:
         OnWriteComplete callback;
         int writesInFlight = 0;
     };
+    // Writes to one path take turns in the order they were issued, so the last issued is the
+    // one left on disk.
+    struct PathTurns {
+        std::mutex mutex;
+        std::condition_variable turnChanged;
+        uint64_t issued = 0;
+        uint64_t turn = 0;
+    };
     void SaveDataThreaded(const std::string& savePath, std::shared_ptr<const std::vector<uint8_t>> data,
-                          OnWriteComplete callback);
+                          OnWriteComplete callback, std::shared_ptr<PathTurns> turns, uint64_t ticket);
     void SaveDataTaskThreaded(const std::string& savePath, std::shared_ptr<const std::vector<uint8_t>> data,
-                              OnWriteComplete callback);
+                              OnWriteComplete callback, const std::shared_ptr<PathTurns>& turns, uint64_t ticket);
     static void CallCB(const OnWriteComplete& callback, bool flag);
     engine::Routine NowCheckForResourceUnload(std::string savePath);
-    std::shared_ptr<std::mutex> PathLock(const std::string& savePath);
 
     static inline engine::Ref<BigFileTransfer> instance;
 
@@ -52,7 +61,7 @@ private:
     std::map<std::string, Pending> dataPool;
     std::map<std::string, std::vector<std::thread>> threadPool;
     std::map<std::string, bool> completedFlagPool;
-    std::map<std::string, std::shared_ptr<std::mutex>> _pathLocks;
+    std::map<std::string, std::shared_ptr<PathTurns>> _pathLocks;
 };
 
 } // namespace PelloMi

@@ -7,6 +7,8 @@
 #include "engine/testing/EngineTest.h"
 
 #include <atomic>
+#include <mutex>
+#include <vector>
 #include <thread>
 
 using namespace PelloMi;
@@ -73,20 +75,30 @@ TEST_F(BigFileTransferTest, AFailedWriteCallsBackWithFalseAndCleansUp)
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Data Not Saved"));
 }
 
-TEST_F(BigFileTransferTest, OverlappingWritesToOnePathDoNotInterleave)
+TEST_F(BigFileTransferTest, WritesToOnePathApplyInTheOrderIssuedAndTheLastStays)
 {
     auto* writer = Make();
     auto path = (dataDir / "shared.bin").string();
-    std::atomic<int> ok{0};
-    for (int i = 0; i < 6; ++i)
-        BigFileTransfer::WriteAllBytesAsync(Bytes(256 * 1024, uint8_t('a' + i)), path, [&](bool s) { ok += s; });
-    writer->JoinWorkers();
-    Step(3);
-    EXPECT_EQ(ok, 6);
-    auto content = engine::Files::Read(path).value();
-    ASSERT_EQ(content.size(), 256u * 1024);
-    EXPECT_EQ(content.find_first_not_of(content[0]), std::string::npos) << "one write's bytes only";
-    EXPECT_FALSE(writer->HasEntries(path));
+    for (int round = 0; round < 8; ++round) {
+        std::atomic<int> ok{0};
+        std::mutex orderMutex;
+        std::vector<int> order;
+        // Later writes are smaller, so a later one left to itself would finish first.
+        for (int i = 0; i < 6; ++i)
+            BigFileTransfer::WriteAllBytesAsync(Bytes(size_t(6 - i) * 128 * 1024, uint8_t('a' + i)), path, [&, i](bool s) {
+                ok += s;
+                std::lock_guard lock(orderMutex);
+                order.push_back(i);
+            });
+        writer->JoinWorkers();
+        Step(3);
+        EXPECT_EQ(ok, 6);
+        EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "round " << round;
+        auto content = engine::Files::Read(path).value();
+        ASSERT_EQ(content.size(), 128u * 1024) << "round " << round;
+        EXPECT_EQ(content.find_first_not_of('f'), std::string::npos) << "round " << round << ": the last write's bytes only";
+        EXPECT_FALSE(writer->HasEntries(path));
+    }
 }
 
 TEST_F(BigFileTransferTest, ALaterComponentBecomesTheInstanceButIsNotKept)
