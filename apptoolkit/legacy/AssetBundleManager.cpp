@@ -145,6 +145,7 @@ void AssetBundleManager::OnRequestCompleted(const engine::WebRequest& request)
     }
     const fs::path stored = engine::Application::PersistentDataPath() / ChecksumFileName;
     std::error_code ec;
+    engine::Files::RemoveTemporaries(stored);
     if (!fs::exists(stored, ec)) {
         if (!engine::Files::WriteAtomic(stored, text)) engine::Log::Error("AssetBundleManager: cannot write " + stored.string());
         return;

@@ -55,6 +55,7 @@ std::optional<std::string> AppStorage::LoadJSON(AppSection section, const std::s
         engine::Log::Error("AppStorage: refused file name: " + fileName);
         return std::nullopt;
     }
+    engine::Files::RemoveTemporaries(path);
     auto text = engine::Files::Read(path);
     if (!text) engine::Log::Error("NO such a file: " + path);
     return text;
@@ -77,6 +78,7 @@ std::shared_ptr<engine::Texture2D> AppStorage::LoadTexture2D(AppSection section,
         engine::Log::Error("AppStorage: refused file name: " + fileName);
         return nullptr;
     }
+    engine::Files::RemoveTemporaries(path);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return nullptr;
     auto bytes = engine::Files::Read(path);

@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
@@ -86,6 +87,52 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content)
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::filesystem::perms permissions)
 {
     return WriteAtomicImpl(path, content, &permissions);
+}
+
+bool WipeFile(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec))) return false;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    const std::string zeros(64 * 1024, '\0');
+    for (off_t done = 0; ok && done < st.st_size;) {
+        auto chunk = std::min<off_t>(off_t(zeros.size()), st.st_size - done);
+        ssize_t n = ::write(fd, zeros.data(), size_t(chunk));
+        if (n <= 0) ok = false;
+        else done += n;
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+int RemoveTemporaries(const std::filesystem::path& path, bool wipe)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::string prefix = path.filename().string() + ".tmp";
+    const std::string own = prefix + std::to_string(::getpid()) + "-";
+    int removed = 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 || name.rfind(own, 0) == 0) continue;
+        // "<name>.tmp<pid>-<n>": digits, one dash, digits.
+        auto tail = std::string_view(name).substr(prefix.size());
+        auto dash = tail.find('-');
+        auto digits = [](std::string_view s) {
+            return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+        };
+        if (dash == std::string_view::npos || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1))) continue;
+        std::error_code one;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), one))) continue;
+        if (wipe) WipeFile(it->path());
+        if (fs::remove(it->path(), one)) ++removed;
+    }
+    return removed;
 }
 
 bool WriteDurably(const std::filesystem::path& path, std::string_view content)

@@ -16,6 +16,14 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
 // umask nor narrowed after the fact), e.g. owner-only for secrets.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::filesystem::perms permissions);
 
+// Removes what killed writers of `path` left beside it: the temporary files WriteAtomic names
+// after it, except those of this process (which may still be in use). With `wipe`, each is
+// overwritten with zeros and forced to the disk before it goes (for secrets). Returns how
+// many were removed. Stores call it when they open their file.
+int RemoveTemporaries(const std::filesystem::path& path, bool wipe = false);
+// Overwrites a regular file in place with zeros, forced to the disk; false on any failure.
+bool WipeFile(const std::filesystem::path& path);
+
 // Writes the whole file in place and forces it to the disk (for callers that rename it
 // themselves, like a journal rebuilt beside the live one). False on any failure.
 bool WriteDurably(const std::filesystem::path& path, std::string_view content);

@@ -322,6 +322,7 @@ std::optional<fs::path> BundleCache::Store(const std::string& bundleName, Hash12
         return std::nullopt;
     }
     auto file = VersionFolder(entry->path, bundleName, hash) / "__data";
+    Files::RemoveTemporaries(file); // a download killed while it was stored
     if (!Files::WriteAtomic(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
         Log::Warning("Bundle cache: cannot write " + file.string());
         return std::nullopt;

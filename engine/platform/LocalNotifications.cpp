@@ -195,6 +195,7 @@ void LocalNotifications::SetClock(Clock clock)
 
 void LocalNotifications::Load()
 {
+    Files::RemoveTemporaries(_path); // left by a save that was killed
     auto doc = platform_detail::LoadDocument(_path, Owner, true, &_unreadable);
     if (!doc) return;
     // One bad record is dropped with a log line; the others are kept.

@@ -42,6 +42,8 @@ void SecretStore::EnsureLoaded() const
     if (_loaded) return;
     _loaded = true;
     _values.clear();
+    // A save that was killed leaves its temporary file, which may hold tokens.
+    Files::RemoveTemporaries(_path, true);
     std::error_code ec;
     auto status = fs::symlink_status(_path, ec);
     if (ec || !fs::exists(status)) return;
@@ -140,11 +142,31 @@ bool SecretStore::Clear()
 {
     std::lock_guard lock(_mutex);
     EnsureLoaded();
+    // No old token may stay on disk: the file is zeroed in place before it is replaced (so
+    // its old blocks are not left holding them), and the copies beside it go too, zeroed.
+    Files::RemoveTemporaries(_path, true);
+    RemoveDamagedCopies();
     std::error_code ec;
     if (_values.empty() && !fs::exists(_path, ec)) return true;
-    if (!Write({})) return false;
+    Files::WipeFile(_path);
     _values.clear();
-    return true;
+    if (Write({})) return true;
+    fs::remove(_path, ec);
+    return !fs::exists(_path, ec);
+}
+
+void SecretStore::RemoveDamagedCopies() const
+{
+    std::error_code ec;
+    const std::string prefix = _path.filename().string() + ".damaged-";
+    std::vector<fs::path> copies;
+    for (fs::directory_iterator it(_path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind(prefix, 0) == 0) copies.push_back(it->path());
+    for (const auto& copy : copies) {
+        if (!fs::is_regular_file(fs::symlink_status(copy, ec))) continue;
+        Files::WipeFile(copy);
+        fs::remove(copy, ec);
+    }
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -36,6 +37,7 @@ public:
 private:
     void EnsureLoaded() const;
     bool Write(const std::map<std::string, std::string>& values);
+    void RemoveDamagedCopies() const;
 
     std::filesystem::path _path;
     mutable std::mutex _mutex;

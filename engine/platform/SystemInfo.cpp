@@ -69,6 +69,7 @@ std::string SystemInfo::DeviceUniqueIdentifier()
     const auto folder = Application::PersistentDataPath();
     if (!s.id.empty() && s.idFolder == folder) return s.id;
     const auto path = folder / DeviceIdFileName;
+    Files::RemoveTemporaries(path);
     std::error_code ec;
     if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) {
         auto text = Files::Read(path);

@@ -151,6 +151,7 @@ void PreferencesStore::Load() const
     std::error_code ec;
     auto folder = _path.parent_path();
     _folderExistedAtLoad = folder.empty() || std::filesystem::is_directory(folder, ec);
+    Files::RemoveTemporaries(_path); // left by a save that was killed
 
     bool present = std::filesystem::exists(_path, ec) || std::filesystem::is_symlink(_path, ec);
     if (!present) return; // first run

@@ -95,3 +95,42 @@ TEST_F(SecretStoreTest, AWideFileIsNarrowedAndADamagedOneKeptAsideWithoutQuoting
 }
 
 } // namespace
+
+namespace {
+
+// Whether any file in `folder` holds `secret`.
+bool AnyFileHolds(const std::filesystem::path& folder, const std::string& secret)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            if (auto text = Files::Read(entry.path()); text && text->find(secret) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(SecretStoreTest, KilledSavesLeaveNoTokenBehindAndClearLeavesNoneOnDisk)
+{
+    const std::string token = "planted-token-7f3a";
+    // What killed saves of another run left: temporaries beside the file.
+    ASSERT_TRUE(Files::WriteAtomic(dataDir / "secrets.json.tmp999999-3", R"({"format": 1, "secrets": {"t": ")" + token + "\"}}"));
+    ASSERT_TRUE(Files::WriteAtomic(dataDir / "secrets.json.tmp1-0", token));
+    ASSERT_TRUE(Files::WriteAtomic(dataDir / "secrets.json.tmpfoo", "not ours"));
+    auto& store = SecretStore::Instance();
+    EXPECT_FALSE(store.Has("t"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "secrets.json.tmp999999-3"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir / "secrets.json.tmp1-0"));
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "secrets.json.tmpfoo")) << "only the writer's own names go";
+    EXPECT_FALSE(AnyFileHolds(dataDir, token));
+
+    ASSERT_TRUE(store.Set("access_token", token));
+    // A damaged copy kept aside earlier, and a temporary of a save killed since.
+    ASSERT_TRUE(Files::WriteAtomic(dataDir / "secrets.json.damaged-1", "{\"access_token\": \"" + token + "\""));
+    ASSERT_TRUE(Files::WriteAtomic(dataDir / "secrets.json.tmp999998-0", token));
+    ASSERT_TRUE(AnyFileHolds(dataDir, token));
+    ASSERT_TRUE(store.Clear());
+    EXPECT_FALSE(store.Has("access_token"));
+    EXPECT_FALSE(AnyFileHolds(dataDir, token));
+    RestartEngine();
+    EXPECT_FALSE(SecretStore::Instance().Has("access_token"));
+}
+
+} // namespace

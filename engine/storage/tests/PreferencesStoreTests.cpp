@@ -14,6 +14,7 @@
 #include <optional>
 #include <thread>
 #include <vector>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -116,6 +117,24 @@ TEST_F(PreferencesStoreTest, SurvivesARestart)
     EXPECT_EQ(second.GetInt("DEV"), 1);
     EXPECT_EQ(second.GetFloat("MusicVolume"), 0.8f);
     EXPECT_EQ(second.GetString("AuthToken"), "\"token\"");
+}
+
+TEST_F(PreferencesStoreTest, TemporariesOfKilledSavesAreRemovedAtOpen)
+{
+    {
+        PreferencesStore first(File());
+        first.SetInt("DEV", 1);
+        ASSERT_TRUE(first.Save());
+    }
+    const auto stale = File().string() + ".tmp424242-7";
+    const auto own = File().string() + ".tmp" + std::to_string(::getpid()) + "-999"; // may be a write in flight
+    const auto other = File().string() + ".tmpl";                                    // not a writer's name
+    for (const auto& p : {stale, own, other}) ASSERT_TRUE(Files::WriteAtomic(p, "{\"DEV\": "));
+    PreferencesStore second(File());
+    EXPECT_EQ(second.GetInt("DEV"), 1);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(own));
+    EXPECT_TRUE(std::filesystem::exists(other));
 }
 
 TEST_F(PreferencesStoreTest, UnsavedValuesAreWrittenWhenTheStoreIsDestroyed)
