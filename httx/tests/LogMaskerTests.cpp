@@ -1,0 +1,92 @@
+#include "httx/Loggers/LogMasker.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using Httx::Loggers::LogMasker;
+
+const std::string kSecret = "S3cr3tPlanted";
+
+// Every shape a secret travels in through the library's logs; none may show it.
+TEST(LogMaskerShapes, APlantedSecretNeverAppears)
+{
+    const std::string s = kSecret;
+    const std::string deep = std::string(300, '[') + R"({"token":")" + s + R"("})" + std::string(300, ']');
+    struct Shape {
+        const char* name;
+        std::function<std::string()> masked;
+        std::string kept; // a neighbour that must survive
+    };
+    const Shape shapes[] = {
+        {"json field", [&] { return LogMasker::MaskBody(R"({"password":")" + s + R"(","user":"kid"})", -1); }, "kid"},
+        {"json field, any case", [&] { return LogMasker::MaskBody(R"({"PassWord":")" + s + R"("})", -1); }, "PassWord"},
+        {"json deep", [&] { return LogMasker::MaskBody(R"({"a":{"b":[{"c":{"refresh_token":")" + s + R"("}}]}})", -1); }, "refresh_token"},
+        {"json numeric code", [&] { return LogMasker::MaskBody(R"({"code":)" + std::string("918273645") + "}", -1); }, "code"},
+        {"json bracketed name", [&] { return LogMasker::MaskBody(R"({"user[password]":")" + s + R"("})", -1); }, "user"},
+        {"json dotted name", [&] { return LogMasker::MaskBody(R"({"auth.token":")" + s + R"("})", -1); }, "auth"},
+        {"json in a json string", [&] { return LogMasker::MaskBody(R"({"payload":"{\"password\":\")" + s + R"(\"}"})", -1); }, "payload"},
+        {"json in json in a json string",
+         [&] { return LogMasker::MaskBody(R"({"a":"{\"b\":\"{\\\"secret\\\":\\\")" + s + R"(\\\"}\"}"})", -1); }, "\"a\""},
+        {"json array of objects", [&] { return LogMasker::MaskBody(R"([{"apiKey":")" + s + R"("},{"ok":1}])", -1); }, "ok"},
+        {"json string that is a form", [&] { return LogMasker::MaskBody(R"({"raw":"user[password]=)" + s + R"(&page=2"})", -1); }, "page=2"},
+        {"json deeper than the parser goes", [&] { return LogMasker::MaskBody(deep, -1); }, "token"},
+        {"form", [&] { return LogMasker::MaskBody("user=kid&password=" + s, -1); }, "user=kid"},
+        {"form bracketed", [&] { return LogMasker::MaskBody("user[name]=kid&user[password]=" + s, -1); }, "user[name]=kid"},
+        {"form bracketed, escaped", [&] { return LogMasker::MaskBody("user%5Bpassword%5D=" + s + "&x=1", -1); }, "x=1"},
+        {"form nested brackets", [&] { return LogMasker::MaskBody("a[b][client_secret]=" + s, -1); }, "a[b]"},
+        {"query", [&] { return LogMasker::MaskUrl("https://h/p?page=2&access_token=" + s); }, "page=2"},
+        {"query bracketed", [&] { return LogMasker::MaskUrl("https://h/p?user[password]=" + s + "&x=1"); }, "x=1"},
+        {"fragment", [&] { return LogMasker::MaskUrl("https://h/cb#access_token=" + s + "&state=ok"); }, "state=ok"},
+        {"query and fragment", [&] { return LogMasker::MaskUrl("https://h/cb?a=1#id_token=" + s); }, "a=1"},
+        {"password in the address", [&] { return LogMasker::MaskUrl("https://kid:" + s + "@h/p"); }, "@h/p"},
+        {"cut body excerpt", [&] { return LogMasker::MaskFragment(R"({"token":")" + s.substr(0, 8)); }, "token"},
+        {"cut excerpt of escaped json", [&] { return LogMasker::MaskFragment(R"({"body":"{\"password\":\")" + s); }, "body"},
+        {"e-mail local part", [&] { return LogMasker::MaskBody(R"({"to":")" + s + R"(@example.org"})", -1); }, "example.org"},
+        {"header Authorization", [&] { return LogMasker::MaskHeader("Authorization", "Bearer " + s); }, ""},
+        {"header X-Auth", [&] { return LogMasker::MaskHeader("X-Auth", s); }, ""},
+        {"header X-Api-Key", [&] { return LogMasker::MaskHeader("X-Api-Key", s); }, ""},
+        {"header x-api-key", [&] { return LogMasker::MaskHeader("x-api-key", s); }, ""},
+        {"header Cookie", [&] { return LogMasker::MaskHeader("Cookie", "sid=" + s); }, ""},
+        {"header Set-Cookie", [&] { return LogMasker::MaskHeader("Set-Cookie", "sid=" + s); }, ""},
+        {"header X-Session-Token", [&] { return LogMasker::MaskHeader("X-Session-Token", s); }, ""},
+        {"header X-Client-Secret", [&] { return LogMasker::MaskHeader("X-Client-Secret", s); }, ""},
+        {"header X-Password", [&] { return LogMasker::MaskHeader("X-Password", s); }, ""},
+        {"header X-Verification-Code", [&] { return LogMasker::MaskHeader("X-Verification-Code", s); }, ""},
+        {"header X-User-Email", [&] { return LogMasker::MaskHeader("X-User-Email", s); }, ""},
+        {"header X-E-Mail", [&] { return LogMasker::MaskHeader("X-E-Mail", s); }, ""},
+    };
+    for (const auto& shape : shapes) {
+        const std::string out = shape.masked();
+        EXPECT_EQ(out.find(s), std::string::npos) << shape.name << ": " << out;
+        EXPECT_EQ(out.find(s.substr(0, 8)), std::string::npos) << shape.name << ": " << out;
+        EXPECT_EQ(out.find("918273645"), std::string::npos) << shape.name << ": " << out;
+        if (!shape.kept.empty()) {
+            EXPECT_NE(out.find(shape.kept), std::string::npos) << shape.name << ": " << out;
+        }
+    }
+}
+
+TEST(LogMaskerShapes, PlainHeadersAndFieldsStay)
+{
+    for (const char* name : {"Accept", "Content-Type", "Content-Encoding", "Accept-Encoding", "Keep-Alive", "User-Agent"})
+        EXPECT_EQ(LogMasker::MaskHeader(name, "value"), "value") << name;
+    EXPECT_EQ(LogMasker::MaskBody(R"({"name":"kid","level":3,"items":["a"]})", -1), R"({"name":"kid","level":3,"items":["a"]})");
+    EXPECT_EQ(LogMasker::MaskUrl("https://h/p?page=2#top"), "https://h/p?page=2#top");
+    EXPECT_EQ(LogMasker::MaskBody(R"({"payload":"{\"password\":\"p\",\"n\":1}"})", -1),
+              R"({"payload":"{\"password\":\"***\",\"n\":1}"})");
+}
+
+TEST(LogMaskerShapes, TheMaskTextAndMoreNamesAreParameters)
+{
+    EXPECT_EQ(LogMasker::MaskBody(R"({"childName":"Ada","password":"p"})", -1, {"<hidden>", {"childname"}}),
+              R"({"childName":"<hidden>","password":"<hidden>"})");
+    EXPECT_EQ(LogMasker::MaskUrl("https://h/p?pet=rex&x=1", {"#", {"pet"}}), "https://h/p?pet=#&x=1");
+    EXPECT_EQ(LogMasker::MaskFragment("user[childName]=Ada", {"?", {"childName"}}), "user[childName]=?");
+    EXPECT_EQ(LogMasker::MaskEmails("ada@example.org", {"~", {}}), "~@example.org");
+}
+
+} // namespace
