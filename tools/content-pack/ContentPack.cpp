@@ -8,13 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "engine/image/ImageDecoder.h"
+#include "engine/image/ImageEncoder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,17 +81,22 @@ std::string PpmToPng(const fs::path& path)
     if (!next(magic) || magic != "P3" || !next(w) || !next(h) || !next(max) || w <= 0 || h <= 0 || w > 4096 ||
         h > 4096 || max <= 0 || max > 255)
         throw Fail{path.string() + ": not a plain PPM (P3) picture"};
-    std::vector<uint8_t> rgb(size_t(w) * size_t(h) * 3);
-    for (auto& c : rgb) {
+    engine::DecodedImage image;
+    image.width = w;
+    image.height = h;
+    image.rgba.resize(size_t(w) * size_t(h) * 4);
+    for (size_t i = 0; i < image.rgba.size(); ++i) {
+        if (i % 4 == 3) {
+            image.rgba[i] = 255;
+            continue;
+        }
         int v;
         if (!next(v) || v < 0 || v > max) throw Fail{path.string() + ": truncated or bad pixel data"};
-        c = uint8_t(v * 255 / max);
+        image.rgba[i] = uint8_t(v * 255 / max);
     }
-    std::string png;
-    stbi_write_png_to_func([](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append((char*)data, size_t(size)); },
-                           &png, w, h, 3, rgb.data(), w * 3);
+    auto png = engine::ImageEncoder::EncodePng(image, 3);
     if (png.empty()) throw Fail{path.string() + ": PNG encoding failed"};
-    return png;
+    return std::string(png.begin(), png.end());
 }
 
 // A described tone to a 16-bit mono WAV.

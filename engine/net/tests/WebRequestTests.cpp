@@ -13,13 +13,8 @@
 #include "engine/render/Texture2D.h"
 #endif
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "engine/image/ImageDecoder.h"
+#include "engine/image/ImageEncoder.h"
 
 #include <gmock/gmock.h>
 
@@ -34,17 +29,19 @@ using R = WebRequestResult;
 
 std::string Png(int w, int h)
 {
-    std::vector<uint8_t> pixels(size_t(w) * size_t(h) * 4);
-    for (size_t i = 0; i < pixels.size(); i += 4) {
-        pixels[i] = 255;
-        pixels[i + 1] = uint8_t(i / 4);
-        pixels[i + 2] = 0;
-        pixels[i + 3] = 255;
+    DecodedImage image;
+    image.width = w;
+    image.height = h;
+    image.hasAlpha = true;
+    image.rgba.resize(size_t(w) * size_t(h) * 4);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 255;
+        image.rgba[i + 1] = uint8_t(i / 4);
+        image.rgba[i + 2] = 0;
+        image.rgba[i + 3] = 255;
     }
-    std::string out;
-    stbi_write_png_to_func([](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append((char*)data, size_t(size)); },
-                           &out, w, h, 4, pixels.data(), w * 4);
-    return out;
+    auto png = ImageEncoder::EncodePng(image);
+    return std::string(png.begin(), png.end());
 }
 
 class WebRequestTest : public EngineTest {
