@@ -168,19 +168,22 @@ std::string GeneratedIcon(const std::string& gameId)
     const uint8_t back[3] = {uint8_t(128 + (hash & 0x7F)), uint8_t(128 + ((hash >> 7) & 0x7F)),
                              uint8_t(128 + ((hash >> 14) & 0x7F))};
     const uint8_t front[3] = {uint8_t((hash >> 21) & 0x7F), uint8_t((hash >> 28) & 0x7F), uint8_t((hash >> 35) & 0x7F)};
-    std::vector<uint8_t> rgb(size_t(kSide) * kSide * 3);
+    engine::DecodedImage image;
+    image.width = kSide;
+    image.height = kSide;
+    image.rgba.resize(size_t(kSide) * kSide * 4);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             int column = x / kCell, row = y / kCell;
             int mirrored = column < 3 ? column : kCells - 1 - column;
             bool on = (hash >> (42 + row * 3 + mirrored)) & 1;
-            for (int c = 0; c < 3; ++c) rgb[(size_t(y) * kSide + x) * 3 + c] = on ? front[c] : back[c];
+            uint8_t* texel = &image.rgba[(size_t(y) * kSide + x) * 4];
+            for (int c = 0; c < 3; ++c) texel[c] = on ? front[c] : back[c];
+            texel[3] = 255;
         }
-    std::string png;
-    stbi_write_png_to_func([](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append((char*)data, size_t(size)); },
-                           &png, kSide, kSide, 3, rgb.data(), kSide * 3);
+    auto png = engine::ImageEncoder::EncodePng(image, 3);
     if (png.empty()) throw Fail{gameId + ": PNG encoding of its icon failed"};
-    return png;
+    return std::string(png.begin(), png.end());
 }
 
 // "" or folders ending in "/", each a plain name.
