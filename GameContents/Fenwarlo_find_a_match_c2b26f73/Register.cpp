@@ -1,6 +1,8 @@
 #include "GameContents/Fenwarlo_find_a_match_c2b26f73/ModuleProfile.h"
 
 #include "GameContents/find_a_match/FindAMatchRegistration.h"
+#include "GameContents/mazes/MazesRegistration.h"
+#include "GameContents/sort_by_color/SortByColorRegistration.h"
 #include "GameContents/toolkit/core/KitRegistration.h"
 
 #include "engine/core/Registry.h"
@@ -18,6 +20,8 @@ void Register(engine::Registry& registry)
 {
     auto context = Toolkit::RegisterKit(registry, ModuleProfile(), kTypePrefix);
     FindAMatch::RegisterFamily(registry, context, kTypePrefix);
+    SortByColor::RegisterFamily(registry, context, kTypePrefix);
+    Mazes::RegisterFamily(registry, context, kTypePrefix);
 }
 
 } // namespace GameContents::Fenwarlo_find_a_match_c2b26f73

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -100,6 +102,11 @@ public:
     // Copies `original` under `parent` (keeping its local placement) and adopts the copy.
     engine::SceneObject* InstantiateOwned(engine::SceneObject* original, engine::Transform* parent);
 
+    // What a game family built on the kit keeps per module (its class-wide events, its
+    // settings): one T per module, made on first use.
+    template <class T>
+    T& Family();
+
     // Starts `routine` on the module's shared holder, which lives in the current scene, so
     // the routine outlives the object that started it but not the scene.
     engine::RoutineHandle Begin(engine::Routine routine);
@@ -124,6 +131,7 @@ private:
     void Bind(ToolkitBehaviour& component);
     ToolkitProfile _profile;
     engine::Ref<RoutineHolder> _holder;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _families;
 };
 
 } // namespace GameContents::Toolkit
@@ -140,6 +148,14 @@ T* ModuleContext::Add(engine::SceneObject* obj)
     static_assert(std::is_base_of_v<ToolkitBehaviour, T>);
     ConstructionScope scope(shared_from_this());
     return obj->AddComponent<T>();
+}
+
+template <class T>
+T& ModuleContext::Family()
+{
+    auto& slot = _families[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
 }
 
 } // namespace GameContents::Toolkit

@@ -1,0 +1,53 @@
+#pragma once
+#include "GameContents/sort_by_color/ZumaPieces.h"
+
+#include "GameContents/toolkit/drag/AbstractDragger.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Vector.h"
+
+namespace GameContents::SortByColor {
+
+// The shooter's gun: turns towards the finger and fires a copy of its loaded ball, which then
+// reloads. The scene's pointer events call LookAtMouse, Fire and SetLookOut.
+class GunBehaviour : public Toolkit::AbstractDragger {
+public:
+    engine::Ref<engine::Transform> ballHolder;
+    engine::Ref<BallBehaviour> ballBlueprint; // the loaded ball; template of every shot
+    float length = 0;                         // flight distance, world units
+    engine::AudioClipPtr loading, strike;
+    engine::Vector3 ballBlueprintAtStartLoad{1, -100, 0};
+    engine::Vector3 ballBlueprintLoaded{1, 40, 0};
+    engine::Vector3 ballBlueprintInAStrike{1, 180, 0};
+    float delay = 0;
+    float loadingTime = 0;
+    float fireTime = 0;
+    float movingTime = 0;
+    bool canFire = false;
+    bool lookOut = false;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("ballHolder", ballHolder)("ballBlueprint", ballBlueprint)("length", length)("loading", loading)(
+            "strike", strike)("ballBlueprintAtStartLoad", ballBlueprintAtStartLoad)(
+            "ballBlueprintLoaded", ballBlueprintLoaded)("ballBlueprintInAStrike", ballBlueprintInAStrike)(
+            "delay", delay)("loadingTime", loadingTime)("fireTime", fireTime)("movingTime", movingTime)(
+            "lookOut", lookOut);
+    }
+
+    // Starts a reload of the ball it holds.
+    void Init() override;
+    // Neither turns nor fires any more.
+    void Disable() override;
+    void LookAtMouse();
+    void Fire();
+    void SetLookOut(bool value) { lookOut = value; }
+    void LoadBall(const Ball& ball);
+    engine::Routine Reloading();
+
+private:
+    engine::RoutineHandle _reload;
+};
+
+} // namespace GameContents::SortByColor

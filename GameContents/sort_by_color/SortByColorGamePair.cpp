@@ -1,0 +1,51 @@
+#include "GameContents/sort_by_color/SortByColorGamePair.h"
+
+#include "GameContents/toolkit/core/ModuleContext.h"
+
+namespace GameContents::SortByColor {
+
+namespace {
+engine::AudioClipPtr ClipOfPair(const std::vector<engine::AudioClipPtr>& clips, int index)
+{
+    return index >= 0 && index < int(clips.size()) ? clips[size_t(index)] : nullptr;
+}
+} // namespace
+
+void SortByColorGamePair::QueueStartVoice()
+{
+    auto clip = ClipOfPair(tasksStart, curPair);
+    if (!clip) return;
+    auto& voice = Context().voice;
+    // Later pairs keep the earlier voice as the one the repeat button replays.
+    if (onlyFirstTaskSave && curPair > 0) voice.ActionPlaySpecialCompliment.Raise(clip, waitEndOfTask, [] {});
+    else voice.ActionPlayMessage.Raise(clip, waitEndOfTask, [] {});
+}
+
+void SortByColorGamePair::QueueEndVoice()
+{
+    auto& voice = Context().voice;
+    voice.ActionClearQueue.Raise();
+    if (auto clip = ClipOfPair(tasksEnd, curPair)) voice.ActionPlaySpecialCompliment.Raise(clip, waitEndOfTask, [] {});
+    else if (useCompliments) voice.ActionPlayCompliment.Raise(waitEndOfTask, [] {});
+}
+
+engine::Routine SortByColorGamePair::TakeNewGamePair()
+{
+    QueueStartVoice();
+    // The holes rise while the voice plays.
+    StartRoutine(InnerTakeNewGamePair());
+    co_return;
+}
+
+engine::Routine SortByColorGamePair::InnerTakeNewGamePair()
+{
+    co_await RiseAndPop(false, &SortByColorPairBase::EnableActivatorOf);
+}
+
+engine::Routine SortByColorGamePair::ActionBeforeEndStageAsync()
+{
+    QueueEndVoice();
+    co_await FadeAndSink(true);
+}
+
+} // namespace GameContents::SortByColor

@@ -1,0 +1,46 @@
+#pragma once
+#include "GameContents/toolkit/pairs/MiniGamePairController.h"
+
+#include "engine/audio/AudioClip.h"
+
+namespace GameContents::SortByColor {
+
+// What the sort-by-colour pair drivers share: a row of holes rises from below, the pieces pop
+// up one after the other and become draggable after their pop-in; at a pair's end the pieces
+// fade and the holes sink away.
+class SortByColorPairBase : public Toolkit::MiniGamePairController {
+public:
+    int delayBeforeNext = 500;    // ms
+    int delayBeforePuzzles = 1000; // ms
+    float animationDurationHole = 0;
+    float animationDurationPuzzle = 0;
+    int timeBetweenAnimations = 0; // ms
+    engine::AudioClipPtr appearPuzzle, appearHole, hideHole;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        MiniGamePairController::Fields(v);
+        v("delayBeforeNext", delayBeforeNext)("delayBeforePuzzles", delayBeforePuzzles)(
+            "animationDurationHole", animationDurationHole)("animationDurationPuzzle", animationDurationPuzzle)(
+            "timeBetweenAnimations", timeBetweenAnimations)("appearPuzzle", appearPuzzle)("appearHole", appearHole)(
+            "hideHole", hideHole);
+    }
+
+    // Local x of the k-th of n objects in a row `spacing` apart, centred on 0.
+    static float RowX(int k, int n, float spacing) { return spacing * (float(k) + (1.0f - float(n)) / 2.0f); }
+
+protected:
+    engine::Routine ActionBeforeStartStageAsync() override;
+
+    // The pair's start: holes hidden below (`keepTint`: only their alpha goes to 0), then they
+    // rise one by one, and the pieces pop in. `enable` makes a popped-in piece draggable.
+    engine::Routine RiseAndPop(bool keepTint, std::function<void(engine::Transform*)> enable);
+    // The pair's end after its voice: wait, pieces fade, holes sink (or only fade), a pause.
+    engine::Routine FadeAndSink(bool sinkHoles);
+
+    float HoleSpacing();
+    static void EnableActivatorOf(engine::Transform* piece);
+};
+
+} // namespace GameContents::SortByColor
