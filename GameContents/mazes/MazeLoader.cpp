@@ -18,13 +18,13 @@ const float kDepth = 25;
 engine::SceneObject* MazeLoader::Place(engine::SceneObject* original, engine::Vector3 at, bool turned,
                                        engine::Transform* holder)
 {
-    engine::SceneObject* copy = Context().InstantiateOwned(original, nullptr);
+    // The copy goes under its holder with the template's own local scale, then to its world place.
+    engine::SceneObject* copy = Context().InstantiateOwned(original, holder);
     if (!copy) return nullptr;
     copy->SetActive(true);
     engine::Transform* t = copy->GetTransform();
     t->SetPosition(at);
     t->SetRotation(turned ? engine::Quaternion::Euler({0, 0, 90}) : engine::Quaternion::Identity());
-    if (holder) t->SetParent(holder, true);
     return copy;
 }
 

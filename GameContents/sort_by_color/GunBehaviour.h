@@ -50,4 +50,30 @@ private:
     engine::RoutineHandle _reload;
 };
 
+// The scene's pointer binding of a gun: a press or drag on its collider turns the gun towards
+// the finger, the release fires.
+class GunPointerInput : public Toolkit::ToolkitBehaviour, public engine::IMouseHandler {
+public:
+    engine::Ref<GunBehaviour> gun;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("gun", gun);
+    }
+
+    void OnMouseDown() override
+    {
+        if (gun) gun->LookAtMouse();
+    }
+    void OnMouseDrag() override
+    {
+        if (gun) gun->LookAtMouse();
+    }
+    void OnMouseUp() override
+    {
+        if (gun) gun->Fire();
+    }
+};
+
 } // namespace GameContents::SortByColor

@@ -35,6 +35,7 @@ void RegisterFamily(engine::Registry& registry, const std::shared_ptr<Toolkit::M
     add.operator()<FishBehaviour>("FishBehaviour");
     add.operator()<ZumaGameController>("ZumaGameController");
     add.operator()<GunBehaviour>("GunBehaviour");
+    add.operator()<GunPointerInput>("GunPointerInput");
     add.operator()<BallBehaviour>("BallBehaviour");
     add.operator()<TargetBehaviour>("TargetBehaviour");
     add.operator()<ProgressListener>("ProgressListener");

@@ -78,7 +78,8 @@ public:
     {
         v("_renderMode", _renderMode)("_planeDistance", _planeDistance)("_sortingOrder", _sortingOrder)(
             "_overrideSorting", _overrideSorting)("_sortingLayerId", _sortingLayerId)("_scaleFactor", _scaleFactor)(
-            "_referencePixelsPerUnit", _referencePixelsPerUnit)("_pixelPerfect", _pixelPerfect);
+            "_referencePixelsPerUnit", _referencePixelsPerUnit)("_pixelPerfect", _pixelPerfect)("_worldCamera",
+                                                                                                 _worldCamera);
     }
 
 protected:
