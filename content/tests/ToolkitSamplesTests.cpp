@@ -1,80 +1,30 @@
 // The kit's sample games, each opened by itself from the packed content folder by file URL and
 // played by its own fixture script through the app's player, as `velmora --game ID --input`
 // does.
-#include "app/cli/Launcher.h"
+#include "content/tests/SampleFixture.h"
 #include "content/games/toolkit_drag_pairs/module/SamplePieceActivator.h"
 
 #include "GameContents/toolkit/hints/HandHint.h"
 #include "GameContents/toolkit/runner/GameLogic.h"
 #include "GameContents/toolkit/voice/PlayerHelp.h"
 
-#include "engine/assets/ContentServer.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
-#include "engine/testing/EngineTest.h"
-#include "engine/testing/TreePaths.h"
 #include "engine/ui/Image.h"
-#include "protocol/GameEventManager.h"
 
 #include <gmock/gmock.h>
 
-namespace Velmora::Cli {
+namespace Velmora::Cli::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::vector<int> g_finishFrames;
-void CountFinish() { g_finishFrames.push_back(engine::Time::FrameCount()); }
-
-class ToolkitSampleTest : public engine::test::EngineTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        g_finishFrames.clear();
-        GameEventManager::OnFinish().Add(&CountFinish);
-    }
-    void TearDown() override
-    {
-        launcher.reset();
-        GameEventManager::OnFinish().Remove(&CountFinish);
-        engine::ContentServer::SetDefaultUrl("");
-        EngineTest::TearDown();
-    }
-    std::unique_ptr<Launcher> launcher;
-};
+class ToolkitSampleTest : public SampleFixtureTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ToolkitSampleTest, ItsFixturePlaysItToOneFinish)
 {
     const std::string id = GetParam();
-    const fs::path server = engine::testing::BinaryDir() / "content-server";
-    const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
-    CommandLine options =
-        CommandLine::Parse({"--game", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
-    ASSERT_EQ(options.error, "");
-    launcher = std::make_unique<Launcher>(options, engine::testing::BinaryDir());
-    std::string why;
-    ASSERT_TRUE(launcher->Start(why)) << why;
-
-    const int start = engine::Time::FrameCount();
-    std::optional<int> status;
-    for (int i = 0; i < 2400 && !status; ++i) {
-        Step();
-        status = launcher->ExitStatus();
-    }
-    ASSERT_EQ(status, 0) << "the fixture did not play to its end within 2,400 frames: "
-                         << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
-    EXPECT_EQ(launcher->Player()->GetState(), ScriptPlayer::State::Finished);
-    ASSERT_EQ(g_finishFrames.size(), 1u);
-    EXPECT_LE(g_finishFrames[0] - start, 2400);
-    EXPECT_TRUE(launcher->Game()->Finished());
+    PlayFixture(id);
+    if (HasFatalFailure()) return;
     EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/Toolkit/" + id + "/Scenes/Main.kern");
-    EXPECT_EQ(log->Count("GameComplete"), 1);
-    EXPECT_TRUE(log->Contains("Game finished: " + id));
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
 
     if (id == "toolkit_steps") {
         // The last step faded the star it grew and the moon that wandered.
@@ -100,9 +50,7 @@ TEST_P(ToolkitSampleTest, ItsFixturePlaysItToOneFinish)
         EXPECT_EQ(log->Count("Pair 0.1"), 1);
     }
 
-    // Nothing more comes after the end.
-    Step(120);
-    EXPECT_EQ(g_finishFrames.size(), 1u);
+    ExpectNoSecondFinish();
 }
 
 // Ends a game without the hub's finish, counting.
@@ -173,4 +121,4 @@ INSTANTIATE_TEST_SUITE_P(Samples, ToolkitSampleTest,
                          [](const auto& info) { return std::string(info.param); });
 
 } // namespace
-} // namespace Velmora::Cli
+} // namespace Velmora::Cli::test

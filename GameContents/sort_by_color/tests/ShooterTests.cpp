@@ -19,8 +19,9 @@ namespace {
 
 using Toolkit::test::KitTest;
 
-std::vector<float> g_progress;
+std::vector<float> g_progress, g_otherProgress;
 void RecordProgress(float value) { g_progress.push_back(value); }
+void RecordOtherProgress(float value) { g_otherProgress.push_back(value); }
 
 class ShooterTest : public KitTest {
 protected:
@@ -136,6 +137,11 @@ TEST_F(ShooterTest, ThreeColoursAndTwoPatternsGiveSixBallsThatRepeat)
 
 TEST_F(ShooterTest, TheFirstPopShows015AndThe18thEndsTheStep)
 {
+    // Another module's bar hears nothing of this one's shooter.
+    auto other = Toolkit::RegisterKit(engine->GetRegistry(), {}, "Other.");
+    RegisterFamily(engine->GetRegistry(), other, "Other.");
+    g_otherProgress.clear();
+    other->Family<SortByColorFamily>().ProgressUpdated.Add(&RecordOtherProgress);
     auto* runner = Runner({step});
     Start(runner);
     Step(60);
@@ -151,6 +157,7 @@ TEST_F(ShooterTest, TheFirstPopShows015AndThe18thEndsTheStep)
     EXPECT_NEAR(g_progress[17], 1.0f, 1e-6f);
     EXPECT_TRUE(runner->IsFinished());
     EXPECT_EQ(hub->Count("finish"), 1);
+    EXPECT_TRUE(g_otherProgress.empty());
 }
 
 TEST_F(ShooterTest, AFireWhileTheBallSlidesInIsIgnoredAndAReadyShotFliesTowardTheTouch)

@@ -12,6 +12,8 @@
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Shadow.h"
 
 #include <gmock/gmock.h>
 #include <set>
@@ -215,6 +217,31 @@ TEST_F(SortByColorTest, ShapesOrColoursWithNoOtherSpriteAreDrawnABoundedNumberOf
     EXPECT_TRUE(log->Contains("colors hold no other sprite"));
     pair->Init(holes, objects, nullptr);
     EXPECT_TRUE(log->Contains("3 holes for 2 shapes"));
+}
+
+TEST_F(SortByColorTest, TheShapeEffectFadesOutlinePieceAndShadowThenTheMaskHidesItsGraphic)
+{
+    auto* hole = engine::SceneObject::CreateWith<engine::RectTransform>("Hole");
+    engine::SceneObject::CreateWith<engine::RectTransform>("Back", hole->GetTransform())->AddComponent<engine::Image>();
+    auto* outline = engine::SceneObject::CreateWith<engine::RectTransform>("Outline", hole->GetTransform())
+                        ->AddComponent<engine::Image>();
+    auto* piece = engine::SceneObject::CreateWith<engine::RectTransform>("Piece", hole->GetTransform());
+    auto* image = piece->AddComponent<engine::Image>();
+    auto* shadow = piece->AddComponent<engine::Shadow>();
+    auto* mask = piece->AddComponent<engine::Mask>();
+    mask->SetShowMaskGraphic(true);
+    auto* effect = context->Add<SortByColorType7OnceAction>(piece);
+    effect->duration = 0.5f;
+    EXPECT_EQ(effect->targetGraphic.Get(), image) << "taken from its own object";
+    effect->Activate();
+    Step(20);
+    EXPECT_TRUE(mask->ShowMaskGraphic());
+    EXPECT_GT(shadow->EffectColor().a, 0.0f);
+    Step(12);
+    EXPECT_NEAR(outline->Color().a, 0.0f, 1e-3f);
+    EXPECT_NEAR(image->Color().a, 0.0f, 1e-3f);
+    EXPECT_NEAR(shadow->EffectColor().a, 0.0f, 1e-3f);
+    EXPECT_FALSE(mask->ShowMaskGraphic());
 }
 
 class Color6Test : public SortByColorSceneTest {

@@ -1,0 +1,81 @@
+#pragma once
+// A sample game opened by itself from the packed content folder by file URL and played by its
+// own fixture script through the app's player, as `velmora --game ID --input` does.
+#include "app/cli/Launcher.h"
+
+#include "engine/assets/ContentServer.h"
+#include "engine/core/Time.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
+#include "protocol/GameEventManager.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora::Cli::test {
+
+class SampleFixtureTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        FinishFrames().clear();
+        GameEventManager::OnFinish().Add(&CountFinish);
+    }
+    void TearDown() override
+    {
+        launcher.reset();
+        GameEventManager::OnFinish().Remove(&CountFinish);
+        engine::ContentServer::SetDefaultUrl("");
+        EngineTest::TearDown();
+    }
+
+    // Plays the sample's fixture to its end (at most 2,400 frames) and checks the one finish.
+    void PlayFixture(const std::string& id)
+    {
+        namespace fs = std::filesystem;
+        const fs::path server = engine::testing::BinaryDir() / "content-server";
+        const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+        CommandLine options =
+            CommandLine::Parse({"--game", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
+        ASSERT_EQ(options.error, "");
+        launcher = std::make_unique<Launcher>(options, engine::testing::BinaryDir());
+        std::string why;
+        ASSERT_TRUE(launcher->Start(why)) << why;
+
+        const int start = engine::Time::FrameCount();
+        std::optional<int> status;
+        for (int i = 0; i < 2400 && !status; ++i) {
+            Step();
+            status = launcher->ExitStatus();
+        }
+        ASSERT_EQ(status, 0) << "the fixture did not play to its end within 2,400 frames: "
+                             << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+        EXPECT_EQ(launcher->Player()->GetState(), ScriptPlayer::State::Finished);
+        ASSERT_EQ(FinishFrames().size(), 1u);
+        EXPECT_LE(FinishFrames()[0] - start, 2400);
+        EXPECT_TRUE(launcher->Game()->Finished());
+        EXPECT_EQ(log->Count("GameComplete"), 1);
+        EXPECT_TRUE(log->Contains("Game finished: " + id));
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+    }
+
+    // Nothing more comes after the end.
+    void ExpectNoSecondFinish()
+    {
+        Step(120);
+        EXPECT_EQ(FinishFrames().size(), 1u);
+    }
+
+    static std::vector<int>& FinishFrames()
+    {
+        static std::vector<int> frames;
+        return frames;
+    }
+
+    std::unique_ptr<Launcher> launcher;
+
+private:
+    static void CountFinish() { FinishFrames().push_back(engine::Time::FrameCount()); }
+};
+
+} // namespace Velmora::Cli::test
