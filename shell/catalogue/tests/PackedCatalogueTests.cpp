@@ -111,7 +111,10 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     std::vector<std::string> unlisted;
     for (const auto& [id, game] : games.Games())
         if (!listed.contains(id)) unlisted.push_back(id);
-    EXPECT_THAT(unlisted, ElementsAre("toolkit_centred_tap", "toolkit_drag_pairs", "toolkit_steps"));
+    // The samples of the kit and of the carried find-a-match game types are opened by themselves.
+    EXPECT_THAT(unlisted, ElementsAre("find_a_match_fish_feed", "find_a_match_maze", "find_a_match_shooter",
+                                      "find_a_match_sort_by_colour", "toolkit_centred_tap", "toolkit_drag_pairs",
+                                      "toolkit_steps"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));
