@@ -17,6 +17,8 @@
 namespace Velmora::Cli::test {
 namespace {
 
+namespace fs = std::filesystem;
+
 class ToolkitSampleTest : public SampleFixtureTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ToolkitSampleTest, ItsFixturePlaysItToOneFinish)
@@ -98,7 +100,7 @@ TEST_F(ToolkitTwoProfilesTest, TheStepSampleRunsUnderASecondProfileBesideItsOwnW
     }
     ASSERT_EQ(status, 0) << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
     EXPECT_EQ(finish->ends, 1) << "the second runner ended through its own profile";
-    EXPECT_EQ(g_finishFrames.size(), 1u) << "only the packed module's end reached the hub";
+    EXPECT_EQ(FinishFrames().size(), 1u) << "only the packed module's end reached the hub";
     EXPECT_EQ(log->Count("GameComplete"), 1);
     EXPECT_EQ(log->Count("== second runner =="), 2);
     EXPECT_TRUE(own->IsFinished());
