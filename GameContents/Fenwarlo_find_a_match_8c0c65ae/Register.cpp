@@ -1,6 +1,9 @@
+#include "GameContents/Fenwarlo_find_a_match_8c0c65ae/FindMatch8Logic.h"
+#include "GameContents/Fenwarlo_find_a_match_8c0c65ae/HintTargetTag.h"
 #include "GameContents/Fenwarlo_find_a_match_8c0c65ae/ModuleProfile.h"
 
 #include "GameContents/find_a_match/FindAMatchRegistration.h"
+#include "GameContents/find_a_match/FindMatch7Logic.h"
 #include "GameContents/mazes/MazesRegistration.h"
 #include "GameContents/sort_by_color/SortByColorRegistration.h"
 #include "GameContents/toolkit/core/KitRegistration.h"
@@ -13,6 +16,12 @@ Toolkit::ToolkitProfile ModuleProfile()
 {
     Toolkit::ToolkitProfile profile;
     profile.name = "Fenwarlo_find_a_match_8c0c65ae";
+    // The runner fades its cloud out before the end of the game.
+    profile.runnerFinish = std::make_shared<Toolkit::CloudFadeFinish>();
+    // Tap items take the taps the scene wires to them.
+    profile.tap.itemButtonInput = false;
+    // The episode character greets without its opening entry and stays at the end.
+    profile.families.Set(FindAMatch::EpisodeSettings{.greetingOpensWithEntry5 = false, .characterLeavesAtEnd = false});
     return profile;
 }
 
@@ -29,6 +38,9 @@ void Register(engine::Registry& registry)
     FindAMatch::RegisterFamily(registry, context, kTypePrefix);
     SortByColor::RegisterFamily(registry, context, kTypePrefix);
     Mazes::RegisterFamily(registry, context, kTypePrefix, MazeProfile());
+    Toolkit::RegisterBound<FindMatch8Logic>(registry, context, kTypePrefix + "FindMatch8Logic");
+    Toolkit::RegisterBound<FindMatch8TapAction>(registry, context, kTypePrefix + "FindMatch8TapAction");
+    Toolkit::RegisterBound<HintTargetTag>(registry, context, kTypePrefix + "HintTargetTag");
 }
 
 } // namespace GameContents::Fenwarlo_find_a_match_8c0c65ae

@@ -2,6 +2,7 @@
 
 #include "GameContents/find_a_match/FindMatch3Logic.h"
 #include "GameContents/find_a_match/FindMatch5Logic.h"
+#include "GameContents/find_a_match/FindMatch7Logic.h"
 #include "GameContents/find_a_match/FindMatchCharacterSteps.h"
 #include "GameContents/find_a_match/FindMatchElementActivator.h"
 #include "GameContents/find_a_match/FindMatchGamePair.h"
@@ -27,6 +28,9 @@ void RegisterFamily(engine::Registry& registry, const std::shared_ptr<Toolkit::M
     add.operator()<FindMatch5Logic>("FindMatch5Logic");
     add.operator()<FindMatch5TapAction>("FindMatch5TapAction");
     add.operator()<FindMatch5Handler>("FindMatch5Handler");
+    add.operator()<FindMatch7Logic>("FindMatch7Logic");
+    add.operator()<FindMatch7TapAction>("FindMatch7TapAction");
+    add.operator()<FindMatch7Handler>("FindMatch7Handler");
     add.operator()<FindMatch2_21_Logic>("FindMatch2_21_Logic");
     add.operator()<FindMatch2_21_TapAction>("FindMatch2_21_TapAction");
     add.operator()<FindMatch2_21_Handler>("FindMatch2_21_Handler");

@@ -2,8 +2,10 @@
 #include "GameContents/toolkit/core/SoundBackend.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 
 namespace GameContents::Toolkit {
 
@@ -16,6 +18,13 @@ class RunnerFinish {
 public:
     virtual ~RunnerFinish() = default;
     virtual void End(GameLogic& runner, const std::function<void()>& finish) const;
+};
+
+// Fades the runner's `cloud` out over 1 s of game time, then finishes. A runner without a
+// cloud finishes at once; a runner gone before the fade ends (its game left) never finishes.
+class CloudFadeFinish : public RunnerFinish {
+public:
+    void End(GameLogic& runner, const std::function<void()>& finish) const override;
 };
 
 // The voice queue's behaviour where the kit's carriers differ.
@@ -96,6 +105,30 @@ struct TapSettings {
     HandOver handOver = HandOver::ThreeCallbacks;
 };
 
+// The settings of the game families a module carries, one value per settings type: a family
+// reads its own and gets the type's defaults when the module set none.
+class FamilySettings {
+public:
+    template <class T>
+    void Set(T value)
+    {
+        _values[std::type_index(typeid(T))] = std::make_shared<const T>(std::move(value));
+    }
+    template <class T>
+    const T& Get() const
+    {
+        auto it = _values.find(std::type_index(typeid(T)));
+        if (it == _values.end()) {
+            static const T defaults{};
+            return defaults;
+        }
+        return *static_cast<const T*>(it->second.get());
+    }
+
+private:
+    std::map<std::type_index, std::shared_ptr<const void>> _values;
+};
+
 // Everything in which one module's copy of the kit differs from another's. A module makes one
 // when it registers; the defaults are the kit's reference behaviour.
 struct ToolkitProfile {
@@ -109,6 +142,7 @@ struct ToolkitProfile {
     PairSettings pairs;
     HintSettings hints;
     HelperSettings helpers;
+    FamilySettings families;
     std::shared_ptr<SoundBackend> sound = std::make_shared<SoundManagerBackend>();
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace GameContents::Toolkit {
 // scale back to 1.
 class GameLogic : public ToolkitBehaviour {
 public:
+    // The picture that modules whose finish fades out (CloudFadeFinish) fade before the end.
+    engine::Ref<engine::Image> cloud;
     engine::Ref<engine::Transform> holder;
     int firstDelay = 0; // milliseconds
     std::vector<engine::Ref<GameLogicElementBase>> elements;
@@ -23,7 +26,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("holder", holder)("firstDelay", firstDelay)("elements", elements)("timeScale", timeScale);
+        v("cloud", cloud)("holder", holder)("firstDelay", firstDelay)("elements", elements)("timeScale", timeScale);
     }
 
     int CurrentElementIndex() const { return _currentElementIndex; }

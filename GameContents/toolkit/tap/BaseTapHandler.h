@@ -50,7 +50,7 @@ private:
     int _wrongClipId = -1;
 };
 
-class StandartTapHandler final : public FeedbackTapHandler {
+class StandartTapHandler : public FeedbackTapHandler {
 protected:
     bool FreesLockAtOnce() const override { return false; }
     engine::Event<>& RightEvent() override { return Context().tap.standardRight; }

@@ -10,7 +10,10 @@ namespace GameContents::Toolkit {
 void TapComponent::Awake()
 {
     BaseTapHandler* blueprint = HandlerBlueprint.Get();
-    if (!blueprint) return;
+    if (!blueprint) {
+        engine::Log::Warning("TapComponent \"" + Name() + "\": no handler template; the item does not react to taps");
+        return;
+    }
     engine::SceneObject* copy = Context().InstantiateOwned(blueprint->GetSceneObject(), GetTransform());
     if (copy)
         _handler = dynamic_cast<BaseTapHandler*>(

@@ -1,5 +1,6 @@
 #include "GameContents/toolkit/utilities/TransformExtension.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -13,12 +14,19 @@ void TransformExtension::DestroyChildren(engine::Transform* transform)
 
 void TransformExtension::SetActiveInChildren(engine::Transform* transform, bool value)
 {
-    for (auto* child : GetChildren(transform)) SetActive(child, value);
+    for (auto* child : GetChildren(transform))
+        if (child) SetActive(child, value);
 }
 
 void TransformExtension::SetActive(engine::Transform* transform, bool value)
 {
-    if (transform) transform->GetSceneObject()->SetActive(value);
+    // Scenes are expected to provide the objects they switch; a missing one is skipped.
+    if (!transform) {
+        engine::Log::Warning(std::string("TransformExtension.SetActive(") + (value ? "true" : "false") +
+                             "): no transform; skipped");
+        return;
+    }
+    transform->GetSceneObject()->SetActive(value);
 }
 
 std::vector<engine::Transform*> TransformExtension::GetChildren(engine::Transform* transform)

@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
 #include <vector>
 
 namespace engine {
@@ -11,11 +14,19 @@ namespace GameContents::Toolkit {
 struct TransformExtension {
     static void DestroyChildren(engine::Transform* transform);
     static void SetActiveInChildren(engine::Transform* transform, bool value);
-    // Nothing for a missing transform.
+    // A missing transform is logged and skipped.
     static void SetActive(engine::Transform* transform, bool value);
     static std::vector<engine::Transform*> GetChildren(engine::Transform* transform);
     // `whom` under `where`, at its origin with unit scale.
     static void SetParentTransform(engine::Component* whom, engine::Component* where);
+    // The transform of the first T on an active object in the subtree of `component`'s object
+    // (that object first, then depth first); null when there is none.
+    template <class T>
+    static engine::Transform* GetTransformOfChildWithComponent(const engine::Component* component)
+    {
+        T* found = component ? component->GetComponentInChildren<T>(false) : nullptr;
+        return found ? found->GetTransform() : nullptr;
+    }
 };
 
 } // namespace GameContents::Toolkit

@@ -1,0 +1,93 @@
+#include "GameContents/Fenwarlo_find_a_match_8c0c65ae/FindMatch8Logic.h"
+
+#include "GameContents/Fenwarlo_find_a_match_8c0c65ae/HintTargetTag.h"
+
+#include "GameContents/find_a_match/TapReactions.h"
+#include "GameContents/toolkit/utilities/GameUtility.h"
+#include "GameContents/toolkit/utilities/TransformExtension.h"
+
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/EventTrigger.h"
+
+namespace GameContents::Fenwarlo_find_a_match_8c0c65ae {
+
+using Toolkit::Callback;
+using Toolkit::GameUtility;
+
+void FindMatch8TapAction::Awake()
+{
+    // The marked point is looked up once, as an editor would fill it in.
+    if (!target) target = Toolkit::TransformExtension::GetTransformOfChildWithComponent<HintTargetTag>(this);
+}
+
+engine::Transform* FindMatch8TapAction::HintPoint() const { return target ? target.Get() : GetTransform(); }
+
+const std::shared_ptr<engine::Sprite>& FindMatch8TapAction::GetCloudIcon()
+{
+    Context().hints.AddSingleTarget(HintPoint());
+    return sprite;
+}
+
+void FindMatch8TapAction::TapAction(Callback unblocking, Callback end, Callback hideSingle)
+{
+    Context().hints.RemoveSingleTarget(HintPoint());
+    if (hideSingle) hideSingle();
+    engine::Ref<FindMatch8TapAction> self(this);
+    FindAMatch::PlayThen(controller.Get(), 0, [self, unblocking, end] {
+        // A found item no longer answers pointer events.
+        if (self)
+            if (auto* trigger = self->GetComponent<engine::EventTrigger>()) trigger->Clear();
+        if (unblocking) unblocking();
+        if (end) end();
+    }, 0, "FindMatch8TapAction \"" + Name() + "\"");
+    FindAMatch::Queue(controller.Get(), 1);
+}
+
+engine::Routine FindMatch8Logic::Init()
+{
+    Toolkit::ModuleContext& context = Context();
+    context.hints.ResetTime();
+    context.voice.ActionPlayMessage.Raise(task, false, [] {});
+    std::erase_if(tapActions, [](const engine::Ref<FindMatch8TapAction>& a) { return !a; });
+    const int n = int(tapActions.size());
+    if (n == 0) {
+        engine::Log::Warning("\"" + Name() + "\": no tap items; the level ends");
+        EndGameLevel();
+        co_return;
+    }
+    // Each item registers its hint point only while it is asked.
+    indeces = shuffleRequired ? GameUtility::CreatingArrayWithShuffledIndices(n) : GameUtility::CreatingArrayWithIndices(n);
+    for (int k = 0; k < n; ++k) tapActions[size_t(indeces[size_t(k)])]->Init(this, k);
+    current = 0;
+    actionsLength = n;
+    StartRoutine(LoadSingle());
+}
+
+engine::Routine FindMatch8Logic::LoadSingle()
+{
+    Toolkit::ModuleContext& context = Context();
+    GameUtility::PlayAudioClip2D(context, clipAppear);
+    context.tap.ActionLoadCloud.Raise();
+    const size_t asked = size_t(Asked());
+    if (asked < tapActions.size() && tapActions[asked]) {
+        const auto& icon = tapActions[asked]->GetCloudIcon();
+        if (cloudImage) {
+            cloudImage->SetSprite(icon);
+            cloudImage->SetNativeSize();
+        }
+    }
+    if (cloudTransform) engine::DOScale(cloudTransform.Get(), 1.0f, cloudAnimationDuration).SetEase(engine::Ease::OutBack);
+    if (cloudImage)
+        engine::DOScale(cloudImage->GetTransform(), 1.0f, cloudAnimationDuration).SetEase(engine::Ease::OutBack);
+    co_return;
+}
+
+engine::Routine FindMatch8Logic::HideSingle()
+{
+    GameUtility::PlayAudioClip2D(Context(), clipDisappear);
+    if (cloudImage)
+        engine::DOScale(cloudImage->GetTransform(), 0.0f, cloudAnimationDuration).SetEase(engine::Ease::InBack);
+    co_return;
+}
+
+} // namespace GameContents::Fenwarlo_find_a_match_8c0c65ae
