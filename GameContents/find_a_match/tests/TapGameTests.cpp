@@ -264,6 +264,94 @@ TEST_F(TapGameTest, ADoorOpensOnAWrongTapAndClosesAfterItsShake)
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+TEST_F(TapGameTest, ADoorClosesAgainAfterTheReactionOfItsFoundItem)
+{
+    auto* blueprint = Blueprint<FindMatch5Handler>();
+    blueprint->doorOpen = Clip("doorOpen", 0.1f);
+    blueprint->doorClose = Clip("doorClose", 0.1f);
+    auto* step = MakeStep<FindMatch5Logic>("FindMatch5Logic");
+    step->character = Character(7);
+    for (int i = 0; i < 2; ++i) {
+        auto* door = Item<FindMatch5TapAction>("Door" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 2);
+        door->character = step->character;
+        door->indexOfAction = 5;
+        step->tapActions.emplace_back(door);
+    }
+    step = PlayStep(step);
+    Step(36 + 180 + 36 + 38);
+    auto* asked = step->tapActions[size_t(step->indeces[0])].Get();
+    engine::Ref<engine::Transform> behind(asked->GetTransform()->GetChild(1));
+    TapOn(asked, 2);
+    EXPECT_TRUE(asked->GetTransform()->GetChild(0)->GetSceneObject()->ActiveSelf()) << "open while it reacts";
+    EXPECT_TRUE(context->tap.blocked);
+    EXPECT_EQ(context->lastPlayedClip.lock()->Name(), "doorOpen");
+    Step(60); // the half-second reaction
+    EXPECT_EQ(step->current, 1);
+    EXPECT_FALSE(behind) << "the found item behind the door is gone";
+    for (auto* child : asked->GetTransform()->Children()) {
+        const bool handler = child->GetSceneObject()->GetComponent<BaseTapHandler>() != nullptr;
+        EXPECT_TRUE(handler || !child->GetSceneObject()->ActiveSelf()) << child->Name();
+    }
+    EXPECT_EQ(context->lastPlayedClip.lock()->Name(), "doorClose");
+    EXPECT_FALSE(context->hints.IsWaiting()) << "the hints go on once the door is shut";
+    Step(30);
+    EXPECT_FALSE(context->tap.blocked);
+}
+
+TEST_F(TapGameTest, TheSpeakingCharacterAsksWithVoicePairsAndClosesAfterTheLastItem)
+{
+    std::vector<std::string> repeats;
+    context->voice.ActionSilentSetMessage.Add([&](engine::AudioClipPtr clip) { repeats.push_back(clip->Name()); });
+    auto* blueprint = Blueprint<FindMatch2_21_Handler>();
+    auto* step = MakeStep<FindMatch2_21_Logic>("FindMatch2_21_Logic");
+    step->character = Character(22);
+    step->task = Clip("task", 0.1f);
+    step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
+    for (int i = 0; i < 2; ++i) {
+        auto* target = Item<FindMatch2_21_TapAction>("Item" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
+        target->controller = Character(1);
+        target->character = step->character;
+        target->indexOfAction = 4;
+        target->current = i;
+        step->tapActions.emplace_back(target);
+    }
+    step = PlayStep(step);
+    // The items' first children are the hints.
+    ASSERT_EQ(context->hints.Targets().size(), 2u);
+    EXPECT_EQ(context->hints.Targets()[0].from.Get(), step->tapActions[0]->GetTransform()->GetChild(0));
+    EXPECT_EQ(said, (std::vector<std::string>{"task"}));
+    Step(175);
+    EXPECT_EQ(said, (std::vector<std::string>{"task"})) << "the first item is asked after 3 s";
+    Step(10);
+    EXPECT_EQ(said, (std::vector<std::string>{"task", "ask0"}));
+    EXPECT_EQ(repeats, (std::vector<std::string>{"again0"}));
+    Step(35);
+
+    // A wrong tap shakes the other item's picture, not the item.
+    auto* other = step->tapActions[1].Get();
+    auto* picture = other->GetTransform()->GetChild(0);
+    const float itemX = other->GetTransform()->LocalPosition().x;
+    TapOn(other, 8);
+    EXPECT_NE(picture->LocalPosition().x, 0.0f);
+    EXPECT_EQ(other->GetTransform()->LocalPosition().x, itemX);
+    Step(45); // the 0.8 s shake holds the lock
+    EXPECT_EQ(step->current, 0);
+
+    auto* found = step->tapActions[0].Get();
+    TapOn(found, 20);
+    EXPECT_NEAR(found->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<engine::Image>()->Color().a, 0.0f, 1e-3f);
+    EXPECT_EQ(found->GetTransform()->GetSiblingIndex(), found->GetTransform()->Parent()->ChildCount() - 1)
+        << "drawn on top once its picture has faded";
+    EXPECT_EQ(context->hints.Targets().size(), 1u);
+    Step(70);
+    EXPECT_EQ(step->current, 1);
+    EXPECT_EQ(said.back(), "ask1");
+    TapOn(other, 45);
+    EXPECT_EQ(hub->Count("finish"), 0) << "entry 21 closes first";
+    Step(40);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
 TEST_F(TapGameTest, TheFeedingCharacterAsksOnceItsOpeningEndsAndClosesAfterTheLastItem)
 {
     engine::Random::InitState(3);
