@@ -7,18 +7,7 @@
 namespace GameContents::FindAMatch {
 
 // A door with an item behind it; the reacting character praises the found item.
-class FindMatch5TapAction : public Toolkit::StandardSingleTapAction {
-public:
-    engine::Ref<Toolkit::DynamicAnimationController> character;
-    int indexOfAction = 0;
-    int indexOfIdle = 0;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("character", character)("indexOfAction", indexOfAction)("indexOfIdle", indexOfIdle);
-    }
-
+class FindMatch5TapAction : public FindMatchCharacterTarget {
 protected:
     void TapAction(Toolkit::Callback unblocking, Toolkit::Callback end, Toolkit::Callback hideSingle) override;
 };

@@ -23,18 +23,7 @@ struct EpisodeSettings {
 };
 
 // A target of the episode game: the character it belongs to reacts when it is found.
-class FindMatch7TapAction : public Toolkit::StandardSingleTapAction {
-public:
-    engine::Ref<Toolkit::DynamicAnimationController> character;
-    int indexOfAction = 0;
-    int indexOfIdle = 0;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("character", character)("indexOfAction", indexOfAction)("indexOfIdle", indexOfIdle);
-    }
-
+class FindMatch7TapAction : public FindMatchCharacterTarget {
 protected:
     void TapAction(Toolkit::Callback unblocking, Toolkit::Callback end, Toolkit::Callback hideSingle) override;
 };

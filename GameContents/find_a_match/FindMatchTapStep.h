@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/toolkit/anim/DynamicAnimationController.h"
 #include "GameContents/toolkit/tap/SingleTapLogicElement.h"
 #include "GameContents/toolkit/tap/StandardSingleTapAction.h"
 
@@ -43,6 +44,20 @@ protected:
     {
         const size_t at = size_t(this->current);
         return at < this->indeces.size() ? this->indeces[at] : this->current;
+    }
+};
+
+// A target whose finding makes a character react: entry `indexOfAction`, then `indexOfIdle`.
+class FindMatchCharacterTarget : public Toolkit::StandardSingleTapAction {
+public:
+    engine::Ref<Toolkit::DynamicAnimationController> character;
+    int indexOfAction = 0;
+    int indexOfIdle = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("character", character)("indexOfAction", indexOfAction)("indexOfIdle", indexOfIdle);
     }
 };
 

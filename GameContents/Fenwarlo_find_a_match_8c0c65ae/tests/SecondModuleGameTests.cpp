@@ -43,11 +43,7 @@ protected:
 
     std::shared_ptr<ModuleContext> ContextOf(const std::string& prefix)
     {
-        auto* obj = engine::SceneObject::Create("Probe");
-        auto* made = dynamic_cast<ToolkitBehaviour*>((*engine->GetRegistry().FindComponent(prefix + "BlockerTag"))(*obj));
-        auto found = made->ContextPtr();
-        engine::Object::DestroyImmediate(obj);
-        return found;
+        return Toolkit::test::RegisteredModuleContext(engine->GetRegistry(), prefix);
     }
 
     engine::SceneObject* UiObject(const std::string& name, engine::Vector2 at, engine::Transform* parent = nullptr)

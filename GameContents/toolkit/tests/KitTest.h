@@ -105,6 +105,18 @@ public:
     void End() { EndGameLevel(); }
 };
 
+// The context of the module that registered its kit under `prefix`, as that module's components get it.
+inline std::shared_ptr<ModuleContext> RegisteredModuleContext(engine::Registry& registry, const std::string& prefix)
+{
+    const auto* make = registry.FindComponent(prefix + "BlockerTag");
+    if (!make) return nullptr;
+    auto* obj = engine::SceneObject::Create("Probe");
+    auto* made = dynamic_cast<ToolkitBehaviour*>((*make)(*obj));
+    auto found = made ? made->ContextPtr() : nullptr;
+    engine::Object::DestroyImmediate(obj);
+    return found;
+}
+
 class KitTest : public engine::test::EngineTest {
 protected:
     // A 1000x800 screen with a canvas that takes pointer hits and an event system that feeds it
