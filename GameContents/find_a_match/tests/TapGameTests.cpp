@@ -123,6 +123,22 @@ protected:
         return copy;
     }
 
+    // A door step over two doors, played until the doors have closed and the first item is asked.
+    FindMatch5Logic* Doors(FindMatch5Handler* blueprint)
+    {
+        auto* step = MakeStep<FindMatch5Logic>("FindMatch5Logic");
+        step->character = Character(7);
+        for (int i = 0; i < 2; ++i) {
+            auto* door = Item<FindMatch5TapAction>("Door" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 2);
+            door->character = step->character;
+            door->indexOfAction = 5;
+            step->tapActions.emplace_back(door);
+        }
+        step = PlayStep(step);
+        Step(36 + 180 + 36 + 38);
+        return step;
+    }
+
     engine::SceneObject* canvas = nullptr;
     std::vector<std::string> said;
 };
@@ -236,18 +252,7 @@ TEST_F(TapGameTest, TheCharacterVariantIgnoresTapsWhileItLoadsTheNextItem)
 
 TEST_F(TapGameTest, ADoorOpensOnAWrongTapAndClosesAfterItsShake)
 {
-    auto* blueprint = Blueprint<FindMatch5Handler>();
-    auto* step = MakeStep<FindMatch5Logic>("FindMatch5Logic");
-    step->character = Character(7);
-    for (int i = 0; i < 2; ++i) {
-        auto* door = Item<FindMatch5TapAction>("Door" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 2);
-        door->character = step->character;
-        door->indexOfAction = 5;
-        door->indexOfIdle = 0;
-        step->tapActions.emplace_back(door);
-    }
-    step = PlayStep(step);
-    Step(36 + 180 + 36 + 38);
+    auto* step = Doors(Blueprint<FindMatch5Handler>());
     auto* asked = step->tapActions[size_t(step->indeces[0])].Get();
     auto* other = step->tapActions[size_t(step->indeces[1])].Get();
     EXPECT_FALSE(other->GetTransform()->GetChild(0)->GetSceneObject()->ActiveSelf()) << "the doors are closed";
@@ -269,16 +274,7 @@ TEST_F(TapGameTest, ADoorClosesAgainAfterTheReactionOfItsFoundItem)
     auto* blueprint = Blueprint<FindMatch5Handler>();
     blueprint->doorOpen = Clip("doorOpen", 0.1f);
     blueprint->doorClose = Clip("doorClose", 0.1f);
-    auto* step = MakeStep<FindMatch5Logic>("FindMatch5Logic");
-    step->character = Character(7);
-    for (int i = 0; i < 2; ++i) {
-        auto* door = Item<FindMatch5TapAction>("Door" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 2);
-        door->character = step->character;
-        door->indexOfAction = 5;
-        step->tapActions.emplace_back(door);
-    }
-    step = PlayStep(step);
-    Step(36 + 180 + 36 + 38);
+    auto* step = Doors(blueprint);
     auto* asked = step->tapActions[size_t(step->indeces[0])].Get();
     engine::Ref<engine::Transform> behind(asked->GetTransform()->GetChild(1));
     TapOn(asked, 2);

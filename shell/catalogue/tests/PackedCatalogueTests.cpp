@@ -111,9 +111,10 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     std::vector<std::string> unlisted;
     for (const auto& [id, game] : games.Games())
         if (!listed.contains(id)) unlisted.push_back(id);
-    // The samples of the kit and of the carried find-a-match game types are opened by themselves.
-    EXPECT_THAT(unlisted, ElementsAre("find_a_match_fish_feed", "find_a_match_maze", "find_a_match_shooter",
-                                      "find_a_match_sort_by_colour", "toolkit_centred_tap", "toolkit_drag_pairs",
+    // The samples of the kit and of the find-a-match game types are opened by themselves.
+    EXPECT_THAT(unlisted, ElementsAre("find_a_match_episode", "find_a_match_fish_feed", "find_a_match_maze",
+                                      "find_a_match_second", "find_a_match_shooter", "find_a_match_sort_by_colour",
+                                      "find_a_match_tap", "toolkit_centred_tap", "toolkit_drag_pairs",
                                       "toolkit_steps"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
