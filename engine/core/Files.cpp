@@ -1,5 +1,7 @@
 #include "engine/core/Files.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -63,6 +65,27 @@ bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content
 }
 
 } // namespace
+
+bool KeepAside(const std::filesystem::path& path, std::string_view owner, std::string_view reason)
+{
+    std::string prefix(owner);
+    Log::Error(prefix + ": damaged file " + path.string() + " (" + std::string(reason) + "); starting empty");
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        auto aside = path;
+        aside += ".damaged-" + std::to_string(n);
+        if (std::filesystem::exists(aside, ec) || std::filesystem::is_symlink(aside, ec)) continue;
+        std::filesystem::rename(path, aside, ec);
+        if (!ec) {
+            Log::Warning(prefix + ": damaged file kept as " + aside.string());
+            return true;
+        }
+        break;
+    }
+    Log::Error(prefix + ": could not keep the damaged file aside (" + ec.message() +
+               "); it will be replaced on the next write: " + path.string());
+    return false;
+}
 
 Operations SystemOperations()
 {

@@ -23,6 +23,10 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content, st
 int RemoveTemporaries(const std::filesystem::path& path, bool wipe = false);
 // Overwrites a regular file in place with zeros, forced to the disk; false on any failure.
 bool WipeFile(const std::filesystem::path& path);
+// Moves a damaged file aside as "<name>.damaged-<n>" (the first free n) so that no later write
+// replaces what may still be recovered by hand; `owner` names the caller in the log lines,
+// `reason` says what is wrong (never the file's content). False when it could not be moved.
+bool KeepAside(const std::filesystem::path& path, std::string_view owner, std::string_view reason);
 
 // Writes the whole file in place and forces it to the disk (for callers that rename it
 // themselves, like a journal rebuilt beside the live one). False on any failure.

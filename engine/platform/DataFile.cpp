@@ -8,26 +8,6 @@
 
 namespace engine::platform_detail {
 
-void KeepAside(const std::filesystem::path& path, std::string_view owner, std::string_view reason)
-{
-    std::string prefix(owner);
-    Log::Error(prefix + ": damaged file " + path.string() + " (" + std::string(reason) + "); starting empty");
-    std::error_code ec;
-    for (int n = 1; n < 10000; ++n) {
-        auto aside = path;
-        aside += ".damaged-" + std::to_string(n);
-        if (std::filesystem::exists(aside, ec) || std::filesystem::is_symlink(aside, ec)) continue;
-        std::filesystem::rename(path, aside, ec);
-        if (!ec) {
-            Log::Warning(prefix + ": damaged file kept as " + aside.string());
-            return;
-        }
-        break;
-    }
-    Log::Error(prefix + ": could not keep the damaged file aside (" + ec.message() +
-               "); it will be replaced on the next write: " + path.string());
-}
-
 std::optional<nlohmann::json> LoadDocument(const std::filesystem::path& path, std::string_view owner, bool quoteContent,
                                            bool* unreadable)
 {
@@ -42,23 +22,23 @@ std::optional<nlohmann::json> LoadDocument(const std::filesystem::path& path, st
             Log::Error(std::string(owner) + ": cannot read " + path.string() + "; it is left as it is");
             *unreadable = true;
         } else {
-            KeepAside(path, owner, "unreadable");
+            Files::KeepAside(path, owner, "unreadable");
         }
         return std::nullopt;
     }
     if (!JsonDepthWithin(*text)) {
-        KeepAside(path, owner, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        Files::KeepAside(path, owner, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         return std::nullopt;
     }
     try {
         auto doc = nlohmann::json::parse(*text);
         if (!doc.is_object()) {
-            KeepAside(path, owner, "not a JSON object");
+            Files::KeepAside(path, owner, "not a JSON object");
             return std::nullopt;
         }
         return doc;
     } catch (const nlohmann::json::exception& e) {
-        KeepAside(path, owner, quoteContent ? e.what() : "not valid JSON");
+        Files::KeepAside(path, owner, quoteContent ? e.what() : "not valid JSON");
         return std::nullopt;
     }
 }

@@ -18,9 +18,6 @@ namespace engine::platform_detail {
 std::optional<nlohmann::json> LoadDocument(const std::filesystem::path& path, std::string_view owner,
                                            bool quoteContent = true, bool* unreadable = nullptr);
 
-// Moves a damaged file aside (see LoadDocument); logged either way.
-void KeepAside(const std::filesystem::path& path, std::string_view owner, std::string_view reason);
-
 // The document as text; text that is not valid UTF-8 is replaced rather than thrown on.
 std::string Dump(const nlohmann::json& document);
 

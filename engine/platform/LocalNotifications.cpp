@@ -235,7 +235,7 @@ void LocalNotifications::Load()
         _displayed = std::move(displayed);
         _permission = permission;
     } catch (const Damaged& e) {
-        platform_detail::KeepAside(_path, Owner, e.what());
+        Files::KeepAside(_path, Owner, e.what());
     }
 }
 

@@ -73,7 +73,7 @@ void SecretStore::EnsureLoaded() const
         }
     }
     if (!problem.empty()) {
-        platform_detail::KeepAside(_path, SecretsOwner, problem);
+        Files::KeepAside(_path, SecretsOwner, problem);
         return;
     }
     _values = std::move(values);

@@ -79,7 +79,7 @@ std::string SystemInfo::DeviceUniqueIdentifier()
             s.idFolder = folder;
             return s.id;
         }
-        platform_detail::KeepAside(path, "SystemInfo", text ? "not a device id" : "unreadable");
+        Files::KeepAside(path, "SystemInfo", text ? "not a device id" : "unreadable");
     }
     s.id = NewDeviceId();
     s.idFolder = folder;

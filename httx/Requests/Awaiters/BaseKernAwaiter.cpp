@@ -15,10 +15,8 @@
 #include "httx/Requests/Extensions/RequestExtensions.h"
 #include "httx/Utils/Crypto.h"
 
+#include "engine/core/Guid.h"
 #include "engine/net/WebRequest.h"
-
-#include <cstdio>
-#include <random>
 
 namespace Httx::Requests::Awaiters {
 
@@ -29,18 +27,6 @@ using Async::CompleteAsyncOperation;
 using Async::KernAsyncOperation;
 
 namespace {
-
-std::string NewGuid()
-{
-    static thread_local std::mt19937_64 random{std::random_device{}()};
-    std::uint64_t a = random(), b = random();
-    a = (a & 0xFFFFFFFFFFFF0FFFULL) | 0x0000000000004000ULL; // version 4
-    b = (b & 0x3FFFFFFFFFFFFFFFULL) | 0x8000000000000000ULL; // variant 1
-    char text[37];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(a >> 32), unsigned((a >> 16) & 0xFFFF),
-                  unsigned(a & 0xFFFF), unsigned(b >> 48), static_cast<unsigned long long>(b & 0xFFFFFFFFFFFFULL));
-    return text;
-}
 
 bool IsCredentialHeader(const std::string& name)
 {
@@ -98,7 +84,7 @@ bool BaseKernAwaiter::IsCompleted()
         _context = Httx::Context::Instance();
         if (!_context) throw InvalidOperationException("request context is not set, instantiate default context before usage");
         Log(RequestExtensions::AsJson(_inputRequest, 256, MaskRules()));
-        _requestId = NewGuid();
+        _requestId = engine::Guid::NewV4();
         _cancelToken = RequestExtensions::FetchCancelToken(_inputRequest);
         _isMemoryCacheEnabled = RequestExtensions::IsMemoryCacheEnabled(_inputRequest);
         if (_isMemoryCacheEnabled) {
