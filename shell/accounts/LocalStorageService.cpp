@@ -1,6 +1,7 @@
 #include "shell/accounts/LocalStorageService.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/SecretStore.h"
 #include "engine/storage/Preferences.h"
 
 #include <nlohmann/json.hpp>
@@ -58,19 +59,56 @@ void ILocalStorageService::LogUnreadable(const std::string& key, const char* typ
                        "; the default is used");
 }
 
+LocalStorageService::LocalStorageService() = default;
+LocalStorageService::LocalStorageService(engine::ISecretStore& secrets) : _secrets(&secrets) {}
+
+engine::ISecretStore& LocalStorageService::Secrets()
+{
+    return _secrets ? *_secrets : engine::SecretStore::Instance();
+}
+
+void LocalStorageService::MovePlainToken()
+{
+    if (_tokenMoved) return;
+    _tokenMoved = true;
+    if (!engine::Preferences::HasKey(AuthTokenKey)) return;
+    const std::string plain = engine::Preferences::GetString(AuthTokenKey, "");
+    auto& secrets = Secrets();
+    if (!plain.empty() && !secrets.Has(AuthTokenKey) && !secrets.Set(AuthTokenKey, plain)) {
+        engine::Log::Error("[LocalStorageService] the stored sign-in could not be moved to the secret store");
+        return;
+    }
+    engine::Preferences::DeleteKey(AuthTokenKey);
+    engine::Preferences::Save();
+    engine::Log::Info("[LocalStorageService] the stored sign-in moved to the secret store");
+}
+
 engine::Task<> LocalStorageService::RemoveItem(std::string key)
 {
+    if (key == AuthTokenKey) {
+        MovePlainToken();
+        Secrets().Remove(key);
+    }
     engine::Preferences::DeleteKey(key);
     return engine::CompletedTask();
 }
 
 engine::Task<std::string> LocalStorageService::GetText(std::string key)
 {
+    if (key == AuthTokenKey) {
+        MovePlainToken();
+        return engine::FromResult(Secrets().Get(key).value_or(std::string()));
+    }
     return engine::FromResult(engine::Preferences::GetString(key, ""));
 }
 
 engine::Task<> LocalStorageService::SetText(std::string key, std::string json)
 {
+    if (key == AuthTokenKey) {
+        MovePlainToken();
+        if (!Secrets().Set(key, json)) engine::Log::Error("[LocalStorageService] the sign-in could not be kept on this device");
+        return engine::CompletedTask();
+    }
     engine::Preferences::SetString(key, json);
     return engine::CompletedTask();
 }

@@ -5,6 +5,7 @@
 #include "shell/catalogue/MenuIds.h"
 
 #include "engine/async/Task.h"
+#include "engine/di/Deps.h"
 
 #include <memory>
 #include <optional>
@@ -15,6 +16,14 @@
 namespace Velmora {
 
 struct GameDataRoomLearning;
+class IApiGamesService;
+class IGamesService;
+class IInternetManager;
+class IMaintenanceMode;
+class IScreenBlocker;
+class IUserAccountService;
+class IUserProfilesService;
+class RoomsDatabase;
 
 // The device-side store of the child's progress: the local data set ("localdata.json", used
 // while nobody is signed in) and the account data set ("userdata.json", used while a parent is
@@ -30,7 +39,18 @@ public:
         std::string loadedUuid;
     };
 
+    using Dependencies =
+        engine::di::Deps<engine::di::Optional<IApiGamesService>, engine::di::Optional<IUserAccountService>,
+                         engine::di::Optional<RoomsDatabase>, engine::di::Optional<IScreenBlocker>,
+                         engine::di::Optional<IInternetManager>, engine::di::Optional<IMaintenanceMode>,
+                         engine::di::Optional<IGamesService>>;
+
+    // Without services the store is signed out and uploads nothing.
     SaveUserData();
+    SaveUserData(std::shared_ptr<IApiGamesService> apiGamesService, std::shared_ptr<IUserAccountService> userAccountService,
+                 std::shared_ptr<RoomsDatabase> roomsDatabase, std::shared_ptr<IScreenBlocker> screenBlocker,
+                 std::shared_ptr<IInternetManager> internetManager, std::shared_ptr<IMaintenanceMode> maintenanceMode,
+                 std::shared_ptr<IGamesService> gamesService);
     virtual ~SaveUserData();
 
     // Run state of the menus and the in-game canvas; never saved.
@@ -84,8 +104,10 @@ public:
     LoadResult Load(const std::shared_ptr<Profile>& profile, const std::vector<std::shared_ptr<Profile>>& userProfiles);
     // Writes both files.
     void Save();
-    // Deletes both save files where they exist.
+    // Deletes both save files where they exist and starts both data sets afresh.
     virtual void ClearAll();
+    // The profiles service registers itself when it is made.
+    void SetProfilesService(IUserProfilesService* userProfilesService);
 
     // Records the finished game and, signed in, uploads it; returns before the upload ends.
     void OnFinish(std::shared_ptr<Profile> profile, std::vector<std::shared_ptr<Profile>> profiles);
@@ -94,9 +116,55 @@ public:
     // Uploads what was played on the device while nobody was signed in: (ok, error text).
     engine::Task<std::pair<bool, std::optional<std::string>>> SendCompleteLocalProgress(std::shared_ptr<Profile> profile);
 
+    // The upload steps, public for the tests of the finish road.
+    void SaveToLocalComplete();
+    CompleteData CreateCompleteData(const std::shared_ptr<Profile>& profile);
+    void CacheCompleteData(const CompleteData& data);
+    // Removes the account's entry only while it still holds `posted` (none: whatever it holds).
+    void RemoveCacheCompleteData(const CompleteData* posted = nullptr);
+    engine::Task<std::pair<bool, std::optional<std::string>>> TryToSyncProgress(
+        std::vector<std::shared_ptr<Profile>> profiles);
+    // The account's cache entry reconciled with the server's profiles; none when nothing is left.
+    CompleteDataCached* RefreshCahcedData(const std::vector<std::shared_ptr<Profile>>& profiles);
+
+    const LocalData& GetLocalData() const { return _localData; }
+    const ProfileData& GetProfileData() const { return _profileData; }
+
+    // How long the finish road waits for the internet before it leaves a record cached, and how
+    // often the sync posts a record the server keeps refusing.
+    static constexpr float OfflineWaitSeconds = 30.0f;
+    static constexpr int SyncTries = 3;
+
 private:
+    bool IsLoggedIn() const;
+    std::string AccountUuid() const;
+    bool IsInternetWorking() const;
+    std::string CurrentGameId() const;
+    void WriteLocal();
+    void WriteAccount();
+    void Write(const Data& data);
+    // Copies the game lists of `source` into `target`; room ids and the story stay.
+    static void CopyFrom(Data& target, const Data* source);
+    ProfileData CreateNewWithoutProgress() const;
+    CompleteDataCached* FindCacheEntry();
+    engine::Task<> FinishRoutine(std::shared_ptr<Profile> profile, std::vector<std::shared_ptr<Profile>> profiles);
+    engine::Task<> Resave(CompleteData record);
+    // Waits, each second, for the internet for at most OfflineWaitSeconds; true when it is back.
+    engine::Task<bool> WaitForInternet();
+    void AddMaintenanceRequest();
+
+    std::shared_ptr<IApiGamesService> _apiGamesService;
+    std::shared_ptr<IUserAccountService> _userAccountService;
+    std::shared_ptr<RoomsDatabase> _roomsDatabase;
+    std::shared_ptr<IScreenBlocker> _screenBlocker;
+    std::shared_ptr<IInternetManager> _internetManager;
+    std::shared_ptr<IMaintenanceMode> _maintenanceMode;
+    std::shared_ptr<IGamesService> _gamesService;
+    IUserProfilesService* _userProfilesService = nullptr;
     LocalData _localData;
     ProfileData _profileData;
+    // Keeps the store's routines from touching it once it is gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace Velmora

@@ -1,7 +1,17 @@
 #include "shell/installers/AppSettingsInstaller.h"
 
 #include "shell/accounts/LocalStorageService.h"
+#include "shell/accounts/IApiGamesService.h"
+#include "shell/accounts/IApiProfileService.h"
+#include "shell/accounts/IUserAccountService.h"
 #include "shell/accounts/SaveUserData.h"
+#include "shell/catalogue/IGamesService.h"
+#include "shell/catalogue/RoomLearningData.h"
+#include "shell/services/IInternetManager.h"
+#include "shell/services/IMaintenanceMode.h"
+#include "shell/services/ScreenBlocker.h"
+#include "shell/userdata/UserAccountService.h"
+#include "shell/userdata/UserProfilesService.h"
 #include "shell/catalogue/CategoryService.h"
 #include "shell/catalogue/ILearningPathLoader.h"
 #include "shell/catalogue/IThemesService.h"
@@ -149,7 +159,10 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
     container.Bind<ILocalStorageService>().To<LocalStorageService>().AsSingle();
     // 19.
     container.BindInterfacesAndSelfTo<MaintenanceMode>().AsSingle();
-    // 20-21. UserProfilesService, UserAccountService: come with the accounts subsystem.
+    // 20. Its initialisation loads the saved profiles before any menu runs.
+    container.BindInterfacesAndSelfTo<UserProfilesService>().AsSingle();
+    // 21.
+    container.BindInterfacesAndSelfTo<Authorization::UserAccountService>().AsSingle();
     // 22.
     container.Bind<SaveUserData>().AsSingle();
     // 23.

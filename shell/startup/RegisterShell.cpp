@@ -10,6 +10,7 @@
 #include "shell/services/rateus/RateUsInstaller.h"
 #include "shell/settings/AppSettings.h"
 #include "shell/startup/ForceUpdatePopUp.h"
+#include "shell/userdata/CheckSessions.h"
 #include "shell/startup/IntroSceneController.h"
 #include "shell/startup/IntroSceneExit.h"
 #include "shell/startup/LanguageService.h"
@@ -33,6 +34,7 @@ void RegisterShell(engine::Registry& registry)
 
     registry.RegisterComponent<PelloMi::UI::IntroScene::IntroSceneController>("IntroSceneController");
     registry.RegisterComponent<IntroSceneExit>("IntroSceneExit");
+    registry.RegisterComponent<CheckSessions>("CheckSessions");
     registry.RegisterComponent<ForceUpdatePopUp>("ForceUpdatePopUp");
     registry.RegisterComponent<LanguageService>("LanguageService");
     registry.RegisterComponent<MaintenancePanel>("MaintenancePanel");

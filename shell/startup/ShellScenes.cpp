@@ -3,6 +3,7 @@
 #include "shell/installers/ProjectInstallers.h"
 #include "shell/startup/IntroSceneController.h"
 #include "shell/startup/IntroSceneExit.h"
+#include "shell/userdata/CheckSessions.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioResources.h"
@@ -46,6 +47,10 @@ void ShellScenes::BuildIntro(engine::Scene&)
 
     auto* exit = engine::SceneObject::Create("IntroSceneExit")->AddComponent<IntroSceneExit>();
     exit->_sceneLogin.buildIndex = engine::Engine::Current().GetRegistry().SceneBuildIndex(Login);
+
+    // Re-checks the sign-in after every game; it keeps itself across scene loads.
+    auto* sessions = engine::SceneObject::Create("CheckSessions")->AddComponent<CheckSessions>();
+    sessions->_loginScene.name = Login;
 
     // First, so the audio controller the start-up component makes finds its listener.
     AddMainCamera(engine::Color(0.56f, 0.83f, 0.96f));

@@ -223,8 +223,8 @@ TEST_F(ConsoleHooksTest, ResetDataAndCloseAppClearsEverything)
     engine::Preferences::SetInt("RateUsDialogue_Score", 4);
     engine::Preferences::Save();
     auto folder = engine::Application::PersistentDataPath();
-    std::ofstream(folder / "localdata") << "{}";
-    std::ofstream(folder / "userdata") << "{}";
+    std::ofstream(folder / "localdata.json") << "{}";
+    std::ofstream(folder / "userdata.json") << "{}";
     {
         DebugConsoleCommonActions actions(std::make_shared<SaveUserData>());
         actions.Initialize();
@@ -235,8 +235,8 @@ TEST_F(ConsoleHooksTest, ResetDataAndCloseAppClearsEverything)
     }
     EXPECT_FALSE(engine::Preferences::HasKey("MusicVolume"));
     EXPECT_FALSE(engine::Preferences::HasKey("RateUsDialogue_Score"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "localdata"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "userdata"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "localdata.json"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "userdata.json"));
     EXPECT_TRUE(engine::Application::IsQuitRequested());
 }
 

@@ -112,6 +112,8 @@ public:
     engine::EventAccessor<std::string> OnGameSceneStartLoading() override { return engine::EventAccessor(_e); }
     bool IsInitialized() const override { return initialized; }
     std::optional<std::string> LoadingGameId() const override { return std::nullopt; }
+    bool IsGameLoaded() const override { return false; }
+    engine::Task<> UnloadActiveGame() override { return engine::CompletedTask(); }
     bool initialized = false;
 
 private:

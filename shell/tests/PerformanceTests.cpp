@@ -72,6 +72,8 @@ public:
     engine::EventAccessor<std::string> OnGameSceneStartLoading() override { return engine::EventAccessor<std::string>(startLoading); }
     bool IsInitialized() const override { return true; }
     std::optional<std::string> LoadingGameId() const override { return loading; }
+    bool IsGameLoaded() const override { return false; }
+    engine::Task<> UnloadActiveGame() override { return engine::CompletedTask(); }
 };
 
 // Only the preload event is used by the resolution service.

@@ -96,6 +96,27 @@ TEST_F(LauncherTest, AGameOpensByItselfAndAScriptedTapReachesTheHubsFinish)
     EXPECT_FALSE(log->Contains("Scene loaded: Intro"));
 }
 
+TEST_F(LauncherTest, AnEmptyDataFolderStartsWithNoSavedProfile)
+{
+    ASSERT_TRUE(Launch({"--frames", "600"})) << why;
+    Step(600);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Local data save file not found"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "User profile data save file not found"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "targetProfile is null"));
+}
+
+TEST_F(LauncherTest, ADamagedLocalSaveFileIsKeptAside)
+{
+    const auto file = engine::Application::PersistentDataPath() / "localdata.json";
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, "{\"_profiles\": [ no"));
+    ASSERT_TRUE(Launch({"--frames", "60"})) << why;
+    Step(60);
+    auto aside = engine::Files::Read(engine::Application::PersistentDataPath() / "localdata.json.damaged-1");
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(*aside, "{\"_profiles\": [ no");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Local data save file not found"));
+}
+
 TEST_F(LauncherTest, AGameTheListDoesNotNameIsRefusedAtStart)
 {
     EXPECT_FALSE(Launch({"--play", "nothing_1"}));

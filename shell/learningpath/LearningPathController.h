@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+
+namespace Velmora {
+
+class RoomLearningData;
+
+// The learning room whose scene is open, carried between scenes; the room scene's own
+// behaviour comes with the learning path.
+class LearningPathController {
+public:
+    static inline std::shared_ptr<Velmora::RoomLearningData> RoomLearningData;
+};
+
+} // namespace Velmora

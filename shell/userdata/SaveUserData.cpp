@@ -1,0 +1,365 @@
+#include "shell/accounts/SaveUserData.h"
+
+#include "shell/accounts/IUserAccountService.h"
+#include "shell/catalogue/IGamesService.h"
+#include "shell/catalogue/RoomLearningData.h"
+#include "shell/services/IInternetManager.h"
+#include "shell/userdata/UserDataJson.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace Velmora {
+
+namespace {
+
+std::string SaveUserDataLower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+bool SaveUserDataSameId(const std::string& stored, const std::string& lowerId)
+{
+    return stored.size() == lowerId.size() && SaveUserDataLower(stored) == lowerId;
+}
+
+std::filesystem::path SaveUserDataPath(const char* name)
+{
+    return engine::Application::PersistentDataPath() / (std::string(name) + ".json");
+}
+
+std::string RoomOfStory(int story) { return "Room " + std::to_string(story); }
+
+const DataSaveGame* FindRoom(const Data& data, const std::string& roomId)
+{
+    for (const auto& entry : data.games)
+        if (entry.roomId == roomId) return &entry;
+    return nullptr;
+}
+
+bool Blank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+}
+
+// Reads one save file; nothing when it is missing or damaged (kept aside, logged).
+template <class T, class Read>
+std::optional<T> LoadSaveFile(const char* name, Read read)
+{
+    const auto path = SaveUserDataPath(name);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return std::nullopt;
+    auto text = engine::Files::Read(path);
+    if (!text) {
+        engine::Log::Error("SaveUserData: cannot read " + path.string());
+        engine::Files::KeepAside(path, "SaveUserData", "unreadable");
+        return std::nullopt;
+    }
+    try {
+        T data = read(*text);
+        data.currentLearningRoomId = RoomOfStory(data.currentStoryId);
+        return data;
+    } catch (const std::exception&) {
+        // The parser's message quotes the file, which holds children's names: not logged.
+        engine::Files::KeepAside(path, "SaveUserData", "not a save file of this app");
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+SaveUserData::SaveUserData() = default;
+
+SaveUserData::SaveUserData(std::shared_ptr<IApiGamesService> apiGamesService,
+                           std::shared_ptr<IUserAccountService> userAccountService,
+                           std::shared_ptr<RoomsDatabase> roomsDatabase, std::shared_ptr<IScreenBlocker> screenBlocker,
+                           std::shared_ptr<IInternetManager> internetManager,
+                           std::shared_ptr<IMaintenanceMode> maintenanceMode, std::shared_ptr<IGamesService> gamesService)
+    : _apiGamesService(std::move(apiGamesService)),
+      _userAccountService(std::move(userAccountService)),
+      _roomsDatabase(std::move(roomsDatabase)),
+      _screenBlocker(std::move(screenBlocker)),
+      _internetManager(std::move(internetManager)),
+      _maintenanceMode(std::move(maintenanceMode)),
+      _gamesService(std::move(gamesService))
+{
+}
+
+SaveUserData::~SaveUserData() { *_alive = false; }
+
+void SaveUserData::SetProfilesService(IUserProfilesService* userProfilesService)
+{
+    _userProfilesService = userProfilesService;
+}
+
+bool SaveUserData::IsLoggedIn() const { return _userAccountService && _userAccountService->IsLoggedIn(); }
+
+std::string SaveUserData::AccountUuid() const
+{
+    return _userAccountService ? _userAccountService->UUID().value_or(std::string()) : std::string();
+}
+
+bool SaveUserData::IsInternetWorking() const { return _internetManager && _internetManager->IsInternetWorking(); }
+
+std::string SaveUserData::CurrentGameId() const
+{
+    return _gamesService ? _gamesService->CurrentGameId() : std::string();
+}
+
+Data& SaveUserData::GetActiveData()
+{
+    if (IsLoggedIn()) return _profileData;
+    return _localData;
+}
+
+const Data& SaveUserData::GetActiveData() const
+{
+    if (IsLoggedIn()) return _profileData;
+    return _localData;
+}
+
+const std::string& SaveUserData::CurrentRoomId() const { return GetActiveData().currentRoomId; }
+void SaveUserData::SetCurrentRoomId(std::string roomId) { GetActiveData().currentRoomId = std::move(roomId); }
+const std::string& SaveUserData::CurrentLearningRoomId() const { return GetActiveData().currentLearningRoomId; }
+void SaveUserData::SetCurrentLearningRoomId(std::string roomId) { GetActiveData().currentLearningRoomId = std::move(roomId); }
+int SaveUserData::CurrentStoryId() const { return GetActiveData().currentStoryId; }
+void SaveUserData::SetCurrentStoryId(int storyId) { GetActiveData().currentStoryId = storyId; }
+
+bool SaveUserData::HasLocalProgress() const
+{
+    const auto& record = _localData.completeData;
+    return (record.games && !record.games->empty()) || (record.stories && !record.stories->empty()) ||
+           (record.packGames && !record.packGames->empty());
+}
+
+// ---------------------------------------------------------------- writing
+
+void SaveUserData::Write(const Data& data)
+{
+    const bool local = &data == &_localData;
+    const char* name = local ? LocalDataFile : UserDataFile;
+    const std::string text = local ? UserDataJson::Write(_localData) : UserDataJson::Write(_profileData);
+    if (!engine::Files::WriteAtomic(SaveUserDataPath(name), text))
+        engine::Log::Error(std::string("SaveUserData: could not write ") + name + ".json; the change is kept in memory");
+}
+
+void SaveUserData::WriteLocal() { Write(_localData); }
+void SaveUserData::WriteAccount() { Write(_profileData); }
+
+// ---------------------------------------------------------------- progress
+
+bool SaveUserData::CheckSaveGame(const std::string& roomId, const std::string& gameId) const
+{
+    const DataSaveGame* room = FindRoom(GetActiveData(), roomId);
+    if (!room) return false;
+    const std::string id = SaveUserDataLower(gameId);
+    return std::any_of(room->games.begin(), room->games.end(),
+                       [&](const std::string& stored) { return SaveUserDataSameId(stored, id); });
+}
+
+void SaveUserData::SetSaveGame(const std::string& roomId, const std::string& gameId)
+{
+    Data& data = GetActiveData();
+    const std::string id = SaveUserDataLower(gameId);
+    auto room = std::find_if(data.games.begin(), data.games.end(),
+                             [&](const DataSaveGame& entry) { return entry.roomId == roomId; });
+    if (room == data.games.end()) {
+        data.games.push_back({roomId, {id}});
+    } else {
+        if (std::any_of(room->games.begin(), room->games.end(),
+                        [&](const std::string& stored) { return SaveUserDataSameId(stored, id); }))
+            return;
+        room->games.push_back(id);
+    }
+    Write(data);
+}
+
+int SaveUserData::GetCountCompletedStoryGames(const std::string& roomId,
+                                              const std::vector<GameDataRoomLearning>& games) const
+{
+    const DataSaveGame* room = FindRoom(GetActiveData(), roomId);
+    if (!room) return 0;
+    int count = 0;
+    for (const auto& game : games) {
+        const std::string id = SaveUserDataLower(game.gameId);
+        if (std::any_of(room->games.begin(), room->games.end(),
+                        [&](const std::string& stored) { return SaveUserDataSameId(stored, id); }))
+            ++count;
+    }
+    return count;
+}
+
+int SaveUserData::CheckPassedLearningPatch(const std::shared_ptr<Profile>& profile) const
+{
+    if (!profile) return 0;
+    int sum = 0;
+    for (const auto& story : profile->stories) sum += story.completedGames;
+    return sum;
+}
+
+bool SaveUserData::CheckNewLabel(const std::string& profileUuid, const std::string& idNewLabel) const
+{
+    for (const auto& entry : GetActiveData().newLables) {
+        if (entry.profileGuid != profileUuid) continue;
+        auto value = entry.newLables.find(idNewLabel);
+        return value == entry.newLables.end() || value->second;
+    }
+    return true;
+}
+
+void SaveUserData::SaveNewLable(const std::string& profileUuid, const std::string& idNewLable, bool value)
+{
+    if (idNewLable.empty()) return;
+    Data& data = GetActiveData();
+    auto entry = std::find_if(data.newLables.begin(), data.newLables.end(),
+                              [&](const DataSaveNewLables& e) { return e.profileGuid == profileUuid; });
+    if (entry == data.newLables.end()) data.newLables.push_back({profileUuid, {{idNewLable, value}}});
+    else entry->newLables[idNewLable] = value;
+    Write(data);
+}
+
+bool SaveUserData::CheckTutorial(const std::string& profileUuid, const std::string& idTutorial) const
+{
+    for (const auto& entry : GetActiveData().tutorials) {
+        if (entry.profileGuid != profileUuid) continue;
+        auto value = entry.tutorials.find(idTutorial);
+        return value != entry.tutorials.end() && value->second;
+    }
+    return false;
+}
+
+void SaveUserData::SaveTutorial(const std::string& profileUuid, const std::string& idTutorial, bool value)
+{
+    Data& data = GetActiveData();
+    auto entry = std::find_if(data.tutorials.begin(), data.tutorials.end(),
+                              [&](const DataSaveTutorial& e) { return e.profileGuid == profileUuid; });
+    if (entry == data.tutorials.end()) data.tutorials.push_back({profileUuid, {{idTutorial, value}}});
+    else entry->tutorials[idTutorial] = value;
+    Write(data);
+}
+
+std::vector<std::string> SaveUserData::GetIdRoomStory(const std::string& roomId, int count)
+{
+    if (!_roomsDatabase) throw std::out_of_range("no learning rooms to look up " + roomId);
+    const auto& games = _roomsDatabase->GetLearningRoom(roomId).GetGamesWithoutEndless();
+    std::vector<std::string> ids;
+    for (int i = 0; i < count && i < int(games.size()); ++i) ids.push_back(games[size_t(i)].gameId);
+    return ids;
+}
+
+// ---------------------------------------------------------------- profiles of the device
+
+void SaveUserData::SelectProfile(const std::string& uuid)
+{
+    _localData.profileUuid = uuid;
+    WriteLocal();
+}
+
+void SaveUserData::MigrateProfilesToLocal(const std::shared_ptr<Profile>& currentProfile,
+                                          const std::vector<std::shared_ptr<Profile>>& profiles)
+{
+    _localData.profileUuid = currentProfile ? currentProfile->uuid.value_or(std::string()) : std::string();
+    _localData.profiles.clear();
+    for (const auto& profile : profiles)
+        if (profile) _localData.profiles.push_back(*profile);
+    WriteLocal();
+}
+
+bool SaveUserData::IsOnboardingProfileIsNull() const
+{
+    const auto& profile = _localData.onboardingLocalProfile;
+    return !profile || !profile->name || Blank(*profile->name);
+}
+
+std::optional<Profile> SaveUserData::GetOnboardingProfile() const { return _localData.onboardingLocalProfile; }
+
+void SaveUserData::UpdateOnboardingProfile(const Profile& profile)
+{
+    _localData.onboardingLocalProfile = profile;
+    WriteLocal();
+}
+
+// ---------------------------------------------------------------- files
+
+SaveUserData::LoadResult SaveUserData::Load(const std::shared_ptr<Profile>& profile,
+                                            const std::vector<std::shared_ptr<Profile>>& userProfiles)
+{
+    LoadResult result;
+    auto local = LoadSaveFile<LocalData>(LocalDataFile, UserDataJson::ReadLocalData);
+    if (!local) {
+        engine::Log::Warning("Local data save file not found");
+        _localData = LocalData();
+    } else {
+        _localData = std::move(*local);
+        bool done = false;
+        if (IsLoggedIn()) {
+            result.loadedUuid = _localData.profileUuid;
+        } else {
+            const auto& onboarding = _localData.onboardingLocalProfile;
+            result.loadedUuid = onboarding ? onboarding->uuid.value_or(std::string()) : std::string();
+            if (onboarding) {
+                result.loadedProfiles.push_back(std::make_shared<Profile>(*onboarding));
+                done = true;
+            }
+        }
+        if (!done && userProfiles.empty()) {
+            for (const auto& p : _localData.profiles) result.loadedProfiles.push_back(std::make_shared<Profile>(p));
+            auto packs = profile ? UserDataJson::ReadPackGames(profile->packGames) : UserDataJson::PackGames();
+            _localData.completeData.packGames = UserDataJson::WritePackGames(packs);
+        }
+    }
+    auto account = LoadSaveFile<ProfileData>(UserDataFile, UserDataJson::ReadProfileData);
+    if (!account) {
+        engine::Log::Warning("User profile data save file not found");
+        _profileData = ProfileData();
+    } else {
+        _profileData = std::move(*account);
+    }
+    return result;
+}
+
+void SaveUserData::Save()
+{
+    WriteLocal();
+    WriteAccount();
+}
+
+void SaveUserData::ClearAll()
+{
+    for (const char* name : {LocalDataFile, UserDataFile}) {
+        std::error_code error;
+        std::filesystem::remove(SaveUserDataPath(name), error);
+        if (error) engine::Log::Error(std::string("SaveUserData: could not delete ") + name + ".json: " + error.message());
+    }
+    // Otherwise the next change would write everything back.
+    _localData = LocalData();
+    _profileData = ProfileData();
+}
+
+void SaveUserData::CopyFrom(Data& target, const Data* source)
+{
+    if (!source) {
+        engine::Log::Error("[Data] source data is null");
+        return;
+    }
+    target.games = source->games;
+    target.tutorials = source->tutorials;
+    target.newLables = source->newLables;
+}
+
+ProfileData SaveUserData::CreateNewWithoutProgress() const
+{
+    ProfileData fresh;
+    fresh.newLabeslAccoundUuid = _profileData.newLabeslAccoundUuid;
+    fresh.completeDataCache = _profileData.completeDataCache;
+    return fresh;
+}
+
+} // namespace Velmora

@@ -1,0 +1,656 @@
+#include "shell/userdata/tests/UserDataFakes.h"
+
+#include "shell/accounts/LocalStorageService.h"
+#include "shell/accounts/SaveUserData.h"
+#include "shell/catalogue/DownloadsGamesData.h"
+#include "shell/catalogue/RoomLearningData.h"
+#include "shell/learningpath/LearningPathController.h"
+#include "shell/userdata/CheckSessions.h"
+#include "shell/userdata/UserAccountService.h"
+#include "shell/userdata/UserProfilesService.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/di/Container.h"
+#include "engine/platform/NativeDialogs.h"
+#include "engine/platform/SecretStore.h"
+#include "engine/storage/Preferences.h"
+#include "shell/services/dialogs/NativeDialogUtils.h"
+#include "engine/testing/EngineTest.h"
+#include "protocol/GameEventManager.h"
+
+#include <gtest/gtest.h>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+namespace Velmora {
+namespace {
+
+using namespace UserDataTesting;
+
+std::string ReadData(const char* name)
+{
+    return engine::Files::Read(engine::Application::PersistentDataPath() / name).value_or("");
+}
+
+bool DataExists(const char* name) { return std::filesystem::exists(engine::Application::PersistentDataPath() / name); }
+
+class UserDataTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        account = std::make_shared<Authorization::UserAccountService>();
+        rooms = std::make_shared<RoomsDatabase>();
+        auto room = std::make_shared<RoomLearningData>();
+        room->roomId = "Room 1";
+        for (int i = 1; i <= 7; ++i) room->games.push_back({"g" + std::to_string(i)});
+        room->games.push_back({"endless_game_1"});
+        rooms->roomsLearning.push_back(room);
+        store = std::make_shared<SaveUserData>(gamesApi, account, rooms, blocker, internet, maintenance, games);
+        storage = std::make_shared<LocalStorageService>(secrets);
+        LearningPathController::RoomLearningData = nullptr;
+    }
+    void TearDown() override
+    {
+        if (HasFailure())
+            for (const auto& entry : log->Entries()) std::cerr << "log: " << entry.message << "\n";
+        LearningPathController::RoomLearningData = nullptr;
+        store.reset();
+        EngineTest::TearDown();
+    }
+    void SignIn(std::string uuid = "account-1")
+    {
+        account->SetUUID(uuid);
+        account->SetAuthToken("token-1");
+    }
+    // Steps the frame loop for `seconds` of time at 60 frames a second.
+    void StepSeconds(float seconds) { Step(int(seconds * 60.0f + 0.5f)); }
+
+    engine::SecretStore secrets{engine::test::MakeTempDir("velmora-secrets") / "secrets.json"};
+    std::shared_ptr<FakeGamesApi> gamesApi = std::make_shared<FakeGamesApi>();
+    std::shared_ptr<Authorization::UserAccountService> account;
+    std::shared_ptr<RoomsDatabase> rooms;
+    std::shared_ptr<FakeBlocker> blocker = std::make_shared<FakeBlocker>();
+    std::shared_ptr<FakeInternet> internet = std::make_shared<FakeInternet>();
+    std::shared_ptr<FakeMaintenance> maintenance = std::make_shared<FakeMaintenance>();
+    std::shared_ptr<FakeGames> games = std::make_shared<FakeGames>();
+    std::shared_ptr<SaveUserData> store;
+    std::shared_ptr<LocalStorageService> storage;
+};
+
+// ---------------------------------------------------------------- key-value store
+
+TEST_F(UserDataTest, TheSignInTokenLivesInTheSecretStoreNeverInThePreferences)
+{
+    storage->SetItem<std::string>("AuthToken", "secret-token").Result();
+    engine::Preferences::Save();
+    EXPECT_FALSE(engine::Preferences::HasKey("AuthToken"));
+    EXPECT_EQ(ReadData("prefs.json").find("secret-token"), std::string::npos);
+    EXPECT_EQ(storage->GetItem<std::string>("AuthToken").Result(), "secret-token");
+    storage->RemoveItem("AuthToken").Result();
+    EXPECT_EQ(storage->GetItem<std::string>("AuthToken").Result(), "");
+    EXPECT_FALSE(secrets.Has("AuthToken"));
+    for (const auto& entry : log->Entries()) EXPECT_EQ(entry.message.find("secret-token"), std::string::npos);
+}
+
+TEST_F(UserDataTest, APlainTokenLeftInThePreferencesIsMovedOnce)
+{
+    engine::Preferences::SetString("AuthToken", "\"old-token\"");
+    LocalStorageService fresh(secrets);
+    EXPECT_EQ(fresh.GetItem<std::string>("AuthToken").Result(), "old-token");
+    EXPECT_FALSE(engine::Preferences::HasKey("AuthToken"));
+    EXPECT_EQ(secrets.Get("AuthToken"), "\"old-token\"");
+}
+
+TEST_F(UserDataTest, ValuesAreJsonTextsAndAnUnreadableOneGivesTheDefault)
+{
+    EXPECT_EQ(storage->GetItem<std::string>("AuthToken").Result(), "");
+    EXPECT_FALSE(storage->GetItem<bool>("OnboardingCompleted").Result());
+    EXPECT_EQ(storage->GetItem<int>("IsRegisterInProgress").Result(), 0);
+    storage->SetItem<std::string>("SelectUDIDUserProfile", "a\"b").Result();
+    EXPECT_EQ(engine::Preferences::GetString("SelectUDIDUserProfile"), "\"a\\\"b\"");
+    EXPECT_EQ(storage->GetItem<std::string>("SelectUDIDUserProfile").Result(), "a\"b");
+    storage->SetItem("LastSelectPlanetMainMenu", 3).Result();
+    EXPECT_EQ(storage->GetItem<int>("LastSelectPlanetMainMenu", 1).Result(), 3);
+    engine::Preferences::SetString("LastSelectPlanetMainMenu", "");
+    EXPECT_EQ(storage->GetItem<int>("LastSelectPlanetMainMenu", 1).Result(), 1);
+    engine::Preferences::SetString("OnboardingCompleted", "12");
+    EXPECT_TRUE(storage->GetItem<bool>("OnboardingCompleted", true).Result());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "is not a bool"));
+
+    DownloadsGamesData downloads;
+    downloads.data["g1"] = {"game-bundle", "common-bundle"};
+    storage->SetItem(DownloadsGamesData::StorageKey, downloads).Result();
+    auto back = storage->GetItem<std::optional<DownloadsGamesData>>(DownloadsGamesData::StorageKey).Result();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->data["g1"].bundleNameCommon, "common-bundle");
+    EXPECT_FALSE(storage->GetItem<std::optional<DownloadsGamesData>>("absent").Result());
+}
+
+// ---------------------------------------------------------------- account
+
+TEST_F(UserDataTest, SignedInNeedsBothATokenAndAUuidThatAreNotBlank)
+{
+    Authorization::UserAccountService service;
+    EXPECT_FALSE(service.IsLoggedIn());
+    service.SetAuthToken("t");
+    EXPECT_FALSE(service.IsLoggedIn());
+    service.SetUUID("  ");
+    EXPECT_FALSE(service.IsLoggedIn());
+    service.SetUUID("u");
+    EXPECT_TRUE(service.IsLoggedIn());
+    service.SetUserSettings({true, true});
+    service.LogOut();
+    EXPECT_FALSE(service.IsLoggedIn());
+    EXPECT_TRUE(service.UserSettings().emailNewsletterEnabled);
+}
+
+// ---------------------------------------------------------------- the store and its files
+
+TEST_F(UserDataTest, ProgressIsKeptPerDataSetInItsOwnFileWithIdsInLowerCase)
+{
+    store->SetSaveGame("pack_a", "Game_One");
+    EXPECT_TRUE(DataExists("localdata.json"));
+    EXPECT_FALSE(DataExists("userdata.json"));
+    EXPECT_TRUE(store->CheckSaveGame("pack_a", "game_one"));
+    EXPECT_TRUE(store->CheckSaveGame("pack_a", "GAME_ONE"));
+    EXPECT_FALSE(store->CheckSaveGame("Pack_A", "game_one")) << "room ids compare exactly";
+    auto document = nlohmann::json::parse(ReadData("localdata.json"));
+    EXPECT_EQ(document["games"][0]["games"][0], "game_one");
+
+    const std::string before = ReadData("localdata.json");
+    store->SetSaveGame("pack_a", "GAME_one");
+    EXPECT_EQ(ReadData("localdata.json"), before) << "an id already recorded writes nothing";
+
+    SignIn();
+    EXPECT_FALSE(store->CheckSaveGame("pack_a", "game_one")) << "signed in, the local set is not seen";
+    store->SetSaveGame("pack_b", "g2");
+    EXPECT_TRUE(DataExists("userdata.json"));
+    account->LogOut();
+    EXPECT_FALSE(store->CheckSaveGame("pack_b", "g2"));
+
+    EXPECT_TRUE(store->CheckNewLabel("p1", "label"));
+    store->SaveNewLable("p1", "label", false);
+    EXPECT_FALSE(store->CheckNewLabel("p1", "label"));
+    store->SaveNewLable("p1", "", false);
+    EXPECT_FALSE(store->CheckTutorial("p1", "educators"));
+    store->SaveTutorial("p1", "educators", true);
+    EXPECT_TRUE(store->CheckTutorial("p1", "educators"));
+    document = nlohmann::json::parse(ReadData("localdata.json"));
+    EXPECT_EQ(document["newLables"][0]["newLables"].size(), 1u);
+    EXPECT_FALSE(document.contains("CurrentStoryId")) << "defaults are left out";
+    EXPECT_NE(ReadData("localdata.json").find("\n  "), std::string::npos) << "indented";
+}
+
+TEST_F(UserDataTest, LoadingRebuildsTheRoomOfTheStoryAndTheOnboardingProfileWins)
+{
+    EXPECT_TRUE(engine::Files::WriteAtomic(
+        engine::Application::PersistentDataPath() / "localdata.json",
+        R"({"CurrentStoryId": 4, "currentLearningRoomId": "elsewhere", "_profileUuid": "b",
+            "_profiles": [{"uuid": "a", "name": "Ann"}, {"uuid": "b", "name": "Ben"}],
+            "_onboardingLocalProfile": {"uuid": "o", "name": "Olli"}})"));
+    auto loaded = store->Load(nullptr, {});
+    EXPECT_EQ(store->CurrentLearningRoomId(), "Room 4");
+    ASSERT_EQ(loaded.loadedProfiles.size(), 1u);
+    EXPECT_EQ(loaded.loadedProfiles[0]->name, "Olli");
+    EXPECT_EQ(loaded.loadedUuid, "o");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "User profile data save file not found"));
+
+    SignIn();
+    loaded = store->Load(nullptr, {});
+    EXPECT_EQ(loaded.loadedUuid, "b");
+    EXPECT_EQ(loaded.loadedProfiles.size(), 2u);
+}
+
+TEST_F(UserDataTest, ADamagedFileIsKeptAsideAndTheSetStartsNew)
+{
+    const auto path = engine::Application::PersistentDataPath() / "localdata.json";
+    EXPECT_TRUE(engine::Files::WriteAtomic(path, "{\"games\": [ broken"));
+    auto loaded = store->Load(nullptr, {});
+    EXPECT_TRUE(loaded.loadedProfiles.empty());
+    EXPECT_TRUE(DataExists("localdata.json.damaged-1"));
+    EXPECT_EQ(ReadData("localdata.json.damaged-1"), "{\"games\": [ broken");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Local data save file not found"));
+
+    EXPECT_TRUE(engine::Files::WriteAtomic(path, R"({"games": 5})"));
+    store->Load(nullptr, {});
+    EXPECT_TRUE(DataExists("localdata.json.damaged-2")) << "a record of the wrong shape too";
+}
+
+TEST_F(UserDataTest, ClearAllDeletesTheJsonFilesAndForgetsTheSetsInMemory)
+{
+    store->SetSaveGame("pack", "g1");
+    SignIn();
+    store->SetSaveGame("pack", "g2");
+    store->ClearAll();
+    EXPECT_FALSE(DataExists("localdata.json"));
+    EXPECT_FALSE(DataExists("userdata.json"));
+    EXPECT_FALSE(store->CheckSaveGame("pack", "g2"));
+    store->SaveTutorial("p", "t", true);
+    EXPECT_EQ(ReadData("userdata.json").find("g2"), std::string::npos) << "nothing old is written back";
+}
+
+TEST_F(UserDataTest, PathGamesAreCountedAndListedFromTheLearningRoom)
+{
+    auto& room = rooms->GetLearningRoom("room 1");
+    store->SetSaveGame("Room 1", "G1");
+    store->SetSaveGame("Room 1", "g3");
+    EXPECT_EQ(store->GetCountCompletedStoryGames("Room 1", room.GetGamesWithoutEndless()), 2);
+    EXPECT_EQ(store->GetIdRoomStory("Room 1", 10).size(), 7u);
+    EXPECT_EQ(store->GetIdRoomStory("Room 1", 2), (std::vector<std::string>{"g1", "g2"}));
+    EXPECT_TRUE(store->GetIdRoomStory("Room 1", 0).empty());
+}
+
+// ---------------------------------------------------------------- the finish road
+
+class FinishRoadTest : public UserDataTest {
+protected:
+    void SetUp() override
+    {
+        UserDataTest::SetUp();
+        profile = std::make_shared<Profile>();
+        profile->uuid = "child-1";
+        store->currentTypeRoom = TypeRoom::KidsZone;
+        store->SetCurrentRoomId("pack_a");
+        games->gameId = "g1";
+    }
+    const std::vector<CompleteDataCached>& Cache() const { return store->GetProfileData().completeDataCache; }
+    // Signed in, the account set is the one whose room counts.
+    void SignedIn()
+    {
+        SignIn();
+        store->SetCurrentRoomId("pack_a");
+    }
+
+    std::shared_ptr<Profile> profile;
+};
+
+TEST_F(FinishRoadTest, SignedOutTheGameIsRecordedOnTheDeviceOnly)
+{
+    store->OnFinish(profile, {profile});
+    Step();
+    EXPECT_TRUE(store->CheckSaveGame("pack_a", "g1"));
+    const auto& record = store->GetLocalData().completeData;
+    ASSERT_TRUE(record.games);
+    EXPECT_EQ(*record.games, std::vector<std::string>{"g1"});
+    EXPECT_EQ(record.packGames, "{\"pack_a\":[\"g1\"]}");
+    EXPECT_TRUE(gamesApi->posts.empty());
+    EXPECT_TRUE(log->Contains("Not logged in - do not send Complete!"));
+    store->OnFinish(profile, {profile});
+    Step();
+    EXPECT_EQ(store->GetLocalData().completeData.packGames, "{\"pack_a\":[\"g1\",\"g1\"]}");
+}
+
+TEST_F(FinishRoadTest, AnAcceptedPostLeavesNothingCached)
+{
+    SignedIn();
+    store->OnFinish(profile, {profile});
+    Step();
+    ASSERT_EQ(gamesApi->posts.size(), 1u);
+    EXPECT_EQ(gamesApi->posts[0].profileUUID, "child-1");
+    EXPECT_TRUE(Cache().empty());
+    EXPECT_EQ(ReadData("userdata.json").find("child-1"), std::string::npos);
+}
+
+TEST_F(FinishRoadTest, OfflineTheRecordIsCachedAndGoesOutReconciledBeforeTheNextOne)
+{
+    SignIn();
+    store->currentTypeRoom = TypeRoom::LearningPath;
+    store->SetCurrentRoomId("Room 1");
+    store->SetCurrentStoryId(1);
+    LearningPathController::RoomLearningData = rooms->roomsLearning[0];
+    internet->online = false;
+    store->OnFinish(profile, {profile});
+    Step();
+    ASSERT_EQ(Cache().size(), 1u);
+    EXPECT_TRUE(gamesApi->posts.empty());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Failed to save progress: Unexpected error occurred"));
+    // A record from an older version claims more games than the room has.
+    auto text = ReadData("userdata.json");
+    auto document = nlohmann::json::parse(text);
+    document["CompleteDataCache"][0]["data"]["stories"][0]["completedGames"] = 9;
+    EXPECT_TRUE(engine::Files::WriteAtomic(engine::Application::PersistentDataPath() / "userdata.json", document.dump()));
+    store->Load(nullptr, {profile});
+
+    internet->online = true;
+    games->gameId = "g2";
+    store->OnFinish(profile, {profile});
+    Step(2);
+    ASSERT_EQ(gamesApi->posts.size(), 2u);
+    const auto& first = gamesApi->posts[0];
+    ASSERT_TRUE(first.stories);
+    EXPECT_EQ((*first.stories)[0].completedGames, 7) << "9 of 7 is sent as 7";
+    EXPECT_EQ(first.games->size(), 7u) << "the room's games up to the count";
+    EXPECT_TRUE(Cache().empty());
+}
+
+TEST_F(FinishRoadTest, ARefusedPostIsTriedThreeTimesMoreWithGrowingPausesThenStaysCached)
+{
+    SignedIn();
+    for (int i = 0; i < 4; ++i) gamesApi->script.push_back(Answer(4000, "refused"));
+    store->OnFinish(profile, {profile});
+    Step();
+    EXPECT_EQ(gamesApi->posts.size(), 2u) << "the first retry at once";
+    EXPECT_TRUE(blocker->Holds("SaveUserData.Resave"));
+    StepSeconds(1.9f);
+    EXPECT_EQ(gamesApi->posts.size(), 2u);
+    StepSeconds(0.2f);
+    EXPECT_EQ(gamesApi->posts.size(), 3u) << "2 s after the first failure";
+    StepSeconds(4.1f);
+    EXPECT_EQ(gamesApi->posts.size(), 4u) << "4 s after the second";
+    StepSeconds(5.0f);
+    EXPECT_TRUE(blocker->Holds("SaveUserData.Resave")) << "the 6 s pause";
+    StepSeconds(1.4f);
+    EXPECT_FALSE(blocker->IsOn());
+    EXPECT_EQ(gamesApi->posts.size(), 4u);
+    EXPECT_EQ(Cache().size(), 1u);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Failed to resave progress: refused"));
+}
+
+TEST_F(FinishRoadTest, MaintenanceStopsTheTriesAndKeepsTheRecord)
+{
+    SignedIn();
+    gamesApi->script.push_back(Answer(5030));
+    store->OnFinish(profile, {profile});
+    Step();
+    EXPECT_EQ(gamesApi->posts.size(), 1u);
+    EXPECT_EQ(maintenance->requests, std::vector<std::string>{"SaveUserData"});
+    EXPECT_EQ(Cache().size(), 1u);
+
+    // The next finish syncs the cached record first; maintenance there keeps the new one too.
+    gamesApi->script.push_back(Answer(5030));
+    games->gameId = "g2";
+    store->OnFinish(profile, {profile});
+    Step();
+    ASSERT_EQ(Cache().size(), 1u);
+    auto packs = Cache()[0].data.packGames.value_or("");
+    EXPECT_NE(packs.find("g2"), std::string::npos) << "the new completion is not dropped";
+    EXPECT_FALSE(blocker->IsOn());
+}
+
+TEST_F(FinishRoadTest, OfflineDuringTheSyncItWaitsABoundedTimeAndReleasesTheScreen)
+{
+    SignedIn();
+    gamesApi->script.push_back(Answer(4000, "refused"));
+    gamesApi->script.push_back(Answer(4000, "refused"));
+    gamesApi->script.push_back(Answer(4000, "refused"));
+    gamesApi->script.push_back(Answer(4000, "refused"));
+    store->OnFinish(profile, {profile});
+    StepSeconds(13.0f);
+    ASSERT_EQ(Cache().size(), 1u);
+    const size_t before = gamesApi->posts.size();
+
+    internet->online = false;
+    games->gameId = "g2";
+    profile->packGames.reset(); // the server has none of it
+    store->OnFinish(profile, {profile});
+    Step();
+    EXPECT_TRUE(blocker->Holds("SaveUserData.TryToSyncProgress"));
+    StepSeconds(SaveUserData::OfflineWaitSeconds + 2.0f);
+    EXPECT_FALSE(blocker->IsOn());
+    EXPECT_EQ(gamesApi->posts.size(), before);
+    EXPECT_EQ(Cache().size(), 1u);
+}
+
+TEST_F(FinishRoadTest, TwoOverlappingFinishesBothReachTheServer)
+{
+    SignedIn();
+    gamesApi->hold = true;
+    store->OnFinish(profile, {profile});
+    Step();
+    ASSERT_EQ(gamesApi->posts.size(), 1u);
+    games->gameId = "g2";
+    store->SetCurrentRoomId("pack_b");
+    auto second = std::make_shared<Profile>(*profile);
+    second->packGames = "{\"pack_a\":[\"g1\"]}"; // the server already counts the first one
+    store->OnFinish(profile, {second});
+    Step();
+    // The second's sync found the first still cached and outdated, then posted the merged entry.
+    ASSERT_GE(gamesApi->posts.size(), 2u);
+    const auto& merged = gamesApi->posts.back();
+    EXPECT_NE(merged.packGames.value_or("").find("g2"), std::string::npos);
+    gamesApi->Release(0, Answer(0));
+    Step();
+    ASSERT_EQ(Cache().size(), 1u) << "the first answer does not remove the second finish";
+    for (size_t i = 1; i < gamesApi->held.size(); ++i) gamesApi->Release(i, Answer(0));
+    Step();
+    EXPECT_TRUE(Cache().empty());
+}
+
+TEST_F(FinishRoadTest, LoadRemoteRebuildsTheAccountSetFromTheProfile)
+{
+    SignIn();
+    auto profiles = std::make_shared<FakeProfilesApi>();
+    auto service = std::make_shared<UserProfilesService>(profiles, account, store, internet, maintenance, storage);
+    Profile server;
+    server.uuid = "child-1";
+    server.currentStoryId = 1;
+    server.stories.push_back({1, 3});
+    server.packGames = "{\"pack_x\":[\"a\",\"b\"]}";
+    service->LoadProfiles(std::vector<Profile>{server});
+    store->SetSaveGame("old", "stale");
+    auto result = store->LoadRemote(true);
+    Step();
+    ASSERT_TRUE(result.IsCompleted());
+    EXPECT_TRUE(result.Result().first);
+    EXPECT_EQ(profiles->downloads, 0) << "no cache to sync: no download";
+    EXPECT_FALSE(store->CheckSaveGame("old", "stale"));
+    EXPECT_TRUE(store->CheckSaveGame("Room 1", "g3"));
+    EXPECT_FALSE(store->CheckSaveGame("Room 1", "g4"));
+    EXPECT_TRUE(store->CheckSaveGame("pack_x", "b"));
+    EXPECT_EQ(store->CurrentRoomId(), "Room 1");
+}
+
+// ---------------------------------------------------------------- child profiles
+
+class ProfilesTest : public UserDataTest {
+protected:
+    void SetUp() override
+    {
+        UserDataTest::SetUp();
+        service = std::make_shared<UserProfilesService>(profilesApi, account, store, internet, maintenance, storage);
+    }
+    std::shared_ptr<FakeProfilesApi> profilesApi = std::make_shared<FakeProfilesApi>();
+    std::shared_ptr<UserProfilesService> service;
+};
+
+TEST_F(ProfilesTest, AFirstStartSelectsNothing)
+{
+    service->Initialize();
+    EXPECT_EQ(service->Current(), nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "targetProfile is null"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Local data save file not found"));
+}
+
+TEST_F(ProfilesTest, LocalProfilesAreMadeSelectedAndDeletedOnTheDevice)
+{
+    auto create = service->CreateProfileAsync("Ann", "01/02/2020", "fox");
+    ASSERT_TRUE(create.IsCompleted());
+    EXPECT_TRUE(create.Result());
+    auto ann = service->Current();
+    ASSERT_TRUE(ann && ann->uuid);
+    EXPECT_EQ(ann->uuid->size(), 36u);
+    service->CreateProfileAsync("Ben", "", "owl").Result();
+    EXPECT_EQ(service->Current()->name, "Ben");
+    EXPECT_FALSE(UserDataExtensions::GetDoesTheSelectedNameExist(service.get(), "ann"));
+    EXPECT_TRUE(UserDataExtensions::GetDoesTheSelectedNameExist(service.get(), "Ann"));
+
+    EXPECT_TRUE(service->DeleteProfileAsync(*service->Current()->uuid).Result());
+    EXPECT_EQ(service->Current(), ann) << "the selection moves off the deleted profile";
+    EXPECT_EQ(nlohmann::json::parse(ReadData("localdata.json"))["_profileUuid"], *ann->uuid);
+
+    // After a restart the deleted profile stays deleted.
+    auto again = std::make_shared<UserProfilesService>(profilesApi, account, store, internet, maintenance, storage);
+    again->Initialize();
+    ASSERT_EQ(again->Profiles().size(), 1u);
+    EXPECT_EQ(again->Profiles()[0]->name, "Ann");
+}
+
+TEST_F(ProfilesTest, TheServersRefusalsAreFailures)
+{
+    SignIn();
+    profilesApi->createStatuses = {4125};
+    auto create = service->CreateProfileAsync("Fourth", "", "fox");
+    Step(3);
+    ASSERT_TRUE(create.IsCompleted());
+    EXPECT_FALSE(create.Result()) << "the limit answer creates nothing";
+    ASSERT_TRUE(engine::NativeDialogs::Top());
+    EXPECT_EQ(engine::NativeDialogs::Top()->message, UserProfilesService::ProfilesLimitMessage);
+    engine::NativeDialogs::Answer(0);
+    Step(2);
+
+    profilesApi->deleteStatus = 4124;
+    auto remove = service->DeleteProfileAsync("x");
+    Step(3);
+    ASSERT_TRUE(engine::NativeDialogs::Top());
+    EXPECT_EQ(engine::NativeDialogs::Top()->title, "Delete profile error");
+    engine::NativeDialogs::Answer(0);
+    Step(3);
+    ASSERT_TRUE(remove.IsCompleted());
+    EXPECT_FALSE(remove.Result());
+}
+
+TEST_F(ProfilesTest, MigrationKeepsTheProfilesTheServerRefused)
+{
+    service->CreateProfileAsync("Ann", "", "fox").Result();
+    service->CreateProfileAsync("Ben", "", "owl").Result();
+    auto ann = service->Profiles()[0];
+    auto ben = service->Profiles()[1];
+    const auto benId = ben->uuid;
+    SignIn();
+    profilesApi->createStatuses = {0, 4000};
+    auto migrate = service->TryMigrateLocalProfilesAsync();
+    ASSERT_TRUE(migrate.IsCompleted());
+    EXPECT_FALSE(migrate.Result());
+    ASSERT_EQ(service->Profiles().size(), 2u);
+    EXPECT_EQ(ann->uuid, "server-Ann");
+    EXPECT_EQ(service->Profiles()[1], ben);
+    EXPECT_EQ(ben->uuid, benId) << "kept on the device under its own id";
+    EXPECT_EQ(service->Current(), ben);
+}
+
+TEST_F(ProfilesTest, SignedInButOfflineChangesAreRefused)
+{
+    SignIn();
+    internet->online = false;
+    auto create = service->CreateProfileAsync("Ann", "", "fox");
+    Step(2);
+    ASSERT_TRUE(engine::NativeDialogs::Top());
+    EXPECT_EQ(engine::NativeDialogs::Top()->message, Native::NativeDialogUtils::s_noInternetMessage);
+    engine::NativeDialogs::Answer(0);
+    Step(3);
+    ASSERT_TRUE(create.IsCompleted());
+    EXPECT_FALSE(create.Result());
+    EXPECT_TRUE(service->Profiles().empty());
+}
+
+TEST_F(ProfilesTest, ADownloadedListSelectsTheRememberedProfileOrTheFirst)
+{
+    SignIn();
+    Profile a, b;
+    a.uuid = "a";
+    b.uuid = "b";
+    storage->SetItem<std::string>("SelectUDIDUserProfile", "b").Result();
+    service->LoadProfiles(std::vector<Profile>{a, b});
+    EXPECT_EQ(service->Current()->uuid, "b");
+    storage->SetItem<std::string>("SelectUDIDUserProfile", "gone").Result();
+    service->LoadProfiles(std::vector<Profile>{a, b});
+    EXPECT_EQ(service->Current()->uuid, "a");
+    service->LoadProfiles(std::vector<Profile>{});
+    EXPECT_EQ(service->Current()->uuid, "a");
+}
+
+// ---------------------------------------------------------------- session check
+
+class SessionCheckTest : public UserDataTest {
+protected:
+    void SetUp() override
+    {
+        UserDataTest::SetUp();
+        container.Bind<IApiAuthorizationService>().FromInstance(std::static_pointer_cast<IApiAuthorizationService>(authApi));
+        container.Bind<IApiUserService>().FromInstance(std::static_pointer_cast<IApiUserService>(userApi));
+        container.Bind<IUserAccountService>().FromInstance(std::static_pointer_cast<IUserAccountService>(account));
+        container.Bind<ILocalStorageService>().FromInstance(std::static_pointer_cast<ILocalStorageService>(storage));
+        container.Bind<IScreenBlocker>().FromInstance(std::static_pointer_cast<IScreenBlocker>(blocker));
+        container.Bind<IInternetManager>().FromInstance(std::static_pointer_cast<IInternetManager>(internet));
+        container.Bind<IMaintenanceMode>().FromInstance(std::static_pointer_cast<IMaintenanceMode>(maintenance));
+        container.Bind<SaveUserData>().FromInstance(store);
+        engine->GetRegistry().RegisterScene("Login", [](engine::Scene&) {});
+        auto* obj = engine::SceneObject::Create("CheckSessions");
+        sessions = obj->AddComponent<CheckSessions>();
+        sessions->_loginScene.name = "Login";
+        sessions->Inject(container);
+        Step();
+        SignIn();
+        storage->SetItem<std::string>("AuthToken", "token-1").Result();
+    }
+    engine::di::Container container;
+    std::shared_ptr<FakeAuthorizationApi> authApi = std::make_shared<FakeAuthorizationApi>();
+    std::shared_ptr<FakeUserApi> userApi = std::make_shared<FakeUserApi>();
+    CheckSessions* sessions = nullptr;
+};
+
+TEST_F(SessionCheckTest, ARejectedSessionSignsOutAndOpensTheLogin)
+{
+    authApi->statuses = {4121};
+    GameEventManager::TriggerFinish();
+    Step(2);
+    ASSERT_TRUE(engine::NativeDialogs::Top());
+    EXPECT_EQ(engine::NativeDialogs::Top()->message, CheckSessions::TimedOutMessage);
+    EXPECT_EQ(engine::NativeDialogs::Top()->buttons, std::vector<std::string>{"Sign in"});
+    engine::NativeDialogs::Answer(0);
+    Step(3);
+    EXPECT_TRUE(log->Contains("Check session already in progress")) << "the back event's nested check";
+    EXPECT_EQ(userApi->logouts, 1);
+    EXPECT_EQ(authApi->tokens.size(), 1u);
+    EXPECT_EQ(storage->GetItem<std::string>("AuthToken").Result(), "");
+    EXPECT_FALSE(account->IsLoggedIn());
+    EXPECT_TRUE(StepUntil([] {
+        auto* scene = engine::SceneManager::GetActiveScene();
+        return scene && scene->Name() == "Login";
+    }, 240));
+    EXPECT_FALSE(sessions->IsChecking());
+    EXPECT_FALSE(blocker->IsOn());
+}
+
+TEST_F(SessionCheckTest, SilenceIsRetriedABoundedNumberOfTimes)
+{
+    authApi->statuses = std::deque<int>(20, -1);
+    sessions->Check();
+    Step();
+    EXPECT_EQ(authApi->tokens.size(), 1u);
+    StepSeconds(1.1f);
+    EXPECT_EQ(authApi->tokens.size(), 2u) << "one silent retry after 1 s";
+    for (int i = 0; i < 10 && sessions->IsChecking(); ++i) {
+        StepUntil([] { return engine::NativeDialogs::Top().has_value(); }, 120);
+        if (auto top = engine::NativeDialogs::Top()) {
+            EXPECT_EQ(top->buttons, std::vector<std::string>{"Retry"});
+            engine::NativeDialogs::Answer(0);
+        }
+        Step(3);
+    }
+    EXPECT_FALSE(sessions->IsChecking());
+    EXPECT_EQ(authApi->tokens.size(), size_t(CheckSessions::MaxRetries + 1));
+    EXPECT_FALSE(blocker->IsOn());
+    EXPECT_TRUE(account->IsLoggedIn());
+}
+
+TEST_F(SessionCheckTest, NoTokenOrOfflineSendsNothing)
+{
+    internet->online = false;
+    sessions->Check();
+    Step();
+    EXPECT_TRUE(authApi->tokens.empty());
+    internet->online = true;
+    storage->RemoveItem("AuthToken").Result();
+    GameEventManager::TriggerButtonBackClick();
+    Step();
+    EXPECT_TRUE(authApi->tokens.empty());
+}
+
+} // namespace
+} // namespace Velmora
