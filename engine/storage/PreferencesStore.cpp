@@ -113,26 +113,6 @@ std::int32_t IntFromJson(const json& v)
     return static_cast<std::int32_t>(i);
 }
 
-// Moves a damaged file to "<name>.damaged-<n>" (first free n) so a later save cannot
-// overwrite what may still be recovered by hand.
-void KeepAside(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    for (int n = 1; n < 10000; ++n) {
-        auto aside = path;
-        aside += ".damaged-" + std::to_string(n);
-        if (std::filesystem::exists(aside, ec) || std::filesystem::is_symlink(aside, ec)) continue;
-        std::filesystem::rename(path, aside, ec);
-        if (!ec) {
-            Log::Warning("Preferences: damaged store file kept as " + aside.string());
-            return;
-        }
-        break;
-    }
-    Log::Error("Preferences: could not keep the damaged store file aside (" + ec.message() +
-               "); it will be replaced on the next save: " + path.string());
-}
-
 } // namespace
 
 PreferencesStore::PreferencesStore(std::filesystem::path file) : _path(std::move(file)) {}
@@ -194,8 +174,7 @@ void PreferencesStore::Load() const
         reason = "cannot be read";
     }
     Log::Error("Preferences: store file is damaged, starting empty: " + _path.string());
-    Log::Warning("Preferences: damage found: " + reason);
-    KeepAside(_path);
+    Files::KeepAside(_path, "Preferences", reason);
 }
 
 void PreferencesStore::Put(std::string_view key, Value value)

@@ -19,7 +19,18 @@ namespace Velmora {
 
 namespace {
 constexpr const char* s_profilesMaintenanceTag = "UserProfilesService";
+
+std::shared_ptr<Profile> MakeChildProfile(std::optional<std::string> uuid, const std::string& name,
+                                          const std::string& birthday, const std::string& avatar)
+{
+    auto profile = std::make_shared<Profile>();
+    profile->uuid = std::move(uuid);
+    profile->name = name;
+    profile->birthdate = birthday;
+    profile->avatar = avatar;
+    return profile;
 }
+} // namespace
 
 UserProfilesService::UserProfilesService(std::shared_ptr<IApiProfileService> apiProfileService,
                                          std::shared_ptr<IUserAccountService> userAccountService,
@@ -52,6 +63,16 @@ bool UserProfilesService::IsLocalMode() const
 bool UserProfilesService::IsSignedInOffline() const
 {
     return _userAccountService->IsLoggedIn() && !(_internetManager && _internetManager->IsInternetWorking());
+}
+
+engine::Task<bool> UserProfilesService::RefuseWhileSignedInOffline()
+{
+    if (!IsSignedInOffline()) co_return false;
+    // A change made now would reach the device only: a device-made profile would end up in the
+    // account's list with an id the server never saw.
+    auto dialog = Native::NativeDialogUtils::ShowNoInternetDialogAsync();
+    co_await dialog;
+    co_return true;
 }
 
 std::shared_ptr<Profile> UserProfilesService::Find(const std::string& uuid) const
@@ -161,18 +182,10 @@ ProfileStats UserProfilesService::GetStats(const std::string&)
 engine::Task<bool> UserProfilesService::CreateProfileAsync(std::string name, std::string birthday, std::string avatar)
 {
     auto alive = _alive;
-    if (IsSignedInOffline()) {
-        // A device-made profile would end up in the account's list with an id the server never saw.
-        auto dialog = Native::NativeDialogUtils::ShowNoInternetDialogAsync();
-        co_await dialog;
-        co_return false;
-    }
+    auto refusal = RefuseWhileSignedInOffline();
+    if (co_await refusal) co_return false;
     if (IsLocalMode()) {
-        auto profile = std::make_shared<Profile>();
-        profile->uuid = engine::Guid::NewV4();
-        profile->name = name;
-        profile->birthdate = birthday;
-        profile->avatar = avatar;
+        auto profile = MakeChildProfile(engine::Guid::NewV4(), name, birthday, avatar);
         _current = profile;
         _profiles.push_back(profile);
         SelectProfile(profile, false);
@@ -183,12 +196,8 @@ engine::Task<bool> UserProfilesService::CreateProfileAsync(std::string name, std
     auto [accepted, response] = co_await request;
     if (!*alive) co_return false;
     if (accepted) {
-        auto profile = std::make_shared<Profile>();
-        profile->uuid = response && response->data ? response->data->uuid : std::nullopt;
-        profile->name = name;
-        profile->birthdate = birthday;
-        profile->avatar = avatar;
-        _profiles.push_back(profile);
+        _profiles.push_back(
+            MakeChildProfile(response && response->data ? response->data->uuid : std::nullopt, name, birthday, avatar));
         SelectProfile(_current, false);
         auto remote = _saveUserData->LoadRemote(true);
         auto [ok, error] = co_await remote;
@@ -214,11 +223,8 @@ engine::Task<bool> UserProfilesService::UpdateProfileAsync(std::string uuid, std
     auto alive = _alive;
     auto profile = Find(uuid);
     if (!profile) throw std::out_of_range("no child profile " + uuid);
-    if (IsSignedInOffline()) {
-        auto dialog = Native::NativeDialogUtils::ShowNoInternetDialogAsync();
-        co_await dialog;
-        co_return false;
-    }
+    auto refusal = RefuseWhileSignedInOffline();
+    if (co_await refusal) co_return false;
     if (!IsLocalMode()) {
         auto request = SendRequest(_apiProfileService->UpdateProfileAsync(uuid, name, birthday, avatar), "Error");
         auto [accepted, response] = co_await request;
@@ -234,11 +240,8 @@ engine::Task<bool> UserProfilesService::UpdateProfileAsync(std::string uuid, std
 engine::Task<bool> UserProfilesService::DeleteProfileAsync(std::string uuid)
 {
     auto alive = _alive;
-    if (IsSignedInOffline()) {
-        auto dialog = Native::NativeDialogUtils::ShowNoInternetDialogAsync();
-        co_await dialog;
-        co_return false;
-    }
+    auto refusal = RefuseWhileSignedInOffline();
+    if (co_await refusal) co_return false;
     if (IsLocalMode()) {
         auto removed = Find(uuid);
         if (!removed) co_return true;

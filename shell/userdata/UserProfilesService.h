@@ -65,6 +65,8 @@ public:
 private:
     // Signed in but offline: a change made now would only reach the device.
     bool IsSignedInOffline() const;
+    // Shows the no-internet dialog and gives true while signed in but offline.
+    engine::Task<bool> RefuseWhileSignedInOffline();
     template <class T>
     engine::Task<std::pair<bool, std::optional<GenericResponse<T>>>> SendRequest(engine::Task<ApiResult<T>> request,
                                                                                  std::string errorTitle);
