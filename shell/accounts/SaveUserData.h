@@ -13,6 +13,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine::di {
+class Container;
+}
+
 namespace Velmora {
 
 struct GameDataRoomLearning;
@@ -43,7 +47,7 @@ public:
         engine::di::Deps<engine::di::Optional<IApiGamesService>, engine::di::Optional<IUserAccountService>,
                          engine::di::Optional<RoomsDatabase>, engine::di::Optional<IScreenBlocker>,
                          engine::di::Optional<IInternetManager>, engine::di::Optional<IMaintenanceMode>,
-                         engine::di::Optional<IGamesService>>;
+                         engine::di::Container>;
 
     // Without services the store is signed out and uploads nothing.
     SaveUserData();
@@ -51,6 +55,12 @@ public:
                  std::shared_ptr<RoomsDatabase> roomsDatabase, std::shared_ptr<IScreenBlocker> screenBlocker,
                  std::shared_ptr<IInternetManager> internetManager, std::shared_ptr<IMaintenanceMode> maintenanceMode,
                  std::shared_ptr<IGamesService> gamesService);
+    // From the container: the games service is looked up when first needed, since the games
+    // service reaches this store through the game loader and the category service.
+    SaveUserData(std::shared_ptr<IApiGamesService> apiGamesService, std::shared_ptr<IUserAccountService> userAccountService,
+                 std::shared_ptr<RoomsDatabase> roomsDatabase, std::shared_ptr<IScreenBlocker> screenBlocker,
+                 std::shared_ptr<IInternetManager> internetManager, std::shared_ptr<IMaintenanceMode> maintenanceMode,
+                 engine::di::Container& container);
     virtual ~SaveUserData();
 
     // Run state of the menus and the in-game canvas; never saved.
@@ -160,6 +170,9 @@ private:
     std::shared_ptr<IInternetManager> _internetManager;
     std::shared_ptr<IMaintenanceMode> _maintenanceMode;
     std::shared_ptr<IGamesService> _gamesService;
+    // Held weakly: the games service owns, through its loader, a path back to this store.
+    mutable std::weak_ptr<IGamesService> _resolvedGamesService;
+    engine::di::Container* _container = nullptr;
     IUserProfilesService* _userProfilesService = nullptr;
     LocalData _localData;
     ProfileData _profileData;

@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/di/Container.h"
 
 #include <algorithm>
 #include <cctype>
@@ -92,6 +93,17 @@ SaveUserData::SaveUserData(std::shared_ptr<IApiGamesService> apiGamesService,
 {
 }
 
+SaveUserData::SaveUserData(std::shared_ptr<IApiGamesService> apiGamesService,
+                           std::shared_ptr<IUserAccountService> userAccountService,
+                           std::shared_ptr<RoomsDatabase> roomsDatabase, std::shared_ptr<IScreenBlocker> screenBlocker,
+                           std::shared_ptr<IInternetManager> internetManager,
+                           std::shared_ptr<IMaintenanceMode> maintenanceMode, engine::di::Container& container)
+    : SaveUserData(std::move(apiGamesService), std::move(userAccountService), std::move(roomsDatabase),
+                   std::move(screenBlocker), std::move(internetManager), std::move(maintenanceMode), nullptr)
+{
+    _container = &container;
+}
+
 SaveUserData::~SaveUserData() { *_alive = false; }
 
 void SaveUserData::SetProfilesService(IUserProfilesService* userProfilesService)
@@ -110,7 +122,13 @@ bool SaveUserData::IsInternetWorking() const { return _internetManager && _inter
 
 std::string SaveUserData::CurrentGameId() const
 {
-    return _gamesService ? _gamesService->CurrentGameId() : std::string();
+    if (_gamesService) return _gamesService->CurrentGameId();
+    auto gamesService = _resolvedGamesService.lock();
+    if (!gamesService && _container) {
+        gamesService = _container->TryResolve<IGamesService>();
+        _resolvedGamesService = gamesService;
+    }
+    return gamesService ? gamesService->CurrentGameId() : std::string();
 }
 
 Data& SaveUserData::GetActiveData()

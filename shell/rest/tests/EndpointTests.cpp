@@ -4,7 +4,6 @@
 
 #include "shell/accounts/ErrorCodes.h"
 
-#include "engine/storage/Preferences.h"
 
 using namespace Velmora;
 using namespace Velmora::Rest;
@@ -148,7 +147,7 @@ TEST_F(EndpointTest, RefusedStatusesReachTheCallerWithTheirEnvelope)
     }
     // A refused sign-out changed nothing.
     EXPECT_TRUE(account->IsLoggedIn());
-    EXPECT_TRUE(engine::Preferences::HasKey("AuthToken"));
+    EXPECT_FALSE(StoredToken().empty());
 }
 
 TEST_F(EndpointTest, HeadersOnTheWire)

@@ -116,6 +116,9 @@ protected:
             5'000'000);
     }
 
+    // The sign-in token as the key-value store keeps it (JSON text; empty when none).
+    std::string StoredToken() { return storage->GetText(LocalStorageService::AuthTokenKey).Result(); }
+
     template <class T>
     T Await(engine::Task<T> task)
     {

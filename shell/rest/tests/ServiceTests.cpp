@@ -7,7 +7,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/platform/SystemInfo.h"
-#include "engine/storage/Preferences.h"
 
 #include <httplib.h>
 
@@ -18,8 +17,6 @@ using namespace Velmora::Rest::test;
 namespace {
 
 using ServiceTest = RestTest;
-
-std::string StoredToken() { return engine::Preferences::GetString("AuthToken", ""); }
 
 TEST_F(ServiceTest, RegistrationStoresTheTypedAddressAndTheToken)
 {
@@ -90,7 +87,7 @@ TEST_F(ServiceTest, TheDeviceLimitReturnsTheDevicesAndStoresNothing)
     EXPECT_EQ(limited.devices->data->size(), 2u);
     EXPECT_NE(limited.devices->data->front().lastActiveAt, 0);
     EXPECT_FALSE(account->token);
-    EXPECT_FALSE(engine::Preferences::HasKey("AuthToken"));
+    EXPECT_TRUE(StoredToken().empty());
     // Signing one out makes room.
     std::vector<std::string> ids{*limited.devices->data->front().uuid};
     auto freed = Await(auth->LoginAsync("parent@example.org", "Secret-pass1", ids));
@@ -167,7 +164,7 @@ TEST_F(ServiceTest, SignOutForgetsTheTokenOnlyWhenTheServerAgrees)
     EXPECT_FALSE(account->token);
     EXPECT_FALSE(account->uuid);
     EXPECT_EQ(account->email, email);
-    EXPECT_FALSE(engine::Preferences::HasKey("AuthToken"));
+    EXPECT_TRUE(StoredToken().empty());
     EXPECT_FALSE(log->Contains("[ApiUserService] Logout: {"));
 }
 
