@@ -1,0 +1,27 @@
+#include "GameContents/lesson_template/core/Register.h"
+
+#include "GameContents/lesson_template/blackout/BlackoutPanel.h"
+#include "GameContents/lesson_template/core/Layout.h"
+#include "GameContents/lesson_template/sound/SoundManager.h"
+#include "GameContents/lesson_template/sound/Sounds.h"
+#include "GameContents/lesson_template/sound/WaitableSoundHelper.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Registry.h"
+
+namespace GameContents::LessonTemplate {
+
+void Register(engine::Registry& registry)
+{
+    auto kit = registry.ForModule("LessonTemplate");
+    kit.RegisterComponent<Layout>("Layout");
+    kit.RegisterComponent<BlackoutPanel>("BlackoutPanel");
+    kit.RegisterComponent<Sounds>("Sounds");
+    kit.RegisterComponent<SoundManager>("SoundManager");
+    kit.RegisterComponent<WaitableSoundHelper>("WaitableSoundHelper");
+    engine::AssetTypes::RegisterDataAsset<SoundsGen>("LessonTemplate.SoundsGen");
+    engine::AssetTypes::RegisterDataAsset<SoundsSpec>("LessonTemplate.SoundsSpec");
+    engine::AssetTypes::RegisterDataAsset<SoundToEmotionCont>("LessonTemplate.SoundToEmotionCont");
+}
+
+} // namespace GameContents::LessonTemplate

@@ -1,0 +1,63 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace GameContents::LessonTemplate {
+
+// What a later instance of a scene singleton does when it wakes while the slot is taken.
+enum class SecondInstance {
+    DestroyAndStop,      // destroys its scene object and does nothing more
+    DestroyFinishWaking, // destroys its scene object, then runs the rest of its wake-up work
+    StayUnregistered,    // stays in the scene unregistered and runs the rest of its wake-up work
+};
+
+// A scene component that exists once per lesson scene and is reached through `T::Inst()`.
+// The slot is a handle, so it reads empty as soon as the registered object is gone: a scene
+// loaded again starts with empty slots whatever the order of destruction.
+template <class T>
+class SceneSingleton : public engine::Behaviour {
+public:
+    static T* Inst() { return _inst.Get(); }
+    bool IsRegistered() const { return _inst.Get() == static_cast<const T*>(this); }
+
+protected:
+    // The rule of a later instance; a class picks its own.
+    virtual SecondInstance SecondInstanceRule() const { return SecondInstance::DestroyAndStop; }
+    // The rest of the wake-up work, after registration (or after the rule allowed it).
+    virtual void Wake() {}
+    // The class's own clean-up when destroyed, before the slot is emptied.
+    virtual void CleanUp() {}
+
+    void Awake() override
+    {
+        if (!_inst) {
+            _inst = static_cast<T*>(this);
+            Wake();
+            return;
+        }
+        switch (SecondInstanceRule()) {
+        case SecondInstance::DestroyAndStop:
+            engine::Object::Destroy(GetSceneObject());
+            return;
+        case SecondInstance::DestroyFinishWaking:
+            engine::Object::Destroy(GetSceneObject());
+            Wake();
+            return;
+        case SecondInstance::StayUnregistered:
+            Wake();
+            return;
+        }
+    }
+    void OnDestroy() override
+    {
+        CleanUp();
+        // A later instance's end must not empty the registered one's slot.
+        if (IsRegistered()) _inst = nullptr;
+    }
+
+private:
+    static inline engine::Ref<T> _inst;
+};
+
+} // namespace GameContents::LessonTemplate

@@ -1,0 +1,131 @@
+#include "GameContents/lesson_template/sound/SoundsGen.h"
+
+#include "GameContents/lesson_template/util/ExtensionMethods.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+#include <string>
+
+namespace GameContents::LessonTemplate {
+
+namespace SoundLists {
+
+engine::AudioClipPtr Wrapped(const ClipList& pool, int index, std::string_view poolName)
+{
+    if (pool.empty()) {
+        engine::Log::Error("Sounds: the pool " + std::string(poolName) + " is empty");
+        return nullptr;
+    }
+    return pool[std::size_t(ExtensionMethods::GetCyclicIndex(index, int(pool.size())))];
+}
+
+engine::AudioClipPtr Random(const ClipList& pool, std::string_view poolName)
+{
+    if (pool.empty()) {
+        engine::Log::Error("Sounds: the pool " + std::string(poolName) + " is empty");
+        return nullptr;
+    }
+    return pool[std::size_t(engine::Random::Range(0, int(pool.size())))];
+}
+
+engine::AudioClipPtr ByEmotion(const std::vector<SoundToEmotion>& entries, EmotionSoundType est)
+{
+    for (const auto& e : entries)
+        if (e.Est == est) return e.clip;
+    engine::Log::Error("Sounds: no clip for the praise word " + std::to_string(int(est)));
+    return nullptr;
+}
+
+} // namespace SoundLists
+
+engine::AudioClipPtr SoundsGen::GetIntroSoundIndexNoRange(int index) const
+{
+    return SoundLists::Wrapped(_introSounds, index, "_introSounds");
+}
+engine::AudioClipPtr SoundsGen::GetTaskSounIndexNoRange(int index) const
+{
+    return SoundLists::Wrapped(_taskSounds, index, "_taskSounds");
+}
+engine::AudioClipPtr SoundsGen::GetOutroSoundIndexNoRange(int index) const
+{
+    return SoundLists::Wrapped(_outroSounds, index, "_outroSounds");
+}
+void SoundsGen::ShuffleIntroSounds() { ExtensionMethods::Shuffle(_introSounds); }
+void SoundsGen::ShuffleTaskSounds() { ExtensionMethods::Shuffle(_taskSounds); }
+void SoundsGen::ShuffleOutroSounds() { ExtensionMethods::Shuffle(_outroSounds); }
+void SoundsGen::ShuffleSounds()
+{
+    ShuffleIntroSounds();
+    ShuffleTaskSounds();
+    ShuffleOutroSounds();
+}
+
+engine::AudioClipPtr SoundsGen::GetRandomIntroStart(SignType st) const
+{
+    std::vector<const ClipList*> pools{&_introStartUni};
+    if (st == SignType::Minus) pools.push_back(&_introStartSub);
+    if (st == SignType::Plus) pools.push_back(&_introStartAdd);
+    const auto* pool = pools[std::size_t(engine::Random::Range(0, int(pools.size())))];
+    return SoundLists::Random(*pool, "of the introductions");
+}
+
+engine::AudioClipPtr SoundsGen::GetRandomTaskSound(SignType st, bool forEqualSign) const
+{
+    std::vector<const ClipList*> pools;
+    if (!forEqualSign && !_taskUni.empty()) pools.push_back(&_taskUni);
+    if (st == SignType::Minus && !forEqualSign && !_taskSub.empty()) pools.push_back(&_taskSub);
+    if (st == SignType::Plus && !forEqualSign && !_taskAdd.empty()) pools.push_back(&_taskAdd);
+    if (forEqualSign) pools.push_back(&_taskResult);
+    if (pools.empty()) {
+        engine::Log::Error("Sounds: no task voice fits the sign");
+        return nullptr;
+    }
+    const auto* pool = pools[std::size_t(engine::Random::Range(0, int(pools.size())))];
+    return SoundLists::Random(*pool, "of the task voices");
+}
+
+engine::AudioClipPtr SoundsGen::GetRandomFinishSound() const { return SoundLists::Random(_outroSounds, "_outroSounds"); }
+engine::AudioClipPtr SoundsGen::GetRandomEmotion() const { return SoundLists::Random(_emotionSounds, "_emotionSounds"); }
+
+void SoundsGen::RemoveNullsFromLists()
+{
+    for (ClipList* list : {&_introStartUni, &_introStartSub, &_introStartAdd, &_introMiddleUni, &_introMiddleSub,
+                           &_introMidAdd, &_taskUni, &_taskResult, &_taskSub, &_taskAdd, &_outroSounds})
+        std::erase(*list, nullptr);
+}
+
+engine::AudioClipPtr SoundsGen::GetSoundByEmotion(EmotionSoundType est) const
+{
+    return SoundLists::ByEmotion(_soundsToEmotions, est);
+}
+
+engine::AudioClipPtr SoundsGen::GetNumberSound(int number) const
+{
+    if (number < 1 || number > int(_numberSounds.size())) {
+        engine::Log::Error("Sounds: no spoken number " + std::to_string(number));
+        return nullptr;
+    }
+    return _numberSounds[std::size_t(number - 1)];
+}
+
+void SoundToEmotionCont::Shuffle() { ExtensionMethods::Shuffle(_soundsToEmotions); }
+
+engine::AudioClipPtr SoundToEmotionCont::GetEmotionIndexNoRange(int index) const
+{
+    if (_soundsToEmotions.empty()) {
+        engine::Log::Error("Sounds: the praise list is empty");
+        return nullptr;
+    }
+    int count = int(_soundsToEmotions.size());
+    int p = ExtensionMethods::GetCyclicIndex(index, count);
+    if (_soundsToEmotions[std::size_t(p)].Est == EmotionSoundType::None) p = ExtensionMethods::GetCyclicIndex(p + 1, count);
+    return _soundsToEmotions[std::size_t(p)].clip;
+}
+
+engine::AudioClipPtr SoundToEmotionCont::GetSoundByEmotion(EmotionSoundType est) const
+{
+    return SoundLists::ByEmotion(_soundsToEmotions, est);
+}
+
+} // namespace GameContents::LessonTemplate

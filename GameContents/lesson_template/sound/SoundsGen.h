@@ -1,0 +1,110 @@
+#pragma once
+#include "GameContents/lesson_template/sound/EmotionSoundType.h"
+#include "GameContents/lesson_template/sound/SignType.h"
+
+#include "engine/audio/AudioClip.h"
+
+#include <string_view>
+#include <vector>
+
+namespace GameContents::LessonTemplate {
+
+using ClipList = std::vector<engine::AudioClipPtr>;
+
+// A clip that says a praise word.
+struct SoundToEmotion {
+    EmotionSoundType Est = EmotionSoundType::None;
+    engine::AudioClipPtr clip;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("Est", Est)("clip", clip);
+    }
+};
+
+namespace SoundLists {
+// The clip at the wrapped position of `index`; an empty pool is an authoring error and reads as
+// a missing clip.
+engine::AudioClipPtr Wrapped(const ClipList& pool, int index, std::string_view poolName);
+// One clip drawn uniformly with the engine's random source (missing for an empty pool).
+engine::AudioClipPtr Random(const ClipList& pool, std::string_view poolName);
+// The first entry's clip for `est`, or missing (logged) when no entry says it.
+engine::AudioClipPtr ByEmotion(const std::vector<SoundToEmotion>& entries, EmotionSoundType est);
+} // namespace SoundLists
+
+// The general sound asset of a lesson: effects, music and the voice pools of the lesson type.
+// A module fills the fields its lesson uses.
+class SoundsGen {
+public:
+    engine::AudioClipPtr _disapprove, _gameMusic, _select, _objectPut, _taskAppear, _movableAppear,
+        _finishTaskMagic, _selectTask, _objectHide, _flipSound, _objectFly, _pop;
+    ClipList _introSounds, _taskSounds, _outroSounds;
+    ClipList _introStartUni, _introStartSub, _introStartAdd, _introMiddleUni, _introMiddleSub, _introMidAdd,
+        _taskUni, _taskResult, _taskSub, _taskAdd, _emotionSounds;
+    ClipList _numberSounds;
+    std::vector<SoundToEmotion> _soundsToEmotions;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_disapprove", _disapprove)("_gameMusic", _gameMusic)("_select", _select)("_objectPut", _objectPut)(
+            "_taskAppear", _taskAppear)("_movableAppear", _movableAppear)("_finishTaskMagic", _finishTaskMagic)(
+            "_selectTask", _selectTask)("_objectHide", _objectHide)("_flipSound", _flipSound)("_objectFly", _objectFly)(
+            "_pop", _pop)("_introSounds", _introSounds)("_taskSounds", _taskSounds)("_outroSounds", _outroSounds)(
+            "_introStartUni", _introStartUni)("_introStartSub", _introStartSub)("_introStartAdd", _introStartAdd)(
+            "_introMiddleUni", _introMiddleUni)("_introMiddleSub", _introMiddleSub)("_introMidAdd", _introMidAdd)(
+            "_taskUni", _taskUni)("_taskResult", _taskResult)("_taskSub", _taskSub)("_taskAdd", _taskAdd)(
+            "_emotionSounds", _emotionSounds)("_numberSounds", _numberSounds)("_soundsToEmotions", _soundsToEmotions);
+    }
+
+    const engine::AudioClipPtr& Disapprove() const { return _disapprove; }
+    const engine::AudioClipPtr& GameMusic() const { return _gameMusic; }
+    const engine::AudioClipPtr& Select() const { return _select; }
+    const engine::AudioClipPtr& ObjectPut() const { return _objectPut; }
+    const engine::AudioClipPtr& TaskAppear() const { return _taskAppear; }
+    const engine::AudioClipPtr& MovableAppear() const { return _movableAppear; }
+    const engine::AudioClipPtr& FinishTaskMagic() const { return _finishTaskMagic; }
+    const engine::AudioClipPtr& SelectTask() const { return _selectTask; }
+    const engine::AudioClipPtr& ObjectHide() const { return _objectHide; }
+    const engine::AudioClipPtr& FlipSound() const { return _flipSound; }
+    const engine::AudioClipPtr& ObjectFly() const { return _objectFly; }
+    const engine::AudioClipPtr& Pop() const { return _pop; }
+
+    engine::AudioClipPtr GetIntroSoundIndexNoRange(int index) const;
+    engine::AudioClipPtr GetTaskSounIndexNoRange(int index) const;
+    engine::AudioClipPtr GetOutroSoundIndexNoRange(int index) const;
+    int GetIntroSoundCount() const { return int(_introSounds.size()); }
+    int GetTaskSoundCount() const { return int(_taskSounds.size()); }
+    int GetOutroSoundsCount() const { return int(_outroSounds.size()); }
+    void ShuffleIntroSounds();
+    void ShuffleTaskSounds();
+    void ShuffleOutroSounds();
+    void ShuffleSounds();
+
+    engine::AudioClipPtr GetRandomIntroStart(SignType st) const;
+    engine::AudioClipPtr GetRandomTaskSound(SignType st, bool forEqualSign) const;
+    engine::AudioClipPtr GetRandomFinishSound() const;
+    engine::AudioClipPtr GetRandomEmotion() const;
+    void RemoveNullsFromLists();
+    engine::AudioClipPtr GetSoundByEmotion(EmotionSoundType est) const;
+    engine::AudioClipPtr GetNumberSound(int number) const;
+};
+
+// The praise words of a lesson that walks them in a shuffled order.
+class SoundToEmotionCont {
+public:
+    std::vector<SoundToEmotion> _soundsToEmotions;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_soundsToEmotions", _soundsToEmotions);
+    }
+
+    void Shuffle();
+    int GetCollectionCount() const { return int(_soundsToEmotions.size()); }
+    // The clip at the wrapped position of `index`; a None entry hands its turn to the next one.
+    engine::AudioClipPtr GetEmotionIndexNoRange(int index) const;
+    engine::AudioClipPtr GetSoundByEmotion(EmotionSoundType est) const;
+};
+
+} // namespace GameContents::LessonTemplate

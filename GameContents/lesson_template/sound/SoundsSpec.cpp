@@ -1,0 +1,40 @@
+#include "GameContents/lesson_template/sound/SoundsSpec.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace GameContents::LessonTemplate {
+
+const TaskSounds* SoundsSpec::Task(int taskIndex) const
+{
+    if (taskIndex < 0 || taskIndex >= int(taskSounds.size())) {
+        engine::Log::Error("Sounds: no voices for task " + std::to_string(taskIndex));
+        return nullptr;
+    }
+    return &taskSounds[std::size_t(taskIndex)];
+}
+
+engine::AudioClipPtr SoundsSpec::TaskOneSound(int taskIndex) const
+{
+    auto* t = Task(taskIndex);
+    return t ? t->taskOne : nullptr;
+}
+engine::AudioClipPtr SoundsSpec::TaskTwoSound(int taskIndex) const
+{
+    auto* t = Task(taskIndex);
+    return t ? t->taskTwo : nullptr;
+}
+engine::AudioClipPtr SoundsSpec::EmotionSound(int taskIndex) const
+{
+    auto* t = Task(taskIndex);
+    return t ? t->emotion : nullptr;
+}
+
+void SoundsSpec::SetCountEd(int count)
+{
+    taskSounds.clear();
+    if (count > 0) taskSounds.resize(std::size_t(count));
+}
+
+} // namespace GameContents::LessonTemplate

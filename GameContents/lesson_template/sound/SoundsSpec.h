@@ -1,0 +1,46 @@
+#pragma once
+#include "GameContents/lesson_template/sound/SoundsGen.h"
+
+#include <vector>
+
+namespace GameContents::LessonTemplate {
+
+// The voices of one task.
+struct TaskSounds {
+    engine::AudioClipPtr taskOne, taskTwo, emotion;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("taskOne", taskOne)("taskTwo", taskTwo)("emotion", emotion);
+    }
+};
+
+// The game-specific voices of a lesson. Older lessons keep their per-task voices and praise
+// words as parallel lists instead of task records.
+class SoundsSpec {
+public:
+    engine::AudioClipPtr intro;
+    std::vector<TaskSounds> taskSounds;
+    ClipList introOneList, introToList;
+    std::vector<EmotionSoundType> emotionsList;
+    engine::AudioClipPtr finishClip;
+    EmotionSoundType finishEmotion = EmotionSoundType::None;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("intro", intro)("taskSounds", taskSounds)("introOneList", introOneList)("introToList", introToList)(
+            "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion);
+    }
+
+    // A task beyond the list is an authoring error and reads as a missing clip.
+    engine::AudioClipPtr TaskOneSound(int taskIndex) const;
+    engine::AudioClipPtr TaskTwoSound(int taskIndex) const;
+    engine::AudioClipPtr EmotionSound(int taskIndex) const;
+    void SetCountEd(int count);
+
+private:
+    const TaskSounds* Task(int taskIndex) const;
+};
+
+} // namespace GameContents::LessonTemplate

@@ -1,0 +1,272 @@
+#include "GameContents/lesson_template/tests/LessonTest.h"
+
+#include "GameContents/lesson_template/sound/SoundManager.h"
+#include "GameContents/lesson_template/sound/Sounds.h"
+#include "GameContents/lesson_template/sound/WaitableSoundHelper.h"
+
+#include "engine/core/Random.h"
+
+#include <map>
+#include <set>
+
+namespace GameContents::LessonTemplate::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class SoundTest : public LessonTest {
+protected:
+    static std::vector<engine::AudioSource*> OneShots()
+    {
+        std::vector<engine::AudioSource*> out;
+        for (auto* s : engine::SceneObject::FindObjectsOfType<engine::AudioSource>())
+            if (s->GetSceneObject()->Name() == "One shot audio") out.push_back(s);
+        return out;
+    }
+    // A lesson's sounds: a Sounds with music and a SoundManager with its music source.
+    SoundManager* MakeSoundScene(bool withMusicSource = true)
+    {
+        auto* sounds = MakeAsleep<Sounds>("Sounds");
+        sounds->G = std::make_shared<SoundsGen>();
+        sounds->G->_gameMusic = Clip("music", 5);
+        sounds->S = std::make_shared<SoundsSpec>();
+        Wake(sounds);
+        auto* manager = MakeAsleep<SoundManager>("SoundManager");
+        if (withMusicSource) manager->_musicSource = manager->GetSceneObject()->AddComponent<engine::AudioSource>();
+        Wake(manager);
+        return manager;
+    }
+};
+
+TEST_F(SoundTest, SoundsReportsMissingAssetsInOrder)
+{
+    Make<Sounds>("Sounds");
+    auto lines = log->Lines();
+    auto g = std::find_if(lines.begin(), lines.end(), [](auto& l) { return l.find("Sounds not assigned, Sounds.G") != std::string::npos; });
+    auto s = std::find_if(lines.begin(), lines.end(), [](auto& l) { return l.find("Sounds not assigned, Sounds.S") != std::string::npos; });
+    ASSERT_NE(g, lines.end());
+    ASSERT_NE(s, lines.end());
+    EXPECT_LT(g, s);
+    log->Clear();
+    engine::Object::Destroy(Sounds::Inst()->GetSceneObject());
+    Step();
+    MakeSoundScene();
+    EXPECT_FALSE(log->Contains("Sounds not assigned"));
+}
+
+TEST_F(SoundTest, MissingClipIsRefusedWithOrWithoutTheLine)
+{
+    auto* manager = MakeSoundScene();
+    manager->PlaySound(nullptr);
+    manager->PlaySingle(nullptr);
+    EXPECT_EQ(log->Count("SoundManager. clip is null"), 2);
+    manager->_silentOnMissingClip = true;
+    manager->PlaySound(nullptr);
+    SoundManager::Play(nullptr);
+    EXPECT_EQ(log->Count("SoundManager. clip is null"), 2);
+    EXPECT_TRUE(OneShots().empty());
+}
+
+TEST_F(SoundTest, EffectsOverlapAndEachEndsWithItsClip)
+{
+    auto* manager = MakeSoundScene();
+    manager->PlaySound(Clip("short", 0.1f));
+    SoundManager::Play(Clip("long", 0.3f));
+    auto shots = OneShots();
+    ASSERT_EQ(shots.size(), 2u);
+    for (auto* s : shots) {
+        EXPECT_TRUE(s->IsPlaying());
+        EXPECT_EQ(s->GetTransform()->Parent(), nullptr);
+    }
+    Step(8);
+    EXPECT_EQ(OneShots().size(), 1u);
+    Step(13);
+    EXPECT_TRUE(OneShots().empty());
+}
+
+TEST_F(SoundTest, CopiesParentTheirSourcesOrKeepOneEffectAtATime)
+{
+    auto* manager = MakeSoundScene();
+    manager->_parentTemporarySources = true;
+    manager->_oneShotAtATime = true;
+    manager->PlaySound(Clip("a", 0.3f));
+    Step();
+    manager->PlaySound(Clip("b", 0.3f));
+    Step();
+    auto shots = OneShots();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->Clip()->Name(), "b");
+    EXPECT_EQ(shots[0]->GetTransform()->Parent(), manager->GetTransform());
+}
+
+TEST_F(SoundTest, ASecondManagerLeavesTheMusicToTheFirstAndTheSceneEndsIt)
+{
+    auto* manager = MakeSoundScene();
+    auto* second = MakeAsleep<SoundManager>("SoundManager 2");
+    second->_musicSource = second->GetSceneObject()->AddComponent<engine::AudioSource>();
+    engine::Ref<engine::SceneObject> secondObj = second->GetSceneObject();
+    engine::Ref<engine::AudioSource> secondMusic = second->_musicSource;
+    Wake(second);
+    Step();
+    EXPECT_FALSE(secondObj);
+    EXPECT_EQ(SoundManager::instance(), manager);
+    ASSERT_TRUE(manager->_musicSource->IsPlaying());
+    EXPECT_EQ(manager->_musicSource->Clip()->Name(), "music");
+
+    engine::Ref<engine::AudioSource> music = manager->_musicSource;
+    engine::Object::Destroy(manager->GetSceneObject());
+    Step();
+    EXPECT_EQ(SoundManager::instance(), nullptr);
+    EXPECT_FALSE(music);
+}
+
+TEST_F(SoundTest, MusicNeedsSoundsAndASource)
+{
+    auto* manager = MakeSoundScene(false);
+    Step();
+    EXPECT_TRUE(log->Contains("SoundManager: no music source set"));
+    engine::Object::Destroy(manager->GetSceneObject());
+    engine::Object::Destroy(Sounds::Inst()->GetSceneObject());
+    Step();
+    Make<SoundManager>("Alone");
+    Step();
+    EXPECT_TRUE(log->Contains("SoundManager: no Sounds.G, the lesson plays no music"));
+}
+
+TEST(SoundLookups, WrappedPoolsAndEmotionWalk)
+{
+    SoundsGen g;
+    for (int i = 0; i < 5; ++i) g._taskSounds.push_back(engine::AudioClip::Create("t" + std::to_string(i), 10, 1, 1000));
+    struct Case {
+        int index, position;
+    };
+    for (auto c : {Case{-3, 0}, Case{4, 4}, Case{12, 2}, Case{7, 2}, Case{5, 0}})
+        EXPECT_EQ(g.GetTaskSounIndexNoRange(c.index), g._taskSounds[size_t(c.position)]) << c.index;
+    EXPECT_EQ(g.GetTaskSoundCount(), 5);
+    engine::LogCapture capture;
+    EXPECT_EQ(g.GetIntroSoundIndexNoRange(3), nullptr);
+    EXPECT_TRUE(capture.Contains("Sounds: the pool _introSounds is empty"));
+
+    SoundToEmotionCont cont;
+    for (int i = 0; i < 4; ++i)
+        cont._soundsToEmotions.push_back(
+            {EmotionSoundType(i + 1), engine::AudioClip::Create("e" + std::to_string(i), 10, 1, 1000)});
+    auto clipAt = [&](int p) { return cont._soundsToEmotions[size_t(p)].clip; };
+    EXPECT_EQ(cont.GetEmotionIndexNoRange(6), clipAt(2));
+    EXPECT_EQ(cont.GetEmotionIndexNoRange(3), clipAt(3));
+    cont._soundsToEmotions[2].Est = EmotionSoundType::None;
+    EXPECT_EQ(cont.GetEmotionIndexNoRange(6), clipAt(3));
+    cont._soundsToEmotions[3].Est = EmotionSoundType::None;
+    EXPECT_EQ(cont.GetEmotionIndexNoRange(3), clipAt(0));
+    EXPECT_EQ(cont.GetEmotionIndexNoRange(2), clipAt(3)); // one step only, even onto None
+    EXPECT_EQ(cont.GetSoundByEmotion(EmotionSoundType::VeryWell), clipAt(1));
+    EXPECT_EQ(cont.GetSoundByEmotion(EmotionSoundType::Wow), nullptr);
+}
+
+TEST(SoundLookups, RandomVoicesComeFromThePoolsTheSignAdmits)
+{
+    engine::Random::InitState(11);
+    auto clip = [](const std::string& n) { return engine::AudioClip::Create(n, 10, 1, 1000); };
+    SoundsGen g;
+    g._taskUni = {clip("uni")};
+    g._taskResult = {clip("result")};
+    g._taskSub = {clip("sub")};
+    g._introStartUni = {clip("iu1"), clip("iu2"), clip("iu3")};
+    g._introStartSub = {clip("is")};
+    g._introStartAdd = {clip("ia")};
+    auto names = [&](auto draw) {
+        std::map<std::string, int> seen;
+        for (int i = 0; i < 400; ++i) ++seen[draw()->Name()];
+        return seen;
+    };
+    for (auto st : {SignType::None, SignType::Plus, SignType::Minus, SignType::Equals})
+        EXPECT_EQ(names([&] { return g.GetRandomTaskSound(st, true); }).count("result"), 1u);
+    auto plus = names([&] { return g.GetRandomTaskSound(SignType::Plus, false); }); // _taskAdd is empty
+    EXPECT_EQ(plus.size(), 1u);
+    EXPECT_EQ(plus.count("uni"), 1u);
+    EXPECT_EQ(names([&] { return g.GetRandomTaskSound(SignType::Equals, false); }).size(), 1u);
+    auto minus = names([&] { return g.GetRandomTaskSound(SignType::Minus, false); });
+    EXPECT_EQ(minus.size(), 2u);
+    // The pool is drawn first: the one sub clip comes about half the time, however many uni clips.
+    auto intro = names([&] { return g.GetRandomIntroStart(SignType::Minus); });
+    EXPECT_NEAR(intro["is"], 200, 45);
+    EXPECT_EQ(names([&] { return g.GetRandomIntroStart(SignType::Plus); }).count("is"), 0u);
+
+    g._numberSounds = {clip("one"), clip("two")};
+    EXPECT_EQ(g.GetNumberSound(1)->Name(), "one");
+    engine::LogCapture capture;
+    EXPECT_EQ(g.GetNumberSound(3), nullptr);
+    EXPECT_EQ(g.GetRandomEmotion(), nullptr);
+    g._taskUni.clear();
+    EXPECT_EQ(g.GetRandomTaskSound(SignType::Plus, false), nullptr);
+    EXPECT_TRUE(capture.Contains("Sounds: no task voice fits the sign"));
+
+    g._emotionSounds = {nullptr, clip("e")};
+    g._introStartAdd = {nullptr, clip("ia2")};
+    g._outroSounds = {nullptr};
+    g.RemoveNullsFromLists();
+    EXPECT_EQ(g._emotionSounds.size(), 2u);
+    EXPECT_EQ(g._introStartAdd.size(), 1u);
+    EXPECT_TRUE(g._outroSounds.empty());
+}
+
+TEST(SoundLookups, TaskVoicesByIndex)
+{
+    SoundsSpec s;
+    s.SetCountEd(2);
+    ASSERT_EQ(s.taskSounds.size(), 2u);
+    s.taskSounds[1].taskOne = engine::AudioClip::Create("one", 10, 1, 1000);
+    EXPECT_EQ(s.TaskOneSound(1)->Name(), "one");
+    EXPECT_EQ(s.TaskTwoSound(1), nullptr);
+    engine::LogCapture capture;
+    EXPECT_EQ(s.EmotionSound(2), nullptr);
+    EXPECT_TRUE(capture.Contains("Sounds: no voices for task 2"));
+}
+
+enum class Kind { Voice, Effect };
+
+TEST_F(SoundTest, WaitableSoundsFollowTheLastOfTheirKind)
+{
+    auto* helper = Make<WaitableSoundHelper>("Waitable");
+    EXPECT_FALSE(helper->IsPlaying(WaitableSoundType::NumberDenotion));
+    EXPECT_EQ(helper->IdOf(0), -1);
+
+    helper->Play(Clip("first", 0.3f), Kind::Voice, false);
+    int first = helper->IdOf(int(Kind::Voice));
+    Step(6);
+    helper->Play(Clip("second", 0.1f), Kind::Voice, false);
+    EXPECT_TRUE(engine::SoundManager::IsPlaying(first)); // not interrupted
+    EXPECT_TRUE(helper->IsPlaying(Kind::Voice));
+    EXPECT_FALSE(helper->IsPlaying(Kind::Effect));
+    Step(8);
+    EXPECT_FALSE(helper->IsPlaying(Kind::Voice)); // the newer one ended
+    EXPECT_TRUE(engine::SoundManager::IsPlaying(first));
+
+    helper->Play(Clip("third", 0.3f), Kind::Voice, false);
+    int third = helper->IdOf(int(Kind::Voice));
+    helper->Play(Clip("fourth", 0.3f), Kind::Voice, true);
+    EXPECT_FALSE(engine::SoundManager::IsPlaying(third)); // only the last of the kind is cut off
+    EXPECT_TRUE(engine::SoundManager::IsPlaying(first));
+    EXPECT_TRUE(helper->IsPlaying(Kind::Voice));
+    helper->SetVolume(Kind::Effect, 0.25f);
+    helper->Play(Clip("loop", 0.1f), Kind::Effect, false, true);
+    EXPECT_FLOAT_EQ(engine::SoundManager::GetAudio(helper->IdOf(int(Kind::Effect)))->Volume(), 0.25f);
+    Step(30);
+    EXPECT_TRUE(helper->IsPlaying(Kind::Effect));
+    helper->Stop(Kind::Effect);
+    Step();
+    EXPECT_FALSE(helper->IsPlaying(Kind::Effect));
+
+    helper->Play(nullptr, Kind::Voice, false);
+    EXPECT_FALSE(helper->IsPlaying(Kind::Voice));
+    EXPECT_TRUE(log->Contains("WaitableSoundHelper: clip is null"));
+
+    auto* second = Make<WaitableSoundHelper>("Waitable 2");
+    EXPECT_EQ(WaitableSoundHelper::Inst(), helper);
+    engine::Ref<engine::SceneObject> secondObj = second->GetSceneObject();
+    Step();
+    EXPECT_FALSE(secondObj);
+}
+
+} // namespace
+} // namespace GameContents::LessonTemplate::test
