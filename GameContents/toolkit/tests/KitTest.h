@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
+#include "protocol/testing/HubRecorder.h"
 
 #include <gmock/gmock.h>
 #include <string>
@@ -28,62 +29,7 @@
 
 namespace GameContents::Toolkit::test {
 
-// Every hub event a module raises, with the frame it came in.
-class HubRecorder {
-public:
-    HubRecorder()
-    {
-        GameEventManager::OnFinish().Add(this, &HubRecorder::Finish);
-        GameEventManager::OnShowIconMegafone().Add(this, &HubRecorder::ShowMegafone);
-        GameEventManager::OnHideIconMegafone().Add(this, &HubRecorder::HideMegafone);
-        GameEventManager::OnShowButtonRepetition().Add(this, &HubRecorder::ShowRepeat);
-        GameEventManager::OnHideButtonRepetition().Add(this, &HubRecorder::HideRepeat);
-    }
-    ~HubRecorder()
-    {
-        GameEventManager::OnFinish().Remove(this, &HubRecorder::Finish);
-        GameEventManager::OnShowIconMegafone().Remove(this, &HubRecorder::ShowMegafone);
-        GameEventManager::OnHideIconMegafone().Remove(this, &HubRecorder::HideMegafone);
-        GameEventManager::OnShowButtonRepetition().Remove(this, &HubRecorder::ShowRepeat);
-        GameEventManager::OnHideButtonRepetition().Remove(this, &HubRecorder::HideRepeat);
-    }
-    HubRecorder(const HubRecorder&) = delete;
-    HubRecorder& operator=(const HubRecorder&) = delete;
-
-    struct Entry {
-        int frame;
-        std::string event;
-    };
-    std::vector<Entry> entries;
-    int Count(const std::string& event) const
-    {
-        int n = 0;
-        for (auto& e : entries) n += e.event == event;
-        return n;
-    }
-    // The events of one frame, in order.
-    std::vector<std::string> At(int frame) const
-    {
-        std::vector<std::string> out;
-        for (auto& e : entries)
-            if (e.frame == frame) out.push_back(e.event);
-        return out;
-    }
-    int FrameOf(const std::string& event, int nth = 0) const
-    {
-        for (auto& e : entries)
-            if (e.event == event && nth-- == 0) return e.frame;
-        return -1;
-    }
-
-private:
-    void Record(const char* event) { entries.push_back({engine::Time::FrameCount(), event}); }
-    void Finish() { Record("finish"); }
-    void ShowMegafone() { Record("showMegafone"); }
-    void HideMegafone() { Record("hideMegafone"); }
-    void ShowRepeat() { Record("showRepeat"); }
-    void HideRepeat() { Record("hideRepeat"); }
-};
+using HubRecorder = ::HubTesting::HubRecorder;
 
 // A game-play step for tests: it ends its level on demand, or inside Init when `instant`.
 class ProbeStep : public GameLogicElement {
