@@ -2,6 +2,8 @@
 
 #include "GameContents/lesson_template/blackout/BlackoutPanel.h"
 #include "GameContents/lesson_template/core/Layout.h"
+#include "GameContents/lesson_template/drag/InteractorMovable.h"
+#include "GameContents/lesson_template/voice/VoiceOver.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
 #include "GameContents/lesson_template/sound/WaitableSoundHelper.h"
@@ -19,6 +21,12 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<Sounds>("Sounds");
     kit.RegisterComponent<SoundManager>("SoundManager");
     kit.RegisterComponent<WaitableSoundHelper>("WaitableSoundHelper");
+    kit.RegisterComponent<VoiceOver>("VoiceOver");
+    kit.RegisterComponent<VoiceOver>("MurrelSoundHelper");
+    kit.RegisterComponent<InteractorMovable>("InteractorMovable");
+    kit.RegisterComponent<ShapeMover>("ShapeMover");
+    kit.RegisterComponent<SnapMatchChecker>("SnapMatchChecker");
+    engine::AssetTypes::RegisterDataAsset<InteractableMovableSettings>("LessonTemplate.InteractableMovableSettings");
     engine::AssetTypes::RegisterDataAsset<SoundsGen>("LessonTemplate.SoundsGen");
     engine::AssetTypes::RegisterDataAsset<SoundsSpec>("LessonTemplate.SoundsSpec");
     engine::AssetTypes::RegisterDataAsset<SoundToEmotionCont>("LessonTemplate.SoundToEmotionCont");

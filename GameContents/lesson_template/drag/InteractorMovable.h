@@ -1,0 +1,118 @@
+#pragma once
+#include "GameContents/lesson_template/drag/Checkables.h"
+#include "GameContents/lesson_template/drag/InteractableMovableSettings.h"
+#include "GameContents/lesson_template/drag/ShapeMover.h"
+#include "GameContents/lesson_template/drag/SnapMatchChecker.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Event.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/RectTransform.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace GameContents::LessonTemplate {
+
+// When a piece is tested against its targets without waiting for the release.
+enum class SnapCheck {
+    WhileHeld,  // every frame while held, until it snaps
+    Never,      // only on release
+    EveryFrame, // every frame until it snaps, held or not
+};
+
+// What a release does.
+enum class ReleaseRule {
+    RefusedOnlyWrong, // a refused target is a wrong drop; an accepted one snaps unless it did already
+    JudgeDecides,     // any target: a snap with the judge's answer
+    SkipDoneTargets,  // stop once snapped; a filled target sends the piece home; else as JudgeDecides
+};
+
+// The events at the end of a return home.
+enum class ReturnEnd {
+    Deselect,        // OnDeselect, selection allowed, OnMovedToPosition
+    DeselectInitial, // ... and then OnMovedToInitialPosition
+    InitialFirst,    // OnMovedToInitialPosition first (also at the end of a fixed-time move home)
+    InitialInstead,  // OnDeselect, selection allowed, OnMovedToInitialPosition
+};
+
+// A draggable piece: it follows the pointer, snaps onto a target the lesson accepts, plays its
+// wrong-drop clip on one the lesson refuses and returns home otherwise. The copies' differences
+// are the rule fields below.
+class InteractorMovable : public engine::Behaviour,
+                          public engine::IPointerDownHandler,
+                          public engine::IPointerUpHandler {
+public:
+    using Callback = std::function<void()>;
+
+    bool _interactable = true;
+    std::shared_ptr<InteractableMovableSettings> Se;
+    engine::Ref<engine::RectTransform> MyBasePosRt;
+    SnapCheck _snapCheck = SnapCheck::WhileHeld;
+    ReleaseRule _releaseRule = ReleaseRule::RefusedOnlyWrong;
+    ReturnEnd _returnEnd = ReturnEnd::Deselect;
+    bool _releaseNeedsInteractable = false;
+    bool _holdOnlyWhenDragStarts = false;
+    bool IsMovingToOrigin = false;
+
+    engine::Event<> OnSelect, OnDeselect, OnBeginMoveToPosition, OnMovedToPosition, OnMovedToInitialPosition,
+        OnBeginMoveToInitialPosition;
+    engine::Event<ICheckableAgainst*, bool> OnBeginSnap, OnEndSnap;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_interactable", _interactable)("Se", Se)("MyBasePosRt", MyBasePosRt)("_snapCheck", _snapCheck)(
+            "_releaseRule", _releaseRule)("_returnEnd", _returnEnd)("_releaseNeedsInteractable",
+                                                                   _releaseNeedsInteractable)(
+            "_holdOnlyWhenDragStarts", _holdOnlyWhenDragStarts);
+    }
+
+    void Initialize(ICheckable* c, ISnapMatchComparer* snapMatchChecker, std::shared_ptr<InteractableMovableSettings> se);
+    void SetMySettings(std::shared_ptr<InteractableMovableSettings> se) { Se = std::move(se); }
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool isTrue) { _interactable = isTrue; }
+    bool IsBeingHold() const { return _isBeingHold; }
+    bool SelectionAllowed() const { return _allowSelection; }
+    bool Snapped() const { return _snapped; }
+
+    void OnPointerDown();
+    void OnPointerRelease();
+    void OnPointerDown(engine::PointerEventData&) override { OnPointerDown(); }
+    void OnPointerUp(engine::PointerEventData&) override { OnPointerRelease(); }
+
+    void Select();
+    void Deselect();
+    void Snap(bool isCorrect, ICheckableAgainst* c);
+    void MoveOnMyPosition();
+    void MoveOnMyInitialPosition(Callback callback = {});
+    void PlayCorrectAnim();
+    void PlayIncorrectAnim();
+    void PlayCorrectAnimFinished();
+    void IncorrectAnimFinished();
+    void CheckSetAnimatorController();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void FindParts();
+    void TrySnapWithoutRelease();
+    engine::Vector2 HomePosition() const;
+    const InteractableMovableSettings& Settings() const;
+
+    engine::Ref<ShapeMover> _myMover;
+    engine::Ref<SnapMatchChecker> _myChecker;
+    engine::Ref<engine::Animator> _myAnimator;
+    bool _isBeingHold = false;
+    bool _allowSelection = true;
+    bool _snapped = false;
+};
+
+std::span<const engine::EnumName> EnumNames(SnapCheck);
+std::span<const engine::EnumName> EnumNames(ReleaseRule);
+std::span<const engine::EnumName> EnumNames(ReturnEnd);
+
+} // namespace GameContents::LessonTemplate

@@ -1,0 +1,308 @@
+#include "GameContents/lesson_template/tests/DragSupport.h"
+#include "GameContents/lesson_template/tests/LessonTest.h"
+
+#include <set>
+
+namespace GameContents::LessonTemplate::test {
+namespace {
+
+using namespace GameContents::LessonTemplate::testing;
+using ::testing::ElementsAre;
+
+// The wrong and correct clips end in the events that hand control back to the piece.
+constexpr const char* kPieceController = R"({"name": "piece",
+  "clips": [{"name": "idle", "length": 1},
+            {"name": "shapeCorrect", "length": 0.2, "events": [{"time": 0.2, "function": "PlayCorrectAnimFinished"}]},
+            {"name": "shapeIncorrect", "length": 0.3, "events": [{"time": 0.3, "function": "IncorrectAnimFinished"}]}],
+  "layers": [{"states": [{"name": "idle", "clip": "idle"}, {"name": "shapeCorrect", "clip": "shapeCorrect"},
+                         {"name": "shapeIncorrect", "clip": "shapeIncorrect"}]}]})";
+
+class TestPiece : public engine::Behaviour, public ICheckable {
+public:
+    engine::Ref<InteractorMovable> InMo;
+    engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }
+};
+
+class TestTarget : public engine::Behaviour, public ICheckableAgainst {
+public:
+    bool done = false;
+    engine::Ref<engine::RectTransform> checkRt;
+    engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }
+    engine::RectTransform* CheckRt() const override { return checkRt.Get(); }
+    engine::Vector2 SnapPosition() const override
+    {
+        auto p = GetTransform()->Position();
+        return {p.x, p.y};
+    }
+    bool IsDone() const override { return done; }
+    void SetIsDone(bool value) override { done = value; }
+};
+
+class TestJudge : public engine::Behaviour, public ISnapMatchComparer {
+public:
+    std::set<std::pair<const void*, const void*>> accepted;
+    int asked = 0;
+    bool CheckMatch(ICheckableAgainst* ca, ICheckable* c) override
+    {
+        ++asked;
+        return accepted.count({ca, c}) > 0;
+    }
+};
+
+class DragTest : public LessonTest {
+protected:
+    void SetUp() override
+    {
+        LessonTest::SetUp();
+        canvas = MakeDragStage(camera);
+        judge = Make<TestJudge>("GameMain");
+        settings = std::make_shared<InteractableMovableSettings>();
+        settings->_moveToPosSpeed = 60;
+        settings->_snapTime = 0.5f;
+        settings->_incorrectAnimContr = engine::RuntimeAnimatorController::FromJson(kPieceController);
+        ASSERT_TRUE(settings->_incorrectAnimContr);
+    }
+    TestPiece* Piece(engine::Vector2 at)
+    {
+        auto* piece = MakePiece<TestPiece>("Piece", canvas, at);
+        piece->GetSceneObject()->AddComponent<engine::Animator>()->SetEnabled(false);
+        piece->InMo->Initialize(piece, judge, settings);
+        Record(piece->InMo);
+        return piece;
+    }
+    void Record(InteractorMovable* m)
+    {
+        m->OnSelect.Add([this] { events.push_back("select"); });
+        m->OnDeselect.Add([this] { events.push_back("deselect"); });
+        m->OnMovedToPosition.Add([this] { events.push_back("movedToPosition"); });
+        m->OnMovedToInitialPosition.Add([this] { events.push_back("movedToInitial"); });
+        m->OnBeginMoveToInitialPosition.Add([this] { events.push_back("beginMoveToInitial"); });
+        m->OnBeginSnap.Add([this](ICheckableAgainst*, bool ok) { events.push_back(ok ? "beginSnap+" : "beginSnap-"); });
+        m->OnEndSnap.Add([this](ICheckableAgainst*, bool ok) { events.push_back(ok ? "endSnap+" : "endSnap-"); });
+    }
+    void Accept(TestTarget* t, TestPiece* p) { judge->accepted.insert({static_cast<ICheckableAgainst*>(t), static_cast<ICheckable*>(p)}); }
+    static engine::Vector2 XY(const engine::Component* c)
+    {
+        auto p = c->GetTransform()->Position();
+        return {p.x, p.y};
+    }
+    // Canvas units to world: 80 pixels a world unit.
+    static engine::Vector2 World(engine::Vector2 canvasPoint) { return canvasPoint * (1.0f / 80); }
+
+    engine::SceneObject* canvas = nullptr;
+    TestJudge* judge = nullptr;
+    std::shared_ptr<InteractableMovableSettings> settings;
+    std::vector<std::string> events;
+};
+
+TEST_F(DragTest, AMissOverACollidingTargetReturnsHomeAtItsSpeed)
+{
+    auto* piece = Piece({-300, 0});
+    auto* target = MakeTarget<TestTarget>("Target", canvas, {0, 0}, {100, 100});
+    Accept(target, piece);
+    // The collider (80 wide) overlaps the target but the pivot stays 90 units off its centre.
+    settings->_moveToPosSpeed = 6;
+    PressAndMove(ScreenOf(piece), ScreenOf(piece) + engine::Vector2{210, 0});
+    Step(30);
+    auto from = XY(piece);
+    float expected = (World({-300, 0}) - from).Magnitude() / 6;
+    Release();
+    Step(3);
+    EXPECT_THAT(events, ElementsAre("select", "beginMoveToInitial"));
+    EXPECT_FALSE(piece->InMo->SelectionAllowed());
+    int frames = 2; // the release came in the frame after the break
+    ASSERT_TRUE(StepUntil([&] { return ++frames, events.size() == 4; }, 120));
+    EXPECT_NEAR(frames * kFrame, expected, 3 * kFrame);
+    EXPECT_THAT(events, ElementsAre("select", "beginMoveToInitial", "deselect", "movedToPosition"));
+    EXPECT_TRUE(piece->InMo->SelectionAllowed());
+    EXPECT_NEAR(XY(piece).x, World({-300, 0}).x, 1e-3);
+    EXPECT_GT(expected, 0.3f);
+}
+
+TEST_F(DragTest, OnlyTheNearestTouchingTargetIsTested)
+{
+    auto* piece = Piece({-300, 0});
+    auto* near = MakeTarget<TestTarget>("Near", canvas, {0, 0}, {60, 60});
+    auto* far = MakeTarget<TestTarget>("Far", canvas, {100, 0}, {160, 160});
+    Accept(far, piece); // Near refuses, so passing over it on the way snaps nothing
+    (void)near;
+    // The pivot at x 45 lies inside Far only (20..180), yet Near (centre 0) is nearer.
+    PressAndMove(ScreenOf(piece), ScreenOf(piece) + engine::Vector2{345, 0});
+    Step(30);
+    EXPECT_NEAR(XY(piece).x, World({45, 0}).x, 0.05f);
+    EXPECT_EQ(piece->InMo->Snapped(), false);
+    Release();
+    Step(3);
+    EXPECT_THAT(events, ElementsAre("select", "beginMoveToInitial"));
+}
+
+TEST_F(DragTest, AMatchSnapsWhileHeldAndTheReleaseChangesNothing)
+{
+    auto* piece = Piece({-300, 0});
+    auto* target = MakeTarget<TestTarget>("Target", canvas, {0, 0});
+    Accept(target, piece);
+    PressAndMove(ScreenOf(piece), ScreenOf(target));
+    ASSERT_TRUE(StepUntil([&] { return piece->InMo->Snapped(); }, 30));
+    EXPECT_THAT(events, ElementsAre("select", "beginSnap+"));
+    EXPECT_TRUE(piece->InMo->IsBeingHold());
+    Step(27);
+    EXPECT_THAT(events, ElementsAre("select", "beginSnap+"));
+    Step(4);
+    EXPECT_THAT(events, ElementsAre("select", "beginSnap+", "endSnap+"));
+    EXPECT_NEAR(XY(piece).x, 0, 1e-3);
+    Release();
+    Step(30);
+    EXPECT_THAT(events, ElementsAre("select", "beginSnap+", "endSnap+"));
+    EXPECT_NEAR(XY(piece).x, 0, 1e-3);
+}
+
+TEST_F(DragTest, AWrongDropPlaysItsClipAndGoesHomeOnlyAfterItsEndEvent)
+{
+    auto* piece = Piece({-300, 0});
+    auto* target = MakeTarget<TestTarget>("Target", canvas, {0, 0});
+    PressAndMove(ScreenOf(piece), ScreenOf(target));
+    Step(30);
+    Release();
+    ASSERT_TRUE(StepUntil([&] { return events.size() >= 3; }, 30));
+    EXPECT_THAT(events, ElementsAre("select", "beginSnap-", "endSnap-"));
+    auto* animator = piece->GetSceneObject()->GetComponent<engine::Animator>();
+    EXPECT_TRUE(animator->Enabled());
+    Step(15); // the clip lasts 0.3 s
+    EXPECT_THAT(events, ElementsAre("select", "beginSnap-", "endSnap-"));
+    EXPECT_NEAR(XY(piece).x, 0, 0.05f);
+    ASSERT_TRUE(StepUntil([&] { return events.size() >= 4; }, 30));
+    EXPECT_EQ(events[3], "beginMoveToInitial");
+    EXPECT_FALSE(animator->Enabled());
+    ASSERT_TRUE(StepUntil([&] { return events.size() == 6; }, 60));
+    EXPECT_NEAR(XY(piece).x, World({-300, 0}).x, 1e-3);
+}
+
+TEST_F(DragTest, ReturnTimeIsDistanceOverSpeed)
+{
+    InteractableMovableSettings s;
+    s._moveToPosSpeed = 60;
+    EXPECT_FLOAT_EQ(s.GetMoveToPosTime({0, 0}, {30, 0}), 0.5f);
+    EXPECT_FLOAT_EQ(s.GetMoveToPosTime({4, 4}, {4, 4}), 0.f);
+    s._fixedReturnTime = true;
+    s._moveToPosTime = 0.7f;
+    EXPECT_FLOAT_EQ(s.GetMoveToPosTime({0, 0}, {30, 0}), 0.7f);
+    s._fixedReturnTime = false;
+    s._moveToPosSpeed = 0;
+    EXPECT_FLOAT_EQ(s.GetMoveToPosTime({0, 0}, {1, 0}), 2.f);
+    EXPECT_TRUE(log->Contains("MoveToPosSpeed must be above 0; using 0.5"));
+
+    // 30 world units from home at speed 60: home in 0.5 s of frames.
+    auto* piece = Piece({0, 0});
+    piece->GetTransform()->SetPosition({30, 0, 0});
+    piece->InMo->MoveOnMyPosition();
+    Step(29);
+    EXPECT_GT(XY(piece).x, 0.01f);
+    Step(2);
+    EXPECT_NEAR(XY(piece).x, 0, 1e-3);
+}
+
+TEST_F(DragTest, APieceCatchesUpWithTheFingerOrKeepsItsGrabOffset)
+{
+    for (bool useOffset : {false, true}) {
+        auto* piece = Piece({0, 0});
+        piece->GetSceneObject()->GetComponent<ShapeMover>()->UseOffset = useOffset;
+        auto grab = ScreenOf(piece) + engine::Vector2{30, 0}; // grabbed off its pivot
+        PressAndMove(grab, grab + engine::Vector2{80, 0}, 2);
+        Step(4);
+        float x = XY(piece).x;
+        if (useOffset) EXPECT_NEAR(x, 1.0f, 1e-3) << "kept offset";
+        else EXPECT_LT(x, World({110, 0}).x) << "still catching up";
+        Step(30);
+        EXPECT_NEAR(XY(piece).x, useOffset ? 1.0f : World({110, 0}).x, useOffset ? 1e-3 : 0.1) << useOffset;
+        Release();
+        Step(60);
+        engine::Object::Destroy(piece->GetSceneObject());
+        Step();
+    }
+}
+
+TEST_F(DragTest, APressOnALockedPieceOnlyHolds)
+{
+    for (bool holdOnlyOnDrag : {false, true}) {
+        auto* piece = Piece({0, 0});
+        piece->InMo->SetInteractable(false);
+        piece->InMo->_holdOnlyWhenDragStarts = holdOnlyOnDrag;
+        PressAndMove(ScreenOf(piece), ScreenOf(piece) + engine::Vector2{200, 0});
+        Step(10);
+        EXPECT_EQ(piece->InMo->IsBeingHold(), !holdOnlyOnDrag);
+        EXPECT_NEAR(XY(piece).x, 0, 1e-3);
+        Release();
+        Step(60);
+        engine::Object::Destroy(piece->GetSceneObject());
+        Step();
+    }
+}
+
+TEST_F(DragTest, ReleaseRulesOfTheCopies)
+{
+    struct Case {
+        const char* name;
+        SnapCheck check;
+        ReleaseRule rule;
+        bool accepted, targetDone;
+        std::vector<std::string> expected; // after release
+    };
+    std::vector<Case> cases{
+        {"release only, match", SnapCheck::Never, ReleaseRule::JudgeDecides, true, false,
+         {"select", "beginSnap+", "endSnap+"}},
+        {"release only, refused", SnapCheck::Never, ReleaseRule::JudgeDecides, false, false,
+         {"select", "beginSnap-", "endSnap-"}},
+        {"skip done targets", SnapCheck::WhileHeld, ReleaseRule::SkipDoneTargets, false, true,
+         {"select", "beginMoveToInitial"}},
+        {"every frame, match", SnapCheck::EveryFrame, ReleaseRule::JudgeDecides, true, false,
+         {"select", "beginSnap+", "endSnap+"}},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        auto* piece = Piece({-300, 0});
+        piece->InMo->_snapCheck = c.check;
+        piece->InMo->_releaseRule = c.rule;
+        auto* target = MakeTarget<TestTarget>("Target", canvas, {0, 0});
+        target->done = c.targetDone;
+        if (c.accepted) Accept(target, piece);
+        PressAndMove(ScreenOf(piece), ScreenOf(target));
+        Step(10);
+        if (c.check == SnapCheck::Never) {
+            EXPECT_THAT(events, ElementsAre("select")) << c.name;
+        }
+        Release();
+        Step(3);
+        std::vector<std::string> first(events.begin(), events.begin() + std::min(events.size(), c.expected.size()));
+        if (c.expected.back() == "endSnap+") {
+            Step(30);
+            first.assign(events.begin(), events.end());
+        }
+        EXPECT_EQ(first, c.expected) << c.name;
+        engine::Object::Destroy(piece->GetSceneObject());
+        engine::Object::Destroy(target->GetSceneObject());
+        Step(60);
+    }
+}
+
+TEST_F(DragTest, CheckRectsAndCheckPoints)
+{
+    auto* piece = Piece({0, 0});
+    auto* checker = piece->GetSceneObject()->GetComponent<SnapMatchChecker>();
+    auto* target = MakeTarget<TestTarget>("Podium", canvas, {0, 0}, {400, 400});
+    target->checkRt = MakeRect("Podium top", canvas, {0, 150}, {100, 100});
+    checker->_targetTest = TargetTest::PivotInRect;
+    EXPECT_TRUE(checker->AreDistanceConstraintsMet(target));
+    checker->_targetTest = TargetTest::CheckRt;
+    EXPECT_FALSE(checker->AreDistanceConstraintsMet(target));
+    checker->_targetTest = TargetTest::CheckPoints;
+    EXPECT_FALSE(checker->AreDistanceConstraintsMet(target)); // no points
+    auto* low = MakeRect("low", canvas, {0, -100}, {1, 1});
+    auto* high = MakeRect("high", canvas, {0, 160}, {1, 1});
+    checker->_alternativeCheckPointList = {low};
+    EXPECT_FALSE(checker->AreDistanceConstraintsMet(target));
+    checker->_alternativeCheckPointList = {low, high};
+    EXPECT_TRUE(checker->AreDistanceConstraintsMet(target));
+}
+
+} // namespace
+} // namespace GameContents::LessonTemplate::test
