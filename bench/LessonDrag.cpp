@@ -13,11 +13,7 @@ namespace {
 
 using namespace GameContents::LessonTemplate;
 
-class BenchPiece : public engine::Behaviour, public ICheckable {
-public:
-    engine::Ref<InteractorMovable> InMo;
-    engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }
-};
+using BenchPiece = testing::PlainPiece;
 
 class BenchTarget : public engine::Behaviour, public ICheckableAgainst {
 public:

@@ -3,6 +3,7 @@
 #include "GameContents/lesson_template/blackout/BlackoutPanel.h"
 #include "GameContents/lesson_template/core/Layout.h"
 #include "GameContents/lesson_template/drag/InteractorMovable.h"
+#include "GameContents/lesson_template/flip/CardFlip.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
@@ -26,6 +27,13 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<InteractorMovable>("InteractorMovable");
     kit.RegisterComponent<ShapeMover>("ShapeMover");
     kit.RegisterComponent<SnapMatchChecker>("SnapMatchChecker");
+    kit.RegisterComponent<CardFlipSettings>("CardFlipSettings");
+    kit.RegisterComponent<CardFlipperH>("CardFlipperH");
+    kit.RegisterComponent<CardFlipperV>("CardFlipperV");
+    kit.RegisterComponent<FlipTwoController>("FlipTwoController");
+    kit.RegisterMethod<CardFlipperH>("FlipButton", &CardFlipperH::FlipButton);
+    kit.RegisterMethod<CardFlipperV>("FlipButton", &CardFlipperV::FlipButton);
+    engine::AssetTypes::RegisterDataAsset<FlipSettings>("LessonTemplate.FlipSettings");
     engine::AssetTypes::RegisterDataAsset<InteractableMovableSettings>("LessonTemplate.InteractableMovableSettings");
     engine::AssetTypes::RegisterDataAsset<SoundsGen>("LessonTemplate.SoundsGen");
     engine::AssetTypes::RegisterDataAsset<SoundsSpec>("LessonTemplate.SoundsSpec");

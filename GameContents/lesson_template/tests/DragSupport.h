@@ -21,6 +21,13 @@
 
 namespace GameContents::LessonTemplate::testing {
 
+// A piece with nothing of its own beyond the drag component.
+class PlainPiece : public engine::Behaviour, public ICheckable {
+public:
+    engine::Ref<InteractorMovable> InMo;
+    engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }
+};
+
 // Makes the camera orthographic (size 5, at z -10), a screen-space-camera canvas on the z = 0
 // plane and an event system; returns the canvas.
 inline engine::SceneObject* MakeDragStage(engine::Camera* camera)

@@ -17,11 +17,7 @@ constexpr const char* kPieceController = R"({"name": "piece",
   "layers": [{"states": [{"name": "idle", "clip": "idle"}, {"name": "shapeCorrect", "clip": "shapeCorrect"},
                          {"name": "shapeIncorrect", "clip": "shapeIncorrect"}]}]})";
 
-class TestPiece : public engine::Behaviour, public ICheckable {
-public:
-    engine::Ref<InteractorMovable> InMo;
-    engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }
-};
+using TestPiece = PlainPiece;
 
 class TestTarget : public engine::Behaviour, public ICheckableAgainst {
 public:

@@ -1,0 +1,230 @@
+#include "GameContents/lesson_template/flip/CardFlip.h"
+
+#include "GameContents/lesson_template/sound/SoundManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+
+namespace GameContents::LessonTemplate {
+
+std::shared_ptr<FlipSettings> CardFlipSettings::Get(int id) const
+{
+    if (id < 1 || id > int(_settingsList.size()) || !_settingsList[std::size_t(id - 1)]) {
+        engine::Log::Error("Ther are no card flip settings with given id");
+        return nullptr;
+    }
+    return _settingsList[std::size_t(id - 1)];
+}
+
+void CardFlipper::Raise(const FlipCallback& event)
+{
+    if (event) event();
+}
+
+void CardFlipper::Start() { GetSettings(); }
+
+bool CardFlipper::GetSettings()
+{
+    auto* all = CardFlipSettings::Inst();
+    if (!all) {
+        engine::Log::Error("CardFlipper: the scene has no CardFlipSettings");
+        return false;
+    }
+    _settings = all->Get(_settingsId);
+    if (!_settings) return false;
+    _rotateTime = _settings->_rotateTime;
+    _rotateZ = _settings->_rotateZ;
+    _flipEase = _settings->_flipEase;
+    _flipSound = _settings->_flipSound;
+    return true;
+}
+
+bool CardFlipperH::GetSettings()
+{
+    if (!CardFlipper::GetSettings()) return false;
+    _scaleY = _settings->_scaleY;
+    _rotateY = _settings->_rotateY;
+    return true;
+}
+
+bool CardFlipperV::GetSettings()
+{
+    if (!CardFlipper::GetSettings()) return false;
+    _scaleX = _settings->_scaleX;
+    _rotateX = _settings->_rotateX;
+    return true;
+}
+
+void CardFlipper::FlipOnFront(FlipCallback)
+{
+    Raise(OnBeginFlipOnFront);
+    GetSettings();
+}
+
+void CardFlipper::FlipOnBack(FlipCallback)
+{
+    Raise(OnBeginFlipOnBack);
+    GetSettings();
+}
+
+void CardFlipper::FlipOnFrontInstant()
+{
+    if (_frontImg) _frontImg->GetSceneObject()->SetActive(true);
+    if (_backImg) _backImg->GetSceneObject()->SetActive(false);
+    _isOnFront = true;
+}
+
+void CardFlipper::FlipOnBackInstant()
+{
+    if (_frontImg) _frontImg->GetSceneObject()->SetActive(false);
+    if (_backImg) _backImg->GetSceneObject()->SetActive(true);
+    _isOnFront = false;
+}
+
+void CardFlipper::StartFrontFlipSettings()
+{
+    _isOnFront = true;
+    _clickable = false;
+}
+
+void CardFlipper::StartFlipOnBackSettings()
+{
+    _isOnFront = false;
+    _clickable = false;
+}
+
+void CardFlipper::EndFlip(bool front, const FlipCallback& finishCallback)
+{
+    for (auto* c : GetSceneObject()->GetComponents<engine::Component>())
+        if (auto* card = dynamic_cast<IFlippable*>(c)) {
+            if (front) card->BeenFlippedOnFront();
+            else card->BeenFlippedOnBack();
+            break;
+        }
+    _clickable = true;
+    if (finishCallback) finishCallback();
+}
+
+void CardFlipper::EndFrontFlipSettings(const FlipCallback& finishCallback) { EndFlip(true, finishCallback); }
+void CardFlipper::EndFlipOnBackSettings(const FlipCallback& finishCallback) { EndFlip(false, finishCallback); }
+
+void CardFlipper::FlipButton()
+{
+    if (!_clickable || !_interactable) return;
+    if (_isOnFront) FlipOnBack({});
+    else FlipOnFront({});
+}
+
+void CardFlipper::RunFlip(bool toFront, bool horizontal, engine::Vector3 edgeAngles, float edgeScale,
+                          const FlipCallback& finishCallback)
+{
+    if (toFront) StartFrontFlipSettings();
+    else StartFlipOnBackSettings();
+    engine::Transform* visual = _myVisualTransform ? _myVisualTransform.Get() : GetTransform();
+    auto scaleTo = [visual, horizontal](float to, float time) {
+        return horizontal ? engine::DOScaleY(visual, to, time) : engine::DOScaleX(visual, to, time);
+    };
+    engine::Ref<CardFlipper> self = this;
+    auto sequence = engine::Sequence::Create();
+    sequence.Append(engine::DOLocalRotate(visual, edgeAngles, _rotateTime))
+        .Join(scaleTo(edgeScale, _rotateTime))
+        .AppendCallback([self, toFront] {
+            if (!self) return;
+            if (toFront) self->FlipOnFrontInstant();
+            else self->FlipOnBackInstant();
+        })
+        .Append(engine::DOLocalRotate(visual, {0, 0, 0}, _rotateTime))
+        .Join(scaleTo(1, _rotateTime))
+        .AppendCallback([self, toFront, finishCallback] {
+            if (!self) return;
+            if (toFront) self->EndFrontFlipSettings(finishCallback);
+            else self->EndFlipOnBackSettings(finishCallback);
+        });
+    sequence.SetEase(_flipEase);
+}
+
+void CardFlipperH::FlipOnFront(FlipCallback finishCallback)
+{
+    Raise(OnBeginFlipOnFront);
+    if (!GetSettings()) return;
+    SoundManager::Play(_flipSound);
+    RunFlip(true, true, {0, _rotateY, _rotateZ}, _scaleY, finishCallback);
+}
+
+void CardFlipperH::FlipOnBack(FlipCallback finishCallback)
+{
+    Raise(OnBeginFlipOnBack);
+    if (!GetSettings()) return;
+    SoundManager::Play(_flipSound);
+    RunFlip(false, true, {0, _rotateY, _rotateZ}, _scaleY, finishCallback);
+}
+
+void CardFlipperV::FlipOnFront(FlipCallback finishCallback)
+{
+    Raise(OnBeginFlipOnFront);
+    if (!GetSettings()) return;
+    RunFlip(true, false, {_rotateX, 0, _rotateZ}, _scaleX, finishCallback);
+}
+
+void CardFlipperV::FlipOnBack(FlipCallback finishCallback)
+{
+    Raise(OnBeginFlipOnBack);
+    if (!GetSettings()) return;
+    RunFlip(false, false, {_rotateX, 0, _rotateZ}, _scaleX, finishCallback);
+    // The vertical card announces its turn to the back twice.
+    Raise(OnBeginFlipOnBack);
+    GetSettings();
+}
+
+engine::Ref<engine::Component> FlipTwoController::Hold(void* any, engine::Component* c)
+{
+    if (any && !c) engine::Log::Error("FlipTwoController: a card or judge is no scene component");
+    return c;
+}
+
+void FlipTwoController::SetMe(std::vector<IFlippable*> allFlippables, IFlippableComparer* comparer)
+{
+    _allFlippablesList.clear();
+    for (auto* f : allFlippables) _allFlippablesList.push_back(Hold(f, dynamic_cast<engine::Component*>(f)));
+    _comparer = Hold(comparer, dynamic_cast<engine::Component*>(comparer));
+}
+
+void FlipTwoController::Flipped(IFlippable* element)
+{
+    if (!_listenToFlips || !element) return;
+    auto* c = dynamic_cast<engine::Component*>(element);
+    std::erase_if(_flippablesList, [](const engine::Ref<engine::Component>& r) { return !r; });
+    auto* flipper = element->Flipper();
+    if (flipper && flipper->IsOnFront()) {
+        if (_flippablesList.size() <= 1) _flippablesList.emplace_back(c);
+    } else {
+        std::erase_if(_flippablesList, [c](const engine::Ref<engine::Component>& r) { return r.Get() == c; });
+    }
+    if (_flippablesList.size() == 2) {
+        CompareTwoFlippables();
+        _flippablesList.clear();
+    }
+}
+
+void FlipTwoController::CompareTwoFlippables()
+{
+    auto* comparer = dynamic_cast<IFlippableComparer*>(_comparer.Get());
+    if (!comparer || _flippablesList.size() < 2) {
+        engine::Log::Error("FlipTwoController: nothing to compare");
+        return;
+    }
+    comparer->CompareTwo(dynamic_cast<IFlippable*>(_flippablesList[0].Get()),
+                         dynamic_cast<IFlippable*>(_flippablesList[1].Get()));
+}
+
+void FlipTwoController::SetIntaractableAllFlippables(bool isTrue)
+{
+    for (auto& f : _allFlippablesList)
+        if (auto* card = dynamic_cast<IFlippable*>(f.Get()))
+            if (auto* flipper = card->Flipper()) flipper->SetInteractable(isTrue);
+}
+
+} // namespace GameContents::LessonTemplate

@@ -1,0 +1,172 @@
+#include "GameContents/lesson_template/tests/LessonTest.h"
+
+#include "GameContents/lesson_template/flip/CardFlip.h"
+#include "GameContents/lesson_template/sound/SoundManager.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace GameContents::LessonTemplate::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class TestCard : public engine::Behaviour, public IFlippable {
+public:
+    std::vector<std::string>* calls = nullptr;
+    IFlipper* flipper = nullptr;
+    void BeenFlippedOnFront() override { calls->push_back("beenFront"); }
+    void BeenFlippedOnBack() override { calls->push_back("beenBack"); }
+    IFlipper* Flipper() const override { return flipper; }
+    void SetFlipper(IFlipper* f) override { flipper = f; }
+};
+
+class PairJudge : public engine::Behaviour, public IFlippableComparer {
+public:
+    std::vector<std::pair<IFlippable*, IFlippable*>> compared;
+    bool CompareTwo(IFlippable* a, IFlippable* b) override
+    {
+        compared.emplace_back(a, b);
+        return true;
+    }
+};
+
+class FlipTest : public LessonTest {
+protected:
+    void SetUp() override
+    {
+        LessonTest::SetUp();
+        auto* all = MakeAsleep<CardFlipSettings>("CardFlipSettings");
+        auto s = std::make_shared<FlipSettings>();
+        s->_rotateTime = 0.25f;
+        s->_flipEase = engine::Ease::Linear; // the whole flip is eased as one
+        s->_rotateY = 90;
+        s->_scaleY = 0.9f;
+        s->_rotateX = 90;
+        s->_scaleX = 0.8f;
+        s->_flipSound = Clip("flip", 0.1f);
+        all->_settingsList = {s};
+        Wake(all);
+        Make<SoundManager>("SoundManager");
+    }
+    template <class F>
+    F* Card(const std::string& name)
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+        obj->SetActive(false);
+        auto* flipper = obj->AddComponent<F>();
+        auto* front = engine::SceneObject::CreateWith<engine::RectTransform>("Front", obj->GetTransform());
+        auto* back = engine::SceneObject::CreateWith<engine::RectTransform>("Back", obj->GetTransform());
+        flipper->_frontImg = front->AddComponent<engine::Image>();
+        flipper->_backImg = back->AddComponent<engine::Image>();
+        flipper->_myVisualTransform = obj->GetTransform();
+        auto* card = obj->AddComponent<TestCard>();
+        card->calls = &calls;
+        card->flipper = flipper;
+        obj->SetActive(true);
+        flipper->FlipOnFrontInstant();
+        return flipper;
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(FlipTest, AHorizontalFlipSwapsAtTheEdgeAndEndsInOrder)
+{
+    auto* card = Card<CardFlipperH>("Card");
+    Step();
+    int begins = 0;
+    card->OnBeginFlipOnBack = [&] { ++begins; };
+    card->FlipOnBack([&] {
+        calls.push_back(std::string("finish, clickable ") + (card->Clickable() ? "yes" : "no"));
+    });
+    EXPECT_FALSE(card->IsOnFront()); // at the start already
+    EXPECT_FALSE(card->Clickable());
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(engine::SceneObject::Find("One shot audio") != nullptr, true);
+    card->FlipButton(); // ignored while it turns
+    Step(14);
+    EXPECT_TRUE(card->FrontImg()->GetSceneObject()->ActiveSelf());
+    EXPECT_NEAR(card->GetTransform()->LocalScale().y, 0.9f, 0.02f);
+    Step(2);
+    EXPECT_FALSE(card->FrontImg()->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(card->_backImg->GetSceneObject()->ActiveSelf());
+    Step(16);
+    EXPECT_THAT(calls, ElementsAre("beenBack", "finish, clickable yes"));
+    EXPECT_NEAR(card->GetTransform()->LocalScale().y, 1.f, 1e-3);
+    EXPECT_EQ(begins, 1);
+
+    card->FlipButton();
+    EXPECT_TRUE(card->IsOnFront());
+    Step(32);
+    EXPECT_EQ(calls.back(), "beenFront");
+    card->SetInteractable(false);
+    card->FlipButton();
+    EXPECT_TRUE(card->Clickable());
+    EXPECT_TRUE(card->IsOnFront());
+}
+
+TEST_F(FlipTest, AVerticalFlipScalesXSilentlyAndAnnouncesItsTurnToTheBackTwice)
+{
+    auto* card = Card<CardFlipperV>("Card");
+    Step();
+    int back = 0, front = 0;
+    card->OnBeginFlipOnBack = [&] { ++back; };
+    card->OnBeginFlipOnFront = [&] { ++front; };
+    card->FlipOnBack({});
+    EXPECT_EQ(back, 2);
+    EXPECT_EQ(engine::SceneObject::Find("One shot audio"), nullptr);
+    Step(15);
+    EXPECT_NEAR(card->GetTransform()->LocalScale().x, 0.8f, 0.02f);
+    Step(17);
+    card->FlipOnFront({});
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(card->FlipSound()->Name(), "flip");
+}
+
+TEST_F(FlipTest, SettingsByIdFromOne)
+{
+    auto* all = CardFlipSettings::Inst();
+    EXPECT_EQ(all->Get(1), all->_settingsList[0]);
+    for (int id : {0, 2}) {
+        log->Clear();
+        EXPECT_EQ(all->Get(id), nullptr);
+        EXPECT_TRUE(log->Contains("Ther are no card flip settings with given id")) << id;
+    }
+    auto* card = Card<CardFlipperH>("Card");
+    card->_settingsId = 5;
+    card->FlipOnBack({});
+    EXPECT_TRUE(card->IsOnFront()); // the flip stopped at the lookup
+    auto* second = Make<CardFlipSettings>("Second");
+    Step();
+    EXPECT_EQ(CardFlipSettings::Inst(), all);
+    EXPECT_TRUE(second->GetSceneObject() != nullptr);
+}
+
+TEST_F(FlipTest, TwoCardsOnTheirFrontsAreComparedOnce)
+{
+    auto* controller = Make<FlipTwoController>("FlipTwoController");
+    auto* judge = Make<PairJudge>("GameMain");
+    auto* a = Card<CardFlipperH>("A")->GetSceneObject()->GetComponent<TestCard>();
+    auto* b = Card<CardFlipperH>("B")->GetSceneObject()->GetComponent<TestCard>();
+    auto* c = Card<CardFlipperH>("C")->GetSceneObject()->GetComponent<TestCard>();
+    controller->SetMe({a, b, c}, judge);
+    controller->Flipped(a);
+    EXPECT_EQ(controller->HeldCount(), 0u); // not listening
+    controller->SetListenToFlips(true);
+    controller->Flipped(a);
+    a->Flipper()->FlipOnBackInstant();
+    controller->Flipped(a); // went back before a second came
+    EXPECT_EQ(controller->HeldCount(), 0u);
+    a->Flipper()->FlipOnFrontInstant();
+    controller->Flipped(b);
+    controller->Flipped(a);
+    ASSERT_EQ(judge->compared.size(), 1u);
+    EXPECT_EQ(judge->compared[0].first, b);
+    EXPECT_EQ(judge->compared[0].second, a);
+    EXPECT_EQ(controller->HeldCount(), 0u);
+    controller->SetIntaractableAllFlippables(false);
+    EXPECT_FALSE(static_cast<CardFlipper*>(c->Flipper())->Interactable());
+}
+
+} // namespace
+} // namespace GameContents::LessonTemplate::test
