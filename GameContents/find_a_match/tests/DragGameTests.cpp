@@ -42,10 +42,7 @@ protected:
     void SetUp() override
     {
         KitTest::SetUp();
-        engine::Screen::SetResolution(1000, 1000);
-        auto* camera = engine::SceneObject::FindWithTag("MainCamera");
-        camera->GetTransform()->SetPosition({0, 0, -10});
-        camera->GetComponent<engine::Camera>()->SetOrthographicSize(5);
+        UseSquareWorldScreen();
         RegisterFamily(engine->GetRegistry(), context, "");
         blueprint = context->Add<FindMatchHandler>(engine::SceneObject::Create("HandlerBlueprint"));
         objects = engine::SceneObject::Create("Objects")->GetTransform();

@@ -78,12 +78,9 @@ protected:
     void SetUp() override
     {
         KitTest::SetUp();
-        engine::Screen::SetResolution(1000, 1000);
+        UseSquareWorldScreen();
         RegisterBound<RecordingHandler>(engine->GetRegistry(), context, "RecordingHandler");
         RecordingHandler::calls.clear();
-        auto* camera = engine::SceneObject::FindWithTag("MainCamera");
-        camera->GetTransform()->SetPosition({0, 0, -10});
-        camera->GetComponent<engine::Camera>()->SetOrthographicSize(5);
         auto* blueprintObj = engine::SceneObject::Create("HandlerBlueprint");
         blueprint = context->Add<RecordingHandler>(blueprintObj);
     }

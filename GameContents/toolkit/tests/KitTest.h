@@ -79,6 +79,16 @@ protected:
         return canvas;
     }
 
+    // A 1000x1000 screen seen by the main camera from z -10, ten world units high: drag
+    // scenes place their pieces in world units on it.
+    static void UseSquareWorldScreen()
+    {
+        engine::Screen::SetResolution(1000, 1000);
+        auto* camera = engine::SceneObject::FindWithTag("MainCamera");
+        camera->GetTransform()->SetPosition({0, 0, -10});
+        camera->GetComponent<engine::Camera>()->SetOrthographicSize(5);
+    }
+
     void SetUp() override
     {
         EngineTest::SetUp();
