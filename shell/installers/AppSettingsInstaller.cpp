@@ -6,6 +6,9 @@
 #include "shell/accounts/IUserAccountService.h"
 #include "shell/accounts/SaveUserData.h"
 #include "shell/catalogue/IGamesService.h"
+#include "shell/login/LoginService.h"
+#include "shell/login/RegistrationService.h"
+#include "shell/login/ResetPasswordService.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/services/IMaintenanceMode.h"
@@ -167,8 +170,13 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
     container.Bind<SaveUserData>().AsSingle();
     // 23.
     container.BindInterfacesAndSelfTo<Progress::UserProgressService>().AsSingle().NonLazy();
-    // 24-26. LoginService, RegistrationService, ResetPasswordService (code verification time
-    //        CodeVerificationTime()): come with the accounts subsystem.
+    // 24.
+    container.BindInterfacesAndSelfTo<Authorization::LoginService>().AsSingle();
+    // 25.
+    container.BindInterfacesAndSelfTo<Authorization::RegistrationService>().AsSingle();
+    // 26.
+    container.BindInterfacesAndSelfTo<Authorization::ResetPasswordService>().AsSingle().WithArguments(
+        CodeVerificationTime());
     // 27. Every game scene is loaded in place of the open scenes, so no empty scene is taken.
     container.BindInterfacesAndSelfTo<LoadConfigGameDatabase>().AsSingle().NonLazy();
     // 28.

@@ -37,8 +37,18 @@ public:
     virtual void Dispose() = 0;
 };
 
-// The login flow's states.
-enum class StateId { None, AutoLogin, AutoLoginToOnboarding, Registration, MigrateProfiles, Welcome, Login, Onboarding, Menu };
+// The login flow's states. The numbers are fixed: 8 names no state.
+enum class StateId {
+    None = 0,
+    AutoLogin = 1,
+    AutoLoginToOnboarding = 2,
+    Registration = 3,
+    MigrateProfiles = 4,
+    Welcome = 5,
+    Login = 6,
+    Onboarding = 7,
+    Menu = 9
+};
 
 } // namespace Velmora::StateMachine
 

@@ -1,5 +1,7 @@
 #include "shell/utils/Validator.h"
 
+#include "engine/core/Utf8.h"
+
 #include <cctype>
 #include <ctime>
 #include <algorithm>
@@ -43,6 +45,13 @@ bool Validator::IsValidEmailAddress(const std::string& emailAddress)
         return std::all_of(label.begin(), label.end(), [](char c) { return IsAlnum(c) || c == '-'; });
     });
     return local && domain;
+}
+
+std::size_t StringExtensions::Utf16Length(const std::string& text)
+{
+    std::size_t units = 0;
+    for (char32_t c : engine::Utf8::Decode(text)) units += c > 0xFFFF ? 2 : 1;
+    return units;
 }
 
 std::string StringExtensions::FirstCharToUpper(const std::string& input)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,9 @@ class StringExtensions {
 public:
     // Throws std::invalid_argument for an empty input.
     static std::string FirstCharToUpper(const std::string& input);
+    // The length in 16-bit text units (a code point above U+FFFF counts twice), as the server
+    // and the password rules count.
+    static std::size_t Utf16Length(const std::string& text);
 };
 
 class UtilsDate {
