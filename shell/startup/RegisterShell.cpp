@@ -4,6 +4,7 @@
 #include "shell/accounts/onboarding/SelectableAvatarView.h"
 #include "shell/accounts/onboarding/SelectableTextView.h"
 #include "shell/catalogue/RegisterCatalogue.h"
+#include "shell/gameitem/UIGameItem.h"
 #include "shell/rest/RequestController.h"
 #include "shell/services/MaintenancePanel.h"
 #include "shell/services/rateus/PopUpRate.h"
@@ -41,6 +42,7 @@ void RegisterShell(engine::Registry& registry)
     registry.RegisterComponent<Rest::RequestController>("RequestController");
     registry.RegisterComponent<UI::MainMenu::PopUpRate>("PopUpRate");
     registry.RegisterComponent<RateUsInstaller>("RateUsInstaller");
+    registry.RegisterComponent<UIGameItem>("UIGameItem");
     registry.RegisterComponent<UI::SelectableAgeRangeView>("SelectableAgeRangeView");
     registry.RegisterComponent<UI::SelectableAvatarView>("SelectableAvatarView");
     registry.RegisterComponent<UI::SelectableTextView>("SelectableTextView");

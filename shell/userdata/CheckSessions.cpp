@@ -18,6 +18,7 @@
 #include "protocol/GameEventManager.h"
 
 #include "engine/async/Delay.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"

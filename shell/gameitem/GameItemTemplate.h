@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Vector.h"
+
+#include <memory>
+
+namespace engine {
+class Sprite;
+class Transform;
+} // namespace engine
+
+namespace Velmora {
+
+class UIGameItem;
+
+// The game tile as the editor lays it out: a framed icon over its placeholder, the category
+// badge, passed and new marks, and the loading panel with its ring.
+struct GameItemTemplate {
+    static UIGameItem* Build(engine::Transform* parent, engine::Vector2 size, std::shared_ptr<engine::Sprite> missingIcon);
+};
+
+} // namespace Velmora

@@ -1,0 +1,189 @@
+#pragma once
+// Stand-ins for the services a game tile talks to: a loader whose events the test raises, a
+// games service that records selections, an icon cache whose answers the test releases.
+#include "shell/catalogue/GameData.h"
+#include "shell/catalogue/IGameLoader.h"
+#include "shell/catalogue/IGamesIconsDataBase.h"
+#include "shell/catalogue/IGamesService.h"
+#include "shell/accounts/IUserProfilesService.h"
+#include "shell/catalogue/GameDataEndless.h"
+#include "shell/services/analytics/IEventsCustom.h"
+#include "shell/tests/TestThemes.h"
+
+#include "engine/async/Task.h"
+#include "engine/core/Event.h"
+#include "engine/render/Texture2D.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmora::TileTesting {
+
+class ScriptedLoader final : public IGameLoader {
+public:
+    engine::Event<std::string, float> progress;
+    engine::Event<std::string> complete, start, failed, canceled, sceneStart, sceneFinished;
+    std::optional<std::string> loadingId;
+    bool downloading = false;
+    int cancels = 0;
+
+    engine::EventAccessor<std::string, float> OnDownloadProgress() override { return engine::EventAccessor(progress); }
+    engine::EventAccessor<std::string> OnComplete() override { return engine::EventAccessor(complete); }
+    engine::EventAccessor<std::string> OnStartDownload() override { return engine::EventAccessor(start); }
+    engine::EventAccessor<std::string> OnFailed() override { return engine::EventAccessor(failed); }
+    engine::EventAccessor<std::string> OnCanceled() override { return engine::EventAccessor(canceled); }
+    engine::EventAccessor<std::string> OnGameSceneStartLoading() override { return engine::EventAccessor(sceneStart); }
+    engine::EventAccessor<std::string> OnGameSceneFinishedLoading() override { return engine::EventAccessor(sceneFinished); }
+    bool IsInitialized() const override { return true; }
+    bool IsGameLoading() const override { return loadingId.has_value(); }
+    bool IsGameSceneLoading() const override { return false; }
+    bool IsGameLoaded() const override { return false; }
+    bool IsDownloading() const override { return downloading; }
+    std::optional<std::string> LoadingGameId() const override { return loadingId; }
+    engine::Task<bool> PreLoadGame(GameData) override { return engine::FromResult(false); }
+    engine::Task<bool> LoadGame(GameData, bool) override { return engine::FromResult(false); }
+    void CancelLoading() override { ++cancels; }
+    bool IsLoadingGame(const GameData& data) const override { return loadingId && *loadingId == data.gameId; }
+    engine::Task<> UnloadActiveGame() override { return engine::CompletedTask(); }
+    engine::Task<bool> ReloadActiveGameScene() override { return engine::FromResult(false); }
+};
+
+class RecordingGames final : public IGamesService {
+public:
+    explicit RecordingGames(std::shared_ptr<ScriptedLoader> loader) : _loader(std::move(loader)) {}
+    std::vector<std::string> selected;
+    bool answer = true;
+
+    const std::string& CurrentGameId() const override { return _current; }
+    const std::string& LastGameId() const override { return _current; }
+    bool IsLoadingGame(const std::string& gameId) const override
+    {
+        return _loader->loadingId && *_loader->loadingId == gameId;
+    }
+    engine::Task<bool> Select(std::string gameId) override
+    {
+        selected.push_back(gameId);
+        return engine::FromResult(answer);
+    }
+    void ResetCurrentGameId() override { _current.clear(); }
+
+private:
+    std::shared_ptr<ScriptedLoader> _loader;
+    std::string _current;
+};
+
+// Every Load waits until the test answers it; live shares are counted.
+class HeldIcons final : public IGamesIconsDataBase {
+public:
+    class Share final : public ITexture2DHandle {
+    public:
+        Share(HeldIcons* owner, std::shared_ptr<engine::Texture2D> texture) : _owner(owner), _texture(std::move(texture))
+        {
+            ++_owner->live;
+        }
+        const std::shared_ptr<engine::Texture2D>& Texture2D() const override { return _texture; }
+        bool IsValid() const override { return !_disposed; }
+        void Dispose() override
+        {
+            if (_disposed) return;
+            _disposed = true;
+            --_owner->live;
+        }
+
+    private:
+        HeldIcons* _owner;
+        std::shared_ptr<engine::Texture2D> _texture;
+        bool _disposed = false;
+    };
+
+    int live = 0;
+    std::vector<std::pair<std::string, engine::TaskCompletionSource<std::shared_ptr<ITexture2DHandle>>>> pending;
+
+    engine::Task<std::shared_ptr<ITexture2DHandle>> Load(const GameData& gameData, engine::CancellationToken) override
+    {
+        pending.emplace_back(gameData.gameId, engine::TaskCompletionSource<std::shared_ptr<ITexture2DHandle>>());
+        return pending.back().second.GetTask();
+    }
+    // Answers the oldest request for the game with a fresh share; false when none waits.
+    bool Answer(const std::string& gameId)
+    {
+        for (auto it = pending.begin(); it != pending.end(); ++it)
+            if (it->first == gameId) {
+                auto source = it->second;
+                pending.erase(it);
+                source.TrySetResult(std::shared_ptr<ITexture2DHandle>(
+                    std::make_shared<Share>(this, std::make_shared<engine::Texture2D>(4, 4))));
+                return true;
+            }
+        return false;
+    }
+};
+
+class RecordingEvents final : public Analytics::IEventsCustom {
+public:
+    std::vector<std::vector<std::string>> events;
+    void LogEvent(const std::string& m) override { events.push_back({m}); }
+    void LogEvent(const std::string& n, const std::string& s) override { events.push_back({n, s}); }
+    void LogEvent(const std::string& n, const std::string& s, const std::string& b) override { events.push_back({n, s, b}); }
+    void LogEvent(const std::string& n, const std::string& s, const std::string& c, const std::string& sub) override
+    {
+        events.push_back({n, s, c, sub});
+    }
+    void LogEvent(const std::string& n, const std::string& s, const std::string& c, const std::string& sub,
+                  const std::string& g) override
+    {
+        events.push_back({n, s, c, sub, g});
+    }
+    int Count(const std::string& name) const
+    {
+        int n = 0;
+        for (const auto& e : events) n += !e.empty() && e[0] == name;
+        return n;
+    }
+};
+
+// The theme's new-games room is what the test sets.
+class NewGamesThemes final : public Testing::TestThemes {
+public:
+    std::shared_ptr<RoomEndlessData> room;
+    std::shared_ptr<RoomEndlessData> NewGamesEndlessData() const override { return room; }
+};
+
+// One selected child profile.
+class OneProfile final : public IUserProfilesService {
+public:
+    explicit OneProfile(std::string uuid)
+    {
+        if (uuid.empty()) return;
+        auto profile = std::make_shared<Profile>();
+        profile->uuid = uuid;
+        _profiles.push_back(profile);
+    }
+    std::shared_ptr<Profile> Current() const override { return _profiles.empty() ? nullptr : _profiles.front(); }
+    const std::vector<std::shared_ptr<Profile>>& Profiles() const override { return _profiles; }
+    bool IsLocalMode() const override { return true; }
+    engine::Task<bool> CreateProfileAsync(std::string, std::string, std::string) override { return engine::FromResult(false); }
+    engine::Task<bool> TryMigrateLocalProfilesAsync() override { return engine::FromResult(false); }
+    engine::Task<bool> UpdateProfileAsync(std::string, std::string, std::string, std::string) override
+    {
+        return engine::FromResult(false);
+    }
+    engine::Task<bool> DeleteProfileAsync(std::string) override { return engine::FromResult(false); }
+    engine::Task<bool> DownloadProfilesAsync() override { return engine::FromResult(false); }
+    ProfileStats GetStats(const std::string&) override { return {}; }
+    void LoadProfiles(const std::optional<std::vector<Profile>>&) override {}
+    void MigrateProfilesToLocal() override {}
+    void AddProfile(std::shared_ptr<Profile> profile) override { _profiles.push_back(profile); }
+    void SelectProfile(const std::string&) override {}
+    void ClearLocalProfiles() override {}
+    void Load() override {}
+    void Save() override {}
+
+private:
+    std::vector<std::shared_ptr<Profile>> _profiles;
+};
+
+} // namespace Velmora::TileTesting
