@@ -64,6 +64,57 @@ using PelloMi::Utils::Environment::Store;
 
 namespace {
 
+class MockAuthorization : public IApiAuthorizationService {
+public:
+    MOCK_METHOD(engine::Task<LoginResult>, LoginAsync, (std::string, std::string, DeviceIds), (override));
+    MOCK_METHOD(engine::Task<LoginResult>, LoginWithTokenAsync, (std::string, DeviceIds, bool), (override));
+    MOCK_METHOD(engine::Task<LoginResult>, CheckTokenAsync, (std::string, DeviceIds), (override));
+    MOCK_METHOD(engine::Task<ApiResult<LoginRegisterResponse>>, RegisterAsync, (std::string, std::string), (override));
+    MOCK_METHOD(engine::Task<ApiResult<std::string>>, GetConfirmationCode, (std::string), (override));
+    MOCK_METHOD(engine::Task<ApiResult<std::string>>, CheckConfirmationCode, (std::string, std::string), (override));
+    MOCK_METHOD(engine::Task<ApiResult<std::string>>, SetPasswordWithConfirmationCode,
+                (std::string, std::string, std::string), (override));
+};
+class MockGames : public IApiGamesService {
+public:
+    MOCK_METHOD(engine::Task<ApiResult<std::string>>, Complete, (CompleteData), (override));
+};
+class MockDevices : public IApiDevicesService {
+public:
+    MOCK_METHOD(engine::Task<ApiResult<std::vector<Device>>>, GetDevices, (), (override));
+    MOCK_METHOD(engine::Task<ApiResult<std::string>>, Delete, (std::string), (override));
+};
+class MockProfile : public IApiProfileService {
+public:
+    MOCK_METHOD(engine::Task<ApiResult<Profile>>, CreateProfileAsync, (std::string, std::string, std::string), (override));
+    MOCK_METHOD(engine::Task<ApiResult<Profile>>, UpdateProfileAsync, (std::string, std::string, std::string, std::string),
+                (override));
+    MOCK_METHOD(engine::Task<ApiResult<std::vector<Profile>>>, DeleteProfileAsync, (std::string), (override));
+    MOCK_METHOD(engine::Task<ApiResult<ProfileStats>>, GetStatsProfileAsync, (), (override));
+    MOCK_METHOD(engine::Task<ApiResult<std::vector<Profile>>>, GetProfileAsync, (), (override));
+};
+class MockUser : public IApiUserService {
+public:
+    MOCK_METHOD(engine::Task<ApiResult<std::string>>, SetPassword, (std::string, std::string), (override));
+    MOCK_METHOD(engine::Task<ApiResult<std::string>>, Logout, (), (override));
+    MOCK_METHOD(engine::Task<ApiResult<DeleteUserResponse>>, Delete, (std::string), (override));
+    MOCK_METHOD(engine::Task<ApiResult<ChangeEmailResponse>>, ChangeEmail, (std::string, std::string), (override));
+    MOCK_METHOD(engine::Task<ApiResult<std::string>>, ChangeEmailRetry, (), (override));
+    MOCK_METHOD(engine::Task<ApiResult<std::string>>, ChangeEmailConfirm, (std::string), (override));
+    MOCK_METHOD(engine::Task<ApiResult<std::string>>, UpdateSettings, (UserSettingsData), (override));
+};
+struct FakeRestApiService {};
+
+struct FakeRestServices {
+    using RestApiService = FakeRestApiService;
+    using ApiAuthorizationService = testing::NiceMock<MockAuthorization>;
+    using ApiGamesService = testing::NiceMock<MockGames>;
+    using ApiProfileService = testing::NiceMock<MockProfile>;
+    using ApiUserService = testing::NiceMock<MockUser>;
+    using ApiDevicesService = testing::NiceMock<MockDevices>;
+};
+using TestAPIServicesInstaller = Installers::APIServicesInstallerOf<FakeRestServices>;
+
 class InstallerTest : public engine::test::EngineTest {
 protected:
     void SetUp() override
@@ -81,6 +132,7 @@ protected:
     }
     Installers::ThematicInstaller themes;
     Installers::AnalyticsInstaller analytics;
+    TestAPIServicesInstaller apis; // the account services the settings bind take the endpoints
     // The index of the first log line holding `text`; -1 when none.
     int LineOf(const std::string& text)
     {
@@ -253,6 +305,7 @@ TEST_F(InstallerTest, TheStoreChoosesTheRateUsPolicy)
         container.Install(installer);
         container.Install(themes); // the scene loader it binds takes the themes
         container.Install(analytics); // the category service reports to analytics
+        container.Install(apis);
         container.Build();
         // Only the default policy reads its stored flag at start, before anyone asks for it.
         EXPECT_EQ(log->Contains("is not a bool"), !c.legacy) << int(c.store);
@@ -283,6 +336,7 @@ TEST_F(InstallerTest, AnEmptyResolutionTableDoesNotStopTheStart)
     container.Install(installer);
     container.Install(themes); // the scene loader it binds takes the themes
     container.Install(analytics); // the category service reports to analytics
+    container.Install(apis);
     container.Build();
     using ResolutionData::GameResolutionScaleData;
     auto provider = container.Resolve<PelloMi::IResolutionDataProvider<GameResolutionScaleData>>();
@@ -303,6 +357,7 @@ TEST_F(InstallerTest, TheResolutionTableIsReadForTheScreenAtInstall)
     container.Install(installer);
     container.Install(themes); // the scene loader it binds takes the themes
     container.Install(analytics); // the category service reports to analytics
+    container.Install(apis);
     container.Build();
     EXPECT_EQ(container.Resolve<PelloMi::IResolutionDataProvider<GameResolutionScaleData>>()->GetData().WidthHeightMatch,
               0.75f);
@@ -311,56 +366,6 @@ TEST_F(InstallerTest, TheResolutionTableIsReadForTheScreenAtInstall)
 
 // ---------------------------------------------------------------- the REST installer
 
-class MockAuthorization : public IApiAuthorizationService {
-public:
-    MOCK_METHOD(engine::Task<LoginResult>, LoginAsync, (std::string, std::string, DeviceIds), (override));
-    MOCK_METHOD(engine::Task<LoginResult>, LoginWithTokenAsync, (std::string, DeviceIds, bool), (override));
-    MOCK_METHOD(engine::Task<LoginResult>, CheckTokenAsync, (std::string, DeviceIds), (override));
-    MOCK_METHOD(engine::Task<ApiResult<LoginRegisterResponse>>, RegisterAsync, (std::string, std::string), (override));
-    MOCK_METHOD(engine::Task<ApiResult<std::string>>, GetConfirmationCode, (std::string), (override));
-    MOCK_METHOD(engine::Task<ApiResult<std::string>>, CheckConfirmationCode, (std::string, std::string), (override));
-    MOCK_METHOD(engine::Task<ApiResult<std::string>>, SetPasswordWithConfirmationCode,
-                (std::string, std::string, std::string), (override));
-};
-class MockGames : public IApiGamesService {
-public:
-    MOCK_METHOD(engine::Task<ApiResult<std::string>>, Complete, (CompleteData), (override));
-};
-class MockDevices : public IApiDevicesService {
-public:
-    MOCK_METHOD(engine::Task<ApiResult<std::vector<Device>>>, GetDevices, (), (override));
-    MOCK_METHOD(engine::Task<ApiResult<std::string>>, Delete, (std::string), (override));
-};
-class MockProfile : public IApiProfileService {
-public:
-    MOCK_METHOD(engine::Task<ApiResult<Profile>>, CreateProfileAsync, (std::string, std::string, std::string), (override));
-    MOCK_METHOD(engine::Task<ApiResult<Profile>>, UpdateProfileAsync, (std::string, std::string, std::string, std::string),
-                (override));
-    MOCK_METHOD(engine::Task<ApiResult<std::vector<Profile>>>, DeleteProfileAsync, (std::string), (override));
-    MOCK_METHOD(engine::Task<ApiResult<ProfileStats>>, GetStatsProfileAsync, (), (override));
-    MOCK_METHOD(engine::Task<ApiResult<std::vector<Profile>>>, GetProfileAsync, (), (override));
-};
-class MockUser : public IApiUserService {
-public:
-    MOCK_METHOD(engine::Task<ApiResult<std::string>>, SetPassword, (std::string, std::string), (override));
-    MOCK_METHOD(engine::Task<ApiResult<std::string>>, Logout, (), (override));
-    MOCK_METHOD(engine::Task<ApiResult<DeleteUserResponse>>, Delete, (std::string), (override));
-    MOCK_METHOD(engine::Task<ApiResult<ChangeEmailResponse>>, ChangeEmail, (std::string, std::string), (override));
-    MOCK_METHOD(engine::Task<ApiResult<std::string>>, ChangeEmailRetry, (), (override));
-    MOCK_METHOD(engine::Task<ApiResult<std::string>>, ChangeEmailConfirm, (std::string), (override));
-    MOCK_METHOD(engine::Task<ApiResult<std::string>>, UpdateSettings, (UserSettingsData), (override));
-};
-struct FakeRestApiService {};
-
-struct FakeRestServices {
-    using RestApiService = FakeRestApiService;
-    using ApiAuthorizationService = testing::NiceMock<MockAuthorization>;
-    using ApiGamesService = testing::NiceMock<MockGames>;
-    using ApiProfileService = testing::NiceMock<MockProfile>;
-    using ApiUserService = testing::NiceMock<MockUser>;
-    using ApiDevicesService = testing::NiceMock<MockDevices>;
-};
-using TestAPIServicesInstaller = Installers::APIServicesInstallerOf<FakeRestServices>;
 
 TEST_F(InstallerTest, WithoutMaintenanceTestingTheRealEndpointsAnswer)
 {
