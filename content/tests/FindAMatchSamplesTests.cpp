@@ -7,6 +7,7 @@
 
 #include "GameContents/Fenwarlo_find_a_match_8c0c65ae/ModuleProfile.h"
 #include "GameContents/Fenwarlo_find_a_match_c2b26f73/ModuleProfile.h"
+#include "GameContents/find_a_match/FindMatchGamePair.h"
 #include "GameContents/toolkit/runner/GameLogic.h"
 #include "GameContents/toolkit/tests/KitTest.h"
 
@@ -26,6 +27,7 @@ namespace Velmora::Cli {
 namespace {
 
 namespace fs = std::filesystem;
+using GameContents::FindAMatch::FindMatchGamePair;
 using GameContents::Toolkit::GameLogic;
 using GameContents::Toolkit::ModuleContext;
 
@@ -72,9 +74,19 @@ protected:
             Step();
             auto* runner = engine::SceneObject::FindObjectOfType<GameLogic>();
             if (runner && runner->IsFinished() && !endBegan) endBegan = engine::Time::FrameCount();
+            NoteStageEnds();
             status = launcher->ExitStatus();
         }
         return status;
+    }
+
+    // The drag game's stage ends begin at the drop that completes (or forces) the stage.
+    void NoteStageEnds()
+    {
+        auto* pair = engine::SceneObject::FindObjectOfType<FindMatchGamePair>();
+        const bool ending = pair && pair->InInteraction();
+        if (ending && !stageEnding) stageEnds.push_back(engine::Time::FrameCount());
+        stageEnding = ending;
     }
 
     std::shared_ptr<ModuleContext> ContextOf(const std::string& prefix)
@@ -84,6 +96,8 @@ protected:
 
     std::unique_ptr<Launcher> launcher;
     std::optional<int> endBegan;
+    std::vector<int> stageEnds;
+    bool stageEnding = false;
 };
 
 class FindAMatchSampleFixtureTest : public FindAMatchSampleTest, public ::testing::WithParamInterface<const char*> {};
@@ -111,6 +125,14 @@ TEST_P(FindAMatchSampleFixtureTest, ItsFixturePlaysItToOneFinish)
         EXPECT_EQ(log->Count("EndGameLevel"), 1);
         EXPECT_EQ(log->Count("!!!!!!!!!!!!!!!!!!!!!!!!!"), 1);
     }
+    if (id == "find_a_match_drag") {
+        // Three stages ended once each: the star forced its stage, the hat's forced advance came
+        // after its own count had ended the last one. The end came 1.2 s after the last drop.
+        EXPECT_EQ(stageEnds.size(), 3u);
+        EXPECT_EQ(log->Count("EndGameLevel"), 1);
+        ASSERT_FALSE(stageEnds.empty());
+        EXPECT_NEAR(g_findAMatchFinishes[0] - stageEnds.back(), 72, 2);
+    }
     if (id == "find_a_match_tap") {
         // Five steps, each ended once; the pear's handler logs its taps.
         EXPECT_EQ(log->Count("EndGameLevel"), 5);
@@ -127,7 +149,8 @@ TEST_P(FindAMatchSampleFixtureTest, ItsFixturePlaysItToOneFinish)
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, FindAMatchSampleFixtureTest,
-                         ::testing::Values("find_a_match_tap", "find_a_match_episode", "find_a_match_second"),
+                         ::testing::Values("find_a_match_drag", "find_a_match_tap", "find_a_match_episode",
+                                           "find_a_match_second"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(FindAMatchSampleTest, TheSecondGameLeftDuringItsFadeRaisesNoFinish)

@@ -112,8 +112,8 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     for (const auto& [id, game] : games.Games())
         if (!listed.contains(id)) unlisted.push_back(id);
     // The samples of the kit and of the find-a-match game types are opened by themselves.
-    EXPECT_THAT(unlisted, ElementsAre("find_a_match_episode", "find_a_match_fish_feed", "find_a_match_maze",
-                                      "find_a_match_second", "find_a_match_shooter", "find_a_match_sort_by_colour",
+    EXPECT_THAT(unlisted, ElementsAre("find_a_match_drag", "find_a_match_episode", "find_a_match_fish_feed",
+                                      "find_a_match_maze", "find_a_match_second", "find_a_match_shooter", "find_a_match_sort_by_colour",
                                       "find_a_match_tap", "toolkit_centred_tap", "toolkit_drag_pairs",
                                       "toolkit_steps"));
     ASSERT_TRUE(bars->_endlessGames);
