@@ -6,9 +6,10 @@ namespace GameContents::Mazes {
 
 int ProceduralNumberGenerator::GetNextNumber()
 {
+    // The key's digits run 0 to 9; the generator takes them as 1 to 4.
     const int digit = key[size_t(currentPosition) % key.size()] - '0';
     ++currentPosition;
-    return digit;
+    return digit % 4 + 1;
 }
 
 MazeAlgorithm::MazeAlgorithm(std::shared_ptr<MazeGrid> grid, ProceduralNumberGenerator& numbers_)

@@ -20,7 +20,7 @@ struct MazeSettings {
 struct ProceduralNumberGenerator {
     static inline const std::string key = "036813388926040588306699726479822973039917437";
     int currentPosition = 0;
-    // The digit at the current position; the position moves on by one.
+    // The digit at the current position, as 1 to 4; the position moves on by one.
     int GetNextNumber();
 };
 

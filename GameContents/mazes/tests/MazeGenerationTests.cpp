@@ -99,9 +99,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, MazeGenerationTest,
 TEST(MazeNumbers, TheDigitsComeFromTheKeyAndGoOnFromMazeToMaze)
 {
     ProceduralNumberGenerator numbers;
-    std::string read;
+    std::string read, expected;
     for (int i = 0; i < 47; ++i) read += char('0' + numbers.GetNextNumber());
-    EXPECT_EQ(read, ProceduralNumberGenerator::key + "03") << "the 45-digit key, then again from its start";
+    for (char digit : ProceduralNumberGenerator::key + "03") expected += char('0' + (digit - '0') % 4 + 1);
+    EXPECT_EQ(read.substr(0, 6), "143124") << "0, 3, 6, 8, 1, 3 taken as 1 to 4";
+    EXPECT_EQ(read, expected) << "the 45-digit key, then again from its start";
+    EXPECT_EQ(read.find_first_not_of("1234"), std::string::npos);
 
     ProceduralNumberGenerator a, b;
     engine::Random::InitState(3);
