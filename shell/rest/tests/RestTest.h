@@ -11,6 +11,7 @@
 #include "shell/rest/ApiUserService.h"
 #include "shell/rest/RestApiService.h"
 #include "shell/settings/AppSettings.h"
+#include "shell/testing/SecretLogCheck.h"
 
 #include "tools/devserver/DevServer.h"
 
@@ -25,7 +26,7 @@
 
 namespace Velmora::Rest::test {
 
-// The account in memory, remembering every token it was given.
+// The account in memory; every token it is given is a secret of the test.
 class TestAccount final : public IUserAccountService {
 public:
     const std::optional<std::string>& UUID() const override { return uuid; }
@@ -37,7 +38,10 @@ public:
     void SetEmail(std::optional<std::string> value) override { email = std::move(value); }
     void SetAuthToken(std::optional<std::string> value) override
     {
-        if (value && !value->empty()) tokensSeen.insert(*value);
+        if (value && !value->empty()) {
+            tokensSeen.insert(*value);
+            if (secrets) secrets->Add(*value);
+        }
         token = std::move(value);
     }
     void SetUserSettings(UserSettingsData value) override { settings = value; }
@@ -51,6 +55,7 @@ public:
     std::optional<std::string> uuid, email, token;
     UserSettingsData settings;
     std::set<std::string> tokensSeen;
+    Velmora::TestSupport::SecretLogCheck* secrets = nullptr;
 };
 
 class RestTest : public engine::test::EngineTest {
@@ -77,6 +82,8 @@ protected:
             [](Httx::Context::Builder& builder) { builder.WithRequestTimeout(TimeoutSeconds); });
         ASSERT_TRUE(Until([&] { return rest->IsReady(); }));
         account = std::make_shared<TestAccount>();
+        account->secrets = &secretLog;
+        secretLog.Add(Code);
         storage = std::make_shared<LocalStorageService>();
         auth = std::make_shared<ApiAuthorizationService>(settings, rest, account, storage);
         user = std::make_shared<ApiUserService>(settings, rest, account, storage);
@@ -87,22 +94,11 @@ protected:
 
     void TearDown() override
     {
-        CheckNoSecretLogged();
+        secretLog.CheckAll();
         server->Stop();
         if (auto ctx = Httx::Context::Instance()) Httx::Context::Builder(*ctx).Destroy();
         Httx::Context::SetInstance(nullptr);
         EngineTest::TearDown();
-    }
-
-    // No password, token or code of the test in any log line.
-    void CheckNoSecretLogged()
-    {
-        std::set<std::string> secrets(passwords.begin(), passwords.end());
-        secrets.insert(account->tokensSeen.begin(), account->tokensSeen.end());
-        secrets.insert(Code);
-        for (const auto& line : log->Lines())
-            for (const auto& secret : secrets)
-                EXPECT_EQ(line.find(secret), std::string::npos) << "secret in the log: " << line;
     }
 
     bool Until(const std::function<bool()>& done)
@@ -129,7 +125,7 @@ protected:
     // Registers an account through the service and signs it in on this device.
     void Register(const std::string& email = "parent@example.org", const std::string& password = "Secret-pass1")
     {
-        passwords.push_back(password);
+        secretLog.Add(password);
         auto result = Await(auth->RegisterAsync(email, password));
         ASSERT_TRUE(result.success) << (result.response ? result.response->error.value_or("") : "no envelope");
     }
@@ -159,7 +155,8 @@ protected:
     std::shared_ptr<ApiProfileService> profiles;
     std::shared_ptr<ApiDevicesService> devices;
     std::shared_ptr<ApiGamesService> games;
-    std::vector<std::string> passwords;
+    // No password, token or code of the test in any log line.
+    Velmora::TestSupport::SecretLogCheck secretLog;
 };
 
 } // namespace Velmora::Rest::test

@@ -47,7 +47,7 @@ TEST_F(ServiceTest, PasswordSignInStoresTheAccountAndTheDeviceLimitStoresNothing
     const std::string firstToken = *account->token;
     // Wrong password: 4011 with its error, nothing changes.
     auto wrong = Await(auth->LoginAsync("parent@example.org", "wrong-pass", std::nullopt));
-    passwords.push_back("wrong-pass");
+    secretLog.Add("wrong-pass");
     ASSERT_TRUE(wrong.response);
     EXPECT_EQ(wrong.response->status, ErrorCodes::InvalidCredential);
     EXPECT_FALSE(wrong.loginData);
@@ -73,7 +73,7 @@ TEST_F(ServiceTest, TheDeviceLimitReturnsTheDevicesAndStoresNothing)
     auto device = [](const char* id) {
         return Json::Value{{"uuid", id}, {"platform", "android"}, {"name", std::string("Tablet ") + id}, {"appVersion", "1"}};
     };
-    passwords.push_back("Secret-pass1");
+    secretLog.Add("Secret-pass1");
     Json::Value create{{"email", "parent@example.org"}, {"password", "Secret-pass1"}, {"device", device("d1")}};
     ASSERT_TRUE(client.Post("/v1.2/users/create", create.dump(), "application/json"));
     Json::Value login{{"email", "parent@example.org"}, {"password", "Secret-pass1"}, {"device", device("d2")}};
@@ -137,7 +137,7 @@ TEST_F(ServiceTest, PasswordResetWithTheMailedCode)
     ASSERT_TRUE(wrong.response);
     EXPECT_EQ(wrong.response->status, ErrorCodes::ConfirmationCodeNotFound);
     EXPECT_TRUE(Await(auth->CheckConfirmationCode("parent@example.org", Code)).success);
-    passwords.push_back("Brand-new3");
+    secretLog.Add("Brand-new3");
     EXPECT_TRUE(Await(auth->SetPasswordWithConfirmationCode("parent@example.org", "Brand-new3", Code)).success);
     EXPECT_TRUE(Await(auth->LoginAsync("parent@example.org", "Brand-new3", std::nullopt)).loginData);
     auto unknown = Await(auth->GetConfirmationCode("nobody@example.org"));
@@ -171,9 +171,9 @@ TEST_F(ServiceTest, SignOutForgetsTheTokenOnlyWhenTheServerAgrees)
 TEST_F(ServiceTest, AccountChanges)
 {
     Register();
-    passwords.push_back("Changed-pass4");
+    secretLog.Add("Changed-pass4");
     auto wrong = Await(user->SetPassword("not-mine", "Changed-pass4"));
-    passwords.push_back("not-mine");
+    secretLog.Add("not-mine");
     EXPECT_FALSE(wrong.success);
     EXPECT_EQ(wrong.response->status, ErrorCodes::InvalidCredential);
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "[ApiUserService] SetPassword error"));
@@ -192,7 +192,7 @@ TEST_F(ServiceTest, AccountChanges)
     EXPECT_FALSE(signedIn.loginData->data->settings->emailNewsletterEnabled);
 
     auto refused = Await(user->Delete("wrong"));
-    passwords.push_back("wrong");
+    secretLog.Add("wrong");
     EXPECT_EQ(refused.response->status, ErrorCodes::InvalidCredential);
     EXPECT_TRUE(Await(user->Delete("Changed-pass4")).success);
 }
