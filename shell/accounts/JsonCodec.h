@@ -3,8 +3,8 @@
 // `Fields(v)` list, and this codec writes and reads every record from that list.
 //
 // Writing: members in list order, indented; a member that is none, 0 or false is left out
-// unless it is marked `Json::Always`; texts (also empty ones), lists and nested records are
-// written. Reading: keys a record lacks are ignored, missing members keep their defaults, a
+// unless it is marked `Json::Always`; texts (also empty ones, unless marked `Json::NoneIfEmpty`),
+// lists and nested records are written. Reading: keys a record lacks are ignored, missing members keep their defaults, a
 // JSON null leaves a member at its default; a value of the wrong JSON type fails the whole
 // read with `Json::ReadError`.
 #include "shell/accounts/GenericResponse.h"
@@ -99,6 +99,11 @@ public:
         _object[key] = ToJson(member, _all);
         return *this;
     }
+    Writer& operator()(const char* key, const std::string& member, NoneIfEmptyTag)
+    {
+        if (_all || !member.empty()) _object[key] = member;
+        return *this;
+    }
 
 private:
     Value& _object;
@@ -116,6 +121,7 @@ public:
         if (found != _object.end()) FromJson(*found, member, _path.empty() ? std::string(key) : _path + "." + key);
         return *this;
     }
+    Reader& operator()(const char* key, std::string& member, NoneIfEmptyTag) { return (*this)(key, member); }
 
 private:
     const Value& _object;

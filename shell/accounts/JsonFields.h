@@ -7,4 +7,9 @@ namespace Velmora::Json {
 struct AlwaysTag {};
 inline constexpr AlwaysTag Always{};
 
+// Marks a text member that is left out while it is empty (a text never set; the save files
+// have always been written so).
+struct NoneIfEmptyTag {};
+inline constexpr NoneIfEmptyTag NoneIfEmpty{};
+
 } // namespace Velmora::Json

@@ -67,16 +67,20 @@ PackGamesMap Profile::PackGames() const
 
 void Profile::SetPackGames(const PackGamesMap& map) { packGames = WritePackGames(map); }
 
-PackGamesMap CompleteData::PackGames() const
+PackGamesMap CompleteData::PackGames() const { return ReadPackGamesText(packGames); }
+
+void CompleteData::SetPackGames(const PackGamesMap& map) { packGames = WritePackGames(map); }
+
+PackGamesMap ReadPackGamesText(const std::optional<std::string>& text)
 {
-    if (!packGames || packGames->empty()) return {};
+    if (!text || text->empty()) return {};
     try {
-        return ReadPackGames(*packGames);
+        return ReadPackGames(*text);
     } catch (const std::exception&) {
         return {};
     }
 }
 
-void CompleteData::SetPackGames(const PackGamesMap& map) { packGames = WritePackGames(map); }
+std::string WritePackGamesText(const PackGamesMap& map) { return WritePackGames(map); }
 
 } // namespace Velmora

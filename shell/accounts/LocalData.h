@@ -16,6 +16,15 @@ struct LocalData : Data {
     std::vector<Profile> profiles;
     CompleteData completeData;
     std::optional<Profile> onboardingLocalProfile;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("CurrentStoryId", currentStoryId)("_completeData", completeData)("_currentRoomId", currentRoomId, Json::NoneIfEmpty)(
+            "_onboardingLocalProfile", onboardingLocalProfile)("_profileUuid", profileUuid, Json::NoneIfEmpty)(
+            "_profiles", profiles)("currentLearningRoomId", currentLearningRoomId, Json::NoneIfEmpty)("games", games)(
+            "newLables", newLables)("tutorials", tutorials);
+    }
 };
 
 } // namespace Velmora

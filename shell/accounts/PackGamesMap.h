@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,5 +49,10 @@ public:
 private:
     std::vector<Entry> _entries;
 };
+
+// The map of a `packGames` text; no text, or text that is not such a map, gives an empty map.
+PackGamesMap ReadPackGamesText(const std::optional<std::string>& text);
+// Compact JSON text.
+std::string WritePackGamesText(const PackGamesMap& map);
 
 } // namespace Velmora

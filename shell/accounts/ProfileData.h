@@ -11,6 +11,12 @@ namespace Velmora {
 struct CompleteDataCached {
     std::string accountUUID;
     CompleteData data;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("accountUUID", accountUUID, Json::NoneIfEmpty)("data", data);
+    }
 };
 
 // The data set used while a parent is signed in ("userdata.json"), with the upload cache.
@@ -19,6 +25,15 @@ struct ProfileData : Data {
     std::string newLabeslAccoundUuid;
     // At most one entry per account.
     std::vector<CompleteDataCached> completeDataCache;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("CompleteDataCache", completeDataCache)("CurrentStoryId", currentStoryId)(
+            "NewLabeslAccoundUuid", newLabeslAccoundUuid, Json::NoneIfEmpty)("_currentRoomId", currentRoomId, Json::NoneIfEmpty)(
+            "currentLearningRoomId", currentLearningRoomId, Json::NoneIfEmpty)("games", games)("newLables", newLables)(
+            "tutorials", tutorials);
+    }
 };
 
 } // namespace Velmora

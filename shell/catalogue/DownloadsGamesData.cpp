@@ -1,30 +1,18 @@
 #include "shell/catalogue/DownloadsGamesData.h"
 
-#include <nlohmann/json.hpp>
+#include "shell/accounts/JsonCodec.h"
 
 namespace Velmora {
 
-std::string DownloadsGamesData::ToJson() const
-{
-    nlohmann::json games = nlohmann::json::object();
-    for (const auto& [id, info] : data)
-        games[id] = {{"bundleNameGame", info.bundleNameGame}, {"bundleNameCommon", info.bundleNameCommon}};
-    return nlohmann::json{{"data", games}}.dump();
-}
+std::string DownloadsGamesData::ToJson() const { return Json::Write(*this); }
 
 std::optional<DownloadsGamesData> DownloadsGamesData::FromJson(const std::string& json)
 {
-    auto document = nlohmann::json::parse(json, nullptr, false);
-    if (!document.is_object()) return std::nullopt;
-    DownloadsGamesData record;
-    auto games = document.find("data");
-    if (games == document.end() || games->is_null()) return record;
-    if (!games->is_object()) return std::nullopt;
-    for (const auto& [id, info] : games->items()) {
-        if (!info.is_object()) return std::nullopt;
-        record.data[id] = {info.value("bundleNameGame", std::string()), info.value("bundleNameCommon", std::string())};
+    try {
+        return Json::Read<DownloadsGamesData>(json);
+    } catch (const Json::ReadError&) {
+        return std::nullopt;
     }
-    return record;
 }
 
 } // namespace Velmora

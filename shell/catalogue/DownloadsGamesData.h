@@ -9,6 +9,12 @@ namespace Velmora {
 struct DownloadsGamesInfo {
     std::string bundleNameGame;
     std::string bundleNameCommon;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("bundleNameGame", bundleNameGame)("bundleNameCommon", bundleNameCommon);
+    }
 };
 
 // The downloaded video games by id, kept in the key-value store under "DownloadsGames".
@@ -17,7 +23,14 @@ struct DownloadsGamesData {
 
     std::map<std::string, DownloadsGamesInfo> data;
 
-    // {"data": {"<id>": {"bundleNameGame": ..., "bundleNameCommon": ...}}}
+    template <class V>
+    void Fields(V& v)
+    {
+        v("data", data);
+    }
+
+    // {"data": {"<id>": {"bundleNameGame": ..., "bundleNameCommon": ...}}}, in the one JSON
+    // form of the stored values (indented).
     std::string ToJson() const;
     // Nothing for text that is not such a record.
     static std::optional<DownloadsGamesData> FromJson(const std::string& json);

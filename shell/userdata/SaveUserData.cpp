@@ -4,7 +4,7 @@
 #include "shell/catalogue/IGamesService.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/services/IInternetManager.h"
-#include "shell/userdata/UserDataJson.h"
+#include "shell/accounts/JsonCodec.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -163,7 +163,7 @@ void SaveUserData::Write(const Data& data)
 {
     const bool local = &data == &_localData;
     const char* name = local ? LocalDataFile : UserDataFile;
-    const std::string text = local ? UserDataJson::Write(_localData) : UserDataJson::Write(_profileData);
+    const std::string text = local ? Json::Write(_localData) : Json::Write(_profileData);
     if (!engine::Files::WriteAtomic(SaveUserDataPath(name), text))
         engine::Log::Error(std::string("SaveUserData: could not write ") + name + ".json; the change is kept in memory");
 }
@@ -310,7 +310,7 @@ SaveUserData::LoadResult SaveUserData::Load(const std::shared_ptr<Profile>& prof
                                             const std::vector<std::shared_ptr<Profile>>& userProfiles)
 {
     LoadResult result;
-    auto local = LoadSaveFile<LocalData>(LocalDataFile, UserDataJson::ReadLocalData);
+    auto local = LoadSaveFile<LocalData>(LocalDataFile, Json::Read<LocalData>);
     if (!local) {
         engine::Log::Warning("Local data save file not found");
         _localData = LocalData();
@@ -329,11 +329,11 @@ SaveUserData::LoadResult SaveUserData::Load(const std::shared_ptr<Profile>& prof
         }
         if (!done && userProfiles.empty()) {
             for (const auto& p : _localData.profiles) result.loadedProfiles.push_back(std::make_shared<Profile>(p));
-            auto packs = profile ? UserDataJson::ReadPackGames(profile->packGames) : UserDataJson::PackGames();
-            _localData.completeData.packGames = UserDataJson::WritePackGames(packs);
+            auto packs = profile ? ReadPackGamesText(profile->packGames) : PackGamesMap();
+            _localData.completeData.packGames = WritePackGamesText(packs);
         }
     }
-    auto account = LoadSaveFile<ProfileData>(UserDataFile, UserDataJson::ReadProfileData);
+    auto account = LoadSaveFile<ProfileData>(UserDataFile, Json::Read<ProfileData>);
     if (!account) {
         engine::Log::Warning("User profile data save file not found");
         _profileData = ProfileData();

@@ -12,7 +12,7 @@
 #include "shell/services/IMaintenanceMode.h"
 #include "shell/services/ScreenBlocker.h"
 #include "shell/services/dialogs/NativeDialogUtils.h"
-#include "shell/userdata/UserDataJson.h"
+#include "shell/accounts/JsonCodec.h"
 
 #include "engine/async/Delay.h"
 #include "engine/core/Log.h"
@@ -45,7 +45,7 @@ bool IsMaintenance(const ApiResult<std::string>& answer)
 
 bool SameRecord(const CompleteData& a, const CompleteData& b)
 {
-    return UserDataJson::Write(a) == UserDataJson::Write(b);
+    return Json::Write(a) == Json::Write(b);
 }
 
 void AppendUnique(std::vector<std::string>& list, const std::string& id)
@@ -71,12 +71,12 @@ void MergeCompleteData(CompleteData& into, const CompleteData& later)
         }
     }
     if (later.packGames) {
-        auto packs = UserDataJson::ReadPackGames(into.packGames);
-        for (const auto& [room, games] : UserDataJson::ReadPackGames(later.packGames)) {
+        auto packs = ReadPackGamesText(into.packGames);
+        for (const auto& [room, games] : ReadPackGamesText(later.packGames)) {
             auto& list = packs[room];
             for (const auto& id : games) AppendUnique(list, id);
         }
-        into.packGames = UserDataJson::WritePackGames(packs);
+        into.packGames = WritePackGamesText(packs);
     }
     if (later.currentStoryId != 0) into.currentStoryId = later.currentStoryId;
 }
@@ -224,9 +224,9 @@ void SaveUserData::SaveToLocalComplete()
         if (entry == record.stories->end()) record.stories->push_back({story, count});
         else if (entry->completedGames < count) entry->completedGames = count;
     } else if (currentTypeRoom == TypeRoom::KidsZone || currentTypeRoom == TypeRoom::Educators) {
-        auto packs = UserDataJson::ReadPackGames(record.packGames);
+        auto packs = ReadPackGamesText(record.packGames);
         packs[roomId].push_back(gameId);
-        record.packGames = UserDataJson::WritePackGames(packs);
+        record.packGames = WritePackGamesText(packs);
     }
     if (!record.games) record.games.emplace();
     record.games->push_back(gameId);
@@ -250,9 +250,9 @@ CompleteData SaveUserData::CreateCompleteData(const std::shared_ptr<Profile>& pr
             record.stories = std::vector<StoryData>{{story, count}};
         }
     } else if (!roomId.empty() && profile) {
-        auto packs = UserDataJson::ReadPackGames(profile->packGames);
+        auto packs = ReadPackGamesText(profile->packGames);
         packs[roomId].push_back(gameId);
-        profile->packGames = UserDataJson::WritePackGames(packs);
+        profile->packGames = WritePackGamesText(packs);
         record.packGames = profile->packGames;
     }
     record.games = std::vector<std::string>{gameId};
@@ -380,8 +380,8 @@ CompleteDataCached* SaveUserData::RefreshCahcedData(const std::vector<std::share
     }
 
     bool packsChanged = false;
-    auto merged = profile ? UserDataJson::ReadPackGames(profile->packGames) : UserDataJson::PackGames();
-    for (const auto& [room, games] : UserDataJson::ReadPackGames(record.packGames)) {
+    auto merged = profile ? ReadPackGamesText(profile->packGames) : PackGamesMap();
+    for (const auto& [room, games] : ReadPackGamesText(record.packGames)) {
         if (games.empty()) continue;
         auto& list = merged[room];
         for (const auto& id : games) {
@@ -392,7 +392,7 @@ CompleteDataCached* SaveUserData::RefreshCahcedData(const std::vector<std::share
             packsChanged = true;
         }
     }
-    if (packsChanged) record.packGames = UserDataJson::WritePackGames(merged);
+    if (packsChanged) record.packGames = WritePackGamesText(merged);
     else record.packGames.reset();
 
     const bool noStory = !record.stories || record.stories->empty();
@@ -453,7 +453,7 @@ engine::Task<std::pair<bool, std::optional<std::string>>> SaveUserData::LoadRemo
             }
             _profileData.games.push_back({UploadRoomOfStory(story.id), std::move(games)});
         }
-        for (const auto& [room, games] : UserDataJson::ReadPackGames(current->packGames))
+        for (const auto& [room, games] : ReadPackGamesText(current->packGames))
             _profileData.games.push_back({room, games});
     }
     WriteAccount();
@@ -472,10 +472,10 @@ engine::Task<std::pair<bool, std::optional<std::string>>> SaveUserData::SendComp
     record.profileUUID = profile ? profile->uuid : std::nullopt;
     const auto& onboarding = _localData.onboardingLocalProfile;
     if (profile && onboarding && profile->uuid == onboarding->uuid) {
-        if (!record.packGames) record.packGames = UserDataJson::WritePackGames({});
+        if (!record.packGames) record.packGames = WritePackGamesText({});
         if (!record.stories) record.stories.emplace();
         record.games.emplace();
-        for (const auto& [room, games] : UserDataJson::ReadPackGames(profile->packGames))
+        for (const auto& [room, games] : ReadPackGamesText(profile->packGames))
             for (const auto& id : games) AppendUnique(*record.games, id);
         record.stories->clear();
         for (const auto& story : profile->stories) record.stories->push_back({story.id, story.completedGames});
@@ -491,12 +491,12 @@ engine::Task<std::pair<bool, std::optional<std::string>>> SaveUserData::SendComp
         WriteAccount();
         WriteLocal();
         if (profile) {
-            auto packs = UserDataJson::ReadPackGames(profile->packGames);
-            for (const auto& [room, games] : UserDataJson::ReadPackGames(_localData.completeData.packGames)) {
+            auto packs = ReadPackGamesText(profile->packGames);
+            for (const auto& [room, games] : ReadPackGamesText(_localData.completeData.packGames)) {
                 auto& list = packs[room];
                 for (const auto& id : games) AppendUnique(list, id);
             }
-            profile->packGames = UserDataJson::WritePackGames(packs);
+            profile->packGames = WritePackGamesText(packs);
         }
         co_return UploadResult(true, std::nullopt);
     }

@@ -88,12 +88,21 @@ TEST_F(ReferenceDatabaseTest, ADownloadedGamesEntryIsReplacedAndTheRecordRoundTr
     record.data["videos_1"] = {"old_scenes_all.bundle", "common_old.bundle"};
     record.data["videos_1"] = {"videos_1_scenes_all.bundle", "common_a.bundle"};
     const auto text = record.ToJson();
-    EXPECT_EQ(text, R"({"data":{"videos_1":{"bundleNameCommon":"common_a.bundle","bundleNameGame":"videos_1_scenes_all.bundle"}}})");
+    EXPECT_EQ(text, R"({
+  "data": {
+    "videos_1": {
+      "bundleNameGame": "videos_1_scenes_all.bundle",
+      "bundleNameCommon": "common_a.bundle"
+    }
+  }
+})") << "the stored values' one form: indented";
     auto read = DownloadsGamesData::FromJson(text);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->data.size(), 1u);
     EXPECT_EQ(read->data.at("videos_1").bundleNameGame, "videos_1_scenes_all.bundle");
     EXPECT_FALSE(DownloadsGamesData::FromJson("not json"));
+    EXPECT_FALSE(DownloadsGamesData::FromJson(R"({"data": {"videos_1": ["a"]}})"));
+    EXPECT_TRUE(DownloadsGamesData::FromJson(R"({"data": null})"));
 }
 
 TEST_F(ReferenceDatabaseTest, TheDownloadedGamesRecordIsKeptInTheKeyValueStore)

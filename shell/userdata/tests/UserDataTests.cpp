@@ -1,5 +1,6 @@
 #include "shell/userdata/tests/UserDataFakes.h"
 
+#include "shell/accounts/JsonCodec.h"
 #include "shell/accounts/LocalStorageService.h"
 #include "shell/accounts/SaveUserData.h"
 #include "shell/catalogue/DownloadsGamesData.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/SecretStore.h"
 #include "engine/storage/Preferences.h"
 #include "shell/services/dialogs/NativeDialogUtils.h"
+#include "shell/testing/SecretLogCheck.h"
 #include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
 
@@ -53,9 +55,11 @@ protected:
         store = std::make_shared<SaveUserData>(gamesApi, account, rooms, blocker, internet, maintenance, games);
         storage = std::make_shared<LocalStorageService>(secrets);
         LearningPathController::RoomLearningData = nullptr;
+        secretLog.AddAll(std::vector<std::string>{"token-1", "secret-token", "old-token"});
     }
     void TearDown() override
     {
+        secretLog.CheckAll();
         if (HasFailure())
             for (const auto& entry : log->Entries()) std::cerr << "log: " << entry.message << "\n";
         LearningPathController::RoomLearningData = nullptr;
@@ -80,6 +84,8 @@ protected:
     std::shared_ptr<FakeGames> games = std::make_shared<FakeGames>();
     std::shared_ptr<SaveUserData> store;
     std::shared_ptr<LocalStorageService> storage;
+    // No password, token or code in any log line.
+    TestSupport::SecretLogCheck secretLog;
 };
 
 // ---------------------------------------------------------------- key-value store
@@ -219,6 +225,122 @@ TEST_F(UserDataTest, ADamagedFileIsKeptAsideAndTheSetStartsNew)
     EXPECT_TRUE(engine::Files::WriteAtomic(path, R"({"games": 5})"));
     store->Load(nullptr, {});
     EXPECT_TRUE(DataExists("localdata.json.damaged-2")) << "a record of the wrong shape too";
+}
+
+// Both save files as this app writes them: their keys, misspellings included, in the files'
+// order; a text never set, 0 and false left out.
+constexpr const char* kStoredLocalData = R"({
+  "CurrentStoryId": 2,
+  "_completeData": {
+    "profileUUID": "child-1",
+    "games": [
+      "g1"
+    ],
+    "packGames": "{\"pack_a\":[\"g1\"]}"
+  },
+  "_currentRoomId": "pack_a",
+  "_onboardingLocalProfile": {
+    "uuid": "child-1",
+    "name": "Mia",
+    "stories": []
+  },
+  "_profileUuid": "child-1",
+  "_profiles": [
+    {
+      "uuid": "child-1",
+      "name": "Mia",
+      "currentStoryId": 2,
+      "stories": [
+        {
+          "id": 1,
+          "completedGames": 3
+        }
+      ]
+    }
+  ],
+  "currentLearningRoomId": "Room 2",
+  "games": [
+    {
+      "games": [
+        "g1",
+        "g2"
+      ],
+      "roomId": "pack_a"
+    }
+  ],
+  "newLables": [
+    {
+      "newLables": {
+        "g1": true,
+        "g2": false
+      },
+      "profileGuid": "child-1"
+    }
+  ],
+  "tutorials": [
+    {
+      "profileGuid": "child-1",
+      "tutorials": {
+        "educators": true
+      }
+    }
+  ]
+})";
+constexpr const char* kStoredProfileData = R"({
+  "CompleteDataCache": [
+    {
+      "accountUUID": "account-1",
+      "data": {
+        "profileUUID": "child-1",
+        "games": [
+          "g3"
+        ],
+        "stories": [
+          {
+            "id": 1,
+            "completedGames": 4
+          }
+        ],
+        "currentStoryId": 1
+      }
+    }
+  ],
+  "NewLabeslAccoundUuid": "account-1",
+  "games": [],
+  "newLables": [],
+  "tutorials": []
+})";
+
+TEST_F(UserDataTest, StoredSaveFilesReadAndWriteBackByteForByte)
+{
+    const auto local = Json::Read<LocalData>(kStoredLocalData);
+    EXPECT_EQ(local.profileUuid, "child-1");
+    ASSERT_EQ(local.profiles.size(), 1u);
+    EXPECT_EQ(local.profiles[0].stories[0].completedGames, 3);
+    EXPECT_FALSE(local.newLables[0].newLables.at("g2"));
+    EXPECT_EQ(Json::Write(local), kStoredLocalData);
+
+    const auto account = Json::Read<ProfileData>(kStoredProfileData);
+    EXPECT_EQ(account.newLabeslAccoundUuid, "account-1");
+    ASSERT_EQ(account.completeDataCache.size(), 1u);
+    EXPECT_EQ(account.completeDataCache[0].data.currentStoryId, 1);
+    EXPECT_EQ(Json::Write(account), kStoredProfileData);
+
+    // A file whose records list their keys in another order reads the same.
+    auto reordered = nlohmann::json::parse(kStoredLocalData).dump(1);
+    EXPECT_EQ(Json::Write(Json::Read<LocalData>(reordered)), kStoredLocalData);
+
+    // Through the store: what it loads it writes back unchanged.
+    const auto path = engine::Application::PersistentDataPath() / "localdata.json";
+    EXPECT_TRUE(engine::Files::WriteAtomic(path, kStoredLocalData));
+    store->Load(nullptr, {});
+    EXPECT_TRUE(store->CheckSaveGame("pack_a", "g2"));
+    store->SaveTutorial("child-1", "educators", true); // already so: the set is written again as it is
+    store->SetSaveGame("pack_a", "g3");
+    auto written = nlohmann::json::parse(ReadData("localdata.json"));
+    EXPECT_EQ(written["games"][0]["games"].size(), 3u);
+    EXPECT_EQ(written["NewLabeslAccoundUuid"], nullptr);
+    EXPECT_EQ(written["_profiles"][0]["name"], "Mia");
 }
 
 TEST_F(UserDataTest, ClearAllDeletesTheJsonFilesAndForgetsTheSetsInMemory)
