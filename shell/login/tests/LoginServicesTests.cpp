@@ -29,7 +29,7 @@ protected:
         login->OnDevicesExceeded().Add([this](const std::vector<Device>& d) { exceeded.push_back(d); });
         login->OnEmailValidationError().Add([this](const std::string& m) { emailErrors.push_back(m); });
         login->OnPasswordValidationError().Add([this](const std::string& m) { passwordErrors.push_back(m); });
-        passwords.push_back(kPassword);
+        secretLog.Add(kPassword);
     }
     // An account made on another device, so this one is signed out.
     void AccountElsewhere(const char* deviceId = "d1")
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(LoginServiceTest, FieldChecksRaiseBothMessagesAndSendNothing)
 {
-    passwords.push_back("12345");
+    secretLog.Add("12345");
     auto result = SignIn("anna", "12345");
     EXPECT_FALSE(AwaitClosingAlerts(result));
     EXPECT_EQ(emailErrors, std::vector<std::string>{"Please enter a valid e-mail address"});
@@ -93,7 +93,7 @@ TEST_F(LoginServiceTest, AGoodSignInLoadsTheAccountAndLogsAMaskedCopy)
 TEST_F(LoginServiceTest, WrongCredentialsShowTheirAlert)
 {
     AccountElsewhere();
-    passwords.push_back("wrong-pass");
+    secretLog.Add("wrong-pass");
     auto result = SignIn(kEmail, "wrong-pass");
     ASSERT_TRUE(Until([&] { return AlertShown(); }));
     EXPECT_EQ(AnswerAlert(), "E-mail and password do not match");
@@ -180,7 +180,7 @@ protected:
         registration->LoginRequested().Add([this] { ++loginRequested; });
         registration->EmailValidationErrorOccured().Add([this](const std::string& m) { emailErrors.push_back(m); });
         registration->PasswordValidationErrorOccured().Add([this](const std::string& m) { passwordErrors.push_back(m); });
-        passwords.push_back(kPassword);
+        secretLog.Add(kPassword);
     }
     int completed = 0, loginRequested = 0;
     std::vector<std::string> emailErrors, passwordErrors;
@@ -195,7 +195,7 @@ TEST_F(RegistrationServiceTest, FieldChecksSendNothing)
     for (const Case& c : {Case{kEmail, "12345", 0, 1}, Case{"", "", 1, 1}, Case{"no-at-sign", kPassword, 1, 0}}) {
         emailErrors.clear();
         passwordErrors.clear();
-        passwords.push_back(c.password.empty() ? kPassword : c.password);
+        secretLog.Add(c.password.empty() ? kPassword : c.password);
         auto result = registration->RegisterAsync(c.email, c.password);
         EXPECT_FALSE(AwaitClosingAlerts(result));
         EXPECT_EQ(emailErrors.size(), c.emailMessages) << c.email;
@@ -330,11 +330,11 @@ TEST_F(ResetPasswordServiceTest, TheThreeStepsWithTheTickedCountdown)
 
     ASSERT_TRUE(Await(reset->SetVerificationCode(Code)));
     EXPECT_EQ(reset->CurrentState(), ResetPasswordState::NewPassword);
-    passwords.push_back("12345");
+    secretLog.Add("12345");
     EXPECT_FALSE(Await(reset->SetNewPassword("12345")));
     EXPECT_EQ(passwordErrors, std::vector<std::string>{"Password must be at least 6 characters long"});
     EXPECT_EQ(reset->CurrentState(), ResetPasswordState::NewPassword);
-    passwords.push_back("New-pass-2");
+    secretLog.Add("New-pass-2");
     EXPECT_TRUE(Await(reset->SetNewPassword("New-pass-2")));
     EXPECT_EQ(updated, 1);
     EXPECT_EQ(reset->CurrentState(), ResetPasswordState::Email);
@@ -352,7 +352,7 @@ TEST_F(ResetPasswordServiceTest, ARefusedPasswordIsNoUpdate)
     fault.status = ErrorCodes::ConfirmationCodeExpired;
     fault.error = "The code has expired";
     server->AddFault(fault);
-    passwords.push_back("New-pass-2");
+    secretLog.Add("New-pass-2");
     EXPECT_FALSE(Await(reset->SetNewPassword("New-pass-2")));
     EXPECT_EQ(updated, 0);
     EXPECT_EQ(errors, std::vector<std::string>{"The code has expired"});
