@@ -232,19 +232,8 @@ TEST_F(ServerRoadTest, ARejectedSessionMidGameClosesItSignsOutAndOpensTheLogin)
     storage->SetItem<std::string>("AuthToken", *account->token).Result();
     auto game = std::make_shared<OpenGame>();
     engine::di::Container container;
-    container.Bind<IApiAuthorizationService>().FromInstance(std::static_pointer_cast<IApiAuthorizationService>(auth));
-    container.Bind<IApiUserService>().FromInstance(std::static_pointer_cast<IApiUserService>(user));
-    container.Bind<IUserAccountService>().FromInstance(std::static_pointer_cast<IUserAccountService>(account));
-    container.Bind<ILocalStorageService>().FromInstance(std::static_pointer_cast<ILocalStorageService>(storage));
-    container.Bind<IScreenBlocker>().FromInstance(std::static_pointer_cast<IScreenBlocker>(blocker));
-    container.Bind<IInternetManager>().FromInstance(std::static_pointer_cast<IInternetManager>(internet));
-    container.Bind<IMaintenanceMode>().FromInstance(std::static_pointer_cast<IMaintenanceMode>(maintenance));
-    container.Bind<IGameLoader>().FromInstance(std::static_pointer_cast<IGameLoader>(game));
-    container.Bind<SaveUserData>().FromInstance(store);
-    engine->GetRegistry().RegisterScene("Login", [](engine::Scene&) {});
-    auto* sessions = engine::SceneObject::Create("CheckSessions")->AddComponent<CheckSessions>();
-    sessions->_loginScene.name = "Login";
-    sessions->Inject(container);
+    auto* sessions =
+        StartSessionCheck(*engine, container, {auth, user, account, storage, blocker, internet, maintenance, store, game});
     Frame();
 
     server->AddFault(Fault{"POST", "users/login", FaultKind::Status, 4121, "Session expired", 1});

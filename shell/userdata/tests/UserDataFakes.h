@@ -8,6 +8,16 @@
 #include "shell/services/IInternetManager.h"
 #include "shell/services/IMaintenanceMode.h"
 #include "shell/services/ScreenBlocker.h"
+#include "shell/accounts/ILocalStorageService.h"
+#include "shell/accounts/IUserAccountService.h"
+#include "shell/accounts/SaveUserData.h"
+#include "shell/catalogue/IGameLoader.h"
+#include "shell/userdata/CheckSessions.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/di/Container.h"
 
 #include <algorithm>
 #include <deque>
@@ -194,5 +204,38 @@ public:
     int logouts = 0;
     int logoutStatus = 0;
 };
+
+// What the session check finds in the container, and the check itself on an object of its
+// own, its login scene a registered empty one.
+struct SessionCheckServices {
+    std::shared_ptr<IApiAuthorizationService> authorization;
+    std::shared_ptr<IApiUserService> user;
+    std::shared_ptr<IUserAccountService> account;
+    std::shared_ptr<ILocalStorageService> storage;
+    std::shared_ptr<IScreenBlocker> blocker;
+    std::shared_ptr<IInternetManager> internet;
+    std::shared_ptr<IMaintenanceMode> maintenance;
+    std::shared_ptr<SaveUserData> store;
+    std::shared_ptr<IGameLoader> games; // none: no game is open
+};
+
+inline CheckSessions* StartSessionCheck(engine::Engine& engine, engine::di::Container& container,
+                                        const SessionCheckServices& s)
+{
+    container.Bind<IApiAuthorizationService>().FromInstance(s.authorization);
+    container.Bind<IApiUserService>().FromInstance(s.user);
+    container.Bind<IUserAccountService>().FromInstance(s.account);
+    container.Bind<ILocalStorageService>().FromInstance(s.storage);
+    container.Bind<IScreenBlocker>().FromInstance(s.blocker);
+    container.Bind<IInternetManager>().FromInstance(s.internet);
+    container.Bind<IMaintenanceMode>().FromInstance(s.maintenance);
+    container.Bind<SaveUserData>().FromInstance(s.store);
+    if (s.games) container.Bind<IGameLoader>().FromInstance(s.games);
+    engine.GetRegistry().RegisterScene("Login", [](engine::Scene&) {});
+    auto* sessions = engine::SceneObject::Create("CheckSessions")->AddComponent<CheckSessions>();
+    sessions->_loginScene.name = "Login";
+    sessions->Inject(container);
+    return sessions;
+}
 
 } // namespace Velmora::UserDataTesting

@@ -693,19 +693,8 @@ protected:
     void SetUp() override
     {
         UserDataTest::SetUp();
-        container.Bind<IApiAuthorizationService>().FromInstance(std::static_pointer_cast<IApiAuthorizationService>(authApi));
-        container.Bind<IApiUserService>().FromInstance(std::static_pointer_cast<IApiUserService>(userApi));
-        container.Bind<IUserAccountService>().FromInstance(std::static_pointer_cast<IUserAccountService>(account));
-        container.Bind<ILocalStorageService>().FromInstance(std::static_pointer_cast<ILocalStorageService>(storage));
-        container.Bind<IScreenBlocker>().FromInstance(std::static_pointer_cast<IScreenBlocker>(blocker));
-        container.Bind<IInternetManager>().FromInstance(std::static_pointer_cast<IInternetManager>(internet));
-        container.Bind<IMaintenanceMode>().FromInstance(std::static_pointer_cast<IMaintenanceMode>(maintenance));
-        container.Bind<SaveUserData>().FromInstance(store);
-        engine->GetRegistry().RegisterScene("Login", [](engine::Scene&) {});
-        auto* obj = engine::SceneObject::Create("CheckSessions");
-        sessions = obj->AddComponent<CheckSessions>();
-        sessions->_loginScene.name = "Login";
-        sessions->Inject(container);
+        sessions = StartSessionCheck(*engine, container,
+                                     {authApi, userApi, account, storage, blocker, internet, maintenance, store, nullptr});
         Step();
         SignIn();
         storage->SetItem<std::string>("AuthToken", "token-1").Result();
