@@ -12,6 +12,7 @@
 #include "shell/accounts/IUserAccountService.h"
 #include "shell/accounts/SaveUserData.h"
 #include "shell/catalogue/IGameLoader.h"
+#include "shell/catalogue/RoomLearningData.h"
 #include "shell/userdata/CheckSessions.h"
 
 #include "engine/core/Engine.h"
