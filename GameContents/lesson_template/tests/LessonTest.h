@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/UiModule.h"
 
 #include <gmock/gmock.h>
 #include <string>
@@ -28,6 +29,8 @@ protected:
         cameraObj->SetTag("MainCamera");
         camera = cameraObj->AddComponent<engine::Camera>();
         cameraObj->AddComponent<engine::AudioListener>();
+        // Copies of interface objects need the interface types known.
+        engine::RegisterUi(engine->GetRegistry());
         Register(engine->GetRegistry());
     }
     void TearDown() override

@@ -1,0 +1,33 @@
+#include "GameContents/lesson_template/layout/HLGSettings.h"
+
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+#include <string>
+
+namespace GameContents::LessonTemplate {
+
+HLGHelper* HLGSettings::GetLayoutGroupInstanceFor(int numberOfElements) const
+{
+    HLGHelper* result = nullptr;
+    for (const auto& entry : _layoutToCountList)
+        if (entry.ElementCountFrom() <= numberOfElements && numberOfElements <= entry.ElementCountToIncl())
+            result = entry.LayoutGroupHelper.Get();
+    if (!result)
+        engine::Log::Error("No horizontal layout group defined for " + std::to_string(numberOfElements) +
+                           " number of elements");
+    return result;
+}
+
+HLGHelper* HLGGetter::GetInstanceFor(int elementCount) const
+{
+    if (!_hlgSettings) {
+        engine::Log::Error("HLGGetter " + GetSceneObject()->Name() + ": no _hlgSettings set");
+        return nullptr;
+    }
+    auto* chosen = _hlgSettings->GetLayoutGroupInstanceFor(elementCount);
+    return chosen ? engine::Instantiate(chosen) : nullptr;
+}
+
+} // namespace GameContents::LessonTemplate
