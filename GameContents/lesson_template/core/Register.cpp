@@ -1,9 +1,14 @@
 #include "GameContents/lesson_template/core/Register.h"
 
+#include "GameContents/lesson_template/appear/LSAppearDemo.h"
 #include "GameContents/lesson_template/blackout/BlackoutPanel.h"
 #include "GameContents/lesson_template/core/Layout.h"
 #include "GameContents/lesson_template/drag/InteractorMovable.h"
 #include "GameContents/lesson_template/flip/CardFlip.h"
+#include "GameContents/lesson_template/hint/HintKinds.h"
+#include "GameContents/lesson_template/hint/HintsManager.h"
+#include "GameContents/lesson_template/layout/GridHelper.h"
+#include "GameContents/lesson_template/layout/HLGSettings.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
@@ -31,9 +36,23 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<CardFlipperH>("CardFlipperH");
     kit.RegisterComponent<CardFlipperV>("CardFlipperV");
     kit.RegisterComponent<FlipTwoController>("FlipTwoController");
+    kit.RegisterComponent<HintsManager>("HintsManager");
+    kit.RegisterComponent<HintObject>("HintObject");
+    kit.RegisterComponent<HintObjectTo>("HintObjectTo");
+    kit.RegisterComponent<HintObjectRound>("HintObjectRound");
+    kit.RegisterComponent<HintCustmoWaypoints>("HintCustmoWaypoints");
+    kit.RegisterComponent<HintMover>("HintMover");
+    kit.RegisterComponent<HLGHelper>("HLGHelper");
+    kit.RegisterComponent<VLGHelper>("VLGHelper");
+    kit.RegisterComponent<HLGGetter>("HLGGetter");
+    kit.RegisterComponent<GridHelper>("GridHelper");
+    kit.RegisterComponent<GridCellHelper>("GridCellHelper");
+    kit.RegisterComponent<LSAppearDemo>("LSAppearDemo");
     kit.RegisterMethod<CardFlipperH>("FlipButton", &CardFlipperH::FlipButton);
     kit.RegisterMethod<CardFlipperV>("FlipButton", &CardFlipperV::FlipButton);
     engine::AssetTypes::RegisterDataAsset<FlipSettings>("LessonTemplate.FlipSettings");
+    engine::AssetTypes::RegisterDataAsset<HLGSettings>("LessonTemplate.HLGSettings");
+    engine::AssetTypes::RegisterDataAsset<SettingsLineAppearDemo>("LessonTemplate.SettingsLineAppearDemo");
     engine::AssetTypes::RegisterDataAsset<InteractableMovableSettings>("LessonTemplate.InteractableMovableSettings");
     engine::AssetTypes::RegisterDataAsset<SoundsGen>("LessonTemplate.SoundsGen");
     engine::AssetTypes::RegisterDataAsset<SoundsSpec>("LessonTemplate.SoundsSpec");
