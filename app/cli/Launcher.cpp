@@ -10,6 +10,7 @@
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
 #include "engine/anim/AnimModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/ContentBase.h"
 #include "engine/assets/ContentServer.h"
@@ -57,6 +58,7 @@ void Launcher::RegisterApp(engine::Registry& registry)
     engine::RegisterPhysics(registry);
     engine::RegisterPainting(registry);
     engine::RegisterAnim(registry);
+    engine::RegisterAudio(registry);
     PelloMi::RegisterInterfaceKitTypes(registry);
     Velmora::RegisterShell(registry);
     RegisterAllModules(registry);
