@@ -81,6 +81,20 @@ engine::Vector2 InteractorMovable::HomePosition() const
     return {p.x, p.y};
 }
 
+void InteractorMovable::RaiseBoth(engine::Event<>& plain, engine::Event<InteractorMovable*>& carried)
+{
+    plain.Raise();
+    carried.Raise(this);
+}
+
+void InteractorMovable::RaiseBoth(engine::Event<ICheckableAgainst*, bool>& plain,
+                                  engine::Event<InteractorMovable*, ICheckableAgainst*, bool>& carried,
+                                  ICheckableAgainst* target, bool isCorrect)
+{
+    plain.Raise(target, isCorrect);
+    carried.Raise(this, target, isCorrect);
+}
+
 void InteractorMovable::OnPointerDown()
 {
     bool accepted = _interactable && _allowSelection;
@@ -92,14 +106,14 @@ void InteractorMovable::OnPointerDown()
 
 void InteractorMovable::Select()
 {
-    OnSelect.Raise();
+    RaiseBoth(OnSelect, Carried.OnSelect);
     GetTransform()->SetAsLastSibling();
     if (_myMover) _myMover->SetAllowMovement(true);
 }
 
 void InteractorMovable::Deselect()
 {
-    OnDeselect.Raise();
+    RaiseBoth(OnDeselect, Carried.OnDeselect);
     _allowSelection = true;
 }
 
@@ -170,9 +184,9 @@ void InteractorMovable::OnPointerRelease()
 
 void InteractorMovable::Snap(bool isCorrect, ICheckableAgainst* c)
 {
-    OnBeginSnap.Raise(c, isCorrect);
+    RaiseBoth(OnBeginSnap, Carried.OnBeginSnap, c, isCorrect);
     if (!isCorrect) {
-        OnEndSnap.Raise(c, false);
+        RaiseBoth(OnEndSnap, Carried.OnEndSnap, c, false);
         PlayIncorrectAnim();
         return;
     }
@@ -183,7 +197,7 @@ void InteractorMovable::Snap(bool isCorrect, ICheckableAgainst* c)
     engine::DOMove(GetTransform(), {to.x, to.y, 0}, se.SnapTime()).SetEase(se.SnapEase()).OnComplete([self, target] {
         if (!self) return;
         // A target gone before the end of the move is reported as none.
-        self->OnEndSnap.Raise(dynamic_cast<ICheckableAgainst*>(target.Get()), true);
+        self->RaiseBoth(self->OnEndSnap, self->Carried.OnEndSnap, dynamic_cast<ICheckableAgainst*>(target.Get()), true);
     });
 }
 
@@ -233,7 +247,7 @@ void InteractorMovable::IncorrectAnimFinished()
 
 void InteractorMovable::MoveOnMyPosition()
 {
-    OnBeginMoveToInitialPosition.Raise();
+    RaiseBoth(OnBeginMoveToInitialPosition, Carried.OnBeginMoveToInitialPosition);
     _allowSelection = false;
     auto p = GetTransform()->Position();
     auto home = HomePosition();
@@ -245,21 +259,21 @@ void InteractorMovable::MoveOnMyPosition()
         switch (self->_returnEnd) {
         case ReturnEnd::Deselect:
             self->Deselect();
-            self->OnMovedToPosition.Raise();
+            self->RaiseBoth(self->OnMovedToPosition, self->Carried.OnMovedToPosition);
             break;
         case ReturnEnd::DeselectInitial:
             self->Deselect();
-            self->OnMovedToPosition.Raise();
-            self->OnMovedToInitialPosition.Raise();
+            self->RaiseBoth(self->OnMovedToPosition, self->Carried.OnMovedToPosition);
+            self->RaiseBoth(self->OnMovedToInitialPosition, self->Carried.OnMovedToInitialPosition);
             break;
         case ReturnEnd::InitialFirst:
-            self->OnMovedToInitialPosition.Raise();
+            self->RaiseBoth(self->OnMovedToInitialPosition, self->Carried.OnMovedToInitialPosition);
             self->Deselect();
-            self->OnMovedToPosition.Raise();
+            self->RaiseBoth(self->OnMovedToPosition, self->Carried.OnMovedToPosition);
             break;
         case ReturnEnd::InitialInstead:
             self->Deselect();
-            self->OnMovedToInitialPosition.Raise();
+            self->RaiseBoth(self->OnMovedToInitialPosition, self->Carried.OnMovedToInitialPosition);
             break;
         }
     });
@@ -267,7 +281,7 @@ void InteractorMovable::MoveOnMyPosition()
 
 void InteractorMovable::MoveOnMyInitialPosition(Callback callback)
 {
-    OnBeginMoveToInitialPosition.Raise();
+    RaiseBoth(OnBeginMoveToInitialPosition, Carried.OnBeginMoveToInitialPosition);
     auto p = GetTransform()->Position();
     auto home = HomePosition();
     const auto& se = Settings();
@@ -276,7 +290,7 @@ void InteractorMovable::MoveOnMyInitialPosition(Callback callback)
         .SetEase(se.InitialPosEase())
         .OnComplete([self, callback] {
             if (!self) return;
-            if (self->_returnEnd == ReturnEnd::InitialFirst) self->OnMovedToInitialPosition.Raise();
+            if (self->_returnEnd == ReturnEnd::InitialFirst) self->RaiseBoth(self->OnMovedToInitialPosition, self->Carried.OnMovedToInitialPosition);
             if (callback) callback();
         });
 }

@@ -59,6 +59,13 @@ public:
     engine::Event<> OnSelect, OnDeselect, OnBeginMoveToPosition, OnMovedToPosition, OnMovedToInitialPosition,
         OnBeginMoveToInitialPosition;
     engine::Event<ICheckableAgainst*, bool> OnBeginSnap, OnEndSnap;
+    // The same events carrying the piece first, for copies whose games tell pieces apart by
+    // them; raised right after their plain twins.
+    struct CarriedEvents {
+        engine::Event<InteractorMovable*> OnSelect, OnDeselect, OnBeginMoveToPosition, OnMovedToPosition,
+            OnMovedToInitialPosition, OnBeginMoveToInitialPosition;
+        engine::Event<InteractorMovable*, ICheckableAgainst*, bool> OnBeginSnap, OnEndSnap;
+    } Carried;
 
     template <class V>
     void Fields(V& v)
@@ -98,6 +105,11 @@ protected:
     void Update() override;
 
 private:
+    // Raises a plain event and its twin that carries the piece.
+    void RaiseBoth(engine::Event<>& plain, engine::Event<InteractorMovable*>& carried);
+    void RaiseBoth(engine::Event<ICheckableAgainst*, bool>& plain,
+                   engine::Event<InteractorMovable*, ICheckableAgainst*, bool>& carried, ICheckableAgainst* target,
+                   bool isCorrect);
     void FindParts();
     void TrySnapWithoutRelease();
     engine::Vector2 HomePosition() const;

@@ -4,6 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace GameContents::LessonTemplate {
 
@@ -24,20 +27,45 @@ void ShapeMover::SetAllowMovement(bool isTrue)
     if (!isTrue) _reachedHand = false;
 }
 
+engine::Vector2 ShapeMover::Centralize(engine::Vector2 pos) const
+{
+    auto* rt = dynamic_cast<engine::RectTransform*>(GetTransform());
+    if (!rt) return pos;
+    auto rect = rt->GetRect();
+    auto scale = rt->LossyScale();
+    auto pivot = rt->Pivot();
+    return {pos.x + (pivot.x - 0.5f) * rect.width * scale.x, pos.y + (pivot.y - 0.5f) * rect.height * scale.y};
+}
+
+void ShapeMover::ClampPosition()
+{
+    auto p = GetTransform()->Position();
+    if (ClamperRight) p.x = std::min(p.x, ClamperRight->Position().x);
+    if (ClamperLeft) p.x = std::max(p.x, ClamperLeft->Position().x);
+    if (ClamperTop) p.y = std::min(p.y, ClamperTop->Position().y);
+    if (ClamperBottom) p.y = std::max(p.y, ClamperBottom->Position().y);
+    GetTransform()->SetPosition(p);
+}
+
 void ShapeMover::MoveObject()
 {
     auto target = PointerWorld();
     if (UseOffset) target = target + _offset;
+    if (_centralize) target = Centralize(target);
     GetTransform()->SetPosition({target.x, target.y, 0});
+    ClampPosition();
 }
 
 void ShapeMover::ReachHand()
 {
     auto p = GetTransform()->Position();
     auto hand = PointerWorld();
+    auto aim = _centralize ? Centralize(hand) : hand;
     float k = engine::Time::DeltaTime() * 20;
-    engine::Vector3 next{p.x + k * (hand.x - p.x), p.y + k * (hand.y - p.y), p.z};
+    engine::Vector3 next{p.x + k * (aim.x - p.x), p.y + k * (aim.y - p.y), p.z};
     GetTransform()->SetPosition(next);
+    ClampPosition();
+    next = GetTransform()->Position();
     if ((hand - engine::Vector2{next.x, next.y}).Magnitude() < 0.1f) _reachedHand = true;
 }
 

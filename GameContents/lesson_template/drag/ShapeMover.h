@@ -1,24 +1,33 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 
 namespace GameContents::LessonTemplate {
 
 // Moves a held piece after the pointer: it catches up onto the finger and then sticks to it,
-// or, with `UseOffset`, keeps the spot where it was grabbed.
+// or, with `UseOffset`, keeps the spot where it was grabbed. Copies may keep it inside the
+// clampers that are set and put the centre of its rectangle, not its pivot, under the finger.
 class ShapeMover : public engine::Behaviour {
 public:
+    engine::Ref<engine::Transform> ClamperLeft, ClamperRight, ClamperTop, ClamperBottom;
     bool UseOffset = false;
+    bool _centralize = false;
 
     template <class V>
     void Fields(V& v)
     {
-        v("UseOffset", UseOffset);
+        v("ClamperLeft", ClamperLeft)("ClamperRight", ClamperRight)("ClamperTop", ClamperTop)(
+            "ClamperBottom", ClamperBottom)("UseOffset", UseOffset)("_centralize", _centralize);
     }
 
     void SetAllowMovement(bool isTrue);
     void MoveObject();
     void ReachHand();
+    // `pos` moved so that the rectangle's centre, not its pivot, lies there.
+    engine::Vector2 Centralize(engine::Vector2 pos) const;
+    void ClampPosition();
     bool MovementAllowed() const { return _movementAllowed; }
     bool ReachedHand() const { return _reachedHand; }
 

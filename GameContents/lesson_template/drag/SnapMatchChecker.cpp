@@ -23,7 +23,8 @@ std::span<const engine::EnumName> EnumNames(TargetTest)
 {
     static constexpr engine::EnumName names[] = {{TargetTest::PivotInRect, "PivotInRect"},
                                                  {TargetTest::CheckRt, "CheckRt"},
-                                                 {TargetTest::CheckPoints, "CheckPoints"}};
+                                                 {TargetTest::CheckPoints, "CheckPoints"},
+                                                 {TargetTest::Collider, "Collider"}};
     return names;
 }
 
@@ -104,6 +105,8 @@ bool SnapMatchChecker::AreDistanceConstraintsMet(ICheckableAgainst* c) const
     }
     case TargetTest::CheckRt:
         return PointOver({here.x, here.y, 0}, c->CheckRt());
+    case TargetTest::Collider:
+        return true; // only touching targets are asked
     case TargetTest::CheckPoints:
         for (const auto& point : _alternativeCheckPointList) {
             if (!point) continue;

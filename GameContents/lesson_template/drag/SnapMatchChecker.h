@@ -17,6 +17,7 @@ enum class TargetTest {
     PivotInRect, // the piece's pivot over the target's own rectangle
     CheckRt,     // the pivot over the target's CheckRt
     CheckPoints, // any of the alternative check points over the target's CheckRt
+    Collider,    // touching the target's trigger is enough
 };
 
 // Keeps the targets whose triggers touch the piece, picks the nearest and asks the judge.

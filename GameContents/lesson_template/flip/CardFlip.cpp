@@ -60,13 +60,13 @@ bool CardFlipperV::GetSettings()
 
 void CardFlipper::FlipOnFront(FlipCallback)
 {
-    Raise(OnBeginFlipOnFront);
+    BeginFlip(true);
     GetSettings();
 }
 
 void CardFlipper::FlipOnBack(FlipCallback)
 {
-    Raise(OnBeginFlipOnBack);
+    BeginFlip(false);
     GetSettings();
 }
 
@@ -96,14 +96,31 @@ void CardFlipper::StartFlipOnBackSettings()
     _clickable = false;
 }
 
-void CardFlipper::EndFlip(bool front, const FlipCallback& finishCallback)
+IFlippable* CardFlipper::Card() const
 {
     for (auto* c : GetSceneObject()->GetComponents<engine::Component>())
-        if (auto* card = dynamic_cast<IFlippable*>(c)) {
-            if (front) card->BeenFlippedOnFront();
-            else card->BeenFlippedOnBack();
-            break;
-        }
+        if (auto* card = dynamic_cast<IFlippable*>(c)) return card;
+    return nullptr;
+}
+
+void CardFlipper::BeginFlip(bool front)
+{
+    if (!_tellsCardOnFlipStart) {
+        Raise(front ? OnBeginFlipOnFront : OnBeginFlipOnBack);
+        return;
+    }
+    if (auto* card = Card()) {
+        if (front) card->StartedFlipOnFront();
+        else card->StartedFlipOnBack();
+    }
+}
+
+void CardFlipper::EndFlip(bool front, const FlipCallback& finishCallback)
+{
+    if (auto* card = Card()) {
+        if (front) card->BeenFlippedOnFront();
+        else card->BeenFlippedOnBack();
+    }
     _clickable = true;
     if (finishCallback) finishCallback();
 }
@@ -148,7 +165,7 @@ void CardFlipper::RunFlip(bool toFront, bool horizontal, engine::Vector3 edgeAng
 
 void CardFlipperH::FlipOnFront(FlipCallback finishCallback)
 {
-    Raise(OnBeginFlipOnFront);
+    BeginFlip(true);
     if (!GetSettings()) return;
     SoundManager::Play(_flipSound);
     RunFlip(true, true, {0, _rotateY, _rotateZ}, _scaleY, finishCallback);
@@ -156,7 +173,7 @@ void CardFlipperH::FlipOnFront(FlipCallback finishCallback)
 
 void CardFlipperH::FlipOnBack(FlipCallback finishCallback)
 {
-    Raise(OnBeginFlipOnBack);
+    BeginFlip(false);
     if (!GetSettings()) return;
     SoundManager::Play(_flipSound);
     RunFlip(false, true, {0, _rotateY, _rotateZ}, _scaleY, finishCallback);
@@ -164,18 +181,18 @@ void CardFlipperH::FlipOnBack(FlipCallback finishCallback)
 
 void CardFlipperV::FlipOnFront(FlipCallback finishCallback)
 {
-    Raise(OnBeginFlipOnFront);
+    BeginFlip(true);
     if (!GetSettings()) return;
     RunFlip(true, false, {_rotateX, 0, _rotateZ}, _scaleX, finishCallback);
 }
 
 void CardFlipperV::FlipOnBack(FlipCallback finishCallback)
 {
-    Raise(OnBeginFlipOnBack);
+    BeginFlip(false);
     if (!GetSettings()) return;
     RunFlip(false, false, {_rotateX, 0, _rotateZ}, _scaleX, finishCallback);
     // The vertical card announces its turn to the back twice.
-    Raise(OnBeginFlipOnBack);
+    BeginFlip(false);
     GetSettings();
 }
 

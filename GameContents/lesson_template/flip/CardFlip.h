@@ -32,6 +32,9 @@ public:
 class IFlippable {
 public:
     virtual ~IFlippable() = default;
+    // A flip to that side has begun (told by flippers whose copies call the card at the start).
+    virtual void StartedFlipOnFront() {}
+    virtual void StartedFlipOnBack() {}
     virtual void BeenFlippedOnFront() = 0;
     virtual void BeenFlippedOnBack() = 0;
     virtual IFlipper* Flipper() const = 0;
@@ -82,12 +85,15 @@ public:
     engine::Ref<engine::Transform> _myVisualTransform;
     bool _interactable = true;
     int _settingsId = 1;
+    // Copies that tell the card a flip has begun (IFlippable's start calls) instead of raising
+    // the begin events.
+    bool _tellsCardOnFlipStart = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("_frontImg", _frontImg)("_backImg", _backImg)("_myVisualTransform", _myVisualTransform)(
-            "_interactable", _interactable)("_settingsId", _settingsId);
+            "_interactable", _interactable)("_settingsId", _settingsId)("_tellsCardOnFlipStart", _tellsCardOnFlipStart);
     }
 
     void FlipOnFront(FlipCallback finishCallback) override;
@@ -118,6 +124,10 @@ protected:
     void RunFlip(bool toFront, bool horizontal, engine::Vector3 edgeAngles, float edgeScale,
                  const FlipCallback& finishCallback);
     static void Raise(const FlipCallback& event);
+    // The start of a flip to the front or the back, told as this copy tells it.
+    void BeginFlip(bool front);
+    // The card component on this object, if any.
+    IFlippable* Card() const;
 
     float _rotateTime = 0, _rotateZ = 0;
     engine::Ease _flipEase = engine::Ease::Unset;

@@ -298,6 +298,73 @@ TEST_F(DragTest, CheckRectsAndCheckPoints)
     EXPECT_FALSE(checker->AreDistanceConstraintsMet(target));
     checker->_alternativeCheckPointList = {low, high};
     EXPECT_TRUE(checker->AreDistanceConstraintsMet(target));
+
+    // Copies that take a touching trigger as lying on the target.
+    auto* away = MakeTarget<TestTarget>("Away", canvas, {300, 0}, {100, 100});
+    checker->_targetTest = TargetTest::Collider;
+    EXPECT_TRUE(checker->AreDistanceConstraintsMet(away));
+    EXPECT_FALSE(checker->AreDistanceConstraintsMet(nullptr));
+}
+
+TEST_F(DragTest, ACollidingTargetIsEnoughForTheColliderTest)
+{
+    auto* piece = Piece({-300, 0});
+    piece->GetSceneObject()->GetComponent<SnapMatchChecker>()->_targetTest = TargetTest::Collider;
+    auto* target = MakeTarget<TestTarget>("Target", canvas, {0, 0}, {100, 100});
+    Accept(target, piece);
+    // The pivot stays 80 units off the target's centre, outside its rectangle; the triggers touch.
+    PressAndMove(ScreenOf(piece), ScreenOf(piece) + engine::Vector2{220, 0});
+    Step(30);
+    EXPECT_THAT(events, ElementsAre("select", "beginSnap+"));
+}
+
+TEST_F(DragTest, EventsCarryThePieceForCopiesThatTellPiecesApart)
+{
+    auto* piece = Piece({-300, 0});
+    auto* target = MakeTarget<TestTarget>("Target", canvas, {0, 0});
+    std::vector<std::string> carried;
+    auto* inMo = piece->InMo.Get();
+    auto name = [inMo](InteractorMovable* p) { return p == inMo ? "piece" : "other"; };
+    inMo->Carried.OnSelect.Add([&](InteractorMovable* p) { carried.push_back(std::string("select ") + name(p)); });
+    inMo->Carried.OnBeginSnap.Add([&](InteractorMovable* p, ICheckableAgainst* t, bool ok) {
+        carried.push_back(std::string("beginSnap ") + name(p) + (t == target ? " target" : " ?") + (ok ? "+" : "-"));
+    });
+    inMo->Carried.OnEndSnap.Add([&](InteractorMovable* p, ICheckableAgainst*, bool ok) {
+        carried.push_back(std::string("endSnap ") + name(p) + (ok ? "+" : "-"));
+    });
+    inMo->Carried.OnMovedToPosition.Add([&](InteractorMovable* p) { carried.push_back(std::string("home ") + name(p)); });
+    PressAndMove(ScreenOf(piece), ScreenOf(target));
+    Step(30);
+    Release();
+    ASSERT_TRUE(StepUntil([&] { return carried.size() == 4; }, 200));
+    EXPECT_THAT(carried, ElementsAre("select piece", "beginSnap piece target-", "endSnap piece-", "home piece"));
+    EXPECT_THAT(events, ElementsAre("select", "beginSnap-", "endSnap-", "beginMoveToInitial", "deselect", "movedToPosition"));
+}
+
+TEST_F(DragTest, AClampedPieceStaysInsideItsClampersAndCanBeHeldByItsCentre)
+{
+    auto* piece = Piece({0, 0});
+    auto* mover = piece->GetSceneObject()->GetComponent<ShapeMover>();
+    auto* right = engine::SceneObject::Create("Right")->GetTransform();
+    right->SetPosition({1, 0, 0});
+    auto* bottom = engine::SceneObject::Create("Bottom")->GetTransform();
+    bottom->SetPosition({0, -0.5f, 0});
+    mover->ClamperRight = right;
+    mover->ClamperBottom = bottom;
+    mover->UseOffset = true;
+    PressAndMove(ScreenOf(piece), ScreenOf(piece) + engine::Vector2{400, -300}, 4);
+    Step(10);
+    EXPECT_NEAR(XY(piece).x, 1.0f, 1e-3f);
+    EXPECT_NEAR(XY(piece).y, -0.5f, 1e-3f);
+    Release();
+    Step(60);
+
+    // A pivot at the left edge: centring puts the rectangle's middle under the point.
+    auto* rt = static_cast<engine::RectTransform*>(piece->GetTransform());
+    rt->SetPivot({0, 0.5f});
+    auto centred = mover->Centralize({0, 0});
+    EXPECT_NEAR(centred.x, -0.5f * rt->GetRect().width * rt->LossyScale().x, 1e-4f);
+    EXPECT_NEAR(centred.y, 0.0f, 1e-4f);
 }
 
 } // namespace

@@ -15,6 +15,8 @@ class TestCard : public engine::Behaviour, public IFlippable {
 public:
     std::vector<std::string>* calls = nullptr;
     IFlipper* flipper = nullptr;
+    void StartedFlipOnFront() override { calls->push_back("startedFront"); }
+    void StartedFlipOnBack() override { calls->push_back("startedBack"); }
     void BeenFlippedOnFront() override { calls->push_back("beenFront"); }
     void BeenFlippedOnBack() override { calls->push_back("beenBack"); }
     IFlipper* Flipper() const override { return flipper; }
@@ -69,6 +71,27 @@ protected:
     }
     std::vector<std::string> calls;
 };
+
+TEST_F(FlipTest, CopiesThatTellTheCardAtTheStartRaiseNoBeginEvent)
+{
+    for (bool vertical : {false, true}) {
+        SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+        calls.clear();
+        CardFlipper* card = vertical ? static_cast<CardFlipper*>(Card<CardFlipperV>("V")) : Card<CardFlipperH>("H");
+        card->_tellsCardOnFlipStart = true;
+        Step();
+        int begins = 0;
+        card->OnBeginFlipOnBack = [&] { ++begins; };
+        card->OnBeginFlipOnFront = [&] { ++begins; };
+        card->FlipOnBack({});
+        Step(40);
+        card->FlipOnFront({});
+        Step(40);
+        EXPECT_EQ(begins, 0);
+        if (vertical) EXPECT_THAT(calls, ElementsAre("startedBack", "startedBack", "beenBack", "startedFront", "beenFront"));
+        else EXPECT_THAT(calls, ElementsAre("startedBack", "beenBack", "startedFront", "beenFront"));
+    }
+}
 
 TEST_F(FlipTest, AHorizontalFlipSwapsAtTheEdgeAndEndsInOrder)
 {
