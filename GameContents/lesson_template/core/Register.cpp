@@ -1,6 +1,7 @@
 #include "GameContents/lesson_template/core/Register.h"
 
 #include "GameContents/lesson_template/appear/LSAppearDemo.h"
+#include "GameContents/lesson_template/appear/LineAppearDemo.h"
 #include "GameContents/lesson_template/blackout/BlackoutPanel.h"
 #include "GameContents/lesson_template/core/Layout.h"
 #include "GameContents/lesson_template/drag/InteractorMovable.h"
@@ -48,11 +49,13 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<GridHelper>("GridHelper");
     kit.RegisterComponent<GridCellHelper>("GridCellHelper");
     kit.RegisterComponent<LSAppearDemo>("LSAppearDemo");
+    kit.RegisterComponent<LineAppearDemo>("LineAppearDemo");
     kit.RegisterMethod<CardFlipperH>("FlipButton", &CardFlipperH::FlipButton);
     kit.RegisterMethod<CardFlipperV>("FlipButton", &CardFlipperV::FlipButton);
     engine::AssetTypes::RegisterDataAsset<FlipSettings>("LessonTemplate.FlipSettings");
     engine::AssetTypes::RegisterDataAsset<HLGSettings>("LessonTemplate.HLGSettings");
     engine::AssetTypes::RegisterDataAsset<SettingsLineAppearDemo>("LessonTemplate.SettingsLineAppearDemo");
+    engine::AssetTypes::RegisterDataAsset<LineAppearDemoSettings>("LessonTemplate.LineAppearDemoSettings");
     engine::AssetTypes::RegisterDataAsset<InteractableMovableSettings>("LessonTemplate.InteractableMovableSettings");
     engine::AssetTypes::RegisterDataAsset<SoundsGen>("LessonTemplate.SoundsGen");
     engine::AssetTypes::RegisterDataAsset<SoundsSpec>("LessonTemplate.SoundsSpec");
