@@ -191,16 +191,7 @@ void VLGHelper::Rebuild(int capacity, const RectList* rtListForSizes)
     }
     float heights = 0;
     for (int i = 0; i < capacity; ++i) {
-        auto* source = (*rtListForSizes)[std::size_t(i)];
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("child");
-        auto* rt = RectOf(obj->GetTransform());
-        if (source) {
-            rt->SetPivot(source->Pivot());
-            SetRectSize(rt, source->GetRect().width, source->GetRect().height);
-        }
-        rt->SetParent(GetTransform(), false);
-        rt->SetAsLastSibling();
-        heights += rt->GetRect().height;
+        heights += AppendShapedElement("child", (*rtListForSizes)[std::size_t(i)])->GetRect().height;
     }
     if (capacity != 0 && _changeSpacingWhenBuild) {
         if (_vlg && _heightReferenceRt) _vlg->SetSpacing((_heightReferenceRt->GetRect().height - heights) / float(capacity));
@@ -215,14 +206,19 @@ void VLGHelper::AddElement(engine::RectTransform* rt)
         SlotRow::AddElement(rt);
         return;
     }
-    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("child_" + std::to_string(GetTransform()->ChildCount()));
-    auto* made = RectOf(obj->GetTransform());
-    if (rt) {
-        made->SetPivot(rt->Pivot());
-        SetRectSize(made, rt->GetRect().width, rt->GetRect().height);
+    AppendShapedElement("child_" + std::to_string(GetTransform()->ChildCount()), rt);
+}
+
+engine::RectTransform* VLGHelper::AppendShapedElement(const std::string& name, engine::RectTransform* shape)
+{
+    auto* made = RectOf(engine::SceneObject::CreateWith<engine::RectTransform>(name)->GetTransform());
+    if (shape) {
+        made->SetPivot(shape->Pivot());
+        SetRectSize(made, shape->GetRect().width, shape->GetRect().height);
     }
     made->SetParent(GetTransform(), false);
     made->SetAsLastSibling();
+    return made;
 }
 
 } // namespace GameContents::LessonTemplate

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include <string>
 #include <vector>
 
 namespace GameContents::LessonTemplate {
@@ -92,6 +93,8 @@ protected:
 
 private:
     void Rebuild(int capacity, const RectList* rtListForSizes);
+    // A new last element with the pivot and size of `shape` (when given).
+    engine::RectTransform* AppendShapedElement(const std::string& name, engine::RectTransform* shape);
 };
 
 } // namespace GameContents::LessonTemplate

@@ -67,6 +67,16 @@ protected:
         manager->_hintGetterGo = judge->GetSceneObject();
         return manager;
     }
+    // Frames stepped until the hint on screen has ended (at most 600).
+    int FramesUntilHintEnds()
+    {
+        int frames = 0;
+        while (manager->_hintBeingShown && frames < 600) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }
     bool HandShown(HintObject* hand) const { return hand->GetSceneObject()->ActiveSelf(); }
     float Alpha(HintObject* hand) const { return hand->GetSceneObject()->GetComponent<engine::SkeletonGraphic>()->Color().a; }
     static float Seconds(int frames) { return float(frames) * kFrame; }
@@ -168,11 +178,7 @@ TEST_F(HintTest, TheHandTapsGlidesTapsAndFadesThenTheNextHintIsATimeoutAway)
     EXPECT_GT(mid.x, 0.1f);
     EXPECT_LT(mid.x, 3.0f);
     // Taps, glide, taps and the 0.2 s fade: 1.7 s in all.
-    int frames = 0;
-    while (manager->_hintBeingShown && frames < 600) {
-        Step();
-        ++frames;
-    }
+    int frames = FramesUntilHintEnds();
     EXPECT_NEAR(Seconds(51 + frames), 1.7f, 0.1f);
     EXPECT_FALSE(HandShown(hand));
     EXPECT_NEAR(hand->GetTransform()->Position().x, 3.0f, 1e-3f);
@@ -317,11 +323,7 @@ TEST_F(HintTest, TheTapInPlaceHandTapsOnceAtTheStartAndFades)
     judge->end = {4, 5};
     Wake(manager);
     ASSERT_TRUE(StepUntil([&] { return manager->_hintBeingShown; }));
-    int frames = 0;
-    while (manager->_hintBeingShown && frames < 600) {
-        Step();
-        ++frames;
-    }
+    int frames = FramesUntilHintEnds();
     EXPECT_NEAR(Seconds(frames), 0.7f, 0.05f);
     EXPECT_TRUE(log->Contains("override"));
     EXPECT_NEAR(hand->GetTransform()->Position().x, 1.0f, 1e-4f);
@@ -378,11 +380,7 @@ TEST_F(HintTest, TheWaypointHandTapsThenFollowsItsPathAndWithoutOneTapsAndFades)
     judge->start = {0, 0};
     Wake(manager);
     ASSERT_TRUE(StepUntil([&] { return manager->_hintBeingShown; }));
-    int frames = 0;
-    while (manager->_hintBeingShown && frames < 600) {
-        Step();
-        ++frames;
-    }
+    int frames = FramesUntilHintEnds();
     EXPECT_NEAR(Seconds(frames), 0.5f, 0.05f) << "the tap and the fade";
 
     auto* p1 = engine::SceneObject::Create("P1")->GetTransform();
@@ -394,22 +392,14 @@ TEST_F(HintTest, TheWaypointHandTapsThenFollowsItsPathAndWithoutOneTapsAndFades)
     judge->start = {0, 5};
     manager->ShowHint();
     EXPECT_NEAR(hand->GetTransform()->Position().y, 0.0f, 1e-4f) << "start aligned to the first waypoint";
-    frames = 0;
-    while (manager->_hintBeingShown && frames < 600) {
-        Step();
-        ++frames;
-    }
+    frames = FramesUntilHintEnds();
     EXPECT_NEAR(Seconds(frames), 1.5f, 0.1f);
     EXPECT_NEAR(hand->GetTransform()->Position().y, 3.0f, 1e-4f);
     hand->_useTimeBasedMovement = true;
     hand->_useSameSpeedForAll = true;
     hand->_commonSpeed = 1;
     manager->ShowHint();
-    frames = 0;
-    while (manager->_hintBeingShown && frames < 600) {
-        Step();
-        ++frames;
-    }
+    frames = FramesUntilHintEnds();
     EXPECT_NEAR(Seconds(frames), 2.5f, 0.1f);
 }
 
