@@ -114,6 +114,7 @@ void HintCustmoWaypoints::ActivateMe(engine::Vector2 startPos, engine::Vector2 e
 
 engine::Routine HintCustmoWaypoints::ShowHintCrt(engine::Vector2 startWorld, engine::Vector2 /*endWorld*/)
 {
+    engine::Tween move; // kept out of the loop's block, which waits
     PlaceAt(startWorld);
     co_await PlayOnceCrtn(_tapAnimRigbone);
     for (std::size_t i = 0; i < _waypointToSpeed.size(); ++i) {
@@ -126,8 +127,8 @@ engine::Routine HintCustmoWaypoints::ShowHintCrt(engine::Vector2 startWorld, eng
             engine::Vector2 here = GetTransform()->Position();
             time = value > 0 ? engine::Vector2::Distance(here, to) / value : 0;
         }
-        auto move = engine::DOMove(GetTransform(), to, time);
-        co_await move.WaitForCompletion();
+        move = engine::DOMove(GetTransform(), to, time);
+        while (move.IsActive() && !move.IsComplete()) co_await engine::NextFrame{};
     }
     FadeOutAndEndHint();
 }

@@ -64,13 +64,16 @@ engine::Routine HintObject::TapAndReleaseTracked()
 
 engine::Routine HintObject::ShowHintCrt(engine::Vector2 startWorld, engine::Vector2 endWorld)
 {
+    // The glide lives at the routine's top level: this compiler's coroutines mishandle
+    // non-trivial locals of a block that waits.
+    engine::Tween glide;
     PlaceAt(startWorld);
     co_await TapAndReleaseTracked();
     float distance = engine::Vector2::Distance(startWorld, endWorld);
-    float time = _moveSpeed > 0 ? distance / _moveSpeed : 0;
-    auto glide = engine::DOMove(GetTransform(), {endWorld.x, endWorld.y, 0}, time);
-    co_await glide.WaitForCompletion();
-    co_await TapAndReleaseTracked();
+    bool inPlace = _singleTapInPlace && distance < 0.00001f;
+    if (!inPlace) glide = engine::DOMove(GetTransform(), {endWorld.x, endWorld.y, 0}, _moveSpeed > 0 ? distance / _moveSpeed : 0);
+    while (glide.IsActive() && !glide.IsComplete()) co_await engine::NextFrame{};
+    if (!inPlace) co_await TapAndReleaseTracked();
     FadeOutAndEndHint();
 }
 

@@ -25,6 +25,9 @@ public:
     bool _interruptStopsOwnRoutinesOnly = false;
     // Copies that name the interrupted hand in the log.
     bool _logInterrupt = false;
+    // Copies whose hand taps once and fades, without a glide or a second tap, when the end is
+    // the start.
+    bool _singleTapInPlace = false;
 
     template <class V>
     void Fields(V& v)
@@ -32,7 +35,8 @@ public:
         v("_moveSpeed", _moveSpeed)("_fadeTime", _fadeTime)("_interruptFadeTime", _interruptFadeTime)(
             "_tapAnimRigbone", _tapAnimRigbone)("_releasAnimRigbone", _releasAnimRigbone)(
             "_resetAnimRigbone", _resetAnimRigbone)("_skeletonG", _skeletonG)(
-            "_interruptStopsOwnRoutinesOnly", _interruptStopsOwnRoutinesOnly)("_logInterrupt", _logInterrupt);
+            "_interruptStopsOwnRoutinesOnly", _interruptStopsOwnRoutinesOnly)("_logInterrupt", _logInterrupt)(
+            "_singleTapInPlace", _singleTapInPlace);
     }
 
     virtual void ActivateMe(engine::Vector2 startPos, engine::Vector2 endPos);

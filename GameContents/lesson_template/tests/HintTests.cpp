@@ -191,6 +191,26 @@ TEST_F(HintTest, TheHandTapsGlidesTapsAndFadesThenTheNextHintIsATimeoutAway)
     EXPECT_EQ(judge->asked, 2);
 }
 
+TEST_F(HintTest, AtOnePointTheHandTapsTwiceOrOnceAsItsCopyDoes)
+{
+    for (bool single : {false, true}) {
+        SCOPED_TRACE(single);
+        auto* hand = MakeHand("Hand");
+        hand->_singleTapInPlace = single;
+        MakeManager(0.1f, false);
+        manager->_hintObject = hand;
+        judge->start = judge->end = {2, 2};
+        Wake(manager);
+        ASSERT_TRUE(StepUntil([&] { return manager->_hintBeingShown; }));
+        // Two taps of 0.5 s and a glide of no length, or one tap; then the 0.2 s fade.
+        EXPECT_NEAR(Seconds(FramesUntilHintEnds()), single ? 0.7f : 1.2f, 0.06f);
+        engine::Object::Destroy(manager->GetSceneObject());
+        engine::Object::Destroy(judge->GetSceneObject());
+        engine::Object::Destroy(hand->GetSceneObject());
+        Step();
+    }
+}
+
 TEST_F(HintTest, HidingAHintStopsOnlyTheHintAboutThatPiece)
 {
     auto* hand = MakeHand("Hand");
