@@ -5,6 +5,9 @@
 #include "shell/startup/IntroSceneExit.h"
 #include "shell/userdata/CheckSessions.h"
 
+#include "apptoolkit/parental_gate/ParentalGateBuilder.h"
+#include "apptoolkit/parental_gate/ParentalGateMath.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/core/Engine.h"
@@ -51,6 +54,9 @@ void ShellScenes::BuildIntro(engine::Scene&)
     // Re-checks the sign-in after every game; it keeps itself across scene loads.
     auto* sessions = engine::SceneObject::Create("CheckSessions")->AddComponent<CheckSessions>();
     sessions->_loginScene.name = Login;
+
+    // The parental gate, kept across scene loads for every caller after the intro.
+    if (!ParentalGateMathUtils::ParentalGateMath::instance.Get()) ParentalGateMathUtils::ParentalGateBuilder::Build();
 
     // First, so the audio controller the start-up component makes finds its listener.
     AddMainCamera(engine::Color(0.56f, 0.83f, 0.96f));
