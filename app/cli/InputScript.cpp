@@ -142,6 +142,12 @@ std::string Read(const std::string& source, const Line& line, ScriptCommand& com
         command.kind = Kind::Seed;
         if (auto e = count(1, 1, "a number"); !e.empty()) return e;
         if (!Number(t[1].text, command.seed)) return "seed takes a number from 0 to 4294967295, not \"" + t[1].text + "\"";
+    } else if (name == "solve-gate") {
+        command.kind = Kind::SolveGate;
+        if (auto e = count(0, 1, "at most a number of frames"); !e.empty()) return e;
+        command.frames = InputScript::kDefaultUntilFrames;
+        if (args == 1 && !Number(t[1].text, command.frames, 0))
+            return "solve-gate takes a number of frames, not \"" + t[1].text + "\"";
     } else if (name == "shot") {
         command.kind = Kind::Shot;
         if (auto e = count(1, 1, "a file name"); !e.empty()) return e;
@@ -176,6 +182,7 @@ std::string ScriptCommand::Describe() const
     case Kind::Answer: return "answer " + std::to_string(button);
     case Kind::Seed: return "seed " + std::to_string(seed);
     case Kind::Shot: return "shot " + text;
+    case Kind::SolveGate: return "solve-gate " + std::to_string(frames);
     }
     return {};
 }

@@ -22,10 +22,10 @@ struct ScriptTarget {
 
 // One line of an input script.
 struct ScriptCommand {
-    enum class Kind { Wait, Until, Tap, Drag, Type, Key, Answer, Seed, Shot };
+    enum class Kind { Wait, Until, Tap, Drag, Type, Key, Answer, Seed, Shot, SolveGate };
     Kind kind = Kind::Wait;
     int line = 0;
-    int frames = 0;          // wait: frames; until: the most frames to wait; drag: steps
+    int frames = 0;          // wait: frames; until, solve-gate: the most frames to wait; drag: steps
     ScriptTarget target;     // until, tap, drag (from), type
     ScriptTarget to;         // drag
     std::string text;        // type: the text (never logged); shot: the file

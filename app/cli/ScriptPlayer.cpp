@@ -2,6 +2,9 @@
 
 #include "app/cli/ScreenObjects.h"
 
+#include "apptoolkit/parental_gate/MathController.h"
+#include "apptoolkit/parental_gate/ParentalGateMath.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -10,6 +13,9 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/platform/NativeDialogs.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Button.h"
+
+#include <algorithm>
 
 namespace Velmora::Cli {
 
@@ -103,6 +109,10 @@ bool ScriptPlayer::Run(const ScriptCommand& command)
         return true;
     case Kind::Shot:
         return Shot(command);
+    case Kind::SolveGate:
+        _gateFound = false;
+        _gateDigits.clear();
+        return waitFor(Wait::Gate, std::max(1, command.frames));
     }
     return true;
 }
@@ -120,6 +130,8 @@ bool ScriptPlayer::WaitOver()
                  " frames: " + view.why);
         return false;
     }
+    case Wait::Gate:
+        return GateSolved();
     case Wait::Delivery:
         if (InputSimulator::PendingCount() > 0) return false;
         if (_typing) {
@@ -158,6 +170,39 @@ bool ScriptPlayer::Shot(const ScriptCommand& command)
     if (path.is_relative()) path = _folder / path;
     if (!engine::SoftwareRenderer::Get().SaveScreenshot(path)) return Fail("the screenshot " + path.string() + " was not written");
     return true;
+}
+
+bool ScriptPlayer::GateSolved()
+{
+    using ParentalGateMathUtils::ParentalGateMath;
+    if (InputSimulator::PendingCount() > 0) return false;
+    auto* gate = ParentalGateMath::instance.Get();
+    if (!_gateFound) {
+        auto* math = gate ? gate->mathController.Get() : nullptr;
+        if (!gate || !math || !gate->IsPopupShown() || !gate->TouchEnabled()) {
+            if (--_framesLeft <= 0)
+                Fail("no parental gate took touches within " + std::to_string(_current->frames) + " frames");
+            return false;
+        }
+        _gateFound = true;
+        const int sum = math->_answer();
+        _gateDigits = {sum % 10, sum / 10}; // tapped from the back
+        engine::Log::Info("Input script: the gate asks " + std::to_string(math->_leftNumber()) + " + " +
+                          std::to_string(math->_rightNumber()));
+    }
+    if (_gateDigits.empty()) return true;
+    if (!gate) return Fail("the parental gate went away before its sum was typed");
+    const int digit = _gateDigits.back();
+    _gateDigits.pop_back();
+    for (auto& ref : gate->numberButtons) {
+        auto* button = ref.Get();
+        if (!button || button->GetSceneObject()->Name() != std::to_string(digit)) continue;
+        ObjectView view = ScreenObjects::Inspect(button->GetSceneObject());
+        if (!view.hasPoint) return Fail("the gate's key " + std::to_string(digit) + " is not on the screen: " + view.why);
+        InputSimulator::Tap(view.point);
+        return false;
+    }
+    return Fail("the parental gate has no key " + std::to_string(digit));
 }
 
 void ScriptPlayer::SeedAtNextScene(uint32_t seed)

@@ -38,13 +38,15 @@ public:
 
 private:
     // What the current command still waits for.
-    enum class Wait { None, Frames, Object, Delivery };
+    enum class Wait { None, Frames, Object, Delivery, Gate };
 
     bool Run(const ScriptCommand& command);
     bool WaitOver();
     bool Fail(const std::string& why);
     bool PointOf(const ScriptTarget& target, engine::Vector2& point);
     bool Shot(const ScriptCommand& command);
+    // solve-gate: taps the next digit of the shown gate's sum; false while there is more to do.
+    bool GateSolved();
     void SeedAtNextScene(uint32_t seed);
 
     InputScript _script;
@@ -59,6 +61,8 @@ private:
     int _framesLeft = 0;
     const ScriptCommand* _current = nullptr;
     bool _typing = false; // `type`: the tap is delivered, the text goes next
+    std::vector<int> _gateDigits; // solve-gate: the digits still to tap, once the gate took touches
+    bool _gateFound = false;
 
     std::vector<int> _sceneHooks;
     std::set<int> _scenesAtSeed; // the scenes loaded when the seed was set

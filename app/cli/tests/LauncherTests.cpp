@@ -143,10 +143,29 @@ TEST_F(LauncherTest, AStartSceneOpensAfterTheIntroInsteadOfTheLogin)
 
 TEST_F(LauncherTest, ASceneIdWithoutASceneOfTheThemeFallsBackToTheLogin)
 {
-    // The theme names no parents' scene.
-    ASSERT_TRUE(Launch({"--scene", "ForParents"}));
+    // The theme names no debug scene.
+    ASSERT_TRUE(Launch({"--scene", "DebugScene"}));
     ASSERT_TRUE(StepUntil([] { return ActiveScene() == "Login"; }, 1200));
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Start scene: no scene is known for \"ForParents\"; the login scene opens"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Start scene: no scene is known for \"DebugScene\"; the login scene opens"));
+}
+
+TEST_F(LauncherTest, TheParentsSceneOpensAndItsPrivacyLinkPassesTheGate)
+{
+    ASSERT_TRUE(Launch({"--scene", "ForParents"}, "until SideMenuHelp 1800\nwait 90\ntap SideMenuHelp\nwait 30\n"
+                                                  "tap PrivacyButton\nsolve-gate 120\nwait 90\n"))
+        << why;
+    EXPECT_EQ(RunOut(), 0);
+    EXPECT_EQ(ActiveScene(), "ForParents");
+    ASSERT_FALSE(engine::Application::OpenedUrls().empty());
+    EXPECT_EQ(engine::Application::OpenedUrls().back(), "https://pellomi.net/privacy-policy/");
+}
+
+TEST_F(LauncherTest, SolveGateWithoutAGateFailsTheScript)
+{
+    engine->GetRegistry().RegisterScene("Workshop", [](engine::Scene&) { engine::SceneObject::Create("Bench"); });
+    ASSERT_TRUE(Launch({"--scene", "Workshop"}, "until Bench 1200\nsolve-gate 5\n")) << why;
+    EXPECT_EQ(RunOut(), 2);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no parental gate took touches within 5 frames"));
 }
 
 TEST_F(LauncherTest, AnUnknownStartSceneIsRefusedAtStart)
