@@ -8,6 +8,7 @@
 #include "shell/rest/RestServices.h"
 #include "shell/catalogue/CatalogueScenes.h"
 #include "shell/catalogue/PackedData.h"
+#include "shell/parents/ForParentsScene.h"
 #include "shell/services/analytics/MeasurementPartnerSettings.h"
 #include "shell/startup/ShellScenes.h"
 
@@ -33,6 +34,7 @@ std::vector<std::shared_ptr<engine::di::IInstaller>> ProjectInstallers::Create()
     settings->_gameResolutionDataLibrary->OnValidate(); // the reference shapes, until the table is tuned
     settings->_resolutionScaleConfig = std::make_shared<Performance::GamesResolutionScaleConfigScriptable>();
     settings->_categoryScene = CatalogueScenes::CategoryScene(engine::Engine::Current().GetRegistry());
+    settings->_forParentsScene.buildIndex = engine::Engine::Current().GetRegistry().SceneBuildIndex(Parents::ForParentsScene::Name);
     // The games list itself is read by the game loader; the rest is packed data.
     using Catalogue::LoadPackedData;
     settings->_avatarDatabase = LoadPackedData<AvatarDatabase>("AvatarDatabase");

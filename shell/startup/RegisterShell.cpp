@@ -5,6 +5,7 @@
 #include "shell/accounts/onboarding/SelectableTextView.h"
 #include "shell/catalogue/RegisterCatalogue.h"
 #include "shell/gameitem/UIGameItem.h"
+#include "shell/parents/ForParentsScene.h"
 #include "shell/rest/RequestController.h"
 #include "shell/services/MaintenancePanel.h"
 #include "shell/services/rateus/PopUpRate.h"
@@ -47,6 +48,7 @@ void RegisterShell(engine::Registry& registry)
     registry.RegisterComponent<UI::SelectableAvatarView>("SelectableAvatarView");
     registry.RegisterComponent<UI::SelectableTextView>("SelectableTextView");
     DevScenes::RegisterDevScenes(registry);
+    Parents::ForParentsScene::Register(registry);
     RegisterCatalogue(registry);
 
     // The settings' language step reaches the app's localisation tables.

@@ -20,6 +20,7 @@
 #include "engine/async/Delay.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
 

@@ -1,0 +1,57 @@
+// bench-deps: shell engine_assets engine_core engine_ui engine_render
+// The parents' scene: building it (side menu, six tabs, their controls) on the app's
+// container, and one frame of it with the default tab shown.
+#include "shell/installers/ProjectInstallers.h"
+#include "shell/parents/ForParentsScene.h"
+#include "shell/startup/RegisterShell.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/UiModule.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+engine::Engine& ParentsEngine()
+{
+    static engine::Engine engine;
+    static bool ready = [] {
+        engine::Log::SetConsoleEnabled(false);
+        engine::Screen::SetResolution(1920, 1080);
+        engine::RegisterUi(engine.GetRegistry());
+        Velmora::RegisterShell(engine.GetRegistry());
+        Velmora::Installers::ProjectInstallers::AddTo(engine::di::ProjectContext::Get());
+        return true;
+    }();
+    (void)ready;
+    return engine;
+}
+
+void BM_ParentsSceneBuild(benchmark::State& state)
+{
+    auto& engine = ParentsEngine();
+    for (auto _ : state) {
+        engine::SceneManager::LoadScene(Velmora::Parents::ForParentsScene::Name);
+        engine.Run(1, kFrame);
+    }
+}
+BENCHMARK(BM_ParentsSceneBuild)->Unit(benchmark::kMillisecond);
+
+void BM_ParentsSceneFrame(benchmark::State& state)
+{
+    auto& engine = ParentsEngine();
+    engine::SceneManager::LoadScene(Velmora::Parents::ForParentsScene::Name);
+    engine.Run(60, kFrame);
+    for (auto _ : state) engine.Run(1, kFrame);
+}
+BENCHMARK(BM_ParentsSceneFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,236 @@
+#include "shell/parents/ForParentsScene.h"
+
+#include "shell/layout/ParentalMenuInstaller.h"
+#include "shell/parents/OpenURLPlatform.h"
+#include "shell/parents/ParentalMenuController.h"
+#include "shell/parents/ParentsLayout.h"
+#include "shell/parents/TabDeveloperMode.h"
+#include "shell/parents/TabDownloads.h"
+#include "shell/parents/TabHelpCenter.h"
+#include "shell/parents/TabSettings.h"
+#include "shell/parents/UISideMenuController.h"
+#include "shell/parents/UISideMenuItem.h"
+#include "shell/parents/UIViewGameDownloads.h"
+#include "shell/screens/ScreenManager.h"
+#include "shell/settings/AppSettings.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/di/SceneContext.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace Velmora::Parents {
+
+namespace {
+
+using engine::SceneObject;
+using L = ParentsLayout;
+
+constexpr float kMenuWidth = 440;
+constexpr float kTabWidth = 1480;
+
+SceneObject* TabPanel(const char* name, SceneObject* area, const std::string& title)
+{
+    auto* tab = L::Stretched(name, area);
+    tab->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    L::Label(tab, "Title", title, 56, {1200, 90}, {0, 430});
+    // Hidden until its entry is selected.
+    tab->SetActive(false);
+    return tab;
+}
+
+void BuildAccountTab(SceneObject* tab)
+{
+    auto* signIn = L::Stretched("LoginRegister", tab);
+    L::Label(signIn, "Hint", "Sign in or create an account to keep your child's progress", 32, {1200, 60}, {0, 330});
+    L::Field("EmailField", signIn, "E-mail", {0, 200});
+    L::Field("PasswordField", signIn, "Password", {0, 90}, true);
+    L::Button("LoginButton", signIn, "Sign In", {330, 90}, {-180, -40});
+    L::Button("RegisterButton", signIn, "Register", {330, 90}, {180, -40}, engine::Color(0.3f, 0.7f, 0.45f, 1));
+    L::Button("ResetPasswordButton", signIn, "Forgot password?", {420, 70}, {0, -160}, engine::Color(0.6f, 0.65f, 0.75f, 1));
+}
+
+void BuildDownloadsTab(SceneObject* tab)
+{
+    auto* downloads = tab->AddComponent<TabDownloads>();
+    downloads->canvasGroup = tab->GetComponent<engine::CanvasGroup>();
+    auto* unselect = L::Stretched("UnSelectAll", tab);
+    L::Fill(unselect, engine::Color(1, 1, 1, 0), true);
+    downloads->buttonUnSelectAll = unselect->AddComponent<engine::Button>();
+    downloads->sizeCachedLable = L::Label(tab, "SizeCached", "Mb: 0", 36, {400, 60}, {-500, 330});
+    downloads->buttonDeleteAll = L::Button("DeleteAllButton", tab, "Delete all", {320, 80}, {520, 330},
+                                           engine::Color(0.85f, 0.35f, 0.35f, 1));
+    auto* container = L::Node("Games", tab, {1300, 560}, {0, -60});
+    downloads->gamesConteiner = container->GetTransform();
+
+    // The item template: icon, the item's button and a delete control that fades in.
+    auto* item = L::Node("GameDownload", container, {220, 220}, {-540, 160});
+    auto* view = item->AddComponent<UIViewGameDownloads>();
+    auto* iconObj = L::Node("Icon", item, {200, 200}, {0, 0});
+    view->icon = L::Fill(iconObj, engine::Color(1, 1, 1, 0), true);
+    view->button = iconObj->AddComponent<engine::Button>();
+    auto* panel = L::Node("DeletePanel", item, {90, 90}, {80, 80});
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0);
+    group->SetBlocksRaycasts(false);
+    group->SetInteractable(false);
+    view->deleteButtonPanel = group;
+    view->buttonDelete = L::Button("DeleteButton", panel, "X", {90, 90}, {0, 0}, engine::Color(0.85f, 0.35f, 0.35f, 1));
+    item->SetActive(false);
+    downloads->gameBlueprint = view;
+}
+
+void BuildSettingsTab(SceneObject* tab)
+{
+    auto* settings = tab->AddComponent<TabSettings>();
+    settings->_bgMusicToggle = L::ToggleRow("BgMusicToggle", tab, "Background music", {0, 280});
+    settings->_notificationsButton = L::Button("NotificationsButton", tab, "Notifications", {420, 80}, {-340, 160});
+    auto* thematic = L::ToggleRow("ChristmasToggle", tab, "Seasonal look", {0, 40});
+    settings->_christmasMode = thematic;
+    settings->_christmasToggleParent = thematic->GetTransform()->Parent()->GetSceneObject();
+    settings->_getPromotionalOffersViaEmaillToggle = L::ToggleRow("PromotionalOffersToggle", tab, "Offers by e-mail", {0, -80});
+    auto* blocker = L::Stretched("TabBlocker", tab);
+    L::Fill(blocker, engine::Color(1, 1, 1, 0.4f), true);
+    blocker->SetActive(false);
+    settings->_tabBlocker = blocker;
+}
+
+void BuildHelpTab(SceneObject* tab)
+{
+    auto* help = tab->AddComponent<TabHelpCenter>();
+    help->_buttonContactUs = L::Button("ContactUsButton", tab, "Write to us", {420, 90}, {0, 200});
+    struct Link {
+        const char* name;
+        const char* caption;
+        Url_ID id;
+    } links[] = {{"PrivacyButton", "Privacy policy", Url_ID::privacy}, {"TermsButton", "Terms of use", Url_ID::terms}};
+    float y = 60;
+    for (const auto& link : links) {
+        auto* button = L::Button(link.name, tab, link.caption, {420, 90}, {0, y}, engine::Color(0.45f, 0.5f, 0.62f, 1));
+        auto* opener = button->GetSceneObject()->AddComponent<OpenURLPlatform>();
+        opener->urlID = link.id;
+        opener->showParentalGate = true;
+        y -= 130;
+    }
+}
+
+void BuildDeveloperTab(SceneObject* tab)
+{
+    auto* developer = tab->AddComponent<TabDeveloperMode>();
+    developer->_developerModeToggle = L::ToggleRow("DeveloperModeToggle", tab, "Development mode", {0, 250});
+    developer->_fakeGameToggle = L::ToggleRow("FakeGameToggle", tab, "Placeholder game", {0, 130});
+}
+
+bool DevelopmentMode()
+{
+    auto settings = engine::di::ProjectContext::Get().GetContainer().TryResolve<AppSettings>();
+    return settings && settings->DevelopmentMode();
+}
+
+} // namespace
+
+void ForParentsScene::Build(engine::Scene&)
+{
+    auto* cameraObj = SceneObject::Create("Main Camera");
+    cameraObj->SetTag("MainCamera");
+    cameraObj->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObj->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(540);
+    camera->SetBackgroundColor(engine::Color(0.93f, 0.95f, 0.99f));
+    cameraObj->AddComponent<engine::AudioListener>();
+    if (!engine::EventSystem::Current()) {
+        auto* events = SceneObject::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->AddComponent<engine::StandaloneInputModule>();
+    }
+
+    auto* contextObj = SceneObject::Create("SceneContext");
+    auto* context = contextObj->AddComponent<engine::di::SceneContext>();
+    auto* screens = SceneObject::Create("ScreenManager")->AddComponent<ScreenMgr::ScreenManager>();
+    auto* installer = contextObj->AddComponent<Analytics::ParentalMenuInstaller>();
+    installer->_screenManager = screens;
+    context->AddInstaller(installer);
+
+    SceneObject::Create("ParentalMenuController")->AddComponent<ParentalMenuController>();
+
+    auto* canvasObj = SceneObject::CreateWith<engine::RectTransform>("Canvas");
+    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    auto* scaler = canvasObj->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1920, 1080});
+    scaler->SetMatchWidthOrHeight(1);
+    canvasObj->AddComponent<engine::GraphicRaycaster>();
+
+    // The tabs' area on the right.
+    auto* area = L::Node("Tabs", canvasObj, {kTabWidth, 1080}, {kMenuWidth / 2, 0});
+    L::Fill(area, L::Panel);
+    struct Entry {
+        const char* entry;
+        const char* tab;
+        const char* caption;
+        void (*build)(SceneObject*);
+    } entries[] = {
+        {"SideMenuAccount", "TabAccount", "Account", &BuildAccountTab},
+        {"SideMenuProfiles", "TabProfiles", "Profiles", nullptr},
+        {"SideMenuDownloads", "TabDownloads", "Downloads", &BuildDownloadsTab},
+        {"SideMenuSettings", "TabSettings", "Settings", &BuildSettingsTab},
+        {"SideMenuHelp", "TabHelp", "Help", &BuildHelpTab},
+        {"SideMenuDeveloper", "TabDeveloper", "Developer", &BuildDeveloperTab},
+    };
+
+    // The side menu on the left.
+    auto* menuObj = L::Node("SideMenu", canvasObj, {kMenuWidth, 1080}, {-kTabWidth / 2, 0});
+    L::Fill(menuObj, engine::Color(0.2f, 0.36f, 0.62f, 1));
+    float y = 380;
+    SceneObject* developerEntry = nullptr;
+    for (const auto& e : entries) {
+        auto* tab = TabPanel(e.tab, area, e.caption);
+        if (e.build) e.build(tab);
+        auto* button = L::Button(e.entry, menuObj, "", {380, 100}, {0, y}, engine::Color(0.3f, 0.47f, 0.74f, 1));
+        auto* caption = L::Label(button->GetSceneObject(), "Title", e.caption, 38, {360, 100}, {0, 0}, engine::Color::White());
+        auto* item = button->GetSceneObject()->AddComponent<UISideMenuItem>();
+        item->tab = tab;
+        item->_title = caption;
+        if (std::string(e.entry) == "SideMenuDeveloper") developerEntry = button->GetSceneObject();
+        y -= 120;
+    }
+    // The developer switches are for the app's developers only.
+    if (developerEntry && !DevelopmentMode()) developerEntry->SetActive(false);
+    auto* exit = L::Button("ButtonExitApp", menuObj, "Back to games", {380, 100}, {0, -450}, engine::Color(0.95f, 0.6f, 0.2f, 1));
+
+    auto* menu = menuObj->AddComponent<UISideMenuController>();
+    menu->defaultTabIndex = DefaultTab;
+    menu->buttonExitApp = exit;
+
+    context->Run();
+}
+
+void ForParentsScene::Register(engine::Registry& registry)
+{
+    if (!registry.HasScene(Name)) registry.RegisterScene(Name, &ForParentsScene::Build);
+    registry.RegisterComponent<ParentalMenuController>("ParentalMenuController");
+    registry.RegisterComponent<UISideMenuController>("UISideMenuController");
+    registry.RegisterComponent<UISideMenuItem>("UISideMenuItem");
+    registry.RegisterComponent<OpenURLPlatform>("OpenURLPlatform");
+    registry.RegisterComponent<TabDownloads>("TabDownloads");
+    registry.RegisterComponent<UIViewGameDownloads>("UIViewGameDownloads");
+    registry.RegisterComponent<TabSettings>("TabSettings");
+    registry.RegisterComponent<TabHelpCenter>("TabHelpCenter");
+    registry.RegisterComponent<TabDeveloperMode>("TabDeveloperMode");
+}
+
+} // namespace Velmora::Parents

@@ -1,0 +1,35 @@
+#include "shell/parents/GameIconLoader.h"
+
+#include "httx/Httx.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/ui/Image.h"
+
+namespace Velmora::Parents {
+
+engine::Task<bool> GameIconLoader::LoadInto(engine::Image* image, std::string cdnUrl, std::string icon)
+{
+    if (!image) co_return false;
+    image->SetColor(engine::Color(1, 1, 1, 0));
+    if (icon.empty()) co_return false;
+    engine::Ref<engine::Image> picture(image);
+    std::shared_ptr<engine::Texture2D> texture;
+    try {
+        texture = co_await Httx::ToTask(
+            Httx::Texture(cdnUrl + icon, false)->Get()->Cache(Httx::Requests::Decorators::Storage::Native)->As<std::shared_ptr<engine::Texture2D>>());
+    } catch (const std::exception& e) {
+        engine::Log::Warning("Game icon " + icon + " not loaded: " + e.what());
+        co_return false;
+    }
+    auto* target = picture.Get();
+    if (!target || !texture) co_return false;
+    target->SetSprite(engine::Sprite::Create(texture, engine::Rect(0, 0, float(texture->Width()), float(texture->Height()))));
+    engine::DOFade(target, 1.0f, FadeSeconds);
+    co_return true;
+}
+
+} // namespace Velmora::Parents

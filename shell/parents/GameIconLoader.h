@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/async/Task.h"
+
+#include <string>
+
+namespace engine {
+class Image;
+}
+
+namespace Velmora::Parents {
+
+// A game's icon into a picture of the parents' tabs: the picture turns transparent, the
+// texture comes through the HTTP library's native cache and fades in over 1 s; a failed
+// download leaves the picture transparent.
+struct GameIconLoader {
+    static constexpr float FadeSeconds = 1.0f;
+    // False when nothing arrived (no icon, a failed request, or the picture went away).
+    static engine::Task<bool> LoadInto(engine::Image* image, std::string cdnUrl, std::string icon);
+};
+
+} // namespace Velmora::Parents

@@ -1,0 +1,100 @@
+#include "shell/parents/ParentsLayout.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace Velmora::Parents {
+
+using engine::SceneObject;
+using engine::Vector2;
+
+engine::RectTransform* ParentsLayout::Rect(SceneObject* obj) { return static_cast<engine::RectTransform*>(obj->GetTransform()); }
+
+SceneObject* ParentsLayout::Node(const std::string& name, SceneObject* parent, Vector2 size, Vector2 position)
+{
+    auto* obj = SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent->GetTransform() : nullptr);
+    Rect(obj)->SetSizeDelta(size);
+    Rect(obj)->SetAnchoredPosition(position);
+    return obj;
+}
+
+SceneObject* ParentsLayout::Stretched(const std::string& name, SceneObject* parent)
+{
+    auto* obj = Node(name, parent, {0, 0}, {0, 0});
+    Rect(obj)->Stretch();
+    return obj;
+}
+
+engine::Image* ParentsLayout::Fill(SceneObject* obj, engine::Color color, bool raycast)
+{
+    auto* image = obj->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(raycast);
+    return image;
+}
+
+engine::Text* ParentsLayout::Label(SceneObject* parent, const std::string& name, const std::string& text, int size,
+                                   Vector2 boxSize, Vector2 position, engine::Color color)
+{
+    auto* obj = Node(name, parent, boxSize, position);
+    auto* label = obj->AddComponent<engine::Text>();
+    label->SetText(text);
+    label->SetFontSize(size);
+    label->SetColor(color);
+    label->SetAlignment(engine::TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+engine::Button* ParentsLayout::Button(const std::string& name, SceneObject* parent, const std::string& caption, Vector2 size,
+                                      Vector2 position, engine::Color color)
+{
+    auto* obj = Node(name, parent, size, position);
+    auto* image = Fill(obj, color, true);
+    auto* button = obj->AddComponent<engine::Button>();
+    button->SetTargetGraphic(image);
+    if (!caption.empty()) {
+        auto* label = Label(obj, "Text", caption, 34, size, {0, 0}, engine::Color::White());
+        Rect(label->GetSceneObject())->Stretch();
+    }
+    return button;
+}
+
+engine::Toggle* ParentsLayout::ToggleRow(const std::string& name, SceneObject* parent, const std::string& caption,
+                                         Vector2 position)
+{
+    auto* row = Node(name + "Row", parent, {1100, 90}, position);
+    auto* label = Label(row, "Caption", caption, 34, {800, 90}, {-150, 0});
+    label->SetAlignment(engine::TextAnchor::MiddleLeft);
+    auto* obj = Node(name, row, {130, 64}, {470, 0});
+    auto* track = Fill(obj, engine::Color(0.8f, 0.84f, 0.9f, 1), true);
+    auto* toggle = obj->AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(track);
+    auto* check = Node("Checkmark", obj, {120, 54}, {0, 0});
+    toggle->SetGraphic(Fill(check, Accent));
+    return toggle;
+}
+
+engine::InputField* ParentsLayout::Field(const std::string& name, SceneObject* parent, const std::string& placeholder,
+                                         Vector2 position, bool password)
+{
+    auto* obj = Node(name, parent, {700, 80}, position);
+    auto* back = Fill(obj, engine::Color(0.94f, 0.96f, 0.99f, 1), true);
+    auto* field = obj->AddComponent<engine::InputField>();
+    field->SetTargetGraphic(back);
+    auto* text = Label(obj, "Text", "", 32, {660, 80}, {0, 0});
+    text->SetAlignment(engine::TextAnchor::MiddleLeft);
+    auto* hint = Label(obj, "Placeholder", placeholder, 32, {660, 80}, {0, 0}, engine::Color(0.55f, 0.6f, 0.7f, 1));
+    hint->SetAlignment(engine::TextAnchor::MiddleLeft);
+    field->SetTextComponent(text);
+    field->SetPlaceholder(hint);
+    if (password) field->SetContentType(engine::InputField::ContentType::Password);
+    return field;
+}
+
+} // namespace Velmora::Parents

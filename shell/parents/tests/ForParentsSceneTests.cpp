@@ -1,0 +1,233 @@
+#include "shell/catalogue/DownloadsGamesData.h"
+#include "shell/parents/ForParentsScene.h"
+#include "shell/parents/TabDownloads.h"
+#include "shell/parents/UISideMenuController.h"
+#include "shell/parents/UISideMenuItem.h"
+#include "shell/parents/UIViewGameDownloads.h"
+#include "shell/startup/RegisterShell.h"
+#include "shell/startup/ShellScenes.h"
+#include "shell/startup/StartScene.h"
+
+#include "apptoolkit/parental_gate/MathController.h"
+#include "apptoolkit/parental_gate/ParentalGateMath.h"
+#include "apptoolkit/uikit/InterfaceKitTypes.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
+#include "engine/net/BundleCache.h"
+#include "engine/net/Cache.h"
+#include "engine/platform/NativeDialogs.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiModule.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace parents_test {
+namespace {
+
+using engine::SceneObject;
+using namespace Velmora;
+using namespace Velmora::Parents;
+
+std::string ActiveSceneName()
+{
+    auto* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->Name() : std::string();
+}
+
+// The app from its intro into the parents' scene, as `velmora --scene ForParents` opens it.
+class ForParentsSceneTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::Screen::SetResolution(1920, 1080);
+        engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+        engine::RegisterUi(engine->GetRegistry());
+        PelloMi::RegisterInterfaceKitTypes(engine->GetRegistry());
+        RegisterShell(engine->GetRegistry());
+        engine::Resources::SetRootPath(engine::testing::BinaryDir() / "resources");
+        engine::InstallRenderHooks();
+    }
+    void Open()
+    {
+        Startup::StartScene::Request(ForParentsScene::Name);
+        engine::SceneManager::LoadScene(Startup::ShellScenes::Intro);
+        ASSERT_TRUE(StepUntil([] { return ActiveSceneName() == ForParentsScene::Name; }, 1800));
+        Step(90); // the transition fades out
+        menu = SceneObject::FindObjectOfType<UISideMenuController>();
+        ASSERT_NE(menu, nullptr);
+    }
+    void Tap(const std::string& name)
+    {
+        ASSERT_TRUE(engine::InputSimulator::TapOn(name)) << name;
+        Step(30);
+    }
+    bool Shown(const std::string& name)
+    {
+        auto* obj = SceneObject::Find(name);
+        return obj && obj->ActiveInHierarchy();
+    }
+    void Shot(const std::string& file)
+    {
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+    }
+    void SolveGate()
+    {
+        auto* gate = ParentalGateMathUtils::ParentalGateMath::instance.Get();
+        ASSERT_NE(gate, nullptr);
+        ASSERT_TRUE(StepUntil([gate] { return gate->TouchEnabled(); }, 120));
+        const int sum = gate->mathController->_answer();
+        for (int digit : {sum / 10, sum % 10}) {
+            for (auto& key : gate->numberButtons)
+                if (key->GetSceneObject()->Name() == std::to_string(digit)) {
+                    engine::Vector2 point;
+                    ASSERT_TRUE(engine::InputSimulator::ScreenPointOf(key->GetSceneObject(), point));
+                    engine::InputSimulator::Tap(point);
+                    Step(5);
+                }
+        }
+        Step(90);
+    }
+
+    UISideMenuController* menu = nullptr;
+};
+
+TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsTab)
+{
+    Open();
+    const char* tabs[][2] = {{"SideMenuAccount", "TabAccount"},   {"SideMenuProfiles", "TabProfiles"},
+                             {"SideMenuDownloads", "TabDownloads"}, {"SideMenuSettings", "TabSettings"},
+                             {"SideMenuHelp", "TabHelp"}};
+    EXPECT_TRUE(Shown("TabAccount"));
+    for (const auto& pair : tabs) {
+        if (std::string(pair[1]) != "TabAccount") {
+            EXPECT_FALSE(Shown(pair[1])) << pair[1] << " starts hidden";
+        }
+    }
+    EXPECT_FALSE(Shown("SideMenuDeveloper")) << "developers only";
+    EXPECT_EQ(menu->Items().size(), 5u);
+    Shot("parents-account.png");
+    for (const auto& pair : tabs) {
+        Tap(pair[0]);
+        for (const auto& other : tabs)
+            EXPECT_EQ(Shown(other[1]), std::string(other[1]) == pair[1]) << pair[0] << " shows " << other[1];
+        Shot(std::string("parents-") + pair[1] + ".png");
+    }
+    for (const auto& entry : log->Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
+}
+
+TEST_F(ForParentsSceneTest, InDevelopmentModeTheDeveloperTabSwitchesTheStoredSettings)
+{
+    engine::Preferences::SetInt("DEV", 1);
+    Open();
+    ASSERT_TRUE(Shown("SideMenuDeveloper"));
+    Tap("SideMenuDeveloper");
+    auto* dev = SceneObject::Find("DeveloperModeToggle")->GetComponent<engine::Toggle>();
+    auto* fake = SceneObject::Find("FakeGameToggle")->GetComponent<engine::Toggle>();
+    EXPECT_TRUE(dev->IsOn());
+    EXPECT_FALSE(fake->IsOn());
+    Shot("parents-developer.png");
+    Tap("FakeGameToggle");
+    EXPECT_EQ(engine::Preferences::GetInt("FAKE_GAME"), 1);
+    Tap("DeveloperModeToggle");
+    EXPECT_EQ(engine::Preferences::GetInt("DEV"), 0);
+}
+
+TEST_F(ForParentsSceneTest, PrivacyOpensOnlyThroughTheGateAndOncePerSecond)
+{
+    Open();
+    Tap("SideMenuHelp");
+    const size_t opened = engine::Application::OpenedUrls().size();
+    Tap("PrivacyButton");
+    EXPECT_EQ(engine::Application::OpenedUrls().size(), opened) << "the gate first";
+    SolveGate();
+    ASSERT_EQ(engine::Application::OpenedUrls().size(), opened + 1);
+    EXPECT_EQ(engine::Application::OpenedUrls().back(), "https://pellomi.net/privacy-policy/");
+
+    // A closed gate opens nothing.
+    Tap("TermsButton");
+    auto* gate = ParentalGateMathUtils::ParentalGateMath::instance.Get();
+    ASSERT_TRUE(StepUntil([gate] { return gate->TouchEnabled(); }, 120));
+    Tap(gate->closeButton->GetSceneObject()->Name());
+    Step(60);
+    EXPECT_EQ(engine::Application::OpenedUrls().size(), opened + 1);
+}
+
+TEST_F(ForParentsSceneTest, TheExitButtonLeavesForTheMainMenu)
+{
+    Open();
+    Tap("ButtonExitApp");
+    EXPECT_TRUE(StepUntil([] { return ActiveSceneName() != ForParentsScene::Name; }, 600));
+}
+
+// Two videos sharing one common bundle, cached in the bundle cache.
+TEST_F(ForParentsSceneTest, DownloadsListStoredVideosAndKeepASharedBundleUntilTheLastGoes)
+{
+    DownloadsGamesData stored;
+    stored.data["video_a"] = {"video_a_scenes_all.bundle", "common_videos.bundle"};
+    stored.data["video_b"] = {"video_b_scenes_all.bundle", "common_videos.bundle"};
+    engine::Preferences::SetString(DownloadsGamesData::StorageKey, stored.ToJson());
+    Open();
+    // In the cache the app writes to.
+    const std::filesystem::path cache = engine::BundleCache::CurrentCacheForWriting().Path();
+    for (const char* bundle : {"video_a_scenes_all.bundle", "video_b_scenes_all.bundle", "common_videos.bundle"})
+        ASSERT_TRUE(engine::Files::WriteAtomic(cache / bundle / "00000000000000000000000000000001" / "__data",
+                                               std::string(3 * 1024 * 1024, 'x')));
+    Tap("SideMenuDownloads");
+    Step(30);
+    auto* tab = SceneObject::FindObjectOfType<TabDownloads>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->Games().size(), 2u);
+    EXPECT_EQ(tab->sizeCachedLable->GetText(), "Mb: 9");
+    EXPECT_TRUE(Shown("DeleteAllButton"));
+    Shot("parents-downloads.png");
+
+    auto deleteOne = [&](size_t index) {
+        auto* item = tab->Games()[index].Get();
+        item->Select();
+        Step(30);
+        item->ConfirmDelete().Forget();
+        Step(2);
+        ASSERT_TRUE(engine::NativeDialogs::Answer(0));
+        Step(10);
+    };
+    deleteOne(0);
+    ASSERT_EQ(tab->Games().size(), 1u);
+    EXPECT_TRUE(engine::BundleCache::GetCachedVersions("common_videos.bundle").size() == 1u) << "still used by video_b";
+    EXPECT_TRUE(Shown("DeleteAllButton"));
+    deleteOne(0);
+    EXPECT_TRUE(tab->Games().empty());
+    EXPECT_TRUE(engine::BundleCache::GetCachedVersions("common_videos.bundle").empty());
+    EXPECT_FALSE(Shown("DeleteAllButton"));
+    EXPECT_EQ(tab->sizeCachedLable->GetText(), "Mb: 0");
+    auto left = DownloadsGamesData::FromJson(engine::Preferences::GetString(DownloadsGamesData::StorageKey));
+    ASSERT_TRUE(left.has_value());
+    EXPECT_TRUE(left->data.empty());
+}
+
+TEST(DownloadsSize, WholeMegabytes)
+{
+    EXPECT_EQ(TabDownloads::SizeText(5767168), "Mb: 5");
+    EXPECT_EQ(TabDownloads::SizeText(1048575), "Mb: 0");
+}
+
+} // namespace
+} // namespace parents_test
