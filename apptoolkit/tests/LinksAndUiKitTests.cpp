@@ -1,5 +1,6 @@
 #include "apptoolkit/links/LinkAddresses.h"
 #include "apptoolkit/links/LinkOpener.h"
+#include "apptoolkit/links/LinkOpenerGlyph.h"
 #include "apptoolkit/links/LinkOpenerOld.h"
 #include "apptoolkit/more_apps/ShelfData.h"
 #include "apptoolkit/tests/UiKitTestSupport.h"
@@ -140,6 +141,24 @@ TEST_F(LinksTest, TheOldOpenerKnowsOnlyLegalPagesAndFeedback)
     EXPECT_EQ(LastOpened(), "https://pellomi.net/terms-of-use");
     Step(65);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Info, "CAN OPEN URL"));
+}
+
+TEST_F(LinksTest, APressedLinkIsDimmedUntilReleasedAndAmazonLabelsNameTheComSite)
+{
+    const std::string text = "Read our <link=\"privacy\">Privacy</link> page";
+    const std::string dimmed = LinkOpenerGlyph::Dimmed(text, "Privacy", "<alpha=#BB>");
+    EXPECT_EQ(dimmed, "Read our <link=\"privacy\"><alpha=#BB>Privacy</link> page");
+    EXPECT_EQ(LinkOpenerGlyph::Undimmed(dimmed, "<alpha=#BB>"), text);
+
+    auto* obj = SceneObject::CreateWith<engine::RectTransform>("Label");
+    auto* label = obj->AddComponent<engine::Text>();
+    label->SetText("Visit pellomi.net and help.pellomi.net");
+    engine->BeginActivationBatch();
+    auto* glyph = obj->AddComponent<LinkOpenerGlyph>();
+    glyph->_store = Store::STORE_AMAZON;
+    engine->EndActivationBatch();
+    Step(1);
+    EXPECT_EQ(label->GetText(), "Visit pellomi.com and help.pellomi.com");
 }
 
 // ------------------------------------------------------------------ the UI kit

@@ -22,6 +22,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Registry.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 
