@@ -32,7 +32,12 @@ std::shared_ptr<engine::Sprite> MathController::DigitSprite(int digit) const
 void MathController::ShowDigit(int slot, int digit)
 {
     if (slot < 0 || slot >= int(numbersImage.size())) return;
-    if (auto* image = numbersImage[size_t(slot)].Get()) image->SetSprite(DigitSprite(digit));
+    auto* image = numbersImage[size_t(slot)].Get();
+    if (!image) return;
+    auto sprite = DigitSprite(digit);
+    // An empty slot draws nothing (its cursor and underline are children and stay).
+    image->SetEnabled(bool(sprite));
+    image->SetSprite(std::move(sprite));
 }
 
 void MathController::StopCursor(engine::Image* cursor)
