@@ -14,23 +14,32 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Ended in main, before the program's static objects go: the app's services unsubscribe from
+// them when the engine shuts down.
+std::unique_ptr<engine::Engine>& EngineSlot()
+{
+    static std::unique_ptr<engine::Engine> engine;
+    return engine;
+}
+
 engine::Engine& ParentsEngine()
 {
-    static engine::Engine engine;
-    static bool ready = [] {
+    auto& slot = EngineSlot();
+    if (!slot) {
+        slot = std::make_unique<engine::Engine>();
         engine::Log::SetConsoleEnabled(false);
         engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine.GetRegistry());
-        Velmora::RegisterShell(engine.GetRegistry());
+        engine::RegisterUi(slot->GetRegistry());
+        Velmora::RegisterShell(slot->GetRegistry());
         Velmora::Installers::ProjectInstallers::AddTo(engine::di::ProjectContext::Get());
-        return true;
-    }();
-    (void)ready;
-    return engine;
+    }
+    return *slot;
 }
 
 void BM_ParentsSceneBuild(benchmark::State& state)
@@ -54,4 +63,12 @@ BENCHMARK(BM_ParentsSceneFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    EngineSlot().reset();
+    return 0;
+}
