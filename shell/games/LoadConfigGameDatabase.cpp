@@ -412,8 +412,11 @@ engine::Task<bool> LoadConfigGameDatabase::LoadScene(std::shared_ptr<Game> reque
     RemoveCatalog();
     _onFailed.Raise(request->id);
     auto back = _sceneLoader->LoadPreviousSceneAsync();
-    co_await back;
-    if (*alive) KernUtils::SoundManager::Audio::BackgroundMusic::PlayMainMenuBackgroundMusic(_themesService->BgMelodyResourcesPath());
+    const bool reopened = co_await back;
+    if (!*alive) co_return false;
+    // Without a previous scene nothing uncovers the screen the load covered.
+    if (!reopened) _sceneTransitionView->Hide(_cancellationTokenSource.Token(), -1.0f).Forget();
+    KernUtils::SoundManager::Audio::BackgroundMusic::PlayMainMenuBackgroundMusic(_themesService->BgMelodyResourcesPath());
     co_return false;
 }
 

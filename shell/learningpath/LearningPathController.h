@@ -10,6 +10,8 @@ class RoomLearningData;
 class LearningPathController {
 public:
     static inline std::shared_ptr<Velmora::RoomLearningData> RoomLearningData;
+    // A game of the room ended without the progress reward; the room reads and clears it.
+    static inline bool IsEndGame = false;
 };
 
 } // namespace Velmora

@@ -5,6 +5,7 @@
 #include "shell/accounts/onboarding/SelectableTextView.h"
 #include "shell/catalogue/RegisterCatalogue.h"
 #include "shell/gameitem/UIGameItem.h"
+#include "shell/ingame/RegisterInGame.h"
 #include "shell/parents/ForParentsScene.h"
 #include "shell/rest/RequestController.h"
 #include "shell/services/MaintenancePanel.h"
@@ -51,6 +52,7 @@ void RegisterShell(engine::Registry& registry)
     DevScenes::RegisterDevScenes(registry);
     Parents::ForParentsScene::Register(registry);
     RegisterCatalogue(registry);
+    InGame::RegisterInGame(registry);
 
     // The settings' language step reaches the app's localisation tables.
     if (!AppSettings::SetLocalizationLanguage)

@@ -2,11 +2,27 @@
 #include "shell/games/GamesService.h"
 #include "shell/games/LoadConfigGameDatabase.h"
 #include "shell/games/LocalGameCacheService.h"
+#include "shell/games/tests/CanvasTestSupport.h"
 #include "shell/games/tests/GamesTestSupport.h"
+#include "shell/games/UserProgressService.h"
+#include "shell/catalogue/GamesBarDatabase.h"
+#include "shell/catalogue/PackedData.h"
+#include "shell/ingame/UICanvasGame.h"
+#include "shell/startup/RegisterShell.h"
+#include "protocol/GameEventManager.h"
+#include "engine/anim/AnimModule.h"
+#include "engine/core/Resources.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiModule.h"
 #include "shell/tests/TestThemes.h"
 
 #include "shell/accounts/LocalStorageService.h"
+#include "shell/accounts/IApiGamesService.h"
+#include "shell/accounts/IUserAccountService.h"
+#include "shell/accounts/IUserProfilesService.h"
 #include "shell/accounts/SaveUserData.h"
+#include "shell/services/IMaintenanceMode.h"
 #include "shell/catalogue/DownloadsGamesData.h"
 #include "shell/catalogue/FetchablesWrapper.h"
 #include "shell/catalogue/ICategoryService.h"
@@ -35,27 +51,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class InstantTransition final : public ITransition {
-public:
-    int shows = 0, hides = 0;
-    engine::EventAccessor<> OnShowFinished() override { return engine::EventAccessor(_e); }
-    engine::EventAccessor<> OnHideFinished() override { return engine::EventAccessor(_e); }
-    bool IsInProgress() const override { return false; }
-    engine::Task<> Show(engine::CancellationToken, float) override
-    {
-        ++shows;
-        return engine::CompletedTask();
-    }
-    engine::Task<> Hide(engine::CancellationToken, float) override
-    {
-        ++hides;
-        return engine::CompletedTask();
-    }
-
-private:
-    engine::Event<> _e;
-};
-
 class FixedCategory final : public ICategoryService {
 public:
     SubCategoryIDs current = SubCategoryIDs::NONE;
@@ -71,6 +66,8 @@ class DeliveryScenes final : public ISceneLoader {
 public:
     SceneId current = SceneId::Menu;
     std::vector<std::string> calls;
+    // Game scenes fail to load.
+    bool failGameScenes = false;
     engine::EventAccessor<> OnLoadingStarted() override { return engine::EventAccessor(_e); }
     engine::EventAccessor<> OnLoadingFinished() override { return engine::EventAccessor(_e); }
     engine::EventAccessor<SceneId> OnPreloadFinished() override { return engine::EventAccessor(_id); }
@@ -84,7 +81,8 @@ public:
     {
         calls.push_back("load " + key);
         current = SceneId::None;
-        auto handle = engine::AssetDelivery::LoadSceneAsync(key, engine::LoadSceneMode::Single);
+        auto handle = engine::AssetDelivery::LoadSceneAsync(failGameScenes ? "no/such/Main.kern" : key,
+                                                            engine::LoadSceneMode::Single);
         co_await handle;
         co_return handle;
     }
@@ -310,6 +308,103 @@ TEST_F(GameSessionTest, FailuresEndTheLoadAndAGoodSelectFollows)
     events.clear();
     ASSERT_TRUE(Select("endless_drawing_page_1"));
     EXPECT_EQ(std::count(events.begin(), events.end(), "start endless_drawing_page_1"), 3);
+}
+
+
+// The whole session through the real loader, cache and server, with the canvas the loader makes
+// from the packed template and the progress service telling the store of each finish.
+class CanvasRoadTest : public GameSessionTest {
+protected:
+    void SetUp() override
+    {
+        GameSessionTest::SetUp();
+        engine::RegisterUi(engine->GetRegistry());
+        engine::RegisterRender(engine->GetRegistry());
+        engine::RegisterAnim(engine->GetRegistry());
+        RegisterShell(engine->GetRegistry());
+        engine::Resources::SetRootPath(PackedResources());
+        // The store knows the current game through the games service, as in the app.
+        saveUserData = std::make_shared<SaveUserData>(nullptr, nullptr, nullptr, nullptr, internet, nullptr, container);
+        service = std::make_shared<GamesService>(internet, loader, database, category, scenes, saveUserData);
+        container.Bind<SaveUserData>().FromInstance(saveUserData);
+        container.Bind<IGameLoader>().FromInstance(std::static_pointer_cast<IGameLoader>(loader));
+        container.Bind<IGamesService>().FromInstance(std::static_pointer_cast<IGamesService>(service));
+        container.Bind<AppSettings>().FromInstance(settings);
+        container.Bind<GamesBarDatabase>().FromInstance(Catalogue::LoadPackedData<GamesBarDatabase>("GamesBarDatabase"));
+        container.Bind<ITransition>().FromInstance(std::static_pointer_cast<ITransition>(transition));
+        container.Bind<IScreenBlocker>().FromInstance(std::static_pointer_cast<IScreenBlocker>(blocker));
+        container.Bind<Analytics::IEventsCustom>().FromInstance(std::static_pointer_cast<Analytics::IEventsCustom>(analytics));
+        container.Build();
+        progressService = std::make_shared<Progress::UserProgressService>(nullptr, saveUserData);
+        progressService->Initialize();
+        // Subscribed after the store's hand-off and before any canvas: what the end panel would see.
+        GameEventManager::OnFinish().Add(this, &CanvasRoadTest::OnHubFinish);
+    }
+    void TearDown() override
+    {
+        GameEventManager::OnFinish().Remove(this, &CanvasRoadTest::OnHubFinish);
+        progressService.reset();
+        GameSessionTest::TearDown();
+    }
+    void OnHubFinish()
+    {
+        storedAtFinish = saveUserData->CheckSaveGame(saveUserData->CurrentRoomId(), service->CurrentGameId());
+        auto* panel = engine::SceneObject::Find("CanvasGames/GameEnd");
+        panelAtFinish = panel && panel->ActiveSelf();
+    }
+
+    std::shared_ptr<RecordedBlocker> blocker = std::make_shared<RecordedBlocker>();
+    std::shared_ptr<RecordedEvents> analytics = std::make_shared<RecordedEvents>();
+    std::shared_ptr<Progress::UserProgressService> progressService;
+    bool storedAtFinish = false, panelAtFinish = true;
+};
+
+TEST_F(CanvasRoadTest, TheFinishIsStoredBeforeTheEndPanelAndNextReturnsToThePreviousScene)
+{
+    ASSERT_TRUE(Select("fakes_1"));
+    EXPECT_EQ(std::count(events.begin(), events.end(), "start fakes_1"), 3);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "complete fakes_1"), 2);
+    auto* canvas = engine::SceneObject::Find("CanvasGames");
+    ASSERT_TRUE(canvas);
+    ASSERT_TRUE(canvas->GetComponent<InGame::UICanvasGame>());
+    Step(2);
+
+    engine::SceneObject::Find("FakeFinishGame")->GetComponent<GameContents::Fakes::FakeFinishGame>()->OnTap();
+    auto* end = canvas->GetTransform()->Find("GameEnd")->GetSceneObject()->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(StepUntil([&] { return end->Alpha() == 1.0f; }, 300));
+    EXPECT_TRUE(storedAtFinish) << "the store has the finish before the canvas hears of it";
+    EXPECT_FALSE(panelAtFinish);
+    EXPECT_TRUE(log->Contains("UICanvasGame.OnFinish: None True False"));
+
+    ASSERT_TRUE(TapUi("CanvasGames/GameEnd/NextGameButton"));
+    ASSERT_TRUE(StepUntil([&] { return !loader->IsGameLoaded(); }, 600));
+    Step(2);
+    EXPECT_THAT(std::vector<std::string>(scenes->calls.end() - 2, scenes->calls.end()), ElementsAre("unload", "previous"));
+    EXPECT_EQ(scenes->CurrentSceneId(), SceneId::Menu);
+    EXPECT_EQ(engine::SceneObject::Find("CanvasGames"), nullptr);
+    EXPECT_EQ(blocker->added, 1);
+    EXPECT_FALSE(blocker->IsOn());
+    EXPECT_TRUE(log->Contains("[UICanvasGame] OnButtonBackClick"));
+    EXPECT_EQ(log->Count("Not logged in - do not send Complete!"), 1);
+}
+
+TEST_F(CanvasRoadTest, AFailedSceneLoadUndoesTheCanvasAndReopensThePreviousScene)
+{
+    scenes->failGameScenes = true;
+    std::vector<std::string> failed;
+    loader->OnFailed().Add([&failed](std::string id) { failed.push_back(id); });
+    EXPECT_FALSE(Select("fakes_1"));
+    EXPECT_THAT(failed, ElementsAre("fakes_1"));
+    EXPECT_EQ(scenes->calls.back(), "previous");
+    EXPECT_EQ(scenes->CurrentSceneId(), SceneId::Menu);
+    Step(2);
+    EXPECT_EQ(engine::SceneObject::Find("CanvasGames"), nullptr) << "no canvas is left over the menu";
+    EXPECT_FALSE(loader->IsGameLoading());
+    EXPECT_FALSE(loader->IsGameLoaded());
+    // A good select follows.
+    scenes->failGameScenes = false;
+    EXPECT_TRUE(Select("fakes_1"));
+    EXPECT_TRUE(engine::SceneObject::Find("CanvasGames"));
 }
 
 } // namespace

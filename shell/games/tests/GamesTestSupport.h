@@ -1,6 +1,7 @@
 #pragma once
 // The packed sample content on a real local server, and small stand-ins for the device.
 #include "shell/catalogue/GamesDatabase.h"
+#include "shell/scenes/ITransition.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/settings/AppSettings.h"
 
@@ -28,6 +29,28 @@ public:
     bool online = true;
     bool IsInternetWorking() const override { return online; }
     NetworkTypes NetworkType() const override { return online ? NetworkTypes::WiFi : NetworkTypes::None; }
+};
+
+// Shows and hides at once, counting.
+class InstantTransition final : public ITransition {
+public:
+    int shows = 0, hides = 0;
+    engine::EventAccessor<> OnShowFinished() override { return engine::EventAccessor(_e); }
+    engine::EventAccessor<> OnHideFinished() override { return engine::EventAccessor(_e); }
+    bool IsInProgress() const override { return false; }
+    engine::Task<> Show(engine::CancellationToken, float) override
+    {
+        ++shows;
+        return engine::CompletedTask();
+    }
+    engine::Task<> Hide(engine::CancellationToken, float) override
+    {
+        ++hides;
+        return engine::CompletedTask();
+    }
+
+private:
+    engine::Event<> _e;
 };
 
 class FakeStorage final : public PelloMi::Utils::Environment::IStorageService {

@@ -1,0 +1,29 @@
+#include "shell/ingame/GameLeaving.h"
+
+#include "shell/catalogue/IGameLoader.h"
+#include "shell/ingame/UICanvasGame.h"
+#include "shell/services/ScreenBlocker.h"
+
+#include "engine/async/Delay.h"
+#include "engine/core/Log.h"
+
+#include <exception>
+
+namespace Velmora::InGame {
+
+engine::Task<> LeaveGameAsync(std::shared_ptr<IGameLoader> gameLoader, std::shared_ptr<IScreenBlocker> screenBlocker)
+{
+    if (screenBlocker) screenBlocker->AddShowRequest(UICanvasGame::s_screenBlockKey);
+    bool left = false;
+    try {
+        while (gameLoader && gameLoader->IsGameLoading()) co_await engine::Tasks::NextFrame();
+        if (gameLoader) co_await gameLoader->UnloadActiveGame();
+        left = true;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[UICanvasGame] Leaving the game failed: ") + e.what());
+    }
+    if (screenBlocker) screenBlocker->RemoveShowRequest(UICanvasGame::s_screenBlockKey);
+    if (left) engine::Log::Info("[UICanvasGame] OnButtonBackClick");
+}
+
+} // namespace Velmora::InGame
