@@ -63,11 +63,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
             c.window = true;
         } else if (a == "--input") {
             text(c.input);
-        } else if (a == "--game" || a == "--play") {
-            std::string id;
-            text(id);
-            if (!c.game.empty() && id != c.game) c.error = "--game and --play name one game";
-            c.game = id;
+        } else if (a == "--game") {
+            text(c.game);
+        } else if (a == "--play") {
+            text(c.play);
         } else if (a == "--scene") {
             text(c.startScene);
         } else if (a == "--offline") {
@@ -82,8 +81,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
             c.error = "unknown option: " + a;
         }
     }
+    if (c.error.empty() && !c.game.empty() && !c.play.empty())
+        c.error = "--game opens a game by itself and --play through the menu: give one of them";
     if (c.error.empty() && !c.game.empty() && !c.startScene.empty())
         c.error = "--scene opens a scene after the intro, which --game leaves out";
+    if (c.error.empty() && !c.play.empty() && !c.startScene.empty())
+        c.error = "--scene opens a scene after the intro, where --play opens the menu";
     return c;
 }
 
@@ -98,7 +101,8 @@ const char* CommandLine::Usage()
            "                      with status 2\n"
            "  --game ID           open the packed game ID's scene by itself (no intro, menus or\n"
            "                      in-game canvas)\n"
-           "  --play ID           play the game ID (for now the same as --game)\n"
+           "  --play ID           play the game ID as a child would: after the intro the main\n"
+           "                      menu opens and selects it, under the in-game canvas\n"
            "  --scene NAME        after the intro open the scene NAME (a registered scene or a\n"
            "                      SceneId such as Menu) instead of the login scene\n"
            "  --offline           start without internet reachability\n"

@@ -12,6 +12,7 @@ struct CommandLine {
     std::string screenshot;    // write the last frame here
     std::string input;         // the input script to play
     std::string game;          // open this packed game's scene instead of the intro
+    std::string play;          // play this game from the main menu, after the intro
     std::string startScene;    // open this scene after the intro instead of the login scene
     bool offline = false;      // no internet reachability
     std::string cdnUrl;        // the content base; empty: the packed content server

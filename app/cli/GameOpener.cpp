@@ -67,6 +67,8 @@ GameOpener::~GameOpener()
     if (_state != State::Idle) GameEventManager::OnFinish().Remove(this, &GameOpener::OnFinish);
 }
 
+bool GameOpener::IsPacked(const std::string& gameId, std::string& why) { return FindPackedGame(gameId, why).has_value(); }
+
 const char* GameOpener::PlatformFolder()
 {
     return engine::Application::Platform() == engine::RuntimePlatform::Android ? "Android" : "StandaloneLinux64";

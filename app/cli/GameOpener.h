@@ -35,6 +35,9 @@ public:
     // Whether the game has raised the hub's finish since it opened.
     bool Finished() const { return _finished; }
 
+    // Whether the packed games list names the game; `why` says what is wrong when not.
+    static bool IsPacked(const std::string& gameId, std::string& why);
+
     // The content server's folder for a platform: "Android" on Android, else the desktop one.
     static const char* PlatformFolder();
 

@@ -45,6 +45,7 @@ Launcher::~Launcher()
 {
     _player.reset();
     _game.reset();
+    _play.reset();
     if (_sceneLog) engine::SceneManager::RemoveListener(_sceneLog);
     engine::ContentBase::Set("");
 }
@@ -93,6 +94,11 @@ bool Launcher::Start(std::string& why)
         _game = std::make_unique<GameOpener>(_options.game, engine::ContentServer::DefaultUrl());
         return _game->Start(why);
     }
+    if (!_options.play.empty()) {
+        if (!GameOpener::IsPacked(_options.play, why)) return false;
+        _play = std::make_unique<MenuRoad>(_options.play);
+        _play->Start();
+    }
     if (!_options.startScene.empty()) {
         if (!Startup::StartScene::IsKnown(_options.startScene)) {
             why = "--scene: no registered scene or SceneId is named \"" + _options.startScene + "\"";
@@ -108,6 +114,7 @@ std::optional<int> Launcher::ExitStatus() const
 {
     if (_player && _player->GetState() == ScriptPlayer::State::Failed) return _player->ExitStatus();
     if (_game && _game->GetState() == GameOpener::State::Failed) return 1;
+    if (_play && _play->GetState() == MenuRoad::State::Failed) return 1;
     const bool unbounded = _options.frames < 0 && !_options.window;
     if (_player && _player->GetState() == ScriptPlayer::State::Finished && unbounded) return 0;
     return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/cli/CommandLine.h"
 #include "app/cli/GameOpener.h"
+#include "app/cli/MenuRoad.h"
 #include "app/cli/ScriptPlayer.h"
 
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace Velmora::Cli {
 
 // Starts the app in the current engine as the command line asks and follows the run: it
 // registers the app and every module, applies the options (reachability, server addresses,
-// start scene), opens the first scene (the intro, or a game by itself) and plays the input
+// start scene), opens the first scene (the intro, or a game by itself), plays a game from the menu and plays the input
 // script. The executable and the tests both run the app through it.
 class Launcher {
 public:
@@ -34,7 +35,7 @@ public:
     bool Start(std::string& why);
 
     // Checked after each frame: the status to exit with now, if the run is over: a failed
-    // script (2), a game that could not be opened (1), or a script that played to the end
+    // script (2), a game that could not be opened or started (1), or a script that played to the end
     // when nothing else bounds the run (0).
     std::optional<int> ExitStatus() const;
     // At the end of the run: notes a script the run ended in the middle of.
@@ -42,11 +43,13 @@ public:
 
     ScriptPlayer* Player() const { return _player.get(); }
     GameOpener* Game() const { return _game.get(); }
+    MenuRoad* Play() const { return _play.get(); }
 
 private:
     CommandLine _options;
     std::filesystem::path _folder;
     std::unique_ptr<GameOpener> _game;
+    std::unique_ptr<MenuRoad> _play;
     std::unique_ptr<ScriptPlayer> _player;
     int _sceneLog = 0;
 };

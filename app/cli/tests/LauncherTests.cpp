@@ -1,6 +1,8 @@
 #include "app/cli/Launcher.h"
 
 #include "shell/catalogue/FetchablesWrapper.h"
+#include "shell/catalogue/IGameLoader.h"
+#include "shell/services/ScreenBlocker.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/settings/AppSettings.h"
 
@@ -94,6 +96,35 @@ TEST_F(LauncherTest, AGameOpensByItselfAndAScriptedTapReachesTheHubsFinish)
     EXPECT_TRUE(log->Contains("Game: fakes_1"));
     EXPECT_TRUE(log->Contains("Game finished: fakes_1"));
     EXPECT_FALSE(log->Contains("Scene loaded: Intro"));
+}
+
+TEST_F(LauncherTest, PlayTakesTheMenuRoadAndASecondRunDownloadsNothing)
+{
+    const std::string script = "until FakeFinishGame 3000\ntap FakeFinishGame\nuntil NextGameButton 600\n"
+                               "tap NextGameButton\nwait 400\n";
+    const std::string downloaded = "fakes_1 All AssetBundles downloaded successfully!";
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        if (run == 2) {
+            launcher.reset();
+            RestartEngine();
+        }
+        ASSERT_TRUE(Launch({"--play", "fakes_1"}, script)) << why;
+        MenuRoad* road = launcher->Play();
+        EXPECT_EQ(RunOut(8000), 0) << launcher->Player()->Failure();
+        EXPECT_EQ(launcher->Play()->GetState(), MenuRoad::State::Playing);
+        EXPECT_EQ(g_finishes, 1);
+        EXPECT_EQ(ActiveScene(), road->MenuScene());
+        EXPECT_EQ(engine::SceneObject::Find("CanvasGames"), nullptr) << "the canvas went with the game";
+        auto& container = engine::di::ProjectContext::Get().GetContainer();
+        EXPECT_FALSE(container.Resolve<IScreenBlocker>()->IsOn());
+        EXPECT_FALSE(container.Resolve<IGameLoader>()->IsGameLoaded());
+        EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: fakes_1"), run);
+        EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), run);
+        EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), run);
+        EXPECT_EQ(log->Count(downloaded), 1) << "the second run finds the game in the cache";
+        g_finishes = 0;
+    }
 }
 
 TEST_F(LauncherTest, AnEmptyDataFolderStartsWithNoSavedProfile)
@@ -240,11 +271,12 @@ TEST_P(CommandLineTest, ParsesOrSaysWhy)
 INSTANTIATE_TEST_SUITE_P(
     Options, CommandLineTest,
     ::testing::Values(OptionCase{{"--frames", "600", "--input", "s.txt", "--data", "d", "--screenshot", "x.png"}, ""},
-                      OptionCase{{"--game", "fakes_1", "--play", "fakes_1", "--offline"}, ""},
+                      OptionCase{{"--play", "fakes_1", "--offline"}, ""},
                       OptionCase{{"--cdn-url", "file:///srv/content", "--api-url", "https://api.test"}, ""},
                       OptionCase{{"--frames", "-3"}, "--frames takes a whole number"},
                       OptionCase{{"--input"}, "--input needs a value"},
-                      OptionCase{{"--game", "a_1", "--play", "b_1"}, "--game and --play name one game"},
+                      OptionCase{{"--game", "a_1", "--play", "a_1"}, "--game opens a game by itself and --play"},
+                      OptionCase{{"--play", "a_1", "--scene", "Menu"}, "where --play opens the menu"},
                       OptionCase{{"--game", "a_1", "--scene", "Menu"}, "--scene opens a scene after the intro"},
                       OptionCase{{"--api-url", "ftp://api.test"}, "--api-url takes an http or https address"},
                       OptionCase{{"--services-url", "https://"}, "--services-url takes an http or https scheme and host"},
@@ -254,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommandLineValuesTest, KeepsWhatItWasGiven)
 {
     CommandLine c = CommandLine::Parse({"--play", "fakes_1", "--services-url", "http://127.0.0.1:5000//", "--frames", "7"});
-    EXPECT_EQ(c.game, "fakes_1");
+    EXPECT_EQ(c.play, "fakes_1");
+    EXPECT_EQ(c.game, "");
     EXPECT_EQ(c.servicesUrl, "http://127.0.0.1:5000");
     EXPECT_EQ(c.frames, 7);
     EXPECT_FALSE(c.offline);

@@ -1,0 +1,67 @@
+#include "app/cli/MenuRoad.h"
+
+#include "shell/catalogue/IGamesService.h"
+#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/ISceneLoader.h"
+#include "shell/scenes/SceneId.h"
+#include "shell/startup/StartScene.h"
+
+#include "engine/async/Delay.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/di/ProjectContext.h"
+
+#include <exception>
+
+namespace Velmora::Cli {
+
+MenuRoad::MenuRoad(std::string gameId) : _gameId(std::move(gameId)) {}
+
+MenuRoad::~MenuRoad() { *_alive = false; }
+
+void MenuRoad::Start()
+{
+    Startup::StartScene::Request(ToString(SceneId::Menu));
+    Run(_alive).Forget();
+}
+
+engine::Task<> MenuRoad::Run(std::shared_ptr<bool> alive)
+{
+    // The app's services exist once the intro's scene context has built the container; the
+    // menu is there once the intro has left for it.
+    auto& project = engine::di::ProjectContext::Get();
+    co_await engine::Tasks::WaitUntil([&project] { return project.IsBuilt(); });
+    if (!*alive) co_return;
+    auto& container = project.GetContainer();
+    auto themes = container.TryResolve<IThemesService>();
+    auto scenes = container.TryResolve<ISceneLoader>();
+    auto games = container.TryResolve<IGamesService>();
+    const std::string menu = Startup::StartScene::Resolve(ToString(SceneId::Menu), themes.get());
+    _menuScene = menu;
+    if (!scenes || !games || menu.empty()) {
+        engine::Log::Error("Play: the app has no menu scene, scene loader or games service");
+        _state = State::Failed;
+        co_return;
+    }
+    co_await engine::Tasks::WaitUntil([menu] {
+        auto* active = engine::SceneManager::GetActiveScene();
+        return active && active->Name() == menu;
+    });
+    if (!*alive) co_return;
+    _state = State::Selecting;
+    bool selected = false;
+    try {
+        // Through the scene loader, so that the menu is the scene a game returns to.
+        co_await scenes->LoadWithTransitionAsync(SceneId::Menu);
+        if (!*alive) co_return;
+        selected = co_await games->Select(_gameId);
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("Play: ") + e.what());
+    }
+    if (!*alive) co_return;
+    _state = selected ? State::Playing : State::Failed;
+    if (!selected) engine::Log::Error("Play: the game " + _gameId + " could not be started");
+}
+
+} // namespace Velmora::Cli
