@@ -13,6 +13,7 @@
 #include "engine/di/ProjectContext.h"
 
 #include <exception>
+#include <functional>
 
 namespace Velmora::Cli {
 
@@ -31,7 +32,10 @@ engine::Task<> MenuRoad::Run(std::shared_ptr<bool> alive)
     // The app's services exist once the intro's scene context has built the container; the
     // menu is there once the intro has left for it.
     auto& project = engine::di::ProjectContext::Get();
-    co_await engine::Tasks::WaitUntil([&project] { return project.IsBuilt(); });
+    // Named tasks and predicates: temporaries in an awaited expression do not survive it here.
+    std::function<bool()> built = [&project] { return project.IsBuilt(); };
+    auto waitBuilt = engine::Tasks::WaitUntil(built);
+    co_await waitBuilt;
     if (!*alive) co_return;
     auto& container = project.GetContainer();
     auto themes = container.TryResolve<IThemesService>();
@@ -44,18 +48,22 @@ engine::Task<> MenuRoad::Run(std::shared_ptr<bool> alive)
         _state = State::Failed;
         co_return;
     }
-    co_await engine::Tasks::WaitUntil([menu] {
+    std::function<bool()> menuOpen = [menu] {
         auto* active = engine::SceneManager::GetActiveScene();
         return active && active->Name() == menu;
-    });
+    };
+    auto waitMenu = engine::Tasks::WaitUntil(menuOpen);
+    co_await waitMenu;
     if (!*alive) co_return;
     _state = State::Selecting;
     bool selected = false;
     try {
         // Through the scene loader, so that the menu is the scene a game returns to.
-        co_await scenes->LoadWithTransitionAsync(SceneId::Menu);
+        auto openMenu = scenes->LoadWithTransitionAsync(SceneId::Menu);
+        co_await openMenu;
         if (!*alive) co_return;
-        selected = co_await games->Select(_gameId);
+        auto select = games->Select(_gameId);
+        selected = co_await select;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("Play: ") + e.what());
     }

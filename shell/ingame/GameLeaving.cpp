@@ -16,8 +16,14 @@ engine::Task<> LeaveGameAsync(std::shared_ptr<IGameLoader> gameLoader, std::shar
     if (screenBlocker) screenBlocker->AddShowRequest(UICanvasGame::s_screenBlockKey);
     bool left = false;
     try {
-        while (gameLoader && gameLoader->IsGameLoading()) co_await engine::Tasks::NextFrame();
-        if (gameLoader) co_await gameLoader->UnloadActiveGame();
+        while (gameLoader && gameLoader->IsGameLoading()) {
+            auto frame = engine::Tasks::NextFrame();
+            co_await frame;
+        }
+        if (gameLoader) {
+            auto unload = gameLoader->UnloadActiveGame();
+            co_await unload;
+        }
         left = true;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[UICanvasGame] Leaving the game failed: ") + e.what());

@@ -273,7 +273,10 @@ engine::Task<> UICanvasGame::Replay()
     const auto token = _destroyed.Token();
     bool shown = true;
     try {
-        if (transition) co_await transition->Show(token, -1.0f);
+        if (transition) {
+            auto show = transition->Show(token, -1.0f);
+            co_await show;
+        }
     } catch (const engine::OperationCanceledException&) {
         shown = false; // the canvas went meanwhile: there is nothing to replay
     }
@@ -285,16 +288,17 @@ engine::Routine UICanvasGame::ReloadRoutine()
     Reset();
     if (!_gameLoader) co_return;
     auto reload = _gameLoader->ReloadActiveGameScene();
-    co_await engine::WaitUntil{[&reload] { return reload.IsCompleted(); }};
-    bool reloaded = false;
+    engine::WaitUntil reloaded{[&reload] { return reload.IsCompleted(); }};
+    co_await std::move(reloaded);
+    bool ok = false;
     try {
-        reloaded = reload.Result();
+        ok = reload.Result();
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[UICanvasGame] The replay failed: ") + e.what());
     }
     if (_sceneTransitionView) _sceneTransitionView->Hide(_destroyed.Token(), -1.0f).Forget();
     // A failed reload leaves the old scene behind the cover: uncovered, the child can still leave.
-    if (!reloaded) ShowBackButton(0.0f);
+    if (!ok) ShowBackButton(0.0f);
 }
 
 void UICanvasGame::Reset()
