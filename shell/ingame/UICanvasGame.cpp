@@ -33,6 +33,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 
+#include <optional>
+
 namespace Velmora::InGame {
 
 namespace {
@@ -48,7 +50,36 @@ std::string CanvasGameRoomName(TypeRoom type)
     return index < names.size() ? names[index] : std::to_string(int(type));
 }
 
-engine::CanvasGroup* GroupOf(const engine::Ref<engine::Button>& button)
+// When a fade switches its object on or off.
+enum class CanvasGameSwitch { Before, AtStart, AtEnd };
+
+// Fades `group` (from `from` when given) to `to` and sets `obj` active or not before the fade,
+// as it starts or once it completes; a duration of 0 does it all at once.
+void CanvasGameFade(engine::CanvasGroup* group, engine::SceneObject* obj, std::optional<float> from, float to,
+                   float duration, bool active, CanvasGameSwitch when)
+{
+    if (!obj) return;
+    if (!group) {
+        obj->SetActive(active);
+        return;
+    }
+    if (from) group->SetAlpha(*from);
+    if (when == CanvasGameSwitch::Before) obj->SetActive(active);
+    if (duration == 0.0f) {
+        group->SetAlpha(to);
+        obj->SetActive(active);
+        return;
+    }
+    engine::Ref<engine::SceneObject> target(obj);
+    auto set = [target, active] {
+        if (auto* o = target.Get()) o->SetActive(active);
+    };
+    engine::Tween fade = engine::DOFade(group, to, duration);
+    if (when == CanvasGameSwitch::AtStart) fade.OnStart(set);
+    else if (when == CanvasGameSwitch::AtEnd) fade.OnComplete(set);
+}
+
+engine::CanvasGroup* CanvasGameGroupOf(const engine::Ref<engine::Button>& button)
 {
     auto* b = button.Get();
     return b ? b->GetSceneObject()->GetComponent<engine::CanvasGroup>() : nullptr;
@@ -313,79 +344,47 @@ void UICanvasGame::Reset()
 
 void UICanvasGame::ShowRepetitionButton()
 {
-    auto* button = _repetitionButton.Get();
-    if (!button) return;
-    auto* group = GroupOf(_repetitionButton);
-    if (group) group->SetAlpha(0.0f);
-    button->GetSceneObject()->SetActive(true);
-    if (group) engine::DOFade(group, 1.0f, 0.5f);
+    if (auto* button = _repetitionButton.Get())
+        CanvasGameFade(CanvasGameGroupOf(_repetitionButton), button->GetSceneObject(), 0.0f, 1.0f, 0.5f, true,
+                       CanvasGameSwitch::Before);
 }
 
 void UICanvasGame::HideRepetitionButton()
 {
-    auto* button = _repetitionButton.Get();
-    if (!button) return;
-    auto* group = GroupOf(_repetitionButton);
-    if (!group) {
-        button->GetSceneObject()->SetActive(false);
-        return;
-    }
-    group->SetAlpha(1.0f);
-    engine::Ref<engine::SceneObject> target(button->GetSceneObject());
-    engine::DOFade(group, 0.0f, 0.5f).OnComplete([target] {
-        if (auto* obj = target.Get()) obj->SetActive(false);
-    });
+    if (auto* button = _repetitionButton.Get())
+        CanvasGameFade(CanvasGameGroupOf(_repetitionButton), button->GetSceneObject(), 1.0f, 0.0f, 0.5f, false,
+                       CanvasGameSwitch::AtEnd);
 }
 
+// The icon shows or vanishes as its fade starts.
 void UICanvasGame::ShowIconMegafone()
 {
-    auto* icon = _iconMegafon.Get();
-    if (!icon) return;
-    icon->SetAlpha(0.0f);
-    engine::Ref<engine::SceneObject> target(icon->GetSceneObject());
-    engine::DOFade(icon, 1.0f, 1.0f).OnStart([target] {
-        if (auto* obj = target.Get()) obj->SetActive(true);
-    });
+    if (auto* icon = _iconMegafon.Get())
+        CanvasGameFade(icon, icon->GetSceneObject(), 0.0f, 1.0f, 1.0f, true, CanvasGameSwitch::AtStart);
 }
 
 void UICanvasGame::HideIconMegafone()
 {
-    auto* icon = _iconMegafon.Get();
-    if (!icon) return;
-    icon->SetAlpha(1.0f);
-    engine::Ref<engine::SceneObject> target(icon->GetSceneObject());
-    engine::DOFade(icon, 0.0f, 1.0f).OnStart([target] {
-        if (auto* obj = target.Get()) obj->SetActive(false);
-    });
+    if (auto* icon = _iconMegafon.Get())
+        CanvasGameFade(icon, icon->GetSceneObject(), 1.0f, 0.0f, 1.0f, false, CanvasGameSwitch::AtStart);
 }
 
 void UICanvasGame::ShowBackButton(float duration)
 {
     auto* button = _backButton.Get();
     if (!button) return;
-    auto* group = GroupOf(_backButton);
+    auto* group = CanvasGameGroupOf(_backButton);
     if (group) engine::Tweens::KillTarget(group);
-    button->GetSceneObject()->SetActive(true);
-    if (!group) return;
-    if (duration == 0.0f) group->SetAlpha(1.0f);
-    else engine::DOFade(group, 1.0f, duration);
+    CanvasGameFade(group, button->GetSceneObject(), std::nullopt, 1.0f, duration, true, CanvasGameSwitch::Before);
 }
 
 void UICanvasGame::HideBackButton(float duration)
 {
     auto* button = _backButton.Get();
     if (!button) return;
-    auto* group = GroupOf(_backButton);
+    auto* group = CanvasGameGroupOf(_backButton);
     if (group) engine::Tweens::KillTarget(group);
-    if (!group || duration == 0.0f) {
-        if (group) group->SetAlpha(0.0f);
-        button->GetSceneObject()->SetActive(false);
-        return;
-    }
-    engine::Ref<engine::SceneObject> target(button->GetSceneObject());
-    engine::DOFade(group, 0.0f, duration).OnComplete([target] {
-        if (auto* obj = target.Get()) obj->SetActive(false);
-    });
+    CanvasGameFade(group, button->GetSceneObject(), std::nullopt, 0.0f, duration, false, CanvasGameSwitch::AtEnd);
 }
 
 } // namespace Velmora::InGame

@@ -86,11 +86,7 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterRender(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        RegisterShell(engine->GetRegistry());
-        engine::Resources::SetRootPath(PackedResources());
+        RegisterCanvasTemplateTypes(engine->GetRegistry());
         GameEventManager::OnFinish().Add(this, &CanvasGameTest::OnHubFinish);
         bars = Catalogue::LoadPackedData<GamesBarDatabase>("GamesBarDatabase");
         rooms = Catalogue::LoadPackedData<RoomsDatabase>("RoomsDatabase");

@@ -1,12 +1,19 @@
 #pragma once
 // Stand-ins for the services the in-game canvas is injected with, and a tap on its buttons.
 #include "shell/catalogue/IGamesService.h"
+#include "shell/games/tests/GamesTestSupport.h"
+#include "shell/startup/RegisterShell.h"
 #include "shell/services/ScreenBlocker.h"
 #include "shell/services/TagSet.h"
 #include "shell/services/analytics/IEventsCustom.h"
 #include "shell/services/rateus/IRateUsService.h"
 
+#include "engine/anim/AnimModule.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -65,6 +72,16 @@ public:
     engine::Task<bool> Select(std::string) override { return engine::FromResult(false); }
     void ResetCurrentGameId() override { current.clear(); }
 };
+
+// What the packed canvas template is made of, and the packed resources it comes from.
+inline void RegisterCanvasTemplateTypes(engine::Registry& registry)
+{
+    engine::RegisterUi(registry);
+    engine::RegisterRender(registry);
+    engine::RegisterAnim(registry);
+    RegisterShell(registry);
+    engine::Resources::SetRootPath(PackedResources());
+}
 
 // A tap at the centre of an interface object, as a finger gives it.
 inline bool TapUi(const std::string& path)

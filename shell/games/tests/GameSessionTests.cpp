@@ -318,11 +318,7 @@ protected:
     void SetUp() override
     {
         GameSessionTest::SetUp();
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterRender(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        RegisterShell(engine->GetRegistry());
-        engine::Resources::SetRootPath(PackedResources());
+        RegisterCanvasTemplateTypes(engine->GetRegistry());
         // The store knows the current game through the games service, as in the app.
         saveUserData = std::make_shared<SaveUserData>(nullptr, nullptr, nullptr, nullptr, internet, nullptr, container);
         service = std::make_shared<GamesService>(internet, loader, database, category, scenes, saveUserData);
