@@ -1,6 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
 #include "engine/async/WorkerPool.h"
+#include "engine/render/BilinearRun.h"
 #include "engine/render/Material.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/Texture.h"
@@ -145,6 +146,7 @@ struct IntSpans {
     TextureWrapMode wrap = TextureWrapMode::Clamp;
     int lox = 0, loy = 0, hix = 0, hiy = 0; // clamp bounds (the sample block or the texture)
     TintedOver tint{255, 255, 255, 255};
+    Color32 tintBytes{255, 255, 255, 255};
     int ta = 255;
     bool opaque = false;
     const StencilState* stencil = nullptr;
@@ -230,10 +232,35 @@ struct IntSpans {
         // Along the rows of an upright quad the texture row stays the same.
         const bool level = vdx == 0;
         const int syRow = FastFloor((vrow * fh - 0.5f) * 256.0f);
-        const Color32* raRow = texels + size_t(Y<Clamped>(syRow >> 8)) * size_t(w);
-        const Color32* rbRow = texels + size_t(Y<Clamped>((syRow >> 8) + 1)) * size_t(w);
         constexpr int kChunk = 64;
         int sxs[kChunk], sys[kChunk];
+        if constexpr (Clamped) {
+            BilinearRun run;
+            run.texels = texels;
+            run.stride = w;
+            run.lox = lox;
+            run.hix = hix;
+            run.loy = loy;
+            run.hiy = hiy;
+            run.syRow = syRow;
+            run.sx = sxs;
+            run.sy = level ? nullptr : sys;
+            run.tint = tintBytes;
+            run.replace = opaque;
+            uint8_t keep[kChunk];
+            if (Stencil) run.keep = keep;
+            for (int x = x0; x <= x1; x += kChunk) {
+                const int n = std::min(kChunk, x1 - x + 1);
+                SamplePositions(x, n, urow, udx, fw, sxs);
+                if (!level) SamplePositions(x, n, vrow, vdx, fh, sys);
+                if constexpr (Stencil)
+                    for (int k = 0; k < n; ++k) keep[k] = StencilPasses(*stencil, srow[x + k]);
+                DrawBilinearRun(row + x, n, run);
+            }
+            return;
+        }
+        const Color32* raRow = texels + size_t(Y<Clamped>(syRow >> 8)) * size_t(w);
+        const Color32* rbRow = texels + size_t(Y<Clamped>((syRow >> 8) + 1)) * size_t(w);
         for (int x = x0; x <= x1; ++x) {
             const int k = (x - x0) % kChunk;
             if (k == 0) {
@@ -471,7 +498,8 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
         spans.hix = sampler.limited ? sampler.x1 : sampler.w - 1;
         spans.hiy = sampler.limited ? sampler.y1 : sampler.h - 1;
         spans.tint = TintedOver(ToByte(flat.r), ToByte(flat.g), ToByte(flat.b), ToByte(flat.a));
-        spans.ta = ToByte(flat.a);
+        spans.tintBytes = Color32(ToByte(flat.r), ToByte(flat.g), ToByte(flat.b), ToByte(flat.a));
+        spans.ta = spans.tintBytes.a;
         spans.opaque = state.blend == BlendMode::Opaque;
         spans.stencil = &st;
         const bool point = sampler.point;

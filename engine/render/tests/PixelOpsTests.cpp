@@ -1,3 +1,4 @@
+#include "engine/render/BilinearRun.h"
 #include "engine/render/PixelOps.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,70 @@ TEST(PixelOpsTest, FillsReachEveryPixelAndNoFurther)
         EXPECT_EQ(px.front(), Color32(1, 2, 3, 4));
         EXPECT_EQ(px.back(), Color32(1, 2, 3, 4));
         for (size_t i = 1; i <= count; ++i) ASSERT_EQ(px[i], Color32(9, 8, 7, 6)) << count << " " << i;
+    }
+}
+
+// Runs against the pixel-by-pixel forms: upright and turned samples, clamping at every side of
+// the block, tints, replacing, stencil holes, lengths around the group of four, and a texture
+// too wide for its rows to be mixed down first.
+TEST(PixelOpsTest, BilinearRunsMatchTheTexelsMixedAndDrawnOneByOne)
+{
+    Values v;
+    uint32_t seed = 7;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const int w = i % 50 == 0 ? 300 : 3 + next(10), h = 2 + next(8);
+        std::vector<Color32> texels(size_t(w) * size_t(h));
+        for (auto& t : texels) t = v.Colour();
+        BilinearRun run;
+        run.texels = texels.data();
+        run.stride = w;
+        run.lox = next(w);
+        run.hix = run.lox + next(w - run.lox);
+        run.loy = next(h);
+        run.hiy = run.loy + next(h - run.loy);
+        run.tint = i % 3 == 0 ? Color32(255, 255, 255, 255) : v.Colour();
+        run.replace = i % 7 == 0;
+        const int count = 1 + next(70);
+        const bool level = i % 2 == 0;
+        std::vector<int> sx(static_cast<size_t>(count)), sy(static_cast<size_t>(count));
+        // Positions step steadily along a row, as a quad's do, starting beyond the block.
+        const int start = next((w + 4) * 256) - 2 * 256, step = next(1200) - 600, ystep = next(600) - 300;
+        const int ystart = next((h + 4) * 256) - 2 * 256;
+        for (int k = 0; k < count; ++k) {
+            sx[size_t(k)] = start + k * step;
+            sy[size_t(k)] = ystart + k * ystep;
+        }
+        if (i % 50 == 0)
+            for (int k = 0; k < count; ++k) sx[size_t(k)] = k * (w * 256 / count);
+        run.sx = sx.data();
+        run.syRow = ystart;
+        if (!level) run.sy = sy.data();
+        std::vector<uint8_t> keep(static_cast<size_t>(count));
+        for (auto& k : keep) k = uint8_t(next(3) != 0);
+        if (i % 4 == 1) run.keep = keep.data();
+
+        std::vector<Color32> target(size_t(count) + 2), want;
+        for (auto& p : target) p = v.Colour();
+        want = target;
+        const TintedOver tint(run.tint.r, run.tint.g, run.tint.b, run.tint.a);
+        auto clampTo = [](int x, int lo, int hi) { return x < lo ? lo : (x > hi ? hi : x); };
+        for (int k = 0; k < count; ++k) {
+            if (run.keep && !keep[size_t(k)]) continue;
+            const int px = sx[size_t(k)], py = level ? ystart : sy[size_t(k)];
+            const int xa = clampTo(px >> 8, run.lox, run.hix), xb = clampTo((px >> 8) + 1, run.lox, run.hix);
+            const int ya = clampTo(py >> 8, run.loy, run.hiy), yb = clampTo((py >> 8) + 1, run.loy, run.hiy);
+            auto at = [&](int x, int y) { return texels[size_t(y) * size_t(w) + size_t(x)]; };
+            const Color32 m = MixTexels(at(xa, ya), at(xb, ya), at(xa, yb), at(xb, yb), px & 255, py & 255);
+            Color32& d = want[size_t(k) + 1];
+            if (run.replace) d = tint.Replace(m);
+            else tint.Over(d, m);
+        }
+        DrawBilinearRun(target.data() + 1, count, run);
+        ASSERT_EQ(target, want) << "case " << i << " count " << count << (level ? " level" : " turned");
     }
 }
 
