@@ -25,12 +25,12 @@ struct Sampler {
     bool limited = false;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0; // inclusive texel block when limited
 
-    int WrapX(int x) const
+    [[gnu::always_inline]] int WrapX(int x) const
     {
         if (limited) return std::clamp(x, x0, x1);
         return Wrap(x, w);
     }
-    int WrapY(int y) const
+    [[gnu::always_inline]] int WrapY(int y) const
     {
         if (limited) return std::clamp(y, y0, y1);
         return Wrap(y, h);
@@ -111,6 +111,17 @@ struct FixedVertex {
     int64_t x, y;
 };
 
+// floor(n / d) for n >= 0 and d > 0, or `cap` where that is smaller: a double division
+// checked in integers costs a fraction of a 64-bit integer division.
+inline int64_t FloorDivCapped(int64_t n, int64_t d, int64_t cap)
+{
+    if (n >= cap * d) return cap;
+    int64_t q = int64_t(double(n) / double(d)); // below cap, so a few units off at most
+    while (q * d > n) --q;
+    while ((q + 1) * d <= n) ++q;
+    return q;
+}
+
 // Narrows [lo, hi] (steps from the row start) to where e + k * step + bias >= 0.
 inline void ClipSpan(int64_t e, int64_t step, int64_t bias, int& lo, int& hi)
 {
@@ -122,8 +133,8 @@ inline void ClipSpan(int64_t e, int64_t step, int64_t bias, int& lo, int& hi)
     if (step > 0) {
         // k >= ceil(-v / step)
         if (v < 0) {
-            int64_t k = (-v + step - 1) / step;
-            if (k > lo) lo = int(std::min<int64_t>(k, int64_t(hi) + 1));
+            int64_t k = FloorDivCapped(-v + step - 1, step, int64_t(hi) + 1);
+            if (k > lo) lo = int(k);
         }
     } else {
         // k <= floor(v / -step)
@@ -131,7 +142,7 @@ inline void ClipSpan(int64_t e, int64_t step, int64_t bias, int& lo, int& hi)
             hi = lo - 1;
             return;
         }
-        int64_t k = v / (-step);
+        int64_t k = FloorDivCapped(v, -step, hi);
         if (k < hi) hi = int(k);
     }
 }
@@ -326,7 +337,15 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, cons
                               const RasterState& state)
 {
     if (_batching) {
-        _commands.push_back({{a, b, c}, state});
+        // The rows it may touch (a little wider than drawn), so that bands pass it over cheaply.
+        int rowLo = INT_MAX, rowHi = INT_MIN;
+        if (std::isfinite(a.position.y) && std::isfinite(b.position.y) && std::isfinite(c.position.y)) {
+            const float lo = std::clamp(std::min({a.position.y, b.position.y, c.position.y}), -1.0e6f, 1.0e6f);
+            const float hi = std::clamp(std::max({a.position.y, b.position.y, c.position.y}), -1.0e6f, 1.0e6f);
+            rowLo = int(std::floor(lo)) - 2;
+            rowHi = int(std::ceil(hi)) + 2;
+        }
+        _commands.push_back({{a, b, c}, state, rowLo, rowHi});
         return;
     }
     Rasterize(a, b, c, state);
@@ -346,6 +365,7 @@ void Rasterizer::Flush()
     commands.swap(_commands);
     auto band = [&](int y0, int y1) {
         for (const Command& c : commands) {
+            if (c.rowHi < y0 || c.rowLo >= y1) continue;
             RasterState s = c.state;
             RectInt rows{0, y0, _width, y1 - y0};
             if (s.hasClip) {
@@ -536,8 +556,27 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
         return;
     }
 
-    // Mask shapes drawn into the stencil alone need only the coverage.
+    // Mask shapes drawn into the stencil alone need only the coverage. Where a filtered
+    // sample's four texels decide it (all clear, or all seen well above the cutoff) they
+    // give the answer the weighted mix would.
     if (!custom && !copyKind && flatColor && !st.colorWrite && st.buffer) {
+        const float cutoff = st.alphaCutoff;
+        const bool bySamples = sampler.texels && !sampler.point && std::isfinite(flat.a);
+        auto covered = [&](float u, float v) __attribute__((always_inline)) {
+            if (bySamples) {
+                const int ix = FastFloor(u * float(sampler.w) - 0.5f);
+                const int iy = FastFloor(v * float(sampler.h) - 0.5f);
+                const Color32* ra = sampler.texels + size_t(sampler.WrapY(iy)) * size_t(sampler.w);
+                const Color32* rb = sampler.texels + size_t(sampler.WrapY(iy + 1)) * size_t(sampler.w);
+                const int xa = sampler.WrapX(ix), xb = sampler.WrapX(ix + 1);
+                const int a0 = ra[xa].a, a1 = ra[xb].a, a2 = rb[xa].a, a3 = rb[xb].a;
+                if ((a0 | a1 | a2 | a3) == 0) return !(cutoff > 0);
+                const int least = std::min(std::min(a0, a1), std::min(a2, a3));
+                if (float(least) * (1 / 255.0f) * flat.a * 0.99f > cutoff) return true;
+            }
+            const float a = sampler.Sample<true>(u, v).a * flat.a;
+            return !(a <= cutoff && cutoff > 0);
+        };
         for (int y = y0; y <= y1; ++y) {
             int64_t py = int64_t(y) * kSub + kSub / 2;
             int64_t px0 = int64_t(x0) * kSub + kSub / 2;
@@ -552,9 +591,7 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
             for (int x = x0 + lo; x <= x0 + hi; ++x) {
                 if (!StencilPasses(st, srow[x])) continue;
                 float fx = float(x) + 0.5f;
-                float a = sampler.Sample<true>(ub + udx * fx + udy * fy, vb + vdx * fx + vdy * fy).a * flat.a;
-                if (a <= st.alphaCutoff && st.alphaCutoff > 0) continue;
-                StencilWrite(st, srow[x]);
+                if (covered(ub + udx * fx + udy * fy, vb + vdx * fx + vdy * fy)) StencilWrite(st, srow[x]);
             }
         }
         return;

@@ -80,6 +80,7 @@ private:
     struct Command {
         RasterVertex v[3];
         RasterState state;
+        int rowLo, rowHi; // no row outside is touched
     };
     std::vector<Command> _commands;
     bool _batching = false;
