@@ -69,15 +69,19 @@ constexpr int kRunColumns = 256;
     return (RunU8x16)_mm_unpacklo_epi64(lo, hi);
 }
 
-// Four entries of 16-bit channels by index.
-[[gnu::always_inline]] inline void RunGatherColumns(RunU16x16& out, const uint64_t* columns, RunI32x4 at)
+// For four pixels, the column pair (column i, column i + 1) at each index: their left and
+// right columns, side by side in the table, come in one load each.
+[[gnu::always_inline]] inline void RunGatherPairs(RunU16x16& left, RunU16x16& right, const uint64_t* columns,
+                                                  RunI32x4 at)
 {
     int i[4];
     std::memcpy(i, &at, sizeof i);
-    auto one = [columns](int k) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(columns + k)); };
-    const RunU16x8 lo = (RunU16x8)_mm_unpacklo_epi64(one(i[0]), one(i[1]));
-    const RunU16x8 hi = (RunU16x8)_mm_unpacklo_epi64(one(i[2]), one(i[3]));
-    out = __builtin_shufflevector(lo, hi, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    auto pair = [columns](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + k)); };
+    const __m128i p0 = pair(i[0]), p1 = pair(i[1]), p2 = pair(i[2]), p3 = pair(i[3]);
+    const RunU16x8 l01 = (RunU16x8)_mm_unpacklo_epi64(p0, p1), l23 = (RunU16x8)_mm_unpacklo_epi64(p2, p3);
+    const RunU16x8 r01 = (RunU16x8)_mm_unpackhi_epi64(p0, p1), r23 = (RunU16x8)_mm_unpackhi_epi64(p2, p3);
+    left = __builtin_shufflevector(l01, l23, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    right = __builtin_shufflevector(r01, r23, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
 }
 
 // Tints the mixed texels s and draws them over (or in place of) to[0..3].
@@ -133,15 +137,15 @@ constexpr int kRunColumns = 256;
     RunPut(to, run, s, keep);
 }
 
-// Pixels to[0..3] of a level run from its premixed columns (column i is texel first + i).
-[[gnu::always_inline]] inline void RunLevelGroup(Color32* to, const BilinearRun& run, const uint64_t* columns, int first, const int* sx,
-                          const uint8_t* keep)
+// Pixels to[0..3] of a level run from its premixed columns. Column i is texel first + i
+// clamped to the block, so the pair at clamp(x, first, last - 1) - first is what the clamped
+// texels x and x + 1 give.
+[[gnu::always_inline]] inline void RunLevelGroup(Color32* to, const BilinearRun& run, const uint64_t* columns,
+                                                 int first, int last, const int* sx, const uint8_t* keep)
 {
     const RunI32x4 px = RunLoad(sx);
-    const RunI32x4 ix = px >> 8;
     RunU16x16 left, right, wx;
-    RunGatherColumns(left, columns, RunClamp(ix, run.lox, run.hix) - first);
-    RunGatherColumns(right, columns, RunClamp(ix + 1, run.lox, run.hix) - first);
+    RunGatherPairs(left, right, columns, RunClamp(px >> 8, first, last - 1) - first);
     RunSpread(wx, px & 255);
     RunU16x16 s;
     RunMix(s, left, right, wx);
@@ -198,22 +202,25 @@ __attribute__((target_clones("avx2", "default"))) void DrawBilinearRun(Color32* 
     const uint8_t* tailKeep = r.keep ? keep : nullptr;
 
     if (!r.sy) {
-        // Upright: one pair of texture rows for the whole run, mixed down once per texel.
+        // Upright: one pair of texture rows for the whole run, mixed down once per texel,
+        // with a column either side of the texels it reaches.
         int lo = r.sx[0], hi = r.sx[0];
         for (int k = 1; k < count; ++k) {
             lo = r.sx[k] < lo ? r.sx[k] : lo;
             hi = r.sx[k] > hi ? r.sx[k] : hi;
         }
-        lo >>= 8;
-        hi >>= 8;
-        lo = lo < r.lox ? r.lox : (lo > r.hix ? r.hix : lo);
-        hi = hi + 1 < r.lox ? r.lox : (hi + 1 > r.hix ? r.hix : hi + 1);
-        if (hi - lo < kRunColumns) {
+        lo = lo >> 8 < r.lox ? r.lox : (lo >> 8 > r.hix ? r.hix : lo >> 8);
+        hi = (hi >> 8) + 1 < r.lox ? r.lox : ((hi >> 8) + 1 > r.hix ? r.hix : (hi >> 8) + 1);
+        const int first = lo - 1, last = hi + 1;
+        if (last - first < kRunColumns) {
             uint64_t columns[kRunColumns];
-            RunColumns(columns, r, lo, hi);
+            const int from = first < r.lox ? r.lox : first, to2 = last > r.hix ? r.hix : last;
+            RunColumns(columns + (from - first), r, from, to2);
+            if (from > first) columns[0] = columns[1];
+            if (to2 < last) columns[last - first] = columns[last - first - 1];
             for (int k = 0; k < whole; k += 4)
-                RunLevelGroup(to + k, r, columns, lo, r.sx + k, r.keep ? r.keep + k : nullptr);
-            if (rest) RunLevelGroup(tail, r, columns, lo, sx, tailKeep);
+                RunLevelGroup(to + k, r, columns, first, last, r.sx + k, r.keep ? r.keep + k : nullptr);
+            if (rest) RunLevelGroup(tail, r, columns, first, last, sx, tailKeep);
             for (int j = 0; j < rest; ++j) to[whole + j] = tail[j];
             return;
         }
