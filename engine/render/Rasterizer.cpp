@@ -562,19 +562,20 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
     if (!custom && !copyKind && flatColor && !st.colorWrite && st.buffer) {
         const float cutoff = st.alphaCutoff;
         const bool bySamples = sampler.texels && !sampler.point && std::isfinite(flat.a);
-        auto covered = [&](float u, float v) __attribute__((always_inline)) {
+        // The texels of sample `k` of a chunk decide it, or the weighted mix does.
+        constexpr int kChunk = 64;
+        int ixs[kChunk], iys[kChunk];
+        auto covered = [&](int k, float fx, float fy) __attribute__((always_inline)) {
             if (bySamples) {
-                const int ix = FastFloor(u * float(sampler.w) - 0.5f);
-                const int iy = FastFloor(v * float(sampler.h) - 0.5f);
-                const Color32* ra = sampler.texels + size_t(sampler.WrapY(iy)) * size_t(sampler.w);
-                const Color32* rb = sampler.texels + size_t(sampler.WrapY(iy + 1)) * size_t(sampler.w);
-                const int xa = sampler.WrapX(ix), xb = sampler.WrapX(ix + 1);
+                const Color32* ra = sampler.texels + size_t(sampler.WrapY(iys[k])) * size_t(sampler.w);
+                const Color32* rb = sampler.texels + size_t(sampler.WrapY(iys[k] + 1)) * size_t(sampler.w);
+                const int xa = sampler.WrapX(ixs[k]), xb = sampler.WrapX(ixs[k] + 1);
                 const int a0 = ra[xa].a, a1 = ra[xb].a, a2 = rb[xa].a, a3 = rb[xb].a;
                 if ((a0 | a1 | a2 | a3) == 0) return !(cutoff > 0);
                 const int least = std::min(std::min(a0, a1), std::min(a2, a3));
                 if (float(least) * (1 / 255.0f) * flat.a * 0.99f > cutoff) return true;
             }
-            const float a = sampler.Sample<true>(u, v).a * flat.a;
+            const float a = sampler.Sample<true>(ub + udx * fx + udy * fy, vb + vdx * fx + vdy * fy).a * flat.a;
             return !(a <= cutoff && cutoff > 0);
         };
         for (int y = y0; y <= y1; ++y) {
@@ -588,10 +589,19 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
             ClipSpan(e0, s0, bias[0], lo, hi);
             ClipSpan(e1, s1, bias[1], lo, hi);
             ClipSpan(e2, s2, bias[2], lo, hi);
-            for (int x = x0 + lo; x <= x0 + hi; ++x) {
-                if (!StencilPasses(st, srow[x])) continue;
-                float fx = float(x) + 0.5f;
-                if (covered(ub + udx * fx + udy * fy, vb + vdx * fx + vdy * fy)) StencilWrite(st, srow[x]);
+            for (int from = x0 + lo; from <= x0 + hi; from += kChunk) {
+                const int n = std::min(kChunk, x0 + hi - from + 1);
+                if (bySamples) {
+                    // As the sampler finds them: floor(u * w - 0.5) with u = ub + udx * fx + udy * fy.
+                    TexelPositions(from, n, ub, udx, udy * fy, float(sampler.w), ixs);
+                    TexelPositions(from, n, vb, vdx, vdy * fy, float(sampler.h), iys);
+                }
+                for (int k = 0; k < n; ++k) {
+                    const int x = from + k;
+                    if (!StencilPasses(st, srow[x])) continue;
+                    float fx = float(x) + 0.5f;
+                    if (covered(k, fx, fy)) StencilWrite(st, srow[x]);
+                }
             }
         }
         return;

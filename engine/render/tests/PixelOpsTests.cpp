@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -93,6 +94,26 @@ TEST(PixelOpsTest, SamplePositionsMatchTheScalarFormula)
         for (int k = 0; k < 37; ++k) {
             const float fx = float(c.x0 + k) + 0.5f;
             ASSERT_EQ(got[k], FastFloor(((c.base + c.step * fx) * c.size - 0.5f) * 256.0f)) << c.x0 << " " << k;
+        }
+    }
+}
+
+TEST(PixelOpsTest, TexelPositionsMatchTheScalarFormula)
+{
+    struct Case {
+        int x0;
+        float base, step, add, size;
+    };
+    const Case cases[] = {
+        {0, 0.0f, 1 / 100.0f, 0.0f, 64}, {517, -4.3f, 0.00833f, 0.37f, 64}, {-40, 0.25f, -0.0137f, -1.5f, 12},
+        {1800, 1.0f, -1 / 1920.0f, 0.001f, 256}, {99, 0.5f, 0.0f, 0.25f, 7},
+    };
+    for (const Case& c : cases) {
+        int got[37];
+        TexelPositions(c.x0, 37, c.base, c.step, c.add, c.size, got);
+        for (int k = 0; k < 37; ++k) {
+            const float fx = float(c.x0 + k) + 0.5f;
+            ASSERT_EQ(got[k], int(std::floor((c.base + c.step * fx + c.add) * c.size - 0.5f))) << c.x0 << " " << k;
         }
     }
 }
