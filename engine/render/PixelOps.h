@@ -29,42 +29,18 @@ inline int FastFloor(float f)
     return f < float(i) ? i - 1 : i;
 }
 
-// Bilinear sample positions in 1/256 texels for pixels x0 .. x0 + count - 1 of a row, where
-// the texture coordinate is base + step * (x + 0.5) and the texture `size` texels across:
-// floor(((base + step * (x + 0.5)) * size - 0.5) * 256), four at a time where vectors exist
-// (the same float operations in the same order, so the same results).
-inline void SamplePositions(int x0, int count, float base, float step, float size, int* out)
-{
-    int k = 0;
-#if defined(__SSE2__)
-    const __m128 vb = _mm_set1_ps(base), vs = _mm_set1_ps(step), vz = _mm_set1_ps(size);
-    const __m128 half = _mm_set1_ps(0.5f), sub = _mm_set1_ps(256.0f);
-    for (; k + 4 <= count; k += 4) {
-        __m128 fx = _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x0 + k), _mm_setr_epi32(0, 1, 2, 3))), half);
-        __m128 f = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(_mm_add_ps(vb, _mm_mul_ps(vs, fx)), vz), half), sub);
-        __m128i i = _mm_cvttps_epi32(f);
-        i = _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(f, _mm_cvtepi32_ps(i))));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), i);
-    }
-#endif
-    for (; k < count; ++k) {
-        const float fx = float(x0 + k) + 0.5f;
-        out[k] = FastFloor(((base + step * fx) * size - 0.5f) * 256.0f);
-    }
-}
-
-// Texel indices along one axis for pixels x0 .. x0 + count - 1 of a row, where the texture
-// coordinate is base + step * (x + 0.5) + add and the texture `size` texels across:
-// floor((base + step * (x + 0.5) + add) * size - 0.5), four at a time where vectors exist.
-inline void TexelPositions(int x0, int count, float base, float step, float add, float size, int* out)
+// floor(((base + step * (x + 0.5) + add) * size - 0.5) * scale) for pixels x = x0 .. x0 +
+// count - 1 of a row, four at a time where vectors exist (the same float operations in the
+// same order, so the same results).
+inline void AxisPositions(int x0, int count, float base, float step, float add, float size, float scale, int* out)
 {
     int k = 0;
 #if defined(__SSE2__)
     const __m128 vb = _mm_set1_ps(base), vs = _mm_set1_ps(step), va = _mm_set1_ps(add), vz = _mm_set1_ps(size);
-    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 half = _mm_set1_ps(0.5f), vk = _mm_set1_ps(scale);
     for (; k + 4 <= count; k += 4) {
         __m128 fx = _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x0 + k), _mm_setr_epi32(0, 1, 2, 3))), half);
-        __m128 f = _mm_sub_ps(_mm_mul_ps(_mm_add_ps(_mm_add_ps(vb, _mm_mul_ps(vs, fx)), va), vz), half);
+        __m128 f = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(_mm_add_ps(_mm_add_ps(vb, _mm_mul_ps(vs, fx)), va), vz), half), vk);
         __m128i i = _mm_cvttps_epi32(f);
         i = _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(f, _mm_cvtepi32_ps(i))));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), i);
@@ -72,8 +48,22 @@ inline void TexelPositions(int x0, int count, float base, float step, float add,
 #endif
     for (; k < count; ++k) {
         const float fx = float(x0 + k) + 0.5f;
-        out[k] = FastFloor((base + step * fx + add) * size - 0.5f);
+        out[k] = FastFloor(((base + step * fx + add) * size - 0.5f) * scale);
     }
+}
+
+// Bilinear sample positions in 1/256 texels along a row whose texture coordinate is
+// base + step * (x + 0.5), the texture `size` texels across.
+inline void SamplePositions(int x0, int count, float base, float step, float size, int* out)
+{
+    AxisPositions(x0, count, base, step, 0.0f, size, 256.0f, out);
+}
+
+// Texel indices as the sampler finds them, floor(u * size - 0.5), along a row whose texture
+// coordinate is u = base + step * (x + 0.5) + add.
+inline void TexelPositions(int x0, int count, float base, float step, float add, float size, int* out)
+{
+    AxisPositions(x0, count, base, step, add, size, 1.0f, out);
 }
 
 // Fills `count` pixels with one colour. Copying a small block keeps the stores 16 bytes wide;

@@ -246,20 +246,10 @@ struct IntSpans {
         constexpr int kChunk = 64;
         int sxs[kChunk], sys[kChunk];
         if constexpr (Clamped) {
-            BilinearRun run;
-            run.texels = texels;
-            run.stride = w;
-            run.lox = lox;
-            run.hix = hix;
-            run.loy = loy;
-            run.hiy = hiy;
-            run.syRow = syRow;
-            run.sx = sxs;
-            run.sy = level ? nullptr : sys;
-            run.tint = tintBytes;
-            run.replace = opaque;
             uint8_t keep[kChunk];
-            if (Stencil) run.keep = keep;
+            const BilinearRun run{.texels = texels, .stride = w, .lox = lox, .hix = hix, .loy = loy, .hiy = hiy,
+                                  .sx = sxs, .sy = level ? nullptr : sys, .syRow = syRow,
+                                  .keep = Stencil ? keep : nullptr, .tint = tintBytes, .replace = opaque};
             for (int x = x0; x <= x1; x += kChunk) {
                 const int n = std::min(kChunk, x1 - x + 1);
                 SamplePositions(x, n, urow, udx, fw, sxs);
