@@ -132,8 +132,14 @@ std::string Read(const std::string& source, const Line& line, ScriptCommand& com
     } else if (name == "key") {
         command.kind = Kind::Key;
         if (auto e = count(1, 1, "a key name"); !e.empty()) return e;
-        command.key = engine::KeyCodeFromName(t[1].text);
-        if (command.key == engine::KeyCode::None) return "key: no key is named \"" + t[1].text + "\"";
+        const std::string& keyName = t[1].text;
+        if (keyName == "done") command.keyboardKey = engine::KeyboardAction::Done;
+        else if (keyName == "next") command.keyboardKey = engine::KeyboardAction::Next;
+        else if (keyName == "cancel") command.keyboardKey = engine::KeyboardAction::Cancel;
+        else if (keyName == "back") command.key = engine::KeyCode::Escape;
+        else command.key = engine::KeyCodeFromName(keyName);
+        if (command.key == engine::KeyCode::None && command.keyboardKey == engine::KeyboardAction::None)
+            return "key: no key is named \"" + keyName + "\"";
     } else if (name == "answer") {
         command.kind = Kind::Answer;
         if (auto e = count(1, 1, "a button number"); !e.empty()) return e;
@@ -178,7 +184,14 @@ std::string ScriptCommand::Describe() const
     case Kind::Tap: return "tap " + target.Describe();
     case Kind::Drag: return "drag " + target.Describe() + " " + to.Describe() + " " + std::to_string(frames);
     case Kind::Type: return "type " + target.Describe();
-    case Kind::Key: return "key " + engine::KeyCodeName(key);
+    case Kind::Key:
+        switch (keyboardKey) {
+        case engine::KeyboardAction::Done: return "key done";
+        case engine::KeyboardAction::Next: return "key next";
+        case engine::KeyboardAction::Cancel: return "key cancel";
+        case engine::KeyboardAction::None: break;
+        }
+        return "key " + engine::KeyCodeName(key);
     case Kind::Answer: return "answer " + std::to_string(button);
     case Kind::Seed: return "seed " + std::to_string(seed);
     case Kind::Shot: return "shot " + text;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/core/Vector.h"
 #include "engine/input/KeyCode.h"
 
@@ -30,6 +31,8 @@ struct ScriptCommand {
     ScriptTarget to;         // drag
     std::string text;        // type: the text (never logged); shot: the file
     engine::KeyCode key = engine::KeyCode::None;
+    // key: the on-screen keyboard's done, next and cancel keys ("back" is the back key, Escape).
+    engine::KeyboardAction keyboardKey = engine::KeyboardAction::None;
     int button = 0;          // answer
     uint32_t seed = 0;
 

@@ -96,7 +96,8 @@ bool ScriptPlayer::Run(const ScriptCommand& command)
         _typing = true;
         return waitFor(Wait::Delivery);
     case Kind::Key:
-        InputSimulator::KeyPress(command.key);
+        if (command.keyboardKey != engine::KeyboardAction::None) InputSimulator::KeyboardKey(command.keyboardKey);
+        else InputSimulator::KeyPress(command.key);
         return waitFor(Wait::Delivery);
     case Kind::Answer:
         if (!engine::NativeDialogs::Answer(command.button))

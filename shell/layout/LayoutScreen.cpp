@@ -1,5 +1,7 @@
 #include "shell/layout/LayoutScreen.h"
 
+#include "shell/layout/LayoutVariants.h"
+
 #include "engine/core/Engine.h"
 #include "engine/input/Screen.h"
 
@@ -10,6 +12,7 @@ namespace Velmora::UI {
 namespace {
 struct Tags {
     std::vector<std::string> tags;
+    int version = 0;
 };
 Tags& CurrentTags() { return engine::Engine::Current().Service<Tags>(); }
 } // namespace
@@ -26,12 +29,23 @@ int LayoutScreen::ResolutionVersion() { return engine::Screen::Version(); }
 
 const std::vector<std::string>& LayoutScreen::ScreenTags() { return CurrentTags().tags; }
 
-void LayoutScreen::ClearScreenTags() { CurrentTags().tags.clear(); }
+void LayoutScreen::ClearScreenTags()
+{
+    CurrentTags().tags.clear();
+    ++CurrentTags().version;
+}
+
+int LayoutScreen::TagsVersion() { return CurrentTags().version; }
+
+void LayoutScreen::ForceUpdate() { LayoutVariants::ApplyAll(); }
 
 void LayoutScreen::AddScreenTag(const std::string& tag)
 {
     auto& tags = CurrentTags().tags;
-    if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
+    if (std::find(tags.begin(), tags.end(), tag) == tags.end()) {
+        tags.push_back(tag);
+        ++CurrentTags().version;
+    }
 }
 
 } // namespace Velmora::UI

@@ -18,6 +18,10 @@ public:
     static const std::vector<std::string>& ScreenTags();
     static void ClearScreenTags();
     static void AddScreenTag(const std::string& tag);
+    // Changes with every change of the tags.
+    static int TagsVersion();
+    // Applies the tags to every live layout variant at once instead of at their next update.
+    static void ForceUpdate();
 };
 
 } // namespace Velmora::UI

@@ -7,6 +7,25 @@
 #include "shell/gameitem/UIGameItem.h"
 #include "shell/ingame/RegisterInGame.h"
 #include "shell/parents/ForParentsScene.h"
+#include "shell/accounts/LoginScreenOrientationManager.h"
+#include "shell/layout/LayoutVariants.h"
+#include "shell/layout/SourceRectSizer.h"
+#include "shell/login/DevicesPopUp.h"
+#include "shell/login/EnterChildNameScreen.h"
+#include "shell/login/ForgotPasswordScreen.h"
+#include "shell/login/KeyboardController.h"
+#include "shell/login/LoadingPopUp.h"
+#include "shell/login/LoginBootstrapper.h"
+#include "shell/login/LoginScreen.h"
+#include "shell/login/OnboardingServiceInstaller.h"
+#include "shell/login/SelectChildAgeScreen.h"
+#include "shell/login/SelectChildAvatarScreen.h"
+#include "shell/login/SelectTopicsScreen.h"
+#include "shell/login/SignUpController.h"
+#include "shell/login/SignUpScreen.h"
+#include "shell/login/UIInputViewModel.h"
+#include "shell/login/UIViewDevice.h"
+#include "shell/login/WelcomeScreen.h"
 #include "shell/rest/RequestController.h"
 #include "shell/services/MaintenancePanel.h"
 #include "shell/services/rateus/PopUpRate.h"
@@ -26,6 +45,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectangleShape.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/Toggle.h"
 
 namespace Velmora {
 
@@ -49,6 +72,26 @@ void RegisterShell(engine::Registry& registry)
     registry.RegisterComponent<UI::SelectableAgeRangeView>("SelectableAgeRangeView");
     registry.RegisterComponent<UI::SelectableAvatarView>("SelectableAvatarView");
     registry.RegisterComponent<UI::SelectableTextView>("SelectableTextView");
+    // The login scene's components.
+    registry.RegisterComponent<StateMachine::LoginBootstrapper>("LoginBootstrapper");
+    registry.RegisterComponent<Authorization::OnboardingServiceInstaller>("OnboardingServiceInstaller");
+    registry.RegisterComponent<LoginScreenOrientationManager>("LoginScreenOrientationManager");
+    registry.RegisterComponent<Login::WelcomeScreen>("WelcomeScreen");
+    registry.RegisterComponent<Login::SignUpScreen>("SignUpScreen");
+    registry.RegisterComponent<Login::SignUpController>("SignUpController");
+    registry.RegisterComponent<Login::LoginScreen>("LoginScreen");
+    registry.RegisterComponent<Login::ForgotPasswordScreen>("ForgotPasswordScreen");
+    registry.RegisterComponent<Login::UIInputViewModel>("UIInputViewModel");
+    registry.RegisterComponent<Login::KeyboardController>("KeyboardController");
+    registry.RegisterComponent<Login::SelectChildAgeScreen>("SelectChildAgeScreen");
+    registry.RegisterComponent<Login::SelectTopicsScreen>("SelectTopicsScreen");
+    registry.RegisterComponent<Login::EnterChildNameScreen>("EnterChildNameScreen");
+    registry.RegisterComponent<Login::SelectChildAvatarScreen>("SelectChildAvatarScreen");
+    registry.RegisterComponent<Login::DevicesPopUp>("DevicesPopUp");
+    registry.RegisterComponent<Login::LoadingPopUp>("LoadingPopUp");
+    registry.RegisterComponent<Login::UIViewDevice>("UIViewDevice");
+    registry.RegisterComponent<UI::LayoutVariants>("LayoutVariants");
+    registry.RegisterComponent<UI::SourceRectSizer>("SourceRectSizer");
     DevScenes::RegisterDevScenes(registry);
     Parents::ForParentsScene::Register(registry);
     RegisterCatalogue(registry);

@@ -1,6 +1,7 @@
 #include "shell/startup/ShellScenes.h"
 
 #include "shell/installers/ProjectInstallers.h"
+#include "shell/login/LoginSceneBuilder.h"
 #include "shell/startup/IntroSceneController.h"
 #include "shell/startup/IntroSceneExit.h"
 #include "shell/userdata/CheckSessions.h"
@@ -74,7 +75,7 @@ void ShellScenes::BuildIntro(engine::Scene&)
     context->Run();
 }
 
-void ShellScenes::BuildLogin(engine::Scene&)
+void ShellScenes::BuildLogin(engine::Scene& scene)
 {
     AddMainCamera(engine::Color(0.89f, 0.96f, 1.0f));
     // The background, behind whatever the login flow lays over it.
@@ -87,6 +88,7 @@ void ShellScenes::BuildLogin(engine::Scene&)
     auto* image = background->AddComponent<engine::Image>();
     image->SetSprite(PackedArt::Sprite(LoginBackground));
     image->SetRaycastTarget(false);
+    Login::LoginSceneBuilder::Build(scene);
 }
 
 } // namespace Velmora::Startup

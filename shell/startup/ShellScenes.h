@@ -13,7 +13,6 @@ namespace Velmora::Startup {
 // The app's own scenes, built the way the editor lays them out.
 struct ShellScenes {
     static constexpr const char* Intro = "Intro";
-    // A placeholder until the login flow builds its scene.
     static constexpr const char* Login = "Login";
     // The light scene the scene loader passes through between two scenes.
     static constexpr const char* Transition = "Transition";
@@ -25,7 +24,7 @@ struct ShellScenes {
     // The intro: the main camera, the scene context (on the app-wide container), the exit
     // that names the login scene and the start-up controller with the packed intro animation.
     static void BuildIntro(engine::Scene& scene);
-    // The login scene's camera and background.
+    // The login scene: its camera and background, then the login flow's objects.
     static void BuildLogin(engine::Scene& scene);
 
     // The packed intro: a skeleton with an animation "intro" and the pictures of its logo.

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace Velmora::Login {
+
+// Lays out the login scene the way the editor would: the scene context with the login
+// bootstrapper and the onboarding installer, the orientation manager, the sign-up controller
+// (its own start routine off: the flow's states drive the screens), and the canvas with the
+// screen stack, every screen and both pop-ups. Runs the scene context at the end.
+struct LoginSceneBuilder {
+    static constexpr const char* CanvasName = "LoginCanvas";
+    static constexpr const char* ScreensName = "Screens";
+
+    static void Build(engine::Scene& scene);
+};
+
+} // namespace Velmora::Login
