@@ -86,6 +86,12 @@ void LoginScreenOrientationManager::Start()
     }(self).Forget();
 }
 
+engine::Task<> LoginScreenOrientationManager::RequestDefaultOrientation()
+{
+    for (int frame = 0; frame < 3 && !s_instance; ++frame) co_await engine::Tasks::NextFrame();
+    if (s_instance) s_instance->SetDefaultOrientation();
+}
+
 void LoginScreenOrientationManager::OnDestroy()
 {
     _destroyed.Cancel();

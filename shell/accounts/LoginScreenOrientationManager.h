@@ -39,6 +39,9 @@ public:
 
     void Inject(engine::di::Container& container) override;
     void SetDefaultOrientation() { SetOrientation(_orientation).Forget(); }
+    // The login flow starts while its scene is being built, before the manager wakes: the
+    // request waits for the live manager (a few frames at most) and then asks it.
+    static engine::Task<> RequestDefaultOrientation();
     engine::Task<> SetOrientation(Orientation orientation);
     // The main menu is landscape.
     void SetOrientationMainMenu();

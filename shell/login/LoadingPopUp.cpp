@@ -36,9 +36,10 @@ engine::Task<> LoadingPopUp::HideLoading(double start)
     auto* manager = _screenManager.Get();
     if (!manager || manager->Current() != this) co_return;
     manager->Hide();
-    co_await engine::Tasks::WaitUntil([self, manager = engine::Ref<ScreenMgr::ScreenManager>(manager)] {
-        return !self || !manager || manager->Current() != self.Get();
-    });
+    // Frame by frame rather than with a predicate: captured handles in an awaited temporary
+    // do not survive GCC 12's coroutines.
+    engine::Ref<ScreenMgr::ScreenManager> managerRef(manager);
+    while (self && managerRef && managerRef->Current() == self.Get()) co_await engine::Tasks::NextFrame();
 }
 
 void LoadingPopUp::OnAnimationIn()

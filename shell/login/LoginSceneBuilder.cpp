@@ -251,9 +251,10 @@ void LoginSceneBuilder::Build(engine::Scene&)
     auto* column = Node("Column", canvasObject, 0.5f, 0.5f, 0.5f, 0.5f);
     AddVariants(column, {1080, 1920}, {1400, 1150});
     RectOf(column)->SetSizeDelta({1080, 1920});
+    // The content that follows the page in front (the on-screen keyboard's resizer moves it).
+    auto* keyboardContent = Fill("KeyboardContent", column);
+    keyboard->_contentSizeFitter = keyboardContent->AddComponent<UI::SourceRectSizer>();
     auto* screensObject = Fill(ScreensName, column);
-    auto* sizer = screensObject->AddComponent<UI::SourceRectSizer>();
-    keyboard->_contentSizeFitter = sizer;
     auto* manager = screensObject->AddComponent<ScreenMgr::ScreenManager>();
     manager->touchMode = true;
 

@@ -75,7 +75,7 @@ engine::Task<bool> LoginService::Login(DeviceIds deviceIdsToDisconnect, LoginDat
 {
     if (_restApiService && !_restApiService->IsReady()) {
         auto rest = _restApiService;
-        co_await engine::Tasks::WaitUntil([rest] { return rest->IsReady(); });
+        while (!rest->IsReady()) co_await engine::Tasks::Yield();
     }
     if (!_internetManager->IsInternetWorking()) {
         co_await NativeDialogUtils::ShowNoInternetDialogAsync();

@@ -43,7 +43,7 @@ engine::Task<> LoginState::Enter()
     _loginService->OnPasswordValidationError().Add(this, &LoginState::OnPasswordValidationError);
     _devicesPopUp->CloseClicked.Add(this, &LoginState::OnCloseClicked);
     _eventsCustom->LogEvent("open_scene", "loginmenu");
-    if (auto* orientation = LoginScreenOrientationManager::Instance()) orientation->SetDefaultOrientation();
+    LoginScreenOrientationManager::RequestDefaultOrientation().Forget();
     co_await engine::Tasks::NextFrame();
     _screenManager->HideAllAndShow(_loginScreen->GetSceneObject()->Name());
 }

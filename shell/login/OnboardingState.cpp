@@ -19,12 +19,12 @@ engine::Task<> OnboardingState::Enter()
     _onboardingService->OnPreviousStatesExceeded().Add(this, &OnboardingState::OnPreviousExceeded);
     _stateMachine->OnExitRequested().Add(this, &OnboardingState::OnPreviousExceeded);
     auto service = _onboardingService;
-    if (!service->IsInitialized()) co_await engine::Tasks::WaitUntil([service] { return service->IsInitialized(); });
+    while (!service->IsInitialized()) co_await engine::Tasks::NextFrame();
     if (!service->IsOnboardingRequired()) {
         NextState(StateId::Menu);
         co_return;
     }
-    if (auto* orientation = LoginScreenOrientationManager::Instance()) orientation->SetDefaultOrientation();
+    LoginScreenOrientationManager::RequestDefaultOrientation().Forget();
     _stateMachine->StateCompleted().Add(this, &OnboardingState::OnStepCompleted);
     service->OnStepStarted().Add(this, &OnboardingState::OnStepStarted);
     service->OnCompleted().Add(this, &OnboardingState::OnCompleted);

@@ -34,7 +34,7 @@ void OnboardingStep<TScreen>::OpenScene()
 template <class TScreen>
 void OnboardingStep<TScreen>::Show()
 {
-    if (auto* orientation = LoginScreenOrientationManager::Instance()) orientation->SetDefaultOrientation();
+    LoginScreenOrientationManager::RequestDefaultOrientation().Forget();
     _screenManager->HideAllAndShow(_screen->GetSceneObject()->Name());
 }
 
@@ -162,9 +162,8 @@ engine::Task<> OnboardingAvatarState::Enter()
     OpenScene();
     Show();
     auto screen = _screen;
-    engine::Ref<Login::SelectChildAvatarScreen> ref(screen.get());
-    co_await engine::Tasks::WaitUntil([ref] { return !ref || ref->GetSceneObject()->ActiveInHierarchy(); });
-    if (!ref) co_return;
+    while (screen->IsAlive() && !screen->GetSceneObject()->ActiveInHierarchy()) co_await engine::Tasks::NextFrame();
+    if (!screen->IsAlive()) co_return;
     if (!_avatarDatabase->avatars.empty()) screen->SetAvatars(_avatarDatabase->avatars);
 }
 

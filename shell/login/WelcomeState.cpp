@@ -21,12 +21,12 @@ WelcomeState::WelcomeState(std::shared_ptr<IOnboardingService> onboardingService
 engine::Task<> WelcomeState::Enter()
 {
     auto onboarding = _onboardingService;
-    if (!onboarding->IsInitialized()) co_await engine::Tasks::WaitUntil([onboarding] { return onboarding->IsInitialized(); });
+    while (!onboarding->IsInitialized()) co_await engine::Tasks::NextFrame();
     if (onboarding->IsOnboardingCompleted()) {
         NextState(StateId::Menu);
         co_return;
     }
-    if (auto* orientation = LoginScreenOrientationManager::Instance()) orientation->SetDefaultOrientation();
+    LoginScreenOrientationManager::RequestDefaultOrientation().Forget();
     co_await engine::Tasks::NextFrame();
     _eventsCustom->LogEvent("open_scene", "onboarding_get_started");
     _screenManager->HideAllAndShow(_screen->GetSceneObject()->Name());

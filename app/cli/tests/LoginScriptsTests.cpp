@@ -1,0 +1,251 @@
+// The login scene played as a person plays it: the input scripts of scripts/inputs/ and the
+// roads of the login flow, through the app's launcher against the devserver in-process.
+#include "app/cli/Launcher.h"
+
+#include "shell/accounts/LocalStorageService.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/NativeDialogs.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
+#include "tools/devserver/DevServer.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace Velmora::Cli {
+namespace {
+
+constexpr const char* kScreens = "LoginCanvas/Column/Screens/";
+constexpr const char* kEmail = "parent@velmora.test";
+constexpr const char* kPassword = "velmora-sample";
+constexpr const char* kCode = "123456";
+
+std::string LoginActiveScene()
+{
+    auto* scene = engine::SceneManager::GetActiveScene();
+    return scene ? scene->Name() : std::string();
+}
+
+// Width and height from a PNG's header.
+std::pair<int, int> LoginPngSize(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    auto word = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+    return {word(16), word(20)};
+}
+
+class LoginRunTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        velmora::devserver::DevServerOptions options;
+        options.seedPath = (engine::testing::SourceDir() / "tools/devserver/sample-seed.json").string();
+        options.api.fixedCode = kCode;
+        options.api.passwordIterations = 1000;
+        options.api.deviceLimit = 2;
+        options.log = [](const std::string&) {};
+        server = std::make_unique<velmora::devserver::DevServer>(options);
+        server->Start();
+    }
+    void TearDown() override
+    {
+        launcher.reset();
+        for (const auto& line : log->Lines())
+            for (const char* secret : {kPassword, kCode, "parent@velmora"})
+                EXPECT_EQ(line.find(secret), std::string::npos) << "in the log: " << line;
+        server->Stop();
+        EngineTest::TearDown();
+    }
+
+    // Runs the app from the source folder, so a script's shots land in build/screenshots/.
+    bool Launch(std::vector<std::string> args, const std::string& script = {})
+    {
+        args.push_back("--api-url");
+        args.push_back(server->BaseUrl());
+        CommandLine options = CommandLine::Parse(args);
+        EXPECT_EQ(options.error, "");
+        if (!script.empty()) options.input = script;
+        launcher = std::make_unique<Launcher>(options, engine::testing::SourceDir());
+        std::string why;
+        const bool started = launcher->Start(why);
+        EXPECT_TRUE(started) << why;
+        return started;
+    }
+    std::optional<int> RunOut(int maxFrames = 6000)
+    {
+        for (int i = 0; i < maxFrames; ++i) {
+            Step();
+            if (auto status = launcher->ExitStatus()) return status;
+        }
+        return std::nullopt;
+    }
+    bool Shown(const std::string& screen)
+    {
+        auto* o = engine::SceneObject::Find(std::string(kScreens) + screen);
+        return o && o->ActiveInHierarchy();
+    }
+    // The analytics events as "name scene button".
+    static std::vector<std::string> Sent()
+    {
+        std::vector<std::string> out;
+        for (const auto& event : engine::AnalyticsClient::Instance().Events()) {
+            std::string line = event.name;
+            for (const auto& p : event.parameters)
+                if (auto* text = std::get_if<std::string>(&p.value)) line += " " + *text;
+            out.push_back(line);
+        }
+        return out;
+    }
+    static size_t Count(const std::vector<std::string>& sent, const std::string& line)
+    {
+        return size_t(std::count(sent.begin(), sent.end(), line));
+    }
+    // A sign-in token of the sample account for this device (or another one).
+    std::string TokenFor(const std::string& deviceId)
+    {
+        httplib::Client client("127.0.0.1", server->Port());
+        nlohmann::json body{{"email", kEmail},
+                            {"password", kPassword},
+                            {"device", {{"uuid", deviceId}, {"platform", "android"}, {"name", "Tablet"}}}};
+        auto answer = client.Post("/v1.2/users/login", body.dump(), "application/json");
+        if (!answer) return {};
+        auto json = nlohmann::json::parse(answer->body, nullptr, false);
+        return json.contains("data") && json["data"].is_object() ? json["data"].value("token", "") : std::string();
+    }
+    void StoreToken(const std::string& token)
+    {
+        LocalStorageService storage;
+        storage.SetItem(LocalStorageService::AuthTokenKey, token).Forget();
+    }
+
+    std::unique_ptr<velmora::devserver::DevServer> server;
+    std::unique_ptr<Launcher> launcher;
+};
+
+TEST_F(LoginRunTest, TheGuestScriptOnboardsMiaAndOpensTheMainMenu)
+{
+    const auto shots = engine::testing::SourceDir() / "build/screenshots";
+    for (int i = 1; i <= 6; ++i) std::filesystem::remove(shots / ("login-guest-" + std::to_string(i) + ".png"));
+    ASSERT_TRUE(Launch({}, "scripts/inputs/login-guest.input"));
+    EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    EXPECT_TRUE(log->Contains("[OnboardingService] apply profile Mia"));
+    EXPECT_TRUE(log->Contains("Scene loaded: MainMenu"));
+    EXPECT_EQ(LoginActiveScene(), "MainMenu");
+    for (const char* name : {"1-welcome", "2-age", "3-topics", "4-name", "5-avatar"}) {
+        const auto file = shots / (std::string("login-guest-") + name + ".png");
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_EQ(LoginPngSize(file), (std::pair<int, int>{1080, 1920})) << "the phone's login scene is portrait: " << name;
+    }
+    const auto sent = Sent();
+    EXPECT_EQ(Count(sent, "open_scene onboarding_get_started"), 1u);
+    EXPECT_EQ(Count(sent, "button_clicked onboarding_get_started btn_get_started"), 1u);
+    for (const char* step : {"onboarding_age", "onboarding_topic", "onboarding_name", "onboarding_avatar"}) {
+        EXPECT_EQ(Count(sent, std::string("open_scene ") + step), 1u) << step;
+        EXPECT_EQ(Count(sent, std::string("button_clicked ") + step + " btn_onboarding_continue"), 1u) << step;
+    }
+    // The age and name steps finish before their clicks are logged.
+    auto at = [&](const std::string& line) { return std::find(sent.begin(), sent.end(), line) - sent.begin(); };
+    EXPECT_LT(at("open_scene onboarding_topic"), at("button_clicked onboarding_age btn_onboarding_continue"));
+    EXPECT_LT(at("open_scene onboarding_avatar"), at("button_clicked onboarding_name btn_onboarding_continue"));
+}
+
+TEST_F(LoginRunTest, TheDevserverScriptWalksThePasswordResetAndSignsIn)
+{
+    ASSERT_TRUE(Launch({}, "scripts/inputs/login-devserver.input"));
+    EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    EXPECT_TRUE(log->Contains("Scene loaded: MainMenu"));
+    const auto sent = Sent();
+    EXPECT_EQ(Count(sent, "open_scene login_page"), 1u);
+    EXPECT_EQ(Count(sent, "button_clicked onboarding_get_started btn_sign_in"), 1u);
+    // The code was checked for the typed address, and the sign-in went through.
+    std::vector<std::string> paths;
+    for (const auto& request : server->Requests()) paths.push_back(request.target);
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "/v1.2/users/check_confirmation_code"), paths.end());
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "/v1.2/users/login"), paths.end());
+    EXPECT_TRUE(log->Contains("Response-copy:"));
+}
+
+// The roads of the login flow from the stored token and the server's answer.
+TEST_F(LoginRunTest, EveryRoadEndsInTheMenuOrTheWelcomeScreen)
+{
+    struct Road {
+        const char* name;
+        bool offline;
+        std::string token; // "good": a token of this device; "elsewhere": the device limit
+        bool welcome;      // the welcome screen, else straight on to the menu
+        size_t alerts;
+    };
+    const std::string device = engine::SystemInfo::DeviceUniqueIdentifier();
+    for (const Road& road : {Road{"offline with a token", true, "good", true, 0}, Road{"no token", false, "", true, 0},
+                             Road{"a good token", false, "good", false, 0}, Road{"a refused token", false, "bad", true, 1},
+                             Road{"the device limit", false, "limit", true, 0}}) {
+        SCOPED_TRACE(road.name);
+        // Each road starts on a fresh device.
+        dataDir = engine::test::MakeTempDir("velmora-login-road");
+        RestartEngine();
+        if (road.token == "good") StoreToken(TokenFor(device));
+        if (road.token == "bad") StoreToken("not-a-token");
+        if (road.token == "limit") {
+            StoreToken(TokenFor(device));
+            velmora::devserver::Fault fault;
+            fault.method = "POST";
+            fault.path = "users/login";
+            fault.status = 4121;
+            fault.error = "Device limit exceeded";
+            server->AddFault(fault);
+        }
+        std::vector<std::string> args;
+        if (road.offline) args.push_back("--offline");
+        ASSERT_TRUE(Launch(args));
+        size_t alerts = 0;
+        const bool ended = StepUntil(
+            [&] {
+                if (engine::NativeDialogs::Top()) {
+                    ++alerts;
+                    engine::NativeDialogs::Answer(0);
+                }
+                return LoginActiveScene() == "MainMenu" || Shown("WelcomeScreen");
+            },
+            3000);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(Shown("WelcomeScreen"), road.welcome);
+        EXPECT_EQ(alerts, road.alerts);
+        EXPECT_FALSE(Shown("DevicesPopUp")) << "the token sign-in opens no pop-up";
+        const auto sent = Sent();
+        EXPECT_EQ(Count(sent, "open_scene onboarding_get_started"), road.welcome ? 1u : 0u);
+        launcher.reset();
+    }
+}
+
+TEST_F(LoginRunTest, ATabletKeepsTheLoginSceneLandscape)
+{
+    engine::Screen::SetResolution(2048, 1536);
+    engine::Screen::SetDpi(264);
+    const auto script = engine::testing::BinaryDir() / "login-tablet.input";
+    ASSERT_TRUE(engine::Files::WriteAtomic(script, std::string("until ") + kScreens +
+                                                       "WelcomeScreen/SignIn 1200\nwait 60\n"
+                                                       "shot build/screenshots/login-tablet-welcome.png\n"));
+    ASSERT_TRUE(Launch({}, script.string()));
+    EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    EXPECT_TRUE(log->Contains("[LoginScreenOrientationManager] selected tag: LandscapeTablet"));
+    EXPECT_FALSE(log->Contains("[ScreenOrientationService] set PORTRAIT"));
+    EXPECT_EQ(LoginPngSize(engine::testing::SourceDir() / "build/screenshots/login-tablet-welcome.png"),
+              (std::pair<int, int>{2048, 1536}));
+}
+
+} // namespace
+} // namespace Velmora::Cli
