@@ -5,6 +5,7 @@
 #include "shell/utils/Validator.h"
 
 #include "engine/assets/Instantiate.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -40,6 +41,10 @@ void DevicesPopUp::Init(const std::vector<Device>& devices)
     if (!blueprint) return;
     for (const auto& device : devices) {
         auto* row = engine::Instantiate(blueprint, devicesConteiner.Get());
+        if (!row) {
+            engine::Log::Error("[DevicesPopUp] the row template could not be copied");
+            return;
+        }
         _listDevicesUIItems.emplace_back(row);
         row->Device = device;
         if (auto* text = row->name.Get()) text->SetText(RowText(device));

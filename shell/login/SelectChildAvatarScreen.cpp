@@ -49,6 +49,7 @@ void SelectChildAvatarScreen::SetAvatars(const std::vector<AvatarData>& avatars)
         auto* blueprint = _avatarViewBlueprint.Get();
         if (!blueprint) break;
         auto* view = engine::Instantiate(blueprint, content);
+        if (!view) break;
         view->GetSceneObject()->SetActive(true);
         view->SetModel(avatar);
         view->SetOn(false);

@@ -1,0 +1,146 @@
+// The login scene's pieces on their own: the layout tags by screen shape, the devices pop-up's
+// rows and choices, and the loading pop-up's half second.
+#include "shell/accounts/LoginScreenOrientationManager.h"
+#include "shell/login/DevicesPopUp.h"
+#include "shell/login/LoadingPopUp.h"
+#include "shell/login/UIViewDevice.h"
+#include "shell/screens/ScreenManager.h"
+#include "shell/startup/RegisterShell.h"
+
+#include "engine/async/Delay.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
+
+#include <gtest/gtest.h>
+
+using namespace Velmora;
+using Velmora::Login::DevicesPopUp;
+using Velmora::Login::LoadingPopUp;
+using Velmora::Login::UIViewDevice;
+
+namespace {
+
+TEST(LoginLayoutTags, TheScreensShapeNamesTheTag)
+{
+    using M = LoginScreenOrientationManager;
+    struct Case {
+        int w, h;
+        const char* tag;
+    };
+    for (const Case& c : {Case{2048, 1536, "LandscapeTablet"}, Case{1024, 768, "LandscapeTablet"},
+                          Case{1280, 800, "LandscapeTablet"}, Case{2000, 1200, "LandscapeStandart"},
+                          Case{1920, 1080, "Landscape"}, Case{1332, 1000, "LandscapeTabletTight"},
+                          Case{1536, 2048, "LandscapeTablet"}})
+        EXPECT_EQ(M::LandscapeTagFor(c.w, c.h), c.tag) << c.w << "x" << c.h;
+    EXPECT_EQ(M::PortraitTagFor(2, 2400, 1080), "PortraitLong");
+    EXPECT_EQ(M::PortraitTagFor(2, 2520, 1080), "PortraitUltraLong");
+    EXPECT_EQ(M::PortraitTagFor(2, 1080, 2400), "PortraitLong");
+    EXPECT_EQ(M::PortraitTagFor(1, 1920, 1080), "Portrait");
+    EXPECT_EQ(M::PortraitTagFor(0, 1600, 1200), "Portrait");
+}
+
+class LoginPopUpsTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        // Row templates are copied through the registered component types.
+        engine::RegisterUi(engine->GetRegistry());
+        RegisterShell(engine->GetRegistry());
+    }
+
+    static engine::RectTransform* Rect(engine::SceneObject* o) { return static_cast<engine::RectTransform*>(o->GetTransform()); }
+
+    DevicesPopUp* MakeDevicesPopUp()
+    {
+        auto* o = engine::SceneObject::CreateWith<engine::RectTransform>("DevicesPopUp");
+        auto* list = engine::SceneObject::CreateWith<engine::RectTransform>("Devices", o->GetTransform());
+        auto* row = engine::SceneObject::CreateWith<engine::RectTransform>("DeviceRow", o->GetTransform());
+        auto* view = row->AddComponent<UIViewDevice>();
+        view->name = engine::SceneObject::CreateWith<engine::RectTransform>("Name", row->GetTransform())
+                         ->AddComponent<engine::Text>();
+        view->buttonDelete = engine::SceneObject::CreateWith<engine::RectTransform>("Delete", row->GetTransform())
+                                 ->AddComponent<engine::Button>();
+        auto* popup = o->AddComponent<DevicesPopUp>();
+        popup->devicesConteiner = list->GetTransform();
+        popup->deviceBlueprint = view;
+        return popup;
+    }
+    static Device MakeDevice(const std::string& id, std::int64_t lastActive)
+    {
+        Device d;
+        d.uuid = id;
+        d.name = "Tablet " + id;
+        d.lastActiveAt = lastActive;
+        return d;
+    }
+};
+
+TEST_F(LoginPopUpsTest, ChosenDevicesAddUpForThePopUpsLife)
+{
+    EXPECT_EQ(DevicesPopUp::RowText(MakeDevice("a", 0)), "Tablet a\nLast Active:1970:01:01");
+    auto* popup = MakeDevicesPopUp();
+    std::vector<std::vector<std::string>> reported;
+    popup->DevicesDeleted.Add([&](const std::vector<std::string>& ids) { reported.push_back(ids); });
+    popup->Init({MakeDevice("a", 0), MakeDevice("b", 1'700'000'000'000), MakeDevice("c", 0)});
+    Step(1);
+    ASSERT_EQ(popup->Rows().size(), 3u);
+    popup->Rows()[1]->buttonDelete->OnClick().Invoke();
+    Step(1);
+    EXPECT_EQ(popup->Rows().size(), 2u);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], std::vector<std::string>{"b"});
+    // A new sign-in attempt fills the rows again; the choices so far stay.
+    popup->Init({MakeDevice("a", 0), MakeDevice("c", 0)});
+    Step(1);
+    popup->Rows()[0]->buttonDelete->OnClick().Invoke();
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[1], (std::vector<std::string>{"b", "a"}));
+}
+
+engine::Task<bool> LoginTestDelayedTrue(float seconds)
+{
+    co_await engine::Tasks::Delay(seconds);
+    co_return true;
+}
+
+engine::Task<bool> LoginTestFailing()
+{
+    co_await engine::Tasks::NextFrame();
+    throw std::runtime_error("the operation failed");
+}
+
+TEST_F(LoginPopUpsTest, TheLoadingPopUpStaysUpHalfASecondAndSurvivesAFailure)
+{
+    auto* root = engine::SceneObject::CreateWith<engine::RectTransform>("Screens");
+    auto* popupObject = engine::SceneObject::CreateWith<engine::RectTransform>("LoadingPopUp", root->GetTransform());
+    auto* popup = popupObject->AddComponent<LoadingPopUp>();
+    popupObject->SetActive(false);
+    auto* manager = root->AddComponent<ScreenMgr::ScreenManager>();
+    popup->_screenManager = manager;
+    Step(1);
+    struct Case {
+        float seconds;
+        bool fails;
+        double atLeast, atMost;
+    };
+    for (const Case& c : {Case{0.0f, false, 0.5, 0.8}, Case{2.0f, false, 2.0, 2.3}, Case{0.0f, true, 0.5, 0.8}}) {
+        const double start = engine::Time::UnscaledTime();
+        auto run = popup->RunWithLoading(c.fails ? LoginTestFailing() : LoginTestDelayedTrue(c.seconds));
+        EXPECT_TRUE(StepUntil([&] { return manager->Current() == popup; }, 60)) << "shown around the operation";
+        ASSERT_TRUE(StepUntil([&] { return run.IsCompleted(); }, 600));
+        const double took = engine::Time::UnscaledTime() - start;
+        EXPECT_GE(took, c.atLeast);
+        EXPECT_LE(took, c.atMost);
+        EXPECT_EQ(run.Result(), !c.fails) << "a failed operation yields false";
+        EXPECT_NE(manager->Current(), popup);
+    }
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "the operation failed"));
+}
+
+} // namespace
