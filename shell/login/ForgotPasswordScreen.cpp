@@ -147,6 +147,29 @@ engine::Task<> ForgotPasswordScreen::ErrorAlert(std::string message)
     engine::Log::Info("OK Button pressed");
 }
 
+engine::Task<std::optional<ApiResult<std::string>>> ForgotPasswordScreen::Blocked(const char* tag,
+                                                                                  engine::Task<ApiResult<std::string>> request)
+{
+    auto blocker = _screenBlocker;
+    blocker->AddShowRequest(tag);
+    std::optional<ApiResult<std::string>> answer;
+    // Released on every road, a failing request included.
+    try {
+        answer = co_await request;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[ForgotPasswordScreen] ") + e.what());
+    }
+    blocker->RemoveShowRequest(tag);
+    co_return answer;
+}
+
+engine::Task<> ForgotPasswordScreen::ReportFailure(ApiResult<std::string> answer)
+{
+    if (!answer.response) NativeDialogUtils::ShowUnexpectedErrorDialog(nullptr, true);
+    else if (answer.response->status == ErrorCodes::ServiceDownForMaintenance) _maintenanceMode->AddEnableRequest(MaintenanceTag);
+    else co_await ErrorAlert(answer.response->error.value_or(""));
+}
+
 engine::Task<> ForgotPasswordScreen::RequestCode(bool retry)
 {
     engine::Ref<ForgotPasswordScreen> self(this);
@@ -159,18 +182,10 @@ engine::Task<> ForgotPasswordScreen::RequestCode(bool retry)
         co_await FillInAlert();
         co_return;
     }
-    auto blocker = _screenBlocker;
-    blocker->AddShowRequest(CodeRequestTag);
-    ApiResult<std::string> answer;
-    try {
-        auto request = _apiAuthorizationService->GetConfirmationCode(email);
-        answer = co_await request;
-    } catch (const std::exception& e) {
-        blocker->RemoveShowRequest(CodeRequestTag);
-        engine::Log::Error(std::string("[ForgotPasswordScreen] ") + e.what());
-        co_return;
-    }
-    blocker->RemoveShowRequest(CodeRequestTag);
+    auto blocked = Blocked(CodeRequestTag, _apiAuthorizationService->GetConfirmationCode(email));
+    auto result = co_await blocked;
+    if (!result) co_return;
+    const auto& answer = *result;
     if (!self) co_return;
     // An address the server does not know goes on like a known one.
     if (answer.success || (answer.response && answer.response->status == ErrorCodes::EmailNotFound)) {
@@ -181,9 +196,8 @@ engine::Task<> ForgotPasswordScreen::RequestCode(bool retry)
         StartCountdown();
         co_return;
     }
-    if (!answer.response) NativeDialogUtils::ShowUnexpectedErrorDialog(nullptr, true);
-    else if (answer.response->status == ErrorCodes::ServiceDownForMaintenance) _maintenanceMode->AddEnableRequest(MaintenanceTag);
-    else co_await ErrorAlert(answer.response->error.value_or(""));
+    auto report = ReportFailure(answer);
+    co_await report;
 }
 
 engine::Task<> ForgotPasswordScreen::CheckCode()
@@ -198,18 +212,10 @@ engine::Task<> ForgotPasswordScreen::CheckCode()
         co_await FillInAlert();
         co_return;
     }
-    auto blocker = _screenBlocker;
-    blocker->AddShowRequest(CodeCheckTag);
-    ApiResult<std::string> answer;
-    try {
-        auto request = _apiAuthorizationService->CheckConfirmationCode(Email(), code);
-        answer = co_await request;
-    } catch (const std::exception& e) {
-        blocker->RemoveShowRequest(CodeCheckTag);
-        engine::Log::Error(std::string("[ForgotPasswordScreen] ") + e.what());
-        co_return;
-    }
-    blocker->RemoveShowRequest(CodeCheckTag);
+    auto blocked = Blocked(CodeCheckTag, _apiAuthorizationService->CheckConfirmationCode(Email(), code));
+    auto result = co_await blocked;
+    if (!result) co_return;
+    const auto& answer = *result;
     if (!self) co_return;
     if (answer.success) {
         _step = std::min(_step + 1, 2);
@@ -248,26 +254,18 @@ engine::Task<> ForgotPasswordScreen::SavePassword()
         co_await FillInAlert();
         co_return;
     }
-    auto blocker = _screenBlocker;
-    blocker->AddShowRequest(CodeRequestTag);
-    ApiResult<std::string> answer;
-    try {
-        auto request = _apiAuthorizationService->SetPasswordWithConfirmationCode(Email(), password, Code());
-        answer = co_await request;
-    } catch (const std::exception& e) {
-        blocker->RemoveShowRequest(CodeRequestTag);
-        engine::Log::Error(std::string("[ForgotPasswordScreen] ") + e.what());
-        co_return;
-    }
-    blocker->RemoveShowRequest(CodeRequestTag);
+    // The save is blocked under the code request's tag, as it always was.
+    auto blocked = Blocked(CodeRequestTag, _apiAuthorizationService->SetPasswordWithConfirmationCode(Email(), password, Code()));
+    auto result = co_await blocked;
+    if (!result) co_return;
+    const auto& answer = *result;
     if (!self) co_return;
     if (answer.success) {
         if (auto* manager = _screenManager.Get()) manager->Hide();
         co_return;
     }
-    if (!answer.response) NativeDialogUtils::ShowUnexpectedErrorDialog(nullptr, true);
-    else if (answer.response->status == ErrorCodes::ServiceDownForMaintenance) _maintenanceMode->AddEnableRequest(MaintenanceTag);
-    else co_await ErrorAlert(answer.response->error.value_or(""));
+    auto report = ReportFailure(answer);
+    co_await report;
 }
 
 void ForgotPasswordScreen::OnCodeEndEdit(const std::string& text, int reason)

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/accounts/ApiResult.h"
 #include "shell/screens/SlideScreen.h"
 
 #include "engine/async/Task.h"
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -84,6 +86,8 @@ private:
     engine::Task<> RequestCode(bool retry);
     engine::Task<> CheckCode();
     engine::Task<> SavePassword();
+    engine::Task<std::optional<ApiResult<std::string>>> Blocked(const char* tag, engine::Task<ApiResult<std::string>> request);
+    engine::Task<> ReportFailure(ApiResult<std::string> answer);
     engine::Task<> FillInAlert();
     engine::Task<> ErrorAlert(std::string message);
     void UpdateSubmitButton();

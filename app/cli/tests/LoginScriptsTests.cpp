@@ -14,12 +14,16 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "tools/devserver/DevServer.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -229,6 +233,89 @@ TEST_F(LoginRunTest, EveryRoadEndsInTheMenuOrTheWelcomeScreen)
         EXPECT_EQ(Count(sent, "open_scene onboarding_get_started"), road.welcome ? 1u : 0u);
         launcher.reset();
     }
+}
+
+// Inline scripts through the sign-in and forgot-password screens, checked at their stops.
+class LoginScreensTest : public LoginRunTest {
+protected:
+    // Plays `lines` (screen paths under the screen stack written with a leading '/').
+    void Play(const std::string& lines)
+    {
+        std::string script;
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) {
+            const auto at = line.find(" /");
+            if (at != std::string::npos) line.replace(at, 2, std::string(" ") + kScreens);
+            script += line + "\n";
+        }
+        const auto file = engine::testing::BinaryDir() / "login-screens.input";
+        ASSERT_TRUE(engine::Files::WriteAtomic(file, script));
+        ASSERT_TRUE(Launch({}, file.string()));
+        ASSERT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    }
+    template <class T>
+    T* Find(const std::string& path)
+    {
+        auto* o = engine::SceneObject::Find(std::string(kScreens) + path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+};
+
+TEST_F(LoginScreensTest, TheSignInScreenChecksItsFieldsAndBackReentersTheWelcome)
+{
+    Play(R"(until /WelcomeScreen/SignIn 1200
+wait 60
+tap /WelcomeScreen/SignIn
+until /LoginScreen/Email
+wait 30
+type /LoginScreen/Email anna
+type /LoginScreen/Password 12345
+key done
+tap /LoginScreen/SignIn
+wait 30
+shot build/screenshots/login-sign-in-errors.png)");
+    auto* emailError = Find<engine::Text>("LoginScreen/Email/Error/Line");
+    auto* passwordError = Find<engine::Text>("LoginScreen/Password/Error/Line");
+    ASSERT_TRUE(emailError && passwordError);
+    EXPECT_EQ(emailError->GetText(), "Please enter a valid e-mail address");
+    EXPECT_EQ(passwordError->GetText(), "Password must contain at least 6 characters");
+    for (const auto& request : server->Requests())
+        EXPECT_NE(request.target, "/v1.2/users/login") << "nothing is sent";
+    // Back: the welcome screen again, and its scene is opened again.
+    auto* back = Find<engine::Button>("LoginScreen/Back");
+    ASSERT_TRUE(back);
+    back->OnClick().Invoke();
+    ASSERT_TRUE(StepUntil([&] { return Shown("WelcomeScreen"); }, 300));
+    EXPECT_EQ(Count(Sent(), "open_scene onboarding_get_started"), 2u);
+    EXPECT_EQ(Count(Sent(), "button_clicked null btn_back"), 1u);
+}
+
+TEST_F(LoginScreensTest, TheCodePageCountsDownAndWantsSixCharacters)
+{
+    Play(R"(until /WelcomeScreen/SignIn 1200
+wait 60
+tap /WelcomeScreen/SignIn
+until /LoginScreen/ForgotPassword
+wait 30
+tap /LoginScreen/ForgotPassword
+until /ForgotPasswordScreen/EmailPage/Email
+wait 30
+type /ForgotPasswordScreen/EmailPage/Email parent@velmora.test
+key done
+tap /ForgotPasswordScreen/EmailPage/Send
+until /ForgotPasswordScreen/CodePage/Code
+type /ForgotPasswordScreen/CodePage/Code 12345)");
+    auto* timer = Find<engine::Text>("ForgotPasswordScreen/CodePage/Timer");
+    auto* check = Find<engine::Button>("ForgotPasswordScreen/CodePage/Check");
+    ASSERT_TRUE(timer && check);
+    EXPECT_FALSE(check->IsInteractable()) << "five characters";
+    const int left = std::stoi(timer->GetText());
+    EXPECT_LE(left, 59);
+    EXPECT_GE(left, 50);
+    auto* code = Find<engine::InputField>("ForgotPasswordScreen/CodePage/Code");
+    ASSERT_TRUE(code);
+    code->SetText("123456");
+    EXPECT_TRUE(check->IsInteractable()) << "six characters";
 }
 
 TEST_F(LoginRunTest, ATabletKeepsTheLoginSceneLandscape)
