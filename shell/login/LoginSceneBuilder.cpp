@@ -112,7 +112,8 @@ UIInputViewModel* MakeField(SceneObject* parent, const std::string& name, const 
                             float yMax, engine::InputField::ContentType type, KeyboardController* keyboard)
 {
     auto* o = Node(name, parent, 0.1f, yMin, 0.9f, yMax);
-    auto* frame = Paint(o, Color(1, 1, 1), true);
+    // A white field whose outline is the frame: the states colour the outline.
+    Paint(o, Color(1, 1, 1), true);
     auto* outline = o->AddComponent<engine::RectangleShape>();
     outline->SetFillEnabled(false);
     outline->SetOutlineEnabled(true);
@@ -137,7 +138,6 @@ UIInputViewModel* MakeField(SceneObject* parent, const std::string& name, const 
     auto* view = o->AddComponent<UIInputViewModel>();
     view->inputField = field;
     view->_rectangle = outline;
-    view->_frame = frame;
     view->_errorText = group;
     view->_errorLable = line;
     view->_errorContainer = RectOf(error);
