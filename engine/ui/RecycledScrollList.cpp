@@ -1,5 +1,7 @@
 #include "engine/ui/RecycledScrollList.h"
 
+#include "engine/assets/Instantiate.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -94,11 +96,21 @@ SceneObject* RecycledScrollList::TakeCell()
         cell->SetActive(true);
         return cell.Get();
     }
-    if (!_factory || !_content) {
-        Log::Error("RecycledScrollList " + GetSceneObject()->Name() + ": no cell factory or content");
+    SceneObject* templateCell = _cellTemplate.Get();
+    if ((!templateCell && !_factory) || !_content) {
+        Log::Error("RecycledScrollList " + GetSceneObject()->Name() + ": no cell template, cell factory or content");
         return nullptr;
     }
-    SceneObject* cell = _factory(_content.Get());
+    SceneObject* cell = nullptr;
+    if (templateCell) {
+        cell = Instantiate(templateCell, _content.Get());
+        if (cell) {
+            cell->SetName(templateCell->Name());
+            cell->SetActive(true);
+        }
+    } else {
+        cell = _factory(_content.Get());
+    }
     if (!cell) return nullptr;
     if (cell->GetTransform()->Parent() != _content.Get()) cell->GetTransform()->SetParent(_content.Get(), false);
     if (!dynamic_cast<RectTransform*>(cell->GetTransform()))

@@ -58,13 +58,18 @@ private:
 
 // A scroll view over `TotalCount` items that keeps cells only for the items in view: cells
 // that scroll out are returned to a pool and bound again to the items that scroll in. Cells
-// come from the cell factory (made under the content) and sit in one row (horizontal) or
+// are copies of the cell template (or, without one, come from the cell factory), made under the
+// content, and sit in one row (horizontal) or
 // column (vertical) with a fixed cell size and spacing; the content is sized to all items.
 class RecycledScrollList : public ScrollRect {
 public:
     using CellFactory = std::function<SceneObject*(RectTransform* content)>;
 
     void SetCellFactory(CellFactory factory) { _factory = std::move(factory); }
+    // The object every cell is a copy of (named as it); it wins over the factory, and unlike the
+    // factory it survives a copy of the list.
+    SceneObject* CellTemplate() const { return _cellTemplate.Get(); }
+    void SetCellTemplate(SceneObject* cell) { _cellTemplate = cell; }
     void SetDataSource(std::shared_ptr<IRecycledListDataSource> source) { _dataSource = std::move(source); }
     IRecycledListDataSource* DataSource() const { return _dataSource.get(); }
     int TotalCount() const { return _totalCount; }
@@ -106,6 +111,14 @@ public:
     EventAccessor<SceneObject*, int> OnCellBound() { return EventAccessor<SceneObject*, int>(_onCellBound); }
     EventAccessor<SceneObject*, int> OnCellReturned() { return EventAccessor<SceneObject*, int>(_onCellReturned); }
 
+    template <class V>
+    void Fields(V& v)
+    {
+        ScrollRect::Fields(v);
+        v("_cellTemplate", _cellTemplate)("_cellSize", _cellSize)("_spacing", _spacing)("_paddingStart", _paddingStart)(
+            "_paddingEnd", _paddingEnd)("_extraCells", _extraCells);
+    }
+
 protected:
     void LateUpdate() override;
 
@@ -123,6 +136,7 @@ private:
     void ReturnCell(size_t i);
     void VisibleRange(int& first, int& last) const;
 
+    Ref<SceneObject> _cellTemplate;
     CellFactory _factory;
     std::shared_ptr<IRecycledListDataSource> _dataSource = std::make_shared<IndexCellDataSource>();
     int _totalCount = 0;

@@ -4,6 +4,7 @@
 #include "shell/accounts/onboarding/SelectableAvatarView.h"
 #include "shell/accounts/onboarding/SelectableTextView.h"
 #include "shell/catalogue/RegisterCatalogue.h"
+#include "shell/category/CategoryScene.h"
 #include "shell/gameitem/UIGameItem.h"
 #include "shell/ingame/RegisterInGame.h"
 #include "shell/parents/ForParentsScene.h"
@@ -26,6 +27,7 @@
 #include "shell/login/UIInputViewModel.h"
 #include "shell/login/UIViewDevice.h"
 #include "shell/login/WelcomeScreen.h"
+#include "shell/mainmenu/MainMenuScene.h"
 #include "shell/rest/RequestController.h"
 #include "shell/services/MaintenancePanel.h"
 #include "shell/services/rateus/PopUpRate.h"
@@ -94,6 +96,9 @@ void RegisterShell(engine::Registry& registry)
     registry.RegisterComponent<UI::SourceRectSizer>("SourceRectSizer");
     DevScenes::RegisterDevScenes(registry);
     Parents::ForParentsScene::Register(registry);
+    // Before the catalogue, whose placeholders stand in only for scenes nobody registered.
+    Navigation::MainMenu::MainMenuScene::Register(registry);
+    CategoryScene::Register(registry);
     RegisterCatalogue(registry);
     InGame::RegisterInGame(registry);
 

@@ -23,11 +23,9 @@
 
 namespace Velmora::Startup {
 
-namespace {
-
 // The scenes' own camera: orthographic, one world unit a pixel of the 1080-pixel-high
 // reference screen, with the listener the audio controller moves.
-void AddMainCamera(engine::Color background)
+void ShellScenes::AddMainCamera(engine::Color background)
 {
     auto* obj = engine::SceneObject::Create("Main Camera");
     obj->SetTag("MainCamera");
@@ -37,8 +35,6 @@ void AddMainCamera(engine::Color background)
     camera->SetBackgroundColor(background);
     obj->AddComponent<engine::AudioListener>();
 }
-
-} // namespace
 
 PackedArt::Skeleton ShellScenes::IntroArt() { return PackedArt::LoadSkeleton(IntroFolder, "intro"); }
 

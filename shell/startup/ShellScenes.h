@@ -2,6 +2,7 @@
 #include "shell/startup/PackedArt.h"
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/Color.h"
 
 namespace engine {
 class Registry;
@@ -26,6 +27,9 @@ struct ShellScenes {
     static void BuildIntro(engine::Scene& scene);
     // The login scene: its camera and background, then the login flow's objects.
     static void BuildLogin(engine::Scene& scene);
+
+    // The main camera every app scene has.
+    static void AddMainCamera(engine::Color background);
 
     // The packed intro: a skeleton with an animation "intro" and the pictures of its logo.
     static PackedArt::Skeleton IntroArt();

@@ -1,0 +1,88 @@
+#include "shell/category/CategoryScene.h"
+
+#include "shell/category/ContentSceneController.h"
+#include "shell/gameitem/GameItemTemplate.h"
+#include "shell/gameitem/UIGameItem.h"
+#include "shell/mainmenu/MainMenuScene.h"
+#include "shell/startup/PackedArt.h"
+#include "shell/startup/ShellScenes.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/di/SceneContext.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectangleShape.h"
+
+namespace Velmora {
+
+namespace {
+
+engine::RectTransform* CategoryRect(const char* name, engine::Transform* parent, engine::Vector2 anchorMin,
+                                    engine::Vector2 anchorMax, engine::Vector2 position, engine::Vector2 size)
+{
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+    auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
+    rect->SetAll(anchorMin, anchorMax, {0.5f, 0.5f}, position, size);
+    return rect;
+}
+
+} // namespace
+
+void CategoryScene::Build(engine::Scene&)
+{
+    Startup::ShellScenes::AddMainCamera(engine::Color(0.89f, 0.96f, 1.0f));
+    Navigation::MainMenu::MainMenuScene::AddEventSystem();
+    auto* context = engine::SceneObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
+    auto* root = Navigation::MainMenu::MainMenuScene::AddCanvas("CategoryCanvas");
+    auto* rootRect = root->GetTransform();
+    auto* background = CategoryRect("Background", rootRect, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    background->GetSceneObject()->AddComponent<engine::RectangleShape>()->SetColor(engine::Color(0.89f, 0.96f, 1.0f, 1));
+
+    auto* controllerObject = CategoryRect("ContentSceneController", rootRect, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* controller = controllerObject->GetSceneObject()->AddComponent<UI::MainMenu::NewNavigation::ContentSceneController>();
+
+    auto* title = CategoryRect("Title", rootRect, {0.5f, 1}, {0.5f, 1}, {0, -60}, {1000, 80})
+                      ->GetSceneObject()
+                      ->AddComponent<engine::Text>();
+    title->SetFontSize(44);
+    title->SetAlignment(engine::TextAnchor::MiddleCenter);
+    title->SetColor(engine::Color(0.15f, 0.2f, 0.35f, 1));
+    title->SetRaycastTarget(false);
+    controller->_title = title;
+
+    auto* back = CategoryRect("BackButton", rootRect, {0, 1}, {0, 1}, {100, -60}, {120, 90});
+    back->GetSceneObject()->AddComponent<engine::RectangleShape>()->SetColor(engine::Color(0.36f, 0.62f, 0.93f, 1));
+    controller->_backButton = back->GetSceneObject()->AddComponent<engine::Button>();
+
+    auto* area = CategoryRect("Games", rootRect, {0.5f, 0}, {0.5f, 1}, {0, -60}, {TileSize + 80, -120});
+    auto* list = area->GetSceneObject()->AddComponent<engine::RecycledScrollList>();
+    auto* viewport = CategoryRect("Viewport", area, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    viewport->GetSceneObject()->AddComponent<engine::RectMask2D>();
+    auto* hit = viewport->GetSceneObject()->AddComponent<engine::RectangleShape>();
+    hit->SetColor(engine::Color(1, 1, 1, 0));
+    auto* content = CategoryRect("Content", viewport, {0, 1}, {1, 1}, {0, 0}, {0, 0});
+    content->SetPivot({0.5f, 1});
+    list->SetViewport(viewport);
+    list->SetContent(content);
+    list->SetHorizontal(false);
+    list->SetVertical(true);
+    list->SetCellSize({TileSize, TileSize});
+    list->SetSpacing(30);
+    list->SetPadding(30, 30);
+    list->SetExtraCells(1);
+    auto* cell = GameItemTemplate::Build(area, {TileSize, TileSize}, Startup::PackedArt::Sprite("catalogue/kinds/default"));
+    cell->GetSceneObject()->SetName("UIGameItem");
+    cell->GetSceneObject()->SetActive(false);
+    list->SetCellTemplate(cell->GetSceneObject());
+    controller->rotalist = list;
+    context->Run();
+}
+
+void CategoryScene::Register(engine::Registry& registry)
+{
+    if (!registry.HasScene(Name)) registry.RegisterScene(Name, &CategoryScene::Build);
+    registry.RegisterComponent<UI::MainMenu::NewNavigation::ContentSceneController>("ContentSceneController");
+}
+
+} // namespace Velmora

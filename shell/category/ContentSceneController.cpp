@@ -1,0 +1,141 @@
+#include "shell/category/ContentSceneController.h"
+
+#include "shell/accounts/IUserProfilesService.h"
+#include "shell/accounts/SaveUserData.h"
+#include "shell/catalogue/GameDataEndless.h"
+#include "shell/catalogue/GamesBarDatabase.h"
+#include "shell/catalogue/ICategoryService.h"
+#include "shell/catalogue/IGameLoader.h"
+#include "shell/catalogue/IGamesDatabase.h"
+#include "shell/catalogue/IGamesService.h"
+#include "shell/catalogue/IThemesService.h"
+#include "shell/gameitem/UIGameItem.h"
+#include "shell/scenes/ISceneLoader.h"
+#include "shell/services/analytics/IEventsButton.h"
+#include "shell/services/analytics/IEventsCustom.h"
+#include "shell/services/rateus/IRateUsService.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/di/Container.h"
+
+#include <algorithm>
+
+namespace UI::MainMenu::NewNavigation {
+
+using namespace Velmora;
+
+namespace {
+
+std::string CategoryLower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+void ContentSceneController::Inject(engine::di::Container& container)
+{
+    _container = &container;
+    _gameLoader = container.TryResolve<IGameLoader>();
+    _gamesDatabase = container.TryResolve<IGamesDatabase>();
+    _saveUserData = container.TryResolve<SaveUserData>();
+    _analytcsButton = container.TryResolve<Analytics::IEventsButton>();
+    _analytcsCustom = container.TryResolve<Analytics::IEventsCustom>();
+    _gamesBarDatabase = container.TryResolve<GamesBarDatabase>();
+    _themesService = container.TryResolve<IThemesService>();
+    _userProfilesService = container.TryResolve<IUserProfilesService>();
+    _categoryService = container.TryResolve<ICategoryService>();
+    _gamesService = container.TryResolve<IGamesService>();
+    _rateUsService = container.TryResolve<IRateUsService>();
+    _sceneLoader = container.TryResolve<ISceneLoader>();
+}
+
+void ContentSceneController::Start()
+{
+    if (_saveUserData) {
+        _saveUserData->currentTypeRoom = TypeRoom::None;
+        _saveUserData->saveProgressGame = true;
+    }
+    if (auto* back = _backButton.Get()) back->OnClick().AddListener(this, &ContentSceneController::Back);
+    if (_categoryService && _gamesBarDatabase) {
+        const SubCategoryIDs current = _categoryService->CurrentSubCategory();
+        for (const auto& bar : _gamesBarDatabase->CategoryBars()) {
+            auto page = std::find_if(bar.Pages.begin(), bar.Pages.end(),
+                                     [current](const CategoryPage& p) { return p.SubCategory == current; });
+            if (page == bar.Pages.end() || page->GameDatas.empty()) continue;
+            if (auto* title = _title.Get()) title->SetText(page->Title);
+            Show(GetIds(page->GameDatas, CategoryLower(ToString(current))));
+            break;
+        }
+    }
+    if (_rateUsService) _rateUsService->TryShow();
+}
+
+std::vector<GameData> ContentSceneController::GetIds(const std::vector<GameDataEndless>& entries,
+                                                     const std::string& packId) const
+{
+    auto room = _themesService ? _themesService->NewGamesEndlessData() : nullptr;
+    auto current = _userProfilesService ? _userProfilesService->Current() : nullptr;
+    const std::string uuid = current && current->uuid ? *current->uuid : std::string();
+    std::vector<GameData> ids;
+    for (const auto& entry : entries) {
+        GameData record;
+        record.gameId = entry.gameId;
+        record.idNewLableKey = GameData::CreateNewLableKey(packId, entry.gameId);
+        const bool listed = room && std::any_of(room->games.begin(), room->games.end(),
+                                                [&](const GameDataEndless& g) { return g.gameId == entry.gameId; });
+        record.isNew = listed && _saveUserData && _saveUserData->CheckNewLabel(uuid, record.idNewLableKey);
+        ids.push_back(std::move(record));
+    }
+    return ids;
+}
+
+void ContentSceneController::Show(std::vector<GameData> ids)
+{
+    _gameIDs = std::move(ids);
+    _records.clear();
+    if (!_gamesDatabase) return;
+    const auto& games = _gamesDatabase->Games();
+    for (const auto& id : _gameIDs) {
+        auto found = games.find(CategoryLower(id.gameId));
+        if (found == games.end()) continue;
+        GameData record;
+        record.gameId = found->second.gameId;
+        record.mechanicsGame = found->second.mechanicsGame;
+        record.icon = found->second.icon;
+        record.catalog = found->second.catalog;
+        record.cdn = found->second.cdn;
+        record.passed = _saveUserData && _saveUserData->CheckSaveGame(_saveUserData->CurrentRoomId(), record.gameId);
+        record.idNewLableKey = id.idNewLableKey;
+        record.isNew = id.isNew;
+        _records.push_back(std::move(record));
+    }
+    auto* list = rotalist.Get();
+    if (!list) return;
+    engine::Ref<ContentSceneController> self(this);
+    list->SetDataSource(std::make_shared<engine::CallbackCellDataSource>(
+        [self](engine::SceneObject* cell, int index) {
+            auto* controller = self.Get();
+            auto* item = cell ? cell->GetComponent<UIGameItem>() : nullptr;
+            if (!controller || !item || index < 0 || index >= int(controller->_records.size())) return;
+            // Cells are made at run time: they get their services here.
+            if (controller->_container) controller->_container->Inject(*item);
+            item->ScrollCellContent(controller->_records[size_t(index)]);
+        },
+        [](engine::SceneObject* cell, int) {
+            if (auto* item = cell ? cell->GetComponent<UIGameItem>() : nullptr) item->ScrollCellReturn();
+        }));
+    list->SetTotalCount(int(_records.size()));
+    list->RefillCells(0);
+}
+
+void ContentSceneController::Back()
+{
+    if (_categoryService) _categoryService->Reset();
+    if (_gamesService) _gamesService->ResetCurrentGameId();
+    if (_analytcsButton) _analytcsButton->LogEventButtonClicked("back");
+    if (_sceneLoader) _sceneLoader->LoadWithTransition(SceneId::Menu);
+}
+
+} // namespace UI::MainMenu::NewNavigation

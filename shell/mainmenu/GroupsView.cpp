@@ -1,0 +1,83 @@
+#include "shell/mainmenu/GroupsView.h"
+
+#include "engine/assets/Instantiate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace Velmora::Navigation::MainMenu {
+
+engine::SceneObject* GroupsView::AddRow(engine::SceneObject* blueprint)
+{
+    if (!blueprint) return nullptr;
+    auto* copy = engine::Instantiate(blueprint, _groupsContainer.Get());
+    if (!copy) return nullptr;
+    copy->SetActive(true);
+    ChildView child;
+    child.rect = dynamic_cast<engine::RectTransform*>(copy->GetTransform());
+    child.group = copy->GetComponent<GroupView>();
+    child.games = copy->GetComponent<GamesGroupView>();
+    _childViews.push_back(child);
+    return copy;
+}
+
+std::pair<IGamesGroupView*, IGroupView*> GroupsView::CreateGamesGroup()
+{
+    auto* copy = AddRow(_gamesGroupViewBlueprint ? _gamesGroupViewBlueprint->GetSceneObject() : nullptr);
+    if (!copy) return {nullptr, nullptr};
+    return {copy->GetComponent<GamesGroupView>(), copy->GetComponent<GroupView>()};
+}
+
+std::pair<IPacksGroupView*, IGroupView*> GroupsView::CreatePacksGroup()
+{
+    auto* copy = AddRow(_packsGroupViewBlueprint ? _packsGroupViewBlueprint->GetSceneObject() : nullptr);
+    if (!copy) return {nullptr, nullptr};
+    return {copy->GetComponent<PacksGroupView>(), copy->GetComponent<GroupView>()};
+}
+
+void GroupsView::UpdateScroll() { StartRoutine(UpdateScrollRoutine()); }
+
+engine::Routine GroupsView::UpdateScrollRoutine()
+{
+    co_await engine::WaitForEndOfFrame{};
+    auto* scroll = _scrollRect.Get();
+    if (!scroll) co_return;
+    if (auto* content = scroll->Content()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    scroll->CalculateLayoutInputHorizontal();
+    scroll->CalculateLayoutInputVertical();
+    scroll->SetLayoutHorizontal();
+    scroll->SetLayoutVertical();
+    if (auto* safe = _safeArea.Get()) safe->Apply(true);
+    scroll->SetVerticalNormalizedPosition(s_scrollPosition);
+    if (!_subscribed) {
+        _subscribed = true;
+        scroll->OnValueChanged().AddListener(this, &GroupsView::OnScrolled);
+    }
+}
+
+void GroupsView::OnScrolled(engine::Vector2)
+{
+    if (auto* scroll = _scrollRect.Get()) s_scrollPosition = scroll->VerticalNormalizedPosition();
+}
+
+void GroupsView::UpdateBands()
+{
+    const float height = float(engine::Screen::Height());
+    for (const auto& child : _childViews) {
+        auto* rect = child.rect.Get();
+        if (!rect) continue;
+        const auto corners = rect->WorldCorners();
+        const float bottom = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]).y;
+        const float top = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[1]).y;
+        auto inside = [](float y, float low, float high) { return y >= low && y <= high; };
+        if (auto* group = child.group.Get())
+            group->SetIsVisible(inside(bottom, 0, height) || inside(top, 0, height));
+        if (auto* games = child.games.Get()) {
+            const float margin = ReadyMargin * (top - bottom);
+            games->SetIsReady(inside(bottom, -margin, height + margin) || inside(top, -margin, height + margin));
+        }
+    }
+}
+
+} // namespace Velmora::Navigation::MainMenu

@@ -1,0 +1,53 @@
+#include "shell/mainmenu/PackView.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/tween/TargetTweens.h"
+
+namespace Velmora::Navigation::MainMenu {
+
+void PackView::Awake()
+{
+    if (auto* b = _button.Get()) b->OnClick().AddListener(this, &PackView::OnButtonClick);
+    if (auto* fade = _loadingFade.Get()) {
+        fade->SetBlocksRaycasts(false);
+        fade->SetAlpha(0);
+    }
+}
+
+void PackView::Show(PackInfo packInfo)
+{
+    _packInfo = std::move(packInfo);
+    if (auto* t = _titleText.Get()) t->SetText(_packInfo.Title);
+    if (auto* t = _gamesCompletedText.Get()) t->SetText(_packInfo.CompletedText);
+    if (auto* bg = _backgroundImage.Get()) bg->SetSprite(_packInfo.BackgroundSprite);
+    if (auto* mark = _isNewSceneObject.Get()) mark->SetActive(_packInfo.IsNew);
+    if (auto* tab = _progresTab.Get()) tab->SetActive(_packInfo.IsShowProgress);
+    GetSceneObject()->SetActive(true);
+}
+
+void PackView::Hide() { GetSceneObject()->SetActive(false); }
+
+void PackView::SetLoading(bool isLoading)
+{
+    _isLoading = isLoading;
+    if (auto* fade = _loadingFade.Get()) {
+        fade->SetBlocksRaycasts(isLoading);
+        engine::DOFade(_loadingFade, isLoading ? 1.0f : 0.0f, 0.3f);
+    }
+}
+
+void PackView::SetLoadingProgress(float value)
+{
+    if (auto* ring = _loadingProgress.Get()) {
+        ring->SetArcLength(value);
+        ring->Redraw();
+    }
+}
+
+void PackView::OnButtonClick()
+{
+    if (_isLoading) return;
+    _onClick.Raise(_packInfo);
+}
+
+} // namespace Velmora::Navigation::MainMenu

@@ -1,0 +1,311 @@
+#include "shell/gameitem/tests/ServiceHeaders.h"
+#include "shell/gameitem/tests/TileFakes.h"
+#include "shell/mainmenu/tests/MenuFakes.h"
+
+#include "shell/catalogue/CategoryesGame.h"
+#include "shell/catalogue/GamesBarDatabase.h"
+#include "shell/catalogue/GamesDatabase.h"
+#include "shell/catalogue/MainMenuViewData.h"
+#include "shell/catalogue/PackedData.h"
+#include "shell/catalogue/RegisterCatalogue.h"
+#include "shell/mainmenu/GameView.h"
+#include "shell/mainmenu/GroupsView.h"
+#include "shell/mainmenu/ILearningPathViewsService.h"
+#include "shell/mainmenu/MainMenuScene.h"
+#include "shell/mainmenu/PackView.h"
+#include "shell/mainmenu/PacksGroupView.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/di/Container.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/input/Screen.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/UiModule.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Velmora {
+namespace {
+
+using namespace Navigation::MainMenu;
+using namespace TileTesting;
+using namespace MenuTesting;
+
+class MainMenuSceneTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        GroupsView::s_scrollPosition = 1;
+        PacksGroupView::_scrollRectStatesSeve.clear();
+        engine::Screen::SetResolution(1920, 1080);
+        auto& registry = engine->GetRegistry();
+        engine::RegisterUi(registry);
+        MainMenuScene::Register(registry);
+        RegisterCatalogue(registry);
+        registry.RegisterScene("Elsewhere", [](engine::Scene&) {});
+        auto list = engine::Resources::Load<engine::TextAsset>("games");
+        ASSERT_TRUE(list);
+        games = std::make_shared<GamesDatabase>();
+        games->LoadData(list->Text());
+        bars = Catalogue::LoadPackedData<GamesBarDatabase>("GamesBarDatabase");
+        bars->Initialize();
+        setup = Catalogue::LoadPackedData<MainMenuViewData>("MainMenuViewData");
+        ASSERT_TRUE(bars && setup);
+        loader = std::make_shared<ScriptedLoader>();
+        gamesService = std::make_shared<RecordingGames>(loader);
+        icons = std::make_shared<HeldIcons>();
+        events = std::make_shared<RecordingEvents>();
+        themes = std::make_shared<NewGamesThemes>();
+        save = std::make_shared<SaveUserData>();
+        engine::di::ProjectContext::Get().AddInstaller([this](engine::di::Container& c) {
+            c.Bind<IGameLoader>().FromInstance(std::shared_ptr<IGameLoader>(loader));
+            c.Bind<IGamesService>().FromInstance(std::shared_ptr<IGamesService>(gamesService));
+            c.Bind<IGamesIconsDataBase>().FromInstance(std::shared_ptr<IGamesIconsDataBase>(icons));
+            c.Bind<Analytics::IEventsCustom>().FromInstance(std::shared_ptr<Analytics::IEventsCustom>(events));
+            c.Bind<Analytics::IEventsButton>().FromInstance(std::shared_ptr<Analytics::IEventsButton>(buttons));
+            c.Bind<IThemesService>().FromInstance(std::shared_ptr<IThemesService>(themes));
+            c.Bind<IUserProfilesService>().FromInstance(std::shared_ptr<IUserProfilesService>(std::make_shared<OneProfile>("kid")));
+            c.Bind<CategoryesGame>().FromInstance(std::make_shared<CategoryesGame>());
+            c.Bind<GamesBarDatabase>().FromInstance(bars);
+            c.Bind<IGamesDatabase>().FromInstance(std::shared_ptr<IGamesDatabase>(games));
+            c.Bind<MainMenuViewData>().FromInstance(setup);
+            c.Bind<SaveUserData>().FromInstance(save);
+            c.Bind<ICategoryService>().FromInstance(std::shared_ptr<ICategoryService>(categories));
+            c.Bind<ILoader>().FromInstance(std::shared_ptr<ILoader>(pathLoader));
+            c.Bind<IScreenBlocker>().FromInstance(std::shared_ptr<IScreenBlocker>(blocker));
+            c.Bind<IUserAccountService>().FromInstance(std::shared_ptr<IUserAccountService>(account));
+            c.Bind<ISceneLoader>().FromInstance(std::shared_ptr<ISceneLoader>(scenes));
+            c.Bind<IInternetManager>().FromInstance(std::shared_ptr<IInternetManager>(internet));
+            c.Bind<IScreenOrientation>().FromInstance(std::shared_ptr<IScreenOrientation>(orientation));
+            c.Bind<PelloMi::ISafeAreaService>().FromInstance(std::shared_ptr<PelloMi::ISafeAreaService>(safeArea));
+            c.Bind<IRateUsService>().FromInstance(std::shared_ptr<IRateUsService>(rateUs));
+        });
+    }
+    void TearDown() override
+    {
+        icons->pending.clear();
+        Step();
+        EngineTest::TearDown();
+    }
+
+    void OpenMenu()
+    {
+        engine::SceneManager::LoadScene(MainMenuScene::Name);
+        Step(3);
+    }
+    GroupsView* Groups() { return engine::SceneObject::FindObjectOfType<GroupsView>(); }
+    // The live tiles of the first best-games row.
+    std::vector<GameView*> FirstRowTiles()
+    {
+        std::vector<GameView*> tiles;
+        for (const auto& child : Groups()->ChildViews())
+            if (auto* row = child.games.Get()) {
+                for (const auto& pair : row->VisibleViews()) tiles.push_back(pair.View);
+                break;
+            }
+        return tiles;
+    }
+    void AnswerIcons()
+    {
+        while (!icons->pending.empty()) icons->Answer(icons->pending.front().first);
+        Step();
+    }
+
+    std::shared_ptr<GamesDatabase> games;
+    std::shared_ptr<GamesBarDatabase> bars;
+    std::shared_ptr<MainMenuViewData> setup;
+    std::shared_ptr<ScriptedLoader> loader;
+    std::shared_ptr<RecordingGames> gamesService;
+    std::shared_ptr<HeldIcons> icons;
+    std::shared_ptr<RecordingEvents> events;
+    std::shared_ptr<NewGamesThemes> themes;
+    std::shared_ptr<SaveUserData> save;
+    std::shared_ptr<Buttons> buttons = std::make_shared<Buttons>();
+    std::shared_ptr<Categories> categories = std::make_shared<Categories>();
+    std::shared_ptr<PathLoader> pathLoader = std::make_shared<PathLoader>();
+    std::shared_ptr<Blocker> blocker = std::make_shared<Blocker>();
+    std::shared_ptr<Account> account = std::make_shared<Account>();
+    std::shared_ptr<Scenes> scenes = std::make_shared<Scenes>();
+    std::shared_ptr<Internet> internet = std::make_shared<Internet>();
+    std::shared_ptr<Orientation> orientation = std::make_shared<Orientation>();
+    std::shared_ptr<SafeArea> safeArea = std::make_shared<SafeArea>();
+    std::shared_ptr<RateUs> rateUs = std::make_shared<RateUs>();
+};
+
+TEST_F(MainMenuSceneTest, RowsFollowTheBarsWithABestGamesRowAfterEverySecondBar)
+{
+    categories->current = SubCategoryIDs::L2;
+    OpenMenu();
+    EXPECT_EQ(categories->current, SubCategoryIDs::NONE) << "no category is current in the menu";
+    EXPECT_EQ(orientation->landscapes, 1);
+    EXPECT_EQ(rateUs->tries, 1);
+    const auto& rows = Groups()->ChildViews();
+    const size_t barCount = setup->CategoryBars.size();
+    ASSERT_EQ(rows.size(), barCount + barCount / 2);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].games.Get() != nullptr, i % 3 == 2) << "row " << i;
+
+    // Pack tiles: one per page of the bar, titled and counted.
+    auto* firstPacks = rows[0].rect->GetSceneObject()->GetComponent<PacksGroupView>();
+    ASSERT_TRUE(firstPacks);
+    ASSERT_EQ(firstPacks->ActiveViews().size(), setup->CategoryBars[0].Pages.size());
+    const auto& page = bars->PageBySubCategory().at(setup->CategoryBars[0].Pages[0].SubCategory);
+    EXPECT_EQ(firstPacks->ActiveViews()[0]->GetPackInfo().Title, page.Title);
+    EXPECT_EQ(firstPacks->ActiveViews()[0]->GetPackInfo().CompletedText, "0/" + std::to_string(page.GameDatas.size()));
+
+    // The first best-games row is on screen and shows games of the first two bars only.
+    auto tiles = FirstRowTiles();
+    ASSERT_FALSE(tiles.empty());
+    EXPECT_TRUE(rows[2].group->IsVisible());
+    std::set<std::string> allowed;
+    for (int b = 0; b < 2; ++b)
+        for (const auto& p : setup->CategoryBars[size_t(b)].Pages)
+            if (const auto* found = bars->PageBySubCategory().Find(p.SubCategory))
+                for (const auto& entry : found->GameDatas) allowed.insert(entry.gameId);
+    AnswerIcons();
+    for (auto* tile : tiles) {
+        auto info = std::dynamic_pointer_cast<GameInfoEx>(tile->CurrentGameInfo());
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(allowed.count(info->Data.gameId)) << info->Data.gameId;
+        EXPECT_FALSE(info->Data.passed);
+    }
+    // Rows far below are held back: no presenter, no icon for them.
+    EXPECT_FALSE(rows.back().games ? rows.back().games->IsReady() : true);
+}
+
+TEST_F(MainMenuSceneTest, TapRoadStartsTheGameOnceAndUnloadingReleasesEveryIcon)
+{
+    OpenMenu();
+    AnswerIcons();
+    EXPECT_GT(icons->live, 0);
+    auto tiles = FirstRowTiles();
+    ASSERT_GE(tiles.size(), 2u);
+    auto info = std::dynamic_pointer_cast<GameInfoEx>(tiles[0]->CurrentGameInfo());
+    ASSERT_TRUE(info);
+    const std::string id = info->Data.gameId;
+    tiles[0]->_button->Press();
+    Step();
+    EXPECT_EQ(gamesService->selected, (std::vector<std::string>{id}));
+
+    loader->loadingId = id;
+    loader->start.Raise(id);
+    loader->progress.Raise(id, 0.30f);
+    Step(30);
+    EXPECT_NEAR(tiles[0]->_loadingPanel->Alpha(), 1.0f, 1e-4);
+    EXPECT_NEAR(tiles[0]->_loadingProgress->ArcLength(), 0.30f, 1e-4);
+    loader->progress.Raise(id, 0.31f);
+    Step(30);
+    EXPECT_NEAR(tiles[0]->_loadingProgress->ArcLength(), 0.30f, 1e-4) << "changes under 0.02 are not shown";
+    loader->progress.Raise(id, 0.33f);
+    Step(9);
+    EXPECT_GT(tiles[0]->_loadingProgress->ArcLength(), 0.30f);
+    EXPECT_LT(tiles[0]->_loadingProgress->ArcLength(), 0.33f) << "tweened over 0.3 s";
+    Step(12);
+    EXPECT_NEAR(tiles[0]->_loadingProgress->ArcLength(), 0.33f, 1e-4);
+
+    // Another game's report first, then this game's twice: one start.
+    loader->complete.Raise("someone-else");
+    loader->complete.Raise(id);
+    loader->complete.Raise(id);
+    EXPECT_EQ(events->Count("start_game"), 1);
+    SaveUserData reread;
+    reread.Load(nullptr, {});
+    EXPECT_FALSE(reread.CheckNewLabel("kid", info->Data.idNewLableKey));
+    EXPECT_EQ(save->CurrentRoomId(), info->Data.categotyID);
+
+    loader->loadingId.reset();
+    engine::SceneManager::LoadScene("Elsewhere");
+    Step(3);
+    EXPECT_EQ(icons->live, 0) << "every icon share goes with the menu";
+    EXPECT_EQ(loader->cancels, 0) << "no load of this tile's game was running";
+}
+
+TEST_F(MainMenuSceneTest, ScrollingATileAwayCancelsOnlyItsOwnLoad)
+{
+    OpenMenu();
+    AnswerIcons();
+    auto tiles = FirstRowTiles();
+    ASSERT_GE(tiles.size(), 2u);
+    const std::string tapped = std::dynamic_pointer_cast<GameInfoEx>(tiles[0]->CurrentGameInfo())->Data.gameId;
+    loader->loadingId = tapped;
+    // The whole list scrolls far down: the first games row leaves the band.
+    auto* groups = Groups();
+    groups->_scrollRect->SetVerticalNormalizedPosition(0);
+    Step(3);
+    EXPECT_FALSE(groups->ChildViews()[2].games->IsReady());
+    EXPECT_TRUE(groups->ChildViews()[2].games->VisibleViews().empty());
+    EXPECT_EQ(loader->cancels, 1) << "the tapped tile went; its load stops";
+    // Back: the same tiles are reported visible again.
+    groups->_scrollRect->SetVerticalNormalizedPosition(1);
+    Step(3);
+    EXPECT_FALSE(groups->ChildViews()[2].games->VisibleViews().empty());
+    EXPECT_NEAR(GroupsView::s_scrollPosition, 1.0f, 1e-3);
+}
+
+TEST_F(MainMenuSceneTest, ForParentsCancelsTheLoadAndOpensTheParentsAreaOnlyPastTheGate)
+{
+    auto* gateObject = engine::SceneObject::Create("ParentalGate");
+    auto* gate = gateObject->AddComponent<Gate>();
+    engine::Object::KeepAcrossSceneLoads(gateObject);
+    OpenMenu();
+    auto* parents = engine::SceneObject::Find("ForParentsButton");
+    ASSERT_TRUE(parents);
+    gate->pass = false;
+    parents->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(loader->cancels, 1);
+    EXPECT_EQ(gate->shows, 1);
+    EXPECT_TRUE(scenes->asked.empty()) << "a failed gate leaves the menu";
+    gate->pass = true;
+    parents->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(scenes->asked, (std::vector<SceneId>{SceneId::ForParents}));
+    EXPECT_EQ(buttons->clicked, (std::vector<std::string>{"for_parents", "for_parents"}));
+    EXPECT_EQ(events->Count("parental_gate"), 2);
+}
+
+TEST_F(MainMenuSceneTest, LearningPathTileMirrorsARunningLoadAndSwallowsTaps)
+{
+    pathLoader->loading = true;
+    pathLoader->value = 0.4f;
+    OpenMenu();
+    PackView* path = nullptr;
+    for (auto* pack : engine::SceneObject::FindObjectsOfType<PackView>())
+        if (pack->GetPackInfo().Page.TypeCategory == TypeRoom::LearningPath && pack->GetSceneObject()->ActiveInHierarchy())
+            path = pack;
+    ASSERT_TRUE(path);
+    EXPECT_TRUE(path->IsLoading());
+    EXPECT_NEAR(path->_loadingProgress->ArcLength(), 0.4f, 1e-4);
+    path->_button->Press();
+    EXPECT_TRUE(categories->selected.empty());
+    pathLoader->progress.Raise(0.7f);
+    EXPECT_NEAR(path->_loadingProgress->ArcLength(), 0.7f, 1e-4) << "no tween";
+    pathLoader->finished.Raise(false);
+    path->_button->Press();
+    EXPECT_EQ(categories->selected, (std::vector<SubCategoryIDs>{SubCategoryIDs::P1}));
+}
+
+TEST_F(MainMenuSceneTest, ReopeningRestoresPositionsAndARestartStartsAtTheTop)
+{
+    OpenMenu();
+    auto* groups = Groups();
+    groups->_scrollRect->SetVerticalNormalizedPosition(0.5f);
+    auto* packs = groups->ChildViews()[0].rect->GetSceneObject()->GetComponent<PacksGroupView>();
+    packs->_scrollRect->SetHorizontalNormalizedPosition(0.75f);
+    Step();
+    const float packsPosition = packs->_scrollRect->HorizontalNormalizedPosition();
+    engine::SceneManager::LoadScene("Elsewhere");
+    Step(2);
+    OpenMenu();
+    Step(2);
+    EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 0.5f, 0.01f);
+    auto* again = Groups()->ChildViews()[0].rect->GetSceneObject()->GetComponent<PacksGroupView>();
+    EXPECT_NEAR(again->_scrollRect->HorizontalNormalizedPosition(), packsPosition, 0.01f);
+}
+
+} // namespace
+} // namespace Velmora
