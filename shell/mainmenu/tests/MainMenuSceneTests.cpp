@@ -131,10 +131,10 @@ protected:
     std::shared_ptr<PathLoader> pathLoader = std::make_shared<PathLoader>();
     std::shared_ptr<Blocker> blocker = std::make_shared<Blocker>();
     std::shared_ptr<Account> account = std::make_shared<Account>();
-    std::shared_ptr<Scenes> scenes = std::make_shared<Scenes>();
+    std::shared_ptr<FakeScenes> scenes = std::make_shared<FakeScenes>();
     std::shared_ptr<Internet> internet = std::make_shared<Internet>();
-    std::shared_ptr<Orientation> orientation = std::make_shared<Orientation>();
-    std::shared_ptr<SafeArea> safeArea = std::make_shared<SafeArea>();
+    std::shared_ptr<FakeOrientation> orientation = std::make_shared<FakeOrientation>();
+    std::shared_ptr<FakeSafeArea> safeArea = std::make_shared<FakeSafeArea>();
     std::shared_ptr<RateUs> rateUs = std::make_shared<RateUs>();
 };
 
@@ -189,7 +189,7 @@ TEST_F(MainMenuSceneTest, TapRoadStartsTheGameOnceAndUnloadingReleasesEveryIcon)
     auto info = std::dynamic_pointer_cast<GameInfoEx>(tiles[0]->CurrentGameInfo());
     ASSERT_TRUE(info);
     const std::string id = info->Data.gameId;
-    tiles[0]->_button->Press();
+    tiles[0]->_button->OnClick().Invoke();
     Step();
     EXPECT_EQ(gamesService->selected, (std::vector<std::string>{id}));
 
@@ -257,12 +257,12 @@ TEST_F(MainMenuSceneTest, ForParentsCancelsTheLoadAndOpensTheParentsAreaOnlyPast
     auto* parents = engine::SceneObject::Find("ForParentsButton");
     ASSERT_TRUE(parents);
     gate->pass = false;
-    parents->GetComponent<engine::Button>()->Press();
+    parents->GetComponent<engine::Button>()->OnClick().Invoke();
     EXPECT_EQ(loader->cancels, 1);
     EXPECT_EQ(gate->shows, 1);
     EXPECT_TRUE(scenes->asked.empty()) << "a failed gate leaves the menu";
     gate->pass = true;
-    parents->GetComponent<engine::Button>()->Press();
+    parents->GetComponent<engine::Button>()->OnClick().Invoke();
     EXPECT_EQ(scenes->asked, (std::vector<SceneId>{SceneId::ForParents}));
     EXPECT_EQ(buttons->clicked, (std::vector<std::string>{"for_parents", "for_parents"}));
     EXPECT_EQ(events->Count("parental_gate"), 2);
@@ -280,12 +280,12 @@ TEST_F(MainMenuSceneTest, LearningPathTileMirrorsARunningLoadAndSwallowsTaps)
     ASSERT_TRUE(path);
     EXPECT_TRUE(path->IsLoading());
     EXPECT_NEAR(path->_loadingProgress->ArcLength(), 0.4f, 1e-4);
-    path->_button->Press();
+    path->_button->OnClick().Invoke();
     EXPECT_TRUE(categories->selected.empty());
     pathLoader->progress.Raise(0.7f);
     EXPECT_NEAR(path->_loadingProgress->ArcLength(), 0.7f, 1e-4) << "no tween";
     pathLoader->finished.Raise(false);
-    path->_button->Press();
+    path->_button->OnClick().Invoke();
     EXPECT_EQ(categories->selected, (std::vector<SubCategoryIDs>{SubCategoryIDs::P1}));
 }
 

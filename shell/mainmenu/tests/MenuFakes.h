@@ -94,7 +94,7 @@ public:
 };
 
 // Records the scene ids asked for; a load by id is not carried out.
-class Scenes final : public ISceneLoader {
+class FakeScenes final : public ISceneLoader {
 public:
     std::vector<SceneId> asked;
     engine::EventAccessor<> OnLoadingStarted() override { return engine::EventAccessor(_e); }
@@ -127,7 +127,7 @@ public:
     NetworkTypes NetworkType() const override { return online ? NetworkTypes::WiFi : NetworkTypes::None; }
 };
 
-class Orientation final : public IScreenOrientation {
+class FakeOrientation final : public IScreenOrientation {
 public:
     int landscapes = 0;
     engine::EventAccessor<engine::ScreenOrientation> OnScreenOrientationChanged() override { return engine::EventAccessor(_e); }
@@ -141,7 +141,7 @@ private:
     engine::Event<engine::ScreenOrientation> _e;
 };
 
-class SafeArea final : public PelloMi::ISafeAreaService {
+class FakeSafeArea final : public PelloMi::ISafeAreaService {
 public:
     engine::Rect SafeArea() const override { return engine::Rect(0, 0, 1920, 1080); }
     void Initialize() override {}
