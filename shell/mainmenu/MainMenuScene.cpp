@@ -174,7 +174,7 @@ GameView* BuildGameTileTemplate(engine::Transform* parent)
     const float s = MainMenuScene::TileSize;
     auto* rect = MenuBox("GameView", parent, {0, 0.5f}, {0, 0}, {s, s});
     auto* obj = rect->GetSceneObject();
-    MenuShape(obj, engine::Color(1, 1, 1, 0.9f), true);
+    MenuShape(obj, engine::Color(1, 1, 1, 1), true);
     auto* button = obj->AddComponent<engine::Button>();
     auto* view = obj->AddComponent<GameView>();
     view->_button = button;
