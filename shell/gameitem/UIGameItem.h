@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/ArcShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,10 +22,6 @@
 #include "engine/ui/Text.h"
 
 class AppSettings;
-
-namespace engine {
-class Sprite;
-} // namespace engine
 
 namespace Velmora {
 

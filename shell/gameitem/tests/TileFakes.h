@@ -114,8 +114,10 @@ public:
             if (it->first == gameId) {
                 auto source = it->second;
                 pending.erase(it);
-                source.TrySetResult(std::shared_ptr<ITexture2DHandle>(
-                    std::make_shared<Share>(this, std::make_shared<engine::Texture2D>(4, 4))));
+                // An opaque dark red picture, so a drawn icon can be told from its frame.
+                auto texture = std::make_shared<engine::Texture2D>(4, 4);
+                texture->SetPixels(std::vector<engine::Color>(16, engine::Color(0.5f, 0.05f, 0.05f, 1)));
+                source.TrySetResult(std::shared_ptr<ITexture2DHandle>(std::make_shared<Share>(this, texture)));
                 return true;
             }
         return false;

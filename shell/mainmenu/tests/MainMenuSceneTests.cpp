@@ -3,6 +3,9 @@
 #include "shell/mainmenu/tests/MenuFakes.h"
 
 #include "shell/catalogue/CategoryesGame.h"
+#include "shell/category/CategoryScene.h"
+#include "shell/category/ContentSceneController.h"
+#include "shell/gameitem/UIGameItem.h"
 #include "shell/catalogue/GamesBarDatabase.h"
 #include "shell/catalogue/GamesDatabase.h"
 #include "shell/catalogue/MainMenuViewData.h"
@@ -22,11 +25,17 @@
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiModule.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace Velmora {
@@ -47,6 +56,8 @@ protected:
         auto& registry = engine->GetRegistry();
         engine::RegisterUi(registry);
         MainMenuScene::Register(registry);
+        CategoryScene::Register(registry);
+        registry.RegisterComponent<UIGameItem>("UIGameItem");
         RegisterCatalogue(registry);
         registry.RegisterScene("Elsewhere", [](engine::Scene&) {});
         auto list = engine::Resources::Load<engine::TextAsset>("games");
@@ -100,7 +111,7 @@ protected:
         Step(3);
     }
     GroupsView* Groups() { return engine::SceneObject::FindObjectOfType<GroupsView>(); }
-    // The live tiles of the first best-games row.
+    // The live tiles of the first best-games row, left to right.
     std::vector<GameView*> FirstRowTiles()
     {
         std::vector<GameView*> tiles;
@@ -109,6 +120,9 @@ protected:
                 for (const auto& pair : row->VisibleViews()) tiles.push_back(pair.View);
                 break;
             }
+        std::sort(tiles.begin(), tiles.end(), [](GameView* a, GameView* b) {
+            return a->GetSceneObject()->GetTransform()->Position().x < b->GetSceneObject()->GetTransform()->Position().x;
+        });
         return tiles;
     }
     void AnswerIcons()
@@ -305,6 +319,82 @@ TEST_F(MainMenuSceneTest, ReopeningRestoresPositionsAndARestartStartsAtTheTop)
     EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 0.5f, 0.01f);
     auto* again = Groups()->ChildViews()[0].rect->GetSceneObject()->GetComponent<PacksGroupView>();
     EXPECT_NEAR(again->_scrollRect->HorizontalNormalizedPosition(), packsPosition, 0.01f);
+}
+
+TEST_F(MainMenuSceneTest, APackOpensItsCategoryWhoseTilesStartGamesAndBackReturnsToTheMenu)
+{
+    OpenMenu();
+    auto* packs = Groups()->ChildViews()[0].rect->GetSceneObject()->GetComponent<PacksGroupView>();
+    auto* first = packs->ActiveViews()[0];
+    first->_button->OnClick().Invoke();
+    const SubCategoryIDs sub = setup->CategoryBars[0].Pages[0].SubCategory;
+    ASSERT_EQ(categories->selected, (std::vector<SubCategoryIDs>{sub}));
+
+    // The category service would open the scene; here the test does.
+    save->SetCurrentRoomId(ToString(sub));
+    engine::SceneManager::LoadScene(CategoryScene::Name);
+    Step(3);
+    EXPECT_EQ(icons->live, 0) << "the menu's icons went with it";
+    auto* controller = engine::SceneObject::FindObjectOfType<UI::MainMenu::NewNavigation::ContentSceneController>();
+    ASSERT_TRUE(controller);
+    const auto& page = bars->PageBySubCategory().at(sub);
+    EXPECT_EQ(controller->_title->GetText(), page.Title);
+    size_t known = 0;
+    for (const auto& entry : page.GameDatas) {
+        std::string id = entry.gameId;
+        for (auto& c : id) c = char(std::tolower((unsigned char)c));
+        known += games->Games().count(id);
+    }
+    EXPECT_EQ(controller->Shown().size(), known);
+    ASSERT_FALSE(controller->Shown().empty());
+    Step(3);
+    UIGameItem* tile = nullptr;
+    for (auto* item : engine::SceneObject::FindObjectsOfType<UIGameItem>())
+        if (item->Data() && item->Data()->gameId == controller->Shown()[0].gameId) tile = item;
+    ASSERT_TRUE(tile);
+    tile->OnClick();
+    Step();
+    EXPECT_EQ(gamesService->selected.back(), controller->Shown()[0].gameId);
+
+    controller->_backButton->OnClick().Invoke();
+    EXPECT_EQ(scenes->asked.back(), SceneId::Menu);
+    EXPECT_EQ(categories->current, SubCategoryIDs::NONE);
+    EXPECT_EQ(buttons->clicked.back(), "back");
+}
+
+TEST_F(MainMenuSceneTest, DrawsTheMenuWithADownloadHalfDone)
+{
+    engine::InstallRenderHooks();
+    OpenMenu();
+    AnswerIcons();
+    auto tiles = FirstRowTiles();
+    ASSERT_FALSE(tiles.empty());
+    auto* tile = tiles[0];
+    const std::string id = std::dynamic_pointer_cast<GameInfoEx>(tile->CurrentGameInfo())->Data.gameId;
+    loader->start.Raise(id);
+    loader->progress.Raise(id, 0.5f);
+    Step(40);
+    auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                               "main-menu.png"));
+    // The ring runs clockwise from the top: half of it is the right half.
+    auto* ring = static_cast<engine::RectTransform*>(tile->_loadingProgress->GetSceneObject()->GetTransform());
+    const auto corners = ring->WorldCorners();
+    const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
+    const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
+    const engine::Vector2 centre = (low + high) * 0.5f;
+    const float radius = (high.x - low.x) / 2 - tile->_loadingProgress->Thickness() / 2;
+    auto at = [&](float x, float y) {
+        return screen->Texel(int(x), std::clamp(int(y), 0, screen->Height() - 1));
+    };
+    const auto right = at(centre.x + radius, centre.y);
+    const auto left = at(centre.x - radius, centre.y);
+    EXPECT_GT(int(right.r) + right.g + right.b, 700) << "the drawn half of the ring is white";
+    EXPECT_LT(int(left.r) + left.g + left.b, 600) << "the other half shows the shaded icon";
+    // The icon itself, shaded by the panel, is not the tile's white frame.
+    const auto icon = at(centre.x, low.y - 40);
+    EXPECT_LT(int(icon.r) + icon.g + icon.b, 700);
 }
 
 } // namespace
