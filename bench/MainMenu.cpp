@@ -1,0 +1,149 @@
+// bench-deps: shell engine_core engine_di
+// The main menu's presenter tree at a large size: 20 bars of 12 pages of 40 games each, with
+// every pack tile's counts and new mark and a best-games row after every second bar (views
+// that only keep what they are given).
+#include "shell/gameitem/tests/ServiceHeaders.h"
+#include "shell/gameitem/tests/TileFakes.h"
+#include "shell/mainmenu/tests/MenuFakes.h"
+
+#include "shell/catalogue/CategoryesGame.h"
+#include "shell/catalogue/GamesBarDatabase.h"
+#include "shell/catalogue/GamesDatabase.h"
+#include "shell/mainmenu/GamePresenter.h"
+#include "shell/mainmenu/GamesGroupPresenter.h"
+#include "shell/mainmenu/GroupsPresenter.h"
+#include "shell/mainmenu/ILearningPathViewsService.h"
+#include "shell/mainmenu/PacksGroupPresenter.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/di/Container.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Velmora;
+using namespace Velmora::Navigation::MainMenu;
+
+class BenchGroup final : public IGroupView {
+public:
+    void Show(std::shared_ptr<GroupInfo>) override {}
+};
+class BenchPacks final : public IPacksGroupView {
+public:
+    engine::EventAccessor<PackInfo> OnPackClicked() override { return engine::EventAccessor(_clicked); }
+    std::vector<PackView*> ActiveViews() const override { return {}; }
+    void Show(std::shared_ptr<PacksGroupInfo> info) override { shown = std::move(info); }
+    void UpdateScroll() override {}
+    std::shared_ptr<PacksGroupInfo> shown;
+
+private:
+    engine::Event<PackInfo> _clicked;
+};
+class BenchGames final : public IGamesGroupView {
+public:
+    engine::EventAccessor<std::shared_ptr<GameInfo>> OnGameClicked() override { return engine::EventAccessor(_clicked); }
+    engine::EventAccessor<IGameView*, int> OnGameBecameVisible() override { return engine::EventAccessor(_visible); }
+    engine::EventAccessor<IGameView*, int> OnGameBecameInvisible() override { return engine::EventAccessor(_visible); }
+    void Initialize(int) override {}
+
+private:
+    engine::Event<std::shared_ptr<GameInfo>> _clicked;
+    engine::Event<IGameView*, int> _visible;
+};
+class BenchRows final : public IGroupsView {
+public:
+    void UpdateScroll() override {}
+    std::pair<IGamesGroupView*, IGroupView*> CreateGamesGroup() override
+    {
+        games.push_back(std::make_unique<BenchGames>());
+        titles.push_back(std::make_unique<BenchGroup>());
+        return {games.back().get(), titles.back().get()};
+    }
+    std::pair<IPacksGroupView*, IGroupView*> CreatePacksGroup() override
+    {
+        packs.push_back(std::make_unique<BenchPacks>());
+        titles.push_back(std::make_unique<BenchGroup>());
+        return {packs.back().get(), titles.back().get()};
+    }
+    std::vector<std::unique_ptr<BenchGames>> games;
+    std::vector<std::unique_ptr<BenchPacks>> packs;
+    std::vector<std::unique_ptr<BenchGroup>> titles;
+};
+class BenchPath final : public ILearningPathViewsService {
+public:
+    void SetPack(PackView*) override {}
+};
+
+void PresenterTree(benchmark::State& state)
+{
+    static engine::Engine engine;
+    engine::Log::SetConsoleEnabled(false);
+    constexpr int bars = 20, pages = 12, perPage = 40;
+    auto barDatabase = std::make_shared<GamesBarDatabase>();
+    auto setup = std::make_shared<MainMenuViewData>();
+    auto games = std::make_shared<GamesDatabase>();
+    std::string list = "{\"games\": [";
+    int sub = 0;
+    for (int b = 0; b < bars; ++b) {
+        CategoryBar bar;
+        GameBarData data;
+        bar.CategoryID = data.CategoryID = CategoryIDs(b % 5);
+        for (int p = 0; p < pages; ++p, ++sub) {
+            CategoryPage page;
+            page.SubCategory = SubCategoryIDs(sub % 40);
+            for (int g = 0; g < perPage; ++g) {
+                const std::string id = "g" + std::to_string(b) + "_" + std::to_string(p) + "_" + std::to_string(g);
+                page.GameDatas.push_back({id});
+                list += std::string(list.back() == '[' ? "" : ",") + "{\"gameId\":\"" + id + "\",\"mechanic\":\"m\",\"cdn\":\"c/\"}";
+            }
+            GamePageData pageData;
+            pageData.SubCategory = page.SubCategory;
+            data.Pages.push_back(pageData);
+            bar.Pages.push_back(std::move(page));
+        }
+        barDatabase->AddBar(std::move(bar));
+        setup->CategoryBars.push_back(std::move(data));
+    }
+    barDatabase->Initialize();
+    games->LoadData(list + "]}");
+
+    engine::di::Container container;
+    auto loader = std::make_shared<TileTesting::ScriptedLoader>();
+    container.Bind<IGameLoader>().FromInstance(std::shared_ptr<IGameLoader>(loader));
+    container.Bind<IGamesService>().FromInstance(std::shared_ptr<IGamesService>(std::make_shared<TileTesting::RecordingGames>(loader)));
+    container.Bind<IGamesIconsDataBase>().FromInstance(std::shared_ptr<IGamesIconsDataBase>(std::make_shared<TileTesting::HeldIcons>()));
+    container.Bind<Analytics::IEventsCustom>().FromInstance(std::shared_ptr<Analytics::IEventsCustom>(std::make_shared<TileTesting::RecordingEvents>()));
+    container.Bind<IThemesService>().FromInstance(std::shared_ptr<IThemesService>(std::make_shared<TileTesting::NewGamesThemes>()));
+    container.Bind<IUserProfilesService>().FromInstance(std::shared_ptr<IUserProfilesService>(std::make_shared<TileTesting::OneProfile>("kid")));
+    container.Bind<CategoryesGame>().FromInstance(std::make_shared<CategoryesGame>());
+    container.Bind<GamesBarDatabase>().FromInstance(barDatabase);
+    container.Bind<IGamesDatabase>().FromInstance(std::shared_ptr<IGamesDatabase>(games));
+    container.Bind<MainMenuViewData>().FromInstance(setup);
+    container.Bind<SaveUserData>().FromInstance(std::make_shared<SaveUserData>());
+    container.Bind<ICategoryService>().FromInstance(std::shared_ptr<ICategoryService>(std::make_shared<MenuTesting::Categories>()));
+    container.Bind<ILearningPathViewsService>().FromInstance(std::shared_ptr<ILearningPathViewsService>(std::make_shared<BenchPath>()));
+    container.BindFactory<GroupPresenterFactory, GroupPresenter>();
+    container.BindFactory<GamesGroupPresenterFactory, GamesGroupPresenter>();
+    container.BindFactory<GamePresenterFactory, GamePresenter>();
+    container.BindFactory<PacksGroupPresenterFactory, PacksGroupPresenter>();
+    auto save = container.Resolve<SaveUserData>();
+    auto themes = container.Resolve<IThemesService>();
+    auto profiles = container.Resolve<IUserProfilesService>();
+    auto path = container.Resolve<ILearningPathViewsService>();
+    auto titles = container.Resolve<GroupPresenterFactory>();
+    auto gameRows = container.Resolve<GamesGroupPresenterFactory>();
+    auto packRows = container.Resolve<PacksGroupPresenterFactory>();
+    for (auto _ : state) {
+        auto rows = std::make_shared<BenchRows>();
+        GroupsPresenter tree(rows, games, save, setup, barDatabase, themes, profiles, path, titles, gameRows, packRows);
+        benchmark::DoNotOptimize(rows->packs.size());
+        tree.Dispose();
+    }
+}
+BENCHMARK(PresenterTree)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
