@@ -1,3 +1,4 @@
+#include "shell/gameitem/NewGameLabels.h"
 #include "shell/category/ContentSceneController.h"
 
 #include "shell/accounts/IUserProfilesService.h"
@@ -76,16 +77,13 @@ std::vector<GameData> ContentSceneController::GetIds(const std::vector<GameDataE
                                                      const std::string& packId) const
 {
     auto room = _themesService ? _themesService->NewGamesEndlessData() : nullptr;
-    auto current = _userProfilesService ? _userProfilesService->Current() : nullptr;
-    const std::string uuid = current && current->uuid ? *current->uuid : std::string();
+    const std::string uuid = CurrentProfileUuid(_userProfilesService);
     std::vector<GameData> ids;
     for (const auto& entry : entries) {
         GameData record;
         record.gameId = entry.gameId;
         record.idNewLableKey = GameData::CreateNewLableKey(packId, entry.gameId);
-        const bool listed = room && std::any_of(room->games.begin(), room->games.end(),
-                                                [&](const GameDataEndless& g) { return g.gameId == entry.gameId; });
-        record.isNew = listed && _saveUserData && _saveUserData->CheckNewLabel(uuid, record.idNewLableKey);
+        record.isNew = ListsNewGame(room, entry.gameId) && _saveUserData && _saveUserData->CheckNewLabel(uuid, record.idNewLableKey);
         ids.push_back(std::move(record));
     }
     return ids;

@@ -1,4 +1,7 @@
+#include "shell/gameitem/NewGameLabels.h"
 #include "shell/gameitem/UIGameItem.h"
+
+#include "shell/gameitem/ProgressRing.h"
 
 #include "shell/accounts/IUserProfilesService.h"
 #include "shell/accounts/Profile.h"
@@ -32,16 +35,6 @@
 #include "engine/ui/Text.h"
 
 namespace Velmora {
-
-namespace {
-
-std::string GameItemProfileUuid(const std::shared_ptr<IUserProfilesService>& profiles)
-{
-    auto current = profiles ? profiles->Current() : nullptr;
-    return current && current->uuid ? *current->uuid : std::string();
-}
-
-} // namespace
 
 void UIGameItem::Inject(engine::di::Container& container)
 {
@@ -278,14 +271,8 @@ bool UIGameItem::IsNew(const std::string& gameId) const
 {
     auto room = _themesService ? _themesService->NewGamesEndlessData() : nullptr;
     if (!room || !_saveUserData) return false;
-    bool listed = false;
-    for (const auto& game : room->games)
-        if (game.gameId == gameId) {
-            listed = true;
-            break;
-        }
-    if (!listed) return false;
-    return _saveUserData->CheckNewLabel(GameItemProfileUuid(_userProfileService),
+    if (!ListsNewGame(room, gameId)) return false;
+    return _saveUserData->CheckNewLabel(CurrentProfileUuid(_userProfileService),
                                         GameData::CreateNewLableKey(room->roomId, gameId));
 }
 
@@ -327,15 +314,7 @@ void UIGameItem::ProgressLoading(std::string gameId, float value)
 {
     if (!IsOwnEvent(gameId)) return;
     _tweenUpdateProgress.Kill();
-    engine::Ref<engine::ArcShape> arc = loadingProgress;
-    _tweenUpdateProgress = engine::Tweens::To([arc] { return arc ? arc->ArcLength() : 0.0f; },
-                                              [arc](float length) {
-                                                  if (auto* ring = arc.Get()) {
-                                                      ring->SetArcLength(length);
-                                                      ring->Redraw();
-                                                  }
-                                              },
-                                              value, 0.3f);
+    _tweenUpdateProgress = TweenRingLength(loadingProgress, value, 0.3f);
 }
 
 void UIGameItem::OnDownloadFailed(std::string gameId)
@@ -382,7 +361,7 @@ void UIGameItem::OnComplete(std::string gameId)
 void UIGameItem::ClearNewLabels()
 {
     if (!_saveUserData || !_gameData) return;
-    const std::string uuid = GameItemProfileUuid(_userProfileService);
+    const std::string uuid = CurrentProfileUuid(_userProfileService);
     _saveUserData->SaveNewLable(uuid, _gameData->idNewLableKey, false);
     if (auto room = _themesService ? _themesService->NewGamesEndlessData() : nullptr)
         _saveUserData->SaveNewLable(uuid, GameData::CreateNewLableKey(room->roomId, _gameData->gameId), false);

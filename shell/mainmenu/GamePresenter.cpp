@@ -1,3 +1,4 @@
+#include "shell/gameitem/NewGameLabels.h"
 #include "shell/mainmenu/GamePresenter.h"
 
 #include "shell/accounts/IUserProfilesService.h"
@@ -111,8 +112,7 @@ void GamePresenter::OnComplete(std::string id)
                               _gamesBarDatabase->GetSubCategoryName(GameData_.categotyID), GameData_.gameId);
     if (auto* v = View.Get()) v->HideLoadingUI();
     _saveUserData->SetCurrentRoomId(GameData_.categotyID);
-    auto current = _userProfilesService ? _userProfilesService->Current() : nullptr;
-    const std::string uuid = current && current->uuid ? *current->uuid : std::string();
+    const std::string uuid = CurrentProfileUuid(_userProfilesService);
     _saveUserData->SaveNewLable(uuid, GameData_.idNewLableKey, false);
     auto room = _themesService ? _themesService->NewGamesEndlessData() : nullptr;
     if (room) _saveUserData->SaveNewLable(uuid, GameData::CreateNewLableKey(room->roomId, GameData_.gameId), false);

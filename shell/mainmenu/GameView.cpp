@@ -1,5 +1,7 @@
 #include "shell/mainmenu/GameView.h"
 
+#include "shell/gameitem/ProgressRing.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -117,15 +119,7 @@ void GameView::SetProgress(float value)
     if (!ring) return;
     if (std::fabs(value - ring->ArcLength()) < ProgressThreshold) return;
     _tweenUpdateProgress.Kill();
-    engine::Ref<engine::ArcShape> arc = _loadingProgress;
-    _tweenUpdateProgress = engine::Tweens::To([arc] { return arc ? arc->ArcLength() : 0.0f; },
-                                              [arc](float length) {
-                                                  if (auto* a = arc.Get()) {
-                                                      a->SetArcLength(length);
-                                                      a->Redraw();
-                                                  }
-                                              },
-                                              value, 0.3f);
+    _tweenUpdateProgress = TweenRingLength(_loadingProgress, value, 0.3f);
 }
 
 void GameView::ShowLoadingUI()

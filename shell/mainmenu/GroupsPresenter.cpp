@@ -1,3 +1,4 @@
+#include "shell/gameitem/NewGameLabels.h"
 #include "shell/mainmenu/GroupsPresenter.h"
 
 #include "shell/accounts/IUserProfilesService.h"
@@ -151,15 +152,8 @@ GameData GroupsPresenter::MakeRecord(const Candidate& candidate) const
     record.categotyID = candidate.subCategory;
     record.idNewLableKey = GameData::CreateNewLableKey(record.categotyID, source.gameId);
     auto room = _themesService ? _themesService->NewGamesEndlessData() : nullptr;
-    if (room) {
-        auto current = _userProfilesService ? _userProfilesService->Current() : nullptr;
-        const std::string uuid = current && current->uuid ? *current->uuid : std::string();
-        for (const auto& fresh : room->games)
-            if (fresh.gameId == source.gameId) {
-                record.isNew = _saveUserData->CheckNewLabel(uuid, record.idNewLableKey);
-                break;
-            }
-    }
+    record.isNew = ListsNewGame(room, source.gameId) &&
+                   _saveUserData->CheckNewLabel(CurrentProfileUuid(_userProfilesService), record.idNewLableKey);
     record.gameId = source.gameId;
     record.mechanicsGame = source.mechanicsGame;
     record.icon = source.icon;

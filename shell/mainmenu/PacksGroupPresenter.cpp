@@ -1,3 +1,4 @@
+#include "shell/gameitem/NewGameLabels.h"
 #include "shell/mainmenu/PacksGroupPresenter.h"
 
 #include "shell/accounts/IUserProfilesService.h"
@@ -95,13 +96,11 @@ bool PacksGroupPresenter::IsNew(const CategoryPage& page) const
 {
     auto room = _themesService ? _themesService->NewGamesEndlessData() : nullptr;
     if (!room) return false;
-    auto current = _userProfilesService ? _userProfilesService->Current() : nullptr;
-    const std::string uuid = current && current->uuid ? *current->uuid : std::string();
+    const std::string uuid = CurrentProfileUuid(_userProfilesService);
     for (const auto& entry : page.GameDatas)
-        for (const auto& fresh : room->games)
-            if (fresh.gameId == entry.gameId &&
-                _saveUserData->CheckNewLabel(uuid, GameData::CreateNewLableKey(room->roomId, entry.gameId)))
-                return true;
+        if (ListsNewGame(room, entry.gameId) &&
+            _saveUserData->CheckNewLabel(uuid, GameData::CreateNewLableKey(room->roomId, entry.gameId)))
+            return true;
     return false;
 }
 
