@@ -9,6 +9,7 @@
 
 #include "apptoolkit/sound/AudioManager.h"
 
+#include "engine/ui/Image.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
