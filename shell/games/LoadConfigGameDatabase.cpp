@@ -81,12 +81,12 @@ LoadConfigGameDatabase::LoadConfigGameDatabase(
     std::shared_ptr<AppSettings> appSettings, std::shared_ptr<IThemesService> themesService,
     std::shared_ptr<ILocalGameCacheService> localGameCacheService, std::shared_ptr<IInternetManager> internetManager,
     std::shared_ptr<ICategoryService> categoryService, std::shared_ptr<ITransition> sceneTransitionView,
-    std::shared_ptr<ISceneLoader> sceneLoader, engine::di::Container& container)
+    std::shared_ptr<ISceneLoader> sceneLoader, engine::di::Container& container, std::string emptySceneName)
     : _gamesDatabase(std::move(gamesDatabase)), _localStorageService(std::move(localStorageService)),
       _appSettings(std::move(appSettings)), _themesService(std::move(themesService)),
       _localGameCacheService(std::move(localGameCacheService)), _internetManager(std::move(internetManager)),
       _categoryService(std::move(categoryService)), _sceneTransitionView(std::move(sceneTransitionView)),
-      _sceneLoader(std::move(sceneLoader)), _container(&container)
+      _sceneLoader(std::move(sceneLoader)), _container(&container), _emptySceneName(std::move(emptySceneName))
 {
 }
 

@@ -62,7 +62,7 @@ public:
                            std::shared_ptr<IInternetManager> internetManager,
                            std::shared_ptr<ICategoryService> categoryService,
                            std::shared_ptr<ITransition> sceneTransitionView, std::shared_ptr<ISceneLoader> sceneLoader,
-                           engine::di::Container& container);
+                           engine::di::Container& container, std::string emptySceneName);
     ~LoadConfigGameDatabase() override;
 
     engine::EventAccessor<std::string, float> OnDownloadProgress() override { return engine::EventAccessor(_onDownloadProgress); }
@@ -136,6 +136,9 @@ private:
     std::shared_ptr<ITransition> _sceneTransitionView;
     std::shared_ptr<ISceneLoader> _sceneLoader;
     engine::di::Container* _container;
+    // The scene set up to stand between games. Every game scene replaces the open scenes in one
+    // load, so nothing opens it; it is kept for the settings that name it.
+    std::string _emptySceneName;
     engine::CancellationTokenSource _cancellationTokenSource;
     engine::Ref<engine::SceneObject> _canvas;
     bool _isGameSceneLoading = false;

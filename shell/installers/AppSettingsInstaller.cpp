@@ -179,8 +179,9 @@ void AppSettingsInstaller::InstallBindings(engine::di::Container& container)
     // 26.
     container.BindInterfacesAndSelfTo<Authorization::ResetPasswordService>().AsSingle().WithArguments(
         CodeVerificationTime());
-    // 27. Every game scene is loaded in place of the open scenes, so no empty scene is taken.
-    container.BindInterfacesAndSelfTo<LoadConfigGameDatabase>().AsSingle().NonLazy();
+    // 27.
+    container.BindInterfacesAndSelfTo<LoadConfigGameDatabase>().AsSingle().NonLazy().WithArguments(
+        _emptySceneForGame.Name());
     // 28.
     container.BindInterfacesAndSelfTo<GameLoader::LocalGameCacheService>().AsSingle().NonLazy();
     // 29.

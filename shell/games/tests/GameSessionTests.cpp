@@ -129,7 +129,7 @@ protected:
             storage, icons);
         loader = std::make_shared<LoadConfigGameDatabase>(database, storageService, settings,
                                                           std::make_shared<Testing::TestThemes>(), cache, internet,
-                                                          category, transition, scenes, container);
+                                                          category, transition, scenes, container, "Empty");
         loader->Initialize();
         for (auto* e : {&events}) e->clear();
         loader->OnStartDownload().Add([this](std::string id) { events.push_back("start " + id); });
