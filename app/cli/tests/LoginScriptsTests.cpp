@@ -318,6 +318,54 @@ type /ForgotPasswordScreen/CodePage/Code 12345)");
     EXPECT_TRUE(check->IsInteractable()) << "six characters";
 }
 
+// Back walks the onboarding one step back, from the age step to the welcome screen; skipping
+// every step still writes a profile and opens the menu.
+TEST_F(LoginScreensTest, OnboardingStepsGoBackOneStepAndCanAllBeSkipped)
+{
+    Play(R"(until /WelcomeScreen/GetStarted 1200
+wait 60
+tap /WelcomeScreen/GetStarted
+until /SelectChildAgeScreen/Skip
+wait 30
+tap /SelectChildAgeScreen/Skip
+until /SelectTopicsScreen/Back
+wait 30
+tap /SelectTopicsScreen/Back
+until /SelectChildAgeScreen/Back
+wait 30
+tap /SelectChildAgeScreen/Back
+until /WelcomeScreen/GetStarted
+wait 30
+tap /WelcomeScreen/GetStarted
+until /SelectChildAgeScreen/Skip
+wait 30
+tap /SelectChildAgeScreen/Skip
+until /SelectTopicsScreen/Skip
+wait 30
+tap /SelectTopicsScreen/Skip
+until /EnterChildNameScreen/Skip
+wait 30
+tap /EnterChildNameScreen/Skip
+until /SelectChildAvatarScreen/Skip
+wait 30
+tap /SelectChildAvatarScreen/Skip
+wait 240)");
+    EXPECT_EQ(LoginActiveScene(), "MainMenu");
+    EXPECT_TRUE(log->Contains("[OnboardingService] apply profile"));
+    const auto sent = Sent();
+    EXPECT_EQ(Count(sent, "open_scene onboarding_get_started"), 2u) << "back on the age step re-enters the welcome";
+    EXPECT_EQ(Count(sent, "open_scene onboarding_age"), 3u) << "entered, returned to from topics, entered again";
+    EXPECT_EQ(Count(sent, "open_scene onboarding_topic"), 2u);
+    for (const char* step : {"onboarding_name", "onboarding_avatar"})
+        EXPECT_EQ(Count(sent, std::string("open_scene ") + step), 1u) << step;
+    // The skipped onboarding is done: the next start goes past the welcome screen to the menu.
+    launcher.reset();
+    RestartEngine();
+    ASSERT_TRUE(Launch({}));
+    EXPECT_TRUE(StepUntil([&] { return LoginActiveScene() == "MainMenu" || Shown("WelcomeScreen"); }, 3000));
+    EXPECT_EQ(LoginActiveScene(), "MainMenu");
+}
+
 TEST_F(LoginRunTest, ATabletKeepsTheLoginSceneLandscape)
 {
     engine::Screen::SetResolution(2048, 1536);
