@@ -16,6 +16,12 @@ void PipeFishFeed::InitAnimation()
     engine::DOLocalMove(t, {t->LocalPosition().x, endPositionY, 0}, duration);
 }
 
+void PipeFishFeed::FinalAnimation()
+{
+    engine::Transform* t = GetTransform();
+    engine::DOLocalMove(t, {t->LocalPosition().x, startPositionY, 0}, duration);
+}
+
 void PipeFishFeed::TapAction(Toolkit::Callback unblocking, Toolkit::Callback next, Toolkit::Callback hideSingle)
 {
     first = [hideSingle, next] {

@@ -29,6 +29,8 @@ public:
 
     void FishAtPipe();
     engine::Routine Final();
+    // Slides the pipe back out of play (for the scene to call; the game does not).
+    void FinalAnimation() override;
 
 protected:
     void InitAnimation() override;

@@ -1,5 +1,7 @@
 #include "GameContents/sort_by_color/SortByColorElementActivators.h"
 
+#include "GameContents/sort_by_color/SortByColorFamily.h"
+
 #include "GameContents/toolkit/core/ModuleContext.h"
 
 #include "engine/core/Log.h"
@@ -19,6 +21,27 @@ void SortByColorElementActivator::OnEnable()
 }
 
 void SortByColorElementActivator::EnableElement()
+{
+    const int delay = Context().Family<SortByColorFamily>().settings.armingDelayMs;
+    if (delay <= 0) {
+        Arm();
+        return;
+    }
+    // On the module's runner, so that a piece gone meanwhile is noticed rather than forgotten.
+    Context().Begin(ArmAfter(engine::Ref<SortByColorElementActivator>(this), delay));
+}
+
+engine::Routine SortByColorElementActivator::ArmAfter(engine::Ref<SortByColorElementActivator> self, int delayMs)
+{
+    co_await engine::WaitForSeconds{float(delayMs) / 1000.0f};
+    if (!self) {
+        engine::Log::Warning("SortByColorElementActivator: the piece went before it was armed");
+        co_return;
+    }
+    self->Arm();
+}
+
+void SortByColorElementActivator::Arm()
 {
     dragger = GetComponent<Toolkit::DraggerWithTarget>();
     if (!dragger) {
@@ -59,7 +82,7 @@ void SortByColorType1ElementActivator::Awake()
 
 void SortByColorType1ElementActivator::UpdateTargetGraphic(const std::shared_ptr<void>& picture)
 {
-    if (!targetGraphic) return;
+    if (!targetGraphic || !Context().Family<SortByColorFamily>().settings.activatorTakesPictures) return;
     targetGraphic->SetSprite(std::static_pointer_cast<engine::Sprite>(picture));
     targetGraphic->SetNativeSize();
 }

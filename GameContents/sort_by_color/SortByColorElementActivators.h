@@ -5,6 +5,7 @@
 #include "GameContents/toolkit/drag/DraggerWithTarget.h"
 #include "GameContents/toolkit/pairs/HandlerWithActivator.h"
 
+#include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 
 #include <utility>
@@ -31,6 +32,12 @@ protected:
     virtual void PlayDropEffect() = 0;
 
     HintPair hintTarget;
+
+private:
+    void Arm();
+    static engine::Routine ArmAfter(engine::Ref<SortByColorElementActivator> self, int delayMs);
+
+protected:
     engine::Ref<Toolkit::DraggerWithTarget> dragger;
 };
 

@@ -9,6 +9,13 @@ class PipeFishFeed;
 struct SortByColorSettings {
     // Distance between neighbouring holes of a pair, in local units.
     float holeSpacing = 550;
+    // A popped-in piece becomes draggable this many ms after its pop-in ends (0: at once).
+    int armingDelayMs = 0;
+    // The shapes-and-colours pair clears the drag layer (ClearZOrder) before its pieces fade.
+    bool type7ClearsZOrder = false;
+    // A piece's activator takes the pictures handed to UpdateTargetGraphic; when false it
+    // keeps its own.
+    bool activatorTakesPictures = true;
 };
 
 // What the family keeps per module (ModuleContext::Family): its settings and the class-wide

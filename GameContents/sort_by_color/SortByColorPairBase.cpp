@@ -81,11 +81,12 @@ engine::Routine SortByColorPairBase::RiseAndPop(bool keepTint, std::function<voi
     }
 }
 
-engine::Routine SortByColorPairBase::FadeAndSink(bool sinkHoles)
+engine::Routine SortByColorPairBase::FadeAndSink(bool sinkHoles, std::function<void()> afterWait)
 {
     engine::Ref<SortByColorPairBase> self(this);
     co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayBeforeNext)};
     if (!self) co_return;
+    if (afterWait) afterWait();
     const Toolkit::GamePair& pair = groups[size_t(curGroup)].gamePairs[size_t(curPair)];
     const Refs pieces = pair.dragablePart.children;
     const Refs holes = pair.staticPart.children;

@@ -37,7 +37,8 @@ protected:
     // rise one by one, and the pieces pop in. `enable` makes a popped-in piece draggable.
     engine::Routine RiseAndPop(bool keepTint, std::function<void(engine::Transform*)> enable);
     // The pair's end after its voice: wait, pieces fade, holes sink (or only fade), a pause.
-    engine::Routine FadeAndSink(bool sinkHoles);
+    // `afterWait` runs once the wait is over, before the pieces fade.
+    engine::Routine FadeAndSink(bool sinkHoles, std::function<void()> afterWait = nullptr);
 
     float HoleSpacing();
     static void EnableActivatorOf(engine::Transform* piece);

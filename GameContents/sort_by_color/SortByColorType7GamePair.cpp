@@ -1,5 +1,6 @@
 #include "GameContents/sort_by_color/SortByColorType7GamePair.h"
 
+#include "GameContents/sort_by_color/SortByColorFamily.h"
 #include "GameContents/sort_by_color/SortByColorImages.h"
 
 #include "GameContents/toolkit/core/ModuleContext.h"
@@ -145,7 +146,9 @@ engine::Routine SortByColorType7GamePair::InnerTakeNewGamePair()
 engine::Routine SortByColorType7GamePair::ActionBeforeEndStageAsync()
 {
     QueueEndVoice();
-    co_await FadeAndSink(false);
+    // Pieces still held or travelling in the drag layer go before the others fade.
+    const bool clearLayer = Context().Family<SortByColorFamily>().settings.type7ClearsZOrder;
+    co_await FadeAndSink(false, clearLayer ? std::function<void()>([this] { ClearZOrder(); }) : nullptr);
 }
 
 } // namespace GameContents::SortByColor

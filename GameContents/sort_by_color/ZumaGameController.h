@@ -56,6 +56,8 @@ public:
     engine::Routine NextElementRoutine(int pid);
     void LoadBall();
     int GetCurrentId() const { return current; }
+    // The step has had its last pop.
+    bool Ended() const { return current >= actionsLength; }
 
     static constexpr int kPlaces = 3;
 

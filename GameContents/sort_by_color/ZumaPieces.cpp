@@ -46,7 +46,9 @@ void TargetBehaviour::OnTriggerEnter2D(engine::Collider2D* other)
     if (!other || GetSceneObject()->IsDestroying()) return;
     auto* ball = other->GetSceneObject()->GetComponent<BallBehaviour>();
     if (!ball || !ball->CheckId(id)) return;
-    if (controller) controller->Next(pid, id);
+    // A ball still flying after its step has ended pops nothing.
+    if (!controller || controller->Ended()) return;
+    controller->Next(pid, id);
     engine::Object::Destroy(ball->GetSceneObject());
     engine::Object::Destroy(GetSceneObject());
 }

@@ -158,6 +158,17 @@ TEST_F(ShooterTest, TheFirstPopShows015AndThe18thEndsTheStep)
     EXPECT_TRUE(runner->IsFinished());
     EXPECT_EQ(hub->Count("finish"), 1);
     EXPECT_TRUE(g_otherProgress.empty());
+
+    // A ball still flying after the step has gone pops none of the targets left standing.
+    Step(2);
+    for (int place = 0; place < 3; ++place) {
+        TargetBehaviour* standing = StandingAt(place);
+        if (!standing) continue;
+        Hit(standing, standing->GetId());
+        Step(2);
+        EXPECT_EQ(StandingAt(place), standing) << place;
+    }
+    EXPECT_EQ(g_progress.size(), 18u);
 }
 
 TEST_F(ShooterTest, AFireWhileTheBallSlidesInIsIgnoredAndAReadyShotFliesTowardTheTouch)

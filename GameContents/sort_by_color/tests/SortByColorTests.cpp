@@ -4,6 +4,7 @@
 
 #include "GameContents/sort_by_color/Color6GamePair.h"
 #include "GameContents/sort_by_color/SortByColorController.h"
+#include "GameContents/sort_by_color/SortByColorOnceActions.h"
 #include "GameContents/sort_by_color/SortByColorType7GamePair.h"
 
 #include "GameContents/toolkit/steps/RandomSoundElement.h"
@@ -242,6 +243,65 @@ TEST_F(SortByColorTest, TheShapeEffectFadesOutlinePieceAndShadowThenTheMaskHides
     EXPECT_NEAR(image->Color().a, 0.0f, 1e-3f);
     EXPECT_NEAR(shadow->EffectColor().a, 0.0f, 1e-3f);
     EXPECT_FALSE(mask->ShowMaskGraphic());
+}
+
+TEST_F(SortByColorTest, TheDropEffectsRunTheirOwnTimesFromWhereThePartStands)
+{
+    struct Case {
+        const char* name;
+        float duration;
+        int frames;
+        float scale, y, alpha; // at `frames`
+    };
+    for (const Case& c : std::vector<Case>{{"snaps, then sinks and fades", 0, 1, 0.35f, 0, -1},
+                                           {"sunk at 0.3 s, fading", 0, 18, 0.35f, -100, -1},
+                                           {"faded at 0.8 s", 0, 50, 0.35f, -100, 0},
+                                           {"shrinks over its duration", 1.0f, 30, -1, -100, -1},
+                                           {"again from the end: stays", 0, 100, 0.35f, -100, 0}}) {
+        SCOPED_TRACE(c.name);
+        auto* part = engine::SceneObject::CreateWith<engine::RectTransform>("Part");
+        auto* image = part->AddComponent<engine::Image>();
+        auto* effect = context->Add<SortByColorOnceAction>(part);
+        effect->duration = c.duration;
+        effect->Activate();
+        if (c.frames > 50) {
+            Step(50);
+            effect->Activate();
+            Step(c.frames - 50);
+        } else {
+            Step(c.frames);
+        }
+        const float scale = part->GetTransform()->LocalScale().x;
+        // A negative value in the table: the tween is still under way.
+        const float y = part->GetTransform()->LocalPosition().y;
+        const float alpha = image->Color().a;
+        if (c.scale >= 0) {
+            EXPECT_NEAR(scale, c.scale, 1e-3f);
+        } else {
+            EXPECT_GT(scale, 0.35f + 1e-3f) << "still shrinking";
+        }
+        if (c.frames >= 18) {
+            EXPECT_NEAR(y, c.y, 1e-2f);
+        } else {
+            EXPECT_GT(y, -100.0f + 1e-2f) << "still sinking";
+        }
+        if (c.alpha >= 0) {
+            EXPECT_NEAR(alpha, c.alpha, 1e-3f);
+        } else {
+            EXPECT_GT(alpha, 0.0f) << "still fading";
+        }
+        engine::Object::DestroyImmediate(part);
+    }
+    // The move-only effect goes 100 units down and stays in sight.
+    auto* part = engine::SceneObject::CreateWith<engine::RectTransform>("Moved");
+    auto* image = part->AddComponent<engine::Image>();
+    auto* move = context->Add<SortByColorNoHideOnceAction>(part);
+    move->duration = 0.2f;
+    move->Activate();
+    Step(14);
+    EXPECT_EQ(part->GetTransform()->LocalPosition(), engine::Vector3(0, -100, 0));
+    EXPECT_EQ(part->GetTransform()->LocalScale(), engine::Vector3::One());
+    EXPECT_NEAR(image->Color().a, 1.0f, 1e-3f);
 }
 
 class Color6Test : public SortByColorSceneTest {

@@ -1,5 +1,6 @@
 #include "GameContents/toolkit/anim/AttachmentHiders.h"
 
+#include "GameContents/toolkit/core/ModuleContext.h"
 #include "GameContents/toolkit/glide/GlideExtension.h"
 
 #include "engine/core/Log.h"
@@ -116,7 +117,7 @@ void SkeletonAttachmentHider::SetValue(const SlotAttachment& pair, float alpha)
     engine::Skeleton* skeleton = Built(_rigVisual);
     engine::Slot* slot = skeleton ? skeleton->FindSlot(pair.slot) : nullptr;
     if (!slot) return;
-    if (std::fabs(alpha) < 0.01f && nullOnHide) {
+    if (std::fabs(alpha) < 0.01f && nullOnHide && !Context().Profile().helpers.hidersNeverClear) {
         slot->SetAttachment(nullptr);
         return;
     }

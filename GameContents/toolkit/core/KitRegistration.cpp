@@ -91,6 +91,7 @@ std::shared_ptr<ModuleContext> RegisterKit(engine::Registry& registry, ToolkitPr
     // What scenes wire their events to (a button's click, a step's event).
     if (firstKit) {
         registry.RegisterMethod<TapComponent>("Click", &TapComponent::Click);
+        registry.RegisterMethod<SingleCenteredTapAction>("Click", &SingleCenteredTapAction::Click);
         registry.RegisterMethod<HandHint>("ResetTime", &HandHint::ResetTime);
         registry.RegisterMethod<SoundHandlerForAnimations>("Sound", &SoundHandlerForAnimations::Sound);
         registry.RegisterMethod<SoundHandlerForAnimations>("SoundWithDelay", &SoundHandlerForAnimations::SoundWithDelay);

@@ -39,6 +39,8 @@ struct VoiceHooks {
     engine::Event<bool, Callback> ActionPlayCompliment;
     engine::Event<engine::AudioClipPtr, bool, Callback> ActionPlaySpecialCompliment;
     engine::Event<engine::AudioClipPtr> ActionSilentSetMessage;
+    // Shows (true) or hides the queue's blocker, for modules whose queue listens to it.
+    engine::Event<bool> ActionBlock;
     // The help message the repeat button replays. Held weakly: once its bundle is released
     // there is nothing to replay.
     std::weak_ptr<engine::AudioClip> lastClip;

@@ -16,6 +16,11 @@ void SoundManagerBackend::Stop(int id)
     if (engine::SoundManager::IsPlaying(id)) engine::SoundManager::Stop(id);
 }
 
+void SoundManagerBackend::StopAny(int id)
+{
+    if (auto audio = engine::SoundManager::GetSoundAudio(id)) audio->Stop();
+}
+
 bool SoundManagerBackend::IsClipPlaying(const engine::AudioClipPtr& clip) const
 {
     auto audio = clip ? engine::SoundManager::GetSoundAudio(clip) : nullptr;

@@ -12,6 +12,8 @@ public:
     virtual int Play(const engine::AudioClipPtr& clip, bool looped) = 0;
     virtual bool IsPlaying(int id) const = 0;
     virtual void Stop(int id) = 0;
+    // Stops the sound with that id whatever its state (a paused one too).
+    virtual void StopAny(int id) { Stop(id); }
     // The sound that plays `clip` (a playing one first); false / nothing when there is none.
     virtual bool IsClipPlaying(const engine::AudioClipPtr& clip) const = 0;
     virtual void StopClip(const engine::AudioClipPtr& clip) = 0;
@@ -22,6 +24,7 @@ public:
     int Play(const engine::AudioClipPtr& clip, bool looped) override;
     bool IsPlaying(int id) const override;
     void Stop(int id) override;
+    void StopAny(int id) override;
     bool IsClipPlaying(const engine::AudioClipPtr& clip) const override;
     void StopClip(const engine::AudioClipPtr& clip) override;
 };

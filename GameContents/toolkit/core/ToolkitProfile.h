@@ -38,6 +38,14 @@ struct VoicePolicy {
     // The queue takes silent entries that only change the clip the repeat button replays; when
     // false the repeat clip changes only when a help message plays.
     bool silentSet = true;
+    // Every entry holds the queue until its clip ends; `wait` only decides whether the blocker
+    // shows while it plays.
+    bool everyVoiceWaitsForItsEnd = false;
+    // Entries without a clip take their turn in the queue (no sound starts, so a waiting one
+    // ends at once); when false they are dropped with a warning.
+    bool queueClipless = false;
+    // The queue listens to ActionBlock, which shows or hides its blocker.
+    bool blockHook = false;
 };
 
 // The drag pieces' behaviour where the kit's carriers differ.
@@ -49,6 +57,15 @@ struct DragSettings {
     bool rightLateEndAtRelease = false;
     bool wrongLateEndAtRelease = false;
     bool silentLateEndAtRelease = true;
+    // Whether the handler hears OnLateEndDrag at all after a right drop or a wrong-slot return.
+    bool rightLateEnd = true;
+    bool wrongLateEnd = true;
+    // A disabled drag component ignores press, drag and release.
+    bool disabledIgnoresInput = false;
+    // A press on a piece that was never set up sets it up first.
+    bool initOnPress = true;
+    // Each new start position is written to the log.
+    bool logStartPosition = true;
     // Where a target piece's pointer input comes from: the engine's callbacks on its collider
     // (the first touch on the screen), or the interface event system's pointer events (the
     // finger that pressed it). The physics-body dragger always takes the collider's.
@@ -70,6 +87,9 @@ struct PairSettings {
     // A stage end may clear the drag layer (ClearZOrder): every drag layer fades and removes what
     // it holds.
     bool clearZOrder = false;
+    // The drag layer re-initialises a piece that ends a drag without a remembered parent
+    // ("caller - Init()").
+    bool moveBackRecovers = false;
 };
 
 // The hint registry's behaviour.
@@ -86,6 +106,10 @@ struct HelperSettings {
     bool animationStartTime = true;
     // FadeElement fades the scene's renderers instead of interface graphics.
     bool fadeRenderers = false;
+    // StopAudioClip2D stops the sound with the id whatever its state (paused ones too).
+    bool stopInAnyState = false;
+    // Attachment hiders keep the attachment when they hide it (only its alpha goes to 0).
+    bool hidersNeverClear = false;
 };
 
 // Tap items where the kit's carriers differ.
@@ -103,6 +127,15 @@ struct TapSettings {
     // on its own object and moves the step on at once).
     enum class HandOver { ThreeCallbacks, TwoCallbacks };
     HandOver handOver = HandOver::ThreeCallbacks;
+    // CheckTap restarts the idle hint's wait.
+    bool checkTapResetsHints = true;
+    // Where a centred tap item comes to rest.
+    float centredRestY = 0;
+    // A centred item's reaction clip clears the voice queue and goes through it as a special
+    // compliment instead of playing over the voice.
+    bool reactionClipThroughQueue = false;
+    // A tap step clears the voice queue before it queues its task voice.
+    bool stepClearsQueueFirst = false;
 };
 
 // The settings of the game families a module carries, one value per settings type: a family

@@ -88,7 +88,7 @@ void DraggerWithTarget::Disable()
 
 void DraggerWithTarget::SetNewStartPosition(engine::Vector3 value)
 {
-    engine::Log::Info("SetNewStartPosition " + Text(value));
+    if (Context().Profile().drag.logStartPosition) engine::Log::Info("SetNewStartPosition " + Text(value));
     _startPosition = value;
 }
 
@@ -150,9 +150,19 @@ void DraggerWithTarget::HideReleaseBlocker()
     Context().Begin(HideBlockerAfter(blocker, drag.blockerHideDelay));
 }
 
+bool DraggerWithTarget::IgnoresInput()
+{
+    return Context().Profile().drag.disabledIgnoresInput && !Enabled();
+}
+
 void DraggerWithTarget::Press()
 {
-    if (!_rect) Init();
+    if (IgnoresInput()) return;
+    if (!_rect) {
+        // A piece that was never set up stays put unless the kit sets it up on a press.
+        if (!Context().Profile().drag.initOnPress) return;
+        Init();
+    }
     if (_blocked) return;
     engine::Tweens::KillTarget(Moved(), false);
     _dragged = true;
@@ -167,6 +177,7 @@ void DraggerWithTarget::Press()
 
 void DraggerWithTarget::DragStep()
 {
+    if (IgnoresInput()) return;
     if (_blocked || !_dragged || !_comparer || _comparer->IsOverTarget()) return;
     _movingAnimation->Move(Moved(), GetTouchPointAsWorldPoint() + _mOffset);
     if (snapToTargetOnDrag) {
@@ -182,6 +193,7 @@ void DraggerWithTarget::CheckOverTarget(engine::Transform* slot)
 
 void DraggerWithTarget::Release()
 {
+    if (IgnoresInput()) return;
     if (_blocked || !_rect) return;
     _dragged = false;
     _blocked = true;
@@ -226,15 +238,17 @@ void DraggerWithTarget::LateEnd()
 
 void DraggerWithTarget::MoveToTarget(engine::Transform* slot)
 {
-    const bool lateAtRelease = Context().Profile().drag.rightLateEndAtRelease;
+    const DragSettings& drag = Context().Profile().drag;
+    const bool lateAtRelease = drag.rightLateEnd && drag.rightLateEndAtRelease;
+    const bool lateAtEnd = drag.rightLateEnd && !drag.rightLateEndAtRelease;
     if (lateAtRelease) LateEnd();
     engine::Ref<DraggerWithTarget> self(this);
     engine::Ref<engine::Transform> slotRef(slot);
     const engine::Vector3 end = (slot ? slot->Position() : Moved()->Position()) + offset;
-    StartRoutine(_rightAnimation->EndMoving(Moved(), slot, end, [self, slotRef, lateAtRelease] {
+    StartRoutine(_rightAnimation->EndMoving(Moved(), slot, end, [self, slotRef, lateAtEnd] {
         if (!self) return;
         engine::Log::Info("!!!!!");
-        if (!lateAtRelease) self->LateEnd();
+        if (lateAtEnd) self->LateEnd();
         if (auto* h = self->_handler.Get()) h->Interaction(self->Moved(), slotRef.Get());
         if (self) self->HideReleaseBlocker();
     }));
@@ -242,16 +256,18 @@ void DraggerWithTarget::MoveToTarget(engine::Transform* slot)
 
 void DraggerWithTarget::MoveToStart(engine::CancellationToken token)
 {
-    const bool lateAtRelease = Context().Profile().drag.wrongLateEndAtRelease;
+    const DragSettings& drag = Context().Profile().drag;
+    const bool lateAtRelease = drag.wrongLateEnd && drag.wrongLateEndAtRelease;
+    const bool lateAtEnd = drag.wrongLateEnd && !drag.wrongLateEndAtRelease;
     _multiDragging->StartUpAnimate();
     if (_handler) _handler->BadInteraction(Moved());
     if (lateAtRelease) LateEnd();
     engine::Ref<DraggerWithTarget> self(this);
-    StartRoutine(_wrongAnimation->Play(Moved(), token, [self, lateAtRelease] {
+    StartRoutine(_wrongAnimation->Play(Moved(), token, [self, lateAtEnd] {
         if (!self) return;
-        self->MovementToStartWithAction([self, lateAtRelease] {
+        self->MovementToStartWithAction([self, lateAtEnd] {
             if (!self) return;
-            if (!lateAtRelease) self->LateEnd();
+            if (lateAtEnd) self->LateEnd();
             self->_multiDragging->StartUpAnimate();
             self->HideReleaseBlocker();
         });

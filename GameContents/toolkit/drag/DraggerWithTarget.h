@@ -66,6 +66,7 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
+    bool IgnoresInput();
     void Press();
     void DragStep();
     void Release();

@@ -152,4 +152,14 @@ engine::Routine GlideExtension::DOScaleForEach(std::vector<engine::Ref<engine::T
     }
 }
 
+void GlideExtension::AddListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
+                                 std::function<void(engine::BaseEventData&)> callback)
+{
+    if (!trigger || !callback) return;
+    auto entry = std::make_shared<engine::EventTrigger::Entry>();
+    entry->eventID = eventType;
+    entry->callback.AddListener(std::move(callback));
+    trigger->Triggers().push_back(std::move(entry));
+}
+
 } // namespace GameContents::Toolkit

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Shadow.h"
 
 #include <functional>
@@ -30,6 +31,11 @@ public:
     static engine::Tween DOFade(engine::Shadow* target, float endValue, float duration);
     // The slot's alpha only; its colour channels stay.
     static engine::Tween DOFade(engine::Slot* slot, float value, float duration);
+
+    // Appends to the trigger's entries a new one of `eventType` that hands its event data to
+    // `callback`.
+    static void AddListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,
+                            std::function<void(engine::BaseEventData&)> callback);
 
     // Along a Catmull-Rom path through a middle point `height` above the point `arcPosT` of the
     // way (clamped to 0..1) from the start to `endPoint`.

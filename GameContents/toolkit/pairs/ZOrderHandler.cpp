@@ -4,6 +4,7 @@
 #include "GameContents/toolkit/drag/DraggerWithTarget.h"
 #include "GameContents/toolkit/utilities/TransformExtension.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace GameContents::Toolkit {
@@ -49,7 +50,14 @@ void ZOrderHandler::StartDrag(engine::Transform* piece)
 void ZOrderHandler::EndDrag(engine::Transform* piece)
 {
     auto it = _previousParents.find(piece);
-    if (it == _previousParents.end()) return;
+    if (it == _previousParents.end() || !it->second.parent) {
+        // A piece this layer never lifted: its drag component starts again where it stands.
+        if (piece && Context().Profile().pairs.moveBackRecovers) {
+            engine::Log::Error("caller - Init()");
+            if (auto* dragger = piece->GetSceneObject()->GetComponent<DraggerWithTarget>()) dragger->Init();
+        }
+        if (it == _previousParents.end()) return;
+    }
     it->second.held = false;
     if (auto* dragger = piece->GetSceneObject()->GetComponent<DraggerWithTarget>(); dragger && it->second.parent)
         dragger->SetNewStartPosition(it->second.parent->Position());

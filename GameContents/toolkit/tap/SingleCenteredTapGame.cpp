@@ -3,6 +3,7 @@
 #include "GameContents/toolkit/tap/TapComponent.h"
 #include "GameContents/toolkit/utilities/VectorExtension.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -33,12 +34,26 @@ void SingleCenteredTapAction::Click()
 
 engine::Routine SingleCenteredTapAction::ClickRoutine()
 {
-    if (currentAction >= pressTimes) co_return;
-    if (auto* effect = actions[size_t(currentAction)].Get()) effect->Activate();
-    ++currentAction;
-    if (currentAction < pressTimes) co_return;
+    if (actions.empty()) {
+        // Without effects the item would never complete and its step would hang: the first
+        // press goes straight to the reaction.
+        if (_reacted) co_return;
+        engine::Log::Warning("SingleCenteredTapAction \"" + Name() + "\": no effects; a press completes the item");
+        _reacted = true;
+    } else {
+        if (currentAction >= pressTimes) co_return;
+        if (auto* effect = actions[size_t(currentAction)].Get()) effect->Activate();
+        ++currentAction;
+        if (currentAction < pressTimes) co_return;
+    }
     engine::Ref<SingleCenteredTapAction> self(this);
-    GameUtility::PlayAudioClip2D(Context(), secondClip);
+    ModuleContext& context = Context();
+    if (context.Profile().tap.reactionClipThroughQueue) {
+        context.voice.ActionClearQueue.Raise();
+        context.voice.ActionPlaySpecialCompliment.Raise(secondClip, false, nullptr);
+    } else {
+        GameUtility::PlayAudioClip2D(context, secondClip);
+    }
     if (animationBeforeAnimation > 0)
         co_await engine::WaitForSeconds{VectorExtension::ToSeconds(animationBeforeAnimation)};
     if (!self) co_return;
@@ -54,7 +69,7 @@ engine::Routine SingleCenteredTapGame::LoadSingle()
     if (SingleCenteredTapAction* item = currentAction()) {
         item->GetSceneObject()->SetActive(true);
         engine::Transform* t = item->GetTransform();
-        engine::DOLocalMove(t, engine::Vector3::Zero(), animationDuration);
+        engine::DOLocalMove(t, engine::Vector3(0, Context().Profile().tap.centredRestY, 0), animationDuration);
         engine::DOScale(t, loadSize, animationDuration);
     }
     co_return;

@@ -66,6 +66,7 @@ protected:
 
 private:
     engine::Routine ClickRoutine();
+    bool _reacted = false; // an item without effects reacts to its first press only
 };
 
 // Items come one by one to the centre and leave to the left once pressed through.

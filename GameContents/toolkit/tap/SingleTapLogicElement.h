@@ -29,6 +29,8 @@ public:
     engine::Routine Init() override
     {
         ModuleContext& context = this->Context();
+        // A voice left over from the step before is silenced first where the module asks it.
+        if (context.Profile().tap.stepClearsQueueFirst) context.voice.ActionClearQueue.Raise();
         context.voice.ActionPlayMessage.Raise(task, false, [] {});
         // Downloaded data may leave items unset; they take no place in the order.
         std::erase_if(tapActions, [](const engine::Ref<T>& a) { return !a; });

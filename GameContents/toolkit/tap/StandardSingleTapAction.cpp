@@ -23,7 +23,7 @@ void StandardSingleTapAction::InitAnimation()
 
 bool StandardSingleTapAction::CheckTap()
 {
-    Context().hints.ResetTime();
+    if (Context().Profile().tap.checkTapResetsHints) Context().hints.ResetTime();
     return !blocked && Single && Single->current == _id;
 }
 

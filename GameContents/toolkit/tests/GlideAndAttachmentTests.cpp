@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/tests/TestSkeleton.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -119,6 +120,35 @@ TEST_F(AttachmentTest, NullOnHideRemovesAtOnceAndShowFadesIn)
     EXPECT_NE(Item(obj)->GetAttachment(), nullptr);
     Step(31);
     EXPECT_NEAR(Item(obj)->Color().a, 1.0f, 1e-3f);
+}
+
+TEST_F(AttachmentTest, AProfileWhoseHidersNeverClearKeepsTheAttachmentAtAlphaZero)
+{
+    ToolkitProfile profile;
+    profile.helpers.hidersNeverClear = true;
+    context = RegisterModule(profile, "Keep.");
+    auto* obj = Skeleton();
+    auto* hider = context->Add<SkeletonAttachmentHider>(obj);
+    hider->nullOnHide = true;
+    hider->slotAttachments = {{"item", "apple"}};
+    obj->SetActive(true);
+    ASSERT_NE(Item(obj), nullptr);
+    EXPECT_NE(Item(obj)->GetAttachment(), nullptr);
+    EXPECT_EQ(Item(obj)->Color().a, 0.0f);
+}
+
+TEST_F(GlideTest, AddListenerAppendsAnEntryOfItsOwn)
+{
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Trigger");
+    auto* trigger = obj->AddComponent<engine::EventTrigger>();
+    trigger->AddListener(engine::EventTriggerType::PointerClick, [](engine::BaseEventData&) {});
+    int heard = 0;
+    GlideExtension::AddListener(trigger, engine::EventTriggerType::PointerClick, [&](engine::BaseEventData&) { ++heard; });
+    ASSERT_EQ(trigger->Triggers().size(), 2u);
+    EXPECT_EQ(trigger->Triggers()[1]->eventID, engine::EventTriggerType::PointerClick);
+    engine::BaseEventData data(nullptr);
+    trigger->Triggers()[1]->callback.Invoke(data);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(AttachmentTest, TheNullHiderEmptiesTheSlot)

@@ -24,7 +24,8 @@ int GameUtility::ReplayLastAudioClip2D(ModuleContext& context, bool looped)
 
 void GameUtility::StopAudioClip2D(ModuleContext& context, int clipId)
 {
-    if (context.Sound().IsPlaying(clipId)) context.Sound().Stop(clipId);
+    if (context.Profile().helpers.stopInAnyState) context.Sound().StopAny(clipId);
+    else if (context.Sound().IsPlaying(clipId)) context.Sound().Stop(clipId);
 }
 
 bool GameUtility::IsAudioClipCodePlaying(ModuleContext& context, int id) { return context.Sound().IsPlaying(id); }

@@ -20,6 +20,7 @@ void PlayerHelp::OnEnable()
     hooks.ActionPlaySpecialCompliment.Add(this, &PlayerHelp::AddSpecialComplimentToQueue);
     hooks.ActionPlayCompliment.Add(this, &PlayerHelp::AddComplimentToQueue);
     if (Context().Profile().voice.silentSet) hooks.ActionSilentSetMessage.Add(this, &PlayerHelp::SilentSetMessage);
+    if (Context().Profile().voice.blockHook) hooks.ActionBlock.Add(this, &PlayerHelp::Block);
 }
 
 void PlayerHelp::OnDisable()
@@ -31,11 +32,17 @@ void PlayerHelp::OnDisable()
     hooks.ActionPlaySpecialCompliment.Remove(this, &PlayerHelp::AddSpecialComplimentToQueue);
     hooks.ActionPlayCompliment.Remove(this, &PlayerHelp::AddComplimentToQueue);
     hooks.ActionSilentSetMessage.Remove(this, &PlayerHelp::SilentSetMessage);
+    hooks.ActionBlock.Remove(this, &PlayerHelp::Block);
+}
+
+void PlayerHelp::Block(bool value)
+{
+    if (blocker) blocker->SetActive(value);
 }
 
 void PlayerHelp::AddHelpMessageToQueue(engine::AudioClipPtr clip, bool wait, Callback callback)
 {
-    if (!clip) {
+    if (!clip && !Context().Profile().voice.queueClipless) {
         // Nothing to play; a caller waiting for the end of it would otherwise wait for good.
         engine::Log::Warning("PlayerHelp: a help message without a clip is not played");
         if (callback) callback();
@@ -50,7 +57,7 @@ void PlayerHelp::AddHelpMessageToQueue(engine::AudioClipPtr clip, bool wait, Cal
 
 void PlayerHelp::AddSpecialComplimentToQueue(engine::AudioClipPtr clip, bool wait, Callback callback)
 {
-    if (!clip) {
+    if (!clip && !Context().Profile().voice.queueClipless) {
         engine::Log::Warning("PlayerHelp: a compliment without a clip is not played");
         if (callback) callback();
         return;
@@ -128,7 +135,11 @@ void PlayerHelp::PlayVoice(engine::AudioClipPtr clip, bool wait, Callback callba
 
 engine::Routine PlayerHelp::InnerPlay(engine::AudioClipPtr clip, bool wait, Callback callback)
 {
-    if (blocker) blocker->SetActive(true);
+    const VoicePolicy& policy = Context().Profile().voice;
+    // Where every voice waits for its end, `wait` only asks for the blocker.
+    const bool blocks = !policy.everyVoiceWaitsForItsEnd || wait;
+    if (policy.everyVoiceWaitsForItsEnd) wait = true;
+    if (blocker && blocks) blocker->SetActive(true);
     _tokenSource.Cancel();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
@@ -148,7 +159,7 @@ engine::Routine PlayerHelp::InnerPlay(engine::AudioClipPtr clip, bool wait, Call
         if (blocker) blocker->SetActive(false);
         co_return;
     }
-    if (blocker) blocker->SetActive(false);
+    if (blocker && blocks) blocker->SetActive(false);
     if (callback) callback();
 }
 

@@ -48,6 +48,8 @@ private:
     void SilentSetMessage(engine::AudioClipPtr clip);
     void ClearQueue();
     void ClickRepetition();
+    // Shows or hides the blocker (the ActionBlock hook).
+    void Block(bool value);
 
     void Enqueue(Entry entry);
     void PlayFirstAction();
