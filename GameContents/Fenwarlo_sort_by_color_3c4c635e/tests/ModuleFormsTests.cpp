@@ -6,6 +6,7 @@
 
 #include "GameContents/sort_by_color/SortByColorController.h"
 #include "GameContents/sort_by_color/SortByColorGamePair.h"
+#include "GameContents/sort_by_color/SortByColorType7GamePair.h"
 #include "GameContents/sort_by_color/tests/SortByColorTestScene.h"
 
 #include "GameContents/toolkit/pairs/ZOrderHandler.h"
@@ -40,9 +41,10 @@ protected:
         ASSERT_TRUE(context);
         blueprint = context->Add<SortByColorHandler>(engine::SceneObject::Create("ModuleHandlerBlueprint"));
     }
-    SortByColorGamePair* StartPairs(std::vector<Toolkit::GamePair> pairs)
+    template <class T = SortByColorGamePair>
+    T* StartPairs(std::vector<Toolkit::GamePair> pairs)
     {
-        auto* pair = context->Add<SortByColorGamePair>(engine::SceneObject::Create("Pair"));
+        auto* pair = context->Add<T>(engine::SceneObject::Create("Pair"));
         pair->animationDurationHole = 0.3f;
         pair->animationDurationPuzzle = 0.2f;
         pair->timeBetweenAnimations = 100;
@@ -134,6 +136,23 @@ TEST_F(ModuleFormTest, APieceGoneDuringItsArmingWaitIsLoggedAndForgotten)
     engine::Object::Destroy(Draggable(0)->GetSceneObject());
     Step(130);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the piece went before it was armed"));
+}
+
+TEST_F(ModuleFormTest, OnlyTheSecondRevisionsShapesPairClearsTheDragLayerAtItsEnd)
+{
+    ForEach({&k8c3a, &k3c4c}, [&](const Module& module) {
+        auto* layer = context->Add<Toolkit::ZOrderHandler>(engine::SceneObject::Create("DragLayer"));
+        engine::Ref<engine::SceneObject> held(engine::SceneObject::CreateWith<engine::RectTransform>("Held", layer->GetTransform()));
+        held->AddComponent<engine::Image>();
+        StartPairs<SortByColorType7GamePair>({Pair("A", 1)});
+        StepToPoppedIn(1);
+        Step(125);
+        DropOn(0, 0);
+        Step(20);
+        EXPECT_TRUE(held) << "the stage's end waits before it clears";
+        Step(20);
+        EXPECT_EQ(bool(held), &module == &k8c3a);
+    });
 }
 
 struct LateEndCase {

@@ -92,6 +92,7 @@ std::shared_ptr<ModuleContext> RegisterKit(engine::Registry& registry, ToolkitPr
     if (firstKit) {
         registry.RegisterMethod<TapComponent>("Click", &TapComponent::Click);
         registry.RegisterMethod<SingleCenteredTapAction>("Click", &SingleCenteredTapAction::Click);
+        registry.RegisterMethod<TapComponent>("SetBlocked", static_cast<void (TapComponent::*)(bool)>(&TapComponent::SetBlocked));
         registry.RegisterMethod<HandHint>("ResetTime", &HandHint::ResetTime);
         registry.RegisterMethod<SoundHandlerForAnimations>("Sound", &SoundHandlerForAnimations::Sound);
         registry.RegisterMethod<SoundHandlerForAnimations>("SoundWithDelay", &SoundHandlerForAnimations::SoundWithDelay);

@@ -18,6 +18,8 @@ public:
 
     void Click();
     static void SetBlocked(ModuleContext& context, bool value) { context.tap.blocked = value; }
+    // The same lock through an item, for scenes that wire it.
+    void SetBlocked(bool value) { Context().tap.blocked = value; }
     BaseTapHandler* GetBaseHandler() const { return _handler.Get(); }
 
 protected:
