@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Image.h"
 
 #include <gmock/gmock.h>
@@ -84,6 +85,8 @@ TEST_P(SortByColorSampleTest, ItsFixturePlaysItToOneFinish)
     EXPECT_EQ(launcher->Game()->SceneKey(),
               std::string("Assets/GameContents/") + GetParam().module + "/" + id + "/Scenes/Main.kern");
     ExpectPlayedThrough(id);
+    // How the game stands at its end.
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / (id + ".png")));
     ExpectNoSecondFinish();
 }
 
