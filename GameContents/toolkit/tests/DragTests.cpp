@@ -201,6 +201,28 @@ TEST_F(DragTest, AProfileMovesTheLateEndOfADropToItsRelease)
     EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "late", "silent"));
 }
 
+TEST_F(DragTest, AProfileCanLeaveTheLateEndOutOfRightAndWrongDrops)
+{
+    ToolkitProfile profile;
+    profile.drag.rightLateEnd = false;
+    profile.drag.wrongLateEnd = false;
+    context = RegisterModule(profile, "Quiet.");
+    RegisterBound<RecordingHandler>(engine->GetRegistry(), context, "Quiet.RecordingHandler");
+    blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("QuietBlueprint"));
+    auto* own = Tagged("Own", {3, 3, 0}, Tag::_1);
+    Tagged("Other", {0, -3, 0}, Tag::_2);
+    auto* piece = Piece<TagsComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>({-3, 0, 0},
+                                                                                                own->GetTransform());
+    piece->GetComponent<TagsComparer>()->tag = Tag::_1;
+    DragWorld({-3, 0, 0}, {0, -3, 0});
+    Step(120);
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "bad")) << "back from the wrong slot, unreported";
+    RecordingHandler::calls.clear();
+    DragWorld({-3, 0, 0}, {3, 3, 0});
+    Step(60);
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "right"));
+}
+
 TEST_F(DragTest, ABlockingProfileCoversTheScreenFromAReleaseUntilAfterItsOutcome)
 {
     for (bool blocking : {false, true}) {
