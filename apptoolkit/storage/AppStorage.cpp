@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/net/Hash128.h"
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
@@ -20,9 +21,25 @@ std::string Lower(std::string s)
 }
 } // namespace
 
+bool AppStorage::IsSafeFileName(std::string_view fileName)
+{
+    if (fileName.empty() || fileName.size() > MaxFileNameLength || fileName.front() == '.') return false;
+    return std::all_of(fileName.begin(), fileName.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '.' || c == '_' || c == '-';
+    });
+}
+
+std::string AppStorage::FileNameForAddress(const std::string& address)
+{
+    auto slash = address.find_last_of('/');
+    std::string segment = slash == std::string::npos ? address : address.substr(slash + 1);
+    if (IsSafeFileName(segment)) return segment;
+    return engine::Hash128::Compute(address).ToString();
+}
+
 std::string AppStorage::GetPath(AppSection section, const std::string& fileName, const std::string& extension)
 {
-    if (!engine::Files::IsPlainFileName(fileName)) return "";
+    if (!IsSafeFileName(fileName)) return "";
     return engine::Application::PersistentDataPath().string() + "/" + Lower(ToString(section)) + "/" + Lower(fileName) +
            extension;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine { class Texture2D; }
 
@@ -13,8 +14,16 @@ namespace PelloMi {
 // data folder: <persistent>/<section lower case>/<file name lower case><extension>.
 class AppStorage {
 public:
-    // The file's full path, or "" when `fileName` is not a plain file name (a separator, "." or
-    // "..": names come from downloaded documents and must not leave the section folder).
+    static constexpr size_t MaxFileNameLength = 96;
+
+    // Names come from downloaded documents: only [A-Za-z0-9._-], not starting with ".", at most
+    // MaxFileNameLength characters, so a name never leaves the section folder.
+    static bool IsSafeFileName(std::string_view fileName);
+    // The file name for a downloaded address: its last "/"-separated segment when that is a safe
+    // name, else the address's hash in hex (the same address always gives the same name).
+    static std::string FileNameForAddress(const std::string& address);
+
+    // The file's full path, or "" when `fileName` is not a safe name.
     static std::string GetPath(AppSection section, const std::string& fileName, const std::string& extension);
 
     // False (with an error line) when the name is refused or the file cannot be written.

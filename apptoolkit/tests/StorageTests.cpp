@@ -79,12 +79,32 @@ TEST_F(AppStorageTest, JsonFilesLiveInLowerCaseSectionFolders)
 
 TEST_F(AppStorageTest, FileNamesThatLeaveTheSectionFolderAreRefused)
 {
-    for (const char* name : {"../prefs", "a/b", "..", "", "x\\y"}) {
+    const std::string tooLong(AppStorage::MaxFileNameLength + 1, 'a');
+    for (const std::string& name : {std::string("../prefs"), std::string("a/b"), std::string(".."), std::string(""),
+                                    std::string("x\\y"), std::string(".hidden"), std::string("a b"),
+                                    std::string("a:b"), tooLong}) {
         SCOPED_TRACE(name);
+        EXPECT_FALSE(AppStorage::IsSafeFileName(name));
         EXPECT_EQ(AppStorage::GetPath(AppSection::Parental, name, ".json"), "");
         EXPECT_FALSE(AppStorage::SaveJSON(AppSection::Parental, name, "{}"));
     }
     EXPECT_FALSE(std::filesystem::exists(dataDir / "prefs.json.json"));
+    EXPECT_TRUE(AppStorage::IsSafeFileName(std::string(AppStorage::MaxFileNameLength, 'a')));
+    EXPECT_TRUE(AppStorage::IsSafeFileName("Photo_A-2.v1.png"));
+}
+
+TEST_F(AppStorageTest, AnAddressNamesItsFileByItsLastSegmentOrItsHash)
+{
+    EXPECT_EQ(AppStorage::FileNameForAddress("http://host/gallery/A1.png"), "A1.png");
+    EXPECT_EQ(AppStorage::FileNameForAddress("A1.png"), "A1.png");
+    for (const char* address : {"http://host/../x/..", "http://host/gallery/", "http://host/a\\b.png",
+                                "http://host/.png", "http://host/a%20b.png"}) {
+        SCOPED_TRACE(address);
+        std::string name = AppStorage::FileNameForAddress(address);
+        EXPECT_TRUE(AppStorage::IsSafeFileName(name));
+        EXPECT_EQ(name, AppStorage::FileNameForAddress(address)) << "the same address keeps its name";
+    }
+    EXPECT_NE(AppStorage::FileNameForAddress("http://host/a/"), AppStorage::FileNameForAddress("http://host/b/"));
 }
 
 TEST_F(AppStorageTest, TheDomainLivesForTheProcessOnly)

@@ -97,20 +97,23 @@ struct DevServer::Impl {
             ServeContent(rawPath.substr(9), res);
         else if (rawPath.rfind("/_dev/", 0) == 0)
             ServeDev(rawPath, req, res);
+        else if (!options.makerDir.empty() && rawPath.rfind("/" + std::string(kApiVersion) + "/", 0) != 0 &&
+                 (req.method == "GET" || req.method == "HEAD"))
+            ServeMaker(rawPath, req, res);
         else
             status = ServeApi(rawPath, req, res);
         Log(req.method + " " + rawPath + " " + std::to_string(res.status) +
             (status >= 0 ? " status " + std::to_string(status) : std::string()));
     }
 
-    // A file of the content folder, by a path of plain names only.
-    void ServeContent(const std::string& relative, httplib::Response& res)
+    // A file under `root`, by a path of plain names only.
+    static std::optional<std::string> ReadServedFile(const std::string& root, const std::string& relative)
     {
         std::vector<std::string> parts = Segments("/" + relative);
         bool plain = !parts.empty();
         for (const auto& part : parts)
             plain = plain && !part.empty() && part != "." && part != ".." && part.find_first_of("/\\") == std::string::npos;
-        std::filesystem::path file = options.contentDir;
+        std::filesystem::path file = root;
         for (const auto& part : parts) file /= part;
         std::error_code ec;
         std::optional<std::string> bytes;
@@ -118,6 +121,47 @@ struct DevServer::Impl {
             std::ifstream in(file, std::ios::binary);
             if (in) bytes.emplace((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         }
+        return bytes;
+    }
+
+    // A maker document or picture at its own path; scripted faults apply by that path (without
+    // the leading "/"), as they do to the API's endpoints.
+    void ServeMaker(const std::string& rawPath, const httplib::Request& req, httplib::Response& res)
+    {
+        std::string relative = rawPath.substr(1);
+        uint64_t generation = 0;
+        if (std::optional<Fault> fault = faults.Take(req.method, relative, generation)) {
+            if (fault->kind == FaultKind::Stall) {
+                faults.Stall(generation);
+            } else {
+                FaultReply reply = ReplyOf(*fault, DataKind::Record);
+                res.status = reply.httpStatus;
+                res.set_content(reply.body, kJson);
+                return;
+            }
+        }
+        std::optional<std::string> bytes = ReadServedFile(options.makerDir, relative);
+        if (!bytes) {
+            res.status = 404;
+            res.set_content(R"({"error":"not found"})", kJson);
+            return;
+        }
+        res.status = 200;
+        if (relative.ends_with(".json")) {
+            const std::string marker = "{{services}}";
+            const std::string base = "http://127.0.0.1:" + std::to_string(port);
+            for (size_t at = bytes->find(marker); at != std::string::npos; at = bytes->find(marker, at + base.size()))
+                bytes->replace(at, marker.size(), base);
+            res.set_content(*bytes, "application/json");
+        } else {
+            res.set_content(*bytes, relative.ends_with(".png") ? "image/png" : "application/octet-stream");
+        }
+    }
+
+    // A file of the content folder, by a path of plain names only.
+    void ServeContent(const std::string& relative, httplib::Response& res)
+    {
+        std::optional<std::string> bytes = ReadServedFile(options.contentDir, relative);
         if (!bytes) {
             res.status = 404;
             res.set_content(R"({"error":"not found"})", kJson);
@@ -205,7 +249,10 @@ struct DevServer::Impl {
         if (rawPath == "/_dev/faults" && m == "POST") {
             Fault fault;
             std::string reason;
-            if (!ParseFault(req.body, fault, reason)) return reply(400, {{"error", reason}});
+            auto makerFile = [this](const std::string& method, const std::string& path) {
+                return !options.makerDir.empty() && method == "GET" && ReadServedFile(options.makerDir, path).has_value();
+            };
+            if (!ParseFault(req.body, fault, reason, makerFile)) return reply(400, {{"error", reason}});
             faults.Add(fault);
             return reply(200, Json::object());
         }

@@ -19,6 +19,9 @@ struct DevServerOptions {
     std::string seedPath;      // accounts to add at start, when given
     bool maintenance = false;  // answer every call with 5030
     std::string contentDir;    // served read-only under "/content" when given (the app's --cdn-url)
+    // The maker's documents and pictures, served read-only at their own paths when given (the
+    // app's --services-url); "{{services}}" in JSON files becomes BaseUrl().
+    std::string makerDir;
     ApiSettings api;
     // Where the server's own lines go (method, path, status); null: standard error.
     std::function<void(const std::string&)> log;

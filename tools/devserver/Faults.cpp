@@ -2,7 +2,8 @@
 
 namespace velmora::devserver {
 
-bool ParseFault(const std::string& body, Fault& fault, std::string& reason)
+bool ParseFault(const std::string& body, Fault& fault, std::string& reason,
+                const std::function<bool(const std::string& method, const std::string& path)>& served)
 {
     static const std::map<std::string, FaultKind> kinds = {{"http401", FaultKind::Http401}, {"http500", FaultKind::Http500},
         {"empty", FaultKind::Empty}, {"null", FaultKind::Null}, {"wrong-shape", FaultKind::WrongShape},
@@ -20,7 +21,7 @@ bool ParseFault(const std::string& body, Fault& fault, std::string& reason)
     fault.method = text("method");
     fault.path = text("path");
     if (!fault.path.empty() && fault.path.front() == '/') fault.path.erase(0, 1);
-    if (!FindRouteByName(fault.method, fault.path)) {
+    if (!FindRouteByName(fault.method, fault.path) && !(served && served(fault.method, fault.path))) {
         reason = "no endpoint " + fault.method + " " + fault.path;
         return false;
     }

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -31,7 +32,9 @@ struct Fault {
 };
 
 // Reads {"method", "path", "kind", "status", "error", "count"}; false with a reason when it does not fit.
-bool ParseFault(const std::string& body, Fault& fault, std::string& reason);
+// `served` accepts a path that is no API endpoint (a served file).
+bool ParseFault(const std::string& body, Fault& fault, std::string& reason,
+                const std::function<bool(const std::string& method, const std::string& path)>& served = {});
 
 struct FaultReply {
     int httpStatus = 200;

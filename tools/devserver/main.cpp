@@ -11,7 +11,8 @@ namespace {
 
 const char* const kUsage =
     "usage: velmora-devserver [--port N (0: ephemeral)] [--db FILE] [--seed FILE] [--device-limit N]\n"
-    "                         [--code-ttl S] [--fixed-code CODE] [--maintenance] [--content DIR]\n";
+    "                         [--code-ttl S] [--fixed-code CODE] [--maintenance] [--content DIR]\n"
+    "                         [--maker DIR]\n";
 
 bool ParseInt(const char* text, int min, int& out)
 {
@@ -50,6 +51,9 @@ std::string Parse(int argc, char** argv, velmora::devserver::DevServerOptions& o
         } else if (arg == "--content") {
             if (!value) return needs("a folder");
             options.contentDir = value;
+        } else if (arg == "--maker") {
+            if (!value) return needs("a folder");
+            options.makerDir = value;
         } else if (arg == "--db") {
             if (!value) return needs("a file");
             options.dbPath = value;

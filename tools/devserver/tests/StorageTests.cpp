@@ -7,7 +7,9 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <unistd.h>
 
@@ -178,6 +180,55 @@ TEST_F(DevServerTest, ContentFolderIsServedUnderContent)
     StartServer(options);
     EXPECT_EQ(Send("GET", "/content/fakes/a.json").body, "{}");
     EXPECT_NE(Send("GET", "/content/../etc/passwd").http, 200);
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+} // namespace velmora::devserver::test
+
+namespace velmora::devserver::test {
+namespace {
+
+TEST_F(DevServerTest, MakerDocumentsAreServedAtTheirOwnPathsWithTheServicesBase)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("devserver-maker-" + std::to_string(::getpid()));
+    const auto pages = folder / "apps-parents-page" / "for-parents" / "android";
+    std::filesystem::create_directories(pages);
+    { std::ofstream(pages / "metadata.json") << R"({"Domain":"{{services}}/pics","DataPath":"{{services}}/d.json"})"; }
+    { std::ofstream(pages / "a.png", std::ios::binary) << std::string("\x89PNG{{services}}", 13); }
+    std::vector<std::string> lines;
+    std::mutex linesMutex;
+    server.reset();
+    DevServerOptions options;
+    options.makerDir = folder.string();
+    options.log = [&](const std::string& line) {
+        std::lock_guard lock(linesMutex);
+        lines.push_back(line);
+    };
+    StartServer(options);
+    const std::string base = server->BaseUrl();
+
+    Reply meta = Send("GET", "/apps-parents-page/for-parents/android/metadata.json");
+    EXPECT_EQ(meta.http, 200);
+    EXPECT_EQ(meta.body, R"({"Domain":")" + base + R"(/pics","DataPath":")" + base + R"(/d.json"})");
+    EXPECT_EQ(Send("GET", "/apps-parents-page/for-parents/android/a.png").body, std::string("\x89PNG{{services}}", 13))
+        << "only JSON is rewritten";
+    EXPECT_EQ(Send("GET", "/apps-parents-page/missing.json").http, 404);
+    EXPECT_NE(Send("GET", "/apps-parents-page/../../etc/passwd").http, 200);
+    EXPECT_EQ(Api("POST", "users/login", {{"email", "x@y.z"}}).http, 200) << "the API keeps its own paths";
+
+    ASSERT_EQ(Send("POST", "/_dev/faults",
+                   R"({"method":"GET","path":"apps-parents-page/for-parents/android/metadata.json","kind":"http500"})")
+                  .http,
+              200);
+    EXPECT_EQ(Send("GET", "/apps-parents-page/for-parents/android/metadata.json").http, 500);
+    EXPECT_EQ(Send("GET", "/apps-parents-page/for-parents/android/metadata.json").http, 200) << "then real answers resume";
+    {
+        std::lock_guard lock(linesMutex);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "GET /apps-parents-page/for-parents/android/metadata.json 500"),
+                  lines.end());
+    }
+    server.reset();
     std::filesystem::remove_all(folder);
 }
 
