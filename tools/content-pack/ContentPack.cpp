@@ -205,9 +205,9 @@ bool IsLowerCase(const std::string& id)
 
 // The app's packed resources: every file under resources/, converted as bundle entries are,
 // at the same place under the resources folder.
-void PackResources(const PackOptions& options)
+// Every file of `source` packed into `target` under the same relative path.
+void PackFolder(const fs::path& source, const fs::path& targetDir)
 {
-    fs::path source = options.contentDir / "resources";
     std::error_code ec;
     if (!fs::is_directory(source, ec)) return;
     std::vector<fs::path> files;
@@ -221,7 +221,7 @@ void PackResources(const PackOptions& options)
         if (ec || relative.empty()) throw Fail{"cannot place " + file.string()};
         fs::path target = relative.parent_path() / PackedName(relative.filename().string());
         if (!written.insert(target).second) throw Fail{file.string() + ": a second source for " + target.string()};
-        Write(options.resourcesDir / target, EntryBytes(file));
+        Write(targetDir / target, EntryBytes(file));
     }
 }
 
@@ -453,7 +453,8 @@ bool PackContent(const PackOptions& options, std::string& error)
                          withoutContent);
         Write(options.resourcesDir / "games.json", list.dump(2));
         PackMainCatalog(options, scratch);
-        PackResources(options);
+        PackFolder(options.contentDir / "resources", options.resourcesDir);
+        PackFolder(options.contentDir / "maker", options.makerDir.empty() ? options.serverDir.parent_path() / "maker" : options.makerDir);
         return true;
     } catch (const Fail& f) {
         error = f.message;

@@ -13,6 +13,9 @@ struct PackOptions {
     // The streaming-assets folder that receives the main content catalog ("aa/catalog.json");
     // empty: "content" beside the resources folder.
     std::filesystem::path streamingDir = {};
+    // Receives content/maker/ (the maker's service documents and pictures); empty: "maker"
+    // beside the content server folder.
+    std::filesystem::path makerDir = {};
     std::vector<std::string> platforms{"Android", "StandaloneLinux64"};
 };
 

@@ -86,6 +86,16 @@ TEST_F(PackResourcesTest, ResourcesArePackedInPlaceConverted)
     EXPECT_EQ(*engine::Files::Read(resources / "UI" / "Panel.prefab.json"), R"({"objects": []})");
     EXPECT_TRUE(fs::exists(resources / "games.json"));
 
+    EXPECT_FALSE(fs::exists(dataDir / "maker")) << "no maker folder, nothing packed for it";
+
+    // The maker's documents keep their paths beside the server folder; their art becomes PNG.
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "maker" / "pages" / "meta.json", R"({"Domain": "{{services}}"})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "maker" / "pages" / "pics" / "a.art.json",
+                                           R"({"width": 6, "height": 3, "gradient": {"top": "#FFFFFF", "bottom": "#000000"}})"));
+    ASSERT_TRUE(PackContent(options, error)) << error;
+    EXPECT_EQ(*engine::Files::Read(dataDir / "maker" / "pages" / "meta.json"), R"({"Domain": "{{services}}"})");
+    EXPECT_EQ(Decode(*engine::Files::Read(dataDir / "maker" / "pages" / "pics" / "a.png"))->Width(), 6);
+
     // Two sources of one packed file are refused, not one silently dropped.
     ASSERT_TRUE(engine::Files::WriteAtomic(content / "resources" / "intro" / "logo.ppm", "P3 1 1 255 0 0 0"));
     EXPECT_FALSE(PackContent(options, error));
