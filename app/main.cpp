@@ -44,8 +44,6 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(data, ec);
     engine::Application::SetPersistentDataPath(data);
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
-    if (cl.window) engine::Window::Open("Velmora", engine::Screen::Width(), engine::Screen::Height());
-
     const std::filesystem::path workingFolder = std::filesystem::current_path(ec);
     Velmora::Cli::Launcher launcher(cl, workingFolder);
     std::string why;
@@ -53,6 +51,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "velmora: %s\n", why.c_str());
         return 2;
     }
+    // After the start, so a window takes the screen size the command line set.
+    if (cl.window) engine::Window::Open("Velmora", engine::Screen::Width(), engine::Screen::Height());
 
     const float frameTime = 1.0f / 60.0f;
     const bool realTime = cl.frames < 0 || cl.window;

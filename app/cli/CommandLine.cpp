@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <string_view>
 
 namespace Velmora::Cli {
 
@@ -20,6 +21,25 @@ std::optional<std::string> Base(std::string url, std::initializer_list<const cha
         return url;
     }
     return std::nullopt;
+}
+
+// "WxH" or "WxH@DPI", each a positive whole number.
+bool ParseScreen(const std::string& text, int& width, int& height, float& dpi)
+{
+    auto number = [](std::string_view part, int& out) {
+        auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc() && p == part.data() + part.size() && out > 0 && out <= 16384;
+    };
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    const size_t at = text.find('@', x);
+    std::string_view all(text);
+    int density = 0;
+    if (!number(all.substr(0, x), width) || !number(all.substr(x + 1, at == std::string::npos ? std::string::npos : at - x - 1), height))
+        return false;
+    if (at != std::string::npos && !number(all.substr(at + 1), density)) return false;
+    dpi = float(density);
+    return true;
 }
 
 } // namespace
@@ -75,6 +95,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args)
             address(c.cdnUrl, {"https://", "http://", "file://"}, "an http, https or file address");
         } else if (a == "--api-url") {
             address(c.apiUrl, {"https://", "http://"}, "an http or https address");
+        } else if (a == "--screen") {
+            auto v = value();
+            if (v && !ParseScreen(*v, c.screenWidth, c.screenHeight, c.screenDpi))
+                c.error = "--screen takes WIDTHxHEIGHT or WIDTHxHEIGHT@DPI, not \"" + *v + "\"";
         } else if (a == "--services-url") {
             address(c.servicesUrl, {"https://", "http://"}, "an http or https scheme and host");
         } else {
@@ -110,6 +134,8 @@ const char* CommandLine::Usage()
            "  --api-url URL       REST base, scheme and host (default: the app's settings)\n"
            "  --services-url URL  scheme and host of the shelf, parents' pages, version and\n"
            "                      statistics services\n"
+           "  --screen WxH[@DPI]  the screen's size in pixels and its density, from the first frame\n"
+           "                      (e.g. 1080x1920@160 for a portrait phone)\n"
            "  --help              show this text\n";
 }
 

@@ -18,6 +18,9 @@ struct CommandLine {
     std::string cdnUrl;        // the content base; empty: the packed content server
     std::string apiUrl;        // the REST base; empty: the settings' own
     std::string servicesUrl;   // scheme and host of the maker's other services; empty: the built-in one
+    int screenWidth = 0;       // the screen's pixel size (0: the engine's default) and density
+    int screenHeight = 0;      // (0: unchanged), set before the first frame
+    float screenDpi = 0;
     bool help = false;
     std::string error;         // set when the arguments are malformed
 

@@ -1,5 +1,8 @@
 #include "app/cli/Launcher.h"
 
+#include "engine/input/Screen.h"
+#include "engine/platform/ScreenSettings.h"
+
 #include "ModuleList.h"
 
 #include "shell/settings/LaunchAddresses.h"
@@ -72,6 +75,14 @@ bool Launcher::Start(std::string& why)
     _sceneLog = engine::SceneManager::AddSceneLoadedListener(
         [](engine::Scene* scene, engine::LoadSceneMode) { engine::Log::Info("Scene loaded: " + scene->Name()); });
 
+    if (_options.screenWidth > 0) {
+        engine::Screen::SetResolution(_options.screenWidth, _options.screenHeight);
+        // The screen's shape is how the device is held; scenes that auto-rotate turn to it.
+        engine::ScreenSettings::SetDeviceOrientation(_options.screenHeight > _options.screenWidth
+                                                         ? engine::ScreenOrientation::Portrait
+                                                         : engine::ScreenOrientation::LandscapeLeft);
+    }
+    if (_options.screenDpi > 0) engine::Screen::SetDpi(_options.screenDpi);
     if (_options.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     if (!_options.cdnUrl.empty()) engine::ContentServer::SetDefaultUrl(_options.cdnUrl);
     LaunchAddresses::Current().cdnUrl = engine::ContentServer::DefaultUrl();

@@ -14,6 +14,7 @@ struct ScreenSettingsState {
     Resolution display{1920, 1080, 60};
     bool fullScreen = true;
     std::vector<Resolution> requests;
+    std::optional<ScreenOrientation> held;
 };
 
 ScreenSettingsState g_detached;
@@ -56,10 +57,20 @@ void ScreenSettings::SetOrientation(ScreenOrientation orientation)
         bool nowPortrait = Screen::Height() > Screen::Width();
         bool portraitAllowed = s.portrait || s.portraitUpsideDown;
         bool landscapeAllowed = s.landscapeLeft || s.landscapeRight;
-        if (nowPortrait && !portraitAllowed && landscapeAllowed) Turn(false);
+        const bool heldPortrait = s.held && IsPortraitSide(*s.held);
+        if (s.held && heldPortrait != nowPortrait && (heldPortrait ? portraitAllowed : landscapeAllowed)) Turn(heldPortrait);
+        else if (nowPortrait && !portraitAllowed && landscapeAllowed) Turn(false);
         else if (!nowPortrait && !landscapeAllowed && portraitAllowed) Turn(true);
     }
     Screen::SetOrientation(orientation);
+}
+
+std::optional<ScreenOrientation> ScreenSettings::DeviceOrientation() { return State().held; }
+
+void ScreenSettings::SetDeviceOrientation(std::optional<ScreenOrientation> held)
+{
+    if (held == ScreenOrientation::AutoRotation) held.reset();
+    State().held = held;
 }
 
 bool ScreenSettings::IsPortrait()

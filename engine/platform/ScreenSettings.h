@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/input/Screen.h"
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -16,8 +17,9 @@ struct Resolution {
 // orientations auto-rotation may turn to, sleep while idle, the display's own resolution
 // and full-screen resolution requests. Orientation changes turn the screen: a portrait
 // orientation on a landscape screen swaps its width and height, and the other way round;
-// AutoRotation keeps the screen's shape when that shape is allowed and otherwise turns to
-// the first allowed side (portrait, portrait upside down, landscape left, landscape right).
+// AutoRotation turns to the side the device is held when that side is allowed (as the sensor
+// would), else keeps the screen's shape when that shape is allowed and otherwise turns to the
+// first allowed side (portrait, portrait upside down, landscape left, landscape right).
 // Values belong to the current engine.
 class ScreenSettings {
 public:
@@ -36,6 +38,10 @@ public:
     // Screen::Orientation(), and setting it with the turn described above.
     static ScreenOrientation Orientation() { return Screen::Orientation(); }
     static void SetOrientation(ScreenOrientation orientation);
+    // The side the device is held (what its sensor reports); none until set, and then
+    // AutoRotation only keeps or turns the screen's shape as above.
+    static std::optional<ScreenOrientation> DeviceOrientation();
+    static void SetDeviceOrientation(std::optional<ScreenOrientation> held);
     // True for a portrait setting, or for AutoRotation with neither landscape side allowed.
     static bool IsPortrait();
 

@@ -10,6 +10,7 @@
 #include "engine/assets/ContentServer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/input/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -250,6 +251,14 @@ TEST_F(LauncherTest, OfflineStartsWithoutReachability)
     EXPECT_FALSE(internet->IsInternetWorking());
 }
 
+TEST_F(LauncherTest, TheScreenIsSetBeforeTheFirstFrame)
+{
+    ASSERT_TRUE(Launch({"--screen", "1080x1920@160"}));
+    EXPECT_EQ(engine::Screen::Width(), 1080);
+    EXPECT_EQ(engine::Screen::Height(), 1920);
+    EXPECT_EQ(engine::Screen::Dpi(), 160);
+}
+
 struct OptionCase {
     std::vector<std::string> args;
     const char* error; // empty: parses
@@ -281,6 +290,12 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"--api-url", "ftp://api.test"}, "--api-url takes an http or https address"},
                       OptionCase{{"--services-url", "https://"}, "--services-url takes an http or https scheme and host"},
                       OptionCase{{"--cdn-url", "content"}, "--cdn-url takes an http, https or file address"},
+                      OptionCase{{"--screen", "1080x1920@160"}, ""},
+                      OptionCase{{"--screen", "2048x1536"}, ""},
+                      OptionCase{{"--screen", "1080x"}, "--screen takes WIDTHxHEIGHT"},
+                      OptionCase{{"--screen", "0x1920"}, "--screen takes WIDTHxHEIGHT"},
+                      OptionCase{{"--screen", "1080x1920@"}, "--screen takes WIDTHxHEIGHT"},
+                      OptionCase{{"--screen", "1080x1920@-1"}, "--screen takes WIDTHxHEIGHT"},
                       OptionCase{{"--fast"}, "unknown option: --fast"}));
 
 TEST(CommandLineValuesTest, KeepsWhatItWasGiven)
@@ -292,6 +307,10 @@ TEST(CommandLineValuesTest, KeepsWhatItWasGiven)
     EXPECT_EQ(c.frames, 7);
     EXPECT_FALSE(c.offline);
     EXPECT_TRUE(CommandLine::Parse({"--offline", "--window"}).window);
+    CommandLine screen = CommandLine::Parse({"--screen", "2048x1536@264"});
+    EXPECT_EQ(screen.screenWidth, 2048);
+    EXPECT_EQ(screen.screenHeight, 1536);
+    EXPECT_EQ(screen.screenDpi, 264);
 }
 
 } // namespace

@@ -143,6 +143,20 @@ TEST_F(DeviceTest, OrientationTurnsTheScreenWithinTheAllowedSides)
     ScreenSettings::SetOrientation(ScreenOrientation::AutoRotation);
     EXPECT_EQ(Screen::Height(), 1920);
     EXPECT_TRUE(ScreenSettings::IsPortrait());
+
+    // A device held in portrait: auto-rotation follows it only where portrait is allowed.
+    ScreenSettings::SetDeviceOrientation(ScreenOrientation::Portrait);
+    ScreenSettings::SetAutorotateToLandscapeLeft(true);
+    ScreenSettings::SetOrientation(ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(Screen::Width(), 1920);
+    ScreenSettings::SetAutorotateToPortrait(false);
+    ScreenSettings::SetOrientation(ScreenOrientation::AutoRotation);
+    EXPECT_EQ(Screen::Width(), 1920) << "portrait is not allowed: the shape stays";
+    ScreenSettings::SetAutorotateToPortrait(true);
+    ScreenSettings::SetOrientation(ScreenOrientation::AutoRotation);
+    EXPECT_EQ(Screen::Height(), 1920) << "allowed: it turns to the held side";
+    ScreenSettings::SetDeviceOrientation(std::nullopt);
+    EXPECT_FALSE(ScreenSettings::DeviceOrientation());
 }
 
 TEST_F(DeviceTest, SleepAndResolution)
