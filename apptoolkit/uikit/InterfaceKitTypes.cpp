@@ -1,5 +1,6 @@
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
 
+#include "apptoolkit/for_parents/ForParentsTypes.h"
 #include "apptoolkit/input/RecentTouchOnlyInput.h"
 #include "apptoolkit/input/RecentTouchOnlyInputModule.h"
 #include "apptoolkit/input/RecentTouchWithExceptions.h"
@@ -12,7 +13,11 @@
 #include "apptoolkit/startup/OpenUrl.h"
 #include "apptoolkit/startup/RelativeStreching.h"
 #include "apptoolkit/transition/SceneTransition.h"
+#include "apptoolkit/ui_kit/Adjuster.h"
+#include "apptoolkit/ui_kit/Checkbox.h"
 #include "apptoolkit/ui_kit/SoundPlayer.h"
+#include "apptoolkit/ui_kit/StateButton.h"
+#include "apptoolkit/uikit/WebContentRequester.h"
 #include "apptoolkit/uikit/ScreenTransition.h"
 #include "apptoolkit/uikit/SwipeableGallery.h"
 #include "apptoolkit/uikit/TestScroll.h"
@@ -43,6 +48,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Registry.h"
 
 namespace PelloMi {
@@ -81,10 +87,21 @@ void RegisterInterfaceKitTypes(engine::Registry& r)
     r.RegisterComponent<KernUtils::MenuItemController>("MenuItemController");
     r.RegisterComponent<KernUtils::ClearCache>("ClearCache");
     r.RegisterComponent<UIKit::SoundPlayer>("SoundPlayer");
+    // The UI kit parts that page templates carry, so their copies keep them.
+    r.RegisterComponent<UIKit::StateButton>("StateButton");
+    r.RegisterComponent<UIKit::FlipStateButton>("FlipStateButton");
+    r.RegisterComponent<UIKit::Checkbox>("Checkbox");
+    r.RegisterComponent<UIKit::Switcher>("Switcher");
+    r.RegisterComponent<UIKit::TextAdjuster>("TextAdjuster");
+    r.RegisterComponent<UIKit::AdaptiveLayoutGroup>("AdaptiveLayoutGroup");
+    r.RegisterComponent<UIKit::InlineImage>("InlineImage");
+    r.RegisterComponent<kit::WebContentRequester>("WebContentRequester");
 
     engine::AssetTypes::RegisterDataAsset<KernUtils::BundlesController>("BundlesController");
     engine::AssetTypes::RegisterDataAsset<kit::Sounds>("Sounds");
     engine::AssetTypes::RegisterDataAsset<UIKit::UIKitSounds>("UIKitSounds");
+
+    PelloMiUtils::VxToolkitAppIntegration::ForParents::RegisterForParentsTypes(r);
 }
 
 } // namespace PelloMi

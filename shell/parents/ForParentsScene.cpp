@@ -144,18 +144,7 @@ bool DevelopmentMode()
 
 void ForParentsScene::Build(engine::Scene&)
 {
-    auto* cameraObj = SceneObject::Create("Main Camera");
-    cameraObj->SetTag("MainCamera");
-    cameraObj->GetTransform()->SetPosition({0, 0, -10});
-    auto* camera = cameraObj->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(540);
-    camera->SetBackgroundColor(engine::Color(0.93f, 0.95f, 0.99f));
-    cameraObj->AddComponent<engine::AudioListener>();
-    if (!engine::EventSystem::Current()) {
-        auto* events = SceneObject::Create("EventSystem");
-        events->AddComponent<engine::EventSystem>();
-        events->AddComponent<engine::StandaloneInputModule>();
-    }
+    L::CameraAndEvents(engine::Color(0.93f, 0.95f, 0.99f));
 
     auto* contextObj = SceneObject::Create("SceneContext");
     auto* context = contextObj->AddComponent<engine::di::SceneContext>();

@@ -1,6 +1,10 @@
 #include "shell/parents/ParentsLayout.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -12,6 +16,22 @@ namespace Velmora::Parents {
 
 using engine::SceneObject;
 using engine::Vector2;
+
+void ParentsLayout::CameraAndEvents(engine::Color background)
+{
+    auto* cameraObj = SceneObject::Create("Main Camera");
+    cameraObj->SetTag("MainCamera");
+    cameraObj->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObj->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(540);
+    camera->SetBackgroundColor(background);
+    cameraObj->AddComponent<engine::AudioListener>();
+    if (!engine::EventSystem::Current()) {
+        auto* events = SceneObject::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->AddComponent<engine::StandaloneInputModule>();
+    }
+}
 
 engine::RectTransform* ParentsLayout::Rect(SceneObject* obj) { return static_cast<engine::RectTransform*>(obj->GetTransform()); }
 

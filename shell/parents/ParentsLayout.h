@@ -23,6 +23,8 @@ struct ParentsLayout {
     static constexpr engine::Color Accent{0.22f, 0.53f, 0.86f, 1.0f};
     static constexpr engine::Color Panel{1.0f, 1.0f, 1.0f, 1.0f};
 
+    // The scene's camera (clearing to `background`) and, unless one runs, its event system.
+    static void CameraAndEvents(engine::Color background);
     static engine::RectTransform* Rect(engine::SceneObject* obj);
     static engine::SceneObject* Node(const std::string& name, engine::SceneObject* parent, engine::Vector2 size,
                                      engine::Vector2 position);

@@ -2,6 +2,7 @@
 
 #include "shell/accounts/ILocalStorageService.h"
 #include "shell/catalogue/IGamesDatabase.h"
+#include "shell/parents/DownloadsRemoval.h"
 #include "shell/parents/GameIconLoader.h"
 #include "shell/parents/UIViewGameDownloads.h"
 #include "shell/services/dialogs/NativeDialogUtils.h"
@@ -145,28 +146,16 @@ engine::Task<> TabDownloads::List()
 engine::Task<> TabDownloads::OnItemDeleted(std::string gameId)
 {
     engine::Ref<TabDownloads> self(this);
-    _data.data.erase(gameId);
-    std::string common;
     for (auto it = _listGames.begin(); it != _listGames.end(); ++it) {
         auto* item = it->Get();
         if (!item || item->gameId != gameId) continue;
-        common = item->bundleData.bundleNameCommon;
         engine::Object::Destroy(item->GetSceneObject());
         _listGames.erase(it);
         break;
     }
-    engine::Log::Info(gameId);
-    auto storage = _localStorageService;
-    if (storage) co_await storage->SetText(DownloadsGamesData::StorageKey, _data.ToJson());
+    co_await DownloadsRemoval::Remove(_localStorageService, _data, gameId);
     auto* tab = self.Get();
     if (!tab) co_return;
-    tab->RefreshSize();
-    engine::Log::Info(common);
-    // A common bundle stays while another listed video uses it.
-    const bool shared = std::any_of(tab->_listGames.begin(), tab->_listGames.end(), [&](const auto& ref) {
-        return ref && ref->bundleData.bundleNameCommon == common;
-    });
-    if (!shared && !common.empty()) engine::BundleCache::ClearAllCachedVersions(common);
     tab->ShowDeleteAll(!tab->_data.data.empty());
     tab->RefreshSize();
 }

@@ -7,6 +7,7 @@
 #include "shell/category/CategoryScene.h"
 #include "shell/gameitem/UIGameItem.h"
 #include "shell/ingame/RegisterInGame.h"
+#include "shell/parents/ForParentsPages.h"
 #include "shell/parents/ForParentsScene.h"
 #include "shell/accounts/LoginScreenOrientationManager.h"
 #include "shell/layout/LayoutVariants.h"
@@ -96,6 +97,7 @@ void RegisterShell(engine::Registry& registry)
     registry.RegisterComponent<UI::SourceRectSizer>("SourceRectSizer");
     DevScenes::RegisterDevScenes(registry);
     Parents::ForParentsScene::Register(registry);
+    Parents::ForParentsPages::Register(registry);
     // Before the catalogue, whose placeholders stand in only for scenes nobody registered.
     Navigation::MainMenu::MainMenuScene::Register(registry);
     CategoryScene::Register(registry);

@@ -1,0 +1,191 @@
+// The content-fed parents' pages as `velmora --services-url URL --scene ForParentsPages
+// --screen S` opens them, against the devserver in-process serving the packed maker documents
+// (build/maker): the home page on the four kinds of screen, the cache on a second opening, the
+// downloads page deleting a download, and the input script of scripts/inputs/.
+#include "app/cli/Launcher.h"
+
+#include "shell/accounts/LocalStorageService.h"
+#include "shell/catalogue/DownloadsGamesData.h"
+
+#include "apptoolkit/for_parents/ForParentsController.h"
+#include "apptoolkit/for_parents/pages/HomeFiller.h"
+#include "apptoolkit/for_parents/pages/MenuAdjuster.h"
+#include "apptoolkit/for_parents/pages/MenuItemAdjuster.h"
+#include "apptoolkit/for_parents/pages/ProductsContent.h"
+#include "apptoolkit/uikit/SwipeableGallery.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/storage/Preferences.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
+#include "tools/devserver/DevServer.h"
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Velmora::Cli {
+namespace {
+
+namespace fp = PelloMiUtils::VxToolkitAppIntegration::ForParents;
+constexpr const char* kMetadata = "/apps-parents-page/for-parents/android/metadata.json";
+
+class ParentsPagesRunTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        velmora::devserver::DevServerOptions options;
+        options.makerDir = (engine::testing::BinaryDir() / "maker").string();
+        options.log = [this](const std::string& line) {
+            std::lock_guard lock(mutex);
+            served.push_back(line);
+        };
+        server = std::make_unique<velmora::devserver::DevServer>(options);
+        server->Start();
+    }
+    void TearDown() override
+    {
+        launcher.reset();
+        server->Stop();
+        EngineTest::TearDown();
+    }
+    bool Launch(std::vector<std::string> args, const std::string& script = {})
+    {
+        args.insert(args.end(), {"--services-url", server->BaseUrl(), "--scene", "ForParentsPages"});
+        CommandLine options = CommandLine::Parse(args);
+        EXPECT_EQ(options.error, "");
+        if (!script.empty()) options.input = script;
+        launcher = std::make_unique<Launcher>(options, engine::testing::SourceDir());
+        std::string why;
+        const bool started = launcher->Start(why);
+        EXPECT_TRUE(started) << why;
+        return started;
+    }
+    std::vector<std::string> TakeServed()
+    {
+        std::lock_guard lock(mutex);
+        return std::exchange(served, {});
+    }
+    static fp::ForParentsController* Controller() { return engine::SceneObject::FindObjectOfType<fp::ForParentsController>(); }
+    static bool Shown(const std::string& name)
+    {
+        auto* obj = engine::SceneObject::Find(name);
+        return obj && obj->ActiveInHierarchy();
+    }
+    // Every gallery of the shown blocks holds its pictures and the preloader is gone.
+    static bool HomeFilled()
+    {
+        auto* controller = Controller();
+        if (!controller || !controller->Data() || Shown("Preloader")) return false;
+        auto* filler = engine::SceneObject::FindObjectOfType<fp::Pages::HomeFiller>();
+        if (!filler || filler->GalleryImageCount() > 0) return false;
+        for (auto* gallery : engine::SceneObject::FindObjectsOfType<PelloMiUtils::VxToolkitUtilities::AppUtils::Kern::SwipeableGallery>())
+            if (gallery->GetSceneObject()->ActiveInHierarchy() && gallery->_images.empty()) return false;
+        return true;
+    }
+    void Shot(const std::string& file)
+    {
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+    }
+
+    std::unique_ptr<velmora::devserver::DevServer> server;
+    std::unique_ptr<Launcher> launcher;
+    std::mutex mutex;
+    std::vector<std::string> served;
+};
+
+TEST_F(ParentsPagesRunTest, EachScreenShowsTheHomePageAndASecondOpeningFetchesOnlyTheMetadata)
+{
+    struct Case {
+        const char* name;
+        const char* screen;
+        bool landscape;
+    };
+    for (const Case& c : {Case{"landscape-phone", "1920x1080@160", true}, Case{"portrait-phone", "1080x1920@160", false},
+                          Case{"landscape-tablet", "2048x1536@264", true}, Case{"portrait-tablet", "1536x2048@264", false}}) {
+        SCOPED_TRACE(c.name);
+        dataDir = engine::test::MakeTempDir("velmora-parents-pages");
+        RestartEngine();
+        TakeServed();
+        ASSERT_TRUE(Launch({"--screen", c.screen}));
+        ASSERT_TRUE(StepUntil(&HomeFilled, 200000));
+        Step(60);
+        auto* menu = engine::SceneObject::FindObjectOfType<fp::Pages::MenuAdjuster>(true);
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->GetSceneObject()->ActiveInHierarchy(), c.landscape) << "a column in landscape";
+        EXPECT_EQ(Shown("MenuTop"), !c.landscape) << "a top bar in portrait";
+        EXPECT_TRUE(Shown("HomePage(Clone)") || Shown("HomePage"));
+        auto first = TakeServed();
+        EXPECT_NE(std::find(first.begin(), first.end(), std::string("GET ") + kMetadata + " 200"), first.end());
+        EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const std::string& l) { return l.find(".png 200") != std::string::npos; }),
+                  10) << "the home picture, two icons and seven gallery pictures";
+        Shot(std::string("parents-pages-") + c.name + ".png");
+
+        launcher.reset();
+        engine::Preferences::Save();
+        RestartEngine();
+        log->Clear();
+        ASSERT_TRUE(Launch({"--screen", c.screen}));
+        ASSERT_TRUE(StepUntil([this] { return log->Contains("LoadExistContent") && HomeFilled(); }, 200000));
+        Step(10);
+        EXPECT_EQ(TakeServed(), std::vector<std::string>{std::string("GET ") + kMetadata + " 200"}) << "pictures come from the device";
+        launcher.reset();
+    }
+}
+
+TEST_F(ParentsPagesRunTest, TheDownloadsPageDeletesTheDownloadThroughTheHost)
+{
+    DownloadsGamesData data;
+    data.data["game_a"] = {"game_a.bundle", "common.bundle"};
+    data.data["game_b"] = {"game_b.bundle", "common.bundle"};
+    LocalStorageService storage;
+    storage.SetText(DownloadsGamesData::StorageKey, data.ToJson()).Forget();
+    Step(2);
+    ASSERT_TRUE(Launch({"--screen", "2048x1536@264"}));
+    ASSERT_TRUE(StepUntil([] { return engine::SceneObject::Find("Downloads") != nullptr; }, 2000));
+    Step(60);
+    ASSERT_TRUE(engine::InputSimulator::TapOn("Downloads"));
+    Step(30);
+    ASSERT_TRUE(Shown("game_a") && Shown("game_b"));
+    ASSERT_TRUE(engine::InputSimulator::TapOn("game_a"));
+    Step(20);
+    ASSERT_TRUE(Shown("Bin"));
+    Shot("parents-pages-downloads-armed.png");
+    ASSERT_TRUE(engine::InputSimulator::TapOn("game_a"));
+    Step(30);
+    EXPECT_FALSE(engine::SceneObject::Find("game_a"));
+    std::string stored;
+    [](LocalStorageService& s, std::string& out) -> engine::Task<> {
+        out = co_await s.GetText(DownloadsGamesData::StorageKey);
+    }(storage, stored).Forget();
+    ASSERT_TRUE(StepUntil([&] { return !stored.empty(); }, 60));
+    auto left = DownloadsGamesData::FromJson(stored);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->data.count("game_a"), 0u) << "the one delete path of the downloads tab";
+    EXPECT_EQ(left->data.count("game_b"), 1u);
+}
+
+TEST_F(ParentsPagesRunTest, TheInputScriptShowsEveryPage)
+{
+    const auto shots = engine::testing::SourceDir() / "build/screenshots";
+    const char* pages[] = {"home", "about-us", "questions", "downloads", "settings", "home-again"};
+    for (const char* page : pages) std::filesystem::remove(shots / (std::string("parents-pages-") + page + ".png"));
+    ASSERT_TRUE(Launch({}, "scripts/inputs/parents-pages.input"));
+    std::optional<int> status;
+    for (int i = 0; i < 200000 && !status; ++i) {
+        Step();
+        status = launcher->ExitStatus();
+    }
+    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+    for (const char* page : pages)
+        EXPECT_TRUE(std::filesystem::exists(shots / (std::string("parents-pages-") + page + ".png"))) << page;
+    EXPECT_TRUE(Shown("HomePage(Clone)") || Shown("HomePage"));
+}
+
+} // namespace
+} // namespace Velmora::Cli
