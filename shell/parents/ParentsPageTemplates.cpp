@@ -192,7 +192,7 @@ SceneObject* ParentsPageTemplates::Home(SceneObject* holder)
     Stack(right, 24);
     Prefer(right, -1, -1, 1);
     auto* columns = blocks->AddComponent<pages::TwoOneColumnsAdjuster>();
-    columns->_switchThreshold = 1100;
+    columns->_switchThreshold = 1000;
     columns->_leftContainer = left;
     columns->_rightContainer = right;
     auto* filler = page->AddComponent<pages::HomeFiller>();
@@ -216,7 +216,7 @@ SceneObject* ParentsPageTemplates::AboutUs(SceneObject* holder)
     group->SetChildForceExpandWidth(true);
     auto* textSide = Box("TextSide", callout);
     auto* textGroup = Stack(textSide, 16);
-    Prefer(textSide, -1, 420, 1);
+    Prefer(textSide, -1, 420, 1)->SetMinWidth(380);
     auto* headingBox = Box("HeadingBox", textSide);
     auto* headingGroup = Stack(headingBox, 0);
     auto* heading = Flow(headingBox, "Heading", "", 48, 70);
@@ -228,7 +228,7 @@ SceneObject* ParentsPageTemplates::AboutUs(SceneObject* holder)
     pictureGroup->SetChildControlWidth(false);
     pictureGroup->SetChildControlHeight(false);
     Prefer(pictureSide, -1, 380, 1);
-    auto* picture = L::Node("Picture", pictureSide, {576, 324}, {0, 0});
+    auto* picture = L::Node("Picture", pictureSide, {480, 270}, {0, 0});
     auto* image = L::Fill(picture, kCard);
 
     auto* adjuster = callout->AddComponent<pages::CalloutAdjuster>();
