@@ -2,7 +2,11 @@
 // The parents' scene: building it (side menu, six tabs, their controls) on the app's
 // container, and one frame of it with the default tab shown.
 #include "shell/installers/ProjectInstallers.h"
+#include "shell/accounts/Profile.h"
+#include "shell/catalogue/GamesBarDatabase.h"
+#include "shell/catalogue/MenuIds.h"
 #include "shell/parents/ForParentsScene.h"
+#include "shell/parents/profiles/TopicProgress.h"
 #include "shell/startup/RegisterShell.h"
 
 #include "engine/core/Engine.h"
@@ -72,3 +76,35 @@ int main(int argc, char** argv)
     EngineSlot().reset();
     return 0;
 }
+
+namespace {
+
+// A child who has played 2,000 pack games across the topics of a full catalogue.
+void BM_ProfileTopicCounts(benchmark::State& state)
+{
+    using namespace Velmora;
+    GamesBarDatabase bars;
+    std::vector<std::string> topics;
+    const auto names = SubCategoryIDNames();
+    CategoryBar bar;
+    for (size_t i = 0; i < names.size(); ++i) {
+        CategoryPage page;
+        page.SubCategory = *ParseSubCategoryID(names[i]);
+        page.Title = std::string("topic ") + names[i];
+        for (int g = 0; g < 100; ++g) page.GameDatas.push_back({"game" + std::to_string(i) + "_" + std::to_string(g)});
+        topics.push_back(page.Title);
+        bar.Pages.push_back(std::move(page));
+    }
+    bars.AddBar(std::move(bar));
+    Profile profile;
+    PackGamesMap packs;
+    for (int g = 0; g < 2000; ++g) {
+        const size_t i = size_t(g) % names.size();
+        packs[names[i]].push_back("game" + std::to_string(i) + "_" + std::to_string(g % 100));
+    }
+    profile.SetPackGames(packs);
+    for (auto _ : state) benchmark::DoNotOptimize(Parents::TopicProgress::Count(profile, bars, topics));
+}
+BENCHMARK(BM_ProfileTopicCounts)->Unit(benchmark::kMicrosecond);
+
+} // namespace

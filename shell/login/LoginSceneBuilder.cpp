@@ -220,6 +220,25 @@ void AddVariants(SceneObject* o, Vector2 portraitSize, Vector2 landscapeSize)
 
 } // namespace
 
+UIViewDevice* LoginSceneBuilder::BuildDeviceRow(SceneObject* parent) { return MakeDeviceRow(parent); }
+
+DevicesPopUp* LoginSceneBuilder::BuildDevicesPopUp(SceneObject* screens)
+{
+    auto* devices = MakePopUp<DevicesPopUp>(screens, "DevicesPopUp", "Too many devices");
+    auto* dialog = devices->_rootDialog->GetSceneObject();
+    Label(dialog, "Hint", "Sign out one of them to go on", 34, 0.05f, 0.72f, 0.95f, 0.82f);
+    auto* list = Node("Devices", dialog, 0.05f, 0.2f, 0.95f, 0.7f);
+    auto* listLayout = list->AddComponent<engine::VerticalLayoutGroup>();
+    listLayout->SetSpacing(12);
+    listLayout->SetChildControlWidth(true);
+    listLayout->SetChildControlHeight(false);
+    listLayout->SetChildForceExpandHeight(false);
+    devices->devicesConteiner = list->GetTransform();
+    devices->deviceBlueprint = MakeDeviceRow(dialog);
+    devices->_buttonClose = MakeButton(dialog, "Close", "Close", 0.3f, 0.04f, 0.7f, 0.15f, kQuiet);
+    return devices;
+}
+
 void LoginSceneBuilder::Build(engine::Scene&)
 {
     auto* events = SceneObject::Create("EventSystem");
@@ -413,18 +432,7 @@ void LoginSceneBuilder::Build(engine::Scene&)
     OnboardingButtons(avatar, avatar->_buttonSubmit);
 
     // The pop-ups.
-    auto* devices = MakePopUp<DevicesPopUp>(screensObject, "DevicesPopUp", "Too many devices");
-    auto* dialog = devices->_rootDialog->GetSceneObject();
-    Label(dialog, "Hint", "Sign out one of them to go on", 34, 0.05f, 0.72f, 0.95f, 0.82f);
-    auto* list = Node("Devices", dialog, 0.05f, 0.2f, 0.95f, 0.7f);
-    auto* listLayout = list->AddComponent<engine::VerticalLayoutGroup>();
-    listLayout->SetSpacing(12);
-    listLayout->SetChildControlWidth(true);
-    listLayout->SetChildControlHeight(false);
-    listLayout->SetChildForceExpandHeight(false);
-    devices->devicesConteiner = list->GetTransform();
-    devices->deviceBlueprint = MakeDeviceRow(dialog);
-    devices->_buttonClose = MakeButton(dialog, "Close", "Close", 0.3f, 0.04f, 0.7f, 0.15f, kQuiet);
+    auto* devices = BuildDevicesPopUp(screensObject);
     login->_devicesPopUp = devices;
 
     auto* loading = MakePopUp<LoadingPopUp>(screensObject, "LoadingPopUp", "Please wait");

@@ -166,7 +166,10 @@ engine::Task<bool> LoginService::LogOut(bool withoutQuestion)
     }
     auto request = _apiUserService->Logout();
     auto answer = co_await request;
-    if (answer.success) {
+    // A token the server no longer knows (the account deleted, the device disconnected) has no
+    // session left to end there: the sign-out is completed here.
+    const bool sessionGone = answer.response && answer.response->status == ErrorCodes::Unauthorized;
+    if (answer.success || sessionGone) {
         _analyticsCustom->LogEvent("sign_out_completed");
         _userProfilesService->MigrateProfilesToLocal();
         _userProfilesService->Load();

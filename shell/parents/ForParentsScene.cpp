@@ -11,12 +11,36 @@
 #include "shell/parents/UISideMenuController.h"
 #include "shell/parents/UISideMenuItem.h"
 #include "shell/parents/UIViewGameDownloads.h"
+#include "shell/login/DevicesPopUp.h"
+#include "shell/login/LoginSceneBuilder.h"
+#include "shell/login/UIInputViewModel.h"
+#include "shell/login/UIViewDevice.h"
+#include "shell/parents/account/AccountTabLayout.h"
+#include "shell/parents/account/TabAccount.h"
+#include "shell/parents/account/TabAccountChangeEmail.h"
+#include "shell/parents/account/TabAccountChangeEmailConfirm.h"
+#include "shell/parents/account/TabAccountChangePassword.h"
+#include "shell/parents/account/TabAccountDelete.h"
+#include "shell/parents/account/TabAccountLoginRegister.h"
+#include "shell/parents/account/TabAccountMain.h"
+#include "shell/parents/account/TabAccountResetPasswordCode.h"
+#include "shell/parents/account/TabAccountResetPasswordEmail.h"
+#include "shell/parents/account/TabAccountResetPasswordPassword.h"
+#include "shell/parents/profiles/ProfilesTabLayout.h"
+#include "shell/parents/profiles/TabProfiles.h"
+#include "shell/parents/profiles/TabProfilesCreate.h"
+#include "shell/parents/profiles/TabProfilesEdit.h"
+#include "shell/parents/profiles/TabProfilesMain.h"
+#include "shell/parents/profiles/TabProfilesSelectAvatar.h"
+#include "shell/parents/profiles/UIListProfiles.h"
+#include "shell/parents/profiles/UIViewUser.h"
 #include "shell/screens/ScreenManager.h"
 #include "shell/settings/AppSettings.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
 #include "engine/render/Camera.h"
@@ -30,7 +54,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace Velmora::Parents {
 
@@ -50,17 +77,6 @@ SceneObject* TabPanel(const char* name, SceneObject* area, const std::string& ti
     // Hidden until its entry is selected.
     tab->SetActive(false);
     return tab;
-}
-
-void BuildAccountTab(SceneObject* tab)
-{
-    auto* signIn = L::Stretched("LoginRegister", tab);
-    L::Label(signIn, "Hint", "Sign in or create an account to keep your child's progress", 32, {1200, 60}, {0, 330});
-    L::Field("EmailField", signIn, "E-mail", {0, 200});
-    L::Field("PasswordField", signIn, "Password", {0, 90}, true);
-    L::Button("LoginButton", signIn, "Sign In", {330, 90}, {-180, -40});
-    L::Button("RegisterButton", signIn, "Register", {330, 90}, {180, -40}, engine::Color(0.3f, 0.7f, 0.45f, 1));
-    L::Button("ResetPasswordButton", signIn, "Forgot password?", {420, 70}, {0, -160}, engine::Color(0.6f, 0.65f, 0.75f, 1));
 }
 
 void BuildDownloadsTab(SceneObject* tab)
@@ -148,9 +164,7 @@ void ForParentsScene::Build(engine::Scene&)
 
     auto* contextObj = SceneObject::Create("SceneContext");
     auto* context = contextObj->AddComponent<engine::di::SceneContext>();
-    auto* screens = SceneObject::Create("ScreenManager")->AddComponent<ScreenMgr::ScreenManager>();
     auto* installer = contextObj->AddComponent<Analytics::ParentalMenuInstaller>();
-    installer->_screenManager = screens;
     context->AddInstaller(installer);
 
     SceneObject::Create("ParentalMenuController")->AddComponent<ParentalMenuController>();
@@ -173,8 +187,8 @@ void ForParentsScene::Build(engine::Scene&)
         const char* caption;
         void (*build)(SceneObject*);
     } entries[] = {
-        {"SideMenuAccount", "TabAccount", "Account", &BuildAccountTab},
-        {"SideMenuProfiles", "TabProfiles", "Profiles", nullptr},
+        {"SideMenuAccount", "TabAccount", "Account", &AccountTabLayout::Build},
+        {"SideMenuProfiles", "TabProfiles", "Profiles", &ProfilesTabLayout::Build},
         {"SideMenuDownloads", "TabDownloads", "Downloads", &BuildDownloadsTab},
         {"SideMenuSettings", "TabSettings", "Settings", &BuildSettingsTab},
         {"SideMenuHelp", "TabHelp", "Help", &BuildHelpTab},
@@ -186,10 +200,14 @@ void ForParentsScene::Build(engine::Scene&)
     L::Fill(menuObj, engine::Color(0.2f, 0.36f, 0.62f, 1));
     float y = 380;
     SceneObject* developerEntry = nullptr;
+    TabAccount* account = nullptr;
     for (const auto& e : entries) {
         auto* tab = TabPanel(e.tab, area, e.caption);
         if (e.build) e.build(tab);
+        if (!account) account = tab->GetComponent<TabAccount>();
         auto* button = L::Button(e.entry, menuObj, "", {380, 100}, {0, y}, engine::Color(0.3f, 0.47f, 0.74f, 1));
+        // Giving up on the account's devices leads to the help tab.
+        if (std::string(e.entry) == "SideMenuHelp" && account) account->_toAboutUsButton = button;
         auto* caption = L::Label(button->GetSceneObject(), "Title", e.caption, 38, {360, 100}, {0, 0}, engine::Color::White());
         auto* item = button->GetSceneObject()->AddComponent<UISideMenuItem>();
         item->tab = tab;
@@ -200,6 +218,13 @@ void ForParentsScene::Build(engine::Scene&)
     // The developer switches are for the app's developers only.
     if (developerEntry && !DevelopmentMode()) developerEntry->SetActive(false);
     auto* exit = L::Button("ButtonExitApp", menuObj, "Back to games", {380, 100}, {0, -450}, engine::Color(0.95f, 0.6f, 0.2f, 1));
+
+    // The pop-ups above the tabs: the devices pop-up of a sign-in on the account tab.
+    auto* screensObj = L::Stretched("ScreenManager", canvasObj);
+    auto* devices = Login::LoginSceneBuilder::BuildDevicesPopUp(screensObj);
+    if (account)
+        if (auto* signIn = account->_loginRegisterTab.Get()) signIn->_devicesPopUp = devices;
+    installer->_screenManager = screensObj->AddComponent<ScreenMgr::ScreenManager>();
 
     auto* menu = menuObj->AddComponent<UISideMenuController>();
     menu->defaultTabIndex = DefaultTab;
@@ -220,6 +245,26 @@ void ForParentsScene::Register(engine::Registry& registry)
     registry.RegisterComponent<TabSettings>("TabSettings");
     registry.RegisterComponent<TabHelpCenter>("TabHelpCenter");
     registry.RegisterComponent<TabDeveloperMode>("TabDeveloperMode");
+    registry.RegisterComponent<TabAccount>("TabAccount");
+    registry.RegisterComponent<TabAccountMain>("TabAccountMain");
+    registry.RegisterComponent<TabAccountLoginRegister>("TabAccountLoginRegister");
+    registry.RegisterComponent<TabAccountChangeEmail>("TabAccountChangeEmail");
+    registry.RegisterComponent<TabAccountChangeEmailConfirm>("TabAccountChangeEmailConfirm");
+    registry.RegisterComponent<TabAccountChangePassword>("TabAccountChangePassword");
+    registry.RegisterComponent<TabAccountDelete>("TabAccountDelete");
+    registry.RegisterComponent<TabAccountResetPasswordEmail>("TabAccountResetPasswordEmail");
+    registry.RegisterComponent<TabAccountResetPasswordCode>("TabAccountResetPasswordCode");
+    registry.RegisterComponent<TabAccountResetPasswordPassword>("TabAccountResetPasswordPassword");
+    registry.RegisterComponent<TabProfiles>("TabProfiles");
+    registry.RegisterComponent<TabProfilesMain>("TabProfilesMain");
+    registry.RegisterComponent<TabProfilesCreate>("TabProfilesCreate");
+    registry.RegisterComponent<TabProfilesEdit>("TabProfilesEdit");
+    registry.RegisterComponent<TabProfilesSelectAvatar>("TabProfilesSelectAvatar");
+    registry.RegisterComponent<UIViewAvatar>("UIViewAvatar");
+    registry.RegisterComponent<UIViewUser>("UIViewUser");
+    registry.RegisterComponent<UIViewProgressTopic>("UIViewProgressTopic");
+    registry.RegisterComponent<UIListProfiles>("UIListProfiles");
+    registry.RegisterComponent<DropDownProfileController>("DropDownProfileController");
 }
 
 } // namespace Velmora::Parents

@@ -132,8 +132,6 @@ engine::Task<> TabSettings::UpdatePromotionalOffers(bool value)
     if (tab)
         if (auto* blocker = tab->_tabBlocker.Get()) blocker->SetActive(false);
     if (result.success) {
-        // The account holds what the server now holds, so a later reset shows it.
-        if (auto* t = self.Get(); t && t->_userAccountService) t->_userAccountService->SetUserSettings(settings);
         engine::Log::Info("UPDATE USER SETTINGS");
         co_return;
     }

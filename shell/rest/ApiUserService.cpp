@@ -102,10 +102,14 @@ engine::Task<ApiResult<std::string>> ApiUserService::ChangeEmailConfirm(std::str
 
 engine::Task<ApiResult<std::string>> ApiUserService::UpdateSettings(UserSettingsData settingsData)
 {
-    return Send<std::string, UserSettingsData>(TokenCall(UserServiceName, "UpdateSettings",
-                                                         JoinUrl(_appSettings->ApiUrl(), "users/settings"), Verb::Put,
-                                                         _userAccountService->AuthToken()),
-                                               std::move(settingsData));
+    auto send = Send<std::string, UserSettingsData>(TokenCall(UserServiceName, "UpdateSettings",
+                                                              JoinUrl(_appSettings->ApiUrl(), "users/settings"), Verb::Put,
+                                                              _userAccountService->AuthToken()),
+                                                    settingsData);
+    ApiResult<std::string> result = co_await send;
+    // The account holds what the server now holds.
+    if (result.success) _userAccountService->SetUserSettings(std::move(settingsData));
+    co_return result;
 }
 
 } // namespace Velmora::Rest

@@ -190,6 +190,15 @@ TEST_F(ServiceTest, AccountChanges)
     auto signedIn = Await(auth->LoginAsync("new@example.org", "Changed-pass4", std::nullopt));
     ASSERT_TRUE(signedIn.loginData && signedIn.loginData->data->settings);
     EXPECT_FALSE(signedIn.loginData->data->settings->emailNewsletterEnabled);
+    // A stored change is the account's settings at once; a refused one changes nothing.
+    EXPECT_TRUE(Await(user->UpdateSettings(UserSettingsData{true, true})).success);
+    EXPECT_TRUE(account->settings.emailNewsletterEnabled);
+    EXPECT_TRUE(account->settings.pushNotificationsEnabled);
+    const auto token = account->token;
+    account->token = "not-a-token";
+    EXPECT_FALSE(Await(user->UpdateSettings(UserSettingsData{})).success);
+    EXPECT_TRUE(account->settings.emailNewsletterEnabled);
+    account->token = token;
 
     auto refused = Await(user->Delete("wrong"));
     secretLog.Add("wrong");

@@ -1,0 +1,368 @@
+// The profiles tab on the real profile service, user data store and REST services against the
+// devserver; only the shell's switches and the games catalogue are stand-ins.
+#include "shell/startup/RegisterShell.h"
+#include "shell/parents/profiles/ProfilesTabLayout.h"
+#include "shell/parents/profiles/TabProfiles.h"
+#include "shell/parents/profiles/TabProfilesMain.h"
+#include "shell/parents/profiles/TopicProgress.h"
+#include "shell/parents/profiles/UIListProfiles.h"
+#include "shell/parents/profiles/UIViewUser.h"
+#include "shell/rest/tests/RestTest.h"
+#include "shell/userdata/UserProfilesService.h"
+#include "shell/userdata/tests/UserDataFakes.h"
+
+#include "shell/catalogue/AvatarDatabase.h"
+#include "shell/catalogue/GamesBarDatabase.h"
+#include "shell/catalogue/IGamesDatabase.h"
+#include "shell/settings/AppSettings.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/NativeDialogs.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiModule.h"
+
+namespace Velmora::Rest::test {
+namespace {
+
+using namespace Parents;
+using namespace UserDataTesting;
+
+class TestGamesDatabase final : public IGamesDatabase {
+public:
+    bool IsInitialized() const override { return true; }
+    const std::map<std::string, GameData>& Games() const override { return games; }
+    const GameData& GetGameData(const std::string& id) const override { return games.at(id); }
+    void LoadData(const std::string&) override {}
+    std::map<std::string, GameData> games;
+};
+
+std::shared_ptr<GamesBarDatabase> TopicBars()
+{
+    auto bars = std::make_shared<GamesBarDatabase>();
+    bars->LearningPathGamesCount = 10;
+    CategoryBar bar;
+    CategoryPage path;
+    path.SubCategory = SubCategoryIDs::P1;
+    path.Title = "learning Path";
+    CategoryPage numbers;
+    numbers.SubCategory = SubCategoryIDs::L2;
+    numbers.Title = "numbers";
+    numbers.GameDatas = {{"g1"}, {"g2"}, {"g3"}};
+    CategoryPage empty;
+    empty.SubCategory = SubCategoryIDs::L3;
+    empty.Title = "shapes";
+    CategoryPage skipped;
+    skipped.SubCategory = SubCategoryIDs::A1;
+    skipped.Title = "hidden";
+    skipped.SkipSaveProgress = true;
+    bar.Pages = {path, numbers, empty, skipped};
+    bars->AddBar(bar);
+    return bars;
+}
+
+std::shared_ptr<AvatarDatabase> Avatars()
+{
+    auto db = std::make_shared<AvatarDatabase>();
+    for (const char* name : {"avatar_1", "avatar_2", "avatar_3"}) {
+        AvatarData data;
+        data.name = name;
+        auto texture = std::make_shared<engine::Texture2D>(4, 4);
+        data.rectangle = data.circleMin = data.circleMax = engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4));
+        db->avatars.push_back(data);
+    }
+    return db;
+}
+
+class TabProfilesTest : public RestTest {
+protected:
+    void SetUp() override
+    {
+        RestTest::SetUp();
+        engine::RegisterUi(engine->GetRegistry());
+        RegisterShell(engine->GetRegistry());
+        rooms = std::make_shared<RoomsDatabase>();
+        store = std::make_shared<SaveUserData>(games, account, rooms, blocker, internet, maintenance, current);
+        service = std::make_shared<UserProfilesService>(profiles, account, store, internet, maintenance, storage);
+        bars = TopicBars();
+        avatars = Avatars();
+        catalogue->games["g1"] = GameData::Make("g1", "mech", "");
+        catalogue->games["g2"] = GameData::Make("g2", "mech", "");
+    }
+    void TearDown() override
+    {
+        if (root) engine::Object::DestroyImmediate(root);
+        service.reset();
+        store.reset();
+        RestTest::TearDown();
+    }
+
+    // Signs in with the named children on the server and loads them.
+    void SignInWith(std::vector<std::string> names)
+    {
+        Register();
+        ASSERT_FALSE(HasFatalFailure());
+        for (const auto& name : names) {
+            auto created = Await(profiles->CreateProfileAsync(name, "01/02/2019", "avatar_1"));
+            ASSERT_TRUE(created.success);
+            uuids.push_back(*created.response->data->uuid);
+        }
+        ASSERT_TRUE(Await(service->DownloadProfilesAsync()));
+    }
+    void Complete(const std::string& uuid, std::vector<std::string> played, std::string packGames)
+    {
+        CompleteData data;
+        data.profileUUID = uuid;
+        data.games = std::move(played);
+        data.packGames = std::move(packGames);
+        ASSERT_TRUE(Await(games->Complete(data)).success);
+    }
+
+    void Open(bool topics = true)
+    {
+        root = engine::SceneObject::CreateWith<engine::RectTransform>("TabProfiles");
+        root->SetActive(false);
+        ProfilesTabLayout::Build(root);
+        tab = root->GetComponent<TabProfiles>();
+        tab->_avatarDatabase = avatars;
+        main = tab->_main.Get();
+        main->_apiProfileService = profiles;
+        main->_localStorageService = storage;
+        main->_avatarDatabase = avatars;
+        main->_gamesDatabase = catalogue;
+        main->_gamesBarDatabase = bars;
+        main->_appSettings = settings;
+        main->_saveUserData = store;
+        main->_screenBlocker = blocker;
+        main->_internetManager = internet;
+        main->_maintenanceMode = maintenance;
+        main->_userProfilesService = service;
+        main->_userAccountService = account;
+        root->SetActive(true);
+        Settle(topics);
+    }
+    // Until the selection routine has filled the topic rows and let go of the screen.
+    void Settle(bool topics = true)
+    {
+        ASSERT_TRUE(Until([&] {
+            const bool filled =
+                !topics || (!main->_topicsItems.empty() && main->_topicsItems[0]->nameLable->GetText() != "...");
+            return filled && !blocker->IsOn() && !main->_blockerLoading->ActiveSelf();
+        }));
+        Step(70);
+    }
+
+    std::vector<UIViewUser*> Items() const
+    {
+        std::vector<UIViewUser*> items;
+        for (auto& ref : main->_listInstanceItems)
+            if (auto* item = ref.Get()) items.push_back(item);
+        return items;
+    }
+    int ActiveChildren(engine::Transform* t) const
+    {
+        int n = 0;
+        for (int i = 0; i < t->ChildCount(); ++i) n += t->GetChild(i)->GetSceneObject()->ActiveSelf();
+        return n;
+    }
+    UIViewProgressTopic* Topic(const std::string& id) const
+    {
+        for (auto& ref : main->_topicsItems)
+            if (auto* row = ref.Get(); row && row->topicId == id) return row;
+        return nullptr;
+    }
+    std::string StoredSelection() { return storage->GetItem<std::string>(UserProfilesService::SelectedProfileKey).Result(); }
+
+    std::shared_ptr<FakeInternet> internet = std::make_shared<FakeInternet>();
+    std::shared_ptr<FakeBlocker> blocker = std::make_shared<FakeBlocker>();
+    std::shared_ptr<FakeMaintenance> maintenance = std::make_shared<FakeMaintenance>();
+    std::shared_ptr<FakeGames> current = std::make_shared<FakeGames>();
+    std::shared_ptr<TestGamesDatabase> catalogue = std::make_shared<TestGamesDatabase>();
+    std::shared_ptr<RoomsDatabase> rooms;
+    std::shared_ptr<SaveUserData> store;
+    std::shared_ptr<UserProfilesService> service;
+    std::shared_ptr<GamesBarDatabase> bars;
+    std::shared_ptr<AvatarDatabase> avatars;
+    std::vector<std::string> uuids;
+    engine::SceneObject* root = nullptr;
+    TabProfiles* tab = nullptr;
+    TabProfilesMain* main = nullptr;
+};
+
+TEST_F(TabProfilesTest, AddItemsFollowTheProfilesSignedInOnly)
+{
+    // Signed out the device's own child is listed and nothing can be added.
+    Open(false);
+    EXPECT_EQ(Items().size(), service->Profiles().size());
+    EXPECT_EQ(ActiveChildren(main->usersConteiner.Get()), int(Items().size()));
+    engine::Object::DestroyImmediate(root);
+    root = nullptr;
+
+    // Signed in, the free places of three are offered after the children.
+    Register();
+    ASSERT_FALSE(HasFatalFailure());
+    int n = 0;
+    for (const char* name : {"Mia", "Leo", "Ada"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Await(profiles->CreateProfileAsync(name, "01/02/2019", "avatar_2")).success);
+        ASSERT_TRUE(Await(service->DownloadProfilesAsync()));
+        ++n;
+        Open();
+        ASSERT_EQ(int(Items().size()), n);
+        EXPECT_EQ(ActiveChildren(main->usersConteiner.Get()), 3);
+        // Only the current child's toggle is on, and opening raised no selection.
+        int on = 0;
+        for (auto* item : Items()) {
+            on += item->toggle->IsOn();
+            if (item->toggle->IsOn()) {
+                EXPECT_EQ(item->UserProfile->uuid, service->Current()->uuid);
+            }
+        }
+        EXPECT_EQ(on, 1);
+        EXPECT_EQ(Items()[0]->avatar->GetSprite(), avatars->GetAvatar("avatar_2", AvatarTypes::Rectangle));
+        engine::Object::DestroyImmediate(root);
+        root = nullptr;
+    }
+}
+
+TEST_F(TabProfilesTest, TopicRowsCountTheShownChildsRecord)
+{
+    SignInWith({"Mia"});
+    // Two of the three numbers games (one listed twice); a key naming no page is skipped.
+    Complete(uuids[0], {"g1", "g2", "g2", "g1", "g9", "g2", "g1"}, R"({"L2":["g1","g2","g1"],"Q9":["x"]})");
+    ASSERT_TRUE(Await(service->DownloadProfilesAsync()));
+    Open();
+    ASSERT_EQ(main->_topicsItems.size(), 3u) << "the skipped page has no row";
+    auto* numbers = Topic("numbers");
+    ASSERT_TRUE(numbers);
+    EXPECT_EQ(numbers->nameLable->GetText(), "Numbers");
+    EXPECT_EQ(numbers->percentLable->GetText(), "66%");
+    EXPECT_EQ(numbers->countLable->GetText(), "2/3");
+    EXPECT_NEAR(numbers->progress->LocalScale().x, 2.0f / 3.0f, 1e-4f);
+    auto* shapes = Topic("shapes");
+    EXPECT_EQ(shapes->percentLable->GetText(), "0%");
+    EXPECT_EQ(shapes->countLable->GetText(), "0/0");
+    EXPECT_EQ(shapes->progress->LocalScale().x, 0.0f);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Game ID not found: q9"));
+
+    // The five most played games with icons; an id the catalogue lacks is logged, not shown.
+    EXPECT_TRUE(main->panelGameFavorite->ActiveSelf());
+    EXPECT_EQ(ActiveChildren(main->gameFavoriteConteiner.Get()), 2);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "No found game id: g9 in gamesDatabase"));
+}
+
+TEST_F(TabProfilesTest, StoriesCountTheLearningPathRow)
+{
+    Profile profile;
+    profile.stories = {{1, 3}, {2, 4}};
+    profile.packGames = R"({"P1":["a"],"L2":["g1"]})";
+    auto rows = TopicProgress::Count(profile, *bars, {"learning Path", "numbers", "unknown"});
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].label, "Learning Path");
+    EXPECT_EQ(rows[0].done, 7);
+    EXPECT_EQ(rows[0].total, 10);
+    EXPECT_EQ(rows[0].percent, 70);
+    EXPECT_EQ(rows[1].percent, 33);
+    EXPECT_EQ(rows[2].total, 0);
+    EXPECT_EQ(rows[2].percent, 0);
+}
+
+TEST_F(TabProfilesTest, TappingAChildSelectsItAndOfflineChangesNothingOnTheServer)
+{
+    SignInWith({"Mia", "Leo"});
+    Open();
+    auto items = Items();
+    ASSERT_EQ(items.size(), 2u);
+    auto* other = items[0]->toggle->IsOn() ? items[1] : items[0];
+    other->toggle->SetIsOn(true);
+    Settle();
+    EXPECT_EQ(service->Current()->uuid, other->UserProfile->uuid);
+    EXPECT_EQ(StoredSelection(), *other->UserProfile->uuid);
+    EXPECT_FALSE(blocker->Holds(TabProfilesMain::s_blockTag)) << "released once answered";
+
+    // Offline the profile service is local: no statistics, no dialog, the panel hidden.
+    internet->online = false;
+    server->ClearRequests();
+    auto* back = other == items[0] ? items[1] : items[0];
+    back->toggle->SetIsOn(true);
+    Settle();
+    EXPECT_TRUE(server->Requests().empty());
+    EXPECT_FALSE(engine::NativeDialogs::Top());
+    EXPECT_FALSE(main->panelGameFavorite->ActiveSelf());
+}
+
+TEST_F(TabProfilesTest, StatisticsUnderMaintenanceShowNoDialog)
+{
+    SignInWith({"Mia"});
+    server->AddFault(velmora::devserver::Fault{"GET", "profiles/stats", velmora::devserver::FaultKind::Status, 5030, "", 1});
+    Open();
+    EXPECT_FALSE(engine::NativeDialogs::Top());
+    ASSERT_FALSE(maintenance->requests.empty());
+    EXPECT_EQ(maintenance->requests.back(), TabProfilesMain::s_maintenanceTag);
+    EXPECT_FALSE(main->panelGameFavorite->ActiveSelf());
+}
+
+// The drop-down: two children of one name stay apart; offline the list goes back.
+class ProfileDropdownTest : public TabProfilesTest {
+protected:
+    void Build()
+    {
+        root = engine::SceneObject::CreateWith<engine::RectTransform>("Switcher");
+        root->SetActive(false);
+        dropdown = root->AddComponent<engine::Dropdown>();
+        list = root->AddComponent<UIListProfiles>();
+        list->_dropdownUsers = dropdown;
+        list->_userProfilesService = service;
+        list->_avatarDatabase = avatars;
+        list->_localStorageService = storage;
+        list->_screenBlocker = blocker;
+        list->_internetManager = internet;
+        list->_maintenanceMode = maintenance;
+        list->_saveUserData = store;
+        list->_userAccountService = account;
+        root->SetActive(true);
+        Step(3);
+    }
+    engine::Dropdown* dropdown = nullptr;
+    UIListProfiles* list = nullptr;
+};
+
+TEST_F(ProfileDropdownTest, TwoChildrenOfOneNameAreTwoOptions)
+{
+    SignInWith({"Anna", "Anna"});
+    service->SelectProfile(uuids[1]);
+    service->Save();
+    Step(2);
+    Build();
+    ASSERT_EQ(dropdown->Options().size(), 2u);
+    EXPECT_EQ(dropdown->Value(), 1) << "the second Anna is the stored one";
+    dropdown->SetValue(0);
+    ASSERT_TRUE(Until([&] { return !blocker->IsOn() && service->Current()->uuid == uuids[0]; }));
+    EXPECT_EQ(StoredSelection(), uuids[0]);
+    EXPECT_EQ(list->GetSelectProfile()->uuid, uuids[0]);
+}
+
+TEST_F(ProfileDropdownTest, OfflineTheListShowsTheStoredChildAgain)
+{
+    SignInWith({"Mia", "Leo"});
+    service->SelectProfile(uuids[0]);
+    service->Save();
+    Build();
+    const int before = dropdown->Value();
+    internet->online = false;
+    dropdown->SetValue(1 - before);
+    ASSERT_TRUE(Until([&] { return engine::NativeDialogs::Top().has_value(); }));
+    EXPECT_TRUE(engine::NativeDialogs::Answer(0));
+    Step(3);
+    EXPECT_EQ(dropdown->Value(), before);
+    EXPECT_EQ(service->Current()->uuid, uuids[0]);
+}
+
+} // namespace
+} // namespace Velmora::Rest::test
