@@ -1,8 +1,11 @@
 #include "shell/parents/account/AccountReplies.h"
 
 #include "shell/accounts/ErrorCodes.h"
+#include "shell/accounts/ILoginService.h"
 #include "shell/login/UIInputViewModel.h"
+#include "shell/scenes/ISceneLoader.h"
 #include "shell/services/IInternetManager.h"
+#include "shell/services/ScreenBlockRequest.h"
 #include "shell/services/IMaintenanceMode.h"
 #include "shell/services/dialogs/NativeDialogUtils.h"
 
@@ -71,6 +74,22 @@ void AccountReplies::EmptyText(Login::UIInputViewModel* field)
 bool AccountReplies::LongEnough(const std::string& text)
 {
     return StringExtensions::Utf16Length(text) >= s_minPasswordLength;
+}
+
+engine::Task<> AccountReplies::SignOutToMenu(std::shared_ptr<ILoginService> login,
+                                             std::shared_ptr<IScreenBlocker> blocker, std::string tag,
+                                             bool withoutQuestion, std::shared_ptr<ISceneLoader> scenes)
+{
+    if (!login) co_return;
+    bool signedOut = false;
+    try {
+        ScreenBlockRequest block(std::move(blocker), tag);
+        auto logout = login->LogOut(withoutQuestion);
+        signedOut = co_await logout;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("[TabAccount] sign-out failed: ") + e.what());
+    }
+    if (signedOut && scenes) scenes->LoadWithTransition(SceneId::Menu);
 }
 
 bool AccountReplies::Offline(const std::shared_ptr<IInternetManager>& internet)

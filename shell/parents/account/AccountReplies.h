@@ -1,13 +1,18 @@
 #pragma once
 #include "shell/accounts/ApiResult.h"
 
+#include "engine/async/Task.h"
+
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace Velmora {
 class IInternetManager;
+class ILoginService;
 class IMaintenanceMode;
+class IScreenBlocker;
+class ISceneLoader;
 namespace Login {
 class UIInputViewModel;
 }
@@ -55,6 +60,10 @@ struct AccountReplies {
     static void Clear(Login::UIInputViewModel* field);
     static void EmptyText(Login::UIInputViewModel* field);
     static bool LongEnough(const std::string& text);
+    // Signs out (asking first unless `withoutQuestion`) under the block request `tag`; a done
+    // sign-out leaves for the main menu.
+    static engine::Task<> SignOutToMenu(std::shared_ptr<ILoginService> login, std::shared_ptr<IScreenBlocker> blocker,
+                                        std::string tag, bool withoutQuestion, std::shared_ptr<ISceneLoader> scenes);
     // Shows the no-internet alert when the device is offline.
     static bool Offline(const std::shared_ptr<IInternetManager>& internet);
 };

@@ -71,10 +71,9 @@ void TabAccount::OnEnable()
 {
     for (auto* screen : Screens())
         if (screen) screen->Reset();
-    _pageStack.clear();
     auto* main = _mainTab.Get();
     auto* mainGroup = main ? main->canvasGroup.Get() : nullptr;
-    if (mainGroup) _pageStack.emplace_back(mainGroup);
+    _pageStack.Restart(mainGroup);
     if (_userAccountService && _userAccountService->IsLoggedIn()) {
         if (mainGroup) {
             mainGroup->SetAlpha(1);
@@ -86,12 +85,9 @@ void TabAccount::OnEnable()
     Initialize().Forget();
 }
 
-engine::CanvasGroup* TabAccount::CurrentScreen() const { return _pageStack.empty() ? nullptr : _pageStack.back().Get(); }
+engine::CanvasGroup* TabAccount::CurrentScreen() const { return _pageStack.Current(); }
 
-engine::CanvasGroup* TabAccount::PreviousScreen() const
-{
-    return _pageStack.size() < 2 ? nullptr : _pageStack[_pageStack.size() - 2].Get();
-}
+engine::CanvasGroup* TabAccount::PreviousScreen() const { return _pageStack.Previous(); }
 
 void TabAccount::GoToState(TabAccountState state)
 {
@@ -102,31 +98,14 @@ void TabAccount::GoToState(TabAccountState state)
 void TabAccount::GoTo(engine::CanvasGroup* target)
 {
     if (!target) return;
-    if (auto* current = CurrentScreen()) {
-        engine::Log::Info("[TabAccount] hide " + current->GetSceneObject()->Name());
-        HideTab(current);
-    }
+    if (auto* current = CurrentScreen()) engine::Log::Info("[TabAccount] hide " + current->GetSceneObject()->Name());
     engine::Log::Info("[TabAccount] show " + target->GetSceneObject()->Name());
-    ShowTab(target);
-    _pageStack.emplace_back(target);
+    _pageStack.Push(target);
 }
 
-void TabAccount::HideAllAndGoTo(engine::CanvasGroup* target)
-{
-    if (!target) return;
-    if (auto* current = CurrentScreen()) HideTab(current);
-    ShowTab(target);
-    _pageStack.clear();
-    _pageStack.emplace_back(target);
-}
+void TabAccount::HideAllAndGoTo(engine::CanvasGroup* target) { _pageStack.ReplaceAll(target); }
 
-void TabAccount::Back()
-{
-    if (_pageStack.size() < 2) return;
-    HideTab(CurrentScreen());
-    ShowTab(PreviousScreen());
-    _pageStack.pop_back();
-}
+void TabAccount::Back() { _pageStack.Back(); }
 
 void TabAccount::ShowTab(engine::CanvasGroup* group) { TabFades::ShowTab(group); }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "shell/accounts/ApiResult.h"
 #include "shell/accounts/Device.h"
+#include "shell/parents/ScreenHistory.h"
 #include "shell/parents/account/TabAccountState.h"
 
 #include "engine/async/Task.h"
@@ -54,7 +55,7 @@ public:
     static constexpr const char* s_deleteBlockTag = "TabAccount.OnDelete";
     static constexpr const char* s_lastActiveFormat = "yyyy:MM:dd";
 
-    std::vector<engine::Ref<engine::CanvasGroup>> _pageStack;
+    ScreenHistory _pageStack;
     engine::Ref<engine::Transform> devicesConteiner;
     engine::Ref<Login::UIViewDevice> deviceBlueprint;
     engine::Ref<TabAccountMain> _mainTab;

@@ -86,17 +86,8 @@ engine::Task<> TabAccountDelete::DeleteAccount()
 
 engine::Task<> TabAccountDelete::Logout()
 {
-    auto login = _loginService;
-    auto scenes = _sceneLoader;
-    if (!login) co_return;
-    bool signedOut = false;
-    try {
-        ScreenBlockRequest block(_screenBlocker, s_logoutBlockTag);
-        signedOut = co_await login->LogOut(true);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("[TabAccount] sign-out failed: ") + e.what());
-    }
-    if (signedOut && scenes) scenes->LoadWithTransition(SceneId::Menu);
+    auto signOut = AccountReplies::SignOutToMenu(_loginService, _screenBlocker, s_logoutBlockTag, true, _sceneLoader);
+    co_await signOut;
 }
 
 } // namespace Velmora::Parents

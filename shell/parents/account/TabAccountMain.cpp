@@ -2,14 +2,13 @@
 
 #include "shell/accounts/ILoginService.h"
 #include "shell/accounts/IUserAccountService.h"
+#include "shell/parents/account/AccountReplies.h"
 #include "shell/parents/account/TabAccount.h"
 #include "shell/scenes/ISceneLoader.h"
-#include "shell/services/ScreenBlockRequest.h"
 #include "shell/services/analytics/IEventsButton.h"
 
 #include "apptoolkit/sound/AudioManager.h"
 
-#include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -76,17 +75,8 @@ engine::Task<> TabAccountMain::Logout()
 {
     AudioManager::Click();
     if (_analyticsButton) _analyticsButton->LogEventButtonClicked("sign_out");
-    auto login = _loginService;
-    auto scenes = _sceneLoader;
-    if (!login) co_return;
-    bool signedOut = false;
-    try {
-        ScreenBlockRequest block(_screenBlocker, s_logoutBlockTag);
-        signedOut = co_await login->LogOut(false);
-    } catch (const std::exception& e) {
-        engine::Log::Error(std::string("[TabAccount] sign-out failed: ") + e.what());
-    }
-    if (signedOut && scenes) scenes->LoadWithTransition(SceneId::Menu);
+    auto signOut = AccountReplies::SignOutToMenu(_loginService, _screenBlocker, s_logoutBlockTag, false, _sceneLoader);
+    co_await signOut;
 }
 
 } // namespace Velmora::Parents

@@ -184,6 +184,7 @@ void BuildAvatarScreen(SceneObject* tab, TabProfiles* profiles)
     toggle->SetTargetGraphic(view->avatar.Get());
     auto* ring = L::Node("Selected", item, {190, 10}, {0, -100});
     toggle->SetGraphic(L::Fill(ring, L::Accent));
+    toggle->SetGroup(select->avatarToggleGroup.Get());
     view->toggle = toggle;
     item->SetActive(false);
     select->avatarBlueprint = view;

@@ -22,38 +22,24 @@ void TabProfiles::OnEnable()
     if (auto* s = _selectAvatar.Get()) s->Reset();
     if (auto* s = _editProfile.Get()) s->Reset();
     if (auto* s = _createProfile.Get()) s->Reset();
-    _pageStack.clear();
-    if (auto* main = _main.Get()) {
-        if (auto* group = main->canvasGroup.Get()) {
-            _pageStack.emplace_back(group);
-            group->SetAlpha(1);
-        }
-        main->GetSceneObject()->SetActive(true);
-    }
+    auto* main = _main.Get();
+    auto* group = main ? main->canvasGroup.Get() : nullptr;
+    _pageStack.Restart(group);
+    if (group) group->SetAlpha(1);
+    if (main) main->GetSceneObject()->SetActive(true);
 }
 
-engine::CanvasGroup* TabProfiles::CurrentScreen() const { return _pageStack.empty() ? nullptr : _pageStack.back().Get(); }
+engine::CanvasGroup* TabProfiles::CurrentScreen() const { return _pageStack.Current(); }
 
-engine::CanvasGroup* TabProfiles::PreviousScreen() const
-{
-    return _pageStack.size() < 2 ? nullptr : _pageStack[_pageStack.size() - 2].Get();
-}
+engine::CanvasGroup* TabProfiles::PreviousScreen() const { return _pageStack.Previous(); }
 
 void TabProfiles::GoTo(engine::CanvasGroup* target)
 {
     if (!target || target->GetSceneObject()->ActiveSelf()) return;
-    if (auto* current = CurrentScreen()) HideTab(current);
-    ShowTab(target);
-    _pageStack.emplace_back(target);
+    _pageStack.Push(target);
 }
 
-void TabProfiles::Back()
-{
-    if (_pageStack.size() < 2) return;
-    HideTab(CurrentScreen());
-    ShowTab(PreviousScreen());
-    _pageStack.pop_back();
-}
+void TabProfiles::Back() { _pageStack.Back(); }
 
 void TabProfiles::ShowTab(engine::CanvasGroup* group) { TabFades::ShowTab(group); }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "shell/parents/ScreenHistory.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/di/IInjectable.h"
@@ -26,7 +28,7 @@ class UIViewUser;
 // profile creation, editing and the avatar choice.
 class TabProfiles : public engine::Behaviour, public engine::di::IInjectable {
 public:
-    std::vector<engine::Ref<engine::CanvasGroup>> _pageStack;
+    ScreenHistory _pageStack;
     engine::Ref<TabProfilesMain> _main;
     engine::Ref<TabProfilesCreate> _createProfile;
     engine::Ref<TabProfilesSelectAvatar> _selectAvatar;

@@ -191,7 +191,7 @@ TEST_F(TabAccountTest, SignedOutTheSignInFadesInOverTheMainScreenAndSignsIn)
     OnOtherDevice("create", "d1");
     server->ClearRequests();
     Build();
-    ASSERT_EQ(tab->_pageStack.size(), 2u) << "main, then sign-in";
+    ASSERT_EQ(tab->_pageStack.Size(), 2u) << "main, then sign-in";
     EXPECT_TRUE(On(signIn));
     EXPECT_FALSE(main->GetSceneObject()->ActiveSelf()) << "faded out";
     EXPECT_FALSE(tab->_blockerLoading->ActiveSelf()) << "no token yet";
@@ -222,7 +222,7 @@ TEST_F(TabAccountTest, SignedInTheMainScreenShowsAtOnceAndBackWithOneScreenStays
     EXPECT_EQ(main->canvasGroup->Alpha(), 1.0f);
     EXPECT_TRUE(main->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(main->_emailLable->GetText(), kEmail);
-    ASSERT_EQ(tab->_pageStack.size(), 1u);
+    ASSERT_EQ(tab->_pageStack.Size(), 1u);
     tab->Back();
     Step(30);
     EXPECT_TRUE(On(main));
@@ -372,7 +372,7 @@ TEST_F(TabAccountTest, TheEmailChangesByTheMailedCodeAndASecondSaveWithinTwoSeco
     ASSERT_TRUE(code);
     Type(confirm->_inputFieldCode.Get(), *code);
     Press(confirm->_buttonSave.Get());
-    ASSERT_TRUE(Soon([&] { return On(main) && tab->_pageStack.size() == 1u; }))
+    ASSERT_TRUE(Soon([&] { return On(main) && tab->_pageStack.Size() == 1u; }))
         << (engine::NativeDialogs::Top() ? engine::NativeDialogs::Top()->message : "no alert") << " code " << *code;
     EXPECT_EQ(account->email, newEmail);
     Step(30);

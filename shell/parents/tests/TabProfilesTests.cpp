@@ -2,7 +2,11 @@
 // devserver; only the shell's switches and the games catalogue are stand-ins.
 #include "shell/startup/RegisterShell.h"
 #include "shell/parents/profiles/ProfilesTabLayout.h"
+#include "shell/parents/profiles/ProfileForm.h"
 #include "shell/parents/profiles/TabProfiles.h"
+#include "shell/parents/profiles/TabProfilesCreate.h"
+#include "shell/parents/profiles/TabProfilesEdit.h"
+#include "shell/parents/profiles/TabProfilesSelectAvatar.h"
 #include "shell/parents/profiles/TabProfilesMain.h"
 #include "shell/parents/profiles/TopicProgress.h"
 #include "shell/parents/profiles/UIListProfiles.h"
@@ -22,7 +26,10 @@
 #include "engine/platform/NativeDialogs.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -144,6 +151,21 @@ protected:
         main->_maintenanceMode = maintenance;
         main->_userProfilesService = service;
         main->_userAccountService = account;
+        auto* create = tab->_createProfile.Get();
+        create->_userProfilesService = service;
+        create->_avatarDatabase = avatars;
+        create->_screenBlocker = blocker;
+        create->_internetManager = internet;
+        create->_maintenanceMode = maintenance;
+        create->_saveUserData = store;
+        auto* edit = tab->_editProfile.Get();
+        edit->_userProfilesService = service;
+        edit->_avatarDatabase = avatars;
+        edit->_apiProfileService = profiles;
+        edit->_screenBlocker = blocker;
+        edit->_internetManager = internet;
+        edit->_maintenanceMode = maintenance;
+        tab->_selectAvatar->_avatarDatabase = avatars;
         root->SetActive(true);
         Settle(topics);
     }
@@ -362,6 +384,167 @@ TEST_F(ProfileDropdownTest, OfflineTheListShowsTheStoredChildAgain)
     Step(3);
     EXPECT_EQ(dropdown->Value(), before);
     EXPECT_EQ(service->Current()->uuid, uuids[0]);
+}
+
+
+// The create, edit and avatar screens on the profile service against the devserver.
+TEST_F(TabProfilesTest, ANewChildNeedsAllFieldsAndAFreeName)
+{
+    SignInWith({"Anna"});
+    Open();
+    auto* create = tab->_createProfile.Get();
+    tab->OnAddProfile();
+    Step(30);
+    ASSERT_EQ(tab->CurrentScreen(), create->canvasGroup.Get());
+    EXPECT_EQ(create->_avatarData.name, "avatar_1") << "the first avatar";
+
+    create->OnSave();
+    auto alert = engine::NativeDialogs::Top();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "Login Error");
+    EXPECT_EQ(alert->message, ProfileForm::s_fillFields);
+    EXPECT_FALSE(create->_buttonSave->IsInteractable()) << "until OK";
+    engine::NativeDialogs::Answer(0);
+    Step(2);
+    EXPECT_TRUE(create->_buttonSave->IsInteractable());
+
+    create->_nameInput->SetText("anna");
+    create->_dateInput->SetText(ProfileForm::FormatDate({2019, 3, 7}));
+    EXPECT_EQ(create->_dateInput->GetText(), "03/07/2019");
+    create->OnSave();
+    alert = engine::NativeDialogs::Top();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->message, ProfileForm::s_duplicateName);
+    EXPECT_TRUE(create->_buttonSave->IsInteractable()) << "at once";
+    engine::NativeDialogs::Answer(0);
+    Step(2);
+
+    // A trailing space makes another name.
+    create->_nameInput->SetText("Anna ");
+    create->OnSave();
+    ASSERT_TRUE(Until([&] { return service->Profiles().size() == 2u && !blocker->IsOn(); }));
+    Step(40);
+    EXPECT_EQ(tab->CurrentScreen(), main->canvasGroup.Get());
+    EXPECT_EQ(Items().size(), 2u);
+    EXPECT_EQ(service->Profiles()[1]->birthdate, "03/07/2019");
+}
+
+TEST_F(TabProfilesTest, EditingRenamesChoosesAnAvatarAndDeletes)
+{
+    SignInWith({"Mia", "Leo"});
+    Open();
+    auto* edit = tab->_editProfile.Get();
+    auto* avatarScreen = tab->_selectAvatar.Get();
+    auto itemOf = [&](const std::string& name) -> UIViewUser* {
+        for (auto* item : Items())
+            if (item->UserProfile->name == name) return item;
+        return nullptr;
+    };
+    tab->OnEditProfile(itemOf("Mia"));
+    Step(30);
+    ASSERT_EQ(tab->CurrentScreen(), edit->canvasGroup.Get());
+    EXPECT_EQ(edit->_nameInput->GetText(), "Mia");
+    EXPECT_EQ(edit->_dateInput->GetText(), "01/02/2019");
+    EXPECT_TRUE(edit->_buttonDelete->GetSceneObject()->ActiveSelf()) << "two children";
+
+    // The avatar screen opens on the edited child's avatar; another one comes back to the edit.
+    tab->OnChangeAvatar();
+    Step(30);
+    ASSERT_EQ(tab->CurrentScreen(), avatarScreen->canvasGroup.Get());
+    EXPECT_EQ(avatarScreen->GetSelectAvatar().name, "avatar_1");
+    for (auto& ref : avatarScreen->_listAvatars)
+        if (ref->avatarData.name == "avatar_3") ref->toggle->SetIsOn(true);
+    avatarScreen->OnSave();
+    Step(30);
+    ASSERT_EQ(tab->CurrentScreen(), edit->canvasGroup.Get());
+    EXPECT_EQ(edit->avatarData.name, "avatar_3");
+
+    // Its own name in other letters is no duplicate.
+    edit->_nameInput->SetText("MIA");
+    edit->OnSave();
+    ASSERT_TRUE(Until([&] { return tab->CurrentScreen() == main->canvasGroup.Get() && !blocker->IsOn(); }));
+    Step(40);
+    ASSERT_TRUE(itemOf("MIA"));
+    EXPECT_EQ(itemOf("MIA")->UserProfile->avatar, "avatar_3");
+
+    // "No" keeps the child, "Yes" deletes it on the server.
+    tab->OnEditProfile(itemOf("Leo"));
+    Step(30);
+    edit->OnDelete();
+    ASSERT_TRUE(engine::NativeDialogs::Top());
+    EXPECT_EQ(engine::NativeDialogs::Top()->message, TabProfilesEdit::s_deleteQuestion);
+    engine::NativeDialogs::Answer(1);
+    Step(5);
+    EXPECT_EQ(service->Profiles().size(), 2u);
+    edit->OnDelete();
+    ASSERT_TRUE(engine::NativeDialogs::Top());
+    engine::NativeDialogs::Answer(0);
+    ASSERT_TRUE(Until([&] { return service->Profiles().size() == 1u && !blocker->IsOn(); }));
+    Step(40);
+    EXPECT_EQ(tab->CurrentScreen(), main->canvasGroup.Get());
+    EXPECT_EQ(Items().size(), 1u);
+
+    // The last child cannot be deleted here.
+    tab->OnEditProfile(Items()[0]);
+    Step(30);
+    EXPECT_FALSE(edit->_buttonDelete->GetSceneObject()->ActiveSelf());
+    tab->Back();
+    Step(30);
+}
+
+TEST_F(TabProfilesTest, ADeletionTheServerRefusesKeepsTheEditScreen)
+{
+    SignInWith({"Mia", "Leo"});
+    server->AddFault(velmora::devserver::Fault{"DELETE", "profiles", velmora::devserver::FaultKind::Status, 4124, "Keep one", 1});
+    Open();
+    auto* edit = tab->_editProfile.Get();
+    tab->OnEditProfile(Items()[1]);
+    Step(30);
+    edit->OnDelete();
+    ASSERT_TRUE(engine::NativeDialogs::Top());
+    engine::NativeDialogs::Answer(0);
+    // The service shows its own message; the screen stays for another try.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (engine::NativeDialogs::Top()) engine::NativeDialogs::Answer(0);
+            return !blocker->IsOn() && !server->Requests().empty() && server->Requests().back().method == "DELETE";
+        },
+        3000));
+    Step(40);
+    EXPECT_EQ(tab->CurrentScreen(), edit->canvasGroup.Get());
+    EXPECT_EQ(service->Profiles().size(), 2u);
+}
+
+TEST_F(ProfileDropdownTest, TheOpenerShowsWithTwoChildrenAndNeedsTheGate)
+{
+    SignInWith({"Mia"});
+    auto* opener = engine::SceneObject::CreateWith<engine::RectTransform>("Opener");
+    opener->SetActive(false);
+    auto* controller = opener->AddComponent<DropDownProfileController>();
+    controller->_userProfilesService = service;
+    opener->SetActive(true);
+    Step(2);
+    EXPECT_FALSE(opener->ActiveSelf()) << "one child: nothing to switch";
+    engine::Object::DestroyImmediate(opener);
+
+    ASSERT_TRUE(Await(profiles->CreateProfileAsync("Leo", "01/02/2019", "avatar_1")).success);
+    ASSERT_TRUE(Await(service->DownloadProfilesAsync()));
+    Build();
+    opener = engine::SceneObject::CreateWith<engine::RectTransform>("Opener");
+    opener->SetActive(false);
+    controller = opener->AddComponent<DropDownProfileController>();
+    controller->_userProfilesService = service;
+    controller->_dropdownUsers = dropdown;
+    opener->SetActive(true);
+    Step(2);
+    EXPECT_TRUE(opener->ActiveSelf());
+    // Without a gate in the app the list stays closed.
+    controller->OnClickDropdownUser();
+    Step(2);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no parental gate"));
+    log->Clear();
+    engine::Object::DestroyImmediate(opener);
 }
 
 } // namespace
