@@ -11,11 +11,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -58,7 +61,7 @@ void BuildMainScreen(SceneObject* tab, TabProfiles* profiles)
     main->_tabProfiles = profiles;
     profiles->_main = main;
 
-    auto* users = L::Node("Users", screen, {1300, 230}, {0, 290});
+    auto* users = L::Node("Users", screen, {1300, 230}, {0, 255});
     ProfilesRow<engine::HorizontalLayoutGroup>(users, 40);
     main->usersConteiner = users->GetTransform();
     main->avatarToggleGroup = users->AddComponent<engine::ToggleGroup>();
@@ -75,7 +78,7 @@ void BuildMainScreen(SceneObject* tab, TabProfiles* profiles)
     toggle->SetGroup(main->avatarToggleGroup.Get());
     view->toggle = toggle;
     view->name = L::Label(item, "Name", "", 30, {260, 50}, {0, -95});
-    L::Button("EditButton", item, "Edit", {90, 50}, {100, 95}, engine::Color(0.45f, 0.5f, 0.62f, 1));
+    L::Button("EditButton", item, "Edit", {90, 50}, {120, 70}, engine::Color(0.45f, 0.5f, 0.62f, 1));
     item->SetActive(false);
     main->userBlueprint = view;
 
@@ -83,33 +86,45 @@ void BuildMainScreen(SceneObject* tab, TabProfiles* profiles)
     add->GetSceneObject()->SetActive(false);
     main->buttonAddUser = add->GetSceneObject();
 
-    auto* topics = L::Node("Topics", screen, {1300, 420}, {0, -60});
-    ProfilesRow<engine::VerticalLayoutGroup>(topics, 12);
+    // The topics scroll: a catalogue has more topics than the screen holds.
+    auto* scroll = L::Node("TopicsScroll", screen, {1300, 500}, {0, -90});
+    auto* viewport = L::Stretched("Viewport", scroll);
+    viewport->AddComponent<engine::RectMask2D>();
+    L::Fill(viewport, engine::Color(1, 1, 1, 0.01f), true);
+    auto* topics = SceneObject::CreateWith<engine::RectTransform>("Topics", viewport->GetTransform());
+    L::Rect(topics)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    ProfilesRow<engine::VerticalLayoutGroup>(topics, 4)->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    topics->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    auto* scrollRect = scroll->AddComponent<engine::ScrollRect>();
+    scrollRect->SetViewport(L::Rect(viewport));
+    scrollRect->SetContent(L::Rect(topics));
+    scrollRect->SetHorizontal(false);
+    scrollRect->SetVertical(true);
     main->topicsConteiner = topics->GetTransform();
-    auto* row = L::Node("Topic", topics, {1200, 56}, {0, 0});
+    auto* row = L::Node("Topic", topics, {1200, 36}, {0, 0});
     auto* topic = row->AddComponent<UIViewProgressTopic>();
-    topic->nameLable = L::Label(row, "Name", "...", 30, {380, 56}, {-400, 0});
+    topic->nameLable = L::Label(row, "Name", "...", 26, {380, 36}, {-400, 0});
     topic->nameLable.Get()->SetAlignment(engine::TextAnchor::MiddleLeft);
-    auto* track = L::Node("Track", row, {500, 26}, {80, 0});
+    auto* track = L::Node("Track", row, {500, 20}, {80, 0});
     L::Fill(track, engine::Color(0.86f, 0.89f, 0.94f, 1));
     // The fill grows from the track's left edge.
-    auto* fill = L::Node("Fill", track, {500, 26}, {0, 0});
+    auto* fill = L::Node("Fill", track, {500, 20}, {0, 0});
     L::Rect(fill)->SetPivot({0, 0.5f});
     L::Rect(fill)->SetAnchoredPosition({-250, 0});
     L::Fill(fill, L::Accent);
     topic->progress = fill->GetTransform();
-    topic->percentLable = L::Label(row, "Percent", "...%", 30, {130, 56}, {420, 0});
-    topic->countLable = L::Label(row, "Count", ".../...", 30, {140, 56}, {540, 0});
+    topic->percentLable = L::Label(row, "Percent", "...%", 26, {130, 36}, {420, 0});
+    topic->countLable = L::Label(row, "Count", ".../...", 26, {140, 36}, {540, 0});
     row->SetActive(false);
     main->topicBlueprint = topic;
 
-    auto* favorites = L::Node("GameFavorite", screen, {1300, 170}, {0, -380});
+    auto* favorites = L::Node("GameFavorite", screen, {1300, 150}, {0, -440});
     main->panelGameFavorite = favorites;
     L::Label(favorites, "Caption", "Favourite games", 30, {300, 60}, {-480, 0});
-    auto* games = L::Node("Games", favorites, {900, 150}, {150, 0});
+    auto* games = L::Node("Games", favorites, {900, 130}, {150, 0});
     ProfilesRow<engine::HorizontalLayoutGroup>(games, 24);
     main->gameFavoriteConteiner = games->GetTransform();
-    auto* game = L::Node("Game", games, {140, 140}, {0, 0});
+    auto* game = L::Node("Game", games, {120, 120}, {0, 0});
     main->gameFavoriteBlueprint = L::Fill(game, engine::Color(1, 1, 1, 0));
     game->SetActive(false);
     favorites->SetActive(false);
