@@ -6,12 +6,14 @@
 #include "shell/parents/profiles/TabProfilesEdit.h"
 #include "shell/parents/profiles/TabProfilesMain.h"
 #include "shell/parents/profiles/TabProfilesSelectAvatar.h"
+#include "shell/parents/profiles/UIListProfiles.h"
 #include "shell/parents/profiles/UIViewUser.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -52,6 +54,27 @@ Group* ProfilesRow(SceneObject* obj, float spacing)
     return group;
 }
 
+// The switch of the active child: the drop-down under a cover that asks the parental gate
+// first; the whole switch shows only with more than one child.
+void BuildProfileSwitch(SceneObject* screen)
+{
+    auto* switcher = L::Node("ProfileSwitch", screen, {320, 70}, {470, 430});
+    auto* opener = switcher->AddComponent<DropDownProfileController>();
+    auto* box = L::Stretched("ProfileDropdown", switcher);
+    L::Fill(box, engine::Color(0.94f, 0.96f, 0.99f, 1), true);
+    auto* dropdown = box->AddComponent<engine::Dropdown>();
+    dropdown->SetCaptionText(L::Label(box, "Caption", "", 28, {300, 70}, {0, 0}));
+    auto* list = box->AddComponent<UIListProfiles>();
+    list->_dropdownUsers = dropdown;
+    opener->_dropdownUsers = dropdown;
+    auto* cover = L::Stretched("ProfileDropdownOpener", switcher);
+    L::Fill(cover, engine::Color(1, 1, 1, 0), true);
+    engine::Ref<DropDownProfileController> ref(opener);
+    cover->AddComponent<engine::Button>()->OnClick().AddListener([ref] {
+        if (auto* o = ref.Get()) o->OnClickDropdownUser();
+    });
+}
+
 void BuildMainScreen(SceneObject* tab, TabProfiles* profiles)
 {
     auto* group = ProfileScreen("ProfilesMain", tab);
@@ -60,6 +83,8 @@ void BuildMainScreen(SceneObject* tab, TabProfiles* profiles)
     main->canvasGroup = group;
     main->_tabProfiles = profiles;
     profiles->_main = main;
+
+    BuildProfileSwitch(screen);
 
     auto* users = L::Node("Users", screen, {1300, 230}, {0, 255});
     ProfilesRow<engine::HorizontalLayoutGroup>(users, 40);

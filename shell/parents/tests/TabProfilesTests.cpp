@@ -16,6 +16,10 @@
 #include "shell/userdata/tests/UserDataFakes.h"
 
 #include "shell/catalogue/AvatarDatabase.h"
+
+#include "apptoolkit/parental_gate/MathController.h"
+#include "apptoolkit/parental_gate/ParentalGateBuilder.h"
+#include "apptoolkit/parental_gate/ParentalGateMath.h"
 #include "shell/catalogue/GamesBarDatabase.h"
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/settings/AppSettings.h"
@@ -26,7 +30,11 @@
 #include "engine/platform/NativeDialogs.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -545,6 +553,46 @@ TEST_F(ProfileDropdownTest, TheOpenerShowsWithTwoChildrenAndNeedsTheGate)
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no parental gate"));
     log->Clear();
     engine::Object::DestroyImmediate(opener);
+}
+
+
+TEST_F(ProfileDropdownTest, PastTheGateTheListOpensAndAFailedGateLeavesItClosed)
+{
+    SignInWith({"Mia", "Leo"});
+    auto* events = engine::SceneObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::StandaloneInputModule>();
+    auto* gate = ParentalGateMathUtils::ParentalGateBuilder::Build();
+    Step(1);
+    Build();
+    root->AddComponent<engine::Canvas>();
+    auto* opener = engine::SceneObject::CreateWith<engine::RectTransform>("Opener", root->GetTransform());
+    auto* controller = opener->AddComponent<DropDownProfileController>();
+    controller->_userProfilesService = service;
+    controller->_dropdownUsers = dropdown;
+    Step(2);
+    auto open = [&](const std::vector<std::string>& keys) {
+        controller->OnClickDropdownUser();
+        ASSERT_TRUE(StepUntil([&] { return gate->TouchEnabled(); }, 120));
+        gate->mathController->_leftNumber(40);
+        gate->mathController->_rightNumber(7);
+        for (const auto& digit : keys)
+            for (auto& key : gate->numberButtons)
+                if (key->GetSceneObject()->Name() == digit) {
+                    engine::Vector2 point;
+                    ASSERT_TRUE(engine::InputSimulator::ScreenPointOf(key->GetSceneObject(), point));
+                    engine::InputSimulator::Tap(point);
+                    Step(5);
+                }
+        Step(90);
+    };
+    open({"4", "8"});
+    EXPECT_FALSE(dropdown->IsExpanded()) << "a wrong sum";
+    open({"4", "7"});
+    EXPECT_TRUE(dropdown->IsExpanded());
+    dropdown->Hide();
+    engine::Object::DestroyImmediate(gate->GetSceneObject());
+    engine::Object::DestroyImmediate(events);
 }
 
 } // namespace
