@@ -1,0 +1,58 @@
+#pragma once
+#include "GameContents/lesson_template/layout/SlotRow.h"
+#include "GameContents/lesson_template/sound/SignType.h"
+
+#include "engine/core/Ref.h"
+
+#include <span>
+#include <vector>
+
+namespace GameContents::MathKit {
+
+class EquationLine;
+class Hidden;
+class NumberMovable;
+class NumberStill;
+class Sign;
+class TaskForLevel;
+
+// The lesson's blueprints and the lookups that pick one for the task and the screen shape.
+// Lookups return the blueprint itself unless they say they make copies.
+class CommonObjects {
+public:
+    std::vector<engine::Ref<NumberStill>> nsPrefList;
+    std::vector<engine::Ref<NumberMovable>> nmPrefList;
+    engine::Ref<Hidden> hiddenPref;
+    std::vector<engine::Ref<Sign>> signList;
+    engine::Ref<EquationLine> ELResHiddenPref3by4, ELResHiddenPref16by9, ELResHiddenPref21by9;
+    engine::Ref<LessonTemplate::HLGHelper> LayoutResHiddenPref, LayoutMiddleHiddenPref;
+    engine::Ref<LessonTemplate::HLGHelper> LayoutForNmPref3by4, LayoutForNmPref16by9, LayoutForNmPref21by9;
+    engine::Ref<LessonTemplate::HLGHelper> HlgForNmResHiddenPref, HLgForNmRandomHiddenPref;
+    // The endless copy's rows by kind of task, and the older copies' one row.
+    engine::Ref<EquationLine> ELResHiddenPref, ElMiddleHiddenPref, EquationLinePref;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("nsPrefList", nsPrefList)("nmPrefList", nmPrefList)("hiddenPref", hiddenPref)("signList", signList)(
+            "ELResHiddenPref3by4", ELResHiddenPref3by4)("ELResHiddenPref16by9", ELResHiddenPref16by9)(
+            "ELResHiddenPref21by9", ELResHiddenPref21by9)("LayoutResHiddenPref", LayoutResHiddenPref)(
+            "LayoutMiddleHiddenPref", LayoutMiddleHiddenPref)("LayoutForNmPref3by4", LayoutForNmPref3by4)(
+            "LayoutForNmPref16by9", LayoutForNmPref16by9)("LayoutForNmPref21by9", LayoutForNmPref21by9)(
+            "HlgForNmResHiddenPref", HlgForNmResHiddenPref)("HLgForNmRandomHiddenPref", HLgForNmRandomHiddenPref)(
+            "ELResHiddenPref", ELResHiddenPref)("ElMiddleHiddenPref", ElMiddleHiddenPref)("EquationLinePref",
+                                                                                            EquationLinePref);
+    }
+
+    // By the main camera's aspect at the call; the task is not consulted.
+    EquationLine* GetEquationLine(const TaskForLevel* tfl = nullptr) const;
+    LessonTemplate::HLGHelper* GetLayoutForGroupForResult(const TaskForLevel& tfl) const;
+    LessonTemplate::HLGHelper* GetLayoutGroupForNm(const TaskForLevel* tfl = nullptr) const;
+
+    // The first blueprint of that value or sign; null when there is none.
+    NumberStill* FindNumberStill(int number) const;
+    NumberMovable* FindNumberMovable(int number) const;
+    Sign* FindSign(LessonTemplate::SignType sign) const;
+};
+
+} // namespace GameContents::MathKit

@@ -1,0 +1,34 @@
+#include "GameContents/math_kit/core/Register.h"
+
+#include "GameContents/math_kit/core/CommonObjects.h"
+#include "GameContents/math_kit/core/Settings.h"
+#include "GameContents/math_kit/numbers/NumberMovable.h"
+#include "GameContents/math_kit/numbers/NumberStill.h"
+#include "GameContents/math_kit/row/EquationLine.h"
+#include "GameContents/math_kit/row/Hidden.h"
+#include "GameContents/math_kit/row/Sign.h"
+#include "GameContents/math_kit/tasks/TaskListForLevel.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Registry.h"
+
+namespace GameContents::MathKit {
+
+void Register(engine::Registry& registry)
+{
+    auto kit = registry.ForModule("MathKit");
+    kit.RegisterComponent<NumberStill>("NumberStill");
+    kit.RegisterComponent<NumberMovable>("NumberMovable");
+    kit.RegisterComponent<Sign>("Sign");
+    kit.RegisterComponent<Hidden>("Hidden");
+    kit.RegisterComponent<EquationLine>("EquationLine");
+    engine::AssetTypes::RegisterDataAsset<NumberStillSettings>("MathKit.NumberStillSettings");
+    engine::AssetTypes::RegisterDataAsset<NumberMovableSettings>("MathKit.NumberMovableSettings");
+    engine::AssetTypes::RegisterDataAsset<ColorSettings>("MathKit.ColorSettings");
+    engine::AssetTypes::RegisterDataAsset<SignSettings>("MathKit.SignSettings");
+    engine::AssetTypes::RegisterDataAsset<CommonObjects>("MathKit.CommonObjects");
+    engine::AssetTypes::RegisterDataAsset<TaskListForLevel>("MathKit.TaskListForLevel");
+    engine::AssetTypes::RegisterDataAsset<TaskTextList>("MathKit.TaskTextList");
+}
+
+} // namespace GameContents::MathKit

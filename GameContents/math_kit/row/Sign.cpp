@@ -1,0 +1,68 @@
+#include "GameContents/math_kit/row/Sign.h"
+
+#include "GameContents/lesson_template/hint/HintsManager.h"
+#include "GameContents/lesson_template/sound/SoundManager.h"
+#include "GameContents/math_kit/core/EquationLesson.h"
+#include "GameContents/math_kit/core/Settings.h"
+
+#include "engine/tween/TransformTweens.h"
+
+namespace GameContents::MathKit {
+
+engine::Vector2 Sign::SnapPosition() const
+{
+    auto p = GetTransform()->Position();
+    return {p.x, p.y};
+}
+
+void Sign::Start() { _baseScale = GetTransform()->LocalScale(); }
+
+void Sign::SetColors(engine::Color inside, engine::Color outline)
+{
+    if (_myImg) _myImg->SetColor(inside);
+    if (_myOutlineImg) _myOutlineImg->SetColor(outline);
+}
+
+void Sign::DenoteAuto(Callback callback)
+{
+    auto* settings = Settings::Inst();
+    if (!settings || !settings->NS) {
+        if (callback) callback();
+        return;
+    }
+    const auto& ns = *settings->NS;
+    engine::DOPunchPosition(GetTransform(), ns.PunchDir(), ns.PunchTime(), ns.PunchVibrato(), 1, false)
+        .OnComplete([callback] {
+            if (callback) callback();
+        });
+}
+
+engine::Routine Sign::DenoteByClick(Callback /*callback*/) { co_return; }
+
+engine::Routine Sign::PlaySoundCrtn(Callback callback)
+{
+    LessonTemplate::SoundManager::Play(_mySound);
+    co_await engine::WaitForSeconds{_mySound ? _mySound->Length() : 0.0f};
+    if (callback) callback();
+}
+
+void Sign::OnPointerDown(engine::PointerEventData&)
+{
+    if (auto* hints = LessonTemplate::HintsManager::Inst()) hints->ResetHintTimerAndPause();
+    const float zoom = Settings::Inst() && Settings::Inst()->NS ? Settings::Inst()->NS->ZoomMaxPerc() : 1.0f;
+    GetTransform()->SetLocalScale(_baseScale * zoom);
+    if (_soundIsPlaying) return;
+    _soundIsPlaying = true;
+    engine::Ref<Sign> self = this;
+    StartRoutine(PlaySoundCrtn([self] {
+        if (self) self->_soundIsPlaying = false;
+    }));
+}
+
+void Sign::OnPointerUp(engine::PointerEventData&)
+{
+    if (auto* lesson = IEquationLesson::Current()) lesson->AskForHintUnpause();
+    GetTransform()->SetLocalScale(_baseScale);
+}
+
+} // namespace GameContents::MathKit
