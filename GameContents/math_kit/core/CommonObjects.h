@@ -2,6 +2,7 @@
 #include "GameContents/lesson_template/layout/SlotRow.h"
 #include "GameContents/lesson_template/sound/SignType.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 #include <span>
@@ -17,8 +18,9 @@ class Sign;
 class TaskForLevel;
 
 // The lesson's blueprints and the lookups that pick one for the task and the screen shape.
-// Lookups return the blueprint itself unless they say they make copies.
-class CommonObjects {
+// Lookups return the blueprint itself unless they say they make copies. It sits in the scene
+// beside the inactive blueprints it names, since settings assets cannot point into a scene.
+class CommonObjects : public engine::Behaviour {
 public:
     std::vector<engine::Ref<NumberStill>> nsPrefList;
     std::vector<engine::Ref<NumberMovable>> nmPrefList;

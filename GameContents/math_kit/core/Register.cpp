@@ -22,11 +22,11 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<Sign>("Sign");
     kit.RegisterComponent<Hidden>("Hidden");
     kit.RegisterComponent<EquationLine>("EquationLine");
+    kit.RegisterComponent<CommonObjects>("CommonObjects");
     engine::AssetTypes::RegisterDataAsset<NumberStillSettings>("MathKit.NumberStillSettings");
     engine::AssetTypes::RegisterDataAsset<NumberMovableSettings>("MathKit.NumberMovableSettings");
     engine::AssetTypes::RegisterDataAsset<ColorSettings>("MathKit.ColorSettings");
     engine::AssetTypes::RegisterDataAsset<SignSettings>("MathKit.SignSettings");
-    engine::AssetTypes::RegisterDataAsset<CommonObjects>("MathKit.CommonObjects");
     engine::AssetTypes::RegisterDataAsset<TaskListForLevel>("MathKit.TaskListForLevel");
     engine::AssetTypes::RegisterDataAsset<TaskTextList>("MathKit.TaskTextList");
 }

@@ -62,10 +62,10 @@ int EquationLine::ChooseCovered(const TaskForLevel& tfl) const
     return -1;
 }
 
-bool EquationLine::Initalize(std::shared_ptr<CommonObjects> commonObjects,
-                             std::shared_ptr<ColorSettings> colorSettings, TaskForLevel& tfl)
+bool EquationLine::Initalize(CommonObjects* commonObjects, std::shared_ptr<ColorSettings> colorSettings,
+                             TaskForLevel& tfl)
 {
-    _commonObjects = std::move(commonObjects);
+    _commonObjects = commonObjects;
     _colorSettings = std::move(colorSettings);
     _taskElementsNoHidden.clear();
     if (!_commonObjects) {
@@ -104,10 +104,10 @@ bool EquationLine::Initalize(std::shared_ptr<CommonObjects> commonObjects,
     return true;
 }
 
-bool EquationLine::Initalize(const ElementList& arrayList, std::shared_ptr<CommonObjects> commonObjects,
+bool EquationLine::Initalize(const ElementList& arrayList, CommonObjects* commonObjects,
                              std::shared_ptr<ColorSettings> colorSettings)
 {
-    _commonObjects = std::move(commonObjects);
+    _commonObjects = commonObjects;
     _colorSettings = std::move(colorSettings);
     _taskElementsNoHidden.clear();
     if (!_commonObjects) {
@@ -167,6 +167,8 @@ void EquationLine::CreateContainerAndPosition(engine::RectTransform* trans, engi
     rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, size.height * scaleMult);
     trans->SetParent(rt, false);
     trans->SetLocalPosition({0, 0, 0});
+    // Blueprints wait inactive in the scene; their copies take part.
+    trans->GetSceneObject()->SetActive(true);
     rt->SetParent(container, false);
     rt->SetAsLastSibling();
 }

@@ -45,10 +45,9 @@ public:
 
     // Builds the row. False, with the reason in the log, when a tile has no blueprint or the
     // task has no number to cover; the tiles made so far stay.
-    bool Initalize(std::shared_ptr<CommonObjects> commonObjects, std::shared_ptr<ColorSettings> colorSettings,
-                   TaskForLevel& tfl);
+    bool Initalize(CommonObjects* commonObjects, std::shared_ptr<ColorSettings> colorSettings, TaskForLevel& tfl);
     // The older rows: every element a tile, numbers in the still colours, nothing covered.
-    bool Initalize(const ElementList& arrayList, std::shared_ptr<CommonObjects> commonObjects,
+    bool Initalize(const ElementList& arrayList, CommonObjects* commonObjects,
                    std::shared_ptr<ColorSettings> colorSettings);
     // Why the task cannot be shown with these blueprints (the row's failure message), or "".
     static std::string CheckTask(const CommonObjects& commonObjects, const TaskForLevel& tfl, bool needsHidden = true);
@@ -67,7 +66,7 @@ private:
     void CreateLayoutGroupForResult(const TaskForLevel& tfl);
     int ChooseCovered(const TaskForLevel& tfl) const;
 
-    std::shared_ptr<CommonObjects> _commonObjects;
+    engine::Ref<CommonObjects> _commonObjects;
     std::shared_ptr<ColorSettings> _colorSettings;
     int _coveredIndex = -1;
 };

@@ -36,7 +36,7 @@ protected:
         LessonTest::SetUp();
         Register(engine->GetRegistry());
         canvas = Make<engine::Canvas>("Canvas");
-        objects = std::make_shared<CommonObjects>();
+        objects = Make<CommonObjects>("CommonObjects");
         colors = std::make_shared<ColorSettings>();
         colors->_signC = engine::Color(1, 0, 0, 1);
         colors->_signOutlineC = engine::Color(0, 1, 0, 1);
@@ -95,7 +95,7 @@ protected:
     }
 
     engine::Canvas* canvas = nullptr;
-    std::shared_ptr<CommonObjects> objects;
+    CommonObjects* objects = nullptr;
     std::shared_ptr<ColorSettings> colors;
 };
 
