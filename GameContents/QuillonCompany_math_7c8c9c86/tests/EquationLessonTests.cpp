@@ -1,17 +1,11 @@
 // The equation lesson played from its packed sample with simulated touches.
 #include "GameContents/QuillonCompany_math_7c8c9c86/GameMain.h"
-#include "GameContents/lesson_template/hint/HintsManager.h"
-#include "GameContents/lesson_template/testing/PackedLessonTest.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
-#include "GameContents/math_kit/core/Register.h"
-#include "GameContents/math_kit/numbers/NumberStill.h"
-#include "GameContents/math_kit/row/Hidden.h"
+#include "GameContents/math_kit/testing/CoveredLessonTest.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/input/InputSimulator.h"
 
 #include <set>
-
 
 namespace GameContents::QuillonCompany_math_7c8c9c86 {
 void Register(engine::Registry& registry);
@@ -20,53 +14,16 @@ void Register(engine::Registry& registry);
 namespace GameContents::QuillonCompany_math_7c8c9c86::test {
 namespace {
 
-using namespace GameContents::LessonTemplate::testing;
-using MathKit::Hidden;
-using MathKit::NumberStill;
-
 constexpr const char* kLessonKey = "Assets/GameContents/QuillonCompany_math_7c8c9c86/Scenes/Main.kern";
 
-class EquationLessonTest : public LessonTemplate::test::PackedLessonTest {
+class EquationLessonTest : public MathKit::test::CoveredLessonTest {
 protected:
     void SetUp() override
     {
-        PackedLessonTest::SetUp();
-        MathKit::Register(engine->GetRegistry());
+        CoveredLessonTest::SetUp();
         Register(engine->GetRegistry());
     }
-    GameMain* Load()
-    {
-        if (!LoadPackedScene("math", "math_7c8c9c86", kLessonKey)) return nullptr;
-        Step();
-        return GameMain::Inst();
-    }
-    // Steps until the clip named `name` plays on some source; false after `frames`.
-    bool HearsWithin(const std::string& name, int frames)
-    {
-        return StepUntil(
-            [&] {
-                for (auto* s : engine::SceneObject::FindObjectsOfType<engine::AudioSource>())
-                    if (s->IsPlaying() && s->Clip() && s->Clip()->Name().find(name) != std::string::npos) return true;
-                return false;
-            },
-            frames);
-    }
-    void Drag(engine::Vector3 from, engine::Vector3 to)
-    {
-        PressAndMove(ScreenOf(from), ScreenOf(to), 8);
-        Step(10);
-        Release();
-    }
-    // The right piece and the gap, named by the lesson's own hint.
-    static bool RightAndGap(GameMain* gm, NumberMovable*& right, Hidden*& gap)
-    {
-        engine::Vector2 start, end;
-        engine::SceneObject* onHint = nullptr;
-        if (!gm->GetHintPositions(start, end, onHint) || !onHint) return false;
-        right = onHint->GetComponent<NumberMovable>();
-        gap = gm->Row()->hiddensList[0].Get();
-        return right && gap;
-    }
+    GameMain* Load() { return LoadLesson<GameMain>("math_7c8c9c86", kLessonKey); }
 };
 
 TEST_F(EquationLessonTest, ThePackedLessonPlaysEveryTaskAndFinishesOnce)
@@ -74,54 +31,20 @@ TEST_F(EquationLessonTest, ThePackedLessonPlaysEveryTaskAndFinishesOnce)
     auto* gm = Load();
     ASSERT_TRUE(gm);
     ASSERT_EQ(gm->PlayableTasks().size(), 3u);
-    int wrongDropsChecked = 0;
     for (int level = 0; level < 3; ++level) {
         SCOPED_TRACE(level);
-        ASSERT_TRUE(StepUntil([&] { return gm->NumbersInPlace() && gm->TaskSoundPlayed(); }, 600));
+        ASSERT_TRUE(WaitUntilPresented(gm));
         EXPECT_EQ(gm->CurrentTaskIndex(), level);
-        NumberMovable* right = nullptr;
-        Hidden* gap = nullptr;
-        ASSERT_TRUE(RightAndGap(gm, right, gap));
-        const auto& offered = gm->Offered();
-        ASSERT_EQ(int(offered.size()), int(gm->Row()->_nsList.size()));
-        EXPECT_EQ(offered[0].Get(), right) << "the right number stands in slot 0";
-
-        // The offered numbers never repeat a value of the equation but the answer.
-        std::set<int> rowValues;
-        for (const auto& ns : gm->Row()->_nsList) rowValues.insert(ns->MyNumber());
-        for (std::size_t i = 1; i < offered.size(); ++i) EXPECT_FALSE(rowValues.contains(offered[i]->MyNumber()));
-
-        // A wrong number on the gap: the refusal clip, the number home, the level as it was.
-        NumberMovable* wrong = offered[1].Get();
-        const auto home = wrong->GetTransform()->Position();
-        Drag(home, gap->GetTransform()->Position());
-        EXPECT_TRUE(HearsWithin("wrong", 30));
-        ASSERT_TRUE(StepUntil([&] { return engine::Vector2::Distance(wrong->GetTransform()->Position(), home) < 1e-3f; }, 240));
-        EXPECT_FALSE(gap->IsDone());
-        EXPECT_EQ(gm->CurrentTaskIndex(), level);
-        // ... and on a fixed number of the row.
-        NumberStill* still = gm->Row()->_nsList[0].Get();
-        if (still->GetSceneObject()->ActiveInHierarchy()) {
-            Drag(home, still->GetTransform()->Position());
-            ASSERT_TRUE(StepUntil([&] { return engine::Vector2::Distance(wrong->GetTransform()->Position(), home) < 1e-3f; }, 240));
-            EXPECT_FALSE(gap->IsDone());
-        }
-        ++wrongDropsChecked;
-
-        // The right number fills the gap; the level finishes and the next begins (or the lesson ends).
         const int started = gm->LevelsStarted();
-        Drag(right->GetTransform()->Position(), gap->GetTransform()->Position());
-        ASSERT_TRUE(StepUntil([&] { return gap->IsDone(); }, 240));
-        EXPECT_TRUE(gm->RepetitionButtonLocked() || !gm->TaskSoundPlayed() || gm->LevelsStarted() > started);
+        ASSERT_TRUE(PlayLevel(gm));
         if (level < 2) {
             ASSERT_TRUE(StepUntil([&] { return gm->LevelsStarted() > started; }, 1200));
         }
     }
-    EXPECT_EQ(wrongDropsChecked, 3);
     ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 1200));
     // It finishes in the frame its finishing voice ends, and never again.
-    const auto events = hub->Events();
-    EXPECT_EQ(events.back(), "finish");
+    EXPECT_EQ(hub->Events().back(), "finish");
+    EXPECT_FALSE(LessonTemplate::VoiceOver::Inst()->IsSoundPlaying());
     Step(240);
     EXPECT_EQ(hub->Count("finish"), 1);
     // Every level showed the repeat button when its task voices ended.
@@ -133,7 +56,7 @@ TEST_F(EquationLessonTest, TheRepeatKeyPlaysTheTaskVoiceAgainAndBringsBackTheBut
 {
     auto* gm = Load();
     ASSERT_TRUE(gm);
-    ASSERT_TRUE(StepUntil([&] { return gm->NumbersInPlace() && gm->TaskSoundPlayed(); }, 600));
+    ASSERT_TRUE(WaitUntilPresented(gm));
     const int megaphones = hub->Count("showMegafone");
     engine::InputSimulator::KeyPress(engine::KeyCode::G);
     Step(2);

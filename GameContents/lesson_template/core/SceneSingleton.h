@@ -14,9 +14,10 @@ enum class SecondInstance {
 
 // A scene component that exists once per lesson scene and is reached through `T::Inst()`.
 // The slot is a handle, so it reads empty as soon as the registered object is gone: a scene
-// loaded again starts with empty slots whatever the order of destruction.
-template <class T>
-class SceneSingleton : public engine::Behaviour {
+// loaded again starts with empty slots whatever the order of destruction. `Base` is the
+// component it grows from when a kit carries the class's work.
+template <class T, class Base = engine::Behaviour>
+class SceneSingleton : public Base {
 public:
     static T* Inst() { return _inst.Get(); }
     bool IsRegistered() const { return _inst.Get() == static_cast<const T*>(this); }
@@ -38,10 +39,10 @@ protected:
         }
         switch (SecondInstanceRule()) {
         case SecondInstance::DestroyAndStop:
-            engine::Object::Destroy(GetSceneObject());
+            engine::Object::Destroy(this->GetSceneObject());
             return;
         case SecondInstance::DestroyFinishWaking:
-            engine::Object::Destroy(GetSceneObject());
+            engine::Object::Destroy(this->GetSceneObject());
             Wake();
             return;
         case SecondInstance::StayUnregistered:

@@ -8,6 +8,7 @@
 #include "engine/anim/AnimModule.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/ContentBase.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -69,6 +70,25 @@ protected:
             return false;
         }
         return true;
+    }
+
+    // Steps until a clip whose name holds `name` plays on some source; false after `frames`.
+    bool HearsWithin(const std::string& name, int frames)
+    {
+        return StepUntil(
+            [&] {
+                for (auto* s : engine::SceneObject::FindObjectsOfType<engine::AudioSource>())
+                    if (s->IsPlaying() && s->Clip() && s->Clip()->Name().find(name) != std::string::npos) return true;
+                return false;
+            },
+            frames);
+    }
+    // A touch from one world point to another, held a few frames before it lets go.
+    void DragWorld(engine::Vector3 from, engine::Vector3 to)
+    {
+        testing::PressAndMove(testing::ScreenOf(from), testing::ScreenOf(to), 8);
+        Step(10);
+        testing::Release();
     }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;
