@@ -81,12 +81,7 @@ engine::Routine GameMain::CheckNextLevelCrnt()
 {
     const int next = NextPlayable(_currentTaskIndex);
     if (next >= 0) {
-        co_await FadeRowCrtn();
-        if (_blackoutPanel) {
-            Signal returned;
-            _blackoutPanel->BlackoutAndReturn(returned.Raiser(), -1);
-            co_await WaitFor(returned);
-        }
+        co_await FadeRowAndBlackoutCrtn();
         _repetitionButtonLocked = false;
         _currentTaskIndex = next;
         StartRoutine(StartLevelCrtn());

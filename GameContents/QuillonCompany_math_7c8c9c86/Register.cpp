@@ -1,18 +1,11 @@
 #include "GameContents/QuillonCompany_math_7c8c9c86/GameMain.h"
-
-#include "engine/assets/AssetTypes.h"
-#include "engine/core/Registry.h"
+#include "GameContents/math_kit/core/RegisterLesson.h"
 
 namespace GameContents::QuillonCompany_math_7c8c9c86 {
 
-// The lesson's own types under this module's prefix; the kits' types are named once by the kits.
 void Register(engine::Registry& registry)
 {
-    auto module = registry.ForModule("QuillonCompany_math_7c8c9c86");
-    module.RegisterComponent<GameMain>("GameMain");
-    module.RegisterComponent<Settings>("Settings");
-    module.RegisterMethod<GameMain>("TestRepetitionButton", &GameMain::TestRepetitionButton);
-    engine::AssetTypes::RegisterDataAsset<GameSettings>("QuillonCompany_math_7c8c9c86.GameSettings");
+    MathKit::RegisterLesson<GameMain, Settings, GameSettings>(registry, "QuillonCompany_math_7c8c9c86");
 }
 
 } // namespace GameContents::QuillonCompany_math_7c8c9c86

@@ -14,7 +14,6 @@ void Register(engine::Registry& registry);
 namespace GameContents::QuillonCompany_math_7c8c9c86::test {
 namespace {
 
-constexpr const char* kLessonKey = "Assets/GameContents/QuillonCompany_math_7c8c9c86/Scenes/Main.kern";
 
 class EquationLessonTest : public MathKit::test::CoveredLessonTest {
 protected:
@@ -23,7 +22,7 @@ protected:
         CoveredLessonTest::SetUp();
         Register(engine->GetRegistry());
     }
-    GameMain* Load() { return LoadLesson<GameMain>("math_7c8c9c86", kLessonKey); }
+    GameMain* Load() { return LoadLesson<GameMain>("math_7c8c9c86"); }
 };
 
 TEST_F(EquationLessonTest, ThePackedLessonPlaysEveryTaskAndFinishesOnce)

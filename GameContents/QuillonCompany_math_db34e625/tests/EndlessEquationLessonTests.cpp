@@ -14,7 +14,6 @@ namespace {
 
 using LessonTemplate::VoiceOver;
 
-constexpr const char* kLessonKey = "Assets/GameContents/QuillonCompany_math_db34e625/Scenes/Main.kern";
 
 class EndlessEquationLessonTest : public MathKit::test::CoveredLessonTest {
 protected:
@@ -23,7 +22,7 @@ protected:
         CoveredLessonTest::SetUp();
         Register(engine->GetRegistry());
     }
-    GameMain* Load() { return LoadLesson<GameMain>("math_db34e625", kLessonKey); }
+    GameMain* Load() { return LoadLesson<GameMain>("math_db34e625"); }
 };
 
 TEST_F(EndlessEquationLessonTest, EveryLevelPosesTheFirstTaskAgainWithItsIntroAndNeverFinishes)

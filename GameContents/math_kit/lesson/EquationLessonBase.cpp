@@ -142,6 +142,15 @@ engine::Routine EquationLessonBase::FadeRowCrtn()
     co_await WaitFor(faded);
 }
 
+engine::Routine EquationLessonBase::FadeRowAndBlackoutCrtn()
+{
+    co_await FadeRowCrtn();
+    if (!_blackoutPanel) co_return;
+    Signal returned;
+    _blackoutPanel->BlackoutAndReturn(returned.Raiser(), -1);
+    co_await WaitFor(returned);
+}
+
 engine::Routine EquationLessonBase::ReadOutCrtn(Elements elements)
 {
     co_await ReadOutRow(std::move(elements), Se->DelayBetweenDenotions());

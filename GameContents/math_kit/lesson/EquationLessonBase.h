@@ -78,6 +78,8 @@ protected:
     // Readies each offered number for dragging, rests it on its slot and lets the numbers rise.
     engine::Routine NumbersRiseCrtn();
     engine::Routine FadeRowCrtn();
+    // Between two levels: the row fades out, then the panel blacks the screen out and back.
+    engine::Routine FadeRowAndBlackoutCrtn();
     engine::Routine ReadOutCrtn(Elements elements);
     void ClearObjectsForLevelLevel();
     bool AnyNumberHeld() const;

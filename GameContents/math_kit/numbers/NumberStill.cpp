@@ -5,6 +5,7 @@
 #include "GameContents/math_kit/core/EquationLesson.h"
 #include "GameContents/math_kit/core/Settings.h"
 
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace GameContents::MathKit {
@@ -64,6 +65,11 @@ void NumberStill::OnPointerUp(engine::PointerEventData&)
 {
     if (auto* lesson = IEquationLesson::Current()) lesson->AskForHintUnpause();
     GetTransform()->SetLocalScale(_baseScale);
+}
+
+void NumberStill::SetDone()
+{
+    for (auto* collider : GetComponents<engine::BoxCollider2D>()) collider->SetEnabled(false);
 }
 
 } // namespace GameContents::MathKit

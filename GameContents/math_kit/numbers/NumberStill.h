@@ -42,6 +42,8 @@ public:
     engine::Vector2 SnapPosition() const override;
     bool IsDone() const override { return _isDone; }
     void SetIsDone(bool value) override { _isDone = value; }
+    // Takes no more drops: its 2D box colliders go off.
+    void SetDone();
 
     void SetColors(engine::Color insideColor, engine::Color outlineColor);
     void DenoteAuto(Callback callback = {});

@@ -1,9 +1,7 @@
 #pragma once
-// Test support for the covered-number lessons played from their packed samples: the kit's types
-// registered, the lesson loaded by key, and one level played by touches, a wrong drop first.
-#include "GameContents/lesson_template/testing/PackedLessonTest.h"
-#include "GameContents/math_kit/core/Register.h"
+// Test support for the covered-number lessons: one level played by touches, wrong drops first.
 #include "GameContents/math_kit/lesson/CoveredEquationLesson.h"
+#include "GameContents/math_kit/testing/MathLessonTest.h"
 #include "GameContents/math_kit/numbers/NumberStill.h"
 #include "GameContents/math_kit/row/Hidden.h"
 
@@ -11,22 +9,8 @@
 
 namespace GameContents::MathKit::test {
 
-class CoveredLessonTest : public LessonTemplate::test::PackedLessonTest {
+class CoveredLessonTest : public MathLessonTest {
 protected:
-    void SetUp() override
-    {
-        PackedLessonTest::SetUp();
-        MathKit::Register(engine->GetRegistry());
-    }
-
-    template <class Main>
-    Main* LoadLesson(const std::string& gameId, const std::string& key)
-    {
-        if (!LoadPackedScene("math", gameId, key)) return nullptr;
-        Step();
-        return Main::Inst();
-    }
-
     bool WaitUntilPresented(CoveredEquationLesson* gm, int frames = 600)
     {
         return StepUntil([&] { return gm->NumbersInPlace() && gm->TaskSoundPlayed() && gm->TouchesOpen(); }, frames);
@@ -41,11 +25,6 @@ protected:
         right = onHint->GetComponent<NumberMovable>();
         gap = gm->Row()->hiddensList[0].Get();
         return right && gap;
-    }
-
-    bool ComesHome(NumberMovable* nm, engine::Vector3 home)
-    {
-        return StepUntil([&] { return engine::Vector2::Distance(nm->GetTransform()->Position(), home) < 1e-3f; }, 240);
     }
 
     // Plays the level on screen once presented: wrong drops on the gap and on a fixed number are

@@ -1,0 +1,37 @@
+#pragma once
+// Test support for the math lessons played from their packed samples: the kit's types
+// registered and a lesson loaded by key.
+#include "GameContents/lesson_template/testing/PackedLessonTest.h"
+#include "GameContents/math_kit/core/Register.h"
+#include "GameContents/math_kit/numbers/NumberMovable.h"
+
+#include <string>
+
+namespace GameContents::MathKit::test {
+
+class MathLessonTest : public LessonTemplate::test::PackedLessonTest {
+protected:
+    void SetUp() override
+    {
+        PackedLessonTest::SetUp();
+        MathKit::Register(engine->GetRegistry());
+    }
+
+    // The lesson of the game `gameId` ("math_<8 hex>"), its scene loaded and one frame stepped.
+    template <class Main>
+    Main* LoadLesson(const std::string& gameId)
+    {
+        const std::string key =
+            "Assets/GameContents/QuillonCompany_" + gameId + "/Scenes/Main.kern";
+        if (!LoadPackedScene("math", gameId, key)) return nullptr;
+        Step();
+        return Main::Inst();
+    }
+
+    bool ComesHome(NumberMovable* nm, engine::Vector3 home)
+    {
+        return StepUntil([&] { return engine::Vector2::Distance(nm->GetTransform()->Position(), home) < 1e-3f; }, 240);
+    }
+};
+
+} // namespace GameContents::MathKit::test
