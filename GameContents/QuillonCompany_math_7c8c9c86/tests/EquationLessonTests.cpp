@@ -34,6 +34,7 @@ TEST_F(EquationLessonTest, ThePackedLessonPlaysEveryTaskAndFinishesOnce)
         SCOPED_TRACE(level);
         ASSERT_TRUE(WaitUntilPresented(gm));
         EXPECT_EQ(gm->CurrentTaskIndex(), level);
+        if (level == 0) Screenshot("math-7c8c9c86-level");
         const int started = gm->LevelsStarted();
         ASSERT_TRUE(PlayLevel(gm));
         if (level < 2) {
@@ -66,6 +67,24 @@ TEST_F(EquationLessonTest, TheRepeatKeyPlaysTheTaskVoiceAgainAndBringsBackTheBut
     Step(2);
     EXPECT_EQ(hub->Count("showMegafone"), megaphones + 1);
     ASSERT_TRUE(StepUntil([&] { return !LessonTemplate::VoiceOver::Inst()->RepetitionButtonDoesNothing; }, 120));
+}
+
+TEST_F(EquationLessonTest, ARightAnswerDuringTheTaskVoicesStopsThemAndBringsNoRepeatButton)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    // The first task voice plays once the intro has ended.
+    ASSERT_TRUE(StepUntil([&] { return gm->Row() && gm->TouchesOpen() && !gm->Offered().empty(); }, 600));
+    ASSERT_FALSE(gm->TaskSoundPlayed());
+    const int shown = hub->Count("showRepeat");
+    auto* gap = gm->Row()->hiddensList[0].Get();
+    // What the right number reports when its snap into the gap has ended.
+    gm->CorrectAnswerFound(gap, gm->Offered()[0].Get());
+    EXPECT_FALSE(LessonTemplate::VoiceOver::Inst()->IsSoundPlaying());
+    EXPECT_FALSE(LessonTemplate::VoiceOver::Inst()->MegaphoneIsShown());
+    ASSERT_TRUE(StepUntil([&] { return gm->CurrentTaskIndex() == 1; }, 1500));
+    EXPECT_EQ(hub->Count("showRepeat"), shown) << "the answered level never shows its repeat button";
+    EXPECT_FALSE(gm->TaskSoundPlayed());
 }
 
 TEST_F(EquationLessonTest, ColourIndicesOfALevelAreOneToTheNumberCountEachOnce)

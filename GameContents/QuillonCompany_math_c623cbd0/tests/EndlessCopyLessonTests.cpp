@@ -33,7 +33,10 @@ TEST_F(EndlessCopyLessonTest, TheTasksComeRoundAgainAndTheLessonNeverFinishes)
         ASSERT_TRUE(WaitUntilOpen(gm));
         EXPECT_EQ(gm->TaskOnScreen(), expected[level]);
         EXPECT_EQ(gm->CurrentTaskIndex(), level);
-        if (level == 0) RefusedOnASign(gm);
+        if (level == 0) {
+            Screenshot("math-c623cbd0-level");
+            RefusedOnASign(gm);
+        }
         const int started = gm->LevelsStarted();
         EXPECT_EQ(PlaceEveryCopy(gm), 3);
         ASSERT_TRUE(StepUntil([&] { return gm->LevelsStarted() > started; }, 1500));

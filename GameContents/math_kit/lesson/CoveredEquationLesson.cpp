@@ -82,15 +82,13 @@ engine::Routine CoveredEquationLesson::StartLevelCrtn()
     PrepareTask(_currentTaskIndex);
     _totalStepsInTask = 1;
     std::string why = task ? WhyUnplayable(_currentTaskIndex) : "no task";
-    const bool built = why.empty() && CreateEquationLineStuff(*task);
+    const bool built = why.empty() && BuildLevel(*task);
     if (!built) {
         // Checked at the start; a row that still fails is skipped rather than left hanging.
         engine::Log::Error("GameMain: task " + std::to_string(_currentTaskIndex) + " could not be built " + why);
         StartRoutine(CheckNextLevelCrnt());
         co_return;
     }
-    CreateNMList();
-    ColorAllNumbers();
     co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     _introSoundsCrtn = StartRoutine(PlayIntroTaskSounds());
@@ -107,10 +105,18 @@ void CoveredEquationLesson::TaskVoicesEnded()
     _introSoundsCrtn.reset();
 }
 
-engine::Routine CoveredEquationLesson::MovablesAppearCrtn(TaskForLevel* tfl)
+bool CoveredEquationLesson::BuildLevel(TaskForLevel& task)
 {
-    auto* pref = CommonObjects->GetLayoutGroupForNm(tfl);
+    if (!CreateEquationLineStuff(task)) return false;
+    CreateNMList();
+    ColorAllNumbers();
+    auto* pref = CommonObjects->GetLayoutGroupForNm(&task);
     PlaceSlotGroup(pref ? engine::Instantiate(pref) : nullptr, 1);
+    return true;
+}
+
+engine::Routine CoveredEquationLesson::MovablesAppearCrtn(TaskForLevel*)
+{
     co_await NumbersRiseCrtn();
 }
 

@@ -30,6 +30,9 @@ public:
     void SetTaskListEd(TaskListForLevel tl) { _taskListForLevel = std::move(tl); }
     void CheckFit() {}
     bool LockHintManipulations() const { return _lockHintManipulations; }
+    // Builds task `task`'s level: its row, the offered numbers, their colours and the slots they
+    // will rise into, laid out. False (logged) when the row cannot be built.
+    bool BuildLevel(TaskForLevel& task);
 
 protected:
     // Why the module cannot voice task `index` ("" when it can).

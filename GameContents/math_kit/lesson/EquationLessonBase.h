@@ -48,6 +48,9 @@ public:
     void SetRepetitionButtonLocked(bool v) { _repetitionButtonLocked = v; }
     void SetTaskSoundPlayed(bool v) { _taskSoundPlayed = v; }
 
+    // Destroys the level's row, offered numbers and slots.
+    void ClearObjectsForLevelLevel();
+
     // For tests: what is on screen.
     int CurrentTaskIndex() const { return _currentTaskIndex; }
     EquationLine* Row() const { return _el.Get(); }
@@ -81,7 +84,6 @@ protected:
     // Between two levels: the row fades out, then the panel blacks the screen out and back.
     engine::Routine FadeRowAndBlackoutCrtn();
     engine::Routine ReadOutCrtn(Elements elements);
-    void ClearObjectsForLevelLevel();
     bool AnyNumberHeld() const;
     void UnpauseHintsUnlessHeld();
     static void PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce,

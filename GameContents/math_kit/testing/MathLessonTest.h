@@ -5,6 +5,8 @@
 #include "GameContents/math_kit/core/Register.h"
 #include "GameContents/math_kit/numbers/NumberMovable.h"
 
+#include "engine/render/SoftwareRenderer.h"
+
 #include <string>
 
 namespace GameContents::MathKit::test {
@@ -26,6 +28,13 @@ protected:
         if (!LoadPackedScene("math", gameId, key)) return nullptr;
         Step();
         return Main::Inst();
+    }
+
+    // Writes what the screen shows to screenshots/<name>.png.
+    void Screenshot(const std::string& name)
+    {
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (name + ".png")));
     }
 
     bool ComesHome(NumberMovable* nm, engine::Vector3 home)
