@@ -15,7 +15,8 @@ auto RegisterLesson(engine::Registry& registry, const std::string& module)
     auto scope = registry.ForModule(module);
     scope.template RegisterComponent<GameMain>("GameMain");
     scope.template RegisterComponent<Settings>("Settings");
-    scope.template RegisterMethod<GameMain>("TestRepetitionButton", &GameMain::TestRepetitionButton);
+    if constexpr (requires { &GameMain::TestRepetitionButton; })
+        scope.template RegisterMethod<GameMain>("TestRepetitionButton", &GameMain::TestRepetitionButton);
     engine::AssetTypes::RegisterDataAsset<GameSettings>(module + ".GameSettings");
     return scope;
 }

@@ -37,9 +37,9 @@ protected:
                                                                    (name + ".png")));
     }
 
-    bool ComesHome(NumberMovable* nm, engine::Vector3 home)
+    bool ComesHome(const engine::Component* piece, engine::Vector3 home)
     {
-        return StepUntil([&] { return engine::Vector2::Distance(nm->GetTransform()->Position(), home) < 1e-3f; }, 240);
+        return StepUntil([&] { return engine::Vector2::Distance(piece->GetTransform()->Position(), home) < 1e-3f; }, 240);
     }
 };
 
