@@ -2,6 +2,8 @@
 
 #include "GameContents/math_kit/core/CommonObjects.h"
 #include "GameContents/math_kit/core/Settings.h"
+#include "GameContents/math_kit/counting/CountTracker.h"
+#include "GameContents/math_kit/counting/ShelfContainer.h"
 #include "GameContents/math_kit/numbers/NumberMovable.h"
 #include "GameContents/math_kit/numbers/NumberStill.h"
 #include "GameContents/math_kit/row/EquationLine.h"
@@ -23,6 +25,13 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<Hidden>("Hidden");
     kit.RegisterComponent<EquationLine>("EquationLine");
     kit.RegisterComponent<CommonObjects>("CommonObjects");
+    kit.RegisterComponent<CountTracker>("CountTracker");
+    kit.RegisterComponent<AnswerBox>("AnswerBox");
+    kit.RegisterComponent<SingleObject>("SingleObject");
+    kit.RegisterMethod<SingleObject>("OnClickMe", &SingleObject::OnClickMe);
+    kit.RegisterComponent<ShelfContainer>("ShelfContainer");
+    engine::AssetTypes::RegisterDataAsset<SingleObjectSettings>("MathKit.SingleObjectSettings");
+    engine::AssetTypes::RegisterDataAsset<GroupSettings>("MathKit.GroupSettings");
     engine::AssetTypes::RegisterDataAsset<NumberStillSettings>("MathKit.NumberStillSettings");
     engine::AssetTypes::RegisterDataAsset<NumberMovableSettings>("MathKit.NumberMovableSettings");
     engine::AssetTypes::RegisterDataAsset<ColorSettings>("MathKit.ColorSettings");

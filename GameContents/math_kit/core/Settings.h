@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/lesson_template/core/SceneSingleton.h"
 #include "GameContents/lesson_template/drag/InteractableMovableSettings.h"
+#include "GameContents/math_kit/counting/CountingSettings.h"
 #include "GameContents/math_kit/numbers/NumberSettings.h"
 #include "GameContents/math_kit/row/ColorSettings.h"
 
@@ -20,6 +21,8 @@ public:
     std::shared_ptr<ColorSettings> Colors;
     std::shared_ptr<LessonTemplate::InteractableMovableSettings> InMo;
     std::shared_ptr<SignSettings> Sign;
+    std::shared_ptr<SingleObjectSettings> SingleObject;
+    std::shared_ptr<GroupSettings> Group;
     float _commonAppearTime = 0;
     engine::Ease _commonAppearEase = engine::Ease::Unset;
     float _singleObjectFadeTime = 0;
@@ -28,7 +31,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("NS", NS)("Nm", Nm)("Colors", Colors)("InMo", InMo)("Sign", Sign)("_commonAppearTime", _commonAppearTime)(
+        v("NS", NS)("Nm", Nm)("Colors", Colors)("InMo", InMo)("Sign", Sign)("SingleObject", SingleObject)("Group", Group)("_commonAppearTime", _commonAppearTime)(
             "_commonAppearEase", _commonAppearEase)("_singleObjectFadeTime", _singleObjectFadeTime)(
             "_singleObjectMinFade", _singleObjectMinFade);
     }
