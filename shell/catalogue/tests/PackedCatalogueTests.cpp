@@ -118,8 +118,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "math_7c8c9c86", "math_afc1210e", "math_c623cbd0", "math_db34e625",
                                       "sort_by_color_armed", "sort_by_color_fish_feed", "sort_by_color_maze",
                                       "sort_by_color_pairs", "sort_by_color_shooter", "toolkit_centred_tap",
-                                      "toolkit_drag_pairs"));
-                                      "toolkit_steps"));
+                                      "toolkit_drag_pairs", "toolkit_steps"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));
