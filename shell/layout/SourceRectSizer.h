@@ -1,10 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-
-namespace engine {
-class RectTransform;
-}
+#include "engine/ui/RectTransform.h"
 
 namespace Velmora::UI {
 

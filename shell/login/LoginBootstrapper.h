@@ -2,13 +2,11 @@
 #include "shell/statemachine/IState.h"
 
 #include "engine/core/Ref.h"
+#include "engine/di/SceneContext.h"
 #include "engine/di/SceneInstaller.h"
 
 #include <memory>
 
-namespace engine::di {
-class SceneContext;
-}
 
 namespace Velmora::ScreenMgr {
 class ScreenManager;
