@@ -250,6 +250,20 @@ Scene* SceneManager::GetSceneAt(int index)
 
 Scene* SceneManager::DontDestroyOnLoadScene() { return E().DontDestroyScene(); }
 
+bool SceneManager::MoveSceneObjectToScene(SceneObject* object, Scene* scene)
+{
+    if (!object || !scene) {
+        Log::Error("SceneManager: MoveSceneObjectToScene needs an object and a scene");
+        return false;
+    }
+    if (object->GetTransform()->Parent()) {
+        Log::Error("SceneManager: only a root object can move to another scene: " + object->Name());
+        return false;
+    }
+    object->ChangeScene(scene);
+    return true;
+}
+
 int SceneManager::AddSceneLoadedListener(std::function<void(Scene*, LoadSceneMode)> listener)
 {
     int id = E()._sceneListenerId++;

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Scene;
+class SceneObject;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -62,6 +63,9 @@ public:
     static int SceneCount();
     static Scene* GetSceneAt(int index);
     static Scene* DontDestroyOnLoadScene();
+    // Moves a root object, with its children, into another loaded scene; it then lives and is
+    // unloaded with that scene. False (nothing moves) for a child object or a missing scene.
+    static bool MoveSceneObjectToScene(SceneObject* object, Scene* scene);
 
     static int AddSceneLoadedListener(std::function<void(Scene*, LoadSceneMode)> listener);
     static int AddSceneUnloadedListener(std::function<void(Scene*)> listener);

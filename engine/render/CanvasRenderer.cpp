@@ -338,6 +338,18 @@ void CanvasRenderer::Pass::DrawText(const Text& text, RasterState state)
             Vector2 pen = ToScreen({origin.x + g.x, baseline});
             pen = {std::round(pen.x), std::round(pen.y)};
             bool glyphBold = bold || run.bold;
+            if (!run.sprite.empty()) {
+                // An inline sprite: a square of the glyph's size standing on the baseline.
+                auto sprite = text.FindSprite(run.sprite);
+                if (sprite && sprite->GetTexture() && sprite->GetTexture()->Width() > 0) {
+                    RasterState ss = state;
+                    ss.texture = sprite->GetTexture().get();
+                    ss.sampleRect = SpriteTexels(*sprite);
+                    float side = g.size * scale;
+                    raster.DrawRect(Rect(pen.x, pen.y - side, side, side), sprite->UvRect(), Tinted(base), ss);
+                }
+                continue;
+            }
             if (g.character != U' ') {
                 char32_t cp = font->HasGlyph(g.character) ? g.character : (font->HasGlyph(U'\uFFFD') ? U'\uFFFD' : U'?');
                 const Font::Glyph& glyph = font->GetGlyph(cp, px);

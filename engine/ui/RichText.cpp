@@ -75,6 +75,23 @@ bool ParseSize(const std::string& value, float base, float current, float& out)
     return true;
 }
 
+// The picture's name of a sprite tag: <sprite=id>, <sprite name="id"> or <sprite name=id>.
+bool SpriteName(const std::string& inner, const std::string& name, std::string& value)
+{
+    if (name == "sprite") return !value.empty();
+    std::string rest = inner.substr(6);
+    size_t start = rest.find_first_not_of(" \t");
+    if (start == std::string::npos || start == 0) return false;
+    rest = rest.substr(start);
+    if (Lower(rest.substr(0, 4)) != "name") return false;
+    size_t eq = rest.find('=');
+    if (eq == std::string::npos) return false;
+    value = Unquote(rest.substr(eq + 1));
+    size_t space = value.find(' ');
+    if (space != std::string::npos) value = value.substr(0, space);
+    return !value.empty();
+}
+
 } // namespace
 
 RichTextDocument RichText::Plain(const std::string& text)
@@ -152,6 +169,15 @@ RichTextDocument RichText::Parse(const std::string& text, float baseSize)
                 current = restored;
                 current.text.clear();
             }
+        } else if (name.rfind("sprite", 0) == 0 && SpriteName(inner, name, value)) {
+            flush();
+            RichTextRun picture = current;
+            picture.sprite = value;
+            current.text.clear();
+            std::swap(current, picture);
+            append(RichText::SpriteCharacter);
+            flush();
+            current = picture;
         } else if (name == "br" && value.empty()) {
             append("\n");
         } else if (name == "noparse" && value.empty()) {

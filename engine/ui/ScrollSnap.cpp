@@ -13,6 +13,14 @@ namespace engine {
 
 ScrollRect* ScrollSnap::GetScrollRect() const { return GetComponent<ScrollRect>(); }
 
+void ScrollSnap::SetMovementAxis(MovementAxis axis)
+{
+    ScrollRect* sr = GetScrollRect();
+    if (!sr) return;
+    sr->SetHorizontal(axis == MovementAxis::Horizontal);
+    sr->SetVertical(axis == MovementAxis::Vertical);
+}
+
 int ScrollSnap::Axis() const
 {
     ScrollRect* sr = GetScrollRect();

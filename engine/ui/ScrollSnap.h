@@ -16,6 +16,17 @@ class ScrollRect;
 // one panel on; a slow drag settles on the nearest panel. Pages can also be changed by code.
 class ScrollSnap : public UIBehaviour, public IBeginDragHandler, public IEndDragHandler, public IDragHandler {
 public:
+    // Fixed: the content moves along one axis; free: along both.
+    enum class MovementType { Fixed, Free };
+    enum class MovementAxis { Horizontal, Vertical };
+
+    MovementType GetMovementType() const { return _movementType; }
+    void SetMovementType(MovementType type) { _movementType = type; }
+    // The axis the scroll view moves along (horizontal unless only vertical is on).
+    MovementAxis GetMovementAxis() const { return Axis() == 0 ? MovementAxis::Horizontal : MovementAxis::Vertical; }
+    // Switches the scroll view to that one axis.
+    void SetMovementAxis(MovementAxis axis);
+
     // The scroll view on this object.
     ScrollRect* GetScrollRect() const;
 
@@ -68,7 +79,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("_startingPanel", _startingPanel)("_snapSpeed", _snapSpeed)("_useSwipeGestures", _useSwipeGestures)(
+        v("_movementType", _movementType)("_startingPanel", _startingPanel)("_snapSpeed", _snapSpeed)("_useSwipeGestures", _useSwipeGestures)(
             "_swipeThreshold", _swipeThreshold)("_automaticLayout", _automaticLayout)("_spacing", _spacing);
     }
 
@@ -83,6 +94,7 @@ private:
     float ContentPosition() const;
     void Settle();
 
+    MovementType _movementType = MovementType::Fixed;
     int _startingPanel = 0;
     int _currentPanel = 0;
     int _targetPanel = 0;

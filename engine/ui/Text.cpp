@@ -31,6 +31,19 @@ void Text::SetFontSize(int size)
 
 void Text::SetAlignment(TextAnchor alignment) { _alignment = alignment; SetVerticesDirty(); }
 void Text::SetSupportRichText(bool value) { _richText = value; Changed(); }
+
+void Text::SetSprite(const std::string& name, std::shared_ptr<Sprite> sprite)
+{
+    if (sprite) _spriteSet[name] = std::move(sprite);
+    else _spriteSet.erase(name);
+    SetVerticesDirty();
+}
+
+std::shared_ptr<Sprite> Text::FindSprite(const std::string& name) const
+{
+    auto it = _spriteSet.find(name);
+    return it == _spriteSet.end() ? nullptr : it->second;
+}
 void Text::SetLineSpacing(float spacing) { _lineSpacing = spacing; Changed(); }
 void Text::SetFontStyle(FontStyle style) { _fontStyle = style; Changed(); }
 void Text::SetHorizontalOverflow(HorizontalWrapMode mode) { _horizontalOverflow = mode; Changed(); }

@@ -5,12 +5,14 @@
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextMetrics.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
 namespace engine {
 
 class Font;
+class Sprite;
 
 // A label. The text keeps its rich-text tags as written; with rich text on they are parsed
 // for the styled runs the renderer draws and for the links that taps can find.
@@ -26,6 +28,10 @@ public:
     void SetFontSize(int size);
     TextAnchor Alignment() const { return _alignment; }
     void SetAlignment(TextAnchor alignment);
+    // The pictures that <sprite name="..."> tags show, by name (the text's sprite set).
+    void SetSprite(const std::string& name, std::shared_ptr<Sprite> sprite);
+    // None when the set has no sprite of that name.
+    std::shared_ptr<Sprite> FindSprite(const std::string& name) const;
     bool SupportRichText() const { return _richText; }
     void SetSupportRichText(bool value);
     float LineSpacing() const { return _lineSpacing; }
@@ -85,6 +91,7 @@ private:
     void Changed();
 
     std::string _text;
+    std::map<std::string, std::shared_ptr<Sprite>> _spriteSet;
     int _fontSize = 14;
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _richText = true;

@@ -42,7 +42,8 @@ TextLayout TextMetrics::Layout(const RichTextDocument& doc, float fontSize, floa
             TextGlyph glyph;
             glyph.character = c;
             glyph.size = size;
-            glyph.advance = Advance(c, size, bold || run.bold, font);
+            // An inline sprite is a square of the run's size.
+            glyph.advance = run.sprite.empty() ? Advance(c, size, bold || run.bold, font) : size;
             glyph.run = int(r);
             glyph.index = index++;
             g.push_back(glyph);
