@@ -1,17 +1,100 @@
 #pragma once
+#include "shell/catalogue/GameData.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/di/IInjectable.h"
+
 #include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Transform;
+} // namespace engine
 
 namespace Velmora {
 
+struct GameDataRoomLearning;
+class IGameLoader;
+class IGamesDatabase;
+class IGamesService;
+class ISceneLoader;
+class IUserProfilesService;
+class LearningPathRoomController;
 class RoomLearningData;
+class SaveUserData;
+class UIGameListPopUp;
 
-// The learning room whose scene is open, carried between scenes; the room scene's own
-// behaviour comes with the learning path.
-class LearningPathController {
+// The learning-path room's host: loads the room's own scene beside it, binds the room's play
+// objects to their games and shows the ones the child has earned.
+class LearningPathController : public engine::Behaviour, public engine::di::IInjectable {
 public:
+    static constexpr const char* CutSceneEvent = "cut_scene";
+    static constexpr const char* RoomTag = "LearningPath";
+    static constexpr float TransitionSeconds = 1.0f;
+
+    // The selected room, carried between scenes: its id without spaces ("Room3") and its record.
+    static inline std::string RoomName;
     static inline std::shared_ptr<Velmora::RoomLearningData> RoomLearningData;
     // A game of the room ended without the progress reward; the room reads and clears it.
     static inline bool IsEndGame = false;
+
+    // Event names of tapped room objects.
+    static engine::Event<std::string>& OnObjectEventClick();
+    static void TriggerFinish(const std::string& eventName);
+    // The first run of digits of a room name; 0 when it has none.
+    static int StoryNumber(const std::string& roomName);
+
+    engine::Ref<engine::Button> _backButton;
+    engine::Ref<engine::Button> _mapButton;
+    engine::Ref<engine::Button> _playNextGame;
+    engine::Ref<UIGameListPopUp> _uiIGameListPopUp;
+    engine::Ref<LearningPathRoomController> learningPathRoomController;
+    engine::Ref<engine::Transform> _characterPosition;
+
+    void Inject(engine::di::Container& container) override;
+
+    // One record per entry, with its new-label key and mark.
+    std::vector<GameData> GetIds(const std::vector<GameDataRoomLearning>& games) const;
+    void ShowHideObject(int completeGame);
+    void OnEndRoom();
+    void OnBack();
+    void OnMap();
+    bool IsStartInitialized() const { return _isStartInitialized; }
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_backButton", _backButton)("_mapButton", _mapButton)("_playNextGame", _playNextGame)("_uiIGameListPopUp",
+                                                                                                   _uiIGameListPopUp);
+    }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine StartRoom();
+    engine::Routine ShowHideObjectRoutine(int completeGame);
+    void RoomInitialisation();
+    void OnObjectEvent(std::string eventName);
+    void BindPlayObjects();
+    void SetRoomRaycaster(bool enabled);
+    void OnListOpened() { SetRoomRaycaster(false); }
+    void OnListClosed() { SetRoomRaycaster(true); }
+
+    std::shared_ptr<SaveUserData> _saveUserData;
+    std::shared_ptr<IGamesDatabase> _gamesDatabase;
+    std::shared_ptr<IGameLoader> _gameLoader;
+    std::shared_ptr<IGamesService> _gamesService;
+    std::shared_ptr<IUserProfilesService> _userProfileService;
+    std::shared_ptr<ISceneLoader> _sceneLoader;
+    bool _isStartInitialized = false;
+    bool _listening = false;
 };
 
 } // namespace Velmora

@@ -29,6 +29,8 @@
 #include "shell/login/UIViewDevice.h"
 #include "shell/login/WelcomeScreen.h"
 #include "shell/mainmenu/MainMenuScene.h"
+#include "shell/learningpath/LearningPathScenes.h"
+#include "shell/oldmenus/OldMenusScenes.h"
 #include "shell/rest/RequestController.h"
 #include "shell/services/MaintenancePanel.h"
 #include "shell/services/rateus/PopUpRate.h"
@@ -101,6 +103,8 @@ void RegisterShell(engine::Registry& registry)
     // Before the catalogue, whose placeholders stand in only for scenes nobody registered.
     Navigation::MainMenu::MainMenuScene::Register(registry);
     CategoryScene::Register(registry);
+    LearningPathScenes::Register(registry);
+    OldMenusScenes::Register(registry);
     RegisterCatalogue(registry);
     InGame::RegisterInGame(registry);
 

@@ -1,0 +1,261 @@
+#include "shell/learningpath/LearningPathController.h"
+
+#include "shell/accounts/IUserProfilesService.h"
+#include "shell/accounts/SaveUserData.h"
+#include "shell/catalogue/IGameLoader.h"
+#include "shell/catalogue/IGamesDatabase.h"
+#include "shell/catalogue/IGamesService.h"
+#include "shell/catalogue/RoomLearningData.h"
+#include "shell/learningpath/LearningPathRoomController.h"
+#include "shell/learningpath/UIGameListPopUp.h"
+#include "shell/scenes/ISceneLoader.h"
+#include "shell/scenes/SceneId.h"
+
+#include "apptoolkit/transition/SceneTransition.h"
+
+#include "engine/assets/AssetDelivery.h"
+#include "engine/async/Task.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace Velmora {
+
+namespace {
+
+std::string RoomLower(std::string text)
+{
+    for (auto& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
+engine::Event<std::string>& LearningPathController::OnObjectEventClick()
+{
+    static engine::Event<std::string> event;
+    return event;
+}
+
+void LearningPathController::TriggerFinish(const std::string& eventName)
+{
+    if (OnObjectEventClick().Count() > 0) OnObjectEventClick().Raise(eventName);
+}
+
+int LearningPathController::StoryNumber(const std::string& roomName)
+{
+    auto first = std::find_if(roomName.begin(), roomName.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (first == roomName.end()) return 0;
+    auto last = std::find_if(first, roomName.end(), [](unsigned char c) { return !std::isdigit(c); });
+    try {
+        return std::stoi(std::string(first, last));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void LearningPathController::Inject(engine::di::Container& container)
+{
+    _saveUserData = container.TryResolve<SaveUserData>();
+    _gamesDatabase = container.TryResolve<IGamesDatabase>();
+    _gameLoader = container.TryResolve<IGameLoader>();
+    _gamesService = container.TryResolve<IGamesService>();
+    _userProfileService = container.TryResolve<IUserProfilesService>();
+    _sceneLoader = container.TryResolve<ISceneLoader>();
+}
+
+std::vector<GameData> LearningPathController::GetIds(const std::vector<GameDataRoomLearning>& games) const
+{
+    std::vector<GameData> records;
+    const std::string roomId = RoomLearningData ? RoomLearningData->roomId : std::string();
+    auto profile = _userProfileService ? _userProfileService->Current() : nullptr;
+    for (const auto& entry : games) {
+        GameData record;
+        record.gameId = entry.gameId;
+        record.idNewLableKey = GameData::CreateNewLableKey(roomId, entry.gameId);
+        // Without a profile nothing was stored: the mark follows the entry.
+        record.isNew = entry.isNew && (!profile || !_saveUserData ||
+                                       _saveUserData->CheckNewLabel(profile->uuid.value_or(""), record.idNewLableKey));
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+void LearningPathController::Start()
+{
+    if (_saveUserData) {
+        if (RoomLearningData) _saveUserData->SetCurrentRoomId(RoomLearningData->roomId);
+        _saveUserData->currentTypeRoom = TypeRoom::LearningPath;
+        _saveUserData->saveProgressGame = false;
+    }
+    if (auto* back = _backButton.Get()) back->OnClick().AddListener(this, &LearningPathController::OnBack);
+    if (auto* map = _mapButton.Get()) map->OnClick().AddListener(this, &LearningPathController::OnMap);
+    if (auto* list = _uiIGameListPopUp.Get()) {
+        list->OnOpen.AddListener(this, &LearningPathController::OnListOpened);
+        list->OnClose.AddListener(this, &LearningPathController::OnListClosed);
+    }
+    StartRoutine(StartRoom());
+}
+
+engine::Routine LearningPathController::StartRoom()
+{
+    engine::Scene* host = GetSceneObject()->GetScene();
+    if (RoomLearningData && !RoomLearningData->scene.empty()) {
+        auto handle = engine::AssetDelivery::LoadSceneAsync(RoomLearningData->scene, engine::LoadSceneMode::Additive,
+                                                            true, 100);
+        co_await engine::WaitUntil{[handle] { return handle.IsDone(); }};
+        engine::Scene* loaded = handle.Status() == engine::AsyncOperationStatus::Succeeded && handle.Result().GetScene()
+                                    ? handle.Result().GetScene()
+                                    : nullptr;
+        if (!loaded) {
+            engine::Log::Error("LearningPathController: the room scene did not load: " + RoomLearningData->scene);
+        } else {
+            engine::SceneObject* room = nullptr;
+            for (auto* root : loaded->GetRootSceneObjects()) {
+                const std::string& name = root->Name();
+                if (name == "Camera" || name == "EventSystem") {
+                    engine::Object::Destroy(root);
+                    continue;
+                }
+                if (name.find("Room") != std::string::npos) {
+                    if (auto* controller = root->GetComponent<LearningPathRoomController>()) {
+                        learningPathRoomController = controller;
+                        _characterPosition = controller->character;
+                    }
+                }
+                if (!room && name == "Room" && root->ActiveSelf()) room = root;
+            }
+            if (room && host) engine::SceneManager::MoveSceneObjectToScene(room, host);
+        }
+    } else {
+        engine::Log::Error("LearningPathController: no room is selected");
+    }
+    OnObjectEventClick().Add(this, &LearningPathController::OnObjectEvent);
+    _listening = true;
+    if (_saveUserData) _saveUserData->SetCurrentStoryId(StoryNumber(RoomName));
+    BindPlayObjects();
+    if (!_gameLoader || !_gameLoader->IsGameLoaded()) RoomInitialisation();
+    if (auto* transition = PelloMi::SceneTransition::_instance()) StartRoutine(transition->TransitionOut(TransitionSeconds));
+}
+
+void LearningPathController::BindPlayObjects()
+{
+    auto* room = learningPathRoomController.Get();
+    if (!room) return;
+    for (auto& ref : room->endlessObject) {
+        auto* object = ref.Get();
+        if (!object) continue;
+        const std::string id = RoomLower(object->eventName);
+        if (!_gamesDatabase || !_gamesDatabase->Games().count(id)) {
+            engine::Log::Error("LearningPathController: the play object " + object->Name() +
+                               " names no game of the catalogue: " + object->eventName);
+            continue;
+        }
+        // A play object's game advances nothing: progress saving stays off for it.
+        object->onClick.AddListener([gamesService = _gamesService, id] {
+            if (gamesService) gamesService->Select(id).Forget();
+        });
+        _isStartInitialized = true;
+    }
+}
+
+void LearningPathController::OnEnable()
+{
+    if (IsEndGame) {
+        IsEndGame = false;
+        if (auto* list = _uiIGameListPopUp.Get()) list->ForceClose();
+    }
+    const bool loaded = _gameLoader && _gameLoader->IsGameLoaded();
+    engine::Log::Info(std::string("LearningPathController: game loaded ") + (loaded ? "true" : "false"));
+    if (loaded) RoomInitialisation();
+}
+
+void LearningPathController::OnDestroy()
+{
+    if (_listening) OnObjectEventClick().Remove(this, &LearningPathController::OnObjectEvent);
+    _listening = false;
+}
+
+void LearningPathController::RoomInitialisation()
+{
+    if (!RoomLearningData || !_saveUserData) return;
+    const auto& games = RoomLearningData->GetGamesWithoutEndless();
+    int n = _saveUserData->GetCountCompletedStoryGames(RoomLearningData->roomId, games);
+    if (_saveUserData->indexReward == -1) {
+        ShowHideObject(n);
+    } else {
+        ShowHideObject(n - 1);
+        _saveUserData->indexReward = -1;
+    }
+    if (_saveUserData->endRoom) {
+        if (auto* next = _playNextGame.Get()) next->GetSceneObject()->SetActive(false);
+        _saveUserData->endRoom = false;
+        return;
+    }
+    if (n == int(games.size())) {
+        if (auto* next = _playNextGame.Get()) next->GetSceneObject()->SetActive(false);
+        return;
+    }
+    if (auto* next = _playNextGame.Get())
+        next->OnClick().AddListener([saveUserData = _saveUserData] { saveUserData->saveProgressGame = true; });
+}
+
+void LearningPathController::ShowHideObject(int completeGame) { StartRoutine(ShowHideObjectRoutine(completeGame)); }
+
+engine::Routine LearningPathController::ShowHideObjectRoutine(int completeGame)
+{
+    while (!_isStartInitialized) co_await engine::NextFrame{};
+    auto* room = learningPathRoomController.Get();
+    if (!room || !RoomLearningData) co_return;
+    for (int k : RoomLearningData->GetIndexShowReward(completeGame)) {
+        if (k < 0 || k >= int(room->endlessObject.size())) {
+            engine::Log::Error("LearningPathController: the room has no play object " + std::to_string(k));
+            continue;
+        }
+        if (auto* object = room->endlessObject[size_t(k)].Get()) object->GetSceneObject()->SetActive(true);
+    }
+}
+
+void LearningPathController::OnObjectEvent(std::string eventName)
+{
+    if (eventName == CutSceneEvent && RoomLearningData)
+        if (auto* list = _uiIGameListPopUp.Get()) list->Show(GetIds(RoomLearningData->GetGamesWithoutEndless()), RoomTag);
+    engine::Log::Info(eventName);
+}
+
+void LearningPathController::SetRoomRaycaster(bool enabled)
+{
+    auto* room = learningPathRoomController.Get();
+    if (!room) return;
+    for (auto* raycaster : room->GetSceneObject()->GetComponentsInChildren<engine::GraphicRaycaster>(true))
+        raycaster->SetEnabled(enabled);
+}
+
+void LearningPathController::OnEndRoom()
+{
+    if (_saveUserData) _saveUserData->nextRoom = true;
+    if (_sceneLoader) _sceneLoader->LoadWithTransition(SceneId::LearningPathRoom);
+}
+
+void LearningPathController::OnBack()
+{
+    if (_gameLoader && _gameLoader->IsGameLoading()) return;
+    if (_sceneLoader) _sceneLoader->LoadWithTransition(SceneId::Menu);
+}
+
+void LearningPathController::OnMap()
+{
+    if (_gameLoader && _gameLoader->IsGameLoading()) return;
+    if (_sceneLoader) _sceneLoader->LoadWithTransition(SceneId::LearningPathMap);
+}
+
+} // namespace Velmora

@@ -1,0 +1,253 @@
+#include "shell/learningpath/LearningPathScenes.h"
+
+#include "shell/catalogue/RoomLearningData.h"
+#include "shell/learningpath/LearningPathController.h"
+#include "shell/learningpath/LearningPathMapController.h"
+#include "shell/learningpath/LearningPathRoomController.h"
+#include "shell/learningpath/UIGameListPopUp.h"
+#include "shell/learningpath/UIRoomMap.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/di/SceneContext.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecycledScrollList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Text.h"
+
+namespace Velmora {
+
+namespace {
+
+using engine::RectTransform;
+using engine::SceneObject;
+using engine::Vector2;
+
+RectTransform* PathRect(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position = {0, 0})
+{
+    auto* obj = SceneObject::CreateWith<RectTransform>(name, parent);
+    auto* rect = static_cast<RectTransform*>(obj->GetTransform());
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::Image* PathImage(const std::string& name, engine::Transform* parent, Vector2 size, engine::Color color,
+                         Vector2 position = {0, 0})
+{
+    auto* image = PathRect(name, parent, size, position)->GetSceneObject()->AddComponent<engine::Image>();
+    image->SetColor(color);
+    return image;
+}
+
+engine::Text* PathText(const std::string& name, engine::Transform* parent, Vector2 size, int fontSize,
+                       Vector2 position = {0, 0})
+{
+    auto* text = PathRect(name, parent, size, position)->GetSceneObject()->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetColor(engine::Color(0.2f, 0.2f, 0.3f));
+    text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::Button* PathButton(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
+                           engine::Color color, const std::string& label)
+{
+    auto* image = PathImage(name, parent, size, color, position);
+    auto* button = image->GetSceneObject()->AddComponent<engine::Button>();
+    PathText("Label", image->GetTransform(), size, 36)->SetText(label);
+    return button;
+}
+
+// Camera, event system and the scene's container; the canvas the scene's interface hangs on.
+RectTransform* PathSceneBase(engine::Color background)
+{
+    auto* cameraObj = SceneObject::Create("Main Camera");
+    cameraObj->SetTag("MainCamera");
+    cameraObj->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObj->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(540);
+    camera->SetBackgroundColor(background);
+    cameraObj->AddComponent<engine::AudioListener>();
+    auto* events = SceneObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::StandaloneInputModule>();
+
+    auto* canvasObj = SceneObject::CreateWith<RectTransform>("Canvas");
+    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    auto* scaler = canvasObj->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1920, 1080});
+    canvasObj->AddComponent<engine::GraphicRaycaster>();
+    return static_cast<RectTransform*>(canvasObj->GetTransform());
+}
+
+} // namespace
+
+void LearningPathScenes::Register(engine::Registry& registry)
+{
+    if (!registry.HasScene(Map)) registry.RegisterScene(Map, &LearningPathScenes::BuildMap);
+    if (!registry.HasScene(RoomHost)) registry.RegisterScene(RoomHost, &LearningPathScenes::BuildRoomHost);
+    registry.RegisterComponent<LearningPathMapController>("LearningPathMapController");
+    registry.RegisterComponent<UIRoomMap>("UIRoomMap");
+    registry.RegisterComponent<LearningPathController>("LearningPathController");
+    registry.RegisterComponent<LearningPathRoomController>("LearningPathRoomController");
+    registry.RegisterComponent<UIObjectLearningPath>("UIObjectLearningPath");
+    registry.RegisterComponent<UIClickPlayRigboneAnimation>("UIClickPlayRigboneAnimation");
+    registry.RegisterComponent<HideSlotRigbone>("HideSlotRigbone");
+    registry.RegisterComponent<engine::TweenAnimation>("TweenAnimation");
+    registry.RegisterComponent<UIGameListPopUp>("UIGameListPopUp");
+    registry.RegisterComponent<DevScenes::TestLoadAllGame>("TestLoadAllGame");
+}
+
+void LearningPathScenes::BuildMap(engine::Scene&)
+{
+    auto* context = SceneObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
+    RectTransform* canvas = PathSceneBase(engine::Color(0.78f, 0.9f, 0.98f));
+    auto* map = SceneObject::Create("LearningPathMapController")->AddComponent<LearningPathMapController>();
+
+    // The row of tiles in a horizontal scroll view on the left.
+    auto* viewRect = PathRect("Scroll View", canvas, {1200, 420}, {-300, 0});
+    auto* scroll = viewRect->GetSceneObject()->AddComponent<engine::ScrollRect>();
+    auto* content = PathRect("Content", viewRect, {100, 420});
+    content->SetAnchors({0, 0.5f}, {0, 0.5f});
+    content->SetPivot({0, 0.5f});
+    scroll->SetContent(content);
+    scroll->SetHorizontal(true);
+    scroll->SetVertical(false);
+    map->scrollRect = scroll;
+
+    std::shared_ptr<RoomsDatabase> rooms = engine::di::ProjectContext::Get().GetContainer().TryResolve<RoomsDatabase>();
+    float x = 150;
+    if (rooms)
+        for (auto& room : rooms->roomsLearning) {
+            auto* bg = PathImage(room->roomId, content, {240, 240}, engine::Color(1, 1, 1), {x, 0});
+            bg->GetRectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
+            auto* tile = bg->GetSceneObject()->AddComponent<UIRoomMap>();
+            tile->roomLearningData = room;
+            tile->availableBgColor = engine::Color(0.98f, 0.93f, 0.75f);
+            tile->_background.push_back(bg);
+            tile->selectImage = PathImage("Select", bg->GetTransform(), {260, 260}, engine::Color(1, 0.8f, 0.2f));
+            tile->selectImage->SetRaycastTarget(false);
+            auto* ring = PathImage("ProgressRing", bg->GetTransform(), {200, 200}, engine::Color(0.3f, 0.75f, 0.4f));
+            ring->SetType(engine::Image::Type::Filled);
+            ring->SetFillMethod(engine::Image::FillMethod::Radial360);
+            ring->SetFillAmount(0);
+            ring->SetRaycastTarget(false);
+            tile->progressImage = ring;
+            tile->progress = PathText("Progress", bg->GetTransform(), {200, 80}, 56);
+            tile->newImage = PathImage("New", bg->GetTransform(), {50, 50}, engine::Color(0.95f, 0.3f, 0.3f), {95, 95});
+            tile->newImage->SetRaycastTarget(false);
+            map->rooms.push_back(tile);
+            x += 300;
+        }
+    content->SetSizeDelta({x, 420});
+
+    // The side panel with the selected room.
+    auto* panel = PathImage("RightPanel", canvas, {560, 900}, engine::Color(1, 1, 1, 0.9f), {620, 0});
+    map->rightPanelIcon = PathImage("Icon", panel->GetTransform(), {360, 240}, engine::Color(1, 1, 1), {0, 250});
+    map->rightPanelTitle = PathText("Title", panel->GetTransform(), {520, 80}, 44, {0, 80});
+    map->rightPanelTopics = PathText("Topics", panel->GetTransform(), {480, 260}, 30, {0, -120});
+    map->rightPanelTopics->SetAlignment(engine::TextAnchor::UpperLeft);
+    map->_buttonPlay = PathButton(PlayButton, panel->GetTransform(), {320, 110}, {0, -360},
+                                  engine::Color(0.35f, 0.8f, 0.35f), "Play");
+    map->_backButton = PathButton("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
+
+    // The pin with the child's avatar; the map puts it on the current room.
+    auto* pin = PathRect("Pin", canvas, {110, 110});
+    map->pinUser = pin;
+    map->userAvatartPin = PathImage("Avatar", pin, {100, 100}, engine::Color(1, 1, 1));
+    map->userAvatartPin->SetRaycastTarget(false);
+
+    context->Run();
+}
+
+void LearningPathScenes::BuildRoomHost(engine::Scene&)
+{
+    auto* context = SceneObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
+    RectTransform* canvas = PathSceneBase(engine::Color(0.95f, 0.92f, 0.85f));
+    canvas->GetComponent<engine::Canvas>()->SetSortingOrder(10);
+    auto* controller = SceneObject::Create("LearningPathController")->AddComponent<LearningPathController>();
+    controller->_backButton =
+        PathButton("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
+    controller->_mapButton = PathButton("MapButton", canvas, {140, 110}, {-700, 440}, engine::Color(0.5f, 0.7f, 0.95f), "Map");
+    controller->_playNextGame =
+        PathButton("PlayNextGame", canvas, {260, 110}, {780, -440}, engine::Color(0.35f, 0.8f, 0.35f), "Next");
+
+    // The room's game list: a dimming cover, a window with the list, a close button.
+    auto* listCanvasObj = SceneObject::CreateWith<RectTransform>("GameListCanvas");
+    listCanvasObj->AddComponent<engine::Canvas>()->SetSortingOrder(20);
+    listCanvasObj->AddComponent<engine::GraphicRaycaster>();
+    auto* popupImage = PathImage("UIGameListPopUp", listCanvasObj->GetTransform(), {1920, 1080}, engine::Color(0, 0, 0, 0.5f));
+    popupImage->SetRaycastTarget(false);
+    auto* group = popupImage->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0);
+    auto* popup = popupImage->GetSceneObject()->AddComponent<UIGameListPopUp>();
+    auto fades = [](engine::SceneObject* target) {
+        auto* anim = target->AddComponent<engine::TweenAnimation>();
+        engine::TweenAnimation::Entry in;
+        in.id = "IN";
+        in.kind = engine::TweenAnimation::Kind::Scale;
+        in.endValue = {1, 1, 1};
+        in.isFrom = true;
+        in.fromValue = {0, 0, 0};
+        in.duration = 0.5f;
+        in.ease = engine::Ease::OutBack;
+        engine::TweenAnimation::Entry out = in;
+        out.id = "OUT";
+        out.endValue = {0, 0, 0};
+        out.fromValue = {1, 1, 1};
+        out.ease = engine::Ease::InBack;
+        anim->tweens = {in, out};
+        return anim;
+    };
+    auto* window = PathImage("Window", popupImage->GetTransform(), {900, 900}, engine::Color(1, 1, 1));
+    auto* list = window->GetSceneObject()->AddComponent<engine::RecycledScrollList>();
+    list->SetVertical(true);
+    list->SetHorizontal(false);
+    list->SetCellSize({820, 200});
+    list->SetSpacing(20);
+    auto* listContent = PathRect("Content", window->GetTransform(), {860, 0});
+    listContent->SetAnchors({0.5f, 1}, {0.5f, 1});
+    listContent->SetPivot({0.5f, 1});
+    list->SetContent(listContent);
+    list->SetCellFactory([](RectTransform* parent) {
+        auto* cell = PathImage("GameCell", parent, {820, 200}, engine::Color(0.9f, 0.95f, 1));
+        return cell->GetSceneObject();
+    });
+    popup->rotalist = list;
+    popup->windowAnimations = fades(window->GetSceneObject());
+    auto* close = PathButton("CloseButton", popupImage->GetTransform(), {110, 110}, {480, 480},
+                             engine::Color(0.95f, 0.4f, 0.4f), "X");
+    close->OnClick().AddListener(popup, &UIGameListPopUp::Close);
+    popup->buttonCloseAnimations = fades(close->GetSceneObject());
+    auto* cover = popupImage->GetSceneObject()->AddComponent<engine::TweenAnimation>();
+    engine::TweenAnimation::Entry coverIn;
+    coverIn.id = "IN";
+    coverIn.endValue = {1, 0, 0};
+    coverIn.duration = 0.3f;
+    engine::TweenAnimation::Entry coverOut = coverIn;
+    coverOut.id = "OUT";
+    coverOut.endValue = {0, 0, 0};
+    cover->tweens = {coverIn, coverOut};
+    popup->coverAnimations = cover;
+    controller->_uiIGameListPopUp = popup;
+    context->Run();
+}
+
+} // namespace Velmora

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class Registry;
+class Scene;
+} // namespace engine
+
+namespace Velmora {
+
+// The learning path's scenes, laid out the way the editor would, and its components' names.
+struct LearningPathScenes {
+    static constexpr const char* Map = "LearningPath";
+    static constexpr const char* RoomHost = "LearningPathRoom";
+    static constexpr const char* PlayButton = "PlayButton";
+
+    static void Register(engine::Registry& registry);
+    // The map: one tile per room of the rooms database, the side panel, the pin, play and back.
+    static void BuildMap(engine::Scene& scene);
+    // The room's host: the controller, back, map and next-game buttons; the room's own scene is
+    // loaded beside it.
+    static void BuildRoomHost(engine::Scene& scene);
+};
+
+} // namespace Velmora

@@ -1,0 +1,188 @@
+#include "shell/learningpath/tests/PathTestServices.h"
+#include "shell/catalogue/IGamesDatabase.h"
+#include "shell/gamelists/IGameDataCell.h"
+#include "shell/learningpath/LearningPathScenes.h"
+#include "shell/learningpath/UIGameListPopUp.h"
+#include "shell/tests/NullGameLoader.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/di/Container.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RecycledScrollList.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+namespace Velmora {
+namespace {
+
+using engine::RectTransform;
+using engine::SceneObject;
+
+class ListGamesDatabase final : public IGamesDatabase {
+public:
+    ListGamesDatabase()
+    {
+        for (const char* id : {"count_1", "shapes_2", "paint_3"}) _games[id] = GameData::Make(id, "tap", "");
+    }
+    bool IsInitialized() const override { return true; }
+    const std::map<std::string, GameData>& Games() const override { return _games; }
+    const GameData& GetGameData(const std::string& gameId) const override { return _games.at(gameId); }
+    void LoadData(const std::string&) override {}
+
+private:
+    std::map<std::string, GameData> _games;
+};
+
+class CountingLoader final : public shell_tests::NullGameLoader {
+public:
+    void CancelLoading() override { ++cancels; }
+    int cancels = 0;
+};
+
+class RecordingCell final : public engine::Behaviour, public IGameDataCell {
+public:
+    void ScrollCellContent(const GameData& gameData) override { shown = gameData; }
+    void ScrollCellReturn() override { shown = {}; }
+    GameData shown;
+};
+
+class GameListPopUpTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        container.BindInstance<IGamesDatabase>(games);
+        container.BindInstance<IGameLoader>(loader);
+        container.BindInstance(userData);
+        auto* canvasObj = SceneObject::CreateWith<RectTransform>("Canvas");
+        canvasObj->AddComponent<engine::Canvas>();
+        auto* obj = SceneObject::CreateWith<RectTransform>("PopUp", canvasObj->GetTransform());
+        background = obj->AddComponent<engine::Image>();
+        background->SetRaycastTarget(false);
+        group = obj->AddComponent<engine::CanvasGroup>();
+        popup = obj->AddComponent<UIGameListPopUp>();
+        auto* listObj = SceneObject::CreateWith<RectTransform>("List", obj->GetTransform());
+        static_cast<RectTransform*>(listObj->GetTransform())->SetSizeDelta({400, 1000});
+        auto* list = listObj->AddComponent<engine::RecycledScrollList>();
+        auto* content = SceneObject::CreateWith<RectTransform>("Content", listObj->GetTransform());
+        list->SetContent(static_cast<RectTransform*>(content->GetTransform()));
+        list->SetVertical(true);
+        list->SetHorizontal(false);
+        list->SetCellSize({400, 100});
+        list->SetCellFactory([](RectTransform* parent) {
+            auto* cell = SceneObject::CreateWith<RectTransform>("Cell", parent);
+            cell->AddComponent<RecordingCell>();
+            return cell;
+        });
+        popup->rotalist = list;
+        window = SceneObject::CreateWith<RectTransform>("Window", obj->GetTransform())->AddComponent<engine::TweenAnimation>();
+        engine::TweenAnimation::Entry in;
+        in.id = "IN";
+        in.kind = engine::TweenAnimation::Kind::Scale;
+        in.endValue = {1, 1, 1};
+        in.isFrom = true;
+        in.fromValue = {0, 0, 0};
+        in.duration = 0.5f;
+        engine::TweenAnimation::Entry out = in;
+        out.id = "OUT";
+        out.endValue = {0, 0, 0};
+        out.fromValue = {1, 1, 1};
+        window->tweens = {in, out};
+        popup->windowAnimations = window;
+        popup->Inject(container);
+        popup->OnOpen.AddListener([this] { ++opens; });
+        popup->OnClose.AddListener([this] { ++closes; });
+        Step(1);
+    }
+    std::vector<GameData> Ids(std::initializer_list<const char*> ids)
+    {
+        std::vector<GameData> out;
+        for (const char* id : ids) {
+            GameData game;
+            game.gameId = id;
+            out.push_back(game);
+        }
+        return out;
+    }
+
+    engine::di::Container container;
+    std::shared_ptr<ListGamesDatabase> games = std::make_shared<ListGamesDatabase>();
+    std::shared_ptr<CountingLoader> loader = std::make_shared<CountingLoader>();
+    std::shared_ptr<SaveUserData> userData = std::make_shared<SaveUserData>();
+    engine::Image* background = nullptr;
+    engine::CanvasGroup* group = nullptr;
+    UIGameListPopUp* popup = nullptr;
+    engine::TweenAnimation* window = nullptr;
+    int opens = 0;
+    int closes = 0;
+};
+
+TEST_F(GameListPopUpTest, ShowKeepsCatalogueGamesInOrderFoundInLowerCase)
+{
+    userData->SetCurrentRoomId("Room 1");
+    userData->SetSaveGame("Room 1", "paint_3");
+    popup->Show(Ids({"PAINT_3", "missing_9", "count_1"}), "LearningPath");
+    ASSERT_EQ(popup->Records().size(), 2u);
+    EXPECT_EQ(popup->Records()[0].gameId, "paint_3");
+    EXPECT_TRUE(popup->Records()[0].passed);
+    EXPECT_EQ(popup->Records()[1].gameId, "count_1");
+    EXPECT_FALSE(popup->Records()[1].passed);
+    EXPECT_EQ(popup->currentRoom, "LearningPath");
+    EXPECT_EQ(opens, 1);
+    Step(2);
+    int bound = 0;
+    for (auto& [cell, index] : popup->rotalist->VisibleCells())
+        if (cell->GetComponent<RecordingCell>()->shown.gameId == popup->Records()[size_t(index)].gameId) ++bound;
+    EXPECT_EQ(bound, 2);
+}
+
+TEST_F(GameListPopUpTest, ASecondShowOnlyReplacesTheRoomTag)
+{
+    popup->Show(Ids({"count_1"}), "LearningPath");
+    popup->Show(Ids({"count_1", "shapes_2"}), "Other");
+    EXPECT_EQ(popup->Records().size(), 1u);
+    EXPECT_EQ(popup->currentRoom, "Other");
+    EXPECT_EQ(opens, 1);
+}
+
+TEST_F(GameListPopUpTest, ClosingWhileClosedDoesNothing)
+{
+    popup->Close();
+    popup->ForceClose();
+    EXPECT_EQ(loader->cancels, 0);
+    EXPECT_EQ(closes, 0);
+}
+
+TEST_F(GameListPopUpTest, AQuickCloseCancelsTheLoadAndLeavesTheBackgroundClear)
+{
+    popup->Show(Ids({"count_1"}), "");
+    Step(4);
+    popup->ForceClose();
+    EXPECT_EQ(loader->cancels, 1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    Step(40); // past the opening's delay
+    EXPECT_FALSE(background->RaycastTarget()) << "the closed pop-up must not swallow taps";
+    popup->Show(Ids({"count_1"}), "");
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    Step(40);
+    EXPECT_TRUE(background->RaycastTarget());
+}
+
+TEST_F(GameListPopUpTest, OpenAndCloseRestartTheirAnimations)
+{
+    popup->Show(Ids({"count_1"}), "");
+    Step(20);
+    EXPECT_NEAR(window->GetTransform()->LocalScale().x, 1.0f, 1e-3);
+    popup->Close();
+    Step(20);
+    EXPECT_NEAR(window->GetTransform()->LocalScale().x, 0.0f, 1e-3);
+}
+
+} // namespace
+} // namespace Velmora

@@ -1,0 +1,101 @@
+#include "shell/oldmenus/OldMenusScenes.h"
+
+#include "shell/learningpath/LearningPathScenes.h"
+#include "shell/oldmenus/LauncherGame.h"
+#include "shell/oldmenus/MainMenuScrollView.h"
+#include "shell/oldmenus/PlanetMainMenuController.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/SceneContext.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Text.h"
+
+namespace Velmora {
+
+namespace {
+
+using engine::RectTransform;
+using engine::SceneObject;
+
+RectTransform* PlanetRect(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                          engine::Vector2 position = {0, 0})
+{
+    auto* obj = SceneObject::CreateWith<RectTransform>(name, parent);
+    auto* rect = static_cast<RectTransform*>(obj->GetTransform());
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return rect;
+}
+
+} // namespace
+
+void OldMenusScenes::Register(engine::Registry& registry)
+{
+    if (!registry.HasScene(PlanetMainMenu)) registry.RegisterScene(PlanetMainMenu, &OldMenusScenes::BuildPlanetMainMenu);
+    registry.RegisterComponent<MainMenuController>("MainMenuController");
+    registry.RegisterComponent<MainMenuScrollView>("MainMenuScrollView");
+    registry.RegisterComponent<UIItemMainMenuScrollView>("UIItemMainMenuScrollView");
+    registry.RegisterComponent<InfoButton>("InfoButton");
+    registry.RegisterComponent<LauncherGame::LauncherGameController>("LauncherGame.LauncherGameController");
+    registry.RegisterComponent<LauncherGame::ItemLauncherGame>("LauncherGame.ItemLauncherGame");
+}
+
+void OldMenusScenes::BuildPlanetMainMenu(engine::Scene&)
+{
+    auto* context = SceneObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
+    auto* cameraObj = SceneObject::Create("Main Camera");
+    cameraObj->SetTag("MainCamera");
+    cameraObj->GetTransform()->SetPosition({0, 0, -10});
+    auto* camera = cameraObj->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(540);
+    camera->SetBackgroundColor(engine::Color(0.12f, 0.14f, 0.32f));
+    cameraObj->AddComponent<engine::AudioListener>();
+    auto* events = SceneObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::StandaloneInputModule>();
+
+    auto* carouselObj = SceneObject::CreateWith<RectTransform>("MainMenuScrollView");
+    carouselObj->AddComponent<engine::Canvas>();
+    carouselObj->AddComponent<engine::CanvasScaler>();
+    carouselObj->AddComponent<engine::GraphicRaycaster>();
+    auto* carousel = carouselObj->AddComponent<MainMenuScrollView>();
+    const char* titles[] = {"Learning path", "Kids zone", "All games", "Educators"};
+    const engine::Color colours[] = {{0.95f, 0.6f, 0.3f}, {0.4f, 0.8f, 0.5f}, {0.4f, 0.6f, 0.95f}, {0.85f, 0.5f, 0.9f}};
+    for (int i = 0; i < 4; ++i) {
+        auto* item = PlanetRect("Planet" + std::to_string(i + 1), carouselObj->GetTransform(), {420, 420});
+        item->GetSceneObject()->AddComponent<UIItemMainMenuScrollView>()->index = i;
+        auto* planet = PlanetRect("Planet", item, {400, 400})->GetSceneObject()->AddComponent<engine::Image>();
+        planet->SetColor(colours[i]);
+        auto* title = PlanetRect("Title", item, {420, 80}, {0, -260});
+        auto* group = title->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+        auto* label = title->GetSceneObject()->AddComponent<engine::Text>();
+        label->SetText(titles[i]);
+        label->SetFontSize(44);
+        label->SetAlignment(engine::TextAnchor::MiddleCenter);
+        label->SetColor(engine::Color(1, 1, 1));
+        label->SetRaycastTarget(false);
+        carousel->items.push_back(item);
+        carousel->titleItems.push_back(group);
+    }
+
+    auto* controller = SceneObject::Create("MainMenuController")->AddComponent<MainMenuController>();
+    controller->_mainMenuScrollView = carousel;
+    const auto& registry = engine::Engine::Current().GetRegistry();
+    controller->_sceneLearningPath.buildIndex = registry.SceneBuildIndex(LearningPathScenes::Map);
+    context->Run();
+}
+
+} // namespace Velmora
