@@ -30,6 +30,8 @@ public:
         std::function<void(T&)> onGet;              // each Get, kept or new
         std::function<void(T&)> onRelease;          // each accepted Release
         std::function<void(T&)> onDestroy;          // items not kept, and every kept item on Clear
+        // Kept items failing it (destroyed meanwhile) are dropped by Get instead of handed out.
+        std::function<bool(const T&)> isValid;
         std::size_t capacity = 10;                  // room reserved for kept items at first
         std::size_t mostKept = 10000;               // kept items beyond this are destroyed
     };
@@ -49,6 +51,11 @@ public:
     T Get()
     {
         T item;
+        if (_options.isValid)
+            while (!_kept.empty() && !_options.isValid(_kept.back())) {
+                _kept.pop_back();
+                --_countAll;
+            }
         if (_kept.empty()) {
             item = _options.create();
             ++_countAll;

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-void TweenAnimation::Awake() { Build(); }
+void TweenAnimation::Start() { Build(); }
 
 void TweenAnimation::OnDestroy()
 {
@@ -22,8 +22,10 @@ void TweenAnimation::OnDestroy()
 
 void TweenAnimation::Build()
 {
-    if (_built) return;
-    _built = true;
+    // Built once the tweens are laid out, at the first start or restart.
+    if (_made.size() == tweens.size()) return;
+    for (auto& tween : _made)
+        if (tween) tween.Kill();
     _made.clear();
     for (const auto& entry : tweens) _made.push_back(Make(entry));
 }

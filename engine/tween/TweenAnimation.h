@@ -14,7 +14,7 @@ namespace engine {
 class SceneObject;
 
 // Tweens laid out in the editor on one object, each under an id. They are built when the
-// component starts, paused at their start unless set to play then, and kept after they end so
+// component starts (or is first asked to restart), paused at their start unless set to play then, and kept after they end so
 // that they can be restarted by id ("IN", "OUT") as often as needed.
 class TweenAnimation : public Behaviour {
 public:
@@ -63,14 +63,13 @@ public:
     }
 
 protected:
-    void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
     void Build();
     Tween Make(const Entry& entry);
 
-    bool _built = false;
     std::vector<Tween> _made; // parallel to tweens
 };
 

@@ -11,6 +11,8 @@ public:
     virtual ~IGameDataCell() = default;
     virtual void ScrollCellContent(const GameData& gameData) = 0;
     virtual void ScrollCellReturn() = 0;
+    // The tile's own tap (the game is selected through the games service).
+    virtual void OnClick() = 0;
 };
 
 } // namespace Velmora

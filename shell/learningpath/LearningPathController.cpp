@@ -110,12 +110,11 @@ engine::Routine LearningPathController::StartRoom()
 {
     engine::Scene* host = GetSceneObject()->GetScene();
     if (RoomLearningData && !RoomLearningData->scene.empty()) {
-        auto handle = engine::AssetDelivery::LoadSceneAsync(RoomLearningData->scene, engine::LoadSceneMode::Additive,
-                                                            true, 100);
-        co_await engine::WaitUntil{[handle] { return handle.IsDone(); }};
-        engine::Scene* loaded = handle.Status() == engine::AsyncOperationStatus::Succeeded && handle.Result().GetScene()
-                                    ? handle.Result().GetScene()
-                                    : nullptr;
+        _roomScene = engine::AssetDelivery::LoadSceneAsync(RoomLearningData->scene, engine::LoadSceneMode::Additive,
+                                                           true, 100);
+        while (!_roomScene.IsDone()) co_await engine::NextFrame{};
+        engine::Scene* loaded = _roomScene.Status() == engine::AsyncOperationStatus::Succeeded ? _roomScene.Result().GetScene()
+                                                                                               : nullptr;
         if (!loaded) {
             engine::Log::Error("LearningPathController: the room scene did not load: " + RoomLearningData->scene);
         } else {

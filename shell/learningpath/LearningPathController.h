@@ -1,6 +1,9 @@
 #pragma once
 #include "shell/catalogue/GameData.h"
 
+#include "engine/assets/AsyncOperationHandle.h"
+#include "engine/assets/SceneInstance.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -64,6 +67,8 @@ public:
     void OnBack();
     void OnMap();
     bool IsStartInitialized() const { return _isStartInitialized; }
+    // Gives every play object of the room its game (part of the start).
+    void BindPlayObjects();
 
     template <class V>
     void Fields(V& v)
@@ -82,7 +87,6 @@ private:
     engine::Routine ShowHideObjectRoutine(int completeGame);
     void RoomInitialisation();
     void OnObjectEvent(std::string eventName);
-    void BindPlayObjects();
     void SetRoomRaycaster(bool enabled);
     void OnListOpened() { SetRoomRaycaster(false); }
     void OnListClosed() { SetRoomRaycaster(true); }
@@ -95,6 +99,7 @@ private:
     std::shared_ptr<ISceneLoader> _sceneLoader;
     bool _isStartInitialized = false;
     bool _listening = false;
+    engine::AsyncOperationHandle<engine::SceneInstance> _roomScene;
 };
 
 } // namespace Velmora

@@ -1,8 +1,12 @@
 #include "shell/oldmenus/OldMenusScenes.h"
 
 #include "shell/learningpath/LearningPathScenes.h"
+#include "shell/oldmenus/EducatorsController.h"
+#include "shell/oldmenus/GiftParticles.h"
 #include "shell/oldmenus/LauncherGame.h"
 #include "shell/oldmenus/MainMenuScrollView.h"
+#include "shell/oldmenus/MenuAnimations.h"
+#include "shell/oldmenus/MiniUpdateMenu.h"
 #include "shell/oldmenus/PlanetMainMenuController.h"
 
 #include "engine/audio/AudioListener.h"
@@ -49,6 +53,19 @@ void OldMenusScenes::Register(engine::Registry& registry)
     registry.RegisterComponent<MainMenuScrollView>("MainMenuScrollView");
     registry.RegisterComponent<UIItemMainMenuScrollView>("UIItemMainMenuScrollView");
     registry.RegisterComponent<InfoButton>("InfoButton");
+    registry.RegisterComponent<MiniUpdateMenu>("MiniUpdateMenu");
+    registry.RegisterComponent<HeadItem>("HeadItem");
+    registry.RegisterComponent<TrailItem>("TrailItem");
+    registry.RegisterComponent<Train>("Train");
+    registry.RegisterComponent<FloatingVagon>("FloatingVagon");
+    registry.RegisterComponent<VagonWheels>("VagonWheels");
+    registry.RegisterComponent<AnimationFadeTitleMainMenu>("AnimationFadeTitleMainMenu");
+    registry.RegisterComponent<EducatorsController>("EducatorsController");
+    registry.RegisterComponent<TutorialEducatorsController>("TutorialEducatorsController");
+    registry.RegisterComponent<SpavnerUIGiftParticle>("SpavnerUIGiftParticle");
+    registry.RegisterComponent<FizzletGiftObgect>("FizzletGiftObgect");
+    registry.RegisterComponent<SpawnerFizzletObject>("SpawnerFizzletObject");
+    registry.RegisterComponent<FizzletObject>("FizzletObject");
     registry.RegisterComponent<LauncherGame::LauncherGameController>("LauncherGame.LauncherGameController");
     registry.RegisterComponent<LauncherGame::ItemLauncherGame>("LauncherGame.ItemLauncherGame");
 }

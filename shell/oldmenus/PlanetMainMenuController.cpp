@@ -156,7 +156,7 @@ void MainMenuController::ChangeSceneWithTransition(int indexScene)
 
 void MainMenuController::ShowGate(std::function<void()> onSuccess)
 {
-    auto* gate = ParentalGateMathUtils::ParentalGateMath::instance.Get();
+    ParentalGateMathUtils::ParentalGate* gate = ParentalGateMathUtils::ParentalGateMath::instance.Get();
     if (!gate) {
         engine::Log::Error("MainMenuController: no parental gate");
         return;
@@ -215,7 +215,7 @@ void InfoButton::Start()
 void InfoButton::OnClick()
 {
     engine::Ref<InfoButton> self(this);
-    auto* gate = ParentalGateMathUtils::ParentalGateMath::instance.Get();
+    ParentalGateMathUtils::ParentalGate* gate = ParentalGateMathUtils::ParentalGateMath::instance.Get();
     if (!gate) return;
     gate->Show(
         [self] {

@@ -48,6 +48,7 @@ class RecordingCell final : public engine::Behaviour, public IGameDataCell {
 public:
     void ScrollCellContent(const GameData& gameData) override { shown = gameData; }
     void ScrollCellReturn() override { shown = {}; }
+    void OnClick() override {}
     GameData shown;
 };
 
@@ -166,21 +167,21 @@ TEST_F(GameListPopUpTest, AQuickCloseCancelsTheLoadAndLeavesTheBackgroundClear)
     EXPECT_EQ(loader->cancels, 1);
     EXPECT_EQ(closes, 1);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
-    Step(40); // past the opening's delay
+    Step(20, 0.05f); // past the opening's delay
     EXPECT_FALSE(background->RaycastTarget()) << "the closed pop-up must not swallow taps";
     popup->Show(Ids({"count_1"}), "");
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
-    Step(40);
+    Step(20, 0.05f);
     EXPECT_TRUE(background->RaycastTarget());
 }
 
 TEST_F(GameListPopUpTest, OpenAndCloseRestartTheirAnimations)
 {
     popup->Show(Ids({"count_1"}), "");
-    Step(20);
+    Step(20, 0.05f);
     EXPECT_NEAR(window->GetTransform()->LocalScale().x, 1.0f, 1e-3);
     popup->Close();
-    Step(20);
+    Step(20, 0.05f);
     EXPECT_NEAR(window->GetTransform()->LocalScale().x, 0.0f, 1e-3);
 }
 

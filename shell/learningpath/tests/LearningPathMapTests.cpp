@@ -123,6 +123,7 @@ TEST_F(LearningPathMapTest, ProgressRingsAndPercentRoundHalvesToEven)
 
 TEST_F(LearningPathMapTest, StoryNumberClampsToTheFirstAndLastRoom)
 {
+    map->Inject(container);
     for (int story : {0, 1, 9, 42}) {
         userData->SetCurrentStoryId(story);
         EXPECT_EQ(map->CurrentTile(), story <= 1 ? Tile(1) : Tile(8)) << story;
@@ -147,7 +148,7 @@ TEST_F(LearningPathMapTest, PressingTheSelectedTileAgainKeepsItSelected)
     Complete(1, 4);
     Start();
     Tile(1)->OnPointerClick();
-    Step(20);
+    Step(20, 0.05f);
     EXPECT_EQ(map->currentRoomData.Get(), Tile(1));
     EXPECT_EQ(Tile(1)->progress->GetText(), "50%");
     EXPECT_NEAR(Tile(1)->selectImage->Color().a, 1.0f, 1e-4);
