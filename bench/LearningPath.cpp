@@ -2,16 +2,11 @@
 // The learning path's list work: the room game list filled with 500 games (records from the
 // catalogue, the recycled list refilled from its first row; the same work a search keystroke
 // does), and a room start binding 30 play objects to their games.
-#include "shell/accounts/IApiGamesService.h"
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/accounts/SaveUserData.h"
-#include "shell/catalogue/IGamesDatabase.h"
+#include "shell/catalogue/RoomLearningData.h"
 #include "shell/learningpath/LearningPathController.h"
 #include "shell/learningpath/LearningPathRoomController.h"
 #include "shell/learningpath/UIGameListPopUp.h"
-#include "shell/services/IInternetManager.h"
-#include "shell/services/IMaintenanceMode.h"
-#include "shell/services/ScreenBlocker.h"
+#include "shell/learningpath/tests/PathTestServices.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -31,30 +26,12 @@ namespace {
 
 using namespace Velmora;
 
-class BenchGames final : public IGamesDatabase {
-public:
-    explicit BenchGames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            std::string id = "game_" + std::to_string(i);
-            _games[id] = GameData::Make(id, "tap", "");
-        }
-    }
-    bool IsInitialized() const override { return true; }
-    const std::map<std::string, GameData>& Games() const override { return _games; }
-    const GameData& GetGameData(const std::string& gameId) const override { return _games.at(gameId); }
-    void LoadData(const std::string&) override {}
-
-private:
-    std::map<std::string, GameData> _games;
-};
-
 void BM_GameListShow500(benchmark::State& state)
 {
     engine::Engine engine;
     engine::Log::SetConsoleEnabled(false);
     engine::di::Container container;
-    auto games = std::make_shared<BenchGames>(500);
+    auto games = std::make_shared<PathTests::ListedGames>(500);
     container.BindInstance<IGamesDatabase>(games);
     container.BindInstance(std::make_shared<SaveUserData>());
     auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("PopUp");
@@ -87,7 +64,7 @@ void BM_RoomBinds30PlayObjects(benchmark::State& state)
     engine::Engine engine;
     engine::Log::SetConsoleEnabled(false);
     engine::di::Container container;
-    container.BindInstance<IGamesDatabase>(std::make_shared<BenchGames>(500));
+    container.BindInstance<IGamesDatabase>(std::make_shared<PathTests::ListedGames>(500));
     for (auto _ : state) {
         state.PauseTiming();
         auto* roomObj = engine::SceneObject::CreateWith<engine::RectTransform>("Room");

@@ -18,13 +18,16 @@ namespace {
 
 // The kept instances of one template; Get makes a copy when none is left.
 struct PoolEntry {
-    explicit PoolEntry(SceneObject* prefab)
-        : pool({.create = [template_ = Ref<SceneObject>(prefab)] {
-                    SceneObject* original = template_.Get();
-                    return Ref<SceneObject>(original ? Instantiate(original) : nullptr);
-                },
-                .isValid = [](const Ref<SceneObject>& kept) { return kept.Get() != nullptr; }})
+    explicit PoolEntry(SceneObject* prefab) : pool(PoolOptions(prefab)) {}
+    static ObjectPool<Ref<SceneObject>>::Options PoolOptions(SceneObject* prefab)
     {
+        ObjectPool<Ref<SceneObject>>::Options options;
+        options.create = [template_ = Ref<SceneObject>(prefab)] {
+            SceneObject* original = template_.Get();
+            return Ref<SceneObject>(original ? Instantiate(original) : nullptr);
+        };
+        options.isValid = [](const Ref<SceneObject>& kept) { return kept.Get() != nullptr; };
+        return options;
     }
     ObjectPool<Ref<SceneObject>> pool;
     std::vector<Ref<SceneObject>> kept; // to refuse a second release

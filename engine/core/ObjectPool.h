@@ -30,10 +30,10 @@ public:
         std::function<void(T&)> onGet;              // each Get, kept or new
         std::function<void(T&)> onRelease;          // each accepted Release
         std::function<void(T&)> onDestroy;          // items not kept, and every kept item on Clear
-        // Kept items failing it (destroyed meanwhile) are dropped by Get instead of handed out.
-        std::function<bool(const T&)> isValid;
         std::size_t capacity = 10;                  // room reserved for kept items at first
         std::size_t mostKept = 10000;               // kept items beyond this are destroyed
+        // Kept items failing it (destroyed meanwhile) are dropped by Get instead of handed out.
+        std::function<bool(const T&)> isValid = nullptr;
     };
 
     explicit ObjectPool(Options options) : _options(std::move(options))

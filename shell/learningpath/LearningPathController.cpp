@@ -4,8 +4,8 @@
 #include "shell/accounts/SaveUserData.h"
 #include "shell/catalogue/IGameLoader.h"
 #include "shell/catalogue/IGamesDatabase.h"
-#include "shell/catalogue/IGamesService.h"
 #include "shell/catalogue/RoomLearningData.h"
+#include "shell/gameitem/UIGameItem.h"
 #include "shell/learningpath/LearningPathRoomController.h"
 #include "shell/learningpath/UIGameListPopUp.h"
 #include "shell/scenes/ISceneLoader.h"
@@ -13,7 +13,9 @@
 
 #include "apptoolkit/transition/SceneTransition.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/AssetDelivery.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/async/Task.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -22,7 +24,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
+#include "engine/ui/ArcShape.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/GraphicRaycaster.h"
 
 #include <algorithm>
@@ -68,9 +73,26 @@ void LearningPathController::Inject(engine::di::Container& container)
     _saveUserData = container.TryResolve<SaveUserData>();
     _gamesDatabase = container.TryResolve<IGamesDatabase>();
     _gameLoader = container.TryResolve<IGameLoader>();
-    _gamesService = container.TryResolve<IGamesService>();
     _userProfileService = container.TryResolve<IUserProfilesService>();
     _sceneLoader = container.TryResolve<ISceneLoader>();
+    _diContainer = &container;
+}
+
+bool LearningPathController::CatalogueRecord(const std::string& gameId, GameData& record) const
+{
+    const std::string id = RoomLower(gameId);
+    if (!_gamesDatabase || !_gamesDatabase->Games().count(id)) {
+        engine::Log::Error("LearningPathController: the catalogue has no game " + gameId);
+        return false;
+    }
+    const GameData& known = _gamesDatabase->Games().at(id);
+    record = GameData();
+    record.gameId = known.gameId;
+    record.mechanicsGame = known.mechanicsGame;
+    record.icon = known.icon;
+    record.catalog = known.catalog;
+    record.cdn = known.cdn;
+    return true;
 }
 
 std::vector<GameData> LearningPathController::GetIds(const std::vector<GameDataRoomLearning>& games) const
@@ -136,7 +158,7 @@ engine::Routine LearningPathController::StartRoom()
             if (room && host) engine::SceneManager::MoveSceneObjectToScene(room, host);
         }
     } else {
-        engine::Log::Error("LearningPathController: no room is selected");
+        engine::Log::Error("LearningPathController: no room scene to load");
     }
     OnObjectEventClick().Add(this, &LearningPathController::OnObjectEvent);
     _listening = true;
@@ -153,16 +175,30 @@ void LearningPathController::BindPlayObjects()
     for (auto& ref : room->endlessObject) {
         auto* object = ref.Get();
         if (!object) continue;
-        const std::string id = RoomLower(object->eventName);
-        if (!_gamesDatabase || !_gamesDatabase->Games().count(id)) {
-            engine::Log::Error("LearningPathController: the play object " + object->Name() +
-                               " names no game of the catalogue: " + object->eventName);
-            continue;
-        }
+        GameData record;
+        if (!CatalogueRecord(object->eventName, record)) continue;
+        auto* tile = object->GetSceneObject()->AddComponent<UIGameItem>();
+        if (_diContainer) _diContainer->Inject(*tile);
         // A play object's game advances nothing: progress saving stays off for it.
-        object->onClick.AddListener([gamesService = _gamesService, id] {
-            if (gamesService) gamesService->Select(id).Forget();
+        engine::Ref<UIGameItem> tileRef(tile);
+        object->onClick.AddListener([tileRef] {
+            if (auto* t = tileRef.Get()) t->OnClick();
         });
+        tile->rigVisual = object->GetSceneObject()->GetComponent<engine::SkeletonGraphic>();
+        if (auto* overlayTemplate = templateLoadingEndlessGame.Get()) {
+            auto* overlay = engine::Instantiate(overlayTemplate, object->GetTransform());
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(overlay->GetTransform())) {
+                rect->SetAnchors({0, 0}, {1, 1});
+                rect->SetOffsetMin({0, 0});
+                rect->SetOffsetMax({0, 0});
+            }
+            engine::Transform* first = overlay->GetTransform()->ChildCount() > 0 ? overlay->GetTransform()->GetChild(0) : nullptr;
+            engine::Transform* arc = first && first->ChildCount() > 0 ? first->GetChild(0) : nullptr;
+            if (arc) tile->loadingProgress = arc->GetSceneObject()->GetComponent<engine::ArcShape>();
+            tile->loadingPanel = overlay->GetComponent<engine::CanvasGroup>();
+            overlay->SetActive(true);
+        }
+        tile->ScrollCellContent(record);
         _isStartInitialized = true;
     }
 }
@@ -176,6 +212,11 @@ void LearningPathController::OnEnable()
     const bool loaded = _gameLoader && _gameLoader->IsGameLoaded();
     engine::Log::Info(std::string("LearningPathController: game loaded ") + (loaded ? "true" : "false"));
     if (loaded) RoomInitialisation();
+}
+
+void LearningPathController::OnDisable()
+{
+    if (auto* tile = _uiItemGameNext.Get()) tile->ScrollCellReturn();
 }
 
 void LearningPathController::OnDestroy()
@@ -204,8 +245,18 @@ void LearningPathController::RoomInitialisation()
         if (auto* next = _playNextGame.Get()) next->GetSceneObject()->SetActive(false);
         return;
     }
-    if (auto* next = _playNextGame.Get())
+    const GameDataRoomLearning& entry = games[size_t(n)];
+    GameData record;
+    if (auto* tile = _uiItemGameNext.Get(); tile && CatalogueRecord(entry.gameId, record)) {
+        auto profile = _userProfileService ? _userProfileService->Current() : nullptr;
+        const std::string key = GameData::CreateNewLableKey(RoomLearningData->roomId, entry.gameId);
+        record.isNew = entry.isNew && (!profile || _saveUserData->CheckNewLabel(profile->uuid.value_or(""), key));
+        tile->ScrollCellContent(record);
+    }
+    if (auto* next = _playNextGame.Get(); next && !_nextGameListener) {
         next->OnClick().AddListener([saveUserData = _saveUserData] { saveUserData->saveProgressGame = true; });
+        _nextGameListener = true;
+    }
 }
 
 void LearningPathController::ShowHideObject(int completeGame) { StartRoutine(ShowHideObjectRoutine(completeGame)); }

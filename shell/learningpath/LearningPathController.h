@@ -23,12 +23,12 @@ namespace Velmora {
 struct GameDataRoomLearning;
 class IGameLoader;
 class IGamesDatabase;
-class IGamesService;
 class ISceneLoader;
 class IUserProfilesService;
 class LearningPathRoomController;
 class RoomLearningData;
 class SaveUserData;
+class UIGameItem;
 class UIGameListPopUp;
 
 // The learning-path room's host: loads the room's own scene beside it, binds the room's play
@@ -55,6 +55,9 @@ public:
     engine::Ref<engine::Button> _mapButton;
     engine::Ref<engine::Button> _playNextGame;
     engine::Ref<UIGameListPopUp> _uiIGameListPopUp;
+    engine::Ref<UIGameItem> _uiItemGameNext;
+    // The loading overlay put on every play object.
+    engine::Ref<engine::SceneObject> templateLoadingEndlessGame;
     engine::Ref<LearningPathRoomController> learningPathRoomController;
     engine::Ref<engine::Transform> _characterPosition;
 
@@ -74,12 +77,14 @@ public:
     void Fields(V& v)
     {
         v("_backButton", _backButton)("_mapButton", _mapButton)("_playNextGame", _playNextGame)("_uiIGameListPopUp",
-                                                                                                   _uiIGameListPopUp);
+                                                                                                   _uiIGameListPopUp)(
+            "_uiItemGameNext", _uiItemGameNext)("templateLoadingEndlessGame", templateLoadingEndlessGame);
     }
 
 protected:
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -94,11 +99,15 @@ private:
     std::shared_ptr<SaveUserData> _saveUserData;
     std::shared_ptr<IGamesDatabase> _gamesDatabase;
     std::shared_ptr<IGameLoader> _gameLoader;
-    std::shared_ptr<IGamesService> _gamesService;
     std::shared_ptr<IUserProfilesService> _userProfileService;
     std::shared_ptr<ISceneLoader> _sceneLoader;
+    // The catalogue's record of a game id in any case; false (and a log line) when it has none.
+    bool CatalogueRecord(const std::string& gameId, GameData& record) const;
+
+    engine::di::Container* _diContainer = nullptr;
     bool _isStartInitialized = false;
     bool _listening = false;
+    bool _nextGameListener = false;
     engine::AsyncOperationHandle<engine::SceneInstance> _roomScene;
 };
 

@@ -1,6 +1,8 @@
 #include "shell/learningpath/LearningPathScenes.h"
 
 #include "shell/catalogue/RoomLearningData.h"
+#include "shell/gameitem/GameItemTemplate.h"
+#include "shell/gameitem/UIGameItem.h"
 #include "shell/learningpath/LearningPathController.h"
 #include "shell/learningpath/LearningPathMapController.h"
 #include "shell/learningpath/LearningPathRoomController.h"
@@ -15,6 +17,7 @@
 #include "engine/di/SceneContext.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/ArcShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -186,8 +189,21 @@ void LearningPathScenes::BuildRoomHost(engine::Scene&)
     controller->_backButton =
         PathButton("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
     controller->_mapButton = PathButton("MapButton", canvas, {140, 110}, {-700, 440}, engine::Color(0.5f, 0.7f, 0.95f), "Map");
-    controller->_playNextGame =
-        PathButton("PlayNextGame", canvas, {260, 110}, {780, -440}, engine::Color(0.35f, 0.8f, 0.35f), "Next");
+    // The next path game's tile; its button also marks the game as path progress.
+    auto* nextHolder = PathRect("PlayNextGame", canvas, {240, 240}, {760, -360});
+    auto* nextTile = GameItemTemplate::Build(nextHolder, {240, 240}, nullptr);
+    controller->_uiItemGameNext = nextTile;
+    controller->_playNextGame = nextTile->button;
+
+    // The loading overlay each play object gets: a dimmed panel with a ring.
+    auto* overlay = PathImage("LoadingEndlessGame", canvas, {200, 200}, engine::Color(0, 0, 0, 0.35f));
+    overlay->SetRaycastTarget(false);
+    overlay->GetSceneObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    auto* frame = PathRect("Frame", overlay->GetTransform(), {120, 120});
+    auto* arc = PathRect("Arc", frame, {120, 120})->GetSceneObject()->AddComponent<engine::ArcShape>();
+    arc->SetRaycastTarget(false);
+    overlay->GetSceneObject()->SetActive(false);
+    controller->templateLoadingEndlessGame = overlay->GetSceneObject();
 
     // The room's game list: a dimming cover, a window with the list, a close button.
     auto* listCanvasObj = SceneObject::CreateWith<RectTransform>("GameListCanvas");
@@ -227,7 +243,8 @@ void LearningPathScenes::BuildRoomHost(engine::Scene&)
     listContent->SetPivot({0.5f, 1});
     list->SetContent(listContent);
     list->SetCellFactory([](RectTransform* parent) {
-        auto* cell = PathImage("GameCell", parent, {820, 200}, engine::Color(0.9f, 0.95f, 1));
+        auto* cell = PathRect("GameCell", parent, {820, 200});
+        GameItemTemplate::Build(cell, {200, 200}, nullptr);
         return cell->GetSceneObject();
     });
     popup->rotalist = list;
@@ -236,6 +253,9 @@ void LearningPathScenes::BuildRoomHost(engine::Scene&)
                              engine::Color(0.95f, 0.4f, 0.4f), "X");
     close->OnClick().AddListener(popup, &UIGameListPopUp::Close);
     popup->buttonCloseAnimations = fades(close->GetSceneObject());
+    // Closed until shown: the opening grows them from nothing.
+    window->GetTransform()->SetLocalScale({0, 0, 0});
+    close->GetTransform()->SetLocalScale({0, 0, 0});
     auto* cover = popupImage->GetSceneObject()->AddComponent<engine::TweenAnimation>();
     engine::TweenAnimation::Entry coverIn;
     coverIn.id = "IN";

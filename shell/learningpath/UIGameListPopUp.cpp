@@ -3,7 +3,7 @@
 #include "shell/accounts/SaveUserData.h"
 #include "shell/catalogue/IGameLoader.h"
 #include "shell/catalogue/IGamesDatabase.h"
-#include "shell/gamelists/IGameDataCell.h"
+#include "shell/gameitem/UIGameItem.h"
 
 #include "apptoolkit/sound/AudioManager.h"
 
@@ -26,11 +26,10 @@ std::string PopUpLower(std::string text)
     return text;
 }
 
-void ForEachGameCell(engine::SceneObject* cell, const std::function<void(IGameDataCell&)>& action)
+void ForEachGameCell(engine::SceneObject* cell, const std::function<void(UIGameItem&)>& action)
 {
     if (!cell) return;
-    for (auto* component : cell->GetComponentsInChildren<engine::Component>(true))
-        if (auto* tile = dynamic_cast<IGameDataCell*>(component)) action(*tile);
+    for (auto* tile : cell->GetComponentsInChildren<UIGameItem>(true)) action(*tile);
 }
 
 } // namespace
@@ -40,6 +39,7 @@ void UIGameListPopUp::Inject(engine::di::Container& container)
     _gameLoader = container.TryResolve<IGameLoader>();
     _gamesDatabase = container.TryResolve<IGamesDatabase>();
     _saveUserData = container.TryResolve<SaveUserData>();
+    _diContainer = &container;
 }
 
 void UIGameListPopUp::Show(const std::vector<GameData>& gameIDs, const std::string& room)
@@ -94,9 +94,13 @@ void UIGameListPopUp::FillList(bool refill)
         [this](engine::SceneObject* cell, int index) {
             if (index < 0 || index >= int(_records.size())) return;
             const GameData& record = _records[size_t(index)];
-            ForEachGameCell(cell, [&](IGameDataCell& tile) { tile.ScrollCellContent(record); });
+            ForEachGameCell(cell, [&](UIGameItem& tile) {
+                // Cells are made after the scene was injected.
+                if (_diContainer && _injectedTiles.insert(tile.GetInstanceID()).second) _diContainer->Inject(tile);
+                tile.ScrollCellContent(record);
+            });
         },
-        [](engine::SceneObject* cell, int) { ForEachGameCell(cell, [](IGameDataCell& tile) { tile.ScrollCellReturn(); }); }));
+        [](engine::SceneObject* cell, int) { ForEachGameCell(cell, [](UIGameItem& tile) { tile.ScrollCellReturn(); }); }));
     list->SetTotalCount(int(_records.size()));
     if (refill) list->RefillCells(0);
     list->RefreshCells();

@@ -7,6 +7,7 @@
 #include "engine/ui/UIEvent.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ private:
     std::shared_ptr<IGameLoader> _gameLoader;
     std::shared_ptr<IGamesDatabase> _gamesDatabase;
     std::shared_ptr<SaveUserData> _saveUserData;
+    engine::di::Container* _diContainer = nullptr;
+    std::set<int> _injectedTiles;
 };
 
 } // namespace Velmora

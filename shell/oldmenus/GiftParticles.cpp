@@ -26,6 +26,20 @@ void ShowGiftImage(const engine::Ref<engine::Image>& image, bool shown)
     if (auto* img = image.Get()) img->SetEnabled(shown);
 }
 
+// Releases the burst object once its explosion holds no live particle (checked every 0.5 s).
+engine::Routine ReleaseAfterBurst(engine::Ref<engine::SceneObject> owner, engine::Ref<engine::ParticleSystem> explosion)
+{
+    while (explosion.Get()) {
+        co_await engine::WaitForSeconds{BurstCheckSeconds};
+        auto* particle = explosion.Get();
+        if (particle && !particle->IsAlive(true)) {
+            engine::Log::Info("CheckIfAliveParticle");
+            if (auto* obj = owner.Get()) engine::PrefabPool::Release(obj);
+            co_return;
+        }
+    }
+}
+
 void DestroyHandedOut(std::vector<engine::Ref<engine::SceneObject>>& instances)
 {
     for (auto& instance : instances)
@@ -87,15 +101,7 @@ void FizzletGiftObgect::OnPointerEnter(engine::PointerEventData&)
 
 engine::Routine FizzletGiftObgect::CheckIfAliveParticle()
 {
-    while (explosionParticle.Get()) {
-        co_await engine::WaitForSeconds{BurstCheckSeconds};
-        auto* particle = explosionParticle.Get();
-        if (particle && !particle->IsAlive(true)) {
-            engine::Log::Info("CheckIfAliveParticle");
-            engine::PrefabPool::Release(GetSceneObject());
-            co_return;
-        }
-    }
+    return ReleaseAfterBurst(GetSceneObject(), explosionParticle);
 }
 
 void FizzletGiftObgect::OnRelease()
@@ -198,15 +204,7 @@ void FizzletObject::OnPointerEnter(engine::PointerEventData&)
 
 engine::Routine FizzletObject::CheckIfAliveParticle()
 {
-    while (explosionParticle.Get()) {
-        co_await engine::WaitForSeconds{BurstCheckSeconds};
-        auto* particle = explosionParticle.Get();
-        if (particle && !particle->IsAlive(true)) {
-            engine::Log::Info("CheckIfAliveParticle");
-            engine::PrefabPool::Release(GetSceneObject());
-            co_return;
-        }
-    }
+    return ReleaseAfterBurst(GetSceneObject(), explosionParticle);
 }
 
 void FizzletObject::OnRelease()

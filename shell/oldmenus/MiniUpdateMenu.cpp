@@ -6,7 +6,7 @@
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/catalogue/IGamesService.h"
 #include "shell/catalogue/IThemesService.h"
-#include "shell/gamelists/IGameDataCell.h"
+#include "shell/gameitem/UIGameItem.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
@@ -38,12 +38,9 @@ std::string TrainLower(std::string text)
     return text;
 }
 
-IGameDataCell* TileOf(engine::SceneObject* obj)
+UIGameItem* TileOf(engine::SceneObject* obj)
 {
-    if (!obj) return nullptr;
-    for (auto* component : obj->GetComponentsInChildren<engine::Component>(true))
-        if (auto* tile = dynamic_cast<IGameDataCell*>(component)) return tile;
-    return nullptr;
+    return obj ? obj->GetComponentInChildren<UIGameItem>(true) : nullptr;
 }
 
 void PlayTrainSound(const engine::AudioClipPtr& clip)
@@ -95,7 +92,7 @@ void TrailItem::Clicked()
     auto* owner = miniUpdate.Get();
     if (auto* menu = owner ? owner->GetComponent<MiniUpdateMenu>() : nullptr)
         if (auto* picture = image.Get()) menu->OnTappedScrollView(picture, true);
-    if (IGameDataCell* tile = TileOf(GetSceneObject())) tile->OnClick();
+    if (UIGameItem* tile = TileOf(GetSceneObject())) tile->OnClick();
 }
 
 // ---------------------------------------------------------------- the train
@@ -219,7 +216,7 @@ void MiniUpdateMenu::CreateMenuItem(const std::vector<GameData>& items)
             auto* tileObject = tileTransform->GetSceneObject();
             if (_diContainer) _diContainer->InjectSceneObject(tileObject);
             gameDatas.push_back(tileObject);
-            if (IGameDataCell* tile = TileOf(tileObject)) tile->ScrollCellContent(record);
+            if (UIGameItem* tile = TileOf(tileObject)) tile->ScrollCellContent(record);
         }
         train.push_back(wagon);
     }
@@ -328,7 +325,7 @@ void MiniUpdateMenu::OnEnable()
     SetTouchEnabled(true);
     auto records = BuildRecords(_gameIDs);
     for (size_t i = 0; i < records.size() && i < gameDatas.size(); ++i)
-        if (IGameDataCell* tile = TileOf(gameDatas[i].Get())) tile->ScrollCellContent(records[i]);
+        if (UIGameItem* tile = TileOf(gameDatas[i].Get())) tile->ScrollCellContent(records[i]);
     UpdateList(records);
 }
 

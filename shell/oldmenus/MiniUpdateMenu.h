@@ -17,7 +17,6 @@ class SkeletonGraphic;
 
 namespace Velmora {
 
-class IGameDataCell;
 class IGameLoader;
 class IGamesDatabase;
 class IGamesService;

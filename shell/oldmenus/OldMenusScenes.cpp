@@ -1,15 +1,27 @@
 #include "shell/oldmenus/OldMenusScenes.h"
 
+#include "shell/catalogue/GameDataEndless.h"
+#include "shell/catalogue/RoomLearningData.h"
 #include "shell/learningpath/LearningPathScenes.h"
 #include "shell/oldmenus/EducatorsController.h"
 #include "shell/oldmenus/GiftParticles.h"
 #include "shell/oldmenus/LauncherGame.h"
 #include "shell/oldmenus/MainMenuScrollView.h"
+#include "shell/oldmenus/MenuDecorations.h"
 #include "shell/oldmenus/MenuAnimations.h"
 #include "shell/oldmenus/MiniUpdateMenu.h"
 #include "shell/oldmenus/PlanetMainMenuController.h"
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollSnap.h"
+#include "engine/ui/Toggle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -53,6 +65,14 @@ void OldMenusScenes::Register(engine::Registry& registry)
     registry.RegisterComponent<MainMenuScrollView>("MainMenuScrollView");
     registry.RegisterComponent<UIItemMainMenuScrollView>("UIItemMainMenuScrollView");
     registry.RegisterComponent<InfoButton>("InfoButton");
+    registry.RegisterComponent<UIPackAnimationClick>("UIPackAnimationClick");
+    registry.RegisterComponent<UIPaginationSubsequence>("UIPaginationSubsequence");
+    registry.RegisterComponent<UIWhatsNew>("UIWhatsNew");
+    registry.RegisterComponent<CleanContentBunners>("CleanContentBunners");
+    registry.RegisterComponent<CleanContentTutorial>("CleanContentTutorial");
+    registry.RegisterComponent<UIViewGameFavorite>("UIViewGameFavorite");
+    registry.RegisterComponent<UI::Games::DestroyParticle>("UI.Games.DestroyParticle");
+    registry.RegisterComponent<UI::Games::GameClickParticle>("UI.Games.GameClickParticle");
     registry.RegisterComponent<MiniUpdateMenu>("MiniUpdateMenu");
     registry.RegisterComponent<HeadItem>("HeadItem");
     registry.RegisterComponent<TrailItem>("TrailItem");

@@ -1,6 +1,6 @@
 #include "shell/learningpath/tests/PathTestServices.h"
 #include "shell/catalogue/IGamesDatabase.h"
-#include "shell/gamelists/IGameDataCell.h"
+#include "shell/gameitem/UIGameItem.h"
 #include "shell/learningpath/LearningPathScenes.h"
 #include "shell/learningpath/UIGameListPopUp.h"
 #include "shell/tests/NullGameLoader.h"
@@ -23,33 +23,10 @@ namespace {
 using engine::RectTransform;
 using engine::SceneObject;
 
-class ListGamesDatabase final : public IGamesDatabase {
-public:
-    ListGamesDatabase()
-    {
-        for (const char* id : {"count_1", "shapes_2", "paint_3"}) _games[id] = GameData::Make(id, "tap", "");
-    }
-    bool IsInitialized() const override { return true; }
-    const std::map<std::string, GameData>& Games() const override { return _games; }
-    const GameData& GetGameData(const std::string& gameId) const override { return _games.at(gameId); }
-    void LoadData(const std::string&) override {}
-
-private:
-    std::map<std::string, GameData> _games;
-};
-
 class CountingLoader final : public shell_tests::NullGameLoader {
 public:
     void CancelLoading() override { ++cancels; }
     int cancels = 0;
-};
-
-class RecordingCell final : public engine::Behaviour, public IGameDataCell {
-public:
-    void ScrollCellContent(const GameData& gameData) override { shown = gameData; }
-    void ScrollCellReturn() override { shown = {}; }
-    void OnClick() override {}
-    GameData shown;
 };
 
 class GameListPopUpTest : public engine::test::EngineTest {
@@ -77,7 +54,7 @@ protected:
         list->SetCellSize({400, 100});
         list->SetCellFactory([](RectTransform* parent) {
             auto* cell = SceneObject::CreateWith<RectTransform>("Cell", parent);
-            cell->AddComponent<RecordingCell>();
+            cell->AddComponent<UIGameItem>();
             return cell;
         });
         popup->rotalist = list;
@@ -112,7 +89,7 @@ protected:
     }
 
     engine::di::Container container;
-    std::shared_ptr<ListGamesDatabase> games = std::make_shared<ListGamesDatabase>();
+    std::shared_ptr<PathTests::ListedGames> games = std::make_shared<PathTests::ListedGames>(std::initializer_list<const char*>{"count_1", "shapes_2", "paint_3"});
     std::shared_ptr<CountingLoader> loader = std::make_shared<CountingLoader>();
     std::shared_ptr<SaveUserData> userData = std::make_shared<SaveUserData>();
     engine::Image* background = nullptr;
@@ -138,7 +115,8 @@ TEST_F(GameListPopUpTest, ShowKeepsCatalogueGamesInOrderFoundInLowerCase)
     Step(2);
     int bound = 0;
     for (auto& [cell, index] : popup->rotalist->VisibleCells())
-        if (cell->GetComponent<RecordingCell>()->shown.gameId == popup->Records()[size_t(index)].gameId) ++bound;
+        if (auto& shown = cell->GetComponent<UIGameItem>()->Data(); shown && shown->gameId == popup->Records()[size_t(index)].gameId)
+            ++bound;
     EXPECT_EQ(bound, 2);
 }
 

@@ -285,13 +285,13 @@ TEST_F(LearningPathPiecesTest, TweenAnimationRestartsEveryTweenOfAnId)
     Step(2);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f) << "nothing plays until asked";
     EXPECT_EQ(anim->RestartById("IN"), 1);
-    Step(10);
+    Step(10, 0.05f);
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
     EXPECT_EQ(anim->RestartById("OUT"), 1);
-    Step(10);
+    Step(10, 0.05f);
     EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
     EXPECT_EQ(anim->RestartById("IN"), 1);
-    Step(10);
+    Step(10, 0.05f);
     EXPECT_FLOAT_EQ(group->Alpha(), 1.0f) << "a restart plays again from the start";
     EXPECT_EQ(anim->RestartById("NONE"), 0);
 }

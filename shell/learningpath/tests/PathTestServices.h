@@ -1,8 +1,40 @@
 #pragma once
-// Everything the container needs to see to bind the user data store.
+// Everything the container needs to see to bind the user data store, and a catalogue of
+// listed games for the learning path's tests and benchmark.
 #include "shell/accounts/IApiGamesService.h"
 #include "shell/accounts/IUserAccountService.h"
 #include "shell/accounts/SaveUserData.h"
+#include "shell/catalogue/IGamesDatabase.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/services/IMaintenanceMode.h"
 #include "shell/services/ScreenBlocker.h"
+
+#include <initializer_list>
+#include <map>
+#include <string>
+
+namespace Velmora::PathTests {
+
+// A catalogue of the given tap games.
+class ListedGames final : public IGamesDatabase {
+public:
+    ListedGames(std::initializer_list<const char*> ids)
+    {
+        for (const char* id : ids) Add(id);
+    }
+    // game_0 ... game_{count - 1}
+    explicit ListedGames(int count)
+    {
+        for (int i = 0; i < count; ++i) Add("game_" + std::to_string(i));
+    }
+    bool IsInitialized() const override { return true; }
+    const std::map<std::string, GameData>& Games() const override { return _games; }
+    const GameData& GetGameData(const std::string& gameId) const override { return _games.at(gameId); }
+    void LoadData(const std::string&) override {}
+
+private:
+    void Add(const std::string& id) { _games[id] = GameData::Make(id, "tap", ""); }
+    std::map<std::string, GameData> _games;
+};
+
+} // namespace Velmora::PathTests

@@ -1,4 +1,5 @@
 #include "shell/oldmenus/GiftParticles.h"
+#include "shell/oldmenus/OldMenusScenes.h"
 
 #include "engine/assets/PrefabPool.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +21,8 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
+        // Copies carry only registered components.
+        OldMenusScenes::Register(engine->GetRegistry());
         engine::PrefabPool::Clear();
         canvas = SceneObject::CreateWith<RectTransform>("Canvas");
         canvas->AddComponent<engine::Canvas>();
