@@ -118,6 +118,26 @@ void LearningPathScenes::Register(engine::Registry& registry)
     registry.RegisterComponent<DevScenes::TestLoadAllGame>("TestLoadAllGame");
 }
 
+engine::TweenAnimation* LearningPathScenes::AddOpenCloseScale(engine::SceneObject* target)
+{
+    auto* anim = target->AddComponent<engine::TweenAnimation>();
+    engine::TweenAnimation::Entry in;
+    in.id = "IN";
+    in.kind = engine::TweenAnimation::Kind::Scale;
+    in.endValue = {1, 1, 1};
+    in.isFrom = true;
+    in.fromValue = {0, 0, 0};
+    in.duration = 0.5f;
+    in.ease = engine::Ease::OutBack;
+    engine::TweenAnimation::Entry out = in;
+    out.id = "OUT";
+    out.endValue = {0, 0, 0};
+    out.fromValue = {1, 1, 1};
+    out.ease = engine::Ease::InBack;
+    anim->tweens = {in, out};
+    return anim;
+}
+
 void LearningPathScenes::BuildMap(engine::Scene&)
 {
     auto* context = SceneObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
@@ -214,24 +234,6 @@ void LearningPathScenes::BuildRoomHost(engine::Scene&)
     auto* group = popupImage->GetSceneObject()->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     auto* popup = popupImage->GetSceneObject()->AddComponent<UIGameListPopUp>();
-    auto fades = [](engine::SceneObject* target) {
-        auto* anim = target->AddComponent<engine::TweenAnimation>();
-        engine::TweenAnimation::Entry in;
-        in.id = "IN";
-        in.kind = engine::TweenAnimation::Kind::Scale;
-        in.endValue = {1, 1, 1};
-        in.isFrom = true;
-        in.fromValue = {0, 0, 0};
-        in.duration = 0.5f;
-        in.ease = engine::Ease::OutBack;
-        engine::TweenAnimation::Entry out = in;
-        out.id = "OUT";
-        out.endValue = {0, 0, 0};
-        out.fromValue = {1, 1, 1};
-        out.ease = engine::Ease::InBack;
-        anim->tweens = {in, out};
-        return anim;
-    };
     auto* window = PathImage("Window", popupImage->GetTransform(), {900, 900}, engine::Color(1, 1, 1));
     auto* list = window->GetSceneObject()->AddComponent<engine::RecycledScrollList>();
     list->SetVertical(true);
@@ -248,11 +250,11 @@ void LearningPathScenes::BuildRoomHost(engine::Scene&)
         return cell->GetSceneObject();
     });
     popup->rotalist = list;
-    popup->windowAnimations = fades(window->GetSceneObject());
+    popup->windowAnimations = AddOpenCloseScale(window->GetSceneObject());
     auto* close = PathButton("CloseButton", popupImage->GetTransform(), {110, 110}, {480, 480},
                              engine::Color(0.95f, 0.4f, 0.4f), "X");
     close->OnClick().AddListener(popup, &UIGameListPopUp::Close);
-    popup->buttonCloseAnimations = fades(close->GetSceneObject());
+    popup->buttonCloseAnimations = AddOpenCloseScale(close->GetSceneObject());
     // Closed until shown: the opening grows them from nothing.
     window->GetTransform()->SetLocalScale({0, 0, 0});
     close->GetTransform()->SetLocalScale({0, 0, 0});

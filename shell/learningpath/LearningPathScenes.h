@@ -3,6 +3,8 @@
 namespace engine {
 class Registry;
 class Scene;
+class SceneObject;
+class TweenAnimation;
 } // namespace engine
 
 namespace Velmora {
@@ -19,6 +21,8 @@ struct LearningPathScenes {
     // The room's host: the controller, back, map and next-game buttons; the room's own scene is
     // loaded beside it.
     static void BuildRoomHost(engine::Scene& scene);
+    // The pop-up parts' animations: "IN" grows the object from nothing, "OUT" shrinks it away.
+    static engine::TweenAnimation* AddOpenCloseScale(engine::SceneObject* target);
 };
 
 } // namespace Velmora

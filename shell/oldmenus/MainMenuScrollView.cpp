@@ -51,9 +51,9 @@ engine::Routine MainMenuScrollView::StartCarousel()
     CreateScrollView(objects, spacing);
     SetTouchEnabled(true);
     if (_localStorageService) {
-        auto stored = _localStorageService->GetItem<int>(LastSelectKey, startingItem);
-        co_await engine::WaitUntil{[stored] { return stored.IsCompleted(); }};
-        if (stored.IsCompletedSuccessfully()) startingItem = stored.Result();
+        _storedItem = _localStorageService->GetItem<int>(LastSelectKey, startingItem);
+        while (!_storedItem.IsCompleted()) co_await engine::NextFrame{};
+        if (_storedItem.IsCompletedSuccessfully()) startingItem = _storedItem.Result();
     }
     // A stored position the carousel does not have (an item whose index lies outside it).
     if (startingItem < 0 || startingItem >= int(items.size())) startingItem = 1;

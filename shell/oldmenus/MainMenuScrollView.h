@@ -2,6 +2,7 @@
 #include "apptoolkit/uikit/MenuScrollview.h"
 
 #include "engine/anim/AnimationCurve.h"
+#include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/di/IInjectable.h"
 
@@ -84,6 +85,7 @@ private:
     engine::AnimationCurve _functionRotate;
     engine::Ref<engine::RectTransform> _scrollViewRect;
     std::shared_ptr<ILocalStorageService> _localStorageService;
+    engine::Task<int> _storedItem;
 };
 
 } // namespace Velmora

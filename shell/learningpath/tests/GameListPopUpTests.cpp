@@ -23,12 +23,6 @@ namespace {
 using engine::RectTransform;
 using engine::SceneObject;
 
-class CountingLoader final : public shell_tests::NullGameLoader {
-public:
-    void CancelLoading() override { ++cancels; }
-    int cancels = 0;
-};
-
 class GameListPopUpTest : public engine::test::EngineTest {
 protected:
     void SetUp() override
@@ -58,19 +52,7 @@ protected:
             return cell;
         });
         popup->rotalist = list;
-        window = SceneObject::CreateWith<RectTransform>("Window", obj->GetTransform())->AddComponent<engine::TweenAnimation>();
-        engine::TweenAnimation::Entry in;
-        in.id = "IN";
-        in.kind = engine::TweenAnimation::Kind::Scale;
-        in.endValue = {1, 1, 1};
-        in.isFrom = true;
-        in.fromValue = {0, 0, 0};
-        in.duration = 0.5f;
-        engine::TweenAnimation::Entry out = in;
-        out.id = "OUT";
-        out.endValue = {0, 0, 0};
-        out.fromValue = {1, 1, 1};
-        window->tweens = {in, out};
+        window = LearningPathScenes::AddOpenCloseScale(SceneObject::CreateWith<RectTransform>("Window", obj->GetTransform()));
         popup->windowAnimations = window;
         popup->Inject(container);
         popup->OnOpen.AddListener([this] { ++opens; });
@@ -90,7 +72,7 @@ protected:
 
     engine::di::Container container;
     std::shared_ptr<PathTests::ListedGames> games = std::make_shared<PathTests::ListedGames>(std::initializer_list<const char*>{"count_1", "shapes_2", "paint_3"});
-    std::shared_ptr<CountingLoader> loader = std::make_shared<CountingLoader>();
+    std::shared_ptr<PathTests::CancelCountingLoader> loader = std::make_shared<PathTests::CancelCountingLoader>();
     std::shared_ptr<SaveUserData> userData = std::make_shared<SaveUserData>();
     engine::Image* background = nullptr;
     engine::CanvasGroup* group = nullptr;

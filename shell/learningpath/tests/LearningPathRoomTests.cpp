@@ -24,12 +24,6 @@ namespace {
 using engine::RectTransform;
 using engine::SceneObject;
 
-class PopUpLoader final : public shell_tests::NullGameLoader {
-public:
-    void CancelLoading() override { ++cancels; }
-    int cancels = 0;
-};
-
 // A room with path games g1, g2 | g3 | g4 (markers after g2 and g3) and two play objects.
 class LearningPathRoomTest : public engine::test::EngineTest {
 protected:
@@ -89,7 +83,7 @@ protected:
 
     engine::di::Container container;
     std::shared_ptr<PathTests::ListedGames> games = std::make_shared<PathTests::ListedGames>(std::initializer_list<const char*>{"g1", "g2", "g3", "g4", "toy_a", "toy_b"});
-    std::shared_ptr<PopUpLoader> loader = std::make_shared<PopUpLoader>();
+    std::shared_ptr<PathTests::CancelCountingLoader> loader = std::make_shared<PathTests::CancelCountingLoader>();
     std::shared_ptr<SaveUserData> userData = std::make_shared<SaveUserData>();
     LearningPathRoomController* roomController = nullptr;
     UIGameListPopUp* popup = nullptr;

@@ -8,6 +8,7 @@
 #include "shell/services/IInternetManager.h"
 #include "shell/services/IMaintenanceMode.h"
 #include "shell/services/ScreenBlocker.h"
+#include "shell/tests/NullGameLoader.h"
 
 #include <initializer_list>
 #include <map>
@@ -35,6 +36,13 @@ public:
 private:
     void Add(const std::string& id) { _games[id] = GameData::Make(id, "tap", ""); }
     std::map<std::string, GameData> _games;
+};
+
+// A loader that counts the cancels of its load.
+class CancelCountingLoader final : public shell_tests::NullGameLoader {
+public:
+    void CancelLoading() override { ++cancels; }
+    int cancels = 0;
 };
 
 } // namespace Velmora::PathTests
