@@ -1,11 +1,14 @@
 // bench-deps: shell engine_assets engine_core engine_ui
-// The learning path's list work: the room game list filled with 500 games (records from the
-// catalogue, the recycled list refilled from its first row; the same work a search keystroke
-// does), and a room start binding 30 play objects to their games.
+// The learning path's and the older menus' list work: a search keystroke over 500 games, and a
+// room start binding 30 play objects to their games.
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/learningpath/LearningPathController.h"
 #include "shell/learningpath/LearningPathRoomController.h"
-#include "shell/learningpath/UIGameListPopUp.h"
+#include "shell/gameitem/GameItemTemplate.h"
+#include "shell/gamelists/SimpleGameList.h"
+#include "shell/oldmenus/AllGameScreenController.h"
+#include "shell/scenes/SceneBuild.h"
+#include "shell/tests/NullGameLoader.h"
 #include "shell/learningpath/tests/PathTestServices.h"
 
 #include "engine/core/Engine.h"
@@ -26,38 +29,45 @@ namespace {
 
 using namespace Velmora;
 
-void BM_GameListShow500(benchmark::State& state)
+// One keystroke of the search screen over 500 games: the catalogue filtered by the text and the
+// recycled list refilled from its first row with game tiles.
+void BM_SearchKeystroke500(benchmark::State& state)
 {
     engine::Engine engine;
     engine::Log::SetConsoleEnabled(false);
     engine::di::Container container;
     auto games = std::make_shared<PathTests::ListedGames>(500);
     container.BindInstance<IGamesDatabase>(games);
+    container.BindInstance<IGameLoader>(std::make_shared<shell_tests::NullGameLoader>());
     container.BindInstance(std::make_shared<SaveUserData>());
-    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("PopUp");
-    auto* popup = obj->AddComponent<UIGameListPopUp>();
-    auto* listObj = engine::SceneObject::CreateWith<engine::RectTransform>("List", obj->GetTransform());
-    static_cast<engine::RectTransform*>(listObj->GetTransform())->SetSizeDelta({800, 1000});
-    auto* list = listObj->AddComponent<engine::RecycledScrollList>();
-    list->SetContent(static_cast<engine::RectTransform*>(
-        engine::SceneObject::CreateWith<engine::RectTransform>("Content", listObj->GetTransform())->GetTransform()));
-    list->SetVertical(true);
-    list->SetHorizontal(false);
-    list->SetCellSize({800, 120});
-    list->SetCellFactory([](engine::RectTransform* parent) {
-        return engine::SceneObject::CreateWith<engine::RectTransform>("Cell", parent);
+    auto* canvas = SceneBuild::Base(engine::Color(1, 1, 1));
+    auto* obj = engine::SceneObject::Create("Search");
+    auto* screen = obj->AddComponent<AllGameScreenController>();
+    auto* list = obj->AddComponent<SimpleGameList>();
+    auto* view = SceneBuild::Rect("List", canvas, {800, 1000});
+    auto* recycled = view->GetSceneObject()->AddComponent<engine::RecycledScrollList>();
+    recycled->SetContent(SceneBuild::Rect("Content", view, {800, 0}));
+    recycled->SetVertical(true);
+    recycled->SetHorizontal(false);
+    recycled->SetCellSize({800, 120});
+    recycled->SetCellFactory([](engine::RectTransform* parent) {
+        auto* cell = SceneBuild::Rect("Cell", parent, {800, 120});
+        GameItemTemplate::Build(cell, {120, 120}, nullptr);
+        return cell->GetSceneObject();
     });
-    popup->rotalist = list;
-    popup->Inject(container);
-    std::vector<GameData> ids;
-    for (const auto& [id, game] : games->Games()) ids.push_back(game);
+    list->rotalist = recycled;
+    screen->_simpleGameList = list;
+    screen->Inject(container);
+    list->Inject(container);
+    engine.Run(2, 1.0f / 60);
+    const char* keystrokes[] = {"game_1", "game_", "game_4", "game_42"};
+    size_t k = 0;
     for (auto _ : state) {
-        popup->Show(ids, "");
-        popup->ForceClose();
-        benchmark::DoNotOptimize(popup->Records().size());
+        screen->LoadSearch(keystrokes[k++ % std::size(keystrokes)]);
+        benchmark::DoNotOptimize(list->Shown().size());
     }
 }
-BENCHMARK(BM_GameListShow500);
+BENCHMARK(BM_SearchKeystroke500);
 
 void BM_RoomBinds30PlayObjects(benchmark::State& state)
 {

@@ -11,6 +11,7 @@
 #include "shell/catalogue/IGamesService.h"
 #include "shell/catalogue/IThemesService.h"
 #include "shell/gameitem/UIGameItem.h"
+#include "shell/gamelists/GameListRecords.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/services/analytics/IEventsButton.h"
 #include "shell/services/analytics/IEventsCustom.h"
@@ -92,23 +93,7 @@ std::vector<GameData> ContentSceneController::GetIds(const std::vector<GameDataE
 void ContentSceneController::Show(std::vector<GameData> ids)
 {
     _gameIDs = std::move(ids);
-    _records.clear();
-    if (!_gamesDatabase) return;
-    const auto& games = _gamesDatabase->Games();
-    for (const auto& id : _gameIDs) {
-        auto found = games.find(CategoryLower(id.gameId));
-        if (found == games.end()) continue;
-        GameData record;
-        record.gameId = found->second.gameId;
-        record.mechanicsGame = found->second.mechanicsGame;
-        record.icon = found->second.icon;
-        record.catalog = found->second.catalog;
-        record.cdn = found->second.cdn;
-        record.passed = _saveUserData && _saveUserData->CheckSaveGame(_saveUserData->CurrentRoomId(), record.gameId);
-        record.idNewLableKey = id.idNewLableKey;
-        record.isNew = id.isNew;
-        _records.push_back(std::move(record));
-    }
+    _records = GameListRecords::Build(_gamesDatabase.get(), _saveUserData.get(), _gameIDs, GameListFlags::NewKeyAndMark);
     auto* list = rotalist.Get();
     if (!list) return;
     engine::Ref<ContentSceneController> self(this);

@@ -6,16 +6,24 @@
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/gameitem/UIGameItem.h"
+#include "shell/gamelists/GameListRecords.h"
 #include "shell/learningpath/LearningPathRoomController.h"
 #include "shell/learningpath/UIGameListPopUp.h"
+#include "shell/rewards/UIBoxReward.h"
+#include "shell/rewards/UIEndPopUp.h"
+#include "shell/settings/AppSettings.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/scenes/SceneId.h"
 
+#include "apptoolkit/sound/AudioManager.h"
+#include "apptoolkit/sound/SoundEffect.h"
 #include "apptoolkit/transition/SceneTransition.h"
+#include "httx/Httx.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/async/Delay.h"
 #include "engine/async/Task.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -29,21 +37,18 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RawImage.h"
+#include "engine/render/Texture2D.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace Velmora {
 
-namespace {
-
-std::string RoomLower(std::string text)
-{
-    for (auto& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-} // namespace
 
 engine::Event<std::string>& LearningPathController::OnObjectEventClick()
 {
@@ -75,23 +80,20 @@ void LearningPathController::Inject(engine::di::Container& container)
     _gameLoader = container.TryResolve<IGameLoader>();
     _userProfileService = container.TryResolve<IUserProfilesService>();
     _sceneLoader = container.TryResolve<ISceneLoader>();
+    _appSettings = container.TryResolve<AppSettings>();
     _diContainer = &container;
 }
 
 bool LearningPathController::CatalogueRecord(const std::string& gameId, GameData& record) const
 {
-    const std::string id = RoomLower(gameId);
-    if (!_gamesDatabase || !_gamesDatabase->Games().count(id)) {
+    GameData input;
+    input.gameId = gameId;
+    auto found = GameListRecords::Build(_gamesDatabase.get(), nullptr, {input}, GameListFlags::None);
+    if (found.empty()) {
         engine::Log::Error("LearningPathController: the catalogue has no game " + gameId);
         return false;
     }
-    const GameData& known = _gamesDatabase->Games().at(id);
-    record = GameData();
-    record.gameId = known.gameId;
-    record.mechanicsGame = known.mechanicsGame;
-    record.icon = known.icon;
-    record.catalog = known.catalog;
-    record.cdn = known.cdn;
+    record = std::move(found.front());
     return true;
 }
 
@@ -216,7 +218,68 @@ void LearningPathController::OnEnable()
 
 void LearningPathController::OnDisable()
 {
+    // The icon came from the HTTP cache, which may hand the same texture out again: only our
+    // reference goes.
+    if (auto* icon = _prevIconGame.Get(); icon && icon->GetTexture() && icon->GetTexture() != nextButtonLoadingSprite)
+        icon->SetTexture(nullptr);
     if (auto* tile = _uiItemGameNext.Get()) tile->ScrollCellReturn();
+    ResetPrevIcon(0.0f);
+}
+
+void LearningPathController::ResetPrevIcon(float alpha)
+{
+    auto* icon = _prevIconGame.Get();
+    if (!icon) return;
+    if (nextButtonLoadingSprite) icon->SetTexture(nextButtonLoadingSprite);
+    icon->GetRectTransform()->SetAnchoredPosition(PrevIconPosition);
+    icon->GetTransform()->SetLocalRotation(engine::Quaternion::Identity());
+    icon->GetTransform()->SetLocalScale({1, 1, 1});
+    icon->SetColor(engine::Color(1, 1, 1, alpha));
+}
+
+engine::Task<> LearningPathController::ShowPrevGameIcon(GameData completed)
+{
+    const std::string url = (_appSettings ? _appSettings->CdnUrl() : std::string()) + completed.icon;
+    engine::Ref<LearningPathController> self(this);
+    std::shared_ptr<engine::Texture2D> texture;
+    try {
+        texture = co_await Httx::ToTask(Httx::Texture(url, false)
+                                            ->Get()
+                                            ->Cache(Httx::Requests::Decorators::Storage::Native)
+                                            ->As<std::shared_ptr<engine::Texture2D>>());
+    } catch (const std::exception& e) {
+        engine::Log::Warning("LearningPathController: the icon of " + completed.gameId + " did not load: " + e.what());
+        co_return;
+    }
+    auto* me = self.Get();
+    if (!me || !texture) co_return;
+    if (auto* icon = me->_prevIconGame.Get()) {
+        icon->SetTexture(texture);
+        icon->SetColor(engine::Color(1, 1, 1, 1));
+    }
+    co_await engine::Tasks::Delay(1.0f, engine::DelayType::UnscaledDeltaTime);
+    if (auto* again = self.Get(); again && again->GetSceneObject()->ActiveInHierarchy()) again->AnimanionPrevGameIcon();
+}
+
+void LearningPathController::AnimanionPrevGameIcon()
+{
+    auto* icon = _prevIconGame.Get();
+    if (!icon) return;
+    engine::Transform* t = icon->GetTransform();
+    icon->GetRectTransform()->SetAnchoredPosition(PrevIconPosition);
+    t->SetLocalRotation(engine::Quaternion::Identity());
+    t->SetLocalScale({1, 1, 1});
+    icon->SetColor(engine::Color(1, 1, 1, 1));
+    namespace Audio = KernUtils::SoundManager::Audio;
+    if (_prevIconGameAudioClip && Audio::AudioManager::audioController)
+        Audio::SoundEffect::PlaySound(Audio::AudioManager::audioController.get(), _prevIconGameAudioClip, 1.0f, false);
+    const engine::Vector3 goal = _characterPosition ? _characterPosition->Position() : t->Position();
+    engine::Sequence sequence = engine::Tweens::Sequence();
+    sequence.Append(engine::DOJump(t, goal, 100.0f, 1, 1.0f));
+    sequence.Insert(0, engine::DOBlendableLocalRotateBy(t, {0, 0, -360}, 2.0f));
+    sequence.Insert(0, engine::DOScale(t, 0.0f, 2.0f));
+    sequence.Insert(0, engine::DOFade(icon, 0.0f, 2.0f));
+    sequence.SetLink(GetSceneObject());
 }
 
 void LearningPathController::OnDestroy()
@@ -234,16 +297,23 @@ void LearningPathController::RoomInitialisation()
         ShowHideObject(n);
     } else {
         ShowHideObject(n - 1);
+        ShowRewardBox(_saveUserData->indexReward);
         _saveUserData->indexReward = -1;
     }
     if (_saveUserData->endRoom) {
         if (auto* next = _playNextGame.Get()) next->GetSceneObject()->SetActive(false);
         _saveUserData->endRoom = false;
+        if (auto* popup = uiEndPopUp.Get()) popup->Show(*RoomLearningData);
         return;
     }
     if (n == int(games.size())) {
         if (auto* next = _playNextGame.Get()) next->GetSceneObject()->SetActive(false);
         return;
+    }
+    if (n > 0 && _saveUserData->nextGame) {
+        _saveUserData->nextGame = false;
+        GameData completed;
+        if (CatalogueRecord(games[size_t(n - 1)].gameId, completed)) ShowPrevGameIcon(std::move(completed)).Forget();
     }
     const GameDataRoomLearning& entry = games[size_t(n)];
     GameData record;
@@ -273,6 +343,30 @@ engine::Routine LearningPathController::ShowHideObjectRoutine(int completeGame)
         }
         if (auto* object = room->endlessObject[size_t(k)].Get()) object->GetSceneObject()->SetActive(true);
     }
+}
+
+void LearningPathController::ShowRewardBox(int index) { StartRoutine(ShowRewardBoxRoutine(index)); }
+
+engine::Routine LearningPathController::ShowRewardBoxRoutine(int index)
+{
+    while (!_isStartInitialized) co_await engine::NextFrame{};
+    auto* room = learningPathRoomController.Get();
+    auto* box = uiBoxReward.Get();
+    if (!room || !box) co_return;
+    if (index < 0 || index >= int(room->endlessObject.size()) || !room->endlessObject[size_t(index)]) {
+        engine::Log::Error("LearningPathController: the room has no play object " + std::to_string(index) +
+                           " for its reward");
+        co_return;
+    }
+    engine::SceneObject* object = room->endlessObject[size_t(index)]->GetSceneObject();
+    box->rewardObjectInScene = object->GetTransform();
+    if (auto* holder = box->rootObject.Get()) {
+        auto* copy = engine::Instantiate(object, holder->GetTransform());
+        copy->SetActive(true);
+        copy->GetTransform()->SetLocalPosition({0, 0, 0});
+        copy->GetTransform()->SetLocalScale({1, 1, 1});
+    }
+    box->GetSceneObject()->SetActive(true);
 }
 
 void LearningPathController::OnObjectEvent(std::string eventName)

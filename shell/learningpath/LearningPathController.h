@@ -3,10 +3,12 @@
 
 #include "engine/assets/AsyncOperationHandle.h"
 #include "engine/assets/SceneInstance.h"
+#include "engine/async/Task.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
 #include "engine/di/IInjectable.h"
 
 #include <memory>
@@ -14,9 +16,19 @@
 #include <vector>
 
 namespace engine {
+class AudioClip;
 class Button;
+class RawImage;
+class Texture;
 class Transform;
 } // namespace engine
+
+class AppSettings;
+
+namespace Velmora::Rewards {
+class UIBoxReward;
+class UIEndPopUp;
+} // namespace Velmora::Rewards
 
 namespace Velmora {
 
@@ -38,6 +50,8 @@ public:
     static constexpr const char* CutSceneEvent = "cut_scene";
     static constexpr const char* RoomTag = "LearningPath";
     static constexpr float TransitionSeconds = 1.0f;
+    // Where the completed game's icon waits before its flight.
+    static constexpr engine::Vector2 PrevIconPosition{-64.8f, 2.0f};
 
     // The selected room, carried between scenes: its id without spaces ("Room3") and its record.
     static inline std::string RoomName;
@@ -60,12 +74,20 @@ public:
     engine::Ref<engine::SceneObject> templateLoadingEndlessGame;
     engine::Ref<LearningPathRoomController> learningPathRoomController;
     engine::Ref<engine::Transform> _characterPosition;
+    // The icon of the path game just completed, flown to the character.
+    engine::Ref<engine::RawImage> _prevIconGame;
+    std::shared_ptr<engine::AudioClip> _prevIconGameAudioClip;
+    std::shared_ptr<engine::Texture> nextButtonLoadingSprite;
+    engine::Ref<Rewards::UIBoxReward> uiBoxReward;
+    engine::Ref<Rewards::UIEndPopUp> uiEndPopUp;
 
     void Inject(engine::di::Container& container) override;
 
     // One record per entry, with its new-label key and mark.
     std::vector<GameData> GetIds(const std::vector<GameDataRoomLearning>& games) const;
     void ShowHideObject(int completeGame);
+    void ShowRewardBox(int index);
+    void AnimanionPrevGameIcon();
     void OnEndRoom();
     void OnBack();
     void OnMap();
@@ -78,7 +100,9 @@ public:
     {
         v("_backButton", _backButton)("_mapButton", _mapButton)("_playNextGame", _playNextGame)("_uiIGameListPopUp",
                                                                                                    _uiIGameListPopUp)(
-            "_uiItemGameNext", _uiItemGameNext)("templateLoadingEndlessGame", templateLoadingEndlessGame);
+            "_uiItemGameNext", _uiItemGameNext)("templateLoadingEndlessGame", templateLoadingEndlessGame)(
+            "_prevIconGame", _prevIconGame)("_prevIconGameAudioClip", _prevIconGameAudioClip)("uiBoxReward", uiBoxReward)(
+            "uiEndPopUp", uiEndPopUp)("nextButtonLoadingSprite", nextButtonLoadingSprite);
     }
 
 protected:
@@ -90,7 +114,10 @@ protected:
 private:
     engine::Routine StartRoom();
     engine::Routine ShowHideObjectRoutine(int completeGame);
+    engine::Routine ShowRewardBoxRoutine(int index);
     void RoomInitialisation();
+    engine::Task<> ShowPrevGameIcon(GameData completed);
+    void ResetPrevIcon(float alpha);
     void OnObjectEvent(std::string eventName);
     void SetRoomRaycaster(bool enabled);
     void OnListOpened() { SetRoomRaycaster(false); }
@@ -101,6 +128,7 @@ private:
     std::shared_ptr<IGameLoader> _gameLoader;
     std::shared_ptr<IUserProfilesService> _userProfileService;
     std::shared_ptr<ISceneLoader> _sceneLoader;
+    std::shared_ptr<AppSettings> _appSettings;
     // The catalogue's record of a game id in any case; false (and a log line) when it has none.
     bool CatalogueRecord(const std::string& gameId, GameData& record) const;
 

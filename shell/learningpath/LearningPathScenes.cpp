@@ -8,27 +8,30 @@
 #include "shell/learningpath/LearningPathRoomController.h"
 #include "shell/learningpath/UIGameListPopUp.h"
 #include "shell/learningpath/UIRoomMap.h"
+#include "shell/rewards/UIBoxReward.h"
+#include "shell/rewards/UIEndPopUp.h"
+#include "shell/scenes/SceneBuild.h"
 
-#include "engine/audio/AudioListener.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
+
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
-#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/ArcShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RecycledScrollList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 
 namespace Velmora {
@@ -38,67 +41,6 @@ namespace {
 using engine::RectTransform;
 using engine::SceneObject;
 using engine::Vector2;
-
-RectTransform* PathRect(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position = {0, 0})
-{
-    auto* obj = SceneObject::CreateWith<RectTransform>(name, parent);
-    auto* rect = static_cast<RectTransform*>(obj->GetTransform());
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::Image* PathImage(const std::string& name, engine::Transform* parent, Vector2 size, engine::Color color,
-                         Vector2 position = {0, 0})
-{
-    auto* image = PathRect(name, parent, size, position)->GetSceneObject()->AddComponent<engine::Image>();
-    image->SetColor(color);
-    return image;
-}
-
-engine::Text* PathText(const std::string& name, engine::Transform* parent, Vector2 size, int fontSize,
-                       Vector2 position = {0, 0})
-{
-    auto* text = PathRect(name, parent, size, position)->GetSceneObject()->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    text->SetColor(engine::Color(0.2f, 0.2f, 0.3f));
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-    return text;
-}
-
-engine::Button* PathButton(const std::string& name, engine::Transform* parent, Vector2 size, Vector2 position,
-                           engine::Color color, const std::string& label)
-{
-    auto* image = PathImage(name, parent, size, color, position);
-    auto* button = image->GetSceneObject()->AddComponent<engine::Button>();
-    PathText("Label", image->GetTransform(), size, 36)->SetText(label);
-    return button;
-}
-
-// Camera, event system and the scene's container; the canvas the scene's interface hangs on.
-RectTransform* PathSceneBase(engine::Color background)
-{
-    auto* cameraObj = SceneObject::Create("Main Camera");
-    cameraObj->SetTag("MainCamera");
-    cameraObj->GetTransform()->SetPosition({0, 0, -10});
-    auto* camera = cameraObj->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(540);
-    camera->SetBackgroundColor(background);
-    cameraObj->AddComponent<engine::AudioListener>();
-    auto* events = SceneObject::Create("EventSystem");
-    events->AddComponent<engine::EventSystem>();
-    events->AddComponent<engine::StandaloneInputModule>();
-
-    auto* canvasObj = SceneObject::CreateWith<RectTransform>("Canvas");
-    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    auto* scaler = canvasObj->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1920, 1080});
-    canvasObj->AddComponent<engine::GraphicRaycaster>();
-    return static_cast<RectTransform*>(canvasObj->GetTransform());
-}
 
 } // namespace
 
@@ -141,13 +83,13 @@ engine::TweenAnimation* LearningPathScenes::AddOpenCloseScale(engine::SceneObjec
 void LearningPathScenes::BuildMap(engine::Scene&)
 {
     auto* context = SceneObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
-    RectTransform* canvas = PathSceneBase(engine::Color(0.78f, 0.9f, 0.98f));
+    RectTransform* canvas = SceneBuild::Base(engine::Color(0.78f, 0.9f, 0.98f));
     auto* map = SceneObject::Create("LearningPathMapController")->AddComponent<LearningPathMapController>();
 
     // The row of tiles in a horizontal scroll view on the left.
-    auto* viewRect = PathRect("Scroll View", canvas, {1200, 420}, {-300, 0});
+    auto* viewRect = SceneBuild::Rect("Scroll View", canvas, {1200, 420}, {-300, 0});
     auto* scroll = viewRect->GetSceneObject()->AddComponent<engine::ScrollRect>();
-    auto* content = PathRect("Content", viewRect, {100, 420});
+    auto* content = SceneBuild::Rect("Content", viewRect, {100, 420});
     content->SetAnchors({0, 0.5f}, {0, 0.5f});
     content->SetPivot({0, 0.5f});
     scroll->SetContent(content);
@@ -159,22 +101,22 @@ void LearningPathScenes::BuildMap(engine::Scene&)
     float x = 150;
     if (rooms)
         for (auto& room : rooms->roomsLearning) {
-            auto* bg = PathImage(room->roomId, content, {240, 240}, engine::Color(1, 1, 1), {x, 0});
+            auto* bg = SceneBuild::Image(room->roomId, content, {240, 240}, engine::Color(1, 1, 1), {x, 0});
             bg->GetRectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
             auto* tile = bg->GetSceneObject()->AddComponent<UIRoomMap>();
             tile->roomLearningData = room;
             tile->availableBgColor = engine::Color(0.98f, 0.93f, 0.75f);
             tile->_background.push_back(bg);
-            tile->selectImage = PathImage("Select", bg->GetTransform(), {260, 260}, engine::Color(1, 0.8f, 0.2f));
+            tile->selectImage = SceneBuild::Image("Select", bg->GetTransform(), {260, 260}, engine::Color(1, 0.8f, 0.2f));
             tile->selectImage->SetRaycastTarget(false);
-            auto* ring = PathImage("ProgressRing", bg->GetTransform(), {200, 200}, engine::Color(0.3f, 0.75f, 0.4f));
+            auto* ring = SceneBuild::Image("ProgressRing", bg->GetTransform(), {200, 200}, engine::Color(0.3f, 0.75f, 0.4f));
             ring->SetType(engine::Image::Type::Filled);
             ring->SetFillMethod(engine::Image::FillMethod::Radial360);
             ring->SetFillAmount(0);
             ring->SetRaycastTarget(false);
             tile->progressImage = ring;
-            tile->progress = PathText("Progress", bg->GetTransform(), {200, 80}, 56);
-            tile->newImage = PathImage("New", bg->GetTransform(), {50, 50}, engine::Color(0.95f, 0.3f, 0.3f), {95, 95});
+            tile->progress = SceneBuild::Label("Progress", bg->GetTransform(), {200, 80}, 56);
+            tile->newImage = SceneBuild::Image("New", bg->GetTransform(), {50, 50}, engine::Color(0.95f, 0.3f, 0.3f), {95, 95});
             tile->newImage->SetRaycastTarget(false);
             map->rooms.push_back(tile);
             x += 300;
@@ -182,19 +124,19 @@ void LearningPathScenes::BuildMap(engine::Scene&)
     content->SetSizeDelta({x, 420});
 
     // The side panel with the selected room.
-    auto* panel = PathImage("RightPanel", canvas, {560, 900}, engine::Color(1, 1, 1, 0.9f), {620, 0});
-    map->rightPanelIcon = PathImage("Icon", panel->GetTransform(), {360, 240}, engine::Color(1, 1, 1), {0, 250});
-    map->rightPanelTitle = PathText("Title", panel->GetTransform(), {520, 80}, 44, {0, 80});
-    map->rightPanelTopics = PathText("Topics", panel->GetTransform(), {480, 260}, 30, {0, -120});
+    auto* panel = SceneBuild::Image("RightPanel", canvas, {560, 900}, engine::Color(1, 1, 1, 0.9f), {620, 0});
+    map->rightPanelIcon = SceneBuild::Image("Icon", panel->GetTransform(), {360, 240}, engine::Color(1, 1, 1), {0, 250});
+    map->rightPanelTitle = SceneBuild::Label("Title", panel->GetTransform(), {520, 80}, 44, {0, 80});
+    map->rightPanelTopics = SceneBuild::Label("Topics", panel->GetTransform(), {480, 260}, 30, {0, -120});
     map->rightPanelTopics->SetAlignment(engine::TextAnchor::UpperLeft);
-    map->_buttonPlay = PathButton(PlayButton, panel->GetTransform(), {320, 110}, {0, -360},
+    map->_buttonPlay = SceneBuild::Button(PlayButton, panel->GetTransform(), {320, 110}, {0, -360},
                                   engine::Color(0.35f, 0.8f, 0.35f), "Play");
-    map->_backButton = PathButton("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
+    map->_backButton = SceneBuild::Button("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
 
     // The pin with the child's avatar; the map puts it on the current room.
-    auto* pin = PathRect("Pin", canvas, {110, 110});
+    auto* pin = SceneBuild::Rect("Pin", canvas, {110, 110});
     map->pinUser = pin;
-    map->userAvatartPin = PathImage("Avatar", pin, {100, 100}, engine::Color(1, 1, 1));
+    map->userAvatartPin = SceneBuild::Image("Avatar", pin, {100, 100}, engine::Color(1, 1, 1));
     map->userAvatartPin->SetRaycastTarget(false);
 
     context->Run();
@@ -203,24 +145,30 @@ void LearningPathScenes::BuildMap(engine::Scene&)
 void LearningPathScenes::BuildRoomHost(engine::Scene&)
 {
     auto* context = SceneObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
-    RectTransform* canvas = PathSceneBase(engine::Color(0.95f, 0.92f, 0.85f));
+    RectTransform* canvas = SceneBuild::Base(engine::Color(0.95f, 0.92f, 0.85f));
     canvas->GetComponent<engine::Canvas>()->SetSortingOrder(10);
     auto* controller = SceneObject::Create("LearningPathController")->AddComponent<LearningPathController>();
     controller->_backButton =
-        PathButton("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
-    controller->_mapButton = PathButton("MapButton", canvas, {140, 110}, {-700, 440}, engine::Color(0.5f, 0.7f, 0.95f), "Map");
+        SceneBuild::Button("BackButton", canvas, {140, 110}, {-860, 440}, engine::Color(0.95f, 0.6f, 0.3f), "<");
+    controller->_mapButton = SceneBuild::Button("MapButton", canvas, {140, 110}, {-700, 440}, engine::Color(0.5f, 0.7f, 0.95f), "Map");
     // The next path game's tile; its button also marks the game as path progress.
-    auto* nextHolder = PathRect("PlayNextGame", canvas, {240, 240}, {760, -360});
+    auto* nextHolder = SceneBuild::Rect("PlayNextGame", canvas, {240, 240}, {760, -360});
     auto* nextTile = GameItemTemplate::Build(nextHolder, {240, 240}, nullptr);
     controller->_uiItemGameNext = nextTile;
     controller->_playNextGame = nextTile->button;
+    // The completed game's icon waits beside the tile before it flies to the character.
+    auto* prevIcon = SceneBuild::Rect("PrevIconGame", nextHolder, {160, 160})->GetSceneObject()->AddComponent<engine::RawImage>();
+    prevIcon->SetRaycastTarget(false);
+    prevIcon->SetColor(engine::Color(1, 1, 1, 0));
+    controller->_prevIconGame = prevIcon;
+    controller->_prevIconGameAudioClip = engine::Resources::Load<engine::AudioClip>(IconFlightSound);
 
     // The loading overlay each play object gets: a dimmed panel with a ring.
-    auto* overlay = PathImage("LoadingEndlessGame", canvas, {200, 200}, engine::Color(0, 0, 0, 0.35f));
+    auto* overlay = SceneBuild::Image("LoadingEndlessGame", canvas, {200, 200}, engine::Color(0, 0, 0, 0.35f));
     overlay->SetRaycastTarget(false);
     overlay->GetSceneObject()->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
-    auto* frame = PathRect("Frame", overlay->GetTransform(), {120, 120});
-    auto* arc = PathRect("Arc", frame, {120, 120})->GetSceneObject()->AddComponent<engine::ArcShape>();
+    auto* frame = SceneBuild::Rect("Frame", overlay->GetTransform(), {120, 120});
+    auto* arc = SceneBuild::Rect("Arc", frame, {120, 120})->GetSceneObject()->AddComponent<engine::ArcShape>();
     arc->SetRaycastTarget(false);
     overlay->GetSceneObject()->SetActive(false);
     controller->templateLoadingEndlessGame = overlay->GetSceneObject();
@@ -229,29 +177,29 @@ void LearningPathScenes::BuildRoomHost(engine::Scene&)
     auto* listCanvasObj = SceneObject::CreateWith<RectTransform>("GameListCanvas");
     listCanvasObj->AddComponent<engine::Canvas>()->SetSortingOrder(20);
     listCanvasObj->AddComponent<engine::GraphicRaycaster>();
-    auto* popupImage = PathImage("UIGameListPopUp", listCanvasObj->GetTransform(), {1920, 1080}, engine::Color(0, 0, 0, 0.5f));
+    auto* popupImage = SceneBuild::Image("UIGameListPopUp", listCanvasObj->GetTransform(), {1920, 1080}, engine::Color(0, 0, 0, 0.5f));
     popupImage->SetRaycastTarget(false);
     auto* group = popupImage->GetSceneObject()->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     auto* popup = popupImage->GetSceneObject()->AddComponent<UIGameListPopUp>();
-    auto* window = PathImage("Window", popupImage->GetTransform(), {900, 900}, engine::Color(1, 1, 1));
+    auto* window = SceneBuild::Image("Window", popupImage->GetTransform(), {900, 900}, engine::Color(1, 1, 1));
     auto* list = window->GetSceneObject()->AddComponent<engine::RecycledScrollList>();
     list->SetVertical(true);
     list->SetHorizontal(false);
     list->SetCellSize({820, 200});
     list->SetSpacing(20);
-    auto* listContent = PathRect("Content", window->GetTransform(), {860, 0});
+    auto* listContent = SceneBuild::Rect("Content", window->GetTransform(), {860, 0});
     listContent->SetAnchors({0.5f, 1}, {0.5f, 1});
     listContent->SetPivot({0.5f, 1});
     list->SetContent(listContent);
     list->SetCellFactory([](RectTransform* parent) {
-        auto* cell = PathRect("GameCell", parent, {820, 200});
+        auto* cell = SceneBuild::Rect("GameCell", parent, {820, 200});
         GameItemTemplate::Build(cell, {200, 200}, nullptr);
         return cell->GetSceneObject();
     });
     popup->rotalist = list;
     popup->windowAnimations = AddOpenCloseScale(window->GetSceneObject());
-    auto* close = PathButton("CloseButton", popupImage->GetTransform(), {110, 110}, {480, 480},
+    auto* close = SceneBuild::Button("CloseButton", popupImage->GetTransform(), {110, 110}, {480, 480},
                              engine::Color(0.95f, 0.4f, 0.4f), "X");
     close->OnClick().AddListener(popup, &UIGameListPopUp::Close);
     popup->buttonCloseAnimations = AddOpenCloseScale(close->GetSceneObject());
@@ -269,7 +217,40 @@ void LearningPathScenes::BuildRoomHost(engine::Scene&)
     cover->tweens = {coverIn, coverOut};
     popup->coverAnimations = cover;
     controller->_uiIGameListPopUp = popup;
+    BuildRoomRewards(controller);
     context->Run();
+}
+
+void LearningPathScenes::BuildRoomRewards(LearningPathController* controller)
+{
+    auto* rewardsCanvasObj = SceneObject::CreateWith<RectTransform>("RewardsCanvas");
+    rewardsCanvasObj->AddComponent<engine::Canvas>()->SetSortingOrder(30);
+    rewardsCanvasObj->AddComponent<engine::GraphicRaycaster>();
+    auto* rewards = rewardsCanvasObj->GetTransform();
+
+    // The gift box: a tap opens it and the copy of the earned object flies to its place.
+    auto* boxBg = SceneBuild::Image("UIBoxReward", rewards, {1920, 1080}, engine::Color(0, 0, 0, 0));
+    auto* box = boxBg->GetSceneObject()->AddComponent<Rewards::UIBoxReward>();
+    box->bg = boxBg;
+    box->boxButton = SceneBuild::Button("BoxButton", boxBg->GetTransform(), {300, 300}, {0, -80},
+                                engine::Color(0.9f, 0.45f, 0.6f), "?");
+    auto* holder = SceneBuild::Rect("RewardHolder", boxBg->GetTransform(), {300, 300}, {0, 120});
+    holder->GetSceneObject()->SetActive(false);
+    box->rootObject = holder->GetSceneObject();
+    boxBg->GetSceneObject()->SetActive(false);
+    controller->uiBoxReward = box;
+
+    // The room's end: its banner and text, and continue into the next room.
+    auto* endBg = SceneBuild::Image("UIEndPopUp", rewards, {1920, 1080}, engine::Color(0, 0, 0, 0.6f));
+    auto* end = endBg->GetSceneObject()->AddComponent<Rewards::UIEndPopUp>();
+    auto* window = SceneBuild::Image("Window", endBg->GetTransform(), {900, 700}, engine::Color(1, 1, 1));
+    end->imageBanner = SceneBuild::Image("Banner", window->GetTransform(), {600, 300}, engine::Color(1, 1, 1), {0, 150});
+    end->textEnd = SceneBuild::Label("Text", window->GetTransform(), {800, 120}, 40, {0, -60});
+    end->buttonContinue = SceneBuild::Button(ContinueButton, window->GetTransform(), {320, 110}, {0, -250},
+                                     engine::Color(0.35f, 0.8f, 0.35f), "Continue");
+    end->buttonContinue->OnClick().AddListener(controller, &LearningPathController::OnEndRoom);
+    endBg->GetSceneObject()->SetActive(false);
+    controller->uiEndPopUp = end;
 }
 
 } // namespace Velmora

@@ -4,6 +4,7 @@
 #include "shell/catalogue/IGameLoader.h"
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/gameitem/UIGameItem.h"
+#include "shell/gamelists/GameListRecords.h"
 
 #include "apptoolkit/sound/AudioManager.h"
 
@@ -14,32 +15,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecycledScrollList.h"
 
-#include <cctype>
 
 namespace Velmora {
 
-namespace {
-
-std::string PopUpLower(std::string text)
-{
-    for (auto& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-void ForEachGameCell(engine::SceneObject* cell, const std::function<void(UIGameItem&)>& action)
-{
-    if (!cell) return;
-    for (auto* tile : cell->GetComponentsInChildren<UIGameItem>(true)) action(*tile);
-}
-
-} // namespace
 
 void UIGameListPopUp::Inject(engine::di::Container& container)
 {
     _gameLoader = container.TryResolve<IGameLoader>();
     _gamesDatabase = container.TryResolve<IGamesDatabase>();
     _saveUserData = container.TryResolve<SaveUserData>();
-    _diContainer = &container;
+    _cells.SetContainer(&container);
 }
 
 void UIGameListPopUp::Show(const std::vector<GameData>& gameIDs, const std::string& room)
@@ -65,46 +50,10 @@ engine::Routine UIGameListPopUp::BlockLater()
 
 void UIGameListPopUp::BuildRecords()
 {
-    _records.clear();
-    if (!_gamesDatabase) return;
-    const auto& games = _gamesDatabase->Games();
-    const std::string roomId = _saveUserData ? _saveUserData->CurrentRoomId() : std::string();
-    for (const auto& given : _gameIDs) {
-        auto it = games.find(PopUpLower(given.gameId));
-        if (it == games.end()) continue;
-        const GameData& known = it->second;
-        GameData record;
-        record.gameId = known.gameId;
-        record.mechanicsGame = known.mechanicsGame;
-        record.icon = known.icon;
-        record.catalog = known.catalog;
-        record.cdn = known.cdn;
-        record.passed = _saveUserData && _saveUserData->CheckSaveGame(roomId, given.gameId);
-        record.idNewLableKey = given.idNewLableKey;
-        record.isNew = given.isNew;
-        _records.push_back(std::move(record));
-    }
+    _records = GameListRecords::Build(_gamesDatabase.get(), _saveUserData.get(), _gameIDs, GameListFlags::NewKeyAndMark);
 }
 
-void UIGameListPopUp::FillList(bool refill)
-{
-    auto* list = rotalist.Get();
-    if (!list) return;
-    list->SetDataSource(std::make_shared<engine::CallbackCellDataSource>(
-        [this](engine::SceneObject* cell, int index) {
-            if (index < 0 || index >= int(_records.size())) return;
-            const GameData& record = _records[size_t(index)];
-            ForEachGameCell(cell, [&](UIGameItem& tile) {
-                // Cells are made after the scene was injected.
-                if (_diContainer && _injectedTiles.insert(tile.GetInstanceID()).second) _diContainer->Inject(tile);
-                tile.ScrollCellContent(record);
-            });
-        },
-        [](engine::SceneObject* cell, int) { ForEachGameCell(cell, [](UIGameItem& tile) { tile.ScrollCellReturn(); }); }));
-    list->SetTotalCount(int(_records.size()));
-    if (refill) list->RefillCells(0);
-    list->RefreshCells();
-}
+void UIGameListPopUp::FillList(bool refill) { _cells.Fill(rotalist.Get(), _records, refill); }
 
 void UIGameListPopUp::OnEnable()
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/catalogue/GameData.h"
+#include "shell/gamelists/GameListRecords.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/UIEvent.h"
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -76,8 +76,7 @@ private:
     std::shared_ptr<IGameLoader> _gameLoader;
     std::shared_ptr<IGamesDatabase> _gamesDatabase;
     std::shared_ptr<SaveUserData> _saveUserData;
-    engine::di::Container* _diContainer = nullptr;
-    std::set<int> _injectedTiles;
+    RecycledGameCells _cells;
 };
 
 } // namespace Velmora

@@ -1,11 +1,14 @@
 #include "shell/oldmenus/MiniUpdateMenu.h"
 
+#include "shell/gamelists/GameListRecords.h"
+
 #include "shell/accounts/SaveUserData.h"
 #include "shell/catalogue/GameDataEndless.h"
 #include "shell/catalogue/IGameLoader.h"
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/catalogue/IGamesService.h"
 #include "shell/catalogue/IThemesService.h"
+#include "shell/gameitem/NewGameLabels.h"
 #include "shell/gameitem/UIGameItem.h"
 
 #include "engine/anim/AnimationState.h"
@@ -31,12 +34,6 @@
 namespace Velmora {
 
 namespace {
-
-std::string TrainLower(std::string text)
-{
-    for (auto& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 UIGameItem* TileOf(engine::SceneObject* obj)
 {
@@ -139,9 +136,7 @@ std::vector<GameData> MiniUpdateMenu::GetIds(const std::vector<GameDataEndless>&
     for (const auto& entry : ids) {
         GameData record;
         record.gameId = entry.gameId;
-        if (newGames)
-            for (const auto& listed : newGames->games)
-                if (listed.gameId == entry.gameId) record.isNew = true;
+        record.isNew = ListsNewGame(newGames, entry.gameId);
         records.push_back(std::move(record));
     }
     return records;
@@ -149,23 +144,9 @@ std::vector<GameData> MiniUpdateMenu::GetIds(const std::vector<GameDataEndless>&
 
 std::vector<GameData> MiniUpdateMenu::BuildRecords(const std::vector<GameData>& gameIDs) const
 {
-    std::vector<GameData> records;
-    if (!_gamesDatabase) return records;
-    const std::string room = _saveUserData ? _saveUserData->CurrentRoomId() : std::string();
-    for (const auto& input : gameIDs) {
-        auto it = _gamesDatabase->Games().find(TrainLower(input.gameId));
-        if (it == _gamesDatabase->Games().end()) continue;
-        GameData record;
-        record.gameId = it->second.gameId;
-        record.mechanicsGame = it->second.mechanicsGame;
-        record.icon = it->second.icon;
-        record.catalog = it->second.catalog;
-        record.cdn = it->second.cdn;
-        record.passed = _saveUserData && _saveUserData->CheckSaveGame(room, input.gameId);
-        record.idNewLableKey = input.idNewLableKey;
-        record.isNew = input.isNew && !record.passed;
-        records.push_back(std::move(record));
-    }
+    auto records = GameListRecords::Build(_gamesDatabase.get(), _saveUserData.get(), gameIDs, GameListFlags::NewKeyAndMark);
+    // A game completed in the train's room is never new.
+    for (auto& record : records) record.isNew = record.isNew && !record.passed;
     return records;
 }
 

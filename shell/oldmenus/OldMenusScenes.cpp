@@ -3,6 +3,8 @@
 #include "shell/catalogue/GameDataEndless.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/learningpath/LearningPathScenes.h"
+#include "shell/oldmenus/AllGamesScenes.h"
+#include "shell/oldmenus/OldMenuScreens.h"
 #include "shell/oldmenus/EducatorsController.h"
 #include "shell/oldmenus/GiftParticles.h"
 #include "shell/oldmenus/LauncherGame.h"
@@ -61,6 +63,8 @@ RectTransform* PlanetRect(const std::string& name, engine::Transform* parent, en
 void OldMenusScenes::Register(engine::Registry& registry)
 {
     if (!registry.HasScene(PlanetMainMenu)) registry.RegisterScene(PlanetMainMenu, &OldMenusScenes::BuildPlanetMainMenu);
+    AllGamesScenes::Register(registry);
+    OldMenuScreens::Register(registry);
     registry.RegisterComponent<MainMenuController>("MainMenuController");
     registry.RegisterComponent<MainMenuScrollView>("MainMenuScrollView");
     registry.RegisterComponent<UIItemMainMenuScrollView>("UIItemMainMenuScrollView");
@@ -132,6 +136,9 @@ void OldMenusScenes::BuildPlanetMainMenu(engine::Scene&)
     controller->_mainMenuScrollView = carousel;
     const auto& registry = engine::Engine::Current().GetRegistry();
     controller->_sceneLearningPath.buildIndex = registry.SceneBuildIndex(LearningPathScenes::Map);
+    controller->_sceneAllGamse.buildIndex = registry.SceneBuildIndex(AllGamesScenes::Grid);
+    controller->_sceneKidsZone.buildIndex = registry.SceneBuildIndex(OldMenuScreens::KidsZone);
+    controller->_sceneEducators.buildIndex = registry.SceneBuildIndex(OldMenuScreens::Educators);
     context->Run();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/parents/ForParentsScene.h"
 
 #include "shell/layout/ParentalMenuInstaller.h"
+#include "shell/layout/GlyphHyperlink.h"
 #include "shell/parents/OpenURLPlatform.h"
 #include "shell/parents/ParentalMenuController.h"
 #include "shell/parents/ParentsLayout.h"

@@ -1,0 +1,213 @@
+// The learning path played as a child plays it: the map, a room whose scene and games come from
+// a local content server, the path games with their rewards, the room's end and the pin's move
+// to the next room; through the app's launcher and the frame loop, with a real data folder.
+#include "app/cli/tests/ContentServerRun.h"
+
+#include "shell/accounts/SaveUserData.h"
+#include "shell/catalogue/IGamesDatabase.h"
+#include "shell/catalogue/RoomLearningData.h"
+#include "shell/gameitem/UIGameItem.h"
+#include "shell/learningpath/LearningPathController.h"
+#include "shell/learningpath/LearningPathMapController.h"
+#include "shell/learningpath/LearningPathRoomController.h"
+#include "shell/learningpath/UIRoomMap.h"
+#include "shell/rewards/UIBoxReward.h"
+#include "shell/rewards/UIEndPopUp.h"
+#include "shell/settings/AppSettings.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TestServer.h"
+#include "engine/testing/TreePaths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+
+namespace Velmora::Cli {
+namespace {
+
+// A path game from its tile to the progress reward and back into the room.
+constexpr const char* kPlayNextGame = "until Canvas/PlayNextGame/UIGameItem 1200\ntap Canvas/PlayNextGame/UIGameItem\n"
+                                      "until FakeFinishGame 3000\nwait 60\ntap FakeFinishGame\nuntil NextGameButton 600\n"
+                                      "tap NextGameButton\n";
+
+class LearningPathRunTest : public Runs::ContentServerRun {
+protected:
+    static LearningPathController* Host()
+    {
+        auto* obj = engine::SceneObject::Find("LearningPathController");
+        return obj ? obj->GetComponent<LearningPathController>() : nullptr;
+    }
+    // After a game: the room host again, with its play objects bound.
+    void BackInRoom()
+    {
+        ASSERT_TRUE(StepUntil([] { return Host() && Host()->IsStartInitialized(); }, 1200)) << "no room after the game";
+        Step(60);
+    }
+    static bool PlayObjectShown(int k)
+    {
+        auto* room = Host() ? Host()->learningPathRoomController.Get() : nullptr;
+        return room && room->endlessObject.size() > size_t(k) && room->endlessObject[size_t(k)] &&
+               room->endlessObject[size_t(k)]->GetSceneObject()->ActiveSelf();
+    }
+    static std::string NextTileGame()
+    {
+        auto* tile = Host() ? Host()->_uiItemGameNext.Get() : nullptr;
+        return tile && tile->Data() ? tile->Data()->gameId : std::string();
+    }
+
+};
+
+TEST_F(LearningPathRunTest, TheWholeCycleFromTheMapThroughARoomToThePinOnTheNextRoom)
+{
+    Launch("LearningPathMap");
+    // The map opens on the first room; play loads its scene from the content server.
+    Play("until PlayButton 1200\ntap PlayButton\nuntil Room 1200\nwait 30\n");
+    auto userData = Service<SaveUserData>();
+    ASSERT_TRUE(Host());
+    EXPECT_EQ(LearningPathController::RoomName, "Room1");
+    EXPECT_EQ(userData->CurrentRoomId(), "Room 1");
+    EXPECT_GT(HitsEndingWith(".bundle"), 0) << "the room's bundle comes from the server";
+    EXPECT_TRUE(log->Contains("LearningPathRoomController width: "));
+    EXPECT_EQ(engine::SceneObject::Find("Camera"), nullptr) << "the room's own camera went";
+    EXPECT_FALSE(PlayObjectShown(0));
+    EXPECT_EQ(NextTileGame(), "fakes_1");
+
+    // The first path game: its finish counts and its icon flies to the character.
+    Play(kPlayNextGame);
+    BackInRoom();
+    EXPECT_TRUE(userData->CheckSaveGame("Room 1", "fakes_1"));
+    EXPECT_FALSE(LearningPathController::IsEndGame);
+    ASSERT_TRUE(StepUntil([] { return Host() && Host()->_prevIconGame && Host()->_prevIconGame->GetTexture(); }, 600));
+    EXPECT_GE(HitsEndingWith("fakes_1.png"), 1) << "the completed game's icon is fetched";
+    Step(60 + 130); // 1 s later it flies for 2 s and vanishes
+    EXPECT_LT(Host()->_prevIconGame->Color().a, 0.05f);
+    EXPECT_LT(Host()->_prevIconGame->GetTransform()->LocalScale().x, 0.05f);
+    EXPECT_EQ(NextTileGame(), "sort_by_size_1");
+    EXPECT_FALSE(PlayObjectShown(0));
+
+    // The second completes the first segment: the reward box opens with a copy of object 0.
+    Play(kPlayNextGame);
+    BackInRoom();
+    auto* box = Host()->uiBoxReward.Get();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->GetSceneObject()->ActiveSelf());
+    ASSERT_TRUE(box->rootObject);
+    ASSERT_EQ(box->rootObject->GetTransform()->ChildCount(), 1);
+    EXPECT_NE(box->rootObject->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<UIObjectLearningPath>(),
+              nullptr);
+    EXPECT_EQ(userData->indexReward, -1);
+    Play("tap BoxButton\nwait 300\n");
+    EXPECT_TRUE(PlayObjectShown(0)) << "the earned object stands in the room";
+    EXPECT_FALSE(box->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(NextTileGame(), "endless_drawing_page_1");
+
+    // A play object's game advances nothing and shows no reward.
+    const int finishedBefore = log->Count("UICanvasGame.OnFinish:");
+    Play("tap Room/PlayObject1\nuntil FakeFinishGame 3000\nwait 60\ntap FakeFinishGame\nuntil NextGameButton 600\n"
+         "tap NextGameButton\n");
+    BackInRoom();
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), finishedBefore + 1);
+    EXPECT_TRUE(log->Contains("UICanvasGame.OnFinish: LearningPath False False"));
+    EXPECT_FALSE(Host()->uiBoxReward->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(NextTileGame(), "endless_drawing_page_1");
+
+    // The room's middle games are played elsewhere; its last one opens the end pop-up.
+    auto room = LearningPathController::RoomLearningData;
+    ASSERT_TRUE(room);
+    const auto& games = room->GetGamesWithoutEndless();
+    for (size_t i = 2; i + 1 < games.size(); ++i) userData->SetSaveGame("Room 1", games[i].gameId);
+    // The last game has no content of its own: the development switch plays the placeholder.
+    Service<AppSettings>()->fakeFinishGame = true;
+    Play("tap MapButton\nuntil PlayButton 1200\ntap PlayButton\nuntil Room 1200\nwait 30\n");
+    EXPECT_EQ(NextTileGame(), games.back().gameId);
+    Play(kPlayNextGame);
+    BackInRoom();
+    EXPECT_TRUE(userData->CheckSaveGame("Room 1", games.back().gameId));
+    EXPECT_TRUE(Host()->uiEndPopUp->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(Host()->_playNextGame->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(userData->endRoom);
+
+    // Continue reopens the host with the next-room flag; the map then moves the pin on.
+    const int hostLoads = log->Count("Scene loaded: LearningPathRoom");
+    Play("tap ContinueButton\n");
+    ASSERT_TRUE(StepUntil([&] { return log->Count("Scene loaded: LearningPathRoom") > hostLoads; }, 600));
+    BackInRoom();
+    EXPECT_TRUE(userData->nextRoom);
+    Play("tap MapButton\nuntil PlayButton 1200\nwait 90\n");
+    EXPECT_FALSE(userData->nextRoom);
+    auto* map = engine::SceneObject::Find("LearningPathMapController")->GetComponent<LearningPathMapController>();
+    ASSERT_TRUE(map && map->pinUser && map->rooms.size() >= 2);
+    EXPECT_EQ(map->pinUser->GetTransform()->Parent(), map->rooms[1]->GetTransform()) << "the pin is on Room 2";
+    EXPECT_EQ(map->rooms[0]->progressImage->FillAmount(), 1.0f);
+}
+
+// The map's sample road as `velmora --scene LearningPathMap --input content/main/road.input` plays it.
+TEST_F(LearningPathRunTest, TheMapsRoadOpensTheRoomWithItsPlayObjectsAndWidthLine)
+{
+    const auto shots = engine::testing::BinaryDir() / "screenshots";
+    std::filesystem::create_directories(shots);
+    std::filesystem::remove(shots / "room.png");
+    Launch("LearningPathMap", {"--input", (engine::testing::SourceDir() / "content/main/road.input").string()});
+    // The road's shot lands beside the test's folder; keep it with the other screenshots.
+    ASSERT_TRUE(StepUntil([&] { return launcher->ExitStatus().has_value(); }, 6000)) << launcher->Player()->Failure();
+    EXPECT_EQ(launcher->ExitStatus(), 0) << launcher->Player()->Failure();
+    EXPECT_TRUE(log->Contains("LearningPathRoomController width: "));
+    ASSERT_TRUE(std::filesystem::exists(folder / "room.png"));
+    std::filesystem::copy_file(folder / "room.png", shots / "room.png");
+    auto* room = Host() ? Host()->learningPathRoomController.Get() : nullptr;
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->endlessObject.size(), 3u);
+    for (auto& object : room->endlessObject) EXPECT_NE(object->GetSceneObject()->GetComponent<UIGameItem>(), nullptr);
+}
+
+TEST_F(LearningPathRunTest, ThePlanetMenuShowsItsCarousel)
+{
+    const auto shots = engine::testing::BinaryDir() / "screenshots";
+    std::filesystem::create_directories(shots);
+    Launch("PlanetMainMenu");
+    Play("until ScrollView_rect 1200\nwait 90\nshot " + (shots / "planet-main-menu.png").string() + "\n");
+    EXPECT_TRUE(std::filesystem::exists(shots / "planet-main-menu.png"));
+    auto* rect = engine::SceneObject::Find("ScrollView_rect");
+    ASSERT_TRUE(rect);
+    EXPECT_GE(rect->GetTransform()->ChildCount(), 3);
+}
+
+// Each older screen opens by itself and is drawn: the shot and the object that shows it came up.
+struct OlderScreen {
+    const char* scene;
+    const char* shows;
+    const char* shot;
+};
+
+class OlderScreensTest : public Runs::ContentServerRun, public ::testing::WithParamInterface<OlderScreen> {};
+
+TEST_P(OlderScreensTest, OpensAndIsDrawn)
+{
+    const auto shots = engine::testing::BinaryDir() / "screenshots";
+    std::filesystem::create_directories(shots);
+    Launch(GetParam().scene);
+    Play(std::string("until ") + GetParam().shows + " 1200\nwait 120\nshot " + (shots / GetParam().shot).string() + "\n");
+    EXPECT_TRUE(std::filesystem::exists(shots / GetParam().shot));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << "nothing goes wrong on the way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OlderScreensTest,
+                         ::testing::Values(OlderScreen{"AllGames", "PackTile(Clone)", "all-games-grid.png"},
+                                           OlderScreen{"AllGamesSearch", "SearchField", "all-games-search.png"},
+                                           OlderScreen{"Educators", "Game1", "educators.png"},
+                                           OlderScreen{"KidsZone", "ScrollView_rect", "kids-zone-train.png"},
+                                           OlderScreen{"Gifts", "Spot1", "gifts.png"},
+                                           OlderScreen{"LauncherToy", "Cell1", "launcher-toy.png"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+} // namespace
+} // namespace Velmora::Cli

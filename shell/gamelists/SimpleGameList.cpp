@@ -1,0 +1,47 @@
+#include "shell/gamelists/SimpleGameList.h"
+
+#include "shell/accounts/IUserProfilesService.h"
+#include "shell/accounts/Profile.h"
+#include "shell/accounts/SaveUserData.h"
+#include "shell/catalogue/GameDataEndless.h"
+#include "shell/catalogue/IThemesService.h"
+#include "shell/gameitem/NewGameLabels.h"
+
+#include "engine/di/Container.h"
+
+namespace Velmora {
+
+void SimpleGameList::Inject(engine::di::Container& container)
+{
+    GameListBase::Inject(container);
+    _cells.SetContainer(&container);
+}
+
+std::vector<GameData> SimpleGameList::GetIds(const std::vector<GameDataEndless>& ids, const std::string& packId) const
+{
+    const std::string uuid = CurrentProfileUuid(_userProfilesService);
+    std::vector<GameData> records;
+    for (const auto& entry : ids) {
+        GameData record;
+        record.gameId = entry.gameId;
+        record.idNewLableKey = GameData::CreateNewLableKey(packId, entry.gameId);
+        record.isNew = ListsNewGame(_themesService ? _themesService->NewGamesEndlessData() : nullptr, entry.gameId) && _saveUserData &&
+                       _saveUserData->CheckNewLabel(uuid, record.idNewLableKey);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::optional<std::vector<GameData>> SimpleGameList::OwnIds() const
+{
+    if (!showOnStart || !roomEndlessData || roomEndlessData->games.empty()) return std::nullopt;
+    return GetIds(roomEndlessData->games, roomEndlessData->roomId);
+}
+
+void SimpleGameList::UpdateList(std::vector<GameData> items)
+{
+    SetClicks(items);
+    _cells.Fill(rotalist.Get(), std::move(items), true);
+}
+
+} // namespace Velmora

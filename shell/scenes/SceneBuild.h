@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+} // namespace engine
+
+namespace Velmora {
+
+// The pieces the app's scene builders lay out as an editor would: sized rectangles, images,
+// labels and buttons under a parent, and the base every such scene starts from.
+struct SceneBuild {
+    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                       engine::Vector2 position = {0, 0});
+    static engine::Image* Image(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                engine::Color color, engine::Vector2 position = {0, 0});
+    // A centred label that lets taps through.
+    static engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 size, int fontSize,
+                               engine::Vector2 position = {0, 0});
+    static engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 size,
+                                  engine::Vector2 position, engine::Color color, const std::string& label);
+    // The main camera, the event system and a 1920 × 1080 overlay canvas, returned.
+    static engine::RectTransform* Base(engine::Color background);
+};
+
+} // namespace Velmora
