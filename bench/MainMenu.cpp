@@ -1,10 +1,11 @@
-// bench-deps: shell engine_core engine_di
+// bench-deps: shell engine_core engine_di engine_ui engine_render
 // The main menu's presenter tree at a large size: 20 bars of 12 pages of 40 games each, with
 // every pack tile's counts and new mark and a best-games row after every second bar (views
-// that only keep what they are given).
+// that only keep what they are given); and one frame of the open menu with the packed data.
 #include "shell/gameitem/tests/ServiceHeaders.h"
 #include "shell/gameitem/tests/TileFakes.h"
 #include "shell/mainmenu/tests/MenuFakes.h"
+#include "shell/mainmenu/tests/MenuServices.h"
 
 #include "shell/catalogue/CategoryesGame.h"
 #include "shell/catalogue/GamesBarDatabase.h"
@@ -12,11 +13,17 @@
 #include "shell/mainmenu/GamePresenter.h"
 #include "shell/mainmenu/GamesGroupPresenter.h"
 #include "shell/mainmenu/GroupsPresenter.h"
+#include "shell/mainmenu/GroupsView.h"
 #include "shell/mainmenu/ILearningPathViewsService.h"
 #include "shell/mainmenu/PacksGroupPresenter.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/di/Container.h"
 
 #include <benchmark/benchmark.h>
@@ -143,6 +150,38 @@ void PresenterTree(benchmark::State& state)
     }
 }
 BENCHMARK(PresenterTree)->Unit(benchmark::kMillisecond);
+
+// One frame of the open menu at 1920 x 1080 while its list scrolls: the ready band, the rows'
+// recycled tiles, the frame's work and drawing it.
+void MenuFrame(benchmark::State& state)
+{
+    engine::Log::SetConsoleEnabled(false);
+    auto engine = std::make_unique<engine::Engine>();
+    auto services = std::make_unique<MenuTesting::MenuServices>();
+    if (!services->Install()) {
+        state.SkipWithError("the packed menu data is missing");
+        return;
+    }
+    engine::InstallRenderHooks();
+    engine::SceneManager::LoadScene(MainMenuScene::Name);
+    engine->Run(3, 1.0f / 60);
+    while (!services->icons->pending.empty()) services->icons->Answer(services->icons->pending.front().first);
+    auto* groups = engine::SceneObject::FindObjectOfType<GroupsView>();
+    if (!groups || !groups->_scrollRect) {
+        state.SkipWithError("the menu did not open");
+        return;
+    }
+    float position = 1;
+    for (auto _ : state) {
+        position = position <= 0 ? 1.0f : position - 0.004f;
+        groups->_scrollRect->SetVerticalNormalizedPosition(position);
+        engine->Run(1, 1.0f / 60);
+        benchmark::DoNotOptimize(engine::SoftwareRenderer::Get().RenderFrame());
+    }
+    services->icons->pending.clear();
+    engine.reset();
+}
+BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "shell/mainmenu/GroupsView.h"
+#include "shell/mainmenu/MenuScrollMemory.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/SceneObject.h"
@@ -7,6 +8,8 @@
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Velmora::Navigation::MainMenu {
+
+float& GroupsView::ScrollPosition() { return MenuScrollMemory::Current().scrollPosition; }
 
 engine::SceneObject* GroupsView::AddRow(engine::SceneObject* blueprint)
 {
@@ -49,7 +52,7 @@ engine::Routine GroupsView::UpdateScrollRoutine()
     scroll->SetLayoutHorizontal();
     scroll->SetLayoutVertical();
     if (auto* safe = _safeArea.Get()) safe->Apply(true);
-    scroll->SetVerticalNormalizedPosition(s_scrollPosition);
+    scroll->SetVerticalNormalizedPosition(ScrollPosition());
     if (!_subscribed) {
         _subscribed = true;
         scroll->OnValueChanged().AddListener(this, &GroupsView::OnScrolled);
@@ -58,7 +61,7 @@ engine::Routine GroupsView::UpdateScrollRoutine()
 
 void GroupsView::OnScrolled(engine::Vector2)
 {
-    if (auto* scroll = _scrollRect.Get()) s_scrollPosition = scroll->VerticalNormalizedPosition();
+    if (auto* scroll = _scrollRect.Get()) ScrollPosition() = scroll->VerticalNormalizedPosition();
 }
 
 void GroupsView::UpdateBands()

@@ -20,7 +20,7 @@ class GroupsView : public engine::Behaviour, public IGroupsView {
 public:
     static constexpr float ReadyMargin = 1.5f;
     // The vertical position, remembered for the life of the app (1 is the top).
-    static inline float s_scrollPosition = 1;
+    static float& ScrollPosition();
 
     engine::Ref<GamesGroupView> _gamesGroupViewBlueprint;
     engine::Ref<PacksGroupView> _packsGroupViewBlueprint;

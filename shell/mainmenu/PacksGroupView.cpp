@@ -16,9 +16,11 @@ std::vector<PackView*> PacksGroupView::ActiveViews() const
     return views;
 }
 
+std::vector<ScrollRectState>& PacksGroupView::ScrollRectStatesSeve() { return MenuScrollMemory::Current().scrollRectStates; }
+
 float PacksGroupView::RememberedPosition(const std::string& key)
 {
-    for (const auto& state : _scrollRectStatesSeve)
+    for (const auto& state : ScrollRectStatesSeve())
         if (state._scrollRectName == key) return state._horizontalPosition;
     return 0;
 }
@@ -71,12 +73,12 @@ void PacksGroupView::OnDestroy()
     auto* scroll = _scrollRect.Get();
     if (!scroll) return;
     const float position = scroll->HorizontalNormalizedPosition();
-    for (auto& state : _scrollRectStatesSeve)
+    for (auto& state : ScrollRectStatesSeve())
         if (state._scrollRectName == _saveScrollKey) {
             state._horizontalPosition = position;
             return;
         }
-    _scrollRectStatesSeve.push_back({_saveScrollKey, position});
+    ScrollRectStatesSeve().push_back({_saveScrollKey, position});
 }
 
 } // namespace Velmora::Navigation::MainMenu

@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/mainmenu/MenuContracts.h"
+#include "shell/mainmenu/MenuScrollMemory.h"
 #include "shell/mainmenu/PackView.h"
 
 #include "engine/core/Behaviour.h"
@@ -11,17 +12,12 @@
 
 namespace Velmora::Navigation::MainMenu {
 
-// A remembered horizontal position of a pack row.
-struct ScrollRectState {
-    std::string _scrollRectName;
-    float _horizontalPosition = 0;
-};
-
 // One pack row: a horizontal scroll view with a pool of pack tiles. Its position is remembered,
 // by the row's category key, across loads of the menu for the life of the app.
 class PacksGroupView : public engine::Behaviour, public IPacksGroupView {
 public:
-    static inline std::vector<ScrollRectState> _scrollRectStatesSeve;
+    // Every row's remembered position, for the life of the app.
+    static std::vector<ScrollRectState>& ScrollRectStatesSeve();
 
     engine::Ref<PackView> _packViewBlueprint;
     engine::Ref<engine::Transform> _viewsContainer;

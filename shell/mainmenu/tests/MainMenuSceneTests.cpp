@@ -1,6 +1,7 @@
 #include "shell/gameitem/tests/ServiceHeaders.h"
 #include "shell/gameitem/tests/TileFakes.h"
 #include "shell/mainmenu/tests/MenuFakes.h"
+#include "shell/mainmenu/tests/MenuServices.h"
 
 #include "shell/catalogue/CategoryesGame.h"
 #include "shell/category/CategoryScene.h"
@@ -45,58 +46,12 @@ using namespace Navigation::MainMenu;
 using namespace TileTesting;
 using namespace MenuTesting;
 
-class MainMenuSceneTest : public engine::test::EngineTest {
+class MainMenuSceneTest : public engine::test::EngineTest, public MenuServices {
 protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        GroupsView::s_scrollPosition = 1;
-        PacksGroupView::_scrollRectStatesSeve.clear();
-        engine::Screen::SetResolution(1920, 1080);
-        auto& registry = engine->GetRegistry();
-        engine::RegisterUi(registry);
-        MainMenuScene::Register(registry);
-        CategoryScene::Register(registry);
-        registry.RegisterComponent<UIGameItem>("UIGameItem");
-        RegisterCatalogue(registry);
-        registry.RegisterScene("Elsewhere", [](engine::Scene&) {});
-        auto list = engine::Resources::Load<engine::TextAsset>("games");
-        ASSERT_TRUE(list);
-        games = std::make_shared<GamesDatabase>();
-        games->LoadData(list->Text());
-        bars = Catalogue::LoadPackedData<GamesBarDatabase>("GamesBarDatabase");
-        bars->Initialize();
-        setup = Catalogue::LoadPackedData<MainMenuViewData>("MainMenuViewData");
-        ASSERT_TRUE(bars && setup);
-        loader = std::make_shared<ScriptedLoader>();
-        gamesService = std::make_shared<RecordingGames>(loader);
-        icons = std::make_shared<HeldIcons>();
-        events = std::make_shared<RecordingEvents>();
-        themes = std::make_shared<NewGamesThemes>();
-        save = std::make_shared<SaveUserData>();
-        engine::di::ProjectContext::Get().AddInstaller([this](engine::di::Container& c) {
-            c.Bind<IGameLoader>().FromInstance(std::shared_ptr<IGameLoader>(loader));
-            c.Bind<IGamesService>().FromInstance(std::shared_ptr<IGamesService>(gamesService));
-            c.Bind<IGamesIconsDataBase>().FromInstance(std::shared_ptr<IGamesIconsDataBase>(icons));
-            c.Bind<Analytics::IEventsCustom>().FromInstance(std::shared_ptr<Analytics::IEventsCustom>(events));
-            c.Bind<Analytics::IEventsButton>().FromInstance(std::shared_ptr<Analytics::IEventsButton>(buttons));
-            c.Bind<IThemesService>().FromInstance(std::shared_ptr<IThemesService>(themes));
-            c.Bind<IUserProfilesService>().FromInstance(std::shared_ptr<IUserProfilesService>(std::make_shared<OneProfile>("kid")));
-            c.Bind<CategoryesGame>().FromInstance(std::make_shared<CategoryesGame>());
-            c.Bind<GamesBarDatabase>().FromInstance(bars);
-            c.Bind<IGamesDatabase>().FromInstance(std::shared_ptr<IGamesDatabase>(games));
-            c.Bind<MainMenuViewData>().FromInstance(setup);
-            c.Bind<SaveUserData>().FromInstance(save);
-            c.Bind<ICategoryService>().FromInstance(std::shared_ptr<ICategoryService>(categories));
-            c.Bind<ILoader>().FromInstance(std::shared_ptr<ILoader>(pathLoader));
-            c.Bind<IScreenBlocker>().FromInstance(std::shared_ptr<IScreenBlocker>(blocker));
-            c.Bind<IUserAccountService>().FromInstance(std::shared_ptr<IUserAccountService>(account));
-            c.Bind<ISceneLoader>().FromInstance(std::shared_ptr<ISceneLoader>(scenes));
-            c.Bind<IInternetManager>().FromInstance(std::shared_ptr<IInternetManager>(internet));
-            c.Bind<IScreenOrientation>().FromInstance(std::shared_ptr<IScreenOrientation>(orientation));
-            c.Bind<PelloMi::ISafeAreaService>().FromInstance(std::shared_ptr<PelloMi::ISafeAreaService>(safeArea));
-            c.Bind<IRateUsService>().FromInstance(std::shared_ptr<IRateUsService>(rateUs));
-        });
+        ASSERT_TRUE(Install()) << "the packed menu data is missing";
     }
     void TearDown() override
     {
@@ -131,25 +86,6 @@ protected:
         Step();
     }
 
-    std::shared_ptr<GamesDatabase> games;
-    std::shared_ptr<GamesBarDatabase> bars;
-    std::shared_ptr<MainMenuViewData> setup;
-    std::shared_ptr<ScriptedLoader> loader;
-    std::shared_ptr<RecordingGames> gamesService;
-    std::shared_ptr<HeldIcons> icons;
-    std::shared_ptr<RecordingEvents> events;
-    std::shared_ptr<NewGamesThemes> themes;
-    std::shared_ptr<SaveUserData> save;
-    std::shared_ptr<Buttons> buttons = std::make_shared<Buttons>();
-    std::shared_ptr<Categories> categories = std::make_shared<Categories>();
-    std::shared_ptr<PathLoader> pathLoader = std::make_shared<PathLoader>();
-    std::shared_ptr<Blocker> blocker = std::make_shared<Blocker>();
-    std::shared_ptr<Account> account = std::make_shared<Account>();
-    std::shared_ptr<FakeScenes> scenes = std::make_shared<FakeScenes>();
-    std::shared_ptr<Internet> internet = std::make_shared<Internet>();
-    std::shared_ptr<FakeOrientation> orientation = std::make_shared<FakeOrientation>();
-    std::shared_ptr<FakeSafeArea> safeArea = std::make_shared<FakeSafeArea>();
-    std::shared_ptr<RateUs> rateUs = std::make_shared<RateUs>();
 };
 
 TEST_F(MainMenuSceneTest, RowsFollowTheBarsWithABestGamesRowAfterEverySecondBar)
@@ -259,7 +195,7 @@ TEST_F(MainMenuSceneTest, ScrollingATileAwayCancelsOnlyItsOwnLoad)
     groups->_scrollRect->SetVerticalNormalizedPosition(1);
     Step(3);
     EXPECT_FALSE(groups->ChildViews()[2].games->VisibleViews().empty());
-    EXPECT_NEAR(GroupsView::s_scrollPosition, 1.0f, 1e-3);
+    EXPECT_NEAR(GroupsView::ScrollPosition(), 1.0f, 1e-3);
 }
 
 TEST_F(MainMenuSceneTest, ForParentsCancelsTheLoadAndOpensTheParentsAreaOnlyPastTheGate)
@@ -280,6 +216,41 @@ TEST_F(MainMenuSceneTest, ForParentsCancelsTheLoadAndOpensTheParentsAreaOnlyPast
     EXPECT_EQ(scenes->asked, (std::vector<SceneId>{SceneId::ForParents}));
     EXPECT_EQ(buttons->clicked, (std::vector<std::string>{"for_parents", "for_parents"}));
     EXPECT_EQ(events->Count("parental_gate"), 2);
+}
+
+TEST_F(MainMenuSceneTest, ADownloadCancelledByForParentsLeavesTheNextTileItsOwnStart)
+{
+    auto* gateObject = engine::SceneObject::Create("ParentalGate");
+    gateObject->AddComponent<Gate>()->pass = false;
+    engine::Object::KeepAcrossSceneLoads(gateObject);
+    OpenMenu();
+    AnswerIcons();
+    auto tiles = FirstRowTiles();
+    ASSERT_GE(tiles.size(), 2u);
+    auto idOf = [](GameView* tile) { return std::dynamic_pointer_cast<GameInfoEx>(tile->CurrentGameInfo())->Data.gameId; };
+    const std::string first = idOf(tiles[0]), second = idOf(tiles[1]);
+
+    tiles[0]->_button->OnClick().Invoke();
+    loader->loadingId = first;
+    loader->start.Raise(first);
+    loader->progress.Raise(first, 0.5f);
+    engine::SceneObject::Find("ForParentsButton")->GetComponent<engine::Button>()->OnClick().Invoke();
+    EXPECT_EQ(loader->cancels, 1);
+    loader->loadingId.reset();
+    loader->canceled.Raise(first);
+    Step(30);
+
+    tiles[1]->_button->OnClick().Invoke();
+    loader->loadingId = second;
+    loader->start.Raise(second);
+    loader->complete.Raise(second);
+    loader->complete.Raise(second);
+    Step();
+    EXPECT_EQ(gamesService->selected, (std::vector<std::string>{first, second}));
+    std::vector<std::string> started;
+    for (const auto& event : events->events)
+        if (!event.empty() && event[0] == "start_game") started.push_back(event.back());
+    EXPECT_EQ(started, (std::vector<std::string>{second})) << "once, for the second tile's own game";
 }
 
 TEST_F(MainMenuSceneTest, LearningPathTileMirrorsARunningLoadAndSwallowsTaps)
@@ -303,7 +274,7 @@ TEST_F(MainMenuSceneTest, LearningPathTileMirrorsARunningLoadAndSwallowsTaps)
     EXPECT_EQ(categories->selected, (std::vector<SubCategoryIDs>{SubCategoryIDs::P1}));
 }
 
-TEST_F(MainMenuSceneTest, ReopeningRestoresPositionsAndARestartStartsAtTheTop)
+TEST_F(MainMenuSceneTest, ReopeningRestoresPositionsAndARestartStartsAtTheTopAndLeft)
 {
     OpenMenu();
     auto* groups = Groups();
@@ -319,6 +290,18 @@ TEST_F(MainMenuSceneTest, ReopeningRestoresPositionsAndARestartStartsAtTheTop)
     EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 0.5f, 0.01f);
     auto* again = Groups()->ChildViews()[0].rect->GetSceneObject()->GetComponent<PacksGroupView>();
     EXPECT_NEAR(again->_scrollRect->HorizontalNormalizedPosition(), packsPosition, 0.01f);
+
+    // A new run of the app remembers nothing: the top, and every row at its left.
+    engine::SceneManager::LoadScene("Elsewhere");
+    icons->pending.clear();
+    Step(2);
+    RestartEngine();
+    ASSERT_TRUE(Install());
+    OpenMenu();
+    Step(2);
+    EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 1.0f, 1e-3);
+    auto* fresh = Groups()->ChildViews()[0].rect->GetSceneObject()->GetComponent<PacksGroupView>();
+    EXPECT_NEAR(fresh->_scrollRect->HorizontalNormalizedPosition(), 0.0f, 1e-3);
 }
 
 TEST_F(MainMenuSceneTest, APackOpensItsCategoryWhoseTilesStartGamesAndBackReturnsToTheMenu)
