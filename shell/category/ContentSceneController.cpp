@@ -77,17 +77,8 @@ void ContentSceneController::Start()
 std::vector<GameData> ContentSceneController::GetIds(const std::vector<GameDataEndless>& entries,
                                                      const std::string& packId) const
 {
-    auto room = _themesService ? _themesService->NewGamesEndlessData() : nullptr;
-    const std::string uuid = CurrentProfileUuid(_userProfilesService);
-    std::vector<GameData> ids;
-    for (const auto& entry : entries) {
-        GameData record;
-        record.gameId = entry.gameId;
-        record.idNewLableKey = GameData::CreateNewLableKey(packId, entry.gameId);
-        record.isNew = ListsNewGame(room, entry.gameId) && _saveUserData && _saveUserData->CheckNewLabel(uuid, record.idNewLableKey);
-        ids.push_back(std::move(record));
-    }
-    return ids;
+    return GameListRecords::NewLabelInputs(entries, packId, _themesService ? _themesService->NewGamesEndlessData() : nullptr,
+                                           _saveUserData.get(), CurrentProfileUuid(_userProfilesService));
 }
 
 void ContentSceneController::Show(std::vector<GameData> ids)

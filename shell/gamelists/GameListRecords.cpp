@@ -2,6 +2,7 @@
 
 #include "shell/accounts/SaveUserData.h"
 #include "shell/catalogue/IGamesDatabase.h"
+#include "shell/gameitem/NewGameLabels.h"
 #include "shell/gameitem/UIGameItem.h"
 
 #include "engine/core/SceneObject.h"
@@ -16,6 +17,24 @@ std::string GameListRecords::Lower(std::string text)
 {
     for (auto& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
     return text;
+}
+
+std::vector<GameData> GameListRecords::NewLabelInputs(const std::vector<GameDataEndless>& entries,
+                                                      const std::string& packId,
+                                                      const std::shared_ptr<RoomEndlessData>& newGames,
+                                                      const SaveUserData* userData, const std::string& profileUuid)
+{
+    std::vector<GameData> records;
+    records.reserve(entries.size());
+    for (const auto& entry : entries) {
+        GameData record;
+        record.gameId = entry.gameId;
+        record.idNewLableKey = GameData::CreateNewLableKey(packId, entry.gameId);
+        record.isNew = ListsNewGame(newGames, entry.gameId) && userData &&
+                       userData->CheckNewLabel(profileUuid, record.idNewLableKey);
+        records.push_back(std::move(record));
+    }
+    return records;
 }
 
 std::vector<GameData> GameListRecords::Build(const IGamesDatabase* games, const SaveUserData* userData,

@@ -15,7 +15,9 @@ class Container;
 
 namespace Velmora {
 
+struct GameDataEndless;
 class IGamesDatabase;
+class RoomEndlessData;
 class SaveUserData;
 
 // Which marks of an input record the shown record keeps.
@@ -27,6 +29,11 @@ enum class GameListFlags { NewKeyAndMark, MarkOnly, None };
 // out; the catalogue's own records are never changed.
 struct GameListRecords {
     static std::string Lower(std::string text);
+    // Input records of a pack's entries: the new-label key of the pack and the game, and the new
+    // mark when the theme's new games list the game and the child's stored label still says so.
+    static std::vector<GameData> NewLabelInputs(const std::vector<GameDataEndless>& entries, const std::string& packId,
+                                                const std::shared_ptr<RoomEndlessData>& newGames,
+                                                const SaveUserData* userData, const std::string& profileUuid);
     static std::vector<GameData> Build(const IGamesDatabase* games, const SaveUserData* userData,
                                        const std::vector<GameData>& inputs, GameListFlags flags);
 };

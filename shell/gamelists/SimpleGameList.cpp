@@ -19,17 +19,8 @@ void SimpleGameList::Inject(engine::di::Container& container)
 
 std::vector<GameData> SimpleGameList::GetIds(const std::vector<GameDataEndless>& ids, const std::string& packId) const
 {
-    const std::string uuid = CurrentProfileUuid(_userProfilesService);
-    std::vector<GameData> records;
-    for (const auto& entry : ids) {
-        GameData record;
-        record.gameId = entry.gameId;
-        record.idNewLableKey = GameData::CreateNewLableKey(packId, entry.gameId);
-        record.isNew = ListsNewGame(_themesService ? _themesService->NewGamesEndlessData() : nullptr, entry.gameId) && _saveUserData &&
-                       _saveUserData->CheckNewLabel(uuid, record.idNewLableKey);
-        records.push_back(std::move(record));
-    }
-    return records;
+    return GameListRecords::NewLabelInputs(ids, packId, _themesService ? _themesService->NewGamesEndlessData() : nullptr,
+                                           _saveUserData.get(), CurrentProfileUuid(_userProfilesService));
 }
 
 std::optional<std::vector<GameData>> SimpleGameList::OwnIds() const
