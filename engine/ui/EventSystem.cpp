@@ -37,8 +37,9 @@ bool RaycastComparer(const RaycastResult& lhs, const RaycastResult& rhs)
         if (lv != rv) return lv > rv;
     }
     if (lhs.sortingOrder != rhs.sortingOrder) return lhs.sortingOrder > rhs.sortingOrder;
-    // Depth orders graphics of one canvas only.
-    if (lhs.module == rhs.module && lhs.depth != rhs.depth) return lhs.depth > rhs.depth;
+    // Depth orders the graphics of one draw order only.
+    const bool oneOrder = lhs.module == rhs.module || (lhs.depthOrder && lhs.depthOrder == rhs.depthOrder);
+    if (oneOrder && lhs.depth != rhs.depth) return lhs.depth > rhs.depth;
     if (lhs.distance != rhs.distance) return lhs.distance < rhs.distance;
     return lhs.index < rhs.index;
 }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -27,6 +28,32 @@ void Collect(const UiRuntime& ui, const Transform* t, bool isRoot, std::vector<G
         if (auto* g = ui.AsGraphic(c.get())) out.push_back(g);
     }
     for (Transform* child : t->Children()) Collect(ui, child, false, out);
+}
+
+// Every graphic the sorting canvas draws, in draw order: nested canvases that do not sort on
+// their own are drawn within their parent, so their graphics take their place in its order.
+void CollectDrawOrder(const UiRuntime& ui, const Transform* t, bool isRoot, std::vector<const Graphic*>& out)
+{
+    SceneObject* obj = t->GetSceneObject();
+    if (!obj->ActiveSelf()) return;
+    size_t first = out.size();
+    for (auto& c : obj->Components()) {
+        if (auto* nested = ui.AsCanvas(c.get()); nested && !isRoot && nested->OverrideSorting()) {
+            out.resize(first);
+            return;
+        }
+        if (auto* g = ui.AsGraphic(c.get())) out.push_back(g);
+    }
+    for (Transform* child : t->Children()) CollectDrawOrder(ui, child, false, out);
+}
+
+// The canvas whose draw order decides which of this canvas's graphics are in front.
+Canvas* SortingCanvas(Canvas* canvas)
+{
+    while (!canvas->IsRootCanvas() && !canvas->OverrideSorting())
+        if (Canvas* parent = canvas->ParentCanvas()) canvas = parent;
+        else break;
+    return canvas;
 }
 
 // Products of transform matrices, which never project: the bottom row stays 0 0 0 1.
@@ -48,7 +75,7 @@ Vector2 AffinePointXY(const Matrix4x4& m, float x, float y)
 // The same walk, also keeping each graphic's local-to-world matrix (built once per level
 // instead of once per graphic and ancestor).
 void CollectWithMatrices(const UiRuntime& ui, const Transform* t, const Matrix4x4& parent, bool isRoot,
-                         std::vector<std::pair<Graphic*, Matrix4x4>>& out)
+                         std::vector<std::pair<Graphic*, Matrix4x4>>& out, bool& skippedNested)
 {
     SceneObject* obj = t->GetSceneObject();
     if (!obj->ActiveSelf()) return;
@@ -57,12 +84,13 @@ void CollectWithMatrices(const UiRuntime& ui, const Transform* t, const Matrix4x
     for (auto& c : obj->Components()) {
         Component* component = c.get();
         if (!isRoot && ui.AsCanvas(component)) {
-            out.resize(first); // a nested canvas draws its own graphics
+            out.resize(first); // a nested canvas hit-tests its own graphics
+            skippedNested = true;
             return;
         }
         if (auto* g = ui.AsGraphic(component)) out.emplace_back(g, world);
     }
-    for (Transform* child : t->Children()) CollectWithMatrices(ui, child, world, false, out);
+    for (Transform* child : t->Children()) CollectWithMatrices(ui, child, world, false, out, skippedNested);
 }
 
 // Whether the screen point lies in the box around the rectangle's corners: a quick test that
@@ -127,7 +155,19 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     _graphics.clear();
     const Transform* ct = canvas->GetTransform();
     const Matrix4x4 parent = ct->Parent() ? ct->Parent()->LocalToWorldMatrix() : Matrix4x4::Identity();
-    CollectWithMatrices(UiRuntime::Get(), ct, parent, true, _graphics);
+    bool skippedNested = false;
+    CollectWithMatrices(UiRuntime::Get(), ct, parent, true, _graphics, skippedNested);
+    // Depths compare across the raycasters of one sorting canvas: a nested canvas's graphics,
+    // hit by its own raycaster, are in front of what its parent drew before them. Where nested
+    // canvases are involved, depth is the place in the sorting canvas's whole draw order.
+    Canvas* sorting = SortingCanvas(canvas);
+    std::unordered_map<const Graphic*, int> drawIndex;
+    if (sorting != canvas || skippedNested) {
+        std::vector<const Graphic*> order;
+        CollectDrawOrder(UiRuntime::Get(), sorting->GetTransform(), true, order);
+        drawIndex.reserve(order.size());
+        for (size_t i = 0; i < order.size(); ++i) drawIndex.emplace(order[i], int(i));
+    }
     _hits.clear();
     for (size_t i = 0; i < _graphics.size(); ++i) {
         Graphic* g = _graphics[i].first;
@@ -141,7 +181,10 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
             if (Vector3::Dot(Vector3::Forward(), facing) <= 0) continue;
         }
         if (!g->Raycast(point, camera)) continue;
-        _hits.emplace_back(int(i), g);
+        int depth = int(i);
+        if (!drawIndex.empty())
+            if (auto at = drawIndex.find(g); at != drawIndex.end()) depth = at->second;
+        _hits.emplace_back(depth, g);
     }
     std::stable_sort(_hits.begin(), _hits.end(), [](auto& a, auto& b) { return a.first > b.first; });
 
@@ -170,6 +213,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         r.distance = distance;
         r.index = float(results.size());
         r.depth = depth;
+        r.depthOrder = sorting;
         r.sortingLayer = canvas->EffectiveSortingLayerID();
         r.sortingOrder = canvas->EffectiveSortingOrder();
         r.worldPosition = world;

@@ -17,6 +17,9 @@ struct RaycastResult {
     float distance = 0;
     float index = 0;
     int depth = 0;
+    // What the depth counts in: the canvas whose draw order it is (nested canvases that do not
+    // sort on their own share their parent's); null where depth orders one caster's hits only.
+    const void* depthOrder = nullptr;
     int sortingLayer = 0;
     int sortingOrder = 0;
     Vector3 worldPosition;

@@ -84,6 +84,8 @@ engine::SceneObject* MenuRow(const char* name, engine::Transform* parent, float 
     auto* rect = MenuBand(name, parent, 0, height);
     auto* obj = rect->GetSceneObject();
     obj->AddComponent<engine::Canvas>();
+    // A canvas of its own hit-tests its own tiles.
+    obj->AddComponent<engine::GraphicRaycaster>();
     obj->AddComponent<engine::LayoutElement>()->SetPreferredHeight(height);
     group = obj->AddComponent<GroupView>();
     auto* icon = MenuBox("TitleIcon", rect, {0, 1}, {70, -28}, {40, 40})->GetSceneObject()->AddComponent<engine::Image>();

@@ -96,9 +96,16 @@ TEST_F(RaycastTest, CanvasOrderAndNestedOverrideSorting)
     // Without override sorting it shares its parent's order.
     nc->SetOverrideSorting(false);
     EXPECT_EQ(HitsAt({500, 400}).front(), "T");
-    // A disabled canvas hides its elements from hits.
+    // A disabled canvas hides its elements from hits. The nested canvas draws within its
+    // parent, after "B": its own caster's hit is in front of the parent's.
     top->GetComponent<Canvas>()->SetEnabled(false);
-    EXPECT_EQ(HitsAt({500, 400}).front(), "B");
+    EXPECT_EQ(HitsAt({500, 400}), (Names{"N", "B", "A"}));
+    // Drawn first, it is behind the parent's graphics.
+    nested->GetTransform()->SetSiblingIndex(0);
+    EXPECT_EQ(HitsAt({500, 400}), (Names{"B", "A", "N"}));
+    // Between "A" and "B".
+    nested->GetTransform()->SetSiblingIndex(1);
+    EXPECT_EQ(HitsAt({500, 400}), (Names{"B", "N", "A"}));
 }
 
 // A caster with fixed hits, standing in for the physics one.
