@@ -30,6 +30,14 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
+    const Vector3 scale = rect->LossyScale();
+    if (std::fabs(scale.z) < 1e-12f) {
+        // A rectangle flattened in depth (scaled to z 0) has no inverse matrix; its plane
+        // still maps through its x and y axes.
+        Vector3 along = Quaternion::Inverse(rect->Rotation()) * (world - rect->Position());
+        localPoint = {scale.x != 0 ? along.x / scale.x : 0.0f, scale.y != 0 ? along.y / scale.y : 0.0f};
+        return true;
+    }
     Vector3 local = rect->InverseTransformPoint(world);
     localPoint = {local.x, local.y};
     return true;

@@ -180,6 +180,13 @@ TEST_F(RectTransformTest, ScreenPointsAgainstRectangles)
     ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {600, 450}, nullptr, local));
     EXPECT_NEAR(local.x, 50, 1e-3);
     EXPECT_NEAR(local.y, 0, 1e-3);
+    // A rectangle scaled flat in depth (a pulse to z 0) is still hit in its plane.
+    rt->SetLocalEulerAngles({0, 0, 0});
+    rt->SetLocalScale({2, 2, 0});
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, {700, 440}, nullptr, local));
+    EXPECT_NEAR(local.x, 50, 1e-3);
+    EXPECT_NEAR(local.y, 20, 1e-3);
+    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {790, 490}));
 }
 
 // A camera 100 pixels per world unit, centred on the world origin.

@@ -1,0 +1,270 @@
+// The one-task drag-the-number scenes: the cards' numbers and backgrounds per scene row, the
+// flow from the opening voice to the finish, the hints and the drop cases.
+#include "GameContents/TaskelCompany_counting_c4210221/tests/DragSceneFixture.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+#include <set>
+
+namespace GameContents::TaskelCompany_counting_c4210221::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct DrawCase {
+    const char* scene;
+    int task;
+    int pictures;
+};
+
+class CardNumbersTest : public DragSceneTest, public ::testing::WithParamInterface<DrawCase> {};
+
+// Over many seeds: the right card shows the count and carries id 1; the wrong cards show two
+// different numbers by the row's rule.
+TEST_P(CardNumbersTest, RightCardAndWrongNumbers)
+{
+    const DrawCase c = GetParam();
+    MakeScene(RowOf(c.scene), c.task, c.pictures);
+    std::set<int> rightPlaces, tenPlaces;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        engine::Random::InitState(seed);
+        controller->ChangeDraggableNumbers(controller->draggableNumbersTaskOne, c.task, controller->taskOneNumbers);
+        auto faces = Faces();
+        int right = -1;
+        for (int k = 0; k < 3; ++k)
+            if (controller->taskOneNumbers[size_t(k)]->id == 1) right = k;
+        ASSERT_GE(right, 0);
+        rightPlaces.insert(right);
+        EXPECT_EQ(faces[size_t(right)], c.task);
+        std::vector<int> wrong;
+        for (int k = 0; k < 3; ++k)
+            if (k != right) wrong.push_back(faces[size_t(k)]);
+        EXPECT_NE(wrong[0], wrong[1]);
+        for (int w : wrong) EXPECT_NE(w, c.task);
+        const std::string scene = c.scene;
+        if (scene == "Numbers130") {
+            if (c.task == 2) {
+                EXPECT_THAT(wrong, ElementsAre(1, 3));
+            } else {
+                for (int w : wrong) EXPECT_LT(w, c.task);
+            }
+        } else if (scene == "Numbers124") {
+            EXPECT_LE(wrong[0], 9);
+            EXPECT_LE(wrong[1], 10);
+            if (wrong[1] == 10) {
+                tenPlaces.insert(1);
+            }
+        } else {
+            for (int w : wrong) EXPECT_LE(w, 9);
+        }
+    }
+    EXPECT_EQ(rightPlaces.size(), 3u);
+    if (std::string(c.scene) == "Numbers124") {
+        EXPECT_EQ(tenPlaces.size(), 1u); // ten shows, on the card filled second
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CardNumbersTest,
+                         ::testing::Values(DrawCase{"Numbers111", 5, 9}, DrawCase{"Numbers121", 10, 10},
+                                           DrawCase{"Numbers130", 2, 9}, DrawCase{"Numbers130", 6, 9},
+                                           DrawCase{"Numbers124", 13, 13}),
+                         [](const auto& info) { return std::string(info.param.scene) + "_" + std::to_string(info.param.task); });
+
+// Backgrounds: with three the cards always show three different ones; the draw d picks which
+// card keeps its own entry; a draw of 3 (four backgrounds) leaves the scene's own.
+TEST_F(DragSceneTest, BackgroundsByDraw)
+{
+    MakeScene(RowOf("Numbers111"), 5);
+    auto& bgs = controller->draggableNumberBackgroundTaskOne;
+    std::set<int> draws;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::InitState(seed);
+        const int d = engine::Random::Range(0, 3);
+        engine::Random::InitState(seed);
+        controller->ChangeDraggableBackground(bgs);
+        std::set<std::string> names;
+        for (auto& bg : bgs) names.insert(bg->GetSprite()->Name());
+        EXPECT_EQ(names.size(), 3u);
+        EXPECT_EQ(bgs[size_t(d)]->GetSprite(), controller->backgroundImages[size_t(d)]);
+        draws.insert(d);
+    }
+    EXPECT_EQ(draws.size(), 3u);
+
+    controller->backgroundImages.push_back(Picture("extra"));
+    for (auto& bg : bgs) bg->SetSprite(nullptr);
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        engine::Random::InitState(seed);
+        if (engine::Random::Range(0, 4) != 3) continue;
+        engine::Random::InitState(seed);
+        controller->ChangeDraggableBackground(bgs);
+        for (auto& bg : bgs) EXPECT_EQ(bg->GetSprite(), nullptr);
+        return;
+    }
+    FAIL() << "no seed drew 3";
+}
+
+// Scene 111 from its opening to the finish: taps blocked during the counting voice, the k-th
+// tap showing k, the group's slide with the signs and cards after the last word, the cards in
+// the order 0, 2, 1, the right card taken on entering the slot, one finish after the closing voice.
+TEST_F(DragSceneTest, OneTaskSceneToTheFinish)
+{
+    MakeScene(RowOf("Numbers111"), 5);
+    Step();
+    EXPECT_THAT(hub->Events(), ElementsAre("showMegafone"));
+    Tap(controller->balls[0].Get()); // during the opening: not yet tappable
+    EXPECT_EQ(controller->counter, 0);
+    Step(Frames(1.5f));
+    Tap(controller->balls[0].Get()); // during the counting voice: blocked
+    EXPECT_EQ(controller->counter, 0);
+    EXPECT_TRUE(controller->isBlockedButton);
+    PassIntro();
+    EXPECT_FALSE(controller->isBlockedButton);
+
+    for (int k = 0; k < 5; ++k) {
+        Tap(controller->balls[size_t(4 - k)].Get());
+        EXPECT_EQ(controller->counter, k + 1);
+        auto* label = controller->balls[size_t(4 - k)]->GetTransform()->GetChild(0)->GetSceneObject();
+        EXPECT_TRUE(label->ActiveSelf());
+        EXPECT_EQ(label->GetComponent<engine::Image>()->GetSprite()->Name(), std::to_string(k + 1));
+        if (k < 4) {
+            Tap(controller->balls[0].Get()); // while the word plays
+            EXPECT_EQ(controller->counter, k + 1);
+            Step(Frames(0.5f) + 2);
+        }
+    }
+    EXPECT_FALSE(hint->timerIsRunning);
+    // The group waits the last word, then slides while the cards begin.
+    Step(Frames(0.5f) - 4);
+    EXPECT_EQ(group->LocalPosition(), engine::Vector3(0, 0, 0));
+    Step(Frames(1) + 6);
+    EXPECT_EQ(group->LocalPosition(), engine::Vector3(-232, 91, 0));
+    auto active = [&] {
+        std::vector<bool> out;
+        for (auto& c : controller->taskOneNumbers) out.push_back(c->GetSceneObject()->ActiveSelf());
+        return out;
+    };
+    EXPECT_THAT(active(), ElementsAre(true, false, false));
+    Step(Frames(1));
+    EXPECT_THAT(active(), ElementsAre(true, false, true));
+    Step(Frames(1));
+    EXPECT_THAT(active(), ElementsAre(true, true, true));
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[2]);
+    Step(Frames(1.2f));
+
+    NumberDrag* right = Card(1);
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(right->interactable);
+    DragTo(right, At(slot));
+    EXPECT_TRUE(right->isTouched);
+    EXPECT_EQ(right->GetTransform()->Parent(), slot->GetTransform());
+    EXPECT_EQ(controller->progress, 1);
+    const int placed = engine::Time::FrameCount();
+    Release();
+    Step(Frames(0.5f) + 2);
+    for (auto& c : controller->taskOneNumbers) {
+        EXPECT_FALSE(c->Enabled());
+        if (c->id == 0) {
+            Step(Frames(0.5f) + 1);
+            EXPECT_FLOAT_EQ(c->GetTransform()->LocalPosition().y, -825);
+        }
+    }
+    EXPECT_FLOAT_EQ(controller->centeredFirstObjects[0]->GetTransform()->LocalPosition().y, 0);
+    Step(Frames(3));
+    ASSERT_EQ(hub->Count("finish"), 1);
+    EXPECT_NEAR(hub->FrameOf("finish") - placed, Frames(3), 2);
+    Step(600);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+// A wrong card released on the slot: one wrong sound, the wiggle and flight home, locked 1.5 s;
+// a card released elsewhere glides home in 0.5 s and can be grabbed on its way.
+TEST_F(DragSceneTest, WrongDropAndMiss)
+{
+    MakeScene(RowOf("Numbers111"), 5);
+    PassIntro();
+    CountAll();
+    Step(Frames(0.5f + 3 + 1.2f));
+    NumberDrag* wrong = Card(0);
+    const engine::Vector3 home = wrong->GetTransform()->LocalPosition();
+    DragTo(wrong, At(slot));
+    EXPECT_FALSE(wrong->isTouched);
+    Release();
+    EXPECT_FALSE(wrong->interactable);
+    EXPECT_FALSE(wrong->Enabled());
+    EXPECT_EQ(controller->progress, 0);
+    Step(Frames(1.5f) - 3);
+    EXPECT_FALSE(wrong->interactable);
+    Step(4);
+    EXPECT_TRUE(wrong->interactable);
+    EXPECT_TRUE(wrong->Enabled());
+    EXPECT_EQ(wrong->GetTransform()->LocalPosition(), home);
+    EXPECT_FALSE(wrong->isWrong);
+
+    DragTo(wrong, {100, 100});
+    Release();
+    Step(Frames(0.25f));
+    DragTo(wrong, {200, 200}); // grabbed on its way home
+    EXPECT_NEAR(wrong->GetTransform()->Position().x, 200 + (wrong->dragOffSet.x), 1);
+    Release();
+    Step(Frames(0.5f) + 1);
+    EXPECT_EQ(wrong->GetTransform()->LocalPosition(), home);
+}
+
+// A card grabbed while it flies in is neither moved nor placed; the drag hint runs from the
+// right card to the slot, 8 s after the drag task voice, and a release re-arms it.
+TEST_F(DragSceneTest, ArrivingCardAndDragHint)
+{
+    MakeScene(RowOf("Numbers111"), 5);
+    PassIntro();
+    CountAll();
+    Step(Frames(0.5f + 1) + 3); // card 0 is flying in
+    NumberDrag* first = controller->taskOneNumbers[0].Get();
+    EXPECT_FALSE(first->interactable);
+    const engine::Vector3 before = first->GetTransform()->Position();
+    DragTo(first, At(slot), 3);
+    EXPECT_FALSE(first->isTouched);
+    EXPECT_NE(first->GetTransform()->Position().x, before.x + 1000);
+    Release();
+    EXPECT_EQ(controller->progress, 0);
+    Step(Frames(3));
+    // The drag hint is armed from the right card to the slot.
+    EXPECT_TRUE(hint->timerIsRunning);
+    EXPECT_FLOAT_EQ(hint->from.x, Card(1)->GetTransform()->Position().x);
+    EXPECT_EQ(hint->to, slot->GetTransform()->Position());
+}
+
+// The tap hint: 8 s after the counting voice without a tap the hand taps in place on an
+// object not yet counted; after the last tap nothing re-arms it.
+TEST_F(DragSceneTest, TapHintOnUncountedObjects)
+{
+    MakeScene(RowOf("Numbers111"), 5);
+    PassIntro();
+    ASSERT_TRUE(hint->timerIsRunning);
+    EXPECT_EQ(hint->from, hint->to);
+    for (int k = 0; k < 4; ++k) {
+        Tap(controller->balls[size_t(k)].Get());
+        Step(Frames(0.5f) + 2);
+    }
+    EXPECT_TRUE(hint->timerIsRunning);
+    EXPECT_EQ(hint->from, controller->balls[4]->GetTransform()->Position());
+    Tap(controller->balls[4].Get());
+    Step(Frames(0.5f) + 2);
+    EXPECT_EQ(controller->counter, 5);
+    EXPECT_FALSE(hint->timerIsRunning);
+}
+
+// Taps past the pictures go on counting and skip the picture; a card picture that names no
+// number speaks nothing and says so.
+TEST_F(DragSceneTest, ShortListsAreLoggedNotTrusted)
+{
+    MakeScene(RowOf("Numbers111"), 5, 3);
+    PassIntro();
+    CountAll();
+    EXPECT_EQ(controller->counter, 5);
+    EXPECT_GE(log->Count("no number picture for"), 2);
+    EXPECT_GE(log->Count("no number picture 4"), 1);
+}
+
+} // namespace
+} // namespace GameContents::TaskelCompany_counting_c4210221::test

@@ -1,0 +1,66 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vector.h"
+
+#include <functional>
+
+namespace GameContents::CountingKit {
+
+// The idle timer of a hint hand: armed with a target and a callback, it counts 8 s of game
+// time down and then makes one hand from its template; the callback comes when that hand has
+// finished its gesture.
+class HintTimer : public engine::Behaviour {
+public:
+    static constexpr float kIdleSeconds = 8.0f;
+
+    engine::Ref<engine::SceneObject> hintBlueprints;
+    engine::Vector3 from;
+    std::function<void()> eventHint;
+    float timeRemaining = kIdleSeconds;
+    bool timerIsRunning = false;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("hintBlueprints", hintBlueprints)("timeRemaining", timeRemaining)("timerIsRunning", timerIsRunning);
+    }
+
+    // Stops the countdown; a hand already shown finishes and still calls back.
+    void StopHint() { timerIsRunning = false; }
+    void ResetTimer() { timeRemaining = kIdleSeconds; }
+
+protected:
+    void Arm(engine::Vector3 start, std::function<void()> callback);
+    void Update() override;
+    // Makes the hand at `from` and starts its gesture; null (with a log line) without a template.
+    engine::SceneObject* InstantiateHand();
+    virtual void StartGesture(engine::SceneObject& hand) = 0;
+};
+
+// The tapping form (`HintController` in the tap-to-count and jungle modules).
+class HintTapController : public HintTimer {
+public:
+    void StartHint(engine::Vector3 at, std::function<void()> callback) { Arm(at, std::move(callback)); }
+
+protected:
+    void StartGesture(engine::SceneObject& hand) override;
+};
+
+// The dragging form; with `from` equal to `to` it taps in place with a 1 s pause.
+class HintDragController : public HintTimer {
+public:
+    engine::Vector3 to;
+
+    void StartHint(engine::Vector3 start, engine::Vector3 end, std::function<void()> callback)
+    {
+        to = end;
+        Arm(start, std::move(callback));
+    }
+
+protected:
+    void StartGesture(engine::SceneObject& hand) override;
+};
+
+} // namespace GameContents::CountingKit

@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+
+#include <functional>
+#include <string>
+
+namespace GameContents::CountingKit {
+
+// The idle hint's hand: plays its gesture once, fades, calls back and removes itself.
+class HintHand : public engine::Behaviour {
+public:
+    static constexpr float DURATION_FADE = 0.2f;
+
+    engine::Ref<engine::SkeletonGraphic> rigVisual;
+    std::string tapAnimation;
+    std::string releaseAnimation;
+    std::function<void()> eventHint;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("rigVisual", rigVisual)("tapAnimation", tapAnimation)("releaseAnimation", releaseAnimation);
+    }
+
+protected:
+    // Plays `animation` once on track 0 and calls `next` when it completes (at once, with a log
+    // line, when the hand has no such animation).
+    void PlayOnce(const std::string& animation, std::function<void()> next);
+    void StepOne_Complete();
+    void StepTwo_Complete();
+    // What follows the press: the tap releases in place, the drag moves first.
+    virtual void AfterPress() { PlayOnce(releaseAnimation, [this] { StepTwo_Complete(); }); }
+};
+
+// The tapping hand: press and release on one spot.
+class HintTap : public HintHand {
+public:
+    void TapAnimation(std::function<void()> callback);
+};
+
+// The dragging hand: press, move to `to`, release.
+class HintDrag : public HintHand {
+public:
+    static constexpr float DURATION = 1.0f;
+    engine::Vector3 to;
+
+    void TapAnimation(engine::Vector3 target, std::function<void()> callback);
+
+protected:
+    void AfterPress() override;
+
+private:
+    void ReleaseAnimation();
+};
+
+} // namespace GameContents::CountingKit

@@ -1,0 +1,150 @@
+#include "GameContents/counting_kit/MegaPhoneController.h"
+
+#include "GameContents/counting_kit/Clips.h"
+#include "GameContents/counting_kit/SoundController.h"
+
+#include "protocol/GameEventManager.h"
+
+namespace GameContents::CountingKit {
+
+void MegaPhoneController::RepeatTask() { GameEventManager::OnButtonRepetitionClick().Add(this, &MegaPhoneController::PlayTask); }
+
+void MegaPhoneController::RemoveListener()
+{
+    GameEventManager::OnButtonRepetitionClick().Remove(this, &MegaPhoneController::PlayTask);
+}
+
+void MegaPhoneController::ShowMegaphoneIconFirstTime()
+{
+    GameEventManager::TriggerShowIconMegafone();
+    if (form != KitForm::TapToCount) isMegaPhoneOn = true;
+}
+
+void MegaPhoneController::StartWait(const engine::AudioClipPtr& clip)
+{
+    StartRoutine(WaitForSound(clip, [this] { TaskPlayHandler(); }));
+}
+
+void MegaPhoneController::ShowMegaphone()
+{
+    auto* sound = soundController.Get();
+    const engine::AudioClipPtr current = sound ? sound->CurrentVoiceClip() : nullptr;
+    switch (form) {
+    case KitForm::DragNumber:
+        if (!isFirstRun && !isMegaPhoneOn) {
+            GameEventManager::TriggerHideButtonRepetition();
+            isRepetitionOn = false;
+            GameEventManager::TriggerShowIconMegafone();
+            isMegaPhoneOn = true;
+        }
+        StartWait(current);
+        break;
+    case KitForm::TapToCount:
+        if (!isFirstRun) {
+            GameEventManager::TriggerHideButtonRepetition();
+            GameEventManager::TriggerShowIconMegafone();
+        }
+        StartWait(current);
+        break;
+    case KitForm::Jungle:
+        if (isFirstRun || isMegaPhoneOn) {
+            StartWait(current);
+            break;
+        }
+        // The icon stays until another operation hides it.
+        GameEventManager::TriggerShowIconMegafone();
+        isMegaPhoneOn = true;
+        break;
+    }
+}
+
+void MegaPhoneController::TaskPlayHandler()
+{
+    if (form == KitForm::TapToCount) {
+        GameEventManager::TriggerHideIconMegafone();
+        GameEventManager::TriggerShowButtonRepetition();
+        return;
+    }
+    if (isRepetitionOn) return;
+    GameEventManager::TriggerShowButtonRepetition();
+    isRepetitionOn = true;
+    GameEventManager::TriggerHideIconMegafone();
+    isMegaPhoneOn = false;
+}
+
+void MegaPhoneController::ShowReplayTask()
+{
+    if (form == KitForm::TapToCount) {
+        GameEventManager::TriggerHideIconMegafone();
+        GameEventManager::TriggerShowButtonRepetition();
+        return;
+    }
+    if (isMegaPhoneOn) {
+        GameEventManager::TriggerHideIconMegafone();
+        isMegaPhoneOn = false;
+    }
+    if (!isRepetitionOn) {
+        isRepetitionOn = true;
+        GameEventManager::TriggerShowButtonRepetition();
+    }
+}
+
+void MegaPhoneController::HideRepetition()
+{
+    if (!isRepetitionOn || form == KitForm::TapToCount) return;
+    GameEventManager::TriggerHideButtonRepetition();
+    if (form == KitForm::Jungle) {
+        isRepetitionOn = false;
+        return;
+    }
+    // The finished state: neither the icon nor the button comes back.
+    isRepetitionOn = true;
+    isMegaPhoneOn = true;
+}
+
+void MegaPhoneController::OnlyHideReplayTask() { GameEventManager::TriggerHideButtonRepetition(); }
+
+void MegaPhoneController::HideMegaPhone()
+{
+    if (!isMegaPhoneOn) return;
+    GameEventManager::TriggerHideIconMegafone();
+    isMegaPhoneOn = false;
+}
+
+void MegaPhoneController::ShowMegaphoneOnly()
+{
+    if (isMegaPhoneOn) return;
+    GameEventManager::TriggerShowIconMegafone();
+    isMegaPhoneOn = true;
+}
+
+void MegaPhoneController::PlayTask()
+{
+    auto* sound = soundController.Get();
+    auto* voice = sound ? sound->VoiceSource() : nullptr;
+    if (form == KitForm::TapToCount) {
+        if (voice && !voice->IsPlaying()) voice->Play();
+        return;
+    }
+    if (!isMegaPhoneOn) {
+        GameEventManager::TriggerShowIconMegafone();
+        isMegaPhoneOn = true;
+        GameEventManager::TriggerHideButtonRepetition();
+        isRepetitionOn = false;
+    }
+    // The last task voice comes back in place of a number word or an opening voice.
+    if (form == KitForm::DragNumber && sound) sound->SetOldClip();
+    StartWait(sound ? sound->CurrentVoiceClip() : nullptr);
+    if (voice && !voice->IsPlaying()) {
+        voice->Stop();
+        voice->Play();
+    }
+}
+
+engine::Routine MegaPhoneController::WaitForSound(engine::AudioClipPtr clip, std::function<void()> callback)
+{
+    co_await engine::WaitForSeconds{LengthOf(clip)};
+    if (callback) callback();
+}
+
+} // namespace GameContents::CountingKit

@@ -1,0 +1,70 @@
+#pragma once
+#include "GameContents/counting_kit/Clips.h"
+#include "GameContents/counting_kit/KitForm.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace GameContents::CountingKit {
+
+class MegaPhoneController;
+
+// The scene's voice and sound player: task voices, number words and effect sounds from three
+// clip lists on two players; it tells the megaphone handler when a task voice begins.
+class SoundController : public engine::Behaviour {
+public:
+    KitForm form = KitForm::DragNumber;
+
+    engine::Ref<engine::AudioSource> voiceSource;
+    engine::Ref<engine::AudioSource> audioSource;
+    ClipList voices, sounds, numbers;
+    engine::Ref<MegaPhoneController> megaPhoneController;
+    bool isItSecondTime = true;
+    engine::AudioClipPtr oldClip;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("voiceSource", voiceSource)("audioSource", audioSource)("voices", voices)("sounds", sounds)(
+            "numbers", numbers)("megaPhoneController", megaPhoneController);
+    }
+
+    engine::AudioSource* VoiceSource() const { return voiceSource.Get(); }
+    engine::AudioSource* AudioSource() const { return audioSource.Get(); }
+    void SetVoiceSource(engine::AudioSource* source) { voiceSource = source; }
+    void SetAudioSource(engine::AudioSource* source) { audioSource = source; }
+    const ClipList& Voices() const { return voices; }
+    const ClipList& Sounds() const { return sounds; }
+    const ClipList& Numbers() const { return numbers; }
+    // The clip set on the voice player (null when none).
+    engine::AudioClipPtr CurrentVoiceClip() const;
+    bool VoicePlaying() const;
+
+    // A task voice: it tells the megaphone handler (the first one only once it has ended).
+    void PlayVoice(int index);
+    // Sets and plays a voice without telling anyone.
+    void PlayFirstTask(int clipIndex);
+    void PlayLastTask(int clipIndex) { PlayFirstTask(clipIndex); }
+    // A number word; in the full kit it marks the overlay as waiting without an event.
+    void PlayNumber(int index);
+    void PlaySound(int index);
+    void PlayWrongSound() { PlaySound(1); }
+    void PlayCorrectSound() { PlaySound(2); }
+    // An effect played once on the voice player.
+    void PlayAppearance(int clipIndex);
+    void PlayGetSound();
+    void AudioSourceChecker();
+    void SetOldClip();
+    // The jungle game's voice that leaves the megaphone alone.
+    void PlayWithoutMegaphone(int clipIndex);
+
+private:
+    engine::Routine secondTimeChecker(engine::AudioClipPtr clip);
+    void StopVoiceIfPlaying();
+    void SetAndPlay(const engine::AudioClipPtr& clip);
+    void PlayOnceOnVoice(const engine::AudioClipPtr& clip);
+};
+
+} // namespace GameContents::CountingKit

@@ -1,0 +1,132 @@
+// The idle hint timers and their hands: 8 s plus a frame, the re-arm from the callback, a
+// restart from 8 s, the tap in place of the drag form, a stop while a hand is shown, and the
+// hands' failures.
+#include "GameContents/counting_kit/tests/KitTest.h"
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+namespace GameContents::CountingKit::test {
+namespace {
+
+class HintTest : public CountingKitTest {
+protected:
+    // A timer of type T with a hand template carrying H (a skeleton graphic without
+    // animations: the press and release pass at once, the move and the fade take their time).
+    template <class T, class H>
+    T* MakeTimer()
+    {
+        auto* timer = engine::SceneObject::Create("Hints")->AddComponent<T>();
+        auto* blueprint = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
+        blueprint->AddComponent<engine::SkeletonGraphic>();
+        blueprint->AddComponent<H>()->rigVisual = blueprint->GetComponent<engine::SkeletonGraphic>();
+        blueprint->SetActive(false);
+        timer->hintBlueprints = blueprint;
+        return timer;
+    }
+    // The hands shown now (the template is inactive and does not count).
+    static int Hands(engine::Component* timer) { return timer->GetTransform()->ChildCount(); }
+};
+
+// Armed and left alone, the hand shows one frame after the 8 s have run out, once per arming.
+TEST_F(HintTest, HandShowsAfterEightSecondsAndAFrame)
+{
+    auto* timer = MakeTimer<HintTapController, HintTap>();
+    int calls = 0;
+    timer->StartHint({10, 20, 0}, [&] { ++calls; });
+    Step(480);
+    EXPECT_EQ(Hands(timer), 0);
+    Step(2);
+    ASSERT_EQ(Hands(timer), 1);
+    EXPECT_EQ(timer->GetTransform()->GetChild(0)->Position(), engine::Vector3(10, 20, 0));
+    EXPECT_FALSE(timer->timerIsRunning);
+    Step(Frames(0.2f) + 2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Hands(timer), 0);
+    Step(600);
+    EXPECT_EQ(calls, 1);
+}
+
+// A callback that re-arms shows the next hand 8 s after the previous one has gone.
+TEST_F(HintTest, CallbackReArms)
+{
+    auto* timer = MakeTimer<HintTapController, HintTap>();
+    std::vector<int> shown;
+    std::function<void()> again = [&] { timer->StartHint({}, again); };
+    timer->StartHint({}, again);
+    for (int i = 0; i < 1200; ++i) {
+        bool before = Hands(timer) > 0;
+        Step();
+        if (!before && Hands(timer) > 0) shown.push_back(engine::Time::FrameCount());
+    }
+    ASSERT_GE(shown.size(), 2u);
+    // 8 s of countdown plus a frame, and the 0.2 s fade of the hand before it.
+    EXPECT_NEAR(shown[1] - shown[0], 481 + Frames(0.2f), 3);
+}
+
+// Arming again, or after a stop, counts down from 8 s; only one hand shows.
+TEST_F(HintTest, RestartCountsFromEight)
+{
+    auto* timer = MakeTimer<HintDragController, HintDrag>();
+    timer->StartHint({}, {}, {});
+    Step(300);
+    timer->StopHint();
+    Step(300);
+    EXPECT_EQ(Hands(timer), 0);
+    timer->StartHint({}, {}, {});
+    Step(300);
+    timer->StartHint({5, 5, 0}, {5, 5, 0}, {});
+    Step(470);
+    EXPECT_EQ(Hands(timer), 0);
+    Step(12);
+    EXPECT_EQ(Hands(timer), 1);
+}
+
+// The drag form with from = to presses, stays in place for the 1 s move, releases and fades;
+// a stop while it is shown lets it finish and call back.
+TEST_F(HintTest, DragInPlaceAndStopWhileShown)
+{
+    auto* timer = MakeTimer<HintDragController, HintDrag>();
+    int calls = 0;
+    timer->StartHint({40, 40, 0}, {40, 40, 0}, [&] { ++calls; });
+    Step(482);
+    ASSERT_EQ(Hands(timer), 1);
+    timer->StopHint();
+    auto* hand = timer->GetTransform()->GetChild(0);
+    Step(30);
+    EXPECT_EQ(hand->Position(), engine::Vector3(40, 40, 0));
+    Step(Frames(1.2f));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Hands(timer), 0);
+}
+
+// The drag hand moves from the card to the slot in 1 s.
+TEST_F(HintTest, DragHandMovesToTheEnd)
+{
+    auto* timer = MakeTimer<HintDragController, HintDrag>();
+    timer->StartHint({0, 0, 0}, {100, 50, 0}, {});
+    Step(482);
+    auto* hand = timer->GetTransform()->GetChild(0);
+    Step(Frames(1) + 1);
+    EXPECT_EQ(hand->Position(), engine::Vector3(100, 50, 0));
+}
+
+// Without a callback the hand still goes; without a template no hand shows and a line says so.
+TEST_F(HintTest, MissingCallbackOrTemplate)
+{
+    auto* timer = MakeTimer<HintTapController, HintTap>();
+    timer->StartHint({}, nullptr);
+    Step(482 + Frames(0.2f) + 2);
+    EXPECT_EQ(Hands(timer), 0);
+
+    auto* bare = engine::SceneObject::Create("Bare")->AddComponent<HintTapController>();
+    bare->StartHint({}, [] {});
+    Step(482);
+    EXPECT_EQ(Hands(bare), 0);
+    EXPECT_EQ(log->Count("has no hand template"), 1);
+}
+
+} // namespace
+} // namespace GameContents::CountingKit::test

@@ -1,0 +1,83 @@
+#pragma once
+// A fresh engine with the counting kit on one object: the voice player with its two audio
+// players and the megaphone handler, silent clips of known lengths, and a hub recorder.
+#include "GameContents/counting_kit/HintControllers.h"
+#include "GameContents/counting_kit/KitRegistration.h"
+#include "GameContents/counting_kit/HintHand.h"
+#include "GameContents/counting_kit/MegaPhoneController.h"
+#include "GameContents/counting_kit/SoundController.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/anim/AnimModule.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/UiModule.h"
+#include "protocol/testing/HubRecorder.h"
+
+#include <gmock/gmock.h>
+#include <memory>
+#include <string>
+
+namespace GameContents::CountingKit::test {
+
+class CountingKitTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::AudioSystem::SetOutputAllowed(false);
+        // Hands are copies of their template, made through the registered types.
+        engine::RegisterUi(engine->GetRegistry());
+        engine::RegisterAnim(engine->GetRegistry());
+        auto module = engine->GetRegistry().ForModule("Kit");
+        RegisterKit(module, KitForm::DragNumber);
+        hub = std::make_unique<HubTesting::HubRecorder>();
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        engine::AudioResources::Clear(true);
+        EngineTest::TearDown();
+    }
+
+    // A silent clip of `seconds` (1000 samples a second).
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
+    {
+        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
+    }
+    static ClipList Clips(const std::string& prefix, std::initializer_list<float> lengths)
+    {
+        ClipList list;
+        int i = 0;
+        for (float s : lengths) list.push_back(Clip(prefix + std::to_string(i++), s));
+        return list;
+    }
+
+    // The kit in `form`, with voices of 1, 2, 3 and 4 s, number words of 0.5 s and sounds of 0.25 s.
+    void MakeKit(KitForm form)
+    {
+        auto* obj = engine::SceneObject::Create("Kit");
+        sound = obj->AddComponent<SoundController>();
+        megaphone = obj->AddComponent<MegaPhoneController>();
+        sound->form = megaphone->form = form;
+        sound->voiceSource = obj->AddComponent<engine::AudioSource>();
+        sound->audioSource = engine::SceneObject::Create("Effects")->AddComponent<engine::AudioSource>();
+        sound->voices = Clips("voice", {1, 2, 3, 4});
+        sound->numbers = Clips("number", {0.5f, 0.5f, 0.5f});
+        sound->sounds = Clips("sound", {0.25f, 0.25f, 0.25f});
+        sound->megaPhoneController = megaphone;
+        megaphone->soundController = sound;
+    }
+
+    // Frames of `seconds` at 60 a second.
+    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
+
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+    SoundController* sound = nullptr;
+    MegaPhoneController* megaphone = nullptr;
+};
+
+} // namespace GameContents::CountingKit::test
