@@ -41,26 +41,26 @@ engine::SceneObject* HintTimer::InstantiateHand()
     return hand;
 }
 
+namespace {
+// The hand's script of type H; without one the copy goes again, with a log line.
+template <class H>
+H* HandScript(engine::SceneObject& hand)
+{
+    if (auto* script = hand.GetComponent<H>()) return script;
+    engine::Log::Warning("[Hint] the hand " + hand.Name() + " has no hand script of its form");
+    engine::Object::Destroy(&hand);
+    return nullptr;
+}
+} // namespace
+
 void HintTapController::StartGesture(engine::SceneObject& hand)
 {
-    auto* script = hand.GetComponent<HintTap>();
-    if (!script) {
-        engine::Log::Warning("[Hint] the hand " + hand.Name() + " has no tap script");
-        engine::Object::Destroy(&hand);
-        return;
-    }
-    script->TapAnimation(eventHint);
+    if (auto* script = HandScript<HintTap>(hand)) script->TapAnimation(eventHint);
 }
 
 void HintDragController::StartGesture(engine::SceneObject& hand)
 {
-    auto* script = hand.GetComponent<HintDrag>();
-    if (!script) {
-        engine::Log::Warning("[Hint] the hand " + hand.Name() + " has no drag script");
-        engine::Object::Destroy(&hand);
-        return;
-    }
-    script->TapAnimation(to, eventHint);
+    if (auto* script = HandScript<HintDrag>(hand)) script->TapAnimation(to, eventHint);
 }
 
 } // namespace GameContents::CountingKit

@@ -29,8 +29,9 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Plays the sample's fixture to its end (at most 2,400 frames) and checks the one finish.
-    void PlayFixture(const std::string& id)
+    // Plays the sample's fixture to its end (at most 2,400 frames) and checks the one finish;
+    // games on the toolkit's runner also log its end once.
+    void PlayFixture(const std::string& id, bool onTheRunner = true)
     {
         namespace fs = std::filesystem;
         const fs::path server = engine::testing::BinaryDir() / "content-server";
@@ -54,7 +55,9 @@ protected:
         ASSERT_EQ(FinishFrames().size(), 1u);
         EXPECT_LE(FinishFrames()[0] - start, 2400);
         EXPECT_TRUE(launcher->Game()->Finished());
-        EXPECT_EQ(log->Count("GameComplete"), 1);
+        if (onTheRunner) {
+            EXPECT_EQ(log->Count("GameComplete"), 1);
+        }
         EXPECT_TRUE(log->Contains("Game finished: " + id));
         EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
     }

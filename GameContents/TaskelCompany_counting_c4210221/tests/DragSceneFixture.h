@@ -10,6 +10,7 @@
 #include "GameContents/TaskelCompany_counting_c4210221/Register.h"
 
 #include "GameContents/counting_kit/HintHand.h"
+#include "GameContents/counting_kit/tests/KitTest.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioResources.h"
@@ -33,29 +34,15 @@
 
 namespace GameContents::TaskelCompany_counting_c4210221::test {
 
-class DragSceneTest : public engine::test::EngineTest {
+class DragSceneTest : public CountingKit::test::CountingKitTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
+        CountingKitTest::SetUp();
         engine::Screen::SetResolution(1600, 1000);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
         Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
     }
 
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
     static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
     {
         static auto texture = std::make_shared<engine::Texture2D>(4, 4);
@@ -208,7 +195,6 @@ protected:
         for (auto& f : controller->draggableNumbersTaskOne) out.push_back(std::stoi(f->GetSprite()->Name()));
         return out;
     }
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
     // Steps until the intro is over and taps are taken (voice 0 and voice 1 have had their length).
     void PassIntro() { Step(Frames(1 + 2) + 4); }
     void CountAll()
@@ -219,12 +205,9 @@ protected:
         }
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     const SceneRow* row = nullptr;
     engine::Transform* canvas = nullptr;
     engine::Transform* group = nullptr;
-    CountingKit::SoundController* sound = nullptr;
-    CountingKit::MegaPhoneController* megaphone = nullptr;
     CountingKit::HintDragController* hint = nullptr;
     FruitController* controller = nullptr;
     NumberSlot* slot = nullptr;
