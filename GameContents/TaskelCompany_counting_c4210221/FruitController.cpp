@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "protocol/GameEventManager.h"
 
@@ -38,6 +40,29 @@ bool TakeOnto(Pictures& working, int index, const engine::Ref<engine::Image>& fa
 
 int FruitController::Count() const { return row && row->count > 0 ? row->count : taskOne; }
 
+int FruitController::CurrentTask() const
+{
+    if (isItFirstTask) return 0;
+    if (isItSecondTask) return 1;
+    if (isItThirdTask) return 2;
+    return -1;
+}
+
+int FruitController::TaskCount(int task) const
+{
+    if (task < 0) return 0;
+    switch (Flow()) {
+    case TaskFlow::OneTask:
+        return Count();
+    case TaskFlow::ThreeTasks:
+        return task + 1;
+    case TaskFlow::TwoTasks:
+    case TaskFlow::TwoTasksLong:
+        return tasks[size_t(task)].number;
+    }
+    return 0;
+}
+
 void FruitController::Awake()
 {
     if (megaPhoneController) megaPhoneController->RemoveListener();
@@ -58,6 +83,10 @@ void FruitController::Start()
 void FruitController::Update()
 {
     if (isIntroPlayed || (soundController && soundController->VoicePlaying())) return;
+    if (Flow() == TaskFlow::TwoTasks || Flow() == TaskFlow::TwoTasksLong) {
+        OpenTwoTasks();
+        return;
+    }
     if (megaPhoneController) megaPhoneController->SetIsFirstRun(false);
     if (soundController) soundController->PlayVoice(1);
     MakeInteractable(balls);
@@ -145,7 +174,7 @@ void FruitController::ChangeDraggableBackground(const Images& draggableNumbersBa
     TakeOnto(working, 0, draggableNumbersBackground[size_t(third)]);
 }
 
-void FruitController::MakeInteractable(const std::vector<engine::Ref<FruitTap>>& fruitTaps)
+void FruitController::MakeInteractable(const Taps& fruitTaps)
 {
     for (auto& tap : fruitTaps)
         if (tap) tap->interactable = true;
@@ -153,6 +182,7 @@ void FruitController::MakeInteractable(const std::vector<engine::Ref<FruitTap>>&
 
 void FruitController::ScaleUpSings(const Objects& uiObjects, const Cards& taskNumbers)
 {
+    if (row && row->recolours && sceneNumber == 183) Recolour(isItFirstTask ? 0 : 1);
     for (size_t i = 0; i < 2; ++i) {
         if (i < uiObjects.size() && uiObjects[i])
             engine::DOScale(uiObjects[i]->GetTransform(), engine::Vector3(1, 1, 0), 1.0f);
@@ -182,7 +212,7 @@ engine::Routine FruitController::TurnOnNumbers(Cards taskNumbers)
 engine::Routine FruitController::PlayTask()
 {
     co_await engine::WaitForSeconds{1.0f};
-    if (soundController) soundController->PlayVoice(2);
+    if (soundController) soundController->PlayVoice(row ? row->numberVoice : 2);
 }
 
 void FruitController::MoveOtherNumbersDown(const Cards& taskNumbers)
@@ -219,19 +249,27 @@ void FruitController::StopHint()
 
 void FruitController::Complete()
 {
-    if (progress != 1) return;
-    TurnOffNumbers(taskOneNumbers);
+    const int count = row ? row->Tasks() : 1;
+    if (progress < 1 || progress > count) return;
+    const int task = progress - 1;
+    TurnOffNumbers(tasks[size_t(task)].cards);
     if (megaPhoneController) megaPhoneController->HideRepetition();
     StopHint();
-    if (soundController) soundController->PlayVoice(3);
-    StartRoutine(WaitForEnd());
+    const int voice = row ? row->answerVoices[size_t(task)] : 3;
+    if (soundController) soundController->PlayVoice(voice);
+    if (progress == count) {
+        StartRoutine(WaitForEnd(voice));
+        return;
+    }
+    StartRoutine(DisAppearObjects(task, soundController ? LengthOf(soundController->Voices(), voice) : 0.0f));
+    if (Flow() != TaskFlow::ThreeTasks) StopHint();
 }
 
-engine::Routine FruitController::WaitForEnd()
+engine::Routine FruitController::WaitForEnd(int closingVoice)
 {
     const FinishStops stops = row ? row->finishStops : FinishStops::None;
     if (stops == FinishStops::AtStartAndBeforeFinish) StopHint();
-    co_await engine::WaitForSeconds{soundController ? LengthOf(soundController->Voices(), 3) : 0.0f};
+    co_await engine::WaitForSeconds{soundController ? LengthOf(soundController->Voices(), closingVoice) : 0.0f};
     if (stops != FinishStops::None) StopHint();
     GameEventManager::TriggerFinish();
     if (stops == FinishStops::AroundFinish) StopHint();
@@ -247,10 +285,11 @@ engine::Routine FruitController::InitTapHint()
 
 void FruitController::InitTapHelper()
 {
-    if (isItFirstTask && counter < Count()) HintTapValidator(balls);
+    const int task = CurrentTask();
+    if (task >= 0 && counter < TaskCount(task)) HintTapValidator(tasks[size_t(task)].objects);
 }
 
-void FruitController::HintTapValidator(const std::vector<engine::Ref<FruitTap>>& objectList)
+void FruitController::HintTapValidator(const Taps& objectList)
 {
     std::vector<FruitTap*> open;
     for (auto& tap : objectList)
@@ -269,7 +308,8 @@ engine::Routine FruitController::InitDragHint()
 
 void FruitController::InitDragHelper()
 {
-    if (isItFirstTask) HintDragValidator(taskOneNumbers, firstSlot.Get());
+    const int task = CurrentTask();
+    if (task >= 0) HintDragValidator(tasks[size_t(task)].cards, tasks[size_t(task)].slot.Get());
 }
 
 void FruitController::HintDragValidator(const Cards& from, NumberSlot* to)
@@ -288,6 +328,173 @@ engine::Routine FruitController::WaitForCompletionNumber()
     isBlockedButton = true;
     co_await engine::WaitForSeconds{soundController ? LengthOf(soundController->Numbers(), progress) : 0.0f};
     isBlockedButton = false;
+}
+
+void FruitController::OpenTwoTasks()
+{
+    // Task one's second opening voice plays while this waits, and the frame it ends on must
+    // not start the opening a second time.
+    if (_openingStarted) return;
+    _openingStarted = true;
+    if (Flow() == TaskFlow::TwoTasks) isIntroPlayed = true;
+    if (soundController) soundController->PlayFirstTask(1);
+    StartRoutine(WaitForSubTaskOne());
+    StartRoutine(InitTapHint());
+}
+
+engine::Routine FruitController::WaitForSubTaskOne()
+{
+    co_await engine::WaitForSeconds{soundController ? LengthOf(soundController->Voices(), 1) : 0.0f};
+    if (megaPhoneController) megaPhoneController->SetIsFirstRun(false);
+    if (soundController) soundController->PlayVoice(2);
+    MakeInteractable(tasks[0].objects);
+    if (Flow() == TaskFlow::TwoTasksLong) isIntroPlayed = true;
+}
+
+engine::Routine FruitController::WaitForSubTask()
+{
+    auto* sound = soundController.Get();
+    const bool longer = Flow() == TaskFlow::TwoTasksLong;
+    co_await engine::WaitForSeconds{sound ? LengthOf(sound->Voices(), 5) : 0.0f};
+    if (longer) {
+        if (sound) sound->PlayFirstTask(6);
+        co_await engine::WaitForSeconds{sound ? LengthOf(sound->Voices(), 6) : 0.0f};
+    }
+    const int counting = longer ? 7 : 6;
+    if (sound) sound->PlayVoice(counting);
+    if (megaPhoneController) {
+        megaPhoneController->RepeatTask();
+        megaPhoneController->SetIsFirstRun(false);
+    }
+    co_await engine::WaitForSeconds{sound ? LengthOf(sound->Voices(), counting) : 0.0f};
+    MakeInteractable(tasks[1].objects);
+}
+
+namespace {
+// The image of `obj`'s child `index` (and of that child's first child when `andItsFirst`),
+// faded out; a missing child is logged and skipped.
+void FadeChild(engine::SceneObject* obj, int index, bool andItsFirst)
+{
+    auto* t = obj ? obj->GetTransform() : nullptr;
+    if (!t || index >= t->ChildCount()) {
+        Warn("a centred object has no child " + std::to_string(index) + " to fade");
+        return;
+    }
+    auto* child = t->GetChild(index);
+    if (auto* image = child->GetSceneObject()->GetComponent<engine::Image>()) engine::DOFade(image, 0.0f, 0.5f);
+    if (andItsFirst) FadeChild(child->GetSceneObject(), 0, false);
+}
+void FadeOwn(engine::SceneObject* obj)
+{
+    if (auto* image = obj ? obj->GetComponent<engine::Image>() : nullptr) engine::DOFade(image, 0.0f, 0.5f);
+}
+engine::SceneObject* Entry(const Objects& list, size_t index)
+{
+    if (index < list.size() && list[index]) return list[index].Get();
+    Warn("no centred object " + std::to_string(index) + " to fade");
+    return nullptr;
+}
+} // namespace
+
+engine::Routine FruitController::DisAppearObjects(int task, float waitTime)
+{
+    co_await engine::WaitForSeconds{waitTime};
+    const Objects& list = tasks[size_t(task)].centred;
+    if (Flow() == TaskFlow::ThreeTasks) {
+        for (auto& entry : list) FadeOwn(entry.Get());
+        FadeChild(Entry(list, 0), 0, false);
+        if (task == 0) {
+            FadeChild(Entry(list, 1), 1, true);
+        } else {
+            FadeChild(Entry(list, 1), 0, false);
+            FadeChild(Entry(list, 2), 1, true);
+        }
+    } else {
+        auto* first = Entry(list, 0);
+        if (Flow() == TaskFlow::TwoTasks) {
+            FadeChild(first, 0, true);
+            FadeChild(first, 1, true);
+        } else {
+            const int children = first ? first->GetTransform()->ChildCount() : 0;
+            for (int i = 0; i <= 6; ++i)
+                if (i <= 2 || children > i) FadeChild(first, i, true);
+        }
+        auto* second = Entry(list, 1);
+        FadeOwn(second);
+        FadeChild(second, 0, false);
+        FadeChild(second, 1, true);
+        FadeOwn(Entry(list, 2));
+    }
+    if (isItFirstTask)
+        StartRoutine(FadeTask(1, 0.5f));
+    else if (Flow() == TaskFlow::ThreeTasks && isItSecondTask)
+        StartRoutine(FadeTask(2, 0.5f));
+    if (auto* megaphone = megaPhoneController.Get()) {
+        megaphone->RemoveListener();
+        megaphone->isRepetitionOn = false;
+        megaphone->isMegaPhoneOn = false;
+        if (Flow() == TaskFlow::ThreeTasks) megaphone->RepeatTask();
+    }
+    if (Flow() != TaskFlow::ThreeTasks) StopHint();
+}
+
+engine::Routine FruitController::FadeTask(int next, float time)
+{
+    counter = 0;
+    if (Flow() != TaskFlow::ThreeTasks) {
+        StopHint();
+        if (megaPhoneController) megaPhoneController->SetIsFirstRun(true);
+    }
+    co_await engine::WaitForSeconds{time};
+    if (!fader) {
+        Warn("no fader: the next task starts at once");
+        BeginTask(next);
+        AfterFader(next);
+        co_return;
+    }
+    fader->GetSceneObject()->SetActive(true);
+    if (auto& old = tasks[size_t(next - 1)].panel) old->SetActive(false);
+    engine::Sequence::Create()
+        .Append(engine::DOFade(fader, 1.0f, 0.5f).OnComplete([this, next] { BeginTask(next); }))
+        .Append(engine::DOFade(fader, 0.0f, 0.5f).OnComplete([this, next] { AfterFader(next); }));
+}
+
+void FruitController::BeginTask(int next)
+{
+    CountingTask& task = tasks[size_t(next)];
+    if (task.panel) task.panel->SetActive(true);
+    isItFirstTask = false;
+    isItSecondTask = next == 1;
+    isItThirdTask = next == 2;
+    ChangeDraggableNumbers(task.faces, task.number, task.cards);
+    ChangeDraggableBackground(task.backgrounds);
+    StartRoutine(InitTapHint());
+}
+
+void FruitController::AfterFader(int next)
+{
+    if (fader) fader->GetSceneObject()->SetActive(false);
+    if (Flow() == TaskFlow::ThreeTasks) {
+        MakeInteractable(tasks[size_t(next)].objects);
+        if (soundController) soundController->PlayVoice(next == 1 ? 3 : 5);
+        return;
+    }
+    if (soundController) soundController->PlayFirstTask(5);
+    if (megaPhoneController) megaPhoneController->ShowMegaphoneIconFirstTime();
+    StartRoutine(WaitForSubTask());
+}
+
+void FruitController::Recolour(int task)
+{
+    auto* first = Entry(tasks[size_t(task)].centred, 0);
+    if (!first) return;
+    auto* t = first->GetTransform();
+    const int taken = task == 1 && t->ChildCount() > 2 ? 3 : 2;
+    for (int i = 0; i < taken && i < t->ChildCount(); ++i) FadeChild(t->GetChild(i)->GetSceneObject(), 0, false);
+    for (int i = 0; i < taken && i < t->ChildCount(); ++i)
+        if (auto* image = t->GetChild(i)->GetSceneObject()->GetComponent<engine::Image>())
+            // As the scene gives it: 255 in each channel, drawn clamped to white.
+            engine::DOColor(image, engine::Color(255, 255, 255, 1), 0.5f);
 }
 
 } // namespace GameContents::TaskelCompany_counting_c4210221

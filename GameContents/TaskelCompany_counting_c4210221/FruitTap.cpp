@@ -21,6 +21,7 @@ void FruitTap::OnPointerDown(engine::PointerEventData&)
 {
     auto* controller = gameController.Get();
     if (!controller || controller->isBlockedButton || !interactable) return;
+    if (isPressed && row && row->flow == TaskFlow::TwoTasksLong) return;
     isPressed = true;
     if (hintTapController) hintTapController->StopHint();
     interactable = false;
@@ -31,12 +32,13 @@ void FruitTap::OnPointerDown(engine::PointerEventData&)
     if (soundController) soundController->PlayNumber(spoken);
     controller->isItFirstTaskForSound = true;
 
-    const int count = controller->Count();
-    if (controller->isItFirstTask && controller->counter < count) StartRoutine(controller->InitTapHint());
+    const int task = controller->CurrentTask();
+    const int count = controller->TaskCount(task);
+    if (task >= 0 && controller->counter < count) StartRoutine(controller->InitTapHint());
     ShowNumberPicture(controller->counter);
-    if (controller->isItFirstTask && controller->counter == count) {
+    if (task >= 0 && controller->counter == count) {
         if (hintTapController) hintTapController->StopHint();
-        StartRoutine(MoveToTheDestinationThree());
+        StartRoutine(MoveToTheDestination(task));
     }
 }
 
@@ -58,15 +60,22 @@ void FruitTap::ShowNumberPicture(int number)
     label->SetActive(true);
 }
 
-engine::Routine FruitTap::MoveToTheDestinationThree()
+engine::Routine FruitTap::MoveToTheDestination(int task)
 {
     auto* controller = gameController.Get();
     const int reached = controller->counter;
     const int word = row && row->groupWaitsPastLastWord ? reached : reached - 1;
     co_await engine::WaitForSeconds{soundController ? CountingKit::LengthOf(soundController->Numbers(), word) : 0.0f};
-    if (auto* group = GetTransform()->Parent())
-        engine::DOLocalMove(group, engine::Vector3(-232, 91, 0), 1.0f).SetEase(engine::Ease::OutBack);
-    if (auto* c = gameController.Get()) c->ScaleUpSings(uiObjects, taskNumbers);
+    // Where each task's group settles; the three-task scene's first object moves by itself.
+    const TaskFlow flow = row ? row->flow : TaskFlow::OneTask;
+    static const engine::Vector3 kDestinations[] = {{-217, 89, 0}, {-219, 87, 0}, {-232, 91, 0}};
+    const engine::Vector3 to = flow == TaskFlow::OneTask ? kDestinations[2] : kDestinations[task];
+    engine::Transform* moving = flow == TaskFlow::ThreeTasks && task == 0 ? GetTransform() : GetTransform()->Parent();
+    if (moving) engine::DOLocalMove(moving, to, 1.0f).SetEase(engine::Ease::OutBack);
+    auto* c = gameController.Get();
+    if (!c) co_return;
+    // The two-task scenes hand over the controller's cards of the task.
+    const bool controllerCards = flow == TaskFlow::TwoTasks || flow == TaskFlow::TwoTasksLong;
+    c->ScaleUpSings(uiObjects, controllerCards ? c->tasks[size_t(task)].cards : taskNumbers);
 }
-
 } // namespace GameContents::TaskelCompany_counting_c4210221

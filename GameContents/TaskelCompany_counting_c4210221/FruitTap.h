@@ -39,8 +39,8 @@ protected:
     void Start() override;
 
 private:
-    // The group's slide once the last word has had its length, then the cards.
-    engine::Routine MoveToTheDestinationThree();
+    // The group's slide once the last word has had its length, then the cards of the task.
+    engine::Routine MoveToTheDestination(int task);
     void ShowNumberPicture(int number);
 };
 

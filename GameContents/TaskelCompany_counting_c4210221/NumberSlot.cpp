@@ -49,11 +49,23 @@ void NumberSlot::OnPointerEnter(engine::PointerEventData& eventData)
     card->isTouched = true;
     MakeChildObjectsFade();
     auto* controller = gameController.Get();
-    if (controller && controller->isItFirstTask) {
-        for (size_t i = 0; i < 3; ++i) {
-            engine::Ref<engine::SceneObject> centered;
-            if (i < controller->centeredFirstObjects.size()) centered = controller->centeredFirstObjects[i];
-            StartRoutine(WaitForCorrectSoundFirst(controller->taskOneNumbers, centered));
+    if (const int task = controller ? controller->CurrentTask() : -1; task >= 0) {
+        const Objects& list = controller->tasks[size_t(task)].centred;
+        auto entry = [&](size_t i, bool itsParent) {
+            engine::Ref<engine::SceneObject> centred;
+            if (i < list.size() && list[i]) {
+                centred = list[i];
+                if (itsParent && list[i]->GetTransform()->Parent()) centred = list[i]->GetTransform()->Parent()->GetSceneObject();
+            }
+            StartRoutine(WaitForCorrectSoundFirst(controller->tasks[size_t(task)].cards, centred));
+        };
+        // The three-task scene centres the group of its later tasks and two more of their objects.
+        if (row && row->flow == TaskFlow::ThreeTasks && task > 0) {
+            entry(0, true);
+            entry(task == 1 ? 2 : 3, false);
+            entry(task == 1 ? 3 : 4, false);
+        } else {
+            for (size_t i = 0; i < 3; ++i) entry(i, false);
         }
     }
     if (hintDragController) hintDragController->StopHint();
@@ -67,6 +79,8 @@ void NumberSlot::OnPointerEnter(engine::PointerEventData& eventData)
         controller->progress += 1;
         controller->Complete();
     }
+    // The two-task scenes' answered slot takes nothing more.
+    if (row && (row->flow == TaskFlow::TwoTasks || row->flow == TaskFlow::TwoTasksLong)) SetEnabled(false);
 }
 
 engine::Routine NumberSlot::WaitForCorrectSoundFirst(Cards taskNumbers, engine::Ref<engine::SceneObject> centered)

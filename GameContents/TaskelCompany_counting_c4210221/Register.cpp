@@ -30,7 +30,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     CountingKit::RegisterKit(module, CountingKit::KitForm::DragNumber);
-    for (const SceneRow& row : OneTaskScenes()) {
+    for (const SceneRow& row : DragScenes()) {
         RegisterForScene<FruitController>(module, row, "FruitController");
         RegisterForScene<FruitTap>(module, row, "FruitTap");
         RegisterForScene<NumberDrag>(module, row, "NumberDrag");

@@ -25,7 +25,7 @@ std::vector<SceneRow> MakeRows()
 {
     std::vector<SceneRow> rows;
     SceneRow kites = Row("Numbers109", 4);
-    kites.objectList = "kites";
+    kites.objectLists = {"kites"};
     kites.offersWaitForCompletionNumber = true;
     rows.push_back(kites);
     rows.push_back(Row("Numbers111", 5));
@@ -42,11 +42,29 @@ std::vector<SceneRow> MakeRows()
     SceneRow free = Row("Numbers130", 0, FinishStops::AroundFinish);
     free.wrongNumbers = WrongNumbers::BelowTask;
     rows.push_back(free);
+
+    SceneRow three = Row("Numbers107", 0);
+    three.flow = TaskFlow::ThreeTasks;
+    three.objectLists = {"apples", "oranges", "strawBerries"};
+    three.answerVoices = {2, 4, 6};
+    three.numberVoice = 7;
+    rows.push_back(three);
+    for (const char* scene : {"Numbers183", "Numbers185"}) {
+        SceneRow two = Row(scene, 0, FinishStops::AroundFinish);
+        const bool longer = std::string(scene) == "Numbers185";
+        two.flow = longer ? TaskFlow::TwoTasksLong : TaskFlow::TwoTasks;
+        two.objectLists = {"beeds", "balloons"};
+        two.wrongNumbers = WrongNumbers::OneAndTwo;
+        two.answerVoices = {4, longer ? 9 : 8};
+        two.numberVoice = 3;
+        two.recolours = !longer;
+        rows.push_back(two);
+    }
     return rows;
 }
 } // namespace
 
-const std::vector<SceneRow>& OneTaskScenes()
+const std::vector<SceneRow>& DragScenes()
 {
     static const std::vector<SceneRow> rows = MakeRows();
     return rows;

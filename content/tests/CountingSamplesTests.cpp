@@ -19,7 +19,8 @@ TEST_P(CountingSampleTest, ItsFixturePlaysItToOneFinish)
                                                                (std::string(GetParam()) + ".png")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, CountingSampleTest, ::testing::Values("counting_drag_number", "counting_drag_number_13", "counting_tap_to_count",
+INSTANTIATE_TEST_SUITE_P(Samples, CountingSampleTest, ::testing::Values("counting_drag_number", "counting_drag_number_13", "counting_drag_number_tasks",
+                                                             "counting_tap_to_count",
                                                              "counting_balloons", "counting_jungle"),
                          [](const auto& info) { return std::string(info.param); });
 

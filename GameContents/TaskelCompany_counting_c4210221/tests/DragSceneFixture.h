@@ -62,7 +62,7 @@ protected:
 
     // The scene of `row` with `count` objects (the row's count unless it takes `taskOne`).
     // Voices last 1, 2, 2 and 3 s, number words 0.5 s, sounds 0.25 s (the correct sound 0.5 s).
-    void MakeScene(const SceneRow& sceneRow, int taskOne, int pictures = 17)
+    void MakeScene(const SceneRow& sceneRow, int taskOne, int pictures = 17, int taskTwo = 0)
     {
         row = &sceneRow;
         auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
@@ -100,43 +100,81 @@ protected:
         controller->megaPhoneController = megaphone;
         controller->hintDragController = hint;
         controller->taskOne = taskOne;
+        controller->tasks[1].number = taskTwo;
+        controller->tasks[2].number = 3;
         for (int i = 1; i <= pictures; ++i) controller->numberImages.push_back(Picture(std::to_string(i)));
         controller->backgroundImages = {Picture("red"), Picture("green"), Picture("blue")};
 
-        auto* slotRt = Rect("Slot", canvas, {0, 300}, {160, 160});
+        const int count = sceneRow.Tasks();
+        if (count > 1) {
+            auto* faderRt = Rect("Fader", canvas, {0, 0}, {1600, 1000});
+            controller->fader = faderRt->GetSceneObject()->AddComponent<engine::Image>();
+            controller->fader->SetColor({0, 0, 0, 0});
+            controller->fader->SetRaycastTarget(false);
+            faderRt->GetSceneObject()->SetActive(false);
+        }
+        for (int t = 0; t < count; ++t) MakeTask(t, count > 1);
+        slot = controller->firstSlot.Get();
+        group = controller->balls[0]->GetTransform()->Parent();
+        controllerObj->SetActive(true);
+    }
+
+    // Task `t` with its slot, three hidden cards, centred objects (each with two children that
+    // carry an image and a child image), two signs and its group of objects; under its own
+    // panel (inactive but for task one) when the scene has several tasks.
+    void MakeTask(int t, bool onAPanel)
+    {
+        CountingTask& task = controller->tasks[size_t(t)];
+        engine::Transform* parent = canvas;
+        if (onAPanel) {
+            parent = Rect("Panel" + std::to_string(t), canvas, {0, 0}, {10, 10});
+            task.panel = parent->GetSceneObject();
+        }
+        auto* slotRt = Rect("Slot", parent, {0, 300}, {160, 160});
         slotRt->GetSceneObject()->AddComponent<engine::Image>();
         Rect("Mark", slotRt, {0, 0})->GetSceneObject()->AddComponent<engine::Image>();
-        slot = slotRt->GetSceneObject()->AddComponent<NumberSlot>();
-        slot->row = row;
-        slot->gameController = controller;
-        slot->soundController = sound;
-        slot->hintDragController = hint;
-        controller->firstSlot = slot;
+        auto* taskSlot = slotRt->GetSceneObject()->AddComponent<NumberSlot>();
+        taskSlot->row = row;
+        taskSlot->gameController = controller;
+        taskSlot->soundController = sound;
+        taskSlot->hintDragController = hint;
+        task.slot = taskSlot;
 
         for (int k = 0; k < 3; ++k) {
-            auto* cardRt = Rect("Card" + std::to_string(k), canvas, {float(-400 + 400 * k), -600}, {150, 150});
+            auto* cardRt = Rect("Card" + std::to_string(k), parent, {float(-400 + 400 * k), -600}, {150, 150});
             auto* obj = cardRt->GetSceneObject();
             obj->AddComponent<engine::CanvasGroup>();
-            controller->draggableNumberBackgroundTaskOne.push_back(obj->AddComponent<engine::Image>());
-            auto* faceObj = Rect("Face", cardRt, {0, 0})->GetSceneObject();
-            auto* face = faceObj->AddComponent<engine::Image>();
+            task.backgrounds.push_back(obj->AddComponent<engine::Image>());
+            auto* face = Rect("Face", cardRt, {0, 0})->GetSceneObject()->AddComponent<engine::Image>();
             face->SetRaycastTarget(false);
-            controller->draggableNumbersTaskOne.push_back(face);
+            task.faces.push_back(face);
             auto* card = obj->AddComponent<NumberDrag>();
             card->row = row;
             card->soundController = sound;
             card->destination = {float(-400 + 400 * k), -250, 0};
-            controller->taskOneNumbers.push_back(card);
+            task.cards.push_back(card);
             obj->SetActive(false);
         }
-        for (int k = 0; k < 3; ++k) controller->centeredFirstObjects.push_back(Rect("Centred" + std::to_string(k), canvas, {float(200 * k), 300})->GetSceneObject());
-        Objects signs = {Rect("SignA", canvas, {100, 900})->GetSceneObject(), Rect("SignB", canvas, {300, 900})->GetSceneObject()};
+        auto* centredGroup = Rect("CentredGroup", parent, {0, 300}, {10, 10});
+        for (int k = 0; k < 5; ++k) {
+            auto* c = Rect("Centred" + std::to_string(k), centredGroup, {float(200 * k), 0});
+            c->GetSceneObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
+            for (int j = 0; j < 3; ++j) {
+                auto* child = Rect("Part" + std::to_string(j), c, {0, 0}, {10, 10});
+                child->GetSceneObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
+                Rect("Mark", child, {0, 0}, {5, 5})->GetSceneObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
+            }
+            task.centred.push_back(c->GetSceneObject());
+        }
+        Objects signs = {Rect("SignA", parent, {100, 900})->GetSceneObject(), Rect("SignB", parent, {300, 900})->GetSceneObject()};
         for (auto& s : signs) s->GetTransform()->SetLocalScale({0, 0, 0});
 
-        group = Rect("Group", canvas, {0, 0}, {10, 10});
-        const int count = controller->Count();
-        for (int i = 0; i < count; ++i) {
-            auto* objRt = Rect("Fruit" + std::to_string(i), group, {float(-600 + 70 * i), 100}, {60, 60});
+        auto* taskGroup = Rect("Group", parent, {0, 0}, {10, 10});
+        const int objects = row->flow == TaskFlow::OneTask ? controller->Count()
+                            : row->flow == TaskFlow::ThreeTasks ? t + 1
+                                                                : task.number;
+        for (int i = 0; i < objects; ++i) {
+            auto* objRt = Rect("Fruit" + std::to_string(i), taskGroup, {float(-600 + 70 * i), 100}, {60, 60});
             auto* obj = objRt->GetSceneObject();
             obj->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0.5f});
             auto* label = Rect("Label", objRt, {0, 0});
@@ -147,11 +185,11 @@ protected:
             tap->gameController = controller;
             tap->soundController = sound;
             tap->myColor = {1, 0, 0, 0};
-            tap->taskNumbers = controller->taskOneNumbers;
+            tap->taskNumbers = task.cards;
             tap->uiObjects = signs;
-            controller->balls.push_back(tap);
+            task.objects.push_back(tap);
         }
-        controllerObj->SetActive(true);
+        if (onAPanel && t > 0) task.panel->SetActive(false);
     }
 
     static engine::Vector2 At(engine::Component* c)
@@ -216,7 +254,7 @@ protected:
 // The row of a scene by name.
 inline const SceneRow& RowOf(const std::string& scene)
 {
-    for (auto& r : OneTaskScenes())
+    for (auto& r : DragScenes())
         if (r.scene == scene) return r;
     throw std::runtime_error("no scene " + scene);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <set>
 
 namespace GameContents::TaskelCompany_counting_c4210221::test {
@@ -49,6 +50,12 @@ TEST_P(CardNumbersTest, RightCardAndWrongNumbers)
             } else {
                 for (int w : wrong) EXPECT_LT(w, c.task);
             }
+        } else if (scene == "Numbers183") {
+            const std::vector<int> expected = c.task == 1 ? std::vector<int>{2, 3}
+                                              : c.task == 2 ? std::vector<int>{1, 3}
+                                                            : std::vector<int>{1, 2};
+            std::sort(wrong.begin(), wrong.end());
+            EXPECT_EQ(wrong, expected);
         } else if (scene == "Numbers124") {
             EXPECT_LE(wrong[0], 9);
             EXPECT_LE(wrong[1], 10);
@@ -68,7 +75,8 @@ TEST_P(CardNumbersTest, RightCardAndWrongNumbers)
 INSTANTIATE_TEST_SUITE_P(Rows, CardNumbersTest,
                          ::testing::Values(DrawCase{"Numbers111", 5, 9}, DrawCase{"Numbers121", 10, 10},
                                            DrawCase{"Numbers130", 2, 9}, DrawCase{"Numbers130", 6, 9},
-                                           DrawCase{"Numbers124", 13, 13}),
+                                           DrawCase{"Numbers124", 13, 13}, DrawCase{"Numbers183", 1, 9},
+                                           DrawCase{"Numbers183", 2, 9}, DrawCase{"Numbers183", 3, 9}),
                          [](const auto& info) { return std::string(info.param.scene) + "_" + std::to_string(info.param.task); });
 
 // Backgrounds: with three the cards always show three different ones; the draw d picks which
@@ -265,6 +273,132 @@ TEST_F(DragSceneTest, ShortListsAreLoggedNotTrusted)
     EXPECT_GE(log->Count("no number picture for"), 2);
     EXPECT_GE(log->Count("no number picture 4"), 1);
 }
+
+
+class MultiTaskTest : public DragSceneTest {
+protected:
+    // Voices 0 to 9 of 1 s each; the scene of `scene` with tasks of `one` and `two`.
+    void MakeTasks(const char* scene, int one, int two)
+    {
+        MakeScene(RowOf(scene), one, 17, two);
+        sound->voices.clear();
+        for (int i = 0; i < 10; ++i) sound->voices.push_back(Clip("voice" + std::to_string(i), 1));
+    }
+    // Counts task `t`'s objects one a word, then drags its right card onto its slot.
+    void SolveTask(int t)
+    {
+        for (auto& tap : controller->tasks[size_t(t)].objects) {
+            Tap(tap.Get());
+            Step(Frames(0.5f) + 2);
+        }
+        Step(Frames(3 + 1.2f));
+        NumberDrag* right = nullptr;
+        for (auto& c : controller->tasks[size_t(t)].cards)
+            if (c->id == 1) right = c.Get();
+        ASSERT_NE(right, nullptr);
+        ASSERT_TRUE(right->interactable) << "task " << t;
+        DragTo(right, At(controller->tasks[size_t(t)].slot.Get()));
+        Release();
+    }
+};
+
+// Scene 107: three tasks of 1, 2 and 3 objects; after each right drop the task's voice, the
+// fades, then the fader covers the screen while the next panel comes; the number voice (7)
+// follows every count; the finish comes once, after the third drop's closing voice.
+TEST_F(MultiTaskTest, ThreeTasksBehindTheFader)
+{
+    MakeTasks("Numbers107", 1, 2);
+    Step(Frames(1 + 1) + 4); // the opening and the counting voice
+    auto* apple = controller->tasks[0].objects[0].Get();
+    Tap(apple);
+    Step(Frames(0.5f) + 1);
+    Step(Frames(1) + 4);
+    EXPECT_EQ(apple->GetTransform()->LocalPosition(), engine::Vector3(-217, 89, 0)); // it slides by itself
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[7]);
+    Step(Frames(3.2f));
+    for (auto& card : controller->tasks[0].cards)
+        if (card->id == 1) {
+            DragTo(card.Get(), At(controller->tasks[0].slot.Get()));
+            Release();
+        }
+    EXPECT_EQ(controller->progress, 1);
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[2]);
+    auto* fader = controller->fader->GetSceneObject();
+    Step(Frames(1 + 0.5f) + 2);
+    EXPECT_TRUE(fader->ActiveSelf());
+    EXPECT_FALSE(controller->tasks[0].panel->ActiveSelf());
+    EXPECT_FALSE(controller->tasks[1].panel->ActiveSelf());
+    EXPECT_EQ(controller->counter, 0);
+    Step(Frames(0.5f) + 2);
+    EXPECT_TRUE(controller->tasks[1].panel->ActiveSelf()); // behind the opaque fader
+    EXPECT_TRUE(controller->isItSecondTask);
+    Step(Frames(0.5f) + 2);
+    EXPECT_FALSE(fader->ActiveSelf());
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[3]);
+    Step(Frames(1) + 2);
+    SolveTask(1);
+    EXPECT_EQ(controller->progress, 2);
+    EXPECT_EQ(hub->Count("finish"), 0);
+    Step(Frames(1 + 0.5f + 1) + 6);
+    EXPECT_TRUE(controller->isItThirdTask);
+    EXPECT_EQ(controller->tasks[1].objects[0]->GetTransform()->Parent()->LocalPosition(), engine::Vector3(-219, 87, 0));
+    Step(Frames(1) + 2);
+    SolveTask(2);
+    EXPECT_EQ(controller->progress, 3);
+    Step(Frames(1) + 4);
+    EXPECT_EQ(hub->Count("finish"), 1);
+    Step(300);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+struct TwoTaskCase {
+    const char* scene;
+    int closingVoice;
+};
+
+class TwoTaskTest : public MultiTaskTest, public ::testing::WithParamInterface<TwoTaskCase> {};
+
+// Scenes 183 and 185: the voices of their tables, the answered slot taking nothing more, the
+// finish once after the closing voice.
+TEST_P(TwoTaskTest, VoicesSlotAndFinish)
+{
+    const TwoTaskCase c = GetParam();
+    MakeTasks(c.scene, 2, 3);
+    Step(Frames(1) + 2);
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[1]);
+    EXPECT_FALSE(controller->tasks[0].objects[0]->interactable);
+    Step(Frames(1) + 2);
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[2]);
+    EXPECT_TRUE(controller->tasks[0].objects[0]->interactable);
+    Step(Frames(1) + 2);
+    SolveTask(0);
+    EXPECT_EQ(controller->progress, 1);
+    EXPECT_FALSE(controller->tasks[0].slot->Enabled());
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[4]);
+    Step(Frames(1 + 0.5f + 1) + 6);
+    EXPECT_TRUE(controller->isItSecondTask);
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[5]);
+    const bool longer = std::string(c.scene) == "Numbers185";
+    Step(Frames(1) + 2);
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[longer ? 6 : 6]);
+    if (longer) {
+        Step(Frames(1) + 2);
+        EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[7]);
+    }
+    Step(Frames(1) + 2);
+    EXPECT_TRUE(controller->tasks[1].objects[0]->interactable);
+    SolveTask(1);
+    EXPECT_EQ(controller->progress, 2);
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[size_t(c.closingVoice)]);
+    Step(Frames(1) - 4);
+    EXPECT_EQ(hub->Count("finish"), 0);
+    Step(8);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TwoTaskTest,
+                         ::testing::Values(TwoTaskCase{"Numbers183", 8}, TwoTaskCase{"Numbers185", 9}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 } // namespace
 } // namespace GameContents::TaskelCompany_counting_c4210221::test

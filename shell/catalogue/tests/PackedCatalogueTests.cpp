@@ -113,14 +113,14 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
         if (!listed.contains(id)) unlisted.push_back(id);
     // The samples of the game types with no menu page yet are opened by themselves.
     EXPECT_THAT(unlisted, ElementsAre("counting_balloons", "counting_drag_number", "counting_drag_number_13",
-                                      "counting_jungle", "counting_tap_to_count", "find_a_match_drag",
-                                      "find_a_match_episode", "find_a_match_fish_feed", "find_a_match_maze",
-                                      "find_a_match_second", "find_a_match_shooter", "find_a_match_sort_by_colour",
-                                      "find_a_match_tap", "math_676e9004", "math_7c8c9c86", "math_afc1210e",
-                                      "math_c623cbd0", "math_db34e625", "sort_by_color_armed",
-                                      "sort_by_color_fish_feed", "sort_by_color_maze", "sort_by_color_pairs",
-                                      "sort_by_color_shooter", "toolkit_centred_tap", "toolkit_drag_pairs",
-                                      "toolkit_steps"));
+                                      "counting_drag_number_tasks", "counting_jungle", "counting_tap_to_count",
+                                      "find_a_match_drag", "find_a_match_episode", "find_a_match_fish_feed",
+                                      "find_a_match_maze", "find_a_match_second", "find_a_match_shooter",
+                                      "find_a_match_sort_by_colour", "find_a_match_tap", "math_676e9004",
+                                      "math_7c8c9c86", "math_afc1210e", "math_c623cbd0", "math_db34e625",
+                                      "sort_by_color_armed", "sort_by_color_fish_feed", "sort_by_color_maze",
+                                      "sort_by_color_pairs", "sort_by_color_shooter", "toolkit_centred_tap",
+                                      "toolkit_drag_pairs", "toolkit_steps"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));
