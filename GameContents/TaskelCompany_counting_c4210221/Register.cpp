@@ -12,29 +12,15 @@
 
 namespace GameContents::TaskelCompany_counting_c4210221 {
 
-namespace {
-// One class per design; the scene's name binds it to its row.
-template <class T>
-void RegisterForScene(engine::Registry::Module& module, const SceneRow& row, const char* type)
-{
-    module.RegisterComponent<T>(row.scene + "." + type,
-                                std::function<T*(engine::SceneObject&)>([&row](engine::SceneObject& obj) {
-                                    auto* component = obj.AddComponent<T>();
-                                    component->row = &row;
-                                    return component;
-                                }));
-}
-} // namespace
-
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     CountingKit::RegisterKit(module, CountingKit::KitForm::DragNumber);
     for (const SceneRow& row : DragScenes()) {
-        RegisterForScene<FruitController>(module, row, "FruitController");
-        RegisterForScene<FruitTap>(module, row, "FruitTap");
-        RegisterForScene<NumberDrag>(module, row, "NumberDrag");
-        RegisterForScene<NumberSlot>(module, row, "NumberSlot");
+        CountingKit::RegisterBoundToRow<FruitController>(module, row.scene + ".FruitController", row);
+        CountingKit::RegisterBoundToRow<FruitTap>(module, row.scene + ".FruitTap", row);
+        CountingKit::RegisterBoundToRow<NumberDrag>(module, row.scene + ".NumberDrag", row);
+        CountingKit::RegisterBoundToRow<NumberSlot>(module, row.scene + ".NumberSlot", row);
     }
 }
 

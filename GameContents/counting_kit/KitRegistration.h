@@ -2,6 +2,10 @@
 #include "GameContents/counting_kit/KitForm.h"
 
 #include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+
+#include <functional>
+#include <string>
 
 namespace GameContents::CountingKit {
 
@@ -10,5 +14,17 @@ namespace GameContents::CountingKit {
 // modules also name the tap timer and hand `HintController` and `Hint`, and the jungle module
 // the handler `MegaphoneController`.
 void RegisterKit(engine::Registry::Module& module, KitForm form);
+
+// Registers T under `name`, made bound to a scene's row (its `row` set to `row`): one class per
+// design serves every scene that names it.
+template <class T, class Row>
+void RegisterBoundToRow(engine::Registry::Module& module, const std::string& name, const Row& row)
+{
+    module.RegisterComponent<T>(name, std::function<T*(engine::SceneObject&)>([&row](engine::SceneObject& obj) {
+                                    auto* component = obj.AddComponent<T>();
+                                    component->row = &row;
+                                    return component;
+                                }));
+}
 
 } // namespace GameContents::CountingKit

@@ -30,38 +30,17 @@ protected:
         engine::Screen::SetResolution(1600, 1000);
         Register(engine->GetRegistry());
     }
-    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
-    {
-        static auto texture = std::make_shared<engine::Texture2D>(4, 4);
-        auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4));
-        sprite->SetName(name);
-        return sprite;
-    }
-    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta({120, 120});
-        rt->SetLocalPosition({at.x, at.y, 0});
-        return rt;
-    }
     // Voices of 0.5 s but the three questions (1 s); the counts 3, 5 and 7.
     void MakeGame(int points = 4, bool randomize = false)
     {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        MakeCanvas();
         MakeKit(CountingKit::KitForm::Jungle);
         sound->voices.clear();
         for (int i = 0; i < 12; ++i) sound->voices.push_back(Clip("v" + std::to_string(i), i % 4 == 2 ? 1.0f : 0.5f));
         sound->sounds = Clips("s", {0.1f, 0.5f, 0.2f, 0.2f});
         sound->numbers.clear();
         for (int i = 0; i < 12; ++i) sound->numbers.push_back(Clip("n" + std::to_string(i), 0.3f));
-        hint = Rect("Hints", canvas, {0, 0})->GetSceneObject()->AddComponent<CountingKit::HintTapController>();
+        hint = Rect("Hints", canvas, {0, 0}, {120, 120})->GetSceneObject()->AddComponent<CountingKit::HintTapController>();
 
         auto* obj = engine::SceneObject::Create("Jungle");
         obj->SetActive(false);
@@ -72,9 +51,9 @@ protected:
         jungle->randomizeObjects = randomize;
         jungle->removableNumbers = {1, 2, 3, 4, 5, 6, 7, 8, 9};
         for (int k = 1; k <= 9; ++k) jungle->numbersImages.push_back(Picture(std::to_string(k)));
-        for (int p = 0; p < points; ++p) jungle->transforms.push_back(Rect("Start" + std::to_string(p), canvas, {-900, float(100 * p)}));
+        for (int p = 0; p < points; ++p) jungle->transforms.push_back(Rect("Start" + std::to_string(p), canvas, {-900, float(100 * p)}, {120, 120}));
         for (int i = 0; i < 9; ++i) {
-            auto* bird = Rect("Bird" + std::to_string(i), canvas, {-900, 0})->GetSceneObject();
+            auto* bird = Rect("Bird" + std::to_string(i), canvas, {-900, 0}, {120, 120})->GetSceneObject();
             auto* flying = bird->AddComponent<FlyingObjects>();
             flying->gameController = jungle;
             flying->speed = i % 2 ? SpeedType::max : SpeedType::min;
@@ -82,9 +61,9 @@ protected:
             jungle->sceneObjects.push_back(bird);
         }
         for (int k = 0; k < 4; ++k) {
-            auto* rt = Rect("Card" + std::to_string(k), canvas, {float(-450 + 300 * k), -300});
+            auto* rt = Rect("Card" + std::to_string(k), canvas, {float(-450 + 300 * k), -300}, {120, 120});
             rt->GetSceneObject()->AddComponent<engine::Image>();
-            Rect("Face", rt, {0, 0})->GetSceneObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
+            Rect("Face", rt, {0, 0}, {120, 120})->GetSceneObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
             auto* card = rt->GetSceneObject()->AddComponent<Number>();
             card->index = k;
             card->gameController = jungle;
@@ -93,14 +72,6 @@ protected:
             jungle->numbers.push_back(card);
         }
         obj->SetActive(true);
-    }
-    void Release(engine::Component* c)
-    {
-        auto p = c->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {p.x, p.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
     }
     Number* RightCard() const
     {
@@ -175,32 +146,32 @@ TEST_F(JungleTest, IterationsWrongCycleAndFinish)
     ASSERT_TRUE(hint->timerIsRunning);
     std::vector<engine::Vector3> home = jungle->numbersPositions;
 
-    Release(WrongCard());
-    Release(RightCard()); // within 0.5 s: ignored
+    Tap(WrongCard());
+    Tap(RightCard()); // within 0.5 s: ignored
     EXPECT_EQ(jungle->progress, 0);
     Step(100);
     EXPECT_EQ(jungle->wrongCounter, 1);
     EXPECT_EQ(jungle->numbers[0]->GetTransform()->LocalPosition(), home[2]);
     EXPECT_EQ(hint->from, RightCard()->GetTransform()->Position()); // the hint at the card's new place
-    Release(WrongCard());
+    Tap(WrongCard());
     Step(100);
-    Release(WrongCard());
+    Tap(WrongCard());
     Step(100);
     EXPECT_EQ(jungle->wrongCounter, 0);
     for (size_t k = 0; k < 4; ++k) EXPECT_EQ(jungle->numbers[k]->GetTransform()->LocalPosition(), home[k]);
-    Release(WrongCard());
+    Tap(WrongCard());
     Step(100);
-    Release(RightCard());
+    Tap(RightCard());
     EXPECT_EQ(jungle->progress, 1);
 
     UntilCards(5);
-    Release(WrongCard()); // the cycle goes on where it stood
+    Tap(WrongCard()); // the cycle goes on where it stood
     Step(100);
     EXPECT_EQ(jungle->wrongCounter, 2);
     EXPECT_EQ(jungle->numbers[0]->GetTransform()->LocalPosition(), home[1]);
-    Release(RightCard());
+    Tap(RightCard());
     UntilCards(7);
-    Release(RightCard());
+    Tap(RightCard());
     Step(60 + 40);
     EXPECT_EQ(hub->Count("finish"), 1);
     Step(300);

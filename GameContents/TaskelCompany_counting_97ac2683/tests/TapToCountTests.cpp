@@ -40,24 +40,9 @@ protected:
         Register(engine->GetRegistry());
     }
 
-    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
-                                engine::Vector2 size = {60, 60})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetLocalPosition({at.x, at.y, 0});
-        return rt;
-    }
     void MakeStage()
     {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        MakeCanvas();
         MakeKit(CountingKit::KitForm::TapToCount);
         sound->voices = Clips("voice", {1, 2, 3});
         sound->numbers.clear();
@@ -92,7 +77,7 @@ protected:
         Rect("Back", holder, {0, 0})->GetSceneObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
         Rect("Middle", holder, {0, 0});
         for (int i = 0; i < sceneRow.target; ++i) {
-            auto* rt = Rect("Object" + std::to_string(i), canvas, {float(-700 + 70 * (i % 20)), float(200 - 100 * (i / 20))});
+            auto* rt = Rect("Object" + std::to_string(i), canvas, {float(-700 + 70 * (i % 20)), float(200 - 100 * (i / 20))}, {60, 60});
             auto* obj = rt->GetSceneObject();
             if (sceneRow.effect == CountEffect::Shell) obj->AddComponent<engine::RawImage>();
             else obj->AddComponent<engine::Image>();
@@ -115,18 +100,9 @@ protected:
         }
         controller->GetSceneObject()->SetActive(true);
     }
-    void Release(engine::Component* c)
-    {
-        auto p = c->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {p.x, p.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
     // Steps over the task voice (and its second part) until taps count.
     void PassIntro() { Step(Frames(1) + 3); }
 
-    engine::Transform* canvas = nullptr;
     engine::Transform* holder = nullptr;
     CountingKit::HintTapController* hint = nullptr;
     TapCountController* controller = nullptr;
@@ -142,20 +118,20 @@ TEST_P(TapSceneRowTest, CountsToItsTargetAndFinishesOnce)
     const TapSceneRow& row = RowOf(GetParam());
     engine::Random::InitState(7);
     MakeScene(row);
-    Release(taps[0]); // before the task voice has ended: nothing
+    Tap(taps[0]); // before the task voice has ended: nothing
     EXPECT_EQ(controller->progress, 0);
     PassIntro();
     std::vector<engine::Vector3> leafEnds;
     const bool nails = row.effect == CountEffect::Nail;
     for (int i = 0; i < row.target; ++i) {
-        Release(taps[size_t(i)]);
+        Tap(taps[size_t(i)]);
         if (nails) Step(8); // a nail counts 0.1 s after its release
         ASSERT_EQ(controller->progress, i + 1) << "count " << i + 1;
         if (i + 1 < row.target) {
-            Release(taps[size_t(i + 1)]); // while the word plays: nothing
+            Tap(taps[size_t(i + 1)]); // while the word plays: nothing
             EXPECT_EQ(controller->progress, i + 1);
         }
-        Release(taps[size_t(i)]); // the same object again: nothing
+        Tap(taps[size_t(i)]); // the same object again: nothing
         EXPECT_EQ(controller->progress, i + 1);
         Step(row.effect == CountEffect::Nail ? Frames(2) + 2 : Frames(0.5f) + 2);
         const int n = i + 1;
@@ -217,13 +193,13 @@ TEST_F(TapSceneTest, NailsCountOneEveryTwoSeconds)
 {
     MakeScene(RowOf("Numbers49"));
     PassIntro();
-    Release(taps[0]);
+    Tap(taps[0]);
     Step(Frames(0.6f));
-    Release(taps[1]);
+    Tap(taps[1]);
     Step(Frames(0.2f));
     EXPECT_EQ(controller->progress, 1);
     Step(Frames(1.5f));
-    Release(taps[1]);
+    Tap(taps[1]);
     Step(Frames(0.2f));
     EXPECT_EQ(controller->progress, 2);
 }
@@ -244,7 +220,7 @@ TEST_F(TapSceneTest, FeathersCloseThePillow)
     controller->closedPilow = closed->GetTransform();
     PassIntro();
     for (auto* tap : taps) {
-        Release(tap);
+        Tap(tap);
         Step(Frames(0.5f) + 2);
     }
     Step(Frames(1) + 2);
@@ -260,11 +236,11 @@ TEST_F(TapSceneTest, NoHintWhileFirstObjectIsOff)
     PassIntro();
     Step(Frames(1) + 2);
     EXPECT_FALSE(hint->timerIsRunning);
-    Release(taps[1]);
+    Tap(taps[1]);
     EXPECT_FALSE(hint->timerIsRunning);
     taps[0]->GetSceneObject()->SetActive(true);
     Step(Frames(0.5f) + 2);
-    Release(taps[2]);
+    Tap(taps[2]);
     EXPECT_TRUE(hint->timerIsRunning);
 }
 
@@ -273,10 +249,10 @@ TEST_F(TapSceneTest, NumeralDisplay)
 {
     MakeScene(RowOf("Numbers59"));
     PassIntro();
-    Release(taps[0]);
+    Tap(taps[0]);
     Step(Frames(0.5f) + 2);
     EXPECT_FLOAT_EQ(controller->numberImages[0]->Color().a, 1);
-    Release(taps[1]);
+    Tap(taps[1]);
     Step(Frames(0.5f) + 2);
     EXPECT_FLOAT_EQ(controller->numberImages[0]->Color().a, 0);
     EXPECT_FLOAT_EQ(controller->numberImages[1]->Color().a, 1);
@@ -325,24 +301,24 @@ TEST_F(BalloonTest, PumpCountsToTwenty)
     ASSERT_EQ(balloons->activeBalloons.size(), 2u);
     EXPECT_EQ(balloons->activeBalloons[0]->GetTransform()->LocalPosition(), engine::Vector3(-522.8f, 4.7f, 0));
     EXPECT_EQ(balloons->activeBalloons[1]->GetTransform()->LocalPosition(), engine::Vector3(519.2f, 4.7f, 0));
-    Release(pump);
+    Tap(pump);
     EXPECT_EQ(balloons->progress, 0);
     PassIntro();
     Step(Frames(2) + 2); // the hint is armed once the second part has had its length
     EXPECT_TRUE(hint->timerIsRunning);
     EXPECT_EQ(hint->from, pump->GetTransform()->Position());
-    Release(pump);
+    Tap(pump);
     EXPECT_EQ(balloons->progress, 1);
     Step(Frames(0.5f));
-    Release(pump);
+    Tap(pump);
     EXPECT_EQ(balloons->progress, 1);
     for (int k = 2; k <= 20; ++k) {
         Step(Frames(1.2f));
-        Release(pump);
+        Tap(pump);
         ASSERT_EQ(balloons->progress, k);
     }
     Step(Frames(1.2f));
-    Release(pump);
+    Tap(pump);
     EXPECT_EQ(balloons->progress, 20);
     Step(Frames(0.5f + 3 + 1) + 4);
     EXPECT_EQ(hub->Count("finish"), 1);
@@ -360,7 +336,7 @@ TEST_F(BalloonTest, SeededChoiceAndTooFewHolders)
         engine::Random::InitState(seed);
         const int predicted = engine::Random::Range(0, 2);
         engine::Random::InitState(seed);
-        Release(pump);
+        Tap(pump);
         Step(Frames(0.3f));
         ASSERT_EQ(balloons->activeBalloons.size(), 1u);
         EXPECT_NE(balloons->activeBalloons[0].Get(), before[size_t(predicted)].Get());

@@ -43,35 +43,12 @@ protected:
         Register(engine->GetRegistry());
     }
 
-    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
-    {
-        static auto texture = std::make_shared<engine::Texture2D>(4, 4);
-        auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4));
-        sprite->SetName(name);
-        return sprite;
-    }
-    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
-                                engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetLocalPosition({at.x, at.y, 0});
-        return rt;
-    }
-
     // The scene of `row` with `count` objects (the row's count unless it takes `taskOne`).
     // Voices last 1, 2, 2 and 3 s, number words 0.5 s, sounds 0.25 s (the correct sound 0.5 s).
     void MakeScene(const SceneRow& sceneRow, int taskOne, int pictures = 17, int taskTwo = 0)
     {
         row = &sceneRow;
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        MakeCanvas();
 
         auto* kit = engine::SceneObject::Create("Kit");
         sound = kit->AddComponent<CountingKit::SoundController>();
@@ -197,13 +174,6 @@ protected:
         auto p = c->GetTransform()->Position();
         return {p.x, p.y};
     }
-    void Tap(engine::Component* c)
-    {
-        engine::InputSimulator::TouchDown(0, At(c));
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
     // Presses on `card`, moves in `steps` to `to` and holds there (release with Release()).
     void DragTo(engine::Component* card, engine::Vector2 to, int steps = 6)
     {
@@ -244,7 +214,6 @@ protected:
     }
 
     const SceneRow* row = nullptr;
-    engine::Transform* canvas = nullptr;
     engine::Transform* group = nullptr;
     CountingKit::HintDragController* hint = nullptr;
     FruitController* controller = nullptr;

@@ -371,9 +371,13 @@ TEST_P(TwoTaskTest, VoicesSlotAndFinish)
     EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[2]);
     EXPECT_TRUE(controller->tasks[0].objects[0]->interactable);
     Step(Frames(1) + 2);
+    controller->sceneNumber = 183;
     SolveTask(0);
     EXPECT_EQ(controller->progress, 1);
     EXPECT_FALSE(controller->tasks[0].slot->Enabled());
+    // Scene 183 colours the first centred object's parts after the count (255 a channel, as given).
+    auto* part = controller->tasks[0].centred[0]->GetTransform()->GetChild(0)->GetSceneObject();
+    EXPECT_EQ(part->GetComponent<engine::Image>()->Color().r, c.closingVoice == 8 ? 255.0f : 1.0f);
     EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[4]);
     Step(Frames(1 + 0.5f + 1) + 6);
     EXPECT_TRUE(controller->isItSecondTask);

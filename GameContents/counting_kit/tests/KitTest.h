@@ -14,6 +14,14 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -72,10 +80,50 @@ protected:
         megaphone->soundController = sound;
     }
 
+    // A picture named `name` (a number picture is named by its digits).
+    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
+    {
+        static auto texture = std::make_shared<engine::Texture2D>(4, 4);
+        auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4));
+        sprite->SetName(name);
+        return sprite;
+    }
+    // An interface rectangle of `size` at local point `at` of `parent`.
+    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                                       engine::Vector2 size = {100, 100})
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
+        rt->SetSizeDelta(size);
+        rt->SetLocalPosition({at.x, at.y, 0});
+        return rt;
+    }
+    // An overlay canvas (world units are screen pixels) with an event system; sets `canvas`.
+    void MakeCanvas()
+    {
+        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+        canvasObj->AddComponent<engine::Canvas>();
+        canvasObj->AddComponent<engine::GraphicRaycaster>();
+        canvas = canvasObj->GetTransform();
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+    }
+    // A touch down and up on the centre of `c`, a frame each.
+    void Tap(engine::Component* c)
+    {
+        auto p = c->GetTransform()->Position();
+        engine::InputSimulator::TouchDown(0, {p.x, p.y});
+        Step();
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+
     // Frames of `seconds` at 60 a second.
     static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;
+    engine::Transform* canvas = nullptr;
     SoundController* sound = nullptr;
     MegaPhoneController* megaphone = nullptr;
 };
