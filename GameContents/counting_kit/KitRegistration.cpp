@@ -7,6 +7,8 @@
 
 #include "engine/core/SceneObject.h"
 
+#include <typeindex>
+
 namespace GameContents::CountingKit {
 
 namespace {
@@ -19,10 +21,38 @@ void RegisterInForm(engine::Registry::Module& module, const std::string& name, K
                                     return component;
                                 }));
 }
+// The operations a scene may bind to its controls, once per registry whichever module comes first.
+void RegisterControls(engine::Registry& registry)
+{
+    registry.RegisterMethod<SoundController>("PlayVoice", &SoundController::PlayVoice);
+    registry.RegisterMethod<SoundController>("PlayFirstTask", &SoundController::PlayFirstTask);
+    registry.RegisterMethod<SoundController>("PlayLastTask", &SoundController::PlayLastTask);
+    registry.RegisterMethod<SoundController>("PlayNumber", &SoundController::PlayNumber);
+    registry.RegisterMethod<SoundController>("PlaySound", &SoundController::PlaySound);
+    registry.RegisterMethod<SoundController>("PlayWrongSound", &SoundController::PlayWrongSound);
+    registry.RegisterMethod<SoundController>("PlayCorrectSound", &SoundController::PlayCorrectSound);
+    registry.RegisterMethod<SoundController>("PlayAppearance", &SoundController::PlayAppearance);
+    registry.RegisterMethod<SoundController>("PlayGetSound", &SoundController::PlayGetSound);
+    registry.RegisterMethod<SoundController>("AudioSourceChecker", &SoundController::AudioSourceChecker);
+    registry.RegisterMethod<SoundController>("SetOldClip", &SoundController::SetOldClip);
+    registry.RegisterMethod<SoundController>("PlayWithoutMegaphone", &SoundController::PlayWithoutMegaphone);
+    registry.RegisterMethod<MegaPhoneController>("RepeatTask", &MegaPhoneController::RepeatTask);
+    registry.RegisterMethod<MegaPhoneController>("RemoveListener", &MegaPhoneController::RemoveListener);
+    registry.RegisterMethod<MegaPhoneController>("ShowMegaphoneIconFirstTime",
+                                                 &MegaPhoneController::ShowMegaphoneIconFirstTime);
+    registry.RegisterMethod<MegaPhoneController>("ShowMegaphone", &MegaPhoneController::ShowMegaphone);
+    registry.RegisterMethod<MegaPhoneController>("ShowReplayTask", &MegaPhoneController::ShowReplayTask);
+    registry.RegisterMethod<MegaPhoneController>("HideRepetition", &MegaPhoneController::HideRepetition);
+    registry.RegisterMethod<MegaPhoneController>("OnlyHideReplayTask", &MegaPhoneController::OnlyHideReplayTask);
+    registry.RegisterMethod<MegaPhoneController>("HideMegaPhone", &MegaPhoneController::HideMegaPhone);
+    registry.RegisterMethod<MegaPhoneController>("ShowMegaphoneOnly", &MegaPhoneController::ShowMegaphoneOnly);
+}
 } // namespace
 
 void RegisterKit(engine::Registry::Module& module, KitForm form)
 {
+    if (module.Parent().ComponentTypeNames(std::type_index(typeid(SoundController))).empty())
+        RegisterControls(module.Parent());
     RegisterInForm<SoundController>(module, "SoundController", form);
     RegisterInForm<MegaPhoneController>(module, "MegaPhoneController", form);
     module.RegisterComponent<HintTapController>("HintTapController");

@@ -3,6 +3,7 @@
 #include "GameContents/counting_kit/tests/KitTest.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Registry.h"
 #include "protocol/GameEventManager.h"
 
 namespace GameContents::CountingKit::test {
@@ -231,6 +232,21 @@ TEST_F(MegaPhoneTest, JungleForm)
     megaphone->HideMegaPhone();
     megaphone->ShowMegaphoneOnly();
     EXPECT_THAT(Fresh(), ElementsAre("hideMegafone", "showMegafone"));
+}
+
+// The kit's operations can be bound to a scene's controls; a second module carrying the kit
+// names them no second time.
+TEST_F(MegaPhoneTest, OperationsBindToControlsOnce)
+{
+    auto second = engine->GetRegistry().ForModule("SecondKit");
+    RegisterKit(second, KitForm::Jungle);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+    MakeKit(KitForm::DragNumber);
+    engine::Component* runsOn = nullptr;
+    const auto* method = engine->GetRegistry().FindMethod(*sound, "PlaySound", &runsOn);
+    ASSERT_NE(method, nullptr);
+    EXPECT_EQ(runsOn, sound);
+    EXPECT_NE(engine->GetRegistry().FindMethod(*megaphone, "HideRepetition", &runsOn), nullptr);
 }
 
 } // namespace
