@@ -33,9 +33,10 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     const Vector3 scale = rect->LossyScale();
     if (std::fabs(scale.z) < 1e-12f) {
         // A rectangle flattened in depth (scaled to z 0) has no inverse matrix; its plane
-        // still maps through its x and y axes.
+        // still maps through its x and y axes. Scaled to nothing across, it has no points.
+        if (std::fabs(scale.x) < 1e-12f || std::fabs(scale.y) < 1e-12f) return false;
         Vector3 along = Quaternion::Inverse(rect->Rotation()) * (world - rect->Position());
-        localPoint = {scale.x != 0 ? along.x / scale.x : 0.0f, scale.y != 0 ? along.y / scale.y : 0.0f};
+        localPoint = {along.x / scale.x, along.y / scale.y};
         return true;
     }
     Vector3 local = rect->InverseTransformPoint(world);

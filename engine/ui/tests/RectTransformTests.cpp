@@ -187,6 +187,9 @@ TEST_F(RectTransformTest, ScreenPointsAgainstRectangles)
     EXPECT_NEAR(local.x, 50, 1e-3);
     EXPECT_NEAR(local.y, 20, 1e-3);
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, {790, 490}));
+    // Scaled to nothing (a pop-up shrunk away), it covers no point at all.
+    rt->SetLocalScale({0, 0, 0});
+    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {640, 400}));
 }
 
 // A camera 100 pixels per world unit, centred on the world origin.
