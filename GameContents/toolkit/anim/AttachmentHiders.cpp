@@ -18,7 +18,8 @@ void SetAlpha(engine::Slot* slot, float alpha)
     slot->SetColor(c);
 }
 
-engine::Skeleton* Built(const engine::Ref<engine::SkeletonGraphic>& graphic)
+template <class S>
+engine::Skeleton* Built(const engine::Ref<S>& graphic)
 {
     if (!graphic) return nullptr;
     if (!graphic->IsValid() && graphic->SkeletonDataAsset()) graphic->Initialize();
@@ -30,7 +31,8 @@ engine::Skeleton* Built(const engine::Ref<engine::SkeletonGraphic>& graphic)
 void BaseAttachmentController::OnEnable()
 {
     _rigVisual = GetComponent<engine::SkeletonGraphic>();
-    engine::Log::Info(_rigVisual ? _rigVisual->Name() : std::string("no skeleton"));
+    if (Context().Profile().helpers.attachmentLogLine)
+        engine::Log::Info(_rigVisual ? _rigVisual->Name() : std::string("no skeleton"));
     if (!hasEnable) return;
     if (hideOnEnable) Hide();
     else Show();
@@ -107,14 +109,19 @@ void AttachmentHiderWithNull::SetValueShow(const std::string& slotName, const st
 
 void SkeletonAttachmentHider::OnEnable()
 {
-    _rigVisual = GetComponent<engine::SkeletonGraphic>();
+    if (Context().Profile().helpers.hiderOnWorldSkeleton) {
+        _worldSkeleton = GetComponent<engine::SkeletonAnimation>();
+        if (!_worldSkeleton) _worldSkeleton = GetSceneObject()->AddComponent<engine::SkeletonAnimation>();
+    } else {
+        _rigVisual = GetComponent<engine::SkeletonGraphic>();
+    }
     if (hideAttachment) Hide();
     else Show();
 }
 
 void SkeletonAttachmentHider::SetValue(const SlotAttachment& pair, float alpha)
 {
-    engine::Skeleton* skeleton = Built(_rigVisual);
+    engine::Skeleton* skeleton = _worldSkeleton ? Built(_worldSkeleton) : Built(_rigVisual);
     engine::Slot* slot = skeleton ? skeleton->FindSlot(pair.slot) : nullptr;
     if (!slot) return;
     if (std::fabs(alpha) < 0.01f && nullOnHide && !Context().Profile().helpers.hidersNeverClear) {

@@ -2,6 +2,7 @@
 #include "GameContents/toolkit/core/ToolkitBehaviour.h"
 
 #include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 
 #include <string>
@@ -113,6 +114,7 @@ protected:
 private:
     void SetValue(const SlotAttachment& pair, float alpha);
     engine::Ref<engine::SkeletonGraphic> _rigVisual;
+    engine::Ref<engine::SkeletonAnimation> _worldSkeleton;
 };
 
 } // namespace GameContents::Toolkit

@@ -1,5 +1,7 @@
 #include "GameContents/toolkit/anim/CharacterAnimationControllerParent.h"
 
+#include "GameContents/toolkit/core/ModuleContext.h"
+
 #include "GameContents/toolkit/anim/SkeletonTracks.h"
 
 #include "engine/core/SceneObject.h"
@@ -16,6 +18,22 @@ void CharacterAnimationControllerParent::Awake()
 void CharacterAnimationControllerParent::OnDisable() { _tokenSource.Cancel(); }
 
 void CharacterAnimationControllerParent::TapAnimation()
+{
+    if (Context().Profile().helpers.tapAnimationRoutine) {
+        // Started as a routine, so a tap on an inactive character does nothing.
+        if (GetSceneObject()->ActiveInHierarchy()) StartRoutine(TapRoutine());
+        return;
+    }
+    PlayTap();
+}
+
+engine::Routine CharacterAnimationControllerParent::TapRoutine()
+{
+    PlayTap();
+    co_return;
+}
+
+void CharacterAnimationControllerParent::PlayTap()
 {
     if (!canTap) return;
     canTap = false;

@@ -3,6 +3,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/async/CancellationToken.h"
+#include "engine/core/Routine.h"
 
 #include <functional>
 #include <string>
@@ -32,6 +33,7 @@ public:
     }
 
     void TapAnimation();
+
     void BlockTap() { canTap = false; }
     void UnblockTap() { canTap = true; }
     void SetBlock() { canTap = false; }
@@ -51,6 +53,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void PlayTap();
+    engine::Routine TapRoutine();
     void OneShot(const std::string& name) { SetAnimation(name, false, 0, nullptr); }
     engine::Routine IdleWait(engine::CancellationToken token);
     engine::CancellationTokenSource _tokenSource;

@@ -41,16 +41,32 @@ engine::TrackEntryPtr DynamicAnimationController::SetAnimation(int i, std::funct
     return entry;
 }
 
-engine::TrackEntryPtr DynamicAnimationController::AddAnimation(int i)
+engine::TrackEntryPtr DynamicAnimationController::AddAnimation(int i) { return AddAnimation(i, 0); }
+
+engine::TrackEntryPtr DynamicAnimationController::AddAnimation(int i, float delay)
 {
     const Animation* record = Record(i);
     if (!record) return nullptr;
-    GameUtility::PlayAudioClip2D(Context(), record->Clip);
+    const bool clipAtStart = Context().Profile().helpers.queuedClipAtStart;
+    if (!clipAtStart) {
+        GameUtility::PlayAudioClip2D(Context(), record->Clip);
+        delay = 0;
+    }
     engine::SkeletonGraphic* graphic = targetGraphic.Get();
     if (!graphic) return nullptr;
     if (!graphic->IsValid()) graphic->Initialize();
     auto* state = graphic->GetAnimationState();
-    return state ? state->AddAnimation(record->Index, record->AnimationName, record->IsLooped, 0) : nullptr;
+    auto entry = state ? state->AddAnimation(record->Index, record->AnimationName, record->IsLooped, delay) : nullptr;
+    if (entry && clipAtStart && record->Clip) {
+        engine::CancellationToken token = _tokenSource.Token();
+        std::weak_ptr<ModuleContext> context = ContextPtr();
+        engine::AudioClipPtr clip = record->Clip;
+        entry->OnStart().Add([token, context, clip](engine::TrackEntry*) {
+            if (token.IsCancellationRequested()) return;
+            if (auto c = context.lock()) GameUtility::PlayAudioClip2D(*c, clip);
+        });
+    }
+    return entry;
 }
 
 } // namespace GameContents::Toolkit

@@ -39,6 +39,10 @@ public:
     // Null, and the previous completion left alone, for an index outside the table.
     engine::TrackEntryPtr SetAnimation(int i, std::function<void()> onComplete, float delay);
     engine::TrackEntryPtr AddAnimation(int i);
+    // Queues entry i after what its track holds, `delay` seconds as the queueing delay. Its clip
+    // plays at once, or (the profile's queuedClipAtStart) when the animation starts, unless a
+    // SetAnimation came first.
+    engine::TrackEntryPtr AddAnimation(int i, float delay);
 
 protected:
     void Awake() override;

@@ -26,14 +26,23 @@ engine::Routine SoundHandlerForAnimations::DelayedSound(int id)
 {
     if (blocked) co_return;
     blocked = true;
+    if (blockButton && !button) button = GetComponent<engine::Button>();
+    if (blockButton && button) button->SetInteractable(false);
     GameUtility::PlayAudioClip2D(Context(), ClipAt(id));
     co_await engine::WaitForSeconds{VectorExtension::ToSeconds(DelayMilliseconds)};
     blocked = false;
+    if (blockButton && button) button->SetInteractable(true);
 }
 
 void BackgroundMusic::OnEnable()
 {
-    if (music) engine::SoundManager::PlayMusic(music, 1.0f, true, true);
+    if (Context().Profile().helpers.musicAsLoopingSound) id = GameUtility::PlayAudioClip2D(Context(), music, true);
+    else if (music) engine::SoundManager::PlayMusic(music, 1.0f, true, true);
+}
+
+void BackgroundMusic::OnDisable()
+{
+    if (Context().Profile().helpers.musicAsLoopingSound) GameUtility::StopAudioClip2D(Context(), id);
 }
 
 } // namespace GameContents::Toolkit

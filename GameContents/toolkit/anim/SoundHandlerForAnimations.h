@@ -2,6 +2,7 @@
 #include "GameContents/toolkit/core/ToolkitBehaviour.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/Button.h"
 
 #include <vector>
 
@@ -12,12 +13,15 @@ class SoundHandlerForAnimations : public ToolkitBehaviour {
 public:
     std::vector<engine::AudioClipPtr> clips;
     int DelayMilliseconds = 0;
+    // The button (its own object's when unset) takes no press while a delayed sound holds.
+    bool blockButton = false;
     bool blocked = false;
+    engine::Ref<engine::Button> button;
 
     template <class V>
     void Fields(V& v)
     {
-        v("clips", clips)("DelayMilliseconds", DelayMilliseconds);
+        v("clips", clips)("DelayMilliseconds", DelayMilliseconds)("blockButton", blockButton)("button", button);
     }
 
     void Sound(int id);
@@ -29,7 +33,8 @@ private:
     engine::AudioClipPtr ClipAt(int id) const;
 };
 
-// Plays its music when enabled: volume 1, looping, kept across scene loads.
+// Plays its music when enabled: volume 1, looping, kept across scene loads; or, in modules
+// whose profile says so, a looping sound that stops when it is disabled.
 class BackgroundMusic : public ToolkitBehaviour {
 public:
     engine::AudioClipPtr music;
@@ -40,8 +45,14 @@ public:
         v("music", music);
     }
 
+    int SoundId() const { return id; }
+
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    int id = -1111;
 };
 
 } // namespace GameContents::Toolkit

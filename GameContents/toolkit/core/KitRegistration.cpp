@@ -34,7 +34,10 @@ std::shared_ptr<ModuleContext> RegisterKit(engine::Registry& registry, ToolkitPr
     // The methods scenes wire to belong to the types: the first module to register the kit in
     // this registry registers them.
     const bool firstKit = registry.ComponentTypeNames(std::type_index(typeid(GameLogic))).empty();
-    auto add = [&]<class T>(const char* name) { RegisterBound<T>(registry, context, typePrefix + name); };
+    const auto& notCarried = context->Profile().notCarried;
+    auto add = [&]<class T>(const char* name) {
+        if (!notCarried.contains(name)) RegisterBound<T>(registry, context, typePrefix + name);
+    };
     add.operator()<GameLogic>("GameLogic");
     add.operator()<DelayElement>("DelayElement");
     add.operator()<SoundElement>("SoundElement");

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 
@@ -64,6 +65,8 @@ struct DragSettings {
     bool disabledIgnoresInput = false;
     // A press on a piece that was never set up sets it up first.
     bool initOnPress = true;
+    // After the silent return's movement, OnLateEndDrag comes before the release animation's end.
+    bool silentLateEndFirst = false;
     // Each new start position is written to the log.
     bool logStartPosition = true;
     // Where a target piece's pointer input comes from: the engine's callbacks on its collider
@@ -97,6 +100,8 @@ struct HintSettings {
     // A (from, to) pair is registered only when its ends lie closer than this in x and y;
     // 0 registers every pair.
     float pairDistanceGate = 0;
+    // The hand's delay before it moves is one wait that a cancellation does not cut short.
+    bool uncancellableDelay = false;
 };
 
 // The kit's helpers.
@@ -110,6 +115,26 @@ struct HelperSettings {
     bool stopInAnyState = false;
     // Attachment hiders keep the attachment when they hide it (only its alpha goes to 0).
     bool hidersNeverClear = false;
+    // How IntroElement plays its voice: through the voice queue, completing as its flags say;
+    // through the queue, completing after its two delays whatever the voice does; or by itself
+    // with the megaphone shown around it, completing at once or (`waitWhilePlaying`) at its end.
+    enum class Intro { Queue, QueueThenGoOn, PlaysItself };
+    Intro intro = Intro::Queue;
+    // DynamicAnimationController::AddAnimation plays the entry's clip when the queued animation
+    // starts (unless SetAnimation came in between) instead of at once.
+    bool queuedClipAtStart = false;
+    // BackgroundMusic plays a looping sound that its disable stops, instead of the sound
+    // manager's music, which outlives the object.
+    bool musicAsLoopingSound = false;
+    // The skeleton steps loop their clip with a looping animation (stopped when its track entry
+    // ends), end at once for a looping one, and write no line.
+    bool loopingSkeletonStep = false;
+    // BaseAttachmentController writes the name of its skeleton when it is enabled.
+    bool attachmentLogLine = true;
+    // SkeletonAttachmentHider works on a world-space skeleton of its own object, added when missing.
+    bool hiderOnWorldSkeleton = false;
+    // CharacterAnimationControllerParent's tap animation starts through a routine on it.
+    bool tapAnimationRoutine = false;
 };
 
 // Tap items where the kit's carriers differ.
@@ -166,8 +191,10 @@ private:
 // when it registers; the defaults are the kit's reference behaviour.
 struct ToolkitProfile {
     std::string name = "default";
-    // The log line the runner writes when it starts and again before its first step.
+        // The log line the runner writes when it starts and again before its first step; none when empty.
     std::string runnerStartLogLine = "!!!!!!!!!";
+    // After the last step the runner raises the hub's finish; when false the game ends it itself.
+    bool runnerRaisesFinish = true;
     std::shared_ptr<const RunnerFinish> runnerFinish = std::make_shared<RunnerFinish>();
     VoicePolicy voice;
     DragSettings drag;
@@ -177,6 +204,9 @@ struct ToolkitProfile {
     HelperSettings helpers;
     FamilySettings families;
     std::shared_ptr<SoundBackend> sound = std::make_shared<SoundManagerBackend>();
+    // Kit component names (without the module's prefix) the module does not carry, so that it
+    // may register classes of its own under them.
+    std::set<std::string> notCarried;
 };
 
 } // namespace GameContents::Toolkit

@@ -280,10 +280,12 @@ void DraggerWithTarget::SilentMoveToStart()
     _multiDragging->StartUpAnimate();
     if (lateAtRelease) LateEnd();
     engine::Ref<DraggerWithTarget> self(this);
-    MovementToStartWithAction([self, lateAtRelease] {
+    const bool lateFirst = Context().Profile().drag.silentLateEndFirst;
+    MovementToStartWithAction([self, lateAtRelease, lateFirst] {
         if (!self) return;
+        if (!lateAtRelease && lateFirst) self->LateEnd();
         self->_multiDragging->EndUpAnimate();
-        if (!lateAtRelease) self->LateEnd();
+        if (!lateAtRelease && !lateFirst) self->LateEnd();
         if (self->_handler) self->_handler->SilentBadInteraction(self->Moved());
         if (self) self->HideReleaseBlocker();
     });

@@ -31,7 +31,6 @@ public:
     static engine::Tween DOFade(engine::Shadow* target, float endValue, float duration);
     // The slot's alpha only; its colour channels stay.
     static engine::Tween DOFade(engine::Slot* slot, float value, float duration);
-
     // Appends to the trigger's entries a new one of `eventType` that hands its event data to
     // `callback`.
     static void AddListener(engine::EventTrigger* trigger, engine::EventTriggerType eventType,

@@ -55,11 +55,16 @@ engine::Routine HandHint::Routine(engine::CancellationToken token)
     co_await engine::WaitUntil{[&hints] { return hints.HasPairToShow(); }};
     float waited = 0;
     const float idle = VectorExtension::ToSeconds(delayHint);
-    do {
-        if (token.IsCancellationRequested()) co_return;
-        waited += engine::Time::DeltaTime();
-        co_await engine::WaitForEndOfFrame{};
-    } while (waited < idle);
+    if (Context().Profile().hints.uncancellableDelay) {
+        // One timed wait that does not look at the cancellation.
+        co_await engine::WaitForSeconds{idle};
+    } else {
+        do {
+            if (token.IsCancellationRequested()) co_return;
+            waited += engine::Time::DeltaTime();
+            co_await engine::WaitForEndOfFrame{};
+        } while (waited < idle);
+    }
     if (token.IsCancellationRequested()) co_return;
     co_await engine::WaitUntil{[&hints] { return hints.HasPairToShow(); }};
     if (token.IsCancellationRequested()) co_return;

@@ -23,9 +23,9 @@ engine::Routine GameLogic::Routine()
     _currentElementIndex = 0;
     _finished = false;
     const std::string& startLine = Context().Profile().runnerStartLogLine;
-    engine::Log::Info(startLine);
+    if (!startLine.empty()) engine::Log::Info(startLine);
     if (firstDelay > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(firstDelay)};
-    engine::Log::Info(startLine);
+    if (!startLine.empty()) engine::Log::Info(startLine);
     NextElement();
 }
 
@@ -76,10 +76,11 @@ void GameLogic::GameComplete()
     if (_finished) return;
     _finished = true;
     std::weak_ptr<ModuleContext> context = ContextPtr();
-    Context().Profile().runnerFinish->End(*this, [context] {
+    const bool raisesFinish = Context().Profile().runnerRaisesFinish;
+    Context().Profile().runnerFinish->End(*this, [context, raisesFinish] {
         engine::Log::Info("GameComplete");
         if (auto c = context.lock()) c->runner.FinalAction.Raise();
-        GameEventManager::TriggerFinish();
+        if (raisesFinish) GameEventManager::TriggerFinish();
     });
 }
 

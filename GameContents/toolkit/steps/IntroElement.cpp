@@ -1,13 +1,51 @@
 #include "GameContents/toolkit/steps/IntroElement.h"
 
 #include "GameContents/toolkit/core/ModuleContext.h"
+#include "GameContents/toolkit/utilities/GameUtility.h"
 #include "GameContents/toolkit/utilities/VectorExtension.h"
 
 #include "engine/core/Log.h"
+#include "protocol/GameEventManager.h"
 
 namespace GameContents::Toolkit {
 
 engine::Routine IntroElement::Init()
+{
+    switch (Context().Profile().helpers.intro) {
+    case HelperSettings::Intro::QueueThenGoOn: return QueueThenGoOn();
+    case HelperSettings::Intro::PlaysItself: return PlayItself();
+    default: break;
+    }
+    return QueueAndWait();
+}
+
+engine::Routine IntroElement::QueueThenGoOn()
+{
+    engine::Ref<IntroElement> self(this);
+    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (!self) co_return;
+    auto& play = Context().voice.ActionPlayMessage;
+    if (!play.IsEmpty()) play.Raise(introAudio, waitWhilePlaying, nullptr);
+    if (delayAfter > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayAfter)};
+    if (self) Complete();
+}
+
+engine::Routine IntroElement::PlayItself()
+{
+    engine::Ref<IntroElement> self(this);
+    if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
+    if (!self) co_return;
+    GameEventManager::TriggerShowIconMegafone();
+    ModuleContext& context = Context();
+    const int id = GameUtility::PlayAudioClip2D(context, introAudio);
+    if (waitWhilePlaying)
+        co_await engine::WaitWhile{[&context, id] { return GameUtility::IsAudioClipCodePlaying(context, id); }};
+    if (!self) co_return;
+    GameEventManager::TriggerHideIconMegafone();
+    Complete();
+}
+
+engine::Routine IntroElement::QueueAndWait()
 {
     engine::Ref<IntroElement> self(this);
     if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};

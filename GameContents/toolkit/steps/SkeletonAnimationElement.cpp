@@ -27,9 +27,18 @@ void SkeletonStepElement<Skeleton>::SetAnimation()
             skeleton->ApplyState();
         }
     }
-    GameUtility::PlayAudioClip2D(this->Context(), audioClip);
-    engine::Log::Info(this->Name());
-    if (useCompleteTrack && entry) {
+    // The looping form: the clip loops with a looping animation until its entry ends, the step
+    // goes on at once for a looping animation, and no line is written.
+    const bool looping = this->Context().Profile().helpers.loopingSkeletonStep;
+    const int sound = GameUtility::PlayAudioClip2D(this->Context(), audioClip, looping && loop);
+    if (looping && loop && entry && sound >= 0) {
+        std::weak_ptr<ModuleContext> context = this->ContextPtr();
+        entry->OnEnd().Add([context, sound](engine::TrackEntry*) {
+            if (auto c = context.lock()) GameUtility::StopAudioClip2D(*c, sound);
+        });
+    }
+    if (!looping) engine::Log::Info(this->Name());
+    if (useCompleteTrack && entry && !(looping && loop)) {
         engine::Ref<SkeletonStepElement> self(this);
         entry->OnComplete().Add([self](engine::TrackEntry*) {
             if (self && self->GetSceneObject()->ActiveInHierarchy()) self->StartRoutine(self->EndElement());
@@ -37,7 +46,7 @@ void SkeletonStepElement<Skeleton>::SetAnimation()
         return;
     }
     // No skeleton or no such animation in downloaded data: the track would never complete.
-    if (useCompleteTrack)
+    if (useCompleteTrack && !(looping && loop))
         engine::Log::Warning("\"" + this->Name() + "\": animation \"" + animation + "\" cannot play; the step goes on");
     this->StartRoutine(EndElement());
 }

@@ -11,7 +11,8 @@ void TweeningElement::Tween(bool start, float time, TransformTweenerCore* core)
 {
     engine::Transform* t = target.Get();
     if (!t) return;
-    const engine::Vector3 p = start ? position.start : position.vector3;
+    engine::Vector3 p = start ? position.start : position.vector3;
+    if (dynamicPos && dynamicTarget) p = p + dynamicTarget->LocalPosition();
     const engine::Vector3 r = start ? rotation.start : rotation.vector3;
     const engine::Vector3 s = start ? scale.start : scale.vector3;
     if (actPos) {

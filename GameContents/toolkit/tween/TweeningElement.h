@@ -31,6 +31,10 @@ struct TweeningElement {
     bool actRot = false;
     bool actScale = false;
     bool localPos = false;
+    // Tweens go to the saved position shifted by `dynamicTarget`'s local position at the time
+    // the tween is made.
+    bool dynamicPos = false;
+    engine::Ref<engine::Transform> dynamicTarget;
     engine::Ease ease = engine::Ease::OutBack;
     DoVector position;
     DoVector rotation;
@@ -40,7 +44,7 @@ struct TweeningElement {
     void Fields(V& v)
     {
         v("target", target)("duration", duration)("actPos", actPos)("actRot", actRot)("actScale", actScale)(
-            "localPos", localPos)("ease", ease)("position", position)("rotation", rotation)("scale", scale);
+            "localPos", localPos)("dynamicPos", dynamicPos)("dynamicTarget", dynamicTarget)("ease", ease)("position", position)("rotation", rotation)("scale", scale);
     }
 
     void SetStart() { Tween(true, 0, nullptr); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 #include <vector>
 
@@ -19,6 +20,11 @@ struct TransformExtension {
     static std::vector<engine::Transform*> GetChildren(engine::Transform* transform);
     // `whom` under `where`, at its origin with unit scale.
     static void SetParentTransform(engine::Component* whom, engine::Component* where);
+    // The object's interface rectangle transform; null when it has none.
+    static engine::RectTransform* GetRect(engine::Transform* transform)
+    {
+        return dynamic_cast<engine::RectTransform*>(transform);
+    }
     // The transform of the first T on an active object in the subtree of `component`'s object
     // (that object first, then depth first); null when there is none.
     template <class T>
