@@ -6,14 +6,13 @@ namespace GameContents::Mazes {
 
 int ProceduralNumberGenerator::GetNextNumber()
 {
-    // The key's digits run 0 to 9; the generator takes them as 1 to 4.
     const int digit = key[size_t(currentPosition) % key.size()] - '0';
     ++currentPosition;
-    return digit % 4 + 1;
+    return asWritten ? digit : digit % 4 + 1;
 }
 
-MazeAlgorithm::MazeAlgorithm(std::shared_ptr<MazeGrid> grid, ProceduralNumberGenerator& numbers_)
-    : mazeCells(std::move(grid)), numbers(numbers_)
+MazeAlgorithm::MazeAlgorithm(std::shared_ptr<MazeGrid> grid, ProceduralNumberGenerator& numbers_, bool openWholeFrame_)
+    : mazeCells(std::move(grid)), numbers(numbers_), openWholeFrame(openWholeFrame_)
 {
     if (mazeCells) {
         mazeRows = mazeCells->Columns();
@@ -27,9 +26,17 @@ void HuntAndKillMazeAlgorithm::CreateMaze()
 {
     if (!mazeCells || mazeCells->Empty()) return;
     HuntAndKill();
-    MazeCell& exit = mazeCells->At(mazeRows - 1, mazeColumns - 1);
-    exit.east.DestroyWallIfItExists();
-    exit.north.DestroyWallIfItExists();
+    if (!openWholeFrame) {
+        MazeCell& exit = mazeCells->At(mazeRows - 1, mazeColumns - 1);
+        exit.east.DestroyWallIfItExists();
+        exit.north.DestroyWallIfItExists();
+        return;
+    }
+    MazeGrid& g = *mazeCells;
+    for (int r = 0; r < mazeRows; ++r) g.At(r, mazeColumns - 1).north.DestroyWallIfItExists();
+    for (int c = 0; c < mazeColumns; ++c) g.At(mazeRows - 1, c).east.DestroyWallIfItExists();
+    for (int r = 0; r < mazeRows; ++r) g.At(r, 0).south.DestroyWallIfItExists();
+    for (int c = 0; c < mazeColumns; ++c) g.At(0, c).west.DestroyWallIfItExists();
 }
 
 void HuntAndKillMazeAlgorithm::HuntAndKill()

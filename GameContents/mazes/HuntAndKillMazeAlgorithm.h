@@ -8,7 +8,9 @@ namespace GameContents::Mazes {
 // number of columns (the first index) and `mazeColumns` the number of rows.
 class MazeAlgorithm {
 public:
-    MazeAlgorithm(std::shared_ptr<MazeGrid> grid, ProceduralNumberGenerator& numbers);
+    // `openWholeFrame`: every outer wall goes once the maze is made (the tap maze); otherwise
+    // only the top-right cell opens, to the right and to the top (the exit).
+    MazeAlgorithm(std::shared_ptr<MazeGrid> grid, ProceduralNumberGenerator& numbers, bool openWholeFrame = false);
     virtual ~MazeAlgorithm() = default;
     virtual void CreateMaze() = 0;
 
@@ -17,11 +19,12 @@ protected:
     int mazeRows = 0;
     int mazeColumns = 0;
     ProceduralNumberGenerator& numbers;
+    bool openWholeFrame = false;
 };
 
 // Hunt and kill: a random walk through unvisited cells until it is stuck, then a scan for the
 // first unvisited cell beside the visited part, joined to it, and a new walk from there. The
-// result is a perfect maze that opens to the right and to the top at its top-right cell.
+// result is a perfect maze, its frame opened as the constructor says.
 class HuntAndKillMazeAlgorithm : public MazeAlgorithm {
 public:
     using MazeAlgorithm::MazeAlgorithm;

@@ -6,10 +6,9 @@ namespace GameContents::Mazes {
 
 void MazeWall::DestroyWallIfItExists()
 {
-    if (!exists) return;
+    if (!*this) return;
     exists = false;
     if (object) engine::Object::Destroy(object.Get());
-    object = nullptr;
 }
 
 std::shared_ptr<MazeGrid> MazeGrid::WithAllWalls(int columns, int rows)

@@ -12,12 +12,14 @@ namespace GameContents::Mazes {
 
 class FloorCell;
 
-// One side wall of a cell: present until removed, with the scene object that shows it.
+// One side wall of a cell: present until removed. A wall shown by a scene object stands until
+// that object is gone, which is at the end of the frame in which it was removed.
 struct MazeWall {
     bool exists = false;
     engine::Ref<engine::SceneObject> object;
+    bool shown = false; // built with a scene object
 
-    explicit operator bool() const { return exists; }
+    explicit operator bool() const { return shown ? bool(object) : exists; }
     // Removes the wall (destroying its object); nothing for a wall already gone.
     void DestroyWallIfItExists();
 };

@@ -31,13 +31,29 @@ void MazeGameLogicElement::Listen(bool value)
     else GameEventManager::OnButtonRepetitionClick().Remove(this, &MazeGameLogicElement::ClickRepetition);
 }
 
+MazeSettings::DragForm MazeGameLogicElement::Form() { return Context().Family<MazesFamily>().settings.dragForm; }
+
 engine::Routine MazeGameLogicElement::Init()
 {
     auto& family = Context().Family<MazesFamily>();
     Listen(true);
-    family.OnRoutineComplete.Add(this, &MazeGameLogicElement::ShowButtonRepetition);
     family.AtFinalPosition.Add(this, &MazeGameLogicElement::Final);
-    co_return;
+    if (Form() == MazeSettings::DragForm::Earlier) {
+        family.OnRoutineComplete.Add(this, &MazeGameLogicElement::ShowButtonRepetition);
+        co_return;
+    }
+    family.StartDrag.Add(this, &MazeGameLogicElement::Stop);
+    family.EndDrag.Add(this, &MazeGameLogicElement::Hint);
+    const bool picture = Form() == MazeSettings::DragForm::Picture;
+    if (picture) family.PlayerPositionUpdatedAction.Add(this, &MazeGameLogicElement::StopAt);
+    GameEventManager::TriggerShowButtonRepetition();
+    if (cursor) {
+        // The hand lives under the step, so its tweens and the wait die with the step.
+        engine::SceneObject* hand = Context().InstantiateOwned(cursor->GetSceneObject(), GetTransform());
+        if (auto* graphic = hand ? hand->GetComponent<engine::SkeletonGraphic>() : nullptr)
+            hint = std::make_unique<Mazes::Hint>(graphic, picture);
+    }
+    Hint();
 }
 
 void MazeGameLogicElement::OnDisable()
@@ -46,18 +62,71 @@ void MazeGameLogicElement::OnDisable()
     Listen(false);
     family.OnRoutineComplete.Remove(this, &MazeGameLogicElement::ShowButtonRepetition);
     family.AtFinalPosition.Remove(this, &MazeGameLogicElement::Final);
+    family.StartDrag.Remove(this, &MazeGameLogicElement::Stop);
+    family.EndDrag.Remove(this, &MazeGameLogicElement::Hint);
+    family.PlayerPositionUpdatedAction.Remove(this, &MazeGameLogicElement::StopAt);
+    hintDelay.Kill();
+}
+
+void MazeGameLogicElement::Hint()
+{
+    // A wait still pending is not cancelled: the field only takes the new one.
+    engine::Ref<MazeGameLogicElement> self(this);
+    hintDelay = engine::Sequence::Create();
+    hintDelay.AppendInterval(time).AppendCallback([self] {
+        if (self) self->ShowWay();
+    });
+    hintDelay.SetLink(GetSceneObject());
+}
+
+void MazeGameLogicElement::ShowWay()
+{
+    std::vector<engine::Vector3> points;
+    // No way (no maze, the character outside the grid or beside the exit): no hand, no new wait.
+    if (!hint || !pathfinder || !pathfinder->FindPath(points) || points.empty()) return;
+    engine::Ref<MazeGameLogicElement> self(this);
+    hint->PathHint(std::move(points), [self] {
+        if (self) self->Hint();
+    });
+}
+
+void MazeGameLogicElement::Stop()
+{
+    if (hint) hint->Stop();
+    if (Form() != MazeSettings::DragForm::Picture || hintDelay.IsActive()) hintDelay.Kill();
+    hintDelay = {};
 }
 
 void MazeGameLogicElement::ShowButtonRepetition() { GameEventManager::TriggerShowButtonRepetition(); }
 
 void MazeGameLogicElement::ClickRepetition()
 {
+    if (Form() != MazeSettings::DragForm::Earlier) {
+        if (blocked) return;
+        blocked = true;
+        StartRoutine(Routine());
+        return;
+    }
     const int lock = Context().Family<MazesFamily>().settings.repetitionLockMs;
     if (lock > 0) Listen(false);
     GameUtility::PlayAudioClip2D(Context(), repetitionAudio);
     GameEventManager::TriggerHideButtonRepetition();
     if (pathfinder) StartRoutine(pathfinder->FindPath());
     if (lock > 0) StartRoutine(ListenAgainAfter(lock));
+}
+
+engine::Routine MazeGameLogicElement::Routine()
+{
+    engine::Ref<MazeGameLogicElement> self(this);
+    GameEventManager::TriggerHideButtonRepetition();
+    GameEventManager::TriggerShowIconMegafone();
+    id = GameUtility::PlayAudioClip2D(Context(), repetitionAudio);
+    co_await engine::WaitForSeconds{repetitionAudio ? repetitionAudio->Length() : 0.0f};
+    if (!self) co_return;
+    id = -1111;
+    GameEventManager::TriggerShowButtonRepetition();
+    GameEventManager::TriggerHideIconMegafone();
+    blocked = false;
 }
 
 engine::Routine MazeGameLogicElement::ListenAgainAfter(int milliseconds)
@@ -81,9 +150,10 @@ engine::Routine MazeGameLogicElement::FinalRoutine()
     GameUtility::PlayAudioClip2D(Context(), rightAudio);
     co_await engine::WaitForSeconds{0.1f};
     if (!self) co_return;
-    if (finalImage) finalImage->SetSprite(fullSprite);
-    const int id = GameUtility::PlayAudioClip2D(Context(), finalAudio);
-    if (waitWhilePlaying) co_await WhilePlaying(Context(), id);
+    const bool walker = Form() == MazeSettings::DragForm::Walker;
+    if (finalImage && !walker) finalImage->SetSprite(fullSprite);
+    const int playing = GameUtility::PlayAudioClip2D(Context(), finalAudio);
+    if (waitWhilePlaying || walker) co_await WhilePlaying(Context(), playing);
     if (!self) co_return;
     EndGameLevel();
 }
@@ -102,6 +172,14 @@ engine::Routine MazeFinalElement::Init()
     co_await engine::WaitForSeconds{Toolkit::VectorExtension::ToSeconds(delayTime)};
     if (!self) co_return;
     if (finalObject) finalObject->SetActive(true);
+    if (Context().Family<MazesFamily>().settings.finalAction && rigVisual) {
+        // The final object goes once its action has played.
+        engine::Ref<engine::SceneObject> shown = finalObject;
+        if (auto entry = GameUtility::SetAnimationWithTrack(Context(), rigVisual.Get(), "action", 0, false))
+            entry->OnComplete().Add([shown](engine::TrackEntry*) {
+                if (shown) shown->SetActive(false);
+            });
+    }
     const int id = GameUtility::PlayAudioClip2D(Context(), finalAudio);
     if (waitWhilePlaying) co_await WhilePlaying(Context(), id);
     if (!self) co_return;

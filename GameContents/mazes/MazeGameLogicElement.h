@@ -1,18 +1,24 @@
 #pragma once
 #include "GameContents/mazes/MazeGameData.h"
 #include "GameContents/mazes/Pathfinder.h"
+#include "GameContents/mazes/drag/Hint.h"
 
 #include "GameContents/toolkit/runner/GameLogicElement.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
+
+#include <memory>
 
 namespace GameContents::Mazes {
 
-// The maze step: it shows the repetition button 2 s after a release away from the goal, lights
-// the way on a press, and ends with the finished picture and its sounds once the character is
-// at the goal.
+// The maze step. In the earlier form it shows the repetition button 2 s after a release away
+// from the goal and lights the way on a press; in the drag mazes' form a hand shows the way
+// `time` seconds after the start and after each release, and a press replays the task clip
+// with the megaphone. Either ends with its sounds (and the finished picture) once the
+// character is at the goal.
 class MazeGameLogicElement : public Toolkit::GameLogicElement, public INeedGameData {
 public:
     engine::Ref<Pathfinder> pathfinder;
@@ -20,13 +26,15 @@ public:
     engine::Ref<engine::Image> finalImage;
     bool waitWhilePlaying = false;
     std::shared_ptr<engine::Sprite> fullSprite;
+    engine::Ref<engine::SkeletonGraphic> cursor; // the hand's template, with "tap" and "release"
+    float time = 8;                              // seconds of the hint wait
 
     template <class V>
     void Fields(V& v)
     {
         v("pathfinder", pathfinder)("finalAudio", finalAudio)("rightAudio", rightAudio)(
             "repetitionAudio", repetitionAudio)("finalImage", finalImage)("waitWhilePlaying", waitWhilePlaying)(
-            "fullSprite", fullSprite);
+            "fullSprite", fullSprite)("cursor", cursor)("time", time);
     }
 
     engine::Routine Init() override;
@@ -35,16 +43,30 @@ public:
     void ShowButtonRepetition();
     void ClickRepetition();
     void Final();
+    // The hint wait: cancelled (and the hand hidden), and scheduled anew.
+    void Stop();
+    void Hint();
+
+    Mazes::Hint* HandHint() const { return hint.get(); }
+    bool Waiting() const { return hintDelay.IsActive(); }
 
 protected:
     void OnDisable() override;
 
 private:
+    MazeSettings::DragForm Form();
     engine::Routine FinalRoutine();
+    engine::Routine Routine();
     engine::Routine ListenAgainAfter(int milliseconds);
     void Listen(bool value);
+    void StopAt(engine::Vector3) { Stop(); }
+    void ShowWay();
     bool _listening = false;
     bool _final = false;
+    std::unique_ptr<Mazes::Hint> hint;
+    engine::Sequence hintDelay;
+    int id = -1111; // the task clip playing on a repeat press
+    bool blocked = false;
 };
 
 // The last step of a maze game: after `delayTime` the final object shows with its clip.

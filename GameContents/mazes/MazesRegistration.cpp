@@ -5,10 +5,17 @@
 #include "GameContents/mazes/MazeLoader.h"
 #include "GameContents/mazes/Pathfinder.h"
 #include "GameContents/mazes/PlayerControllerMaze2.h"
+#include "GameContents/mazes/drag/DraggerForRigidbody2D.h"
+#include "GameContents/mazes/drag/PlayerController.h"
+#include "GameContents/mazes/tap/KeyPartsAndDoor.h"
+#include "GameContents/mazes/tap/MazeStages.h"
+#include "GameContents/mazes/tap/TapMazePlayerController.h"
 
 #include "GameContents/toolkit/core/KitRegistration.h"
 
 #include "engine/assets/AssetTypes.h"
+
+#include <typeindex>
 
 namespace GameContents::Mazes {
 
@@ -27,6 +34,21 @@ void RegisterFamily(engine::Registry& registry, const std::shared_ptr<Toolkit::M
     add.operator()<MazeFinalElement>("MazeFinalElement");
     add.operator()<MazeType2_GameBlueprint>("MazeType2_GameBlueprint");
     if (firstFamily) registry.RegisterMethod<MazeType2_GameBlueprint>("SetData", &MazeType2_GameBlueprint::SetData);
+    if (settings.tapLoader) {
+        add.operator()<TapMazePlayerController>("TapMazePlayerController");
+        add.operator()<PlayerTag>("PlayerTag");
+        add.operator()<CollectableKeyParts>("CollectableKeyParts");
+        add.operator()<Door>("Door");
+        add.operator()<MazeControllerFirstStage>("MazeControllerFirstStage");
+        add.operator()<MazeControllerSecondStage>("MazeControllerSecondStage");
+        // The arrows' wiring belongs to the type: the first module to register it names it.
+        if (registry.ComponentTypeNames(std::type_index(typeid(TapMazePlayerController))).size() == 1)
+            registry.RegisterMethod<TapMazePlayerController>("MoveTo", &TapMazePlayerController::MoveTo);
+    }
+    // The steering dragger takes the kit's name: these modules do not carry the kit's.
+    if (settings.dragForm != MazeSettings::DragForm::Earlier)
+        add.operator()<DraggerForRigidbody2D>("DraggerForRigidbody2D");
+    if (settings.dragForm == MazeSettings::DragForm::Walker) add.operator()<PlayerController>("PlayerController");
     if (!engine::AssetTypes::FindDataAsset("MazeType2_GameData"))
         engine::AssetTypes::RegisterDataAsset<MazeType2_GameData>("MazeType2_GameData");
 }

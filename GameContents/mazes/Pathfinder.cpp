@@ -57,13 +57,29 @@ engine::Vector2Int Pathfinder::CellOf(engine::Vector3 p, engine::Vector2 size, e
 
 void Pathfinder::UpdatePlayerPosition(engine::Vector3 position) { currentPosition = CellOf(position, cellSize, offset); }
 
-engine::Routine Pathfinder::FindPath()
+MazeCell* Pathfinder::WayFromCharacter()
 {
-    std::shared_ptr<MazeGrid> grid = mazeCells;
-    if (!grid || grid->Empty() || !grid->Contains(currentPosition.x, currentPosition.y)) co_return;
+    MazeGrid* grid = mazeCells.get();
+    if (!grid || grid->Empty() || !grid->Contains(currentPosition.x, currentPosition.y)) return nullptr;
     grid->ClearVisited();
     MazePathSearch::Search(*grid, {grid->Columns() - 1, grid->Rows() - 1}, currentPosition);
-    MazeCell* c = grid->At(currentPosition.x, currentPosition.y).previousCell;
+    return grid->At(currentPosition.x, currentPosition.y).previousCell;
+}
+
+bool Pathfinder::FindPath(std::vector<engine::Vector3>& points)
+{
+    points.clear();
+    MazeCell* c = WayFromCharacter();
+    if (!c) return false;
+    for (; c->previousCell; c = c->previousCell)
+        points.push_back(c->floor ? c->floor->GetTransform()->Position() : engine::Vector3{});
+    return true;
+}
+
+engine::Routine Pathfinder::FindPath()
+{
+    std::shared_ptr<MazeGrid> grid = mazeCells; // kept while the routine runs
+    MazeCell* c = WayFromCharacter();
     if (!c) co_return;
     while (c->previousCell) {
         if (c->floor) c->floor->Show();

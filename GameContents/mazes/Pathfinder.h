@@ -6,6 +6,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 
+#include <vector>
+
 namespace GameContents::Mazes {
 
 // Keeps the character's cell and lights the floor from it to the exit on request.
@@ -15,6 +17,10 @@ public:
     void UpdatePlayerPosition(engine::Vector3 position);
     // Lights the cells strictly between the character's cell and the exit, one every ten frames.
     engine::Routine FindPath();
+    // The floor positions of the cells strictly between the character's cell and the exit, from
+    // the character's neighbour on; false (no way) without a maze, for a cell outside the grid
+    // or for the exit cell itself.
+    bool FindPath(std::vector<engine::Vector3>& points);
 
     // The cell of a world position: each axis divided by the cell size, rounded half to even,
     // plus the offset.
@@ -29,6 +35,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // The character's neighbour on the way to the exit, after a fresh search; null for none.
+    MazeCell* WayFromCharacter();
+
     std::shared_ptr<MazeGrid> mazeCells;
     engine::Vector2Int mazeSize;
     engine::Vector2Int offset;

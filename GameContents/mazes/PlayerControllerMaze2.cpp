@@ -1,6 +1,7 @@
 #include "GameContents/mazes/PlayerControllerMaze2.h"
 
 #include "GameContents/mazes/MazesFamily.h"
+#include "GameContents/mazes/drag/DragCharacter.h"
 
 #include "GameContents/toolkit/core/ModuleContext.h"
 #include "GameContents/toolkit/utilities/GameUtility.h"
@@ -12,28 +13,53 @@
 
 namespace GameContents::Mazes {
 
+bool PlayerControllerMaze2::Earlier()
+{
+    return Context().Family<MazesFamily>().settings.dragForm == MazeSettings::DragForm::Earlier;
+}
+
+template <class D>
+void PlayerControllerMaze2::Hook(D* dragger, bool on)
+{
+    if (!dragger) return;
+    if (on) {
+        dragger->Init();
+        dragger->OnDownAction.Add(this, &PlayerControllerMaze2::Down);
+        dragger->OnDragAction.Add(this, &PlayerControllerMaze2::Drag);
+        dragger->OnUpAction.Add(this, &PlayerControllerMaze2::Up);
+        return;
+    }
+    dragger->Disable();
+    dragger->OnDownAction.Remove(this, &PlayerControllerMaze2::Down);
+    dragger->OnDragAction.Remove(this, &PlayerControllerMaze2::Drag);
+    dragger->OnUpAction.Remove(this, &PlayerControllerMaze2::Up);
+}
+
+void PlayerControllerMaze2::DisableDragger()
+{
+    if (_earlierDragger) _earlierDragger->Disable();
+    if (dadc) dadc->Disable();
+}
+
 void PlayerControllerMaze2::OnEnable()
 {
     blocked = false;
     startScale = GetTransform()->LocalScale();
     image = GetSceneObject()->GetComponentInChildren<engine::Image>(true);
-    dadc = GetComponent<Toolkit::DraggerForRigidbody2D>();
-    if (!dadc) return;
-    dadc->Init();
-    dadc->OnDownAction.Add(this, &PlayerControllerMaze2::Down);
-    dadc->OnDragAction.Add(this, &PlayerControllerMaze2::Drag);
-    dadc->OnUpAction.Add(this, &PlayerControllerMaze2::Up);
+    if (Earlier()) {
+        _earlierDragger = GetComponent<Toolkit::DraggerForRigidbody2D>();
+        Hook(_earlierDragger.Get(), true);
+    } else {
+        Hook(dadc.Get(), true);
+    }
 }
 
 void PlayerControllerMaze2::OnDisable()
 {
     tokenSource.Cancel();
     secondSource.Cancel();
-    if (!dadc) return;
-    dadc->Disable();
-    dadc->OnDownAction.Remove(this, &PlayerControllerMaze2::Down);
-    dadc->OnDragAction.Remove(this, &PlayerControllerMaze2::Drag);
-    dadc->OnUpAction.Remove(this, &PlayerControllerMaze2::Up);
+    Hook(_earlierDragger.Get(), false);
+    Hook(dadc.Get(), false);
 }
 
 void PlayerControllerMaze2::SetData(const AbstractGameData* data)
@@ -53,10 +79,16 @@ bool PlayerControllerMaze2::AtGoal(engine::Vector3 position) const
 void PlayerControllerMaze2::Down(engine::Vector3)
 {
     if (blocked) return;
-    Toolkit::GameUtility::PlayAudioClip2D(Context(), get);
+    const bool earlier = Earlier();
+    if (earlier) {
+        Toolkit::GameUtility::PlayAudioClip2D(Context(), get);
+    } else {
+        DragCharacter::PickUpSound(*this, get, audioBlocked);
+        Context().Family<MazesFamily>().StartDrag.Raise();
+    }
     secondSource = engine::CancellationTokenSource();
     StartRoutine(Pulse(secondSource.Token()));
-    tokenSource.Cancel();
+    if (earlier) tokenSource.Cancel();
 }
 
 engine::Routine PlayerControllerMaze2::Pulse(engine::CancellationToken token)
@@ -77,23 +109,29 @@ void PlayerControllerMaze2::Arrive()
     blocked = true;
     secondSource.Cancel();
     if (image) engine::DOFade(image.Get(), 0.0f, 0.3f);
-    if (dadc) dadc->Disable();
+    DisableDragger();
     tokenSource.Cancel();
-    Context().Family<MazesFamily>().AtFinalPosition.Raise();
 }
 
 void PlayerControllerMaze2::Drag(engine::Vector3 position)
 {
-    if (blocked) return;
-    if (AtGoal(position)) Arrive();
+    if (blocked || !AtGoal(position)) return;
+    Arrive();
+    Context().Family<MazesFamily>().AtFinalPosition.Raise();
 }
 
 void PlayerControllerMaze2::Up(engine::Vector3 position)
 {
     if (blocked) return;
     secondSource.Cancel();
-    if (AtGoal(position)) {
-        Arrive();
+    const bool arrived = AtGoal(position);
+    if (arrived) Arrive();
+    if (!Earlier()) {
+        DragCharacter::Released(Context().Family<MazesFamily>(), arrived, position);
+        return;
+    }
+    if (arrived) {
+        Context().Family<MazesFamily>().AtFinalPosition.Raise();
         return;
     }
     tokenSource = engine::CancellationTokenSource();

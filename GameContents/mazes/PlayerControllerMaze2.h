@@ -2,6 +2,7 @@
 #include "GameContents/mazes/MazeGameData.h"
 
 #include "GameContents/toolkit/core/ToolkitBehaviour.h"
+#include "GameContents/mazes/drag/DraggerForRigidbody2D.h"
 #include "GameContents/toolkit/drag/DraggerForRigidbody2D.h"
 
 #include "engine/async/CancellationToken.h"
@@ -10,10 +11,13 @@
 namespace GameContents::Mazes {
 
 // The maze's character: dragged by its physics body, it pulses while touched; a release away
-// from the goal reports its position and arms the 2 s repetition timer; coming within
-// `threshold` of the goal it fades out and reacts no more.
+// from the goal reports its position (and, in the earlier form, arms the 2 s repetition
+// timer); coming within `threshold` of the goal it fades out and reacts no more. The earlier
+// form is moved by the kit's dragger on its own object, the picture form by the family's
+// steering dragger `dadc`, with StartDrag and EndDrag and a 0.5 s lock on the pick-up sound.
 class PlayerControllerMaze2 : public Toolkit::ToolkitBehaviour, public INeedGameData {
 public:
+    engine::Ref<DraggerForRigidbody2D> dadc;
     engine::Ref<engine::Transform> target;
     float threshold = 0;
     engine::AudioClipPtr get;
@@ -21,7 +25,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("target", target)("threshold", threshold)("get", get);
+        v("dadc", dadc)("target", target)("threshold", threshold)("get", get);
     }
 
     void SetData(const AbstractGameData* data) override;
@@ -40,12 +44,17 @@ private:
     engine::Routine RepetitionTimer(engine::CancellationToken token);
     bool AtGoal(engine::Vector3 position) const;
     void Arrive();
+    bool Earlier();
+    template <class D>
+    void Hook(D* dragger, bool on);
+    void DisableDragger();
 
-    engine::Ref<Toolkit::DraggerForRigidbody2D> dadc;
+    engine::Ref<Toolkit::DraggerForRigidbody2D> _earlierDragger;
     engine::Ref<engine::Image> image;
     engine::CancellationTokenSource tokenSource;  // the pending repetition timer
     engine::CancellationTokenSource secondSource; // the touch pulse
     bool blocked = false;
+    bool audioBlocked = false;
     engine::Vector3 startScale;
 };
 

@@ -6,6 +6,7 @@
 #include "GameContents/mazes/MazePathSearch.h"
 #include "GameContents/mazes/MazesRegistration.h"
 #include "GameContents/mazes/Pathfinder.h"
+#include "GameContents/mazes/testing/MazeSolver.h"
 
 #include "GameContents/toolkit/tests/KitTest.h"
 
@@ -304,6 +305,37 @@ TEST_F(MazeSceneTest, TheDigitSequenceGoesOnAcrossTheMazesOfOneModuleOnly)
     Build(4, 4, *context);
     EXPECT_GT(mine.currentPosition, afterFirst);
     EXPECT_EQ(theirs.currentPosition, theirsAfter);
+}
+
+TEST_F(MazeSceneTest, TheWayForACharacterKStepsFromTheExitHoldsKMinusOneNeighbouringPoints)
+{
+    engine::Random::InitState(8);
+    auto* loader = Build(5, 5, *context);
+    auto* finder = engine::SceneObject::FindObjectOfType<Pathfinder>();
+    auto& grid = *loader->Grid();
+    std::vector<engine::Vector3> points;
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            finder->UpdatePlayerPosition(grid.At(x, y).floor->GetTransform()->Position());
+            ASSERT_EQ(finder->CurrentPosition(), engine::Vector2Int(x, y)) << "every floor centre maps to its cell";
+            const auto way = testing::Way(grid, {x, y}, {4, 4});
+            ASSERT_FALSE(way.empty());
+            const bool found = finder->FindPath(points);
+            if (x == 4 && y == 4) {
+                EXPECT_FALSE(found) << "no way from the exit cell";
+                continue;
+            }
+            ASSERT_TRUE(found);
+            ASSERT_EQ(points.size(), way.size() - 2) << "k steps away: k - 1 points";
+            for (size_t i = 0; i < points.size(); ++i) {
+                const auto cell = way[i + 1];
+                EXPECT_NEAR(points[i].x, grid.At(cell.x, cell.y).floor->GetTransform()->Position().x, 1e-4f);
+                EXPECT_NEAR(points[i].y, grid.At(cell.x, cell.y).floor->GetTransform()->Position().y, 1e-4f);
+            }
+        }
+    finder->UpdatePlayerPosition({11, 0, 0});
+    EXPECT_FALSE(finder->FindPath(points)) << "beyond the last column: outside the grid";
 }
 
 TEST_F(MazeSceneTest, AGridTooSmallToMeasureIsBuiltAsTwoByTwo)

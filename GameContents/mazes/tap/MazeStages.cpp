@@ -1,0 +1,54 @@
+#include "GameContents/mazes/tap/MazeStages.h"
+
+#include "GameContents/mazes/MazesFamily.h"
+
+#include "GameContents/toolkit/core/ModuleContext.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace GameContents::Mazes {
+
+namespace {
+// The stage voices are queued without blocking input: the child may move while one plays.
+void PlayTask(Toolkit::ModuleContext& context, const engine::AudioClipPtr& task)
+{
+    auto& play = context.voice.ActionPlayMessage;
+    if (!play.IsEmpty()) play.Raise(task, false, [] {});
+}
+} // namespace
+
+engine::Routine MazeControllerFirstStage::Init()
+{
+    PlayTask(Context(), task);
+    Context().Family<MazesFamily>().KeyPartCollected.Add(this, &MazeControllerFirstStage::KeyPartCollected);
+    co_return;
+}
+
+void MazeControllerFirstStage::OnDisable()
+{
+    Context().Family<MazesFamily>().KeyPartCollected.Remove(this, &MazeControllerFirstStage::KeyPartCollected);
+}
+
+void MazeControllerFirstStage::KeyPartCollected()
+{
+    if (++count != 4) return;
+    auto& family = Context().Family<MazesFamily>();
+    if (!family.AllPartsCollected.IsEmpty()) family.AllPartsCollected.Raise();
+    if (blocker) blocker->SetActive(true);
+    EndGameLevel();
+}
+
+engine::Routine MazeControllerSecondStage::Init()
+{
+    PlayTask(Context(), task);
+    if (blocker) blocker->SetActive(false);
+    Context().Family<MazesFamily>().CharacterAtDoor.Add(this, &MazeControllerSecondStage::AtDoor);
+    co_return;
+}
+
+void MazeControllerSecondStage::OnDisable()
+{
+    Context().Family<MazesFamily>().CharacterAtDoor.Remove(this, &MazeControllerSecondStage::AtDoor);
+}
+
+} // namespace GameContents::Mazes
