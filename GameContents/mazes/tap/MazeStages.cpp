@@ -8,18 +8,15 @@
 
 namespace GameContents::Mazes {
 
-namespace {
-// The stage voices are queued without blocking input: the child may move while one plays.
-void PlayTask(Toolkit::ModuleContext& context, const engine::AudioClipPtr& task)
+void MazeStage::PlayTask()
 {
-    auto& play = context.voice.ActionPlayMessage;
+    auto& play = Context().voice.ActionPlayMessage;
     if (!play.IsEmpty()) play.Raise(task, false, [] {});
 }
-} // namespace
 
 engine::Routine MazeControllerFirstStage::Init()
 {
-    PlayTask(Context(), task);
+    PlayTask();
     Context().Family<MazesFamily>().KeyPartCollected.Add(this, &MazeControllerFirstStage::KeyPartCollected);
     co_return;
 }
@@ -40,7 +37,7 @@ void MazeControllerFirstStage::KeyPartCollected()
 
 engine::Routine MazeControllerSecondStage::Init()
 {
-    PlayTask(Context(), task);
+    PlayTask();
     if (blocker) blocker->SetActive(false);
     Context().Family<MazesFamily>().CharacterAtDoor.Add(this, &MazeControllerSecondStage::AtDoor);
     co_return;

@@ -5,9 +5,9 @@
 
 namespace GameContents::Mazes {
 
-// The tap maze's first stage: its task voice, then the four key parts; the fourth opens the
-// door, makes the character jump, shows the blocker and ends the stage.
-class MazeControllerFirstStage : public Toolkit::GameLogicElement {
+// What the tap maze's two stages share: the blocker and the task voice, queued without
+// blocking input, so the child may move while it plays.
+class MazeStage : public Toolkit::GameLogicElement {
 public:
     engine::Ref<engine::SceneObject> blocker;
     engine::AudioClipPtr task;
@@ -18,6 +18,14 @@ public:
         v("blocker", blocker)("task", task);
     }
 
+protected:
+    void PlayTask();
+};
+
+// The first stage: its task voice, then the four key parts; the fourth opens the door, makes
+// the character jump, shows the blocker and ends the stage.
+class MazeControllerFirstStage : public MazeStage {
+public:
     engine::Routine Init() override;
     void KeyPartCollected();
     int Count() const { return count; }
@@ -31,17 +39,8 @@ private:
 
 // The second stage: its task voice, the blocker hidden, and the stage ends when the character
 // is at the door.
-class MazeControllerSecondStage : public Toolkit::GameLogicElement {
+class MazeControllerSecondStage : public MazeStage {
 public:
-    engine::Ref<engine::SceneObject> blocker;
-    engine::AudioClipPtr task;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("blocker", blocker)("task", task);
-    }
-
     engine::Routine Init() override;
 
 protected:

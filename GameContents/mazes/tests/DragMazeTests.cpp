@@ -284,6 +284,27 @@ TEST_P(DragMazeTest, ReachingTheTargetEndsTheStepAfterItsClipsAndTheRunnerFinish
     EXPECT_EQ(log->Count("GameComplete"), 1);
 }
 
+TEST_P(DragMazeTest, AWaitOrARunDueAfterTheStepIsGoneDoesNothing)
+{
+    engine::Random::InitState(4);
+    auto* loader = drag->Add<MazeLoader>(engine::SceneObject::Create("MazeLoader"));
+    loader->columns = loader->rows = 5;
+    auto* floor = engine::SceneObject::Create("Floor");
+    floor->SetActive(false);
+    loader->floor = drag->Add<FloorCell>(floor);
+    loader->floorHolder = engine::SceneObject::Create("Floors")->GetTransform();
+    MakeCharacter({-4, -4.05f, 0});
+    MakeStep(1);
+    finder->UpdatePlayerPosition({-4, -4.05f, 0});
+    Step(70);
+    ASSERT_TRUE(Current()->HandHint()->Running() || Current()->HandHint()->Cursor()->GetSceneObject()->ActiveSelf());
+    engine::Object::Destroy(Current()->GetSceneObject()); // the hand's run dies with it
+    Step(2);
+    Step(240);
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_EQ(engine::SceneObject::Find("Hand(Clone)"), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, DragMazeTest, ::testing::Values(Form::Walker, Form::Picture),
                          [](const auto& info) { return info.param == Form::Walker ? "Walker" : "Picture"; });
 
