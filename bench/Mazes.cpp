@@ -57,7 +57,7 @@ void BM_DragMazeFrame15(benchmark::State& state)
     engine::Log::SetConsoleEnabled(false);
     engine::Engine engine;
     MazeSettings settings;
-    settings.dragForm = MazeSettings::DragForm::Picture;
+    settings.dragForm = MazeSettings::DragForm::Walker; // the finger read every frame
     auto context = GameContents::Toolkit::RegisterKit(engine.GetRegistry(), {}, "");
     RegisterFamily(engine.GetRegistry(), context, "", settings);
     engine::Random::InitState(1);
@@ -80,7 +80,8 @@ void BM_DragMazeFrame15(benchmark::State& state)
     dragger->target = body->GetTransform();
     dragger->Init();
     engine.Run(2, 1.0f / 60);
-    // Pressed and pulled toward the far corner: the body runs into walls and slides along them.
+    // Pressed and pulled toward the centre (no camera: the touch point is the origin); the body
+    // runs into walls and slides along them.
     engine::PointerEventData press(nullptr);
     dragger->OnPointerDown(press);
     for (auto _ : state) engine.Run(1, 1.0f / 60);

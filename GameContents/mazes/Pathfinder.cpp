@@ -6,6 +6,8 @@
 
 #include "GameContents/toolkit/core/ModuleContext.h"
 
+#include "engine/core/Log.h"
+
 #include <cmath>
 
 namespace GameContents::Mazes {
@@ -34,6 +36,7 @@ void Pathfinder::OnDisable()
 
 void Pathfinder::UpdateCells(std::shared_ptr<MazeGrid> grid, engine::Vector2Int size)
 {
+    engine::Log::Info("Pathfinder: a " + std::to_string(size.x) + "x" + std::to_string(size.y) + " maze");
     mazeCells = std::move(grid);
     if (!mazeCells || mazeCells->Columns() < 2 || mazeCells->Rows() < 2) return;
     const engine::Vector3 d = FloorPosition(*mazeCells, 1, 1) - FloorPosition(*mazeCells, 0, 0);

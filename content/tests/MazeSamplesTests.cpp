@@ -189,8 +189,16 @@ TEST_P(MazeFixtureSourceTest, TheFixtureIsTheSolversPlayOfItsSeed)
     auto text = engine::Files::Read(FixtureOf(id));
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, expected) << "rewrite it with VELMORA_WRITE_MAZE_FIXTURES=1";
-    // The maze as it starts, for the eye.
-    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / (id + ".png")));
+    // The maze as it starts, for the eye, and in the drag mazes the hand on its way to the exit.
+    const fs::path shots = engine::testing::BinaryDir() / "screenshots";
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shots / (id + ".png")));
+    if (id == "maze_tap") return;
+    ASSERT_TRUE(StepUntil([] {
+        auto* hand = engine::SceneObject::Find("Hand(Clone)");
+        return hand && hand->ActiveInHierarchy();
+    }, 400)) << "the hand shows after the wait";
+    Step(30);
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shots / (id + "-hint.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, MazeFixtureSourceTest, ::testing::Values("maze_tap", "maze_drag", "maze_drag_picture"),

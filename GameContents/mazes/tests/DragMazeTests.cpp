@@ -111,6 +111,18 @@ protected:
     engine::Vector2 BodyAt() const { return character->GetComponent<engine::Rigidbody2D>()->Position(); }
     bool Blocked() const { return walker ? walker->IsBlocked() : picture->IsBlocked(); }
 
+    // A 5x5 maze of cells of size 2 around the origin (seeded), built at the next frame.
+    void MakeMaze()
+    {
+        engine::Random::InitState(4);
+        auto* loader = drag->Add<MazeLoader>(engine::SceneObject::Create("MazeLoader"));
+        loader->columns = loader->rows = 5;
+        auto* floor = engine::SceneObject::Create("Floor");
+        floor->SetActive(false);
+        loader->floor = drag->Add<FloorCell>(floor);
+        loader->floorHolder = engine::SceneObject::Create("Floors")->GetTransform();
+    }
+
     // The maze step with its hand, on a runner, the path finder beside it.
     void MakeStep(float time = 2)
     {
@@ -211,13 +223,7 @@ TEST_P(DragMazeTest, ASlideOffIsAReleaseAReEntryResumesAndTheLiftIsASecondReleas
 
 TEST_P(DragMazeTest, AfterTheWaitTheHandRunsTheWayAndAPressHidesItWhileTheRunGoesOn)
 {
-    engine::Random::InitState(4);
-    auto* loader = drag->Add<MazeLoader>(engine::SceneObject::Create("MazeLoader"));
-    loader->columns = loader->rows = 5;
-    auto* floor = engine::SceneObject::Create("Floor");
-    floor->SetActive(false);
-    loader->floor = drag->Add<FloorCell>(floor);
-    loader->floorHolder = engine::SceneObject::Create("Floors")->GetTransform();
+    MakeMaze();
     MakeCharacter({-4, -4.05f, 0});
     MakeStep(2);
     Step();
@@ -286,13 +292,7 @@ TEST_P(DragMazeTest, ReachingTheTargetEndsTheStepAfterItsClipsAndTheRunnerFinish
 
 TEST_P(DragMazeTest, AWaitOrARunDueAfterTheStepIsGoneDoesNothing)
 {
-    engine::Random::InitState(4);
-    auto* loader = drag->Add<MazeLoader>(engine::SceneObject::Create("MazeLoader"));
-    loader->columns = loader->rows = 5;
-    auto* floor = engine::SceneObject::Create("Floor");
-    floor->SetActive(false);
-    loader->floor = drag->Add<FloorCell>(floor);
-    loader->floorHolder = engine::SceneObject::Create("Floors")->GetTransform();
+    MakeMaze();
     MakeCharacter({-4, -4.05f, 0});
     MakeStep(1);
     finder->UpdatePlayerPosition({-4, -4.05f, 0});
