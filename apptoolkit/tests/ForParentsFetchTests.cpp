@@ -205,7 +205,8 @@ TEST_F(ForParentsFetchTest, FirstOpeningFetchesEverythingThenStoresDataAndHashTo
     for (const char* path : {"/cdn/home/Home.png", "/cdn/icons/i1.png", "/cdn/gallery/A1.png", "/cdn/gallery/b2.png",
                              "/cdn/gallery/c3.png"})
         EXPECT_EQ(Count(hits, path), 1) << path;
-    EXPECT_EQ(hits[2], "/cdn/gallery/c3.png") << "downloads start from the last listed picture";
+    // The downloads start from the last listed picture, but they run side by side: the order in
+    // which the server sees them is not the order in which they were asked.
 
     EXPECT_FALSE(preloader->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(Stored(AppStorageKey::Meta), "v1");

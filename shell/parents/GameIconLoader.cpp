@@ -10,9 +10,18 @@
 #include "engine/ui/Image.h"
 
 namespace Velmora::Parents {
+namespace {
+int s_inFlight = 0;
+}
+
+int GameIconLoader::InFlight() { return s_inFlight; }
 
 engine::Task<bool> GameIconLoader::LoadInto(engine::Image* image, std::string cdnUrl, std::string icon)
 {
+    struct Counted {
+        Counted() { ++s_inFlight; }
+        ~Counted() { --s_inFlight; }
+    } counted;
     if (!image) co_return false;
     image->SetColor(engine::Color(1, 1, 1, 0));
     if (icon.empty()) co_return false;

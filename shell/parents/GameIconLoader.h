@@ -16,6 +16,8 @@ struct GameIconLoader {
     static constexpr float FadeSeconds = 1.0f;
     // False when nothing arrived (no icon, a failed request, or the picture went away).
     static engine::Task<bool> LoadInto(engine::Image* image, std::string cdnUrl, std::string icon);
+    // Loads started and not yet ended; a request on its way holds its routine until it answers.
+    static int InFlight();
 };
 
 } // namespace Velmora::Parents

@@ -1,6 +1,7 @@
 // The profiles tab on the real profile service, user data store and REST services against the
 // devserver; only the shell's switches and the games catalogue are stand-ins.
 #include "shell/startup/RegisterShell.h"
+#include "shell/parents/GameIconLoader.h"
 #include "shell/parents/profiles/ProfilesTabLayout.h"
 #include "shell/parents/profiles/ProfileForm.h"
 #include "shell/parents/profiles/TabProfiles.h"
@@ -112,6 +113,8 @@ protected:
     }
     void TearDown() override
     {
+        // Icon requests still on their way end before the engine does.
+        StepUntil([] { return GameIconLoader::InFlight() == 0; }, 20000);
         if (root) engine::Object::DestroyImmediate(root);
         service.reset();
         store.reset();
