@@ -59,7 +59,7 @@ std::vector<std::string> Segments(const std::string& rawPath)
 } // namespace
 
 struct DevServer::Impl {
-    explicit Impl(DevServerOptions o) : options(std::move(o)), store(options.dbPath.empty() ? ":memory:" : options.dbPath)
+    explicit Impl(DevServerOptions o) : options(std::move(o)), maker(options.maker), store(options.dbPath.empty() ? ":memory:" : options.dbPath)
     {
         maintenance = options.maintenance;
         if (!options.seedPath.empty()) ApplySeed(store, options.seedPath, options.api, NowMs());
@@ -97,6 +97,8 @@ struct DevServer::Impl {
             ServeContent(rawPath.substr(9), res);
         else if (rawPath.rfind("/_dev/", 0) == 0)
             ServeDev(rawPath, req, res);
+        else if (std::string route = MakerServices::RouteOf(req.method, rawPath); !route.empty())
+            ServeMakerService(route, req, res);
         else if (!options.makerDir.empty() && rawPath.rfind("/" + std::string(kApiVersion) + "/", 0) != 0 &&
                  (req.method == "GET" || req.method == "HEAD"))
             ServeMaker(rawPath, req, res);
@@ -129,17 +131,7 @@ struct DevServer::Impl {
     void ServeMaker(const std::string& rawPath, const httplib::Request& req, httplib::Response& res)
     {
         std::string relative = rawPath.substr(1);
-        uint64_t generation = 0;
-        if (std::optional<Fault> fault = faults.Take(req.method, relative, generation)) {
-            if (fault->kind == FaultKind::Stall) {
-                faults.Stall(generation);
-            } else {
-                FaultReply reply = ReplyOf(*fault, DataKind::Record);
-                res.status = reply.httpStatus;
-                res.set_content(reply.body, kJson);
-                return;
-            }
-        }
+        if (ApplyFault(req.method, relative, DataKind::Record, res)) return;
         std::optional<std::string> bytes = ReadServedFile(options.makerDir, relative);
         if (!bytes) {
             res.status = 404;
@@ -171,12 +163,43 @@ struct DevServer::Impl {
         res.set_content(*bytes, relative.ends_with(".json") ? "application/json" : "application/octet-stream");
     }
 
-    // Returns the real answer's status; -1 for unknown paths and scripted faults.
-    int ServeApi(const std::string& rawPath, const httplib::Request& req, httplib::Response& res)
+    void LogRequest(const httplib::Request& req)
     {
         LoggedRequest logged{req.method, req.target, {}, req.body};
         for (const auto& [name, value] : req.headers) logged.headers.emplace_back(name, value);
         requests.Add(std::move(logged));
+    }
+
+    // Stalls the call or gives the fault's reply when one is queued for the route.
+    bool ApplyFault(const std::string& method, const std::string& route, DataKind kind, httplib::Response& res)
+    {
+        uint64_t generation = 0;
+        std::optional<Fault> fault = faults.Take(method, route, generation);
+        if (!fault) return false;
+        if (fault->kind == FaultKind::Stall) {
+            faults.Stall(generation);
+            return false;
+        }
+        FaultReply reply = ReplyOf(*fault, kind);
+        res.status = reply.httpStatus;
+        res.set_content(reply.body, kJson);
+        return true;
+    }
+
+    // The maker's services: logged and faulted as the API routes are, answered by plain HTTP statuses.
+    void ServeMakerService(const std::string& route, const httplib::Request& req, httplib::Response& res)
+    {
+        LogRequest(req);
+        if (ApplyFault(req.method, route, DataKind::Record, res)) return;
+        MakerAnswer answer = maker.Serve(route, req.body);
+        res.status = answer.httpStatus;
+        res.set_content(answer.body, kJson);
+    }
+
+    // Returns the real answer's status; -1 for unknown paths and scripted faults.
+    int ServeApi(const std::string& rawPath, const httplib::Request& req, httplib::Response& res)
+    {
+        LogRequest(req);
 
         std::vector<std::string> segments = Segments(rawPath);
         ApiRequest request;
@@ -188,17 +211,7 @@ struct DevServer::Impl {
             res.set_content(R"({"error":"not found"})", kJson);
             return -1;
         }
-        uint64_t generation = 0;
-        if (std::optional<Fault> fault = faults.Take(req.method, route->path, generation)) {
-            if (fault->kind == FaultKind::Stall) {
-                faults.Stall(generation);
-            } else {
-                FaultReply reply = ReplyOf(*fault, route->kind);
-                res.status = reply.httpStatus;
-                res.set_content(reply.body, kJson);
-                return -1;
-            }
-        }
+        if (ApplyFault(req.method, route->path, route->kind, res)) return -1;
         ApiAnswer answer;
         if (maintenance) {
             answer.status = ServiceDownForMaintenance;
@@ -274,6 +287,11 @@ struct DevServer::Impl {
             if (it == outbox.end()) return reply(404, {{"error", "no code was mailed to " + email}});
             return reply(200, {{"email", email}, {"code", it->second}});
         }
+        if (rawPath == "/_dev/events" && m == "GET") return reply(200, maker.Events());
+        if (rawPath == "/_dev/events" && m == "DELETE") {
+            maker.ClearEvents();
+            return reply(200, Json::object());
+        }
         if (rawPath == "/_dev/requests" && m == "GET") return reply(200, requests.Masked());
         if (rawPath == "/_dev/requests" && m == "DELETE") {
             requests.Clear();
@@ -283,6 +301,7 @@ struct DevServer::Impl {
     }
 
     DevServerOptions options;
+    MakerServices maker;
     Store store;
     std::mutex storeMutex;
     FaultQueue faults;
@@ -343,5 +362,6 @@ std::optional<std::string> DevServer::LastCode(const std::string& email) const
 
 std::vector<LoggedRequest> DevServer::Requests() const { return _impl->requests.Entries(); }
 void DevServer::ClearRequests() { _impl->requests.Clear(); }
+std::string DevServer::Events() const { return _impl->maker.Events().dump(); }
 
 } // namespace velmora::devserver

@@ -2,6 +2,7 @@
 // The local account service for development and tests: the app's REST API under "/v1.2/" on
 // 127.0.0.1, kept in SQLite, with test hooks in-process and under "/_dev/".
 #include "tools/devserver/Faults.h"
+#include "tools/devserver/MakerServices.h"
 #include "tools/devserver/RequestLog.h"
 
 #include <chrono>
@@ -23,6 +24,7 @@ struct DevServerOptions {
     // app's --services-url); "{{services}}" in JSON files becomes BaseUrl().
     std::string makerDir;
     ApiSettings api;
+    MakerSettings maker;       // the version check's builds (--app-versions)
     // Where the server's own lines go (method, path, status); null: standard error.
     std::function<void(const std::string&)> log;
 };
@@ -54,6 +56,8 @@ public:
     // Every API call so far, secrets included (in-process only).
     std::vector<LoggedRequest> Requests() const;
     void ClearRequests();
+    // The measurement event documents received (a JSON array's text).
+    std::string Events() const;
 
 private:
     struct Impl;

@@ -1,5 +1,7 @@
 #include "tools/devserver/Faults.h"
 
+#include "tools/devserver/MakerServices.h"
+
 namespace velmora::devserver {
 
 bool ParseFault(const std::string& body, Fault& fault, std::string& reason,
@@ -21,7 +23,8 @@ bool ParseFault(const std::string& body, Fault& fault, std::string& reason,
     fault.method = text("method");
     fault.path = text("path");
     if (!fault.path.empty() && fault.path.front() == '/') fault.path.erase(0, 1);
-    if (!FindRouteByName(fault.method, fault.path) && !(served && served(fault.method, fault.path))) {
+    if (!FindRouteByName(fault.method, fault.path) && MakerServices::RouteOf(fault.method, "/" + fault.path).empty() &&
+        !(served && served(fault.method, fault.path))) {
         reason = "no endpoint " + fault.method + " " + fault.path;
         return false;
     }

@@ -12,7 +12,7 @@ namespace {
 const char* const kUsage =
     "usage: velmora-devserver [--port N (0: ephemeral)] [--db FILE] [--seed FILE] [--device-limit N]\n"
     "                         [--code-ttl S] [--fixed-code CODE] [--maintenance] [--content DIR]\n"
-    "                         [--maker DIR]\n";
+    "                         [--maker DIR] [--app-versions MIN,LATEST]\n";
 
 bool ParseInt(const char* text, int min, int& out)
 {
@@ -64,6 +64,8 @@ std::string Parse(int argc, char** argv, velmora::devserver::DevServerOptions& o
             if (!value || !ParseInt(value, 1, options.api.deviceLimit)) return needs("a number of at least 1");
         } else if (arg == "--code-ttl") {
             if (!value || !ParseInt(value, 1, options.api.codeTtlSeconds)) return needs("seconds, at least 1");
+        } else if (arg == "--app-versions") {
+            if (!value || !velmora::devserver::ParseAppVersions(value, options.maker)) return needs("MIN,LATEST builds");
         } else if (arg == "--fixed-code") {
             if (!value || !IsSixDigits(value)) return needs("six digits");
             options.api.fixedCode = value;
