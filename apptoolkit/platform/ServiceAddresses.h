@@ -11,6 +11,8 @@ public:
     static constexpr const char* DefaultHost = "https://services.velmora.app";
 
     static const std::string& Host();
+    // True once the launch named a host of its own.
+    static bool IsHostGiven() { return Host() != DefaultHost; }
     // Trailing slashes are dropped; an empty host restores the built-in one.
     static void SetHost(std::string schemeAndHost);
 
@@ -22,6 +24,8 @@ public:
     static std::string VersionCheck() { return Host() + "/version-manager/shared-api/check-version"; }
     // The statistics events.
     static std::string Statistics() { return Host() + "/apps/stat/events"; }
+    // The ad-attribution record, on the statistics service's host.
+    static std::string AdAttribution() { return Host() + "/stat/ads/apple/search-ads"; }
 };
 
 } // namespace PelloMi

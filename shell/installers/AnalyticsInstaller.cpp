@@ -6,7 +6,10 @@
 #include "shell/services/analytics/EventsSession.h"
 #include "shell/services/analytics/SkylogAdapter.h"
 
+#include "apptoolkit/mmp/AdAttributionTokenService.h"
+#include "apptoolkit/mmp/AnalyticsSender.h"
 #include "apptoolkit/mmp/AppsFlyerService.h"
+#include "apptoolkit/more_apps/ShelfClickObserver.h"
 #include "engine/platform/IAnalyticsClient.h"
 #include "engine/di/Container.h"
 
@@ -21,8 +24,17 @@ void AnalyticsInstaller::InstallBindings(engine::di::Container& container)
     container.Bind<IEventsButton>().To<EventsButton>().AsSingle();
     container.Bind<IEventsCustom>().To<EventsCustom>().AsSingle();
     container.Bind<IEventsSession>().To<EventsSession>().AsSingle();
-    // 6-8. AnalyticsSender (enableEventsOnAndroid = _enableMPPOnAndroid), ShelfClickObserver and
-    //      AdAttributionTokenService: come with the measurement and shelf subsystem.
+    // 6-8.
+    container.Bind<MMP::Analytics::AnalyticsSender>()
+        .To<MMP::Analytics::AnalyticsSender>()
+        .AsSingle()
+        .NonLazy()
+        .WithArguments(_enableMPPOnAndroid);
+    container.Bind<PelloMi::MoreApps::ShelfClickObserver>().To<PelloMi::MoreApps::ShelfClickObserver>().AsSingle().NonLazy();
+    container.Bind<MMP::Analytics::IAdAttributionTokenService>()
+        .To<MMP::Analytics::AdAttributionTokenService>()
+        .AsSingle()
+        .NonLazy();
     // 9.
     container.Bind<MMP::Analytics::IAppsFlyerService>()
         .To<MMP::Analytics::AppsFlyerService>()

@@ -4,12 +4,13 @@
 
 namespace Velmora::Installers {
 
-// The analytics installer: the cloud analytics adapter and service, the event senders and the
-// measurement partner. The partner's settings are configuration handed in at start, never
+// The analytics installer: the cloud analytics adapter and service, the event senders, the
+// measurement sender with its shelf-click observer, the attribution token and the
+// measurement partner. This build is an Android one: the measurement switch is on. The partner's settings are configuration handed in at start, never
 // part of the source.
 class AnalyticsInstaller final : public engine::di::IInstaller {
 public:
-    bool _enableMPPOnAndroid = false;
+    bool _enableMPPOnAndroid = true;
     MMP::Analytics::AppsFlyerPreferences _appsFlyerPreferences;
 
     void InstallBindings(engine::di::Container& container) override;
