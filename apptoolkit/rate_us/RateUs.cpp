@@ -1,6 +1,11 @@
 #include "apptoolkit/rate_us/RateUs.h"
 
+#include "apptoolkit/native/MyNativeBindings.h"
+#include "apptoolkit/parental_gate/ParentalGateMath.h"
 #include "apptoolkit/platform/Context.h"
+#include "apptoolkit/rate_us/RateUsLocalization.h"
+#include "engine/core/Application.h"
+#include "engine/platform/NativeDialogs.h"
 #include "engine/async/Task.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
@@ -63,7 +68,7 @@ void RateUs::ShowIfNeeded(int firstScore, int repeatedScore)
     if (GetScore() >= threshold) ShowRateUsPopup(true);
 }
 
-void RateUs::ShowRateUsPopup(bool)
+void RateUs::ShowRateUsPopup(bool isCounter)
 {
     engine::Log::Info("ShowRateUsPopup is called");
     const int64_t now = UnixSecondsNow();
@@ -89,11 +94,33 @@ void RateUs::ShowRateUsPopup(bool)
     SetRated(true);
     SetScore(0);
     engine::Log::Info("Show Popup");
-    using PelloMi::Utils::Environment::Context;
+    RequestForStore(PelloMi::Utils::Environment::Context::TargetStore, isCounter);
+}
+
+void RateUs::RequestForStore(PelloMi::Utils::Environment::Store store, bool isCounter)
+{
     using PelloMi::Utils::Environment::Store;
-    // The Amazon build's own alert comes with the prompt's texts; other stores count the prompt
-    // as shown without a card.
-    if constexpr (Context::TargetStore == Store::STORE_GOOGLE_PLAY) RequestStoreReview().Forget();
+    if (store == Store::STORE_GOOGLE_PLAY) RequestStoreReview().Forget();
+    else if (store == Store::STORE_AMAZON) StartRoutine(AmazonRequest(isCounter));
+}
+
+engine::Routine RateUs::AmazonRequest(bool isCounter)
+{
+    if (!isCounter) co_await engine::WaitForSeconds{DirectRequestDelaySeconds};
+    engine::NativeDialogs::Platform().ShowAlert(
+        RateUsLocalization::GetDefaultLanguageRateUsTitle(), RateUsLocalization::GetDefaultLanguageRateUsDescription(),
+        RateUsLocalization::GetDefaultLanguageRateUsNow(), RateUsLocalization::GetDefaultLanguageRateUsLater(),
+        [] {
+            // The alert opens from a child's play: an adult passes the gate before the store opens.
+            auto* gate = ParentalGateMathUtils::ParentalGate::GetInstance(false);
+            const std::string link = AmazonStoreLink + engine::Application::Identifier();
+            if (!gate) {
+                engine::Log::Error("[RateUs] the parental gate is missing; the store stays closed");
+                return;
+            }
+            gate->Show([link] { PelloMi::MyNativeBindings::OpenURL(link); }, nullptr, true);
+        },
+        [] {});
 }
 
 } // namespace KernUtils

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "apptoolkit/platform/Context.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 #include <cstdint>
 
@@ -35,6 +37,12 @@ public:
     // At most once every three days: stores now, marks rated, resets the score, asks the store.
     // `isCounter`: the call comes from the score rule rather than a direct request.
     void ShowRateUsPopup(bool isCounter);
+    // The store's own request after a prompt counted as shown: the review card on Google Play,
+    // the alert with the store link on Amazon, nothing elsewhere.
+    void RequestForStore(PelloMi::Utils::Environment::Store store, bool isCounter);
+
+    static constexpr const char* AmazonStoreLink = "amzn://apps/android?p=";
+    static constexpr float DirectRequestDelaySeconds = 1.0f;
 
     const char* TypeName() const override { return "RateUs"; }
     template <class V> void Fields(V&) {}
@@ -44,6 +52,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Routine AmazonRequest(bool isCounter);
+
     static inline engine::Ref<RateUs> s_instance;
 };
 
