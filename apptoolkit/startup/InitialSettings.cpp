@@ -11,6 +11,7 @@
 #include "apptoolkit/storage/AppPlayerPrefs.h"
 #include "apptoolkit/transition/SceneTransition.h"
 #include "apptoolkit/update_app/UpdateAppScope.h"
+#include "apptoolkit/update_app/UpdateAppService.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/async/CancellationToken.h"
 #include "engine/audio/SoundManager.h"

@@ -13,6 +13,7 @@
 #include "apptoolkit/tests/UiKitTestSupport.h"
 #include "apptoolkit/transition/SceneTransition.h"
 #include "apptoolkit/update_app/UpdateAppScope.h"
+#include "apptoolkit/update_app/UpdateAppService.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/async/Delay.h"
 #include "engine/audio/SoundManager.h"

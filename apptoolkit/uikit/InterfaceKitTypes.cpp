@@ -50,6 +50,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Registry.h"
+#include "engine/platform/Localize.h"
+#include "apptoolkit/update_app/HorizontalRectShrinker.h"
+#include "apptoolkit/update_app/RectMaxSizeSetter.h"
+#include "apptoolkit/update_app/UpdateAppPopupView.h"
+#include "apptoolkit/update_app/UpdateAppScope.h"
 
 namespace PelloMi {
 
@@ -96,6 +101,11 @@ void RegisterInterfaceKitTypes(engine::Registry& r)
     r.RegisterComponent<UIKit::AdaptiveLayoutGroup>("AdaptiveLayoutGroup");
     r.RegisterComponent<UIKit::InlineImage>("InlineImage");
     r.RegisterComponent<kit::WebContentRequester>("WebContentRequester");
+    r.RegisterComponent<engine::Localize>("Localize");
+    r.RegisterComponent<UpdateApp::UpdateAppScope>("UpdateAppScope");
+    r.RegisterComponent<UpdateApp::View::UpdateAppPopupView>("UpdateAppPopupView");
+    r.RegisterComponent<UpdateApp::View::HorizontalRectShrinker>("HorizontalRectShrinker");
+    r.RegisterComponent<UpdateApp::View::RectMaxSizeSetter>("RectMaxSizeSetter");
 
     engine::AssetTypes::RegisterDataAsset<KernUtils::BundlesController>("BundlesController");
     engine::AssetTypes::RegisterDataAsset<kit::Sounds>("Sounds");

@@ -1,6 +1,9 @@
 #pragma once
-#include "engine/async/CancellationToken.h"
-#include "engine/async/Task.h"
+#include "apptoolkit/update_app/IUpdateAppPopupService.h"
+#include "apptoolkit/update_app/UpdateAppAnalytics.h"
+#include "apptoolkit/update_app/UpdateAppRequestDataService.h"
+
+#include <memory>
 
 namespace PelloMi::UpdateApp::Service {
 
@@ -10,8 +13,25 @@ namespace PelloMi::UpdateApp::Service {
 // the token cancels the waits.
 class UpdateAppService {
 public:
+    UpdateAppService(std::shared_ptr<const Data::UpdateAppData> updateAppData,
+                     std::shared_ptr<UpdateAppRequestDataService> requestDataService,
+                     std::shared_ptr<IUpdateAppPopupService> updateAppPopupService,
+                     std::shared_ptr<Analytics::UpdateAppAnalytics> updateAppAnalytics);
     virtual ~UpdateAppService() = default;
     virtual engine::Task<> ValidateAppVersionAsync(engine::CancellationToken token);
+
+    // The status of a build against the answer's builds; the minimum is tested first.
+    static Data::UpdateType StatusOf(int currentBuild, int minimumBuild, int latestBuild);
+
+protected:
+    // For stand-ins that answer the check themselves.
+    UpdateAppService() = default;
+
+private:
+    std::shared_ptr<const Data::UpdateAppData> _updateAppData;
+    std::shared_ptr<UpdateAppRequestDataService> _requestDataService;
+    std::shared_ptr<Analytics::UpdateAppAnalytics> _updateAppAnalytics;
+    std::shared_ptr<IUpdateAppPopupService> _updateAppPopupService;
 };
 
 } // namespace PelloMi::UpdateApp::Service

@@ -2,7 +2,12 @@
 
 #include "shell/services/IScreenOrientation.h"
 #include "shell/services/ScreenBlocker.h"
+#include "shell/services/analytics/IAnalyticsService.h"
 
+#include "apptoolkit/analytics/SkylogExtensions.h"
+
+#include "apptoolkit/mmp/AnalyticsSender.h"
+#include "apptoolkit/mmp/IAppsFlyerService.h"
 #include "apptoolkit/native/MyNativeBindings.h"
 #include "apptoolkit/sound/SoundEffect.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -25,6 +30,17 @@ void IntroSceneController::Inject(engine::di::Container& container)
     // Missing services are reported where they are used; the intro still leaves.
     _screenBlocker = container.TryResolve<Velmora::IScreenBlocker>();
     _screenOrientation = container.TryResolve<Velmora::IScreenOrientation>();
+    _analyticsSender = container.TryResolve<MMP::Analytics::AnalyticsSender>();
+    _appsFlyerService = container.TryResolve<MMP::Analytics::IAppsFlyerService>();
+    // The toolkit's own analytics events (the update prompt's) go to the app's analytics.
+    if (auto analytics = container.TryResolve<Velmora::Analytics::IAnalyticsService>()) {
+        KernUtils::SkylogAnalytics::SkylogExtensions::SetSink(
+            [analytics](const std::string& name, const KernUtils::SkylogAnalytics::SkylogExtensions::Parameters& parameters) {
+                std::vector<Velmora::Analytics::ParameterEvent> events;
+                for (const auto& [key, value] : parameters) events.emplace_back(key, value);
+                analytics->LogEvent(name, events);
+            });
+    }
 }
 
 engine::Routine IntroSceneController::SetAnimation()
@@ -58,6 +74,9 @@ void IntroSceneController::StartGame()
     if (!engine::Application::IsEditor())
         engine::Log::Info("MyNativeBindings.GetBuildNumber(): " + MyNativeBindings::GetBuildNumber());
     SetAppOrientation();
+    // No experiment runs at the first start yet: the variant is null.
+    if (_analyticsSender)
+        _analyticsSender->TrackFirstStart(std::nullopt, _appsFlyerService ? _appsFlyerService->Id() : std::string());
     auto& localization = engine::Localization::Instance();
     if (localization.HasLanguage("English")) localization.SetCurrentLanguage("English");
 }

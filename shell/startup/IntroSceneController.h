@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <memory>
 
+namespace MMP::Analytics {
+class AnalyticsSender;
+class IAppsFlyerService;
+} // namespace MMP::Analytics
+
 namespace Velmora {
 class IScreenBlocker;
 class IScreenOrientation;
@@ -17,7 +22,7 @@ class IScreenOrientation;
 namespace PelloMi::UI::IntroScene {
 
 // The app's start-up component. On top of the toolkit's start work it keeps the screen awake,
-// sets the orientation and the language, plays its own intro one unit above the origin and,
+// sets the orientation and the language, reports a fresh install's first start, plays its own intro one unit above the origin and,
 // when the intro completes, holds the screen blocker while the intro's exit names the next
 // scene; then the toolkit leaves for that scene (through the fade, or after the update check).
 class IntroSceneController : public KernUtils::InitialSettings, public engine::di::IInjectable {
@@ -42,6 +47,8 @@ public:
     engine::Ref<Velmora::Startup::IntroSceneExit> _sceneExit;
     std::shared_ptr<Velmora::IScreenBlocker> _screenBlocker;
     std::shared_ptr<Velmora::IScreenOrientation> _screenOrientation;
+    std::shared_ptr<MMP::Analytics::AnalyticsSender> _analyticsSender;
+    std::shared_ptr<MMP::Analytics::IAppsFlyerService> _appsFlyerService;
 
     const char* TypeName() const override { return "IntroSceneController"; }
     template <class V>

@@ -7,10 +7,14 @@
 #include "shell/userdata/CheckSessions.h"
 
 #include "apptoolkit/parental_gate/ParentalGateBuilder.h"
+#include "apptoolkit/platform/ServiceAddresses.h"
+#include "apptoolkit/update_app/UpdateAppPopupBlueprint.h"
+#include "apptoolkit/update_app/UpdateAppScope.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioResources.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -40,6 +44,18 @@ PackedArt::Skeleton ShellScenes::IntroArt() { return PackedArt::LoadSkeleton(Int
 
 engine::SkeletonDataPtr ShellScenes::IntroSkeleton() { return IntroArt().data; }
 
+std::shared_ptr<PelloMi::UpdateApp::Data::UpdateAppData> ShellScenes::UpdateAppSettings()
+{
+    using namespace PelloMi::UpdateApp::Data;
+    auto data = std::make_shared<UpdateAppData>();
+    data->_url = PelloMi::ServiceAddresses::VersionCheck();
+    const std::string& id = engine::Application::Identifier();
+    data->_updateDataLinks = {{StoreType::GooglePlay, "market://details?id=" + id},
+                              {StoreType::Amazon, "amzn://apps/android?p=" + id}};
+    data->_updatePopupBlueprint = PelloMi::UpdateApp::View::UpdateAppPopupBlueprint::Create();
+    return data;
+}
+
 void ShellScenes::BuildIntro(engine::Scene&)
 {
     Installers::ProjectInstallers::AddTo(engine::di::ProjectContext::Get());
@@ -67,6 +83,14 @@ void ShellScenes::BuildIntro(engine::Scene&)
         controller->audioFiles.push_back(bg);
     controller->orientation = KernUtils::Orientation::Landscape;
     controller->_sceneExit = exit;
+
+    // The app-update check runs at the end of the intro when the launch names the maker's
+    // services; its scope stays for the prompt's whole life.
+    if (!PelloMi::UpdateApp::UpdateAppScope::IsAwakened()) {
+        auto* scope = engine::SceneObject::Create("UpdateAppScope")->AddComponent<PelloMi::UpdateApp::UpdateAppScope>();
+        scope->_updateAppData = UpdateAppSettings();
+    }
+    controller->_forceUpdateEnabled = PelloMi::ServiceAddresses::IsHostGiven();
 
     context->Run();
 }

@@ -4,6 +4,12 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Color.h"
 
+#include <memory>
+
+namespace PelloMi::UpdateApp::Data {
+class UpdateAppData;
+}
+
 namespace engine {
 class Registry;
 class Scene;
@@ -25,6 +31,9 @@ struct ShellScenes {
     // The intro: the main camera, the scene context (on the app-wide container), the exit
     // that names the login scene and the start-up controller with the packed intro animation.
     static void BuildIntro(engine::Scene& scene);
+    // The update check's settings: the version service of the launch's services host, the
+    // store pages of this app and the prompt's blueprint.
+    static std::shared_ptr<PelloMi::UpdateApp::Data::UpdateAppData> UpdateAppSettings();
     // The login scene: its camera and background, then the login flow's objects.
     static void BuildLogin(engine::Scene& scene);
 

@@ -14,6 +14,7 @@
 #include "apptoolkit/transition/SceneTransition.h"
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
 #include "apptoolkit/update_app/UpdateAppScope.h"
+#include "apptoolkit/update_app/UpdateAppService.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
