@@ -4,6 +4,7 @@
 #include "apptoolkit/parental_gate/MathController.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
 #include "apptoolkit/parental_gate/ParetalGateTitle.h"
+#include "apptoolkit/uikit/UiNodes.h"
 
 #include "engine/audio/AudioResources.h"
 #include "engine/core/SceneObject.h"
@@ -33,42 +34,22 @@ constexpr engine::Color kPanelColor{1.0f, 0.98f, 0.93f, 1.0f};
 constexpr engine::Color kKeyColor{0.27f, 0.55f, 0.85f, 1.0f};
 constexpr engine::Color kInkColor{0.2f, 0.25f, 0.35f, 1.0f};
 
-engine::RectTransform* GateRect(SceneObject* obj) { return static_cast<engine::RectTransform*>(obj->GetTransform()); }
-
-SceneObject* GateNode(const std::string& name, SceneObject* parent, Vector2 size, Vector2 position)
-{
-    auto* obj = SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent->GetTransform() : nullptr);
-    GateRect(obj)->SetSizeDelta(size);
-    GateRect(obj)->SetAnchoredPosition(position);
-    return obj;
-}
-
-engine::Image* GateImage(SceneObject* obj, engine::Color color, bool raycast = false)
-{
-    auto* image = obj->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->SetRaycastTarget(raycast);
-    return image;
-}
+using PelloMi::UiNodes::Fill;
+using PelloMi::UiNodes::Node;
+using PelloMi::UiNodes::RectOf;
 
 engine::Text* GateLabel(SceneObject* parent, const std::string& text, int size, engine::Color color)
 {
-    auto* obj = GateNode("Text", parent, {0, 0}, {0, 0});
-    GateRect(obj)->Stretch();
-    auto* label = obj->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
+    auto* obj = Node("Text", parent, {0, 0}, {0, 0});
+    RectOf(obj)->Stretch();
+    return PelloMi::UiNodes::Caption(obj, text, size, color);
 }
 
 engine::Button* GateButton(const std::string& name, SceneObject* parent, Vector2 size, Vector2 position, engine::Color color,
                            const std::string& caption, int captionSize)
 {
-    auto* obj = GateNode(name, parent, size, position);
-    GateImage(obj, color, true);
+    auto* obj = Node(name, parent, size, position);
+    Fill(obj, color, true);
     auto* button = obj->AddComponent<engine::Button>();
     if (!caption.empty()) GateLabel(obj, caption, captionSize, engine::Color::White());
     return button;
@@ -104,16 +85,16 @@ ParentalGateMath* ParentalGateBuilder::Build()
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
 
-    auto* layer = GateNode("Background", root, {0, 0}, {0, 0});
-    GateRect(layer)->Stretch();
-    GateImage(layer, engine::Color(0, 0, 0, 0.6f), true);
+    auto* layer = Node("Background", root, {0, 0}, {0, 0});
+    RectOf(layer)->Stretch();
+    Fill(layer, engine::Color(0, 0, 0, 0.6f), true);
     auto* layerButton = layer->AddComponent<engine::Button>();
 
-    auto* panel = GateNode("Panel", root, {860, 700}, ParentalGateMath::HiddenPoint());
-    GateImage(panel, kPanelColor, true);
+    auto* panel = Node("Panel", root, {860, 700}, ParentalGateMath::HiddenPoint());
+    Fill(panel, kPanelColor, true);
     panel->AddComponent<engine::CanvasGroup>();
 
-    auto* titleObj = GateNode("Title", panel, {800, 80}, {0, 295});
+    auto* titleObj = Node("Title", panel, {800, 80}, {0, 295});
     auto* titleLabel = titleObj->AddComponent<engine::Text>();
     titleLabel->SetFontSize(40);
     titleLabel->SetAlignment(engine::TextAnchor::MiddleCenter);
@@ -126,13 +107,13 @@ ParentalGateMath* ParentalGateBuilder::Build()
     // The task line: tens, ones, "+", tens, ones, "=", then the two answer slots.
     auto* math = panel->AddComponent<MathController>();
     for (char32_t digit = U'0'; digit <= U'9'; ++digit) math->numbersSprite.push_back(GlyphSprite(font, digit, kDigitPixels));
-    auto* task = GateNode("Task", panel, {800, 130}, {0, 185});
+    auto* task = Node("Task", panel, {800, 130}, {0, 185});
     const char* names[] = {"LeftTens", "LeftOnes", "Plus", "RightTens", "RightOnes", "Equals", "Answer1", "Answer2"};
     const float xs[] = {-330, -260, -170, -80, -10, 90, 200, 290};
     engine::Image* line[8] = {};
     for (int i = 0; i < 8; ++i) {
-        auto* obj = GateNode(names[i], task, {70, 100}, {xs[i], 0});
-        line[i] = GateImage(obj, kInkColor);
+        auto* obj = Node(names[i], task, {70, 100}, {xs[i], 0});
+        line[i] = Fill(obj, kInkColor);
         math->mathProblemImage.emplace_back(line[i]);
     }
     line[2]->SetSprite(GlyphSprite(font, U'+', kDigitPixels));
@@ -141,24 +122,24 @@ ParentalGateMath* ParentalGateBuilder::Build()
     line[5]->SetNativeSize();
     for (int i : {0, 1, 3, 4, 6, 7}) math->numbersImage.emplace_back(line[i]);
     for (int i : {6, 7}) {
-        auto* underline = GateNode("Slot", line[i]->GetSceneObject(), {70, 6}, {0, -58});
-        GateImage(underline, kInkColor.WithAlpha(0.35f));
-        auto* cursor = GateNode("Cursor", line[i]->GetSceneObject(), {8, 90}, {0, 0});
-        GateImage(cursor, kKeyColor.WithAlpha(0));
+        auto* underline = Node("Slot", line[i]->GetSceneObject(), {70, 6}, {0, -58});
+        Fill(underline, kInkColor.WithAlpha(0.35f));
+        auto* cursor = Node("Cursor", line[i]->GetSceneObject(), {8, 90}, {0, 0});
+        Fill(cursor, kKeyColor.WithAlpha(0));
         // The cursor must be the slot's first child.
         cursor->GetTransform()->SetSiblingIndex(0);
     }
 
     auto* gate = root->AddComponent<ParentalGateMath>();
     gate->_parentalGateTitle = title;
-    gate->popupTransform = GateRect(panel);
+    gate->popupTransform = RectOf(panel);
     gate->mathController = math;
     gate->layerCloseButton = layerButton;
     gate->canvasGroup = group;
     gate->canvasScaler = scaler;
     gate->commonAudioClips = std::make_shared<KernUtils::SoundManager::Audio::CommonAudioClips>();
 
-    auto* keypad = GateNode("Keypad", panel, {800, 220}, {0, -60});
+    auto* keypad = Node("Keypad", panel, {800, 220}, {0, -60});
     for (int d = 0; d < 10; ++d) {
         const Vector2 at{-320.0f + 71.0f * float(d), 0};
         auto* button = GateButton(std::to_string(d), keypad, {64, 96}, at, kKeyColor, "", 0);

@@ -3,6 +3,7 @@
 #include "apptoolkit/update_app/HorizontalRectShrinker.h"
 #include "apptoolkit/update_app/RectMaxSizeSetter.h"
 #include "apptoolkit/update_app/UpdateAppPopupView.h"
+#include "apptoolkit/uikit/UiNodes.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Localize.h"
@@ -30,24 +31,13 @@ constexpr engine::Color kInk{0.2f, 0.25f, 0.35f, 1.0f};
 constexpr engine::Color kUpdate{0.3f, 0.7f, 0.35f, 1.0f};
 constexpr engine::Color kOther{0.27f, 0.55f, 0.85f, 1.0f};
 
-engine::RectTransform* Rect(SceneObject* obj) { return static_cast<engine::RectTransform*>(obj->GetTransform()); }
-
-SceneObject* Node(const std::string& name, SceneObject* parent, Vector2 size, Vector2 position)
-{
-    auto* obj = SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent->GetTransform() : nullptr);
-    Rect(obj)->SetSizeDelta(size);
-    Rect(obj)->SetAnchoredPosition(position);
-    return obj;
-}
+using PelloMi::UiNodes::Fill;
+using PelloMi::UiNodes::Node;
+using PelloMi::UiNodes::RectOf;
 
 engine::Localize* Label(SceneObject* obj, const std::string& text, int size, engine::Color color)
 {
-    auto* label = obj->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
+    PelloMi::UiNodes::Caption(obj, text, size, color);
     auto* localize = obj->AddComponent<engine::Localize>();
     localize->SetLocalizeOnAwake(false);
     return localize;
@@ -62,8 +52,7 @@ struct MadeButton {
 MadeButton MakeButton(const std::string& name, SceneObject* parent, engine::Color color, const std::string& caption)
 {
     auto* obj = Node(name, parent, {320, 110}, {0, 0});
-    auto* image = obj->AddComponent<engine::Image>();
-    image->SetColor(color);
+    Fill(obj, color, true);
     // The caption's width plus a margin is the button's preferred width.
     auto* row = obj->AddComponent<engine::HorizontalLayoutGroup>();
     row->SetPadding({40, 40, 10, 10});
@@ -89,14 +78,13 @@ std::shared_ptr<engine::Prefab> UpdateAppPopupBlueprint::Create()
     auto* view = root->AddComponent<UpdateAppPopupView>();
 
     auto* popup = Node("Popup", root, {0, 0}, {0, 0});
-    Rect(popup)->Stretch();
+    RectOf(popup)->Stretch();
     view->_mainCanvas = popup->AddComponent<engine::CanvasGroup>();
     popup->SetActive(false);
-    auto* backdrop = popup->AddComponent<engine::Image>();
-    backdrop->SetColor(engine::Color(0, 0, 0, 0.6f));
+    Fill(popup, engine::Color(0, 0, 0, 0.6f), true);
 
     auto* panel = Node("Panel", popup, {1000, 620}, {0, 0});
-    panel->AddComponent<engine::Image>()->SetColor(kPanel);
+    Fill(panel, kPanel, true);
     auto* title = Node("MainTitle", panel, {920, 120}, {0, 200});
     view->_mainTitleLocalize = Label(title, "A new version is here!", 56, kInk);
     view->_titleText = title->GetComponent<engine::Text>();
@@ -106,11 +94,11 @@ std::shared_ptr<engine::Prefab> UpdateAppPopupBlueprint::Create()
     auto* buttons = Node("Buttons", panel, {920, 130}, {0, -180});
     auto* shrink = buttons->AddComponent<RectMaxSizeSetter>();
     MadeButton now = MakeButton("UpdateNowButton", buttons, kUpdate, "Update now");
-    Rect(now.button->GetSceneObject())->SetAnchoredPosition({-220, 0});
+    RectOf(now.button->GetSceneObject())->SetAnchoredPosition({-220, 0});
     auto* laterContainer = Node("UpdateLaterButtonContainer", buttons, {320, 110}, {220, 0});
     MadeButton later = MakeButton("UpdateLaterButton", laterContainer, kOther, "Later");
     MadeButton close = MakeButton("UpdateCloseButton", buttons, kOther, "Close");
-    Rect(close.button->GetSceneObject())->SetAnchoredPosition({220, 0});
+    RectOf(close.button->GetSceneObject())->SetAnchoredPosition({220, 0});
 
     view->_updateNowButton = now.button;
     view->_updateLaterButton = later.button;

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+
+#include <string>
+
+namespace engine {
+class Image;
+class Text;
+class RectTransform;
+class SceneObject;
+} // namespace engine
+
+namespace PelloMi::UiNodes {
+
+// The pieces of interfaces laid out in code, the way the editor would place them.
+engine::RectTransform* RectOf(engine::SceneObject* obj);
+// A rect-transform object of `size` at `position` under `parent` (the scene root when null).
+engine::SceneObject* Node(const std::string& name, engine::SceneObject* parent, engine::Vector2 size, engine::Vector2 position);
+// A flat image in `color` that takes touches only when `raycast`.
+engine::Image* Fill(engine::SceneObject* obj, engine::Color color, bool raycast = false);
+// A centred text on `obj` that lets touches through.
+engine::Text* Caption(engine::SceneObject* obj, const std::string& text, int size, engine::Color color);
+
+} // namespace PelloMi::UiNodes
