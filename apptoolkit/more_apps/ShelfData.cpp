@@ -1,8 +1,285 @@
 #include "apptoolkit/more_apps/ShelfData.h"
 
+#include "apptoolkit/platform/Context.h"
+#include "apptoolkit/platform/ServiceAddresses.h"
+#include "apptoolkit/startup/InternetManager.h"
+#include "apptoolkit/storage/AppStorage.h"
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/net/WebRequest.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/storage/Preferences.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
 
 namespace PelloMi::MoreApps {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string TextOf(const Json& object, const char* name)
+{
+    auto it = object.find(name);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+int IntOf(const Json& object, const char* name)
+{
+    auto it = object.find(name);
+    return it != object.end() && it->is_number_integer() ? it->get<int>() : 0;
+}
+
+ShelfData::Item ReadItem(const Json& entry)
+{
+    auto item = std::make_shared<ShelfData::ShelfItemInfo>();
+    item->bundleId = TextOf(entry, "bundleId");
+    item->title = TextOf(entry, "title");
+    item->description = TextOf(entry, "description");
+    item->featured_title = TextOf(entry, "featured_title");
+    item->featured_description = TextOf(entry, "featured_description");
+    item->icon = TextOf(entry, "icon");
+    item->banner = TextOf(entry, "banner");
+    item->url = TextOf(entry, "url");
+    item->serverDefinedScore = IntOf(entry, "serverDefinedScore");
+    item->score = IntOf(entry, "score");
+    if (auto it = entry.find("countries"); it != entry.end() && it->is_array())
+        for (const auto& country : *it)
+            if (country.is_string()) item->countries.push_back(country.get<std::string>());
+    return item;
+}
+
+const char* PlatformName()
+{
+    using PelloMi::Utils::Environment::Context;
+    using PelloMi::Utils::Environment::Store;
+    if (engine::Application::Platform() != engine::RuntimePlatform::Android) return "ios";
+    return Context::TargetStore == Store::STORE_AMAZON ? "amazon" : "android";
+}
+
+// A GET into memory, stepped by the frame loop; the request is released when done.
+struct Fetch {
+    std::shared_ptr<engine::WebRequest> request;
+    explicit Fetch(const std::string& url) : request(engine::WebRequest::Get(url)) { request->SendWebRequest(); }
+    ~Fetch() { request->Dispose(); }
+    bool Done() const { return request->IsDone(); }
+    std::string Text() const { return request->GetDownloadHandler() ? request->GetDownloadHandler()->Text() : std::string(); }
+};
+
+} // namespace
+
+std::string ShelfExtensions::GetLanguage(const std::string& languageShortCode)
+{
+    static const std::pair<const char*, const char*> map[] = {{"zh-CN", "zh-Hans"}, {"zh-TW", "zh-Hant"}, {"zh", "zh-Hant"},
+                                                              {"fr", "fr"},         {"nl", "nl"},         {"he", "iw"},
+                                                              {"iw", "iw"},         {"tl", "fil"}};
+    for (const auto& [key, value] : map)
+        if (languageShortCode.find(key) != std::string::npos) return value;
+    return languageShortCode;
+}
+
+void ShelfData::Start()
+{
+    if (isAllShelfItemsDownloaded) return;
+    if (!_instance) {
+        engine::Object::KeepAcrossSceneLoads(GetSceneObject());
+        _instance = this;
+    }
+    _shelfFolder = engine::Application::PersistentDataPath() / "shelf";
+    std::error_code ec;
+    std::filesystem::create_directories(_shelfFolder, ec);
+    LocalizeMoreApps();
+}
+
+void ShelfData::LocalizeMoreApps()
+{
+    _shelfLanguageCode = engine::Localization::Instance().CurrentLanguageCode();
+    badgeSprite = nullptr;
+    isAllShelfItemsDownloaded = false;
+    StartRoutine(DownloadMetaJson(GetShelfUrl(""), ++_chain));
+}
+
+std::string ShelfData::GetShelfUrl(std::string languageShortCode) const
+{
+    if (languageShortCode.empty()) languageShortCode = engine::Localization::Instance().CurrentLanguageCode();
+    const std::string base = _shelfURL.empty() ? ServiceAddresses::Shelf() : _shelfURL;
+    return base + PlatformName() + "/" + ShelfExtensions::GetMetadataName() + "." +
+           ShelfExtensions::GetLanguage(languageShortCode) + ".json";
+}
+
+engine::Routine ShelfData::DownloadMetaJson(std::string url, int chain)
+{
+    bool englishAsked = false;
+    for (;;) {
+        engine::Log::Info("url: " + url);
+        auto fetch = std::make_shared<Fetch>(url);
+        while (!fetch->Done()) co_await engine::NextFrame{};
+        if (!IsCurrent(chain)) co_return;
+        const auto& request = *fetch->request;
+        if (request.IsNetworkError() || !KernUtils::InternetManager::IsInternetWorking()) {
+            // Offline is ordinary: the shelf waits quietly, and an offline start logs no error.
+            engine::Log::Warning("Shelf metadata unreachable: " + request.Error());
+            co_await engine::WaitForSeconds{RetrySeconds};
+            if (!IsCurrent(chain)) co_return;
+            engine::Log::Info("Retrying: DownloadMetaJson(string url) from DownloadMetaJson");
+            continue;
+        }
+        const std::string text = fetch->Text();
+        if (text.empty() || text.find("Not Found") != std::string::npos || request.IsHttpError()) {
+            engine::Log::Warning("JSON is empty or error");
+            engine::Log::Info("Retrying: DownloadMetaJson(string url) from OnRequestCompleted");
+            // English at once, once; a missing English document waits like an outage.
+            const std::string english = GetShelfUrl("en");
+            if (!englishAsked && url != english) {
+                englishAsked = true;
+                url = english;
+            } else {
+                co_await engine::WaitForSeconds{RetrySeconds};
+                if (!IsCurrent(chain)) co_return;
+            }
+            continue;
+        }
+        const Json meta = Json::parse(text, nullptr, false);
+        const std::string md5 = meta.is_object() ? TextOf(meta, "md5") : std::string();
+        const std::string root = meta.is_object() ? TextOf(meta, "root") : std::string();
+        const std::string data = meta.is_object() ? TextOf(meta, "data") : std::string();
+        if (md5.empty() || root.empty() || data.empty()) {
+            engine::Log::Error("Invalid JSON");
+            co_return;
+        }
+        _shelfUrl = root + "/";
+        _metadataJsonfUrl = data;
+        co_await DownloadContent(md5, chain);
+        co_return;
+    }
+}
+
+engine::Routine ShelfData::DownloadContent(std::string md5, int chain)
+{
+    const std::string fileName = AppStorage::FileNameForAddress(_metadataJsonfUrl);
+    const std::filesystem::path file = ShelfFile(fileName);
+    const bool known = engine::Preferences::HasKey(SHELF_HASH);
+    const bool same = known && engine::Preferences::GetString(SHELF_HASH) == md5;
+    if (known && !same) ResetScores();
+    std::error_code ec;
+    if (!same || !std::filesystem::is_regular_file(file, ec)) {
+        for (;;) {
+            engine::Log::Info("GetShelfFilePath(GetFileNameFromUrl(_metadataJsonfUrl)): " + file.string());
+            auto fetch = std::make_shared<Fetch>(_metadataJsonfUrl);
+            while (!fetch->Done()) co_await engine::NextFrame{};
+            if (!IsCurrent(chain)) co_return;
+            const auto& request = *fetch->request;
+            if (request.GetResult() == engine::WebRequestResult::Success) {
+                // Written beside and renamed: a cut-off write never replaces the cached copy.
+                if (!engine::Files::WriteAtomic(file, fetch->Text()))
+                    engine::Log::Error(fileName + ": Error: the content document could not be stored");
+                break;
+            }
+            // An error answer's body is no content: the cached copy stays and the download is retried.
+            engine::Log::Warning(fileName + ": Error: " + request.Error());
+            co_await engine::WaitForSeconds{RetrySeconds};
+            if (!IsCurrent(chain)) co_return;
+            engine::Log::Info("Retrying: DownloadMetadataJson() from DownloadMetadataJson");
+        }
+    }
+    std::optional<std::string> text = engine::Files::Read(file);
+    if (!text) {
+        engine::Log::Error(fileName + ": Error: the content document cannot be read");
+        co_return;
+    }
+    if (!ProcessContent(*text)) co_return;
+    // Kept after a good load only, so one server change means one download, not one per start.
+    engine::Preferences::SetString(SHELF_HASH, md5);
+
+    std::vector<std::string> pictures;
+    int missing = 0;
+    auto stored = [&](const std::string& name) {
+        return AppStorage::IsSafeFileName(name) && std::filesystem::is_regular_file(ShelfFile(name), ec);
+    };
+    for (const auto& item : apps) {
+        if (stored(item->icon) && stored(item->banner)) continue;
+        ++missing;
+        pictures.push_back(item->banner);
+        pictures.push_back(item->icon);
+    }
+    engine::Log::Info("appsNotLoadedIcons: " + std::to_string(missing));
+    if (!stored(badgeName) || !badgeSprite)
+        co_await DownloadImageAndSave(badgeName, true, chain);
+    for (const auto& picture : pictures) {
+        if (!IsCurrent(chain)) co_return;
+        co_await DownloadImageAndSave(picture, false, chain);
+    }
+    if (!IsCurrent(chain)) co_return;
+    CheckToShowShelf();
+}
+
+bool ShelfData::ProcessContent(const std::string& text)
+{
+    apps.clear();
+    cloneApps.clear();
+    const Json content = Json::parse(text, nullptr, false);
+    if (!content.is_object()) {
+        engine::Log::Error("The shelf content document is no JSON object");
+        return false;
+    }
+    badgeName = TextOf(content, "badge");
+    auto list = content.find("apps");
+    if (list == content.end() || !list->is_array()) return true;
+    for (const auto& entry : *list) {
+        if (!entry.is_object()) continue;
+        Item item = ReadItem(entry);
+        _listOfShelfItems.push_back(*item);
+        apps.push_back(item);
+        cloneApps.push_back(item);
+        shelfItemDictionary[item->bundleId] = item;
+    }
+    return true;
+}
+
+engine::Routine ShelfData::DownloadImageAndSave(std::string textureName, bool isBadge, int chain)
+{
+    // Names come from the server's document: only plain file names become files.
+    if (!AppStorage::IsSafeFileName(textureName)) {
+        engine::Log::Error("Error while downloading texture: refused file name \"" + textureName + "\"");
+        co_return;
+    }
+    const std::filesystem::path file = ShelfFile(textureName);
+    int httpErrors = 0;
+    for (;;) {
+        auto fetch = std::make_shared<Fetch>(_shelfUrl + textureName);
+        while (!fetch->Done()) co_await engine::NextFrame{};
+        if (!IsCurrent(chain)) co_return;
+        const auto& request = *fetch->request;
+        if (request.GetResult() == engine::WebRequestResult::Success) {
+            const auto& data = request.GetDownloadHandler()->Data();
+            engine::Files::WriteAtomic(file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+            break;
+        }
+        engine::Log::Warning("Error while downloading texture: " + request.Error());
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        // A picture the server refuses is skipped after a few tries so the others still come.
+        if (request.IsHttpError() && ++httpErrors >= PictureHttpTries) co_return;
+        co_await engine::WaitForSeconds{RetrySeconds};
+        if (!IsCurrent(chain)) co_return;
+        engine::Log::Info("Retrying: DownloadImageAndSave(" + textureName + ") from DownloadImageAndSave");
+    }
+    if (!isBadge) co_return;
+    std::optional<std::string> bytes = engine::Files::Read(file);
+    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    if (!bytes || !texture->LoadImage(bytes->data(), bytes->size())) {
+        engine::Log::Error("Error while downloading texture: the badge is no picture");
+        co_return;
+    }
+    badgeSprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(texture->Width()), float(texture->Height())),
+                                         {0.5f, 0.5f}, 100.0f);
+}
 
 std::string ShelfData::GetCurrentAppStoreUrl() const
 {

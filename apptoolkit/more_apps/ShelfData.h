@@ -1,20 +1,36 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace engine {
+class Sprite;
+}
+
 namespace PelloMi::MoreApps {
 
-// The data of the shelf of the maker's other apps. The start-up component only adds it to a
-// new object "[Shelf Data Controller]"; once started, the component registers itself as the
-// one instance (unless every shelf item is downloaded already), keeps itself across scene
-// loads, loads its configuration, prepares the folder "shelf" under the persistent data folder
-// and fetches the shelf metadata of the current language. That work comes with the shelf.
+// The data of the shelf of the maker's other apps: per platform and language a metadata
+// document, then the content document with the apps, both cached with every picture in the
+// folder "shelf" under the persistent data folder; and the rotation that orders the apps by
+// scores kept in the preferences. The start-up component adds it to a new object
+// "[Shelf Data Controller]"; the first one that starts registers itself and stays across loads.
 class ShelfData : public engine::Behaviour {
 public:
     static constexpr const char* ControllerName = "[Shelf Data Controller]";
+    static constexpr const char* SHELF_HASH = "shelf-hash";
+    static constexpr const char* keyScorePrefix = "score_";
+    static constexpr const char* keyInstalledPrefix = "app_";
+    static constexpr int APP_INSTALLED = 1;
+    static constexpr int APP_NOT_INSTALLED = 0;
+    static constexpr float RetrySeconds = 2.0f;
+    // Tries of a picture the server answers with an error status before it is skipped.
+    static constexpr int PictureHttpTries = 3;
 
     // One app of the shelf documents.
     struct ShelfItemInfo {
@@ -30,18 +46,71 @@ public:
         int score = 0;
         std::vector<std::string> countries;
     };
+    using Item = std::shared_ptr<ShelfItemInfo>;
 
-    // The registered instance.
+    // Shared by every shelf object and read by the shelf's screens.
+    static inline std::vector<Item> apps;
+    static inline bool isAllShelfItemsDownloaded = false;
     static inline engine::Ref<ShelfData> _instance;
+    static inline std::shared_ptr<engine::Sprite> badgeSprite;
+    static inline bool canShowShelf = false;
+    static inline std::string badgeName;
+    static inline bool hasOpenedTheMarket = false;
+    static inline std::vector<Item> notInstalledApps;
+    static inline std::vector<Item> cloneApps;
+    static inline std::map<std::string, Item> shelfItemDictionary;
 
-    // Every entry this object loaded, in document order.
+    // Every entry this object loaded, in document order (copies as loaded).
     std::vector<ShelfItemInfo> _listOfShelfItems;
+    std::string _shelfURL; // the shelf's base address (ends in "/"); the services' one when empty
 
+    void LocalizeMoreApps();
+    const std::string& ShelfLanguageCode() const { return _shelfLanguageCode; }
+    std::string GetShelfUrl(std::string languageShortCode) const;
     // The store address of this app itself (its entry among the loaded ones), or "".
     std::string GetCurrentAppStoreUrl() const;
+    const std::filesystem::path& ShelfFolder() const { return _shelfFolder; }
+
+    static std::vector<Item> ShelfRotationLogic();
+    static void CheckAppIconsExist();
+    static void CheckAppsCanBeOpened();
+    static void CheckToShowShelf();
+    static void OnNotInstalledAppHasOpened(const std::string& bundleId);
+    static void OnCloseForParents(const std::string& bundleId);
+    static Item GetBundleIdInfo(const std::string& bundleId);
+    static bool HasShelfHash();
+    static void ResetScores();
+    static bool IsInstalled(const std::string& bundleId);
+    static std::vector<Item> SortAppsByScore(const std::vector<Item>& list);
+    static std::vector<Item> FilterAppsByStoreLocale();
+    // Forgets the shared state (a new run).
+    static void ResetShared();
 
     const char* TypeName() const override { return "ShelfData"; }
-    template <class V> void Fields(V&) {}
+    template <class V> void Fields(V& v) { v("_shelfURL", _shelfURL); }
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine DownloadMetaJson(std::string url, int chain);
+    engine::Routine DownloadContent(std::string md5, int chain);
+    engine::Routine DownloadImageAndSave(std::string textureName, bool isBadge, int chain);
+    bool ProcessContent(const std::string& text);
+    bool IsCurrent(int chain) const { return chain == _chain; }
+    std::filesystem::path ShelfFile(const std::string& name) const { return _shelfFolder / name; }
+
+    std::filesystem::path _shelfFolder;
+    std::string _shelfLanguageCode;
+    std::string _shelfUrl;
+    std::string _metadataJsonfUrl;
+    int _chain = 0; // a newer fetch ends the older one
+};
+
+// The metadata file's stem and the language part of its name.
+struct ShelfExtensions {
+    static const char* GetMetadataName() { return "metadata"; }
+    static std::string GetLanguage(const std::string& languageShortCode);
 };
 
 } // namespace PelloMi::MoreApps

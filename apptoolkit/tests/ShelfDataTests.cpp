@@ -1,0 +1,288 @@
+// The shelf's documents and pictures from a real local server, their cache in the shelf folder,
+// and the rotation of its apps by their scores, stepped by the frame loop.
+#include "apptoolkit/more_apps/ShelfData.h"
+#include "apptoolkit/platform/ServiceAddresses.h"
+#include "apptoolkit/tests/UiKitTestSupport.h"
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/Texture2D.h"
+#include "engine/storage/Preferences.h"
+#include "engine/testing/TestServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <mutex>
+
+namespace uikit_test {
+namespace {
+
+using PelloMi::MoreApps::ShelfData;
+using PelloMi::MoreApps::ShelfExtensions;
+using Json = nlohmann::json;
+
+Json App(const std::string& id, int score, Json countries = nullptr)
+{
+    Json app = {{"bundleId", id}, {"title", id}, {"description", "about " + id}, {"icon", id + "-icon.png"},
+                {"banner", id + "-banner.png"}, {"url", "https://store/" + id}, {"score", score}};
+    if (!countries.is_null()) app["countries"] = countries;
+    return app;
+}
+
+class ShelfDataTest : public UiKitTest {
+protected:
+    void SetUp() override
+    {
+        UiKitTest::SetUp();
+        ShelfData::ResetShared();
+        engine::AndroidBridge::Instance().Device().installedPackages = {"com.maker.installed"};
+        engine::Texture2D picture(2, 2);
+        auto png = picture.EncodeToPNG();
+        pngBytes.assign(png.begin(), png.end());
+        content = {{"badge", "badge.png"},
+                   {"apps", Json::array({App("com.maker.a", 50), App("com.maker.gb", 40, {"GB"}),
+                                         App("com.maker.installed", 30), App(engine::Application::Identifier(), 20),
+                                         App("com.maker.us", 10, {"us"}), App("com.maker.none", 5, Json::array())})}};
+        server.server.Get(R"(/shelf/v3/android/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            const std::string name = req.matches[1];
+            ++hits[name];
+            if (name == "content.json") {
+                res.status = contentStatus;
+                res.set_content(contentStatus == 200 ? content.dump() : "{\"error\":\"down\"}", "application/json");
+                return;
+            }
+            auto it = metadata.find(name);
+            if (it == metadata.end()) {
+                res.set_content("Not Found", "text/plain");
+                return;
+            }
+            res.set_content(it->second, "application/json");
+        });
+        server.server.Get(R"(/pictures/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            const std::string name = req.matches[1];
+            ++hits[name];
+            if (name == missingPicture) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(pngBytes, "image/png");
+        });
+        server.Start();
+        PelloMi::ServiceAddresses::SetHost(server.Url(""));
+        SetMetadata("metadata.en.json", "first");
+    }
+    void TearDown() override
+    {
+        ShelfData::ResetShared();
+        engine::AndroidBridge::Instance().Device().installedPackages.clear();
+        server.Stop();
+        UiKitTest::TearDown();
+    }
+    void SetMetadata(const std::string& name, const std::string& md5)
+    {
+        std::lock_guard lock(mutex);
+        metadata[name] = Json{{"md5", md5}, {"root", server.Url("/pictures")}, {"data", server.Url("/shelf/v3/android/content.json")}}.dump();
+    }
+    int Hits(const std::string& name)
+    {
+        std::lock_guard lock(mutex);
+        return hits[name];
+    }
+    ShelfData* StartShelf()
+    {
+        auto* shelf = engine::SceneObject::Create(ShelfData::ControllerName)->AddComponent<ShelfData>();
+        Step(1);
+        return shelf;
+    }
+    bool StepUntilReady() { return StepUntil([] { return ShelfData::isAllShelfItemsDownloaded; }, 2000000); }
+    std::vector<std::pair<std::string, int>> Shelf()
+    {
+        std::vector<std::pair<std::string, int>> shown;
+        for (const auto& item : ShelfData::ShelfRotationLogic()) shown.emplace_back(item->bundleId, item->score);
+        return shown;
+    }
+    void Restart()
+    {
+        RestartEngine();
+        ShelfData::ResetShared();
+        PelloMi::ServiceAddresses::SetHost(server.Url(""));
+        engine::Resources::SetRootPath(resources);
+    }
+
+    engine::test::TestServer server;
+    std::mutex mutex;
+    std::map<std::string, std::string> metadata;
+    std::map<std::string, int> hits;
+    Json content;
+    int contentStatus = 200;
+    std::string missingPicture;
+    std::string pngBytes;
+};
+
+TEST_F(ShelfDataTest, AFirstRunDownloadsEverythingAndShowsTheAppsNotInstalledFirst)
+{
+    auto* shelf = StartShelf();
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_EQ(ShelfData::_instance.Get(), shelf);
+    EXPECT_EQ(engine::Preferences::GetString(ShelfData::SHELF_HASH), "first");
+    const auto folder = engine::Application::PersistentDataPath() / "shelf";
+    EXPECT_TRUE(std::filesystem::exists(folder / "content.json"));
+    for (const char* file : {"com.maker.a-icon.png", "com.maker.a-banner.png", "com.maker.installed-icon.png", "badge.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
+    ASSERT_NE(ShelfData::badgeSprite, nullptr);
+    EXPECT_TRUE(ShelfData::canShowShelf);
+    EXPECT_EQ(shelf->GetCurrentAppStoreUrl(), "https://store/" + engine::Application::Identifier());
+
+    using Row = std::pair<std::string, int>;
+    // Own entry hidden, GB hidden, "us" and no countries shown; the not installed first.
+    EXPECT_EQ(Shelf(), (std::vector<Row>{{"com.maker.a", 995}, {"com.maker.us", 985}, {"com.maker.none", 980},
+                                         {"com.maker.installed", -10004}}));
+    EXPECT_EQ(engine::Preferences::GetInt("app_com.maker.installed", -1), ShelfData::APP_INSTALLED);
+    EXPECT_EQ(engine::Preferences::GetInt("app_com.maker.a", -1), ShelfData::APP_NOT_INSTALLED);
+    EXPECT_EQ(engine::Preferences::GetInt("score_com.maker.gb", 0), 990) << "hidden by country, still scored";
+
+    // Opening one of n not installed: it loses 3 (n - 1), every other gains 3.
+    const int n = int(ShelfData::notInstalledApps.size());
+    ShelfData::OnNotInstalledAppHasOpened("com.maker.a");
+    ShelfData::OnCloseForParents("com.maker.a");
+    EXPECT_EQ(engine::Preferences::GetInt("score_com.maker.a"), 995 - 3 * (n - 1));
+    EXPECT_EQ(engine::Preferences::GetInt("score_com.maker.us"), 985 + 3);
+    EXPECT_EQ(engine::Preferences::GetInt("score_com.maker.installed"), -10004 + 3);
+    EXPECT_FALSE(ShelfData::hasOpenedTheMarket);
+
+    // Closing without opening: the featured one loses n - 1, the other not installed gain 1.
+    Shelf();
+    const int usBefore = engine::Preferences::GetInt("score_com.maker.us");
+    const int aBefore = engine::Preferences::GetInt("score_com.maker.a");
+    ShelfData::OnCloseForParents("com.maker.us");
+    EXPECT_EQ(engine::Preferences::GetInt("score_com.maker.us"), usBefore - (n - 1));
+    EXPECT_EQ(engine::Preferences::GetInt("score_com.maker.a"), aBefore + 1);
+    EXPECT_EQ(engine::Preferences::GetInt("score_com.maker.installed"), -10004 + 3);
+
+    // An app installed between two rotations resets every score: document order again.
+    engine::AndroidBridge::Instance().Device().installedPackages.insert("com.maker.us");
+    EXPECT_EQ(Shelf(), (std::vector<Row>{{"com.maker.a", 995}, {"com.maker.none", 985}, {"com.maker.installed", -10004},
+                                         {"com.maker.us", -10009}}));
+}
+
+TEST_F(ShelfDataTest, TheCachedContentIsUsedUntilTheServersChecksumChanges)
+{
+    StartShelf();
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_EQ(Hits("content.json"), 1);
+    const int pictures = Hits("com.maker.a-icon.png");
+
+    Restart();
+    StartShelf();
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_EQ(Hits("content.json"), 1) << "same checksum: the cached copy";
+    EXPECT_EQ(Hits("com.maker.a-icon.png"), pictures) << "pictures are fetched only when missing";
+
+    SetMetadata("metadata.en.json", "second");
+    Restart();
+    StartShelf();
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_EQ(Hits("content.json"), 2);
+    EXPECT_EQ(engine::Preferences::GetString(ShelfData::SHELF_HASH), "second") << "kept after the good load";
+
+    Restart();
+    StartShelf();
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_EQ(Hits("content.json"), 2) << "one change, one download";
+}
+
+TEST_F(ShelfDataTest, AnErrorAnswerNeverReplacesTheCachedContent)
+{
+    StartShelf();
+    ASSERT_TRUE(StepUntilReady());
+    const auto file = engine::Application::PersistentDataPath() / "shelf" / "content.json";
+    const auto cached = engine::Files::Read(file);
+    SetMetadata("metadata.en.json", "second");
+    contentStatus = 500;
+    Restart();
+    StartShelf();
+    ASSERT_TRUE(StepUntil([&] { return Hits("content.json") >= 2; }, 2000000));
+    Step(30);
+    EXPECT_EQ(engine::Files::Read(file), cached);
+    EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded);
+    contentStatus = 200;
+    ASSERT_TRUE(StepUntilReady()) << "retried 2 s later";
+    EXPECT_EQ(Hits("content.json"), 3);
+}
+
+TEST_F(ShelfDataTest, AMissingLanguageAsksEnglishOnceThenWaits)
+{
+    auto& localization = engine::Localization::Instance();
+    localization.AddTable("Japanese", "ja", {});
+    ASSERT_TRUE(localization.SetCurrentLanguage("Japanese"));
+    StartShelf();
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_EQ(Hits("metadata.ja.json"), 1);
+    EXPECT_EQ(Hits("metadata.en.json"), 1) << "asked at once";
+
+    ShelfData::ResetShared();
+    {
+        std::lock_guard lock(mutex);
+        metadata.clear();
+    }
+    auto* shelf = StartShelf();
+    shelf->LocalizeMoreApps();
+    ASSERT_TRUE(StepUntil([&] { return Hits("metadata.en.json") >= 2; }, 2000000));
+    Step(60);
+    EXPECT_LE(Hits("metadata.en.json"), 3) << "a missing English document is asked every 2 s, not every frame";
+    localization.SetCurrentLanguage("English");
+}
+
+TEST_F(ShelfDataTest, APictureTheServerRefusesIsSkippedAfterAFewTries)
+{
+    missingPicture = "com.maker.a-banner.png";
+    StartShelf();
+    ASSERT_TRUE(StepUntilReady()) << "the icons after it still come";
+    EXPECT_EQ(Hits(missingPicture), ShelfData::PictureHttpTries);
+}
+
+TEST_F(ShelfDataTest, OfflineTheMetadataIsAskedEveryTwoSecondsThenLoads)
+{
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    StartShelf();
+    const char* retry = "Retrying: DownloadMetaJson(string url) from DownloadMetaJson";
+    ASSERT_TRUE(StepUntil([&] { return log->Contains(engine::LogLevel::Warning, "Shelf metadata unreachable: "); }, 2000000));
+    Step(100);
+    EXPECT_EQ(log->Count(retry), 0) << "the retry waits 2 s";
+    ASSERT_TRUE(StepUntil([&] { return log->Count(retry) == 1; }, 2000000));
+    EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded) << "nothing reaches the shelf offline";
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ASSERT_TRUE(StepUntilReady());
+}
+
+TEST_F(ShelfDataTest, DocumentNamesThatAreNoPlainFileNamesNeverBecomePaths)
+{
+    content["apps"][0]["icon"] = "../escape.png";
+    content["badge"] = "/etc/badge.png";
+    StartShelf();
+    Step(600);
+    const auto data = engine::Application::PersistentDataPath();
+    EXPECT_FALSE(std::filesystem::exists(data / "escape.png"));
+    EXPECT_EQ(Hits("../escape.png"), 0);
+    EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded) << "that app has no icon";
+}
+
+TEST_F(ShelfDataTest, LanguageCodesMapOntoTheMetadataFiles)
+{
+    struct Case {
+        const char* code;
+        const char* file;
+    } cases[] = {{"zh-HK", "zh-Hant"}, {"zh-CN", "zh-Hans"}, {"he", "iw"}, {"de", "de"}, {"fr-CA", "fr"}, {"tl", "fil"}};
+    for (const Case& c : cases) EXPECT_EQ(ShelfExtensions::GetLanguage(c.code), c.file) << c.code;
+    auto* shelf = engine::SceneObject::Create("shelf")->AddComponent<ShelfData>();
+    EXPECT_EQ(shelf->GetShelfUrl("zh-HK"), server.Url("/shelf/v3/android/metadata.zh-Hant.json"));
+}
+
+} // namespace
+} // namespace uikit_test
