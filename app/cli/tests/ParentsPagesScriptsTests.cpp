@@ -133,7 +133,10 @@ TEST_F(ParentsPagesRunTest, EachScreenShowsTheHomePageAndASecondOpeningFetchesOn
         ASSERT_TRUE(Launch({"--screen", c.screen}));
         ASSERT_TRUE(StepUntil([this] { return log->Contains("LoadExistContent") && HomeFilled(); }, 200000));
         Step(10);
-        EXPECT_EQ(TakeServed(), std::vector<std::string>{std::string("GET ") + kMetadata + " 200"}) << "pictures come from the device";
+        // Of the pages' documents and pictures (the shelf asks the same server for its own).
+        auto second = TakeServed();
+        std::erase_if(second, [](const std::string& l) { return l.find(" /shelf/") != std::string::npos; });
+        EXPECT_EQ(second, std::vector<std::string>{std::string("GET ") + kMetadata + " 200"}) << "pictures come from the device";
         launcher.reset();
     }
 }
