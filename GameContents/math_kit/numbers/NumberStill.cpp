@@ -1,71 +1,8 @@
 #include "GameContents/math_kit/numbers/NumberStill.h"
 
-#include "GameContents/lesson_template/hint/HintsManager.h"
-#include "GameContents/lesson_template/sound/SoundManager.h"
-#include "GameContents/math_kit/core/EquationLesson.h"
-#include "GameContents/math_kit/core/Settings.h"
-
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/tween/TransformTweens.h"
 
 namespace GameContents::MathKit {
-
-engine::Vector2 NumberStill::SnapPosition() const
-{
-    auto p = GetTransform()->Position();
-    return {p.x, p.y};
-}
-
-void NumberStill::Start() { _baseScale = GetTransform()->LocalScale(); }
-
-void NumberStill::SetColors(engine::Color insideColor, engine::Color outlineColor)
-{
-    if (_myImage) _myImage->SetColor(insideColor);
-    if (_myOutlineImg) _myOutlineImg->SetColor(outlineColor);
-}
-
-void NumberStill::DenoteAuto(Callback callback)
-{
-    auto* settings = Settings::Inst();
-    if (!settings || !settings->NS) {
-        if (callback) callback();
-        return;
-    }
-    const auto& ns = *settings->NS;
-    engine::DOPunchPosition(GetTransform(), ns.PunchDir(), ns.PunchTime(), ns.PunchVibrato(), 1, false)
-        .OnComplete([callback] {
-            if (callback) callback();
-        });
-}
-
-engine::Routine NumberStill::PlaySoundCrtn(Callback callback)
-{
-    LessonTemplate::SoundManager::Play(_mySound);
-    const float length = _mySound ? _mySound->Length() : 0.0f;
-    co_await engine::WaitForSeconds{length};
-    if (callback) callback();
-}
-
-engine::Routine NumberStill::DenoteByClick(Callback /*callback*/) { co_return; }
-
-void NumberStill::OnPointerDown(engine::PointerEventData&)
-{
-    if (auto* hints = LessonTemplate::HintsManager::Inst()) hints->ResetHintTimerAndPause();
-    const float zoom = Settings::Inst() && Settings::Inst()->NS ? Settings::Inst()->NS->ZoomMaxPerc() : 1.0f;
-    GetTransform()->SetLocalScale(_baseScale * zoom);
-    if (_soundIsPlaying) return;
-    _soundIsPlaying = true;
-    engine::Ref<NumberStill> self = this;
-    StartRoutine(PlaySoundCrtn([self] {
-        if (self) self->_soundIsPlaying = false;
-    }));
-}
-
-void NumberStill::OnPointerUp(engine::PointerEventData&)
-{
-    if (auto* lesson = IEquationLesson::Current()) lesson->AskForHintUnpause();
-    GetTransform()->SetLocalScale(_baseScale);
-}
 
 void NumberStill::SetDone()
 {

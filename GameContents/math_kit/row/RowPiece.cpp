@@ -1,4 +1,4 @@
-#include "GameContents/math_kit/row/Sign.h"
+#include "GameContents/math_kit/row/RowPiece.h"
 
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
@@ -9,21 +9,21 @@
 
 namespace GameContents::MathKit {
 
-engine::Vector2 Sign::SnapPosition() const
+engine::Vector2 RowPiece::SnapPosition() const
 {
     auto p = GetTransform()->Position();
     return {p.x, p.y};
 }
 
-void Sign::Start() { _baseScale = GetTransform()->LocalScale(); }
+void RowPiece::Start() { _baseScale = GetTransform()->LocalScale(); }
 
-void Sign::SetColors(engine::Color inside, engine::Color outline)
+void RowPiece::SetColors(engine::Color inside, engine::Color outline)
 {
-    if (_myImg) _myImg->SetColor(inside);
+    if (auto* image = InsideImage()) image->SetColor(inside);
     if (_myOutlineImg) _myOutlineImg->SetColor(outline);
 }
 
-void Sign::DenoteAuto(Callback callback)
+void RowPiece::DenoteAuto(Callback callback)
 {
     auto* settings = Settings::Inst();
     if (!settings || !settings->NS) {
@@ -37,29 +37,30 @@ void Sign::DenoteAuto(Callback callback)
         });
 }
 
-engine::Routine Sign::DenoteByClick(Callback /*callback*/) { co_return; }
-
-engine::Routine Sign::PlaySoundCrtn(Callback callback)
+engine::Routine RowPiece::PlaySoundCrtn(Callback callback)
 {
     LessonTemplate::SoundManager::Play(_mySound);
-    co_await engine::WaitForSeconds{_mySound ? _mySound->Length() : 0.0f};
+    const float length = _mySound ? _mySound->Length() : 0.0f;
+    co_await engine::WaitForSeconds{length};
     if (callback) callback();
 }
 
-void Sign::OnPointerDown(engine::PointerEventData&)
+engine::Routine RowPiece::DenoteByClick(Callback /*callback*/) { co_return; }
+
+void RowPiece::OnPointerDown(engine::PointerEventData&)
 {
     if (auto* hints = LessonTemplate::HintsManager::Inst()) hints->ResetHintTimerAndPause();
     const float zoom = Settings::Inst() && Settings::Inst()->NS ? Settings::Inst()->NS->ZoomMaxPerc() : 1.0f;
     GetTransform()->SetLocalScale(_baseScale * zoom);
     if (_soundIsPlaying) return;
     _soundIsPlaying = true;
-    engine::Ref<Sign> self = this;
+    engine::Ref<RowPiece> self = this;
     StartRoutine(PlaySoundCrtn([self] {
         if (self) self->_soundIsPlaying = false;
     }));
 }
 
-void Sign::OnPointerUp(engine::PointerEventData&)
+void RowPiece::OnPointerUp(engine::PointerEventData&)
 {
     if (auto* lesson = IEquationLesson::Current()) lesson->AskForHintUnpause();
     GetTransform()->SetLocalScale(_baseScale);
