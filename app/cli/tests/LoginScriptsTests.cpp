@@ -248,7 +248,9 @@ protected:
             if (at != std::string::npos) line.replace(at, 2, std::string(" ") + kScreens);
             script += line + "\n";
         }
-        const auto file = engine::testing::BinaryDir() / "login-screens.input";
+        // One file per test: ctest runs the tests of this fixture side by side.
+        const auto file = engine::testing::BinaryDir() /
+                          (std::string("login-screens-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".input");
         ASSERT_TRUE(engine::Files::WriteAtomic(file, script));
         ASSERT_TRUE(Launch({}, file.string()));
         ASSERT_EQ(RunOut(), 0) << launcher->Player()->Failure();
