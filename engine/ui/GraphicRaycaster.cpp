@@ -15,36 +15,25 @@
 
 namespace engine {
 namespace {
-void Collect(const UiRuntime& ui, const Transform* t, bool isRoot, std::vector<Graphic*>& out)
-{
-    SceneObject* obj = t->GetSceneObject();
-    if (!obj->ActiveSelf()) return;
-    size_t first = out.size();
-    for (auto& c : obj->Components()) {
-        if (!isRoot && ui.AsCanvas(c.get())) {
-            out.resize(first); // a nested canvas draws its own graphics
-            return;
-        }
-        if (auto* g = ui.AsGraphic(c.get())) out.push_back(g);
-    }
-    for (Transform* child : t->Children()) Collect(ui, child, false, out);
-}
+// Which nested canvases a walk leaves out: every one (a caster hit-tests only its own canvas's
+// graphics), or only those that sort on their own (the draw order of a sorting canvas, where
+// nested canvases that do not are drawn within their parent).
+enum class Nested { AllOwnCasters, SortingOnTheirOwn };
 
-// Every graphic the sorting canvas draws, in draw order: nested canvases that do not sort on
-// their own are drawn within their parent, so their graphics take their place in its order.
-void CollectDrawOrder(const UiRuntime& ui, const Transform* t, bool isRoot, std::vector<const Graphic*>& out)
+void Collect(const UiRuntime& ui, const Transform* t, bool isRoot, Nested leaveOut, std::vector<Graphic*>& out)
 {
     SceneObject* obj = t->GetSceneObject();
     if (!obj->ActiveSelf()) return;
     size_t first = out.size();
     for (auto& c : obj->Components()) {
-        if (auto* nested = ui.AsCanvas(c.get()); nested && !isRoot && nested->OverrideSorting()) {
+        if (auto* nested = ui.AsCanvas(c.get());
+            nested && !isRoot && (leaveOut == Nested::AllOwnCasters || nested->OverrideSorting())) {
             out.resize(first);
             return;
         }
         if (auto* g = ui.AsGraphic(c.get())) out.push_back(g);
     }
-    for (Transform* child : t->Children()) CollectDrawOrder(ui, child, false, out);
+    for (Transform* child : t->Children()) Collect(ui, child, false, leaveOut, out);
 }
 
 // The canvas whose draw order decides which of this canvas's graphics are in front.
@@ -117,7 +106,8 @@ Canvas* GraphicRaycaster::GetCanvas() const { return GetComponent<Canvas>(); }
 void GraphicRaycaster::CollectGraphics(const Canvas* canvas, std::vector<Graphic*>& out)
 {
     out.clear();
-    if (canvas && canvas->GetSceneObject()->ActiveInHierarchy()) Collect(UiRuntime::Get(), canvas->GetTransform(), true, out);
+    if (canvas && canvas->GetSceneObject()->ActiveInHierarchy())
+        Collect(UiRuntime::Get(), canvas->GetTransform(), true, Nested::AllOwnCasters, out);
 }
 
 Component* GraphicRaycaster::EventCamera() const
@@ -163,8 +153,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     Canvas* sorting = SortingCanvas(canvas);
     std::unordered_map<const Graphic*, int> drawIndex;
     if (sorting != canvas || skippedNested) {
-        std::vector<const Graphic*> order;
-        CollectDrawOrder(UiRuntime::Get(), sorting->GetTransform(), true, order);
+        std::vector<Graphic*> order;
+        Collect(UiRuntime::Get(), sorting->GetTransform(), true, Nested::SortingOnTheirOwn, order);
         drawIndex.reserve(order.size());
         for (size_t i = 0; i < order.size(); ++i) drawIndex.emplace(order[i], int(i));
     }
