@@ -94,11 +94,6 @@ function(velmora_test name)
   else()
     velmora_speed_up(${name} TESTS)
   endif()
-  if(VELMORA_SANITIZE)
-    # Test bodies are glue around the code they check, which keeps its own optimisation; unoptimised
-    # they compile in about 60 % of the time and the sanitizers see every line of them.
-    target_compile_options(${name} PRIVATE -O0)
-  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES TIMEOUT 300 ENVIRONMENT "VELMORA_AUDIO=off")

@@ -233,7 +233,7 @@ TEST_F(ForParentsFetchTest, SameHashLoadsPicturesFromTheDeviceOnePerFrameLastFir
     std::vector<std::pair<int, std::string>> arrivals;
     ASSERT_TRUE(StepUntil([this] { return controller->Data().has_value(); }, 2'000'000));
     for (auto& image : Images())
-        image->OnUpdate.Add([this, &arrivals](const std::shared_ptr<engine::Texture2D>& texture) {
+        image->OnUpdate.Add([&arrivals](const std::shared_ptr<engine::Texture2D>& texture) {
             arrivals.emplace_back(engine::Time::FrameCount(), texture->Name());
         });
     ASSERT_TRUE(StepUntil(CachedPagesShown(), 2'000'000));

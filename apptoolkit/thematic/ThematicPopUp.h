@@ -16,7 +16,7 @@ class Image;
 class Localize;
 class RectTransform;
 class SkeletonGraphic;
-struct TrackEntry;
+class TrackEntry;
 } // namespace engine
 
 namespace PelloMi {

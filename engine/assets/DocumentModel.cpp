@@ -452,7 +452,8 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
         auto& obj = model.objects[i];
         context.where = (options.where.empty() ? "" : options.where + " ") + Describe(model, i);
         if (!obj.transformFields.empty()) {
-            auto* type = registry.FindTransform(std::type_index(typeid(*objects[i]->GetTransform())));
+            const auto& transform = *objects[i]->GetTransform();
+            auto* type = registry.FindTransform(std::type_index(typeid(transform)));
             if (type && type->fields) {
                 JsonFieldReader reader(obj.transformFields, context);
                 type->fields(*objects[i]->GetTransform(), reader);
@@ -508,8 +509,9 @@ void CaptureModel(const std::vector<SceneObject*>& roots, const CaptureOptions& 
             const std::string* name = registry ? registry->ComponentTypeName(*c) : nullptr;
             std::string typeName = name ? *name : std::string(c->TypeName());
             if (typeName.empty() || !registry || !registry->FindComponent(typeName)) {
+                const Component& unregistered = *c;
                 Log::Warning("\"" + all[i]->Name() + "\": a component of an unregistered type is not copied (" +
-                             typeid(*c).name() + ")");
+                             typeid(unregistered).name() + ")");
                 continue;
             }
             std::string id = "#" + std::to_string(i) + ":" + std::to_string(k++);

@@ -65,13 +65,15 @@ Component* detail::CopiedCounterpart(SceneObject* original, Component* component
     copy->CollectHierarchy(to, true);
     for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
         if (from[i] != component->GetSceneObject()) continue;
+        const std::type_info& type = typeid(*component);
+        auto sameType = [&type](const Component& c) { return typeid(c) == type; };
         int nth = 0;
         for (auto& c : from[i]->Components()) {
             if (c.get() == component) break;
-            if (typeid(*c) == typeid(*component)) ++nth;
+            if (sameType(*c)) ++nth;
         }
         for (auto& c : to[i]->Components())
-            if (typeid(*c) == typeid(*component) && nth-- == 0) return c.get();
+            if (sameType(*c) && nth-- == 0) return c.get();
     }
     return nullptr;
 }

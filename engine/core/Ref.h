@@ -38,6 +38,9 @@ public:
     template <class U>
     bool operator==(const Ref<U>& o) const { return Get() == o.Get(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+    // Both pointer forms, so that a comparison with a plain pointer never competes with the
+    // built-in one reached through the conversion above.
+    bool operator==(T* o) const { return Get() == o; }
     bool operator==(const T* o) const { return Get() == o; }
 
     template <class U>

@@ -260,14 +260,14 @@ TEST_F(MazeSceneTest, APressLightsTheCellsStrictlyBetweenOneEveryTenFrames)
     // The way from the bottom-left cell, read from an independent search.
     auto copy = Unlinked(grid);
     copy->ClearVisited();
-    MazePathSearch::Search(*copy, {6, 4}, engine::Vector2Int{0, 0});
+    MazePathSearch::Search(*copy, {6, 4}, (engine::Vector2Int{0, 0}));
     std::set<std::pair<int, int>> expected;
     for (MazeCell* c = copy->At(0, 0).previousCell; c && c->previousCell; c = c->previousCell) {
         int x = 0, y = 0;
         copy->PositionOf(c, x, y);
         expected.insert({x, y});
     }
-    EXPECT_EQ(finder->CurrentPosition(), engine::Vector2Int(0, 0)) << "before the first release";
+    EXPECT_EQ(finder->CurrentPosition(), (engine::Vector2Int{0, 0})) << "before the first release";
     finder->StartRoutine(finder->FindPath());
     std::vector<int> litAt;
     std::set<std::pair<int, int>> lit;
@@ -282,7 +282,7 @@ TEST_F(MazeSceneTest, APressLightsTheCellsStrictlyBetweenOneEveryTenFrames)
 
     // From the exit cell nothing is lit.
     finder->UpdatePlayerPosition(grid.At(6, 4).floor->GetTransform()->Position());
-    EXPECT_EQ(finder->CurrentPosition(), engine::Vector2Int(6, 4));
+    EXPECT_EQ(finder->CurrentPosition(), (engine::Vector2Int{6, 4}));
     finder->StartRoutine(finder->FindPath());
     Step(30);
     for (int x = 0; x < 7; ++x)
@@ -318,7 +318,7 @@ TEST_F(MazeSceneTest, TheWayForACharacterKStepsFromTheExitHoldsKMinusOneNeighbou
         for (int y = 0; y < 5; ++y) {
             SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
             finder->UpdatePlayerPosition(grid.At(x, y).floor->GetTransform()->Position());
-            ASSERT_EQ(finder->CurrentPosition(), engine::Vector2Int(x, y)) << "every floor centre maps to its cell";
+            ASSERT_EQ(finder->CurrentPosition(), (engine::Vector2Int{x, y})) << "every floor centre maps to its cell";
             const auto way = testing::Way(grid, {x, y}, {4, 4});
             ASSERT_FALSE(way.empty());
             const bool found = finder->FindPath(points);

@@ -16,7 +16,8 @@ struct AsyncExtensions {
         try {
             return Type::Unbox<T>(result);
         } catch (const InvalidCastException&) {
-            throw InvalidCastException("can't cast operation " + ShortTypeName(typeid(*operation)) + " result of type " +
+            const auto& op = *operation;
+            throw InvalidCastException("can't cast operation " + ShortTypeName(typeid(op)) + " result of type " +
                                            ShortTypeName(result.type()) + " to " + ShortTypeName(typeid(T)),
                                        std::current_exception());
         }
