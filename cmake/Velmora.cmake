@@ -21,6 +21,31 @@ set(VELMORA_PCH_STD
   <map> <memory> <mutex> <optional> <set> <sstream> <string> <string_view> <typeindex>
   <unordered_map> <utility> <vector>)
 
+# velmora_unity_group(TARGET GROUP SOURCES...): batches these sources of TARGET only among
+# themselves. A test program gathering the tests of several folders keeps each folder's files
+# apart, so that file-local helpers of two folders never meet in one batch.
+function(velmora_unity_group target group)
+  if(NOT VELMORA_UNITY OR NOT TARGET ${target})
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  set(size ${VELMORA_UNITY_BATCH_SIZE})
+  list(LENGTH ARGN count)
+  if(size LESS_EQUAL 0)
+    set(size ${count})
+  endif()
+  set(index 0)
+  set(batch 0)
+  foreach(source ${ARGN})
+    set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group}_${batch})
+    math(EXPR index "${index} + 1")
+    if(index EQUAL size)
+      set(index 0)
+      math(EXPR batch "${batch} + 1")
+    endif()
+  endforeach()
+endfunction()
+
 # velmora_speed_up(TARGET [JSON] [TESTS]): unity batches and a precompiled header holding the
 # standard headers, plus nlohmann/json (JSON) and GoogleTest/GoogleMock (TESTS).
 function(velmora_speed_up target)
