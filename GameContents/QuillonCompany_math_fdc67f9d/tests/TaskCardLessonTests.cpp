@@ -1,5 +1,6 @@
 // The task-card lesson played from its packed sample with simulated touches.
 #include "GameContents/QuillonCompany_math_fdc67f9d/GameMain.h"
+#include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
 #include "GameContents/math_kit/row/Hidden.h"
 #include "GameContents/math_kit/testing/MathLessonTest.h"
@@ -174,6 +175,9 @@ TEST_F(TaskCardLessonTest, TheRepeatPressReplaysTheGridVoiceOrTheTaskVoiceAndIsI
     engine::InputSimulator::KeyPress(engine::KeyCode::G);
     Step(2);
     EXPECT_FALSE(VoiceOver::Inst()->RepetitionButtonDoesNothing);
+    // No card opens while the intro plays.
+    Tap(gm->Cards()[0]->GetTransform()->Position());
+    EXPECT_FALSE(gm->ExampleIsShown());
     ASSERT_TRUE(WaitForGrid(gm));
 
     engine::InputSimulator::KeyPress(engine::KeyCode::G);
@@ -188,6 +192,23 @@ TEST_F(TaskCardLessonTest, TheRepeatPressReplaysTheGridVoiceOrTheTaskVoiceAndIsI
     engine::InputSimulator::KeyPress(engine::KeyCode::G);
     Step(2);
     EXPECT_TRUE(HearsWithin("task2", 5)) << "in a task the task voice";
+}
+
+TEST_F(TaskCardLessonTest, TheIdleHandTapsTheFirstUnsolvedCardOnTheGridAndLeadsTheRightCardInATask)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    auto* hints = LessonTemplate::HintsManager::Inst();
+    ASSERT_TRUE(WaitForGrid(gm));
+    ASSERT_TRUE(StepUntil([&] { return hints->IsHintBeingShown(); }, 400));
+    EXPECT_EQ(hints->CurrentHintObject(), hints->_hintObject2.Get()) << "the tapping hand on the grid";
+    EXPECT_EQ(hints->_objectOnHint.Get(), gm->Cards()[0]->GetSceneObject());
+
+    Tap(gm->Cards()[1]->GetTransform()->Position());
+    ASSERT_TRUE(WaitForTask(gm));
+    EXPECT_EQ(gm->CurrentTaskIndex(), gm->Cards()[1]->MyTaskIndex());
+    ASSERT_TRUE(StepUntil([&] { return hints->IsHintBeingShown(); }, 400));
+    EXPECT_EQ(hints->CurrentHintObject(), hints->_hintObject1.Get()) << "the gliding hand in a task";
 }
 
 TEST_F(TaskCardLessonTest, TasksTheContentCannotPlayAreLeftOutAndTheOneLeftStillEndsTheLesson)
