@@ -1,6 +1,8 @@
 #include "GameContents/math_kit/core/CommonObjects.h"
 
 #include "GameContents/lesson_template/core/ScreenShape.h"
+#include "GameContents/lesson_template/util/ExtensionMethods.h"
+#include "GameContents/math_kit/numbers/NumberCard.h"
 #include "GameContents/math_kit/numbers/NumberMovable.h"
 #include "GameContents/math_kit/numbers/NumberStill.h"
 #include "GameContents/math_kit/row/EquationLine.h"
@@ -44,6 +46,23 @@ Sign* CommonObjects::FindSign(LessonTemplate::SignType sign) const
     for (const auto& p : signList)
         if (p && p->MySignType() == sign) return p.Get();
     return nullptr;
+}
+
+NumberCard* CommonObjects::NumberCardFor(int number) const
+{
+    if (number < 1 || number > int(numberCardsList.size())) return nullptr;
+    auto* card = numberCardsList[std::size_t(number - 1)].Get();
+    return card && card->MyNumber() == number ? card : nullptr;
+}
+
+std::vector<NumberCard*> CommonObjects::GetRandomExcept(int count, std::span<const int> numbers) const
+{
+    std::vector<NumberCard*> all, except;
+    for (const auto& c : numberCardsList) all.push_back(c.Get());
+    for (int n : numbers)
+        if (n >= 1 && n <= int(all.size())) except.push_back(all[std::size_t(n - 1)]);
+    std::erase(all, nullptr);
+    return LessonTemplate::ExtensionMethods::GetRandomExcept(all, except, count);
 }
 
 } // namespace GameContents::MathKit

@@ -12,6 +12,7 @@ namespace GameContents::MathKit {
 
 class EquationLine;
 class Hidden;
+class NumberCard;
 class NumberMovable;
 class NumberStill;
 class Sign;
@@ -32,6 +33,9 @@ public:
     engine::Ref<LessonTemplate::HLGHelper> HlgForNmResHiddenPref, HLgForNmRandomHiddenPref;
     // The endless copy's rows by kind of task, and the older copies' one row.
     engine::Ref<EquationLine> ELResHiddenPref, ElMiddleHiddenPref, EquationLinePref;
+    // The task-card lesson's number cards, number n at n - 1, and the home row of its offered cards.
+    std::vector<engine::Ref<NumberCard>> numberCardsList;
+    engine::Ref<LessonTemplate::HLGHelper> HlgForMovablesPref;
 
     template <class V>
     void Fields(V& v)
@@ -44,6 +48,7 @@ public:
             "HlgForNmResHiddenPref", HlgForNmResHiddenPref)("HLgForNmRandomHiddenPref", HLgForNmRandomHiddenPref)(
             "ELResHiddenPref", ELResHiddenPref)("ElMiddleHiddenPref", ElMiddleHiddenPref)("EquationLinePref",
                                                                                             EquationLinePref);
+        v("numberCardsList", numberCardsList)("HlgForMovablesPref", HlgForMovablesPref);
     }
 
     // By the main camera's aspect at the call; the task is not consulted.
@@ -55,6 +60,12 @@ public:
     NumberStill* FindNumberStill(int number) const;
     NumberMovable* FindNumberMovable(int number) const;
     Sign* FindSign(LessonTemplate::SignType sign) const;
+    // The card of number n (at n - 1); null outside the list or when the card there shows
+    // another number.
+    NumberCard* NumberCardFor(int number) const;
+    // `count` different card blueprints (not copies), none of `numbers`, shuffled; fewer when
+    // the list holds fewer others.
+    std::vector<NumberCard*> GetRandomExcept(int count, std::span<const int> numbers) const;
 };
 
 } // namespace GameContents::MathKit

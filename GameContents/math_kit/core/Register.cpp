@@ -4,6 +4,7 @@
 #include "GameContents/math_kit/core/Settings.h"
 #include "GameContents/math_kit/counting/CountTracker.h"
 #include "GameContents/math_kit/counting/ShelfContainer.h"
+#include "GameContents/math_kit/numbers/NumberCard.h"
 #include "GameContents/math_kit/numbers/NumberMovable.h"
 #include "GameContents/math_kit/numbers/NumberStill.h"
 #include "GameContents/math_kit/row/EquationLine.h"
@@ -21,6 +22,7 @@ void Register(engine::Registry& registry)
     auto kit = registry.ForModule("MathKit");
     kit.RegisterComponent<NumberStill>("NumberStill");
     kit.RegisterComponent<NumberMovable>("NumberMovable");
+    kit.RegisterComponent<NumberCard>("NumberCard");
     kit.RegisterComponent<Sign>("Sign");
     kit.RegisterComponent<Hidden>("Hidden");
     kit.RegisterComponent<EquationLine>("EquationLine");

@@ -1,5 +1,6 @@
 #include "GameContents/math_kit/numbers/NumberMovable.h"
 
+#include "GameContents/lesson_template/drag/PieceEvents.h"
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
@@ -43,26 +44,7 @@ void NumberMovable::OnDestroy()
 void NumberMovable::Subscribe(bool add)
 {
     if (!InMo) return;
-    auto& m = *InMo;
-    if (add) {
-        m.OnSelect.Add(this, &NumberMovable::OnSeletHandler);
-        m.OnDeselect.Add(this, &NumberMovable::OnDeselectHandler);
-        m.OnBeginMoveToPosition.Add(this, &NumberMovable::OnBeginMoveToPositionHandler);
-        m.OnMovedToPosition.Add(this, &NumberMovable::OnMovedToPositionHandler);
-        m.OnBeginMoveToInitialPosition.Add(this, &NumberMovable::OnBeginMoveToInitialPositionHandler);
-        m.OnMovedToInitialPosition.Add(this, &NumberMovable::OnMovedToInitialPositionHandler);
-        m.OnBeginSnap.Add(this, &NumberMovable::OnBeginSnapHandler);
-        m.OnEndSnap.Add(this, &NumberMovable::OnEndSnapHandler);
-    } else {
-        m.OnSelect.Remove(this, &NumberMovable::OnSeletHandler);
-        m.OnDeselect.Remove(this, &NumberMovable::OnDeselectHandler);
-        m.OnBeginMoveToPosition.Remove(this, &NumberMovable::OnBeginMoveToPositionHandler);
-        m.OnMovedToPosition.Remove(this, &NumberMovable::OnMovedToPositionHandler);
-        m.OnBeginMoveToInitialPosition.Remove(this, &NumberMovable::OnBeginMoveToInitialPositionHandler);
-        m.OnMovedToInitialPosition.Remove(this, &NumberMovable::OnMovedToInitialPositionHandler);
-        m.OnBeginSnap.Remove(this, &NumberMovable::OnBeginSnapHandler);
-        m.OnEndSnap.Remove(this, &NumberMovable::OnEndSnapHandler);
-    }
+    LessonTemplate::SubscribePieceEvents(*InMo, this, add);
     _subscribed = add;
 }
 

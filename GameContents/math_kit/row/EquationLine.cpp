@@ -1,6 +1,7 @@
 #include "GameContents/math_kit/row/EquationLine.h"
 
 #include "GameContents/math_kit/core/CommonObjects.h"
+#include "GameContents/math_kit/numbers/NumberCard.h"
 #include "GameContents/math_kit/numbers/NumberMovable.h"
 #include "GameContents/math_kit/numbers/NumberStill.h"
 #include "GameContents/math_kit/row/ColorSettings.h"
@@ -27,6 +28,21 @@ std::string SignTypeName(SignType sign)
 engine::RectTransform* RectOfTile(engine::Component* c)
 {
     return c ? dynamic_cast<engine::RectTransform*>(c->GetTransform()) : nullptr;
+}
+
+// A copy of the number's blueprint, added to the row's lists; null (logged) without one.
+template <class Tile>
+Tile* CopyNumberTile(Tile* pref, int number, std::vector<engine::Ref<Tile>>& tiles,
+                     std::vector<engine::Ref<engine::Behaviour>>& elements)
+{
+    if (!pref) {
+        engine::Log::Error("Number still with this number value does not exist: " + std::to_string(number));
+        return nullptr;
+    }
+    auto* copy = engine::Instantiate(pref);
+    elements.emplace_back(copy);
+    tiles.emplace_back(copy);
+    return copy;
 }
 
 int CountNumbers(std::span<const Element> elements)
@@ -56,8 +72,8 @@ std::string EquationLine::CheckTask(const CommonObjects& commonObjects, const Ta
 
 int EquationLine::ChooseCovered(const TaskForLevel& tfl) const
 {
-    const int count = int(_nsList.size());
-    if (tfl.HiddenResult()) return count - 1;
+    const int count = int(NumberTiles().size());
+    if (_cardTiles || tfl.HiddenResult()) return count - 1;
     if (tfl.RandomHidden()) return _randomHiddenBeforeLast ? engine::Random::Range(0, count - 1) : 1;
     return -1;
 }
@@ -72,35 +88,39 @@ bool EquationLine::Initalize(CommonObjects* commonObjects, std::shared_ptr<Color
         engine::Log::Error("EquationLine: no CommonObjects");
         return false;
     }
-    const float scale = _unscaledContainers ? 1.0f : 0.9f;
+    const bool unscaled = _unscaledContainers || _cardTiles;
+    const float scale = unscaled ? 1.0f : 0.9f;
     for (const auto& e : tfl.GetAsArrayListReadOnly()) {
-        engine::Behaviour* tile = e.isNumber ? static_cast<engine::Behaviour*>(CreateNumberType(e.number))
-                                             : static_cast<engine::Behaviour*>(CreateSignType(e.sign));
+        engine::Behaviour* tile = nullptr;
+        if (!e.isNumber) tile = CreateSignType(e.sign);
+        else if (_cardTiles) tile = CreateNumberCard(e.number);
+        else tile = CreateNumberType(e.number);
         if (!tile) return false;
         CreateContainerAndPosition(RectOfTile(tile), GetTransform(), scale);
     }
+    const auto numberTiles = NumberTiles();
     const int p = ChooseCovered(tfl);
-    if (p < 0 || p >= int(_nsList.size()) || !_commonObjects->hiddenPref) {
+    if (p < 0 || p >= int(numberTiles.size()) || !_commonObjects->hiddenPref) {
         engine::Log::Error("EquationLine: the task has no number to cover (hidden index: " + std::to_string(p) + ")");
         return false;
     }
-    if (!_unscaledContainers) engine::Log::Info("hidden index: " + std::to_string(p));
+    if (!unscaled) engine::Log::Info("hidden index: " + std::to_string(p));
     auto* hidden = engine::Instantiate(_commonObjects->hiddenPref.Get());
-    hidden->MyNumber = _nsList[std::size_t(p)]->MyNumber();
+    hidden->MyNumber = NumberOf(numberTiles[std::size_t(p)]);
     hidden->MyIndex = p;
-    CreateContainerAndPosition(RectOfTile(hidden), GetTransform(), _unscaledContainers ? 1.0f : 0.96f);
+    CreateContainerAndPosition(RectOfTile(hidden), GetTransform(), unscaled ? 1.0f : 0.96f);
     hiddensList.emplace_back(hidden);
     _coveredIndex = p;
 
     // The slot's container takes the covered tile's place; the covered one, inactive, goes last.
-    auto* coveredContainer = _nsList[std::size_t(p)]->GetTransform()->Parent();
+    auto* coveredContainer = numberTiles[std::size_t(p)]->GetTransform()->Parent();
     auto* slotContainer = hidden->GetTransform()->Parent();
     const int coveredAt = coveredContainer->GetSiblingIndex();
     const int slotAt = slotContainer->GetSiblingIndex();
     coveredContainer->GetSceneObject()->SetActive(false);
     slotContainer->SetSiblingIndex(coveredAt);
     coveredContainer->SetSiblingIndex(slotAt);
-    CreateLayoutGroupForResult(tfl);
+    if (!_cardTiles) CreateLayoutGroupForResult(tfl);
     return true;
 }
 
@@ -131,15 +151,42 @@ bool EquationLine::Initalize(const ElementList& arrayList, CommonObjects* common
 
 NumberStill* EquationLine::CreateNumberType(int number)
 {
-    auto* pref = _commonObjects->FindNumberStill(number);
-    if (!pref) {
-        engine::Log::Error("Number still with this number value does not exist: " + std::to_string(number));
-        return nullptr;
-    }
-    auto* copy = engine::Instantiate(pref);
-    _taskElementsNoHidden.emplace_back(copy);
-    _nsList.emplace_back(copy);
+    return CopyNumberTile(_commonObjects->FindNumberStill(number), number, _nsList, _taskElementsNoHidden);
+}
+
+NumberCard* EquationLine::CreateNumberCard(int number)
+{
+    auto* copy = CopyNumberTile(_commonObjects->NumberCardFor(number), number, _numberCardsList, _taskElementsNoHidden);
+    // A tile of the row stands still; the lesson's copies of it are the ones dragged.
+    if (copy && copy->InMo) copy->InMo->SetInteractable(false);
     return copy;
+}
+
+std::vector<engine::Behaviour*> EquationLine::NumberTiles() const
+{
+    std::vector<engine::Behaviour*> tiles;
+    if (_cardTiles)
+        for (const auto& c : _numberCardsList) tiles.push_back(c.Get());
+    else
+        for (const auto& n : _nsList) tiles.push_back(n.Get());
+    return tiles;
+}
+
+int EquationLine::NumberOf(const engine::Behaviour* tile)
+{
+    if (auto* card = dynamic_cast<const NumberCard*>(tile)) return card->MyNumber();
+    if (auto* still = dynamic_cast<const NumberStill*>(tile)) return still->MyNumber();
+    return 0;
+}
+
+LessonTemplate::RectList EquationLine::GetAllActiveRt() const
+{
+    LessonTemplate::RectList active;
+    for (const auto& rt : _allElementsRt) {
+        auto* container = rt ? rt->Parent() : nullptr;
+        if (container && container->GetSceneObject()->ActiveSelf()) active.push_back(rt.Get());
+    }
+    return active;
 }
 
 Sign* EquationLine::CreateSignType(SignType sign)
@@ -150,7 +197,7 @@ Sign* EquationLine::CreateSignType(SignType sign)
         return nullptr;
     }
     auto* copy = engine::Instantiate(pref);
-    if (_colorSettings) copy->SetColors(_colorSettings->SignC(), _colorSettings->SignOutlineC());
+    if (_colorSettings && !_cardTiles) copy->SetColors(_colorSettings->SignC(), _colorSettings->SignOutlineC());
     _taskElementsNoHidden.emplace_back(copy);
     _signList.emplace_back(copy);
     return copy;
@@ -171,6 +218,7 @@ void EquationLine::CreateContainerAndPosition(engine::RectTransform* trans, engi
     trans->GetSceneObject()->SetActive(true);
     rt->SetParent(container, false);
     rt->SetAsLastSibling();
+    _allElementsRt.emplace_back(trans);
 }
 
 void EquationLine::CreateLayoutGroupForResult(const TaskForLevel& tfl)

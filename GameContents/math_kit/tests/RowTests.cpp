@@ -3,6 +3,7 @@
 #include "GameContents/math_kit/core/EquationLesson.h"
 #include "GameContents/math_kit/core/Register.h"
 #include "GameContents/math_kit/core/Settings.h"
+#include "GameContents/math_kit/numbers/NumberCard.h"
 #include "GameContents/math_kit/numbers/NumberMovable.h"
 #include "GameContents/math_kit/numbers/NumberStill.h"
 #include "GameContents/math_kit/row/ColorSettings.h"
@@ -165,6 +166,45 @@ TEST_F(MathRowTest, RowCoversTheResultAndKeepsItLast)
     engine::Object::Destroy(row->GetSceneObject());
     engine->Run(2, kFrame);
     EXPECT_FALSE(group);
+}
+
+TEST_F(MathRowTest, TaskCardRowCoversTheLastNumberWithCardsAtTheirOwnSize)
+{
+    for (int n = 1; n <= 9; ++n) {
+        auto* card = Blueprint<NumberCard>("nc" + std::to_string(n));
+        card->_myNumber = n;
+        objects->numberCardsList.emplace_back(card);
+    }
+    // Neither hide flag: the task-card row still covers the result.
+    auto tfl = Task("3+4=7", false, false);
+    auto* row = NewRow();
+    row->_cardTiles = true;
+    ASSERT_TRUE(row->Initalize(objects, colors, tfl));
+    EXPECT_THAT(ChildNames(row->GetTransform()),
+                ::testing::ElementsAre("nc3(Clone)_parent_rt", "sign(Clone)_parent_rt", "nc4(Clone)_parent_rt",
+                                       "sign(Clone)_parent_rt", "hidden(Clone)_parent_rt", "nc7(Clone)_parent_rt"));
+    EXPECT_EQ(row->hiddensList[0]->MyNumber, 7);
+    EXPECT_EQ(row->_numberCardsList.size(), 3u);
+    EXPECT_TRUE(row->_nsList.empty());
+    EXPECT_FALSE(row->ResultLayoutGroup);
+    EXPECT_FALSE(log->Contains("hidden index"));
+    EXPECT_NE(row->_signList[0]->_myImg->Color(), colors->_signC) << "signs keep their own colours";
+    // The active elements in written order, the gap in the result's place; 1:1 containers.
+    const auto active = row->GetAllActiveRt();
+    ASSERT_EQ(active.size(), 5u);
+    EXPECT_EQ(active[4], row->hiddensList[0]->GetTransform());
+    EXPECT_NEAR(dynamic_cast<engine::RectTransform*>(row->GetTransform()->GetChild(0))->GetRect().width, 100, 0.01);
+
+    // The other numbers offered are never the equation's own.
+    const int numbers[] = {3, 4, 7};
+    for (int round = 0; round < 20; ++round) {
+        auto others = objects->GetRandomExcept(2, numbers);
+        ASSERT_EQ(others.size(), 2u);
+        EXPECT_NE(others[0], others[1]);
+        for (auto* o : others) EXPECT_TRUE(o->MyNumber() != 3 && o->MyNumber() != 4 && o->MyNumber() != 7);
+    }
+    EXPECT_EQ(objects->NumberCardFor(10), nullptr);
+    EXPECT_EQ(objects->NumberCardFor(0), nullptr);
 }
 
 TEST_F(MathRowTest, RandomTaskCoversTheSecondNumber)

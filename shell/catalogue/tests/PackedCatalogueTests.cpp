@@ -117,7 +117,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "find_a_match_drag", "find_a_match_episode", "find_a_match_fish_feed",
                                       "find_a_match_maze", "find_a_match_second", "find_a_match_shooter",
                                       "find_a_match_sort_by_colour", "find_a_match_tap", "math_676e9004",
-                                      "math_7c8c9c86", "math_afc1210e", "math_c623cbd0", "math_db34e625",
+                                      "math_7c8c9c86", "math_afc1210e", "math_c623cbd0", "math_db34e625", "math_fdc67f9d",
                                       "maze_drag", "maze_drag_picture", "maze_tap",
                                       "sort_by_color_armed", "sort_by_color_fish_feed", "sort_by_color_maze",
                                       "sort_by_color_pairs", "sort_by_color_shooter", "toolkit_centred_tap",
