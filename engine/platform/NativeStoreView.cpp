@@ -13,8 +13,7 @@ NativeStoreView& NativeStoreView::Instance() { return Engine::Current().Service<
 void NativeStoreView::ShowProductPage(std::int64_t productId, const std::string& campaignToken,
                                       const std::string& providerToken, const std::string& receiver)
 {
-    _requests.push_back({RequestKind::ProductPage, productId, campaignToken, providerToken});
-    Log::Info("Store view: product page " + std::to_string(productId));
+    Record({RequestKind::ProductPage, productId, campaignToken, providerToken}, "product page");
     _pageOpen = true;
     _pageReceiver = receiver;
 }
@@ -22,11 +21,16 @@ void NativeStoreView::ShowProductPage(std::int64_t productId, const std::string&
 void NativeStoreView::ShowOverlay(std::int64_t productId, const std::string& campaignToken,
                                   const std::string& providerToken, const std::string& receiver)
 {
-    _requests.push_back({RequestKind::Overlay, productId, campaignToken, providerToken});
-    Log::Info("Store view: overlay " + std::to_string(productId));
+    Record({RequestKind::Overlay, productId, campaignToken, providerToken}, "overlay");
     _overlayShown = true;
     _overlayReceiver = receiver;
     Answer(receiver, "SkShowStart");
+}
+
+void NativeStoreView::Record(Request request, const char* what)
+{
+    Log::Info(std::string("Store view: ") + what + " " + std::to_string(request.productId));
+    _requests.push_back(std::move(request));
 }
 
 void NativeStoreView::DismissOverlay()

@@ -52,6 +52,7 @@ public:
     const std::vector<Request>& Requests() const { return _requests; }
 
 private:
+    void Record(Request request, const char* what);
     void Answer(const std::string& receiver, const std::string& method);
 
     Engine& _engine;
