@@ -12,8 +12,8 @@ class Engine;
 // scene object the caller names, delivered in the next frame on the frame thread:
 // "AppStoreClosed" once the product page has closed, "SkShowStart" when the overlay starts to
 // show and "SkDismissFinish" when it has gone.
-// The desktop form records the requests and keeps the page or overlay "open" until a test (or
-// the command line) closes it the way the person would. An engine service:
+// The desktop form records the requests and keeps the page or overlay "open" until a test closes
+// it the way the person would. An engine service:
 // NativeStoreView::Instance().
 class NativeStoreView {
 public:
