@@ -108,6 +108,8 @@ void ShelfData::LocalizeMoreApps()
 std::string ShelfData::GetShelfUrl(std::string languageShortCode) const
 {
     if (languageShortCode.empty()) languageShortCode = engine::Localization::Instance().CurrentLanguageCode();
+    // Before any language is chosen there is no code: the English document, not "metadata..json".
+    if (languageShortCode.empty()) languageShortCode = DefaultLanguageCode;
     const std::string base = _shelfURL.empty() ? ServiceAddresses::Shelf() : _shelfURL;
     return base + PlatformName() + "/" + ShelfExtensions::GetMetadataName() + "." +
            ShelfExtensions::GetLanguage(languageShortCode) + ".json";
@@ -120,13 +122,13 @@ engine::Routine ShelfData::DownloadMetaJson(std::string url, int chain)
         engine::Log::Info("url: " + url);
         auto fetch = std::make_shared<Fetch>(url);
         while (!fetch->Done()) co_await engine::NextFrame{};
-        if (!IsCurrent(chain)) co_return;
+        if (Superseded(chain)) co_return;
         const auto& request = *fetch->request;
         if (request.IsNetworkError() || !KernUtils::InternetManager::IsInternetWorking()) {
             // Offline is ordinary: the shelf waits quietly, and an offline start logs no error.
             engine::Log::Warning("Shelf metadata unreachable: " + request.Error());
             co_await engine::WaitForSeconds{RetrySeconds};
-            if (!IsCurrent(chain)) co_return;
+            if (Superseded(chain)) co_return;
             engine::Log::Info("Retrying: DownloadMetaJson(string url) from DownloadMetaJson");
             continue;
         }
@@ -135,13 +137,13 @@ engine::Routine ShelfData::DownloadMetaJson(std::string url, int chain)
             engine::Log::Warning("JSON is empty or error");
             engine::Log::Info("Retrying: DownloadMetaJson(string url) from OnRequestCompleted");
             // English at once, once; a missing English document waits like an outage.
-            const std::string english = GetShelfUrl("en");
+            const std::string english = GetShelfUrl(DefaultLanguageCode);
             if (!englishAsked && url != english) {
                 englishAsked = true;
                 url = english;
             } else {
                 co_await engine::WaitForSeconds{RetrySeconds};
-                if (!IsCurrent(chain)) co_return;
+                if (Superseded(chain)) co_return;
             }
             continue;
         }
@@ -173,7 +175,7 @@ engine::Routine ShelfData::DownloadContent(std::string md5, int chain)
             engine::Log::Info("GetShelfFilePath(GetFileNameFromUrl(_metadataJsonfUrl)): " + file.string());
             auto fetch = std::make_shared<Fetch>(_metadataJsonfUrl);
             while (!fetch->Done()) co_await engine::NextFrame{};
-            if (!IsCurrent(chain)) co_return;
+            if (Superseded(chain)) co_return;
             const auto& request = *fetch->request;
             if (request.GetResult() == engine::WebRequestResult::Success) {
                 // Written beside and renamed: a cut-off write never replaces the cached copy.
@@ -184,7 +186,7 @@ engine::Routine ShelfData::DownloadContent(std::string md5, int chain)
             // An error answer's body is no content: the cached copy stays and the download is retried.
             engine::Log::Warning(fileName + ": Error: " + request.Error());
             co_await engine::WaitForSeconds{RetrySeconds};
-            if (!IsCurrent(chain)) co_return;
+            if (Superseded(chain)) co_return;
             engine::Log::Info("Retrying: DownloadMetadataJson() from DownloadMetadataJson");
         }
     }
@@ -212,10 +214,10 @@ engine::Routine ShelfData::DownloadContent(std::string md5, int chain)
     if (!stored(badgeName) || !badgeSprite)
         co_await DownloadImageAndSave(badgeName, true, chain);
     for (const auto& picture : pictures) {
-        if (!IsCurrent(chain)) co_return;
+        if (Superseded(chain)) co_return;
         co_await DownloadImageAndSave(picture, false, chain);
     }
-    if (!IsCurrent(chain)) co_return;
+    if (Superseded(chain)) co_return;
     CheckToShowShelf();
 }
 
@@ -254,7 +256,7 @@ engine::Routine ShelfData::DownloadImageAndSave(std::string textureName, bool is
     for (;;) {
         auto fetch = std::make_shared<Fetch>(_shelfUrl + textureName);
         while (!fetch->Done()) co_await engine::NextFrame{};
-        if (!IsCurrent(chain)) co_return;
+        if (Superseded(chain)) co_return;
         const auto& request = *fetch->request;
         if (request.GetResult() == engine::WebRequestResult::Success) {
             const auto& data = request.GetDownloadHandler()->Data();
@@ -267,7 +269,7 @@ engine::Routine ShelfData::DownloadImageAndSave(std::string textureName, bool is
         // A picture the server refuses is skipped after a few tries so the others still come.
         if (request.IsHttpError() && ++httpErrors >= PictureHttpTries) co_return;
         co_await engine::WaitForSeconds{RetrySeconds};
-        if (!IsCurrent(chain)) co_return;
+        if (Superseded(chain)) co_return;
         engine::Log::Info("Retrying: DownloadImageAndSave(" + textureName + ") from DownloadImageAndSave");
     }
     if (!isBadge) co_return;
@@ -279,6 +281,13 @@ engine::Routine ShelfData::DownloadImageAndSave(std::string textureName, bool is
     }
     badgeSprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(texture->Width()), float(texture->Height())),
                                          {0.5f, 0.5f}, 100.0f);
+}
+
+bool ShelfData::Superseded(int chain) const
+{
+    if (chain == _chain) return false;
+    engine::Log::Info("Shelf fetch ended: a newer one runs");
+    return true;
 }
 
 std::string ShelfData::GetCurrentAppStoreUrl() const

@@ -29,6 +29,8 @@ public:
     static constexpr int APP_INSTALLED = 1;
     static constexpr int APP_NOT_INSTALLED = 0;
     static constexpr float RetrySeconds = 2.0f;
+    // The document asked when the current language has none (or no language is chosen yet).
+    static constexpr const char* DefaultLanguageCode = "en";
     // Tries of a picture the server answers with an error status before it is skipped.
     static constexpr int PictureHttpTries = 3;
 
@@ -97,7 +99,8 @@ private:
     engine::Routine DownloadContent(std::string md5, int chain);
     engine::Routine DownloadImageAndSave(std::string textureName, bool isBadge, int chain);
     bool ProcessContent(const std::string& text);
-    bool IsCurrent(int chain) const { return chain == _chain; }
+    // True (with a log line) once a newer fetch started: the older one ends where it is.
+    bool Superseded(int chain) const;
     std::filesystem::path ShelfFile(const std::string& name) const { return _shelfFolder / name; }
 
     std::filesystem::path _shelfFolder;

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 
@@ -48,12 +49,18 @@ protected:
                                          App("com.maker.installed", 30), App(engine::Application::Identifier(), 20),
                                          App("com.maker.us", 10, {"us"}), App("com.maker.none", 5, Json::array())})}};
         server.server.Get(R"(/shelf/v3/android/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex);
+            std::unique_lock lock(mutex);
             const std::string name = req.matches[1];
             ++hits[name];
             if (name == "content.json") {
+                // Held while a test needs the English chain still waiting for its content.
+                released.wait(lock, [this] { return !holdContent; });
                 res.status = contentStatus;
                 res.set_content(contentStatus == 200 ? content.dump() : "{\"error\":\"down\"}", "application/json");
+                return;
+            }
+            if (name == "content-fr.json") {
+                res.set_content(frenchContent.dump(), "application/json");
                 return;
             }
             auto it = metadata.find(name);
@@ -81,13 +88,22 @@ protected:
     {
         ShelfData::ResetShared();
         engine::AndroidBridge::Instance().Device().installedPackages.clear();
+        ReleaseContent();
         server.Stop();
         UiKitTest::TearDown();
     }
-    void SetMetadata(const std::string& name, const std::string& md5)
+    void SetMetadata(const std::string& name, const std::string& md5, const std::string& data = "content.json")
     {
         std::lock_guard lock(mutex);
-        metadata[name] = Json{{"md5", md5}, {"root", server.Url("/pictures")}, {"data", server.Url("/shelf/v3/android/content.json")}}.dump();
+        metadata[name] = Json{{"md5", md5}, {"root", server.Url("/pictures")}, {"data", server.Url("/shelf/v3/android/" + data)}}.dump();
+    }
+    void ReleaseContent()
+    {
+        {
+            std::lock_guard lock(mutex);
+            holdContent = false;
+        }
+        released.notify_all();
     }
     int Hits(const std::string& name)
     {
@@ -120,7 +136,10 @@ protected:
     std::map<std::string, std::string> metadata;
     std::map<std::string, int> hits;
     Json content;
+    Json frenchContent;
     int contentStatus = 200;
+    bool holdContent = false;
+    std::condition_variable released;
     std::string missingPicture;
     std::string pngBytes;
 };
@@ -130,6 +149,10 @@ TEST_F(ShelfDataTest, AFirstRunDownloadsEverythingAndShowsTheAppsNotInstalledFir
     auto* shelf = StartShelf();
     ASSERT_TRUE(StepUntilReady());
     EXPECT_EQ(ShelfData::_instance.Get(), shelf);
+    // No language chosen yet: the English document at once, never "metadata..json".
+    EXPECT_EQ(Hits("metadata..json"), 0);
+    EXPECT_EQ(Hits("metadata.en.json"), 1);
+    EXPECT_EQ(shelf->GetShelfUrl(""), server.Url("/shelf/v3/android/metadata.en.json"));
     EXPECT_EQ(engine::Preferences::GetString(ShelfData::SHELF_HASH), "first");
     const auto folder = engine::Application::PersistentDataPath() / "shelf";
     EXPECT_TRUE(std::filesystem::exists(folder / "content.json"));
@@ -237,6 +260,48 @@ TEST_F(ShelfDataTest, AMissingLanguageAsksEnglishOnceThenWaits)
     Step(60);
     EXPECT_LE(Hits("metadata.en.json"), 3) << "a missing English document is asked every 2 s, not every frame";
     localization.SetCurrentLanguage("English");
+}
+
+TEST_F(ShelfDataTest, ANewerFetchEndsTheOlderSoTheListsHoldOneLanguageOnly)
+{
+    auto& localization = engine::Localization::Instance();
+    localization.AddTable("English", "en", {});
+    localization.AddTable("French", "fr", {});
+    ASSERT_TRUE(localization.SetCurrentLanguage("English"));
+    frenchContent = {{"badge", "badge.png"}, {"apps", Json::array({App("com.maker.fr1", 20), App("com.maker.fr2", 10)})}};
+    SetMetadata("metadata.fr.json", "french", "content-fr.json");
+    {
+        std::lock_guard lock(mutex);
+        holdContent = true;
+    }
+    auto* shelf = StartShelf();
+    ASSERT_TRUE(StepUntil([&] { return Hits("content.json") == 1; }, 2000000)) << "the English chain waits for its content";
+
+    ASSERT_TRUE(localization.SetCurrentLanguage("French"));
+    shelf->LocalizeMoreApps();
+    ASSERT_TRUE(StepUntilReady());
+    ReleaseContent();
+    // The English answer arrives after the French chain is done; the ended chain drops it.
+    auto englishArrived = [&] {
+        const bool refilled = ShelfData::apps.empty() || ShelfData::apps.front()->bundleId != "com.maker.fr1";
+        return log->Contains("Shelf fetch ended: a newer one runs") || refilled;
+    };
+    ASSERT_TRUE(StepUntil(englishArrived, 2000000));
+    Step(2);
+
+    std::vector<std::string> listed, loaded;
+    for (const auto& item : ShelfData::apps) listed.push_back(item->bundleId);
+    for (const auto& item : shelf->_listOfShelfItems) loaded.push_back(item.bundleId);
+    const std::vector<std::string> french{"com.maker.fr1", "com.maker.fr2"};
+    EXPECT_EQ(listed, french);
+    EXPECT_EQ(loaded, french);
+    EXPECT_EQ(ShelfData::cloneApps.size(), 2u);
+    EXPECT_TRUE(ShelfData::isAllShelfItemsDownloaded);
+    EXPECT_EQ(engine::Preferences::GetString(ShelfData::SHELF_HASH), "french");
+    const auto folder = engine::Application::PersistentDataPath() / "shelf";
+    EXPECT_TRUE(std::filesystem::exists(folder / "content-fr.json"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "content.json")) << "the ended chain stores nothing";
+    EXPECT_FALSE(std::filesystem::exists(folder / "com.maker.a-icon.png"));
 }
 
 TEST_F(ShelfDataTest, APictureTheServerRefusesIsSkippedAfterAFewTries)

@@ -1,7 +1,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/input/Screen.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/InAppReview.h"
+#include "engine/platform/NativeStoreView.h"
 #include "engine/platform/ScreenSettings.h"
 #include "engine/platform/StoreLinks.h"
 #include "engine/platform/SystemInfo.h"
@@ -56,6 +59,41 @@ TEST_F(StoreTest, StorePagesAndLinks)
     EXPECT_TRUE(StoreLinks::OpenStorePage(AppStore::GooglePlay, "com.example.app"));
     EXPECT_FALSE(StoreLinks::OpenStorePage(AppStore::GooglePlay, ""));
     EXPECT_EQ(Application::OpenedUrls(), std::vector<std::string>{"market://details?id=com.example.app"});
+}
+
+TEST_F(StoreTest, TheStoreViewAnswersTheNamedObjectInTheNextFrame)
+{
+    auto* receiver = SceneObject::Create("Receiver")->AddComponent<Behaviour>();
+    std::vector<std::string> heard;
+    for (const char* method : {"AppStoreClosed", "SkShowStart", "SkDismissFinish"})
+        receiver->RegisterMethod(method, [&heard, method] { heard.emplace_back(method); });
+    auto& store = NativeStoreView::Instance();
+
+    store.ShowProductPage(42, "campaign", "provider", "Receiver");
+    store.ShowOverlay(43, "c", "p", "Receiver");
+    EXPECT_TRUE(heard.empty()) << "answers come in the frame loop";
+    Step();
+    EXPECT_EQ(heard, std::vector<std::string>{"SkShowStart"});
+    EXPECT_TRUE(store.IsPageOpen()) << "open until the person closes it";
+
+    store.ClosePage();
+    store.ClosePage();
+    store.SwipeOverlayAway();
+    store.DismissOverlay();
+    Step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"SkShowStart", "AppStoreClosed", "SkDismissFinish"})) << "each once";
+    EXPECT_FALSE(store.IsPageOpen());
+    EXPECT_FALSE(store.IsOverlayShown());
+    ASSERT_EQ(store.Requests().size(), 4u);
+    EXPECT_EQ(store.Requests()[0].kind, NativeStoreView::RequestKind::ProductPage);
+    EXPECT_EQ(store.Requests()[0].productId, 42);
+    EXPECT_EQ(store.Requests()[0].campaignToken, "campaign");
+    EXPECT_EQ(store.Requests()[0].providerToken, "provider");
+
+    store.ShowProductPage(44, "", "", "Nobody");
+    store.ClosePage();
+    Step();
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "Store view: no scene object \"Nobody\" for AppStoreClosed"));
 }
 
 class DeviceTest : public test::EngineTest {};
