@@ -32,6 +32,8 @@ public:
     engine::Ref<LessonTemplate::HLGHelper> HlgForNmResHiddenPref, HLgForNmRandomHiddenPref;
     // The endless copy's rows by kind of task, and the older copies' one row.
     engine::Ref<EquationLine> ELResHiddenPref, ElMiddleHiddenPref, EquationLinePref;
+    // The groups word problem's row layout by screen shape.
+    engine::Ref<LessonTemplate::HLGHelper> _hlgEquation4by3, _hlgEquation16by9, _hlgEquation21by9;
 
     template <class V>
     void Fields(V& v)
@@ -43,7 +45,9 @@ public:
             "LayoutForNmPref16by9", LayoutForNmPref16by9)("LayoutForNmPref21by9", LayoutForNmPref21by9)(
             "HlgForNmResHiddenPref", HlgForNmResHiddenPref)("HLgForNmRandomHiddenPref", HLgForNmRandomHiddenPref)(
             "ELResHiddenPref", ELResHiddenPref)("ElMiddleHiddenPref", ElMiddleHiddenPref)("EquationLinePref",
-                                                                                            EquationLinePref);
+                                                                                            EquationLinePref)(
+            "_hlgEquation4by3", _hlgEquation4by3)("_hlgEquation16by9", _hlgEquation16by9)("_hlgEquation21by9",
+                                                                                        _hlgEquation21by9);
     }
 
     // By the main camera's aspect at the call; the task is not consulted.
@@ -55,6 +59,15 @@ public:
     NumberStill* FindNumberStill(int number) const;
     NumberMovable* FindNumberMovable(int number) const;
     Sign* FindSign(LessonTemplate::SignType sign) const;
+
+    // The word problems' lookups, each making new copies in the scene; null (or fewer copies)
+    // where the lists hold no blueprint.
+    Sign* GetSignInstance(LessonTemplate::SignType sign) const;
+    NumberStill* GetNsInst(int number) const;
+    NumberMovable* GetNmInst(int number) const;
+    // Up to `count` copies of shuffled draggable numbers not in `except`.
+    std::vector<NumberMovable*> GetNmIstListExcept(int count, int maxAllowed, std::span<const int> except) const;
+    LessonTemplate::HLGHelper* GetEquationHlgInst() const;
 };
 
 } // namespace GameContents::MathKit
