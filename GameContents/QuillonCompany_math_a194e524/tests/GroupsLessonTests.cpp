@@ -123,5 +123,13 @@ TEST_F(GroupsLessonTest, AGroupPickedUpTwiceSaysItsNumberOnce)
     EXPECT_EQ(playing, 1);
 }
 
+TEST_F(GroupsLessonTest, LeftAloneAfterTheQuestionTheHintHandShowsTheWay)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(WaitUntilOpen(gm));
+    HintShowsWhenLeftAlone(gm);
+}
+
 } // namespace
 } // namespace GameContents::QuillonCompany_math_a194e524::test

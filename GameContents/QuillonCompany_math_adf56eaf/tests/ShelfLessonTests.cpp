@@ -109,5 +109,13 @@ TEST_F(ShelfLessonTest, APieceOfTheRowSaysItselfOncePerClickAndZoomsForAMoment)
     EXPECT_EQ(number->GetTransform()->LocalScale().x, 1.0f);
 }
 
+TEST_F(ShelfLessonTest, LeftAloneAfterTheQuestionTheHintHandShowsTheWay)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(WaitUntilOpen(gm));
+    HintShowsWhenLeftAlone(gm);
+}
+
 } // namespace
 } // namespace GameContents::QuillonCompany_math_adf56eaf::test

@@ -1,6 +1,7 @@
 #pragma once
 // Test support for the word problems: taps on the objects, a wrong piece refused by the answer
 // box, and the piece the lesson's own hint names dropped into it.
+#include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/math_kit/counting/AnswerBox.h"
 #include "GameContents/math_kit/lesson/WordProblemLessonBase.h"
 #include "GameContents/math_kit/testing/MathLessonTest.h"
@@ -36,6 +37,16 @@ protected:
         EXPECT_FALSE(gm->_answerBox->IsDone());
         EXPECT_FALSE(gm->LevelFinishing());
         EXPECT_EQ(gm->CurrentTaskIndex(), index);
+    }
+
+    // Left alone once the question has ended, the hint hand shows the way to the box.
+    void HintShowsWhenLeftAlone(WordProblemLessonBase* gm)
+    {
+        auto* hints = LessonTemplate::HintsManager::Inst();
+        ASSERT_TRUE(hints);
+        ASSERT_TRUE(StepUntil([&] { return gm->TaskSoundPlayed(); }, 600));
+        EXPECT_TRUE(StepUntil([&] { return hints->IsHintBeingShown(); }, int((hints->_hintTimeOut + 1) * 60)));
+        EXPECT_TRUE(RightPiece(gm));
     }
 
     // The right piece dropped into the box; true once the level's end has begun.
