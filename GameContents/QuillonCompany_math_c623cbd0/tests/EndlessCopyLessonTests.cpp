@@ -3,6 +3,7 @@
 #include "GameContents/math_kit/testing/CopyLessonTest.h"
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 
 namespace GameContents::QuillonCompany_math_c623cbd0 {
 void Register(engine::Registry& registry);
@@ -83,6 +84,31 @@ TEST_F(EndlessCopyLessonTest, AWideRowShrinksTheParentsAndANarrowOneLeavesThemWh
     for (const auto& parent : {gm->_parentForTask, gm->_parentForNm, gm->_parentForNMHlg})
         EXPECT_NEAR(parent->LocalScale().x, ratio * 0.9f, 1e-4f);
 }
+
+struct ShapeCase {
+    const char* name;
+    float aspect;
+    float spacing; // of the sample's slot group for that shape
+};
+
+class SlotGroupByShapeTest : public EndlessCopyLessonTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+// The scene wires no slot-group getter: the offered numbers stand in the group of the screen's shape.
+TEST_P(SlotGroupByShapeTest, WithoutAGetterTheSlotsFollowTheScreenShape)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    engine::Camera::Main()->SetAspect(GetParam().aspect);
+    ASSERT_TRUE(WaitUntilOpen(gm));
+    ASSERT_TRUE(gm->SlotGroup());
+    EXPECT_EQ(gm->SlotGroup()->ElementCount(), int(gm->Offered().size()));
+    EXPECT_EQ(gm->SlotGroup()->HLG()->Spacing(), GetParam().spacing);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SlotGroupByShapeTest,
+                         ::testing::Values(ShapeCase{"FourByThree", 4.0f / 3, 16}, ShapeCase{"TwoByOne", 2.0f, 80}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace GameContents::QuillonCompany_math_c623cbd0::test

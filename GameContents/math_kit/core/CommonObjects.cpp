@@ -8,6 +8,10 @@
 #include "GameContents/math_kit/row/EquationLine.h"
 #include "GameContents/math_kit/row/Sign.h"
 
+#include "engine/assets/Instantiate.h"
+
+#include <algorithm>
+
 namespace GameContents::MathKit {
 
 using LessonTemplate::ScreenShapes::Pick;
@@ -63,6 +67,46 @@ std::vector<NumberCard*> CommonObjects::GetRandomExcept(int count, std::span<con
         if (n >= 1 && n <= int(all.size())) except.push_back(all[std::size_t(n - 1)]);
     std::erase(all, nullptr);
     return LessonTemplate::ExtensionMethods::GetRandomExcept(all, except, count);
+}
+
+namespace {
+
+template <class T>
+T* CopyOf(T* pref)
+{
+    return pref ? engine::Instantiate(pref) : nullptr;
+}
+
+} // namespace
+
+Sign* CommonObjects::GetSignInstance(LessonTemplate::SignType sign) const
+{
+    auto* pref = FindSign(sign);
+    return pref ? engine::Instantiate(pref) : nullptr;
+}
+
+// By value rather than by position, so that a row may show a 0 that has a blueprint of its own.
+NumberStill* CommonObjects::GetNsInst(int number) const { return CopyOf(FindNumberStill(number)); }
+
+NumberMovable* CommonObjects::GetNmInst(int number) const { return CopyOf(FindNumberMovable(number)); }
+
+std::vector<NumberMovable*> CommonObjects::GetNmIstListExcept(int count, int /*maxAllowed*/,
+                                                              std::span<const int> except) const
+{
+    std::vector<NumberMovable*> prefs;
+    for (const auto& p : nmPrefList)
+        if (p && std::find(except.begin(), except.end(), p->MyNumber()) == except.end()) prefs.push_back(p.Get());
+    LessonTemplate::ExtensionMethods::Shuffle(prefs);
+    LessonTemplate::ExtensionMethods::CheckDoTrim(prefs, count);
+    std::vector<NumberMovable*> copies;
+    for (auto* p : prefs) copies.push_back(engine::Instantiate(p));
+    return copies;
+}
+
+LessonTemplate::HLGHelper* CommonObjects::GetEquationHlgInst() const
+{
+    auto* pref = Pick(_hlgEquation4by3, _hlgEquation16by9, _hlgEquation21by9).Get();
+    return pref ? engine::Instantiate(pref) : nullptr;
 }
 
 } // namespace GameContents::MathKit

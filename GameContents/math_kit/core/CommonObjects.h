@@ -36,6 +36,8 @@ public:
     // The task-card lesson's number cards, number n at n - 1, and the home row of its offered cards.
     std::vector<engine::Ref<NumberCard>> numberCardsList;
     engine::Ref<LessonTemplate::HLGHelper> HlgForMovablesPref;
+    // The groups word problem's row layout by screen shape.
+    engine::Ref<LessonTemplate::HLGHelper> _hlgEquation4by3, _hlgEquation16by9, _hlgEquation21by9;
 
     template <class V>
     void Fields(V& v)
@@ -47,7 +49,9 @@ public:
             "LayoutForNmPref16by9", LayoutForNmPref16by9)("LayoutForNmPref21by9", LayoutForNmPref21by9)(
             "HlgForNmResHiddenPref", HlgForNmResHiddenPref)("HLgForNmRandomHiddenPref", HLgForNmRandomHiddenPref)(
             "ELResHiddenPref", ELResHiddenPref)("ElMiddleHiddenPref", ElMiddleHiddenPref)("EquationLinePref",
-                                                                                            EquationLinePref);
+                                                                                            EquationLinePref)(
+            "_hlgEquation4by3", _hlgEquation4by3)("_hlgEquation16by9", _hlgEquation16by9)("_hlgEquation21by9",
+                                                                                        _hlgEquation21by9);
         v("numberCardsList", numberCardsList)("HlgForMovablesPref", HlgForMovablesPref);
     }
 
@@ -66,6 +70,15 @@ public:
     // `count` different card blueprints (not copies), none of `numbers`, shuffled; fewer when
     // the list holds fewer others.
     std::vector<NumberCard*> GetRandomExcept(int count, std::span<const int> numbers) const;
+
+    // The word problems' lookups, each making new copies in the scene; null (or fewer copies)
+    // where the lists hold no blueprint.
+    Sign* GetSignInstance(LessonTemplate::SignType sign) const;
+    NumberStill* GetNsInst(int number) const;
+    NumberMovable* GetNmInst(int number) const;
+    // Up to `count` copies of shuffled draggable numbers not in `except`.
+    std::vector<NumberMovable*> GetNmIstListExcept(int count, int maxAllowed, std::span<const int> except) const;
+    LessonTemplate::HLGHelper* GetEquationHlgInst() const;
 };
 
 } // namespace GameContents::MathKit

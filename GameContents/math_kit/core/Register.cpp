@@ -3,6 +3,7 @@
 #include "GameContents/math_kit/core/CommonObjects.h"
 #include "GameContents/math_kit/core/Settings.h"
 #include "GameContents/math_kit/counting/CountTracker.h"
+#include "GameContents/math_kit/counting/Group.h"
 #include "GameContents/math_kit/counting/ShelfContainer.h"
 #include "GameContents/math_kit/numbers/NumberCard.h"
 #include "GameContents/math_kit/numbers/NumberMovable.h"
@@ -11,6 +12,7 @@
 #include "GameContents/math_kit/row/Hidden.h"
 #include "GameContents/math_kit/row/Sign.h"
 #include "GameContents/math_kit/tasks/TaskListForLevel.h"
+#include "GameContents/math_kit/tasks/WordProblemTask.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Registry.h"
@@ -24,6 +26,8 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<NumberMovable>("NumberMovable");
     kit.RegisterComponent<NumberCard>("NumberCard");
     kit.RegisterComponent<Sign>("Sign");
+    kit.RegisterMethod<Sign>("ClickMe", &Sign::ClickMe);
+    kit.RegisterMethod<NumberStill>("MeClicked", &NumberStill::MeClicked);
     kit.RegisterComponent<Hidden>("Hidden");
     kit.RegisterComponent<EquationLine>("EquationLine");
     kit.RegisterComponent<CommonObjects>("CommonObjects");
@@ -32,6 +36,7 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<SingleObject>("SingleObject");
     kit.RegisterMethod<SingleObject>("OnClickMe", &SingleObject::OnClickMe);
     kit.RegisterComponent<ShelfContainer>("ShelfContainer");
+    kit.RegisterComponent<Group>("Group");
     engine::AssetTypes::RegisterDataAsset<SingleObjectSettings>("MathKit.SingleObjectSettings");
     engine::AssetTypes::RegisterDataAsset<GroupSettings>("MathKit.GroupSettings");
     engine::AssetTypes::RegisterDataAsset<NumberStillSettings>("MathKit.NumberStillSettings");
@@ -40,6 +45,7 @@ void Register(engine::Registry& registry)
     engine::AssetTypes::RegisterDataAsset<SignSettings>("MathKit.SignSettings");
     engine::AssetTypes::RegisterDataAsset<TaskListForLevel>("MathKit.TaskListForLevel");
     engine::AssetTypes::RegisterDataAsset<TaskTextList>("MathKit.TaskTextList");
+    engine::AssetTypes::RegisterDataAsset<TaskSounds>("MathKit.TaskSounds");
 }
 
 } // namespace GameContents::MathKit

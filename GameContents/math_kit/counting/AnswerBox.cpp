@@ -1,5 +1,6 @@
 #include "GameContents/math_kit/counting/AnswerBox.h"
 
+#include "GameContents/math_kit/core/PopAppear.h"
 #include "GameContents/math_kit/core/Settings.h"
 #include "GameContents/math_kit/counting/CountingSettings.h"
 
@@ -45,14 +46,7 @@ void AnswerBox::HideNumber()
 
 void AnswerBox::PopAppear(std::function<void()> finishCallback)
 {
-    GetSceneObject()->SetActive(true);
-    GetTransform()->SetLocalScale({0, 0, 0});
-    auto* settings = Settings::Inst();
-    engine::DOScale(GetTransform(), 1.0f, settings ? settings->CommonAppearTime() : 0.0f)
-        .SetEase(settings ? settings->CommonAppearEase() : engine::Ease::Unset)
-        .OnComplete([finishCallback] {
-            if (finishCallback) finishCallback();
-        });
+    MathKit::PopAppear(this, std::move(finishCallback));
 }
 
 } // namespace GameContents::MathKit

@@ -14,11 +14,15 @@ namespace GameContents::MathKit {
 
 class CommonObjects;
 
-// What the groups lesson's counter asks of the running lesson when the count times out.
+// What the word problems' counter and groups ask of the running lesson: the count reset, the
+// hint timer after a put-down, no more touches after the right drop, and the level's end.
 class ICountingLesson {
 public:
     virtual ~ICountingLesson() = default;
     virtual void ResetCountRelated() = 0;
+    virtual void AskToUnpauseHintTimer() {}
+    virtual void BlockRaycasts() {}
+    virtual void StartFinishLevel() {}
     static ICountingLesson* Current() { return dynamic_cast<ICountingLesson*>(_current.Get()); }
     static void SetCurrent(engine::Behaviour* lesson) { _current = lesson; }
 

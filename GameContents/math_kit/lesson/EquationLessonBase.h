@@ -55,6 +55,7 @@ public:
     int CurrentTaskIndex() const { return _currentTaskIndex; }
     EquationLine* Row() const { return _el.Get(); }
     const std::vector<engine::Ref<NumberMovable>>& Offered() const { return _nmList; }
+    LessonTemplate::HLGHelper* SlotGroup() const { return _hlgHelper.Get(); }
     // The level's numbers have risen into their slots.
     bool NumbersInPlace() const { return _numbersInPlace; }
     int LevelsStarted() const { return _levelsStarted; }

@@ -1,6 +1,6 @@
 #include "GameContents/math_kit/numbers/NumberCard.h"
 
-#include "GameContents/lesson_template/drag/PieceEvents.h"
+#include "GameContents/lesson_template/drag/PieceHandlers.h"
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
@@ -35,7 +35,7 @@ void NumberCard::OnDestroy()
 void NumberCard::Subscribe(bool add)
 {
     if (!InMo) return;
-    LessonTemplate::SubscribePieceEvents(*InMo, this, add);
+    LessonTemplate::WirePieceHandlers(*InMo, this, add);
     _subscribed = add;
 }
 

@@ -1,6 +1,6 @@
 #include "GameContents/math_kit/numbers/NumberMovable.h"
 
-#include "GameContents/lesson_template/drag/PieceEvents.h"
+#include "GameContents/lesson_template/drag/PieceHandlers.h"
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
@@ -32,6 +32,7 @@ void PlayGeneralClip(GeneralClipGetter clip)
 
 void NumberMovable::Start()
 {
+    if (_growsWhenHeld) GetTransform()->SetLocalScale({_scaleForShelfMult, _scaleForShelfMult, _scaleForShelfMult});
     _baseScale = GetTransform()->LocalScale().x;
     Subscribe(true);
 }
@@ -44,7 +45,7 @@ void NumberMovable::OnDestroy()
 void NumberMovable::Subscribe(bool add)
 {
     if (!InMo) return;
-    LessonTemplate::SubscribePieceEvents(*InMo, this, add);
+    LessonTemplate::WirePieceHandlers(*InMo, this, add);
     _subscribed = add;
 }
 
@@ -73,8 +74,21 @@ engine::Routine NumberMovable::PlayMySoundCrtn()
     _soundBeingPlayed = false;
 }
 
+void NumberMovable::ScaleTo(float scale)
+{
+    if (_selectionScaleTween.IsActive()) _selectionScaleTween.Kill();
+    auto* settings = Settings::Inst();
+    _selectionScaleTween = engine::DOScale(GetTransform(), scale, settings && settings->Nm ? settings->Nm->SelectScaleTime() : 0.0f);
+}
+
 void NumberMovable::OnSeletHandler()
 {
+    if (_growsWhenHeld) {
+        if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
+        PlayGeneralClip(&LessonTemplate::SoundsGen::Select);
+        ScaleTo(1);
+        return;
+    }
     PlayGeneralClip(&LessonTemplate::SoundsGen::Select);
     StartRoutine(PlayMySoundCrtn());
     if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
@@ -94,6 +108,7 @@ void NumberMovable::OnSeletHandler()
 void NumberMovable::OnBeginMoveToInitialPositionHandler()
 {
     if (auto* lesson = IEquationLesson::Current()) lesson->AskForHintUnpause();
+    if (_growsWhenHeld) ScaleTo(_scaleForShelfMult);
 }
 
 void NumberMovable::OnBeginSnapHandler(LessonTemplate::ICheckableAgainst*, bool isCorrect)

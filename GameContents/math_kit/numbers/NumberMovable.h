@@ -21,12 +21,16 @@ public:
     bool _soundBeingPlayed = false;
     engine::Tween _selectionScaleTween;
     float _baseScale = 1;
+    // The word problems' shelf copy: it rests a little smaller on the shelf, grows to full size
+    // while held and says nothing of its own.
+    bool _growsWhenHeld = false;
+    float _scaleForShelfMult = 0.93f;
 
     template <class V>
     void Fields(V& v)
     {
         v("_myNumber", _myNumber)("_mySound", _mySound)("_myImage", _myImage)("_myOutlineImg", _myOutlineImg)(
-            "InMo", InMo)("IsDone", IsDone);
+            "InMo", InMo)("IsDone", IsDone)("_growsWhenHeld", _growsWhenHeld)("_scaleForShelfMult", _scaleForShelfMult);
     }
 
     engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }
@@ -53,6 +57,7 @@ protected:
 
 private:
     void Subscribe(bool add);
+    void ScaleTo(float scale);
     bool _subscribed = false;
 };
 

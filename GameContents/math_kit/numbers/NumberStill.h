@@ -13,7 +13,8 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("_myNumber", _myNumber)("_mySound", _mySound)("_myImage", _myImage)("_myOutlineImg", _myOutlineImg);
+        v("_myNumber", _myNumber)("_mySound", _mySound)("_myImage", _myImage)("_myOutlineImg", _myOutlineImg)(
+            "_denotesOnClick", _denotesOnClick);
     }
 
     int MyNumber() const { return _myNumber; }

@@ -3,8 +3,10 @@
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/math_kit/core/EquationLesson.h"
+#include "GameContents/math_kit/core/PopAppear.h"
 #include "GameContents/math_kit/core/Settings.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace GameContents::MathKit {
@@ -37,6 +39,11 @@ void RowPiece::DenoteAuto(Callback callback)
         });
 }
 
+void RowPiece::PopAppear(Callback finishCallback)
+{
+    MathKit::PopAppear(this, std::move(finishCallback));
+}
+
 engine::Routine RowPiece::PlaySoundCrtn(Callback callback)
 {
     LessonTemplate::SoundManager::Play(_mySound);
@@ -45,10 +52,41 @@ engine::Routine RowPiece::PlaySoundCrtn(Callback callback)
     if (callback) callback();
 }
 
-engine::Routine RowPiece::DenoteByClick(Callback /*callback*/) { co_return; }
+void RowPiece::ClickZoom(float& perc, float& seconds) const
+{
+    auto* settings = Settings::Inst();
+    perc = settings && settings->NS ? settings->NS->ZoomMaxPerc() : 1.0f;
+    seconds = settings && settings->NS ? settings->NS->ZoomMaxTime() : 0.0f;
+}
+
+void RowPiece::ClickMe()
+{
+    if (!_denotesOnClick || !_clickAllowed) return;
+    _clickAllowed = false;
+    engine::Ref<RowPiece> self = this;
+    StartRoutine(DenoteByClick([self] {
+        if (self) self->_clickAllowed = true;
+    }));
+    if (auto* hints = LessonTemplate::HintsManager::Inst()) hints->ResetHintTimer();
+}
+
+engine::Routine RowPiece::DenoteByClick(Callback callback)
+{
+    if (!_denotesOnClick) co_return;
+    auto played = std::make_shared<bool>(false);
+    StartRoutine(PlaySoundCrtn([played] { *played = true; }));
+    float perc = 1, seconds = 0;
+    ClickZoom(perc, seconds);
+    GetTransform()->SetLocalScale({perc, perc, perc});
+    co_await engine::WaitForSeconds{seconds};
+    GetTransform()->SetLocalScale({1, 1, 1});
+    while (!*played) co_await engine::NextFrame{};
+    if (callback) callback();
+}
 
 void RowPiece::OnPointerDown(engine::PointerEventData&)
 {
+    if (_denotesOnClick) return;
     if (auto* hints = LessonTemplate::HintsManager::Inst()) hints->ResetHintTimerAndPause();
     const float zoom = Settings::Inst() && Settings::Inst()->NS ? Settings::Inst()->NS->ZoomMaxPerc() : 1.0f;
     GetTransform()->SetLocalScale(_baseScale * zoom);
@@ -62,6 +100,7 @@ void RowPiece::OnPointerDown(engine::PointerEventData&)
 
 void RowPiece::OnPointerUp(engine::PointerEventData&)
 {
+    if (_denotesOnClick) return;
     if (auto* lesson = IEquationLesson::Current()) lesson->AskForHintUnpause();
     GetTransform()->SetLocalScale(_baseScale);
 }

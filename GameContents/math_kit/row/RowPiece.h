@@ -27,6 +27,10 @@ public:
     bool _clickAllowed = true;
     bool _soundIsPlaying = false;
     engine::Vector3 _baseScale{1, 1, 1};
+    int IndexInLayout = 0; // its place in a word problem's row
+    // The word problems' pieces take no press; a click makes them say themselves and zoom for a
+    // moment, one click at a time.
+    bool _denotesOnClick = false;
 
     const engine::AudioClipPtr& MySound() const { return _mySound; }
     engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }
@@ -36,9 +40,13 @@ public:
 
     void SetColors(engine::Color inside, engine::Color outline);
     void DenoteAuto(Callback callback = {});
+    // Activates the piece and scales it up from nothing over the lesson's common appear time
+    // (the word problems' row).
+    void PopAppear(Callback finishCallback = {});
     engine::Routine PlaySoundCrtn(Callback callback);
     engine::Routine DenoteByClick(Callback callback);
-    void MeClicked() {}
+    void MeClicked() { ClickMe(); }
+    void ClickMe();
 
     void OnPointerDown(engine::PointerEventData&) override;
     void OnPointerUp(engine::PointerEventData&) override;
@@ -47,6 +55,8 @@ protected:
     void Start() override;
     // The picture inside the outline (each piece names it in its own documents).
     virtual engine::Image* InsideImage() const = 0;
+    // The zoom of a click: a factor of the unit scale and how long it is held.
+    virtual void ClickZoom(float& perc, float& seconds) const;
 };
 
 } // namespace GameContents::MathKit

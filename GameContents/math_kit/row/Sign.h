@@ -16,13 +16,16 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("_mySignType", _mySignType)("_mySound", _mySound)("_myImg", _myImg)("_myOutlineImg", _myOutlineImg);
+        v("_mySignType", _mySignType)("_mySound", _mySound)("_myImg", _myImg)("_myOutlineImg", _myOutlineImg)(
+            "_denotesOnClick", _denotesOnClick);
     }
 
     SignType MySignType() const { return _mySignType; }
 
 protected:
     engine::Image* InsideImage() const override { return _myImg.Get(); }
+    // The word problems zoom their signs by the sign settings.
+    void ClickZoom(float& perc, float& seconds) const override;
 };
 
 } // namespace GameContents::MathKit

@@ -111,14 +111,14 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     std::vector<std::string> unlisted;
     for (const auto& [id, game] : games.Games())
         if (!listed.contains(id)) unlisted.push_back(id);
-    // The samples of the game types with no menu page yet are opened by themselves.
+    // The samples of the game types with no menu page yet are opened by themselves; the math
+    // lessons stand on a Math page.
     EXPECT_THAT(unlisted, ElementsAre("counting_balloons", "counting_drag_number", "counting_drag_number_13",
                                       "counting_drag_number_tasks", "counting_jungle", "counting_tap_to_count",
                                       "find_a_match_drag", "find_a_match_episode", "find_a_match_fish_feed",
                                       "find_a_match_maze", "find_a_match_second", "find_a_match_shooter",
-                                      "find_a_match_sort_by_colour", "find_a_match_tap", "math_676e9004",
-                                      "math_7c8c9c86", "math_afc1210e", "math_c623cbd0", "math_db34e625", "math_fdc67f9d",
-                                      "maze_drag", "maze_drag_picture", "maze_tap",
+                                      "find_a_match_sort_by_colour", "find_a_match_tap", "maze_drag",
+                                      "maze_drag_picture", "maze_tap",
                                       "sort_by_color_armed", "sort_by_color_fish_feed", "sort_by_color_maze",
                                       "sort_by_color_pairs", "sort_by_color_shooter", "toolkit_centred_tap",
                                       "toolkit_drag_pairs", "toolkit_steps"));
@@ -151,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PackedPageTest,
                                            // M2 stands on the music and the videos bars
                                            PackedPageCase{"dancing_1", SubCategoryIDs::M2},
                                            PackedPageCase{"videos_1", SubCategoryIDs::V1},
+                                           PackedPageCase{"math_adf56eaf", SubCategoryIDs::T3},
                                            PackedPageCase{"toolkit_steps", SubCategoryIDs::L2},
                                            PackedPageCase{"no_such_game", SubCategoryIDs::L2},
                                            PackedPageCase{"Fakes_1", SubCategoryIDs::L2}));
