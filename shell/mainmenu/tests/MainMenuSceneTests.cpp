@@ -162,6 +162,25 @@ TEST_F(MainMenuSceneTest, TapRoadStartsTheGameOnceAndUnloadingReleasesEveryIcon)
     EXPECT_EQ(loader->cancels, 0) << "no load of this tile's game was running";
 }
 
+TEST_F(MainMenuSceneTest, ADownloadStartingInTheFrameOfTheCachesCompletionKeepsThePanelIn)
+{
+    OpenMenu();
+    AnswerIcons();
+    auto tiles = FirstRowTiles();
+    ASSERT_FALSE(tiles.empty());
+    const std::string id = GameIdOf(tiles[0]);
+    loader->start.Raise(id);
+    Step(30);
+    // As the loader reports a game not yet cached: the cache is done, the scene's download starts.
+    loader->complete.Raise(id);
+    loader->start.Raise(id);
+    Step(30);
+    EXPECT_NEAR(tiles[0]->_loadingPanel->Alpha(), 1.0f, 1e-4) << "the later fade-in holds";
+    loader->failed.Raise(id);
+    Step(30);
+    EXPECT_NEAR(tiles[0]->_loadingPanel->Alpha(), 0.0f, 1e-4);
+}
+
 TEST_F(MainMenuSceneTest, ScrollingATileAwayCancelsOnlyItsOwnLoad)
 {
     OpenMenu();
