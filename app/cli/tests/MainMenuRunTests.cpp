@@ -1,7 +1,8 @@
 // The main menu played as a child plays it, on the app's own services: games and icons from a
 // local content server serving the packed content, a real data folder, simulated touches
-// through the frame loop. The tap road to a game with the download's ring and back, a pack's
-// category scene, and taps with the device offline or the content server gone.
+// through the frame loop. The tap road to a game with the download's ring and back, a download
+// stopped by the parents' button, a pack's category scene, and taps with the device offline
+// or the content server gone.
 #include "app/cli/tests/ContentServerRun.h"
 
 #include "shell/accounts/IUserProfilesService.h"
@@ -236,6 +237,39 @@ TEST_F(MainMenuRunTest, ATapDownloadsWithTheRingOpensTheGameAndBackRestoresThePo
     EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), vertical, 0.01f);
     EXPECT_NEAR(PackRow(0)->_scrollRect->HorizontalNormalizedPosition(), horizontal, 0.01f);
     EXPECT_EQ(StartedGames().size(), 1u);
+}
+
+TEST_F(MainMenuRunTest, ForParentsStopsAHeldDownloadAndAnotherTileThenOpensItsOwnGame)
+{
+    OpenMenu();
+    std::vector<GameView*> placeholders;
+    for (auto* tile : FirstRowTiles())
+        if (IsPlaceholder(tile) && ScreenObjects::Inspect(tile->_button->GetSceneObject()).ready) placeholders.push_back(tile);
+    ASSERT_GE(placeholders.size(), 2u);
+    auto* first = placeholders[0];
+    auto* second = placeholders[1];
+    const std::string firstId = GameIdOf(first), secondId = GameIdOf(second);
+    HoldDownloadOf(std::dynamic_pointer_cast<GameInfoEx>(first->CurrentGameInfo())->Data);
+    Touch(first->_button->GetSceneObject());
+    ASSERT_TRUE(StepUntil([&] { return halfSent.load(); }, 6000)) << "no download under way";
+
+    // For parents while it downloads; the gate is closed without its answer.
+    Touch(engine::SceneObject::Find("ForParentsButton"));
+    Play("until Close 600\ntap Close\nwait 30\n");
+    srv.Release();
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("[GamePresenter] !!!!! OnDownloadFailed " + firstId); }, 6000))
+        << "the stopped load was never reported";
+    Step(30);
+    EXPECT_NEAR(first->_loadingPanel->Alpha(), 0.0f, 1e-4);
+    EXPECT_EQ(GameScenesLoaded(), 0);
+    ASSERT_TRUE(Groups()) << "the menu stays";
+
+    Touch(second->_button->GetSceneObject());
+    ASSERT_TRUE(GameOpened()) << secondId;
+    auto started = StartedGames();
+    EXPECT_EQ(std::count(started.begin(), started.end(), secondId), 1) << "its own start, once";
+    ASSERT_TRUE(CheckSessions::Instance());
+    EXPECT_EQ(CheckSessions::Instance()->playSession.gameID, secondId);
 }
 
 TEST_F(MainMenuRunTest, APackOpensItsCategoryWhoseTileOpensAGameAndBackLeadsToTheMenu)
