@@ -49,6 +49,7 @@ void GameView::OnDestroy()
     _life.Cancel();
     _disposables.Dispose();
     _tweenUpdateProgress.Kill();
+    _tweenLoadingPanel.Kill();
 }
 
 void GameView::OnButtonClicked() { _onClick.Raise(_gameInfo); }
@@ -122,14 +123,16 @@ void GameView::SetProgress(float value)
     _tweenUpdateProgress = TweenRingLength(_loadingProgress, value, 0.3f);
 }
 
-void GameView::ShowLoadingUI()
-{
-    if (_loadingPanel) engine::DOFade(_loadingPanel, 1.0f, 0.1f);
-}
+void GameView::ShowLoadingUI() { FadeLoadingPanel(1.0f, 0.1f); }
 
-void GameView::HideLoadingUI()
+void GameView::HideLoadingUI() { FadeLoadingPanel(0.0f, 0.2f); }
+
+void GameView::FadeLoadingPanel(float alpha, float duration)
 {
-    if (_loadingPanel) engine::DOFade(_loadingPanel, 0.0f, 0.2f);
+    // The loader reports the cache's completion and the next download's start in one frame: a
+    // longer fade-out still running would hide the ring of that download.
+    _tweenLoadingPanel.Kill();
+    if (_loadingPanel) _tweenLoadingPanel = engine::DOFade(_loadingPanel, alpha, duration);
 }
 
 void GameView::Hide()

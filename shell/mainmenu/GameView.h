@@ -57,11 +57,14 @@ private:
     void SetBadge(const std::shared_ptr<engine::Sprite>& sprite);
     void SetProgress(float value);
     void FadeIcon(float target, float duration);
+    void FadeLoadingPanel(float alpha, float duration);
     void OnButtonClicked();
 
     engine::Event<std::shared_ptr<GameInfo>> _onClick;
     std::shared_ptr<GameInfo> _gameInfo;
     engine::Tween _tweenUpdateProgress;
+    // The panel's running fade: a later show or hide replaces it.
+    engine::Tween _tweenLoadingPanel;
     engine::reactive::CompositeDisposable _disposables;
     engine::CancellationTokenSource _life;
     engine::RoutineHandle _fade;

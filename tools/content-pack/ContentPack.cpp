@@ -357,7 +357,21 @@ struct ListedGame {
     std::string cdn;
     bool packed = false;
     bool hasIcon = false;
+    std::vector<BuiltBundle> bundles;
 };
+
+// A game's catalog, its hash and its bundles in each platform folder of its server folder.
+void WriteGameContent(const PackOptions& options, const fs::path& gameFolder, const std::string& gameId,
+                      const std::vector<BuiltBundle>& bundles)
+{
+    for (auto& platform : options.platforms) {
+        std::string text = CatalogOf(gameId, kBundlePrefix + platform + "/", bundles).dump(2);
+        fs::path folder = gameFolder / platform;
+        for (auto& b : bundles) Write(folder / b.name, b.bytes);
+        Write(folder / (gameId + ".json"), text);
+        Write(folder / (gameId + ".hash"), engine::Hash128::Compute(text).ToString());
+    }
+}
 
 void PackGame(const PackOptions& options, const fs::path& gameDir, std::map<std::string, ListedGame>& packedGames,
               const fs::path& scratch)
@@ -377,14 +391,8 @@ void PackGame(const PackOptions& options, const fs::path& gameDir, std::map<std:
     if (hasIcon) Write(gameFolder / (gameId + ".png"), PpmToPng(gameDir / Field(game, "icon", where)));
 
     auto bundles = BuildBundles(game, gameDir, where, scratch);
-    for (auto& platform : options.platforms) {
-        std::string text = CatalogOf(gameId, kBundlePrefix + platform + "/", bundles).dump(2);
-        fs::path folder = gameFolder / platform;
-        for (auto& b : bundles) Write(folder / b.name, b.bytes);
-        Write(folder / (gameId + ".json"), text);
-        Write(folder / (gameId + ".hash"), engine::Hash128::Compute(text).ToString());
-    }
-    packedGames[gameId] = {mechanic, cdn, true, hasIcon};
+    WriteGameContent(options, gameFolder, gameId, bundles);
+    packedGames[gameId] = {mechanic, cdn, true, hasIcon, std::move(bundles)};
 }
 
 // The app's main content catalog (main/catalog.json: a content folder and its bundles): the
@@ -423,9 +431,19 @@ bool PackContent(const PackOptions& options, std::string& error)
         for (auto& dir : gameDirs) PackGame(options, dir, packedGames, scratch);
 
         // The games list: the readable list, checked against the packed games. A game without
-        // content still gets an icon, so the menus show every game of the list.
+        // content still gets an icon, so the menus show every game of the list; with a
+        // placeholder named, it also carries the placeholder's bundles under its own id and
+        // folder, so that every game a menu offers opens.
         Json list = ReadJson(options.contentDir / "games.json");
         if (!list.contains("games") || !list["games"].is_array()) throw Fail{"games.json: \"games\" must be an array"};
+        const ListedGame* placeholder = nullptr;
+        if (list.contains("placeholderContent")) {
+            std::string id = Field(list, "placeholderContent", "games.json");
+            auto found = packedGames.find(id);
+            if (found == packedGames.end())
+                throw Fail{"games.json: the placeholder \"" + id + "\" has no content folder under games/"};
+            placeholder = &found->second;
+        }
         std::set<std::string> listed;
         int withoutContent = 0;
         for (auto& g : list["games"]) {
@@ -439,7 +457,9 @@ bool PackContent(const PackOptions& options, std::string& error)
             if (!IsContentFolder(cdn)) throw Fail{where + ": \"cdn\" must be empty or end in \"/\""};
             if (!listed.insert(gameId).second) throw Fail{where + ": the id is listed twice"};
             auto packed = packedGames.find(gameId);
-            if (packed == packedGames.end()) {
+            if (packed == packedGames.end() && placeholder) {
+                WriteGameContent(options, options.serverDir / (cdn + mechanic) / gameId, gameId, placeholder->bundles);
+            } else if (packed == packedGames.end()) {
                 ++withoutContent;
             } else if (packed->second.mechanic != mechanic || packed->second.cdn != cdn) {
                 throw Fail{where + ": its content folder says mechanic \"" + packed->second.mechanic + "\" and cdn \"" +

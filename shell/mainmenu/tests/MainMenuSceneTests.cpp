@@ -2,6 +2,7 @@
 #include "shell/gameitem/tests/TileFakes.h"
 #include "shell/mainmenu/tests/MenuFakes.h"
 #include "shell/mainmenu/tests/MenuServices.h"
+#include "shell/mainmenu/tests/MenuTiles.h"
 
 #include "shell/catalogue/CategoryesGame.h"
 #include "shell/category/CategoryScene.h"
@@ -64,21 +65,6 @@ protected:
     {
         engine::SceneManager::LoadScene(MainMenuScene::Name);
         Step(3);
-    }
-    GroupsView* Groups() { return engine::SceneObject::FindObjectOfType<GroupsView>(); }
-    // The live tiles of the first best-games row, left to right.
-    std::vector<GameView*> FirstRowTiles()
-    {
-        std::vector<GameView*> tiles;
-        for (const auto& child : Groups()->ChildViews())
-            if (auto* row = child.games.Get()) {
-                for (const auto& pair : row->VisibleViews()) tiles.push_back(pair.View);
-                break;
-            }
-        std::sort(tiles.begin(), tiles.end(), [](GameView* a, GameView* b) {
-            return a->GetSceneObject()->GetTransform()->Position().x < b->GetSceneObject()->GetTransform()->Position().x;
-        });
-        return tiles;
     }
     void AnswerIcons()
     {
@@ -176,13 +162,32 @@ TEST_F(MainMenuSceneTest, TapRoadStartsTheGameOnceAndUnloadingReleasesEveryIcon)
     EXPECT_EQ(loader->cancels, 0) << "no load of this tile's game was running";
 }
 
+TEST_F(MainMenuSceneTest, ADownloadStartingInTheFrameOfTheCachesCompletionKeepsThePanelIn)
+{
+    OpenMenu();
+    AnswerIcons();
+    auto tiles = FirstRowTiles();
+    ASSERT_FALSE(tiles.empty());
+    const std::string id = GameIdOf(tiles[0]);
+    loader->start.Raise(id);
+    Step(30);
+    // As the loader reports a game not yet cached: the cache is done, the scene's download starts.
+    loader->complete.Raise(id);
+    loader->start.Raise(id);
+    Step(30);
+    EXPECT_NEAR(tiles[0]->_loadingPanel->Alpha(), 1.0f, 1e-4) << "the later fade-in holds";
+    loader->failed.Raise(id);
+    Step(30);
+    EXPECT_NEAR(tiles[0]->_loadingPanel->Alpha(), 0.0f, 1e-4);
+}
+
 TEST_F(MainMenuSceneTest, ScrollingATileAwayCancelsOnlyItsOwnLoad)
 {
     OpenMenu();
     AnswerIcons();
     auto tiles = FirstRowTiles();
     ASSERT_GE(tiles.size(), 2u);
-    const std::string tapped = std::dynamic_pointer_cast<GameInfoEx>(tiles[0]->CurrentGameInfo())->Data.gameId;
+    const std::string tapped = GameIdOf(tiles[0]);
     loader->loadingId = tapped;
     // The whole list scrolls far down: the first games row leaves the band.
     auto* groups = Groups();
@@ -227,8 +232,7 @@ TEST_F(MainMenuSceneTest, ADownloadCancelledByForParentsLeavesTheNextTileItsOwnS
     AnswerIcons();
     auto tiles = FirstRowTiles();
     ASSERT_GE(tiles.size(), 2u);
-    auto idOf = [](GameView* tile) { return std::dynamic_pointer_cast<GameInfoEx>(tile->CurrentGameInfo())->Data.gameId; };
-    const std::string first = idOf(tiles[0]), second = idOf(tiles[1]);
+    const std::string first = GameIdOf(tiles[0]), second = GameIdOf(tiles[1]);
 
     tiles[0]->_button->OnClick().Invoke();
     loader->loadingId = first;
@@ -279,7 +283,7 @@ TEST_F(MainMenuSceneTest, ReopeningRestoresPositionsAndARestartStartsAtTheTopAnd
     OpenMenu();
     auto* groups = Groups();
     groups->_scrollRect->SetVerticalNormalizedPosition(0.5f);
-    auto* packs = groups->ChildViews()[0].rect->GetSceneObject()->GetComponent<PacksGroupView>();
+    auto* packs = PackRow(0);
     packs->_scrollRect->SetHorizontalNormalizedPosition(0.75f);
     Step();
     const float packsPosition = packs->_scrollRect->HorizontalNormalizedPosition();
@@ -288,7 +292,7 @@ TEST_F(MainMenuSceneTest, ReopeningRestoresPositionsAndARestartStartsAtTheTopAnd
     OpenMenu();
     Step(2);
     EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 0.5f, 0.01f);
-    auto* again = Groups()->ChildViews()[0].rect->GetSceneObject()->GetComponent<PacksGroupView>();
+    auto* again = PackRow(0);
     EXPECT_NEAR(again->_scrollRect->HorizontalNormalizedPosition(), packsPosition, 0.01f);
 
     // A new run of the app remembers nothing: the top, and every row at its left.
@@ -300,14 +304,14 @@ TEST_F(MainMenuSceneTest, ReopeningRestoresPositionsAndARestartStartsAtTheTopAnd
     OpenMenu();
     Step(2);
     EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 1.0f, 1e-3);
-    auto* fresh = Groups()->ChildViews()[0].rect->GetSceneObject()->GetComponent<PacksGroupView>();
+    auto* fresh = PackRow(0);
     EXPECT_NEAR(fresh->_scrollRect->HorizontalNormalizedPosition(), 0.0f, 1e-3);
 }
 
 TEST_F(MainMenuSceneTest, APackOpensItsCategoryWhoseTilesStartGamesAndBackReturnsToTheMenu)
 {
     OpenMenu();
-    auto* packs = Groups()->ChildViews()[0].rect->GetSceneObject()->GetComponent<PacksGroupView>();
+    auto* packs = PackRow(0);
     auto* first = packs->ActiveViews()[0];
     first->_button->OnClick().Invoke();
     const SubCategoryIDs sub = setup->CategoryBars[0].Pages[0].SubCategory;
@@ -353,7 +357,7 @@ TEST_F(MainMenuSceneTest, DrawsTheMenuWithADownloadHalfDone)
     auto tiles = FirstRowTiles();
     ASSERT_FALSE(tiles.empty());
     auto* tile = tiles[0];
-    const std::string id = std::dynamic_pointer_cast<GameInfoEx>(tile->CurrentGameInfo())->Data.gameId;
+    const std::string id = GameIdOf(tile);
     loader->start.Raise(id);
     loader->progress.Raise(id, 0.5f);
     Step(40);
@@ -361,23 +365,7 @@ TEST_F(MainMenuSceneTest, DrawsTheMenuWithADownloadHalfDone)
     ASSERT_TRUE(screen);
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "main-menu.png"));
-    // The ring runs clockwise from the top: half of it is the right half.
-    auto* ring = static_cast<engine::RectTransform*>(tile->_loadingProgress->GetSceneObject()->GetTransform());
-    const auto corners = ring->WorldCorners();
-    const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
-    const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
-    const engine::Vector2 centre = (low + high) * 0.5f;
-    const float radius = (high.x - low.x) / 2 - tile->_loadingProgress->Thickness() / 2;
-    auto at = [&](float x, float y) {
-        return screen->Texel(int(x), std::clamp(int(y), 0, screen->Height() - 1));
-    };
-    const auto right = at(centre.x + radius, centre.y);
-    const auto left = at(centre.x - radius, centre.y);
-    EXPECT_GT(int(right.r) + right.g + right.b, 700) << "the drawn half of the ring is white";
-    EXPECT_LT(int(left.r) + left.g + left.b, 600) << "the other half shows the shaded icon";
-    // The icon itself, shaded by the panel, is not the tile's white frame.
-    const auto icon = at(centre.x, low.y - 40);
-    EXPECT_LT(int(icon.r) + icon.g + icon.b, 700);
+    ExpectHalfRingOverTheIcon(*screen, tile);
 }
 
 } // namespace

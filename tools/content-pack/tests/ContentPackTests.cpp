@@ -141,6 +141,32 @@ TEST_F(PackGamesListTest, GamesWithoutContentGetOneWarningAndAnIconEach)
     EXPECT_TRUE(fs::exists(resources / "games.json"));
 }
 
+TEST_F(PackGamesListTest, WithAPlaceholderNamedEveryGameWithoutContentCarriesItsBundles)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "fake_1" / "Main.kern", R"({"objects": []})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "fake_1" / "game.json", R"({"gameId": "fake_1",
+        "mechanic": "fakes", "cdn": "", "bundles": [{"name": "fake_1_scenes_all.bundle",
+        "entries": [{"file": "Main.kern", "address": "Fakes/Main.kern", "type": "Scene"}]}]})"));
+    ASSERT_TRUE(Pack(R"({"placeholderContent": "fake_1", "games": [
+        {"gameId": "fake_1", "mechanic": "fakes", "cdn": ""},
+        {"gameId": "maze_2", "mechanic": "maze", "cdn": "v2/"}]})")) << error;
+    EXPECT_EQ(warnings, "") << "every game has content";
+    const fs::path own = server / "v2" / "maze" / "maze_2" / "Android";
+    EXPECT_EQ(engine::Files::Read(own / "fake_1_scenes_all.bundle"),
+              engine::Files::Read(server / "fakes" / "fake_1" / "Android" / "fake_1_scenes_all.bundle"));
+    auto catalog = engine::Files::Read(own / "maze_2.json");
+    ASSERT_TRUE(catalog);
+    auto json = nlohmann::json::parse(*catalog);
+    EXPECT_EQ(json["m_LocatorId"], "maze_2");
+    EXPECT_EQ(json["m_Keys"][0]["key"], "Fakes/Main.kern");
+    EXPECT_TRUE(fs::exists(own / "maze_2.hash"));
+    EXPECT_TRUE(fs::exists(server / "v2" / "maze" / "maze_2" / "StandaloneLinux64" / "maze_2.json"));
+    EXPECT_TRUE(fs::exists(server / "v2" / "maze" / "maze_2" / "maze_2.png")) << "its own generated icon";
+
+    EXPECT_FALSE(Pack(R"({"placeholderContent": "tap_1", "games": [{"gameId": "tap_1", "mechanic": "tap", "cdn": ""}]})"));
+    EXPECT_NE(error.find("has no content folder"), std::string::npos) << error;
+}
+
 TEST_F(PackGamesListTest, RefusesIdsThatLookupsCannotFindAndFoldersThatLeaveTheServer)
 {
     for (const char* bad : {R"({"gameId": "Maze_1", "mechanic": "maze", "cdn": ""})",

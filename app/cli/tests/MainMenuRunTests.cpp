@@ -1,0 +1,363 @@
+// The main menu played as a child plays it, on the app's own services: games and icons from a
+// local content server serving the packed content, a real data folder, simulated touches
+// through the frame loop. The tap road to a game with the download's ring and back, a download
+// stopped by the parents' button, a pack's category scene, and taps with the device offline
+// or the content server gone.
+#include "app/cli/tests/ContentServerRun.h"
+
+#include "shell/accounts/IUserProfilesService.h"
+#include "shell/accounts/SaveUserData.h"
+#include "shell/catalogue/IGameLoader.h"
+#include "shell/catalogue/IGamesIconsDataBase.h"
+#include "shell/gameitem/NewGameLabels.h"
+#include "shell/gameitem/UIGameItem.h"
+#include "shell/games/GamesIconsDatabase.h"
+#include "shell/mainmenu/PackView.h"
+#include "shell/mainmenu/tests/MenuTiles.h"
+#include "shell/scenes/ISceneLoader.h"
+#include "shell/scenes/SceneId.h"
+#include "shell/userdata/CheckSessions.h"
+
+#include "app/cli/ScreenObjects.h"
+#include "engine/core/Files.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/NativeDialogs.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/TreePaths.h"
+#include "engine/ui/ArcShape.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <set>
+
+namespace Velmora::Cli {
+namespace {
+
+using namespace Navigation::MainMenu;
+using namespace MenuTesting;
+using Handling = httplib::Server::HandlerResponse;
+
+// A placeholder game played to its finish (its first tap), then on past the end panel.
+constexpr const char* kFinishAndGoOn =
+    "until FakeFinishGame 3000\nwait 60\ntap FakeFinishGame\nuntil NextGameButton 1200\ntap NextGameButton\n";
+
+class MainMenuRunTest : public Runs::ContentServerRun {
+protected:
+    void SetUp() override
+    {
+        srv.server.set_pre_routing_handler(
+            [this](const httplib::Request& req, httplib::Response& res) { return HoldSecondBundleRequest(req, res); });
+        ContentServerRun::SetUp();
+    }
+
+    // The menu open with the icons of its first best-games row shown.
+    void OpenMenu(std::vector<std::string> more = {})
+    {
+        Launch("Menu", std::move(more));
+        ASSERT_TRUE(StepUntil([] { return Groups() != nullptr; }, 3000)) << "no menu";
+        // Offline, the menu's notice of it comes first.
+        Step(30);
+        auto& dialogs = engine::NativeDialogs::Desktop();
+        while (!dialogs.Pending().empty()) {
+            ASSERT_TRUE(dialogs.Answer(0));
+            Step(2);
+        }
+        Play("until GameView 3000\n");
+        // Opened at launch, the menu is no scene of the scene loader's; the app's own road (the
+        // login's) opens it through the loader, and a game goes back to the scene it names.
+        auto reopen = Service<ISceneLoader>()->LoadWithTransitionAsync(SceneId::Menu);
+        ASSERT_TRUE(StepUntil([&] { return reopen.IsCompleted(); }, 3000));
+        Play("until GameView 3000\n");
+        ASSERT_TRUE(StepUntil([] {
+            auto tiles = FirstRowTiles();
+            return !tiles.empty() && std::all_of(tiles.begin(), tiles.end(), [](GameView* t) { return !GameIdOf(t).empty(); });
+        }, 3000)) << "no tiles with games";
+    }
+    // A simulated touch on the object's centre, once it can be reached there.
+    void Touch(engine::SceneObject* object)
+    {
+        ASSERT_TRUE(object);
+        ASSERT_TRUE(StepUntil([&] { return ScreenObjects::Inspect(object).ready; }, 600))
+            << object->Name() << ": " << ScreenObjects::Inspect(object).why;
+        engine::InputSimulator::Tap(ScreenObjects::Inspect(object).point);
+        Step(3);
+    }
+    // The first tile of the first best-games row that a touch reaches, of a game with the
+    // placeholder's content when asked (the samples' own games play otherwise).
+    static GameView* ReachableTile(bool placeholder = false)
+    {
+        for (auto* tile : FirstRowTiles())
+            if (ScreenObjects::Inspect(tile->_button->GetSceneObject()).ready && (!placeholder || IsPlaceholder(tile)))
+                return tile;
+        return nullptr;
+    }
+    static bool IsPlaceholder(const GameView* tile)
+    {
+        auto info = std::dynamic_pointer_cast<GameInfoEx>(tile->CurrentGameInfo());
+        if (!info) return false;
+        const std::string& catalog = info->Data.catalog;
+        const auto folder = engine::testing::BinaryDir() / "content-server" /
+                            catalog.substr(1, catalog.find("[platform]") - 1) / "Android";
+        return std::filesystem::exists(folder / "fakes_1_scenes_all.bundle");
+    }
+    // Game scenes loaded so far ("Scene loaded: MainMenu" is the menu's).
+    int GameScenesLoaded() const
+    {
+        auto lines = log->Lines();
+        return int(std::count(lines.begin(), lines.end(), "Scene loaded: Main"));
+    }
+    bool GameOpened(int maxFrames = 6000)
+    {
+        return StepUntil([this] { return GameScenesLoaded() > 0; }, maxFrames);
+    }
+    static std::vector<std::string> StartedGames()
+    {
+        std::vector<std::string> games;
+        for (const auto& event : engine::AnalyticsClient::Instance().Events())
+            if (event.name == "start_game")
+                for (const auto& p : event.parameters)
+                    if (p.name == "game")
+                        if (auto* text = std::get_if<std::string>(&p.value)) games.push_back(*text);
+        return games;
+    }
+
+    // Bundles under the game's folder on the server: the content cache's request of each is
+    // served whole; the engine's, the second, sends half and the rest once the server is
+    // released, so the download stands still half done.
+    void HoldDownloadOf(const GameData& game)
+    {
+        std::lock_guard lock(holdMutex);
+        heldFolder = "/content" + game.catalog.substr(0, game.catalog.find("[platform]"));
+    }
+    Handling HoldSecondBundleRequest(const httplib::Request& req, httplib::Response& res)
+    {
+        {
+            std::lock_guard lock(holdMutex);
+            if (heldFolder.empty() || !req.path.starts_with(heldFolder) || !req.path.ends_with(".bundle"))
+                return Handling::Unhandled;
+            if (++bundleRequests[req.path] != 2) return Handling::Unhandled;
+        }
+        auto bytes = engine::Files::Read(engine::testing::BinaryDir() / "content-server" / req.path.substr(9));
+        if (!bytes) return Handling::Unhandled;
+        auto body = std::make_shared<std::string>(std::move(*bytes));
+        res.set_content_provider(body->size(), "application/octet-stream",
+                                 [this, body](size_t offset, size_t, httplib::DataSink& sink) {
+                                     const size_t half = body->size() / 2;
+                                     if (offset < half) return sink.write(body->data() + offset, half - offset);
+                                     halfSent = true;
+                                     srv.WaitForRelease();
+                                     return sink.write(body->data() + offset, body->size() - offset);
+                                 });
+        return Handling::Handled;
+    }
+
+    std::mutex holdMutex;
+    std::string heldFolder;
+    std::map<std::string, int> bundleRequests;
+    std::atomic<bool> halfSent{false};
+};
+
+TEST_F(MainMenuRunTest, ATapDownloadsWithTheRingOpensTheGameAndBackRestoresThePositions)
+{
+    OpenMenu();
+    // Where the child left the list and the first pack row.
+    Groups()->_scrollRect->SetVerticalNormalizedPosition(0.99f);
+    auto* packs = PackRow(0);
+    ASSERT_TRUE(packs);
+    packs->_scrollRect->SetHorizontalNormalizedPosition(0.6f);
+    Step(3);
+    const float vertical = Groups()->_scrollRect->VerticalNormalizedPosition();
+    const float horizontal = packs->_scrollRect->HorizontalNormalizedPosition();
+    std::set<std::string> shownGames;
+    for (auto* tile : FirstRowTiles()) shownGames.insert(GameIdOf(tile));
+
+    auto* tile = ReachableTile(true);
+    ASSERT_TRUE(tile);
+    ASSERT_TRUE(StepUntil([&] { return tile->_icon->GetTexture() != nullptr; }, 1200)) << "the icon from the server";
+    auto info = std::dynamic_pointer_cast<GameInfoEx>(tile->CurrentGameInfo());
+    const GameData game = info->Data;
+    auto loader = Service<IGameLoader>();
+    std::vector<float> progress;
+    loader->OnDownloadProgress().Add([&progress, id = game.gameId](std::string of, float p) {
+        if (of == id) progress.push_back(p);
+    });
+    HoldDownloadOf(game);
+    Touch(tile->_button->GetSceneObject());
+    EXPECT_TRUE(log->Contains("[GamesService] select: " + game.gameId));
+
+    // Half the scene's bundle is in: the panel is in and the ring shows the progress.
+    ASSERT_TRUE(StepUntil([&] { return halfSent.load() && !progress.empty(); }, 6000)) << "no download under way";
+    Step(40);
+    EXPECT_NEAR(tile->_loadingPanel->Alpha(), 1.0f, 1e-4);
+    EXPECT_GT(progress.back(), 0.0f);
+    EXPECT_LT(progress.back(), 1.0f);
+    EXPECT_NEAR(tile->_loadingProgress->ArcLength(), progress.back(), 0.02f);
+    EXPECT_NEAR(progress.back(), 0.5f, 0.1f) << "each bundle half sent";
+    // The cache's completion came before this download: the tile's first report of its game.
+    EXPECT_EQ(StartedGames(), (std::vector<std::string>{game.gameId}));
+    auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+    ASSERT_TRUE(screen);
+    ExpectHalfRingOverTheIcon(*screen, tile);
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                               "main-menu-downloading.png"));
+
+    // The rest arrives: the game, and still one "start_game"; the session, the new labels cleared
+    // on disk.
+    srv.Release();
+    ASSERT_TRUE(GameOpened()) << "the game's scene did not replace the menu";
+    EXPECT_EQ(StartedGames(), (std::vector<std::string>{game.gameId}));
+    ASSERT_TRUE(CheckSessions::Instance());
+    EXPECT_EQ(CheckSessions::Instance()->playSession.gameID, game.gameId);
+    EXPECT_EQ(Service<SaveUserData>()->CurrentRoomId(), game.categotyID);
+    SaveUserData reread;
+    reread.Load(nullptr, {});
+    EXPECT_EQ(reread.CurrentRoomId(), game.categotyID);
+    EXPECT_FALSE(reread.CheckNewLabel(CurrentProfileUuid(Service<IUserProfilesService>()), game.idNewLableKey));
+    EXPECT_EQ(Groups(), nullptr);
+    auto icons = std::dynamic_pointer_cast<Core::GamesIconsDatabase>(Service<IGamesIconsDataBase>());
+    ASSERT_TRUE(icons);
+    for (const auto& id : shownGames)
+        EXPECT_EQ(icons->SharesOf(id), id == game.gameId ? 1 : 0)
+            << id << ": the menu keeps no icon; the content cache keeps its downloaded game's for the run";
+
+    // Back from the game: the menu where the child left it.
+    Play(kFinishAndGoOn);
+    Play("until GameView 3000\n");
+    ASSERT_TRUE(Groups());
+    ASSERT_TRUE(StepUntil([] { return PackRow(0) != nullptr; }, 60));
+    Step(3);
+    EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), vertical, 0.01f);
+    EXPECT_NEAR(PackRow(0)->_scrollRect->HorizontalNormalizedPosition(), horizontal, 0.01f);
+    EXPECT_EQ(StartedGames().size(), 1u);
+}
+
+TEST_F(MainMenuRunTest, ForParentsStopsAHeldDownloadAndAnotherTileThenOpensItsOwnGame)
+{
+    OpenMenu();
+    std::vector<GameView*> placeholders;
+    for (auto* tile : FirstRowTiles())
+        if (IsPlaceholder(tile) && ScreenObjects::Inspect(tile->_button->GetSceneObject()).ready) placeholders.push_back(tile);
+    ASSERT_GE(placeholders.size(), 2u);
+    auto* first = placeholders[0];
+    auto* second = placeholders[1];
+    const std::string firstId = GameIdOf(first), secondId = GameIdOf(second);
+    HoldDownloadOf(std::dynamic_pointer_cast<GameInfoEx>(first->CurrentGameInfo())->Data);
+    Touch(first->_button->GetSceneObject());
+    ASSERT_TRUE(StepUntil([&] { return halfSent.load(); }, 6000)) << "no download under way";
+
+    // For parents while it downloads; the gate is closed without its answer.
+    Touch(engine::SceneObject::Find("ForParentsButton"));
+    Play("until Close 600\ntap Close\nwait 30\n");
+    srv.Release();
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("[GamePresenter] !!!!! OnDownloadFailed " + firstId); }, 6000))
+        << "the stopped load was never reported";
+    Step(30);
+    EXPECT_NEAR(first->_loadingPanel->Alpha(), 0.0f, 1e-4);
+    EXPECT_EQ(GameScenesLoaded(), 0);
+    ASSERT_TRUE(Groups()) << "the menu stays";
+
+    Touch(second->_button->GetSceneObject());
+    ASSERT_TRUE(GameOpened()) << secondId;
+    auto started = StartedGames();
+    EXPECT_EQ(std::count(started.begin(), started.end(), secondId), 1) << "its own start, once";
+    ASSERT_TRUE(CheckSessions::Instance());
+    EXPECT_EQ(CheckSessions::Instance()->playSession.gameID, secondId);
+}
+
+TEST_F(MainMenuRunTest, APackOpensItsCategoryWhoseTileOpensAGameAndBackLeadsToTheMenu)
+{
+    OpenMenu();
+    auto* packs = PackRow(0);
+    ASSERT_TRUE(packs);
+    ASSERT_FALSE(packs->ActiveViews().empty());
+    Touch(packs->ActiveViews()[0]->_button->GetSceneObject());
+
+    // The category scene's tiles, shown when ready for a touch.
+    auto readyTile = [] {
+        for (auto* candidate : engine::SceneObject::FindObjectsOfType<UIGameItem>())
+            if (candidate->Data() && ScreenObjects::Inspect(candidate->GetSceneObject()).ready) return candidate;
+        return static_cast<UIGameItem*>(nullptr);
+    };
+    ASSERT_TRUE(StepUntil([&] { return Groups() == nullptr && readyTile(); }, 3000)) << "no category scene";
+    UIGameItem* item = readyTile();
+    const std::string first = item->Data()->gameId;
+    Touch(item->GetSceneObject());
+    ASSERT_TRUE(GameOpened()) << first;
+    EXPECT_EQ(StartedGames(), (std::vector<std::string>{first}));
+
+    // Back to the category, and from there back to the menu.
+    Play(kFinishAndGoOn);
+    ASSERT_TRUE(StepUntil([&] { return readyTile() != nullptr; }, 3000)) << "the game went back elsewhere";
+    EXPECT_EQ(Groups(), nullptr);
+    Play("tap BackButton\nuntil GameView 3000\n");
+    EXPECT_TRUE(Groups());
+}
+
+TEST_F(MainMenuRunTest, ATapOfflineShowsTheNoInternetDialogAndLoadsNothing)
+{
+    OpenMenu({"--offline"});
+    auto& dialogs = engine::NativeDialogs::Desktop();
+    const size_t before = dialogs.History().size();
+    auto* tile = ReachableTile();
+    ASSERT_TRUE(tile);
+    const std::string id = GameIdOf(tile);
+    Touch(tile->_button->GetSceneObject());
+    ASSERT_TRUE(StepUntil([&] { return dialogs.History().size() > before; }, 600)) << "no dialog";
+    EXPECT_EQ(dialogs.History().back().message,
+              "It seems like you are offline. Please check your internet connection and try again");
+    Step(60);
+    EXPECT_EQ(HitsEndingWith(".bundle"), 0);
+    EXPECT_EQ(HitsEndingWith(id + ".json"), 0);
+    EXPECT_EQ(GameScenesLoaded(), 0);
+    EXPECT_TRUE(StartedGames().empty());
+    EXPECT_NEAR(tile->_loadingPanel->Alpha(), 0.0f, 1e-4) << "the tile is unchanged";
+    EXPECT_TRUE(Groups()) << "the menu stays";
+}
+
+TEST_F(MainMenuRunTest, ATapWithTheContentServerGoneFadesTheRingOutAndKeepsTheMenu)
+{
+    OpenMenu();
+    auto* tile = ReachableTile();
+    ASSERT_TRUE(tile);
+    const std::string id = GameIdOf(tile);
+    srv.Stop();
+    Touch(tile->_button->GetSceneObject());
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("[GamePresenter] !!!!! OnDownloadFailed " + id); }, 6000))
+        << "the failed download was never reported";
+    EXPECT_TRUE(log->Contains("Failed to download game: " + id));
+    Step(30);
+    EXPECT_NEAR(tile->_loadingPanel->Alpha(), 0.0f, 1e-4);
+    EXPECT_EQ(GameScenesLoaded(), 0);
+    EXPECT_TRUE(StartedGames().empty());
+    EXPECT_TRUE(Groups()) << "the menu stays";
+    EXPECT_FALSE(Service<IGameLoader>()->IsGameLoading());
+}
+
+TEST_F(MainMenuRunTest, TheMenuScriptShootsTheMenuAndOpensTheTappedGame)
+{
+    const auto shot = engine::testing::SourceDir() / "build" / "screenshots" / "menu.png";
+    std::error_code ec;
+    std::filesystem::remove(shot, ec);
+    CommandLine options = CommandLine::Parse({"--scene", "Menu", "--cdn-url", srv.Url("/content"), "--input",
+                                              "scripts/inputs/menu-tap-game.input"});
+    ASSERT_EQ(options.error, "");
+    launcher = std::make_unique<Launcher>(options, engine::testing::SourceDir());
+    std::string why;
+    ASSERT_TRUE(launcher->Start(why)) << why;
+    ASSERT_TRUE(StepUntil([&] { return launcher->ExitStatus().has_value(); }, 20000));
+    EXPECT_EQ(*launcher->ExitStatus(), 0) << launcher->Player()->Failure();
+    EXPECT_EQ(GameScenesLoaded(), 1);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_EQ(StartedGames().size(), 1u);
+}
+
+} // namespace
+} // namespace Velmora::Cli
