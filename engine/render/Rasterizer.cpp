@@ -551,7 +551,9 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
     // sample's four texels decide it (all clear, or all seen well above the cutoff) they
     // give the answer the weighted mix would.
     if (!custom && !copyKind && flatColor && !st.colorWrite && st.buffer) {
-        const float cutoff = st.alphaCutoff;
+        // A copy, which the stencil's byte stores cannot be thought to change.
+        const StencilState stencil = st;
+        const float cutoff = stencil.alphaCutoff;
         const bool bySamples = sampler.texels && !sampler.point && std::isfinite(flat.a);
         // Clamped samples find their texels' least alpha four pixels at a time.
         const bool clampedSamples = bySamples && (sampler.limited || sampler.wrap == TextureWrapMode::Clamp);
@@ -586,7 +588,7 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
             int64_t px0 = int64_t(x0) * kSub + kSub / 2;
             int64_t e0 = edge(0, px0, py), e1 = edge(1, px0, py), e2 = edge(2, px0, py);
             const int64_t s0 = -ey[0] * kSub, s1 = -ey[1] * kSub, s2 = -ey[2] * kSub;
-            uint8_t* srow = st.buffer + size_t(y) * size_t(_width);
+            uint8_t* srow = stencil.buffer + size_t(y) * size_t(_width);
             float fy = float(y) + 0.5f;
             int lo = 0, hi = x1 - x0;
             ClipSpan(e0, s0, bias[0], lo, hi);
@@ -602,9 +604,9 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
                 if (clampedSamples) FindCoverageTexels(block, ixs, iys, n, least, seen);
                 for (int k = 0; k < n; ++k) {
                     const int x = from + k;
-                    if (!StencilPasses(st, srow[x])) continue;
+                    if (!StencilPasses(stencil, srow[x])) continue;
                     float fx = float(x) + 0.5f;
-                    if (covered(k, fx, fy)) StencilWrite(st, srow[x]);
+                    if (covered(k, fx, fy)) StencilWrite(stencil, srow[x]);
                 }
             }
         }
