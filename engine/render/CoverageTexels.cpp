@@ -1,34 +1,9 @@
 #include "engine/render/CoverageTexels.h"
 
-#include <cstring>
-
 #include <immintrin.h>
 
 namespace engine {
 namespace {
-typedef int32_t CoverI32x4 __attribute__((vector_size(16)));
-
-[[gnu::always_inline]] inline CoverI32x4 CoverClamp(CoverI32x4 v, int lo, int hi)
-{
-    const CoverI32x4 l = {lo, lo, lo, lo}, h = {hi, hi, hi, hi};
-    v = v < l ? l : v;
-    return v > h ? h : v;
-}
-
-[[gnu::always_inline]] inline CoverI32x4 CoverLoad(const int* p)
-{
-    CoverI32x4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-// The alphas of four texels by index.
-[[gnu::always_inline]] inline CoverI32x4 CoverAlphas(const Color32* texels, CoverI32x4 at)
-{
-    return CoverI32x4{texels[at[0]].a, texels[at[1]].a, texels[at[2]].a, texels[at[3]].a};
-}
-
-
 // (Lambdas would not take the instruction set of the function they sit in.)
 __attribute__((target("avx2"), always_inline)) inline __m256i CoverClampAvx2(__m256i v, __m256i lo, __m256i hi)
 {
@@ -77,22 +52,8 @@ void FindCoverageTexels(const CoverageBlock& block, const int* ix, const int* iy
 {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     const CoverageBlock b = block;
+    // Without AVX2 (rare on this kind of machine), pixel by pixel.
     int k = avx2 ? CoverageGroupsAvx2(b, ix, iy, count, least, seen) : 0;
-    for (; k + 4 <= count; k += 4) {
-        const CoverI32x4 x = CoverLoad(ix + k), y = CoverLoad(iy + k);
-        const CoverI32x4 xa = CoverClamp(x, b.lox, b.hix), xb = CoverClamp(x + 1, b.lox, b.hix);
-        const CoverI32x4 ra = CoverClamp(y, b.loy, b.hiy) * b.stride, rb = CoverClamp(y + 1, b.loy, b.hiy) * b.stride;
-        const CoverI32x4 a0 = CoverAlphas(b.texels, ra + xa), a1 = CoverAlphas(b.texels, ra + xb);
-        const CoverI32x4 a2 = CoverAlphas(b.texels, rb + xa), a3 = CoverAlphas(b.texels, rb + xb);
-        CoverI32x4 low = a0 < a1 ? a0 : a1;
-        const CoverI32x4 low2 = a2 < a3 ? a2 : a3;
-        low = low < low2 ? low : low2;
-        const CoverI32x4 any = a0 | a1 | a2 | a3;
-        for (int j = 0; j < 4; ++j) {
-            least[k + j] = uint8_t(low[j]);
-            seen[k + j] = uint8_t(any[j] != 0);
-        }
-    }
     auto clampTo = [](int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); };
     for (; k < count; ++k) {
         const int xa = clampTo(ix[k], b.lox, b.hix), xb = clampTo(ix[k] + 1, b.lox, b.hix);

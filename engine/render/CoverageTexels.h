@@ -1,6 +1,6 @@
 #pragma once
 // What decides a filtered mask sample without mixing it: of the four texels it reads, the
-// least alpha and whether any is seen, four pixels at a time.
+// least alpha and whether any is seen, eight pixels at a time.
 #include "engine/core/Color.h"
 
 #include <cstdint>
