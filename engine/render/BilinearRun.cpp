@@ -94,8 +94,8 @@ constexpr int kRunColumns = 256;
         RunDiv255(s);
     }
     const RunU16x16 a = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-    // Where nothing is seen, the target stays as it is.
-    if (!run.replace && (a[0] | a[4] | a[8] | a[12]) == 0) return;
+    // Where nothing is seen the blend gives the target back exactly: testing for it costs
+    // more than it saves.
     RunU8x16 dst;
     std::memcpy(&dst, to, sizeof dst);
     RunU8x16 out;
@@ -204,11 +204,9 @@ __attribute__((target_clones("avx2", "default"))) void DrawBilinearRun(Color32* 
     if (!r.sy) {
         // Upright: one pair of texture rows for the whole run, mixed down once per texel,
         // with a column either side of the texels it reaches.
-        int lo = r.sx[0], hi = r.sx[0];
-        for (int k = 1; k < count; ++k) {
-            lo = r.sx[k] < lo ? r.sx[k] : lo;
-            hi = r.sx[k] > hi ? r.sx[k] : hi;
-        }
+        // Positions step one way along a run, so its ends hold the least and the greatest.
+        int lo = r.sx[0] < r.sx[count - 1] ? r.sx[0] : r.sx[count - 1];
+        int hi = r.sx[0] < r.sx[count - 1] ? r.sx[count - 1] : r.sx[0];
         lo = lo >> 8 < r.lox ? r.lox : (lo >> 8 > r.hix ? r.hix : lo >> 8);
         hi = (hi >> 8) + 1 < r.lox ? r.lox : ((hi >> 8) + 1 > r.hix ? r.hix : (hi >> 8) + 1);
         const int first = lo - 1, last = hi + 1;

@@ -12,8 +12,9 @@ struct BilinearRun {
     int stride = 0; // texels per texture row
     // The texel block samples are clamped to, inclusive.
     int lox = 0, hix = 0, loy = 0, hiy = 0;
-    // Sample positions in 1/256 texels (SamplePositions), one per pixel. Without `sy` every
-    // pixel of the run samples at row position `syRow` (an upright quad).
+    // Sample positions in 1/256 texels (SamplePositions), one per pixel, stepping one way
+    // along the run as a row's do. Without `sy` every pixel of the run samples at row
+    // position `syRow` (an upright quad).
     const int* sx = nullptr;
     const int* sy = nullptr;
     int syRow = 0;

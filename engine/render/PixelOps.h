@@ -30,27 +30,9 @@ inline int FastFloor(float f)
 }
 
 // floor(((base + step * (x + 0.5) + add) * size - 0.5) * scale) for pixels x = x0 .. x0 +
-// count - 1 of a row, four at a time where vectors exist (the same float operations in the
-// same order, so the same results).
-inline void AxisPositions(int x0, int count, float base, float step, float add, float size, float scale, int* out)
-{
-    int k = 0;
-#if defined(__SSE2__)
-    const __m128 vb = _mm_set1_ps(base), vs = _mm_set1_ps(step), va = _mm_set1_ps(add), vz = _mm_set1_ps(size);
-    const __m128 half = _mm_set1_ps(0.5f), vk = _mm_set1_ps(scale);
-    for (; k + 4 <= count; k += 4) {
-        __m128 fx = _mm_add_ps(_mm_cvtepi32_ps(_mm_add_epi32(_mm_set1_epi32(x0 + k), _mm_setr_epi32(0, 1, 2, 3))), half);
-        __m128 f = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(_mm_add_ps(_mm_add_ps(vb, _mm_mul_ps(vs, fx)), va), vz), half), vk);
-        __m128i i = _mm_cvttps_epi32(f);
-        i = _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(f, _mm_cvtepi32_ps(i))));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), i);
-    }
-#endif
-    for (; k < count; ++k) {
-        const float fx = float(x0 + k) + 0.5f;
-        out[k] = FastFloor(((base + step * fx + add) * size - 0.5f) * scale);
-    }
-}
+// count - 1 of a row, eight or four at a time where vectors exist (the same float operations in
+// the same order, so the same results). In AxisPositions.cpp.
+void AxisPositions(int x0, int count, float base, float step, float add, float size, float scale, int* out);
 
 // Bilinear sample positions in 1/256 texels along a row whose texture coordinate is
 // base + step * (x + 0.5), the texture `size` texels across.

@@ -2,6 +2,7 @@
 
 #include "engine/async/WorkerPool.h"
 #include "engine/render/BilinearRun.h"
+#include "engine/render/CoverageTexels.h"
 #include "engine/render/Material.h"
 #include "engine/render/PixelOps.h"
 #include "engine/render/Texture.h"
@@ -550,20 +551,34 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
     // sample's four texels decide it (all clear, or all seen well above the cutoff) they
     // give the answer the weighted mix would.
     if (!custom && !copyKind && flatColor && !st.colorWrite && st.buffer) {
-        const float cutoff = st.alphaCutoff;
+        // A copy, which the stencil's byte stores cannot be thought to change.
+        const StencilState stencil = st;
+        const float cutoff = stencil.alphaCutoff;
         const bool bySamples = sampler.texels && !sampler.point && std::isfinite(flat.a);
+        // Clamped samples find their texels' least alpha four pixels at a time.
+        const bool clampedSamples = bySamples && (sampler.limited || sampler.wrap == TextureWrapMode::Clamp);
+        const CoverageBlock block{sampler.texels, sampler.w, sampler.limited ? sampler.x0 : 0,
+                                  sampler.limited ? sampler.x1 : sampler.w - 1, sampler.limited ? sampler.y0 : 0,
+                                  sampler.limited ? sampler.y1 : sampler.h - 1};
+        // Whether a least alpha of i covers for certain, by the same float formula per pixel.
+        bool coversAt[256] = {};
+        if (bySamples)
+            for (int i = 0; i < 256; ++i) coversAt[i] = float(i) * (1 / 255.0f) * flat.a * 0.99f > cutoff;
         // The texels of sample `k` of a chunk decide it, or the weighted mix does.
         constexpr int kChunk = 64;
         int ixs[kChunk], iys[kChunk];
+        uint8_t least[kChunk], seen[kChunk];
         auto covered = [&](int k, float fx, float fy) __attribute__((always_inline)) {
-            if (bySamples) {
+            if (clampedSamples) {
+                if (!seen[k]) return !(cutoff > 0);
+                if (coversAt[least[k]]) return true;
+            } else if (bySamples) {
                 const Color32* ra = sampler.texels + size_t(sampler.WrapY(iys[k])) * size_t(sampler.w);
                 const Color32* rb = sampler.texels + size_t(sampler.WrapY(iys[k] + 1)) * size_t(sampler.w);
                 const int xa = sampler.WrapX(ixs[k]), xb = sampler.WrapX(ixs[k] + 1);
                 const int a0 = ra[xa].a, a1 = ra[xb].a, a2 = rb[xa].a, a3 = rb[xb].a;
                 if ((a0 | a1 | a2 | a3) == 0) return !(cutoff > 0);
-                const int least = std::min(std::min(a0, a1), std::min(a2, a3));
-                if (float(least) * (1 / 255.0f) * flat.a * 0.99f > cutoff) return true;
+                if (coversAt[std::min(std::min(a0, a1), std::min(a2, a3))]) return true;
             }
             const float a = sampler.Sample<true>(ub + udx * fx + udy * fy, vb + vdx * fx + vdy * fy).a * flat.a;
             return !(a <= cutoff && cutoff > 0);
@@ -573,7 +588,7 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
             int64_t px0 = int64_t(x0) * kSub + kSub / 2;
             int64_t e0 = edge(0, px0, py), e1 = edge(1, px0, py), e2 = edge(2, px0, py);
             const int64_t s0 = -ey[0] * kSub, s1 = -ey[1] * kSub, s2 = -ey[2] * kSub;
-            uint8_t* srow = st.buffer + size_t(y) * size_t(_width);
+            uint8_t* srow = stencil.buffer + size_t(y) * size_t(_width);
             float fy = float(y) + 0.5f;
             int lo = 0, hi = x1 - x0;
             ClipSpan(e0, s0, bias[0], lo, hi);
@@ -586,11 +601,12 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
                     TexelPositions(from, n, ub, udx, udy * fy, float(sampler.w), ixs);
                     TexelPositions(from, n, vb, vdx, vdy * fy, float(sampler.h), iys);
                 }
+                if (clampedSamples) FindCoverageTexels(block, ixs, iys, n, least, seen);
                 for (int k = 0; k < n; ++k) {
                     const int x = from + k;
-                    if (!StencilPasses(st, srow[x])) continue;
+                    if (!StencilPasses(stencil, srow[x])) continue;
                     float fx = float(x) + 0.5f;
-                    if (covered(k, fx, fy)) StencilWrite(st, srow[x]);
+                    if (covered(k, fx, fy)) StencilWrite(stencil, srow[x]);
                 }
             }
         }

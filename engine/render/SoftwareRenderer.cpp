@@ -138,10 +138,20 @@ void SoftwareRenderer::DrawCamera(Camera& camera, RenderTexture& target)
     if (viewport.width <= 0 || viewport.height <= 0 || target.Width() == 0) return;
     Rasterizer raster(target, _bands.get());
     if (ClearsColour(camera)) {
-        Color32 bg = target.Quantize(Color32(camera.BackgroundColor()));
-        int x0 = std::max(0, viewport.x), x1 = std::min(target.Width(), viewport.x + viewport.width);
-        for (int y = std::max(0, viewport.y); y < std::min(target.Height(), viewport.y + viewport.height); ++y)
-            if (x1 > x0) FillPixels(target.Data() + size_t(y) * size_t(target.Width()) + size_t(x0), size_t(x1 - x0), bg);
+        const Color32 bg = target.Quantize(Color32(camera.BackgroundColor()));
+        const int x0 = std::max(0, viewport.x), x1 = std::min(target.Width(), viewport.x + viewport.width);
+        const int y0 = std::max(0, viewport.y), y1 = std::min(target.Height(), viewport.y + viewport.height);
+        auto clearRows = [&](int from, int to) {
+            for (int y = from; y < to; ++y)
+                FillPixels(target.Data() + size_t(y) * size_t(target.Width()) + size_t(x0), size_t(x1 - x0), bg);
+        };
+        // One thread cannot fill a screen as fast as the memory takes it: the band workers share it.
+        if (x1 > x0 && _bands && y1 - y0 >= 64) {
+            const int pieces = _bands->ThreadCount() + 1, rows = (y1 - y0 + pieces - 1) / pieces;
+            _bands->RunPieces(pieces, [&](int i) { clearRows(y0 + i * rows, std::min(y1, y0 + (i + 1) * rows)); });
+        } else if (x1 > x0) {
+            clearRows(y0, y1);
+        }
     }
 
     // Renderers, world skeletons and particle systems, sorted together.

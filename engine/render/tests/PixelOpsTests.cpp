@@ -1,8 +1,10 @@
 #include "engine/render/BilinearRun.h"
+#include "engine/render/CoverageTexels.h"
 #include "engine/render/PixelOps.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -190,6 +192,48 @@ TEST(PixelOpsTest, BilinearRunsMatchTheTexelsMixedAndDrawnOneByOne)
         }
         DrawBilinearRun(target.data() + 1, count, run);
         ASSERT_EQ(target, want) << "case " << i << " count " << count << (level ? " level" : " turned");
+    }
+}
+
+// The least and any alpha of each sample's four texels, clamped at every side of the block, for
+// runs around the groups of four and eight.
+TEST(PixelOpsTest, CoverageTexelsMatchTheFourTexelsLookedUpOneByOne)
+{
+    Values v;
+    uint32_t seed = 3;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const int w = 2 + next(12), h = 2 + next(12);
+        std::vector<Color32> texels(size_t(w) * size_t(h));
+        for (auto& t : texels) t = v.Colour();
+        CoverageBlock block{texels.data(), w, next(w), 0, next(h), 0};
+        block.hix = block.lox + next(w - block.lox);
+        block.hiy = block.loy + next(h - block.loy);
+        const int count = 1 + next(40);
+        std::vector<int> ix(static_cast<size_t>(count)), iy(static_cast<size_t>(count));
+        for (int k = 0; k < count; ++k) {
+            ix[size_t(k)] = next(w + 4) - 2;
+            iy[size_t(k)] = next(h + 4) - 2;
+        }
+        std::vector<uint8_t> least(static_cast<size_t>(count)), seen(static_cast<size_t>(count));
+        FindCoverageTexels(block, ix.data(), iy.data(), count, least.data(), seen.data());
+        auto clampTo = [](int x, int lo, int hi) { return x < lo ? lo : (x > hi ? hi : x); };
+        for (int k = 0; k < count; ++k) {
+            int low = 255, any = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int x = clampTo(ix[size_t(k)] + dx, block.lox, block.hix);
+                    const int y = clampTo(iy[size_t(k)] + dy, block.loy, block.hiy);
+                    const int a = texels[size_t(y) * size_t(w) + size_t(x)].a;
+                    low = std::min(low, a);
+                    any |= a;
+                }
+            ASSERT_EQ(least[size_t(k)], low) << "case " << i << " pixel " << k;
+            ASSERT_EQ(seen[size_t(k)] != 0, any != 0) << "case " << i << " pixel " << k;
+        }
     }
 }
 
