@@ -7,7 +7,9 @@
 #include "shell/login/SignUpController.h"
 #include "shell/login/SignUpScreen.h"
 #include "shell/login/UIInputViewModel.h"
+#include "shell/services/ScreenBlocker.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -152,6 +154,29 @@ protected:
         auto json = nlohmann::json::parse(answer->body, nullptr, false);
         return json.contains("data") && json["data"].is_object() ? json["data"].value("token", "") : std::string();
     }
+    // A completion of the sample account's child cached on the device: once the server takes
+    // it the profiles are read again, and that read fails, so the account's data cannot be
+    // loaded after a good sign-in.
+    void CacheProgressAndFailTheProfiles()
+    {
+        httplib::Client client("127.0.0.1", server->Port());
+        nlohmann::json body{{"email", kEmail},
+                            {"password", kPassword},
+                            {"device", {{"uuid", "cache-reader"}, {"platform", "android"}, {"name", "Tablet"}}}};
+        auto answer = client.Post("/v1.2/users/login", body.dump(), "application/json");
+        ASSERT_TRUE(answer);
+        const auto data = nlohmann::json::parse(answer->body)["data"];
+        nlohmann::json cached{{"accountUUID", data["uuid"]},
+                              {"data", {{"profileUUID", data["profiles"][0]["uuid"]}, {"stories", {{{"id", 1}, {"completedGames", 1}}}}}}};
+        ASSERT_TRUE(engine::Files::WriteAtomic(engine::Application::PersistentDataPath() / "userdata.json",
+                                               nlohmann::json{{"CompleteDataCache", {cached}}}.dump()));
+        velmora::devserver::Fault fault;
+        fault.method = "GET";
+        fault.path = "profiles";
+        fault.status = 500;
+        fault.count = 5;
+        server->AddFault(fault);
+    }
     void StoreToken(const std::string& token)
     {
         LocalStorageService storage;
@@ -218,13 +243,18 @@ TEST_F(LoginRunTest, EveryRoadEndsInTheMenuOrTheWelcomeScreen)
     const std::string device = engine::SystemInfo::DeviceUniqueIdentifier();
     for (const Road& road : {Road{"offline with a token", true, "good", true, 0}, Road{"no token", false, "", true, 0},
                              Road{"a good token", false, "good", false, 0}, Road{"a refused token", false, "bad", true, 1},
-                             Road{"the device limit", false, "limit", true, 0}}) {
+                             Road{"the device limit", false, "limit", true, 0},
+                             Road{"a good token, the account's data not loaded", false, "unloaded", true, 2}}) {
         SCOPED_TRACE(road.name);
         // Each road starts on a fresh device.
         dataDir = engine::test::MakeTempDir("velmora-login-road");
         RestartEngine();
         if (road.token == "good") StoreToken(TokenFor(device));
         if (road.token == "bad") StoreToken("not-a-token");
+        if (road.token == "unloaded") {
+            StoreToken(TokenFor(device));
+            CacheProgressAndFailTheProfiles();
+        }
         if (road.token == "limit") {
             StoreToken(TokenFor(device));
             velmora::devserver::Fault fault;
@@ -276,6 +306,17 @@ protected:
         ASSERT_TRUE(engine::Files::WriteAtomic(file, script));
         ASSERT_TRUE(Launch({}, file.string()));
         ASSERT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    }
+    // From the welcome screen to the sign-in screen's tap with the sample account typed in.
+    static std::string SignInWithTheSampleAccount()
+    {
+        return std::string(R"(until /WelcomeScreen/SignIn 1200
+wait 60
+tap /WelcomeScreen/SignIn
+until /LoginScreen/Email
+wait 30
+type /LoginScreen/Email )") +
+               kEmail + "\ntype /LoginScreen/Password " + kPassword + "\nkey done\ntap /LoginScreen/SignIn\n";
     }
     template <class T>
     T* Find(const std::string& path)
@@ -384,16 +425,7 @@ TEST_F(LoginScreensTest, TheDeviceLimitPopUpSignsOneDeviceOutAndSignsIn)
 {
     ASSERT_FALSE(TokenFor("tablet-1").empty());
     ASSERT_FALSE(TokenFor("tablet-2").empty());
-    Play(std::string(R"(until /WelcomeScreen/SignIn 1200
-wait 60
-tap /WelcomeScreen/SignIn
-until /LoginScreen/Email
-wait 30
-type /LoginScreen/Email )") + kEmail + R"(
-type /LoginScreen/Password )" + kPassword + R"(
-key done
-tap /LoginScreen/SignIn
-until /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete 600
+    Play(SignInWithTheSampleAccount() + R"(until /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete 600
 wait 40
 shot build/screenshots/login-devices-pop-up.png
 tap /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete
@@ -409,6 +441,33 @@ wait 300)");
     ASSERT_EQ(chosen.size(), 1u) << last.dump();
     EXPECT_TRUE(chosen[0] == "tablet-1" || chosen[0] == "tablet-2") << last.dump();
     EXPECT_TRUE(log->Contains("Response-copy:"));
+}
+
+// A good sign-in whose account data then fails to load tells the parent, keeps the sign-in
+// screen and releases its screen block.
+TEST_F(LoginScreensTest, AccountDataFailingAfterAGoodSignInAlertsAndKeepsTheSignInScreen)
+{
+    CacheProgressAndFailTheProfiles();
+    Play(SignInWithTheSampleAccount());
+    // The profiles' read shows its own error, then the sign-in ends with its own.
+    std::vector<std::string> told;
+    while (StepUntil([] { return bool(engine::NativeDialogs::Top()); }, 900)) {
+        told.push_back(engine::NativeDialogs::Top()->message);
+        if (told.size() == 2)
+            engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::SourceDir() /
+                                                           "build/screenshots/login-load-failure.png");
+        engine::NativeDialogs::Answer(0);
+        Step(10);
+        if (told.size() > 4) break;
+    }
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told.back(), "Failed to update profile data!");
+    Step(30);
+    EXPECT_TRUE(Shown("LoginScreen"));
+    EXPECT_EQ(LoginActiveScene(), "Login");
+    auto blocker = engine::di::ProjectContext::Get().GetContainer().Resolve<IScreenBlocker>();
+    EXPECT_FALSE(blocker->IsOn()) << "\"LoginState\" is released";
+    EXPECT_EQ(Count(Sent(), "sign_in_completed"), 0u);
 }
 
 // Leaving the login scene for the menu turns the screen back to the menu's landscape: a phone
