@@ -9,6 +9,8 @@
 #include "apptoolkit/transition/SceneTransition.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/di/Container.h"
 #include "engine/tween/Tweens.h"
 
@@ -73,6 +75,11 @@ void ThematicController::LoadScene()
 
 void ThematicController::LoadSceneAsync(const SceneReference& scene)
 {
+    // Hosted by the scene it would open: loading it again would start it over and over.
+    if (auto* active = engine::SceneManager::GetActiveScene(); active && active->Name() == scene.Name()) {
+        OnSceneTransitionFadeEnd(0.0f);
+        return;
+    }
     auto* transition = PelloMi::SceneTransition::_instance();
     transition->FadeEnded().Add(this, &ThematicController::OnSceneTransitionFadeEnd);
     CotaskManager::Start(transition->LoadSceneAsyncWithTransition(scene.Name(), s_transitionDuration));

@@ -96,7 +96,8 @@ engine::Task<bool> LoginService::Login(DeviceIds deviceIdsToDisconnect, LoginDat
         result.response = GenericResponse<JsonObject>{-1, std::string(s_loginFailed), std::nullopt};
     if (result.loginData) LogLoginRegisterResponse(*result.loginData);
     if (!result.response) {
-        co_await NativeDialogUtils::ShowDialogAsync(s_unexpectedError, NativeDialogUtils::s_OK);
+        auto alert = NativeDialogUtils::ShowDialogAsync(s_unexpectedError, NativeDialogUtils::s_OK);
+        co_await alert;
         co_return false;
     }
 
@@ -119,7 +120,11 @@ engine::Task<bool> LoginService::Login(DeviceIds deviceIdsToDisconnect, LoginDat
                 co_return false;
             }
             engine::Log::Error("[LoginService] the account's data could not be loaded: " + text);
-            co_await NativeDialogUtils::ShowDialogAsync(text.empty() ? s_unexpectedError : text, NativeDialogUtils::s_OK);
+            // The alert's task is held in a local: a temporary text inside the awaited expression
+            // would be destroyed twice by the coroutine.
+            const std::string shown = text.empty() ? std::string(s_unexpectedError) : text;
+            auto alert = NativeDialogUtils::ShowDialogAsync(shown, NativeDialogUtils::s_OK);
+            co_await alert;
             co_return false;
         }
         if (sendEvent) _analyticsCustom->LogEvent("sign_in_completed");
@@ -128,11 +133,13 @@ engine::Task<bool> LoginService::Login(DeviceIds deviceIdsToDisconnect, LoginDat
         co_return true;
     }
     if (status == ErrorCodes::Ok) {
-        co_await NativeDialogUtils::ShowDialogAsync(s_unexpectedError, NativeDialogUtils::s_OK);
+        auto alert = NativeDialogUtils::ShowDialogAsync(s_unexpectedError, NativeDialogUtils::s_OK);
+        co_await alert;
         co_return false;
     }
     if (status == ErrorCodes::InvalidCredential) {
-        co_await NativeDialogUtils::ShowDialogAsync(s_invalidCredential, NativeDialogUtils::s_OK);
+        auto alert = NativeDialogUtils::ShowDialogAsync(s_invalidCredential, NativeDialogUtils::s_OK);
+        co_await alert;
         co_return false;
     }
     if (status == ErrorCodes::DeviceLimitExceeded) {
@@ -145,7 +152,8 @@ engine::Task<bool> LoginService::Login(DeviceIds deviceIdsToDisconnect, LoginDat
         _maintenanceMode->AddEnableRequest(s_maintenanceTag);
         co_return false;
     }
-    co_await NativeDialogUtils::ShowDialogAsync(result.response->error.value_or(""), NativeDialogUtils::s_OK);
+    auto alert = NativeDialogUtils::ShowDialogAsync(result.response->error.value_or(""), NativeDialogUtils::s_OK);
+    co_await alert;
     co_return false;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/mainmenu/MainMenuScene.h"
 
 #include "shell/catalogue/MainMenuViewData.h"
+#include "shell/catalogue/ThematicChoiceCanvas.h"
 #include "shell/mainmenu/GameView.h"
 #include "shell/mainmenu/GamesGroupItem.h"
 #include "shell/mainmenu/GamesGroupView.h"
@@ -328,6 +329,7 @@ void MainMenuScene::Build(engine::Scene&)
     installer->_headerView = header;
     installer->_mainScreenSetup = engine::di::ProjectContext::Get().GetContainer().TryResolve<MainMenuViewData>();
     context->AddInstaller(installer);
+    ThematicChoiceCanvas::Build();
     context->Run();
 }
 

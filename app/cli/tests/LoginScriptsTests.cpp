@@ -2,13 +2,23 @@
 // roads of the login flow, through the app's launcher against the devserver in-process.
 #include "app/cli/Launcher.h"
 
+#include "shell/accounts/IRegistrationService.h"
 #include "shell/accounts/LocalStorageService.h"
+#include "shell/login/SignUpController.h"
+#include "shell/login/SignUpScreen.h"
+#include "shell/login/UIInputViewModel.h"
+#include "shell/services/ScreenBlocker.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/di/Container.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/NativeDialogs.h"
 #include "engine/platform/SystemInfo.h"
@@ -34,6 +44,20 @@ constexpr const char* kScreens = "LoginCanvas/Column/Screens/";
 constexpr const char* kEmail = "parent@velmora.test";
 constexpr const char* kPassword = "velmora-sample";
 constexpr const char* kCode = "123456";
+// Skips each onboarding step from the age step on (screen paths as `Play` takes them).
+constexpr const char* kSkipEveryStep = R"(until /SelectChildAgeScreen/Skip
+wait 30
+tap /SelectChildAgeScreen/Skip
+until /SelectTopicsScreen/Skip
+wait 30
+tap /SelectTopicsScreen/Skip
+until /EnterChildNameScreen/Skip
+wait 30
+tap /EnterChildNameScreen/Skip
+until /SelectChildAvatarScreen/Skip
+wait 30
+tap /SelectChildAvatarScreen/Skip
+)";
 
 std::string LoginActiveScene()
 {
@@ -130,6 +154,29 @@ protected:
         auto json = nlohmann::json::parse(answer->body, nullptr, false);
         return json.contains("data") && json["data"].is_object() ? json["data"].value("token", "") : std::string();
     }
+    // A completion of the sample account's child cached on the device: once the server takes
+    // it the profiles are read again, and that read fails, so the account's data cannot be
+    // loaded after a good sign-in.
+    void CacheProgressAndFailTheProfiles()
+    {
+        httplib::Client client("127.0.0.1", server->Port());
+        nlohmann::json body{{"email", kEmail},
+                            {"password", kPassword},
+                            {"device", {{"uuid", "cache-reader"}, {"platform", "android"}, {"name", "Tablet"}}}};
+        auto answer = client.Post("/v1.2/users/login", body.dump(), "application/json");
+        ASSERT_TRUE(answer);
+        const auto data = nlohmann::json::parse(answer->body)["data"];
+        nlohmann::json cached{{"accountUUID", data["uuid"]},
+                              {"data", {{"profileUUID", data["profiles"][0]["uuid"]}, {"stories", {{{"id", 1}, {"completedGames", 1}}}}}}};
+        ASSERT_TRUE(engine::Files::WriteAtomic(engine::Application::PersistentDataPath() / "userdata.json",
+                                               nlohmann::json{{"CompleteDataCache", {cached}}}.dump()));
+        velmora::devserver::Fault fault;
+        fault.method = "GET";
+        fault.path = "profiles";
+        fault.status = 500;
+        fault.count = 5;
+        server->AddFault(fault);
+    }
     void StoreToken(const std::string& token)
     {
         LocalStorageService storage;
@@ -196,13 +243,18 @@ TEST_F(LoginRunTest, EveryRoadEndsInTheMenuOrTheWelcomeScreen)
     const std::string device = engine::SystemInfo::DeviceUniqueIdentifier();
     for (const Road& road : {Road{"offline with a token", true, "good", true, 0}, Road{"no token", false, "", true, 0},
                              Road{"a good token", false, "good", false, 0}, Road{"a refused token", false, "bad", true, 1},
-                             Road{"the device limit", false, "limit", true, 0}}) {
+                             Road{"the device limit", false, "limit", true, 0},
+                             Road{"a good token, the account's data not loaded", false, "unloaded", true, 2}}) {
         SCOPED_TRACE(road.name);
         // Each road starts on a fresh device.
         dataDir = engine::test::MakeTempDir("velmora-login-road");
         RestartEngine();
         if (road.token == "good") StoreToken(TokenFor(device));
         if (road.token == "bad") StoreToken("not-a-token");
+        if (road.token == "unloaded") {
+            StoreToken(TokenFor(device));
+            CacheProgressAndFailTheProfiles();
+        }
         if (road.token == "limit") {
             StoreToken(TokenFor(device));
             velmora::devserver::Fault fault;
@@ -254,6 +306,17 @@ protected:
         ASSERT_TRUE(engine::Files::WriteAtomic(file, script));
         ASSERT_TRUE(Launch({}, file.string()));
         ASSERT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    }
+    // From the welcome screen to the sign-in screen's tap with the sample account typed in.
+    static std::string SignInWithTheSampleAccount()
+    {
+        return std::string(R"(until /WelcomeScreen/SignIn 1200
+wait 60
+tap /WelcomeScreen/SignIn
+until /LoginScreen/Email
+wait 30
+type /LoginScreen/Email )") +
+               kEmail + "\ntype /LoginScreen/Password " + kPassword + "\nkey done\ntap /LoginScreen/SignIn\n";
     }
     template <class T>
     T* Find(const std::string& path)
@@ -339,19 +402,7 @@ tap /SelectChildAgeScreen/Back
 until /WelcomeScreen/GetStarted
 wait 30
 tap /WelcomeScreen/GetStarted
-until /SelectChildAgeScreen/Skip
-wait 30
-tap /SelectChildAgeScreen/Skip
-until /SelectTopicsScreen/Skip
-wait 30
-tap /SelectTopicsScreen/Skip
-until /EnterChildNameScreen/Skip
-wait 30
-tap /EnterChildNameScreen/Skip
-until /SelectChildAvatarScreen/Skip
-wait 30
-tap /SelectChildAvatarScreen/Skip
-wait 240)");
+)" + std::string(kSkipEveryStep) + "wait 240");
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
     EXPECT_TRUE(log->Contains("[OnboardingService] apply profile"));
     const auto sent = Sent();
@@ -366,6 +417,190 @@ wait 240)");
     ASSERT_TRUE(Launch({}));
     EXPECT_TRUE(StepUntil([&] { return LoginActiveScene() == "MainMenu" || Shown("WelcomeScreen"); }, 3000));
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
+}
+
+// At the device limit the sign-in screen opens the devices pop-up; signing one of them out
+// signs in again with its id and goes on to the menu.
+TEST_F(LoginScreensTest, TheDeviceLimitPopUpSignsOneDeviceOutAndSignsIn)
+{
+    ASSERT_FALSE(TokenFor("tablet-1").empty());
+    ASSERT_FALSE(TokenFor("tablet-2").empty());
+    Play(SignInWithTheSampleAccount() + R"(until /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete 600
+wait 40
+shot build/screenshots/login-devices-pop-up.png
+tap /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete
+wait 300)");
+    EXPECT_EQ(LoginActiveScene(), "MainMenu");
+    std::vector<nlohmann::json> logins;
+    for (const auto& request : server->Requests())
+        if (request.target == "/v1.2/users/login") logins.push_back(nlohmann::json::parse(request.body, nullptr, false));
+    ASSERT_EQ(logins.size(), 4u) << "two other devices, the refused sign-in, the sign-in with the chosen device";
+    const auto& last = logins.back();
+    ASSERT_TRUE(last.contains("deviceIdsToDisconnect")) << last.dump();
+    const auto& chosen = last["deviceIdsToDisconnect"];
+    ASSERT_EQ(chosen.size(), 1u) << last.dump();
+    EXPECT_TRUE(chosen[0] == "tablet-1" || chosen[0] == "tablet-2") << last.dump();
+    EXPECT_TRUE(log->Contains("Response-copy:"));
+}
+
+// A good sign-in whose account data then fails to load tells the parent, keeps the sign-in
+// screen and releases its screen block.
+TEST_F(LoginScreensTest, AccountDataFailingAfterAGoodSignInAlertsAndKeepsTheSignInScreen)
+{
+    CacheProgressAndFailTheProfiles();
+    Play(SignInWithTheSampleAccount());
+    // The profiles' read shows its own error, then the sign-in ends with its own.
+    std::vector<std::string> told;
+    while (StepUntil([] { return bool(engine::NativeDialogs::Top()); }, 900)) {
+        told.push_back(engine::NativeDialogs::Top()->message);
+        if (told.size() == 2)
+            engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::SourceDir() /
+                                                           "build/screenshots/login-load-failure.png");
+        engine::NativeDialogs::Answer(0);
+        Step(10);
+        if (told.size() > 4) break;
+    }
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told.back(), "Failed to update profile data!");
+    Step(30);
+    EXPECT_TRUE(Shown("LoginScreen"));
+    EXPECT_EQ(LoginActiveScene(), "Login");
+    auto blocker = engine::di::ProjectContext::Get().GetContainer().Resolve<IScreenBlocker>();
+    EXPECT_FALSE(blocker->IsOn()) << "\"LoginState\" is released";
+    EXPECT_EQ(Count(Sent(), "sign_in_completed"), 0u);
+}
+
+// Leaving the login scene for the menu turns the screen back to the menu's landscape: a phone
+// that turned portrait for the onboarding, and a tablet that never turned.
+TEST_F(LoginScreensTest, TheMenuComesUpLandscapeAfterThePhonesPortraitLogin)
+{
+    struct Device {
+        const char* name;
+        int width, height, dpi;
+        bool turnsPortrait;
+    };
+    for (const Device& device : {Device{"phone", 1920, 1080, 160, true}, Device{"tablet", 2048, 1536, 264, false}}) {
+        SCOPED_TRACE(device.name);
+        dataDir = engine::test::MakeTempDir("velmora-login-orientation");
+        RestartEngine();
+        log->Clear();
+        engine::Screen::SetResolution(device.width, device.height);
+        engine::Screen::SetDpi(device.dpi);
+        const std::string shot = std::string("build/screenshots/login-menu-") + device.name + ".png";
+        Play(R"(until /WelcomeScreen/GetStarted 1200
+wait 60
+tap /WelcomeScreen/GetStarted
+)" + std::string(kSkipEveryStep) + "wait 300\nshot " + shot);
+        EXPECT_EQ(LoginActiveScene(), "MainMenu");
+        EXPECT_EQ(log->Contains("[ScreenOrientationService] set PORTRAIT"), device.turnsPortrait);
+        EXPECT_GT(engine::Screen::Width(), engine::Screen::Height()) << "the menu is landscape";
+        EXPECT_EQ(LoginPngSize(engine::testing::SourceDir() / shot), (std::pair<int, int>{device.width, device.height}));
+        launcher.reset();
+    }
+}
+
+// The sign-up screens' own driver, switched on in a running login scene with its start step
+// set to registration, and its screen's submit bound to the registration service the way a
+// scene that uses them binds it. Driven by taps and typing.
+class SignUpDriverTest : public LoginScreensTest {
+protected:
+    void TearDown() override
+    {
+        Login::SignUpController::LoginStepToStartWith = Login::SignUpStep::Default;
+        LoginScreensTest::TearDown();
+    }
+    void Tap(const std::string& screenPath)
+    {
+        ASSERT_TRUE(engine::InputSimulator::TapOn(std::string(kScreens) + screenPath)) << screenPath;
+        Step(10);
+    }
+    void Type(const std::string& screenPath, const std::string& text)
+    {
+        ASSERT_TRUE(engine::InputSimulator::TapOn(std::string(kScreens) + screenPath)) << screenPath;
+        Step(3);
+        engine::InputSimulator::TypeText(text);
+        Step(2);
+        engine::InputSimulator::KeyboardKey(engine::KeyboardAction::Done);
+        Step(5);
+    }
+    int StoredStep()
+    {
+        LocalStorageService storage;
+        auto read = static_cast<ILocalStorageService&>(storage).GetItem<int>(Login::SignUpScreen::RegisterInProgressKey, -1);
+        return read.IsCompleted() ? read.Result() : -2;
+    }
+    size_t Requests(const std::string& target)
+    {
+        size_t n = 0;
+        for (const auto& request : server->Requests()) n += request.target == target;
+        return n;
+    }
+    // Answers the open alert whose message holds `text` with `button`.
+    bool AnswerAlert(const std::string& text, int button)
+    {
+        if (!StepUntil([] { return bool(engine::NativeDialogs::Top()); }, 600)) return false;
+        EXPECT_NE(engine::NativeDialogs::Top()->message.find(text), std::string::npos) << engine::NativeDialogs::Top()->message;
+        engine::NativeDialogs::Answer(button);
+        Step(5);
+        return true;
+    }
+};
+
+TEST_F(SignUpDriverTest, RegistrationGatesItsSendButtonAnswersATakenAddressAndLeavesForTheMenu)
+{
+    ASSERT_TRUE(Launch({}));
+    ASSERT_TRUE(StepUntil([&] { return Shown("WelcomeScreen"); }, 1200));
+    Step(60);
+    auto* controller = engine::SceneObject::FindObjectOfType<Login::SignUpController>(true);
+    auto* screen = engine::SceneObject::FindObjectOfType<Login::SignUpScreen>(true);
+    ASSERT_TRUE(controller && screen);
+    auto registration = engine::di::ProjectContext::Get().GetContainer().Resolve<IRegistrationService>();
+    screen->SubmitClicked.Add([registration, screen] { registration->RegisterAsync(screen->Email(), screen->Password()).Forget(); });
+    int signInAsked = 0;
+    registration->LoginRequested().Add([&] { ++signInAsked; });
+    Login::SignUpController::LoginStepToStartWith = Login::SignUpStep::Register;
+    controller->SetEnabled(true);
+    ASSERT_TRUE(StepUntil([&] { return Shown("SignUpScreen") && !Shown("LoadingPopUp"); }, 600));
+    Step(40);
+    EXPECT_TRUE(log->Contains("RegisterStart"));
+    EXPECT_EQ(StoredStep(), 2) << "CreateAccount while the sign-up screen is up";
+    EXPECT_EQ(Requests("/v1.2/users/logout"), 0u) << "no token: nobody to sign out";
+    engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::SourceDir() / "build/screenshots/login-sign-up.png");
+
+    // The terms toggle is off: filled fields still send nothing.
+    Type("SignUpScreen/Email", kEmail);
+    Type("SignUpScreen/Password", "another-secret");
+    EXPECT_EQ(screen->Email(), kEmail);
+    EXPECT_EQ(screen->Password(), "another-secret");
+    EXPECT_TRUE(screen->_buttonSubmit->Interactable()) << "both fields filled";
+    EXPECT_FALSE(screen->_buttonSubmit->IsInteractable()) << "its group is off";
+    Tap("SignUpScreen/SendGroup/Submit");
+    EXPECT_EQ(Requests("/v1.2/users/create"), 0u);
+
+    // Agreed: the address is taken, and "Sign In" forgets the unfinished registration.
+    Tap("SignUpScreen/Terms");
+    EXPECT_TRUE(screen->_buttonSubmit->IsInteractable());
+    Tap("SignUpScreen/SendGroup/Submit");
+    ASSERT_TRUE(AnswerAlert("already being used", 0));
+    EXPECT_EQ(Requests("/v1.2/users/create"), 1u);
+    EXPECT_EQ(signInAsked, 1);
+    EXPECT_EQ(StoredStep(), -1) << "\"IsRegisterInProgress\" removed";
+
+    // A new address registers; the device's child goes to the server with it.
+    screen->_inputFieldEmail->inputField->SetText("");
+    Type("SignUpScreen/Email", "new-parent@velmora.test");
+    Tap("SignUpScreen/SendGroup/Submit");
+    ASSERT_TRUE(AnswerAlert("successfully created", 0));
+    EXPECT_EQ(Requests("/v1.2/users/create"), 2u);
+    EXPECT_EQ(Count(Sent(), "registration_completed"), 1u);
+
+    // Skipping forgets the registration, signs the new account out and leaves for the menu.
+    controller->SkipAndGoToMainMenu();
+    ASSERT_TRUE(StepUntil([] { return LoginActiveScene() == "MainMenu"; }, 600));
+    Step(90);
+    EXPECT_EQ(StoredStep(), -1);
+    EXPECT_EQ(Requests("/v1.2/users/logout"), 1u);
+    EXPECT_GT(engine::Screen::Width(), engine::Screen::Height()) << "the menu is landscape";
 }
 
 TEST_F(LoginRunTest, ATabletKeepsTheLoginSceneLandscape)

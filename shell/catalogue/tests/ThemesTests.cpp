@@ -1,5 +1,6 @@
 #include "shell/catalogue/GameDataEndless.h"
 #include "shell/catalogue/RegisterCatalogue.h"
+#include "shell/catalogue/ThematicChoiceCanvas.h"
 #include "shell/catalogue/ThematicController.h"
 #include "shell/catalogue/ThemesService.h"
 
@@ -15,6 +16,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/TreePaths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiModule.h"
 #include "engine/testing/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -226,6 +235,83 @@ TEST_F(ThematicControllerTest, TheModeChangeIsLoggedAndADestroyedControllerHears
     Step();
     ThematicPopUp::OnPopUpClosedAction().Raise();
     Step(120);
+    EXPECT_TRUE(loaded.empty());
+}
+
+} // namespace
+} // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+// The offer and its controller over the main menu, as the menu's builder makes them: a build
+// with the seasonal look shows the offer once a run, closing it opens nothing new (the menu is
+// open), and a second visit in the run with no choice stored passes; a build without it makes
+// no offer.
+class ThematicChoiceCanvasTest : public ThematicControllerTest {
+protected:
+    void TearDown() override
+    {
+        PelloMi::ThematicPopUp::s_shown = false;
+        ThematicControllerTest::TearDown();
+    }
+    PelloMi::ThematicPopUp* Visit(bool buildSwitch)
+    {
+        engine::RegisterUi(engine->GetRegistry());
+        engine::InstallRenderHooks();
+        auto& project = engine::di::ProjectContext::Get();
+        if (!project.IsBuilt()) {
+            project.AddInstaller([this, buildSwitch](engine::di::Container& c) {
+                c.BindInterfacesTo<ThemesService>().AsSingle().WithArguments(std::shared_ptr<const ThemesConfig>(config),
+                                                                              buildSwitch);
+            });
+            project.Build();
+        }
+        engine->GetRegistry().RegisterScene("MainMenu", [](engine::Scene&) {
+            auto* controller = ThematicChoiceCanvas::Build();
+            engine::di::ProjectContext::Get().GetContainer().Inject(*controller);
+        });
+        engine::SceneManager::LoadScene("MainMenu");
+        Step(2);
+        loaded.clear();
+        return engine::SceneObject::FindObjectOfType<PelloMi::ThematicPopUp>();
+    }
+};
+
+TEST_F(ThematicChoiceCanvasTest, TheOfferShowsOnceARunOverTheMenuAndNeverHoldsItUp)
+{
+    auto* popup = Visit(true);
+    ASSERT_NE(popup, nullptr);
+    Step(40);
+    EXPECT_TRUE(popup->IsPopupShowed);
+    EXPECT_TRUE(log->Contains("[ThematicPopUp] MUTING BG SOUND"));
+    engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / "thematic-offer.png");
+    auto* close = engine::SceneObject::Find(std::string(ThematicChoiceCanvas::Name) + "/Panel/ThematicPopUpClose");
+    ASSERT_NE(close, nullptr);
+    close->GetComponent<engine::Button>()->OnClick().Invoke();
+    Step(120);
+    EXPECT_FALSE(popup->IsPopupShowed);
+    EXPECT_TRUE(log->Contains("[ThematicPopUp] UNMUTING BG SOUND"));
+    EXPECT_TRUE(loaded.empty()) << "the menu is open already: nothing is loaded again";
+    EXPECT_EQ(StoredChoice(), -1) << "closing makes no choice";
+
+    // A second visit in the same run: no offer, and the canvas takes no touches.
+    auto* again = Visit(true);
+    ASSERT_NE(again, nullptr);
+    Step(60);
+    EXPECT_FALSE(again->IsPopupShowed);
+    auto* raycaster = engine::SceneObject::Find(ThematicChoiceCanvas::Name)->GetComponent<engine::GraphicRaycaster>();
+    EXPECT_FALSE(raycaster->Enabled());
+    EXPECT_TRUE(loaded.empty());
+}
+
+TEST_F(ThematicChoiceCanvasTest, ABuildWithoutTheSeasonalLookMakesNoOffer)
+{
+    auto* popup = Visit(false);
+    ASSERT_NE(popup, nullptr);
+    Step(60);
+    EXPECT_FALSE(popup->IsPopupShowed);
+    EXPECT_FALSE(popup->_rect->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(loaded.empty());
 }
 

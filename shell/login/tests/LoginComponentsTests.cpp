@@ -7,6 +7,7 @@
 #include "shell/screens/ScreenManager.h"
 #include "shell/startup/RegisterShell.h"
 
+#include "engine/async/CancellationToken.h"
 #include "engine/async/Delay.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -42,6 +43,44 @@ TEST(LoginLayoutTags, TheScreensShapeNamesTheTag)
     EXPECT_EQ(M::PortraitTagFor(2, 1080, 2400), "PortraitLong");
     EXPECT_EQ(M::PortraitTagFor(1, 1920, 1080), "Portrait");
     EXPECT_EQ(M::PortraitTagFor(0, 1600, 1200), "Portrait");
+}
+
+// The phone tag flag set after a delay of game time, unless its token is cancelled first.
+class LoginOrientationTagTest : public engine::test::EngineTest {};
+
+TEST_F(LoginOrientationTagTest, TheDelayedPhoneTagWaitsItsDelayAndHonoursItsToken)
+{
+    struct Case {
+        const char* name;
+        float cancelAfter; // seconds; below 0: never
+        bool set;
+    };
+    for (const Case& c : {Case{"not cancelled", -1.0f, true}, Case{"cancelled before the delay ends", 0.5f, false},
+                          Case{"cancelled once set", 1.5f, true}}) {
+        SCOPED_TRACE(c.name);
+        auto* o = engine::SceneObject::CreateWith<engine::RectTransform>("Orientation");
+        auto* manager = o->AddComponent<LoginScreenOrientationManager>();
+        Step(1);
+        engine::CancellationTokenSource source;
+        manager->SetLandscapePhoneTagAsync(true, 1.0f, source.Token());
+        const double start = engine::Time::TimeSinceStart();
+        bool cancelled = false;
+        while (engine::Time::TimeSinceStart() - start < 2.0) {
+            if (!cancelled && c.cancelAfter >= 0 && engine::Time::TimeSinceStart() - start >= c.cancelAfter) {
+                source.Cancel();
+                cancelled = true;
+            }
+            if (engine::Time::TimeSinceStart() - start < 0.9) {
+                EXPECT_FALSE(manager->IsLandscapePhoneTag()) << "before the delay";
+            }
+            Step(1);
+        }
+        EXPECT_EQ(manager->IsLandscapePhoneTag(), c.set);
+        EXPECT_EQ(log->Contains("[LoginScreenOrientationManager] set landscape phone tag: True"), c.set);
+        engine::Object::Destroy(o);
+        Step(1);
+        log->Clear();
+    }
 }
 
 class LoginPopUpsTest : public engine::test::EngineTest {

@@ -1,0 +1,87 @@
+// The parents' profiles tab as `velmora --scene ForParents` shows it after signing in with the
+// sample account of the devserver in-process: the child's item draws its avatar picture.
+#include "app/cli/Launcher.h"
+
+#include "shell/parents/profiles/UIViewUser.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "tools/devserver/DevServer.h"
+
+#include <algorithm>
+#include <string>
+
+namespace Velmora::Cli {
+namespace {
+
+class ParentsProfilesRunTest : public engine::test::EngineTest {};
+
+TEST_F(ParentsProfilesRunTest, TheSampleChildsItemDrawsItsAvatarPicture)
+{
+    velmora::devserver::DevServerOptions options;
+    options.seedPath = (engine::testing::SourceDir() / "tools/devserver/sample-seed.json").string();
+    options.api.passwordIterations = 1000;
+    options.log = [](const std::string&) {};
+    velmora::devserver::DevServer server(options);
+    server.Start();
+
+    const auto script = engine::testing::BinaryDir() / "parents-profile-avatar.input";
+    ASSERT_TRUE(engine::Files::WriteAtomic(script, R"(until Canvas/Tabs/TabAccount/LoginRegister/EmailField 1800
+wait 90
+type Canvas/Tabs/TabAccount/LoginRegister/EmailField parent@velmora.test
+key next
+type Canvas/Tabs/TabAccount/LoginRegister/PasswordField velmora-sample
+key done
+wait 5
+tap Canvas/Tabs/TabAccount/LoginRegister/LoginButton
+until Canvas/Tabs/TabAccount/AccountMain/LogoutButton 600
+wait 60
+tap SideMenuProfiles
+until Canvas/Tabs/TabProfiles/ProfilesMain 300
+wait 120
+shot build/screenshots/parents-profile-avatar.png
+)"));
+    CommandLine command = CommandLine::Parse({"--scene", "ForParents", "--api-url", server.BaseUrl()});
+    ASSERT_EQ(command.error, "");
+    command.input = script.string();
+    Launcher launcher(command, engine::testing::SourceDir());
+    std::string why;
+    ASSERT_TRUE(launcher.Start(why)) << why;
+    std::optional<int> status;
+    for (int i = 0; i < 6000 && !status; ++i) {
+        Step();
+        status = launcher.ExitStatus();
+    }
+    ASSERT_EQ(status, 0) << launcher.Player()->Failure();
+
+    Parents::UIViewUser* mia = nullptr;
+    for (auto* view : engine::SceneObject::FindObjectsOfType<Parents::UIViewUser>())
+        if (view->GetSceneObject()->ActiveInHierarchy() && view->name && view->name->GetText() == "Mia") mia = view;
+    ASSERT_NE(mia, nullptr) << "the sample account's child is listed";
+    ASSERT_TRUE(mia->avatar && mia->avatar->GetSprite()) << "the child's avatar names a picture of the avatar list";
+
+    auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+    ASSERT_TRUE(screen);
+    auto* rect = static_cast<engine::RectTransform*>(mia->avatar->GetSceneObject()->GetTransform());
+    const auto corners = rect->WorldCorners();
+    const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
+    const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
+    const engine::Vector2 centre = (low + high) * 0.5f;
+    const auto texel = screen->Texel(std::clamp(int(centre.x), 0, screen->Width() - 1),
+                                     std::clamp(int(centre.y), 0, screen->Height() - 1));
+    // The sample picture's body is teal: far from the white of an empty image.
+    EXPECT_LT(int(texel.r) + texel.g + texel.b, 600) << "r " << int(texel.r) << " g " << int(texel.g) << " b " << int(texel.b);
+    EXPECT_GT(int(texel.g), int(texel.r) + 60);
+    server.Stop();
+}
+
+} // namespace
+} // namespace Velmora::Cli
