@@ -72,6 +72,8 @@ public:
     // The store address of this app itself (its entry among the loaded ones), or "".
     std::string GetCurrentAppStoreUrl() const;
     const std::filesystem::path& ShelfFolder() const { return _shelfFolder; }
+    // Fetches the metadata document at `url` and what it names; a newer fetch ends the older.
+    void DownloadMetaJson(std::string url) { StartRoutine(DownloadMetaJson(std::move(url), ++_chain)); }
 
     static std::vector<Item> ShelfRotationLogic();
     static void CheckAppIconsExist();

@@ -61,6 +61,17 @@ bool MyNativeBindings::CanOpenApplication(const std::string& bundle)
     }
 }
 
+bool MyNativeBindings::LaunchApplication(const std::string& bundle)
+{
+    if (!OnAndroid()) return false;
+    auto activity = CurrentActivity();
+    auto packageManager = activity.Call<AndroidJavaObject>("getPackageManager");
+    auto intent = packageManager.Call<AndroidJavaObject>("getLaunchIntentForPackage", bundle);
+    if (!intent) return false;
+    activity.Call("startActivity", intent);
+    return true;
+}
+
 void MyNativeBindings::OpenURL(const std::string& url) { engine::Application::OpenURL(url); }
 
 std::string MyNativeBindings::GetPrefferedLanguage()

@@ -10,6 +10,8 @@ class MyNativeBindings {
 public:
     // True when a package with this id is installed.
     static bool CanOpenApplication(const std::string& bundle);
+    // Starts the package's launch activity; false when it has none (or off Android).
+    static bool LaunchApplication(const std::string& bundle);
     static void OpenURL(const std::string& url);
     // The most preferred language tag ("en-US", "zh-Hant-TW"); off Android the tag of the
     // engine's system language.

@@ -7,6 +7,7 @@
 #include "apptoolkit/legacy/AssetBundleManager.h"
 #include "apptoolkit/legacy/BundlesController.h"
 #include "apptoolkit/legacy/ClearCache.h"
+#include "apptoolkit/more_apps/ShelfLayout.h"
 #include "apptoolkit/legacy/CustomIntroScene.h"
 #include "apptoolkit/legacy/MenuItemController.h"
 #include "apptoolkit/startup/InitialSettings.h"
@@ -112,6 +113,7 @@ void RegisterInterfaceKitTypes(engine::Registry& r)
     engine::AssetTypes::RegisterDataAsset<UIKit::UIKitSounds>("UIKitSounds");
 
     PelloMiUtils::VxToolkitAppIntegration::ForParents::RegisterForParentsTypes(r);
+    MoreApps::RegisterShelfTypes(r);
 }
 
 } // namespace PelloMi

@@ -16,6 +16,8 @@
 #include "shell/startup/PackedArt.h"
 #include "shell/startup/ShellScenes.h"
 
+#include "apptoolkit/more_apps/ShelfLayout.h"
+
 #include "engine/assets/DataAssets.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -323,6 +325,9 @@ void MainMenuScene::Build(engine::Scene&)
     MenuShape(signedOut->GetSceneObject(), engine::Color(0.8f, 0.8f, 0.85f, 1));
     header->_loggedInObjects.emplace_back(signedIn->GetSceneObject());
     header->_loggedOutObjects.emplace_back(signedOut->GetSceneObject());
+
+    // The shelf of the maker's other apps, over the rows at the bottom left.
+    PelloMi::MoreApps::ShelfLayout::BuildShelfButton(screenRect->GetSceneObject());
 
     installer->_mainScreenView = screen;
     installer->_groupsView = groups;

@@ -38,6 +38,8 @@
 #include "shell/screens/ScreenManager.h"
 #include "shell/settings/AppSettings.h"
 
+#include "apptoolkit/more_apps/ShelfLayout.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -151,6 +153,8 @@ void BuildDeveloperTab(SceneObject* tab)
     developer->_fakeGameToggle = L::ToggleRow("FakeGameToggle", tab, "Placeholder game", {0, 130});
 }
 
+void BuildShelfTab(SceneObject* tab) { PelloMi::MoreApps::ShelfLayout::BuildParentsView(tab); }
+
 bool DevelopmentMode()
 {
     auto settings = engine::di::ProjectContext::Get().GetContainer().TryResolve<AppSettings>();
@@ -193,6 +197,7 @@ void ForParentsScene::Build(engine::Scene&)
         {"SideMenuDownloads", "TabDownloads", "Downloads", &BuildDownloadsTab},
         {"SideMenuSettings", "TabSettings", "Settings", &BuildSettingsTab},
         {"SideMenuHelp", "TabHelp", "Help", &BuildHelpTab},
+        {"SideMenuShelf", "TabShelf", "Our apps", &BuildShelfTab},
         {"SideMenuDeveloper", "TabDeveloper", "Developer", &BuildDeveloperTab},
     };
 

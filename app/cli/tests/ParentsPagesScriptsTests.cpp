@@ -121,6 +121,8 @@ TEST_F(ParentsPagesRunTest, EachScreenShowsTheHomePageAndASecondOpeningFetchesOn
         EXPECT_EQ(Shown("MenuTop"), !c.landscape) << "a top bar in portrait";
         EXPECT_TRUE(Shown("HomePage(Clone)") || Shown("HomePage"));
         auto first = TakeServed();
+        // The shelf's documents and pictures come from the same server.
+        std::erase_if(first, [](const std::string& l) { return l.find(" /shelf/") != std::string::npos; });
         EXPECT_NE(std::find(first.begin(), first.end(), std::string("GET ") + kMetadata + " 200"), first.end());
         EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const std::string& l) { return l.find(".png 200") != std::string::npos; }),
                   10) << "the home picture, two icons and seven gallery pictures";
@@ -133,7 +135,7 @@ TEST_F(ParentsPagesRunTest, EachScreenShowsTheHomePageAndASecondOpeningFetchesOn
         ASSERT_TRUE(Launch({"--screen", c.screen}));
         ASSERT_TRUE(StepUntil([this] { return log->Contains("LoadExistContent") && HomeFilled(); }, 200000));
         Step(10);
-        // Of the pages' documents and pictures (the shelf asks the same server for its own).
+        // Of the pages' documents and pictures, again without the shelf's.
         auto second = TakeServed();
         std::erase_if(second, [](const std::string& l) { return l.find(" /shelf/") != std::string::npos; });
         EXPECT_EQ(second, std::vector<std::string>{std::string("GET ") + kMetadata + " 200"}) << "pictures come from the device";

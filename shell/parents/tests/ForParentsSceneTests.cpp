@@ -115,7 +115,7 @@ TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsT
     Open();
     const char* tabs[][2] = {{"SideMenuAccount", "TabAccount"},   {"SideMenuProfiles", "TabProfiles"},
                              {"SideMenuDownloads", "TabDownloads"}, {"SideMenuSettings", "TabSettings"},
-                             {"SideMenuHelp", "TabHelp"}};
+                             {"SideMenuHelp", "TabHelp"},         {"SideMenuShelf", "TabShelf"}};
     EXPECT_TRUE(Shown("TabAccount"));
     for (const auto& pair : tabs) {
         if (std::string(pair[1]) != "TabAccount") {
@@ -123,7 +123,7 @@ TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsT
         }
     }
     EXPECT_FALSE(Shown("SideMenuDeveloper")) << "developers only";
-    EXPECT_EQ(menu->Items().size(), 5u);
+    EXPECT_EQ(menu->Items().size(), 6u);
     Shot("parents-account.png");
     for (const auto& pair : tabs) {
         Tap(pair[0]);
