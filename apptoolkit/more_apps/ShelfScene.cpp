@@ -2,6 +2,7 @@
 
 #include "apptoolkit/more_apps/ShelfPicture.h"
 #include "apptoolkit/native/MyNativeBindings.h"
+#include "apptoolkit/native_store/AppStoreHandler.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
 #include "apptoolkit/screen/kern/DeviceInfo.h"
 #include "apptoolkit/transition/SceneTransition.h"
@@ -174,7 +175,11 @@ void ShelfScene::ShowNoInternetAlert()
     }("No Internet Connection", "Make sure your device is connected to the internet").Forget();
 }
 
-void ShelfScene::HideLoadingLayer() { KernUtils::IAP::LoadingLayer::HideLoadingLayer(); }
+void ShelfScene::HideLoadingLayer()
+{
+    if (_appStoreBridge) _appStoreBridge->OnCloseAppStore.Remove(this, &ShelfScene::HideLoadingLayer);
+    KernUtils::IAP::LoadingLayer::HideLoadingLayer();
+}
 
 int64_t ShelfScene::GetIdFromUrl(const std::string& url)
 {
@@ -208,7 +213,8 @@ void ShelfScene::OnDestroy()
     engine::Log::Info("ShelfScene destroyed with the scene " + (scene ? scene->Name() : std::string()));
     if (_appStoreBridge) {
         engine::Log::Info("ShelfScene DisposeBridge ");
-        // Releasing the last hold ends the handler's subscriptions.
+        _appStoreBridge->OnCloseAppStore.Remove(this, &ShelfScene::HideLoadingLayer);
+        _appStoreBridge->Dispose();
         _appStoreBridge.reset();
     }
     for (auto& item : _clickableItems)
