@@ -1,5 +1,7 @@
 #include "apptoolkit/more_apps/ShelfLayout.h"
 
+#include "apptoolkit/mmp/MeasurementComponents.h"
+#include "apptoolkit/more_apps/ComponentShelfClickObserver.h"
 #include "apptoolkit/more_apps/ShelfCanvasController.h"
 #include "apptoolkit/more_apps/ShelfForParents.h"
 #include "apptoolkit/more_apps/ShelfItem.h"
@@ -308,6 +310,9 @@ void RegisterShelfTypes(engine::Registry& registry)
     registry.RegisterComponent<ShelfScene>("ShelfScene");
     registry.RegisterComponent<ShelfSceneController>("ShelfSceneController");
     registry.RegisterComponent<ShelfForParents>("ShelfForParents");
+    registry.RegisterComponent<ComponentShelfClickObserver>("ComponentShelfClickObserver");
+    registry.RegisterComponent<MMP::Analytics::ComponentAnalyticsSender>("ComponentAnalyticsSender");
+    registry.RegisterComponent<MMP::Analytics::ComponentAppsFlyerService>("ComponentAppsFlyerService");
     if (!registry.HasScene(ShelfCanvasController::ShelfSceneName))
         registry.RegisterScene(ShelfCanvasController::ShelfSceneName, &ShelfLayout::BuildScene);
 }

@@ -3,8 +3,12 @@
 #include "apptoolkit/mmp/AnalyticsSender.h"
 #include "apptoolkit/mmp/AnalyticsStorage.h"
 #include "apptoolkit/mmp/AttributionTokenProvider.h"
+#include "apptoolkit/mmp/MeasurementComponents.h"
+#include "apptoolkit/more_apps/ComponentShelfClickObserver.h"
+#include "apptoolkit/more_apps/ShelfItem.h"
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "engine/core/Application.h"
+#include "engine/core/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TestServer.h"
@@ -172,6 +176,41 @@ TEST_F(MeasurementTest, WithTheAndroidSwitchOffNothingIsSentOrQueued)
     sender.TrackShelfClick("com.maker.other", false, "");
     ASSERT_TRUE(StepUntilPosts(kEvents, 1)) << "the switch is for Android only";
     EXPECT_EQ(Json::parse(maker.Bodies(kEvents)[0])["platform"], "ios");
+}
+
+// A scene that holds the services as components: a tile's press goes out as "shelf-click" until
+// the observer's component is destroyed.
+TEST_F(MeasurementTest, TheSceneComponentsTurnATilePressIntoAShelfClickUntilTheObserverGoes)
+{
+    // Set up inactive, so that the fields are in place when the components wake, as when loaded.
+    auto* holder = engine::SceneObject::Create("Measurement");
+    holder->SetActive(false);
+    auto* sender = holder->AddComponent<MMP::Analytics::ComponentAnalyticsSender>();
+    sender->_enableEventsOnAndroid = true;
+    auto* flyer = holder->AddComponent<MMP::Analytics::ComponentAppsFlyerService>();
+    auto* observerObject = engine::SceneObject::Create("Observer");
+    observerObject->SetActive(false);
+    auto* observer = observerObject->AddComponent<PelloMi::MoreApps::ComponentShelfClickObserver>();
+    observer->_analyticsSender = sender;
+    observer->_appsFlyerService = flyer;
+    holder->SetActive(true);
+    observerObject->SetActive(true);
+    Step(2);
+    ASSERT_NE(observer->ClickObserver(), nullptr);
+    EXPECT_EQ(sender->AnalyticsSender(), sender->AnalyticsSender()) << "one sender per component";
+
+    PelloMi::MoreApps::ShelfItem::OnGetNowButtonClicked.Raise("com.maker.other", 2, false);
+    ASSERT_TRUE(StepUntilPosts(kEvents, 1));
+    const Json event = Json::parse(maker.Bodies(kEvents)[0]);
+    EXPECT_EQ(event["event_type"], "shelf-click");
+    EXPECT_EQ(event["payload"]["bundle_id"], "com.maker.other");
+    EXPECT_EQ(event["payload"]["installed"], false);
+
+    engine::Object::Destroy(observer->GetSceneObject());
+    Step(2);
+    PelloMi::MoreApps::ShelfItem::OnGetNowButtonClicked.Raise("com.maker.other", 2, false);
+    Settle();
+    EXPECT_EQ(maker.Bodies(kEvents).size(), 1u) << "the observer stopped listening";
 }
 
 TEST_F(MeasurementTest, DisposingWhileOfflineEndsTheLoopAndNothingMoreGoesOut)
