@@ -107,16 +107,15 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return canvas->_canvasGroupEndGame && canvas->_canvasGroupEndGame->Alpha() > 0.99f; }, 600))
             << "the end panel fades in";
     }
-    // From the main menu through the parental gate into the parents' area, signed in on its
-    // account tab with the sample account.
-    void SignInAsParent()
+    // From the main menu through the parental gate into the parents' area, where the sample
+    // account's sign-in is sent from its account tab; then `after`.
+    void SignInAsParent(const std::string& after = "until Canvas/Tabs/TabAccount/AccountMain/LogoutButton 900\nwait 60\n")
     {
         TapOn(engine::SceneObject::Find("ForParentsButton"));
         Play("solve-gate 600\nuntil Canvas/Tabs/TabAccount/LoginRegister/EmailField 1800\nwait 90\n"
              "type Canvas/Tabs/TabAccount/LoginRegister/EmailField " + std::string(kEmail) + "\nkey next\n"
              "type Canvas/Tabs/TabAccount/LoginRegister/PasswordField " + std::string(kPassword) + "\nkey done\nwait 5\n"
-             "tap Canvas/Tabs/TabAccount/LoginRegister/LoginButton\n"
-             "until Canvas/Tabs/TabAccount/AccountMain/LogoutButton 900\nwait 60\n");
+             "tap Canvas/Tabs/TabAccount/LoginRegister/LoginButton\n" + after);
     }
     void Back()
     {
@@ -244,6 +243,62 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     Play("answer 0\n");
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Login"; }, 3000)) << "scene " << ActiveScene();
     EXPECT_FALSE(Service<IUserAccountService>()->IsLoggedIn());
+}
+
+// Step 3 with the content server down: the tile's download fails, nothing opens, and the app
+// stays usable in the category scene.
+TEST_F(MainRoadTest, MainRoadWithTheContentServerStoppedAtTheTileFallsBackWithoutOpeningTheGame)
+{
+    OnboardAsGuest();
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    UIGameItem* tile = OpenPairsAndFindTheGame();
+    ASSERT_TRUE(tile);
+    StopContentServer();
+    TapOn(tile->GetSceneObject());
+    ASSERT_TRUE(StepUntil([&] { return log->Contains(std::string("Failed to download game: ") + kGame); }, 1800))
+        << "scene " << ActiveScene();
+    Step(120);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Cannot connect to destination host"));
+    EXPECT_EQ(ActiveScene(), "Category");
+    EXPECT_EQ(engine::SceneObject::FindObjectOfType<UICanvasGame>(), nullptr);
+    EXPECT_FALSE(Service<IScreenBlocker>()->IsOn()) << "the screen takes touches again";
+    EXPECT_FALSE(log->Contains(std::string(kGame) + " All AssetBundles downloaded successfully!"));
+    EXPECT_FALSE(Service<SaveUserData>()->CheckSaveGame("L1", kGame));
+    EXPECT_LT(tile->loadingPanel->Alpha(), 0.01f) << "the tile's ring is gone";
+    Shot("fault-content-server-down");
+}
+
+// Step 6 with the devserver in maintenance: the sign-in is refused into the maintenance mode,
+// and the progress recorded before stays in the local store.
+TEST_F(MainRoadTest, MainRoadWithTheDevserverInMaintenanceAtTheSignInKeepsTheLocalProgress)
+{
+    OnboardAsGuest();
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    UIGameItem* tile = OpenPairsAndFindTheGame();
+    ASSERT_TRUE(tile);
+    TapTileAndOpenTheGame(tile);
+    PlayTheGameToItsEnd();
+    ASSERT_FALSE(HasFatalFailure());
+    Back();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Category"; }, 600));
+    Step(30);
+    TapOn(engine::SceneObject::Find("BackButton"));
+    WaitForMenu();
+    ASSERT_FALSE(HasFatalFailure());
+
+    devserver->SetMaintenance(true);
+    SignInAsParent("wait 300\n");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(Service<IUserAccountService>()->IsLoggedIn());
+    EXPECT_EQ(engine::SceneObject::Find("Canvas/Tabs/TabAccount/AccountMain/LogoutButton"), nullptr);
+    EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame("L1", kGame)) << "the guest's progress is kept";
+    EXPECT_EQ(StoredCompletions(kGame), 0);
+    Shot("fault-maintenance-sign-in");
 }
 
 } // namespace
