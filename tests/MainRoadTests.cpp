@@ -11,6 +11,7 @@
 #include "shell/ingame/UICanvasGame.h"
 #include "shell/mainmenu/GroupsView.h"
 #include "shell/mainmenu/PackView.h"
+#include "shell/services/IMaintenanceMode.h"
 #include "shell/services/ScreenBlocker.h"
 
 #include "apptoolkit/sound/BackgroundMusic.h"
@@ -23,6 +24,8 @@
 #include "tools/devserver/Faults.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace Velmora::MainRoad {
 namespace {
@@ -107,6 +110,24 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return canvas->_canvasGroupEndGame && canvas->_canvasGroupEndGame->Alpha() > 0.99f; }, 600))
             << "the end panel fades in";
     }
+    // A fresh start onboarded as a guest, the menu, and the game's tile in the Pairs category.
+    UIGameItem* TheGameTileAfterOnboarding()
+    {
+        OnboardAsGuest();
+        if (HasFatalFailure()) return nullptr;
+        WaitForMenu();
+        return HasFatalFailure() ? nullptr : OpenPairsAndFindTheGame();
+    }
+    // From a game opened in the category scene back there, and on to the main menu.
+    void BackToTheMenu()
+    {
+        Back();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Category"; }, 600));
+        Step(30);
+        TapOn(engine::SceneObject::Find("BackButton"));
+        WaitForMenu();
+    }
     // From the main menu through the parental gate into the parents' area, where the sample
     // account's sign-in is sent from its account tab; then `after`.
     void SignInAsParent(const std::string& after = "until Canvas/Tabs/TabAccount/AccountMain/LogoutButton 900\nwait 60\n")
@@ -148,6 +169,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     ASSERT_TRUE(groups);
     EXPECT_GE(groups->ChildViews().size(), 3u);
     EXPECT_GT(Shot("02-main-menu"), 8);
+    EXPECT_TRUE(MenuMusicPlaying());
 
     // 3. The game's tile downloads it into the content cache, with its progress on the tile,
     // and opens it under the in-game canvas with the menu music paused.
@@ -187,12 +209,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     TapTileAndOpenTheGame(tile);
     EXPECT_EQ(ContentHits(".bundle"), bundleHits);
     EXPECT_EQ(log->Count(std::string(kGame) + " All AssetBundles downloaded successfully!"), 1);
-    Back();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Category"; }, 600));
-    Step(30);
-    TapOn(engine::SceneObject::Find("BackButton"));
-    WaitForMenu();
+    BackToTheMenu();
     ASSERT_FALSE(HasFatalFailure());
 
     // 6. A parent signs in in the parents' area; the next completion is posted and the
@@ -249,11 +266,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
 // stays usable in the category scene.
 TEST_F(MainRoadTest, MainRoadWithTheContentServerStoppedAtTheTileFallsBackWithoutOpeningTheGame)
 {
-    OnboardAsGuest();
-    ASSERT_FALSE(HasFatalFailure());
-    WaitForMenu();
-    ASSERT_FALSE(HasFatalFailure());
-    UIGameItem* tile = OpenPairsAndFindTheGame();
+    UIGameItem* tile = TheGameTileAfterOnboarding();
     ASSERT_TRUE(tile);
     StopContentServer();
     TapOn(tile->GetSceneObject());
@@ -270,35 +283,47 @@ TEST_F(MainRoadTest, MainRoadWithTheContentServerStoppedAtTheTileFallsBackWithou
     Shot("fault-content-server-down");
 }
 
-// Step 6 with the devserver in maintenance: the sign-in is refused into the maintenance mode,
-// and the progress recorded before stays in the local store.
-TEST_F(MainRoadTest, MainRoadWithTheDevserverInMaintenanceAtTheSignInKeepsTheLocalProgress)
+// Step 6 with the devserver failing the sign-in (a server error, an answer of the wrong shape,
+// no bytes, maintenance): the parent is told or the maintenance mode comes on, nobody is signed
+// in, and the guest's progress stays in the local store and off the server.
+TEST_F(MainRoadTest, MainRoadWithTheDevserverFailingTheSignInKeepsTheLocalProgress)
 {
-    OnboardAsGuest();
-    ASSERT_FALSE(HasFatalFailure());
-    WaitForMenu();
-    ASSERT_FALSE(HasFatalFailure());
-    UIGameItem* tile = OpenPairsAndFindTheGame();
+    using velmora::devserver::FaultKind;
+    UIGameItem* tile = TheGameTileAfterOnboarding();
     ASSERT_TRUE(tile);
     TapTileAndOpenTheGame(tile);
     PlayTheGameToItsEnd();
     ASSERT_FALSE(HasFatalFailure());
-    Back();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Category"; }, 600));
-    Step(30);
-    TapOn(engine::SceneObject::Find("BackButton"));
-    WaitForMenu();
+    BackToTheMenu();
     ASSERT_FALSE(HasFatalFailure());
 
-    devserver->SetMaintenance(true);
-    SignInAsParent("wait 300\n");
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_FALSE(Service<IUserAccountService>()->IsLoggedIn());
-    EXPECT_EQ(engine::SceneObject::Find("Canvas/Tabs/TabAccount/AccountMain/LogoutButton"), nullptr);
-    EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame("L1", kGame)) << "the guest's progress is kept";
-    EXPECT_EQ(StoredCompletions(kGame), 0);
-    Shot("fault-maintenance-sign-in");
+    struct Refusal {
+        const char* name;
+        std::optional<FaultKind> fault; // none: maintenance
+    };
+    // Maintenance last: its panel stays over the parents' area.
+    for (const Refusal& refusal : {Refusal{"http500", FaultKind::Http500}, Refusal{"wrong-shape", FaultKind::WrongShape},
+                                   Refusal{"empty", FaultKind::Empty}, Refusal{"maintenance", std::nullopt}}) {
+        SCOPED_TRACE(refusal.name);
+        if (refusal.fault) devserver->AddFault({"POST", "users/login", *refusal.fault, 0, "", 5});
+        else devserver->SetMaintenance(true);
+        SignInAsParent("wait 300\n");
+        ASSERT_FALSE(HasFatalFailure());
+        const bool told = engine::NativeDialogs::Top().has_value();
+        const bool maintenance = Service<IMaintenanceMode>()->IsEnabled();
+        EXPECT_TRUE(refusal.fault ? told : maintenance) << "dialog " << told << ", maintenance " << maintenance;
+        Shot(std::string("fault-sign-in-") + refusal.name);
+        if (told) Play("answer 0\nwait 30\n");
+        EXPECT_FALSE(Service<IUserAccountService>()->IsLoggedIn());
+        EXPECT_EQ(engine::SceneObject::Find("Canvas/Tabs/TabAccount/AccountMain/LogoutButton"), nullptr);
+        EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame("L1", kGame)) << "the guest's progress is kept";
+        EXPECT_EQ(StoredCompletions(kGame), 0);
+        if (!refusal.fault) break;
+        devserver->ClearFaults();
+        TapOn(engine::SceneObject::Find("ButtonExitApp"));
+        WaitForMenu();
+        ASSERT_FALSE(HasFatalFailure());
+    }
 }
 
 } // namespace
