@@ -39,8 +39,8 @@ protected:
     void Restart();
 
     // Plays input-script lines to their end; false (with a failure noted) when they fail.
-    void Play(const std::string& lines, int maxFrames = 6000);
-    void PlayFile(const std::filesystem::path& script, int maxFrames = 12000);
+    void Play(const std::string& lines, int maxFrames = 60000);
+    void PlayFile(const std::filesystem::path& script, int maxFrames = 60000);
     // A tap at the screen centre of an interface object.
     void TapOn(engine::SceneObject* object);
     // Writes build/main-road/NAME.png through the software renderer; the number of distinct

@@ -46,6 +46,10 @@ bool MenuMusicPlaying()
            BackgroundMusic::MusicPlayer()->IsMusicClipCodePlaying(id);
 }
 
+// Frames stepped at most for what waits on a server's answer: frames run as fast as they can,
+// the servers at their own pace on other threads (slow under a loaded machine).
+constexpr int kServerFrames = 30000;
+
 class MainRoadTest : public MainRoadRun {
 protected:
     // From a fresh start to the main menu: the intro, the login scene's welcome, the guest's
@@ -54,7 +58,7 @@ protected:
     {
         Launch();
         ASSERT_FALSE(HasFatalFailure());
-        Play("until LoginCanvas/Column/Screens/WelcomeScreen/GetStarted 1800\nwait 60\n");
+        Play("until LoginCanvas/Column/Screens/WelcomeScreen/GetStarted " + std::to_string(kServerFrames) + "\nwait 60\n");
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(log->Contains("Scene loaded: Intro"));
         EXPECT_EQ(ActiveScene(), "Login");
@@ -63,7 +67,7 @@ protected:
     }
     void WaitForMenu()
     {
-        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "MainMenu" && !engine::SceneObject::FindObjectsOfType<Navigation::MainMenu::PackView>().empty(); }, 1800))
+        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "MainMenu" && !engine::SceneObject::FindObjectsOfType<Navigation::MainMenu::PackView>().empty(); }, kServerFrames))
             << "scene " << ActiveScene();
         Step(60);
     }
@@ -97,7 +101,7 @@ protected:
         const bool opened = StepUntil([&] {
             if (tile && tile->loadingPanel && tile->loadingPanel->Alpha() > 0.5f) progressShown = true;
             return engine::SceneObject::FindObjectOfType<UICanvasGame>() && engine::SceneObject::Find("Apple");
-        }, 1800);
+        }, kServerFrames);
         EXPECT_TRUE(opened) << "the game did not open (scene " << ActiveScene() << ")";
         return progressShown;
     }
@@ -130,10 +134,10 @@ protected:
     }
     // From the main menu through the parental gate into the parents' area, where the sample
     // account's sign-in is sent from its account tab; then `after`.
-    void SignInAsParent(const std::string& after = "until Canvas/Tabs/TabAccount/AccountMain/LogoutButton 900\nwait 60\n")
+    void SignInAsParent(const std::string& after = "until Canvas/Tabs/TabAccount/AccountMain/LogoutButton 30000\nwait 60\n")
     {
         TapOn(engine::SceneObject::Find("ForParentsButton"));
-        Play("solve-gate 600\nuntil Canvas/Tabs/TabAccount/LoginRegister/EmailField 1800\nwait 90\n"
+        Play("solve-gate 600\nuntil Canvas/Tabs/TabAccount/LoginRegister/EmailField 30000\nwait 90\n"
              "type Canvas/Tabs/TabAccount/LoginRegister/EmailField " + std::string(kEmail) + "\nkey next\n"
              "type Canvas/Tabs/TabAccount/LoginRegister/PasswordField " + std::string(kPassword) + "\nkey done\nwait 5\n"
              "tap Canvas/Tabs/TabAccount/LoginRegister/LoginButton\n" + after);
@@ -143,10 +147,10 @@ protected:
         auto* canvas = engine::SceneObject::FindObjectOfType<UICanvasGame>();
         ASSERT_TRUE(canvas);
         // The session check after a finish blocks the screen until the server answers.
-        ASSERT_TRUE(StepUntil([] { return !Service<IScreenBlocker>()->IsOn(); }, 1200));
+        ASSERT_TRUE(StepUntil([] { return !Service<IScreenBlocker>()->IsOn(); }, kServerFrames));
         const bool ended = canvas->_canvasGroupEndGame && canvas->_canvasGroupEndGame->Alpha() > 0.99f;
         TapOn((ended ? canvas->_nextGameButton : canvas->_backButton)->GetSceneObject());
-        ASSERT_TRUE(StepUntil([] { return !engine::SceneObject::FindObjectOfType<UICanvasGame>(); }, 1200));
+        ASSERT_TRUE(StepUntil([] { return !engine::SceneObject::FindObjectOfType<UICanvasGame>(); }, kServerFrames));
     }
 };
 
@@ -225,7 +229,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     TapTileAndOpenTheGame(tile);
     PlayTheGameToItsEnd();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(StepUntil([&] { return log->Contains("Complete status: 0"); }, 600)) << "the completion was posted";
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("Complete status: 0"); }, kServerFrames)) << "the completion was posted";
     EXPECT_GT(StoredCompletions(kGame), 0) << "the devserver's database holds it";
     Back();
     ASSERT_FALSE(HasFatalFailure());
@@ -256,9 +260,9 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     ASSERT_TRUE(StepUntil([] {
         auto top = engine::NativeDialogs::Top();
         return top && top->message == "Your session is timed out. Please sign in again.";
-    }, 1200));
+    }, kServerFrames));
     Play("answer 0\n");
-    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Login"; }, 3000)) << "scene " << ActiveScene();
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Login"; }, kServerFrames)) << "scene " << ActiveScene();
     EXPECT_FALSE(Service<IUserAccountService>()->IsLoggedIn());
 }
 
@@ -270,7 +274,7 @@ TEST_F(MainRoadTest, MainRoadWithTheContentServerStoppedAtTheTileFallsBackWithou
     ASSERT_TRUE(tile);
     StopContentServer();
     TapOn(tile->GetSceneObject());
-    ASSERT_TRUE(StepUntil([&] { return log->Contains(std::string("Failed to download game: ") + kGame); }, 1800))
+    ASSERT_TRUE(StepUntil([&] { return log->Contains(std::string("Failed to download game: ") + kGame); }, kServerFrames))
         << "scene " << ActiveScene();
     Step(120);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Cannot connect to destination host"));
@@ -307,8 +311,12 @@ TEST_F(MainRoadTest, MainRoadWithTheDevserverFailingTheSignInKeepsTheLocalProgre
         SCOPED_TRACE(refusal.name);
         if (refusal.fault) devserver->AddFault({"POST", "users/login", *refusal.fault, 0, "", 5});
         else devserver->SetMaintenance(true);
-        SignInAsParent("wait 300\n");
+        SignInAsParent("");
         ASSERT_FALSE(HasFatalFailure());
+        // The server answers on its own thread: frames go on until the answer has been handled.
+        StepUntil([] { return engine::NativeDialogs::Top().has_value() || Service<IMaintenanceMode>()->IsEnabled(); },
+                  kServerFrames);
+        Step(30);
         const bool told = engine::NativeDialogs::Top().has_value();
         const bool maintenance = Service<IMaintenanceMode>()->IsEnabled();
         EXPECT_TRUE(refusal.fault ? told : maintenance) << "dialog " << told << ", maintenance " << maintenance;

@@ -111,10 +111,11 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     std::vector<std::string> unlisted;
     for (const auto& [id, game] : games.Games())
         if (!listed.contains(id)) unlisted.push_back(id);
-    // The samples of the game types with no menu page yet are opened by themselves.
+    // The samples of the game types with no menu page yet are opened by themselves; the drag
+    // game stands on the pairs page, where the whole-app road finds it.
     EXPECT_THAT(unlisted, ElementsAre("counting_balloons", "counting_drag_number", "counting_drag_number_13",
                                       "counting_drag_number_tasks", "counting_jungle", "counting_tap_to_count",
-                                      "find_a_match_drag", "find_a_match_episode", "find_a_match_fish_feed",
+                                      "find_a_match_episode", "find_a_match_fish_feed",
                                       "find_a_match_maze", "find_a_match_second", "find_a_match_shooter",
                                       "find_a_match_sort_by_colour", "find_a_match_tap", "math_676e9004",
                                       "math_7c8c9c86", "math_afc1210e", "math_c623cbd0", "math_db34e625",
