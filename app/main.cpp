@@ -11,19 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <thread>
-
-namespace {
-std::filesystem::path DefaultDataDir()
-{
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::filesystem::path(xdg) / "velmora";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::filesystem::path(home) / ".local/share/velmora";
-    return std::filesystem::temp_directory_path() / "velmora";
-}
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -39,12 +27,9 @@ int main(int argc, char** argv)
     }
 
     engine::Engine engine;
-    std::filesystem::path data = cl.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(cl.dataDir);
     std::error_code ec;
-    std::filesystem::create_directories(data, ec);
-    engine::Application::SetPersistentDataPath(data);
-    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     const std::filesystem::path workingFolder = std::filesystem::current_path(ec);
+    Velmora::Cli::Launcher::PrepareDevice(cl, workingFolder);
     Velmora::Cli::Launcher launcher(cl, workingFolder);
     std::string why;
     if (!launcher.Start(why)) {

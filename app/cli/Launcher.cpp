@@ -29,6 +29,8 @@
 #include "engine/render/painting/PaintingModule.h"
 #include "engine/ui/UiModule.h"
 
+#include <cstdlib>
+
 namespace Velmora::Cli {
 
 namespace {
@@ -51,6 +53,24 @@ Launcher::~Launcher()
     _play.reset();
     if (_sceneLog) engine::SceneManager::RemoveListener(_sceneLog);
     engine::ContentBase::Set("");
+}
+
+std::filesystem::path Launcher::DefaultDataFolder()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return std::filesystem::path(xdg) / "velmora";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local/share/velmora";
+    return std::filesystem::temp_directory_path() / "velmora";
+}
+
+void Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::path& workingFolder)
+{
+    const std::filesystem::path data = options.dataDir.empty() ? DefaultDataFolder() : Under(workingFolder, options.dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(data, ec);
+    engine::Application::SetPersistentDataPath(data);
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
 }
 
 void Launcher::RegisterApp(engine::Registry& registry)

@@ -27,6 +27,11 @@ public:
     Launcher(const Launcher&) = delete;
     Launcher& operator=(const Launcher&) = delete;
 
+    // The device the app runs as: its persistent data folder (--data, else the user's data
+    // folder), created when missing, and its platform. Before the first start in an engine.
+    static void PrepareDevice(const CommandLine& options, const std::filesystem::path& workingFolder);
+    static std::filesystem::path DefaultDataFolder();
+
     // Every component type and scene of the engine, the app and its modules.
     static void RegisterApp(engine::Registry& registry);
 

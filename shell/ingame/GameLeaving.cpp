@@ -13,6 +13,10 @@ namespace Velmora::InGame {
 
 engine::Task<> LeaveGameAsync(std::shared_ptr<IGameLoader> gameLoader, std::shared_ptr<IScreenBlocker> screenBlocker)
 {
+    // The app's blocker is a scene component: an engine shut down while this waits destroys it
+    // before the task's cancellation reaches the release below.
+    const bool component = dynamic_cast<ScreenBlocker*>(screenBlocker.get()) != nullptr;
+    engine::Ref<ScreenBlocker> blockerAlive(dynamic_cast<ScreenBlocker*>(screenBlocker.get()));
     if (screenBlocker) screenBlocker->AddShowRequest(UICanvasGame::s_screenBlockKey);
     bool left = false;
     try {
@@ -28,7 +32,7 @@ engine::Task<> LeaveGameAsync(std::shared_ptr<IGameLoader> gameLoader, std::shar
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[UICanvasGame] Leaving the game failed: ") + e.what());
     }
-    if (screenBlocker) screenBlocker->RemoveShowRequest(UICanvasGame::s_screenBlockKey);
+    if (screenBlocker && (!component || blockerAlive)) screenBlocker->RemoveShowRequest(UICanvasGame::s_screenBlockKey);
     if (left) engine::Log::Info("[UICanvasGame] OnButtonBackClick");
 }
 

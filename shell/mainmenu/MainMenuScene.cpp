@@ -2,6 +2,7 @@
 
 #include "shell/catalogue/MainMenuViewData.h"
 #include "shell/catalogue/ThematicChoiceCanvas.h"
+#include "shell/catalogue/ThemeComponents.h"
 #include "shell/mainmenu/GameView.h"
 #include "shell/mainmenu/GamesGroupItem.h"
 #include "shell/mainmenu/GamesGroupView.h"
@@ -268,6 +269,8 @@ void MainMenuScene::Build(engine::Scene&)
     auto* contextObject = engine::SceneObject::Create("SceneContext");
     auto* context = contextObject->AddComponent<engine::di::SceneContext>();
     auto* installer = contextObject->AddComponent<MainMenuInstaller>();
+    // The theme's menu melody, from the first visit on (a game's end only resumes it).
+    contextObject->AddComponent<BackgrounMusicChristmas>();
 
     auto* root = AddCanvas("MainMenuCanvas");
     auto* screenRect = MenuRect("MainScreen", root->GetTransform());

@@ -129,6 +129,9 @@ Database::Database(const std::string& path) : _path(path)
         sqlite3_close(_db);
         throw std::runtime_error("cannot open " + path + ": " + message);
     }
+    // A reader of the file elsewhere (a test, the sqlite3 shell) holds its lock briefly: wait for
+    // it rather than failing the call.
+    sqlite3_busy_timeout(_db, 2000);
     try {
         Exec("PRAGMA foreign_keys = ON");
         OpenSchema();

@@ -1,0 +1,183 @@
+// bench-deps: velmora_cli devserver engine_testing PkgConfig::HTTPLIB
+// The whole app as the executable starts it, against a content server and the devserver on
+// 127.0.0.1: the time from start to an interactive main menu for a child who has onboarded
+// before, and one headless frame step of the open main menu and of a running find-a-match game
+// ("budget" is the step's share of the 16.7 ms a frame has at 60 frames a second).
+#include "app/cli/Launcher.h"
+
+#include "shell/mainmenu/PackView.h"
+#include "shell/services/ScreenBlocker.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/storage/Preferences.h"
+#include "engine/testing/TestServer.h"
+#include "engine/testing/TreePaths.h"
+#include "tools/devserver/DevServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Velmora;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kBudgetSeconds = 1.0 / 60.0;
+
+// The servers and a data folder in which a guest has onboarded once.
+struct RoadWorld {
+    fs::path data = fs::temp_directory_path() / ("velmora-bench-road-" + std::to_string(::getpid()));
+    engine::test::TestServer content;
+    std::unique_ptr<velmora::devserver::DevServer> devserver;
+    bool ready = false;
+
+    RoadWorld()
+    {
+        engine::Log::SetConsoleEnabled(false);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        content.server.set_mount_point("/content", (engine::testing::BinaryDir() / "content-server").string());
+        content.Start();
+        velmora::devserver::DevServerOptions options;
+        options.log = [](const std::string&) {};
+        devserver = std::make_unique<velmora::devserver::DevServer>(options);
+        devserver->Start();
+        // The first start onboards the guest through the sample script.
+        auto engine = std::make_unique<engine::Engine>();
+        auto launcher = Start({"--input", (engine::testing::SourceDir() / "scripts/inputs/login-guest.input").string()});
+        ready = launcher && Run([&] { return launcher->ExitStatus().has_value(); }, 20000) && *launcher->ExitStatus() == 0;
+        launcher.reset();
+        engine.reset();
+        engine::Preferences::Unload();
+    }
+    ~RoadWorld()
+    {
+        devserver->Stop();
+        content.Stop();
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+
+    std::unique_ptr<Cli::Launcher> Start(std::vector<std::string> more = {})
+    {
+        std::vector<std::string> args{"--data", data.string(), "--cdn-url", content.Url("/content"), "--api-url",
+                                      devserver->BaseUrl(), "--services-url", devserver->BaseUrl()};
+        args.insert(args.end(), more.begin(), more.end());
+        Cli::CommandLine options = Cli::CommandLine::Parse(args);
+        Cli::Launcher::PrepareDevice(options, data);
+        auto launcher = std::make_unique<Cli::Launcher>(options, data);
+        std::string why;
+        if (!launcher->Start(why)) return nullptr;
+        return launcher;
+    }
+    // Steps frames until `done`; the frames stepped, or 0 when it never came.
+    static int Run(const std::function<bool()>& done, int maxFrames)
+    {
+        for (int frame = 1; frame <= maxFrames; ++frame) {
+            engine::Engine::Current().Step(kFrame);
+            if (done()) return frame;
+        }
+        return 0;
+    }
+    static bool MenuInteractive()
+    {
+        auto* scene = engine::SceneManager::GetActiveScene();
+        if (!scene || scene->Name() != "MainMenu") return false;
+        if (engine::SceneObject::FindObjectsOfType<Navigation::MainMenu::PackView>().empty()) return false;
+        auto blocker = engine::di::ProjectContext::Get().GetContainer().TryResolve<IScreenBlocker>();
+        return blocker && !blocker->IsOn();
+    }
+};
+
+RoadWorld& World()
+{
+    static RoadWorld world;
+    return world;
+}
+
+// Steps frames for the benchmark; "budget" is the mean step's share of a 60 Hz frame.
+void StepFrames(benchmark::State& state, engine::Engine& engine)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    for (auto _ : state) engine.Step(kFrame);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    state.counters["budget"] = seconds / double(state.iterations()) / kBudgetSeconds;
+}
+
+void BM_StartToInteractiveMainMenu(benchmark::State& state)
+{
+    auto& world = World();
+    if (!world.ready) {
+        state.SkipWithError("the guest's onboarding did not reach the menu");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        auto engine = std::make_unique<engine::Engine>();
+        auto launcher = world.Start();
+        frames = launcher ? RoadWorld::Run(&RoadWorld::MenuInteractive, 6000) : 0;
+        state.PauseTiming();
+        launcher.reset();
+        engine.reset();
+        engine::Preferences::Unload();
+        state.ResumeTiming();
+        if (!frames) {
+            state.SkipWithError("the main menu did not become interactive");
+            return;
+        }
+    }
+    // The intro and the transitions take a fixed number of frames; the rest is work.
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_StartToInteractiveMainMenu)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MainMenuFrame(benchmark::State& state)
+{
+    auto& world = World();
+    auto engine = std::make_unique<engine::Engine>();
+    auto launcher = world.Start();
+    if (!world.ready || !launcher || !RoadWorld::Run(&RoadWorld::MenuInteractive, 6000)) {
+        state.SkipWithError("the main menu did not become interactive");
+        return;
+    }
+    RoadWorld::Run([] { return false; }, 120); // the icons arrive and the tweens settle
+    StepFrames(state, *engine);
+    launcher.reset();
+    engine.reset();
+    engine::Preferences::Unload();
+}
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FindAMatchGameFrame(benchmark::State& state)
+{
+    auto& world = World();
+    auto engine = std::make_unique<engine::Engine>();
+    // The game from the menu through the games service, downloaded into the cache the first time.
+    auto launcher = world.Start({"--play", "find_a_match_drag"});
+    if (!world.ready || !launcher || !RoadWorld::Run([] { return engine::SceneObject::Find("Apple") != nullptr; }, 6000)) {
+        state.SkipWithError("the game did not open");
+        return;
+    }
+    RoadWorld::Run([] { return false; }, 120); // the pieces slide in
+    StepFrames(state, *engine);
+    launcher.reset();
+    engine.reset();
+    engine::Preferences::Unload();
+}
+BENCHMARK(BM_FindAMatchGameFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,66 @@
+#pragma once
+// The whole app as the executable starts it (the same device set-up, registration and
+// installers, through its launcher) against a real content server and the devserver, both on
+// 127.0.0.1 with ephemeral ports, with the devserver's SQLite file in the app's data folder.
+// Touches go through the input simulator as input-script lines; time is the frame loop's.
+#include "app/cli/Launcher.h"
+
+#include "engine/testing/EngineTest.h"
+#include "engine/testing/TestServer.h"
+#include "tools/devserver/DevServer.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace Velmora::MainRoad {
+
+class MainRoadRun : public engine::test::EngineTest {
+public:
+    static constexpr const char* kEmail = "parent@velmora.test";
+    static constexpr const char* kPassword = "velmora-sample";
+    static constexpr const char* kGame = "find_a_match_drag";
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void StartContentServer();
+    void StopContentServer();
+    // Starts the app as `velmora --data DATA --cdn-url CONTENT --api-url API --services-url API`.
+    void Launch();
+    // Ends the app and starts it again on the same data folder, as a person reopening it.
+    void Restart();
+
+    // Plays input-script lines to their end; false (with a failure noted) when they fail.
+    void Play(const std::string& lines, int maxFrames = 60000);
+    void PlayFile(const std::filesystem::path& script, int maxFrames = 60000);
+    // A tap at the screen centre of an interface object.
+    void TapOn(engine::SceneObject* object);
+    // Writes build/main-road/NAME.png through the software renderer; the number of distinct
+    // colours on a coarse grid of the frame (a blank screen has one or two).
+    int Shot(const std::string& name);
+
+    std::string ActiveScene() const;
+    int ContentHits(const std::string& suffix);
+    // The devserver database's count of completions of `gameId` over all profiles.
+    int StoredCompletions(const std::string& gameId) const;
+
+    std::filesystem::path folder;
+    std::unique_ptr<engine::test::TestServer> content;
+    std::unique_ptr<velmora::devserver::DevServer> devserver;
+    std::unique_ptr<Cli::Launcher> launcher;
+    std::unique_ptr<Cli::ScriptPlayer> player;
+
+private:
+    std::mutex _hitsMutex;
+    std::map<std::string, int> _hits;
+};
+
+} // namespace Velmora::MainRoad
