@@ -280,10 +280,13 @@ TEST_F(MainMenuRunTest, APackOpensItsCategoryWhoseTileOpensAGameAndBackLeadsToTh
     ASSERT_FALSE(packs->ActiveViews().empty());
     Touch(packs->ActiveViews()[0]->_button->GetSceneObject());
 
-    // The category scene's tiles, shown when ready for a touch.
+    // The category scene's tiles, shown when ready for a touch: placeholder games, which finish on
+    // a tap (the pairs page also holds the packed drag game, which the whole-app road plays).
     auto readyTile = [] {
         for (auto* candidate : engine::SceneObject::FindObjectsOfType<UIGameItem>())
-            if (candidate->Data() && ScreenObjects::Inspect(candidate->GetSceneObject()).ready) return candidate;
+            if (candidate->Data() && candidate->Data()->gameId != "find_a_match_drag" &&
+                ScreenObjects::Inspect(candidate->GetSceneObject()).ready)
+                return candidate;
         return static_cast<UIGameItem*>(nullptr);
     };
     ASSERT_TRUE(StepUntil([&] { return Groups() == nullptr && readyTile(); }, 3000)) << "no category scene";
