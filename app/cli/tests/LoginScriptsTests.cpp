@@ -1,6 +1,7 @@
 // The login scene played as a person plays it: the input scripts of scripts/inputs/ and the
 // roads of the login flow, through the app's launcher against the devserver in-process.
 #include "app/cli/Launcher.h"
+#include "app/cli/tests/StartLauncher.h"
 
 #include "shell/accounts/IRegistrationService.h"
 #include "shell/accounts/LocalStorageService.h"
@@ -104,14 +105,7 @@ protected:
     {
         args.push_back("--api-url");
         args.push_back(server->BaseUrl());
-        CommandLine options = CommandLine::Parse(args);
-        EXPECT_EQ(options.error, "");
-        if (!script.empty()) options.input = script;
-        launcher = std::make_unique<Launcher>(options, engine::testing::SourceDir());
-        std::string why;
-        const bool started = launcher->Start(why);
-        EXPECT_TRUE(started) << why;
-        return started;
+        return StartLauncher(launcher, args, engine::testing::SourceDir(), script);
     }
     std::optional<int> RunOut(int maxFrames = 6000)
     {

@@ -3,6 +3,7 @@
 // (build/maker): the home page on the four kinds of screen, the cache on a second opening, the
 // downloads page deleting a download, and the input script of scripts/inputs/.
 #include "app/cli/Launcher.h"
+#include "app/cli/tests/StartLauncher.h"
 
 #include "shell/accounts/LocalStorageService.h"
 #include "shell/catalogue/DownloadsGamesData.h"
@@ -57,14 +58,7 @@ protected:
     bool Launch(std::vector<std::string> args, const std::string& script = {})
     {
         args.insert(args.end(), {"--services-url", server->BaseUrl(), "--scene", "ForParentsPages"});
-        CommandLine options = CommandLine::Parse(args);
-        EXPECT_EQ(options.error, "");
-        if (!script.empty()) options.input = script;
-        launcher = std::make_unique<Launcher>(options, engine::testing::SourceDir());
-        std::string why;
-        const bool started = launcher->Start(why);
-        EXPECT_TRUE(started) << why;
-        return started;
+        return StartLauncher(launcher, args, engine::testing::SourceDir(), script);
     }
     std::vector<std::string> TakeServed()
     {

@@ -4,6 +4,7 @@
 // input script of scripts/inputs/.
 #include "app/cli/Launcher.h"
 #include "app/cli/ScriptPlayer.h"
+#include "app/cli/tests/StartLauncher.h"
 
 #include "apptoolkit/more_apps/ShelfCanvasController.h"
 #include "apptoolkit/more_apps/ShelfData.h"
@@ -79,14 +80,7 @@ protected:
     {
         std::vector<std::string> args{"--services-url", server->BaseUrl(), "--scene", scene, "--screen", screen};
         args.insert(args.end(), more.begin(), more.end());
-        CommandLine options = CommandLine::Parse(args);
-        EXPECT_EQ(options.error, "");
-        if (!script.empty()) options.input = script;
-        launcher = std::make_unique<Launcher>(options, engine::testing::SourceDir());
-        std::string why;
-        const bool started = launcher->Start(why);
-        EXPECT_TRUE(started) << why;
-        return started;
+        return StartLauncher(launcher, args, engine::testing::SourceDir(), script);
     }
     // The menu with the shelf button slid into view.
     bool OpenMenu(const std::string& screen = kLandscapePhone)
