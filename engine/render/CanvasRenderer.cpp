@@ -40,6 +40,8 @@ struct CanvasRenderer::Pass {
     RenderTexture& screen;
     std::vector<uint8_t> stencil;
     int maskDepth = 0;
+    // The pixels the innermost mask raised: its children's stencil test fails everywhere else.
+    RectInt maskBounds;
 
     // Per graphic: local space to screen pixels.
     Matrix4x4 toWorld;
@@ -75,6 +77,15 @@ struct CanvasRenderer::Pass {
             s.stencil.buffer = stencil.data();
             s.stencil.func = StencilState::Func::Equal;
             s.stencil.ref = uint8_t(maskDepth);
+            RectInt keep = maskBounds;
+            if (s.hasClip) {
+                const int x0 = std::max(keep.x, s.clip.x), y0 = std::max(keep.y, s.clip.y);
+                const int x1 = std::min(keep.x + keep.width, s.clip.x + s.clip.width);
+                const int y1 = std::min(keep.y + keep.height, s.clip.y + s.clip.height);
+                keep = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+            }
+            s.hasClip = true;
+            s.clip = keep;
         }
         if (const auto& m = g.GetMaterial()) {
             s.material = m.get();
@@ -482,6 +493,7 @@ void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)
     if (maskGraphic && maskGraphic->GetCanvas() && maskGraphic->GetCanvas()->IsDrawn()) {
         if (stencil.empty()) stencil.assign(size_t(screen.Width()) * size_t(screen.Height()), 0);
         // The mask's shape raises the stencil inside the masks above; its children draw there.
+        raster.BeginBounds();
         if (Setup(*maskGraphic)) {
             RasterState s = BaseState(*maskGraphic);
             s.stencil.buffer = stencil.data();
@@ -496,27 +508,27 @@ void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)
             else if (auto* arc = dynamic_cast<ArcShape*>(&mg)) DrawArc(*arc, s);
             else Quad(mg.GetRectTransform()->GetRect(), Rect(0, 0, 1, 1), Color::White(), s);
         }
+        const RectInt raised = raster.EndBounds();
+        const RectInt outerBounds = maskBounds;
+        maskBounds = raised;
         ++maskDepth;
         if (mask->ShowMaskGraphic() && maskGraphic->IsActiveAndEnabled()) DrawGraphic(*maskGraphic, true);
         for (auto& g : obj->GetComponents<Graphic>())
             if (g != maskGraphic && g->IsDrawn()) DrawGraphic(*g, true);
         for (Transform* child : std::vector<Transform*>(t->Children())) Visit(child, false);
         --maskDepth;
-        // Lower the stencil again where the mask raised it.
-        if (Setup(*maskGraphic)) {
-            RasterState s = BaseState(*maskGraphic);
-            s.hasClip = false;
+        maskBounds = outerBounds;
+        // Lower the stencil again where the mask raised it: with the masks inside lowered already,
+        // the pixels one above this depth are the ones it raised, so no shape needs testing again.
+        if (raised.width > 0 && raised.height > 0) {
+            RasterState s;
             s.stencil.buffer = stencil.data();
             s.stencil.func = StencilState::Func::Equal;
             s.stencil.ref = uint8_t(maskDepth + 1);
             s.stencil.pass = StencilState::Op::Decrement;
-            s.stencil.alphaCutoff = 0.001f;
             s.stencil.colorWrite = false;
-            Graphic& mg = *maskGraphic;
-            if (auto* img = dynamic_cast<Image*>(&mg)) DrawImage(*img, s);
-            else if (auto* rect = dynamic_cast<RectangleShape*>(&mg)) DrawRectangle(*rect, s);
-            else if (auto* arc = dynamic_cast<ArcShape*>(&mg)) DrawArc(*arc, s);
-            else Quad(mg.GetRectTransform()->GetRect(), Rect(0, 0, 1, 1), Color::White(), s);
+            raster.DrawRect(Rect(float(raised.x), float(raised.y), float(raised.width), float(raised.height)),
+                            Rect(0, 0, 1, 1), Color::White(), s);
         }
         return;
     }
@@ -548,7 +560,7 @@ void CanvasRenderer::Draw(Rasterizer& raster, RenderTexture& screen)
             if (!(key(n) < key(*jt))) it = jt + 1;
         roots.insert(it, n);
     }
-    Pass pass{raster, screen, {}, 0, {}, nullptr, true, false, {}};
+    Pass pass{raster, screen, {}, 0, {}, {}, nullptr, true, false, {}};
     raster.BeginBatch();
     for (Canvas* c : roots) pass.Visit(c->GetTransform(), true);
     raster.Flush(); // the pass's stencil goes with it

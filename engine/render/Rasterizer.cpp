@@ -108,6 +108,23 @@ inline void StencilWrite(const StencilState& s, uint8_t& value)
     }
 }
 
+// The stencil test and write over a run every fragment of which covers; the masks' cases
+// (equal, then raise or lower) in loops the compiler turns into byte vectors.
+inline void StencilRun(const StencilState& s, uint8_t* values, int count)
+{
+    const uint8_t ref = s.ref;
+    if (s.func == StencilState::Func::Equal && s.pass == StencilState::Op::Increment && ref < 255) {
+        for (int i = 0; i < count; ++i) values[i] = values[i] == ref ? uint8_t(ref + 1) : values[i];
+        return;
+    }
+    if (s.func == StencilState::Func::Equal && s.pass == StencilState::Op::Decrement && ref > 0) {
+        for (int i = 0; i < count; ++i) values[i] = values[i] == ref ? uint8_t(ref - 1) : values[i];
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        if (StencilPasses(s, values[i])) StencilWrite(s, values[i]);
+}
+
 struct FixedVertex {
     int64_t x, y;
 };
@@ -324,9 +341,53 @@ Color32 Rasterizer::Blend(Color32 dst, Color src, BlendMode mode)
     }
 }
 
+void Rasterizer::BeginBounds()
+{
+    _bounding = true;
+    _boundsX0 = _boundsY0 = 0;
+    _boundsX1 = _boundsY1 = -1;
+}
+
+RectInt Rasterizer::EndBounds()
+{
+    _bounding = false;
+    if (_boundsX1 < _boundsX0 || _boundsY1 < _boundsY0) return {};
+    return {_boundsX0, _boundsY0, _boundsX1 - _boundsX0 + 1, _boundsY1 - _boundsY0 + 1};
+}
+
+void Rasterizer::AddToBounds(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                             const RasterState& state)
+{
+    const RasterVertex* v[3] = {&a, &b, &c};
+    for (const RasterVertex* p : v)
+        if (!std::isfinite(p->position.x) || !std::isfinite(p->position.y)) return; // drawn as nothing
+    auto lo = [](float f) { return int(std::floor(std::clamp(f, -1.0e6f, 1.0e6f))) - 2; };
+    auto hi = [](float f) { return int(std::ceil(std::clamp(f, -1.0e6f, 1.0e6f))) + 2; };
+    int x0 = std::max(0, lo(std::min({a.position.x, b.position.x, c.position.x})));
+    int y0 = std::max(0, lo(std::min({a.position.y, b.position.y, c.position.y})));
+    int x1 = std::min(_width - 1, hi(std::max({a.position.x, b.position.x, c.position.x})));
+    int y1 = std::min(_height - 1, hi(std::max({a.position.y, b.position.y, c.position.y})));
+    if (state.hasClip) {
+        x0 = std::max(x0, state.clip.x);
+        y0 = std::max(y0, state.clip.y);
+        x1 = std::min(x1, state.clip.x + state.clip.width - 1);
+        y1 = std::min(y1, state.clip.y + state.clip.height - 1);
+    }
+    if (x0 > x1 || y0 > y1) return;
+    if (_boundsX1 < _boundsX0) {
+        _boundsX0 = x0, _boundsY0 = y0, _boundsX1 = x1, _boundsY1 = y1;
+        return;
+    }
+    _boundsX0 = std::min(_boundsX0, x0);
+    _boundsY0 = std::min(_boundsY0, y0);
+    _boundsX1 = std::max(_boundsX1, x1);
+    _boundsY1 = std::max(_boundsY1, y1);
+}
+
 void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                               const RasterState& state)
 {
+    if (_bounding) AddToBounds(a, b, c, state);
     if (_batching) {
         // The rows it may touch (a little wider than drawn), so that bands pass it over cheaply.
         int rowLo = INT_MAX, rowHi = INT_MIN;
@@ -594,6 +655,11 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
             ClipSpan(e0, s0, bias[0], lo, hi);
             ClipSpan(e1, s1, bias[1], lo, hi);
             ClipSpan(e2, s2, bias[2], lo, hi);
+            if (!sampler.texels) {
+                // Untextured: every fragment has the same alpha, so it covers everywhere or nowhere.
+                if (lo <= hi && !(flat.a <= cutoff && cutoff > 0)) StencilRun(stencil, srow + x0 + lo, hi - lo + 1);
+                continue;
+            }
             for (int from = x0 + lo; from <= x0 + hi; from += kChunk) {
                 const int n = std::min(kChunk, x0 + hi - from + 1);
                 if (bySamples) {

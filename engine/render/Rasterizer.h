@@ -75,8 +75,14 @@ public:
     void Flush();
     bool Batching() const { return _batching; }
 
+    // Between these, the target pixels every triangle given may touch are gathered (a little
+    // more than it draws, within its clip): where a mask raised the stencil, for one.
+    void BeginBounds();
+    RectInt EndBounds();
+
 private:
     void Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
+    void AddToBounds(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
     struct Command {
         RasterVertex v[3];
         RasterState state;
@@ -84,6 +90,8 @@ private:
     };
     std::vector<Command> _commands;
     bool _batching = false;
+    bool _bounding = false;
+    int _boundsX0 = 0, _boundsY0 = 0, _boundsX1 = -1, _boundsY1 = -1; // inclusive
     WorkerPool* _bands;
     Texture& _target;
     Color32* _pixels;

@@ -189,6 +189,37 @@ TEST_F(CanvasRenderTest, MasksClipChildrenToTheirShape)
     EXPECT_EQ(Count(*frame, kBlue), 100);
 }
 
+// A mask inside a mask shows its children where both shapes are; a later mask over the same
+// pixels finds the stencil lowered again, in this frame and the next.
+TEST_F(CanvasRenderTest, NestedAndOverlappingMasksKeepToTheirOwnShapes)
+{
+    auto t = std::make_shared<Texture2D>(4, 4);
+    t->SetFilterMode(FilterMode::Point);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) t->SetPixel(x, y, x < 2 ? Color::White() : Color::Clear());
+    auto half = Sprite::Create(t, engine::Rect(0, 0, 4, 4));
+    // The outer mask keeps x 30..39, y 20..39; the inner square x 35..54, y 25..44.
+    Image* outer = MakeImage("Outer", canvas, {0, 0}, {20, 20}, Color::White(), half);
+    outer->GetSceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    Image* inner = MakeImage("Inner", outer->GetSceneObject(), {5, 5}, {20, 20}, Color::White());
+    inner->GetSceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    MakeImage("Both", inner->GetSceneObject(), {0, 0}, {60, 60}, Color::Red());
+    // A sibling keeping x 38..47, y 20..39, drawn over the red.
+    Image* next = MakeImage("Next", canvas, {8, 0}, {20, 20}, Color::White(), half);
+    next->GetSceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    MakeImage("Own", next->GetSceneObject(), {0, 0}, {60, 60}, Color::Green());
+    for (int frameNo = 0; frameNo < 2; ++frameNo) {
+        auto frame = SoftwareRenderer::Get().RenderFrame();
+        EXPECT_EQ(Count(*frame, kRed), 5 * 15 - 2 * 15) << frameNo; // x 35..37 red, 38..39 green
+        EXPECT_EQ(Count(*frame, kGreen), 200) << frameNo;
+        EXPECT_EQ(frame->Texel(36, 30), kRed);
+        EXPECT_EQ(frame->Texel(36, 42), kBlack);
+        EXPECT_EQ(frame->Texel(33, 30), kBlack);
+        EXPECT_EQ(frame->Texel(47, 20), kGreen);
+        EXPECT_EQ(frame->Texel(48, 30), kBlack);
+    }
+}
+
 TEST_F(CanvasRenderTest, FilledImagesAndShapesCoverTheirShare)
 {
     Image* bar = MakeImage("Bar", canvas, {0, 20}, {40, 4}, Color::Green());
