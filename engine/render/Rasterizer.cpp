@@ -108,6 +108,20 @@ inline void StencilWrite(const StencilState& s, uint8_t& value)
     }
 }
 
+// Narrows [from, to] to its first and last pixel passing the stencil test, and tells whether
+// every pixel between passes (then the run draws as if untested).
+inline bool StencilSpan(const StencilState& s, const uint8_t* values, int& from, int& to)
+{
+    while (from <= to && !StencilPasses(s, values[from])) ++from;
+    while (to > from && !StencilPasses(s, values[to])) --to;
+    int failing = 0;
+    if (s.func == StencilState::Func::Equal)
+        for (int x = from; x <= to; ++x) failing += values[x] != s.ref;
+    else
+        for (int x = from; x <= to; ++x) failing += !StencilPasses(s, values[x]);
+    return failing == 0;
+}
+
 // The stencil test and write over a run every fragment of which covers; the masks' cases
 // (equal, then raise or lower) in loops the compiler turns into byte vectors.
 inline void StencilRun(const StencilState& s, uint8_t* values, int count)
@@ -522,11 +536,13 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
     plane(v[0]->uv.x, v[1]->uv.x, v[2]->uv.x, ub, udx, udy);
     plane(v[0]->uv.y, v[1]->uv.y, v[2]->uv.y, vb, vdx, vdy);
     bool flatColor = v[0]->color == v[1]->color && v[1]->color == v[2]->color;
-    float cb[4], cdx[4], cdy[4];
-    plane(v[0]->color.r, v[1]->color.r, v[2]->color.r, cb[0], cdx[0], cdy[0]);
-    plane(v[0]->color.g, v[1]->color.g, v[2]->color.g, cb[1], cdx[1], cdy[1]);
-    plane(v[0]->color.b, v[1]->color.b, v[2]->color.b, cb[2], cdx[2], cdy[2]);
-    plane(v[0]->color.a, v[1]->color.a, v[2]->color.a, cb[3], cdx[3], cdy[3]);
+    float cb[4] = {}, cdx[4] = {}, cdy[4] = {};
+    if (!flatColor) {
+        plane(v[0]->color.r, v[1]->color.r, v[2]->color.r, cb[0], cdx[0], cdy[0]);
+        plane(v[0]->color.g, v[1]->color.g, v[2]->color.g, cb[1], cdx[1], cdy[1]);
+        plane(v[0]->color.b, v[1]->color.b, v[2]->color.b, cb[2], cdx[2], cdy[2]);
+        plane(v[0]->color.a, v[1]->color.a, v[2]->color.a, cb[3], cdx[3], cdy[3]);
+    }
     const bool custom = state.shader && state.shader->GetKind() == Shader::Kind::Custom;
     const bool copyKind = state.shader && state.shader->GetKind() == Shader::Kind::Copy;
     const Color tint = (state.material && !custom && !copyKind) ? state.tint * state.material->GetColor() : state.tint;
@@ -587,9 +603,14 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
             if (lo > hi) continue;
             Color32* row = _pixels + size_t(y) * size_t(_width);
             const uint8_t* srow = stencilTest ? st.buffer + size_t(y) * size_t(_width) : nullptr;
+            int from = x0 + lo, to = x0 + hi;
+            if (srow) {
+                // Inside a mask most rows pass whole once their ends are trimmed.
+                if (StencilSpan(st, srow, from, to)) srow = nullptr;
+                if (from > to) continue;
+            }
             const float fy = float(y) + 0.5f;
             const float urow = ub + udy * fy, vrow = vb + vdy * fy;
-            const int from = x0 + lo, to = x0 + hi;
             if (!spans.texels) {
                 if (srow) spans.Flat<true>(row, srow, from, to);
                 else spans.Flat<false>(row, srow, from, to);
