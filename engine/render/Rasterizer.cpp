@@ -264,7 +264,9 @@ struct IntSpans {
             const float fx = float(x) + 0.5f;
             int tx = X<Clamped>(FastFloor((urow + udx * fx) * fw));
             int ty = Y<Clamped>(FastFloor((vrow + vdx * fx) * fh));
-            Put(row[x], texels[size_t(ty) * size_t(w) + size_t(tx)]);
+            const Color32 t = texels[size_t(ty) * size_t(w) + size_t(tx)];
+            if (t.a == 0 && !opaque) continue; // the blend would give the target back (most of a glyph)
+            Put(row[x], t);
         }
     }
 
