@@ -139,6 +139,18 @@ inline void StencilRun(const StencilState& s, uint8_t* values, int count)
         if (StencilPasses(s, values[i])) StencilWrite(s, values[i]);
 }
 
+// Narrows inclusive pixel bounds to the state's clip; whether any pixel is left.
+inline bool ClipToState(const RasterState& state, int& x0, int& y0, int& x1, int& y1)
+{
+    if (state.hasClip) {
+        x0 = std::max(x0, state.clip.x);
+        y0 = std::max(y0, state.clip.y);
+        x1 = std::min(x1, state.clip.x + state.clip.width - 1);
+        y1 = std::min(y1, state.clip.y + state.clip.height - 1);
+    }
+    return x0 <= x1 && y0 <= y1;
+}
+
 struct FixedVertex {
     int64_t x, y;
 };
@@ -383,13 +395,7 @@ void Rasterizer::AddToBounds(const RasterVertex& a, const RasterVertex& b, const
     int y0 = std::max(0, lo(std::min({a.position.y, b.position.y, c.position.y})));
     int x1 = std::min(_width - 1, hi(std::max({a.position.x, b.position.x, c.position.x})));
     int y1 = std::min(_height - 1, hi(std::max({a.position.y, b.position.y, c.position.y})));
-    if (state.hasClip) {
-        x0 = std::max(x0, state.clip.x);
-        y0 = std::max(y0, state.clip.y);
-        x1 = std::min(x1, state.clip.x + state.clip.width - 1);
-        y1 = std::min(y1, state.clip.y + state.clip.height - 1);
-    }
-    if (x0 > x1 || y0 > y1) return;
+    if (!ClipToState(state, x0, y0, x1, y1)) return;
     if (_boundsX1 < _boundsX0) {
         _boundsX0 = x0, _boundsY0 = y0, _boundsX1 = x1, _boundsY1 = y1;
         return;
@@ -491,13 +497,7 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
     int y0 = int(std::max<int64_t>(0, (minY - kSub / 2) / kSub - 1));
     int x1 = int(std::min<int64_t>(_width - 1, (maxX + kSub / 2) / kSub + 1));
     int y1 = int(std::min<int64_t>(_height - 1, (maxY + kSub / 2) / kSub + 1));
-    if (state.hasClip) {
-        x0 = std::max(x0, state.clip.x);
-        y0 = std::max(y0, state.clip.y);
-        x1 = std::min(x1, state.clip.x + state.clip.width - 1);
-        y1 = std::min(y1, state.clip.y + state.clip.height - 1);
-    }
-    if (x0 > x1 || y0 > y1) return;
+    if (!ClipToState(state, x0, y0, x1, y1)) return;
 
     // Edge i runs from vertex (i+1) to (i+2); it is inside where its function is positive.
     int64_t ex[3], ey[3], bias[3];
