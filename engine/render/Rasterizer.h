@@ -81,12 +81,15 @@ public:
     RectInt EndBounds();
 
 private:
-    void Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
+    // With `block`, the pixels of an upright quad of which (a, b, c) is the first triangle.
+    void Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
+                   const RectInt* block = nullptr);
     void AddToBounds(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
     struct Command {
         RasterVertex v[3];
         RasterState state;
         int rowLo, rowHi; // no row outside is touched
+        RectInt block;    // an upright quad's pixels, or empty for the triangle alone
     };
     std::vector<Command> _commands;
     bool _batching = false;
