@@ -35,10 +35,32 @@
 
 namespace engine {
 
+namespace {
+// The masks' stencil, kept from frame to frame rather than allocated for each. The masks of a
+// frame leave it as they found it; it is cleared all the same, by the band workers in turn
+// with the drawing, so that nothing a frame left can reach the next.
+uint8_t* MaskStencil(Rasterizer& raster, const RenderTexture& screen)
+{
+    static std::vector<uint8_t> buffer;
+    const size_t size = size_t(screen.Width()) * size_t(screen.Height());
+    if (buffer.size() != size) {
+        buffer.assign(size, 0);
+        return buffer.data();
+    }
+    RasterState clear;
+    clear.stencil.buffer = buffer.data();
+    clear.stencil.pass = StencilState::Op::Replace;
+    clear.stencil.ref = 0;
+    clear.stencil.colorWrite = false;
+    raster.DrawRect(Rect(0, 0, float(screen.Width()), float(screen.Height())), Rect(0, 0, 1, 1), Color::White(), clear);
+    return buffer.data();
+}
+} // namespace
+
 struct CanvasRenderer::Pass {
     Rasterizer& raster;
     RenderTexture& screen;
-    std::vector<uint8_t> stencil;
+    uint8_t* stencil = nullptr; // the masks' stencil, once a mask is drawn
     int maskDepth = 0;
     // The pixels the innermost mask raised: its children's stencil test fails everywhere else.
     RectInt maskBounds;
@@ -74,7 +96,7 @@ struct CanvasRenderer::Pass {
             s.clip.height = std::max(0, int(std::ceil(clip.YMax() - 0.5f)) - s.clip.y);
         }
         if (maskDepth > 0 && g.Maskable()) {
-            s.stencil.buffer = stencil.data();
+            s.stencil.buffer = stencil;
             s.stencil.func = StencilState::Func::Equal;
             s.stencil.ref = uint8_t(maskDepth);
             RectInt keep = maskBounds;
@@ -491,12 +513,12 @@ void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)
     Graphic* maskGraphic = nullptr;
     if (mask && mask->MaskEnabled()) maskGraphic = mask->GetComponent<Graphic>();
     if (maskGraphic && maskGraphic->GetCanvas() && maskGraphic->GetCanvas()->IsDrawn()) {
-        if (stencil.empty()) stencil.assign(size_t(screen.Width()) * size_t(screen.Height()), 0);
+        if (!stencil) stencil = MaskStencil(raster, screen);
         // The mask's shape raises the stencil inside the masks above; its children draw there.
         raster.BeginBounds();
         if (Setup(*maskGraphic)) {
             RasterState s = BaseState(*maskGraphic);
-            s.stencil.buffer = stencil.data();
+            s.stencil.buffer = stencil;
             s.stencil.func = StencilState::Func::Equal;
             s.stencil.ref = uint8_t(maskDepth);
             s.stencil.pass = StencilState::Op::Increment;
@@ -522,7 +544,7 @@ void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)
         // the pixels one above this depth are the ones it raised, so no shape needs testing again.
         if (raised.width > 0 && raised.height > 0) {
             RasterState s;
-            s.stencil.buffer = stencil.data();
+            s.stencil.buffer = stencil;
             s.stencil.func = StencilState::Func::Equal;
             s.stencil.ref = uint8_t(maskDepth + 1);
             s.stencil.pass = StencilState::Op::Decrement;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -127,6 +128,10 @@ inline bool StencilSpan(const StencilState& s, const uint8_t* values, int& from,
 inline void StencilRun(const StencilState& s, uint8_t* values, int count)
 {
     const uint8_t ref = s.ref;
+    if (s.func == StencilState::Func::Always && s.pass == StencilState::Op::Replace) {
+        std::memset(values, ref, size_t(count));
+        return;
+    }
     if (s.func == StencilState::Func::Equal && s.pass == StencilState::Op::Increment && ref < 255) {
         for (int i = 0; i < count; ++i) values[i] = values[i] == ref ? uint8_t(ref + 1) : values[i];
         return;
@@ -391,15 +396,13 @@ struct Triangle {
     }
 };
 
-// The pixel block of an upright quad whose two triangles (0, 1, 2) and (0, 2, 3) share their
-// texture planes to the last bit and one colour: drawn as one span a row it gives the same
-// pixels, since the fill rule takes each pixel of the pair once, centres from the left and
-// bottom edges inclusive to the right and top exclusive. Empty otherwise.
+// The pixel block of an upright quad (its sides checked by the caller) whose two triangles
+// (0, 1, 2) and (0, 2, 3) share their texture planes to the last bit and one colour: drawn as
+// one span a row it gives the same pixels, since the fill rule takes each pixel of the pair
+// once, centres from the left and bottom edges inclusive to the right and top exclusive.
+// Empty otherwise.
 RectInt UprightBlock(const RasterVertex* q)
 {
-    if (!(q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
-          q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x))
-        return {};
     if (!(q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color)) return {};
     Triangle first, second;
     if (!first.Set(q[0], q[1], q[2]) || !second.Set(q[0], q[2], q[3])) return {};
@@ -496,19 +499,22 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, cons
                               const RasterState& state)
 {
     if (_bounding) AddToBounds(a, b, c, state);
-    if (_batching) {
-        // The rows it may touch (a little wider than drawn), so that bands pass it over cheaply.
-        int rowLo = INT_MAX, rowHi = INT_MIN;
-        if (std::isfinite(a.position.y) && std::isfinite(b.position.y) && std::isfinite(c.position.y)) {
-            const float lo = std::clamp(std::min({a.position.y, b.position.y, c.position.y}), -1.0e6f, 1.0e6f);
-            const float hi = std::clamp(std::max({a.position.y, b.position.y, c.position.y}), -1.0e6f, 1.0e6f);
-            rowLo = int(std::floor(lo)) - 2;
-            rowHi = int(std::ceil(hi)) + 2;
-        }
-        _commands.push_back({{a, b, c}, state, rowLo, rowHi, {}});
-        return;
+    if (_batching) Record(a, b, c, nullptr, state);
+    else Rasterize(a, b, c, state);
+}
+
+void Rasterizer::Record(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterVertex* fourth,
+                        const RasterState& state)
+{
+    // The rows it may touch (a little wider than drawn), so that bands pass it over cheaply.
+    int rowLo = INT_MAX, rowHi = INT_MIN;
+    if (std::isfinite(a.position.y) && std::isfinite(b.position.y) && std::isfinite(c.position.y)) {
+        const float lo = std::clamp(std::min({a.position.y, b.position.y, c.position.y}), -1.0e6f, 1.0e6f);
+        const float hi = std::clamp(std::max({a.position.y, b.position.y, c.position.y}), -1.0e6f, 1.0e6f);
+        rowLo = int(std::floor(lo)) - 2;
+        rowHi = int(std::ceil(hi)) + 2;
     }
-    Rasterize(a, b, c, state);
+    _commands.push_back({{a, b, c, fourth ? *fourth : RasterVertex{}}, state, rowLo, rowHi, fourth != nullptr});
 }
 
 void Rasterizer::BeginBatch()
@@ -538,7 +544,8 @@ void Rasterizer::Flush()
                 s.clip = rows;
             }
             s.hasClip = true;
-            Rasterize(c.v[0], c.v[1], c.v[2], s, c.block.width > 0 ? &c.block : nullptr);
+            if (c.quad) RasterizeQuad(c.v, s);
+            else Rasterize(c.v[0], c.v[1], c.v[2], s);
         }
     };
     // Several bands per thread, so that a thread the system holds back delays only its last
@@ -807,8 +814,9 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
 
 void Rasterizer::DrawQuad(const RasterVertex* q, const RasterState& state)
 {
-    const RectInt block = UprightBlock(q);
-    if (block.width <= 0) {
+    // Only a quad with upright sides may go as one; whether it does is found where it is drawn.
+    if (!(q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+          q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x)) {
         DrawTriangle(q[0], q[1], q[2], state);
         DrawTriangle(q[0], q[2], q[3], state);
         return;
@@ -817,11 +825,20 @@ void Rasterizer::DrawQuad(const RasterVertex* q, const RasterState& state)
         AddToBounds(q[0], q[1], q[2], state);
         AddToBounds(q[0], q[2], q[3], state);
     }
-    if (_batching) {
-        _commands.push_back({{q[0], q[1], q[2]}, state, block.y - 2, block.y + block.height + 2, block});
+    // Its first triangle reaches every row the quad does.
+    if (_batching) Record(q[0], q[1], q[2], &q[3], state);
+    else RasterizeQuad(q, state);
+}
+
+void Rasterizer::RasterizeQuad(const RasterVertex* q, const RasterState& state)
+{
+    const RectInt block = UprightBlock(q);
+    if (block.width > 0) {
+        Rasterize(q[0], q[1], q[2], state, &block);
         return;
     }
-    Rasterize(q[0], q[1], q[2], state, &block);
+    Rasterize(q[0], q[1], q[2], state);
+    Rasterize(q[0], q[2], q[3], state);
 }
 
 void Rasterizer::DrawRect(Rect p, Rect uv, Color color, const RasterState& state)

@@ -85,11 +85,14 @@ private:
     void Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
                    const RectInt* block = nullptr);
     void AddToBounds(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
+    void RasterizeQuad(const RasterVertex* corners, const RasterState& state);
+    void Record(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterVertex* fourth,
+                const RasterState& state);
     struct Command {
-        RasterVertex v[3];
+        RasterVertex v[4];
         RasterState state;
         int rowLo, rowHi; // no row outside is touched
-        RectInt block;    // an upright quad's pixels, or empty for the triangle alone
+        bool quad;        // an upright quad (v[0], v[1], v[2], v[3]), else the triangle of the first three
     };
     std::vector<Command> _commands;
     bool _batching = false;
