@@ -10,6 +10,12 @@ __attribute__((target_clones("avx2", "default"))) void AxisPositions(int x0, int
                                                                     float size, float scale, int* out)
 {
     int k = 0;
+    if (step == 0) {
+        // Along an axis the texture does not move on (an upright quad's rows), one value serves.
+        const int one = FastFloor(((base + step * 0.5f + add) * size - 0.5f) * scale);
+        for (; k < count; ++k) out[k] = one;
+        return;
+    }
     const AxisI32x8 lanes = {0, 1, 2, 3, 4, 5, 6, 7};
     for (; k + 8 <= count; k += 8) {
         const AxisF32x8 fx = __builtin_convertvector(lanes + (x0 + k), AxisF32x8) + 0.5f;

@@ -1,5 +1,7 @@
 #include "engine/render/BilinearRun.h"
 
+#include "engine/render/PixelOps.h"
+
 #include <cstring>
 
 #include <emmintrin.h>
@@ -180,6 +182,48 @@ constexpr int kRunColumns = 256;
         std::memcpy(columns + (t - first), c, sizeof c);
     }
 }
+
+// Whether every premixed column a level run reaches holds the same texel: then every pixel mixes
+// to that texel whatever its weight, as (p * 256 + 32768) >> 16 = (p + 128) >> 8.
+[[gnu::always_inline]] inline bool RunColumnsAlike(const uint64_t* columns, int n)
+{
+    for (int i = 1; i < n; ++i)
+        if (columns[i] != columns[0]) return false;
+    return true;
+}
+
+// A run of one mixed texel (premixed column `column`): the tinted texel filled in, or drawn
+// over as the flat colour's TintedOver::OverRun draws it, four pixels a vector.
+[[gnu::always_inline]] inline void RunOneTexel(Color32* to, int count, const BilinearRun& run, uint64_t column)
+{
+    uint16_t p[4];
+    std::memcpy(p, &column, sizeof p);
+    const Color32 t = run.tint;
+    const int s[4] = {Div255(((p[0] + 128) >> 8) * t.r), Div255(((p[1] + 128) >> 8) * t.g),
+                      Div255(((p[2] + 128) >> 8) * t.b), Div255(((p[3] + 128) >> 8) * t.a)};
+    if (run.replace || s[3] == 255) {
+        FillPixels(to, size_t(count), Color32(uint8_t(s[0]), uint8_t(s[1]), uint8_t(s[2]), uint8_t(s[3])));
+        return;
+    }
+    if (s[3] == 0) return;
+    // s * a per channel (255 * a for alpha), plus the target times 255 - a.
+    const uint16_t a = uint16_t(s[3]);
+    const RunU16x16 sa = {uint16_t(s[0] * a), uint16_t(s[1] * a), uint16_t(s[2] * a), uint16_t(255 * a),
+                          uint16_t(s[0] * a), uint16_t(s[1] * a), uint16_t(s[2] * a), uint16_t(255 * a),
+                          uint16_t(s[0] * a), uint16_t(s[1] * a), uint16_t(s[2] * a), uint16_t(255 * a),
+                          uint16_t(s[0] * a), uint16_t(s[1] * a), uint16_t(s[2] * a), uint16_t(255 * a)};
+    const uint16_t ia = uint16_t(255 - a);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        RunU8x16 d;
+        std::memcpy(&d, to + i, sizeof d);
+        RunU16x16 mixed = sa + __builtin_convertvector(d, RunU16x16) * ia;
+        RunDiv255(mixed);
+        const RunU8x16 out = __builtin_convertvector(mixed, RunU8x16);
+        std::memcpy(static_cast<void*>(to + i), &out, sizeof out);
+    }
+    if (i < count) TintedOver(s[0], s[1], s[2], s[3]).OverRun(to + i, size_t(count - i));
+}
 } // namespace
 
 __attribute__((target_clones("avx2", "default"))) void DrawBilinearRun(Color32* to, int count, const BilinearRun& run)
@@ -216,6 +260,10 @@ __attribute__((target_clones("avx2", "default"))) void DrawBilinearRun(Color32* 
             RunColumns(columns + (from - first), r, from, to2);
             if (from > first) columns[0] = columns[1];
             if (to2 < last) columns[last - first] = columns[last - first - 1];
+            if (!r.keep && RunColumnsAlike(columns, last - first + 1)) {
+                RunOneTexel(to, count, r, columns[0]);
+                return;
+            }
             for (int k = 0; k < whole; k += 4)
                 RunLevelGroup(to + k, r, columns, first, last, r.sx + k, r.keep ? r.keep + k : nullptr);
             if (rest) RunLevelGroup(tail, r, columns, first, last, sx, tailKeep);

@@ -35,11 +35,35 @@
 
 namespace engine {
 
+namespace {
+// The masks' stencil, kept from frame to frame rather than allocated for each. The masks of a
+// frame leave it as they found it; it is cleared all the same, by the band workers in turn
+// with the drawing, so that nothing a frame left can reach the next.
+uint8_t* MaskStencil(Rasterizer& raster, const RenderTexture& screen)
+{
+    static std::vector<uint8_t> buffer;
+    const size_t size = size_t(screen.Width()) * size_t(screen.Height());
+    if (buffer.size() != size) {
+        buffer.assign(size, 0);
+        return buffer.data();
+    }
+    RasterState clear;
+    clear.stencil.buffer = buffer.data();
+    clear.stencil.pass = StencilState::Op::Replace;
+    clear.stencil.ref = 0;
+    clear.stencil.colorWrite = false;
+    raster.DrawRect(Rect(0, 0, float(screen.Width()), float(screen.Height())), Rect(0, 0, 1, 1), Color::White(), clear);
+    return buffer.data();
+}
+} // namespace
+
 struct CanvasRenderer::Pass {
     Rasterizer& raster;
     RenderTexture& screen;
-    std::vector<uint8_t> stencil;
+    uint8_t* stencil = nullptr; // the masks' stencil, once a mask is drawn
     int maskDepth = 0;
+    // The pixels the innermost mask raised: its children's stencil test fails everywhere else.
+    RectInt maskBounds;
 
     // Per graphic: local space to screen pixels.
     Matrix4x4 toWorld;
@@ -72,9 +96,18 @@ struct CanvasRenderer::Pass {
             s.clip.height = std::max(0, int(std::ceil(clip.YMax() - 0.5f)) - s.clip.y);
         }
         if (maskDepth > 0 && g.Maskable()) {
-            s.stencil.buffer = stencil.data();
+            s.stencil.buffer = stencil;
             s.stencil.func = StencilState::Func::Equal;
             s.stencil.ref = uint8_t(maskDepth);
+            RectInt keep = maskBounds;
+            if (s.hasClip) {
+                const int x0 = std::max(keep.x, s.clip.x), y0 = std::max(keep.y, s.clip.y);
+                const int x1 = std::min(keep.x + keep.width, s.clip.x + s.clip.width);
+                const int y1 = std::min(keep.y + keep.height, s.clip.y + s.clip.height);
+                keep = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+            }
+            s.hasClip = true;
+            s.clip = keep;
         }
         if (const auto& m = g.GetMaterial()) {
             s.material = m.get();
@@ -480,11 +513,12 @@ void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)
     Graphic* maskGraphic = nullptr;
     if (mask && mask->MaskEnabled()) maskGraphic = mask->GetComponent<Graphic>();
     if (maskGraphic && maskGraphic->GetCanvas() && maskGraphic->GetCanvas()->IsDrawn()) {
-        if (stencil.empty()) stencil.assign(size_t(screen.Width()) * size_t(screen.Height()), 0);
+        if (!stencil) stencil = MaskStencil(raster, screen);
         // The mask's shape raises the stencil inside the masks above; its children draw there.
+        raster.BeginBounds();
         if (Setup(*maskGraphic)) {
             RasterState s = BaseState(*maskGraphic);
-            s.stencil.buffer = stencil.data();
+            s.stencil.buffer = stencil;
             s.stencil.func = StencilState::Func::Equal;
             s.stencil.ref = uint8_t(maskDepth);
             s.stencil.pass = StencilState::Op::Increment;
@@ -496,27 +530,27 @@ void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)
             else if (auto* arc = dynamic_cast<ArcShape*>(&mg)) DrawArc(*arc, s);
             else Quad(mg.GetRectTransform()->GetRect(), Rect(0, 0, 1, 1), Color::White(), s);
         }
+        const RectInt raised = raster.EndBounds();
+        const RectInt outerBounds = maskBounds;
+        maskBounds = raised;
         ++maskDepth;
         if (mask->ShowMaskGraphic() && maskGraphic->IsActiveAndEnabled()) DrawGraphic(*maskGraphic, true);
         for (auto& g : obj->GetComponents<Graphic>())
             if (g != maskGraphic && g->IsDrawn()) DrawGraphic(*g, true);
         for (Transform* child : std::vector<Transform*>(t->Children())) Visit(child, false);
         --maskDepth;
-        // Lower the stencil again where the mask raised it.
-        if (Setup(*maskGraphic)) {
-            RasterState s = BaseState(*maskGraphic);
-            s.hasClip = false;
-            s.stencil.buffer = stencil.data();
+        maskBounds = outerBounds;
+        // Lower the stencil again where the mask raised it: with the masks inside lowered already,
+        // the pixels one above this depth are the ones it raised, so no shape needs testing again.
+        if (raised.width > 0 && raised.height > 0) {
+            RasterState s;
+            s.stencil.buffer = stencil;
             s.stencil.func = StencilState::Func::Equal;
             s.stencil.ref = uint8_t(maskDepth + 1);
             s.stencil.pass = StencilState::Op::Decrement;
-            s.stencil.alphaCutoff = 0.001f;
             s.stencil.colorWrite = false;
-            Graphic& mg = *maskGraphic;
-            if (auto* img = dynamic_cast<Image*>(&mg)) DrawImage(*img, s);
-            else if (auto* rect = dynamic_cast<RectangleShape*>(&mg)) DrawRectangle(*rect, s);
-            else if (auto* arc = dynamic_cast<ArcShape*>(&mg)) DrawArc(*arc, s);
-            else Quad(mg.GetRectTransform()->GetRect(), Rect(0, 0, 1, 1), Color::White(), s);
+            raster.DrawRect(Rect(float(raised.x), float(raised.y), float(raised.width), float(raised.height)),
+                            Rect(0, 0, 1, 1), Color::White(), s);
         }
         return;
     }
@@ -548,7 +582,7 @@ void CanvasRenderer::Draw(Rasterizer& raster, RenderTexture& screen)
             if (!(key(n) < key(*jt))) it = jt + 1;
         roots.insert(it, n);
     }
-    Pass pass{raster, screen, {}, 0, {}, nullptr, true, false, {}};
+    Pass pass{raster, screen, {}, 0, {}, {}, nullptr, true, false, {}};
     raster.BeginBatch();
     for (Canvas* c : roots) pass.Visit(c->GetTransform(), true);
     raster.Flush(); // the pass's stencil goes with it

@@ -48,15 +48,19 @@ inline void TexelPositions(int x0, int count, float base, float step, float add,
     AxisPositions(x0, count, base, step, add, size, 1.0f, out);
 }
 
-// Fills `count` pixels with one colour. Copying a small block keeps the stores 16 bytes wide;
-// a plain fill of Color32 is compiled to one 4-byte store per pixel.
+// Fills `count` pixels with one colour, 16 bytes a store (a plain fill of Color32 is compiled to
+// one 4-byte store per pixel, and a copied block to a string move that starts slowly).
 inline void FillPixels(Color32* to, size_t count, Color32 color)
 {
-    constexpr size_t kBlock = 16;
-    Color32 block[kBlock];
-    std::fill_n(block, kBlock, color);
     size_t i = 0;
-    for (; i + kBlock <= count; i += kBlock) std::memcpy(to + i, block, sizeof block);
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(std::bit_cast<int>(color));
+    for (; i + 8 <= count; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 4), four);
+    }
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), four);
+#endif
     for (; i < count; ++i) to[i] = color;
 }
 

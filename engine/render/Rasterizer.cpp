@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -106,6 +107,53 @@ inline void StencilWrite(const StencilState& s, uint8_t& value)
     case StencilState::Op::Increment: if (value < 255) ++value; break;
     case StencilState::Op::Decrement: if (value > 0) --value; break;
     }
+}
+
+// Narrows [from, to] to its first and last pixel passing the stencil test, and tells whether
+// every pixel between passes (then the run draws as if untested).
+inline bool StencilSpan(const StencilState& s, const uint8_t* values, int& from, int& to)
+{
+    while (from <= to && !StencilPasses(s, values[from])) ++from;
+    while (to > from && !StencilPasses(s, values[to])) --to;
+    int failing = 0;
+    if (s.func == StencilState::Func::Equal)
+        for (int x = from; x <= to; ++x) failing += values[x] != s.ref;
+    else
+        for (int x = from; x <= to; ++x) failing += !StencilPasses(s, values[x]);
+    return failing == 0;
+}
+
+// The stencil test and write over a run every fragment of which covers; the masks' cases
+// (equal, then raise or lower) in loops the compiler turns into byte vectors.
+inline void StencilRun(const StencilState& s, uint8_t* values, int count)
+{
+    const uint8_t ref = s.ref;
+    if (s.func == StencilState::Func::Always && s.pass == StencilState::Op::Replace) {
+        std::memset(values, ref, size_t(count));
+        return;
+    }
+    if (s.func == StencilState::Func::Equal && s.pass == StencilState::Op::Increment && ref < 255) {
+        for (int i = 0; i < count; ++i) values[i] = values[i] == ref ? uint8_t(ref + 1) : values[i];
+        return;
+    }
+    if (s.func == StencilState::Func::Equal && s.pass == StencilState::Op::Decrement && ref > 0) {
+        for (int i = 0; i < count; ++i) values[i] = values[i] == ref ? uint8_t(ref - 1) : values[i];
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        if (StencilPasses(s, values[i])) StencilWrite(s, values[i]);
+}
+
+// Narrows inclusive pixel bounds to the state's clip; whether any pixel is left.
+inline bool ClipToState(const RasterState& state, int& x0, int& y0, int& x1, int& y1)
+{
+    if (state.hasClip) {
+        x0 = std::max(x0, state.clip.x);
+        y0 = std::max(y0, state.clip.y);
+        x1 = std::min(x1, state.clip.x + state.clip.width - 1);
+        y1 = std::min(y1, state.clip.y + state.clip.height - 1);
+    }
+    return x0 <= x1 && y0 <= y1;
 }
 
 struct FixedVertex {
@@ -233,7 +281,9 @@ struct IntSpans {
             const float fx = float(x) + 0.5f;
             int tx = X<Clamped>(FastFloor((urow + udx * fx) * fw));
             int ty = Y<Clamped>(FastFloor((vrow + vdx * fx) * fh));
-            Put(row[x], texels[size_t(ty) * size_t(w) + size_t(tx)]);
+            const Color32 t = texels[size_t(ty) * size_t(w) + size_t(tx)];
+            if (t.a == 0 && !opaque) continue; // the blend would give the target back (most of a glyph)
+            Put(row[x], t);
         }
     }
 
@@ -289,6 +339,90 @@ struct IntSpans {
         }
     }
 };
+// A triangle in fixed point, turned anticlockwise, with what its attribute planes need.
+struct Triangle {
+    const RasterVertex* v[3];
+    FixedVertex f[3];
+    int64_t area = 0;
+
+    // False for a triangle that draws nothing (a point off to infinity, or no area).
+    bool Set(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c)
+    {
+        v[0] = &a, v[1] = &b, v[2] = &c;
+        for (int i = 0; i < 3; ++i) {
+            if (!std::isfinite(v[i]->position.x) || !std::isfinite(v[i]->position.y)) return false;
+            // Far-off vertices are clamped so the fixed-point products stay in range.
+            float px = std::clamp(v[i]->position.x, -1.0e6f, 1.0e6f);
+            float py = std::clamp(v[i]->position.y, -1.0e6f, 1.0e6f);
+            f[i] = {int64_t(std::llround(double(px) * kSub)), int64_t(std::llround(double(py) * kSub))};
+        }
+        area = (f[1].x - f[0].x) * (f[2].y - f[0].y) - (f[1].y - f[0].y) * (f[2].x - f[0].x);
+        if (area == 0) return false;
+        if (area < 0) {
+            std::swap(v[1], v[2]);
+            std::swap(f[1], f[2]);
+            area = -area;
+        }
+        return true;
+    }
+
+    // An attribute's plane in pixel space: value = base + dx * px + dy * py.
+    void Plane(float a0, float a1, float a2, float& base, float& dx, float& dy) const
+    {
+        // Barycentric weights are edge functions / area; their gradients are constant.
+        const double inv = 1.0 / double(area);
+        double gx = 0, gy = 0, g0 = 0;
+        const float vals[3] = {a0, a1, a2};
+        for (int i = 0; i < 3; ++i) {
+            // w_i = edge_i(p) / area; edge_i(p) = ex*(py - p.y) - ey*(px - p.x)
+            const FixedVertex& p = f[(i + 1) % 3];
+            const FixedVertex& q = f[(i + 2) % 3];
+            const int64_t ex = q.x - p.x, ey = q.y - p.y;
+            double wx = -double(ey) * inv * kSub;
+            double wy = double(ex) * inv * kSub;
+            double w0 = (double(-ex) * double(p.y) + double(ey) * double(p.x)) * inv;
+            gx += wx * vals[i];
+            gy += wy * vals[i];
+            g0 += w0 * vals[i];
+        }
+        base = float(g0);
+        dx = float(gx);
+        dy = float(gy);
+    }
+    void UvPlanes(float (&out)[6]) const
+    {
+        Plane(v[0]->uv.x, v[1]->uv.x, v[2]->uv.x, out[0], out[1], out[2]);
+        Plane(v[0]->uv.y, v[1]->uv.y, v[2]->uv.y, out[3], out[4], out[5]);
+    }
+};
+
+// The pixel block of an upright quad (its sides checked by the caller) whose two triangles
+// (0, 1, 2) and (0, 2, 3) share their texture planes to the last bit and one colour: drawn as
+// one span a row it gives the same pixels, since the fill rule takes each pixel of the pair
+// once, centres from the left and bottom edges inclusive to the right and top exclusive.
+// Empty otherwise.
+RectInt UprightBlock(const RasterVertex* q)
+{
+    if (!(q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color)) return {};
+    Triangle first, second;
+    if (!first.Set(q[0], q[1], q[2]) || !second.Set(q[0], q[2], q[3])) return {};
+    float a[6], b[6];
+    first.UvPlanes(a);
+    second.UvPlanes(b);
+    for (int i = 0; i < 6; ++i)
+        if (!(a[i] == b[i])) return {};
+    const FixedVertex* f = first.f; // reaching all four sides
+    const int64_t xa = std::min({f[0].x, f[1].x, f[2].x}), xb = std::max({f[0].x, f[1].x, f[2].x});
+    const int64_t ya = std::min({f[0].y, f[1].y, f[2].y}), yb = std::max({f[0].y, f[1].y, f[2].y});
+    // The first pixel whose centre is at or past the low edge, and the first at or past the high.
+    auto firstAtOrPast = [](int64_t edge) {
+        const int64_t n = edge - kSub / 2;
+        return n >= 0 ? (n + kSub - 1) / kSub : -((-n) / kSub);
+    };
+    const int64_t x0 = firstAtOrPast(xa), x1 = firstAtOrPast(xb), y0 = firstAtOrPast(ya), y1 = firstAtOrPast(yb);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+}
 } // namespace
 
 Rasterizer::Rasterizer(Texture& target, WorkerPool* bands)
@@ -324,22 +458,63 @@ Color32 Rasterizer::Blend(Color32 dst, Color src, BlendMode mode)
     }
 }
 
+void Rasterizer::BeginBounds()
+{
+    _bounding = true;
+    _boundsX0 = _boundsY0 = 0;
+    _boundsX1 = _boundsY1 = -1;
+}
+
+RectInt Rasterizer::EndBounds()
+{
+    _bounding = false;
+    if (_boundsX1 < _boundsX0 || _boundsY1 < _boundsY0) return {};
+    return {_boundsX0, _boundsY0, _boundsX1 - _boundsX0 + 1, _boundsY1 - _boundsY0 + 1};
+}
+
+void Rasterizer::AddToBounds(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                             const RasterState& state)
+{
+    const RasterVertex* v[3] = {&a, &b, &c};
+    for (const RasterVertex* p : v)
+        if (!std::isfinite(p->position.x) || !std::isfinite(p->position.y)) return; // drawn as nothing
+    auto lo = [](float f) { return int(std::floor(std::clamp(f, -1.0e6f, 1.0e6f))) - 2; };
+    auto hi = [](float f) { return int(std::ceil(std::clamp(f, -1.0e6f, 1.0e6f))) + 2; };
+    int x0 = std::max(0, lo(std::min({a.position.x, b.position.x, c.position.x})));
+    int y0 = std::max(0, lo(std::min({a.position.y, b.position.y, c.position.y})));
+    int x1 = std::min(_width - 1, hi(std::max({a.position.x, b.position.x, c.position.x})));
+    int y1 = std::min(_height - 1, hi(std::max({a.position.y, b.position.y, c.position.y})));
+    if (!ClipToState(state, x0, y0, x1, y1)) return;
+    if (_boundsX1 < _boundsX0) {
+        _boundsX0 = x0, _boundsY0 = y0, _boundsX1 = x1, _boundsY1 = y1;
+        return;
+    }
+    _boundsX0 = std::min(_boundsX0, x0);
+    _boundsY0 = std::min(_boundsY0, y0);
+    _boundsX1 = std::max(_boundsX1, x1);
+    _boundsY1 = std::max(_boundsY1, y1);
+}
+
 void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                               const RasterState& state)
 {
-    if (_batching) {
-        // The rows it may touch (a little wider than drawn), so that bands pass it over cheaply.
-        int rowLo = INT_MAX, rowHi = INT_MIN;
-        if (std::isfinite(a.position.y) && std::isfinite(b.position.y) && std::isfinite(c.position.y)) {
-            const float lo = std::clamp(std::min({a.position.y, b.position.y, c.position.y}), -1.0e6f, 1.0e6f);
-            const float hi = std::clamp(std::max({a.position.y, b.position.y, c.position.y}), -1.0e6f, 1.0e6f);
-            rowLo = int(std::floor(lo)) - 2;
-            rowHi = int(std::ceil(hi)) + 2;
-        }
-        _commands.push_back({{a, b, c}, state, rowLo, rowHi});
-        return;
+    if (_bounding) AddToBounds(a, b, c, state);
+    if (_batching) Record(a, b, c, nullptr, state);
+    else Rasterize(a, b, c, state);
+}
+
+void Rasterizer::Record(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterVertex* fourth,
+                        const RasterState& state)
+{
+    // The rows it may touch (a little wider than drawn), so that bands pass it over cheaply.
+    int rowLo = INT_MAX, rowHi = INT_MIN;
+    if (std::isfinite(a.position.y) && std::isfinite(b.position.y) && std::isfinite(c.position.y)) {
+        const float lo = std::clamp(std::min({a.position.y, b.position.y, c.position.y}), -1.0e6f, 1.0e6f);
+        const float hi = std::clamp(std::max({a.position.y, b.position.y, c.position.y}), -1.0e6f, 1.0e6f);
+        rowLo = int(std::floor(lo)) - 2;
+        rowHi = int(std::ceil(hi)) + 2;
     }
-    Rasterize(a, b, c, state);
+    _commands.push_back({{a, b, c, fourth ? *fourth : RasterVertex{}}, state, rowLo, rowHi, fourth != nullptr});
 }
 
 void Rasterizer::BeginBatch()
@@ -369,7 +544,8 @@ void Rasterizer::Flush()
                 s.clip = rows;
             }
             s.hasClip = true;
-            Rasterize(c.v[0], c.v[1], c.v[2], s);
+            if (c.quad) RasterizeQuad(c.v, s);
+            else Rasterize(c.v[0], c.v[1], c.v[2], s);
         }
     };
     // Several bands per thread, so that a thread the system holds back delays only its last
@@ -387,25 +563,14 @@ void Rasterizer::Flush()
     });
 }
 
-void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state)
+void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
+                           const RectInt* block)
 {
     if (_width <= 0 || _height <= 0) return;
-    const RasterVertex* v[3] = {&a, &b, &c};
-    FixedVertex f[3];
-    for (int i = 0; i < 3; ++i) {
-        if (!std::isfinite(v[i]->position.x) || !std::isfinite(v[i]->position.y)) return;
-        // Far-off vertices are clamped so the fixed-point products stay in range.
-        float px = std::clamp(v[i]->position.x, -1.0e6f, 1.0e6f);
-        float py = std::clamp(v[i]->position.y, -1.0e6f, 1.0e6f);
-        f[i] = {int64_t(std::llround(double(px) * kSub)), int64_t(std::llround(double(py) * kSub))};
-    }
-    int64_t area = (f[1].x - f[0].x) * (f[2].y - f[0].y) - (f[1].y - f[0].y) * (f[2].x - f[0].x);
-    if (area == 0) return;
-    if (area < 0) {
-        std::swap(v[1], v[2]);
-        std::swap(f[1], f[2]);
-        area = -area;
-    }
+    Triangle tri;
+    if (!tri.Set(a, b, c)) return;
+    const RasterVertex* const* v = tri.v;
+    const FixedVertex* f = tri.f;
 
     // Pixel bounds, clipped to the target and the clip rectangle.
     int64_t minX = std::min({f[0].x, f[1].x, f[2].x}), maxX = std::max({f[0].x, f[1].x, f[2].x});
@@ -414,13 +579,14 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
     int y0 = int(std::max<int64_t>(0, (minY - kSub / 2) / kSub - 1));
     int x1 = int(std::min<int64_t>(_width - 1, (maxX + kSub / 2) / kSub + 1));
     int y1 = int(std::min<int64_t>(_height - 1, (maxY + kSub / 2) / kSub + 1));
-    if (state.hasClip) {
-        x0 = std::max(x0, state.clip.x);
-        y0 = std::max(y0, state.clip.y);
-        x1 = std::min(x1, state.clip.x + state.clip.width - 1);
-        y1 = std::min(y1, state.clip.y + state.clip.height - 1);
+    if (block) {
+        // An upright quad's pixels, drawn as one span a row.
+        x0 = std::max(0, block->x);
+        y0 = std::max(0, block->y);
+        x1 = std::min(_width - 1, block->x + block->width - 1);
+        y1 = std::min(_height - 1, block->y + block->height - 1);
     }
-    if (x0 > x1 || y0 > y1) return;
+    if (!ClipToState(state, x0, y0, x1, y1)) return;
 
     // Edge i runs from vertex (i+1) to (i+2); it is inside where its function is positive.
     int64_t ex[3], ey[3], bias[3];
@@ -436,36 +602,28 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
         const FixedVertex& p = f[(i + 1) % 3];
         return ex[i] * (py - p.y) - ey[i] * (px - p.x);
     };
-
-    // Attribute planes in pixel space: value = base + dx * px + dy * py.
-    const double inv = 1.0 / double(area);
-    auto plane = [&](float a0, float a1, float a2, float& base, float& dx, float& dy) {
-        // Barycentric weights are edge functions / area; their gradients are constant.
-        double gx = 0, gy = 0, g0 = 0;
-        float vals[3] = {a0, a1, a2};
-        for (int i = 0; i < 3; ++i) {
-            // w_i = edge_i(p) / area; edge_i(p) = ex*(py - p.y) - ey*(px - p.x)
-            const FixedVertex& p = f[(i + 1) % 3];
-            double wx = -double(ey[i]) * inv * kSub;
-            double wy = double(ex[i]) * inv * kSub;
-            double w0 = (double(-ex[i]) * double(p.y) + double(ey[i]) * double(p.x)) * inv;
-            gx += wx * vals[i];
-            gy += wy * vals[i];
-            g0 += w0 * vals[i];
-        }
-        base = float(g0);
-        dx = float(gx);
-        dy = float(gy);
+    // The pixels of row y inside the triangle (or the whole block), as steps from x0.
+    auto rowSpan = [&](int y, int& lo, int& hi) {
+        lo = 0;
+        hi = x1 - x0;
+        if (block) return;
+        const int64_t py = int64_t(y) * kSub + kSub / 2, px0 = int64_t(x0) * kSub + kSub / 2;
+        ClipSpan(edge(0, px0, py), -ey[0] * kSub, bias[0], lo, hi);
+        ClipSpan(edge(1, px0, py), -ey[1] * kSub, bias[1], lo, hi);
+        ClipSpan(edge(2, px0, py), -ey[2] * kSub, bias[2], lo, hi);
     };
+
     float ub, udx, udy, vb, vdx, vdy;
-    plane(v[0]->uv.x, v[1]->uv.x, v[2]->uv.x, ub, udx, udy);
-    plane(v[0]->uv.y, v[1]->uv.y, v[2]->uv.y, vb, vdx, vdy);
+    tri.Plane(v[0]->uv.x, v[1]->uv.x, v[2]->uv.x, ub, udx, udy);
+    tri.Plane(v[0]->uv.y, v[1]->uv.y, v[2]->uv.y, vb, vdx, vdy);
     bool flatColor = v[0]->color == v[1]->color && v[1]->color == v[2]->color;
-    float cb[4], cdx[4], cdy[4];
-    plane(v[0]->color.r, v[1]->color.r, v[2]->color.r, cb[0], cdx[0], cdy[0]);
-    plane(v[0]->color.g, v[1]->color.g, v[2]->color.g, cb[1], cdx[1], cdy[1]);
-    plane(v[0]->color.b, v[1]->color.b, v[2]->color.b, cb[2], cdx[2], cdy[2]);
-    plane(v[0]->color.a, v[1]->color.a, v[2]->color.a, cb[3], cdx[3], cdy[3]);
+    float cb[4] = {}, cdx[4] = {}, cdy[4] = {};
+    if (!flatColor) {
+        tri.Plane(v[0]->color.r, v[1]->color.r, v[2]->color.r, cb[0], cdx[0], cdy[0]);
+        tri.Plane(v[0]->color.g, v[1]->color.g, v[2]->color.g, cb[1], cdx[1], cdy[1]);
+        tri.Plane(v[0]->color.b, v[1]->color.b, v[2]->color.b, cb[2], cdx[2], cdy[2]);
+        tri.Plane(v[0]->color.a, v[1]->color.a, v[2]->color.a, cb[3], cdx[3], cdy[3]);
+    }
     const bool custom = state.shader && state.shader->GetKind() == Shader::Kind::Custom;
     const bool copyKind = state.shader && state.shader->GetKind() == Shader::Kind::Copy;
     const Color tint = (state.material && !custom && !copyKind) ? state.tint * state.material->GetColor() : state.tint;
@@ -515,20 +673,19 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
         spans.stencil = &st;
         const bool point = sampler.point;
         for (int y = y0; y <= y1; ++y) {
-            int64_t py = int64_t(y) * kSub + kSub / 2;
-            int64_t px0 = int64_t(x0) * kSub + kSub / 2;
-            int64_t e0 = edge(0, px0, py), e1 = edge(1, px0, py), e2 = edge(2, px0, py);
-            const int64_t s0 = -ey[0] * kSub, s1 = -ey[1] * kSub, s2 = -ey[2] * kSub;
-            int lo = 0, hi = x1 - x0;
-            ClipSpan(e0, s0, bias[0], lo, hi);
-            ClipSpan(e1, s1, bias[1], lo, hi);
-            ClipSpan(e2, s2, bias[2], lo, hi);
+            int lo, hi;
+            rowSpan(y, lo, hi);
             if (lo > hi) continue;
             Color32* row = _pixels + size_t(y) * size_t(_width);
             const uint8_t* srow = stencilTest ? st.buffer + size_t(y) * size_t(_width) : nullptr;
+            int from = x0 + lo, to = x0 + hi;
+            if (srow) {
+                // Inside a mask most rows pass whole once their ends are trimmed.
+                if (StencilSpan(st, srow, from, to)) srow = nullptr;
+                if (from > to) continue;
+            }
             const float fy = float(y) + 0.5f;
             const float urow = ub + udy * fy, vrow = vb + vdy * fy;
-            const int from = x0 + lo, to = x0 + hi;
             if (!spans.texels) {
                 if (srow) spans.Flat<true>(row, srow, from, to);
                 else spans.Flat<false>(row, srow, from, to);
@@ -584,16 +741,15 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
             return !(a <= cutoff && cutoff > 0);
         };
         for (int y = y0; y <= y1; ++y) {
-            int64_t py = int64_t(y) * kSub + kSub / 2;
-            int64_t px0 = int64_t(x0) * kSub + kSub / 2;
-            int64_t e0 = edge(0, px0, py), e1 = edge(1, px0, py), e2 = edge(2, px0, py);
-            const int64_t s0 = -ey[0] * kSub, s1 = -ey[1] * kSub, s2 = -ey[2] * kSub;
             uint8_t* srow = stencil.buffer + size_t(y) * size_t(_width);
             float fy = float(y) + 0.5f;
-            int lo = 0, hi = x1 - x0;
-            ClipSpan(e0, s0, bias[0], lo, hi);
-            ClipSpan(e1, s1, bias[1], lo, hi);
-            ClipSpan(e2, s2, bias[2], lo, hi);
+            int lo, hi;
+            rowSpan(y, lo, hi);
+            if (!sampler.texels) {
+                // Untextured: every fragment has the same alpha, so it covers everywhere or nowhere.
+                if (lo <= hi && !(flat.a <= cutoff && cutoff > 0)) StencilRun(stencil, srow + x0 + lo, hi - lo + 1);
+                continue;
+            }
             for (int from = x0 + lo; from <= x0 + hi; from += kChunk) {
                 const int n = std::min(kChunk, x0 + hi - from + 1);
                 if (bySamples) {
@@ -614,17 +770,11 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
     }
 
     for (int y = y0; y <= y1; ++y) {
-        int64_t py = int64_t(y) * kSub + kSub / 2;
-        int64_t px0 = int64_t(x0) * kSub + kSub / 2;
-        int64_t e0 = edge(0, px0, py), e1 = edge(1, px0, py), e2 = edge(2, px0, py);
-        const int64_t s0 = -ey[0] * kSub, s1 = -ey[1] * kSub, s2 = -ey[2] * kSub;
         Color32* row = _pixels + size_t(y) * size_t(_width);
         uint8_t* srow = st.buffer ? st.buffer + size_t(y) * size_t(_width) : nullptr;
         float fy = float(y) + 0.5f;
-        int lo = 0, hi = x1 - x0;
-        ClipSpan(e0, s0, bias[0], lo, hi);
-        ClipSpan(e1, s1, bias[1], lo, hi);
-        ClipSpan(e2, s2, bias[2], lo, hi);
+        int lo, hi;
+        rowSpan(y, lo, hi);
         for (int x = x0 + lo; x <= x0 + hi; ++x) {
             if (srow && !StencilPasses(st, srow[x])) continue;
             float fx = float(x) + 0.5f;
@@ -664,8 +814,31 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
 
 void Rasterizer::DrawQuad(const RasterVertex* q, const RasterState& state)
 {
-    DrawTriangle(q[0], q[1], q[2], state);
-    DrawTriangle(q[0], q[2], q[3], state);
+    // Only a quad with upright sides may go as one; whether it does is found where it is drawn.
+    if (!(q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+          q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x)) {
+        DrawTriangle(q[0], q[1], q[2], state);
+        DrawTriangle(q[0], q[2], q[3], state);
+        return;
+    }
+    if (_bounding) {
+        AddToBounds(q[0], q[1], q[2], state);
+        AddToBounds(q[0], q[2], q[3], state);
+    }
+    // Its first triangle reaches every row the quad does.
+    if (_batching) Record(q[0], q[1], q[2], &q[3], state);
+    else RasterizeQuad(q, state);
+}
+
+void Rasterizer::RasterizeQuad(const RasterVertex* q, const RasterState& state)
+{
+    const RectInt block = UprightBlock(q);
+    if (block.width > 0) {
+        Rasterize(q[0], q[1], q[2], state, &block);
+        return;
+    }
+    Rasterize(q[0], q[1], q[2], state);
+    Rasterize(q[0], q[2], q[3], state);
 }
 
 void Rasterizer::DrawRect(Rect p, Rect uv, Color color, const RasterState& state)

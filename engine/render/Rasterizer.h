@@ -75,15 +75,29 @@ public:
     void Flush();
     bool Batching() const { return _batching; }
 
+    // Between these, the target pixels every triangle given may touch are gathered (a little
+    // more than it draws, within its clip): where a mask raised the stencil, for one.
+    void BeginBounds();
+    RectInt EndBounds();
+
 private:
-    void Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
+    // With `block`, the pixels of an upright quad of which (a, b, c) is the first triangle.
+    void Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
+                   const RectInt* block = nullptr);
+    void AddToBounds(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
+    void RasterizeQuad(const RasterVertex* corners, const RasterState& state);
+    void Record(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterVertex* fourth,
+                const RasterState& state);
     struct Command {
-        RasterVertex v[3];
+        RasterVertex v[4];
         RasterState state;
         int rowLo, rowHi; // no row outside is touched
+        bool quad;        // an upright quad (v[0], v[1], v[2], v[3]), else the triangle of the first three
     };
     std::vector<Command> _commands;
     bool _batching = false;
+    bool _bounding = false;
+    int _boundsX0 = 0, _boundsY0 = 0, _boundsX1 = -1, _boundsY1 = -1; // inclusive
     WorkerPool* _bands;
     Texture& _target;
     Color32* _pixels;

@@ -53,6 +53,15 @@ protected:
         obj->AddComponent<Canvas>()->SetSortingOrder(order);
         return obj;
     }
+    // A mask sprite opaque on its left half only.
+    static std::shared_ptr<Sprite> LeftHalfOpaque()
+    {
+        auto t = std::make_shared<Texture2D>(4, 4);
+        t->SetFilterMode(FilterMode::Point);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) t->SetPixel(x, y, x < 2 ? Color::White() : Color::Clear());
+        return Sprite::Create(t, engine::Rect(0, 0, 4, 4));
+    }
     static RectTransform* RectOf(SceneObject* obj) { return static_cast<RectTransform*>(obj->GetTransform()); }
     static SceneObject* Rect(const char* name, SceneObject* parent, Vector2 at, Vector2 size)
     {
@@ -163,12 +172,7 @@ TEST_F(CanvasRenderTest, CanvasesDrawByTheirOrderAndGroupsFadeTheirChildren)
 
 TEST_F(CanvasRenderTest, MasksClipChildrenToTheirShape)
 {
-    // The mask's sprite is opaque on its left half only.
-    auto t = std::make_shared<Texture2D>(4, 4);
-    t->SetFilterMode(FilterMode::Point);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) t->SetPixel(x, y, x < 2 ? Color::White() : Color::Clear());
-    auto half = Sprite::Create(t, engine::Rect(0, 0, 4, 4));
+    auto half = LeftHalfOpaque();
     Image* maskImage = MakeImage("Mask", canvas, {0, 0}, {20, 20}, Color::White(), half);
     maskImage->GetSceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
     MakeImage("Inside", maskImage->GetSceneObject(), {0, 0}, {40, 40}, Color::Red());
@@ -187,6 +191,33 @@ TEST_F(CanvasRenderTest, MasksClipChildrenToTheirShape)
     MakeImage("Clipped", clip, {0, 0}, {30, 30}, Color::Blue());
     frame = SoftwareRenderer::Get().RenderFrame();
     EXPECT_EQ(Count(*frame, kBlue), 100);
+}
+
+// A mask inside a mask shows its children where both shapes are; a later mask over the same
+// pixels finds the stencil lowered again, in this frame and the next.
+TEST_F(CanvasRenderTest, NestedAndOverlappingMasksKeepToTheirOwnShapes)
+{
+    auto half = LeftHalfOpaque();
+    // The outer mask keeps x 30..39, y 20..39; the inner square x 35..54, y 25..44.
+    Image* outer = MakeImage("Outer", canvas, {0, 0}, {20, 20}, Color::White(), half);
+    outer->GetSceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    Image* inner = MakeImage("Inner", outer->GetSceneObject(), {5, 5}, {20, 20}, Color::White());
+    inner->GetSceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    MakeImage("Both", inner->GetSceneObject(), {0, 0}, {60, 60}, Color::Red());
+    // A sibling keeping x 38..47, y 20..39, drawn over the red.
+    Image* next = MakeImage("Next", canvas, {8, 0}, {20, 20}, Color::White(), half);
+    next->GetSceneObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    MakeImage("Own", next->GetSceneObject(), {0, 0}, {60, 60}, Color::Green());
+    for (int frameNo = 0; frameNo < 2; ++frameNo) {
+        auto frame = SoftwareRenderer::Get().RenderFrame();
+        EXPECT_EQ(Count(*frame, kRed), 5 * 15 - 2 * 15) << frameNo; // x 35..37 red, 38..39 green
+        EXPECT_EQ(Count(*frame, kGreen), 200) << frameNo;
+        EXPECT_EQ(frame->Texel(36, 30), kRed);
+        EXPECT_EQ(frame->Texel(36, 42), kBlack);
+        EXPECT_EQ(frame->Texel(33, 30), kBlack);
+        EXPECT_EQ(frame->Texel(47, 20), kGreen);
+        EXPECT_EQ(frame->Texel(48, 30), kBlack);
+    }
 }
 
 TEST_F(CanvasRenderTest, FilledImagesAndShapesCoverTheirShare)

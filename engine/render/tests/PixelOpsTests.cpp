@@ -132,8 +132,8 @@ TEST(PixelOpsTest, FillsReachEveryPixelAndNoFurther)
 }
 
 // Runs against the pixel-by-pixel forms: upright and turned samples, clamping at every side of
-// the block, tints, replacing, stencil holes, lengths around the group of four, and a texture
-// too wide for its rows to be mixed down first.
+// the block, rows of one colour, tints, replacing, stencil holes, lengths around the group of
+// four, and a texture too wide for its rows to be mixed down first.
 TEST(PixelOpsTest, BilinearRunsMatchTheTexelsMixedAndDrawnOneByOne)
 {
     Values v;
@@ -146,6 +146,9 @@ TEST(PixelOpsTest, BilinearRunsMatchTheTexelsMixedAndDrawnOneByOne)
         const int w = i % 50 == 0 ? 300 : 3 + next(10), h = 2 + next(8);
         std::vector<Color32> texels(size_t(w) * size_t(h));
         for (auto& t : texels) t = v.Colour();
+        // Rows of one colour each: a stretched row then mixes to one texel all along.
+        if (i % 10 == 4)
+            for (int y = 0; y < h; ++y) std::fill_n(texels.begin() + y * w, w, texels[size_t(y) * size_t(w)]);
         BilinearRun run;
         run.texels = texels.data();
         run.stride = w;
