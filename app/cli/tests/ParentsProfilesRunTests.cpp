@@ -1,6 +1,7 @@
 // The parents' profiles tab as `velmora --scene ForParents` shows it after signing in with the
 // sample account of the devserver in-process: the child's item draws its avatar picture.
 #include "app/cli/Launcher.h"
+#include "shell/testing/ShownKeysCheck.h"
 
 #include "shell/parents/profiles/UIViewUser.h"
 
@@ -22,7 +23,11 @@
 namespace Velmora::Cli {
 namespace {
 
-class ParentsProfilesRunTest : public engine::test::EngineTest {};
+class ParentsProfilesRunTest : public engine::test::EngineTest {
+protected:
+    // Every screen a script shoots shows texts, not keys.
+    TestSupport::ShownKeysCheck shownKeys;
+};
 
 TEST_F(ParentsProfilesRunTest, TheSampleChildsItemDrawsItsAvatarPicture)
 {

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <map>
+#include <array>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -58,6 +60,34 @@ TEST(ArtPainter, WithoutABackgroundTheRestStaysClearAndTextIsDrawn)
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 200; ++x) lit += At(art, x, y).a > 200;
     EXPECT_GT(lit, 100);
+}
+
+// "fit": a two-digit number in an 80-pixel box stays inside it, drawn smaller about the same
+// middle; a text that fits already is drawn as it would be without.
+TEST(ArtPainter, ATextWiderThanItsFitIsDrawnToThatWidth)
+{
+    auto inkColumns = [](const std::string& json) {
+        auto art = Decode(PaintArt(json, "test"));
+        int left = art->Width(), right = -1, top = art->Height(), bottom = -1;
+        for (int y = 0; y < art->Height(); ++y)
+            for (int x = 0; x < art->Width(); ++x)
+                if (At(art, x, y).a > 100) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        return std::array<int, 4>{left, right, top, bottom};
+    };
+    const auto wide = inkColumns(R"({"width": 96, "height": 96,
+        "shapes": [{"text": "13", "at": [48, 72], "size": 80, "color": "#203040"}]})");
+    EXPECT_LT(wide[0], 16) << "without a fit the number runs out of the box";
+    const auto fitted = inkColumns(R"({"width": 96, "height": 96,
+        "shapes": [{"text": "13", "at": [48, 72], "size": 80, "fit": 64, "color": "#203040"}]})");
+    EXPECT_GE(fitted[0], 15);
+    EXPECT_LE(fitted[1], 81);
+    EXPECT_LE(std::abs((fitted[2] + fitted[3]) - (wide[2] + wide[3])), 6) << "about the same middle";
+    const auto narrow = R"({"width": 96, "height": 96, "shapes": [{"text": "7", "at": [48, 72], "size": 60, "fit": 64, "color": "#203040"}]})";
+    EXPECT_EQ(inkColumns(narrow), inkColumns(R"({"width": 96, "height": 96,
+        "shapes": [{"text": "7", "at": [48, 72], "size": 60, "color": "#203040"}]})"));
 }
 
 TEST(ArtPainter, RefusesBadDescriptions)
