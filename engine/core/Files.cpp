@@ -130,7 +130,7 @@ bool WipeFile(const std::filesystem::path& path)
         if (n <= 0) ok = false;
         else done += n;
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
+    if (ok && Current().fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     return ok;
 }
@@ -175,6 +175,8 @@ bool SyncFile(const std::filesystem::path& path)
     if (os.close(fd) != 0) ok = false;
     return ok;
 }
+
+bool SyncDescriptor(int fd) { return Current().fsync(fd) == 0; }
 
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to)
 {

@@ -34,6 +34,8 @@ bool WriteDurably(const std::filesystem::path& path, std::string_view content);
 
 // Forces a file's content to the disk (it is opened for reading only); false on any failure.
 bool SyncFile(const std::filesystem::path& path);
+// Forces what was written through an open descriptor to the disk; false on failure.
+bool SyncDescriptor(int fd);
 // Moves `from` to `to`, replacing `to` in one step when it exists; false on failure.
 bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 // Opens `path` for appending (created when missing); -1 on failure. AppendAll writes every
