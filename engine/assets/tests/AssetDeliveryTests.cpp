@@ -95,6 +95,15 @@ protected:
     {
         ASSERT_TRUE(StepUntil([&] { return handle.IsDone(); }, 2'000'000));
     }
+    // Loads the text asset of `key`, checks that it reads `expected` and releases it.
+    void ExpectText(const std::string& key, const std::string& expected)
+    {
+        auto text = AssetDelivery::LoadAssetAsync<TextAsset>(key);
+        Wait(text);
+        ASSERT_EQ(text.Status(), AsyncOperationStatus::Succeeded) << text.OperationException();
+        EXPECT_EQ(text.Result()->Text(), expected);
+        text.Release();
+    }
     std::shared_ptr<ResourceLocator> LoadCatalog()
     {
         auto h = AssetDelivery::LoadContentCatalogAsync(srv.Url("/content/catalog.json"));
@@ -292,11 +301,7 @@ TEST_F(AssetDeliveryTest, BundlesOnASlowLinkOutlastTheTotalTimeOutAndOnlyAStallE
     auto download = AssetDelivery::DownloadDependenciesAsync("notes");
     Wait(download);
     EXPECT_EQ(download.Status(), AsyncOperationStatus::Succeeded) << download.OperationException();
-    auto text = AssetDelivery::LoadAssetAsync<TextAsset>("notes");
-    Wait(text);
-    ASSERT_EQ(text.Status(), AsyncOperationStatus::Succeeded) << text.OperationException();
-    EXPECT_EQ(text.Result()->Text(), "hello notes");
-    text.Release();
+    ExpectText("notes", "hello notes");
     // A scene bundle that stops arriving half-way fails by the idle time-out.
     trickleStallAfter = 6;
     auto scene = AssetDelivery::LoadSceneAsync("Main.kern", LoadSceneMode::Single);
@@ -357,6 +362,14 @@ protected:
         EXPECT_TRUE(Files::WriteAtomic(path, catalog.dump()));
         return path.string();
     }
+    // A catalog naming the packed note loads, and the note reads as written.
+    void ExpectThePackedNoteLoads()
+    {
+        auto loose = AssetDelivery::LoadContentCatalogAsync(LooseCatalog((packed / "note.txt").string(), false));
+        Wait(loose);
+        ASSERT_EQ(loose.Status(), AsyncOperationStatus::Succeeded) << loose.OperationException();
+        ExpectText("it", "packed note");
+    }
     std::filesystem::path packed, previousStreaming;
 };
 
@@ -394,13 +407,7 @@ TEST_F(ContentBaseTest, CatalogsNamingFilesOutsideTheContentBaseDoNotLoad)
     }
     // The content server's own catalog and a packed loose file still load.
     LoadCatalog();
-    auto loose = AssetDelivery::LoadContentCatalogAsync(LooseCatalog((packed / "note.txt").string(), false));
-    Wait(loose);
-    ASSERT_EQ(loose.Status(), AsyncOperationStatus::Succeeded) << loose.OperationException();
-    auto text = AssetDelivery::LoadAssetAsync<TextAsset>("it");
-    Wait(text);
-    ASSERT_EQ(text.Status(), AsyncOperationStatus::Succeeded) << text.OperationException();
-    EXPECT_EQ(text.Result()->Text(), "packed note");
+    ExpectThePackedNoteLoads();
     // A catalog from elsewhere does not load either.
     auto foreign = AssetDelivery::LoadContentCatalogAsync("file:///etc/passwd");
     Wait(foreign);
@@ -430,14 +437,7 @@ TEST_F(ContentBaseTest, WithNoContentBaseACatalogStillReadsOnlyFilesInThePackedF
             << id;
         EXPECT_TRUE(AssetDelivery::ResourceLocators().empty()) << id;
     }
-    auto loose = AssetDelivery::LoadContentCatalogAsync(LooseCatalog((packed / "note.txt").string(), false));
-    Wait(loose);
-    ASSERT_EQ(loose.Status(), AsyncOperationStatus::Succeeded) << loose.OperationException();
-    auto text = AssetDelivery::LoadAssetAsync<TextAsset>("it");
-    Wait(text);
-    ASSERT_EQ(text.Status(), AsyncOperationStatus::Succeeded) << text.OperationException();
-    EXPECT_EQ(text.Result()->Text(), "packed note");
-    text.Release();
+    ExpectThePackedNoteLoads();
 }
 
 } // namespace
