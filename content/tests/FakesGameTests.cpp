@@ -1,6 +1,7 @@
 #include "../games/fakes_1/module/FakeFinishGame.h"
 
 #include "engine/assets/AssetDelivery.h"
+#include "engine/assets/ContentBase.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Files.h"
@@ -57,11 +58,14 @@ protected:
     void TearDown() override
     {
         GameEventManager::OnFinish().Remove(&CountFinish);
+        ContentBase::Set("");
         EngineTest::TearDown();
     }
     void UseServer(const std::string& base)
     {
         server = base;
+        // As the app does: the catalogs and the bundles they name come from the content base.
+        ContentBase::Set(base);
         AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.BASE_URL", base);
         AssetDelivery::ClearCachedPlaceholderValues();
     }

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/BackgroundWrites.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
@@ -70,6 +72,8 @@ Engine::~Engine()
         RunPosted();
     }
     _phaseCallbacks.clear();
+    // The app's files written in the background are on the disk when it is gone.
+    BackgroundWrites::WaitAll();
     g_current = nullptr;
 }
 

@@ -23,6 +23,20 @@ Operations& Current()
 }
 
 // Creates (or empties) `path` with `mode`, writes everything and forces it to the disk.
+bool WriteAll(int fd, std::string_view content)
+{
+    const Operations& os = Current();
+    const char* data = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = os.write(fd, data, left);
+        if (n <= 0) return false;
+        data += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
 bool WriteWhole(const std::filesystem::path& path, std::string_view content, mode_t mode, bool exactMode)
 {
     const Operations& os = Current();
@@ -33,18 +47,7 @@ bool WriteWhole(const std::filesystem::path& path, std::string_view content, mod
         os.close(fd);
         return false;
     }
-    const char* data = content.data();
-    size_t left = content.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = os.write(fd, data, left);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        data += n;
-        left -= size_t(n);
-    }
+    bool ok = WriteAll(fd, content);
     if (ok && os.fsync(fd) != 0) ok = false;
     if (os.close(fd) != 0) ok = false;
     return ok;
@@ -127,7 +130,7 @@ bool WipeFile(const std::filesystem::path& path)
         if (n <= 0) ok = false;
         else done += n;
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
+    if (ok && Current().fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     return ok;
 }
@@ -161,6 +164,38 @@ int RemoveTemporaries(const std::filesystem::path& path, bool wipe)
 bool WriteDurably(const std::filesystem::path& path, std::string_view content)
 {
     return WriteWhole(path, content, 0644, false);
+}
+
+bool SyncFile(const std::filesystem::path& path)
+{
+    const Operations& os = Current();
+    int fd = os.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) return false;
+    bool ok = os.fsync(fd) == 0;
+    if (os.close(fd) != 0) ok = false;
+    return ok;
+}
+
+bool SyncDescriptor(int fd) { return Current().fsync(fd) == 0; }
+
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    return Current().rename(from.c_str(), to.c_str()) == 0;
+}
+
+int OpenForAppend(const std::filesystem::path& path)
+{
+    return Current().open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+}
+
+bool AppendAll(int fd, std::string_view content)
+{
+    return WriteAll(fd, content);
+}
+
+bool CloseFile(int fd)
+{
+    return Current().close(fd) == 0;
 }
 
 std::optional<std::string> Read(const std::filesystem::path& path)

@@ -32,6 +32,18 @@ bool KeepAside(const std::filesystem::path& path, std::string_view owner, std::s
 // themselves, like a journal rebuilt beside the live one). False on any failure.
 bool WriteDurably(const std::filesystem::path& path, std::string_view content);
 
+// Forces a file's content to the disk (it is opened for reading only); false on any failure.
+bool SyncFile(const std::filesystem::path& path);
+// Forces what was written through an open descriptor to the disk; false on failure.
+bool SyncDescriptor(int fd);
+// Moves `from` to `to`, replacing `to` in one step when it exists; false on failure.
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+// Opens `path` for appending (created when missing); -1 on failure. AppendAll writes every
+// byte through it, CloseFile closes it (false when the system reports an error).
+int OpenForAppend(const std::filesystem::path& path);
+bool AppendAll(int fd, std::string_view content);
+bool CloseFile(int fd);
+
 // The whole file, or nothing when it is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& path);
 

@@ -69,9 +69,17 @@ void SceneObject::SendMessage(const std::string& method)
 
 void SceneObject::CollectHierarchy(std::vector<SceneObject*>& out, bool includeInactive)
 {
-    if (!includeInactive && !_activeSelf) return;
-    out.push_back(this);
-    for (Transform* child : _transform->Children()) child->GetSceneObject()->CollectHierarchy(out, includeInactive);
+    // Depth first, parents before children, children in order; a stack of its own, since a
+    // parent chain may be far deeper than the thread's stack allows recursion.
+    std::vector<SceneObject*> pending{this};
+    while (!pending.empty()) {
+        SceneObject* object = pending.back();
+        pending.pop_back();
+        if (!includeInactive && !object->_activeSelf) continue;
+        out.push_back(object);
+        const auto& children = object->_transform->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back((*it)->GetSceneObject());
+    }
 }
 
 std::vector<SceneObject*> SceneObject::AllObjects(bool includeInactive)
