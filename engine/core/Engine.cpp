@@ -378,6 +378,7 @@ void Engine::DestroyNow(Object* object)
 void Engine::DestroySceneObjectNow(SceneObject* object)
 {
     object->_destroying = true;
+    SceneObject::StructureChanged();
     std::vector<SceneObject*> tree;
     object->CollectHierarchy(tree, true);
     std::vector<Ref<SceneObject>> refs(tree.begin(), tree.end());
@@ -429,6 +430,7 @@ void Engine::DestroyComponentNow(Component* component)
         return;
     }
     component->_destroying = true;
+    SceneObject::StructureChanged();
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         Ref<Behaviour> ref(b);
         StopRoutinesOf(b);
@@ -447,6 +449,7 @@ void Engine::DestroyComponentNow(Component* component)
         if (it->get() == component) {
             auto owned = std::move(*it);
             list.erase(it);
+            SceneObject::StructureChanged();
             owned->_anchor->alive = false;
             return;
         }

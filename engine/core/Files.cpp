@@ -22,7 +22,7 @@ Operations& Current()
     return operations;
 }
 
-// Creates (or empties) `path` with `mode`, writes everything and forces it to the disk.
+// Writes everything to `fd`.
 bool WriteAll(int fd, std::string_view content)
 {
     const Operations& os = Current();
@@ -37,7 +37,10 @@ bool WriteAll(int fd, std::string_view content)
     return true;
 }
 
-bool WriteWhole(const std::filesystem::path& path, std::string_view content, mode_t mode, bool exactMode)
+// Creates (or empties) `path` with `mode`, writes everything and, when `durable`, forces it to
+// the disk.
+bool WriteWhole(const std::filesystem::path& path, std::string_view content, mode_t mode, bool exactMode,
+                bool durable = true)
 {
     const Operations& os = Current();
     int fd = os.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
@@ -48,12 +51,13 @@ bool WriteWhole(const std::filesystem::path& path, std::string_view content, mod
         return false;
     }
     bool ok = WriteAll(fd, content);
-    if (ok && os.fsync(fd) != 0) ok = false;
+    if (ok && durable && os.fsync(fd) != 0) ok = false;
     if (os.close(fd) != 0) ok = false;
     return ok;
 }
 
-bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content, const std::filesystem::perms* permissions)
+bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content, const std::filesystem::perms* permissions,
+                     bool durable = true)
 {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
@@ -61,7 +65,7 @@ bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content
     auto tmp = path;
     tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     const auto mode = permissions ? static_cast<mode_t>(*permissions & std::filesystem::perms::mask) : mode_t(0644);
-    bool ok = WriteWhole(tmp, content, mode, permissions != nullptr);
+    bool ok = WriteWhole(tmp, content, mode, permissions != nullptr, durable);
     if (ok && Current().rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) std::filesystem::remove(tmp, ec);
     return ok;
@@ -113,6 +117,11 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content)
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::filesystem::perms permissions)
 {
     return WriteAtomicImpl(path, content, &permissions);
+}
+
+bool WriteReplacing(const std::filesystem::path& path, std::string_view content)
+{
+    return WriteAtomicImpl(path, content, nullptr, false);
 }
 
 bool WipeFile(const std::filesystem::path& path)

@@ -16,6 +16,10 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
 // umask nor narrowed after the fact), e.g. owner-only for secrets.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::filesystem::perms permissions);
 
+// Through a temporary file and a rename like WriteAtomic, so a reader never sees half a file,
+// but not forced to the disk: for output that is rebuilt from its sources after a crash.
+bool WriteReplacing(const std::filesystem::path& path, std::string_view content);
+
 // Removes what killed writers of `path` left beside it: the temporary files WriteAtomic names
 // after it, except those of this process (which may still be in use). With `wipe`, each is
 // overwritten with zeros and forced to the disk before it goes (for secrets). Returns how

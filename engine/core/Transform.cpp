@@ -10,6 +10,7 @@ namespace engine {
 
 Transform::~Transform()
 {
+    SceneObject::StructureChanged();
     if (_parent) {
         auto& siblings = _parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -19,6 +20,7 @@ Transform::~Transform()
 
 void Transform::NotifyChanged()
 {
+    ++s_geometryVersion;
     // Parents before children, with a stack of its own: a parent chain may be deeper than
     // recursion on the thread's stack allows.
     std::vector<Transform*> pending{this};
@@ -132,6 +134,7 @@ void Transform::AttachTo(Transform* parent)
         _parent->OnChildrenChanged();
     }
     _parent = parent;
+    SceneObject::StructureChanged();
     if (parent) {
         parent->_children.push_back(this);
         parent->OnChildrenChanged();

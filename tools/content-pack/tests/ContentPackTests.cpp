@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace velmora::tools {
 namespace {
@@ -363,6 +364,45 @@ TEST_F(PackGamesListTest, WithAPlaceholderNamedEveryGameWithoutContentCarriesIts
 
     EXPECT_FALSE(Pack(R"({"placeholderContent": "tap_1", "games": [{"gameId": "tap_1", "mechanic": "tap", "cdn": ""}]})"));
     EXPECT_NE(error.find("has no content folder"), std::string::npos) << error;
+}
+
+// The packer's output is rebuilt from its sources, so nothing is forced to the disk; a bundle's
+// bytes are written once and every other copy (the other platform's, the placeholder's under
+// another game) is the same file. Packing again over the output replaces it whole.
+TEST_F(PackGamesListTest, BundlesAreWrittenOnceAndNothingIsForcedToTheDisk)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "fake_1" / "Main.kern", R"({"objects": []})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "fake_1" / "game.json", R"({"gameId": "fake_1",
+        "mechanic": "fakes", "cdn": "", "bundles": [{"name": "fake_1_scenes_all.bundle",
+        "entries": [{"file": "Main.kern", "address": "Fakes/Main.kern", "type": "Scene"}]}]})"));
+    const std::string list = R"({"placeholderContent": "fake_1", "games": [
+        {"gameId": "fake_1", "mechanic": "fakes", "cdn": ""},
+        {"gameId": "maze_2", "mechanic": "maze", "cdn": "v2/"}]})";
+    for (int pass = 0; pass < 2; ++pass) {
+        int syncs = 0;
+        engine::Files::Operations counted = engine::Files::SystemOperations();
+        counted.fsync = [&syncs](int fd) {
+            ++syncs;
+            return ::fsync(fd);
+        };
+        ASSERT_TRUE(engine::Files::WriteAtomic(content / "games.json", list));
+        {
+            engine::Files::ScopedOperations scope(counted);
+            ASSERT_TRUE(PackContent(PackOptions{content, server, resources}, error)) << error;
+        }
+        EXPECT_EQ(syncs, 0) << "pass " << pass;
+        const fs::path first = server / "fakes" / "fake_1" / "Android" / "fake_1_scenes_all.bundle";
+        const auto bytes = engine::Files::Read(first);
+        ASSERT_TRUE(bytes && !bytes->empty());
+        for (const fs::path& copy : {server / "fakes" / "fake_1" / "StandaloneLinux64" / "fake_1_scenes_all.bundle",
+                                     server / "v2" / "maze" / "maze_2" / "Android" / "fake_1_scenes_all.bundle",
+                                     server / "v2" / "maze" / "maze_2" / "StandaloneLinux64" / "fake_1_scenes_all.bundle"}) {
+            EXPECT_TRUE(fs::equivalent(first, copy)) << copy;
+            EXPECT_EQ(engine::Files::Read(copy), bytes) << copy;
+        }
+        for (auto& entry : fs::recursive_directory_iterator(server))
+            EXPECT_EQ(entry.path().string().find(".link"), std::string::npos) << "left behind: " << entry.path();
+    }
 }
 
 TEST_F(PackGamesListTest, RefusesIdsThatLookupsCannotFindAndFoldersThatLeaveTheServer)
