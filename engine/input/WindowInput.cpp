@@ -5,6 +5,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -92,6 +93,36 @@ void WindowInput::FingerMove(int fingerId, Vector2 n)
 void WindowInput::FingerUp(int fingerId)
 {
     if (State().fingers.erase(fingerId)) InputSimulator::TouchUp(fingerId);
+}
+
+void WindowInput::Tap(Vector2 screenPoint)
+{
+    const Vector2 at = View().ToWindow(screenPoint);
+    MouseMove(at);
+    MouseButtonDown(0, at);
+    InputSimulator::NextFrame();
+    MouseButtonUp(0, at);
+}
+
+void WindowInput::Drag(Vector2 from, Vector2 to, int steps)
+{
+    const Letterbox view = View();
+    const Vector2 start = view.ToWindow(from), end = view.ToWindow(to);
+    steps = std::max(1, steps);
+    MouseMove(start);
+    MouseButtonDown(0, start);
+    for (int i = 1; i <= steps; ++i) {
+        InputSimulator::NextFrame();
+        MouseMove(Vector2::LerpUnclamped(start, end, float(i) / float(steps)));
+    }
+    InputSimulator::NextFrame();
+    MouseButtonUp(0, end);
+}
+
+void WindowInput::Scroll(Vector2 screenPoint, Vector2 delta)
+{
+    MouseMove(View().ToWindow(screenPoint));
+    MouseWheel(delta);
 }
 
 void WindowInput::FocusLost()

@@ -28,6 +28,14 @@ public:
     static void FingerUp(int fingerId);
     // The window lost focus: a held press is cancelled.
     static void FocusLost();
+
+    // A person's gestures at screen points, sent as the window's mouse at the window points
+    // that show them, so they meet the letterbox as a real mouse does: a click of the left
+    // button (down, a frame break, up), a drag (down, one move a frame, up) and a wheel turn
+    // with the mouse over a point.
+    static void Tap(Vector2 screenPoint);
+    static void Drag(Vector2 from, Vector2 to, int steps = 5);
+    static void Scroll(Vector2 screenPoint, Vector2 delta);
 };
 
 } // namespace engine

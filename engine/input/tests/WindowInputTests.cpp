@@ -179,6 +179,39 @@ TEST_F(WindowInputTest, FingersAreNormalisedOverTheWindow)
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
+TEST_F(WindowInputTest, GesturesAtScreenPointsArriveThereThroughTheWindowsScale)
+{
+    Screen::SetResolution(1080, 1920);
+    WindowInput::SetWindowSize(Letterbox::WindowSizeFor({1080, 1920}, {1920, 1080}));
+    WindowInput::Tap({300, 1500});
+    Step();
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 300, 1);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 1500, 1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Step();
+
+    WindowInput::Drag({100, 100}, {900, 1800}, 4);
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Step(4);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_NEAR(Input::GetTouch(0).position.x, 900, 1);
+    EXPECT_NEAR(Input::GetTouch(0).position.y, 1800, 1);
+    Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    Step();
+
+    WindowInput::Scroll({540, 960}, {0, -2});
+    Step();
+    EXPECT_EQ(Input::MouseScrollDelta(), Vector2(0, -2));
+    EXPECT_NEAR(Input::MousePosition().x, 540, 1);
+    EXPECT_NEAR(Input::MousePosition().y, 960, 1);
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
 TEST_F(WindowInputTest, LosingFocusLetsGoOfHeldButtons)
 {
     WindowInput::MouseButtonDown(0, {10, 10});
