@@ -90,6 +90,7 @@ void MainRoadRun::Restart()
 void MainRoadRun::Play(const std::string& lines, int maxFrames)
 {
     player = std::make_unique<Cli::ScriptPlayer>(Cli::InputScript::Parse(lines), folder);
+    player->SetThroughWindow(pointerThroughWindow);
     StepUntil([&] { return !player->IsPlaying(); }, maxFrames);
     ASSERT_EQ(player->GetState(), Cli::ScriptPlayer::State::Finished)
         << "line " << player->Line() << ": " << player->Failure() << " (scene " << ActiveScene() << ")";
@@ -101,6 +102,7 @@ void MainRoadRun::PlayFile(const std::filesystem::path& script, int maxFrames)
     auto loaded = Cli::InputScript::Load(script, why);
     ASSERT_TRUE(loaded) << why;
     player = std::make_unique<Cli::ScriptPlayer>(std::move(*loaded), folder);
+    player->SetThroughWindow(pointerThroughWindow);
     StepUntil([&] { return !player->IsPlaying(); }, maxFrames);
     ASSERT_EQ(player->GetState(), Cli::ScriptPlayer::State::Finished)
         << script.filename() << " line " << player->Line() << ": " << player->Failure();
