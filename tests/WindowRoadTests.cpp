@@ -1,18 +1,22 @@
 // The README's first paragraph as a person plays it in the window on a 1920 x 1080 display:
 // every tap and drag is the window's mouse at the window's scale, through the same mapping as a
 // real window's events, and the window takes the screen's shape whenever the screen turns. The
-// welcome and the onboarding in portrait, the name from the keyboard, the menu, the find-a-match
-// game played to its end, the parents' area with the sample account's sign-in.
+// welcome and the onboarding in portrait, the name from the keyboard, the menu scrolled by the
+// wheel and a drag, the find-a-match game played to its end, the parents' area with the sample
+// account typed in key by key.
 #include "tests/MainRoadTest.h"
 
 #include "shell/accounts/IUserAccountService.h"
 #include "shell/accounts/IUserProfilesService.h"
+#include "shell/mainmenu/GroupsView.h"
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/input/Letterbox.h"
 #include "engine/input/Screen.h"
 #include "engine/input/WindowInput.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +58,8 @@ protected:
         MainRoadTest::TearDown();
     }
     static engine::Vector2Int WindowSize() { return engine::WindowInput::WindowSize(); }
+    // A screen point as an input script writes it.
+    static std::string At(engine::Vector2 p) { return std::to_string(int(p.x)) + "," + std::to_string(int(p.y)); }
 
     std::unique_ptr<FollowingWindow> window;
 };
@@ -77,6 +83,28 @@ TEST_F(WindowRoadTest, TheReadmesFirstParagraphWithTheMouseAndKeyboardAtTheWindo
     EXPECT_EQ(engine::Screen::Width(), 1920);
     EXPECT_EQ(WindowSize(), kDisplay);
     EXPECT_GT(Shot("window-road-menu"), 8);
+
+    // The wheel over a row of packs scrolls the menu down, a drag up that starts on the row
+    // scrolls it further (and opens no pack), and the wheel brings it back to the top.
+    auto* groups = engine::SceneObject::FindObjectOfType<Navigation::MainMenu::GroupsView>();
+    ASSERT_TRUE(groups && groups->_scrollRect);
+    engine::ScrollRect* list = groups->_scrollRect.Get();
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 1.0f, 1e-3) << "the menu opens at the top";
+    auto* pack = engine::SceneObject::FindObjectOfType<Navigation::MainMenu::PackView>();
+    ASSERT_TRUE(pack);
+    engine::Vector2 onRow;
+    ASSERT_TRUE(engine::InputSimulator::ScreenPointOf(pack->GetSceneObject(), onRow));
+    Play("scroll " + At(onRow) + " -2\nwait 3\n");
+    const float afterWheel = list->VerticalNormalizedPosition();
+    EXPECT_LT(afterWheel, 0.99f);
+    Play("drag " + At(onRow) + " " + At(onRow + engine::Vector2(0, 200)) + " 8\nwait 12\n");
+    list->StopMovement();
+    EXPECT_LT(list->VerticalNormalizedPosition(), afterWheel - 0.01f);
+    EXPECT_EQ(ActiveScene(), "MainMenu") << "the drag opened no pack";
+    EXPECT_GT(Shot("window-road-menu-scrolled"), 8);
+    Play("scroll " + At(onRow) + " 30\nwait 30\n");
+    list->StopMovement();
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 1.0f, 0.02f);
 
     // "Pairs", the find-a-match tile: its ring fills while the game downloads, the game opens
     // and is played to its end by dragging each piece into its hole; next goes back.

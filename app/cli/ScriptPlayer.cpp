@@ -93,8 +93,12 @@ bool ScriptPlayer::Run(const ScriptCommand& command)
     case Kind::Scroll:
         // The mouse goes over the point, then the wheel turns there.
         if (!PointOf(command.target, from)) return false;
-        InputSimulator::MouseMove(from);
-        InputSimulator::MouseScroll({0, command.notches});
+        if (_throughWindow) {
+            engine::WindowInput::Scroll(from, {0, command.notches});
+        } else {
+            InputSimulator::MouseMove(from);
+            InputSimulator::MouseScroll({0, command.notches});
+        }
         return waitFor(Wait::Delivery);
     case Kind::Type:
         // A tap selects the field; the text follows key by key once the tap is through.

@@ -36,7 +36,7 @@ public:
     // One step at the end of the frame; the frame loop calls it through its hook.
     void Advance();
 
-    // When on, taps and drags are sent as the window's mouse at the points of the window that
+    // When on, taps, drags and wheel turns are sent as the window's mouse at the points of the window that
     // show them (WindowInput), the road a person's mouse takes; else straight to the screen.
     void SetThroughWindow(bool on) { _throughWindow = on; }
 
