@@ -124,10 +124,19 @@ TEST_F(InputFieldTest, AFocusedFieldTakesEveryKeyAndReturnPressesNothingElse)
     // the edit; the letters are typed.
     const std::string typed = "Mia sad wd";
     InputSimulator::TypeKeys(typed);
-    for (KeyCode k : {KeyCode::RightArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::UpArrow})
+    Step(int(typed.size()) + 2);
+    // Each on its own, slower than navigation repeats, as a person presses them.
+    for (const char* letter : {"d", "s", "a", "w"}) {
+        InputSimulator::TypeKeys(letter);
+        Step(30);
+        EXPECT_EQ(EventSystem::Current()->CurrentSelectedSceneObject(), fieldObject) << letter;
+    }
+    for (KeyCode k : {KeyCode::RightArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::UpArrow}) {
         InputSimulator::KeyStroke(k, "");
-    Step(int(typed.size()) + 6);
-    EXPECT_EQ(field->GetText(), typed);
+        Step(30);
+        EXPECT_EQ(EventSystem::Current()->CurrentSelectedSceneObject(), fieldObject) << KeyCodeName(k);
+    }
+    EXPECT_EQ(field->GetText(), typed + "dsaw");
     EXPECT_TRUE(field->IsFocused());
     EXPECT_TRUE(InputField::TakesKeys());
     EXPECT_TRUE(ends.empty());
