@@ -161,6 +161,8 @@ int MainRoadRun::StoredCompletions(const std::string& gameId) const
         sqlite3_close(db);
         return -1;
     }
+    // The devserver may be writing on its own thread: wait for its lock rather than fail.
+    sqlite3_busy_timeout(db, 10000);
     sqlite3_stmt* query = nullptr;
     int total = 0;
     if (sqlite3_prepare_v2(db, "SELECT COALESCE(SUM(count), 0) FROM stats WHERE game_id = ?", -1, &query, nullptr) == SQLITE_OK) {
