@@ -73,9 +73,9 @@ void MainRoadRun::Launch()
                                                         "--api-url", devserver->BaseUrl(), "--services-url",
                                                         devserver->BaseUrl()});
     ASSERT_EQ(options.error, "");
-    Cli::Launcher::PrepareDevice(options, folder);
-    launcher = std::make_unique<Cli::Launcher>(options, folder);
     std::string why;
+    ASSERT_TRUE(Cli::Launcher::PrepareDevice(options, folder, why)) << why;
+    launcher = std::make_unique<Cli::Launcher>(options, folder);
     ASSERT_TRUE(launcher->Start(why)) << why;
 }
 
@@ -125,6 +125,7 @@ int MainRoadRun::Shot(const std::string& name)
     const auto file = engine::testing::BinaryDir() / "main-road" / (name + ".png");
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
+    shownKeys.Check(name);
     auto frame = engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(frame);
     if (!frame) return 0;

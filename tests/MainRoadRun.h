@@ -4,6 +4,7 @@
 // 127.0.0.1 with ephemeral ports, with the devserver's SQLite file in the app's data folder.
 // Touches go through the input simulator as input-script lines; time is the frame loop's.
 #include "app/cli/Launcher.h"
+#include "shell/testing/ShownKeysCheck.h"
 
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TestServer.h"
@@ -59,6 +60,8 @@ protected:
     std::unique_ptr<Cli::Launcher> launcher;
     std::unique_ptr<Cli::ScriptPlayer> player;
     bool pointerThroughWindow = false;
+    // Every screen the road shoots shows texts, not keys.
+    TestSupport::ShownKeysCheck shownKeys;
 
 private:
     std::mutex _hitsMutex;

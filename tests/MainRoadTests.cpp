@@ -206,6 +206,11 @@ TEST_F(MainRoadTest, MainRoadWithTheDevserverFailingTheSignInKeepsTheLocalProgre
         const bool told = engine::NativeDialogs::Top().has_value();
         const bool maintenance = Service<IMaintenanceMode>()->IsEnabled();
         EXPECT_TRUE(refusal.fault ? told : maintenance) << "dialog " << told << ", maintenance " << maintenance;
+        if (told && refusal.fault == FaultKind::WrongShape) {
+            // An answer that cannot be read tells the parent in plain words; the parser's in the log.
+            EXPECT_EQ(engine::NativeDialogs::Top()->message, "Unexpected error occurred");
+            EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Error reading JSON at 'data'"));
+        }
         Shot(std::string("fault-sign-in-") + refusal.name);
         if (told) Play("answer 0\nwait 30\n");
         EXPECT_FALSE(Service<IUserAccountService>()->IsLoggedIn());

@@ -7,6 +7,7 @@
 #include "engine/core/Maths.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
@@ -383,7 +384,8 @@ void CanvasRenderer::Pass::DrawText(const Text& text, RasterState state)
                 }
                 continue;
             }
-            if (g.character != U' ') {
+            // Spaces and line breaks draw nothing: a break has no glyph and would show as U+FFFD.
+            if (!Unicode::IsWhiteSpace(g.character)) {
                 char32_t cp = font->HasGlyph(g.character) ? g.character : (font->HasGlyph(U'\uFFFD') ? U'\uFFFD' : U'?');
                 const Font::Glyph& glyph = font->GetGlyph(cp, px);
                 if (glyph.bitmap) {

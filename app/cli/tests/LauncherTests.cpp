@@ -1,4 +1,5 @@
 #include "app/cli/Launcher.h"
+#include "app/cli/tests/UnwritableFolder.h"
 
 #include "shell/catalogue/FetchablesWrapper.h"
 #include "shell/catalogue/IGameLoader.h"
@@ -15,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
 
@@ -135,6 +137,35 @@ TEST_F(LauncherTest, AnEmptyDataFolderStartsWithNoSavedProfile)
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Local data save file not found"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "User profile data save file not found"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "targetProfile is null"));
+}
+
+// The data folder as --data names it: a file refuses the start, a folder that cannot be written
+// is said once and the run keeps its data in a folder of its own, gone when the process ends.
+TEST_F(LauncherTest, ADataFolderThatCannotBeUsedIsSaidAtTheStart)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "notes.txt", "x"));
+    std::string refused;
+    EXPECT_FALSE(Launcher::PrepareDevice(CommandLine::Parse({"--data", "notes.txt"}), folder, refused));
+    EXPECT_EQ(refused, "--data: " + (folder / "notes.txt").string() + " is a file, not a folder");
+
+    const auto data = Tests::UnwritableFolder(folder);
+    std::string none;
+    ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", data.string()}), folder, none));
+    EXPECT_EQ(none, "");
+    EXPECT_EQ(log->Count("Data folder " + data.string() + " cannot be used ("), 1);
+    const auto own = engine::Application::PersistentDataPath();
+    EXPECT_NE(own, data);
+    EXPECT_TRUE(engine::Files::WriteAtomic(own / "probe.txt", "kept for the run"));
+    ASSERT_TRUE(Launch({"--frames", "120"})) << why;
+    Step(120);
+    EXPECT_TRUE(engine::Preferences::Save()) << "the run's preferences go to its own folder";
+    EXPECT_TRUE(std::filesystem::exists(own / engine::Preferences::FileName));
+    Tests::Unlock(folder);
+
+    // A usable folder is taken as it is, made when missing.
+    ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", "fresh/data"}), folder, none));
+    EXPECT_EQ(engine::Application::PersistentDataPath(), folder / "fresh/data");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "fresh/data"));
 }
 
 TEST_F(LauncherTest, ADamagedLocalSaveFileIsKeptAside)

@@ -36,6 +36,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +81,9 @@ std::pair<int, int> LoginPngSize(const std::filesystem::path& file)
 
 class LoginRunTest : public engine::test::EngineTest {
 protected:
+    // Every screen a script shoots shows texts, not keys.
+    TestSupport::ShownKeysCheck shownKeys;
+
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -380,6 +384,33 @@ wait 5)");
     EXPECT_TRUE(Shown("LoginScreen"));
 }
 
+// Each age row shows its range once and a description of its own beneath it.
+TEST_F(LoginScreensTest, TheAgeRowsShowTheRangeAndADescription)
+{
+    Play(R"(until /WelcomeScreen/GetStarted 1200
+wait 60
+tap /WelcomeScreen/GetStarted
+until /SelectChildAgeScreen/Rows/AgeRow(Clone)
+wait 30)");
+    auto* rows = engine::SceneObject::Find(std::string(kScreens) + "SelectChildAgeScreen/Rows");
+    ASSERT_TRUE(rows);
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (int i = 0; i < rows->GetTransform()->ChildCount(); ++i) {
+        auto* row = rows->GetTransform()->GetChild(i)->GetSceneObject();
+        if (!row->ActiveInHierarchy()) continue;
+        auto* range = row->GetTransform()->Find("Range")->GetSceneObject()->GetComponent<engine::Text>();
+        auto* description = row->GetTransform()->Find("Description")->GetSceneObject()->GetComponent<engine::Text>();
+        shown.emplace_back(range->GetText(), description->GetText());
+    }
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown.front(), (std::pair<std::string, std::string>{"2-3 years", "First shapes, colours and sounds"}));
+    EXPECT_EQ(shown.back().first, "6+ years");
+    for (const auto& [range, description] : shown) {
+        EXPECT_FALSE(description.empty()) << range;
+        EXPECT_EQ(description.find("years"), std::string::npos) << range << " says its age twice: " << description;
+    }
+}
+
 TEST_F(LoginScreensTest, TheCodePageCountsDownAndWantsSixCharacters)
 {
     Play(R"(until /WelcomeScreen/SignIn 1200
@@ -466,6 +497,27 @@ wait 300)");
     ASSERT_EQ(chosen.size(), 1u) << last.dump();
     EXPECT_TRUE(chosen[0] == "tablet-1" || chosen[0] == "tablet-2") << last.dump();
     EXPECT_TRUE(log->Contains("Response-copy:"));
+}
+
+// Each row of the devices pop-up reads the device's whole name, a new line, "Last Active:"
+// and the day it was last active, year:month:day; the line break draws no mark of its own.
+TEST_F(LoginScreensTest, TheDevicesPopUpRowsReadTheNameAndTheDayLastActive)
+{
+    ASSERT_FALSE(TokenFor("tablet-1").empty());
+    ASSERT_FALSE(TokenFor("tablet-2").empty());
+    Play(SignInWithTheSampleAccount() + R"(until /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete 600
+wait 40)");
+    auto* list = engine::SceneObject::Find(std::string(kScreens) + "DevicesPopUp/Dialog/Devices");
+    ASSERT_TRUE(list);
+    int rows = 0;
+    for (int i = 0; i < list->GetTransform()->ChildCount(); ++i) {
+        auto* row = list->GetTransform()->GetChild(i)->GetSceneObject();
+        if (!row->ActiveInHierarchy()) continue;
+        ++rows;
+        const std::string text = row->GetTransform()->Find("Name")->GetSceneObject()->GetComponent<engine::Text>()->GetText();
+        EXPECT_TRUE(std::regex_match(text, std::regex("Tablet\nLast Active:20[0-9]{2}:[01][0-9]:[0-3][0-9]"))) << text;
+    }
+    EXPECT_EQ(rows, 2);
 }
 
 // A good sign-in whose account data then fails to load tells the parent, keeps the sign-in

@@ -206,6 +206,7 @@ TEST_F(MainMenuRunTest, ATapDownloadsWithTheRingOpensTheGameAndBackRestoresThePo
     auto screen = engine::SoftwareRenderer::Get().RenderFrame();
     ASSERT_TRUE(screen);
     ExpectHalfRingOverTheIcon(*screen, tile);
+    shownKeys.Check("main-menu-downloading");
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "main-menu-downloading.png"));
 

@@ -25,6 +25,9 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "tools/devserver/DevServer.h"
 
 #include <algorithm>
@@ -40,6 +43,9 @@ constexpr const char* kMetadata = "/apps-parents-page/for-parents/android/metada
 
 class ParentsPagesRunTest : public engine::test::EngineTest {
 protected:
+    // Every screen a script shoots shows texts, not keys.
+    TestSupport::ShownKeysCheck shownKeys;
+
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -177,6 +183,51 @@ TEST_F(ParentsPagesRunTest, TheInputScriptShowsEveryPage)
     const auto shots = engine::testing::SourceDir() / "build/screenshots";
     const char* pages[] = {"home", "about-us", "questions", "downloads", "settings", "home-again"};
     for (const char* page : pages) std::filesystem::remove(shots / (std::string("parents-pages-") + page + ".png"));
+    int looked = 0;
+    shownKeys.AtEveryShot([&](const std::string& file) {
+        const auto labels = TestSupport::ShownLabels();
+        if (file.ends_with("about-us.png")) {
+            ++looked;
+            // The menu item and the page's title say "About us"; the heading says something else.
+            int aboutUs = 0;
+            for (auto* label : labels) aboutUs += label->PlainText() == "About us";
+            EXPECT_EQ(aboutUs, 2);
+            engine::Text* heading = nullptr;
+            for (auto* label : labels)
+                if (label->PlainText() == "Who we are") heading = label;
+            ASSERT_TRUE(heading);
+            EXPECT_LE(heading->Layout().size.y, heading->GetRectTransform()->GetRect().height + 0.5f) << "shown whole";
+            // The banner beside it stays inside the page's margins (the page's layout padding).
+            auto* callout = heading->GetTransform()->Parent()->Parent()->Parent();
+            auto* page = static_cast<engine::RectTransform*>(callout->Parent());
+            auto* banner = callout->Find("PictureSide/Picture");
+            ASSERT_TRUE(banner);
+            auto* sheetGroup = page->GetSceneObject()->GetComponent<engine::VerticalLayoutGroup>();
+            ASSERT_TRUE(sheetGroup);
+            const auto margins = sheetGroup->Padding();
+            const auto sheet = page->WorldCorners();
+            const float scale = (sheet[2].x - sheet[0].x) / page->GetRect().width;
+            for (const auto& corner : static_cast<engine::RectTransform*>(banner)->WorldCorners()) {
+                EXPECT_GE(corner.x, sheet[0].x + float(margins.left) * scale - 0.5f);
+                EXPECT_LE(corner.x, sheet[2].x - float(margins.right) * scale + 0.5f);
+            }
+        }
+        if (file.ends_with("questions.png")) {
+            ++looked;
+            // Every question is shown whole: its lines fit its bar.
+            int questions = 0;
+            for (auto* label : labels) {
+                if (TestSupport::ObjectPath(label->GetSceneObject()).find("/Bar/Header/Title/Label") == std::string::npos)
+                    continue;
+                ++questions;
+                const auto box = label->GetRectTransform()->GetRect();
+                const auto laid = label->Layout();
+                EXPECT_LE(laid.size.y, box.height + 0.5f) << label->GetText() << " at size " << label->EffectiveFontSize();
+                EXPECT_LE(laid.size.x, box.width + 0.5f) << label->GetText();
+            }
+            EXPECT_EQ(questions, 5);
+        }
+    });
     ASSERT_TRUE(Launch({}, "scripts/inputs/parents-pages.input"));
     std::optional<int> status;
     for (int i = 0; i < 200000 && !status; ++i) {
@@ -187,6 +238,7 @@ TEST_F(ParentsPagesRunTest, TheInputScriptShowsEveryPage)
     for (const char* page : pages)
         EXPECT_TRUE(std::filesystem::exists(shots / (std::string("parents-pages-") + page + ".png"))) << page;
     EXPECT_TRUE(Shown("HomePage(Clone)") || Shown("HomePage"));
+    EXPECT_EQ(looked, 2) << "the about-us and questions pages were shot";
 }
 
 TEST_F(ParentsPagesRunTest, TheWheelScrollsTheQuestionsPage)

@@ -56,6 +56,9 @@ std::string ActiveSceneName()
 
 class ShelfScreensTest : public engine::test::EngineTest {
 protected:
+    // Every screen a script shoots shows texts, not keys.
+    TestSupport::ShownKeysCheck shownKeys;
+
     void SetUp() override
     {
         EngineTest::SetUp();

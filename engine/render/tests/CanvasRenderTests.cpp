@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace engine {
@@ -270,6 +271,27 @@ TEST_F(CanvasRenderTest, TextDrawsInsideItsRectangleInItsColour)
         }
     EXPECT_GT(white, 15);
     EXPECT_GT(green, 15);
+}
+
+// A line break ends a line and draws nothing: the first line of "Ta\nb" is the pixels of
+// "Ta" alone, with no replacement mark after it; tabs and carriage returns neither.
+TEST_F(CanvasRenderTest, LineBreaksAndOtherWhiteSpaceDrawNoGlyph)
+{
+    auto* text = Rect("Label", canvas, {0, 0}, {76, 56})->AddComponent<Text>();
+    text->SetFontSize(14);
+    text->SetColor(Color::White());
+    text->SetAlignment(TextAnchor::UpperLeft);
+    auto firstLine = [&](const std::string& shown) {
+        text->SetText(shown);
+        auto frame = SoftwareRenderer::Get().RenderFrame();
+        std::vector<Color32> pixels;
+        for (int y = 46; y < 60; ++y)
+            for (int x = 0; x < 80; ++x) pixels.push_back(frame->Texel(x, y));
+        return pixels;
+    };
+    const auto alone = firstLine("Ta");
+    EXPECT_NE(std::count(alone.begin(), alone.end(), kBlack), std::ptrdiff_t(alone.size())) << "the line is drawn";
+    for (const char* shown : {"Ta\nb", "Ta\r\nb", "Ta\t"}) EXPECT_EQ(firstLine(shown), alone) << shown;
 }
 
 // The scene the renderer is checked against pixel by pixel: two overlapping sprites with

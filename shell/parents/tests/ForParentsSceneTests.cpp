@@ -3,10 +3,12 @@
 #include "shell/parents/TabDownloads.h"
 #include "shell/parents/UISideMenuController.h"
 #include "shell/parents/UISideMenuItem.h"
+#include "shell/parents/profiles/UIViewUser.h"
 #include "shell/parents/UIViewGameDownloads.h"
 #include "shell/startup/RegisterShell.h"
 #include "shell/startup/ShellScenes.h"
 #include "shell/startup/StartScene.h"
+#include "shell/testing/ShownKeysCheck.h"
 
 #include "apptoolkit/parental_gate/MathController.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,7 @@ protected:
     }
     void Shot(const std::string& file)
     {
+        shownKeys.Check(file);
         EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
     }
     void SolveGate()
@@ -108,10 +112,14 @@ protected:
     }
 
     UISideMenuController* menu = nullptr;
+    TestSupport::ShownKeysCheck shownKeys;
 };
 
 TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsTab)
 {
+    // The child the questions of the first start made, as the app keeps it signed out.
+    ASSERT_TRUE(engine::Files::WriteAtomic(engine::Application::PersistentDataPath() / "localdata.json",
+                                           R"({"_onboardingLocalProfile": {"uuid": "o", "name": "Mia", "avatar": "pip"}})"));
     Open();
     const char* tabs[][2] = {{"SideMenuAccount", "TabAccount"},   {"SideMenuProfiles", "TabProfiles"},
                              {"SideMenuDownloads", "TabDownloads"}, {"SideMenuSettings", "TabSettings"},
@@ -129,6 +137,22 @@ TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsT
         Tap(pair[0]);
         for (const auto& other : tabs)
             EXPECT_EQ(Shown(other[1]), std::string(other[1]) == pair[1]) << pair[0] << " shows " << other[1];
+        if (std::string(pair[1]) == "TabProfiles") {
+            // One row per topic, each named once and counted, not the placeholders it starts with.
+            std::set<std::string> names;
+            int rows = 0;
+            for (auto* row : SceneObject::FindObjectsOfType<UIViewProgressTopic>()) {
+                if (!row->GetSceneObject()->ActiveInHierarchy()) continue;
+                ++rows;
+                const std::string name = row->nameLable->GetText();
+                EXPECT_TRUE(names.insert(name).second) << name << " is listed twice";
+                EXPECT_NE(name, "...");
+                EXPECT_EQ(row->percentLable->GetText(), "0%") << name;
+                EXPECT_TRUE(row->countLable->GetText().starts_with("0/")) << name << ": " << row->countLable->GetText();
+            }
+            EXPECT_GT(rows, 10);
+            EXPECT_TRUE(names.count("Drawing") && names.count("Colouring") && !names.count("Coloring"));
+        }
         Shot(std::string("parents-") + pair[1] + ".png");
     }
     for (const auto& entry : log->Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
