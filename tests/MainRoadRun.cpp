@@ -90,6 +90,7 @@ void MainRoadRun::Restart()
 void MainRoadRun::Play(const std::string& lines, int maxFrames)
 {
     player = std::make_unique<Cli::ScriptPlayer>(Cli::InputScript::Parse(lines), folder);
+    player->SetThroughWindow(pointerThroughWindow);
     StepUntil([&] { return !player->IsPlaying(); }, maxFrames);
     ASSERT_EQ(player->GetState(), Cli::ScriptPlayer::State::Finished)
         << "line " << player->Line() << ": " << player->Failure() << " (scene " << ActiveScene() << ")";
@@ -101,6 +102,7 @@ void MainRoadRun::PlayFile(const std::filesystem::path& script, int maxFrames)
     auto loaded = Cli::InputScript::Load(script, why);
     ASSERT_TRUE(loaded) << why;
     player = std::make_unique<Cli::ScriptPlayer>(std::move(*loaded), folder);
+    player->SetThroughWindow(pointerThroughWindow);
     StepUntil([&] { return !player->IsPlaying(); }, maxFrames);
     ASSERT_EQ(player->GetState(), Cli::ScriptPlayer::State::Finished)
         << script.filename() << " line " << player->Line() << ": " << player->Failure();
@@ -160,6 +162,8 @@ int MainRoadRun::StoredCompletions(const std::string& gameId) const
         sqlite3_close(db);
         return -1;
     }
+    // The devserver may be writing on its own thread: wait for its lock rather than fail.
+    sqlite3_busy_timeout(db, 10000);
     sqlite3_stmt* query = nullptr;
     int total = 0;
     if (sqlite3_prepare_v2(db, "SELECT COALESCE(SUM(count), 0) FROM stats WHERE game_id = ?", -1, &query, nullptr) == SQLITE_OK) {

@@ -39,7 +39,8 @@ protected:
     // Ends the app and starts it again on the same data folder, as a person reopening it.
     void Restart();
 
-    // Plays input-script lines to their end; false (with a failure noted) when they fail.
+    // Plays input-script lines to their end; false (with a failure noted) when they fail. With
+    // `pointerThroughWindow` their taps and drags go as the window's mouse (WindowInput).
     void Play(const std::string& lines, int maxFrames = 60000);
     void PlayFile(const std::filesystem::path& script, int maxFrames = 60000);
     // A tap at the screen centre of an interface object.
@@ -58,6 +59,7 @@ protected:
     std::unique_ptr<velmora::devserver::DevServer> devserver;
     std::unique_ptr<Cli::Launcher> launcher;
     std::unique_ptr<Cli::ScriptPlayer> player;
+    bool pointerThroughWindow = false;
     // Every screen the road shoots shows texts, not keys.
     TestSupport::ShownKeysCheck shownKeys;
 

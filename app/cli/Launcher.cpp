@@ -180,6 +180,8 @@ bool Launcher::Start(std::string& why)
         auto script = InputScript::Load(Under(_folder, _options.input), why);
         if (!script) return false;
         _player = std::make_unique<ScriptPlayer>(std::move(*script), _folder);
+        // In a window the script's pointer takes the window's road, as the mouse does.
+        _player->SetThroughWindow(_options.window);
     }
 
     if (!_options.game.empty()) {
