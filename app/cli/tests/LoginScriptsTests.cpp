@@ -24,10 +24,12 @@
 #include "engine/platform/NativeDialogs.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "tools/devserver/DevServer.h"
 
 #include <httplib.h>
@@ -185,8 +187,17 @@ TEST_F(LoginRunTest, TheGuestScriptOnboardsMiaAndOpensTheMainMenu)
 {
     const auto shots = engine::testing::SourceDir() / "build/screenshots";
     for (int i = 1; i <= 6; ++i) std::filesystem::remove(shots / ("login-guest-" + std::to_string(i) + ".png"));
+    engine::testing::ShotWatch watch;
+    const std::string screens = "LoginCanvas/Column/Screens/";
+    watch.Watch("login-guest-1-welcome.png", screens + "WelcomeScreen/GetStarted");
+    watch.Watch("login-guest-2-age.png", screens + "SelectChildAgeScreen/Rows");
+    watch.Watch("login-guest-3-topics.png", screens + "SelectTopicsScreen/Topic1");
+    watch.Watch("login-guest-4-name.png", screens + "EnterChildNameScreen/Name");
+    watch.Watch("login-guest-5-avatar.png", screens + "SelectChildAvatarScreen/Continue");
+    watch.Watch("login-guest-6-menu.png", "MainMenuCanvas/MainScreen/Groups");
     ASSERT_TRUE(Launch({}, "scripts/inputs/login-guest.input"));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    watch.ExpectAllShown();
     EXPECT_TRUE(log->Contains("[OnboardingService] apply profile Mia"));
     EXPECT_TRUE(log->Contains("Scene loaded: MainMenu"));
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
@@ -210,8 +221,18 @@ TEST_F(LoginRunTest, TheGuestScriptOnboardsMiaAndOpensTheMainMenu)
 
 TEST_F(LoginRunTest, TheDevserverScriptWalksThePasswordResetAndSignsIn)
 {
+    engine::testing::ShotWatch watch;
+    const std::string screens = "LoginCanvas/Column/Screens/";
+    watch.Watch("login-devserver-1-welcome.png", screens + "WelcomeScreen/SignIn");
+    watch.Watch("login-devserver-2-sign-in.png", screens + "LoginScreen/Email");
+    watch.Watch("login-devserver-3-forgot-email.png", screens + "ForgotPasswordScreen/EmailPage/Email");
+    watch.Watch("login-devserver-4-forgot-code.png", screens + "ForgotPasswordScreen/CodePage/Code");
+    watch.Watch("login-devserver-5-forgot-password.png", screens + "ForgotPasswordScreen/PasswordPage/NewPassword");
+    watch.Watch("login-devserver-6-sign-in-filled.png", screens + "LoginScreen/Password");
+    watch.Watch("login-devserver-7-menu.png", "MainMenuCanvas/MainScreen/Groups");
     ASSERT_TRUE(Launch({}, "scripts/inputs/login-devserver.input"));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    watch.ExpectAllShown();
     EXPECT_TRUE(log->Contains("Scene loaded: MainMenu"));
     const auto sent = Sent();
     EXPECT_EQ(Count(sent, "open_scene login_page"), 1u);
@@ -333,6 +354,7 @@ key done
 tap /LoginScreen/SignIn
 wait 30
 shot build/screenshots/login-sign-in-errors.png)");
+    EXPECT_TRUE(engine::testing::ShowsNow(std::string(kScreens) + "LoginScreen/Email/Error/Line"));
     auto* emailError = Find<engine::Text>("LoginScreen/Email/Error/Line");
     auto* passwordError = Find<engine::Text>("LoginScreen/Password/Error/Line");
     ASSERT_TRUE(emailError && passwordError);
@@ -419,11 +441,14 @@ TEST_F(LoginScreensTest, TheDeviceLimitPopUpSignsOneDeviceOutAndSignsIn)
 {
     ASSERT_FALSE(TokenFor("tablet-1").empty());
     ASSERT_FALSE(TokenFor("tablet-2").empty());
+    engine::testing::ShotWatch watch;
+    watch.Watch("login-devices-pop-up.png", std::string(kScreens) + "DevicesPopUp/Dialog/Devices/DeviceRow(Clone)");
     Play(SignInWithTheSampleAccount() + R"(until /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete 600
 wait 40
 shot build/screenshots/login-devices-pop-up.png
 tap /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete
 wait 300)");
+    watch.ExpectAllShown();
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
     std::vector<nlohmann::json> logins;
     for (const auto& request : server->Requests())
@@ -447,9 +472,11 @@ TEST_F(LoginScreensTest, AccountDataFailingAfterAGoodSignInAlertsAndKeepsTheSign
     std::vector<std::string> told;
     while (StepUntil([] { return bool(engine::NativeDialogs::Top()); }, 900)) {
         told.push_back(engine::NativeDialogs::Top()->message);
-        if (told.size() == 2)
+        if (told.size() == 2) {
             engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::SourceDir() /
                                                            "build/screenshots/login-load-failure.png");
+            EXPECT_TRUE(engine::testing::ShowsNow("Native Dialog/Panel"));
+        }
         engine::NativeDialogs::Answer(0);
         Step(10);
         if (told.size() > 4) break;
@@ -486,6 +513,7 @@ wait 60
 tap /WelcomeScreen/GetStarted
 )" + std::string(kSkipEveryStep) + "wait 300\nshot " + shot);
         EXPECT_EQ(LoginActiveScene(), "MainMenu");
+        EXPECT_TRUE(engine::testing::ShowsNow("MainMenuCanvas/MainScreen/Groups"));
         EXPECT_EQ(log->Contains("[ScreenOrientationService] set PORTRAIT"), device.turnsPortrait);
         EXPECT_GT(engine::Screen::Width(), engine::Screen::Height()) << "the menu is landscape";
         EXPECT_EQ(LoginPngSize(engine::testing::SourceDir() / shot), (std::pair<int, int>{device.width, device.height}));
@@ -560,6 +588,10 @@ TEST_F(SignUpDriverTest, RegistrationGatesItsSendButtonAnswersATakenAddressAndLe
     EXPECT_EQ(StoredStep(), 2) << "CreateAccount while the sign-up screen is up";
     EXPECT_EQ(Requests("/v1.2/users/logout"), 0u) << "no token: nobody to sign out";
     engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::SourceDir() / "build/screenshots/login-sign-up.png");
+    EXPECT_TRUE(engine::testing::ShowsNow(std::string(kScreens) + "SignUpScreen/Email"));
+    // The terms' box is seen on its row before it is ticked.
+    EXPECT_FALSE(screen->termsAgreementToggle->IsOn());
+    EXPECT_TRUE(engine::testing::ShowsNow(std::string(kScreens) + "SignUpScreen/Terms/Box"));
 
     // The terms toggle is off: filled fields still send nothing.
     Type("SignUpScreen/Email", kEmail);
@@ -605,8 +637,11 @@ TEST_F(LoginRunTest, ATabletKeepsTheLoginSceneLandscape)
     ASSERT_TRUE(engine::Files::WriteAtomic(script, std::string("until ") + kScreens +
                                                        "WelcomeScreen/SignIn 1200\nwait 60\n"
                                                        "shot build/screenshots/login-tablet-welcome.png\n"));
+    engine::testing::ShotWatch watch;
+    watch.Watch("login-tablet-welcome.png", std::string(kScreens) + "WelcomeScreen/SignIn");
     ASSERT_TRUE(Launch({}, script.string()));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    watch.ExpectAllShown();
     EXPECT_TRUE(log->Contains("[LoginScreenOrientationManager] selected tag: LandscapeTablet"));
     EXPECT_FALSE(log->Contains("[ScreenOrientationService] set PORTRAIT"));
     EXPECT_EQ(LoginPngSize(engine::testing::SourceDir() / "build/screenshots/login-tablet-welcome.png"),
