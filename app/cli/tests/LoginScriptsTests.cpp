@@ -27,6 +27,8 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -433,6 +435,26 @@ tap /WelcomeScreen/GetStarted
     ASSERT_TRUE(Launch({}));
     EXPECT_TRUE(StepUntil([&] { return LoginActiveScene() == "MainMenu" || Shown("WelcomeScreen"); }, 3000));
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
+}
+
+// The phone turns portrait for the login scene: its background picture covers the whole screen
+// at its own aspect (cut at the sides), not stretched to the portrait shape.
+TEST_F(LoginScreensTest, TheWelcomeBackgroundKeepsItsAspectInPortrait)
+{
+    Play("until /WelcomeScreen/GetStarted 1200\nwait 30\n");
+    ASSERT_LT(engine::Screen::Width(), engine::Screen::Height()) << "the phone's login scene is portrait";
+    auto* background = engine::SceneObject::Find("Background Canvas/Background");
+    ASSERT_TRUE(background);
+    auto* image = background->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->GetSprite());
+    const auto picture = image->GetSprite()->GetRect();
+    const auto rect = engine::testing::ScreenRectOf(background, false);
+    ASSERT_TRUE(rect);
+    EXPECT_NEAR(float(rect->width) / float(rect->height), picture.width / picture.height, 0.01f);
+    const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    EXPECT_TRUE(engine::testing::Inside(screen, *rect, "the screen")) << "the picture covers it";
+    engine::SoftwareRenderer::Get().RenderFrame();
+    EXPECT_TRUE(engine::testing::ShowsNow(std::string(kScreens) + "WelcomeScreen/GetStarted"));
 }
 
 // At the device limit the sign-in screen opens the devices pop-up; signing one of them out
