@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -55,6 +56,11 @@ public:
 
     // The shot whose file name ends in `fileName` is about the object `objectName`.
     void Watch(const std::string& fileName, const std::string& objectName);
+    // Several shots at once: {file name, object name} each.
+    void Watch(const std::vector<std::pair<std::string, std::string>>& shots)
+    {
+        for (const auto& [file, object] : shots) Watch(file, object);
+    }
     // Asserts every watched shot was written and shows its object.
     void ExpectAllShown() const;
     // Asserts one shot; false when it was not written or does not show its object.

@@ -191,12 +191,12 @@ TEST_F(LoginRunTest, TheGuestScriptOnboardsMiaAndOpensTheMainMenu)
     for (int i = 1; i <= 6; ++i) std::filesystem::remove(shots / ("login-guest-" + std::to_string(i) + ".png"));
     engine::testing::ShotWatch watch;
     const std::string screens = "LoginCanvas/Column/Screens/";
-    watch.Watch("login-guest-1-welcome.png", screens + "WelcomeScreen/GetStarted");
-    watch.Watch("login-guest-2-age.png", screens + "SelectChildAgeScreen/Rows");
-    watch.Watch("login-guest-3-topics.png", screens + "SelectTopicsScreen/Topic1");
-    watch.Watch("login-guest-4-name.png", screens + "EnterChildNameScreen/Name");
-    watch.Watch("login-guest-5-avatar.png", screens + "SelectChildAvatarScreen/Continue");
-    watch.Watch("login-guest-6-menu.png", "MainMenuCanvas/MainScreen/Groups");
+    watch.Watch({{"login-guest-1-welcome.png", screens + "WelcomeScreen/GetStarted"},
+                 {"login-guest-2-age.png", screens + "SelectChildAgeScreen/Rows"},
+                 {"login-guest-3-topics.png", screens + "SelectTopicsScreen/Topic1"},
+                 {"login-guest-4-name.png", screens + "EnterChildNameScreen/Name"},
+                 {"login-guest-5-avatar.png", screens + "SelectChildAvatarScreen/Continue"},
+                 {"login-guest-6-menu.png", "MainMenuCanvas/MainScreen/Groups"}});
     ASSERT_TRUE(Launch({}, "scripts/inputs/login-guest.input"));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
     watch.ExpectAllShown();
@@ -225,13 +225,13 @@ TEST_F(LoginRunTest, TheDevserverScriptWalksThePasswordResetAndSignsIn)
 {
     engine::testing::ShotWatch watch;
     const std::string screens = "LoginCanvas/Column/Screens/";
-    watch.Watch("login-devserver-1-welcome.png", screens + "WelcomeScreen/SignIn");
-    watch.Watch("login-devserver-2-sign-in.png", screens + "LoginScreen/Email");
-    watch.Watch("login-devserver-3-forgot-email.png", screens + "ForgotPasswordScreen/EmailPage/Email");
-    watch.Watch("login-devserver-4-forgot-code.png", screens + "ForgotPasswordScreen/CodePage/Code");
-    watch.Watch("login-devserver-5-forgot-password.png", screens + "ForgotPasswordScreen/PasswordPage/NewPassword");
-    watch.Watch("login-devserver-6-sign-in-filled.png", screens + "LoginScreen/Password");
-    watch.Watch("login-devserver-7-menu.png", "MainMenuCanvas/MainScreen/Groups");
+    watch.Watch({{"login-devserver-1-welcome.png", screens + "WelcomeScreen/SignIn"},
+                 {"login-devserver-2-sign-in.png", screens + "LoginScreen/Email"},
+                 {"login-devserver-3-forgot-email.png", screens + "ForgotPasswordScreen/EmailPage/Email"},
+                 {"login-devserver-4-forgot-code.png", screens + "ForgotPasswordScreen/CodePage/Code"},
+                 {"login-devserver-5-forgot-password.png", screens + "ForgotPasswordScreen/PasswordPage/NewPassword"},
+                 {"login-devserver-6-sign-in-filled.png", screens + "LoginScreen/Password"},
+                 {"login-devserver-7-menu.png", "MainMenuCanvas/MainScreen/Groups"}});
     ASSERT_TRUE(Launch({}, "scripts/inputs/login-devserver.input"));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
     watch.ExpectAllShown();
