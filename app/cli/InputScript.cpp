@@ -1,6 +1,7 @@
 #include "app/cli/InputScript.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Utf8.h"
 
 #include <charconv>
 #include <limits>
@@ -122,6 +123,12 @@ std::string Read(const std::string& source, const Line& line, ScriptCommand& com
         command.frames = InputScript::kDefaultDragSteps;
         if (args == 3 && !Number(t[3].text, command.frames, 1))
             return "drag takes a number of steps (1 or more), not \"" + t[3].text + "\"";
+    } else if (name == "scroll") {
+        command.kind = Kind::Scroll;
+        if (auto e = count(2, 2, "an object name or a point x,y and a number of wheel notches"); !e.empty()) return e;
+        command.target = TargetOf(t[1]);
+        if (!Number(t[2].text, command.notches, -1e6f) || command.notches == 0)
+            return "scroll takes a number of wheel notches other than 0, not \"" + t[2].text + "\"";
     } else if (name == "type") {
         command.kind = Kind::Type;
         if (args < 2) return "type takes an object name and a text";
@@ -137,8 +144,18 @@ std::string Read(const std::string& source, const Line& line, ScriptCommand& com
         else if (keyName == "next") command.keyboardKey = engine::KeyboardAction::Next;
         else if (keyName == "cancel") command.keyboardKey = engine::KeyboardAction::Cancel;
         else if (keyName == "back") command.key = engine::KeyCode::Escape;
-        else command.key = engine::KeyCodeFromName(keyName);
-        if (command.key == engine::KeyCode::None && command.keyboardKey == engine::KeyboardAction::None)
+        else if (std::u32string one = engine::Utf8::Decode(keyName); one.size() == 1 && one[0] > U' ') {
+            // One character: the key that types it, and the character as its text.
+            engine::CharacterKey k = engine::KeyForCharacter(one[0]);
+            command.key = k.key;
+            command.shift = k.shift;
+            command.text = keyName;
+        } else {
+            command.key = engine::KeyCodeFromName(keyName);
+            command.text = engine::KeyText(command.key);
+        }
+        if (command.key == engine::KeyCode::None && command.keyboardKey == engine::KeyboardAction::None &&
+            command.text.empty())
             return "key: no key is named \"" + keyName + "\"";
     } else if (name == "answer") {
         command.kind = Kind::Answer;
@@ -184,6 +201,11 @@ std::string ScriptCommand::Describe() const
     case Kind::Tap: return "tap " + target.Describe();
     case Kind::Drag: return "drag " + target.Describe() + " " + to.Describe() + " " + std::to_string(frames);
     case Kind::Type: return "type " + target.Describe();
+    case Kind::Scroll: {
+        std::ostringstream out;
+        out << "scroll " << target.Describe() << " " << notches;
+        return out.str();
+    }
     case Kind::Key:
         switch (keyboardKey) {
         case engine::KeyboardAction::Done: return "key done";
@@ -191,6 +213,7 @@ std::string ScriptCommand::Describe() const
         case engine::KeyboardAction::Cancel: return "key cancel";
         case engine::KeyboardAction::None: break;
         }
+        if (!text.empty() && text != " ") return "key " + text;
         return "key " + engine::KeyCodeName(key);
     case Kind::Answer: return "answer " + std::to_string(button);
     case Kind::Seed: return "seed " + std::to_string(seed);

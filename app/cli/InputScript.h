@@ -23,18 +23,20 @@ struct ScriptTarget {
 
 // One line of an input script.
 struct ScriptCommand {
-    enum class Kind { Wait, Until, Tap, Drag, Type, Key, Answer, Seed, Shot, SolveGate };
+    enum class Kind { Wait, Until, Tap, Drag, Type, Key, Answer, Seed, Shot, SolveGate, Scroll };
     Kind kind = Kind::Wait;
     int line = 0;
     int frames = 0;          // wait: frames; until, solve-gate: the most frames to wait; drag: steps
-    ScriptTarget target;     // until, tap, drag (from), type
+    ScriptTarget target;     // until, tap, drag (from), type, scroll
     ScriptTarget to;         // drag
-    std::string text;        // type: the text (never logged); shot: the file
+    std::string text;        // type: the text (never logged); shot: the file; key: what it types
     engine::KeyCode key = engine::KeyCode::None;
+    bool shift = false;      // key: Shift is held with it
     // key: the on-screen keyboard's done, next and cancel keys ("back" is the back key, Escape).
     engine::KeyboardAction keyboardKey = engine::KeyboardAction::None;
     int button = 0;          // answer
     uint32_t seed = 0;
+    float notches = 0;       // scroll: wheel notches, up (away from the user) positive
 
     // The line as the log shows it: typed text left out.
     std::string Describe() const;
@@ -42,7 +44,9 @@ struct ScriptCommand {
 
 // A parsed input script: a command a line; blank lines and comments ("#" at the start of a
 // line or after white space, outside double quotes) are skipped; a double-quoted argument
-// may hold spaces. `type NAME TEXT` takes the rest of the line as its text.
+// may hold spaces. `type NAME TEXT` takes the rest of the line as its text. `key` takes a key
+// name ("Return", "Space", "Backspace") or one character ("a", "M", "@"), which is typed with
+// the key that makes it.
 struct InputScript {
     static constexpr int kDefaultUntilFrames = 600;
     static constexpr int kDefaultDragSteps = 5;

@@ -89,15 +89,21 @@ bool ScriptPlayer::Run(const ScriptCommand& command)
         if (!PointOf(command.target, from) || !PointOf(command.to, to)) return false;
         InputSimulator::Drag(from, to, command.frames);
         return waitFor(Wait::Delivery);
+    case Kind::Scroll:
+        // The mouse goes over the point, then the wheel turns there.
+        if (!PointOf(command.target, from)) return false;
+        InputSimulator::MouseMove(from);
+        InputSimulator::MouseScroll({0, command.notches});
+        return waitFor(Wait::Delivery);
     case Kind::Type:
-        // A tap selects the field; the text follows once the tap is through.
+        // A tap selects the field; the text follows key by key once the tap is through.
         if (!PointOf(command.target, from)) return false;
         InputSimulator::Tap(from);
         _typing = true;
         return waitFor(Wait::Delivery);
     case Kind::Key:
         if (command.keyboardKey != engine::KeyboardAction::None) InputSimulator::KeyboardKey(command.keyboardKey);
-        else InputSimulator::KeyPress(command.key);
+        else InputSimulator::KeyStroke(command.key, command.text, command.shift);
         return waitFor(Wait::Delivery);
     case Kind::Answer:
         if (!engine::NativeDialogs::Answer(command.button))
@@ -137,7 +143,7 @@ bool ScriptPlayer::WaitOver()
         if (InputSimulator::PendingCount() > 0) return false;
         if (_typing) {
             _typing = false;
-            InputSimulator::TypeText(_current->text);
+            InputSimulator::TypeKeys(_current->text);
             return false;
         }
         return true;

@@ -1,8 +1,9 @@
 #include "engine/input/InputSimulator.h"
 
-#include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScreenProjection.h"
 
@@ -67,6 +68,31 @@ void InputSimulator::KeyPress(KeyCode key)
 }
 
 void InputSimulator::TypeText(const std::string& text) { Queue(Kind::Text, 0, {}, KeyCode::None, text); }
+
+void InputSimulator::KeyStroke(KeyCode key, const std::string& text, bool shift)
+{
+    if (key == KeyCode::None) {
+        if (!text.empty()) TypeText(text);
+        NextFrame();
+        return;
+    }
+    if (shift) KeyDown(KeyCode::LeftShift);
+    KeyDown(key);
+    if (!text.empty()) TypeText(text);
+    NextFrame();
+    KeyUp(key);
+    if (shift) KeyUp(KeyCode::LeftShift);
+}
+
+void InputSimulator::TypeKeys(const std::string& text)
+{
+    for (char32_t c : Utf8::Decode(text)) {
+        CharacterKey k = KeyForCharacter(c);
+        // Return and Backspace edit through their keys; their text would repeat the edit.
+        const bool edits = k.key == KeyCode::Return || k.key == KeyCode::Backspace || k.key == KeyCode::Tab;
+        KeyStroke(k.key, edits ? std::string() : Utf8::Encode(c), k.shift);
+    }
+}
 void InputSimulator::KeyboardKey(KeyboardAction action) { Queue(Kind::KeyboardKey, int(action)); }
 void InputSimulator::SetAxis(const std::string& name, float value) { Queue(Kind::AxisSet, 0, {}, KeyCode::None, name, value); }
 void InputSimulator::ClearAxis(const std::string& name) { Queue(Kind::AxisClear, 0, {}, KeyCode::None, name); }

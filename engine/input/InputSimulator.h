@@ -33,6 +33,12 @@ public:
     static void KeyPress(KeyCode key);
     // Characters for InputString (UTF-8).
     static void TypeText(const std::string& text);
+    // What a keyboard sends for one key: its down (after Shift's when `shift`), the text it
+    // types, and a frame later its up. KeyCode::None sends the text alone.
+    static void KeyStroke(KeyCode key, const std::string& text, bool shift = false);
+    // Types `text` key by key, a stroke a frame, each with the key that types its character
+    // ("\n" is Return, "\b" Backspace).
+    static void TypeKeys(const std::string& text);
     // The on-screen keyboard's done, next or cancel key.
     static void KeyboardKey(KeyboardAction action);
 

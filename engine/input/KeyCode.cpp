@@ -51,6 +51,49 @@ KeyCode KeyCodeFromName(const std::string& name)
     return it == Names().end() ? KeyCode::None : it->second;
 }
 
+namespace {
+// Punctuation keys: the character without and with Shift.
+struct PunctuationKey {
+    KeyCode key;
+    char plain, shifted;
+};
+constexpr PunctuationKey kPunctuation[] = {
+    {KeyCode::Space, ' ', ' '},         {KeyCode::Minus, '-', '_'},        {KeyCode::Equals, '=', '+'},
+    {KeyCode::Period, '.', '>'},        {KeyCode::Comma, ',', '<'},        {KeyCode::Slash, '/', '?'},
+    {KeyCode::Semicolon, ';', ':'},     {KeyCode::Quote, '\'', '"'},       {KeyCode::LeftBracket, '[', '{'},
+    {KeyCode::RightBracket, ']', '}'},  {KeyCode::Backslash, '\\', '|'},   {KeyCode::BackQuote, '`', '~'},
+};
+// The digits' row with Shift, from 0 to 9.
+constexpr char kShiftedDigits[] = ")!@#$%^&*(";
+} // namespace
+
+CharacterKey KeyForCharacter(char32_t c)
+{
+    if (c >= U'a' && c <= U'z') return {KeyCode(int(KeyCode::A) + int(c - U'a')), false};
+    if (c >= U'A' && c <= U'Z') return {KeyCode(int(KeyCode::A) + int(c - U'A')), true};
+    if (c >= U'0' && c <= U'9') return {KeyCode(int(KeyCode::Alpha0) + int(c - U'0')), false};
+    if (c == U'\n') return {KeyCode::Return, false};
+    if (c == U'\b') return {KeyCode::Backspace, false};
+    if (c == U'\t') return {KeyCode::Tab, false};
+    for (int i = 0; i < 10; ++i)
+        if (c == char32_t(kShiftedDigits[i])) return {KeyCode(int(KeyCode::Alpha0) + i), true};
+    for (const auto& p : kPunctuation) {
+        if (c == char32_t(p.plain)) return {p.key, false};
+        if (c == char32_t(p.shifted)) return {p.key, true};
+    }
+    return {};
+}
+
+std::string KeyText(KeyCode key)
+{
+    const int k = int(key);
+    if (k >= int(KeyCode::A) && k <= int(KeyCode::Z)) return std::string(1, char('a' + (k - int(KeyCode::A))));
+    if (k >= int(KeyCode::Alpha0) && k <= int(KeyCode::Alpha9)) return std::string(1, char('0' + (k - int(KeyCode::Alpha0))));
+    for (const auto& p : kPunctuation)
+        if (p.key == key) return std::string(1, p.plain);
+    return {};
+}
+
 std::string KeyCodeName(KeyCode key)
 {
     for (auto& [name, code] : Names())

@@ -59,4 +59,16 @@ enum class KeyCode {
 KeyCode KeyCodeFromName(const std::string& name);
 std::string KeyCodeName(KeyCode key);
 
+// The key that types a character on a US keyboard, and whether Shift is held for it. A
+// character no key types (beyond ASCII) has KeyCode::None: it arrives as text only, as an
+// input method sends it.
+struct CharacterKey {
+    KeyCode key = KeyCode::None;
+    bool shift = false;
+};
+CharacterKey KeyForCharacter(char32_t c);
+// The text a key types without Shift: "a" for A, "1" for Alpha1, " " for Space; empty for
+// keys that type none (Return and Backspace edit rather than type).
+std::string KeyText(KeyCode key);
+
 } // namespace engine

@@ -54,6 +54,13 @@ KeyCode MapKey(SDL_Keycode k)
     case SDLK_PERIOD: return KeyCode::Period;
     case SDLK_COMMA: return KeyCode::Comma;
     case SDLK_SLASH: return KeyCode::Slash;
+    case SDLK_QUOTE: return KeyCode::Quote;
+    case SDLK_SEMICOLON: return KeyCode::Semicolon;
+    case SDLK_EQUALS: return KeyCode::Equals;
+    case SDLK_LEFTBRACKET: return KeyCode::LeftBracket;
+    case SDLK_RIGHTBRACKET: return KeyCode::RightBracket;
+    case SDLK_BACKSLASH: return KeyCode::Backslash;
+    case SDLK_BACKQUOTE: return KeyCode::BackQuote;
     default: return KeyCode::None;
     }
 }
@@ -134,8 +141,13 @@ struct WindowState {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                if (e.key.repeat) break;
                 KeyCode k = MapKey(e.key.keysym.sym);
+                // A held Backspace goes on deleting, as in any text field; other repeats are
+                // not new presses (a held letter repeats through its text events).
+                if (e.key.repeat) {
+                    if (k == KeyCode::Backspace && e.type == SDL_KEYDOWN) InputSimulator::TypeText("\b");
+                    break;
+                }
                 if (k == KeyCode::None) break;
                 if (e.type == SDL_KEYDOWN) InputSimulator::KeyDown(k);
                 else InputSimulator::KeyUp(k);

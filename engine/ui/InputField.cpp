@@ -162,6 +162,7 @@ void InputField::ActivateInputField()
     _editing = true;
     _editStartFrame = Time::FrameCount();
     _original = _text;
+    UiRuntime::Get().editingField = this;
     if (!_readOnly) {
         TouchScreenKeyboard::Open(KeyboardFor(_contentType));
         UiRuntime::Get().keyboardOwner = this;
@@ -176,6 +177,7 @@ void InputField::EndEdit(EndEditReason reason)
     if (!_editing) return;
     _editing = false;
     auto& ui = UiRuntime::Get();
+    if (ui.editingField.Get() == this) ui.editingField = nullptr;
     if (ui.keyboardOwner.Get() == this) {
         TouchScreenKeyboard::Hide();
         ui.keyboardOwner = nullptr;
@@ -189,6 +191,18 @@ void InputField::EndEdit(EndEditReason reason)
         _next->Select();
         _next->ActivateInputField();
     }
+}
+
+void InputField::EndEditByKey(EndEditReason reason)
+{
+    UiRuntime::Get().fieldKeyFrame = Time::FrameCount();
+    EndEdit(reason);
+}
+
+bool InputField::TakesKeys()
+{
+    auto& ui = UiRuntime::Get();
+    return ui.editingField.Get() || ui.fieldKeyFrame == Time::FrameCount();
 }
 
 void InputField::OnSelect(BaseEventData& eventData)
@@ -215,8 +229,8 @@ void InputField::OnPointerClick(PointerEventData& eventData)
 void InputField::OnSubmit(BaseEventData& eventData)
 {
     // The submit button focuses a field that is not being edited; while editing the return
-    // key is read by the field itself.
-    if (!_editing) {
+    // key is read by the field itself, and the Return that ended an edit does not begin one.
+    if (!_editing && UiRuntime::Get().fieldKeyFrame != Time::FrameCount()) {
         ActivateInputField();
         eventData.Use();
     }
@@ -233,17 +247,17 @@ void InputField::Update()
     // Keys of the frame that began editing belong to whatever began it.
     if (_editStartFrame == Time::FrameCount()) return;
     switch (TouchScreenKeyboard::ActionThisFrame()) {
-    case KeyboardAction::Done: EndEdit(EndEditReason::Done); return;
-    case KeyboardAction::Next: EndEdit(EndEditReason::Next); return;
-    case KeyboardAction::Cancel: EndEdit(EndEditReason::Cancel); return;
+    case KeyboardAction::Done: EndEditByKey(EndEditReason::Done); return;
+    case KeyboardAction::Next: EndEditByKey(EndEditReason::Next); return;
+    case KeyboardAction::Cancel: EndEditByKey(EndEditReason::Cancel); return;
     case KeyboardAction::None: break;
     }
     if (Input::GetKeyDown(KeyCode::Escape)) {
-        EndEdit(EndEditReason::Cancel);
+        EndEditByKey(EndEditReason::Cancel);
         return;
     }
     if (Input::GetKeyDown(KeyCode::Tab)) {
-        EndEdit(EndEditReason::Next);
+        EndEditByKey(EndEditReason::Next);
         return;
     }
     std::string pending;
@@ -260,7 +274,7 @@ void InputField::Update()
                 pending += '\n';
             } else {
                 flush();
-                EndEdit(EndEditReason::Submit);
+                EndEditByKey(_next && _next.Get() != this ? EndEditReason::Next : EndEditReason::Submit);
                 return;
             }
         } else if (c == U'\t') {

@@ -13,13 +13,15 @@ class Text;
 // A text entry: selecting it begins editing (and opens the on-screen keyboard); typed text
 // is filtered by the content type and cut at the character limit; editing ends with a reason.
 // Losing the selection ends editing when another control takes it, or always when
-// AlwaysEndEditOnDeselect is set.
+// AlwaysEndEditOnDeselect is set. While a field is being edited the keyboard is its own: keys
+// type or edit and do not navigate, and Return ends the edit (Next when a next field is set,
+// else Submit) without pressing anything else.
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     enum class ContentType { Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress, Password, Pin, Custom };
     enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
-    // Submit: the return key; Done, Next, Cancel: the keyboard's keys (Escape cancels, Tab is
-    // next); Deselect: the user moved to another control; ProgrammaticDeselect: code ended it.
+    // Submit: the return key; Done, Next, Cancel: the keyboard's keys (Escape cancels, Tab and
+    // Return with a next field are next); Deselect: the user moved to another control; ProgrammaticDeselect: code ended it.
     enum class EndEditReason { Submit, Done, Next, Cancel, Deselect, ProgrammaticDeselect };
 
     const std::string& GetText() const { return _text; }
@@ -48,6 +50,9 @@ public:
     void SetNextInputField(InputField* field) { _next = field; }
 
     bool IsFocused() const { return _editing; }
+    // True while some field is being edited, and in the frame a key ended an edit: code that
+    // polls keys for shortcuts (Escape for back, letters) leaves them alone then.
+    static bool TakesKeys();
     void ActivateInputField();
     // Ends editing at once (leaves edit mode and hides the keyboard).
     void DeactivateInputField(EndEditReason reason = EndEditReason::ProgrammaticDeselect);
@@ -87,6 +92,8 @@ private:
     bool Accepts(char32_t c, const std::u32string& current) const;
     void UpdateLabel();
     void EndEdit(EndEditReason reason);
+    // A key ended the edit: the rest of this frame's keys are still the field's.
+    void EndEditByKey(EndEditReason reason);
 
     std::string _text;
     std::string _original;

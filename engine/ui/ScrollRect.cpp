@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Maths.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -120,9 +122,28 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData)
     _velocity = Vector2::Zero();
 }
 
+SceneObject* ScrollRect::EnclosingHandlerAcross(Vector2 move, bool drag) const
+{
+    // Only a view that scrolls one way hands on moves the other way.
+    if (_horizontal == _vertical) return nullptr;
+    const bool across = _horizontal ? std::fabs(move.y) > std::fabs(move.x) : std::fabs(move.x) > std::fabs(move.y);
+    Transform* parent = GetSceneObject()->GetTransform()->Parent();
+    if (!across || !parent) return nullptr;
+    return drag ? ExecuteEvents::GetEventHandler<IDragHandler>(parent->GetSceneObject())
+                : ExecuteEvents::GetEventHandler<IScrollHandler>(parent->GetSceneObject());
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& eventData)
 {
     if (eventData.button != PointerEventData::InputButton::Left || !IsActive() || !_content) return;
+    // A drag across a row goes to the view around it (the list the row lies in): from here on
+    // the drag is that view's.
+    if (SceneObject* outer = EnclosingHandlerAcross(eventData.position - eventData.pressPosition, true)) {
+        eventData.pointerDrag = outer;
+        ExecuteEvents::Execute(outer, eventData, ExecuteEvents::initializePotentialDrag);
+        ExecuteEvents::Execute(outer, eventData, ExecuteEvents::beginDragHandler);
+        return;
+    }
     UpdateBounds();
     _pointerStartLocalCursor = Vector2::Zero();
     RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.position, eventData.PressEventCamera(),
@@ -158,6 +179,11 @@ void ScrollRect::OnDrag(PointerEventData& eventData)
 void ScrollRect::OnScroll(PointerEventData& eventData)
 {
     if (!IsActive() || !_content) return;
+    // The wheel across a row scrolls the list around it; with none, the row takes it.
+    if (SceneObject* outer = EnclosingHandlerAcross(eventData.scrollDelta, false)) {
+        ExecuteEvents::Execute(outer, eventData, ExecuteEvents::scrollHandler);
+        return;
+    }
     UpdateBounds();
     Vector2 delta = eventData.scrollDelta;
     // Wheel "down" scrolls the content up.

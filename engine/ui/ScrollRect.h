@@ -9,8 +9,11 @@
 namespace engine {
 
 class RectTransform;
+class SceneObject;
 
-// A viewport onto a larger content rectangle that the finger drags (or the wheel scrolls).
+// A viewport onto a larger content rectangle that the finger drags (or the wheel scrolls). A
+// view that scrolls one way only (a row of tiles) hands drags and wheel turns the other way on
+// to the view around it, so a list of rows scrolls wherever it is touched.
 // After a release the content coasts with inertia and springs back inside its bounds
 // (elastic), stops at them (clamped) or goes anywhere (unrestricted). The normalized position
 // is 0 at the left or bottom end of the content and 1 at the right or top end.
@@ -24,6 +27,8 @@ class ScrollRect : public UIBehaviour,
                    public ILayoutGroup {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
+    // How far one wheel notch moves the content by default, in content units.
+    static constexpr float kWheelStep = 60;
 
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* content);
@@ -104,6 +109,9 @@ protected:
     void SetNormalizedPositionOnAxis(float value, int axis);
     void UpdatePrevData();
     static float RubberDelta(float overStretching, float viewSize);
+    // For a view that scrolls one way, the nearest drag (or scroll) handler above it when
+    // `move` goes mostly the other way; else none.
+    SceneObject* EnclosingHandlerAcross(Vector2 move, bool drag) const;
 
     Ref<RectTransform> _content;
     Ref<RectTransform> _viewport;
@@ -113,7 +121,8 @@ protected:
     float _elasticity = 0.1f;
     bool _inertia = true;
     float _decelerationRate = 0.135f;
-    float _scrollSensitivity = 1;
+    // Content units per wheel notch.
+    float _scrollSensitivity = kWheelStep;
     UIEvent<Vector2> _onValueChanged;
 
     Vector2 _pointerStartLocalCursor;

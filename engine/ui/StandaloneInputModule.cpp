@@ -6,6 +6,7 @@
 #include "engine/ui/BaseInput.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/InputField.h"
 
 namespace engine {
 namespace {
@@ -68,7 +69,8 @@ void StandaloneInputModule::Process()
     bool usedEvent = SendUpdateEventToSelectedObject();
     if (!ProcessTouchEvents() && Input()->MousePresent()) ProcessMouseEvent();
     EventSystem* es = GetEventSystem();
-    if (es && es->SendNavigationEvents()) {
+    // The keys of a text field being edited type into it; they neither move nor submit.
+    if (es && es->SendNavigationEvents() && !InputField::TakesKeys()) {
         if (!usedEvent) usedEvent |= SendMoveEventToSelectedObject();
         if (!usedEvent) SendSubmitEventToSelectedObject();
     }

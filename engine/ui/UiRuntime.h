@@ -59,6 +59,10 @@ public:
     bool rebuildingLayout = false;
     // The text field that opened the on-screen keyboard; only it hides it again.
     Ref<Object> keyboardOwner;
+    // The text field being edited, and the last frame a key ended an edit: the keys of those
+    // frames are the field's, not navigation's.
+    Ref<Object> editingField;
+    int fieldKeyFrame = -1;
     // A modal over the whole screen (the desktop native dialog) that takes the pointer while
     // it is active: pointer callbacks outside the event system, such as the colliders' mouse
     // callbacks, see nothing under the pointer meanwhile.

@@ -1,6 +1,7 @@
 #include "shell/layout/PagerailChnageOrientation.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollSnap.h"
 
 namespace Velmora::UI {
@@ -23,7 +24,7 @@ void PagerailChnageOrientation::LayOutNow()
 void PagerailChnageOrientation::Update()
 {
     OrientationReaction::Update();
-    if (engine::Input::GetKeyDown(engine::KeyCode::A)) LayOutNow();
+    if (engine::Input::GetKeyDown(engine::KeyCode::A) && !engine::InputField::TakesKeys()) LayOutNow();
 }
 
 } // namespace Velmora::UI

@@ -28,6 +28,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/SceneContext.h"
+#include "engine/ui/BaseEventData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -143,6 +144,22 @@ UIInputViewModel* MakeField(SceneObject* parent, const std::string& name, const 
     view->_errorContainer = RectOf(error);
     if (keyboard) keyboard->_inputFields.emplace_back(field);
     return view;
+}
+
+// Return in the field moves to the next one.
+void ReturnMovesTo(UIInputViewModel* from, UIInputViewModel* to) { from->Field()->SetNextInputField(to->Field()); }
+
+// Return in a screen's last field presses its button, as a tap would (nothing while the
+// button is not interactable).
+void ReturnPresses(UIInputViewModel* field, engine::Button* button)
+{
+    engine::Ref<engine::Button> target(button);
+    field->Field()->OnSubmitText().AddListener([target](const std::string&) {
+        if (auto* b = target.Get()) {
+            engine::BaseEventData data(engine::EventSystem::Current());
+            b->OnSubmit(data);
+        }
+    });
 }
 
 // A screen of the stack on its own full-size rect, hidden until shown.
@@ -295,6 +312,8 @@ void LoginSceneBuilder::Build(engine::Scene&)
         MakeButton(loginObject, "ForgotPassword", "Forgot password?", 0.1f, 0.26f, 0.9f, 0.32f, kQuiet);
     login->_buttonBack = MakeButton(loginObject, "Back", "Back", 0.1f, 0.06f, 0.45f, 0.13f, kQuiet);
     login->_keyboardController = keyboard;
+    ReturnMovesTo(login->_inputFieldEmail.Get(), login->_inputFieldPassword.Get());
+    ReturnPresses(login->_inputFieldPassword.Get(), login->_buttonLogin.Get());
 
     // Forgot password: three pages.
     auto* forgot = MakeScreen<ForgotPasswordScreen>(screensObject, "ForgotPasswordScreen", "Reset password");
@@ -324,6 +343,10 @@ void LoginSceneBuilder::Build(engine::Scene&)
     forgot->_inputFieldConfirmPassword = MakeField(passwordPage, "ConfirmPassword", "Repeat the password", 0.46f,
                                                    0.56f, engine::InputField::ContentType::Password, keyboard);
     forgot->_buttonSubmitSavePassowrd = MakeButton(passwordPage, "Save", "Save password", 0.1f, 0.26f, 0.9f, 0.38f);
+    ReturnPresses(forgot->_inputFieldEmail.Get(), forgot->_buttonSubmit.Get());
+    ReturnPresses(forgot->_inputFieldCode.Get(), forgot->_buttonSubmitCheckCode.Get());
+    ReturnMovesTo(forgot->_inputFieldNewPassword.Get(), forgot->_inputFieldConfirmPassword.Get());
+    ReturnPresses(forgot->_inputFieldConfirmPassword.Get(), forgot->_buttonSubmitSavePassowrd.Get());
     forgot->stepPages = {engine::Ref<SceneObject>(emailPage), engine::Ref<SceneObject>(codePage),
                          engine::Ref<SceneObject>(passwordPage)};
 
@@ -356,6 +379,8 @@ void LoginSceneBuilder::Build(engine::Scene&)
     signUp->_canvasGroupButtonSend = sendGroup->AddComponent<engine::CanvasGroup>();
     signUp->_buttonSubmit = MakeButton(sendGroup, "Submit", "Create account", 0, 0, 1, 1);
     signUp->_loginButton = MakeButton(signUpObject, "SignIn", "I have an account", 0.1f, 0.16f, 0.9f, 0.24f, kQuiet);
+    ReturnMovesTo(signUp->_inputFieldEmail.Get(), signUp->_inputFieldPassword.Get());
+    ReturnPresses(signUp->_inputFieldPassword.Get(), signUp->_buttonSubmit.Get());
 
     // Onboarding: age.
     auto* age = MakeScreen<SelectChildAgeScreen>(screensObject, "SelectChildAgeScreen", "How old is your child?");
@@ -406,6 +431,7 @@ void LoginSceneBuilder::Build(engine::Scene&)
         MakeField(name->GetSceneObject(), "Name", "Name", 0.56f, 0.64f, engine::InputField::ContentType::Name, keyboard);
     name->_keyboardController = keyboard;
     OnboardingButtons(name, name->buttonSubmit);
+    ReturnPresses(name->_nameInputField.Get(), name->buttonSubmit.Get());
 
     // Onboarding: avatar.
     auto* avatar = MakeScreen<SelectChildAvatarScreen>(screensObject, "SelectChildAvatarScreen", "Pick an avatar");

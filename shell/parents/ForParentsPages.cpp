@@ -108,6 +108,8 @@ pages::MenuAdjuster* BuildMenu(SceneObject* content, engine::Ref<engine::Transfo
     auto* scrollElement = scrollObj->AddComponent<engine::LayoutElement>();
     scrollElement->SetFlexibleHeight(1);
     scrollObj->AddComponent<engine::RectMask2D>();
+    // An all but clear fill: the wheel and drags between the items reach the list.
+    L::Fill(scrollObj, engine::Color(1, 1, 1, 0.01f), true);
     auto* scroll = scrollObj->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
     auto* itemsObj = L::Node("Items", scrollObj, {636, 800}, {0, 0});
@@ -251,6 +253,7 @@ void ForParentsPages::Build(engine::Scene&)
     areaElement->SetFlexibleHeight(1);
     auto* pagesObj = L::Stretched("Pages", pagesArea);
     pagesObj->AddComponent<engine::RectMask2D>();
+    L::Fill(pagesObj, engine::Color(1, 1, 1, 0.01f), true);
     auto* scroll = pagesObj->AddComponent<engine::ScrollRect>();
     scroll->SetHorizontal(false);
     scroll->SetViewport(L::Rect(pagesObj));

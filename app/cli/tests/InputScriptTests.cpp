@@ -58,6 +58,54 @@ shot out/first.png
     EXPECT_EQ(c[12].line, 15);
 }
 
+TEST(InputScriptTest, AKeyTypesWhatItsKeyTypesOnAKeyboard)
+{
+    struct Case {
+        const char* line;
+        engine::KeyCode key;
+        bool shift;
+        const char* text;
+        const char* described;
+    };
+    const Case cases[] = {
+        {"key a", engine::KeyCode::A, false, "a", "key a"},
+        {"key M", engine::KeyCode::M, true, "M", "key M"},
+        {"key @", engine::KeyCode::Alpha2, true, "@", "key @"},
+        {"key .", engine::KeyCode::Period, false, ".", "key ."},
+        {"key -", engine::KeyCode::Minus, false, "-", "key -"},
+        {"key 7", engine::KeyCode::Alpha7, false, "7", "key 7"},
+        {"key A", engine::KeyCode::A, true, "A", "key A"},
+        {"key Alpha1", engine::KeyCode::Alpha1, false, "1", "key 1"},
+        {"key Space", engine::KeyCode::Space, false, " ", "key Space"},
+        {"key Return", engine::KeyCode::Return, false, "", "key Return"},
+        {"key Backspace", engine::KeyCode::Backspace, false, "", "key Backspace"},
+        {"key é", engine::KeyCode::None, false, "é", "key é"},
+    };
+    for (const auto& c : cases) {
+        auto script = InputScript::Parse(c.line);
+        ASSERT_TRUE(script.Ok()) << c.line << ": " << script.error;
+        ASSERT_EQ(script.commands.size(), 1u) << c.line;
+        const auto& command = script.commands[0];
+        EXPECT_EQ(command.key, c.key) << c.line;
+        EXPECT_EQ(command.shift, c.shift) << c.line;
+        EXPECT_EQ(command.text, c.text) << c.line;
+        EXPECT_EQ(command.Describe(), c.described) << c.line;
+    }
+}
+
+TEST(InputScriptTest, ReadsAScrollOfTheWheelOverAnObjectOrAPoint)
+{
+    auto script = InputScript::Parse("scroll Menu/List -3\nscroll 10,20 1.5\n");
+    ASSERT_TRUE(script.Ok()) << script.error;
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Scroll);
+    EXPECT_EQ(script.commands[0].target.objectName, "Menu/List");
+    EXPECT_EQ(script.commands[0].notches, -3);
+    EXPECT_EQ(script.commands[0].Describe(), "scroll Menu/List -3");
+    EXPECT_EQ(script.commands[1].target.point, engine::Vector2(10, 20));
+    EXPECT_EQ(script.commands[1].notches, 1.5f);
+}
+
 TEST(InputScriptTest, DescribesALineWithoutTheTypedText)
 {
     auto script = InputScript::Parse("type Password hunter2\ndrag \"Big Button\" 5,6\n");
@@ -106,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"type Name\n", 1, "type takes an object name and a text"},
                       BadLine{"key\n", 1, "key takes a key name"},
                       BadLine{"key Hyper\n", 1, "no key is named \"Hyper\""},
+                      BadLine{"scroll Menu\n", 1, "scroll takes an object name or a point x,y and a number of wheel notches"},
+                      BadLine{"scroll Menu 0\n", 1, "scroll takes a number of wheel notches other than 0"},
                       BadLine{"answer yes\n", 1, "answer takes a button number"},
                       BadLine{"seed 4294967296\n", 1, "seed takes a number from 0 to 4294967295"},
                       BadLine{"shot\n", 1, "shot takes a file name"},

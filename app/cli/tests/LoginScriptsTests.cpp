@@ -34,6 +34,8 @@
 #include "engine/ui/Toggle.h"
 #include "tools/devserver/DevServer.h"
 
+#include <algorithm>
+
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -200,7 +202,11 @@ TEST_F(LoginRunTest, TheGuestScriptOnboardsMiaAndOpensTheMainMenu)
     ASSERT_TRUE(Launch({}, "scripts/inputs/login-guest.input"));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
     watch.ExpectAllShown();
-    EXPECT_TRUE(log->Contains("[OnboardingService] apply profile Mia"));
+    // The name typed key by key arrives whole: no key of it moved the selection away.
+    const auto lines = log->Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.ends_with("[OnboardingService] apply profile Mia");
+    }));
     EXPECT_TRUE(log->Contains("Scene loaded: MainMenu"));
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
     for (const char* name : {"1-welcome", "2-age", "3-topics", "4-name", "5-avatar"}) {
@@ -245,6 +251,9 @@ TEST_F(LoginRunTest, TheDevserverScriptWalksThePasswordResetAndSignsIn)
     EXPECT_NE(std::find(paths.begin(), paths.end(), "/v1.2/users/check_confirmation_code"), paths.end());
     EXPECT_NE(std::find(paths.begin(), paths.end(), "/v1.2/users/login"), paths.end());
     EXPECT_TRUE(log->Contains("Response-copy:"));
+    // The sign-in came from the keyboard: the script never taps the sign-in button.
+    EXPECT_FALSE(log->Contains("tap LoginCanvas/Column/Screens/LoginScreen/SignIn"));
+    EXPECT_TRUE(log->Contains(": key Return"));
 }
 
 // The roads of the login flow from the stored token and the server's answer.
@@ -371,6 +380,28 @@ shot build/screenshots/login-sign-in-errors.png)");
     ASSERT_TRUE(StepUntil([&] { return Shown("WelcomeScreen"); }, 300));
     EXPECT_EQ(Count(Sent(), "open_scene onboarding_get_started"), 2u);
     EXPECT_EQ(Count(Sent(), "button_clicked null btn_back"), 1u);
+}
+
+TEST_F(LoginScreensTest, ReturnInTheEmailGoesOnToThePasswordAndKeysStayInTheFields)
+{
+    // "a", "s" and "d" are the navigation axes' keys: typed, they stay in the field.
+    Play(R"(until /WelcomeScreen/SignIn 1200
+wait 60
+tap /WelcomeScreen/SignIn
+until /LoginScreen/Email
+wait 30
+type /LoginScreen/Email sad@a.test
+key Return
+key a
+key d
+wait 5)");
+    auto* email = Find<engine::InputField>("LoginScreen/Email");
+    auto* password = Find<engine::InputField>("LoginScreen/Password");
+    ASSERT_TRUE(email && password);
+    EXPECT_EQ(email->GetText(), "sad@a.test");
+    EXPECT_EQ(password->GetText(), "ad");
+    EXPECT_TRUE(password->IsFocused());
+    EXPECT_TRUE(Shown("LoginScreen"));
 }
 
 TEST_F(LoginScreensTest, TheCodePageCountsDownAndWantsSixCharacters)

@@ -3,6 +3,7 @@
 // (build/maker): the home page on the four kinds of screen, the cache on a second opening, the
 // downloads page deleting a download, and the input script of scripts/inputs/.
 #include "app/cli/Launcher.h"
+#include "app/cli/ScriptPlayer.h"
 #include "app/cli/tests/StartLauncher.h"
 
 #include "shell/accounts/LocalStorageService.h"
@@ -15,6 +16,7 @@
 #include "apptoolkit/for_parents/pages/ProductsContent.h"
 #include "apptoolkit/uikit/SwipeableGallery.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
@@ -23,6 +25,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/ui/ScrollRect.h"
 #include "tools/devserver/DevServer.h"
 
 #include <algorithm>
@@ -193,6 +196,22 @@ TEST_F(ParentsPagesRunTest, TheInputScriptShowsEveryPage)
         EXPECT_TRUE(std::filesystem::exists(shots / (std::string("parents-pages-") + page + ".png"))) << page;
     EXPECT_TRUE(Shown("HomePage(Clone)") || Shown("HomePage"));
     watch.ExpectAllShown();
+}
+
+TEST_F(ParentsPagesRunTest, TheWheelScrollsTheQuestionsPage)
+{
+    const auto file = engine::testing::BinaryDir() / "parents-pages-wheel.input";
+    ASSERT_TRUE(engine::Files::WriteAtomic(file, "until Home 1800\nwait 240\ntap Questions\nwait 30\nscroll Pages -4\nwait 2\n"));
+    ASSERT_TRUE(Launch({"--frames", "100000"}, file.string()));
+    auto* player = launcher->Player();
+    ASSERT_TRUE(player);
+    for (int i = 0; i < 5000 && player->IsPlaying(); ++i) Step();
+    ASSERT_EQ(player->GetState(), ScriptPlayer::State::Finished) << player->Failure();
+    auto* pages = engine::SceneObject::Find("Pages");
+    auto* scroll = pages ? pages->GetComponent<engine::ScrollRect>() : nullptr;
+    ASSERT_TRUE(scroll);
+    ASSERT_GT(scroll->ContentBounds().height, scroll->ViewBounds().height) << "the questions are longer than the view";
+    EXPECT_LT(scroll->VerticalNormalizedPosition(), 0.99f) << "four notches down the list";
 }
 
 } // namespace

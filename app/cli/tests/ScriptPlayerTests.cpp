@@ -40,9 +40,16 @@ private:
 class KeyRecorder : public Behaviour {
 public:
     int spaces = 0;
+    std::string downs; // the letter keys that went down, in order
+    int shiftedDowns = 0;
     void Update() override
     {
         if (Input::GetKeyDown(KeyCode::Space)) ++spaces;
+        for (int k = int(KeyCode::A); k <= int(KeyCode::Z); ++k)
+            if (Input::GetKeyDown(KeyCode(k))) {
+                downs += char('a' + (k - int(KeyCode::A)));
+                if (Input::GetKey(KeyCode::LeftShift)) ++shiftedDowns;
+            }
     }
 };
 
@@ -143,6 +150,7 @@ seed 7
 until Play 100        # the panel fades in over 30 frames
 tap Play
 type Name Ada Lovelace
+key Return
 key Space
 drag Handle Goal 6
 drag 50,750 150,700
@@ -180,7 +188,7 @@ until Marker
     EXPECT_EQ(RandomRecorder::drawn, expected);
 
     EXPECT_TRUE(log->Contains("Input script line 5: type Name"));
-    EXPECT_TRUE(log->Contains("Input script line 7: drag Handle Goal 6"));
+    EXPECT_TRUE(log->Contains("Input script line 8: drag Handle Goal 6"));
     EXPECT_TRUE(log->Contains("Input script: played to the end"));
     for (auto& line : log->Lines()) EXPECT_THAT(line, ::testing::Not(HasSubstr("Lovelace")));
 }
@@ -192,6 +200,18 @@ TEST_F(ScriptPlayerTest, KeysReachThePolledInput)
     PlayOut();
     EXPECT_EQ(player->GetState(), ScriptPlayer::State::Finished);
     EXPECT_EQ(keys->spaces, 2);
+}
+
+TEST_F(ScriptPlayerTest, TypeAndKeySendWhatAKeyboardSends)
+{
+    BuildScreen();
+    // Letters of the navigation axes, a capital and a symbol, key by key; Backspace edits.
+    Play("type Name wasd\nkey M\nkey @\nkey x\nkey Backspace\n");
+    PlayOut();
+    ASSERT_EQ(player->GetState(), ScriptPlayer::State::Finished) << player->Failure();
+    EXPECT_EQ(typed, "wasdM@");
+    EXPECT_EQ(keys->downs, "wasdmx");
+    EXPECT_EQ(keys->shiftedDowns, 1); // M (the @ is Shift with Alpha2)
 }
 
 TEST_F(ScriptPlayerTest, WaitCountsFramesFromTheEndOfTheFrameItStartsIn)

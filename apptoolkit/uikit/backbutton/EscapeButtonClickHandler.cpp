@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 namespace Pellomi::kern_utils::BackButton {
 
@@ -23,7 +24,8 @@ void EscapeButtonClickHandler::Update()
 {
     if (_instance.Get() != this) return;
     _frameCounter += engine::Time::DeltaTime();
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+    // Escape in a text field cancels the edit, not the screen.
+    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape) || engine::InputField::TakesKeys()) return;
     engine::EventSystem* eventSystem = engine::EventSystem::Current();
     if (!eventSystem || !eventSystem->IsActiveAndEnabled()) return;
     if (_frameCounter <= FrameDelta) return;

@@ -114,6 +114,73 @@ TEST_F(InputFieldTest, NextMovesToTheNextField)
     EXPECT_EQ(EventSystem::Current()->CurrentSelectedSceneObject(), other->GetSceneObject());
 }
 
+TEST_F(InputFieldTest, AFocusedFieldTakesEveryKeyAndReturnPressesNothingElse)
+{
+    int clicks = 0;
+    SceneObject::Find("Button")->GetComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+    Tap({500, 500});
+    ASSERT_TRUE(field->IsFocused());
+    // The letters of the navigation axes and the arrows neither move the selection nor end
+    // the edit; the letters are typed.
+    const std::string typed = "Mia sad wd";
+    InputSimulator::TypeKeys(typed);
+    Step(int(typed.size()) + 2);
+    // Each on its own, slower than navigation repeats, as a person presses them.
+    for (const char* letter : {"d", "s", "a", "w"}) {
+        InputSimulator::TypeKeys(letter);
+        Step(30);
+        EXPECT_EQ(EventSystem::Current()->CurrentSelectedSceneObject(), fieldObject) << letter;
+    }
+    for (KeyCode k : {KeyCode::RightArrow, KeyCode::DownArrow, KeyCode::LeftArrow, KeyCode::UpArrow}) {
+        InputSimulator::KeyStroke(k, "");
+        Step(30);
+        EXPECT_EQ(EventSystem::Current()->CurrentSelectedSceneObject(), fieldObject) << KeyCodeName(k);
+    }
+    EXPECT_EQ(field->GetText(), typed + "dsaw");
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_TRUE(InputField::TakesKeys());
+    EXPECT_TRUE(ends.empty());
+    EXPECT_EQ(EventSystem::Current()->CurrentSelectedSceneObject(), fieldObject);
+
+    // Return submits the field and presses nothing; the field stays selected, not edited.
+    InputSimulator::KeyStroke(KeyCode::Return, "");
+    Step(3);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0], Reason::Submit);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_FALSE(InputField::TakesKeys());
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(EventSystem::Current()->CurrentSelectedSceneObject(), fieldObject);
+
+    // Out of the field the keys navigate again: a second Return edits the selected field.
+    InputSimulator::KeyStroke(KeyCode::Return, "");
+    Step(3);
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_EQ(begins, 2);
+}
+
+TEST_F(InputFieldTest, ReturnMovesToTheNextFieldAndSubmitsTheLast)
+{
+    std::vector<Reason> otherEnds;
+    other->OnEndEdit().AddListener([&](const std::string&, Reason reason) { otherEnds.push_back(reason); });
+    field->SetNextInputField(other);
+    Tap({500, 500});
+    InputSimulator::TypeKeys("ab\n");
+    Step(5);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0], Reason::Next);
+    EXPECT_EQ(field->GetText(), "ab");
+    ASSERT_TRUE(other->IsFocused());
+    EXPECT_EQ(other->GetText(), ""); // the Return that moved on is not the next field's
+    InputSimulator::TypeKeys("cd\n");
+    Step(5);
+    EXPECT_EQ(other->GetText(), "cd");
+    EXPECT_EQ(otherEnds, (std::vector<Reason>{Reason::Submit}));
+    EXPECT_FALSE(other->IsFocused());
+    EXPECT_EQ(field->GetText(), "ab");
+}
+
 TEST_F(InputFieldTest, CancelCanRestoreTheTextAndBackspaceRemovesCharacters)
 {
     field->SetText("hé");

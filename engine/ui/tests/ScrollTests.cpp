@@ -1,5 +1,6 @@
 #include "UiTestHelpers.h"
 
+#include "engine/ui/Button.h"
 #include "engine/ui/RecycledScrollList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollSnap.h"
@@ -115,6 +116,88 @@ TEST_F(ScrollTest, RefreshBindsTheVisibleCellsAgain)
     provided.clear();
     list->ScrollToCell(5);
     EXPECT_EQ(list->VisibleCells().front().index, 5);
+}
+
+// A vertical list holding a row of tiles that scrolls sideways, as menus are made.
+class NestedScrollTest : public ScrollTest {
+protected:
+    void SetUp() override
+    {
+        ScrollTest::SetUp();
+        SceneObject* listObject = MakeImage("List", canvas, {0, 0}, {600, 400}); // screen y 200..600
+        list = listObject->AddComponent<ScrollRect>();
+        list->SetHorizontal(false);
+        listContent = RectOf(MakeRect("Content", listObject, {0, 0}, {600, 1200}));
+        list->SetContent(listContent);
+        SceneObject* rowObject = MakeImage("Row", listContent->GetSceneObject(), {0, 0}, {600, 160});
+        row = rowObject->AddComponent<ScrollRect>();
+        row->SetVertical(false);
+        rowContent = RectOf(MakeRect("Tiles", rowObject, {0, 0}, {1800, 160}));
+        row->SetContent(rowContent);
+        for (ScrollRect* s : {list, row}) {
+            s->SetMovementType(ScrollRect::MovementType::Unrestricted);
+            s->SetInertia(false);
+        }
+        MakeImage("Tile", rowContent->GetSceneObject(), {0, 0}, {120, 120})->AddComponent<Button>()->OnClick().AddListener(
+            [this] { ++clicks; });
+        Step();
+    }
+    Vector2 TilePoint()
+    {
+        Vector2 p;
+        EXPECT_TRUE(InputSimulator::ScreenPointOf("Tile", p));
+        return p;
+    }
+    ScrollRect* list = nullptr;
+    ScrollRect* row = nullptr;
+    RectTransform* listContent = nullptr;
+    RectTransform* rowContent = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(NestedScrollTest, TheWheelScrollsTheListOverARowAndSidewaysTheRow)
+{
+    // Two notches towards the user over the tile: the list moves its content up, the row stays.
+    InputSimulator::MouseMove(TilePoint());
+    InputSimulator::MouseScroll({0, -2});
+    Step(2);
+    EXPECT_FLOAT_EQ(listContent->AnchoredPosition().y, 2 * ScrollRect::kWheelStep);
+    EXPECT_FLOAT_EQ(rowContent->AnchoredPosition().x, 0);
+    // A sideways wheel over the row is the row's.
+    InputSimulator::MouseMove(TilePoint());
+    InputSimulator::MouseScroll({-1, 0});
+    Step(2);
+    EXPECT_FLOAT_EQ(rowContent->AnchoredPosition().x, -ScrollRect::kWheelStep);
+    EXPECT_FLOAT_EQ(listContent->AnchoredPosition().y, 2 * ScrollRect::kWheelStep);
+    // Over the list beside the row, the wheel scrolls the list back.
+    InputSimulator::MouseMove({500, 230});
+    InputSimulator::MouseScroll({0, 2});
+    Step(2);
+    EXPECT_FLOAT_EQ(listContent->AnchoredPosition().y, 0);
+}
+
+TEST_F(NestedScrollTest, AVerticalDragOnARowScrollsTheListAndASidewaysOneTheRow)
+{
+    Vector2 start = TilePoint();
+    InputSimulator::Drag(start, start + Vector2(0, 150), 6);
+    Step(10);
+    EXPECT_GT(listContent->AnchoredPosition().y, 100) << "the list follows the finger up";
+    EXPECT_FLOAT_EQ(rowContent->AnchoredPosition().x, 0);
+    EXPECT_FALSE(row->IsDragging());
+    EXPECT_EQ(clicks, 0);
+
+    const float listY = listContent->AnchoredPosition().y;
+    start = TilePoint();
+    InputSimulator::Drag(start, start - Vector2(150, 0), 6);
+    Step(10);
+    EXPECT_LT(rowContent->AnchoredPosition().x, -100) << "the row follows the finger left";
+    EXPECT_FLOAT_EQ(listContent->AnchoredPosition().y, listY);
+    EXPECT_EQ(clicks, 0);
+
+    // A tap on the tile is still a click.
+    InputSimulator::Tap(TilePoint());
+    Step(3);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ScrollTest, NormalizedPositionsAndElasticReturn)

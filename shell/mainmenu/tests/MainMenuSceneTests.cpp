@@ -22,10 +22,12 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/RenderTexture.h"
@@ -34,6 +36,7 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiModule.h"
 
 #include <gtest/gtest.h>
@@ -307,6 +310,41 @@ TEST_F(MainMenuSceneTest, ReopeningRestoresPositionsAndARestartStartsAtTheTopAnd
     EXPECT_NEAR(Groups()->_scrollRect->VerticalNormalizedPosition(), 1.0f, 1e-3);
     auto* fresh = PackRow(0);
     EXPECT_NEAR(fresh->_scrollRect->HorizontalNormalizedPosition(), 0.0f, 1e-3);
+}
+
+TEST_F(MainMenuSceneTest, TheWheelAndAVerticalDragOnATileRowScrollTheMenu)
+{
+    OpenMenu();
+    AnswerIcons();
+    Step(90); // the scene transition fades out and lets the pointer through
+    auto* list = Groups()->_scrollRect.Get();
+    auto* packs = PackRow(0);
+    ASSERT_TRUE(list && packs && !packs->ActiveViews().empty());
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 1.0f, 1e-3) << "the menu opens at the top";
+    const float rowPosition = packs->_scrollRect->HorizontalNormalizedPosition();
+    auto tilePoint = [&] {
+        engine::Vector2 p;
+        EXPECT_TRUE(engine::InputSimulator::ScreenPointOf(packs->ActiveViews()[0]->GetSceneObject(), p));
+        return p;
+    };
+
+    // The wheel over a pack tile scrolls the menu down; the row stays where it was.
+    engine::InputSimulator::MouseMove(tilePoint());
+    engine::InputSimulator::MouseScroll({0, -2});
+    Step(3);
+    const float afterWheel = list->VerticalNormalizedPosition();
+    EXPECT_LT(afterWheel, 0.99f);
+    EXPECT_NEAR(packs->_scrollRect->HorizontalNormalizedPosition(), rowPosition, 1e-3);
+
+    // A drag up that starts on the tile row moves the menu further down, opens no pack.
+    const engine::Vector2 start = tilePoint();
+    engine::InputSimulator::Drag(start, start + engine::Vector2(0, 200), 8);
+    Step(12);
+    list->StopMovement();
+    EXPECT_LT(list->VerticalNormalizedPosition(), afterWheel - 0.01f);
+    EXPECT_NEAR(packs->_scrollRect->HorizontalNormalizedPosition(), rowPosition, 1e-3);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), MainMenuScene::Name);
+    EXPECT_EQ(categories->current, SubCategoryIDs::NONE) << "no category was opened";
 }
 
 TEST_F(MainMenuSceneTest, APackOpensItsCategoryWhoseTilesStartGamesAndBackReturnsToTheMenu)
