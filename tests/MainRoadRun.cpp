@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -120,7 +121,12 @@ void MainRoadRun::TapOn(engine::SceneObject* object)
     Play("tap " + std::to_string(int(centre.x)) + "," + std::to_string(int(centre.y)) + "\n");
 }
 
-int MainRoadRun::Shot(const std::string& name)
+int MainRoadRun::Shot(const std::string& name, const std::string& about)
+{
+    return Shot(name, engine::SceneObject::Find(about));
+}
+
+int MainRoadRun::Shot(const std::string& name, const engine::SceneObject* about)
 {
     const auto file = engine::testing::BinaryDir() / "main-road" / (name + ".png");
     std::error_code ec;
@@ -130,6 +136,7 @@ int MainRoadRun::Shot(const std::string& name)
     EXPECT_TRUE(frame);
     if (!frame) return 0;
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(file)) << file;
+    EXPECT_TRUE(engine::testing::Shows(*frame, about)) << file;
     std::set<uint32_t> colours;
     for (int y = 0; y < frame->Height(); y += frame->Height() / 24 + 1)
         for (int x = 0; x < frame->Width(); x += frame->Width() / 24 + 1) {

@@ -45,9 +45,11 @@ protected:
     void PlayFile(const std::filesystem::path& script, int maxFrames = 60000);
     // A tap at the screen centre of an interface object.
     void TapOn(engine::SceneObject* object);
-    // Writes build/main-road/NAME.png through the software renderer; the number of distinct
-    // colours on a coarse grid of the frame (a blank screen has one or two).
-    int Shot(const std::string& name);
+    // Writes build/main-road/NAME.png through the software renderer and checks that the object
+    // named `about` is seen in it; the number of distinct colours on a coarse grid of the frame
+    // (a blank screen has one or two).
+    int Shot(const std::string& name, const std::string& about);
+    int Shot(const std::string& name, const engine::SceneObject* about);
 
     std::string ActiveScene() const;
     int ContentHits(const std::string& suffix);

@@ -43,7 +43,7 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_TRUE(log->Contains("Scene loaded: Intro"));
         EXPECT_EQ(ActiveScene(), "Login");
-        EXPECT_GT(Shot("01-login"), 4) << "the welcome screen is drawn";
+        EXPECT_GT(Shot("01-login", "LoginCanvas/Column/Screens/WelcomeScreen/GetStarted"), 4) << "the welcome screen is drawn";
         PlayFile(engine::testing::SourceDir() / "scripts/inputs/login-guest.input");
     }
     void WaitForMenu()

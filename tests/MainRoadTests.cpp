@@ -58,7 +58,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     auto* groups = engine::SceneObject::FindObjectOfType<Navigation::MainMenu::GroupsView>();
     ASSERT_TRUE(groups);
     EXPECT_GE(groups->ChildViews().size(), 3u);
-    EXPECT_GT(Shot("02-main-menu"), 8);
+    EXPECT_GT(Shot("02-main-menu", "MainMenuCanvas/MainScreen/Groups"), 8);
     EXPECT_TRUE(MenuMusicPlaying());
 
     // 3. The game's tile downloads it into the content cache, with its progress on the tile,
@@ -71,14 +71,14 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     EXPECT_GT(ContentHits(".bundle"), 0);
     EXPECT_FALSE(MenuMusicPlaying());
     Step(60);
-    EXPECT_GT(Shot("03-game"), 8);
+    EXPECT_GT(Shot("03-game", "Cat"), 8);
 
     // 4. Played by drags to its end: the end panel and the reward show, and the progress is
     // in the user data store.
     PlayTheGameToItsEnd();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame("L1", kGame));
-    EXPECT_GT(Shot("04-game-end"), 8);
+    EXPECT_GT(Shot("04-game-end", "CanvasGames/GameEnd/NextGameButton"), 8);
 
     // 5. Back returns through the category to the main menu with its music; the same tile
     // opens from the cache.
@@ -92,7 +92,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     WaitForMenu();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(MenuMusicPlaying());
-    EXPECT_GT(Shot("05-main-menu-again"), 8);
+    EXPECT_GT(Shot("05-main-menu-again", "MainMenuCanvas/MainScreen/Groups"), 8);
     const int bundleHits = ContentHits(".bundle");
     tile = OpenPairsAndFindTheGame();
     ASSERT_TRUE(tile);
@@ -106,7 +106,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     // devserver's database holds it; a restart on the same data folder keeps it all.
     SignInAsParent();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_GT(Shot("06-parent-signed-in"), 8);
+    EXPECT_GT(Shot("06-parent-signed-in", "ButtonExitApp"), 8);
     TapOn(engine::SceneObject::Find("ButtonExitApp"));
     WaitForMenu();
     ASSERT_FALSE(HasFatalFailure());
@@ -170,7 +170,7 @@ TEST_F(MainRoadTest, MainRoadWithTheContentServerStoppedAtTheTileFallsBackWithou
     EXPECT_FALSE(log->Contains(std::string(kGame) + " All AssetBundles downloaded successfully!"));
     EXPECT_FALSE(Service<SaveUserData>()->CheckSaveGame("L1", kGame));
     EXPECT_LT(tile->loadingPanel->Alpha(), 0.01f) << "the tile's ring is gone";
-    Shot("fault-content-server-down");
+    Shot("fault-content-server-down", tile->GetSceneObject());
 }
 
 // Step 6 with the devserver failing the sign-in (a server error, an answer of the wrong shape,
@@ -211,7 +211,7 @@ TEST_F(MainRoadTest, MainRoadWithTheDevserverFailingTheSignInKeepsTheLocalProgre
             EXPECT_EQ(engine::NativeDialogs::Top()->message, "Unexpected error occurred");
             EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Error reading JSON at 'data'"));
         }
-        Shot(std::string("fault-sign-in-") + refusal.name);
+        Shot(std::string("fault-sign-in-") + refusal.name, told ? "Native Dialog/Panel" : "MaintenancePanel(Clone)");
         if (told) Play("answer 0\nwait 30\n");
         EXPECT_FALSE(Service<IUserAccountService>()->IsLoggedIn());
         EXPECT_EQ(engine::SceneObject::Find("Canvas/Tabs/TabAccount/AccountMain/LogoutButton"), nullptr);

@@ -82,7 +82,7 @@ TEST_F(WindowRoadTest, TheReadmesFirstParagraphWithTheMouseAndKeyboardAtTheWindo
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(engine::Screen::Width(), 1920);
     EXPECT_EQ(WindowSize(), kDisplay);
-    EXPECT_GT(Shot("window-road-menu"), 8);
+    EXPECT_GT(Shot("window-road-menu", "MainMenuCanvas/MainScreen/Groups"), 8);
 
     // The wheel over a row of packs scrolls the menu down, a drag up that starts on the row
     // scrolls it further (and opens no pack), and the wheel brings it back to the top.
@@ -101,7 +101,7 @@ TEST_F(WindowRoadTest, TheReadmesFirstParagraphWithTheMouseAndKeyboardAtTheWindo
     list->StopMovement();
     EXPECT_LT(list->VerticalNormalizedPosition(), afterWheel - 0.01f);
     EXPECT_EQ(ActiveScene(), "MainMenu") << "the drag opened no pack";
-    EXPECT_GT(Shot("window-road-menu-scrolled"), 8);
+    EXPECT_GT(Shot("window-road-menu-scrolled", "MainMenuCanvas/MainScreen/Groups"), 8);
     Play("scroll " + At(onRow) + " 30\nwait 30\n");
     list->StopMovement();
     EXPECT_NEAR(list->VerticalNormalizedPosition(), 1.0f, 0.02f);
@@ -113,7 +113,7 @@ TEST_F(WindowRoadTest, TheReadmesFirstParagraphWithTheMouseAndKeyboardAtTheWindo
     EXPECT_TRUE(TapTileAndOpenTheGame(tile)) << "the tile showed its download";
     PlayTheGameToItsEnd();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_GT(Shot("window-road-game-end"), 8);
+    EXPECT_GT(Shot("window-road-game-end", "CanvasGames/GameEnd/NextGameButton"), 8);
     BackToTheMenu();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -121,7 +121,7 @@ TEST_F(WindowRoadTest, TheReadmesFirstParagraphWithTheMouseAndKeyboardAtTheWindo
     SignInAsParent();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Service<IUserAccountService>()->IsLoggedIn());
-    EXPECT_GT(Shot("window-road-parents"), 8);
+    EXPECT_GT(Shot("window-road-parents", "ButtonExitApp"), 8);
 }
 
 // The welcome's buttons lie where the portrait window shows them: a tap through the window at
@@ -136,7 +136,7 @@ TEST_F(WindowRoadTest, ThePortraitWelcomeIsPressedThroughThePortraitWindow)
     const engine::Vector2Int size = WindowSize();
     EXPECT_EQ(size.y, kDisplay.y);
     EXPECT_LT(size.x, kDisplay.x / 2) << "the window took the portrait shape";
-    EXPECT_GT(Shot("window-road-welcome"), 4);
+    EXPECT_GT(Shot("window-road-welcome", "LoginCanvas/Column/Screens/WelcomeScreen/GetStarted"), 4);
 
     Play("tap LoginCanvas/Column/Screens/WelcomeScreen/SignIn\n"
          "until LoginCanvas/Column/Screens/LoginScreen/Email 600\n");

@@ -10,6 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/net/AssetBundle.h"
 #include "engine/net/BundleCache.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderModule.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
@@ -46,6 +48,9 @@ protected:
     {
         EngineTest::SetUp();
         GameContents::Fakes::Register(engine->GetRegistry());
+        // The placeholder scene draws its picture through a camera.
+        engine::RegisterRender(engine->GetRegistry());
+        engine::RegisterRenderAssets();
         Resources::SetRootPath(engine::testing::BinaryDir() / "resources");
         UseServer("file://" + kServer.string());
         AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.MECHANICS_GAME", "fakes");
@@ -209,6 +214,8 @@ TEST_F(FakesGameTest, ACachedGameNeedsNoDownloadAfterARestart)
     PlayThrough();
     RestartEngine();
     GameContents::Fakes::Register(engine->GetRegistry());
+    engine::RegisterRender(engine->GetRegistry());
+    engine::RegisterRenderAssets();
     BundleCache::SetCurrentCacheForWriting(BundleCache::AddCache(dataDir / "Httx" / "BundlesCache"));
     auto catalog = AssetDelivery::LoadContentCatalogAsync(CatalogUrl());
     Wait(catalog);

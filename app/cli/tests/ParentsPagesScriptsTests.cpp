@@ -23,6 +23,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
@@ -91,9 +92,11 @@ protected:
             if (gallery->GetSceneObject()->ActiveInHierarchy() && gallery->_images.empty()) return false;
         return true;
     }
-    void Shot(const std::string& file)
+    // Writes the screen to screenshots/<file>; the page (or object) `about` must be seen in it.
+    void Shot(const std::string& file, const std::string& about)
     {
         EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        EXPECT_TRUE(engine::testing::ShowsNow(Shown(about + "(Clone)") ? about + "(Clone)" : about)) << file;
     }
 
     std::unique_ptr<velmora::devserver::DevServer> server;
@@ -129,7 +132,7 @@ TEST_F(ParentsPagesRunTest, EachScreenShowsTheHomePageAndASecondOpeningFetchesOn
         EXPECT_NE(std::find(first.begin(), first.end(), std::string("GET ") + kMetadata + " 200"), first.end());
         EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const std::string& l) { return l.find(".png 200") != std::string::npos; }),
                   10) << "the home picture, two icons and seven gallery pictures";
-        Shot(std::string("parents-pages-") + c.name + ".png");
+        Shot(std::string("parents-pages-") + c.name + ".png", "HomePage");
 
         launcher.reset();
         engine::Preferences::Save();
@@ -163,7 +166,7 @@ TEST_F(ParentsPagesRunTest, TheDownloadsPageDeletesTheDownloadThroughTheHost)
     ASSERT_TRUE(engine::InputSimulator::TapOn("game_a"));
     Step(20);
     ASSERT_TRUE(Shown("Bin"));
-    Shot("parents-pages-downloads-armed.png");
+    Shot("parents-pages-downloads-armed.png", "Bin");
     ASSERT_TRUE(engine::InputSimulator::TapOn("game_a"));
     Step(30);
     EXPECT_FALSE(engine::SceneObject::Find("game_a"));
@@ -228,6 +231,11 @@ TEST_F(ParentsPagesRunTest, TheInputScriptShowsEveryPage)
             EXPECT_EQ(questions, 5);
         }
     });
+    engine::testing::ShotWatch watch;
+    const std::pair<const char*, const char*> shown[] = {{"home", "HomePage(Clone)"},       {"about-us", "AboutUsPage(Clone)"},
+                                                         {"questions", "QuestionsPage(Clone)"}, {"downloads", "DownloadsPage(Clone)"},
+                                                         {"settings", "SettingsPage(Clone)"},   {"home-again", "HomePage(Clone)"}};
+    for (const auto& [page, object] : shown) watch.Watch(std::string("parents-pages-") + page + ".png", object);
     ASSERT_TRUE(Launch({}, "scripts/inputs/parents-pages.input"));
     std::optional<int> status;
     for (int i = 0; i < 200000 && !status; ++i) {
@@ -239,6 +247,7 @@ TEST_F(ParentsPagesRunTest, TheInputScriptShowsEveryPage)
         EXPECT_TRUE(std::filesystem::exists(shots / (std::string("parents-pages-") + page + ".png"))) << page;
     EXPECT_TRUE(Shown("HomePage(Clone)") || Shown("HomePage"));
     EXPECT_EQ(looked, 2) << "the about-us and questions pages were shot";
+    watch.ExpectAllShown();
 }
 
 TEST_F(ParentsPagesRunTest, TheWheelScrollsTheQuestionsPage)

@@ -29,6 +29,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -88,10 +89,12 @@ protected:
         auto* obj = SceneObject::Find(name);
         return obj && obj->ActiveInHierarchy();
     }
-    void Shot(const std::string& file)
+    // Writes the screen to screenshots/<file>; the object named `about` must be seen in it.
+    void Shot(const std::string& file, const std::string& about)
     {
         shownKeys.Check(file);
         EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        EXPECT_TRUE(engine::testing::ShowsNow(about)) << file;
     }
     void SolveGate()
     {
@@ -132,7 +135,7 @@ TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsT
     }
     EXPECT_FALSE(Shown("SideMenuDeveloper")) << "developers only";
     EXPECT_EQ(menu->Items().size(), 6u);
-    Shot("parents-account.png");
+    Shot("parents-account.png", "SideMenuAccount");
     for (const auto& pair : tabs) {
         Tap(pair[0]);
         for (const auto& other : tabs)
@@ -153,7 +156,7 @@ TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsT
             EXPECT_GT(rows, 10);
             EXPECT_TRUE(names.count("Drawing") && names.count("Colouring") && !names.count("Coloring"));
         }
-        Shot(std::string("parents-") + pair[1] + ".png");
+        Shot(std::string("parents-") + pair[1] + ".png", pair[0]);
     }
     for (const auto& entry : log->Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }
@@ -168,7 +171,7 @@ TEST_F(ForParentsSceneTest, InDevelopmentModeTheDeveloperTabSwitchesTheStoredSet
     auto* fake = SceneObject::Find("FakeGameToggle")->GetComponent<engine::Toggle>();
     EXPECT_TRUE(dev->IsOn());
     EXPECT_FALSE(fake->IsOn());
-    Shot("parents-developer.png");
+    Shot("parents-developer.png", "DeveloperModeToggle");
     Tap("FakeGameToggle");
     EXPECT_EQ(engine::Preferences::GetInt("FAKE_GAME"), 1);
     Tap("DeveloperModeToggle");
@@ -222,7 +225,7 @@ TEST_F(ForParentsSceneTest, DownloadsListStoredVideosAndKeepASharedBundleUntilTh
     ASSERT_EQ(tab->Games().size(), 2u);
     EXPECT_EQ(tab->sizeCachedLable->GetText(), "Mb: 9");
     EXPECT_TRUE(Shown("DeleteAllButton"));
-    Shot("parents-downloads.png");
+    Shot("parents-downloads.png", "DeleteAllButton");
 
     auto deleteOne = [&](size_t index) {
         auto* item = tab->Games()[index].Get();
