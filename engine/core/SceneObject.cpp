@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -38,10 +39,29 @@ SceneObject::~SceneObject()
 
 bool SceneObject::FindActiveInHierarchy() const
 {
-    // The parent's answer is kept too, so that a change costs one walk for a whole subtree.
-    Transform* parent = _transform ? _transform->Parent() : nullptr;
-    _activeInHierarchy = _activeSelf && (!parent || parent->GetSceneObject()->ActiveInHierarchy());
-    _activeVersion = s_structureVersion;
+    // The ancestors' answers are kept too, so that a change costs one walk for a whole subtree.
+    // Up to the nearest ancestor whose answer is current, then down again: a parent chain may be
+    // deeper than recursion on the thread's stack allows.
+    std::vector<const SceneObject*> chain{this};
+    for (;;) {
+        Transform* parent = chain.back()->_transform ? chain.back()->_transform->Parent() : nullptr;
+        if (!parent) break;
+        const SceneObject* above = parent->GetSceneObject();
+        if (above->_activeVersion == s_structureVersion) {
+            chain.push_back(above);
+            break;
+        }
+        chain.push_back(above);
+    }
+    bool active = true;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const SceneObject* object = *it;
+        if (object->_activeVersion != s_structureVersion) {
+            object->_activeInHierarchy = object->_activeSelf && active;
+            object->_activeVersion = s_structureVersion;
+        }
+        active = object->_activeInHierarchy;
+    }
     return _activeInHierarchy;
 }
 
