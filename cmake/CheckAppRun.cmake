@@ -1,10 +1,13 @@
-# Runs the app headless from an empty working folder, as a new user would start it, and fails
-# when it does not finish, writes no screenshot or prints any error line.
-#   cmake -DAPP=<velmora> -DWORK=<folder> -DFRAMES=600 -P CheckAppRun.cmake
+# Runs the app headless from an empty working folder, as a new user would start it with the
+# maker's services reachable (a devserver serving MAKER), and fails when it does not finish,
+# writes no screenshot or prints any error line.
+#   cmake -DAPP=<velmora> -DDEVSERVER=<velmora-devserver> -DMAKER=<folder> -DWORK=<folder> -DFRAMES=600
+#         -P CheckAppRun.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
-  COMMAND "${APP}" --frames ${FRAMES} --data "${WORK}/data" --screenshot "${WORK}/last.png"
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/with-services.sh" "${DEVSERVER}" "${MAKER}"
+          "${APP}" --frames ${FRAMES} --data "${WORK}/data" --screenshot "${WORK}/last.png"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
