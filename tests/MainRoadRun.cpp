@@ -159,11 +159,15 @@ int MainRoadRun::StoredCompletions(const std::string& gameId) const
         sqlite3_close(db);
         return -1;
     }
+    // The devserver writes from its own threads while the app goes on: wait for its lock rather
+    // than reading a busy database as a failure.
+    sqlite3_busy_timeout(db, 5000);
     sqlite3_stmt* query = nullptr;
     int total = 0;
     if (sqlite3_prepare_v2(db, "SELECT COALESCE(SUM(count), 0) FROM stats WHERE game_id = ?", -1, &query, nullptr) == SQLITE_OK) {
         sqlite3_bind_text(query, 1, gameId.c_str(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(query) == SQLITE_ROW) total = sqlite3_column_int(query, 0);
+        else total = -1;
     } else {
         total = -1;
     }
