@@ -6,6 +6,7 @@
 
 #include "engine/di/ProjectContext.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/TreePaths.h"
 
@@ -18,6 +19,11 @@ namespace Velmora::Cli::Runs {
 
 class ContentServerRun : public engine::test::EngineTest {
 protected:
+    // Waits on the servers and the disk count game time only (engine/testing/ServedWait.h).
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000)
+    {
+        return engine::test::StepUntilServed(*engine, done, maxFrames);
+    }
     void SetUp() override
     {
         EngineTest::SetUp();

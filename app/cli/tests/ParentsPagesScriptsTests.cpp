@@ -21,6 +21,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/testing/TreePaths.h"
 #include "tools/devserver/DevServer.h"
 
@@ -37,6 +38,11 @@ constexpr const char* kMetadata = "/apps-parents-page/for-parents/android/metada
 
 class ParentsPagesRunTest : public engine::test::EngineTest {
 protected:
+    // Waits on the servers and the disk count game time only (engine/testing/ServedWait.h).
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000)
+    {
+        return engine::test::StepUntilServed(*engine, done, maxFrames);
+    }
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -149,15 +155,14 @@ TEST_F(ParentsPagesRunTest, TheDownloadsPageDeletesTheDownloadThroughTheHost)
     ASSERT_TRUE(StepUntil([] { return engine::SceneObject::Find("Downloads") != nullptr; }, 2000));
     Step(60);
     ASSERT_TRUE(engine::InputSimulator::TapOn("Downloads"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("game_a") && Shown("game_b"); }, 600));
     Step(30);
-    ASSERT_TRUE(Shown("game_a") && Shown("game_b"));
     ASSERT_TRUE(engine::InputSimulator::TapOn("game_a"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Bin"); }, 600));
     Step(20);
-    ASSERT_TRUE(Shown("Bin"));
     Shot("parents-pages-downloads-armed.png");
     ASSERT_TRUE(engine::InputSimulator::TapOn("game_a"));
-    Step(30);
-    EXPECT_FALSE(engine::SceneObject::Find("game_a"));
+    EXPECT_TRUE(StepUntil([] { return !engine::SceneObject::Find("game_a"); }, 600));
     std::string stored;
     [](LocalStorageService& s, std::string& out) -> engine::Task<> {
         out = co_await s.GetText(DownloadsGamesData::StorageKey);
