@@ -9,6 +9,7 @@
 #include "engine/testing/ServedWait.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/TreePaths.h"
+#include "tools/devserver/MakerServicesForTests.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ protected:
             ++hits[req.path];
         });
         srv.Start();
+        services = velmora::devserver::StartMakerServices();
     }
     void TearDown() override
     {
@@ -41,6 +43,7 @@ protected:
         launcher.reset();
         srv.Stop();
         EngineTest::TearDown();
+        services->Stop();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
@@ -48,7 +51,8 @@ protected:
     // Starts the app on `scene` with its content from the local server, from the test's folder.
     void Launch(const std::string& scene, std::vector<std::string> more = {})
     {
-        std::vector<std::string> args{"--scene", scene, "--cdn-url", srv.Url("/content")};
+        std::vector<std::string> args{"--scene", scene, "--cdn-url", srv.Url("/content"), "--services-url",
+                                      services->BaseUrl()};
         args.insert(args.end(), more.begin(), more.end());
         CommandLine options = CommandLine::Parse(args);
         ASSERT_EQ(options.error, "");
@@ -79,6 +83,8 @@ protected:
     }
     std::filesystem::path folder;
     engine::test::TestServer srv;
+    // The maker's services the app reports to.
+    std::unique_ptr<velmora::devserver::DevServer> services;
     std::mutex hitsMutex;
     std::map<std::string, int> hits;
     std::unique_ptr<Launcher> launcher;

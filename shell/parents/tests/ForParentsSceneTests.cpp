@@ -30,7 +30,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
-#include "tools/devserver/DevServer.h"
+#include "tools/devserver/MakerServicesForTests.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -69,11 +69,7 @@ protected:
         engine::Resources::SetRootPath(engine::testing::BinaryDir() / "resources");
         engine::InstallRenderHooks();
         // The maker's services the app reports to (its start's measurement event).
-        velmora::devserver::DevServerOptions options;
-        options.makerDir = (engine::testing::BinaryDir() / "maker").string();
-        options.log = [](const std::string&) {};
-        services = std::make_unique<velmora::devserver::DevServer>(options);
-        services->Start();
+        services = velmora::devserver::StartMakerServices();
         PelloMi::ServiceAddresses::SetHost(services->BaseUrl());
     }
     void TearDown() override
