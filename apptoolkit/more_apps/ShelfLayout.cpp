@@ -12,6 +12,7 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
