@@ -51,8 +51,7 @@ protected:
     // Starts the app on `scene` with its content from the local server, from the test's folder.
     void Launch(const std::string& scene, std::vector<std::string> more = {})
     {
-        std::vector<std::string> args{"--scene", scene, "--cdn-url", srv.Url("/content"), "--services-url",
-                                      services->BaseUrl()};
+        std::vector<std::string> args{"--scene", scene, "--cdn-url", srv.Url("/content")};
         args.insert(args.end(), more.begin(), more.end());
         CommandLine options = CommandLine::Parse(args);
         ASSERT_EQ(options.error, "");
@@ -83,7 +82,8 @@ protected:
     }
     std::filesystem::path folder;
     engine::test::TestServer srv;
-    // The maker's services the app reports to.
+    // The maker's services, for a run that passes "--services-url" with their address (a given
+    // host also brings the shelf and the version check into the run).
     std::unique_ptr<velmora::devserver::DevServer> services;
     std::mutex hitsMutex;
     std::map<std::string, int> hits;
