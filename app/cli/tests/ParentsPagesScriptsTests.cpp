@@ -3,6 +3,7 @@
 // (build/maker): the home page on the four kinds of screen, the cache on a second opening, the
 // downloads page deleting a download, and the input script of scripts/inputs/.
 #include "app/cli/Launcher.h"
+#include "app/cli/ScreenObjects.h"
 #include "app/cli/tests/StartLauncher.h"
 
 #include "shell/accounts/LocalStorageService.h"
@@ -149,10 +150,12 @@ TEST_F(ParentsPagesRunTest, TheDownloadsPageDeletesTheDownloadThroughTheHost)
     data.data["game_a"] = {"game_a.bundle", "common.bundle"};
     data.data["game_b"] = {"game_b.bundle", "common.bundle"};
     LocalStorageService storage;
-    storage.SetText(DownloadsGamesData::StorageKey, data.ToJson()).Forget();
-    Step(2);
+    // Written off the frame thread: the start waits until it is on disk.
+    auto written = storage.SetText(DownloadsGamesData::StorageKey, data.ToJson());
+    ASSERT_TRUE(StepUntil([&] { return written.IsCompleted(); }, 600));
     ASSERT_TRUE(Launch({"--screen", "2048x1536@264"}));
-    ASSERT_TRUE(StepUntil([] { return engine::SceneObject::Find("Downloads") != nullptr; }, 2000));
+    // The menu entry is tapped once it is drawn whole and uncovered, as a script's `until` waits.
+    ASSERT_TRUE(StepUntil([] { return ScreenObjects::Inspect("Downloads").ready; }, 2000));
     Step(60);
     ASSERT_TRUE(engine::InputSimulator::TapOn("Downloads"));
     ASSERT_TRUE(StepUntil([&] { return Shown("game_a") && Shown("game_b"); }, 600));
