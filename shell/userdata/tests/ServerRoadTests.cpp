@@ -102,6 +102,16 @@ protected:
         store->OnFinish(profile, {profile});
         Frame();
     }
+    // A game of story 1 finished offline: its record waits in the cache.
+    void FinishOfflineOnTheLearningPath()
+    {
+        store->currentTypeRoom = TypeRoom::LearningPath;
+        store->SetCurrentRoomId("Room 1");
+        store->SetCurrentStoryId(1);
+        LearningPathController::RoomLearningData = room;
+        internet->online = false;
+        Finish();
+    }
     void Refuse(int status, int count, std::string error = "refused")
     {
         server->AddFault(Fault{"POST", "games/complete", FaultKind::Status, status, std::move(error), count});
@@ -119,12 +129,7 @@ protected:
 
 TEST_F(ServerRoadTest, OfflineTheRecordWaitsThenGoesOutReconciledBeforeTheNextOne)
 {
-    store->currentTypeRoom = TypeRoom::LearningPath;
-    store->SetCurrentRoomId("Room 1");
-    store->SetCurrentStoryId(1);
-    LearningPathController::RoomLearningData = room;
-    internet->online = false;
-    Finish();
+    FinishOfflineOnTheLearningPath();
     EXPECT_TRUE(Posts().empty());
     ASSERT_EQ(Cache().size(), 1u);
 
@@ -191,12 +196,7 @@ TEST_F(ServerRoadTest, RefusalsAreTriedAgainAtOnceThenAfterTwoAndFourSecondsThen
 
 TEST_F(ServerRoadTest, WhenTheCachedRecordFailsToGoOutTheNewOneIsCachedForTheNextUpload)
 {
-    store->currentTypeRoom = TypeRoom::LearningPath;
-    store->SetCurrentRoomId("Room 1");
-    store->SetCurrentStoryId(1);
-    LearningPathController::RoomLearningData = room;
-    internet->online = false;
-    Finish();
+    FinishOfflineOnTheLearningPath();
     ASSERT_EQ(Cache().size(), 1u) << "the first game waits in the cache";
 
     // Sending the cached record meets maintenance: the new game is not posted, but kept.
