@@ -1,11 +1,13 @@
 // Boots the engine, starts the app as the command line asks (Launcher) and runs the frame
-// loop at the target frame rate (as fast as it can when headless with --frames).
+// loop at the target frame rate (as fast as it can when headless with --frames, except while a
+// web request is in flight).
 #include "app/cli/CommandLine.h"
 #include "app/cli/Launcher.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Screen.h"
+#include "engine/net/RequestsInFlight.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Window.h"
 
@@ -50,7 +52,9 @@ int main(int argc, char** argv)
         engine.Step(frameTime);
         status = launcher.ExitStatus();
         if (engine::Application::IsQuitRequested()) break;
-        if (realTime) {
+        // A script's waits count frames while a server answers in real time: an unpaced run
+        // keeps the frame rate while a request is in flight, so it waits as long as a paced one.
+        if (realTime || engine::RequestsInFlight() > 0) {
             int fps = engine::Application::TargetFrameRate() > 0 ? engine::Application::TargetFrameRate() : 60;
             auto period = std::chrono::microseconds(1000000 / fps);
             next += period;

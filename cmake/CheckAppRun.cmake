@@ -1,7 +1,9 @@
-# Runs the app headless from an empty working folder, as a new user would start it, and fails
-# when it does not finish, writes no screenshot or prints any error line. With -DWINDOW=ON it
-# runs in a window, which needs a display (xvfb-run in CI); without one it says "skipped".
-#   cmake -DAPP=<velmora> -DWORK=<folder> -DFRAMES=600 [-DWINDOW=ON] -P CheckAppRun.cmake
+# Runs the app headless from an empty working folder, as a new user would start it with the
+# maker's services reachable (a devserver serving MAKER), and fails when it does not finish,
+# writes no screenshot or prints any error line. With -DWINDOW=ON it runs in a window, which
+# needs a display (xvfb-run in CI); without one it says "skipped".
+#   cmake -DAPP=<velmora> -DDEVSERVER=<velmora-devserver> -DMAKER=<folder> -DWORK=<folder> -DFRAMES=600
+#         [-DWINDOW=ON] -P CheckAppRun.cmake
 set(window_args "")
 if(WINDOW)
   if(NOT DEFINED ENV{DISPLAY} AND NOT DEFINED ENV{WAYLAND_DISPLAY})
@@ -13,7 +15,8 @@ endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
-  COMMAND "${APP}" --frames ${FRAMES} ${window_args} --data "${WORK}/data" --screenshot "${WORK}/last.png"
+  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/with-services.sh" "${DEVSERVER}" "${MAKER}"
+          "${APP}" --frames ${FRAMES} ${window_args} --data "${WORK}/data" --screenshot "${WORK}/last.png"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out

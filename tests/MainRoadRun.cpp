@@ -176,6 +176,7 @@ int MainRoadRun::StoredCompletions(const std::string& gameId) const
     if (sqlite3_prepare_v2(db, "SELECT COALESCE(SUM(count), 0) FROM stats WHERE game_id = ?", -1, &query, nullptr) == SQLITE_OK) {
         sqlite3_bind_text(query, 1, gameId.c_str(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(query) == SQLITE_ROW) total = sqlite3_column_int(query, 0);
+        else total = -1;
     } else {
         total = -1;
     }

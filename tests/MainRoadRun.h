@@ -7,6 +7,7 @@
 #include "shell/testing/ShownKeysCheck.h"
 
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/testing/TestServer.h"
 #include "tools/devserver/DevServer.h"
 
@@ -31,6 +32,11 @@ public:
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Waits on the servers and the disk count game time only (engine/testing/ServedWait.h).
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000)
+    {
+        return engine::test::StepUntilServed(*engine, done, maxFrames);
+    }
 
     void StartContentServer();
     void StopContentServer();

@@ -5,6 +5,7 @@
 #include "apptoolkit/parental_gate/MathController.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
 
+#include "engine/net/RequestsInFlight.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -137,7 +138,8 @@ bool ScriptPlayer::WaitOver()
     case Wait::Object: {
         ObjectView view = ScreenObjects::Inspect(_current->target.objectName);
         if (view.ready) return true;
-        if (--_framesLeft <= 0)
+        // The bound is game time: frames spent while a server answers do not count against it.
+        if (engine::RequestsInFlight() == 0 && --_framesLeft <= 0)
             Fail("\"" + _current->target.objectName + "\" was not there within " + std::to_string(_current->frames) +
                  " frames: " + view.why);
         return false;

@@ -131,8 +131,8 @@ engine::Task<> AnalyticsSender::Send(AnalyticsEvent e, engine::CancellationToken
         co_return; // a post cut short by disposal is not queued
     }
     if (!answer.Succeeded()) {
-        // Offline is ordinary here: the event waits in the queue, the start is not at fault.
-        engine::Log::Warning(answer.error);
+        // The event waits in the queue for the loop's next online pass.
+        engine::Log::Error(answer.error);
         AnalyticsStorage::AddEvent(std::move(e));
     } else {
         engine::Log::Info("[MMP] MMP.Analytics :: Event sent: " + answer.text);

@@ -1,5 +1,7 @@
 #include "apptoolkit/more_apps/ShelfData.h"
 
+#include "apptoolkit/more_apps/ShelfConfig.h"
+
 #include "apptoolkit/platform/Context.h"
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "apptoolkit/startup/InternetManager.h"
@@ -7,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Localization.h"
@@ -91,6 +94,7 @@ void ShelfData::Start()
         engine::Object::KeepAcrossSceneLoads(GetSceneObject());
         _instance = this;
     }
+    _shelfConfig = engine::Resources::Load<ShelfConfig>(ShelfConfig::ResourceName);
     _shelfFolder = engine::Application::PersistentDataPath() / "shelf";
     std::error_code ec;
     std::filesystem::create_directories(_shelfFolder, ec);
@@ -110,7 +114,7 @@ std::string ShelfData::GetShelfUrl(std::string languageShortCode) const
     if (languageShortCode.empty()) languageShortCode = engine::Localization::Instance().CurrentLanguageCode();
     // Before any language is chosen there is no code: the English document, not "metadata..json".
     if (languageShortCode.empty()) languageShortCode = DefaultLanguageCode;
-    const std::string base = _shelfURL.empty() ? ServiceAddresses::Shelf() : _shelfURL;
+    const std::string base = _shelfConfig ? _shelfConfig->ShelfURL() : ServiceAddresses::Shelf();
     return base + PlatformName() + "/" + ShelfExtensions::GetMetadataName() + "." +
            ShelfExtensions::GetLanguage(languageShortCode) + ".json";
 }
@@ -125,8 +129,12 @@ engine::Routine ShelfData::DownloadMetaJson(std::string url, int chain)
         if (Superseded(chain)) co_return;
         const auto& request = *fetch->request;
         if (request.IsNetworkError() || !KernUtils::InternetManager::IsInternetWorking()) {
-            // Offline is ordinary: the shelf waits quietly, and an offline start logs no error.
-            engine::Log::Warning("Shelf metadata unreachable: " + request.Error());
+            // What the last answer left under this address's name is no copy of the shelf.
+            engine::Log::Warning("Error: " + request.Error());
+            if (const std::string name = AppStorage::FileNameForAddress(url); AppStorage::IsSafeFileName(name)) {
+                std::error_code ec;
+                std::filesystem::remove(ShelfFile(name), ec);
+            }
             co_await engine::WaitForSeconds{RetrySeconds};
             if (Superseded(chain)) co_return;
             engine::Log::Info("Retrying: DownloadMetaJson(string url) from DownloadMetaJson");

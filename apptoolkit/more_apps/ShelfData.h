@@ -15,6 +15,8 @@ class Sprite;
 
 namespace PelloMi::MoreApps {
 
+struct ShelfConfig;
+
 // The data of the shelf of the maker's other apps: per platform and language a metadata
 // document, then the content document with the apps, both cached with every picture in the
 // folder "shelf" under the persistent data folder; and the rotation that orders the apps by
@@ -64,7 +66,8 @@ public:
 
     // Every entry this object loaded, in document order (copies as loaded).
     std::vector<ShelfItemInfo> _listOfShelfItems;
-    std::string _shelfURL; // the shelf's base address (ends in "/"); the services' one when empty
+    // The packed settings, loaded when the component starts; none when the app packs none.
+    std::shared_ptr<ShelfConfig> _shelfConfig;
 
     void LocalizeMoreApps();
     const std::string& ShelfLanguageCode() const { return _shelfLanguageCode; }
@@ -91,7 +94,6 @@ public:
     static void ResetShared();
 
     const char* TypeName() const override { return "ShelfData"; }
-    template <class V> void Fields(V& v) { v("_shelfURL", _shelfURL); }
 
 protected:
     void Start() override;

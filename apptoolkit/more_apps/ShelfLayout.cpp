@@ -2,6 +2,7 @@
 
 #include "apptoolkit/mmp/MeasurementComponents.h"
 #include "apptoolkit/more_apps/ComponentShelfClickObserver.h"
+#include "apptoolkit/more_apps/ShelfConfig.h"
 #include "apptoolkit/more_apps/ShelfCanvasController.h"
 #include "apptoolkit/more_apps/ShelfForParents.h"
 #include "apptoolkit/more_apps/ShelfItem.h"
@@ -9,7 +10,9 @@
 #include "apptoolkit/more_apps/ShelfSceneController.h"
 #include "apptoolkit/uikit/UiNodes.h"
 
+#include "engine/assets/AssetTypes.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -313,6 +316,7 @@ void RegisterShelfTypes(engine::Registry& registry)
     registry.RegisterComponent<ComponentShelfClickObserver>("ComponentShelfClickObserver");
     registry.RegisterComponent<MMP::Analytics::ComponentAnalyticsSender>("ComponentAnalyticsSender");
     registry.RegisterComponent<MMP::Analytics::ComponentAppsFlyerService>("ComponentAppsFlyerService");
+    engine::AssetTypes::RegisterDataAsset<ShelfConfig>(ShelfConfig::ResourceName);
     if (!registry.HasScene(ShelfCanvasController::ShelfSceneName))
         registry.RegisterScene(ShelfCanvasController::ShelfSceneName, &ShelfLayout::BuildScene);
 }

@@ -151,6 +151,13 @@ TEST_F(MeasurementTest, AFailedPostIsQueuedAndResentRestampedOnTheNextPass)
     ASSERT_TRUE(StepUntilPosts(kEvents, 1));
     ASSERT_TRUE(StepUntil([] { return AnalyticsStorage::GetEvents().size() == 1; }, 200000));
     EXPECT_TRUE(log->Contains("eventToAddL: shelf-click"));
+    int errors = 0, warnings = 0;
+    for (const auto& entry : log->Entries()) {
+        errors += entry.level == engine::LogLevel::Error;
+        warnings += entry.level == engine::LogLevel::Warning;
+    }
+    EXPECT_EQ(errors, 1) << "the failed post is an error line";
+    EXPECT_EQ(warnings, 0);
     ASSERT_TRUE(StepUntilPosts(kEvents, 2)) << "the loop's next pass, 30 s on";
     EXPECT_TRUE(log->Contains("[MMP] sending=====analyticsEvent: shelf-click"));
     Settle();

@@ -1,6 +1,7 @@
 // The shelf's documents and pictures from a real local server, their cache in the shelf folder,
 // and the rotation of its apps by their scores, stepped by the frame loop.
 #include "apptoolkit/more_apps/ShelfData.h"
+#include "apptoolkit/more_apps/ShelfLayout.h"
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "apptoolkit/tests/UiKitTestSupport.h"
 #include "engine/core/Application.h"
@@ -220,6 +221,59 @@ TEST_F(ShelfDataTest, TheCachedContentIsUsedUntilTheServersChecksumChanges)
     EXPECT_EQ(Hits("content.json"), 2) << "one change, one download";
 }
 
+TEST_F(ShelfDataTest, AnAppMissingOneOfItsTwoPicturesFetchesTheMissingOne)
+{
+    StartShelf();
+    ASSERT_TRUE(StepUntilReady());
+    const auto folder = engine::Application::PersistentDataPath() / "shelf";
+    struct Case {
+        const char* removed;
+        const char* kept;
+    };
+    for (const Case& c : {Case{"com.maker.a-banner.png", "com.maker.a-icon.png"},
+                          Case{"com.maker.installed-icon.png", "com.maker.installed-banner.png"}}) {
+        SCOPED_TRACE(c.removed);
+        ASSERT_TRUE(std::filesystem::remove(folder / c.removed));
+        const int removedHits = Hits(c.removed), untouched = Hits("com.maker.us-icon.png");
+        Restart();
+        StartShelf();
+        ASSERT_TRUE(StepUntilReady());
+        EXPECT_GT(Hits(c.removed), removedHits) << "the missing picture is fetched";
+        EXPECT_TRUE(std::filesystem::exists(folder / c.removed));
+        EXPECT_TRUE(std::filesystem::exists(folder / c.kept));
+        EXPECT_EQ(Hits("com.maker.us-icon.png"), untouched) << "an app with both pictures fetches none";
+    }
+}
+
+TEST_F(ShelfDataTest, ThePackedConfigNamesTheShelfsBase)
+{
+    PelloMi::MoreApps::RegisterShelfTypes(engine->GetRegistry());
+    // The services' host answers nothing: only the packed base reaches the shelf server.
+    PelloMi::ServiceAddresses::SetHost("http://127.0.0.1:9");
+    Json config = {{"type", "ShelfConfig"}, {"fields", {{"_shelfURL", server.Url("/shelf/v3/")}}}};
+    ASSERT_TRUE(engine::Files::WriteAtomic(resources / "ShelfConfig.asset", config.dump()));
+    auto* shelf = StartShelf();
+    ASSERT_TRUE(StepUntilReady());
+    EXPECT_EQ(shelf->GetShelfUrl(""), server.Url("/shelf/v3/android/metadata.en.json"));
+    EXPECT_EQ(Hits("metadata.en.json"), 1);
+}
+
+TEST_F(ShelfDataTest, AMetadataConnectionErrorDeletesTheFileOfItsNameAndRetries)
+{
+    PelloMi::ServiceAddresses::SetHost("http://127.0.0.1:9");
+    const auto folder = engine::Application::PersistentDataPath() / "shelf";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "metadata.en.json", "left from before"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "content.json", "kept"));
+    StartShelf();
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("Error: "); }, 2000000));
+    EXPECT_FALSE(std::filesystem::exists(folder / "metadata.en.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "content.json")) << "only the file of the address's name";
+    ASSERT_TRUE(StepUntil(
+        [&] { return log->Contains("Retrying: DownloadMetaJson(string url) from DownloadMetaJson"); }, 2000000));
+    EXPECT_FALSE(ShelfData::isAllShelfItemsDownloaded);
+}
+
 TEST_F(ShelfDataTest, AnErrorAnswerNeverReplacesTheCachedContent)
 {
     StartShelf();
@@ -317,7 +371,7 @@ TEST_F(ShelfDataTest, OfflineTheMetadataIsAskedEveryTwoSecondsThenLoads)
     engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
     StartShelf();
     const char* retry = "Retrying: DownloadMetaJson(string url) from DownloadMetaJson";
-    ASSERT_TRUE(StepUntil([&] { return log->Contains(engine::LogLevel::Warning, "Shelf metadata unreachable: "); }, 2000000));
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("Error: "); }, 2000000));
     Step(100);
     EXPECT_EQ(log->Count(retry), 0) << "the retry waits 2 s";
     ASSERT_TRUE(StepUntil([&] { return log->Count(retry) == 1; }, 2000000));

@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
+#include "tools/devserver/MakerServicesForTests.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@ protected:
         launcher.reset();
         engine::ContentServer::SetDefaultUrl("");
         EngineTest::TearDown();
+        services->Stop();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
@@ -55,13 +57,16 @@ protected:
 
     std::filesystem::path folder = engine::test::MakeTempDir("velmora-math-menu");
     std::unique_ptr<Launcher> launcher;
+    // The maker's services the start reports to.
+    std::unique_ptr<velmora::devserver::DevServer> services = velmora::devserver::StartMakerServices();
 };
 
 TEST_P(MathMenuTest, ATileOfTheMathPageOpensTheLessonAndBackReturnsToTheMenu)
 {
     const std::string id = GetParam();
     const auto server = engine::testing::BinaryDir() / "content-server";
-    CommandLine options = CommandLine::Parse({"--scene", "Menu", "--cdn-url", "file://" + server.string()});
+    CommandLine options = CommandLine::Parse(
+        {"--scene", "Menu", "--cdn-url", "file://" + server.string(), "--services-url", services->BaseUrl()});
     ASSERT_EQ(options.error, "");
     launcher = std::make_unique<Launcher>(options, folder);
     std::string why;

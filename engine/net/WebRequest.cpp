@@ -1,4 +1,5 @@
 #include "engine/net/WebRequest.h"
+#include "engine/net/RequestsInFlight.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -324,6 +325,13 @@ Task<WebRequestResult> WebRequest::SendAsync(CancellationToken token)
         source.TrySetResult(done.GetWebRequest().GetResult());
     });
     return task;
+}
+
+int RequestsInFlight()
+{
+    if (!Engine::HasCurrent()) return 0;
+    auto* driver = Engine::Current().FindService<detail::WebRequestDriver>();
+    return driver ? driver->ActiveCount() : 0;
 }
 
 void WebRequest::Abort()

@@ -2,6 +2,7 @@
 #include "shell/accounts/Device.h"
 #include "shell/accounts/GenericResponse.h"
 #include "shell/accounts/LoginRegisterResponse.h"
+#include "shell/accounts/OrderedMap.h"
 
 #include <map>
 #include <optional>
@@ -25,7 +26,7 @@ struct LoginResult {
     std::optional<GenericResponse<std::vector<Device>>> devices;
 };
 
-// Profile uuid -> statistics section -> game id -> count.
-using ProfileStats = std::map<std::string, std::map<std::string, std::map<std::string, int>>>;
+// Profile uuid -> statistics section -> game id -> count; the games in the server's order.
+using ProfileStats = std::map<std::string, std::map<std::string, OrderedMap<int>>>;
 
 } // namespace Velmora

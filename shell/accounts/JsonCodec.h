@@ -9,6 +9,7 @@
 // read with `Json::ReadError`.
 #include "shell/accounts/GenericResponse.h"
 #include "shell/accounts/JsonFields.h"
+#include "shell/accounts/OrderedMap.h"
 
 #include "engine/core/JsonDepth.h"
 
@@ -56,6 +57,8 @@ template <class T>
 struct IsStringMap : std::false_type {};
 template <class T, class C, class A>
 struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
+template <class T>
+struct IsStringMap<OrderedMap<T>> : std::true_type {};
 
 template <class T>
 concept Record = requires(T& t, Writer& w) { t.Fields(w); };

@@ -14,6 +14,7 @@
 #include "shell/utils/Validator.h"
 
 #include "engine/async/Delay.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/INativeDialogs.h"
 
@@ -85,6 +86,11 @@ engine::Task<bool> LoginService::Login(DeviceIds deviceIdsToDisconnect, LoginDat
     if (!withToken && !Validate(loginData)) co_return false;
 
     LoginResult result;
+    if (engine::Application::IsQuitRequested()) {
+        // The app is closing: nothing is sent and no alert is left behind.
+        engine::Log::Error(std::string("[LoginService] ") + s_notPlaying);
+        co_return false;
+    }
     if (withToken) {
         auto request = _apiAuthorizationService->LoginWithTokenAsync(loginData.AuthToken, deviceIdsToDisconnect, false);
         result = co_await request;
@@ -174,10 +180,7 @@ engine::Task<bool> LoginService::LogOut(bool withoutQuestion)
     }
     auto request = _apiUserService->Logout();
     auto answer = co_await request;
-    // A token the server no longer knows (the account deleted, the device disconnected) has no
-    // session left to end there: the sign-out is completed here.
-    const bool sessionGone = answer.response && answer.response->status == ErrorCodes::Unauthorized;
-    if (answer.success || sessionGone) {
+    if (answer.success) {
         _analyticsCustom->LogEvent("sign_out_completed");
         _userProfilesService->MigrateProfilesToLocal();
         _userProfilesService->Load();

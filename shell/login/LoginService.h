@@ -38,6 +38,7 @@ public:
     static constexpr const char* s_unexpectedError = "Unexpected error occurred";
     static constexpr const char* s_invalidCredential = "E-mail and password do not match";
     static constexpr const char* s_loginFailed = "Login failed";
+    static constexpr const char* s_notPlaying = "Application is not playing - stop async operations!";
     static constexpr const char* s_maintenanceTag = "LoginService";
     static constexpr size_t s_minPasswordLength = 6;
 

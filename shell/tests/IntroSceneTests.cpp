@@ -11,6 +11,8 @@
 #include "shell/catalogue/AvatarDatabase.h"
 
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
+#include "apptoolkit/platform/ServiceAddresses.h"
+#include "tools/devserver/MakerServicesForTests.h"
 #include "apptoolkit/transition/SceneTransition.h"
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
 #include "apptoolkit/update_app/UpdateAppScope.h"
@@ -101,7 +103,16 @@ protected:
         engine::Application::SetPlatform(engine::RuntimePlatform::Android);
         RegisterShell(engine.get()->GetRegistry());
         engine::Resources::SetRootPath(engine::testing::BinaryDir() / "resources"); // the packed art
+        // The maker's services the start reports to (given to the tests that need them: a given
+        // host also turns the version check on).
+        services = velmora::devserver::StartMakerServices();
     }
+    void TearDown() override
+    {
+        EngineTest::TearDown();
+        services->Stop();
+    }
+    std::unique_ptr<velmora::devserver::DevServer> services;
 
     // An intro scene on stand-in services, set up by `configure`.
     void LoadTestIntro(std::function<void(IntroSceneController&, IntroSceneExit&)> configure)
@@ -357,6 +368,7 @@ TEST_F(IntroSceneTest, TheIntroDrawsItsLogoAndTheLoginSceneItsBackground)
     engine::RegisterUi(engine->GetRegistry());
     PelloMi::RegisterInterfaceKitTypes(engine->GetRegistry());
     engine::InstallRenderHooks();
+    PelloMi::ServiceAddresses::SetHost(services->BaseUrl());
     engine::SceneManager::LoadScene(ShellScenes::Intro);
     const auto shots = engine::testing::BinaryDir() / "screenshots";
     std::vector<std::vector<engine::Color32>> frames;

@@ -221,7 +221,8 @@ ApiAnswer UpdateSettings(ApiContext& context, const ApiRequest& request)
     const Caller& caller = *context.caller;
     Body body(request.body);
     bool newsletter = body.Bool("emailNewsletterEnabled").value_or(caller.account.newsletter);
-    bool push = body.Bool("pushNotificationsEnabled").value_or(caller.account.pushNotifications);
+    // The client writes this member only when true: a body without it switches push off.
+    bool push = body.Bool("pushNotificationsEnabled").value_or(false);
     context.store.SetSettings(caller.account.uuid, newsletter, push);
     return Success("The settings were saved");
 }

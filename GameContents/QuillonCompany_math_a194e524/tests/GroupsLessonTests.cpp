@@ -105,6 +105,18 @@ TEST_F(GroupsLessonTest, EveryProblemIsCountedAndAnsweredWithAGroupAndTheLessonF
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
 }
 
+TEST_F(GroupsLessonTest, AGroupReturnsInItsFixedTimeAndIgnoresAReleaseWhileNotInteractable)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(WaitUntilOpen(gm));
+    auto* inMo = AWrongGroup(gm)->InMo.Get();
+    ASSERT_TRUE(inMo && inMo->Se);
+    EXPECT_NEAR(FramesHome(inMo, {0.5f, 0, 0}), 30, 2) << "0.5 s";
+    EXPECT_NEAR(FramesHome(inMo, {6.0f, 3.0f, 0}), 30, 2) << "0.5 s from farther too";
+    EXPECT_TRUE(ReleaseIgnoredWhileNotInteractable(inMo));
+}
+
 TEST_F(GroupsLessonTest, AGroupPickedUpTwiceSaysItsNumberOnce)
 {
     auto* gm = Load();

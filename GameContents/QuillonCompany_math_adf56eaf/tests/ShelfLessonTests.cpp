@@ -72,6 +72,23 @@ TEST_F(ShelfLessonTest, EveryProblemIsCountedAndAnsweredAndTheLessonFinishesOnce
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
 }
 
+TEST_F(ShelfLessonTest, ARightNumberOverTheBoxSnapsHeldOrNotAndAReleaseNeedsItInteractable)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(WaitUntilOpen(gm));
+    EXPECT_TRUE(ReleaseIgnoredWhileNotInteractable(AWrongNumber(gm)->InMo.Get()));
+    auto* right = RightPiece(gm);
+    ASSERT_TRUE(right);
+    auto* inMo = right->GetComponent<MathKit::NumberMovable>()->InMo.Get();
+    // Put over the box without a touch: every piece not yet snapped is checked every frame.
+    inMo->GetTransform()->SetPosition(gm->_answerBox->GetTransform()->Position());
+    ASSERT_TRUE(StepUntil([&] { return inMo->Snapped(); }, 10));
+    EXPECT_FALSE(inMo->IsBeingHold());
+    EXPECT_FALSE(inMo->SelectionAllowed());
+    EXPECT_TRUE(StepUntil([&] { return gm->LevelFinishing(); }, 240));
+}
+
 TEST_F(ShelfLessonTest, ARepeatReplaysTheQuestionOnceAndNotDuringTheAnswer)
 {
     auto* gm = Load();

@@ -52,6 +52,17 @@ TEST_F(CopyLessonTest, EveryNumberTakesItsCopyAndTheLessonFinishesWhenTheLastRow
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
 }
 
+TEST_F(CopyLessonTest, ACopyReturnsHomeInItsFixedTimeWhateverTheDistance)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(WaitUntilOpen(gm));
+    auto* inMo = gm->Offered()[0]->InMo.Get();
+    ASSERT_TRUE(inMo && inMo->Se);
+    EXPECT_NEAR(FramesHome(inMo, {0.5f, 0, 0}), 30, 2) << "0.5 s";
+    EXPECT_NEAR(FramesHome(inMo, {6.0f, 3.0f, 0}), 30, 2) << "0.5 s from farther too";
+}
+
 TEST_F(CopyLessonTest, ACopyOfTwoFitsATwoOfTheRowThatIsNotYetDone)
 {
     auto* gm = Load();

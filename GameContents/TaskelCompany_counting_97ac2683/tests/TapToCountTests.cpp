@@ -188,6 +188,26 @@ INSTANTIATE_TEST_SUITE_P(Scenes, TapSceneRowTest,
                                            "Numbers79", "Numbers84", "Numbers89", "Numbers94"),
                          [](const auto& info) { return std::string(info.param); });
 
+// The closing voice and the finish come with the target's last tap, however long the child
+// waits before it.
+TEST_F(TapSceneTest, TheClosingStartsWithTheLastTapNeverOneEarly)
+{
+    const TapSceneRow& row = RowOf("Numbers54");
+    MakeScene(row);
+    PassIntro();
+    for (int i = 0; i + 1 < row.target; ++i) {
+        Tap(taps[size_t(i)]);
+        Step(Frames(0.5f) + 2);
+    }
+    ASSERT_EQ(controller->progress, row.target - 1);
+    Step(Frames(12));
+    EXPECT_EQ(hub->Count("finish"), 0) << "one object is still to count";
+    EXPECT_FALSE(controller->isGameEnded);
+    Tap(taps[size_t(row.target - 1)]);
+    EXPECT_EQ(controller->progress, row.target);
+    EXPECT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, Frames(12)));
+}
+
 // The nails: two releases on two nails within 2 s count only the first.
 TEST_F(TapSceneTest, NailsCountOneEveryTwoSeconds)
 {

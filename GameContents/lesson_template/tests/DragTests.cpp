@@ -34,14 +34,22 @@ public:
     void SetIsDone(bool value) override { done = value; }
 };
 
+// Accepts the pairs it was given, by the objects' ids: a piece made after a destroyed one may
+// take its address.
 class TestJudge : public engine::Behaviour, public ISnapMatchComparer {
 public:
-    std::set<std::pair<const void*, const void*>> accepted;
+    std::set<std::pair<int, int>> accepted;
     int asked = 0;
+    template <class T>
+    static int IdOf(const T* checkable)
+    {
+        const auto* object = dynamic_cast<const engine::Object*>(checkable);
+        return object ? object->GetInstanceID() : 0;
+    }
     bool CheckMatch(ICheckableAgainst* ca, ICheckable* c) override
     {
         ++asked;
-        return accepted.count({ca, c}) > 0;
+        return accepted.count({IdOf(ca), IdOf(c)}) > 0;
     }
 };
 
@@ -76,7 +84,7 @@ protected:
         m->OnBeginSnap.Add([this](ICheckableAgainst*, bool ok) { events.push_back(ok ? "beginSnap+" : "beginSnap-"); });
         m->OnEndSnap.Add([this](ICheckableAgainst*, bool ok) { events.push_back(ok ? "endSnap+" : "endSnap-"); });
     }
-    void Accept(TestTarget* t, TestPiece* p) { judge->accepted.insert({static_cast<ICheckableAgainst*>(t), static_cast<ICheckable*>(p)}); }
+    void Accept(TestTarget* t, TestPiece* p) { judge->accepted.insert({t->GetInstanceID(), p->GetInstanceID()}); }
     static engine::Vector2 XY(const engine::Component* c)
     {
         auto p = c->GetTransform()->Position();

@@ -11,6 +11,8 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/audio/AudioSource.h"
 
+#include <type_traits>
+
 namespace GameContents::LessonTemplate::test {
 namespace {
 
@@ -107,12 +109,16 @@ TEST_F(FixtureTest, ThePackedFixturePlaysToOneFinishAndAReloadStartsFresh)
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
 
     // A reload starts with singletons of its own.
+    // Told apart by id and live handles: the new lesson may take the old one's addresses.
     engine::Ref<Sounds> before = firstSounds;
+    const int judgeId = judge->GetInstanceID();
+    engine::Ref<std::remove_pointer_t<decltype(judge)>> judgeHandle = judge;
     auto* again = Load();
     ASSERT_TRUE(again);
     EXPECT_FALSE(before);
+    EXPECT_FALSE(judgeHandle);
     EXPECT_TRUE(Sounds::Inst());
-    EXPECT_NE(again, judge);
+    EXPECT_NE(again->GetInstanceID(), judgeId);
     EXPECT_FALSE(again->PiecesArrived());
 
     // Nothing of the lesson outlives its scene.

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace GameContents::MathKit::test {
 namespace {
 
@@ -112,6 +114,33 @@ TEST_F(TaskListTest, TheGeneratorsDrawWithinTheirBounds)
     }
     EXPECT_GT(plus, 100);
     EXPECT_GT(minus, 100);
+}
+
+TEST_F(TaskListTest, RandomEquationsReachTheLevelsMaximumResult)
+{
+    // The upper bound is inclusive: a sum's result, a difference's minuend, up to the maximum itself.
+    for (SignType sign : {SignType::Plus, SignType::Minus}) {
+        SCOPED_TRACE(sign == SignType::Plus ? "plus" : "minus");
+        int highest = 0;
+        for (int i = 0; i < 300; ++i) {
+            ElementList e;
+            ASSERT_TRUE(EquationText::ConvertToArrayList(TaskListForLevel::CreateRandomTaskString({sign, 1, 5, 0, true}), e));
+            const int result = sign == SignType::Plus ? e[4].number : e[0].number;
+            EXPECT_LE(result, 5);
+            highest = std::max(highest, result);
+        }
+        EXPECT_EQ(highest, 5);
+    }
+    int highestSum = 0, highestMinuend = 0;
+    for (int i = 0; i < 600; ++i) {
+        ElementList e;
+        ASSERT_TRUE(EquationText::ConvertToArrayList(
+            TaskListForLevel::CreateRandomTaskStringByCoin({SignType::None, 1, 4, 6, true}), e));
+        if (e[1].sign == SignType::Plus) highestSum = std::max(highestSum, e[4].number);
+        else highestMinuend = std::max(highestMinuend, e[0].number);
+    }
+    EXPECT_EQ(highestSum, 6);
+    EXPECT_EQ(highestMinuend, 4);
 }
 
 TEST_F(TaskListTest, TheEndlessListRedrawsItsRecipeAndTossesWhichNumberHides)

@@ -56,6 +56,10 @@ engine::Routine IntroElement::QueueAndWait()
         // Without a voice queue nobody would ever call back: go on after the delays.
         engine::Log::Warning("IntroElement \"" + Name() + "\": no voice queue in the scene; the intro is not played");
         waitForQueue = false;
+    } else if (!introAudio && !Context().Profile().voice.queueClipless) {
+        // The queue drops an unset clip without calling back: go on after the delays.
+        engine::Log::Warning("IntroElement \"" + Name() + "\": no intro clip; nothing is played");
+        waitForQueue = false;
     } else {
         Callback done;
         if (waitEndOfAudio)

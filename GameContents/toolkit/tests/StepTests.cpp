@@ -205,7 +205,7 @@ TEST_P(BrokenIntroTest, LogsAndGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Intro, BrokenIntroTest,
                          ::testing::Values(BrokenIntroCase{"NoVoiceQueue", false, true, "no voice queue"},
-                                           BrokenIntroCase{"NoClip", true, false, "without a clip"}),
+                                           BrokenIntroCase{"NoClip", true, false, "no intro clip"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StepTest, RandomSoundWaitsForTheEndOfItsClipWhenAsked)

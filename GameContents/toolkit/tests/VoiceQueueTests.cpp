@@ -123,6 +123,25 @@ TEST_F(VoiceQueueTest, ARepeatPressAfterTheClipWasReleasedPlaysNothing)
     EXPECT_EQ(queue->CurrentSoundId(), -1);
 }
 
+TEST_F(VoiceQueueTest, AnUnsetClipIsIgnoredAndItsCallbackNeverRuns)
+{
+    int called = 0;
+    Play(nullptr, true, [&] { ++called; });
+    context->voice.ActionPlaySpecialCompliment.Raise(nullptr, true, [&] { ++called; });
+    EXPECT_FALSE(queue->IsBusy()) << "nothing was queued";
+    Step(240);
+    EXPECT_EQ(called, 0);
+    EXPECT_FALSE(blocker->ActiveSelf());
+    EXPECT_EQ(hub->Count("showMegafone"), 0);
+    EXPECT_EQ(hub->Count("showRepeat"), 0);
+    // A voice queued after them starts at once.
+    auto a = Clip("a", 0.2f);
+    Play(a, true, [&] { ++called; });
+    EXPECT_TRUE(Sounding(a));
+    StepUntil([&] { return called == 1; }, 200);
+    EXPECT_EQ(called, 1);
+}
+
 TEST_F(VoiceQueueTest, ADisabledQueueLeavesTheHooks)
 {
     queue->GetSceneObject()->SetActive(false);

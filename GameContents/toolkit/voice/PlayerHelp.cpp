@@ -43,9 +43,8 @@ void PlayerHelp::Block(bool value)
 void PlayerHelp::AddHelpMessageToQueue(engine::AudioClipPtr clip, bool wait, Callback callback)
 {
     if (!clip && !Context().Profile().voice.queueClipless) {
-        // Nothing to play; a caller waiting for the end of it would otherwise wait for good.
+        // Dropped whole: nothing is queued and the caller is not called back.
         engine::Log::Warning("PlayerHelp: a help message without a clip is not played");
-        if (callback) callback();
         return;
     }
     Enqueue({[this, clip, wait, callback](Callback done) {
@@ -59,7 +58,6 @@ void PlayerHelp::AddSpecialComplimentToQueue(engine::AudioClipPtr clip, bool wai
 {
     if (!clip && !Context().Profile().voice.queueClipless) {
         engine::Log::Warning("PlayerHelp: a compliment without a clip is not played");
-        if (callback) callback();
         return;
     }
     Enqueue({[this, clip, wait, callback](Callback done) { PlayVoice(clip, wait, callback, std::move(done)); },

@@ -7,8 +7,10 @@
 
 #include "engine/di/ProjectContext.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/TreePaths.h"
+#include "tools/devserver/MakerServicesForTests.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,11 @@ protected:
     // Every screen a script shoots shows texts, not keys.
     TestSupport::ShownKeysCheck shownKeys;
 
+    // Waits on the servers and the disk count game time only (engine/testing/ServedWait.h).
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000)
+    {
+        return engine::test::StepUntilServed(*engine, done, maxFrames);
+    }
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -32,6 +39,7 @@ protected:
             ++hits[req.path];
         });
         srv.Start();
+        services = velmora::devserver::StartMakerServices();
     }
     void TearDown() override
     {
@@ -39,6 +47,7 @@ protected:
         launcher.reset();
         srv.Stop();
         EngineTest::TearDown();
+        services->Stop();
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
@@ -77,6 +86,9 @@ protected:
     }
     std::filesystem::path folder;
     engine::test::TestServer srv;
+    // The maker's services, for a run that passes "--services-url" with their address (a given
+    // host also brings the shelf and the version check into the run).
+    std::unique_ptr<velmora::devserver::DevServer> services;
     std::mutex hitsMutex;
     std::map<std::string, int> hits;
     std::unique_ptr<Launcher> launcher;

@@ -202,7 +202,8 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
 {
     const auto shots = engine::testing::BinaryDir() / "screenshots";
     std::filesystem::create_directories(shots);
-    Launch(GetParam().scene);
+    // With the maker's services: the start's measurement event reaches them.
+    Launch(GetParam().scene, {"--services-url", services->BaseUrl()});
     Play(std::string("until ") + GetParam().shows + " 1200\nwait " + std::to_string(GetParam().frames) + "\nshot " +
          (shots / GetParam().shot).string() + "\n");
     EXPECT_TRUE(std::filesystem::exists(shots / GetParam().shot));

@@ -197,6 +197,8 @@ TEST_F(MainMenuRunTest, ATapDownloadsWithTheRingOpensTheGameAndBackRestoresThePo
 
     // Half the scene's bundle is in: the panel is in and the ring shows the progress.
     ASSERT_TRUE(StepUntil([&] { return halfSent.load() && !progress.empty(); }, 6000)) << "no download under way";
+    // The half the server sent has arrived (the download's pace, not a count of frames).
+    ASSERT_TRUE(StepUntil([&] { return progress.back() >= 0.4f; }, 6000)) << "the half sent did not arrive";
     Step(40);
     EXPECT_NEAR(tile->_loadingPanel->Alpha(), 1.0f, 1e-4);
     EXPECT_GT(progress.back(), 0.0f);

@@ -4,6 +4,7 @@
 // downloads page deleting a download, and the input script of scripts/inputs/.
 #include "app/cli/Launcher.h"
 #include "app/cli/ScriptPlayer.h"
+#include "app/cli/ScreenObjects.h"
 #include "app/cli/tests/StartLauncher.h"
 
 #include "shell/accounts/LocalStorageService.h"
@@ -24,6 +25,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ScreenChecks.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
@@ -47,6 +49,11 @@ protected:
     // Every screen a script shoots shows texts, not keys.
     TestSupport::ShownKeysCheck shownKeys;
 
+    // Waits on the servers and the disk count game time only (engine/testing/ServedWait.h).
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000)
+    {
+        return engine::test::StepUntilServed(*engine, done, maxFrames);
+    }
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -155,21 +162,23 @@ TEST_F(ParentsPagesRunTest, TheDownloadsPageDeletesTheDownloadThroughTheHost)
     data.data["game_a"] = {"game_a.bundle", "common.bundle"};
     data.data["game_b"] = {"game_b.bundle", "common.bundle"};
     LocalStorageService storage;
-    storage.SetText(DownloadsGamesData::StorageKey, data.ToJson()).Forget();
-    Step(2);
+    // Written off the frame thread: the start waits until it is on disk.
+    auto written = storage.SetText(DownloadsGamesData::StorageKey, data.ToJson());
+    ASSERT_TRUE(StepUntil([&] { return written.IsCompleted(); }, 600));
     ASSERT_TRUE(Launch({"--screen", "2048x1536@264"}));
-    ASSERT_TRUE(StepUntil([] { return engine::SceneObject::Find("Downloads") != nullptr; }, 2000));
+    // The menu entry is tapped once it is drawn whole and uncovered, as a script's `until` waits.
+    ASSERT_TRUE(StepUntil([] { return ScreenObjects::Inspect("Downloads").ready; }, 2000));
     Step(60);
     ASSERT_TRUE(engine::InputSimulator::TapOn("Downloads"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("game_a") && Shown("game_b"); }, 600));
     Step(30);
-    ASSERT_TRUE(Shown("game_a") && Shown("game_b"));
     ASSERT_TRUE(engine::InputSimulator::TapOn("game_a"));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Bin"); }, 600));
     Step(20);
     ASSERT_TRUE(Shown("Bin"));
     Shot("parents-pages-downloads-armed.png", "Bin");
     ASSERT_TRUE(engine::InputSimulator::TapOn("game_a"));
-    Step(30);
-    EXPECT_FALSE(engine::SceneObject::Find("game_a"));
+    EXPECT_TRUE(StepUntil([] { return !engine::SceneObject::Find("game_a"); }, 600));
     std::string stored;
     [](LocalStorageService& s, std::string& out) -> engine::Task<> {
         out = co_await s.GetText(DownloadsGamesData::StorageKey);

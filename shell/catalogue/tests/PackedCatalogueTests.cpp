@@ -91,6 +91,19 @@ TEST_F(PackedCatalogueTest, TheGamesListHoldsTheSamplesThePagesAndAGameOfEveryMe
     EXPECT_EQ(sorting.catalog, "/v2/sort_by_size/sort_by_size_1/[platform]/sort_by_size_1.json");
 }
 
+TEST_F(PackedCatalogueTest, EveryGameButThePlaceholderCarriesOneOfTheMechanicIds)
+{
+    const std::set<std::string_view> known(GameMechanicsDatabase::MECHANICS_GAMES.begin(),
+                                           GameMechanicsDatabase::MECHANICS_GAMES.end());
+    for (const auto& [id, game] : games.Games()) {
+        if (id == "fakes_1") continue; // the placeholder of games not downloaded yet plays nothing
+        EXPECT_TRUE(known.contains(game.mechanicsGame)) << id << ": " << game.mechanicsGame;
+    }
+    EXPECT_EQ(games.GetGameData("toolkit_steps").mechanicsGame, "cut_scene");
+    EXPECT_EQ(games.GetGameData("toolkit_centred_tap").mechanicsGame, "tap");
+    EXPECT_EQ(games.GetGameData("toolkit_drag_pairs").mechanicsGame, "find_a_match");
+}
+
 TEST_F(PackedCatalogueTest, EveryGameHasItsOwnIconOnTheContentServer)
 {
     const fs::path server = engine::testing::BinaryDir() / "content-server";

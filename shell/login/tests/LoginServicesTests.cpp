@@ -6,7 +6,10 @@
 
 #include "httx/Utils/Errors.h"
 
+#include "engine/core/Application.h"
 #include "engine/di/Container.h"
+
+#include <cstring>
 
 #include <httplib.h>
 
@@ -167,6 +170,67 @@ TEST_F(LoginServiceTest, SignOutAsksFirst)
     EXPECT_EQ(loggedOut, 1);
     EXPECT_FALSE(account->IsLoggedIn());
     EXPECT_NE(std::find(events->sent.begin(), events->sent.end(), "sign_out_completed"), events->sent.end());
+}
+
+TEST_F(LoginServiceTest, APasswordOfTheMinimumLengthSignsInAndOneShorterIsRefused)
+{
+    struct Case {
+        const char* password;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"Pass12", true}, Case{"Pass1", false}}) {
+        SCOPED_TRACE(c.password);
+        secretLog.Add(c.password);
+        emailErrors.clear();
+        passwordErrors.clear();
+        const auto sent = server->Requests().size();
+        auto result = SignIn(std::string("six-") + std::to_string(std::strlen(c.password)) + "@example.org", c.password);
+        std::vector<std::string> alerts;
+        const bool signedIn = AwaitClosingAlerts(result, &alerts);
+        EXPECT_FALSE(signedIn) << "no such account";
+        EXPECT_TRUE(emailErrors.empty());
+        if (c.accepted) {
+            EXPECT_TRUE(passwordErrors.empty());
+            EXPECT_EQ(server->Requests().size(), sent + 1) << "the request is sent";
+        } else {
+            EXPECT_EQ(passwordErrors, std::vector<std::string>{"Password must contain at least 6 characters"});
+            EXPECT_EQ(server->Requests().size(), sent) << "nothing is sent";
+        }
+    }
+}
+
+TEST_F(LoginServiceTest, ARefusedSignOutIsAFailureWithTheServersText)
+{
+    AccountElsewhere();
+    auto in = SignIn(kEmail, kPassword);
+    ASSERT_TRUE(AwaitClosingAlerts(in));
+    int loggedOut = 0;
+    login->OnLoggedOut().Add([&] { ++loggedOut; });
+    server->AddFault({"GET", "users/logout", velmora::devserver::FaultKind::Status, ErrorCodes::Unauthorized,
+                      "Unauthorized", 1});
+    auto out = login->LogOut(true);
+    ASSERT_TRUE(Until([&] { return AlertShown(); }));
+    EXPECT_EQ(engine::NativeDialogs::Top()->title, "Sign Out Error");
+    EXPECT_EQ(AnswerAlert(), "Unauthorized");
+    ASSERT_TRUE(Until([&] { return out.IsCompleted(); }));
+    EXPECT_FALSE(out.Result());
+    EXPECT_EQ(loggedOut, 0);
+    EXPECT_TRUE(account->IsLoggedIn()) << "the account stays signed in";
+    EXPECT_TRUE(log->Contains("OK Button pressed"));
+}
+
+TEST_F(LoginServiceTest, ASignInWhileTheAppClosesSendsNothing)
+{
+    AccountElsewhere();
+    const auto sent = server->Requests().size();
+    engine::Application::Quit();
+    auto result = SignIn(kEmail, kPassword);
+    std::vector<std::string> alerts;
+    EXPECT_FALSE(AwaitClosingAlerts(result, &alerts));
+    EXPECT_EQ(server->Requests().size(), sent);
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(log->Contains("Application is not playing - stop async operations!"));
+    EXPECT_TRUE(succeeded.empty());
 }
 
 // ---------------------------------------------------------------- registration

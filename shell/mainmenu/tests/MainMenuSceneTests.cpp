@@ -119,6 +119,32 @@ TEST_F(MainMenuSceneTest, RowsFollowTheBarsWithABestGamesRowAfterEverySecondBar)
     EXPECT_FALSE(rows.back().games ? rows.back().games->IsReady() : true);
 }
 
+TEST_F(MainMenuSceneTest, TheBestGamesRowOffersUnplayedGamesBeforePlayedOnes)
+{
+    // Every game of the first two bars is played but two.
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int b = 0; b < 2; ++b)
+        for (const auto& p : setup->CategoryBars[size_t(b)].Pages)
+            if (const auto* found = bars->PageBySubCategory().Find(p.SubCategory))
+                for (const auto& entry : found->GameDatas) {
+                    std::string id = entry.gameId;
+                    std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+                    if (games->Games().contains(id)) entries.emplace_back(ToString(p.SubCategory), entry.gameId);
+                }
+    ASSERT_GT(entries.size(), 20u);
+    for (size_t i = 2; i < entries.size(); ++i) save->SetSaveGame(entries[i].first, entries[i].second);
+    OpenMenu();
+    AnswerIcons();
+    auto tiles = FirstRowTiles();
+    ASSERT_GE(tiles.size(), 3u);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        auto info = std::dynamic_pointer_cast<GameInfoEx>(tiles[i]->CurrentGameInfo());
+        ASSERT_TRUE(info);
+        EXPECT_EQ(save->CheckSaveGame(info->Data.categotyID, info->Data.gameId), i >= 2)
+            << "tile " << i << ": " << info->Data.gameId;
+    }
+}
+
 TEST_F(MainMenuSceneTest, TapRoadStartsTheGameOnceAndUnloadingReleasesEveryIcon)
 {
     OpenMenu();

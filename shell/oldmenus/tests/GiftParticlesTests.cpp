@@ -91,11 +91,15 @@ TEST_F(GiftParticlesTest, PoolSkipsDestroyedInstancesAndRunsTheCallbacks)
     EXPECT_FALSE(first->ActiveSelf());
     EXPECT_EQ(engine::PrefabPool::Reuse(gift, {0, 0, 0}, engine::Quaternion::Identity(), nullptr), first);
     EXPECT_TRUE(engine::PrefabPool::Release(first));
+    // Told apart by id and a live handle: a new object may take the destroyed one's address.
+    const int firstId = first->GetInstanceID();
+    engine::Ref<SceneObject> firstHandle = first;
     engine::Object::Destroy(first);
     Step(1);
+    EXPECT_FALSE(firstHandle);
     SceneObject* fresh = engine::PrefabPool::Reuse(gift, {0, 0, 0}, engine::Quaternion::Identity(), nullptr);
     ASSERT_TRUE(fresh);
-    EXPECT_NE(fresh, first);
+    EXPECT_NE(fresh->GetInstanceID(), firstId);
     EXPECT_TRUE(fresh->IsAlive());
 }
 

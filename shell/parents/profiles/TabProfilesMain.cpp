@@ -320,7 +320,7 @@ void TabProfilesMain::ShowFavorites(const std::string& uuid, const ProfileStats&
 {
     auto* panel = panelGameFavorite.Get();
     const auto profileStats = stats.find(uuid);
-    const std::map<std::string, int>* games = nullptr;
+    const OrderedMap<int>* games = nullptr;
     if (profileStats != stats.end())
         if (auto it = profileStats->second.find("gamesStat"); it != profileStats->second.end()) games = &it->second;
     if (!games || games->empty()) {

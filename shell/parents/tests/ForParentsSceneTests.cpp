@@ -11,10 +11,12 @@
 #include "shell/testing/ShownKeysCheck.h"
 
 #include "apptoolkit/parental_gate/MathController.h"
+#include "apptoolkit/platform/ServiceAddresses.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Scene.h"
@@ -31,6 +33,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
+#include "tools/devserver/MakerServicesForTests.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -69,6 +72,14 @@ protected:
         RegisterShell(engine->GetRegistry());
         engine::Resources::SetRootPath(engine::testing::BinaryDir() / "resources");
         engine::InstallRenderHooks();
+        // The maker's services the app reports to (its start's measurement event).
+        services = velmora::devserver::StartMakerServices();
+        PelloMi::ServiceAddresses::SetHost(services->BaseUrl());
+    }
+    void TearDown() override
+    {
+        EngineTest::TearDown();
+        services->Stop();
     }
     void Open()
     {
@@ -116,6 +127,7 @@ protected:
 
     UISideMenuController* menu = nullptr;
     TestSupport::ShownKeysCheck shownKeys;
+    std::unique_ptr<velmora::devserver::DevServer> services;
 };
 
 TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsTab)
@@ -219,22 +231,30 @@ TEST_F(ForParentsSceneTest, DownloadsListStoredVideosAndKeepASharedBundleUntilTh
         ASSERT_TRUE(engine::Files::WriteAtomic(cache / bundle / "00000000000000000000000000000001" / "__data",
                                                std::string(3 * 1024 * 1024, 'x')));
     Tap("SideMenuDownloads");
+    // The tab reads the cache off the frame thread: its answer, not a count of frames, ends the wait.
+    TabDownloads* tab = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        engine->Service<engine::WorkerPool>().WaitIdle();
+        tab = SceneObject::FindObjectOfType<TabDownloads>();
+        return tab && tab->Games().size() == 2u && tab->sizeCachedLable->GetText() == "Mb: 9";
+    }, 1'000'000));
     Step(30);
-    auto* tab = SceneObject::FindObjectOfType<TabDownloads>();
-    ASSERT_NE(tab, nullptr);
-    ASSERT_EQ(tab->Games().size(), 2u);
-    EXPECT_EQ(tab->sizeCachedLable->GetText(), "Mb: 9");
     EXPECT_TRUE(Shown("DeleteAllButton"));
     Shot("parents-downloads.png", "DeleteAllButton");
 
     auto deleteOne = [&](size_t index) {
+        const size_t before = tab->Games().size();
         auto* item = tab->Games()[index].Get();
         item->Select();
         Step(30);
         item->ConfirmDelete().Forget();
-        Step(2);
+        ASSERT_TRUE(StepUntil([] { return engine::NativeDialogs::Top().has_value(); }, 1'000'000));
         ASSERT_TRUE(engine::NativeDialogs::Answer(0));
-        Step(10);
+        ASSERT_TRUE(StepUntil([&] {
+            engine->Service<engine::WorkerPool>().WaitIdle();
+            return tab->Games().size() == before - 1;
+        }, 1'000'000));
+        Step(2);
     };
     deleteOne(0);
     ASSERT_EQ(tab->Games().size(), 1u);

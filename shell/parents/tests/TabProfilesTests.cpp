@@ -13,6 +13,7 @@
 #include "shell/parents/profiles/UIListProfiles.h"
 #include "shell/parents/profiles/UIViewUser.h"
 #include "shell/rest/tests/RestTest.h"
+#include "shell/accounts/JsonCodec.h"
 #include "shell/userdata/UserProfilesService.h"
 #include "shell/userdata/tests/UserDataFakes.h"
 
@@ -96,6 +97,37 @@ std::shared_ptr<AvatarDatabase> Avatars()
     return db;
 }
 
+// The account's profiles from the devserver, and its statistics as an answer of the given text.
+class StatsAnswer final : public IApiProfileService {
+public:
+    StatsAnswer(std::shared_ptr<IApiProfileService> real, std::string answer)
+        : _real(std::move(real)), _answer(std::move(answer))
+    {
+    }
+    engine::Task<ApiResult<Profile>> CreateProfileAsync(std::string n, std::string b, std::string a) override
+    {
+        return _real->CreateProfileAsync(std::move(n), std::move(b), std::move(a));
+    }
+    engine::Task<ApiResult<Profile>> UpdateProfileAsync(std::string u, std::string n, std::string b,
+                                                        std::string a) override
+    {
+        return _real->UpdateProfileAsync(std::move(u), std::move(n), std::move(b), std::move(a));
+    }
+    engine::Task<ApiResult<std::vector<Profile>>> DeleteProfileAsync(std::string u) override
+    {
+        return _real->DeleteProfileAsync(std::move(u));
+    }
+    engine::Task<ApiResult<ProfileStats>> GetStatsProfileAsync() override
+    {
+        return engine::FromResult(ApiResult<ProfileStats>{true, Json::Read<GenericResponse<ProfileStats>>(_answer)});
+    }
+    engine::Task<ApiResult<std::vector<Profile>>> GetProfileAsync() override { return _real->GetProfileAsync(); }
+
+private:
+    std::shared_ptr<IApiProfileService> _real;
+    std::string _answer;
+};
+
 class TabProfilesTest : public RestTest {
 protected:
     void SetUp() override
@@ -150,7 +182,7 @@ protected:
         tab = root->GetComponent<TabProfiles>();
         tab->_avatarDatabase = avatars;
         main = tab->_main.Get();
-        main->_apiProfileService = profiles;
+        main->_apiProfileService = profileService ? profileService : profiles;
         main->_localStorageService = storage;
         main->_avatarDatabase = avatars;
         main->_gamesDatabase = catalogue;
@@ -223,6 +255,8 @@ protected:
     std::shared_ptr<GamesBarDatabase> bars;
     std::shared_ptr<AvatarDatabase> avatars;
     std::vector<std::string> uuids;
+    // The tab's profile REST service when not the devserver's.
+    std::shared_ptr<IApiProfileService> profileService;
     engine::SceneObject* root = nullptr;
     TabProfiles* tab = nullptr;
     TabProfilesMain* main = nullptr;
@@ -288,6 +322,24 @@ TEST_F(TabProfilesTest, TopicRowsCountTheShownChildsRecord)
     EXPECT_TRUE(main->panelGameFavorite->ActiveSelf());
     EXPECT_EQ(ActiveChildren(main->gameFavoriteConteiner.Get()), 2);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "No found game id: g9 in gamesDatabase"));
+}
+
+TEST_F(TabProfilesTest, FavouritesOfEqualCountKeepTheServersOrder)
+{
+    SignInWith({"Mia"});
+    // None of these is in the catalogue: each favourite taken is logged in the order it is shown.
+    const std::string answer = R"({"status":0,"data":{")" + uuids[0] +
+                               R"(":{"gamesStat":{"zeta":3,"beta":2,"alpha":2,"omega":2,"gamma":1,"delta":5}}}})";
+    profileService = std::make_shared<StatsAnswer>(profiles, answer);
+    Open();
+    std::vector<std::string> shown;
+    const std::string prefix = "No found game id: ";
+    for (const auto& line : log->Lines())
+        if (auto at = line.find(prefix); at != std::string::npos) {
+            auto id = line.substr(at + prefix.size());
+            shown.push_back(id.substr(0, id.find(' ')));
+        }
+    EXPECT_EQ(shown, (std::vector<std::string>{"delta", "zeta", "beta", "alpha", "omega"}));
 }
 
 TEST_F(TabProfilesTest, StoriesCountTheLearningPathRow)

@@ -3,6 +3,13 @@
 #include "shell/rest/tests/RestTest.h"
 #include "shell/services/IInternetManager.h"
 
+#include "apptoolkit/sound/AudioController.h"
+#include "apptoolkit/tests/SoundStateReset.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/platform/NativeDialogs.h"
 #include "engine/ui/RectTransform.h"
@@ -75,6 +82,37 @@ TEST_F(TabSettingsTest, TheNewsletterChangesAloneAndPushStaysOn)
     EXPECT_TRUE(account->settings.pushNotificationsEnabled);
     EXPECT_TRUE(newsletter->IsOn());
     EXPECT_FALSE(tab->_tabBlocker->ActiveSelf());
+}
+
+TEST_F(TabSettingsTest, TheMusicTogglePlaysTheMusicWhenOnAndMutesItWhenOff)
+{
+    using namespace KernUtils::SoundManager::Audio;
+    toolkit_test::ResetSoundState();
+    engine::AudioSystem::SetOutputAllowed(false);
+    auto* start = engine::SceneObject::Create("Start");
+    start->AddComponent<AudioManager>();
+    start->AddComponent<BackgroundMusic>();
+    Step(1);
+    ASSERT_TRUE(AudioManager::audioController);
+    BackgroundMusic::PlayMainMenuBackgroundMusic(engine::AudioClip::Create("menu", 20000, 1, 1000));
+    Step(1);
+    const auto* music = AudioManager::audioController->Find(BackgroundMusic::MenuBgMusicID());
+    ASSERT_TRUE(music && music->Source);
+    auto* toggle = tab->_bgMusicToggle.Get();
+    ASSERT_TRUE(toggle->IsOn()) << "the music is on";
+    for (bool on : {false, true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        toggle->SetIsOn(on);
+        Step(1);
+        EXPECT_EQ(BackgroundMusic::IsBackgroundMusicMuted(), !on);
+        if (on) {
+            EXPECT_TRUE(music->Source->IsPlaying());
+            EXPECT_GT(music->Source->Volume(), 0.0f) << "heard";
+        } else {
+            EXPECT_FLOAT_EQ(music->Source->Volume(), 0.0f) << "muted";
+        }
+    }
+    toolkit_test::ResetSoundState();
 }
 
 TEST_F(TabSettingsTest, OfflineNothingIsSentAndTheToggleGoesBack)

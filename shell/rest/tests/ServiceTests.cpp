@@ -279,11 +279,15 @@ TEST_F(ServiceTest, LogLinesShowNoSecretsOrPersonalData)
     Await(auth->LoginAsync("parent@example.org", "Secret-pass1", std::nullopt));
     Await(profiles->CreateProfileAsync("Mia", "05/14/2019", "fox"));
     Await(auth->CheckConfirmationCode("parent@example.org", Code));
+    Await(user->ChangeEmail("Secret-pass1", "other@kinder-post.org"));
     bool httxLines = false, ownLines = false;
     for (const auto& line : log->Lines()) {
         if (line.starts_with("[Httx]")) httxLines = true;
         if (line.starts_with("[ApiAuthorizationService]")) ownLines = true;
         EXPECT_EQ(line.find("parent@"), std::string::npos) << line;
+        // An address is stripped whole: not even its domain is shown.
+        EXPECT_EQ(line.find("example.org"), std::string::npos) << line;
+        EXPECT_EQ(line.find("kinder-post"), std::string::npos) << line;
         EXPECT_EQ(line.find("05/14/2019"), std::string::npos) << line;
         EXPECT_EQ(line.find("\"Mia\""), std::string::npos) << line;
     }

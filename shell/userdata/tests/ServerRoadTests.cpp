@@ -20,6 +20,7 @@
 #include "engine/platform/NativeDialogs.h"
 #include "protocol/GameEventManager.h"
 
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -101,6 +102,16 @@ protected:
         store->OnFinish(profile, {profile});
         Frame();
     }
+    // A game of story 1 finished offline: its record waits in the cache.
+    void FinishOfflineOnTheLearningPath()
+    {
+        store->currentTypeRoom = TypeRoom::LearningPath;
+        store->SetCurrentRoomId("Room 1");
+        store->SetCurrentStoryId(1);
+        LearningPathController::RoomLearningData = room;
+        internet->online = false;
+        Finish();
+    }
     void Refuse(int status, int count, std::string error = "refused")
     {
         server->AddFault(Fault{"POST", "games/complete", FaultKind::Status, status, std::move(error), count});
@@ -118,12 +129,7 @@ protected:
 
 TEST_F(ServerRoadTest, OfflineTheRecordWaitsThenGoesOutReconciledBeforeTheNextOne)
 {
-    store->currentTypeRoom = TypeRoom::LearningPath;
-    store->SetCurrentRoomId("Room 1");
-    store->SetCurrentStoryId(1);
-    LearningPathController::RoomLearningData = room;
-    internet->online = false;
-    Finish();
+    FinishOfflineOnTheLearningPath();
     EXPECT_TRUE(Posts().empty());
     ASSERT_EQ(Cache().size(), 1u);
 
@@ -186,6 +192,33 @@ TEST_F(ServerRoadTest, RefusalsAreTriedAgainAtOnceThenAfterTwoAndFourSecondsThen
     const auto packs = PackGamesOf(OnServer());
     EXPECT_NE(packs.find("g1"), std::string::npos) << packs;
     EXPECT_NE(packs.find("g2"), std::string::npos) << packs;
+}
+
+TEST_F(ServerRoadTest, WhenTheCachedRecordFailsToGoOutTheNewOneIsCachedForTheNextUpload)
+{
+    FinishOfflineOnTheLearningPath();
+    ASSERT_EQ(Cache().size(), 1u) << "the first game waits in the cache";
+
+    // Sending the cached record meets maintenance: the new game is not posted, but kept.
+    internet->online = true;
+    Refuse(5030, 1, "maintenance");
+    current->gameId = "g2";
+    Finish();
+    ASSERT_TRUE(Until([&] { return !maintenance->requests.empty(); }));
+    Frame();
+    EXPECT_EQ(Posts().size(), 1u) << "only the cached record was tried";
+    ASSERT_EQ(Cache().size(), 1u);
+    ASSERT_TRUE(Cache()[0].data.games);
+    const auto& games = *Cache()[0].data.games;
+    EXPECT_NE(std::find(games.begin(), games.end(), "g2"), games.end()) << "the new game waits for the next upload";
+
+    current->gameId = "g3";
+    Finish();
+    ASSERT_TRUE(Until([&] { return Cache().empty(); }));
+    bool sent = false;
+    for (const auto& post : Posts())
+        for (const auto& id : post.value("games", nlohmann::json::array())) sent = sent || id == "g2";
+    EXPECT_TRUE(sent) << "g2 reached the server";
 }
 
 TEST_F(ServerRoadTest, MaintenanceStopsTheTriesAndKeepsTheRecord)

@@ -182,13 +182,21 @@ TEST_F(DevServerTest, TheChangedAddressCanBeTakenMeanwhile)
     EXPECT_EQ(Api("POST", "users/change_email/confirm", confirm, token).Status(), 4091);
 }
 
-TEST_F(DevServerTest, SettingsKeepWhatTheBodyLeavesOut)
+TEST_F(DevServerTest, SettingsKeepTheNewsletterButPushOnlyWhenTheBodySaysTrue)
 {
     std::string token = Register("parent@x.org");
+    ASSERT_EQ(Api("PUT", "users/settings", {{"emailNewsletterEnabled", true}, {"pushNotificationsEnabled", true}}, token)
+                  .Status(),
+              0);
     ASSERT_EQ(Api("PUT", "users/settings", {{"pushNotificationsEnabled", true}}, token).Status(), 0);
-    ASSERT_EQ(Api("PUT", "users/settings", {{"emailNewsletterEnabled", true}}, token).Status(), 0);
     EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Data()["settings"],
-        Json({{"emailNewsletterEnabled", true}, {"pushNotificationsEnabled", true}}));
+        Json({{"emailNewsletterEnabled", true}, {"pushNotificationsEnabled", true}}))
+        << "a body without the newsletter keeps it";
+    token = SignIn("parent@x.org", "secret1", "d1").Data()["token"].get<std::string>();
+    // The client leaves push out when it is false.
+    ASSERT_EQ(Api("PUT", "users/settings", {{"emailNewsletterEnabled", false}}, token).Status(), 0);
+    EXPECT_EQ(SignIn("parent@x.org", "secret1", "d1").Data()["settings"],
+        Json({{"emailNewsletterEnabled", false}, {"pushNotificationsEnabled", false}}));
     ASSERT_EQ(Api("PUT", "users/settings", {{"emailNewsletterEnabled", false}}, token).Status(), 4010); // replaced token
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+// A wait for what a server or the disk gives, bounded by game time only: before each frame the
+// file work under way is finished, and frames stepped while a web request is in flight are not
+// counted against the bound, so slow answers on a loaded machine never run it out. (Requests end
+// by their own time-outs.) Header-only: for tests that link engine_net and engine_async.
+#include "engine/async/WorkerPool.h"
+#include "engine/core/Engine.h"
+#include "engine/net/RequestsInFlight.h"
+
+#include <functional>
+
+namespace engine::test {
+
+inline bool StepUntilServed(Engine& engine, const std::function<bool()>& done, int maxFrames, float dt = 1.0f / 60.0f)
+{
+    auto settle = [&] {
+        if (auto* pool = engine.FindService<WorkerPool>()) pool->WaitIdle();
+    };
+    settle();
+    for (int counted = 0; !done();) {
+        if (counted >= maxFrames) return false;
+        engine.Step(dt);
+        settle();
+        if (RequestsInFlight() == 0) ++counted;
+    }
+    return true;
+}
+
+} // namespace engine::test
