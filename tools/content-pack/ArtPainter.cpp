@@ -1,4 +1,5 @@
 #include "tools/content-pack/ArtPainter.h"
+#include "tools/content-pack/EmojiFont.h"
 
 #include "engine/core/Color.h"
 #include "engine/render/Font.h"
@@ -7,7 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -24,6 +27,28 @@ constexpr int kScale = 2;        // painted at twice the size, then averaged dow
 constexpr int kMaxSide = 4096;
 constexpr int kCircleSegments = 96;
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// The tint's colour at the picture's mean brightness; darker and lighter pixels keep their
+// shading, the lightest turning to white.
+void Tint(engine::DecodedImage& picture, Color tint)
+{
+    auto luma = [](const uint8_t* p) { return (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255.0f; };
+    float sum = 0, weight = 0;
+    for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+        float a = picture.rgba[i + 3] / 255.0f;
+        sum += luma(&picture.rgba[i]) * a, weight += a;
+    }
+    if (weight <= 0) return;
+    const float mean = std::max(sum / weight, 0.05f);
+    const float target[3] = {tint.r, tint.g, tint.b};
+    for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+        float shade = luma(&picture.rgba[i]) / mean;
+        for (int c = 0; c < 3; ++c) {
+            float v = shade <= 1 ? target[c] * shade : target[c] + (1 - target[c]) * std::min(1.0f, shade - 1);
+            picture.rgba[i + size_t(c)] = uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+        }
+    }
+}
 
 class Painter {
 public:
@@ -117,6 +142,36 @@ public:
         font->DrawLine(_raster, text, pen, size * kScale, color, {});
     }
 
+    // A picture of the emoji font, centred at (cx, cy), `size` pixels square; with a tint, its
+    // shading kept and its hue replaced.
+    void Emoji(const std::string& name, float cx, float cy, float size, const Color* tint)
+    {
+        if (!(size >= 1 && size <= kMaxSide)) Fail("\"size\" of an emoji must lie in 1.." + std::to_string(kMaxSide));
+        const int side = int(std::lround(size * kScale));
+        engine::DecodedImage picture;
+        try {
+            picture = EmojiFont::Shared().Draw(name, side);
+        } catch (const std::runtime_error& e) {
+            Fail(e.what());
+        }
+        if (tint) Tint(picture, *tint);
+        engine::Texture2D texture(side, side);
+        std::vector<engine::Color32> texels(size_t(side) * size_t(side));
+        for (int y = 0; y < side; ++y) // the texture's rows run from the bottom
+            for (int x = 0; x < side; ++x) {
+                const uint8_t* p = &picture.rgba[(size_t(side - 1 - y) * size_t(side) + size_t(x)) * 4];
+                texels[size_t(y) * size_t(side) + size_t(x)] = engine::Color32(p[0], p[1], p[2], p[3]);
+            }
+        texture.SetPixels32(texels);
+        Vector2 centre = At(cx, cy);
+        // Whole canvas pixels and one texel each, so nothing is filtered twice.
+        engine::RasterState state;
+        state.texture = &texture;
+        state.pointFilter = true;
+        const float left = std::round(centre.x - float(side) / 2), bottom = std::round(centre.y - float(side) / 2);
+        _raster.DrawRect({left, bottom, float(side), float(side)}, {0, 0, 1, 1}, Color::White(), state);
+    }
+
     std::string Png()
     {
         // Box filter over premultiplied colour, so clear edges do not darken.
@@ -171,6 +226,14 @@ std::string PaintArt(std::string_view text, const std::string& where)
         painter.Gradient(painter.ColorOf(g, "top"), painter.ColorOf(g, "bottom"));
     }
     for (auto& shape : art.value("shapes", Json::array())) {
+        if (shape.is_object() && shape.contains("emoji")) {
+            if (!shape["emoji"].is_string()) painter.Fail("\"emoji\" must be a name such as \"apple\"");
+            auto at = painter.Numbers(shape.value("at", Json()), 2, "at");
+            std::optional<Color> tint;
+            if (shape.contains("tint")) tint = painter.ColorOf(shape, "tint");
+            painter.Emoji(shape["emoji"], at[0], at[1], shape.value("size", 64.0f), tint ? &*tint : nullptr);
+            continue;
+        }
         Color color = painter.ColorOf(shape);
         if (shape.contains("circle")) {
             auto c = painter.Numbers(shape["circle"], 3, "circle");
@@ -191,7 +254,7 @@ std::string PaintArt(std::string_view text, const std::string& where)
             auto at = painter.Numbers(shape.value("at", Json()), 2, "at");
             painter.Text(shape["text"], at[0], at[1], shape.value("size", 32.0f), shape.value("bold", false), color);
         } else {
-            painter.Fail("a shape is a circle, rect, polygon or text: " + shape.dump());
+            painter.Fail("a shape is a circle, rect, polygon, text or emoji: " + shape.dump());
         }
     }
     return painter.Png();

@@ -1,5 +1,6 @@
 #include "tools/content-pack/ContentPack.h"
 #include "tools/content-pack/ArtPainter.h"
+#include "tools/content-pack/GameIcons.h"
 
 #include "engine/core/Files.h"
 #include "engine/net/AssetBundle.h"
@@ -156,34 +157,6 @@ std::string PackedName(const std::string& name)
     if (name.ends_with(".art.json")) return swap(".art.json", ".png");
     if (name.ends_with(".tone.json")) return swap(".tone.json", ".wav");
     return name;
-}
-
-// A small picture for a game without its own icon: a symmetric 5 x 5 pattern in two colours,
-// both taken from the id, so no two games look alike.
-std::string GeneratedIcon(const std::string& gameId)
-{
-    uint64_t hash = 1469598103934665603ull;
-    for (unsigned char c : gameId) hash = (hash ^ c) * 1099511628211ull;
-    constexpr int kCells = 5, kCell = 4, kSide = kCells * kCell;
-    const uint8_t back[3] = {uint8_t(128 + (hash & 0x7F)), uint8_t(128 + ((hash >> 7) & 0x7F)),
-                             uint8_t(128 + ((hash >> 14) & 0x7F))};
-    const uint8_t front[3] = {uint8_t((hash >> 21) & 0x7F), uint8_t((hash >> 28) & 0x7F), uint8_t((hash >> 35) & 0x7F)};
-    engine::DecodedImage image;
-    image.width = kSide;
-    image.height = kSide;
-    image.rgba.resize(size_t(kSide) * kSide * 4);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            int column = x / kCell, row = y / kCell;
-            int mirrored = column < 3 ? column : kCells - 1 - column;
-            bool on = (hash >> (42 + row * 3 + mirrored)) & 1;
-            uint8_t* texel = &image.rgba[(size_t(y) * kSide + x) * 4];
-            for (int c = 0; c < 3; ++c) texel[c] = on ? front[c] : back[c];
-            texel[3] = 255;
-        }
-    auto png = engine::ImageEncoder::EncodePng(image, 3);
-    if (png.empty()) throw Fail{gameId + ": PNG encoding of its icon failed"};
-    return std::string(png.begin(), png.end());
 }
 
 // "" or folders ending in "/", each a plain name.
@@ -388,7 +361,7 @@ void PackGame(const PackOptions& options, const fs::path& gameDir, std::map<std:
     fs::path gameFolder = options.serverDir / (cdn + mechanic) / gameId;
 
     const bool hasIcon = game.contains("icon");
-    if (hasIcon) Write(gameFolder / (gameId + ".png"), PpmToPng(gameDir / Field(game, "icon", where)));
+    if (hasIcon) Write(gameFolder / (gameId + ".png"), EntryBytes(gameDir / Field(game, "icon", where)));
 
     auto bundles = BuildBundles(game, gameDir, where, scratch);
     WriteGameContent(options, gameFolder, gameId, bundles);
@@ -444,6 +417,15 @@ bool PackContent(const PackOptions& options, std::string& error)
                 throw Fail{"games.json: the placeholder \"" + id + "\" has no content folder under games/"};
             placeholder = &found->second;
         }
+        GameIcons icons;
+        const fs::path iconTable = options.contentDir / "game-icons.json";
+        if (fs::exists(iconTable, ec)) {
+            try {
+                icons = GameIcons(ReadJson(iconTable), iconTable.string());
+            } catch (const std::runtime_error& e) {
+                throw Fail{e.what()};
+            }
+        }
         std::set<std::string> listed;
         int withoutContent = 0;
         for (auto& g : list["games"]) {
@@ -466,7 +448,7 @@ bool PackContent(const PackOptions& options, std::string& error)
                            packed->second.cdn + "\""};
             }
             if (packed == packedGames.end() || !packed->second.hasIcon)
-                Write(options.serverDir / (cdn + mechanic) / gameId / (gameId + ".png"), GeneratedIcon(gameId));
+                Write(options.serverDir / (cdn + mechanic) / gameId / (gameId + ".png"), icons.Paint(gameId, mechanic));
         }
         if (withoutContent > 0)
             std::fprintf(stderr, "content-pack: warning: %d games of games.json have no content (generated icons only)\n",

@@ -74,12 +74,18 @@ shot build/screenshots/parents-profile-avatar.png
     const auto corners = rect->WorldCorners();
     const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
     const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
-    const engine::Vector2 centre = (low + high) * 0.5f;
-    const auto texel = screen->Texel(std::clamp(int(centre.x), 0, screen->Width() - 1),
-                                     std::clamp(int(centre.y), 0, screen->Height() - 1));
-    // The sample picture's body is teal: far from the white of an empty image.
-    EXPECT_LT(int(texel.r) + texel.g + texel.b, 600) << "r " << int(texel.r) << " g " << int(texel.g) << " b " << int(texel.b);
-    EXPECT_GT(int(texel.g), int(texel.r) + 60);
+    // The sample picture is an animal's face inside a teal ring: both differ from the white of an
+    // empty image.
+    int ring = 0, face = 0;
+    for (float fy = 0.05f; fy < 1.0f; fy += 0.05f)
+        for (float fx = 0.05f; fx < 1.0f; fx += 0.05f) {
+            const auto texel = screen->Texel(std::clamp(int(low.x + (high.x - low.x) * fx), 0, screen->Width() - 1),
+                                             std::clamp(int(low.y + (high.y - low.y) * fy), 0, screen->Height() - 1));
+            ring += int(texel.g) > int(texel.r) + 60 && int(texel.b) > int(texel.r) + 60;
+            face += int(texel.r) > int(texel.b) + 60;
+        }
+    EXPECT_GT(ring, 3) << "the avatar's teal ring";
+    EXPECT_GT(face, 10) << "the animal's warm colours";
     server.Stop();
 }
 

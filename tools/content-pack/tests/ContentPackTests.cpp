@@ -1,5 +1,7 @@
 #include "tools/content-pack/ArtPainter.h"
 #include "tools/content-pack/ContentPack.h"
+#include "tools/content-pack/EmojiFont.h"
+#include "tools/content-pack/EmojiNames.h"
 
 #include "engine/core/Files.h"
 #include "engine/render/Texture2D.h"
@@ -8,7 +10,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 
 namespace velmora::tools {
@@ -65,6 +71,103 @@ TEST(ArtPainter, RefusesBadDescriptions)
         SCOPED_TRACE(bad);
         EXPECT_THROW(PaintArt(bad, "bad.art.json"), std::runtime_error);
     }
+}
+
+// Alpha above half, and a colour far from grey.
+bool Opaque(engine::Color32 c) { return c.a > 128; }
+bool Colourful(engine::Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 60; }
+
+TEST(EmojiPictures, EveryNameHasAColourPictureWithClearCorners)
+{
+    std::istringstream names(EmojiNameList());
+    std::string name;
+    int count = 0;
+    while (std::getline(names >> std::ws, name, ',')) {
+        SCOPED_TRACE(name);
+        ++count;
+        const auto& picture = EmojiFont::Shared().Draw(name, 32);
+        ASSERT_EQ(picture.width, 32);
+        ASSERT_EQ(picture.height, 32);
+        int opaque = 0;
+        for (size_t i = 3; i < picture.rgba.size(); i += 4) opaque += picture.rgba[i] > 128;
+        EXPECT_GT(opaque, 32) << "not empty";
+        for (int corner : {0, 31, 32 * 31, 32 * 32 - 1}) EXPECT_EQ(picture.rgba[size_t(corner) * 4 + 3], 0);
+    }
+    EXPECT_GT(count, 100);
+}
+
+TEST(EmojiPictures, AnEmojiIsPaintedInColourOverWhatCameBeforeAndKeepsTheRestClear)
+{
+    for (int size : {24, 96, 400}) {
+        SCOPED_TRACE(size);
+        const std::string art = R"({"width": )" + std::to_string(size + 20) + R"(, "height": )" + std::to_string(size + 20) +
+                                R"(, "shapes": [{"emoji": "apple", "at": [)" + std::to_string(size / 2 + 10) + ", " +
+                                std::to_string(size / 2 + 10) + R"(], "size": )" + std::to_string(size) + "}]}";
+        auto picture = Decode(PaintArt(art, "apple.art.json"));
+        const int side = size + 20;
+        int opaque = 0, colourful = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                auto c = At(picture, x, y);
+                opaque += Opaque(c);
+                colourful += Opaque(c) && Colourful(c);
+            }
+        EXPECT_GT(opaque, size * size / 3) << "the apple fills much of its square";
+        EXPECT_GT(colourful, opaque / 2) << "a red apple, not a grey shape";
+        for (auto [x, y] : {std::pair{0, 0}, {side - 1, 0}, {0, side - 1}, {side - 1, side - 1}})
+            EXPECT_EQ(At(picture, x, y).a, 0) << "a clear corner";
+        auto centre = At(picture, side / 2, side / 2);
+        EXPECT_TRUE(Opaque(centre) && centre.r > centre.g && centre.r > centre.b) << "red at the centre";
+    }
+
+    // Over a background shape: the shape shows around it, the emoji on top.
+    auto over = Decode(PaintArt(R"({"width": 100, "height": 100, "shapes": [
+        {"rect": [0, 0, 100, 100], "color": "#2040FF"}, {"emoji": "apple", "at": [50, 50], "size": 80}]})", "tile"));
+    EXPECT_EQ(At(over, 2, 2), engine::Color32(0x20, 0x40, 0xFF, 255));
+    auto centre = At(over, 50, 55);
+    EXPECT_GT(centre.r, centre.b) << "the apple covers the blue";
+}
+
+TEST(EmojiPictures, ATintReplacesTheHueAndKeepsTheShading)
+{
+    auto plain = Decode(PaintArt(R"({"width": 64, "height": 64, "shapes": [{"emoji": "balloon", "at": [32, 32], "size": 64}]})", "b"));
+    auto blue = Decode(PaintArt(R"({"width": 64, "height": 64,
+        "shapes": [{"emoji": "balloon", "at": [32, 32], "size": 64, "tint": "#2060FF"}]})", "b"));
+    auto red = At(plain, 30, 26), tinted = At(blue, 30, 26);
+    EXPECT_GT(red.r, red.b);
+    EXPECT_GT(tinted.b, tinted.r);
+    EXPECT_EQ(tinted.a, red.a) << "the outline stays";
+    std::set<int> shades;
+    for (int y = 8; y < 48; ++y) shades.insert(At(blue, 30, y).b / 16);
+    EXPECT_GT(shades.size(), 2u) << "shading, not a flat fill";
+}
+
+TEST(EmojiPictures, TheSamePictureComesOutByteForByteTwice)
+{
+    const char* art = R"({"width": 90, "height": 70, "gradient": {"top": "#FFFFFF", "bottom": "#88CCFF"},
+        "shapes": [{"emoji": "cat", "at": [30, 35], "size": 50}, {"emoji": "car", "at": [65, 40], "size": 33, "tint": "#00AA00"}]})";
+    EXPECT_EQ(PaintArt(art, "a"), PaintArt(art, "a"));
+    EmojiFont fresh(EmojiFont::kDefaultPath);
+    EXPECT_EQ(fresh.Draw("star", 77).rgba, EmojiFont::Shared().Draw("star", 77).rgba) << "a second font reads the same";
+}
+
+TEST(EmojiPictures, UnknownNamesAndBadElementsAreRefusedWithTheReason)
+{
+    try {
+        PaintArt(R"({"width": 10, "height": 10, "shapes": [{"emoji": "dragonfruit", "at": [5, 5], "size": 8}]})", "fruit.art.json");
+        ADD_FAILURE() << "an unknown name was drawn";
+    } catch (const std::runtime_error& e) {
+        std::string why = e.what();
+        EXPECT_NE(why.find("fruit.art.json"), std::string::npos) << why;
+        EXPECT_NE(why.find("unknown emoji \"dragonfruit\""), std::string::npos) << why;
+        EXPECT_NE(why.find("apple"), std::string::npos) << "the known names are listed: " << why;
+    }
+    for (const char* bad : {R"({"emoji": 3, "at": [5, 5]})", R"({"emoji": "apple"})", R"({"emoji": "apple", "at": [5, 5], "size": 0})",
+                            R"({"emoji": "apple", "at": [5, 5], "tint": "blue"})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(PaintArt(std::string(R"({"width": 10, "height": 10, "shapes": [)") + bad + "]}", "bad"), std::runtime_error);
+    }
+    EXPECT_THROW(EmojiFont("/nonexistent/emoji.ttf"), std::runtime_error);
 }
 
 class PackResourcesTest : public engine::test::EngineTest {};
@@ -135,10 +238,75 @@ TEST_F(PackGamesListTest, GamesWithoutContentGetOneWarningAndAnIconEach)
     const auto second = engine::Files::Read(server / "v2" / "maze" / "maze_2" / "maze_2.png");
     const auto third = engine::Files::Read(server / "tap" / "tap_1" / "tap_1.png");
     ASSERT_TRUE(first && second && third);
-    EXPECT_EQ(Decode(*first)->Width(), 20);
+    EXPECT_EQ(Decode(*first)->Width(), 128);
     EXPECT_NE(*first, *second);
     EXPECT_NE(*first, *third);
     EXPECT_TRUE(fs::exists(resources / "games.json"));
+}
+
+TEST_F(PackGamesListTest, IconsAreTheMechanicsEmojiOverARoundedTileEachOneOfItsKindTheSameOnEveryPack)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "game-icons.json", R"({"size": 64, "tiles": ["#FFD54F", "#81D4FA"],
+        "default": ["star"], "mechanics": {"maze": ["mouse", "cheese"]}})"));
+    const std::string list = R"({"games": [
+        {"gameId": "maze_1", "mechanic": "maze", "cdn": ""},
+        {"gameId": "maze_2", "mechanic": "maze", "cdn": ""},
+        {"gameId": "maze_3", "mechanic": "maze", "cdn": ""},
+        {"gameId": "tap_1", "mechanic": "tap", "cdn": ""}]})";
+    ASSERT_TRUE(Pack(list)) << error;
+    auto icon = [&](const char* mechanic, const char* id) {
+        auto bytes = engine::Files::Read(server / mechanic / id / (std::string(id) + ".png"));
+        EXPECT_TRUE(bytes) << id;
+        return bytes.value_or("");
+    };
+    const std::string first = icon("maze", "maze_1"), second = icon("maze", "maze_2"), third = icon("maze", "maze_3");
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, third) << "another tile colour, the same emoji";
+    auto picture = Decode(first);
+    ASSERT_EQ(picture->Width(), 64);
+    EXPECT_EQ(At(picture, 0, 0).a, 0) << "the tile's corner is rounded off";
+    auto tile = At(picture, 4, 32);
+    EXPECT_TRUE(tile.a == 255 && (tile == engine::Color32(0xFF, 0xD5, 0x4F) || tile == engine::Color32(0x81, 0xD4, 0xFA)));
+    int unlike = 0;
+    for (int y = 12; y < 52; ++y)
+        for (int x = 12; x < 52; ++x) unlike += At(picture, x, y) != tile;
+    EXPECT_GT(unlike, 500) << "an emoji on the tile";
+    EXPECT_EQ(Decode(icon("tap", "tap_1"))->Width(), 64) << "a mechanic without emoji of its own gets the default";
+
+    // Packing again writes the same bytes, icons and bundles alike.
+    auto everything = [&] {
+        std::map<std::string, std::string> files;
+        for (auto& entry : fs::recursive_directory_iterator(server))
+            if (entry.is_regular_file()) files[entry.path().string()] = *engine::Files::Read(entry.path());
+        return files;
+    };
+    auto before = everything();
+    ASSERT_TRUE(Pack(list)) << error;
+    EXPECT_EQ(everything(), before);
+
+    // One emoji on two tiles makes two icons: a third game would repeat one.
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "game-icons.json", R"({"tiles": ["#FFD54F", "#81D4FA"],
+        "mechanics": {"maze": ["mouse"]}})"));
+    EXPECT_FALSE(Pack(list));
+    EXPECT_NE(error.find("maze_3"), std::string::npos) << error;
+    EXPECT_NE(error.find("needs more"), std::string::npos) << error;
+
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "game-icons.json", R"({"mechanics": {"maze": ["minotaur"]}})"));
+    EXPECT_FALSE(Pack(list));
+    EXPECT_NE(error.find("game-icons.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("unknown emoji \"minotaur\""), std::string::npos) << error;
+}
+
+TEST_F(PackGamesListTest, AGamesOwnIconMayBePaintedArt)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "maze_1" / "icon.art.json",
+        R"({"width": 48, "height": 48, "shapes": [{"emoji": "mouse", "at": [24, 24], "size": 48}]})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "maze_1" / "game.json",
+        R"({"gameId": "maze_1", "mechanic": "maze", "cdn": "", "icon": "icon.art.json", "bundles": []})"));
+    ASSERT_TRUE(Pack(R"({"games": [{"gameId": "maze_1", "mechanic": "maze", "cdn": ""}]})")) << error;
+    auto icon = engine::Files::Read(server / "maze" / "maze_1" / "maze_1.png");
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(Decode(*icon)->Width(), 48);
 }
 
 TEST_F(PackGamesListTest, WithAPlaceholderNamedEveryGameWithoutContentCarriesItsBundles)

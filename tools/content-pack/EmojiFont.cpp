@@ -1,0 +1,176 @@
+#include "tools/content-pack/EmojiFont.h"
+#include "tools/content-pack/EmojiNames.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace velmora::tools {
+
+struct EmojiFont::Library {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    ~Library()
+    {
+        if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
+    }
+};
+
+namespace {
+
+// Mitchell-Netravali (B = C = 1/3): smooth without visible ringing, support 2.
+float Mitchell(float x)
+{
+    x = std::fabs(x);
+    constexpr float B = 1.0f / 3, C = 1.0f / 3;
+    if (x < 1) return ((12 - 9 * B - 6 * C) * x * x * x + (-18 + 12 * B + 6 * C) * x * x + (6 - 2 * B)) / 6;
+    if (x < 2) return ((-B - 6 * C) * x * x * x + (6 * B + 30 * C) * x * x + (-12 * B - 48 * C) * x + (8 * B + 24 * C)) / 6;
+    return 0;
+}
+
+struct Tap {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+// For each output sample, the input samples it reads and their weights. Shrinking widens the
+// filter by the ratio, so every input pixel is averaged in.
+std::vector<Tap> Taps(int in, int out)
+{
+    const float ratio = float(in) / float(out);
+    const float widen = std::max(1.0f, ratio);
+    std::vector<Tap> taps(static_cast<size_t>(out));
+    for (int o = 0; o < out; ++o) {
+        float centre = (float(o) + 0.5f) * ratio - 0.5f;
+        int lo = int(std::floor(centre - 2 * widen)), hi = int(std::ceil(centre + 2 * widen));
+        lo = std::max(lo, 0);
+        hi = std::min(hi, in - 1);
+        Tap& tap = taps[size_t(o)];
+        tap.first = lo;
+        float sum = 0;
+        for (int i = lo; i <= hi; ++i) {
+            float w = Mitchell((float(i) - centre) / widen);
+            tap.weights.push_back(w);
+            sum += w;
+        }
+        if (sum != 0)
+            for (auto& w : tap.weights) w /= sum;
+    }
+    return taps;
+}
+
+// Premultiplied RGBA (top first) to w x h, separable: rows, then columns.
+std::vector<float> Resample(const std::vector<float>& src, int sw, int sh, int w, int h)
+{
+    auto across = Taps(sw, w), down = Taps(sh, h);
+    std::vector<float> mid(size_t(w) * size_t(sh) * 4, 0.0f), out(size_t(w) * size_t(h) * 4, 0.0f);
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < w; ++x) {
+            auto& tap = across[size_t(x)];
+            float* d = &mid[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            for (size_t k = 0; k < tap.weights.size(); ++k) {
+                const float* s = &src[(size_t(y) * size_t(sw) + size_t(tap.first) + k) * 4];
+                for (int c = 0; c < 4; ++c) d[c] += s[c] * tap.weights[k];
+            }
+        }
+    for (int y = 0; y < h; ++y) {
+        auto& tap = down[size_t(y)];
+        for (int x = 0; x < w; ++x) {
+            float* d = &out[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            for (size_t k = 0; k < tap.weights.size(); ++k) {
+                const float* s = &mid[((size_t(tap.first) + k) * size_t(w) + size_t(x)) * 4];
+                for (int c = 0; c < 4; ++c) d[c] += s[c] * tap.weights[k];
+            }
+        }
+    }
+    return out;
+}
+
+[[noreturn]] void Fail(const std::string& why) { throw std::runtime_error(why); }
+
+} // namespace
+
+EmojiFont& EmojiFont::Shared()
+{
+    static EmojiFont font(kDefaultPath);
+    return font;
+}
+
+EmojiFont::EmojiFont(const std::string& path) : _ft(std::make_unique<Library>()), _path(path)
+{
+    if (FT_Init_FreeType(&_ft->library) != 0) Fail("FreeType does not start");
+    if (FT_New_Face(_ft->library, path.c_str(), 0, &_ft->face) != 0)
+        Fail("no colour emoji font at " + path + " (Debian's fonts-noto-color-emoji)");
+    if (!FT_HAS_COLOR(_ft->face) || !FT_HAS_FIXED_SIZES(_ft->face) || FT_Select_Size(_ft->face, 0) != 0)
+        Fail(path + " has no colour bitmap strike");
+}
+
+EmojiFont::~EmojiFont() = default;
+
+engine::DecodedImage EmojiFont::Strike(char32_t codepoint, std::string_view name)
+{
+    FT_Face face = _ft->face;
+    FT_UInt glyph = FT_Get_Char_Index(face, FT_ULong(codepoint));
+    if (glyph == 0) Fail(_path + " has no picture for \"" + std::string(name) + "\"");
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) != 0 || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
+        Fail(_path + ": the picture for \"" + std::string(name) + "\" is no colour bitmap");
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    engine::DecodedImage image;
+    image.width = int(bitmap.width);
+    image.height = int(bitmap.rows);
+    image.hasAlpha = true;
+    image.rgba.resize(size_t(image.width) * size_t(image.height) * 4);
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* row = bitmap.buffer + ptrdiff_t(y) * bitmap.pitch;
+        for (int x = 0; x < image.width; ++x) {
+            uint8_t* d = &image.rgba[(size_t(y) * size_t(image.width) + size_t(x)) * 4];
+            const uint8_t* s = row + x * 4; // premultiplied BGRA
+            d[0] = s[2], d[1] = s[1], d[2] = s[0], d[3] = s[3];
+        }
+    }
+    return image;
+}
+
+const engine::DecodedImage& EmojiFont::Draw(std::string_view name, int side)
+{
+    if (side <= 0 || side > 8192) Fail("an emoji's size must lie in 1..8192");
+    auto key = std::make_pair(std::string(name), side);
+    if (auto found = _drawn.find(key); found != _drawn.end()) return found->second;
+    auto codepoint = EmojiCodepoint(name);
+    if (!codepoint) Fail("unknown emoji \"" + std::string(name) + "\"; known: " + EmojiNameList());
+    auto strike = _strikes.find(name);
+    if (strike == _strikes.end()) strike = _strikes.emplace(std::string(name), Strike(*codepoint, name)).first;
+    const engine::DecodedImage& source = strike->second;
+
+    // Fitted into the square with the aspect kept.
+    const float fit = float(side) / float(std::max(source.width, source.height));
+    const int w = std::max(1, int(std::lround(float(source.width) * fit)));
+    const int h = std::max(1, int(std::lround(float(source.height) * fit)));
+    std::vector<float> premultiplied(source.rgba.size());
+    for (size_t i = 0; i < source.rgba.size(); ++i) premultiplied[i] = float(source.rgba[i]) / 255.0f;
+    auto scaled = Resample(premultiplied, source.width, source.height, w, h);
+
+    engine::DecodedImage image;
+    image.width = side;
+    image.height = side;
+    image.hasAlpha = true;
+    image.rgba.assign(size_t(side) * size_t(side) * 4, 0);
+    const int left = (side - w) / 2, top = (side - h) / 2;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float* s = &scaled[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            float a = std::clamp(s[3], 0.0f, 1.0f);
+            if (a <= 0) continue;
+            uint8_t* d = &image.rgba[(size_t(y + top) * size_t(side) + size_t(x + left)) * 4];
+            for (int c = 0; c < 3; ++c) d[c] = uint8_t(std::lround(std::clamp(s[c] / a, 0.0f, 1.0f) * 255));
+            d[3] = uint8_t(std::lround(a * 255));
+        }
+    return _drawn.emplace(std::move(key), std::move(image)).first->second;
+}
+
+} // namespace velmora::tools

@@ -1,0 +1,36 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+#include <utility>
+#include <string>
+#include <vector>
+
+namespace velmora::tools {
+
+// The icons of games that bring none: an emoji chosen by the game's mechanic over a rounded
+// tile, both picked by the game's number so the games of one mechanic differ. Read from
+// game-icons.json:
+//   {"size": 128, "tiles": ["#RRGGBB", ...],
+//    "mechanics": {"counting": ["apple", "abacus"], ...}, "default": ["star"]}
+// Without a table every game gets a star.
+class GameIcons {
+public:
+    GameIcons() = default;
+    // Throws std::runtime_error (naming `where`) for a bad table or an unknown emoji name.
+    GameIcons(const nlohmann::json& table, const std::string& where);
+
+    // The icon's PNG bytes, never the same emoji on the same tile as an icon painted before.
+    // Throws std::runtime_error when the mechanic's emoji and tiles are all taken.
+    std::string Paint(const std::string& gameId, const std::string& mechanic);
+
+private:
+    int _size = 128;
+    std::vector<std::string> _tiles{"#FFD54F", "#81D4FA", "#A5D6A7", "#F48FB1", "#CE93D8", "#FFAB91"};
+    std::map<std::string, std::vector<std::string>> _mechanics;
+    std::vector<std::string> _default{"star"};
+    std::set<std::pair<std::string, std::string>> _used; // (emoji, tile) of the icons painted
+};
+
+} // namespace velmora::tools
