@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Velmora::Cli::test {
 
 class SampleFixtureTest : public engine::test::EngineTest {
@@ -29,9 +31,10 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Plays the sample's fixture to its end (at most 2,400 frames) and checks the one finish;
-    // games on the toolkit's runner also log its end once.
-    void PlayFixture(const std::string& id, bool onTheRunner = true)
+    // Plays the sample's fixture to its end (at most `maxFrames`) and checks the one finish;
+    // games on the toolkit's runner also log its end once. `eachFrame` runs after every frame.
+    void PlayFixture(const std::string& id, bool onTheRunner = true, int maxFrames = 2400,
+                     const std::function<void()>& eachFrame = {})
     {
         namespace fs = std::filesystem;
         const fs::path server = engine::testing::BinaryDir() / "content-server";
@@ -45,15 +48,16 @@ protected:
 
         const int start = engine::Time::FrameCount();
         std::optional<int> status;
-        for (int i = 0; i < 2400 && !status; ++i) {
+        for (int i = 0; i < maxFrames && !status; ++i) {
             Step();
+            if (eachFrame) eachFrame();
             status = launcher->ExitStatus();
         }
-        ASSERT_EQ(status, 0) << "the fixture did not play to its end within 2,400 frames: "
-                             << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+        ASSERT_EQ(status, 0) << "the fixture did not play to its end within " << maxFrames
+                             << " frames: " << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
         EXPECT_EQ(launcher->Player()->GetState(), ScriptPlayer::State::Finished);
         ASSERT_EQ(FinishFrames().size(), 1u);
-        EXPECT_LE(FinishFrames()[0] - start, 2400);
+        EXPECT_LE(FinishFrames()[0] - start, maxFrames);
         EXPECT_TRUE(launcher->Game()->Finished());
         if (onTheRunner) {
             EXPECT_EQ(log->Count("GameComplete"), 1);
