@@ -5,7 +5,8 @@ namespace GameContents::PuzzleKit {
 
 // The clips of the kit's audio, each with the volume its source plays it at (1 when made).
 
-struct Music {
+// Music and an effect hold the same: a clip and its volume.
+struct ClipWithVolume {
     engine::AudioClipPtr clip;
     float volume = 1.0f;
     template <class V>
@@ -16,18 +17,8 @@ struct Music {
     const engine::AudioClipPtr& Clip() const { return clip; }
     float Volume() const { return volume; }
 };
-
-struct SoundEffect {
-    engine::AudioClipPtr clip;
-    float volume = 1.0f;
-    template <class V>
-    void Fields(V& v)
-    {
-        v("clip", clip)("volume", volume);
-    }
-    const engine::AudioClipPtr& Clip() const { return clip; }
-    float Volume() const { return volume; }
-};
+using Music = ClipWithVolume;
+using SoundEffect = ClipWithVolume;
 
 // The voices of one task: `Intro` opens the round, `Task` is what the repetition button replays,
 // `About` is spoken about the finished object.

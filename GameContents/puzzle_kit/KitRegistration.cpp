@@ -7,27 +7,16 @@
 
 #include "GameContents/counting_kit/HintControllers.h"
 #include "GameContents/counting_kit/HintHand.h"
+#include "GameContents/counting_kit/KitRegistration.h"
 
 #include "engine/core/SceneObject.h"
 
 namespace GameContents::PuzzleKit {
 
-namespace {
-template <class T>
-void RegisterInForm(engine::Registry::Module& module, const std::string& name, PuzzleKitForm form)
-{
-    module.RegisterComponent<T>(name, std::function<T*(engine::SceneObject&)>([form](engine::SceneObject& obj) {
-                                    auto* component = obj.AddComponent<T>();
-                                    component->form = form;
-                                    return component;
-                                }));
-}
-} // namespace
-
 void RegisterKit(engine::Registry::Module& module, PuzzleKitForm form, float k)
 {
-    RegisterInForm<AudioPlayer>(module, "AudioPlayer", form);
-    RegisterInForm<RepetitionVoice>(module, "RepetitionVoice", form);
+    CountingKit::RegisterInForm<AudioPlayer>(module, "AudioPlayer", form);
+    CountingKit::RegisterInForm<RepetitionVoice>(module, "RepetitionVoice", form);
     module.RegisterComponent<StatrPosition>("StatrPosition");
     module.RegisterComponent<SafeAreaCanvasHelper>(
         "SafeAreaCanvasHelper", std::function<SafeAreaCanvasHelper*(engine::SceneObject&)>([k](engine::SceneObject& obj) {

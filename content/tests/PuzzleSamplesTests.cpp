@@ -69,32 +69,7 @@ TEST_F(PuzzleSampleTest, ItsFixturePlaysBothPicturesToOneFinish)
     ExpectNoSecondFinish();
 }
 
-TEST_F(PuzzleSampleTest, ItsFixturePlaysItDownTheMenuRoad)
-{
-    namespace fs = std::filesystem;
-    const std::string id = "puzzles_drag";
-    const fs::path server = engine::testing::BinaryDir() / "content-server";
-    const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
-    CommandLine options =
-        CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
-    ASSERT_EQ(options.error, "");
-    const fs::path folder = engine::test::MakeTempDir("velmora-puzzles");
-    launcher = std::make_unique<Launcher>(options, folder);
-    std::string why;
-    ASSERT_TRUE(launcher->Start(why)) << why;
-    std::optional<int> status;
-    for (int i = 0; i < 12000 && !status; ++i) {
-        Step();
-        status = launcher->ExitStatus();
-    }
-    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
-    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
-    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
-    EXPECT_EQ(FinishFrames().size(), 1u);
-    launcher.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-}
+TEST_F(PuzzleSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_drag", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

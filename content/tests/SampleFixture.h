@@ -66,6 +66,34 @@ protected:
         EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
     }
 
+    // Plays the sample's fixture down the menu road (as `velmora --play ID --input` does): its
+    // load is logged once and the in-game canvas sees its one finish.
+    void PlayDownTheMenuRoad(const std::string& id, int maxFrames)
+    {
+        namespace fs = std::filesystem;
+        const fs::path server = engine::testing::BinaryDir() / "content-server";
+        const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+        CommandLine options =
+            CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
+        ASSERT_EQ(options.error, "");
+        const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
+        launcher = std::make_unique<Launcher>(options, folder);
+        std::string why;
+        ASSERT_TRUE(launcher->Start(why)) << why;
+        std::optional<int> status;
+        for (int i = 0; i < maxFrames && !status; ++i) {
+            Step();
+            status = launcher->ExitStatus();
+        }
+        EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+        EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+        EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
+        EXPECT_EQ(FinishFrames().size(), 1u);
+        launcher.reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
     // Nothing more comes after the end.
     void ExpectNoSecondFinish()
     {

@@ -6,6 +6,7 @@
 #include "GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/Slot.h"
 
 #include "GameContents/counting_kit/HintHand.h"
+#include "GameContents/counting_kit/tests/KitTest.h"
 #include "GameContents/puzzle_kit/StatrPosition.h"
 
 #include "engine/anim/AnimModule.h"
@@ -39,54 +40,26 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class DragPuzzleTest : public engine::test::EngineTest {
+class DragPuzzleTest : public CountingKit::test::CountingKitTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
+        CountingKitTest::SetUp();
         engine::Screen::SetResolution(1600, 1000);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
         Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
         GameEventManager::OnFinish().Add(this, &DragPuzzleTest::Finished);
     }
     void TearDown() override
     {
         GameEventManager::OnFinish().Remove(this, &DragPuzzleTest::Finished);
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
+        CountingKitTest::TearDown();
     }
     void Finished() { finishFrames.push_back(engine::Time::FrameCount()); }
-
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
-
-    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
-                                       engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetLocalPosition({at.x, at.y, 0});
-        return rt;
-    }
 
     // The kit, the curtain, the hint and the start places with their ids.
     void MakeScene(std::vector<int> placeIds = {0, 1, 2, 3})
     {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        MakeCanvas();
 
         auto* audio = engine::SceneObject::Create("Audio");
         player = audio->AddComponent<PuzzleKit::AudioPlayer>();
@@ -231,9 +204,7 @@ protected:
         }
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     std::vector<int> finishFrames;
-    engine::Transform* canvas = nullptr;
     PuzzleKit::AudioPlayer* player = nullptr;
     PuzzleKit::RepetitionVoice* repetition = nullptr;
     CountingKit::HintDragController* hint = nullptr;
@@ -334,6 +305,42 @@ TEST_F(DragPuzzleTest, DropsAnswerByTheSlotsTheFingerEntered)
         Step();
         GameEventManager::TriggerButtonBackClick(); // drops the replays left subscribed
     }
+}
+
+TEST_F(DragPuzzleTest, APieceShakingHomeIsNotTakenByItsOwnSlot)
+{
+    MakeScene();
+    controller->itemList.push_back(MakePuzzle("Kite", {1, 2}, {1, 2}));
+    Start();
+    Step(Frames(3.0f));
+    auto* piece = PieceWithId(1);
+    ASSERT_TRUE(piece);
+    auto* start = piece->GetTransform()->Parent();
+    Carry(piece, {At(SlotWithId(2)), {800, 450}});
+    Lift();
+    ASSERT_FALSE(piece->interactable);
+    // Carried over its own slot while it rests: it stays its start place's and counts nothing.
+    Carry(piece, {At(SlotWithId(1))});
+    EXPECT_EQ(piece->GetTransform()->Parent(), start);
+    Lift();
+    Step(Frames(1.2f));
+    EXPECT_EQ(controller->countItem, 2);
+    EXPECT_LT(piece->GetTransform()->LocalPosition().Magnitude(), 1.0f);
+    Carry(piece, {At(SlotWithId(1))});
+    EXPECT_EQ(piece->GetTransform()->Parent(), SlotWithId(1)->GetTransform()) << "rested, it is taken";
+    Lift();
+    EXPECT_EQ(controller->countItem, 1);
+}
+
+TEST_F(DragPuzzleTest, APuzzleWithMorePiecesThanPlacesPlaysAsManyAsThereArePlaces)
+{
+    MakeScene({0, 1, 2});
+    controller->itemList.push_back(MakePuzzle("Boat", {1, 2, 3, 4}, {1, 2, 3, 4}));
+    Start();
+    Step();
+    EXPECT_EQ(Pieces().size(), 3u);
+    EXPECT_EQ(controller->countItem, 3);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the puzzle Boat has 4 pieces; 3 are played"));
 }
 
 TEST_F(DragPuzzleTest, ThreePiecesCelebrateInNameOrderAndTheLastPuzzleFinishesAtItsEnd)

@@ -7,6 +7,8 @@
 #include "GameContents/puzzle_kit/SafeAreaCanvasHelper.h"
 #include "GameContents/puzzle_kit/TaskAnnouncement.h"
 
+#include "GameContents/counting_kit/tests/KitTest.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSystem.h"
@@ -27,27 +29,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class PuzzleKitTest : public engine::test::EngineTest {
+class PuzzleKitTest : public CountingKit::test::CountingKitTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
-
     // A player with its four channels and a task voice: intro 1 s, task 2 s, about 1 s.
     void MakeKit(PuzzleKitForm form = PuzzleKitForm::DragPuzzle)
     {
@@ -67,7 +50,6 @@ protected:
     void Press() { GameEventManager::TriggerButtonRepetitionClick(); }
     engine::AudioSource* Voice() const { return player->voiceSource.Get(); }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     AudioPlayer* player = nullptr;
     RepetitionVoice* repetition = nullptr;
     ObjectVoice voice;
