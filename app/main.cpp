@@ -29,9 +29,12 @@ int main(int argc, char** argv)
     engine::Engine engine;
     std::error_code ec;
     const std::filesystem::path workingFolder = std::filesystem::current_path(ec);
-    Velmora::Cli::Launcher::PrepareDevice(cl, workingFolder);
-    Velmora::Cli::Launcher launcher(cl, workingFolder);
     std::string why;
+    if (!Velmora::Cli::Launcher::PrepareDevice(cl, workingFolder, why)) {
+        std::fprintf(stderr, "velmora: %s\n", why.c_str());
+        return 2;
+    }
+    Velmora::Cli::Launcher launcher(cl, workingFolder);
     if (!launcher.Start(why)) {
         std::fprintf(stderr, "velmora: %s\n", why.c_str());
         return 2;

@@ -83,10 +83,53 @@ public:
     void SetPack(PackView*) override {}
 };
 
+// One engine for every benchmark of the program (only one may exist at a time), with the open
+// menu made the first time a benchmark asks for it. The engine goes before the services it
+// resolved, as it would in the app.
+struct Bench {
+    static Bench& Get()
+    {
+        static Bench bench;
+        return bench;
+    }
+    // The open menu's list, or null (with `why`) when it cannot be made.
+    GroupsView* Menu(const char*& why)
+    {
+        if (menuTried) {
+            why = menuError;
+            return menu;
+        }
+        menuTried = true;
+        services = std::make_unique<MenuTesting::MenuServices>();
+        if (!services->Install()) {
+            why = menuError = "the packed menu data is missing";
+            return nullptr;
+        }
+        engine::InstallRenderHooks();
+        engine::SceneManager::LoadScene(MainMenuScene::Name);
+        engine.Run(3, 1.0f / 60);
+        while (!services->icons->pending.empty()) services->icons->Answer(services->icons->pending.front().first);
+        menu = engine::SceneObject::FindObjectOfType<GroupsView>();
+        if (!menu || !menu->_scrollRect) {
+            menu = nullptr;
+            why = menuError = "the menu did not open";
+        }
+        return menu;
+    }
+
+    std::unique_ptr<MenuTesting::MenuServices> services;
+    engine::Engine engine;
+    GroupsView* menu = nullptr;
+    bool menuTried = false;
+    const char* menuError = nullptr;
+
+private:
+    Bench() { engine::Log::SetConsoleEnabled(false); }
+};
+
 void PresenterTree(benchmark::State& state)
 {
-    static engine::Engine engine;
-    engine::Log::SetConsoleEnabled(false);
+    Bench::Get();
     constexpr int bars = 20, pages = 12, perPage = 40;
     auto barDatabase = std::make_shared<GamesBarDatabase>();
     auto setup = std::make_shared<MainMenuViewData>();
@@ -155,31 +198,21 @@ BENCHMARK(PresenterTree)->Unit(benchmark::kMillisecond);
 // recycled tiles, the frame's work and drawing it.
 void MenuFrame(benchmark::State& state)
 {
-    engine::Log::SetConsoleEnabled(false);
-    auto engine = std::make_unique<engine::Engine>();
-    auto services = std::make_unique<MenuTesting::MenuServices>();
-    if (!services->Install()) {
-        state.SkipWithError("the packed menu data is missing");
-        return;
-    }
-    engine::InstallRenderHooks();
-    engine::SceneManager::LoadScene(MainMenuScene::Name);
-    engine->Run(3, 1.0f / 60);
-    while (!services->icons->pending.empty()) services->icons->Answer(services->icons->pending.front().first);
-    auto* groups = engine::SceneObject::FindObjectOfType<GroupsView>();
-    if (!groups || !groups->_scrollRect) {
-        state.SkipWithError("the menu did not open");
+    Bench& bench = Bench::Get();
+    const char* why = nullptr;
+    GroupsView* groups = bench.Menu(why);
+    if (!groups) {
+        state.SkipWithError(why);
         return;
     }
     float position = 1;
     for (auto _ : state) {
         position = position <= 0 ? 1.0f : position - 0.004f;
         groups->_scrollRect->SetVerticalNormalizedPosition(position);
-        engine->Run(1, 1.0f / 60);
+        bench.engine.Run(1, 1.0f / 60);
         benchmark::DoNotOptimize(engine::SoftwareRenderer::Get().RenderFrame());
     }
-    services->icons->pending.clear();
-    engine.reset();
+    bench.services->icons->pending.clear();
 }
 BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond);
 

@@ -76,9 +76,9 @@ struct RoadWorld {
                                       devserver->BaseUrl(), "--services-url", devserver->BaseUrl()};
         args.insert(args.end(), more.begin(), more.end());
         Cli::CommandLine options = Cli::CommandLine::Parse(args);
-        Cli::Launcher::PrepareDevice(options, data);
-        auto launcher = std::make_unique<Cli::Launcher>(options, data);
         std::string why;
+        if (!Cli::Launcher::PrepareDevice(options, data, why)) return nullptr;
+        auto launcher = std::make_unique<Cli::Launcher>(options, data);
         if (!launcher->Start(why)) return nullptr;
         return launcher;
     }

@@ -1,9 +1,11 @@
-// bench-deps: engine_render engine_core engine_ui
+// bench-deps: engine_render engine_core engine_ui SDL2::SDL2
 // Frames of 1920 x 1080 beside a memcpy of the same frame buffer, so that runs on a busy
-// machine compare by ratio: a camera alone; 300 sprites (64 x 64 textures drawn about 120 pixels
-// wide, some turned, in several sorting orders); a main-menu kind of canvas (sliced panels,
-// 60 masked icons, 40 lines of text, a fading group). "Time" is wall time, "CPU" the main
-// thread's.
+// machine compare by ratio: a camera alone; 0 to 2,400 sprites (64 x 64 textures drawn about 120
+// pixels wide, some turned, in several sorting orders), drawn by the engine and by SDL2's
+// software renderer on a surface of the same size (the same textures, alpha-blended, scaled
+// with its linear filter, turned); a main-menu kind of canvas (sliced panels, 60 masked icons,
+// 40 lines of text, a fading group). "Time" is wall time, "CPU" the main thread's. The workers
+// are as many as the process's CPU affinity allows: under `taskset -c N` a frame is one core's.
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -22,8 +24,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -85,29 +89,91 @@ void BM_RenderFrameCameraOnly(benchmark::State& state)
 }
 BENCHMARK(BM_RenderFrameCameraOnly)->Unit(benchmark::kMillisecond);
 
-void BM_RenderFrame300Sprites(benchmark::State& state)
+// Where the sprites of a frame go: world units (100 pixels each), degrees, texture and order.
+struct Placement {
+    float x, y, angle;
+    int texture, order;
+};
+
+std::vector<Placement> Placements(int count)
 {
-    Frame frame;
-    std::shared_ptr<engine::Sprite> sprites[3] = {Disc(engine::Color::Red()), Disc(engine::Color::Green()),
-                                                  Disc(engine::Color::Blue())};
+    std::vector<Placement> out;
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
         return float(seed >> 8) / float(1u << 24);
     };
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < count; ++i) {
+        Placement p{next() * 19.2f - 9.6f, next() * 10.8f - 5.4f, 0, i % 3, i % 5};
+        if (i % 4 == 0) p.angle = next() * 360;
+        out.push_back(p);
+    }
+    return out;
+}
+
+const engine::Color kTints[3] = {engine::Color::Red(), engine::Color::Green(), engine::Color::Blue()};
+
+void BM_RenderFrameSprites(benchmark::State& state)
+{
+    Frame frame;
+    std::shared_ptr<engine::Sprite> sprites[3] = {Disc(kTints[0]), Disc(kTints[1]), Disc(kTints[2])};
+    const int count = int(state.range(0));
+    for (const Placement& p : Placements(count)) {
         auto* obj = engine::SceneObject::Create("sprite");
-        obj->GetTransform()->SetPosition({next() * 19.2f - 9.6f, next() * 10.8f - 5.4f, 0});
+        obj->GetTransform()->SetPosition({p.x, p.y, 0});
         obj->GetTransform()->SetLocalScale({1.2f, 1.2f, 1});
-        if (i % 4 == 0) obj->GetTransform()->SetEulerAngles({0, 0, next() * 360});
+        if (p.angle != 0) obj->GetTransform()->SetEulerAngles({0, 0, p.angle});
         auto* r = obj->AddComponent<engine::SpriteRenderer>();
-        r->SetSprite(sprites[i % 3]);
-        r->SetSortingOrder(i % 5);
+        r->SetSprite(sprites[p.texture]);
+        r->SetSortingOrder(p.order);
     }
     frame.Run(state);
-    state.SetItemsProcessed(state.iterations() * 300);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_RenderFrame300Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrameSprites)->Arg(0)->Arg(100)->Arg(300)->Arg(1000)->Arg(2400)->Unit(benchmark::kMillisecond);
+
+// The same scene through SDL2's software renderer: cleared, then every sprite by its order
+// (and creation), 120 pixels square about its centre.
+void BM_Sdl2SoftwareSprites(benchmark::State& state)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    SDL_Texture* textures[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        auto disc = Disc(kTints[i])->GetTexture();
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ABGR8888);
+        for (int y = 0; y < 64; ++y) // texture rows run from the bottom, surface rows from the top
+            std::memcpy(static_cast<uint8_t*>(pixels->pixels) + size_t(63 - y) * size_t(pixels->pitch),
+                        disc->Data() + size_t(y) * 64, 64 * 4);
+        textures[i] = SDL_CreateTextureFromSurface(renderer, pixels);
+        SDL_FreeSurface(pixels);
+        SDL_SetTextureBlendMode(textures[i], SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(textures[i], SDL_ScaleModeLinear);
+    }
+    std::vector<Placement> sprites = Placements(int(state.range(0)));
+    std::stable_sort(sprites.begin(), sprites.end(), [](const Placement& a, const Placement& b) { return a.order < b.order; });
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 49, 77, 121, 255);
+        SDL_RenderClear(renderer);
+        for (const Placement& p : sprites) {
+            const SDL_FRect to{(p.x + 9.6f) * 100 - 60, (5.4f - p.y) * 100 - 60, 120, 120};
+            SDL_RenderCopyExF(renderer, textures[p.texture], nullptr, &to, -double(p.angle), nullptr, SDL_FLIP_NONE);
+        }
+        SDL_RenderFlush(renderer);
+        benchmark::DoNotOptimize(surface->pixels);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(sprites.size()));
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_Sdl2SoftwareSprites)->Arg(0)->Arg(100)->Arg(300)->Arg(1000)->Arg(2400)->Unit(benchmark::kMillisecond);
 
 engine::SceneObject* Ui(const char* name, engine::SceneObject* parent, engine::Vector2 at, engine::Vector2 size)
 {

@@ -1,6 +1,8 @@
 // bench-deps: engine_tween engine_core
 // Frame steps with many running tweens: 10,000 float tweens, 10,000 transform moves, and both
-// together, against an empty frame; and the cost of making and finishing tweens.
+// together, against an empty frame and against hand-written loops that ease the same values
+// the same way (the tweens' own ease function, yoyo loops, the same setters); and the cost of
+// making and finishing tweens.
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Log.h"
@@ -9,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -95,6 +98,82 @@ void BM_FloatsAndMoves(benchmark::State& state)
     PerTween(state, 2 * n);
 }
 BENCHMARK(BM_FloatsAndMoves)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// What the hand loops keep per value: a yoyo loop of `duration` seconds from `from` to `to`.
+template <class T>
+struct HandTween {
+    T from, to;
+    double duration, position = 0;
+};
+
+// The value of a hand tween moved on by dt, eased by `ease`.
+template <class T>
+T HandStep(HandTween<T>& h, double dt, engine::Ease ease)
+{
+    h.position += dt;
+    const double loops = std::floor(h.position / h.duration);
+    double ratio = (h.position - loops * h.duration) / h.duration;
+    if (int64_t(loops) % 2 == 1) ratio = 1.0 - ratio;
+    const float e = engine::Easing::Evaluate(ease, float(ratio));
+    return h.from + (h.to - h.from) * e;
+}
+
+std::vector<HandTween<float>> HandFloats(int n) { return std::vector<HandTween<float>>(size_t(n), {0.0f, 1.0f, 2.0}); }
+
+std::vector<std::pair<engine::Transform*, HandTween<engine::Vector3>>> HandMoves(int n)
+{
+    std::vector<std::pair<engine::Transform*, HandTween<engine::Vector3>>> out;
+    for (int i = 0; i < n; ++i) {
+        engine::Transform* t = engine::SceneObject::Create("Mover")->GetTransform();
+        out.push_back({t, {t->Position(), engine::Vector3(float(i % 100), float(i / 100), 0), 1.5}});
+    }
+    return out;
+}
+
+void BM_HandFloatLoop(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    std::vector<float> values(size_t(n), 0.0f);
+    auto hand = HandFloats(n);
+    for (auto _ : state) {
+        for (size_t i = 0; i < hand.size(); ++i) values[i] = HandStep(hand[i], kFrame, engine::Ease::InOutSine);
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    PerTween(state, n);
+}
+BENCHMARK(BM_HandFloatLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_HandMoveLoop(benchmark::State& state)
+{
+    engine::Log::SetConsoleEnabled(false);
+    const int n = int(state.range(0));
+    engine::Engine engine;
+    auto moves = HandMoves(n);
+    for (auto _ : state)
+        for (auto& [t, h] : moves) t->SetPosition(HandStep(h, kFrame, engine::Ease::OutQuad));
+    PerTween(state, n);
+}
+BENCHMARK(BM_HandMoveLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The hand loops of both sets, against BM_FloatsAndMoves.
+void BM_HandFloatsAndMoves(benchmark::State& state)
+{
+    engine::Log::SetConsoleEnabled(false);
+    const int n = int(state.range(0));
+    engine::Engine engine;
+    std::vector<float> values(size_t(n), 0.0f);
+    auto floats = HandFloats(n);
+    auto moves = HandMoves(n);
+    for (auto _ : state) {
+        for (size_t i = 0; i < floats.size(); ++i) values[i] = HandStep(floats[i], kFrame, engine::Ease::InOutSine);
+        for (auto& [t, h] : moves) t->SetPosition(HandStep(h, kFrame, engine::Ease::OutQuad));
+        benchmark::DoNotOptimize(values.data());
+        benchmark::ClobberMemory();
+    }
+    PerTween(state, 2 * n);
+}
+BENCHMARK(BM_HandFloatsAndMoves)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Making 1,000 short tweens and stepping until they have all completed and gone.
 void BM_MakeAndFinish(benchmark::State& state)

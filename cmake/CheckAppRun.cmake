@@ -1,10 +1,19 @@
 # Runs the app headless from an empty working folder, as a new user would start it, and fails
-# when it does not finish, writes no screenshot or prints any error line.
-#   cmake -DAPP=<velmora> -DWORK=<folder> -DFRAMES=600 -P CheckAppRun.cmake
+# when it does not finish, writes no screenshot or prints any error line. With -DWINDOW=ON it
+# runs in a window, which needs a display (xvfb-run in CI); without one it says "skipped".
+#   cmake -DAPP=<velmora> -DWORK=<folder> -DFRAMES=600 [-DWINDOW=ON] -P CheckAppRun.cmake
+set(window_args "")
+if(WINDOW)
+  if(NOT DEFINED ENV{DISPLAY} AND NOT DEFINED ENV{WAYLAND_DISPLAY})
+    message("skipped: no display for a window (run it under xvfb-run -a)")
+    return()
+  endif()
+  set(window_args --window)
+endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(
-  COMMAND "${APP}" --frames ${FRAMES} --data "${WORK}/data" --screenshot "${WORK}/last.png"
+  COMMAND "${APP}" --frames ${FRAMES} ${window_args} --data "${WORK}/data" --screenshot "${WORK}/last.png"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
@@ -20,4 +29,7 @@ string(REGEX MATCHALL "[^\n]*[Ee][Rr][Rr][Oo][Rr][^\n]*" errors "${out}\n${err}"
 if(errors)
   string(REPLACE ";" "\n" errors "${errors}")
   message(FATAL_ERROR "a normal start logged errors:\n${errors}")
+endif()
+if(WINDOW AND NOT "${out}${err}" MATCHES "Window opened")
+  message(FATAL_ERROR "velmora opened no window:\n${out}\n${err}")
 endif()

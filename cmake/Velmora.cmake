@@ -105,12 +105,17 @@ function(velmora_library name)
   endif()
 endfunction()
 
-# velmora_test(NAME SOURCES ... DEPS ...): a GoogleTest program registered with CTest.
+# LeakSanitizer leaves alone what system libraries keep for the process's life (the file says
+# which); the tests and scripts/run name it in LSAN_OPTIONS.
+set(VELMORA_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan-suppressions.txt:print_suppressions=0")
+
+# velmora_test(NAME SOURCES ... DEPS ... [LABELS ...]): a GoogleTest program registered with
+# CTest, its tests carrying the labels given (ctest -L / -LE).
 function(velmora_test name)
   if(NOT VELMORA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} engine_testing GTest::gmock GTest::gtest_main)
   velmora_uses_json(json ${A_DEPS})
@@ -120,8 +125,14 @@ function(velmora_test name)
     velmora_speed_up(${name} TESTS)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set(labels "")
+  if(A_LABELS)
+    set(labels LABELS "${A_LABELS}")
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES TIMEOUT 300 ENVIRONMENT "VELMORA_AUDIO=off")
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+    PROPERTIES TIMEOUT 300 ENVIRONMENT "VELMORA_AUDIO=off"
+      ENVIRONMENT_MODIFICATION "LSAN_OPTIONS=set:${VELMORA_LSAN_OPTIONS}" ${labels})
 endfunction()
 
 # velmora_bench(NAME SOURCES ... DEPS ...): a Google Benchmark program (not run by CTest).

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -73,9 +74,9 @@ void MainRoadRun::Launch()
                                                         "--api-url", devserver->BaseUrl(), "--services-url",
                                                         devserver->BaseUrl()});
     ASSERT_EQ(options.error, "");
-    Cli::Launcher::PrepareDevice(options, folder);
-    launcher = std::make_unique<Cli::Launcher>(options, folder);
     std::string why;
+    ASSERT_TRUE(Cli::Launcher::PrepareDevice(options, folder, why)) << why;
+    launcher = std::make_unique<Cli::Launcher>(options, folder);
     ASSERT_TRUE(launcher->Start(why)) << why;
 }
 
@@ -90,6 +91,7 @@ void MainRoadRun::Restart()
 void MainRoadRun::Play(const std::string& lines, int maxFrames)
 {
     player = std::make_unique<Cli::ScriptPlayer>(Cli::InputScript::Parse(lines), folder);
+    player->SetThroughWindow(pointerThroughWindow);
     StepUntil([&] { return !player->IsPlaying(); }, maxFrames);
     ASSERT_EQ(player->GetState(), Cli::ScriptPlayer::State::Finished)
         << "line " << player->Line() << ": " << player->Failure() << " (scene " << ActiveScene() << ")";
@@ -101,6 +103,7 @@ void MainRoadRun::PlayFile(const std::filesystem::path& script, int maxFrames)
     auto loaded = Cli::InputScript::Load(script, why);
     ASSERT_TRUE(loaded) << why;
     player = std::make_unique<Cli::ScriptPlayer>(std::move(*loaded), folder);
+    player->SetThroughWindow(pointerThroughWindow);
     StepUntil([&] { return !player->IsPlaying(); }, maxFrames);
     ASSERT_EQ(player->GetState(), Cli::ScriptPlayer::State::Finished)
         << script.filename() << " line " << player->Line() << ": " << player->Failure();
@@ -118,15 +121,22 @@ void MainRoadRun::TapOn(engine::SceneObject* object)
     Play("tap " + std::to_string(int(centre.x)) + "," + std::to_string(int(centre.y)) + "\n");
 }
 
-int MainRoadRun::Shot(const std::string& name)
+int MainRoadRun::Shot(const std::string& name, const std::string& about)
+{
+    return Shot(name, engine::SceneObject::Find(about));
+}
+
+int MainRoadRun::Shot(const std::string& name, const engine::SceneObject* about)
 {
     const auto file = engine::testing::BinaryDir() / "main-road" / (name + ".png");
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
+    shownKeys.Check(name);
     auto frame = engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(frame);
     if (!frame) return 0;
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(file)) << file;
+    EXPECT_TRUE(engine::testing::Shows(*frame, about)) << file;
     std::set<uint32_t> colours;
     for (int y = 0; y < frame->Height(); y += frame->Height() / 24 + 1)
         for (int x = 0; x < frame->Width(); x += frame->Width() / 24 + 1) {
@@ -159,6 +169,8 @@ int MainRoadRun::StoredCompletions(const std::string& gameId) const
         sqlite3_close(db);
         return -1;
     }
+    // The devserver may be writing on its own thread: wait for its lock rather than fail.
+    sqlite3_busy_timeout(db, 10000);
     sqlite3_stmt* query = nullptr;
     int total = 0;
     if (sqlite3_prepare_v2(db, "SELECT COALESCE(SUM(count), 0) FROM stats WHERE game_id = ?", -1, &query, nullptr) == SQLITE_OK) {

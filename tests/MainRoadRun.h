@@ -4,6 +4,7 @@
 // 127.0.0.1 with ephemeral ports, with the devserver's SQLite file in the app's data folder.
 // Touches go through the input simulator as input-script lines; time is the frame loop's.
 #include "app/cli/Launcher.h"
+#include "shell/testing/ShownKeysCheck.h"
 
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TestServer.h"
@@ -38,14 +39,17 @@ protected:
     // Ends the app and starts it again on the same data folder, as a person reopening it.
     void Restart();
 
-    // Plays input-script lines to their end; false (with a failure noted) when they fail.
+    // Plays input-script lines to their end; false (with a failure noted) when they fail. With
+    // `pointerThroughWindow` their taps and drags go as the window's mouse (WindowInput).
     void Play(const std::string& lines, int maxFrames = 60000);
     void PlayFile(const std::filesystem::path& script, int maxFrames = 60000);
     // A tap at the screen centre of an interface object.
     void TapOn(engine::SceneObject* object);
-    // Writes build/main-road/NAME.png through the software renderer; the number of distinct
-    // colours on a coarse grid of the frame (a blank screen has one or two).
-    int Shot(const std::string& name);
+    // Writes build/main-road/NAME.png through the software renderer and checks that the object
+    // named `about` is seen in it; the number of distinct colours on a coarse grid of the frame
+    // (a blank screen has one or two).
+    int Shot(const std::string& name, const std::string& about);
+    int Shot(const std::string& name, const engine::SceneObject* about);
 
     std::string ActiveScene() const;
     int ContentHits(const std::string& suffix);
@@ -57,6 +61,9 @@ protected:
     std::unique_ptr<velmora::devserver::DevServer> devserver;
     std::unique_ptr<Cli::Launcher> launcher;
     std::unique_ptr<Cli::ScriptPlayer> player;
+    bool pointerThroughWindow = false;
+    // Every screen the road shoots shows texts, not keys.
+    TestSupport::ShownKeysCheck shownKeys;
 
 private:
     std::mutex _hitsMutex;

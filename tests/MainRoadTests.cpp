@@ -2,7 +2,7 @@
 // menu, a game downloaded from its tile and played to its end, back to the menu and the game
 // again from the cache, a parent's sign-in that posts the progress, a restart that keeps it all,
 // and a session the server rejects. Each screen is written to build/main-road/.
-#include "tests/MainRoadRun.h"
+#include "tests/MainRoadTest.h"
 
 #include "shell/accounts/IUserAccountService.h"
 #include "shell/accounts/IUserProfilesService.h"
@@ -33,126 +33,12 @@ namespace {
 using InGame::UICanvasGame;
 using KernUtils::SoundManager::Audio::BackgroundMusic;
 
-template <class T>
-std::shared_ptr<T> Service()
-{
-    return engine::di::ProjectContext::Get().GetContainer().Resolve<T>();
-}
-
 bool MenuMusicPlaying()
 {
     const int id = BackgroundMusic::MenuBgMusicID();
     return id != BackgroundMusic::NoMusic && BackgroundMusic::MusicPlayer() &&
            BackgroundMusic::MusicPlayer()->IsMusicClipCodePlaying(id);
 }
-
-// Frames stepped at most for what waits on a server's answer: frames run as fast as they can,
-// the servers at their own pace on other threads (slow under a loaded machine).
-constexpr int kServerFrames = 30000;
-
-class MainRoadTest : public MainRoadRun {
-protected:
-    // From a fresh start to the main menu: the intro, the login scene's welcome, the guest's
-    // onboarding (the sample script), the menu.
-    void OnboardAsGuest()
-    {
-        Launch();
-        ASSERT_FALSE(HasFatalFailure());
-        Play("until LoginCanvas/Column/Screens/WelcomeScreen/GetStarted " + std::to_string(kServerFrames) + "\nwait 60\n");
-        ASSERT_FALSE(HasFatalFailure());
-        EXPECT_TRUE(log->Contains("Scene loaded: Intro"));
-        EXPECT_EQ(ActiveScene(), "Login");
-        EXPECT_GT(Shot("01-login"), 4) << "the welcome screen is drawn";
-        PlayFile(engine::testing::SourceDir() / "scripts/inputs/login-guest.input");
-    }
-    void WaitForMenu()
-    {
-        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "MainMenu" && !engine::SceneObject::FindObjectsOfType<Navigation::MainMenu::PackView>().empty(); }, kServerFrames))
-            << "scene " << ActiveScene();
-        Step(60);
-    }
-    // The "Pairs" pack of the menu's first row opens its category scene, which lists the game.
-    UIGameItem* OpenPairsAndFindTheGame()
-    {
-        engine::SceneObject* pairs = nullptr;
-        for (auto* pack : engine::SceneObject::FindObjectsOfType<Navigation::MainMenu::PackView>())
-            if (pack->GetPackInfo().Title == "Pairs") pairs = pack->GetSceneObject();
-        EXPECT_TRUE(pairs) << "the menu shows the Pairs pack";
-        if (!pairs) return nullptr;
-        TapOn(pairs);
-        UIGameItem* tile = nullptr;
-        StepUntil([&] {
-            tile = nullptr;
-            for (auto* item : engine::SceneObject::FindObjectsOfType<UIGameItem>())
-                if (item->Data() && item->Data()->gameId == kGame && item->GetSceneObject()->ActiveInHierarchy()) tile = item;
-            return tile != nullptr;
-        }, 1200);
-        EXPECT_TRUE(tile) << "the category lists " << kGame << " (scene " << ActiveScene() << ")";
-        Step(60);
-        return tile;
-    }
-    // Taps the tile and steps until the game's scene runs under the in-game canvas; whether the
-    // tile's loading panel showed on the way.
-    bool TapTileAndOpenTheGame(UIGameItem* item)
-    {
-        engine::Ref<UIGameItem> tile(item);
-        TapOn(item->GetSceneObject());
-        bool progressShown = false;
-        const bool opened = StepUntil([&] {
-            if (tile && tile->loadingPanel && tile->loadingPanel->Alpha() > 0.5f) progressShown = true;
-            return engine::SceneObject::FindObjectOfType<UICanvasGame>() && engine::SceneObject::Find("Apple");
-        }, kServerFrames);
-        EXPECT_TRUE(opened) << "the game did not open (scene " << ActiveScene() << ")";
-        return progressShown;
-    }
-    void PlayTheGameToItsEnd()
-    {
-        PlayFile(engine::testing::SourceDir() / "content/games" / kGame / "play.input", 3000);
-        ASSERT_FALSE(HasFatalFailure());
-        auto* canvas = engine::SceneObject::FindObjectOfType<UICanvasGame>();
-        ASSERT_TRUE(canvas);
-        ASSERT_TRUE(StepUntil([&] { return canvas->_canvasGroupEndGame && canvas->_canvasGroupEndGame->Alpha() > 0.99f; }, 600))
-            << "the end panel fades in";
-    }
-    // A fresh start onboarded as a guest, the menu, and the game's tile in the Pairs category.
-    UIGameItem* TheGameTileAfterOnboarding()
-    {
-        OnboardAsGuest();
-        if (HasFatalFailure()) return nullptr;
-        WaitForMenu();
-        return HasFatalFailure() ? nullptr : OpenPairsAndFindTheGame();
-    }
-    // From a game opened in the category scene back there, and on to the main menu.
-    void BackToTheMenu()
-    {
-        Back();
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Category"; }, 600));
-        Step(30);
-        TapOn(engine::SceneObject::Find("BackButton"));
-        WaitForMenu();
-    }
-    // From the main menu through the parental gate into the parents' area, where the sample
-    // account's sign-in is sent from its account tab; then `after`.
-    void SignInAsParent(const std::string& after = "until Canvas/Tabs/TabAccount/AccountMain/LogoutButton 30000\nwait 60\n")
-    {
-        TapOn(engine::SceneObject::Find("ForParentsButton"));
-        Play("solve-gate 600\nuntil Canvas/Tabs/TabAccount/LoginRegister/EmailField 30000\nwait 90\n"
-             "type Canvas/Tabs/TabAccount/LoginRegister/EmailField " + std::string(kEmail) + "\nkey next\n"
-             "type Canvas/Tabs/TabAccount/LoginRegister/PasswordField " + std::string(kPassword) + "\nkey done\nwait 5\n"
-             "tap Canvas/Tabs/TabAccount/LoginRegister/LoginButton\n" + after);
-    }
-    void Back()
-    {
-        auto* canvas = engine::SceneObject::FindObjectOfType<UICanvasGame>();
-        ASSERT_TRUE(canvas);
-        // The session check after a finish blocks the screen until the server answers.
-        ASSERT_TRUE(StepUntil([] { return !Service<IScreenBlocker>()->IsOn(); }, kServerFrames));
-        const bool ended = canvas->_canvasGroupEndGame && canvas->_canvasGroupEndGame->Alpha() > 0.99f;
-        TapOn((ended ? canvas->_nextGameButton : canvas->_backButton)->GetSceneObject());
-        ASSERT_TRUE(StepUntil([] { return !engine::SceneObject::FindObjectOfType<UICanvasGame>(); }, kServerFrames));
-    }
-};
 
 TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejectedSession)
 {
@@ -172,7 +58,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     auto* groups = engine::SceneObject::FindObjectOfType<Navigation::MainMenu::GroupsView>();
     ASSERT_TRUE(groups);
     EXPECT_GE(groups->ChildViews().size(), 3u);
-    EXPECT_GT(Shot("02-main-menu"), 8);
+    EXPECT_GT(Shot("02-main-menu", "MainMenuCanvas/MainScreen/Groups"), 8);
     EXPECT_TRUE(MenuMusicPlaying());
 
     // 3. The game's tile downloads it into the content cache, with its progress on the tile,
@@ -185,14 +71,14 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     EXPECT_GT(ContentHits(".bundle"), 0);
     EXPECT_FALSE(MenuMusicPlaying());
     Step(60);
-    EXPECT_GT(Shot("03-game"), 8);
+    EXPECT_GT(Shot("03-game", "Cat"), 8);
 
     // 4. Played by drags to its end: the end panel and the reward show, and the progress is
     // in the user data store.
     PlayTheGameToItsEnd();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame("L1", kGame));
-    EXPECT_GT(Shot("04-game-end"), 8);
+    EXPECT_GT(Shot("04-game-end", "CanvasGames/GameEnd/NextGameButton"), 8);
 
     // 5. Back returns through the category to the main menu with its music; the same tile
     // opens from the cache.
@@ -206,7 +92,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     WaitForMenu();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(MenuMusicPlaying());
-    EXPECT_GT(Shot("05-main-menu-again"), 8);
+    EXPECT_GT(Shot("05-main-menu-again", "MainMenuCanvas/MainScreen/Groups"), 8);
     const int bundleHits = ContentHits(".bundle");
     tile = OpenPairsAndFindTheGame();
     ASSERT_TRUE(tile);
@@ -220,7 +106,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     // devserver's database holds it; a restart on the same data folder keeps it all.
     SignInAsParent();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_GT(Shot("06-parent-signed-in"), 8);
+    EXPECT_GT(Shot("06-parent-signed-in", "ButtonExitApp"), 8);
     TapOn(engine::SceneObject::Find("ButtonExitApp"));
     WaitForMenu();
     ASSERT_FALSE(HasFatalFailure());
@@ -284,7 +170,7 @@ TEST_F(MainRoadTest, MainRoadWithTheContentServerStoppedAtTheTileFallsBackWithou
     EXPECT_FALSE(log->Contains(std::string(kGame) + " All AssetBundles downloaded successfully!"));
     EXPECT_FALSE(Service<SaveUserData>()->CheckSaveGame("L1", kGame));
     EXPECT_LT(tile->loadingPanel->Alpha(), 0.01f) << "the tile's ring is gone";
-    Shot("fault-content-server-down");
+    Shot("fault-content-server-down", tile->GetSceneObject());
 }
 
 // Step 6 with the devserver failing the sign-in (a server error, an answer of the wrong shape,
@@ -320,7 +206,12 @@ TEST_F(MainRoadTest, MainRoadWithTheDevserverFailingTheSignInKeepsTheLocalProgre
         const bool told = engine::NativeDialogs::Top().has_value();
         const bool maintenance = Service<IMaintenanceMode>()->IsEnabled();
         EXPECT_TRUE(refusal.fault ? told : maintenance) << "dialog " << told << ", maintenance " << maintenance;
-        Shot(std::string("fault-sign-in-") + refusal.name);
+        if (told && refusal.fault == FaultKind::WrongShape) {
+            // An answer that cannot be read tells the parent in plain words; the parser's in the log.
+            EXPECT_EQ(engine::NativeDialogs::Top()->message, "Unexpected error occurred");
+            EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Error reading JSON at 'data'"));
+        }
+        Shot(std::string("fault-sign-in-") + refusal.name, told ? "Native Dialog/Panel" : "MaintenancePanel(Clone)");
         if (told) Play("answer 0\nwait 30\n");
         EXPECT_FALSE(Service<IUserAccountService>()->IsLoggedIn());
         EXPECT_EQ(engine::SceneObject::Find("Canvas/Tabs/TabAccount/AccountMain/LogoutButton"), nullptr);

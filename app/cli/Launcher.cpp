@@ -29,7 +29,12 @@
 #include "engine/render/painting/PaintingModule.h"
 #include "engine/ui/UiModule.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <unistd.h>
 
 namespace Velmora::Cli {
 
@@ -39,6 +44,52 @@ std::filesystem::path Under(const std::filesystem::path& folder, const std::stri
     std::filesystem::path path(name);
     return path.is_relative() ? folder / path : path;
 }
+
+// Why the data folder cannot be used ("" when it can): made when missing, then a file written
+// into it and removed. Writing is the test, not the permission bits: they do not hold for root.
+std::string DataFolderProblem(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_directory(folder, ec)) return "it is not a folder";
+    const auto probe = folder / (".velmora-write-check-" + std::to_string(::getpid()));
+    std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+    const int openError = errno;
+    if (!out) return std::strerror(openError ? openError : EACCES);
+    out << "x";
+    out.close();
+    const bool written = !out.fail();
+    std::filesystem::remove(probe, ec);
+    return written ? std::string() : "a file written there could not be closed";
+}
+
+// The folder a run keeps its data in when its own cannot be used; removed at exit.
+class RunFolder {
+public:
+    ~RunFolder() { Drop(); }
+    const std::filesystem::path& Make()
+    {
+        static std::atomic<int> counter{0};
+        Drop();
+        std::error_code ec;
+        _path = std::filesystem::temp_directory_path(ec) /
+                ("velmora-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(_path, ec);
+        std::filesystem::create_directories(_path, ec);
+        return _path;
+    }
+
+private:
+    void Drop()
+    {
+        std::error_code ec;
+        if (!_path.empty()) std::filesystem::remove_all(_path, ec);
+        _path.clear();
+    }
+    std::filesystem::path _path;
+};
+RunFolder g_runFolder;
 } // namespace
 
 Launcher::Launcher(CommandLine options, std::filesystem::path workingFolder)
@@ -64,13 +115,23 @@ std::filesystem::path Launcher::DefaultDataFolder()
     return std::filesystem::temp_directory_path() / "velmora";
 }
 
-void Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::path& workingFolder)
+bool Launcher::PrepareDevice(const CommandLine& options, const std::filesystem::path& workingFolder, std::string& why)
 {
     const std::filesystem::path data = options.dataDir.empty() ? DefaultDataFolder() : Under(workingFolder, options.dataDir);
     std::error_code ec;
-    std::filesystem::create_directories(data, ec);
-    engine::Application::SetPersistentDataPath(data);
+    if (!options.dataDir.empty() && std::filesystem::exists(data, ec) && !std::filesystem::is_directory(data, ec)) {
+        why = "--data: " + data.string() + " is a file, not a folder";
+        return false;
+    }
+    if (const auto problem = DataFolderProblem(data); problem.empty()) {
+        engine::Application::SetPersistentDataPath(data);
+    } else {
+        engine::Log::Error("Data folder " + data.string() + " cannot be used (" + problem +
+                           "): this run keeps its data only until it ends");
+        engine::Application::SetPersistentDataPath(g_runFolder.Make());
+    }
     engine::Application::SetPlatform(engine::RuntimePlatform::Android);
+    return true;
 }
 
 void Launcher::RegisterApp(engine::Registry& registry)
@@ -119,6 +180,8 @@ bool Launcher::Start(std::string& why)
         auto script = InputScript::Load(Under(_folder, _options.input), why);
         if (!script) return false;
         _player = std::make_unique<ScriptPlayer>(std::move(*script), _folder);
+        // In a window the script's pointer takes the window's road, as the mouse does.
+        _player->SetThroughWindow(_options.window);
     }
 
     if (!_options.game.empty()) {

@@ -29,7 +29,10 @@ public:
 
     // The device the app runs as: its persistent data folder (--data, else the user's data
     // folder), created when missing, and its platform. Before the first start in an engine.
-    static void PrepareDevice(const CommandLine& options, const std::filesystem::path& workingFolder);
+    // False (with `why`) when --data names a file. A folder that cannot be made or written is
+    // said once in the log, and the run then keeps its data in a temporary folder of its own,
+    // removed when the process ends: the app runs on, and nothing of the run is kept.
+    static bool PrepareDevice(const CommandLine& options, const std::filesystem::path& workingFolder, std::string& why);
     static std::filesystem::path DefaultDataFolder();
 
     // Every component type and scene of the engine, the app and its modules.

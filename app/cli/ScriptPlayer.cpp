@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/input/WindowInput.h"
 #include "engine/platform/NativeDialogs.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
@@ -83,22 +84,26 @@ bool ScriptPlayer::Run(const ScriptCommand& command)
     }
     case Kind::Tap:
         if (!PointOf(command.target, from)) return false;
-        InputSimulator::Tap(from);
+        TapAt(from);
         return waitFor(Wait::Delivery);
     case Kind::Drag:
         if (!PointOf(command.target, from) || !PointOf(command.to, to)) return false;
-        InputSimulator::Drag(from, to, command.frames);
+        DragAlong(from, to, command.frames);
         return waitFor(Wait::Delivery);
     case Kind::Scroll:
         // The mouse goes over the point, then the wheel turns there.
         if (!PointOf(command.target, from)) return false;
-        InputSimulator::MouseMove(from);
-        InputSimulator::MouseScroll({0, command.notches});
+        if (_throughWindow) {
+            engine::WindowInput::Scroll(from, {0, command.notches});
+        } else {
+            InputSimulator::MouseMove(from);
+            InputSimulator::MouseScroll({0, command.notches});
+        }
         return waitFor(Wait::Delivery);
     case Kind::Type:
         // A tap selects the field; the text follows key by key once the tap is through.
         if (!PointOf(command.target, from)) return false;
-        InputSimulator::Tap(from);
+        TapAt(from);
         _typing = true;
         return waitFor(Wait::Delivery);
     case Kind::Key:
@@ -171,6 +176,18 @@ bool ScriptPlayer::PointOf(const ScriptTarget& target, engine::Vector2& point)
     return true;
 }
 
+void ScriptPlayer::TapAt(engine::Vector2 point) const
+{
+    if (_throughWindow) engine::WindowInput::Tap(point);
+    else InputSimulator::Tap(point);
+}
+
+void ScriptPlayer::DragAlong(engine::Vector2 from, engine::Vector2 to, int steps) const
+{
+    if (_throughWindow) engine::WindowInput::Drag(from, to, steps);
+    else InputSimulator::Drag(from, to, steps);
+}
+
 bool ScriptPlayer::Shot(const ScriptCommand& command)
 {
     std::filesystem::path path(command.text);
@@ -206,7 +223,7 @@ bool ScriptPlayer::GateSolved()
         if (!button || button->GetSceneObject()->Name() != std::to_string(digit)) continue;
         ObjectView view = ScreenObjects::Inspect(button->GetSceneObject());
         if (!view.hasPoint) return Fail("the gate's key " + std::to_string(digit) + " is not on the screen: " + view.why);
-        InputSimulator::Tap(view.point);
+        TapAt(view.point);
         return false;
     }
     return Fail("the parental gate has no key " + std::to_string(digit));

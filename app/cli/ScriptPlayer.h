@@ -36,6 +36,10 @@ public:
     // One step at the end of the frame; the frame loop calls it through its hook.
     void Advance();
 
+    // When on, taps, drags and wheel turns are sent as the window's mouse at the points of the window that
+    // show them (WindowInput), the road a person's mouse takes; else straight to the screen.
+    void SetThroughWindow(bool on) { _throughWindow = on; }
+
 private:
     // What the current command still waits for.
     enum class Wait { None, Frames, Object, Delivery, Gate };
@@ -44,6 +48,8 @@ private:
     bool WaitOver();
     bool Fail(const std::string& why);
     bool PointOf(const ScriptTarget& target, engine::Vector2& point);
+    void TapAt(engine::Vector2 point) const;
+    void DragAlong(engine::Vector2 from, engine::Vector2 to, int steps) const;
     bool Shot(const ScriptCommand& command);
     // solve-gate: taps the next digit of the shown gate's sum; false while there is more to do.
     bool GateSolved();
@@ -56,6 +62,7 @@ private:
     int _line = 0;
     std::string _failure;
     int _hook = 0;
+    bool _throughWindow = false;
 
     Wait _wait = Wait::None;
     int _framesLeft = 0;

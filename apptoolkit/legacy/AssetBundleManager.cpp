@@ -97,6 +97,9 @@ Routine AssetBundleManager::CheckForChanges()
 {
     const std::string address = url + ChecksumFileName;
     auto request = engine::WebRequest::Get(address);
+    // As every download of this manager: ended by a stall (the idle time-out), never while
+    // bytes still arrive on a slow link.
+    request->SetTotalTimeoutEnabled(false);
     engine::Log::Info("url: " + address);
     if (!InternetManager::IsInternetWorking()) {
         engine::Log::Info("Internet not working");
@@ -184,6 +187,7 @@ Routine AssetBundleManager::DownloadBundle(std::string nameOfAssetBundle, Progre
     auto handler = std::make_shared<engine::DownloadHandlerAssetBundle>(
         address, engine::CachedAssetBundle{key, UnversionedHash}, 0u);
     auto request = std::make_shared<engine::WebRequest>(address, engine::WebRequest::kHttpVerbGET, handler, nullptr);
+    request->SetTotalTimeoutEnabled(false); // only a stall ends it
     request->SendWebRequest();
     while (!request->IsDone()) {
         if (!InternetManager::IsInternetWorking() && !isCached) {

@@ -263,8 +263,8 @@ void ShelfLayout::BuildScene(engine::Scene&)
 
 ShelfCanvasController* ShelfLayout::BuildShelfButton(SceneObject* canvas)
 {
-    auto* area = Placed("ShelfCanvas", canvas, {0, 0}, {0, 0}, {0, 0}, {40, 0}, {260, 260});
-    auto* buttonObj = Placed(ButtonName, area, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {260, 260});
+    auto* area = Placed("ShelfCanvas", canvas, {0, 0}, {0, 0}, {0, 0}, {ButtonMargin, 0}, {ButtonSide, ButtonSide});
+    auto* buttonObj = Placed(ButtonName, area, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {ButtonSide, ButtonSide});
     Fill(buttonObj, engine::Color(1.0f, 0.86f, 0.4f, 1.0f), true);
     buttonObj->AddComponent<engine::Button>();
     auto* iconObj = Placed("Icon", buttonObj, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {210, 210});
@@ -274,7 +274,7 @@ ShelfCanvasController* ShelfLayout::BuildShelfButton(SceneObject* canvas)
     auto* badge = Fill(badgeObj, engine::Color::White());
     badge->SetPreserveAspect(true);
     // Out of view until the shelf has an app to show.
-    RectOf(buttonObj)->SetAnchoredPosition({0, -260});
+    RectOf(buttonObj)->SetAnchoredPosition({0, -ButtonSide});
     auto* controller = area->AddComponent<ShelfCanvasController>();
     controller->shelfButtonRectTransform = RectOf(buttonObj);
     controller->image = icon;

@@ -15,6 +15,9 @@ class ShelfForParents;
 // shelf button of a menu canvas and the shelf view of a parents' page.
 struct ShelfLayout {
     static constexpr const char* ButtonName = "ShelfButton";
+    // The menu's corner the shelf button takes: its margin from the left edge and its side.
+    static constexpr float ButtonMargin = 40;
+    static constexpr float ButtonSide = 260;
     static constexpr const char* BigBannerButtonName = "BigBannerGetNow";
     static constexpr const char* TileButtonName = "GetNowButton";
     static constexpr const char* CloseButtonName = "CloseButton";

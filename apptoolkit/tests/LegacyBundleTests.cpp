@@ -10,6 +10,8 @@
 #include "engine/net/AssetBundle.h"
 #include "engine/net/BundleCache.h"
 #include "engine/net/tests/ZipMaker.h"
+#include "engine/net/WebRequest.h"
+#include "engine/testing/TestServer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiModule.h"
@@ -45,12 +47,20 @@ protected:
             ++checksumHits;
             std::lock_guard lock(mutex);
             res.status = checksumStatus;
+            if (slowLink) {
+                TrickleOnce(res, checksumBody);
+                return;
+            }
             res.set_content(checksumBody, "application/json");
         });
         server.Get(R"(/com\.velmora\.test/android/42/(\w+)\.bundle)", [this](const httplib::Request& req, httplib::Response& res) {
             ++bundleHits;
             if (req.matches[1] != "games") {
                 res.status = 404;
+                return;
+            }
+            if (slowLink) {
+                TrickleOnce(res, std::string(bundleBytes.begin(), bundleBytes.end()));
                 return;
             }
             res.set_content(std::string(bundleBytes.begin(), bundleBytes.end()), "application/octet-stream");
@@ -116,7 +126,14 @@ protected:
             [&] { ++outcome.failures; }));
     }
 
+    // A slow link: pieces 40 ms apart, longer in all than the (shrunk) total time-out.
+    static void TrickleOnce(httplib::Response& res, std::string body)
+    {
+        engine::test::TestServer::Trickle(res, std::move(body), 12, std::chrono::milliseconds(40));
+    }
+
     httplib::Server server;
+    std::atomic<bool> slowLink{false};
     std::thread thread;
     int port = 0;
     std::mutex mutex;
@@ -248,6 +265,27 @@ TEST_F(LegacyBundleTest, DownloadReportsProgressThenServesTheActiveAndTheCachedC
     EXPECT_EQ(cached.completes, 1);
     EXPECT_TRUE(cached.lastCached);
     EXPECT_TRUE(cached.progress.empty());
+}
+
+// The checksum list and a bundle that take longer than the total time-out on a slow link are
+// still taken whole (the limit is shrunk so that the test takes well under a second).
+TEST_F(LegacyBundleTest, ASlowLinkOutlastsTheTotalTimeOut)
+{
+    struct Restore {
+        float total = engine::WebRequest::DefaultTimeoutSeconds;
+        ~Restore() { engine::WebRequest::DefaultTimeoutSeconds = total; }
+    } restore;
+    engine::WebRequest::DefaultTimeoutSeconds = 0.2f;
+    slowLink = true;
+    ServeChecksums(kOldList);
+    StartManager();
+    EXPECT_TRUE(engine::Files::Read(StoredChecksums()).has_value());
+    EXPECT_FALSE(log->Contains("Request timeout"));
+    Outcome outcome;
+    Download("games", outcome);
+    ASSERT_TRUE(StepUntil([&] { return outcome.Done(); }, kMaxFrames));
+    EXPECT_EQ(outcome.completes, 1);
+    EXPECT_EQ(outcome.failures, 0);
 }
 
 TEST_F(LegacyBundleTest, DownloadFailures)

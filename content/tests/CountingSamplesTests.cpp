@@ -3,20 +3,31 @@
 // each leaves a screenshot of its last frame.
 #include "content/tests/SampleFixture.h"
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/ScreenChecks.h"
 
 namespace Velmora::Cli::test {
 namespace {
 
 class CountingSampleTest : public SampleFixtureTest, public ::testing::WithParamInterface<const char*> {};
 
+// What each sample has the child count.
+std::string Counted(const std::string& id)
+{
+    if (id == "counting_balloons") return "Balloon0";
+    if (id == "counting_jungle") return "Bird0";
+    if (id == "counting_tap_to_count") return "Apple0";
+    if (id == "counting_drag_number_tasks") return "Fruit1_0";
+    return "Fruit0";
+}
+
 TEST_P(CountingSampleTest, ItsFixturePlaysItToOneFinish)
 {
-    PlayFixture(GetParam(), false);
+    // A frame mid-play: what the child counts, on the screen.
+    const MidPlayShot shot{std::string(GetParam()) + ".png", Counted(GetParam())};
+    PlayFixture(GetParam(), false, &shot);
     ExpectNoSecondFinish();
-    // The scene as the game leaves it: the counted objects, the numbers and the answer in place.
-    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
-                                                               (std::string(GetParam()) + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, CountingSampleTest, ::testing::Values("counting_drag_number", "counting_drag_number_13", "counting_drag_number_tasks",

@@ -1,6 +1,7 @@
 #include "../games/fakes_1/module/FakeFinishGame.h"
 
 #include "engine/assets/AssetDelivery.h"
+#include "engine/assets/ContentBase.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Files.h"
@@ -9,6 +10,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/net/AssetBundle.h"
 #include "engine/net/BundleCache.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderModule.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
@@ -45,6 +48,9 @@ protected:
     {
         EngineTest::SetUp();
         GameContents::Fakes::Register(engine->GetRegistry());
+        // The placeholder scene draws its picture through a camera.
+        engine::RegisterRender(engine->GetRegistry());
+        engine::RegisterRenderAssets();
         Resources::SetRootPath(engine::testing::BinaryDir() / "resources");
         UseServer("file://" + kServer.string());
         AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.MECHANICS_GAME", "fakes");
@@ -57,11 +63,14 @@ protected:
     void TearDown() override
     {
         GameEventManager::OnFinish().Remove(&CountFinish);
+        ContentBase::Set("");
         EngineTest::TearDown();
     }
     void UseServer(const std::string& base)
     {
         server = base;
+        // As the app does: the catalogs and the bundles they name come from the content base.
+        ContentBase::Set(base);
         AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.BASE_URL", base);
         AssetDelivery::ClearCachedPlaceholderValues();
     }
@@ -205,6 +214,8 @@ TEST_F(FakesGameTest, ACachedGameNeedsNoDownloadAfterARestart)
     PlayThrough();
     RestartEngine();
     GameContents::Fakes::Register(engine->GetRegistry());
+    engine::RegisterRender(engine->GetRegistry());
+    engine::RegisterRenderAssets();
     BundleCache::SetCurrentCacheForWriting(BundleCache::AddCache(dataDir / "Httx" / "BundlesCache"));
     auto catalog = AssetDelivery::LoadContentCatalogAsync(CatalogUrl());
     Wait(catalog);

@@ -18,11 +18,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderHooks.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/ScreenChecks.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <gmock/gmock.h>
+#include <map>
 #include <sstream>
 
 namespace Velmora::Cli::test {
@@ -192,6 +195,7 @@ TEST_P(MazeFixtureSourceTest, TheFixtureIsTheSolversPlayOfItsSeed)
     // The maze as it starts, for the eye, and in the drag mazes the hand on its way to the exit.
     const fs::path shots = engine::testing::BinaryDir() / "screenshots";
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shots / (id + ".png")));
+    EXPECT_TRUE(engine::testing::ShowsNow("Character"));
     if (id == "maze_tap") return;
     ASSERT_TRUE(StepUntil([] {
         auto* hand = engine::SceneObject::Find("Hand(Clone)");
@@ -199,6 +203,46 @@ TEST_P(MazeFixtureSourceTest, TheFixtureIsTheSolversPlayOfItsSeed)
     }, 400)) << "the hand shows after the wait";
     Step(30);
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shots / (id + "-hint.png")));
+    EXPECT_TRUE(engine::testing::ShowsNow("Hand(Clone)"));
+}
+
+// The bright pixels of a rect's top and bottom thirds in the last frame.
+std::pair<int, int> BrightTopAndBottom(engine::RectInt r)
+{
+    auto frame = engine::RenderTexture::ScreenBuffer();
+    int top = 0, bottom = 0;
+    for (int y = std::max(0, r.y); y < std::min(frame->Height(), r.y + r.height); ++y)
+        for (int x = std::max(0, r.x); x < std::min(frame->Width(), r.x + r.width); ++x) {
+            const auto c = frame->Texel(x, y);
+            if (c.r < 230 || c.g < 230 || c.b < 230) continue;
+            if (y >= r.y + 2 * r.height / 3) ++top; // y from the bottom
+            else if (y < r.y + r.height / 3) ++bottom;
+        }
+    return {top, bottom};
+}
+
+// The tap maze's arrow pad as a child sees it: up above down, left beside right, and each
+// arrow's picture pointing its own way (a triangle is wide at its base, narrow at its tip).
+class TapMazePadTest : public MazeFixtureSourceTest {};
+
+TEST_F(TapMazePadTest, TheTapMazesArrowPadPointsEachArrowItsWay)
+{
+    ASSERT_TRUE(OpenSeeded("maze_tap", 3));
+    Step(90);
+    engine::SoftwareRenderer::Get().RenderFrame();
+    std::map<std::string, engine::RectInt> rects;
+    for (const char* name : {"ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight"}) {
+        auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+        ASSERT_TRUE(rect) << name;
+        rects[name] = *rect;
+        EXPECT_TRUE(engine::testing::ShowsNow(name));
+    }
+    EXPECT_GT(rects["ArrowUp"].y, rects["ArrowDown"].y) << "screen y grows upwards";
+    EXPECT_LT(rects["ArrowLeft"].x, rects["ArrowRight"].x);
+    const auto [upTop, upBottom] = BrightTopAndBottom(rects["ArrowUp"]);
+    EXPECT_LT(upTop, upBottom) << "the up arrow's tip is at its top";
+    const auto [downTop, downBottom] = BrightTopAndBottom(rects["ArrowDown"]);
+    EXPECT_GT(downTop, downBottom) << "the down arrow's tip is at its bottom";
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, MazeFixtureSourceTest, ::testing::Values("maze_tap", "maze_drag", "maze_drag_picture"),

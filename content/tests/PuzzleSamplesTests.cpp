@@ -31,7 +31,7 @@ TEST_F(PuzzleSampleTest, ItsFixturePlaysBothPicturesToOneFinish)
     const std::string id = "puzzles_drag";
     bool shot = false;
     std::set<std::string> titles;
-    PlayFixture(id, false, 6000, [&] {
+    PlayFixture(id, false, nullptr, 6000, [&] {
         auto* controller = engine::SceneObject::FindObjectOfType<GameController>();
         if (!controller) return;
         if (!controller->currentItem.Title.empty()) titles.insert(controller->currentItem.Title);

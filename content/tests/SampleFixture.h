@@ -4,7 +4,12 @@
 #include "app/cli/Launcher.h"
 
 #include "engine/assets/ContentServer.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
 #include "protocol/GameEventManager.h"
@@ -17,6 +22,13 @@ namespace Velmora::Cli::test {
 
 class SampleFixtureTest : public engine::test::EngineTest {
 protected:
+    // A frame shot mid-play, into screenshots/<file>: the first frame in which the object
+    // `shows` is active and wholly on the screen, which must be seen in it.
+    struct MidPlayShot {
+        std::string file;
+        std::string shows;
+    };
+
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -31,10 +43,28 @@ protected:
         EngineTest::TearDown();
     }
 
+    bool ShootWhenShown(const MidPlayShot& mid)
+    {
+        engine::SceneObject* object = engine::SceneObject::Find(mid.shows);
+        if (!object || !object->ActiveInHierarchy()) return false;
+        auto rect = engine::testing::ScreenRectOf(object);
+        const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+        // Shown, grown to a size and wholly on the screen for half a second: past the intro's
+        // fades and the pieces' slide-in.
+        if (!rect || rect->width < 16 || rect->height < 16 || !engine::testing::Inside(*rect, screen)) {
+            _shownFrames = 0;
+            return false;
+        }
+        if (++_shownFrames < 30) return false;
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / mid.file));
+        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), object)) << mid.file;
+        return true;
+    }
+
     // Plays the sample's fixture to its end (at most `maxFrames`) and checks the one finish;
     // games on the toolkit's runner also log its end once. `eachFrame` runs after every frame.
-    void PlayFixture(const std::string& id, bool onTheRunner = true, int maxFrames = 2400,
-                     const std::function<void()>& eachFrame = {})
+    void PlayFixture(const std::string& id, bool onTheRunner = true, const MidPlayShot* mid = nullptr,
+                     int maxFrames = 2400, const std::function<void()>& eachFrame = {})
     {
         namespace fs = std::filesystem;
         const fs::path server = engine::testing::BinaryDir() / "content-server";
@@ -48,11 +78,15 @@ protected:
 
         const int start = engine::Time::FrameCount();
         std::optional<int> status;
+        bool shot = false;
+        _shownFrames = 0;
         for (int i = 0; i < maxFrames && !status; ++i) {
             Step();
             if (eachFrame) eachFrame();
             status = launcher->ExitStatus();
+            if (mid && !shot) shot = ShootWhenShown(*mid);
         }
+        if (mid) EXPECT_TRUE(shot) << mid->shows << " never stood wholly on the screen";
         ASSERT_EQ(status, 0) << "the fixture did not play to its end within " << maxFrames
                              << " frames: " << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
         EXPECT_EQ(launcher->Player()->GetState(), ScriptPlayer::State::Finished);
@@ -100,6 +134,8 @@ protected:
         Step(120);
         EXPECT_EQ(FinishFrames().size(), 1u);
     }
+
+    int _shownFrames = 0;
 
     static std::vector<int>& FinishFrames()
     {

@@ -8,7 +8,9 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/ui/Image.h"
 
 #include <gmock/gmock.h>
@@ -19,13 +21,14 @@ namespace {
 struct Sample {
     const char* id;
     const char* module;
+    const char* shows; // what a frame mid-play is about
 };
 
-const Sample kSamples[] = {{"sort_by_color_pairs", "Fenwarlo_sort_by_color_8c3af454"},
-                           {"sort_by_color_armed", "Fenwarlo_sort_by_color_3c4c635e"},
-                           {"sort_by_color_fish_feed", "Fenwarlo_sort_by_color_41f58649"},
-                           {"sort_by_color_shooter", "Fenwarlo_sort_by_color_8c3af454"},
-                           {"sort_by_color_maze", "Fenwarlo_sort_by_color_3c4c635e"}};
+const Sample kSamples[] = {{"sort_by_color_pairs", "Fenwarlo_sort_by_color_8c3af454", "RedPiece"},
+                           {"sort_by_color_armed", "Fenwarlo_sort_by_color_3c4c635e", "RedPiece"},
+                           {"sort_by_color_fish_feed", "Fenwarlo_sort_by_color_41f58649", "Fish00"},
+                           {"sort_by_color_shooter", "Fenwarlo_sort_by_color_8c3af454", "Gun"},
+                           {"sort_by_color_maze", "Fenwarlo_sort_by_color_3c4c635e", "Character"}};
 
 class SortByColorSampleTest : public SampleFixtureTest, public ::testing::WithParamInterface<Sample> {
 protected:
@@ -80,13 +83,13 @@ protected:
 TEST_P(SortByColorSampleTest, ItsFixturePlaysItToOneFinish)
 {
     const std::string id = GetParam().id;
-    PlayFixture(id);
+    // A frame mid-play with the sample's pieces on the screen.
+    const MidPlayShot shot{id + ".png", GetParam().shows};
+    PlayFixture(id, true, &shot);
     if (HasFatalFailure()) return;
     EXPECT_EQ(launcher->Game()->SceneKey(),
               std::string("Assets/GameContents/") + GetParam().module + "/" + id + "/Scenes/Main.kern");
     ExpectPlayedThrough(id);
-    // How the game stands at its end.
-    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / (id + ".png")));
     ExpectNoSecondFinish();
 }
 

@@ -464,6 +464,8 @@ void StartBundleLoad(const std::shared_ptr<AssetDeliveryState>& state, const std
     auto request = std::make_shared<WebRequest>(ToUrl(location.InternalId), WebRequest::kHttpVerbGET,
                                                 std::make_shared<DownloadHandlerAssetBundle>(location.InternalId, cached, crc),
                                                 nullptr);
+    // A bundle may take long on a slow link: only a stall (the idle time-out) ends it.
+    request->SetTotalTimeoutEnabled(false);
     entry->request = request;
     auto op = request->SendWebRequest();
     std::weak_ptr<AssetDeliveryState> weak = state;
@@ -777,7 +779,9 @@ AsyncOperationHandleVoid AssetDelivery::DownloadDependenciesAsync(const std::vec
     auto progress = std::make_shared<Progress>();
     for (auto& b : bundles) {
         if (!IsUrl(b->InternalId) || IsCached(*b)) continue;
-        progress->downloads.push_back({b, WebRequest::Get(ToUrl(b->InternalId)), b->Data ? b->Data->BundleSize : 0});
+        auto request = WebRequest::Get(ToUrl(b->InternalId));
+        request->SetTotalTimeoutEnabled(false); // as a bundle load: only a stall ends it
+        progress->downloads.push_back({b, std::move(request), b->Data ? b->Data->BundleSize : 0});
     }
     op->download = [progress] {
         DownloadStatus status;

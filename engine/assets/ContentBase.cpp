@@ -137,7 +137,11 @@ std::vector<fs::path> ContentBase::PackedFolders()
 bool ContentBase::Allows(const std::string& id, std::string* why)
 {
     const std::string base = Get();
-    if (base.empty()) return true;
+    return base.empty() || Allows(id, base, why);
+}
+
+bool ContentBase::Allows(const std::string& id, const std::string& base, std::string* why)
+{
     auto refuse = [&](const std::string& reason) {
         if (why) *why = "\"" + id + "\" " + reason;
         return false;
@@ -145,6 +149,7 @@ bool ContentBase::Allows(const std::string& id, std::string* why)
     ContentBaseUrl target;
     const bool isUrl = ContentBaseSplit(id, target);
     if (isUrl && target.scheme != "file") {
+        if (base.empty()) return true; // no server declared: any server
         ContentBaseUrl root;
         if (!ContentBaseSplit(base, root) || root.scheme != target.scheme || root.authority != target.authority)
             return refuse("is not on the content server " + base);
@@ -156,15 +161,19 @@ bool ContentBase::Allows(const std::string& id, std::string* why)
     std::string path = isUrl ? target.path : id;
     if (path.empty() || !ContentBasePlainPath(path)) return refuse("is not a plain path");
     ContentBaseUrl root;
-    if (ContentBaseSplit(base, root) && root.scheme == "file" && ContentBaseUnderFolder(path, root.path)) return true;
+    if (!base.empty() && ContentBaseSplit(base, root) && root.scheme == "file" && ContentBaseUnderFolder(path, root.path))
+        return true;
     for (const auto& folder : PackedFolders())
         if (ContentBaseUnderFolder(path, folder)) return true;
+    if (base.empty()) return refuse("lies outside the app's packed folders");
     return refuse("lies outside the content base " + base + " and the app's packed folders");
 }
 
 bool ContentBase::CheckCatalog(const ResourceLocator& catalog, std::string* why)
 {
-    if (Get().empty()) return true;
+    // Without a declared base the files a catalog names are still held to the packed folders:
+    // a catalog must never make the app read whatever file it names on this machine.
+    const std::string base = Get();
     for (const auto& [key, locations] : catalog.Locations()) {
         for (const auto& location : locations) {
             if (!location) continue;
@@ -174,7 +183,7 @@ bool ContentBase::CheckCatalog(const ResourceLocator& catalog, std::string* why)
             if (inBundle && !location->IsBundle()) continue;
             // A bundle id still holding a "{placeholder}" is never fetched (its load fails).
             if (location->IsBundle() && ContentBaseUnfilled(location->InternalId)) continue;
-            if (!Allows(location->InternalId, why)) return false;
+            if (!Allows(location->InternalId, base, why)) return false;
         }
     }
     return true;

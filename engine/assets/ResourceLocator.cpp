@@ -5,9 +5,43 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 namespace engine {
 
 using Json = nlohmann::json;
+
+namespace {
+
+// A location on a dependency cycle, or none. Walks with a stack of its own (catalogs are
+// untrusted and may be deep).
+std::optional<size_t> FirstInCycle(const std::vector<std::vector<size_t>>& deps)
+{
+    enum Mark : char { Unseen, OnPath, Done };
+    std::vector<Mark> mark(deps.size(), Unseen);
+    for (size_t start = 0; start < deps.size(); ++start) {
+        if (mark[start] != Unseen) continue;
+        std::vector<std::pair<size_t, size_t>> path{{start, 0}}; // location, next dependency
+        mark[start] = OnPath;
+        while (!path.empty()) {
+            auto& [at, next] = path.back();
+            if (next == deps[at].size()) {
+                mark[at] = Done;
+                path.pop_back();
+                continue;
+            }
+            size_t to = deps[at][next++];
+            if (mark[to] == OnPath) return to;
+            if (mark[to] == Unseen) {
+                mark[to] = OnPath;
+                path.push_back({to, 0});
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 std::shared_ptr<ResourceLocator> ResourceLocator::Parse(std::string_view text, const std::string& fallbackId,
                                                        std::string* error)
@@ -99,6 +133,9 @@ std::shared_ptr<ResourceLocator> ResourceLocator::Parse(std::string_view text, c
         all.push_back(std::move(loc));
         deps.push_back(std::move(d));
     }
+    // Locations own their dependencies: a cycle would own itself and never be freed (and has
+    // no order to load in).
+    if (auto at = FirstInCycle(deps)) return fail("location " + std::to_string(*at) + ": dependencies form a cycle");
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t d : deps[i]) all[i]->Dependencies.push_back(all[d]);
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <sched.h>
+#include <thread>
 
 namespace engine {
 
@@ -24,6 +26,15 @@ WorkerPool::~WorkerPool()
     for (auto& t : _threads) t.join();
     // Jobs that never ran are dropped here; their tasks end as canceled with their sources.
     _jobs.clear();
+}
+
+int WorkerPool::UsableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    // A process held to fewer processors (taskset, a container's cpuset) gains nothing from more threads.
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 void WorkerPool::Enqueue(std::function<void()> job)

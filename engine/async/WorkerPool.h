@@ -65,6 +65,8 @@ public:
     // Blocks until the queue is empty and no job runs (tests use it before stepping a frame).
     void WaitIdle();
     int ThreadCount() const { return int(_threads.size()); }
+    // The processors this process may run on (its CPU affinity), at least 1.
+    static int UsableProcessors();
 
 private:
     void PostBack(std::function<void()> completion);

@@ -18,6 +18,7 @@ void Behaviour::SetEnabled(bool enabled)
 {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    SceneObject::StructureChanged();
     if (GetSceneObject()) Engine::Current().EnabledChanged(this);
 }
 

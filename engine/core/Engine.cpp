@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/core/BackgroundWrites.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
@@ -70,6 +72,8 @@ Engine::~Engine()
         RunPosted();
     }
     _phaseCallbacks.clear();
+    // The app's files written in the background are on the disk when it is gone.
+    BackgroundWrites::WaitAll();
     g_current = nullptr;
 }
 
@@ -374,6 +378,7 @@ void Engine::DestroyNow(Object* object)
 void Engine::DestroySceneObjectNow(SceneObject* object)
 {
     object->_destroying = true;
+    SceneObject::StructureChanged();
     std::vector<SceneObject*> tree;
     object->CollectHierarchy(tree, true);
     std::vector<Ref<SceneObject>> refs(tree.begin(), tree.end());
@@ -425,6 +430,7 @@ void Engine::DestroyComponentNow(Component* component)
         return;
     }
     component->_destroying = true;
+    SceneObject::StructureChanged();
     if (auto* b = dynamic_cast<Behaviour*>(component)) {
         Ref<Behaviour> ref(b);
         StopRoutinesOf(b);
@@ -443,6 +449,7 @@ void Engine::DestroyComponentNow(Component* component)
         if (it->get() == component) {
             auto owned = std::move(*it);
             list.erase(it);
+            SceneObject::StructureChanged();
             owned->_anchor->alive = false;
             return;
         }

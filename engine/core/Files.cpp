@@ -22,8 +22,25 @@ Operations& Current()
     return operations;
 }
 
-// Creates (or empties) `path` with `mode`, writes everything and forces it to the disk.
-bool WriteWhole(const std::filesystem::path& path, std::string_view content, mode_t mode, bool exactMode)
+// Writes everything to `fd`.
+bool WriteAll(int fd, std::string_view content)
+{
+    const Operations& os = Current();
+    const char* data = content.data();
+    size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = os.write(fd, data, left);
+        if (n <= 0) return false;
+        data += n;
+        left -= size_t(n);
+    }
+    return true;
+}
+
+// Creates (or empties) `path` with `mode`, writes everything and, when `durable`, forces it to
+// the disk.
+bool WriteWhole(const std::filesystem::path& path, std::string_view content, mode_t mode, bool exactMode,
+                bool durable = true)
 {
     const Operations& os = Current();
     int fd = os.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
@@ -33,24 +50,14 @@ bool WriteWhole(const std::filesystem::path& path, std::string_view content, mod
         os.close(fd);
         return false;
     }
-    const char* data = content.data();
-    size_t left = content.size();
-    bool ok = true;
-    while (left > 0) {
-        ssize_t n = os.write(fd, data, left);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        data += n;
-        left -= size_t(n);
-    }
-    if (ok && os.fsync(fd) != 0) ok = false;
+    bool ok = WriteAll(fd, content);
+    if (ok && durable && os.fsync(fd) != 0) ok = false;
     if (os.close(fd) != 0) ok = false;
     return ok;
 }
 
-bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content, const std::filesystem::perms* permissions)
+bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content, const std::filesystem::perms* permissions,
+                     bool durable = true)
 {
     static std::atomic<unsigned> counter{0};
     std::error_code ec;
@@ -58,7 +65,7 @@ bool WriteAtomicImpl(const std::filesystem::path& path, std::string_view content
     auto tmp = path;
     tmp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     const auto mode = permissions ? static_cast<mode_t>(*permissions & std::filesystem::perms::mask) : mode_t(0644);
-    bool ok = WriteWhole(tmp, content, mode, permissions != nullptr);
+    bool ok = WriteWhole(tmp, content, mode, permissions != nullptr, durable);
     if (ok && Current().rename(tmp.c_str(), path.c_str()) != 0) ok = false;
     if (!ok) std::filesystem::remove(tmp, ec);
     return ok;
@@ -112,6 +119,11 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content, st
     return WriteAtomicImpl(path, content, &permissions);
 }
 
+bool WriteReplacing(const std::filesystem::path& path, std::string_view content)
+{
+    return WriteAtomicImpl(path, content, nullptr, false);
+}
+
 bool WipeFile(const std::filesystem::path& path)
 {
     std::error_code ec;
@@ -127,7 +139,7 @@ bool WipeFile(const std::filesystem::path& path)
         if (n <= 0) ok = false;
         else done += n;
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
+    if (ok && Current().fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     return ok;
 }
@@ -161,6 +173,38 @@ int RemoveTemporaries(const std::filesystem::path& path, bool wipe)
 bool WriteDurably(const std::filesystem::path& path, std::string_view content)
 {
     return WriteWhole(path, content, 0644, false);
+}
+
+bool SyncFile(const std::filesystem::path& path)
+{
+    const Operations& os = Current();
+    int fd = os.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) return false;
+    bool ok = os.fsync(fd) == 0;
+    if (os.close(fd) != 0) ok = false;
+    return ok;
+}
+
+bool SyncDescriptor(int fd) { return Current().fsync(fd) == 0; }
+
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    return Current().rename(from.c_str(), to.c_str()) == 0;
+}
+
+int OpenForAppend(const std::filesystem::path& path)
+{
+    return Current().open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+}
+
+bool AppendAll(int fd, std::string_view content)
+{
+    return WriteAll(fd, content);
+}
+
+bool CloseFile(int fd)
+{
+    return Current().close(fd) == 0;
 }
 
 std::optional<std::string> Read(const std::filesystem::path& path)

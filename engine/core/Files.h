@@ -16,6 +16,10 @@ bool WriteAtomic(const std::filesystem::path& path, std::string_view content);
 // umask nor narrowed after the fact), e.g. owner-only for secrets.
 bool WriteAtomic(const std::filesystem::path& path, std::string_view content, std::filesystem::perms permissions);
 
+// Through a temporary file and a rename like WriteAtomic, so a reader never sees half a file,
+// but not forced to the disk: for output that is rebuilt from its sources after a crash.
+bool WriteReplacing(const std::filesystem::path& path, std::string_view content);
+
 // Removes what killed writers of `path` left beside it: the temporary files WriteAtomic names
 // after it, except those of this process (which may still be in use). With `wipe`, each is
 // overwritten with zeros and forced to the disk before it goes (for secrets). Returns how
@@ -31,6 +35,18 @@ bool KeepAside(const std::filesystem::path& path, std::string_view owner, std::s
 // Writes the whole file in place and forces it to the disk (for callers that rename it
 // themselves, like a journal rebuilt beside the live one). False on any failure.
 bool WriteDurably(const std::filesystem::path& path, std::string_view content);
+
+// Forces a file's content to the disk (it is opened for reading only); false on any failure.
+bool SyncFile(const std::filesystem::path& path);
+// Forces what was written through an open descriptor to the disk; false on failure.
+bool SyncDescriptor(int fd);
+// Moves `from` to `to`, replacing `to` in one step when it exists; false on failure.
+bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+// Opens `path` for appending (created when missing); -1 on failure. AppendAll writes every
+// byte through it, CloseFile closes it (false when the system reports an error).
+int OpenForAppend(const std::filesystem::path& path);
+bool AppendAll(int fd, std::string_view content);
+bool CloseFile(int fd);
 
 // The whole file, or nothing when it is missing or unreadable.
 std::optional<std::string> Read(const std::filesystem::path& path);

@@ -31,8 +31,10 @@ std::vector<SceneObject*> Scene::GetRootSceneObjects() const
 
 std::unique_ptr<SceneObject> Scene::Take(SceneObject* object)
 {
-    auto it = std::find_if(_objects.begin(), _objects.end(), [&](auto& p) { return p.get() == object; });
-    if (it == _objects.end()) return nullptr;
+    // From the back: children come after their parents, and a tree is torn down children first.
+    auto rit = std::find_if(_objects.rbegin(), _objects.rend(), [&](auto& p) { return p.get() == object; });
+    if (rit == _objects.rend()) return nullptr;
+    auto it = std::next(rit).base();
     auto owned = std::move(*it);
     _objects.erase(it);
     return owned;

@@ -32,14 +32,17 @@ SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform,
 SceneObject::~SceneObject()
 {
     // Components go in reverse order of adding; the transform last.
+    StructureChanged();
     while (!_components.empty()) _components.pop_back();
 }
 
-bool SceneObject::ActiveInHierarchy() const
+bool SceneObject::FindActiveInHierarchy() const
 {
-    for (Transform* t = _transform; t; t = t->Parent())
-        if (!t->GetSceneObject()->_activeSelf) return false;
-    return true;
+    // The parent's answer is kept too, so that a change costs one walk for a whole subtree.
+    Transform* parent = _transform ? _transform->Parent() : nullptr;
+    _activeInHierarchy = _activeSelf && (!parent || parent->GetSceneObject()->ActiveInHierarchy());
+    _activeVersion = s_structureVersion;
+    return _activeInHierarchy;
 }
 
 void SceneObject::SetActive(bool active)
@@ -47,6 +50,7 @@ void SceneObject::SetActive(bool active)
     if (_activeSelf == active) return;
     bool was = ActiveInHierarchy();
     _activeSelf = active;
+    StructureChanged();
     bool now = ActiveInHierarchy();
     if (was != now) Engine::Current().ActivationChanged(this, now);
 }
@@ -56,6 +60,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component)
     Component* raw = component.get();
     raw->_sceneObject = this;
     _components.push_back(std::move(component));
+    StructureChanged();
     Engine::Current().ComponentAdded(raw);
     return raw;
 }
@@ -69,9 +74,17 @@ void SceneObject::SendMessage(const std::string& method)
 
 void SceneObject::CollectHierarchy(std::vector<SceneObject*>& out, bool includeInactive)
 {
-    if (!includeInactive && !_activeSelf) return;
-    out.push_back(this);
-    for (Transform* child : _transform->Children()) child->GetSceneObject()->CollectHierarchy(out, includeInactive);
+    // Depth first, parents before children, children in order; a stack of its own, since a
+    // parent chain may be far deeper than the thread's stack allows recursion.
+    std::vector<SceneObject*> pending{this};
+    while (!pending.empty()) {
+        SceneObject* object = pending.back();
+        pending.pop_back();
+        if (!includeInactive && !object->_activeSelf) continue;
+        out.push_back(object);
+        const auto& children = object->_transform->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) pending.push_back((*it)->GetSceneObject());
+    }
 }
 
 std::vector<SceneObject*> SceneObject::AllObjects(bool includeInactive)

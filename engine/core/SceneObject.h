@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -36,8 +37,19 @@ public:
     void SetLayer(int layer) { _layer = layer; }
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept from the last time it was found, until StructureVersion() moves on.
+    bool ActiveInHierarchy() const
+    {
+        if (_activeVersion == s_structureVersion) return _activeInHierarchy;
+        return FindActiveInHierarchy();
+    }
     void SetActive(bool active);
+
+    // Grows with every change of a parent, an active flag, an enabled switch or the components
+    // of any object, so that what is found by walking up the hierarchy (whether an object is
+    // active, which masks clip a graphic) can be kept until it changes.
+    static std::uint64_t StructureVersion() { return s_structureVersion; }
+    static void StructureChanged() { ++s_structureVersion; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args)
@@ -89,12 +101,17 @@ private:
     SceneObject(std::string name, std::unique_ptr<Transform> transform, Transform* parent);
     static std::vector<SceneObject*> AllObjects(bool includeInactive);
     void ChangeScene(Scene* scene);
+    bool FindActiveInHierarchy() const;
+
+    static inline std::uint64_t s_structureVersion = 1;
 
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    mutable bool _activeInHierarchy = false;
+    mutable std::uint64_t _activeVersion = 0;
     std::vector<std::unique_ptr<Component>> _components;
 };
 

@@ -10,6 +10,7 @@ namespace engine {
 
 Transform::~Transform()
 {
+    SceneObject::StructureChanged();
     if (_parent) {
         auto& siblings = _parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -19,8 +20,16 @@ Transform::~Transform()
 
 void Transform::NotifyChanged()
 {
-    OnTransformChanged();
-    for (Transform* child : _children) child->NotifyChanged();
+    ++s_geometryVersion;
+    // Parents before children, with a stack of its own: a parent chain may be deeper than
+    // recursion on the thread's stack allows.
+    std::vector<Transform*> pending{this};
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        t->OnTransformChanged();
+        for (auto it = t->_children.rbegin(); it != t->_children.rend(); ++it) pending.push_back(*it);
+    }
 }
 
 void Transform::SetLocalPosition(Vector3 p)
@@ -41,10 +50,27 @@ void Transform::SetLocalScale(Vector3 s)
     NotifyChanged();
 }
 
+namespace {
+
+// The chain from the root down to `t`.
+std::vector<const Transform*> ChainFromRoot(const Transform* t)
+{
+    std::vector<const Transform*> chain;
+    for (; t; t = t->Parent()) chain.push_back(t);
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
+} // namespace
+
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
-    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+    if (!_parent) return Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    auto chain = ChainFromRoot(this);
+    Matrix4x4 m = Matrix4x4::TRS(chain[0]->_localPosition, chain[0]->_localRotation, chain[0]->_localScale);
+    for (size_t i = 1; i < chain.size(); ++i)
+        m = m * Matrix4x4::TRS(chain[i]->_localPosition, chain[i]->_localRotation, chain[i]->_localScale);
+    return m;
 }
 
 Vector3 Transform::Position() const
@@ -59,7 +85,11 @@ void Transform::SetPosition(Vector3 p)
 
 Quaternion Transform::Rotation() const
 {
-    return _parent ? (_parent->Rotation() * _localRotation).Normalized() : _localRotation;
+    if (!_parent) return _localRotation;
+    auto chain = ChainFromRoot(this);
+    Quaternion r = chain[0]->_localRotation;
+    for (size_t i = 1; i < chain.size(); ++i) r = (r * chain[i]->_localRotation).Normalized();
+    return r;
 }
 
 void Transform::SetRotation(Quaternion q)
@@ -104,6 +134,7 @@ void Transform::AttachTo(Transform* parent)
         _parent->OnChildrenChanged();
     }
     _parent = parent;
+    SceneObject::StructureChanged();
     if (parent) {
         parent->_children.push_back(this);
         parent->OnChildrenChanged();
@@ -146,12 +177,26 @@ Transform* Transform::GetChild(int index) const
 
 Transform* Transform::Find(const std::string& path) const
 {
-    size_t slash = path.find('/');
-    std::string head = path.substr(0, slash);
-    for (Transform* child : _children) {
-        if (child->GetSceneObject()->Name() != head) continue;
-        if (slash == std::string::npos) return child;
-        if (Transform* t = child->Find(path.substr(slash + 1))) return t;
+    // Every child whose name matches the path's next segment is tried, first child first;
+    // kept on a stack of its own, as the path may be as long as a deep chain.
+    struct Step {
+        const Transform* at;
+        size_t offset; // where the rest of the path begins
+    };
+    std::vector<Step> pending{{this, 0}};
+    while (!pending.empty()) {
+        Step step = pending.back();
+        pending.pop_back();
+        size_t slash = path.find('/', step.offset);
+        std::string_view head = std::string_view(path).substr(step.offset, slash == std::string::npos ? std::string::npos : slash - step.offset);
+        const auto& children = step.at->_children;
+        if (slash == std::string::npos) {
+            for (Transform* child : children)
+                if (child->GetSceneObject()->Name() == head) return child;
+            continue;
+        }
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->GetSceneObject()->Name() == head) pending.push_back({*it, slash + 1});
     }
     return nullptr;
 }

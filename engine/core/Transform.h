@@ -4,6 +4,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,11 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
+    // Grows with every change of any transform's place, turn, scale, parent or (for a rect
+    // transform) rectangle, so that what is worked out from them can be kept until it changes.
+    static std::uint64_t GeometryVersion() { return s_geometryVersion; }
+    static void GeometryChanged() { ++s_geometryVersion; }
+
 protected:
     // Called after the local position, rotation, scale or parent changed.
     virtual void OnTransformChanged() {}
@@ -77,6 +83,8 @@ private:
     friend class SceneObject;
     friend class Scene;
     void AttachTo(Transform* parent);
+
+    static inline std::uint64_t s_geometryVersion = 1;
 
     Vector3 _localPosition;
     Quaternion _localRotation;

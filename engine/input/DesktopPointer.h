@@ -3,10 +3,11 @@
 
 namespace engine {
 
-// A desktop's mouse fed in as a phone's finger: the window sends its mouse here, and the left
-// button is touch 0 as well as mouse button 0, so what reads touches (games, drag handlers)
-// works with a mouse. Other buttons are the mouse's only. Points are screen pixels, y up. The
-// event system takes touches first, so one press is never handled twice.
+// A desktop's mouse fed in as a phone's finger: the window sends its mouse here (mapped to the
+// screen by WindowInput), and the left button is touch 0 as well as mouse button 0, so what
+// reads touches (games, drag handlers) works with a mouse. Other buttons are the mouse's only.
+// Points are screen pixels, y up. The event system takes touches first, so one press is never
+// handled twice.
 class DesktopPointer {
 public:
     static void Move(Vector2 screenPoint);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/net/BundleCacheState.h"
@@ -212,7 +213,10 @@ bool BundleCache::ClearCache()
     auto* state = BundleCacheState::Get();
     if (!state) return false;
     bool ok = true;
-    for (auto& e : state->caches) ok = BundleCacheState::ClearFolder(e.path) && ok;
+    for (auto& e : state->caches) {
+        BackgroundWrites::WaitUnder(e.path);
+        ok = BundleCacheState::ClearFolder(e.path) && ok;
+    }
     return ok;
 }
 
@@ -224,6 +228,7 @@ bool BundleCache::ClearCachedVersion(const std::string& bundleName, Hash128 hash
     for (auto& e : state->caches) {
         std::error_code ec;
         auto folder = VersionFolder(e.path, bundleName, hash);
+        BackgroundWrites::WaitUnder(folder);
         if (fs::exists(folder, ec)) {
             found = fs::remove_all(folder, ec) > 0 || found;
         }
@@ -238,6 +243,7 @@ bool BundleCache::ClearAllCachedVersions(const std::string& bundleName)
     bool found = false;
     for (auto& e : state->caches) {
         std::error_code ec;
+        BackgroundWrites::WaitUnder(e.path / bundleName);
         if (fs::exists(e.path / bundleName, ec)) found = fs::remove_all(e.path / bundleName, ec) > 0 || found;
     }
     return found;
@@ -258,6 +264,7 @@ std::vector<Hash128> BundleCache::GetCachedVersions(const std::string& bundleNam
     if (!state || !SafeName(bundleName)) return versions;
     for (auto& e : state->caches) {
         std::error_code ec;
+        BackgroundWrites::WaitUnder(e.path / bundleName);
         for (auto it = fs::directory_iterator(e.path / bundleName, ec); !ec && it != fs::directory_iterator();
              it.increment(ec)) {
             std::error_code fe;
@@ -277,7 +284,9 @@ bool BundleCache::IsVersionCached(const std::string& urlOrName, Hash128 hash)
     if (!state || !hash.IsValid() || !SafeName(name)) return false;
     for (auto& e : state->caches) {
         std::error_code ec;
-        if (fs::is_regular_file(VersionFolder(e.path, name, hash) / "__data", ec)) return true;
+        const auto file = VersionFolder(e.path, name, hash) / "__data";
+        BackgroundWrites::WaitUnder(e.path); // a store in this cache may have evicted it
+        if (fs::is_regular_file(file, ec)) return true;
     }
     return false;
 }
@@ -298,6 +307,7 @@ std::optional<fs::path> BundleCache::FindCachedFile(const std::string& bundleNam
     if (!state || !hash.IsValid() || !SafeName(bundleName)) return std::nullopt;
     for (auto& e : state->caches) {
         auto file = VersionFolder(e.path, bundleName, hash) / "__data";
+        BackgroundWrites::WaitUnder(e.path); // a store in this cache may have evicted it
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) continue;
         // Eviction goes by last use.
@@ -322,12 +332,14 @@ std::optional<fs::path> BundleCache::Store(const std::string& bundleName, Hash12
         return std::nullopt;
     }
     auto file = VersionFolder(entry->path, bundleName, hash) / "__data";
+    BackgroundWrites::Wait(file);
     Files::RemoveTemporaries(file); // a download killed while it was stored
-    if (!Files::WriteAtomic(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
-        Log::Warning("Bundle cache: cannot write " + file.string());
-        return std::nullopt;
-    }
-    EvictWithin(*entry, file);
+    // Written and forced to the disk off this thread; whoever looks for it waits for it.
+    BackgroundWrites::Write(file, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                            [cache = *entry, file](bool written) {
+                                if (!written) Log::Warning("Bundle cache: cannot write " + file.string());
+                                else EvictWithin(cache, file);
+                            });
     return file;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/net/DownloadHandlerFile.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 #include <atomic>
@@ -64,7 +65,7 @@ bool DownloadHandlerFile::OnComplete(bool succeeded)
     }
     if (!_file && !OnReceiveData(nullptr, 0)) return false; // an empty body still makes the file
     bool ok = std::fflush(_file) == 0;
-    ok = (::fsync(::fileno(_file)) == 0) && ok;
+    ok = Files::SyncDescriptor(::fileno(_file)) && ok;
     ok = (std::fclose(_file) == 0) && ok;
     _file = nullptr;
     std::error_code ec;

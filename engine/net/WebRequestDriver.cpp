@@ -246,6 +246,9 @@ bool WebRequestDriver::Begin(Transfer& transfer)
     curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, t->redirects > 0 ? "http,https" : "http,https,file");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Ending a transfer (an abort, the engine going away at exit) never waits for a name lookup
+    // still running on curl's resolver thread: the thread is left to finish on its own.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errors);

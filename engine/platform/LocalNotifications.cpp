@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFile.h"
@@ -195,6 +196,7 @@ void LocalNotifications::SetClock(Clock clock)
 
 void LocalNotifications::Load()
 {
+    BackgroundWrites::Wait(_path); // a schedule still being written is what is read
     Files::RemoveTemporaries(_path); // left by a save that was killed
     auto doc = platform_detail::LoadDocument(_path, Owner, true, &_unreadable);
     if (!doc) return;
@@ -254,9 +256,11 @@ bool LocalNotifications::Save()
     doc["scheduled"] = std::move(scheduled);
     doc["displayed"] = std::move(displayed);
     if (_permission) doc["permission"] = StatusName(*_permission);
-    if (Files::WriteAtomic(_path, platform_detail::Dump(doc))) return true;
-    Log::Error(std::string(Owner) + ": could not write " + _path.string());
-    return false;
+    // Written without holding up the caller (the frame thread); a failure is logged.
+    BackgroundWrites::Write(_path, platform_detail::Dump(doc), [path = _path](bool written) {
+        if (!written) Log::Error(std::string(Owner) + ": could not write " + path.string());
+    });
+    return true;
 }
 
 void LocalNotifications::RegisterNotificationChannel(const NotificationChannel& channel)

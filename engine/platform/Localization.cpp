@@ -239,4 +239,10 @@ std::optional<std::string> Localization::TryTranslate(const std::string& key) co
 
 std::string Localization::Translate(const std::string& key) const { return TryTranslate(key).value_or(std::string()); }
 
+std::string Localization::TranslateOrKey(const std::string& key) const
+{
+    auto text = TryTranslate(key);
+    return text && !text->empty() ? *text : key;
+}
+
 } // namespace engine

@@ -60,6 +60,9 @@ public:
 
     // The translation of `key` in the current language ("" when none).
     std::string Translate(const std::string& key) const;
+    // The translation of `key`, else `key` itself: for data fields that hold either a key or a
+    // text to show as written.
+    std::string TranslateOrKey(const std::string& key) const;
     std::optional<std::string> TryTranslate(const std::string& key) const;
     std::optional<std::string> GetTranslation(const std::string& key, const std::string& language) const;
     void SetFallbackLanguage(std::string language) { _fallback = std::move(language); }

@@ -7,6 +7,7 @@
 #include "engine/core/Maths.h"
 #include "engine/core/SortingLayer.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Material.h"
@@ -383,7 +384,8 @@ void CanvasRenderer::Pass::DrawText(const Text& text, RasterState state)
                 }
                 continue;
             }
-            if (g.character != U' ') {
+            // Spaces and line breaks draw nothing: a break has no glyph and would show as U+FFFD.
+            if (!Unicode::IsWhiteSpace(g.character)) {
                 char32_t cp = font->HasGlyph(g.character) ? g.character : (font->HasGlyph(U'\uFFFD') ? U'\uFFFD' : U'?');
                 const Font::Glyph& glyph = font->GetGlyph(cp, px);
                 if (glyph.bitmap) {
@@ -559,11 +561,11 @@ void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)
     for (Transform* child : std::vector<Transform*>(t->Children())) Visit(child, false);
 }
 
-void CanvasRenderer::Draw(Rasterizer& raster, RenderTexture& screen)
+std::vector<Canvas*> CanvasRenderer::DrawOrder()
 {
     // Without an interface there is nothing to draw (and no runtime to make).
     auto* ui = Engine::Current().FindService<UiRuntime>();
-    if (!ui || ui->canvases.empty()) return;
+    if (!ui || ui->canvases.empty()) return {};
     Canvas::ForceUpdateCanvases();
     // Root canvases in their order; canvases that override sorting join by their own order.
     std::vector<Canvas*> roots = Canvas::RootCanvasesInDrawOrder();
@@ -582,6 +584,65 @@ void CanvasRenderer::Draw(Rasterizer& raster, RenderTexture& screen)
             if (!(key(n) < key(*jt))) it = jt + 1;
         roots.insert(it, n);
     }
+    return roots;
+}
+
+namespace {
+// The first graphic a visit of the tree draws (as Pass::Visit goes); null with `stop` when a
+// mask comes first, null alone when the tree draws nothing.
+const Graphic* FirstDrawn(const Transform* t, bool isRoot, bool& stop)
+{
+    SceneObject* obj = t->GetSceneObject();
+    if (!obj->ActiveSelf()) return nullptr;
+    if (!isRoot)
+        if (auto* c = obj->GetComponent<Canvas>(); c && c->IsActiveAndEnabled() && c->OverrideSorting()) return nullptr;
+    if (auto* mask = obj->GetComponent<Mask>(); mask && mask->MaskEnabled()) {
+        stop = true;
+        return nullptr;
+    }
+    for (auto& g : obj->GetComponents<Graphic>())
+        if (g->IsDrawn()) return g;
+    for (const Transform* child : t->Children()) {
+        const Graphic* g = FirstDrawn(child, false, stop);
+        if (g || stop) return g;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool CanvasRenderer::CoversScreen(const RenderTexture& screen)
+{
+    const std::vector<Canvas*> order = DrawOrder();
+    if (order.empty()) return false;
+    bool stop = false;
+    const auto* img = dynamic_cast<const Image*>(FirstDrawn(order.front()->GetTransform(), true, stop));
+    if (!img || img->GetMaterial() || img->GetType() == Image::Type::Filled) return false;
+    // Drawn as a plain rectangle of one colour that replaces what is under it.
+    const auto& sprite = img->ActiveSprite();
+    if (sprite && sprite->GetTexture() && sprite->GetTexture()->Width() > 0) return false;
+    if (!(img->DrawColor().a >= 1.0f)) return false;
+    Rect clip;
+    if (img->GetClipRect(clip)) return false;
+    const Canvas* canvas = img->GetCanvas();
+    const Canvas* root = canvas ? canvas->RootCanvas() : nullptr;
+    if (!root || root->GetRenderMode() == RenderMode::WorldSpace ||
+        (root->GetRenderMode() != RenderMode::ScreenSpaceOverlay && root->EventCamera()))
+        return false;
+    // In screen pixels, upright and over every pixel.
+    const auto* rt = img->GetRectTransform();
+    const Matrix4x4 m = rt->LocalToWorldMatrix();
+    const Rect r = rt->GetRect();
+    const Vector3 a = m.MultiplyPoint({r.XMin(), r.YMin(), 0}), b = m.MultiplyPoint({r.XMax(), r.YMin(), 0});
+    const Vector3 c = m.MultiplyPoint({r.XMax(), r.YMax(), 0}), d = m.MultiplyPoint({r.XMin(), r.YMax(), 0});
+    if (!(a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x)) return false;
+    return std::min(a.x, b.x) <= 0 && std::min(a.y, c.y) <= 0 && std::max(a.x, b.x) >= float(screen.Width()) &&
+           std::max(a.y, c.y) >= float(screen.Height());
+}
+
+void CanvasRenderer::Draw(Rasterizer& raster, RenderTexture& screen)
+{
+    const std::vector<Canvas*> roots = DrawOrder();
+    if (roots.empty()) return;
     Pass pass{raster, screen, {}, 0, {}, {}, nullptr, true, false, {}};
     raster.BeginBatch();
     for (Canvas* c : roots) pass.Visit(c->GetTransform(), true);

@@ -22,9 +22,13 @@ class Transform;
 class CanvasRenderer {
 public:
     static void Draw(Rasterizer& raster, RenderTexture& screen);
+    // Whether the first thing the interface draws is an opaque plain rectangle over the whole
+    // screen, so that nothing drawn under it (a clear, for one) can be seen.
+    static bool CoversScreen(const RenderTexture& screen);
 
 private:
     struct Pass;
+    static std::vector<Canvas*> DrawOrder();
 };
 
 } // namespace engine

@@ -514,7 +514,7 @@ void Rasterizer::Record(const RasterVertex& a, const RasterVertex& b, const Rast
         rowLo = int(std::floor(lo)) - 2;
         rowHi = int(std::ceil(hi)) + 2;
     }
-    _commands.push_back({{a, b, c, fourth ? *fourth : RasterVertex{}}, state, rowLo, rowHi, fourth != nullptr});
+    _commands.push_back({{a, b, c, fourth ? *fourth : RasterVertex{}}, state, rowLo, rowHi, fourth != nullptr, false, {}});
 }
 
 void Rasterizer::BeginBatch()
@@ -544,23 +544,71 @@ void Rasterizer::Flush()
                 s.clip = rows;
             }
             s.hasClip = true;
+            if (c.fill) {
+                for (int y = s.clip.y; y < s.clip.y + s.clip.height; ++y)
+                    FillPixels(_pixels + size_t(y) * size_t(_width) + size_t(s.clip.x), size_t(s.clip.width), c.value);
+                continue;
+            }
             if (c.quad) RasterizeQuad(c.v, s);
             else Rasterize(c.v[0], c.v[1], c.v[2], s);
         }
     };
     // Several bands per thread, so that a thread the system holds back delays only its last
     // band; small batches are not worth handing out.
-    int bands = _bands ? std::min(4 * (_bands->ThreadCount() + 1), _height / 16) : 1;
-    if (commands.size() < 16 || _height < 64) bands = 1;
+    int bands = _bands ? std::min(3 * (_bands->ThreadCount() + 1), _height / 16) : 1;
+    // A fill of a screen's rows is work enough on its own (one thread cannot fill a screen as
+    // fast as the memory takes it).
+    const bool bigFill = std::any_of(commands.begin(), commands.end(),
+                                     [](const Command& c) { return c.fill && c.state.clip.height >= 64; });
+    if ((commands.size() < 16 && !bigFill) || _height < 64) bands = 1;
     if (bands == 1) {
         band(0, _height);
         return;
     }
-    const int rowsPer = (_height + bands - 1) / bands;
-    _bands->RunPieces(bands, [&](int i) {
-        int y0 = i * rowsPer, y1 = std::min(_height, y0 + rowsPer);
-        if (y0 < y1) band(y0, y1);
+    const std::vector<int> edges = BandEdges(commands, bands);
+    _bands->RunPieces(int(edges.size()) - 1, [&](int i) {
+        if (edges[size_t(i)] < edges[size_t(i) + 1]) band(edges[size_t(i)], edges[size_t(i) + 1]);
     });
+}
+
+std::vector<int> Rasterizer::BandEdges(const std::vector<Command>& commands, int bands) const
+{
+    // What each row costs, roughly: the pixels every command may touch there, and a share for
+    // setting it up in each band it reaches. Equal shares of the sum make the bands' edges, so a
+    // crowded part of the screen is cut finer than an empty one.
+    constexpr double kSetup = 64; // a command's setup, in pixels' worth
+    std::vector<double> perRow(size_t(_height) + 1, 0.0);
+    for (const Command& c : commands) {
+        const int lo = std::max(0, c.rowLo), hi = std::min(_height - 1, c.rowHi);
+        if (lo > hi) continue;
+        float xa = c.v[0].position.x, xb = xa;
+        for (int k = 1; k < (c.quad ? 4 : 3); ++k) {
+            xa = std::min(xa, c.v[k].position.x);
+            xb = std::max(xb, c.v[k].position.x);
+        }
+        float x0 = std::max(0.0f, xa), x1 = std::min(float(_width), xb);
+        if (c.state.hasClip) {
+            x0 = std::max(x0, float(c.state.clip.x));
+            x1 = std::min(x1, float(c.state.clip.x + c.state.clip.width));
+        }
+        // Not finite, or clipped away: only the setup is left.
+        const double width = x1 > x0 ? double(x1 - x0) : 0.0;
+        const double rowCost = width + kSetup / double(hi - lo + 1);
+        perRow[size_t(lo)] += rowCost;
+        perRow[size_t(hi) + 1] -= rowCost;
+    }
+    double total = 0, running = 0;
+    for (int y = 0; y < _height; ++y) total += (running += perRow[size_t(y)]);
+    std::vector<int> edges{0};
+    running = 0;
+    double done = 0;
+    for (int y = 0; y < _height && int(edges.size()) < bands; ++y) {
+        done += (running += perRow[size_t(y)]);
+        // Bands of at least 8 rows, so that a command's setup is not repeated for every row.
+        if (done >= total * double(edges.size()) / double(bands) && y + 1 - edges.back() >= 8) edges.push_back(y + 1);
+    }
+    edges.push_back(_height);
+    return edges;
 }
 
 void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
@@ -839,6 +887,27 @@ void Rasterizer::RasterizeQuad(const RasterVertex* q, const RasterState& state)
     }
     Rasterize(q[0], q[1], q[2], state);
     Rasterize(q[0], q[2], q[3], state);
+}
+
+void Rasterizer::Fill(RectInt area, Color32 value)
+{
+    const int x0 = std::max(0, area.x), x1 = std::min(_width, area.x + area.width);
+    const int y0 = std::max(0, area.y), y1 = std::min(_height, area.y + area.height);
+    if (x1 <= x0 || y1 <= y0) return;
+    if (!_batching) {
+        for (int y = y0; y < y1; ++y) FillPixels(_pixels + size_t(y) * size_t(_width) + size_t(x0), size_t(x1 - x0), value);
+        return;
+    }
+    Command c{};
+    c.state.hasClip = true;
+    c.state.clip = {x0, y0, x1 - x0, y1 - y0};
+    c.rowLo = y0;
+    c.rowHi = y1 - 1;
+    c.v[0].position = {float(x0), float(y0)};
+    c.v[1].position = c.v[2].position = {float(x1), float(y1)};
+    c.fill = true;
+    c.value = value;
+    _commands.push_back(c);
 }
 
 void Rasterizer::DrawRect(Rect p, Rect uv, Color color, const RasterState& state)

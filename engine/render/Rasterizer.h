@@ -64,6 +64,9 @@ public:
     void DrawQuad(const RasterVertex* corners, const RasterState& state);
     // An axis-aligned rectangle of the target with a texture block given in uv.
     void DrawRect(Rect pixels, Rect uv, Color color, const RasterState& state);
+    // Sets every pixel of `area` (within the target) to `value`; in a batch, each band sets its
+    // own rows just before it draws over them.
+    void Fill(RectInt area, Color32 value);
 
     static Color32 Blend(Color32 dst, Color src, BlendMode mode);
 
@@ -93,7 +96,11 @@ private:
         RasterState state;
         int rowLo, rowHi; // no row outside is touched
         bool quad;        // an upright quad (v[0], v[1], v[2], v[3]), else the triangle of the first three
+        bool fill = false; // Fill: the clip rectangle set to `value`
+        Color32 value;
     };
+    // Row edges (0 first, the height last) that cut a batch into about `bands` bands of like work.
+    std::vector<int> BandEdges(const std::vector<Command>& commands, int bands) const;
     std::vector<Command> _commands;
     bool _batching = false;
     bool _bounding = false;

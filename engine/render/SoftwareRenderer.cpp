@@ -59,7 +59,8 @@ bool FirstScreenCameraClearsAll(const std::vector<Camera*>& cameras, const Rende
 SoftwareRenderer::SoftwareRenderer(Engine& engine) : _engine(engine)
 {
     // Bands of a frame are drawn by these and the frame thread together.
-    int threads = int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    // As many as the processors the process may use; past 8 the memory bus is what waits.
+    int threads = std::min(8, WorkerPool::UsableProcessors());
     if (threads > 1) _bands = std::make_unique<WorkerPool>(engine, threads - 1);
     InstallRenderHooks();
     AddOverlayPass(0, [](Rasterizer& raster, RenderTexture& screen) { CanvasRenderer::Draw(raster, screen); });
@@ -101,13 +102,15 @@ std::shared_ptr<RenderTexture> SoftwareRenderer::RenderFrame()
 
     std::vector<Camera*> cameras = Camera::AllCameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
-    if (!FirstScreenCameraClearsAll(cameras, *screen)) screen->Clear(Color::Black());
+    // An interface that paints the whole screen over first leaves no cleared pixel to be seen.
+    const bool covered = CanvasRenderer::CoversScreen(*screen);
+    if (!covered && !FirstScreenCameraClearsAll(cameras, *screen)) screen->Clear(Color::Black());
     for (Camera* camera : cameras) {
         if (camera->TargetTexture()) {
             camera->TargetTexture()->Create();
             DrawCamera(*camera, *camera->TargetTexture());
         } else {
-            DrawCamera(*camera, *screen);
+            DrawCamera(*camera, *screen, !covered);
         }
     }
     if (!_overlays.empty()) {
@@ -132,27 +135,16 @@ void SoftwareRenderer::RenderCamera(Camera& camera)
     }
 }
 
-void SoftwareRenderer::DrawCamera(Camera& camera, RenderTexture& target)
+void SoftwareRenderer::DrawCamera(Camera& camera, RenderTexture& target, bool clear)
 {
     RectInt viewport = ViewportOf(camera);
     if (viewport.width <= 0 || viewport.height <= 0 || target.Width() == 0) return;
     Rasterizer raster(target, _bands.get());
-    if (ClearsColour(camera)) {
-        const Color32 bg = target.Quantize(Color32(camera.BackgroundColor()));
-        const int x0 = std::max(0, viewport.x), x1 = std::min(target.Width(), viewport.x + viewport.width);
-        const int y0 = std::max(0, viewport.y), y1 = std::min(target.Height(), viewport.y + viewport.height);
-        auto clearRows = [&](int from, int to) {
-            for (int y = from; y < to; ++y)
-                FillPixels(target.Data() + size_t(y) * size_t(target.Width()) + size_t(x0), size_t(x1 - x0), bg);
-        };
-        // One thread cannot fill a screen as fast as the memory takes it: the band workers share it.
-        if (x1 > x0 && _bands && y1 - y0 >= 64) {
-            const int pieces = _bands->ThreadCount() + 1, rows = (y1 - y0 + pieces - 1) / pieces;
-            _bands->RunPieces(pieces, [&](int i) { clearRows(y0 + i * rows, std::min(y1, y0 + (i + 1) * rows)); });
-        } else if (x1 > x0) {
-            clearRows(y0, y1);
-        }
-    }
+    // Cleared band by band with the drawing, so that each band's rows are still in the cache
+    // when the renderers draw over them.
+    raster.BeginBatch();
+    if (clear && ClearsColour(camera))
+        raster.Fill(viewport, target.Quantize(Color32(camera.BackgroundColor())));
 
     // Renderers, world skeletons and particle systems, sorted together.
     struct Item {
@@ -199,7 +191,6 @@ void SoftwareRenderer::DrawCamera(Camera& camera, RenderTexture& target)
         return a.id < b.id;
     });
     DrawContext context(raster, &camera, viewport);
-    raster.BeginBatch();
     for (auto& item : items) {
         if (!camera.Orthographic() && item.depth <= 0) continue;
         if (item.renderer) {

@@ -47,7 +47,8 @@ public:
     void RemoveFrameListener(int id);
 
 private:
-    void DrawCamera(Camera& camera, RenderTexture& target);
+    // Without `clear`, the camera's clear is left out (something covers it all later).
+    void DrawCamera(Camera& camera, RenderTexture& target, bool clear = true);
     std::shared_ptr<RenderTexture> ScreenTarget();
 
     struct Overlay {

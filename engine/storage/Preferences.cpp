@@ -78,7 +78,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 bool Preferences::HasKey(std::string_view key) { return Current()->HasKey(key); }
 void Preferences::DeleteKey(std::string_view key) { Current()->DeleteKey(key); }
 void Preferences::DeleteAll() { Current()->DeleteAll(); }
-bool Preferences::Save() { return Current()->Save(); }
+bool Preferences::Save() { return Current()->SaveInBackground(); }
 
 void Preferences::Unload()
 {

@@ -23,7 +23,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // False when the file could not be written.
+    // Writes the file without waiting for the disk (off the calling thread, atomically and
+    // durably); a write that fails is logged and the values stay unsaved for the next save.
+    // False when the values cannot be encoded.
     static bool Save();
 
     // Writes pending values and closes the store; the next call reads the file again, as a

@@ -1,6 +1,7 @@
 #include "engine/storage/PreferencesStore.h"
 
 #include "engine/core/JsonDepth.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/core/Utf8.h"
 #include "engine/core/Log.h"
@@ -126,6 +127,7 @@ void PreferencesStore::EnsureLoaded() const
 
 void PreferencesStore::Load() const
 {
+    BackgroundWrites::Wait(_path); // what an earlier store still writes is what is read
     _loaded = true;
     _values.clear();
     std::error_code ec;
@@ -260,7 +262,7 @@ void PreferencesStore::DeleteAll()
 bool PreferencesStore::IsDirty() const
 {
     std::lock_guard lock(_mutex);
-    return _dirty;
+    return _dirty || *_writeFailed;
 }
 
 void PreferencesStore::Discard()
@@ -269,6 +271,7 @@ void PreferencesStore::Discard()
     _loaded = false;
     _values.clear();
     _dirty = false;
+    *_writeFailed = false;
 }
 
 bool PreferencesStore::Save()
@@ -280,7 +283,7 @@ bool PreferencesStore::Save()
 bool PreferencesStore::AutoSave()
 {
     std::lock_guard lock(_mutex);
-    if (!_dirty) return true;
+    if (!_dirty && !*_writeFailed) return true;
     std::error_code ec;
     auto folder = _path.parent_path();
     if (_folderExistedAtLoad && !folder.empty() && !std::filesystem::is_directory(folder, ec)) {
@@ -291,10 +294,8 @@ bool PreferencesStore::AutoSave()
     return SaveLocked();
 }
 
-bool PreferencesStore::SaveLocked()
+std::optional<std::string> PreferencesStore::EncodeLocked() const
 {
-    if (!_dirty) return true;
-    std::string text;
     try {
         json entries = json::array();
         for (const auto& [key, value] : _values) {
@@ -313,16 +314,41 @@ bool PreferencesStore::SaveLocked()
             entries.push_back(std::move(e));
         }
         json doc = {{"format", FormatVersion}, {"entries", std::move(entries)}};
-        text = doc.dump(2) + "\n";
+        return doc.dump(2) + "\n";
     } catch (const json::exception& e) {
         Log::Error(std::string("Preferences: could not encode the store: ") + e.what());
-        return false;
+        return std::nullopt;
     }
-    if (!Files::WriteAtomic(_path, text)) {
+}
+
+bool PreferencesStore::SaveLocked()
+{
+    if (!_dirty && !*_writeFailed) return true;
+    auto text = EncodeLocked();
+    if (!text) return false;
+    BackgroundWrites::Wait(_path); // an older content still being written must not land after this one
+    if (!Files::WriteAtomic(_path, *text)) {
         Log::Error("Preferences: could not write store file: " + _path.string());
         return false;
     }
     _dirty = false;
+    *_writeFailed = false;
+    return true;
+}
+
+bool PreferencesStore::SaveInBackground()
+{
+    std::lock_guard lock(_mutex);
+    if (!_dirty && !*_writeFailed) return true;
+    auto text = EncodeLocked();
+    if (!text) return false;
+    _dirty = false;
+    *_writeFailed = false;
+    BackgroundWrites::Write(_path, std::move(*text), [failed = _writeFailed, path = _path](bool written) {
+        if (written) return;
+        *failed = true; // unsaved again: the next save writes it
+        Log::Error("Preferences: could not write store file: " + path.string());
+    });
     return true;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <atomic>
 #include <map>
+#include <memory>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -46,6 +49,10 @@ public:
     // folder that held the file at load has been removed since, the data was cleared from
     // outside: the unsaved values are dropped (and logged) rather than bringing it back.
     bool AutoSave();
+    // Save without waiting for the disk: the file is written (atomically, durably) on the
+    // writer thread; a write that fails is logged and leaves the values unsaved for the next
+    // save. False only when the values cannot be encoded.
+    bool SaveInBackground();
     bool IsDirty() const;
     // Forgets what was loaded and any unsaved change; the next access reads the file again.
     void Discard();
@@ -56,6 +63,7 @@ private:
     void EnsureLoaded() const;
     void Load() const;
     bool SaveLocked();
+    std::optional<std::string> EncodeLocked() const;
     void Put(std::string_view key, Value value);
 
     std::filesystem::path _path;
@@ -64,6 +72,8 @@ private:
     mutable bool _folderExistedAtLoad = false;
     mutable std::map<std::string, Value, std::less<>> _values;
     bool _dirty = false;
+    // Set by a write in the background that failed (it may end after this store is gone).
+    std::shared_ptr<std::atomic<bool>> _writeFailed = std::make_shared<std::atomic<bool>>(false);
 };
 
 } // namespace engine

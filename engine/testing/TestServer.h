@@ -2,9 +2,11 @@
 // A real HTTP server on 127.0.0.1 with an ephemeral port, run on its own thread for one test.
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -53,6 +55,28 @@ public:
     {
         std::unique_lock lock(mutex);
         cv.wait_for(lock, std::chrono::seconds(20), [this] { return released; });
+    }
+    // Answers `body` in `pieces` parts, `pause` apart: a slow link on which bytes keep coming.
+    // With `stallAfter` > 0 it sends that many parts and then waits in `stalled` and ends.
+    static void Trickle(httplib::Response& res, std::string body, size_t pieces, std::chrono::milliseconds pause,
+                        size_t stallAfter = 0, std::function<void()> stalled = {})
+    {
+        pieces = std::max<size_t>(1, std::min(pieces, body.size()));
+        const size_t piece = (body.size() + pieces - 1) / pieces;
+        res.set_chunked_content_provider(
+            "application/octet-stream",
+            [body = std::move(body), piece, pause, stallAfter, stalled](size_t offset, httplib::DataSink& sink) {
+                if (offset >= body.size()) {
+                    sink.done();
+                    return true;
+                }
+                if (stallAfter > 0 && offset >= stallAfter * piece) {
+                    if (stalled) stalled();
+                    return false;
+                }
+                if (offset > 0) std::this_thread::sleep_for(pause);
+                return sink.write(body.data() + offset, std::min(piece, body.size() - offset));
+            });
     }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
 

@@ -11,6 +11,7 @@
 namespace engine {
 namespace {
 TweenManager* g_instance = nullptr;
+constexpr size_t kAhead = 8; // tweens fetched ahead of the one stepped
 }
 
 TweenManager::TweenManager(Engine& engine) : _engine(engine), _thread(std::this_thread::get_id())
@@ -86,6 +87,12 @@ void TweenManager::Step(UpdateType type, double dt, double unscaledDt)
     // Tweens added while stepping wait for the next step: the count is taken once.
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        // Tweens lie apart on the heap and a step touches little of each: fetching a few ahead
+        // keeps the loop from waiting on memory for every one.
+        if (i + kAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + kAhead].get());
+            for (int line = 0; line < 4; ++line) __builtin_prefetch(ahead + 64 * line);
+        }
         detail::TweenCore* core = list[i].get();
         if (!core->alive || core->manager != this || core->updateType != type) {
             _dirty = true;

@@ -33,12 +33,14 @@ Canvas::~Canvas()
 void Canvas::SetRenderMode(RenderMode mode)
 {
     _renderMode = mode;
+    SceneObject::StructureChanged(); // the camera its graphics are clipped through
     if (IsActiveAndEnabled()) UpdateRootRect();
 }
 
 void Canvas::SetWorldCamera(Component* camera)
 {
     _worldCamera = camera;
+    SceneObject::StructureChanged();
     if (IsActiveAndEnabled()) UpdateRootRect();
 }
 

@@ -25,6 +25,7 @@ void CanvasGroup::SetIgnoreParentGroups(bool value)
 {
     if (value == _ignoreParentGroups) return;
     _ignoreParentGroups = value;
+    SceneObject::StructureChanged(); // the groups whose alpha reaches the graphics below
     Changed();
 }
 
@@ -39,16 +40,29 @@ void CanvasGroup::Changed()
     if (GetSceneObject() && GetSceneObject()->ActiveInHierarchy()) BroadcastCanvasGroupChanged(GetSceneObject());
 }
 
-float CanvasGroup::GroupAlpha(const Transform* transform)
+void CanvasGroup::GroupsOver(const Transform* transform, std::vector<const CanvasGroup*>& out)
 {
-    float alpha = 1;
+    out.clear();
     for (const Transform* t = transform; t; t = t->Parent()) {
         for (auto* g : t->GetSceneObject()->GetComponents<CanvasGroup>()) {
             if (!g->Enabled()) continue;
-            alpha *= g->_alpha;
-            if (g->_ignoreParentGroups) return alpha;
+            out.push_back(g);
+            if (g->_ignoreParentGroups) return;
         }
     }
+}
+
+float CanvasGroup::GroupAlpha(const Transform* transform)
+{
+    std::vector<const CanvasGroup*> groups;
+    GroupsOver(transform, groups);
+    return AlphaOf(groups);
+}
+
+float CanvasGroup::AlphaOf(const std::vector<const CanvasGroup*>& groups)
+{
+    float alpha = 1;
+    for (const CanvasGroup* g : groups) alpha *= g->_alpha;
     return alpha;
 }
 

@@ -2,6 +2,8 @@
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/UIBehaviour.h"
 
+#include <vector>
+
 namespace engine {
 
 // Alpha, interactivity and hit blocking for a whole subtree. Groups multiply down the
@@ -21,6 +23,10 @@ public:
 
     // Product of the enabled groups' alpha at and above `transform`.
     static float GroupAlpha(const Transform* transform);
+    // The enabled groups at and above `transform` whose alpha reaches it, nearest first, and
+    // the product of their alpha.
+    static void GroupsOver(const Transform* transform, std::vector<const CanvasGroup*>& out);
+    static float AlphaOf(const std::vector<const CanvasGroup*>& groups);
     // False when an enabled group at or above `transform` is not interactable.
     static bool GroupsAllowInteraction(const Transform* transform);
 

@@ -101,7 +101,19 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale)
     CrossFadeColor(engine::Color(1, 1, 1, alpha), duration, ignoreTimeScale, true, false);
 }
 
-Canvas* Graphic::GetCanvas() const { return GetSceneObject() ? Canvas::CanvasOf(GetTransform()) : nullptr; }
+void Graphic::FindAncestors() const
+{
+    _canvas = Canvas::CanvasOf(GetTransform());
+    CanvasGroup::GroupsOver(GetTransform(), _groups);
+    _ancestorsVersion = SceneObject::StructureVersion();
+}
+
+Canvas* Graphic::GetCanvas() const
+{
+    if (!GetSceneObject()) return nullptr;
+    if (_ancestorsVersion != SceneObject::StructureVersion()) FindAncestors();
+    return _canvas;
+}
 
 Component* Graphic::EventCamera() const
 {
@@ -159,7 +171,12 @@ bool Graphic::IsDrawn() const
     return true;
 }
 
-float Graphic::InheritedAlpha() const { return GetSceneObject() ? CanvasGroup::GroupAlpha(GetTransform()) : 1.0f; }
+float Graphic::InheritedAlpha() const
+{
+    if (!GetSceneObject()) return 1.0f;
+    if (_ancestorsVersion != SceneObject::StructureVersion()) FindAncestors();
+    return CanvasGroup::AlphaOf(_groups);
+}
 
 engine::Color Graphic::DrawColor() const
 {
@@ -168,32 +185,68 @@ engine::Color Graphic::DrawColor() const
     return c;
 }
 
-bool Graphic::GetClipRect(engine::Rect& screenRect) const
+// The masks that clip a graphic, nearest first: every active rect mask above it or on it, and
+// every working mask above it (its own shows its graphic instead).
+void Graphic::FindClippers(std::vector<Clipper>& out) const
 {
-    if (!_maskable || !GetSceneObject()) return false;
-    const Component* camera = EventCamera();
+    out.clear();
+    for (const Transform* t = GetTransform(); t; t = t->Parent()) {
+        SceneObject* obj = t->GetSceneObject();
+        if (auto* m = obj->GetComponent<RectMask2D>(); m && m->IsActiveAndEnabled())
+            out.push_back({m->GetRectTransform(), m, true});
+        if (auto* m = obj->GetComponent<Mask>(); m && m->MaskEnabled() && t != GetTransform())
+            out.push_back({m->GetRectTransform(), m, false});
+    }
+}
+
+bool Graphic::ClipOf(const std::vector<Clipper>& clippers, const Component* camera, engine::Rect& out) const
+{
     bool clipped = false;
     Rect clip;
-    auto add = [&](const Rect& r) {
+    for (const Clipper& c : clippers) {
+        Rect r;
+        const Vector4 padding = c.padded ? static_cast<const RectMask2D*>(c.mask)->Padding() : Vector4{};
+        if (!ScreenBounds(c.rect, camera, padding, r)) continue;
         if (!clipped) clip = r;
         else clip = Rect::MinMax(std::max(clip.XMin(), r.XMin()), std::max(clip.YMin(), r.YMin()),
                                  std::min(clip.XMax(), r.XMax()), std::min(clip.YMax(), r.YMax()));
         clipped = true;
-    };
-    for (const Transform* t = GetTransform(); t; t = t->Parent()) {
-        SceneObject* obj = t->GetSceneObject();
-        Rect r;
-        if (auto* m = obj->GetComponent<RectMask2D>(); m && m->IsActiveAndEnabled())
-            if (ScreenBounds(m->GetRectTransform(), camera, m->Padding(), r)) add(r);
-        if (auto* m = obj->GetComponent<Mask>(); m && m->MaskEnabled() && t != GetTransform())
-            if (ScreenBounds(m->GetRectTransform(), camera, {}, r)) add(r);
     }
     if (clipped) {
         if (clip.width < 0) clip.width = 0;
         if (clip.height < 0) clip.height = 0;
-        screenRect = clip;
+        out = clip;
     }
     return clipped;
+}
+
+bool Graphic::GetClipRect(engine::Rect& screenRect) const
+{
+    if (!_maskable || !GetSceneObject()) return false;
+    if (_clippersVersion != SceneObject::StructureVersion()) {
+        FindClippers(_clippers);
+        _clipCamera = EventCamera();
+        _clippersVersion = SceneObject::StructureVersion();
+        _clipGeometry = 0;
+    }
+    if (_clippers.empty()) return false;
+    // A camera's view may change without a transform moving: its canvases' rectangles are
+    // worked out each time (from the kept masks).
+    if (_clipCamera) return ClipOf(_clippers, _clipCamera, screenRect);
+    if (_clipGeometry != Transform::GeometryVersion()) {
+        _clipped = ClipOf(_clippers, nullptr, _clip);
+        _clipGeometry = Transform::GeometryVersion();
+    }
+    if (_clipped) screenRect = _clip;
+    return _clipped;
+}
+
+bool Graphic::FindClipRect(engine::Rect& screenRect) const
+{
+    if (!_maskable || !GetSceneObject()) return false;
+    std::vector<Clipper> fresh;
+    FindClippers(fresh);
+    return ClipOf(fresh, EventCamera(), screenRect);
 }
 
 void Graphic::OnEnable()

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class Material;
+class RectTransform;
 
 // A visible interface element: a colour, an optional material, and whether pointer hits stop
 // at it. Buttons tint it through a separate cross-fade colour, so Color() stays what game code
@@ -56,7 +59,11 @@ public:
     bool IsDrawn() const;
     float InheritedAlpha() const;
     engine::Color DrawColor() const;
+    // Kept while no parent, mask, active flag or enabled switch changes (and, for the
+    // rectangle, no transform moves).
     bool GetClipRect(engine::Rect& screenRect) const;
+    // The same found afresh by walking every ancestor (what the kept answer must equal).
+    bool FindClipRect(engine::Rect& screenRect) const;
 
     template <class V>
     void Fields(V& v)
@@ -76,6 +83,26 @@ protected:
     bool _maskable = true;
     engine::Color _tint = engine::Color::White();
     std::uint64_t _version = 1;
+
+private:
+    // A mask above that clips this graphic, with its padding's side (a rect mask's) or not.
+    struct Clipper {
+        const RectTransform* rect;
+        const Component* mask;
+        bool padded;
+    };
+    void FindClippers(std::vector<Clipper>& out) const;
+    // The canvas and the canvas groups above, found again when the structure changed.
+    void FindAncestors() const;
+    mutable Canvas* _canvas = nullptr;
+    mutable std::vector<const CanvasGroup*> _groups;
+    mutable std::uint64_t _ancestorsVersion = 0;
+    bool ClipOf(const std::vector<Clipper>& clippers, const Component* camera, engine::Rect& out) const;
+    mutable std::vector<Clipper> _clippers;
+    mutable const Component* _clipCamera = nullptr;
+    mutable std::uint64_t _clippersVersion = 0, _clipGeometry = 0;
+    mutable bool _clipped = false;
+    mutable engine::Rect _clip;
 };
 
 } // namespace engine

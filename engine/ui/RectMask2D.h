@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Transform.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -9,7 +10,11 @@ namespace engine {
 class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
 public:
     Vector4 Padding() const { return _padding; }
-    void SetPadding(Vector4 padding) { _padding = padding; }
+    void SetPadding(Vector4 padding)
+    {
+        _padding = padding;
+        Transform::GeometryChanged(); // the clip rectangles below move
+    }
 
     bool IsRaycastLocationValid(Vector2 screenPoint, const Component* eventCamera) const override;
 

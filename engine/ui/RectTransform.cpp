@@ -51,6 +51,9 @@ void RectTransform::Recalculate()
     engine::Rect next(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
     bool sizeChanged = Differs(next.Size(), _rect.Size());
     bool rectChanged = sizeChanged || Differs(next.Position(), _rect.Position());
+    // Kept clip rectangles follow even the smallest change.
+    if (next.x != _rect.x || next.y != _rect.y || next.width != _rect.width || next.height != _rect.height)
+        GeometryChanged();
     _rect = next;
     ApplyLocalPosition(ComputeLocalPosition(parent));
     if (rectChanged)

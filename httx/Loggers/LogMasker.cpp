@@ -1,5 +1,6 @@
 #include "httx/Loggers/LogMasker.h"
 
+#include "httx/Loggers/ValueShapes.h"
 #include "httx/Mappers/Utf8.h"
 
 #include "engine/core/JsonDepth.h"
@@ -86,8 +87,103 @@ bool IsKeyChar(char c)
            c == '%';
 }
 
-// Replaces the values of `"key": value` and `key=value` pairs whose key is sensitive; a value
-// cut off by the end of the text is masked up to that end.
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+// Where an opening bracket's value ends (after its matching close, quoted text skipped), or
+// the end of a text cut inside it.
+size_t BalancedEnd(std::string_view text, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '"') {
+            ++i;
+            while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+        } else if (c == '[' || c == '{') {
+            ++depth;
+        } else if ((c == ']' || c == '}') && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return text.size();
+}
+
+// Where an unquoted value ends. After a quoted name (JSON-like text) at a comma, a closing
+// bracket, a backslash or a space. Otherwise (forms, queries, free text) at a separator, the
+// end of the line, or a space before the next `name=` or `name:`: a value in free text may
+// hold spaces.
+size_t UnquotedValueEnd(std::string_view text, size_t from, bool afterQuotedName)
+{
+    size_t stop = from;
+    while (stop < text.size()) {
+        char c = text[stop];
+        if (afterQuotedName) {
+            if (c == ',' || c == '}' || c == ']' || c == '\\' || std::isspace(static_cast<unsigned char>(c))) break;
+            ++stop;
+            continue;
+        }
+        if (c == '&' || c == ';' || c == '"' || c == '\'' || c == '#' || c == '\n' || c == '\r' || c == '<' || c == '\\' ||
+            c == '}' || c == ']')
+            break;
+        if (c == ',' && stop + 1 < text.size() && IsSpace(text[stop + 1])) break;
+        if (IsSpace(c)) {
+            size_t word = stop;
+            while (word < text.size() && IsSpace(text[word])) ++word;
+            size_t wordEnd = word;
+            while (wordEnd < text.size() && IsKeyChar(text[wordEnd])) ++wordEnd;
+            bool nextPair = wordEnd > word && wordEnd < text.size() && (text[wordEnd] == '=' || text[wordEnd] == ':');
+            if (word == text.size() || wordEnd == word || nextPair) break;
+            stop = wordEnd;
+            continue;
+        }
+        ++stop;
+    }
+    return stop;
+}
+
+// Appends the mask in place of the value that begins at `k` (quoted, escaped-quoted, a
+// bracketed array or object, or bare) and returns where the scan goes on.
+size_t MaskValueAt(std::string_view text, size_t k, std::string_view mask, bool afterQuotedName, std::string& out)
+{
+    if (k + 1 < text.size() && text[k] == '\\' && text[k + 1] == '"') {
+        size_t close = text.find("\\\"", k + 2);
+        out += "\\\"" + std::string(mask) + "\\\"";
+        return close == std::string_view::npos ? text.size() : close + 2;
+    }
+    if (k < text.size() && (text[k] == '"' || text[k] == '\'')) {
+        char q = text[k];
+        size_t close = k + 1;
+        while (close < text.size() && text[close] != q) close += text[close] == '\\' ? 2 : 1;
+        out += q + std::string(mask) + q;
+        return std::min(close + 1, text.size());
+    }
+    out += mask;
+    if (k < text.size() && (text[k] == '[' || text[k] == '{')) return BalancedEnd(text, k);
+    return UnquotedValueEnd(text, k, afterQuotedName);
+}
+
+// `<name ...>value</name>` with a secret name: the value goes. Returns where the scan goes
+// on, or 0 when `i` starts no such element.
+size_t MaskElementAt(std::string_view text, size_t i, std::string_view mask, const LogMasker::Names& extra, std::string& out)
+{
+    size_t nameEnd = i + 1;
+    while (nameEnd < text.size() && (IsKeyChar(text[nameEnd]) || text[nameEnd] == ':')) ++nameEnd;
+    if (nameEnd == i + 1) return 0;
+    std::string_view name = text.substr(i + 1, nameEnd - i - 1);
+    if (auto colon = name.rfind(':'); colon != std::string_view::npos) name.remove_prefix(colon + 1); // a namespace prefix
+    if (name.empty() || !LogMaskerFieldIs(name, extra)) return 0;
+    size_t close = text.find('>', nameEnd);
+    if (close == std::string_view::npos || text[close - 1] == '/') return 0;
+    size_t valueEnd = text.find('<', close + 1);
+    if (valueEnd == std::string_view::npos) valueEnd = text.size();
+    out.append(text.substr(i, close + 1 - i));
+    if (valueEnd > close + 1) out += mask;
+    return valueEnd;
+}
+
+// Replaces the values of `"key": value`, `'key': value`, `key=value`, `key: value` and
+// `<key>value</key>` whose key is secret; a value cut off by the end of the text is masked up
+// to that end.
 std::string ScanAndMask(std::string_view text, std::string_view mask, const LogMasker::Names& extra)
 {
     std::string out;
@@ -95,62 +191,57 @@ std::string ScanAndMask(std::string_view text, std::string_view mask, const LogM
     size_t i = 0;
     while (i < text.size()) {
         char c = text[i];
-        // "key" : value, also with its quotes escaped (JSON inside a JSON string)
-        size_t quote = c == '"' ? 1 : (c == '\\' && i + 1 < text.size() && text[i + 1] == '"') ? 2 : 0;
+        // "key" : value, also with its quotes escaped (JSON inside a JSON string) or single.
+        size_t quote = (c == '"' || c == '\'') ? 1 : (c == '\\' && i + 1 < text.size() && text[i + 1] == '"') ? 2 : 0;
         if (quote) {
-            size_t end = quote == 1 ? text.find('"', i + 1) : text.find("\\\"", i + 2);
-            if (end == std::string_view::npos) {
-                out.append(text.substr(i));
-                break;
-            }
-            if (quote == 1 && text[end - 1] == '\\') {
-                // The opening quote of a string that holds escaped quotes: look inside it.
-                out.push_back(c);
-                ++i;
-                continue;
-            }
-            std::string_view key = text.substr(i + quote, end - i - quote);
-            size_t j = end + quote;
-            while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
-            out.append(text.substr(i, end + quote - i));
-            if (j < text.size() && text[j] == ':' && LogMaskerFieldIs(key, extra)) {
-                size_t k = j + 1;
-                while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
-                out.append(text.substr(end + quote, k - end - quote));
-                if (k + 1 < text.size() && text[k] == '\\' && text[k + 1] == '"') {
-                    size_t close = text.find("\\\"", k + 2);
-                    out += "\\\"" + std::string(mask) + "\\\"";
-                    i = close == std::string_view::npos ? text.size() : close + 2;
-                } else if (k < text.size() && text[k] == '"') {
-                    size_t close = k + 1;
-                    while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
-                    out += "\"" + std::string(mask) + "\"";
-                    i = std::min(close + 1, text.size());
-                } else {
-                    size_t stop = k;
-                    while (stop < text.size() && text[stop] != ',' && text[stop] != '}' && text[stop] != ']' &&
-                           text[stop] != '\\' && !std::isspace(static_cast<unsigned char>(text[stop])))
-                        ++stop;
-                    out += mask;
-                    i = stop;
+            char q = quote == 2 ? '"' : c;
+            size_t end = quote == 1 ? text.find(q, i + 1) : text.find("\\\"", i + 2);
+            if (end != std::string_view::npos && !(quote == 1 && text[end - 1] == '\\')) {
+                std::string_view key = text.substr(i + quote, end - i - quote);
+                size_t j = end + quote;
+                while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+                if (j < text.size() && text[j] == ':') {
+                    if (LogMaskerFieldIs(key, extra)) {
+                        size_t k = j + 1;
+                        while (k < text.size() && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+                        out.append(text.substr(i, k - i));
+                        i = MaskValueAt(text, k, mask, true, out);
+                    } else {
+                        out.append(text.substr(i, end + quote - i));
+                        i = end + quote;
+                    }
+                    continue;
                 }
-                continue;
             }
-            i = end + quote;
+            // Not a name: the text inside the quotes is scanned like any other (it may be
+            // free text holding pairs, or an apostrophe).
+            out.append(text.substr(i, quote));
+            i += quote;
             continue;
         }
-        // key=value
+        if (c == '<') {
+            if (size_t next = MaskElementAt(text, i, mask, extra, out)) {
+                i = next;
+                continue;
+            }
+            out.push_back(c);
+            ++i;
+            continue;
+        }
+        // key=value, key: value
         if (IsKeyChar(c) && (i == 0 || !IsKeyChar(text[i - 1]))) {
             size_t k = i;
             while (k < text.size() && IsKeyChar(text[k])) ++k;
-            if (k < text.size() && text[k] == '=' && LogMaskerFieldIs(text.substr(i, k - i), extra)) {
-                size_t stop = k + 1;
-                while (stop < text.size() && text[stop] != '&' && text[stop] != ';' && text[stop] != '"' &&
-                       text[stop] != '#' && !std::isspace(static_cast<unsigned char>(text[stop])))
-                    ++stop;
-                out.append(text.substr(i, k + 1 - i));
-                out += mask;
-                i = stop;
+            size_t sep = k;
+            if (sep < text.size() && text[sep] != '=')
+                while (sep < text.size() && IsSpace(text[sep])) ++sep;
+            bool pair = sep < text.size() && (text[sep] == '=' || (text[sep] == ':' && text.substr(sep, 3) != "://"));
+            if (pair && LogMaskerFieldIs(text.substr(i, k - i), extra)) {
+                size_t v = sep + 1;
+                if (text[sep] == ':')
+                    while (v < text.size() && IsSpace(text[v])) ++v;
+                out.append(text.substr(i, v - i));
+                i = MaskValueAt(text, v, mask, false, out);
                 continue;
             }
             out.append(text.substr(i, k - i));
@@ -163,20 +254,78 @@ std::string ScanAndMask(std::string_view text, std::string_view mask, const LogM
     return out;
 }
 
-// "user%5Bpassword%5D" reads as "user[password]".
-std::string DecodeBrackets(std::string_view name)
+int HexValue(char c)
 {
-    std::string out;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (name[i] == '%' && i + 2 < name.size()) {
-            std::string hex = Lower(name.substr(i + 1, 2));
-            if (hex == "5b") { out += '['; i += 2; continue; }
-            if (hex == "5d") { out += ']'; i += 2; continue; }
-            if (hex == "2e") { out += '.'; i += 2; continue; }
+    if (c >= '0' && c <= '9') return c - '0';
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// A name as it reads once decoded: "%70assword" (also encoded twice), "pass\u0077ord" and
+// "user%5Bpassword%5D" are "password" and "user[password]".
+std::string DecodeName(std::string_view name)
+{
+    std::string text(name);
+    for (int round = 0; round < 2; ++round) {
+        std::string out;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+                out += char(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+                i += 2;
+                continue;
+            }
+            if (text[i] == '\\') {
+                size_t j = i;
+                while (j < text.size() && text[j] == '\\') ++j;
+                if (j + 4 < text.size() && text[j] == 'u') {
+                    int value = 0;
+                    bool hex = true;
+                    for (size_t h = j + 1; h <= j + 4; ++h) {
+                        int d = HexValue(text[h]);
+                        hex = hex && d >= 0;
+                        value = value * 16 + std::max(d, 0);
+                    }
+                    if (hex && value > 0 && value < 0x80) {
+                        out += char(value);
+                        i = j + 4;
+                        continue;
+                    }
+                }
+                if (j < text.size() && text[j] == '/') {
+                    out += '/';
+                    i = j;
+                    continue;
+                }
+            }
+            out += text[i];
         }
-        out += name[i];
+        if (out == text) break;
+        text = std::move(out);
     }
-    return out;
+    return text;
+}
+
+// Words that make a name secret ("parentalPin", "X-Session", "parentalCode"). Those that
+// also name counts and settings ("sessionCount", "pinLength") only at the end of the name or
+// before "id", "code", "key", "token" or "cookie".
+bool WordsAreSecret(const std::vector<std::string>& words)
+{
+    static const char* anywhere[] = {"otp", "jwt", "bearer", "passcode", "pincode", "passphrase"};
+    static const char* atTheEnd[] = {"pin", "session", "sid"};
+    static const char* before[] = {"id", "code", "key", "token", "cookie"};
+    static const char* codeOf[] = {"parental", "parent", "pin", "pass", "auth", "access", "confirmation", "confirm",
+                                   "verification", "verify", "reset", "security", "sms", "login", "gate", "secret"};
+    auto in = [](const std::string& word, const auto& list) {
+        for (const char* item : list)
+            if (word == item) return true;
+        return false;
+    };
+    for (size_t w = 0; w < words.size(); ++w) {
+        if (in(words[w], anywhere)) return true;
+        if (in(words[w], atTheEnd) && (w + 1 == words.size() || in(words[w + 1], before))) return true;
+        if (w > 0 && words[w] == "code" && in(words[w - 1], codeOf)) return true;
+    }
+    return false;
 }
 
 bool IsSensitiveFieldPart(const std::string& n, const LogMasker::Names& extra)
@@ -236,8 +385,10 @@ namespace {
 
 bool LogMaskerFieldIs(std::string_view name, const LogMasker::Names& extra)
 {
-    std::string n = Lower(DecodeBrackets(name));
+    const std::string decoded = DecodeName(name);
+    std::string n = Lower(decoded);
     if (IsSensitiveFieldPart(n, extra)) return true;
+    if (WordsAreSecret(ValueShapes::Words(decoded))) return true;
     // Each part of "user[password]", "auth.token", "a[b][c]".
     size_t i = 0;
     while (i < n.size()) {
@@ -247,6 +398,43 @@ bool LogMaskerFieldIs(std::string_view name, const LogMasker::Names& extra)
         i = stop + 1;
     }
     return false;
+}
+
+// A path segment after which the next one is a secret ("/password-reset/<token>",
+// "/v1/token/<token>").
+bool SegmentNamesSecret(std::string_view segment)
+{
+    static const char* names[] = {"password", "passwd", "pwd", "passcode", "token", "tokens", "secret", "secrets",
+                                  "pin", "otp", "code", "codes", "session", "sessions", "sessionid", "apikey",
+                                  "credential", "credentials", "confirm", "confirmation", "verify", "verification",
+                                  "reset", "jwt"};
+    for (const auto& word : ValueShapes::Words(DecodeName(segment)))
+        for (auto* n : names)
+            if (word == n) return true;
+    return false;
+}
+
+// Everything before the query: the segment after one that names a secret goes, and
+// `;name=value` parameters of segments are masked by name.
+std::string MaskPath(const std::string& address, std::string_view mask)
+{
+    size_t scheme = address.find("://");
+    size_t pathStart = address.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (pathStart == std::string::npos) return address;
+    std::string out = address.substr(0, pathStart);
+    bool secretNext = false;
+    size_t i = pathStart;
+    while (i < address.size()) {
+        size_t slash = address.find('/', i + 1);
+        if (slash == std::string::npos) slash = address.size();
+        std::string_view segment = std::string_view(address).substr(i + 1, slash - i - 1);
+        out += '/';
+        if (secretNext && !segment.empty()) out += mask;
+        else out += ScanAndMask(segment, mask, {});
+        if (!segment.empty()) secretNext = SegmentNamesSecret(segment.substr(0, segment.find(';')));
+        i = slash;
+    }
+    return out;
 }
 
 } // namespace
@@ -267,6 +455,7 @@ bool LogMasker::IsSensitiveHeader(std::string_view name, const Rules& rules)
 {
     std::string n = Lower(name);
     if (ContainsAny(n, SensitiveHeaderParts())) return true;
+    if (WordsAreSecret(ValueShapes::Words(name))) return true;
     for (const auto& e : rules.fields)
         if (n == Lower(e)) return true;
     return false;
@@ -276,7 +465,7 @@ bool LogMasker::IsSensitiveField(std::string_view name, const Rules& rules) { re
 
 std::string LogMasker::MaskHeader(std::string_view name, std::string value, const Rules& rules)
 {
-    return IsSensitiveHeader(name, rules) ? rules.mask : MaskEmails(value, rules);
+    return IsSensitiveHeader(name, rules) ? rules.mask : MaskEmails(ValueShapes::Mask(value, rules.mask), rules);
 }
 
 std::string LogMasker::MaskUrl(const std::string& url, const Rules& rules)
@@ -293,9 +482,9 @@ std::string LogMasker::MaskUrl(const std::string& url, const Rules& rules)
         }
     }
     size_t params = masked.find_first_of("?#");
-    if (params == std::string::npos) return MaskEmails(masked, rules);
-    return MaskEmails(masked.substr(0, params) + ScanAndMask(std::string_view(masked).substr(params), mask, rules.fields),
-                      rules);
+    std::string address = MaskPath(masked.substr(0, params), mask);
+    if (params != std::string::npos) address += ScanAndMask(std::string_view(masked).substr(params), mask, rules.fields);
+    return MaskEmails(ValueShapes::Mask(address, mask), rules);
 }
 
 std::string LogMasker::MaskBody(std::string_view text, int maxBytes, const Rules& rules)
@@ -312,7 +501,7 @@ std::string LogMasker::MaskBody(std::string_view text, int maxBytes, const Rules
     } else {
         masked = ScanAndMask(text, mask, rules.fields);
     }
-    masked = MaskEmails(masked, rules);
+    masked = MaskEmails(ValueShapes::Mask(masked, mask), rules);
     if (maxBytes >= 0 && masked.size() > size_t(maxBytes))
         return Mappers::DecodeUtf8(std::string_view(masked).substr(0, size_t(maxBytes))) + "...";
     return Mappers::DecodeUtf8(masked);
@@ -320,7 +509,7 @@ std::string LogMasker::MaskBody(std::string_view text, int maxBytes, const Rules
 
 std::string LogMasker::MaskFragment(std::string_view text, const Rules& rules)
 {
-    return MaskEmails(ScanAndMask(text, rules.mask, rules.fields), rules);
+    return MaskEmails(ValueShapes::Mask(ScanAndMask(text, rules.mask, rules.fields), rules.mask), rules);
 }
 
 } // namespace Httx::Loggers

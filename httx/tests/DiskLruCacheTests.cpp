@@ -527,4 +527,120 @@ TEST_F(DiskLruCacheTest, ConcurrentWritersAndReadersKeepTheJournalParseable)
     EXPECT_EQ(total, reopened->Size());
 }
 
+// The child commits a sequence of values and is killed at its n-th write, fsync or rename (for
+// n = 1, 2, ... until it runs to the end). Whatever it reported committed is there at the next
+// open, and the value it was replacing is never lost.
+TEST_F(DiskLruCacheTest, AKillAtAnyWriteFsyncOrRenameOfACommitLosesNoCommittedValue)
+{
+    const std::string oldA = "old a", newA = "new a value", newerA = "newer a", valueB = "b value";
+    auto prepare = [&] {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        auto cache = Open(1 << 20, 1, 3);
+        Put(*cache, "a", oldA);
+        cache->Dispose();
+    };
+    enum Step : char { CommittedA = 'A', CommittedB = 'B', CommittedNewerA = 'C' };
+    int renamesSeen = 0, fsyncsSeen = 0, writesSeen = 0;
+    bool finished = false;
+    for (int killAt = 1; !finished && killAt < 500; ++killAt) {
+        prepare();
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            int count = 0;
+            auto step = [&count, killAt, out = pipeFds[1]](char kind) {
+                if (++count == killAt) ::_exit(3);
+                // Counts of each kind the run made, for the parent's check that all were reached.
+                char tag = char(kind + 32);
+                if (::write(out, &tag, 1) != 1) ::_exit(4);
+            };
+            auto ops = engine::Files::SystemOperations();
+            auto real = ops;
+            ops.write = [=](int fd, const void* data, std::size_t size) {
+                step('W');
+                return real.write(fd, data, size);
+            };
+            ops.fsync = [=](int fd) {
+                step('F');
+                return real.fsync(fd);
+            };
+            ops.rename = [=](const char* from, const char* to) {
+                step('R');
+                return real.rename(from, to);
+            };
+            engine::Files::ScopedOperations hooked(ops);
+            auto report = [out = pipeFds[1]](char what) {
+                if (::write(out, &what, 1) != 1) ::_exit(4);
+            };
+            try {
+                // Threshold 3: the journal is rebuilt during the second commit.
+                auto cache = Open(1 << 20, 1, 3);
+                auto commit = [&](const std::string& key, const std::string& value) {
+                    auto editor = cache->Edit(key);
+                    if (!editor) ::_exit(2);
+                    editor->Put(value);
+                    if (!editor->Commit()) ::_exit(2);
+                };
+                commit("a", newA);
+                report(CommittedA);
+                commit("b", valueB);
+                report(CommittedB);
+                commit("a", newerA);
+                report(CommittedNewerA);
+                cache->Dispose();
+            } catch (...) {
+                ::_exit(5);
+            }
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        std::string reported;
+        char c;
+        while (::read(pipeFds[0], &c, 1) == 1) reported += c;
+        ::close(pipeFds[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << killAt;
+        const int code = WEXITSTATUS(status);
+        ASSERT_TRUE(code == 0 || code == 3) << "kill at " << killAt << " exit " << code;
+        finished = code == 0;
+        if (finished) {
+            renamesSeen = int(std::count(reported.begin(), reported.end(), 'r'));
+            fsyncsSeen = int(std::count(reported.begin(), reported.end(), 'f'));
+            writesSeen = int(std::count(reported.begin(), reported.end(), 'w'));
+        }
+        auto has = [&](char step) { return reported.find(step) != std::string::npos; };
+
+        auto cache = Open(1 << 20, 1, 3);
+        EXPECT_FALSE(log.Contains("has an unusable journal")) << "kill at " << killAt;
+        auto valueOf = [&](const std::string& key) -> std::optional<std::string> {
+            auto snapshot = cache->Get(key);
+            if (!snapshot) return std::nullopt;
+            EXPECT_EQ(snapshot->Length(), std::int64_t(engine::Files::Read(dir / (key + ".0")).value_or("").size()));
+            return snapshot->StringValue();
+        };
+        auto a = valueOf("a");
+        auto b = valueOf("b");
+        ASSERT_TRUE(a.has_value()) << "the value of a was lost at kill " << killAt;
+        if (has(CommittedNewerA)) EXPECT_EQ(*a, newerA) << killAt;
+        else if (has(CommittedA)) EXPECT_TRUE(*a == newA || *a == newerA) << killAt << ": " << *a;
+        else EXPECT_TRUE(*a == oldA || *a == newA) << killAt << ": " << *a;
+        if (has(CommittedB)) EXPECT_EQ(b, valueB) << killAt;
+        else if (b) EXPECT_EQ(*b, valueB) << killAt;
+        std::int64_t total = std::int64_t(a->size() + (b ? b->size() : 0));
+        EXPECT_EQ(cache->Size(), total) << killAt;
+        cache->Dispose();
+    }
+    ASSERT_TRUE(finished);
+    // The run reached every kind of step the commits make: value and journal writes, the
+    // fsyncs of the values and of the rebuilt journal, and the renames into place.
+    EXPECT_GE(renamesSeen, 5);
+    EXPECT_GE(fsyncsSeen, 4);
+    EXPECT_GE(writesSeen, 8);
+}
+
 } // namespace

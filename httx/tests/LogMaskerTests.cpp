@@ -15,6 +15,8 @@ const std::string kSecret = "S3cr3tPlanted";
 TEST(LogMaskerShapes, APlantedSecretNeverAppears)
 {
     const std::string s = kSecret;
+    // A signed web token whose signature is the planted secret, its payload holding it too.
+    const std::string jwt = "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJTM2NyM3RQbGFudGVkIn0." + s;
     const std::string deep = std::string(300, '[') + R"({"token":")" + s + R"("})" + std::string(300, ']');
     struct Shape {
         const char* name;
@@ -58,6 +60,41 @@ TEST(LogMaskerShapes, APlantedSecretNeverAppears)
         {"header X-Verification-Code", [&] { return LogMasker::MaskHeader("X-Verification-Code", s); }, ""},
         {"header X-User-Email", [&] { return LogMasker::MaskHeader("X-User-Email", s); }, ""},
         {"header X-E-Mail", [&] { return LogMasker::MaskHeader("X-E-Mail", s); }, ""},
+        // Shapes the scan once let through.
+        {"non-json body, escaped key",
+         [&] { return LogMasker::MaskBody(R"(ok {"pass\u0077ord":")" + s + R"("} trailing)", -1); }, "trailing"},
+        {"non-json body, escaped quotes",
+         [&] { return LogMasker::MaskBody(R"(ok {\"password\":\")" + s + R"(\"} trailing)", -1); }, "trailing"},
+        {"percent-encoded key name", [&] { return LogMasker::MaskBody("user=kid&pass%77ord=" + s, -1); }, "user=kid"},
+        {"key name encoded twice", [&] { return LogMasker::MaskBody("user=kid&%2570assword=" + s, -1); }, "user=kid"},
+        {"token array", [&] { return LogMasker::MaskFragment(R"({"tokens":["a1",")" + s + R"("],"n":1})"); }, R"("n":1)"},
+        {"token array, cut",
+         [&] { return LogMasker::MaskBody(R"(x {"refresh_tokens": ["b2", ")" + s + R"(", )", -1); }, "x {"},
+        {"value with spaces", [&] { return LogMasker::MaskFragment("login failed: password=correct horse " + s); }, "login failed"},
+        {"value with spaces after a colon",
+         [&] { return LogMasker::MaskFragment("password: correct horse " + s + "\nnext line"); }, "next line"},
+        {"single quotes", [&] { return LogMasker::MaskFragment("{'password': '" + s + "', 'user': 'kid'}"); }, "'user': 'kid'"},
+        {"single-quoted value", [&] { return LogMasker::MaskBody("password='" + s + " x'&page=2", -1); }, "page=2"},
+        {"xml element",
+         [&] { return LogMasker::MaskBody("<login><user>kid</user><ns:password>" + s + "</ns:password></login>", -1); },
+         "<user>kid</user>"},
+        {"xml attribute", [&] { return LogMasker::MaskBody(R"(<login user="kid" password=")" + s + R"("/>)", -1); }, R"(user="kid")"},
+        {"secret in a url path", [&] { return LogMasker::MaskUrl("https://h/api/password-reset/" + s + "/confirm"); }, "/confirm"},
+        {"token segment of a url path", [&] { return LogMasker::MaskUrl("https://h/v1/token/" + s); }, "/v1/token/"},
+        {"encoded query key", [&] { return LogMasker::MaskUrl("https://h/p?page=2&access%5Ftoken=" + s); }, "page=2"},
+        {"encoded query key letters", [&] { return LogMasker::MaskUrl("https://h/p?%70assword=" + s + "&x=1"); }, "x=1"},
+        {"header X-Session", [&] { return LogMasker::MaskHeader("X-Session", s); }, ""},
+        {"header X-Parental-Pin", [&] { return LogMasker::MaskHeader("X-Parental-Pin", s); }, ""},
+        {"parentalCode field", [&] { return LogMasker::MaskBody(R"({"parentalCode":")" + s + R"(","level":2})", -1); }, "level"},
+        {"parentalCode in a form", [&] { return LogMasker::MaskBody("parentalCode=" + s + "&level=2", -1); }, "level=2"},
+        {"jwt under a plain name", [&] { return LogMasker::MaskBody(R"({"note":")" + jwt + R"("})", -1); }, "note"},
+        {"jwt in free text", [&] { return LogMasker::MaskFragment("got " + jwt + " back"); }, " back"},
+        {"jwt in a url path", [&] { return LogMasker::MaskUrl("https://h/open/" + jwt + "/x"); }, "/x"},
+        {"jwt cut after its payload", [&] { return LogMasker::MaskFragment("got " + jwt.substr(0, jwt.rfind('.'))); }, "got"},
+        {"jwt in a plain header", [&] { return LogMasker::MaskHeader("X-Debug", "t=" + jwt); }, "t="},
+        {"bearer in free text", [&] { return LogMasker::MaskFragment("request failed with Bearer " + s + " for kid"); }, "for kid"},
+        {"bearer in a json value", [&] { return LogMasker::MaskBody(R"({"sent":"bearer )" + s + R"("})", -1); }, "sent"},
+        {"bearer in a query", [&] { return LogMasker::MaskUrl("https://h/p?h=Bearer%20" + s + "&x=1"); }, "x=1"},
     };
     for (const auto& shape : shapes) {
         const std::string out = shape.masked();
@@ -78,6 +115,34 @@ TEST(LogMaskerShapes, PlainHeadersAndFieldsStay)
     EXPECT_EQ(LogMasker::MaskUrl("https://h/p?page=2#top"), "https://h/p?page=2#top");
     EXPECT_EQ(LogMasker::MaskBody(R"({"payload":"{\"password\":\"p\",\"n\":1}"})", -1),
               R"({"payload":"{\"password\":\"***\",\"n\":1}"})");
+}
+
+// What is no secret stays as it was, whatever the form.
+TEST(LogMaskerShapes, WhatIsNoSecretStaysAsItWas)
+{
+    const std::string texts[] = {
+        "the user's score is 3 and it's fine",
+        "status: 200, message: ok",
+        "Error: not found",
+        "the bearer of good news",
+        "eyJust a word.and.more",
+        "<level>3</level><name>kid</name>",
+        "level=3&page=2 and more text",
+        "{'level': 3, 'items': ['a', 'b']}",
+        "took 12:30 minutes",
+        "errorCode=4010",
+    };
+    for (const auto& text : texts) {
+        EXPECT_EQ(LogMasker::MaskFragment(text), text);
+        EXPECT_EQ(LogMasker::MaskBody(text, -1), text);
+    }
+    for (const char* url : {"https://h/api/games/42/icons?size=2", "https://h/auth/login", "https://h/v1.2/users/login",
+                            "https://h/content/keys_game.bundle", "https://h/p?page=2#top"})
+        EXPECT_EQ(LogMasker::MaskUrl(url), url);
+    for (const char* name : {"X-Request-Id", "Content-Length", "Accept-Language", "X-Shipping", "Location"})
+        EXPECT_EQ(LogMasker::MaskHeader(name, "value 1"), "value 1") << name;
+    EXPECT_EQ(LogMasker::MaskBody(R"({"countryCode":"DE","errorCode":4010,"sessionCount":null})", -1),
+              R"({"countryCode":"DE","errorCode":4010,"sessionCount":null})");
 }
 
 TEST(LogMaskerShapes, TheMaskTextAndMoreNamesAreParameters)

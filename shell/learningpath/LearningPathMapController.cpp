@@ -36,7 +36,7 @@ namespace {
 
 std::string MapLocalized(const std::string& key)
 {
-    return engine::Localization::Instance().TryTranslate(key).value_or(key);
+    return engine::Localization::Instance().TranslateOrKey(key);
 }
 
 std::string WithoutSpaces(std::string text)

@@ -361,7 +361,17 @@ void LoginSceneBuilder::Build(engine::Scene&)
     auto* terms = Node("Terms", signUpObject, 0.1f, 0.44f, 0.9f, 0.5f);
     Paint(terms, kQuiet, true);
     auto* toggle = terms->AddComponent<engine::Toggle>();
-    auto* check = Node("Check", terms, 0.02f, 0.1f, 0.1f, 0.9f);
+    // The box shows while the toggle is off; the check fills it once agreed.
+    auto* box = Node("Box", terms, 0.02f, 0.5f, 0.02f, 0.5f);
+    RectOf(box)->SetAll({0.02f, 0.5f}, {0.02f, 0.5f}, {0, 0.5f}, {0, 0}, {64, 64});
+    Paint(box, Color(1, 1, 1));
+    auto* frame = box->AddComponent<engine::RectangleShape>();
+    frame->SetFillEnabled(false);
+    frame->SetOutlineEnabled(true);
+    frame->SetOutlineWidth(4);
+    frame->SetOutlineColor(kInk);
+    frame->SetRaycastTarget(false);
+    auto* check = Node("Check", box, 0.18f, 0.18f, 0.82f, 0.82f);
     toggle->SetGraphic(Paint(check, kSelected));
     Label(terms, "Label", "I agree to the terms of use", 32, 0.12f, 0, 1, 1);
     signUp->termsAgreementToggle = toggle;

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Localization.h"
 
 namespace Velmora::Navigation::MainMenu {
 
@@ -11,8 +12,9 @@ void GroupView::Show(std::shared_ptr<GroupInfo> info)
     _groupInfo = info;
     if (info && info->Title) {
         engine::Ref<engine::Text> title = _title;
+        // A row's title is a key of the app's texts ("menu.best_games") or a text to show as it is.
         _disposables.Add(info->Title->Subscribe([title](const std::string& text) {
-            if (auto* t = title.Get()) t->SetText(text);
+            if (auto* t = title.Get()) t->SetText(engine::Localization::Instance().TranslateOrKey(text));
         }));
     }
     if (auto* icon = _icon.Get()) {

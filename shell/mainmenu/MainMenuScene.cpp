@@ -279,9 +279,11 @@ void MainMenuScene::Build(engine::Scene&)
     screenRect->GetSceneObject()->AddComponent<MainScreenInstaller>();
     MenuShape(screenRect->GetSceneObject(), engine::Color(0.89f, 0.96f, 1.0f, 1));
 
-    // The list of rows, under the header.
+    // The list of rows, under the header and right of the column the shelf button slides up in,
+    // so the button never covers a tile.
+    constexpr float shelfColumn = PelloMi::MoreApps::ShelfLayout::ButtonMargin + PelloMi::MoreApps::ShelfLayout::ButtonSide;
     auto* listRect = MenuRect("Groups", screenRect);
-    listRect->SetAll({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -HeaderHeight / 2}, {0, -HeaderHeight});
+    listRect->SetAll({0, 0}, {1, 1}, {0.5f, 0.5f}, {shelfColumn / 2, -HeaderHeight / 2}, {-shelfColumn, -HeaderHeight});
     auto* scroll = listRect->GetSceneObject()->AddComponent<engine::ScrollRect>();
     auto* viewport = MenuRect("Viewport", listRect);
     viewport->Stretch();

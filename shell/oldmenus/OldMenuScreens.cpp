@@ -149,7 +149,9 @@ void OldMenuScreens::BuildKidsZone(engine::Scene&)
 void OldMenuScreens::BuildGifts(engine::Scene&)
 {
     RectTransform* canvas = SceneBuild::Base(engine::Color(0.98f, 0.9f, 0.94f));
-    auto* spawner = SceneObject::Create("SpavnerUIGiftParticle")->AddComponent<SpavnerUIGiftParticle>();
+    // The gifts are handed out under the spawner, so it stands on the canvas that draws them.
+    auto* spawnerRect = SceneBuild::Rect("SpavnerUIGiftParticle", canvas, {1920, 1080});
+    auto* spawner = spawnerRect->GetSceneObject()->AddComponent<SpavnerUIGiftParticle>();
     auto* gift = SceneBuild::Image("Gift", canvas, {160, 160}, engine::Color(0.85f, 0.35f, 0.6f));
     auto* component = gift->GetSceneObject()->AddComponent<FizzletGiftObgect>();
     component->image = gift;

@@ -33,6 +33,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Velmora::Parents {
@@ -87,6 +88,11 @@ engine::Text* Flow(SceneObject* parent, const std::string& name, const std::stri
 {
     auto* label = L::Label(parent, name, text, size, {600, height}, {0, 0}, color);
     label->SetAlignment(alignment);
+    // The pages' texts come from the server, of any length: one too long for its box wraps
+    // and shrinks rather than losing its end.
+    label->SetResizeTextForBestFit(true);
+    label->SetResizeTextMinSize(std::max(16, size * 2 / 3));
+    label->SetResizeTextMaxSize(size);
     Prefer(label->GetSceneObject(), -1, height, 1);
     return label;
 }
@@ -228,7 +234,8 @@ SceneObject* ParentsPageTemplates::AboutUs(SceneObject* holder)
     pictureGroup->SetChildControlWidth(false);
     pictureGroup->SetChildControlHeight(false);
     Prefer(pictureSide, -1, 380, 1);
-    auto* picture = L::Node("Picture", pictureSide, {480, 270}, {0, 0});
+    // 16:9, no wider than the side's own preferred width, so it stays on the page.
+    auto* picture = L::Node("Picture", pictureSide, {380, 214}, {0, 0});
     auto* image = L::Fill(picture, kCard);
 
     auto* adjuster = callout->AddComponent<pages::CalloutAdjuster>();
@@ -265,6 +272,10 @@ SceneObject* ParentsPageTemplates::Questions(SceneObject* holder)
         auto* label = L::Label(title, "Label", "", 36, {0, 0}, {0, 0});
         L::Rect(label->GetSceneObject())->Stretch();
         label->SetAlignment(TextAnchor::MiddleLeft);
+        // A long question wraps and shrinks to fit its bar rather than losing its end.
+        label->SetResizeTextForBestFit(true);
+        label->SetResizeTextMinSize(22);
+        label->SetResizeTextMaxSize(36);
         auto* arrow = L::Node("Arrow", bar, {64, 64}, {0, 0});
         L::Rect(arrow)->SetAll({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {64, 64});
         auto* arrowImage = L::Fill(arrow, L::Accent, true);

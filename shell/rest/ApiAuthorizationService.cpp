@@ -144,7 +144,7 @@ engine::Task<LoginResult> ApiAuthorizationService::Login(LoginKind kind, LoginWi
     if (failure) {
         if (result.response) {
             result.response->status = -1;
-            result.response->error = *failure;
+            result.response->error = s_failureText;
         }
         result.loginData.reset();
         result.devices.reset();
@@ -198,7 +198,7 @@ engine::Task<ApiResult<LoginRegisterResponse>> ApiAuthorizationService::Register
     if (failure) {
         result.success = false;
         result.response->status = -1;
-        result.response->error = *failure;
+        result.response->error = s_failureText;
         LogFailure(call, *failure);
     }
     co_return result;

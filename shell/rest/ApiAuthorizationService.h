@@ -26,6 +26,10 @@ public:
     using Dependencies = engine::di::Deps<AppSettings, RestApiService, IUserAccountService, ILocalStorageService>;
     using Interfaces = engine::di::Contracts<IApiAuthorizationService>;
 
+    // The error text of an answer that was read but could not be used (a malformed account, a
+    // failed store): a parent reads this; what went wrong goes to the log.
+    static constexpr const char* s_failureText = "Unexpected error occurred";
+
     ApiAuthorizationService(std::shared_ptr<AppSettings> appSettings, std::shared_ptr<RestApiService> restApiService,
                             std::shared_ptr<IUserAccountService> userAccountService,
                             std::shared_ptr<ILocalStorageService> localStorageService);

@@ -41,6 +41,7 @@
 #include "shell/startup/IntroSceneController.h"
 #include "shell/startup/IntroSceneExit.h"
 #include "shell/startup/LanguageService.h"
+#include "shell/startup/PackedTexts.h"
 #include "shell/startup/ShellScenes.h"
 #include "shell/startup/devscenes/RegisterDevScenes.h"
 
@@ -108,6 +109,7 @@ void RegisterShell(engine::Registry& registry)
     RegisterCatalogue(registry);
     InGame::RegisterInGame(registry);
 
+    PackedTexts::Load();
     // The settings' language step reaches the app's localisation tables.
     if (!AppSettings::SetLocalizationLanguage)
         AppSettings::SetLocalizationLanguage = [](const std::string& language) {

@@ -19,6 +19,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -106,8 +108,16 @@ void ShellScenes::BuildLogin(engine::Scene& scene)
     auto* background = engine::SceneObject::CreateWith<engine::RectTransform>("Background", canvasObject->GetTransform());
     static_cast<engine::RectTransform*>(background->GetTransform())->Stretch();
     auto* image = background->AddComponent<engine::Image>();
-    image->SetSprite(PackedArt::Sprite(LoginBackground));
+    auto sprite = PackedArt::Sprite(LoginBackground);
+    image->SetSprite(sprite);
     image->SetRaycastTarget(false);
+    // The picture covers the screen in either orientation without being stretched: what does
+    // not fit is cut at the sides (portrait) or the top and bottom.
+    if (sprite && sprite->GetRect().height > 0) {
+        auto* fitter = background->AddComponent<engine::AspectRatioFitter>();
+        fitter->SetAspectRatio(sprite->GetRect().width / sprite->GetRect().height);
+        fitter->SetAspectMode(engine::AspectRatioFitter::AspectMode::EnvelopeParent);
+    }
     Login::LoginSceneBuilder::Build(scene);
 }
 

@@ -34,6 +34,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiModule.h"
@@ -366,6 +367,13 @@ TEST_F(IntroSceneTest, TheIntroDrawsItsLogoAndTheLoginSceneItsBackground)
         auto screen = engine::SoftwareRenderer::Get().RenderFrame();
         ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shots / ("intro-" + std::to_string(at) + ".png")));
         EXPECT_GT(Colours(*screen), 16u) << "frame " << at << " is more than a flat colour";
+        // The logo and the stars in the middle of the screen, then the login scene's first button.
+        const int w = screen->Width(), h = screen->Height();
+        if (at < 600)
+            EXPECT_TRUE(engine::testing::Shows(*screen, engine::RectInt{w / 4, h / 4, w / 2, h / 2}, "the logo"))
+                << "frame " << at;
+        else
+            EXPECT_TRUE(engine::testing::Shows(*screen, "LoginCanvas/Column/Screens/WelcomeScreen/GetStarted"));
         frames.push_back(Sample(*screen));
     }
     EXPECT_EQ(ActiveScene(), ShellScenes::Login);

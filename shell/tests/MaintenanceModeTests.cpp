@@ -19,6 +19,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -147,6 +148,7 @@ TEST_F(MaintenanceModeTest, ThePanelIsThePackedBlueprint)
     auto screen = engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "maintenance-panel.png"));
+    EXPECT_TRUE(engine::testing::Shows(*screen, close->GetSceneObject()));
     // The card's colour in the middle of the screen, over the panel's light background.
     auto middle = screen->Texel(screen->Width() / 2, screen->Height() / 2 + 200);
     EXPECT_GT(middle.r, 200);

@@ -131,12 +131,20 @@ public:
         Fan(points, color);
     }
 
-    void Text(const std::string& text, float cx, float baseline, float size, bool bold, Color color)
+    void Text(const std::string& text, float cx, float baseline, float size, float fit, bool bold, Color color)
     {
         auto font = bold ? engine::Font::Load(kBoldFont) : nullptr;
         if (!font) font = engine::Font::Default();
         if (!font) Fail("no font to draw \"" + text + "\" with (fonts-dejavu-core)");
         float width = font->MeasureWidth(text, size * kScale);
+        if (fit > 0 && width > fit * kScale) {
+            // Shrunk to the width it must fit, about the same middle: digits stand about 0.72
+            // of the size high, so their middle is 0.36 of it above the baseline.
+            const float fitted = size * fit * kScale / width;
+            baseline -= (size - fitted) * 0.36f;
+            size = fitted;
+            width = font->MeasureWidth(text, size * kScale);
+        }
         Vector2 pen = At(cx, baseline);
         pen.x -= width / 2;
         font->DrawLine(_raster, text, pen, size * kScale, color, {});
@@ -252,7 +260,8 @@ std::string PaintArt(std::string_view text, const std::string& where)
             painter.Fan(points, color);
         } else if (shape.contains("text") && shape["text"].is_string()) {
             auto at = painter.Numbers(shape.value("at", Json()), 2, "at");
-            painter.Text(shape["text"], at[0], at[1], shape.value("size", 32.0f), shape.value("bold", false), color);
+            painter.Text(shape["text"], at[0], at[1], shape.value("size", 32.0f), shape.value("fit", 0.0f),
+                         shape.value("bold", false), color);
         } else {
             painter.Fail("a shape is a circle, rect, polygon, text or emoji: " + shape.dump());
         }

@@ -11,8 +11,9 @@ namespace velmora::tools {
 //      {"circle": [cx, cy, r], "color": "#..."},
 //      {"rect": [x, y, w, h], "radius": 12, "color": "#..."},         (radius optional)
 //      {"polygon": [[x, y], ...], "color": "#..."},                   (star-shaped about its centre)
-//      {"text": "Velmora", "at": [cx, baseline], "size": 96, "color": "#..."},
+//      {"text": "Velmora", "at": [cx, baseline], "size": 96, "fit": 400, "color": "#..."},
 //      {"emoji": "apple", "at": [cx, cy], "size": 96, "tint": "#..."}]}          (tint optional)
+// A text wider than its "fit" (optional) is drawn smaller, to that width, about the same middle.
 // An emoji is a picture of the colour emoji font chosen by name (tools/content-pack/EmojiNames.cpp
 // lists them), fitted into a size x size square about its centre; a tint keeps its shading and
 // replaces its hue. Where nothing is painted the picture stays clear.

@@ -53,9 +53,28 @@ Json ReadJson(const fs::path& path)
     return json;
 }
 
+// Whole files by a rename, never forced to the disk: the output is rebuilt from the sources.
 void Write(const fs::path& path, const std::string& bytes)
 {
-    if (!engine::Files::WriteAtomic(path, bytes)) throw Fail{"cannot write " + path.string()};
+    if (!engine::Files::WriteReplacing(path, bytes)) throw Fail{"cannot write " + path.string()};
+}
+
+// `to` made a hard link of `from` (through a temporary name and a rename, as a write goes);
+// false, with nothing changed, where the file system cannot.
+bool LinkCopy(const fs::path& from, const fs::path& to)
+{
+    static int counter = 0;
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    fs::path tmp = to;
+    tmp += ".link" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    fs::create_hard_link(from, tmp, ec);
+    if (ec) return false;
+    fs::rename(tmp, to, ec);
+    // A rename onto a link of the same file leaves both names.
+    std::error_code ignored;
+    fs::remove(tmp, ignored);
+    return !ec;
 }
 
 std::string Field(const Json& o, const char* key, const std::string& where, bool allowEmpty = false)
@@ -226,6 +245,9 @@ std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& ent
 struct BuiltBundle {
     std::string name;
     std::string bytes;
+    // Where these bytes were first written: every further copy (the other platforms', the
+    // placeholder's under each game) is a link to it.
+    mutable fs::path written;
     std::vector<std::string> dependencies;
     std::vector<Json> entries; // {"address", "type", "keys"}
 };
@@ -333,6 +355,13 @@ struct ListedGame {
     std::vector<BuiltBundle> bundles;
 };
 
+void WriteBundle(const BuiltBundle& bundle, const fs::path& path)
+{
+    if (!bundle.written.empty() && LinkCopy(bundle.written, path)) return;
+    Write(path, bundle.bytes);
+    bundle.written = path;
+}
+
 // A game's catalog, its hash and its bundles in each platform folder of its server folder.
 void WriteGameContent(const PackOptions& options, const fs::path& gameFolder, const std::string& gameId,
                       const std::vector<BuiltBundle>& bundles)
@@ -340,7 +369,7 @@ void WriteGameContent(const PackOptions& options, const fs::path& gameFolder, co
     for (auto& platform : options.platforms) {
         std::string text = CatalogOf(gameId, kBundlePrefix + platform + "/", bundles).dump(2);
         fs::path folder = gameFolder / platform;
-        for (auto& b : bundles) Write(folder / b.name, b.bytes);
+        for (auto& b : bundles) WriteBundle(b, folder / b.name);
         Write(folder / (gameId + ".json"), text);
         Write(folder / (gameId + ".hash"), engine::Hash128::Compute(text).ToString());
     }

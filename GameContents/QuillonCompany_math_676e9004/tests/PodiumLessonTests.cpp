@@ -62,7 +62,7 @@ TEST_F(PodiumLessonTest, EveryCharacterReachesItsPodiumAndTheLessonFinishesOnce)
     auto* gm = Load();
     ASSERT_TRUE(gm);
     ASSERT_TRUE(WaitUntilReady(gm));
-    Screenshot("math-676e9004-shelf");
+    Screenshot("math-676e9004-shelf", gm->_movablesList.at(0).Get());
     // The three tallest stand on the shelf first.
     EXPECT_EQ(ShelfNumbers(gm), (std::vector<int>{5, 4, 3}));
 

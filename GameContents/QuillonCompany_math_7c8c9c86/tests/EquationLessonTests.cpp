@@ -34,7 +34,7 @@ TEST_F(EquationLessonTest, ThePackedLessonPlaysEveryTaskAndFinishesOnce)
         SCOPED_TRACE(level);
         ASSERT_TRUE(WaitUntilPresented(gm));
         EXPECT_EQ(gm->CurrentTaskIndex(), level);
-        if (level == 0) Screenshot("math-7c8c9c86-level");
+        if (level == 0) Screenshot("math-7c8c9c86-level", gm->Row());
         const int started = gm->LevelsStarted();
         ASSERT_TRUE(PlayLevel(gm));
         if (level < 2) {

@@ -71,7 +71,7 @@ TEST_F(GroupsLessonTest, EveryProblemIsCountedAndAnsweredWithAGroupAndTheLessonF
                 EXPECT_TRUE(expected.alternativesFrom.contains(n)) << n;
             }
         }
-        if (level == 0) Screenshot("math-a194e524-level");
+        if (level == 0) Screenshot("math-a194e524-level", gm->_answerBox.Get());
 
         // Counting every object of the row shows the answer's number in the box.
         for (const auto& g : gm->StillGroups())

@@ -51,7 +51,7 @@ TEST_F(ShelfLessonTest, EveryProblemIsCountedAndAnsweredAndTheLessonFinishesOnce
         int answers = 0;
         for (const auto& nm : gm->Offered()) answers += nm->MyNumber() == task.Answer();
         EXPECT_EQ(answers, 1);
-        if (level == 0) Screenshot("math-adf56eaf-level");
+        if (level == 0) Screenshot("math-adf56eaf-level", gm->Offered().at(0).Get());
 
         // Counting the objects by touch shows the answer in the box.
         auto* tracker = CountTracker::Inst();

@@ -34,7 +34,7 @@ TEST_F(CopyLessonTest, EveryNumberTakesItsCopyAndTheLessonFinishesWhenTheLastRow
         SCOPED_TRACE(level);
         ASSERT_TRUE(WaitUntilOpen(gm));
         EXPECT_EQ(gm->TaskOnScreen(), level);
-        if (level == 0) Screenshot("math-afc1210e-level");
+        if (level == 0) Screenshot("math-afc1210e-level", gm->Row());
         RefusedOnASign(gm);
         EXPECT_EQ(gm->CurrentTaskIndex(), level);
         const int started = gm->LevelsStarted();

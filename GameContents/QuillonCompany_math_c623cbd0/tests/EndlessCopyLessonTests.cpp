@@ -35,7 +35,7 @@ TEST_F(EndlessCopyLessonTest, TheTasksComeRoundAgainAndTheLessonNeverFinishes)
         EXPECT_EQ(gm->TaskOnScreen(), expected[level]);
         EXPECT_EQ(gm->CurrentTaskIndex(), level);
         if (level == 0) {
-            Screenshot("math-c623cbd0-level");
+            Screenshot("math-c623cbd0-level", gm->Row());
             RefusedOnASign(gm);
         }
         const int started = gm->LevelsStarted();

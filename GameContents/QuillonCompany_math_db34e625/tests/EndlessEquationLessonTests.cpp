@@ -40,7 +40,7 @@ TEST_F(EndlessEquationLessonTest, EveryLevelPosesTheFirstTaskAgainWithItsIntroAn
         for (const auto& e : gm->_taskListForLevel.GetTask(0)->GetAsArrayListReadOnly()) numbers += e.isNumber;
         EXPECT_EQ(int(gm->Row()->_nsList.size()), numbers);
         ASSERT_TRUE(WaitUntilPresented(gm));
-        if (level == 0) Screenshot("math-db34e625-level");
+        if (level == 0) Screenshot("math-db34e625-level", gm->Row());
         const int started = gm->LevelsStarted();
         ASSERT_TRUE(PlayLevel(gm));
         ASSERT_TRUE(StepUntil([&] { return gm->LevelsStarted() > started; }, 1500));

@@ -84,7 +84,7 @@ protected:
             ADD_FAILURE() << "the task did not arrive";
             return false;
         }
-        if (screenshot) Screenshot("math-fdc67f9d-level");
+        if (screenshot) Screenshot("math-fdc67f9d-level", gm->Row());
         auto* gap = Gap(gm);
         // The two other numbers are never the equation's own.
         std::set<int> equation;

@@ -5,7 +5,9 @@
 #include "GameContents/math_kit/core/Register.h"
 #include "GameContents/math_kit/numbers/NumberMovable.h"
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/ScreenChecks.h"
 
 #include <string>
 
@@ -30,11 +32,14 @@ protected:
         return Main::Inst();
     }
 
-    // Writes what the screen shows to screenshots/<name>.png.
-    void Screenshot(const std::string& name)
+    // Writes what the screen shows to screenshots/<name>.png; `about` (what the level shows)
+    // must be seen in it.
+    void Screenshot(const std::string& name, const engine::Component* about)
     {
         EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                    (name + ".png")));
+        ASSERT_TRUE(about) << name;
+        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), about->GetSceneObject())) << name;
     }
 
     bool ComesHome(const engine::Component* piece, engine::Vector3 home)

@@ -3,6 +3,7 @@
 // and a real data folder; pieces of input script played through the frame loop, with the
 // server's hits counted by path.
 #include "app/cli/Launcher.h"
+#include "shell/testing/ShownKeysCheck.h"
 
 #include "engine/di/ProjectContext.h"
 #include "engine/testing/EngineTest.h"
@@ -18,6 +19,9 @@ namespace Velmora::Cli::Runs {
 
 class ContentServerRun : public engine::test::EngineTest {
 protected:
+    // Every screen a script shoots shows texts, not keys.
+    TestSupport::ShownKeysCheck shownKeys;
+
     void SetUp() override
     {
         EngineTest::SetUp();

@@ -1,5 +1,6 @@
 // The built executable, run as a person would run it: from a folder of their own.
 #include "app/cli/CommandLine.h"
+#include "app/cli/tests/UnwritableFolder.h"
 
 #include "engine/core/Files.h"
 #include "engine/testing/EngineTest.h"
@@ -7,6 +8,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+
+#include <sstream>
 
 namespace Velmora::Cli {
 namespace {
@@ -80,6 +83,33 @@ TEST_F(ExecutableTest, TheLearningPathIsDownloadedIntoAFreshDataFolderOnce)
         kept = output.find("[LearningPathLoader] download required") == std::string::npos;
     }
     EXPECT_TRUE(kept) << "the rooms are downloaded again on every start:\n" << output;
+}
+
+TEST_F(ExecutableTest, DataNamingAFileExitsWithStatus2AndSaysSo)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "notes.txt", "not a folder"));
+    EXPECT_EQ(Run("--data notes.txt --frames 60"), 2) << output;
+    EXPECT_THAT(output, HasSubstr("--data: " + (folder / "notes.txt").string() + " is a file, not a folder"));
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("Scene loaded"))) << "refused before the app starts";
+    EXPECT_EQ(engine::Files::Read(folder / "notes.txt"), "not a folder");
+}
+
+TEST_F(ExecutableTest, AnUnwritableDataFolderIsSaidOnceAndTheAppRunsOn)
+{
+    const auto data = Tests::UnwritableFolder(folder);
+    EXPECT_EQ(Run("--data " + Quote(data.string()) + " --frames 600"), 0) << output;
+    const std::string said = "[error] Data folder " + data.string() + " cannot be used (";
+    EXPECT_THAT(output, HasSubstr(said));
+    EXPECT_THAT(output, HasSubstr("this run keeps its data only until it ends"));
+    std::istringstream lines(output);
+    int naming = 0;
+    for (std::string line; std::getline(lines, line);) naming += line.find(data.string()) != std::string::npos;
+    EXPECT_EQ(naming, 1) << "one line about the folder:\n" << output;
+    // Its data lives in a folder of the run's own: the learning path downloads into it.
+    EXPECT_THAT(output, HasSubstr("[LearningPathLoader] download required"));
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("Download failed")));
+    EXPECT_THAT(output, ::testing::Not(HasSubstr("Failed to download")));
+    Tests::Unlock(folder);
 }
 
 TEST_F(ExecutableTest, HelpAndTheReadmeListEveryOption)

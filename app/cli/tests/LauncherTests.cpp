@@ -1,4 +1,5 @@
 #include "app/cli/Launcher.h"
+#include "app/cli/tests/UnwritableFolder.h"
 
 #include "shell/catalogue/FetchablesWrapper.h"
 #include "shell/catalogue/IGameLoader.h"
@@ -9,16 +10,22 @@
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "engine/assets/ContentServer.h"
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Files.h"
 #include "engine/input/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
 #include "protocol/GameEventManager.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <mutex>
+#include <thread>
 
 namespace Velmora::Cli {
 namespace {
@@ -135,6 +142,83 @@ TEST_F(LauncherTest, AnEmptyDataFolderStartsWithNoSavedProfile)
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Local data save file not found"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "User profile data save file not found"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "targetProfile is null"));
+}
+
+// The data folder as --data names it: a file refuses the start, a folder that cannot be written
+// is said once and the run keeps its data in a folder of its own, gone when the process ends.
+TEST_F(LauncherTest, ADataFolderThatCannotBeUsedIsSaidAtTheStart)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(folder / "notes.txt", "x"));
+    std::string refused;
+    EXPECT_FALSE(Launcher::PrepareDevice(CommandLine::Parse({"--data", "notes.txt"}), folder, refused));
+    EXPECT_EQ(refused, "--data: " + (folder / "notes.txt").string() + " is a file, not a folder");
+
+    const auto data = Tests::UnwritableFolder(folder);
+    std::string none;
+    ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", data.string()}), folder, none));
+    EXPECT_EQ(none, "");
+    EXPECT_EQ(log->Count("Data folder " + data.string() + " cannot be used ("), 1);
+    const auto own = engine::Application::PersistentDataPath();
+    EXPECT_NE(own, data);
+    EXPECT_TRUE(engine::Files::WriteAtomic(own / "probe.txt", "kept for the run"));
+    ASSERT_TRUE(Launch({"--frames", "120"})) << why;
+    Step(120);
+    EXPECT_TRUE(engine::Preferences::Save()) << "the run's preferences go to its own folder";
+    engine::BackgroundWrites::WaitAll();
+    EXPECT_TRUE(std::filesystem::exists(own / engine::Preferences::FileName));
+    Tests::Unlock(folder);
+
+    // A usable folder is taken as it is, made when missing.
+    ASSERT_TRUE(Launcher::PrepareDevice(CommandLine::Parse({"--data", "fresh/data"}), folder, none));
+    EXPECT_EQ(engine::Application::PersistentDataPath(), folder / "fresh/data");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "fresh/data"));
+}
+
+// A start writes its files (preferences, the notification schedule, the bundle cache's
+// records) atomically and durably, but forces none of them to the disk on the frame thread: a
+// busy disk must not hold up a frame.
+TEST_F(LauncherTest, AStartForcesNoFileToTheDiskOnTheFrameThread)
+{
+    const auto frameThread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::map<int, std::string> open;
+    std::vector<std::string> onFrameThread;
+    int elsewhere = 0;
+    bool starting = true;
+    auto ops = engine::Files::SystemOperations();
+    const auto real = ops;
+    ops.open = [&, real](const char* path, int flags, mode_t mode) {
+        int fd = real.open(path, flags, mode);
+        std::lock_guard lock(mutex);
+        if (fd >= 0) open[fd] = path;
+        return fd;
+    };
+    // The user data store's writes complete before the operation that writes returns (its
+    // callers go on with the file written): those are the frame thread's to wait for.
+    auto waitedFor = [](const std::string& file) {
+        const auto name = std::filesystem::path(file).filename().string();
+        return name.starts_with("localdata.json") || name.starts_with("userdata.json");
+    };
+    ops.fsync = [&, real](int fd) {
+        std::lock_guard lock(mutex);
+        if (std::this_thread::get_id() != frameThread) ++elsewhere;
+        else if (starting && !waitedFor(open[fd])) onFrameThread.push_back(open[fd]);
+        return real.fsync(fd);
+    };
+    engine::Files::ScopedOperations hooked(ops);
+    ASSERT_TRUE(Launch({"--frames", "600"})) << why;
+    Step(600);
+    {
+        std::lock_guard lock(mutex);
+        starting = false; // at exit the app waits for its files
+    }
+    launcher.reset();
+    RestartEngine(); // what is still being written is on the disk when the engine is gone
+    std::lock_guard lock(mutex);
+    std::string files;
+    for (const auto& f : onFrameThread) files += "\n  " + f;
+    EXPECT_TRUE(onFrameThread.empty()) << onFrameThread.size() << " on the frame thread:" << files;
+    EXPECT_GT(elsewhere, 0) << "the files are still forced to the disk";
 }
 
 TEST_F(LauncherTest, ADamagedLocalSaveFileIsKeptAside)

@@ -21,6 +21,7 @@
 #include "engine/render/Texture.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TestServer.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -156,12 +157,15 @@ TEST_F(LearningPathRunTest, TheMapsRoadOpensTheRoomWithItsPlayObjectsAndWidthLin
     const auto shots = engine::testing::BinaryDir() / "screenshots";
     std::filesystem::create_directories(shots);
     std::filesystem::remove(shots / "room.png");
+    engine::testing::ShotWatch watch;
+    watch.Watch("room.png", "Room");
     Launch("LearningPathMap", {"--input", (engine::testing::SourceDir() / "content/main/road.input").string()});
     // The road's shot lands beside the test's folder; keep it with the other screenshots.
     ASSERT_TRUE(StepUntil([&] { return launcher->ExitStatus().has_value(); }, 6000)) << launcher->Player()->Failure();
     EXPECT_EQ(launcher->ExitStatus(), 0) << launcher->Player()->Failure();
     EXPECT_TRUE(log->Contains("LearningPathRoomController width: "));
     ASSERT_TRUE(std::filesystem::exists(folder / "room.png"));
+    watch.ExpectAllShown();
     std::filesystem::copy_file(folder / "room.png", shots / "room.png");
     auto* room = Host() ? Host()->learningPathRoomController.Get() : nullptr;
     ASSERT_TRUE(room);
@@ -176,16 +180,20 @@ TEST_F(LearningPathRunTest, ThePlanetMenuShowsItsCarousel)
     Launch("PlanetMainMenu");
     Play("until ScrollView_rect 1200\nwait 90\nshot " + (shots / "planet-main-menu.png").string() + "\n");
     EXPECT_TRUE(std::filesystem::exists(shots / "planet-main-menu.png"));
+    EXPECT_TRUE(engine::testing::ShowsNow("ScrollView_rect"));
     auto* rect = engine::SceneObject::Find("ScrollView_rect");
     ASSERT_TRUE(rect);
     EXPECT_GE(rect->GetTransform()->ChildCount(), 3);
 }
 
-// Each older screen opens by itself and is drawn: the shot and the object that shows it came up.
+// Each older screen opens by itself and is drawn: the shot and the object that shows it came up,
+// and what the screen is about is seen in the shot.
 struct OlderScreen {
     const char* scene;
     const char* shows;
     const char* shot;
+    const char* about;
+    int frames; // after `shows` came up: long enough for the screen's first items
 };
 
 class OlderScreensTest : public Runs::ContentServerRun, public ::testing::WithParamInterface<OlderScreen> {};
@@ -195,18 +203,21 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
     const auto shots = engine::testing::BinaryDir() / "screenshots";
     std::filesystem::create_directories(shots);
     Launch(GetParam().scene);
-    Play(std::string("until ") + GetParam().shows + " 1200\nwait 120\nshot " + (shots / GetParam().shot).string() + "\n");
+    Play(std::string("until ") + GetParam().shows + " 1200\nwait " + std::to_string(GetParam().frames) + "\nshot " +
+         (shots / GetParam().shot).string() + "\n");
     EXPECT_TRUE(std::filesystem::exists(shots / GetParam().shot));
+    EXPECT_TRUE(engine::testing::ShowsNow(GetParam().about));
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << "nothing goes wrong on the way";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OlderScreensTest,
-                         ::testing::Values(OlderScreen{"AllGames", "PackTile(Clone)", "all-games-grid.png"},
-                                           OlderScreen{"AllGamesSearch", "SearchField", "all-games-search.png"},
-                                           OlderScreen{"Educators", "Game1", "educators.png"},
-                                           OlderScreen{"KidsZone", "ScrollView_rect", "kids-zone-train.png"},
-                                           OlderScreen{"Gifts", "Spot1", "gifts.png"},
-                                           OlderScreen{"LauncherToy", "Cell1", "launcher-toy.png"}),
+                         ::testing::Values(OlderScreen{"AllGames", "PackTile(Clone)", "all-games-grid.png", "PackTile(Clone)", 120},
+                                           OlderScreen{"AllGamesSearch", "SearchField", "all-games-search.png", "SearchField", 120},
+                                           OlderScreen{"Educators", "Game1", "educators.png", "Game1", 120},
+                                           OlderScreen{"KidsZone", "ScrollView_rect", "kids-zone-train.png", "ScrollView_rect", 120},
+                                           OlderScreen{"Gifts", "Spot1", "gifts.png", "Gift(Clone)", 120},
+                                           // The first bubble comes up after three seconds.
+                                           OlderScreen{"LauncherToy", "Cell1", "launcher-toy.png", "Bubble(Clone)", 240}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 } // namespace

@@ -24,18 +24,23 @@
 #include "engine/platform/NativeDialogs.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "tools/devserver/DevServer.h"
 
 #include <algorithm>
-#include "tools/devserver/DevServer.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,6 +85,9 @@ std::pair<int, int> LoginPngSize(const std::filesystem::path& file)
 
 class LoginRunTest : public engine::test::EngineTest {
 protected:
+    // Every screen a script shoots shows texts, not keys.
+    TestSupport::ShownKeysCheck shownKeys;
+
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -187,8 +195,17 @@ TEST_F(LoginRunTest, TheGuestScriptOnboardsMiaAndOpensTheMainMenu)
 {
     const auto shots = engine::testing::SourceDir() / "build/screenshots";
     for (int i = 1; i <= 6; ++i) std::filesystem::remove(shots / ("login-guest-" + std::to_string(i) + ".png"));
+    engine::testing::ShotWatch watch;
+    const std::string screens = "LoginCanvas/Column/Screens/";
+    watch.Watch({{"login-guest-1-welcome.png", screens + "WelcomeScreen/GetStarted"},
+                 {"login-guest-2-age.png", screens + "SelectChildAgeScreen/Rows"},
+                 {"login-guest-3-topics.png", screens + "SelectTopicsScreen/Topic1"},
+                 {"login-guest-4-name.png", screens + "EnterChildNameScreen/Name"},
+                 {"login-guest-5-avatar.png", screens + "SelectChildAvatarScreen/Continue"},
+                 {"login-guest-6-menu.png", "MainMenuCanvas/MainScreen/Groups"}});
     ASSERT_TRUE(Launch({}, "scripts/inputs/login-guest.input"));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    watch.ExpectAllShown();
     // The name typed key by key arrives whole: no key of it moved the selection away.
     const auto lines = log->Lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
@@ -216,8 +233,18 @@ TEST_F(LoginRunTest, TheGuestScriptOnboardsMiaAndOpensTheMainMenu)
 
 TEST_F(LoginRunTest, TheDevserverScriptWalksThePasswordResetAndSignsIn)
 {
+    engine::testing::ShotWatch watch;
+    const std::string screens = "LoginCanvas/Column/Screens/";
+    watch.Watch({{"login-devserver-1-welcome.png", screens + "WelcomeScreen/SignIn"},
+                 {"login-devserver-2-sign-in.png", screens + "LoginScreen/Email"},
+                 {"login-devserver-3-forgot-email.png", screens + "ForgotPasswordScreen/EmailPage/Email"},
+                 {"login-devserver-4-forgot-code.png", screens + "ForgotPasswordScreen/CodePage/Code"},
+                 {"login-devserver-5-forgot-password.png", screens + "ForgotPasswordScreen/PasswordPage/NewPassword"},
+                 {"login-devserver-6-sign-in-filled.png", screens + "LoginScreen/Password"},
+                 {"login-devserver-7-menu.png", "MainMenuCanvas/MainScreen/Groups"}});
     ASSERT_TRUE(Launch({}, "scripts/inputs/login-devserver.input"));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    watch.ExpectAllShown();
     EXPECT_TRUE(log->Contains("Scene loaded: MainMenu"));
     const auto sent = Sent();
     EXPECT_EQ(Count(sent, "open_scene login_page"), 1u);
@@ -342,6 +369,7 @@ key done
 tap /LoginScreen/SignIn
 wait 30
 shot build/screenshots/login-sign-in-errors.png)");
+    EXPECT_TRUE(engine::testing::ShowsNow(std::string(kScreens) + "LoginScreen/Email/Error/Line"));
     auto* emailError = Find<engine::Text>("LoginScreen/Email/Error/Line");
     auto* passwordError = Find<engine::Text>("LoginScreen/Password/Error/Line");
     ASSERT_TRUE(emailError && passwordError);
@@ -378,6 +406,33 @@ wait 5)");
     EXPECT_EQ(password->GetText(), "ad");
     EXPECT_TRUE(password->IsFocused());
     EXPECT_TRUE(Shown("LoginScreen"));
+}
+
+// Each age row shows its range once and a description of its own beneath it.
+TEST_F(LoginScreensTest, TheAgeRowsShowTheRangeAndADescription)
+{
+    Play(R"(until /WelcomeScreen/GetStarted 1200
+wait 60
+tap /WelcomeScreen/GetStarted
+until /SelectChildAgeScreen/Rows/AgeRow(Clone)
+wait 30)");
+    auto* rows = engine::SceneObject::Find(std::string(kScreens) + "SelectChildAgeScreen/Rows");
+    ASSERT_TRUE(rows);
+    std::vector<std::pair<std::string, std::string>> shown;
+    for (int i = 0; i < rows->GetTransform()->ChildCount(); ++i) {
+        auto* row = rows->GetTransform()->GetChild(i)->GetSceneObject();
+        if (!row->ActiveInHierarchy()) continue;
+        auto* range = row->GetTransform()->Find("Range")->GetSceneObject()->GetComponent<engine::Text>();
+        auto* description = row->GetTransform()->Find("Description")->GetSceneObject()->GetComponent<engine::Text>();
+        shown.emplace_back(range->GetText(), description->GetText());
+    }
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown.front(), (std::pair<std::string, std::string>{"2-3 years", "First shapes, colours and sounds"}));
+    EXPECT_EQ(shown.back().first, "6+ years");
+    for (const auto& [range, description] : shown) {
+        EXPECT_FALSE(description.empty()) << range;
+        EXPECT_EQ(description.find("years"), std::string::npos) << range << " says its age twice: " << description;
+    }
 }
 
 TEST_F(LoginScreensTest, TheCodePageCountsDownAndWantsSixCharacters)
@@ -444,17 +499,40 @@ tap /WelcomeScreen/GetStarted
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
 }
 
+// The phone turns portrait for the login scene: its background picture covers the whole screen
+// at its own aspect (cut at the sides), not stretched to the portrait shape.
+TEST_F(LoginScreensTest, TheWelcomeBackgroundKeepsItsAspectInPortrait)
+{
+    Play("until /WelcomeScreen/GetStarted 1200\nwait 30\n");
+    ASSERT_LT(engine::Screen::Width(), engine::Screen::Height()) << "the phone's login scene is portrait";
+    auto* background = engine::SceneObject::Find("Background Canvas/Background");
+    ASSERT_TRUE(background);
+    auto* image = background->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->GetSprite());
+    const auto picture = image->GetSprite()->GetRect();
+    const auto rect = engine::testing::ScreenRectOf(background, false);
+    ASSERT_TRUE(rect);
+    EXPECT_NEAR(float(rect->width) / float(rect->height), picture.width / picture.height, 0.01f);
+    const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    EXPECT_TRUE(engine::testing::Inside(screen, *rect, "the screen")) << "the picture covers it";
+    engine::SoftwareRenderer::Get().RenderFrame();
+    EXPECT_TRUE(engine::testing::ShowsNow(std::string(kScreens) + "WelcomeScreen/GetStarted"));
+}
+
 // At the device limit the sign-in screen opens the devices pop-up; signing one of them out
 // signs in again with its id and goes on to the menu.
 TEST_F(LoginScreensTest, TheDeviceLimitPopUpSignsOneDeviceOutAndSignsIn)
 {
     ASSERT_FALSE(TokenFor("tablet-1").empty());
     ASSERT_FALSE(TokenFor("tablet-2").empty());
+    engine::testing::ShotWatch watch;
+    watch.Watch("login-devices-pop-up.png", std::string(kScreens) + "DevicesPopUp/Dialog/Devices/DeviceRow(Clone)");
     Play(SignInWithTheSampleAccount() + R"(until /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete 600
 wait 40
 shot build/screenshots/login-devices-pop-up.png
 tap /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete
 wait 300)");
+    watch.ExpectAllShown();
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
     std::vector<nlohmann::json> logins;
     for (const auto& request : server->Requests())
@@ -468,6 +546,27 @@ wait 300)");
     EXPECT_TRUE(log->Contains("Response-copy:"));
 }
 
+// Each row of the devices pop-up reads the device's whole name, a new line, "Last Active:"
+// and the day it was last active, year:month:day; the line break draws no mark of its own.
+TEST_F(LoginScreensTest, TheDevicesPopUpRowsReadTheNameAndTheDayLastActive)
+{
+    ASSERT_FALSE(TokenFor("tablet-1").empty());
+    ASSERT_FALSE(TokenFor("tablet-2").empty());
+    Play(SignInWithTheSampleAccount() + R"(until /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete 600
+wait 40)");
+    auto* list = engine::SceneObject::Find(std::string(kScreens) + "DevicesPopUp/Dialog/Devices");
+    ASSERT_TRUE(list);
+    int rows = 0;
+    for (int i = 0; i < list->GetTransform()->ChildCount(); ++i) {
+        auto* row = list->GetTransform()->GetChild(i)->GetSceneObject();
+        if (!row->ActiveInHierarchy()) continue;
+        ++rows;
+        const std::string text = row->GetTransform()->Find("Name")->GetSceneObject()->GetComponent<engine::Text>()->GetText();
+        EXPECT_TRUE(std::regex_match(text, std::regex("Tablet\nLast Active:20[0-9]{2}:[01][0-9]:[0-3][0-9]"))) << text;
+    }
+    EXPECT_EQ(rows, 2);
+}
+
 // A good sign-in whose account data then fails to load tells the parent, keeps the sign-in
 // screen and releases its screen block.
 TEST_F(LoginScreensTest, AccountDataFailingAfterAGoodSignInAlertsAndKeepsTheSignInScreen)
@@ -478,9 +577,11 @@ TEST_F(LoginScreensTest, AccountDataFailingAfterAGoodSignInAlertsAndKeepsTheSign
     std::vector<std::string> told;
     while (StepUntil([] { return bool(engine::NativeDialogs::Top()); }, 900)) {
         told.push_back(engine::NativeDialogs::Top()->message);
-        if (told.size() == 2)
+        if (told.size() == 2) {
             engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::SourceDir() /
                                                            "build/screenshots/login-load-failure.png");
+            EXPECT_TRUE(engine::testing::ShowsNow("Native Dialog/Panel"));
+        }
         engine::NativeDialogs::Answer(0);
         Step(10);
         if (told.size() > 4) break;
@@ -517,6 +618,7 @@ wait 60
 tap /WelcomeScreen/GetStarted
 )" + std::string(kSkipEveryStep) + "wait 300\nshot " + shot);
         EXPECT_EQ(LoginActiveScene(), "MainMenu");
+        EXPECT_TRUE(engine::testing::ShowsNow("MainMenuCanvas/MainScreen/Groups"));
         EXPECT_EQ(log->Contains("[ScreenOrientationService] set PORTRAIT"), device.turnsPortrait);
         EXPECT_GT(engine::Screen::Width(), engine::Screen::Height()) << "the menu is landscape";
         EXPECT_EQ(LoginPngSize(engine::testing::SourceDir() / shot), (std::pair<int, int>{device.width, device.height}));
@@ -591,6 +693,10 @@ TEST_F(SignUpDriverTest, RegistrationGatesItsSendButtonAnswersATakenAddressAndLe
     EXPECT_EQ(StoredStep(), 2) << "CreateAccount while the sign-up screen is up";
     EXPECT_EQ(Requests("/v1.2/users/logout"), 0u) << "no token: nobody to sign out";
     engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::SourceDir() / "build/screenshots/login-sign-up.png");
+    EXPECT_TRUE(engine::testing::ShowsNow(std::string(kScreens) + "SignUpScreen/Email"));
+    // The terms' box is seen on its row before it is ticked.
+    EXPECT_FALSE(screen->termsAgreementToggle->IsOn());
+    EXPECT_TRUE(engine::testing::ShowsNow(std::string(kScreens) + "SignUpScreen/Terms/Box"));
 
     // The terms toggle is off: filled fields still send nothing.
     Type("SignUpScreen/Email", kEmail);
@@ -636,8 +742,11 @@ TEST_F(LoginRunTest, ATabletKeepsTheLoginSceneLandscape)
     ASSERT_TRUE(engine::Files::WriteAtomic(script, std::string("until ") + kScreens +
                                                        "WelcomeScreen/SignIn 1200\nwait 60\n"
                                                        "shot build/screenshots/login-tablet-welcome.png\n"));
+    engine::testing::ShotWatch watch;
+    watch.Watch("login-tablet-welcome.png", std::string(kScreens) + "WelcomeScreen/SignIn");
     ASSERT_TRUE(Launch({}, script.string()));
     EXPECT_EQ(RunOut(), 0) << launcher->Player()->Failure();
+    watch.ExpectAllShown();
     EXPECT_TRUE(log->Contains("[LoginScreenOrientationManager] selected tag: LandscapeTablet"));
     EXPECT_FALSE(log->Contains("[ScreenOrientationService] set PORTRAIT"));
     EXPECT_EQ(LoginPngSize(engine::testing::SourceDir() / "build/screenshots/login-tablet-welcome.png"),

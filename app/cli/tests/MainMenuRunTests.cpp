@@ -24,8 +24,10 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/NativeDialogs.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/ArcShape.h"
 #include "engine/ui/Button.h"
@@ -206,8 +208,10 @@ TEST_F(MainMenuRunTest, ATapDownloadsWithTheRingOpensTheGameAndBackRestoresThePo
     auto screen = engine::SoftwareRenderer::Get().RenderFrame();
     ASSERT_TRUE(screen);
     ExpectHalfRingOverTheIcon(*screen, tile);
+    shownKeys.Check("main-menu-downloading");
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "main-menu-downloading.png"));
+    EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), tile->_loadingPanel->GetSceneObject()));
 
     // The rest arrives: the game, and still one "start_game"; the session, the new labels cleared
     // on disk.
@@ -352,11 +356,15 @@ TEST_F(MainMenuRunTest, TheMenuScriptShootsTheMenuAndOpensTheTappedGame)
     CommandLine options = CommandLine::Parse({"--scene", "Menu", "--cdn-url", srv.Url("/content"), "--input",
                                               "scripts/inputs/menu-tap-game.input"});
     ASSERT_EQ(options.error, "");
+    engine::testing::ShotWatch watch;
+    watch.Watch("menu.png", "GameView");
+    watch.Watch("menu-tapped-game.png", "FakeFinishGame");
     launcher = std::make_unique<Launcher>(options, engine::testing::SourceDir());
     std::string why;
     ASSERT_TRUE(launcher->Start(why)) << why;
     ASSERT_TRUE(StepUntil([&] { return launcher->ExitStatus().has_value(); }, 20000));
     EXPECT_EQ(*launcher->ExitStatus(), 0) << launcher->Player()->Failure();
+    watch.ExpectAllShown();
     EXPECT_EQ(GameScenesLoaded(), 1);
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_EQ(StartedGames().size(), 1u);

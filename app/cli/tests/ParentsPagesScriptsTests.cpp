@@ -23,8 +23,12 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "tools/devserver/DevServer.h"
 
 #include <algorithm>
@@ -40,6 +44,9 @@ constexpr const char* kMetadata = "/apps-parents-page/for-parents/android/metada
 
 class ParentsPagesRunTest : public engine::test::EngineTest {
 protected:
+    // Every screen a script shoots shows texts, not keys.
+    TestSupport::ShownKeysCheck shownKeys;
+
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -85,9 +92,11 @@ protected:
             if (gallery->GetSceneObject()->ActiveInHierarchy() && gallery->_images.empty()) return false;
         return true;
     }
-    void Shot(const std::string& file)
+    // Writes the screen to screenshots/<file>; the page (or object) `about` must be seen in it.
+    void Shot(const std::string& file, const std::string& about)
     {
         EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        EXPECT_TRUE(engine::testing::ShowsNow(Shown(about + "(Clone)") ? about + "(Clone)" : about)) << file;
     }
 
     std::unique_ptr<velmora::devserver::DevServer> server;
@@ -123,7 +132,7 @@ TEST_F(ParentsPagesRunTest, EachScreenShowsTheHomePageAndASecondOpeningFetchesOn
         EXPECT_NE(std::find(first.begin(), first.end(), std::string("GET ") + kMetadata + " 200"), first.end());
         EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const std::string& l) { return l.find(".png 200") != std::string::npos; }),
                   10) << "the home picture, two icons and seven gallery pictures";
-        Shot(std::string("parents-pages-") + c.name + ".png");
+        Shot(std::string("parents-pages-") + c.name + ".png", "HomePage");
 
         launcher.reset();
         engine::Preferences::Save();
@@ -157,7 +166,7 @@ TEST_F(ParentsPagesRunTest, TheDownloadsPageDeletesTheDownloadThroughTheHost)
     ASSERT_TRUE(engine::InputSimulator::TapOn("game_a"));
     Step(20);
     ASSERT_TRUE(Shown("Bin"));
-    Shot("parents-pages-downloads-armed.png");
+    Shot("parents-pages-downloads-armed.png", "Bin");
     ASSERT_TRUE(engine::InputSimulator::TapOn("game_a"));
     Step(30);
     EXPECT_FALSE(engine::SceneObject::Find("game_a"));
@@ -177,6 +186,56 @@ TEST_F(ParentsPagesRunTest, TheInputScriptShowsEveryPage)
     const auto shots = engine::testing::SourceDir() / "build/screenshots";
     const char* pages[] = {"home", "about-us", "questions", "downloads", "settings", "home-again"};
     for (const char* page : pages) std::filesystem::remove(shots / (std::string("parents-pages-") + page + ".png"));
+    int looked = 0;
+    shownKeys.AtEveryShot([&](const std::string& file) {
+        const auto labels = TestSupport::ShownLabels();
+        if (file.ends_with("about-us.png")) {
+            ++looked;
+            // The menu item and the page's title say "About us"; the heading says something else.
+            int aboutUs = 0;
+            for (auto* label : labels) aboutUs += label->PlainText() == "About us";
+            EXPECT_EQ(aboutUs, 2);
+            engine::Text* heading = nullptr;
+            for (auto* label : labels)
+                if (label->PlainText() == "Who we are") heading = label;
+            ASSERT_TRUE(heading);
+            EXPECT_LE(heading->Layout().size.y, heading->GetRectTransform()->GetRect().height + 0.5f) << "shown whole";
+            // The banner beside it stays inside the page's margins (the page's layout padding).
+            auto* callout = heading->GetTransform()->Parent()->Parent()->Parent();
+            auto* page = static_cast<engine::RectTransform*>(callout->Parent());
+            auto* banner = callout->Find("PictureSide/Picture");
+            ASSERT_TRUE(banner);
+            auto* sheetGroup = page->GetSceneObject()->GetComponent<engine::VerticalLayoutGroup>();
+            ASSERT_TRUE(sheetGroup);
+            const auto margins = sheetGroup->Padding();
+            const auto sheet = page->WorldCorners();
+            const float scale = (sheet[2].x - sheet[0].x) / page->GetRect().width;
+            for (const auto& corner : static_cast<engine::RectTransform*>(banner)->WorldCorners()) {
+                EXPECT_GE(corner.x, sheet[0].x + float(margins.left) * scale - 0.5f);
+                EXPECT_LE(corner.x, sheet[2].x - float(margins.right) * scale + 0.5f);
+            }
+        }
+        if (file.ends_with("questions.png")) {
+            ++looked;
+            // Every question is shown whole: its lines fit its bar.
+            int questions = 0;
+            for (auto* label : labels) {
+                if (TestSupport::ObjectPath(label->GetSceneObject()).find("/Bar/Header/Title/Label") == std::string::npos)
+                    continue;
+                ++questions;
+                const auto box = label->GetRectTransform()->GetRect();
+                const auto laid = label->Layout();
+                EXPECT_LE(laid.size.y, box.height + 0.5f) << label->GetText() << " at size " << label->EffectiveFontSize();
+                EXPECT_LE(laid.size.x, box.width + 0.5f) << label->GetText();
+            }
+            EXPECT_EQ(questions, 5);
+        }
+    });
+    engine::testing::ShotWatch watch;
+    const std::pair<const char*, const char*> shown[] = {{"home", "HomePage(Clone)"},       {"about-us", "AboutUsPage(Clone)"},
+                                                         {"questions", "QuestionsPage(Clone)"}, {"downloads", "DownloadsPage(Clone)"},
+                                                         {"settings", "SettingsPage(Clone)"},   {"home-again", "HomePage(Clone)"}};
+    for (const auto& [page, object] : shown) watch.Watch(std::string("parents-pages-") + page + ".png", object);
     ASSERT_TRUE(Launch({}, "scripts/inputs/parents-pages.input"));
     std::optional<int> status;
     for (int i = 0; i < 200000 && !status; ++i) {
@@ -187,6 +246,8 @@ TEST_F(ParentsPagesRunTest, TheInputScriptShowsEveryPage)
     for (const char* page : pages)
         EXPECT_TRUE(std::filesystem::exists(shots / (std::string("parents-pages-") + page + ".png"))) << page;
     EXPECT_TRUE(Shown("HomePage(Clone)") || Shown("HomePage"));
+    EXPECT_EQ(looked, 2) << "the about-us and questions pages were shot";
+    watch.ExpectAllShown();
 }
 
 TEST_F(ParentsPagesRunTest, TheWheelScrollsTheQuestionsPage)

@@ -1,6 +1,7 @@
 // The parents' profiles tab as `velmora --scene ForParents` shows it after signing in with the
 // sample account of the devserver in-process: the child's item draws its avatar picture.
 #include "app/cli/Launcher.h"
+#include "shell/testing/ShownKeysCheck.h"
 
 #include "shell/parents/profiles/UIViewUser.h"
 
@@ -9,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +24,11 @@
 namespace Velmora::Cli {
 namespace {
 
-class ParentsProfilesRunTest : public engine::test::EngineTest {};
+class ParentsProfilesRunTest : public engine::test::EngineTest {
+protected:
+    // Every screen a script shoots shows texts, not keys.
+    TestSupport::ShownKeysCheck shownKeys;
+};
 
 TEST_F(ParentsProfilesRunTest, TheSampleChildsItemDrawsItsAvatarPicture)
 {
@@ -67,6 +73,15 @@ shot build/screenshots/parents-profile-avatar.png
         if (view->GetSceneObject()->ActiveInHierarchy() && view->name && view->name->GetText() == "Mia") mia = view;
     ASSERT_NE(mia, nullptr) << "the sample account's child is listed";
     ASSERT_TRUE(mia->avatar && mia->avatar->GetSprite()) << "the child's avatar names a picture of the avatar list";
+    // The shot's frame shows the child's avatar.
+    EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), mia->avatar->GetSceneObject()));
+    // The item's edit button stands beside the avatar, not over it.
+    auto* edit = mia->GetSceneObject()->GetTransform()->Find("EditButton");
+    ASSERT_TRUE(edit);
+    const auto avatarRect = engine::testing::ScreenRectOf(mia->avatar->GetSceneObject());
+    const auto editRect = engine::testing::ScreenRectOf(edit->GetSceneObject());
+    ASSERT_TRUE(avatarRect && editRect);
+    EXPECT_FALSE(engine::testing::Overlap(*avatarRect, *editRect));
 
     auto screen = engine::SoftwareRenderer::Get().RenderFrame();
     ASSERT_TRUE(screen);

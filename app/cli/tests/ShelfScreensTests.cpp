@@ -22,10 +22,12 @@
 #include "engine/input/Screen.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -56,6 +58,9 @@ std::string ActiveSceneName()
 
 class ShelfScreensTest : public engine::test::EngineTest {
 protected:
+    // Every screen a script shoots shows texts, not keys.
+    TestSupport::ShownKeysCheck shownKeys;
+
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -136,9 +141,11 @@ protected:
     }
     static ShelfItem* BigBanner(ShelfScene* scene) { return scene->bigBanner->GetComponent<ShelfItem>(); }
     static std::string Label(ShelfItem* tile) { return tile->ButtonLabel()->GetText(); }
-    void Shot(const std::string& file)
+    // Writes the screen to screenshots/<file>; `about` must be seen in it.
+    void Shot(const std::string& file, const SceneObject* about)
     {
         EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), about)) << file;
     }
     nlohmann::json Events() { return nlohmann::json::parse(server->Events()); }
     int OpenedStorePages() const
@@ -173,7 +180,14 @@ TEST_F(ShelfScreensTest, TheMenuSlidesInTheShelfButtonWithTheFirstAppsIconOnceTh
         EXPECT_NE(app->bundleId, "app.velmora.puzzles");
     }
     EXPECT_EQ(ShelfData::apps.size(), 4u);
-    Shot("shelf-menu-button.png");
+    Shot("shelf-menu-button.png", button->shelfButtonRectTransform->GetSceneObject());
+    // The rows' tiles are drawn inside the list's viewport, which keeps clear of the button.
+    auto* viewport = SceneObject::Find("MainMenuCanvas/MainScreen/Groups/Viewport");
+    ASSERT_TRUE(viewport);
+    const auto buttonRect = engine::testing::ScreenRectOf(button->shelfButtonRectTransform->GetSceneObject(), false);
+    const auto listRect = engine::testing::ScreenRectOf(viewport, false);
+    ASSERT_TRUE(buttonRect && listRect);
+    EXPECT_FALSE(engine::testing::Overlap(*buttonRect, *listRect));
 }
 
 TEST_F(ShelfScreensTest, WithEveryAppInstalledTheShelfButtonStaysHidden)
@@ -261,7 +275,7 @@ TEST_F(ShelfScreensTest, EachScreenGetsItsDesignBannerAndGrid)
         EXPECT_EQ(SmallTiles(scene).size(), 3u);
         EXPECT_EQ(BigBanner(scene)->bundleId, ShelfData::apps.front()->bundleId);
         EXPECT_TRUE(BigBanner(scene)->icon->GetSprite());
-        Shot(std::string("shelf-scene-") + c.name + ".png");
+        Shot(std::string("shelf-scene-") + c.name + ".png", scene->bigBanner.Get());
     }
 }
 
@@ -377,7 +391,7 @@ TEST_F(ShelfScreensTest, TheParentsShelfTabShowsEveryAppAndItsTilesOnlyReport)
     EXPECT_EQ(tiles, 3);
     ASSERT_TRUE(installed);
     EXPECT_EQ(Label(installed), "Open");
-    Shot("shelf-parents.png");
+    Shot("shelf-parents.png", banner->GetSceneObject());
 
     // The tiles under the first row need a scroll; the first one is in view.
     auto* first = view->allGames->GetTransform()->Children().front()->GetSceneObject()->GetComponent<ShelfItem>();
@@ -401,6 +415,10 @@ TEST_F(ShelfScreensTest, TheInputScriptOpensTheStorePageAndReportsTheClick)
     const auto shots = engine::testing::SourceDir() / "build/screenshots";
     const char* files[] = {"shelf-menu-1-button.png", "shelf-menu-2-scene.png", "shelf-menu-3-opened.png"};
     for (const char* file : files) std::filesystem::remove(shots / file);
+    engine::testing::ShotWatch watch;
+    watch.Watch("shelf-menu-1-button.png", "ShelfButton");
+    watch.Watch("shelf-menu-2-scene.png", "BigBannerGetNow");
+    watch.Watch("shelf-menu-3-opened.png", "BigBannerGetNow");
     ASSERT_TRUE(Launch(kLandscapePhone, "Menu", "scripts/inputs/shelf-menu.input"));
     std::optional<int> status;
     for (int i = 0; i < 20000 && !status; ++i) {
@@ -410,6 +428,7 @@ TEST_F(ShelfScreensTest, TheInputScriptOpensTheStorePageAndReportsTheClick)
     EXPECT_EQ(status, 0) << launcher->Player()->Failure();
     EXPECT_TRUE(log->Contains("Application.OpenURL: market://details?id=" + ShelfData::apps.front()->bundleId));
     for (const char* file : files) EXPECT_TRUE(std::filesystem::exists(shots / file)) << file;
+    watch.ExpectAllShown();
     ASSERT_TRUE(StepUntil(
         [this] {
             for (const auto& event : Events())

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/cli/Launcher.h"
+#include "shell/testing/ShownKeysCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/net/AssetBundle.h"
 #include "engine/net/BundleCache.h"
+#include "engine/net/WebRequest.h"
 #include "engine/testing/TestServer.h"
 #include "engine/net/tests/ZipMaker.h"
 #include "engine/testing/EngineTest.h"
@@ -40,6 +41,11 @@ protected:
             auto& bytes = req.matches[1] == "game_scenes.bundle" ? scenes : assets;
             if (truncate) {
                 res.set_content(std::string(bytes.begin(), bytes.begin() + bytes.size() / 2), "application/octet-stream");
+                return;
+            }
+            if (tricklePieces > 0) {
+                TestServer::Trickle(res, std::string(bytes.begin(), bytes.end()), tricklePieces,
+                                    std::chrono::milliseconds(40), trickleStallAfter, [this] { srv.WaitForRelease(); });
                 return;
             }
             res.set_content(std::string(bytes.begin(), bytes.end()), "application/octet-stream");
@@ -89,6 +95,15 @@ protected:
     {
         ASSERT_TRUE(StepUntil([&] { return handle.IsDone(); }, 2'000'000));
     }
+    // Loads the text asset of `key`, checks that it reads `expected` and releases it.
+    void ExpectText(const std::string& key, const std::string& expected)
+    {
+        auto text = AssetDelivery::LoadAssetAsync<TextAsset>(key);
+        Wait(text);
+        ASSERT_EQ(text.Status(), AsyncOperationStatus::Succeeded) << text.OperationException();
+        EXPECT_EQ(text.Result()->Text(), expected);
+        text.Release();
+    }
     std::shared_ptr<ResourceLocator> LoadCatalog()
     {
         auto h = AssetDelivery::LoadContentCatalogAsync(srv.Url("/content/catalog.json"));
@@ -100,6 +115,9 @@ protected:
     TestServer srv;
     std::vector<uint8_t> scenes, assets;
     bool truncate = false;
+    // A slow link: bundles come in this many pieces, 40 ms apart (0: at once); with a stall,
+    // nothing more comes after that many.
+    size_t tricklePieces = 0, trickleStallAfter = 0;
 };
 
 TEST_F(AssetDeliveryTest, PlaceholdersComeFromNamedValuesOnly)
@@ -249,7 +267,12 @@ TEST_F(AssetDeliveryTest, PrefabsInstantiateByKeyAndInitializeHasAnEmptyMainCata
 TEST_F(AssetDeliveryTest, MalformedCatalogsFailClearly)
 {
     for (const char* body : {"not json", R"({"m_InternalIds": [1]})", R"({"m_Locations": [{"internalId": 9}], "m_Keys": []})",
-                             R"({"m_InternalIds": ["a"], "m_Locations": [{"internalId": 0, "dependencies": [0]}], "m_Keys": []})"}) {
+                             R"({"m_InternalIds": ["a"], "m_Locations": [{"internalId": 0, "dependencies": [0]}], "m_Keys": []})",
+                             // A cycle through two or three locations (each load of it leaked them).
+                             R"({"m_InternalIds": ["a"], "m_Locations": [{"internalId": 0, "dependencies": [1]},
+                                 {"internalId": 0, "dependencies": [0]}], "m_Keys": [{"key": "k", "locations": [0]}]})",
+                             R"({"m_InternalIds": ["a"], "m_Locations": [{"internalId": 0, "dependencies": [1]},
+                                 {"internalId": 0, "dependencies": [2]}, {"internalId": 0, "dependencies": [0]}], "m_Keys": []})"}) {
         ASSERT_TRUE(Files::WriteAtomic(dataDir / "bad.json", body));
         auto h = AssetDelivery::LoadContentCatalogAsync((dataDir / "bad.json").string());
         Wait(h);
@@ -257,6 +280,35 @@ TEST_F(AssetDeliveryTest, MalformedCatalogsFailClearly)
         EXPECT_THAT(h.OperationException(), HasSubstr("content catalog")) << body;
     }
     EXPECT_TRUE(AssetDelivery::ResourceLocators().empty());
+}
+
+// On a slow link a bundle takes longer than the total time-out while its bytes keep coming:
+// only a stall ends it. Both limits are shrunk so that the test takes well under a second.
+TEST_F(AssetDeliveryTest, BundlesOnASlowLinkOutlastTheTotalTimeOutAndOnlyAStallEndsThem)
+{
+    struct Restore {
+        float total = WebRequest::DefaultTimeoutSeconds, idle = WebRequest::DefaultIdleTimeoutSeconds;
+        ~Restore()
+        {
+            WebRequest::DefaultTimeoutSeconds = total;
+            WebRequest::DefaultIdleTimeoutSeconds = idle;
+        }
+    } restore;
+    WebRequest::DefaultTimeoutSeconds = 0.2f;
+    WebRequest::DefaultIdleTimeoutSeconds = 0.3f;
+    LoadCatalog();
+    tricklePieces = 12; // about half a second per bundle
+    auto download = AssetDelivery::DownloadDependenciesAsync("notes");
+    Wait(download);
+    EXPECT_EQ(download.Status(), AsyncOperationStatus::Succeeded) << download.OperationException();
+    ExpectText("notes", "hello notes");
+    // A scene bundle that stops arriving half-way fails by the idle time-out.
+    trickleStallAfter = 6;
+    auto scene = AssetDelivery::LoadSceneAsync("Main.kern", LoadSceneMode::Single);
+    Wait(scene);
+    EXPECT_EQ(scene.Status(), AsyncOperationStatus::Failed);
+    EXPECT_TRUE(log->Contains(LogLevel::Warning, "no byte moved for"));
+    srv.Release();
 }
 
 TEST_F(AssetDeliveryTest, EngineGoingAwayMidLoadLeavesNothingRunning)
@@ -310,6 +362,14 @@ protected:
         EXPECT_TRUE(Files::WriteAtomic(path, catalog.dump()));
         return path.string();
     }
+    // A catalog naming the packed note loads, and the note reads as written.
+    void ExpectThePackedNoteLoads()
+    {
+        auto loose = AssetDelivery::LoadContentCatalogAsync(LooseCatalog((packed / "note.txt").string(), false));
+        Wait(loose);
+        ASSERT_EQ(loose.Status(), AsyncOperationStatus::Succeeded) << loose.OperationException();
+        ExpectText("it", "packed note");
+    }
     std::filesystem::path packed, previousStreaming;
 };
 
@@ -347,17 +407,37 @@ TEST_F(ContentBaseTest, CatalogsNamingFilesOutsideTheContentBaseDoNotLoad)
     }
     // The content server's own catalog and a packed loose file still load.
     LoadCatalog();
-    auto loose = AssetDelivery::LoadContentCatalogAsync(LooseCatalog((packed / "note.txt").string(), false));
-    Wait(loose);
-    ASSERT_EQ(loose.Status(), AsyncOperationStatus::Succeeded) << loose.OperationException();
-    auto text = AssetDelivery::LoadAssetAsync<TextAsset>("it");
-    Wait(text);
-    ASSERT_EQ(text.Status(), AsyncOperationStatus::Succeeded) << text.OperationException();
-    EXPECT_EQ(text.Result()->Text(), "packed note");
+    ExpectThePackedNoteLoads();
     // A catalog from elsewhere does not load either.
     auto foreign = AssetDelivery::LoadContentCatalogAsync("file:///etc/passwd");
     Wait(foreign);
     EXPECT_EQ(foreign.Status(), AsyncOperationStatus::Failed);
+}
+
+
+TEST_F(ContentBaseTest, WithNoContentBaseACatalogStillReadsOnlyFilesInThePackedFolders)
+{
+    ContentBase::Set("");
+    const std::string outside[] = {
+        "/etc/passwd",
+        "file:///etc/passwd",
+        (dataDir / "elsewhere.txt").string(),
+        (packed / "../../../../etc/passwd").string(),
+        "../../../../../../etc/passwd",
+        "file://" + packed.string() + "/%2e%2e/%2e%2e/etc/passwd",
+    };
+    ASSERT_TRUE(Files::WriteAtomic(dataDir / "elsewhere.txt", "not packed"));
+    for (const auto& id : outside) {
+        log->Clear();
+        auto h = AssetDelivery::LoadContentCatalogAsync(LooseCatalog(id, false));
+        Wait(h);
+        EXPECT_EQ(h.Status(), AsyncOperationStatus::Failed) << id;
+        EXPECT_TRUE(log->Contains(LogLevel::Error, "outside the app's packed folders") ||
+                    log->Contains(LogLevel::Error, "is not a plain path"))
+            << id;
+        EXPECT_TRUE(AssetDelivery::ResourceLocators().empty()) << id;
+    }
+    ExpectThePackedNoteLoads();
 }
 
 } // namespace

@@ -131,4 +131,56 @@ TEST(RandomTest, RangesHonourTheirEnds)
     EXPECT_EQ(Random::Range(0, 1000000), a);
 }
 
+class DepthProbe : public Behaviour {
+public:
+    int* disabled = nullptr;
+    int* destroyed = nullptr;
+    void OnDisable() override { ++*disabled; }
+    void OnDestroy() override { ++*destroyed; }
+};
+
+// Every walk over a hierarchy (moves, world position, activation, find, destruction and the
+// end of the scene) takes a parent chain far deeper than the stack allows recursion over.
+TEST_F(TransformTest, AParentChainFiftyThousandDeepIsWalkedWithoutRecursion)
+{
+    constexpr int kDepth = 50000;
+    for (bool destroyedByTheScene : {false, true}) {
+        SceneObject* root = SceneObject::Create("chain-root");
+        Transform* last = root->GetTransform();
+        for (int i = 1; i < kDepth; ++i) {
+            last = SceneObject::Create(i == kDepth - 1 ? "chain-end" : "link", last)->GetTransform();
+            last->SetLocalPosition({1, 0, 0});
+        }
+        int disabled = 0, destroyed = 0;
+        auto* probe = last->GetSceneObject()->AddComponent<DepthProbe>();
+        probe->disabled = &disabled;
+        probe->destroyed = &destroyed;
+        Step();
+
+        root->GetTransform()->SetLocalPosition({5, 0, 0});
+        EXPECT_NEAR(last->Position().x, 5.0f + float(kDepth - 1), 1.0f);
+        EXPECT_EQ(last->Rotation().w, 1.0f);
+        EXPECT_EQ(SceneObject::Find("chain-end"), last->GetSceneObject());
+        std::string path = "chain-root";
+        for (int i = 1; i < kDepth - 1; ++i) path += "/link";
+        EXPECT_EQ(SceneObject::Find(path + "/chain-end"), last->GetSceneObject());
+        root->SetActive(false);
+        EXPECT_EQ(disabled, 1);
+        EXPECT_FALSE(last->GetSceneObject()->ActiveInHierarchy());
+        root->SetActive(true);
+
+        if (destroyedByTheScene) {
+            RestartEngine(); // the old engine's scenes go with it
+            EXPECT_EQ(destroyed, 1);
+        } else {
+            Ref<SceneObject> end(last->GetSceneObject());
+            Object::Destroy(root);
+            Step();
+            EXPECT_FALSE(end);
+            EXPECT_EQ(destroyed, 1);
+            EXPECT_EQ(disabled, 2);
+        }
+    }
+}
+
 } // namespace

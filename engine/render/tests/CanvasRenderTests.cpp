@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprite.h"
@@ -26,7 +27,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -272,6 +277,27 @@ TEST_F(CanvasRenderTest, TextDrawsInsideItsRectangleInItsColour)
     EXPECT_GT(green, 15);
 }
 
+// A line break ends a line and draws nothing: the first line of "Ta\nb" is the pixels of
+// "Ta" alone, with no replacement mark after it; tabs and carriage returns neither.
+TEST_F(CanvasRenderTest, LineBreaksAndOtherWhiteSpaceDrawNoGlyph)
+{
+    auto* text = Rect("Label", canvas, {0, 0}, {76, 56})->AddComponent<Text>();
+    text->SetFontSize(14);
+    text->SetColor(Color::White());
+    text->SetAlignment(TextAnchor::UpperLeft);
+    auto firstLine = [&](const std::string& shown) {
+        text->SetText(shown);
+        auto frame = SoftwareRenderer::Get().RenderFrame();
+        std::vector<Color32> pixels;
+        for (int y = 46; y < 60; ++y)
+            for (int x = 0; x < 80; ++x) pixels.push_back(frame->Texel(x, y));
+        return pixels;
+    };
+    const auto alone = firstLine("Ta");
+    EXPECT_NE(std::count(alone.begin(), alone.end(), kBlack), std::ptrdiff_t(alone.size())) << "the line is drawn";
+    for (const char* shown : {"Ta\nb", "Ta\r\nb", "Ta\t"}) EXPECT_EQ(firstLine(shown), alone) << shown;
+}
+
 // The scene the renderer is checked against pixel by pixel: two overlapping sprites with
 // sorting orders, a sliced panel and a text over them.
 TEST_F(CanvasRenderTest, ASmallSceneMatchesItsExpectedPixels)
@@ -344,6 +370,60 @@ TEST_F(CanvasRenderTest, ShadowsDrawBeneathTheirGraphicOffsetAndInTheirColour)
     panel->SetEnabled(false);
     frame = SoftwareRenderer::Get().RenderFrame();
     EXPECT_EQ(Count(*frame, kBlue), 0);
+}
+
+// The clears under a backdrop are left out only where the backdrop is the first thing drawn, one
+// opaque colour over every pixel; the frame is the same either way.
+TEST_F(CanvasRenderTest, OnlyAnOpaqueFullScreenBackdropDrawnFirstCoversTheScreen)
+{
+    camera->SetBackgroundColor(Color::Red());
+    SceneObject* world = SceneObject::Create("World");
+    world->GetTransform()->SetPosition({40, 30, 0});
+    world->AddComponent<SpriteRenderer>()->SetSprite(Solid(10, 10, kGreen));
+    Image* backdrop = MakeImage("Backdrop", canvas, {0, 0}, {80, 60}, Color::Blue());
+    auto frame = SoftwareRenderer::Get().RenderFrame();
+    ASSERT_TRUE(CanvasRenderer::CoversScreen(*frame));
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 80; ++x) ASSERT_EQ(frame->Texel(x, y), kBlue) << x << "," << y;
+
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+    };
+    SceneObject* before = nullptr;
+    const std::vector<Case> cases = {
+        {"a see-through colour", [&] { backdrop->SetColor(Color(0, 0, 1, 0.5f)); }, [&] { backdrop->SetColor(Color::Blue()); }},
+        {"a faded group", [&] { canvas->AddComponent<CanvasGroup>()->SetAlpha(0.9f); },
+         [&] { Object::DestroyImmediate(canvas->GetComponent<CanvasGroup>()); }},
+        {"a pixel short of the top", [&] { RectOf(backdrop->GetSceneObject())->SetSizeDelta({80, 59}); },
+         [&] { RectOf(backdrop->GetSceneObject())->SetSizeDelta({80, 60}); }},
+        {"turned", [&] { backdrop->GetTransform()->SetLocalEulerAngles({0, 0, 10}); },
+         [&] { backdrop->GetTransform()->SetLocalEulerAngles({0, 0, 0}); }},
+        {"a sprite of its own", [&] { backdrop->SetSprite(Solid(4, 4, kBlue)); }, [&] { backdrop->SetSprite(nullptr); }},
+        {"clipped by a rect mask", [&] { canvas->AddComponent<RectMask2D>(); },
+         [&] { Object::DestroyImmediate(canvas->GetComponent<RectMask2D>()); }},
+        {"something drawn before it", [&] {
+             before = MakeImage("Before", canvas, {0, 0}, {10, 10}, Color::White())->GetSceneObject();
+             before->GetTransform()->SetAsFirstSibling();
+         },
+         [&] { Object::DestroyImmediate(before); }},
+        {"disabled", [&] { backdrop->SetEnabled(false); }, [&] { backdrop->SetEnabled(true); }},
+    };
+    for (const Case& k : cases) {
+        k.change();
+        frame = SoftwareRenderer::Get().RenderFrame();
+        EXPECT_FALSE(CanvasRenderer::CoversScreen(*frame)) << k.what;
+        k.undo();
+        EXPECT_TRUE(CanvasRenderer::CoversScreen(*frame)) << "after " << k.what;
+    }
+    // Seen through, the camera's clear and the world are still there under it.
+    backdrop->SetColor(Color(0, 0, 1, 0.5f));
+    frame = SoftwareRenderer::Get().RenderFrame();
+    auto near = [](Color32 c, int r, int g, int b) {
+        return std::abs(c.r - r) <= 1 && std::abs(c.g - g) <= 1 && std::abs(c.b - b) <= 1;
+    };
+    EXPECT_TRUE(near(frame->Texel(2, 2), 128, 0, 128)) << "the camera's red under half blue";
+    EXPECT_TRUE(near(frame->Texel(42, 32), 0, 128, 128)) << "the world's green under half blue";
 }
 
 } // namespace

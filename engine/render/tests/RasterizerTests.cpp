@@ -1,5 +1,8 @@
+#include "engine/async/WorkerPool.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/tests/TestRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,53 @@ TEST(RasterizerTest, UprightQuadsDrawWhatTheirTwoTrianglesDraw)
             ASSERT_EQ(a.Data()[p], b.Data()[p]) << "case " << i << " pixel " << p % kW << "," << p / kW;
             ASSERT_EQ(stencilA[size_t(p)], stencilB[size_t(p)]) << "case " << i << " pixel " << p % kW << "," << p / kW;
         }
+    }
+}
+
+// A batch drawn by bands cut to its work (most of it crowded into a few rows, some clipped,
+// some off the target) gives the pixels of drawing it one triangle after another, for any
+// number of band workers.
+TEST(RasterizerTest, BatchesCutByTheirWorkDrawAsTheirTrianglesInOrder)
+{
+    Engine engine;
+    test_random::Ints next{5};
+    constexpr int kW = 96, kH = 200;
+    Texture2D texture(8, 8);
+    for (int p = 0; p < 64; ++p)
+        texture.Data()[p] = Color32(uint8_t(next(256)), uint8_t(next(256)), uint8_t(next(256)), uint8_t(next(256)));
+    struct Draw {
+        RasterVertex v[3];
+        RasterState state;
+    };
+    std::vector<Draw> draws;
+    for (int i = 0; i < 400; ++i) {
+        // Nine in ten within rows 20 to 40.
+        const bool crowded = i % 10 != 0;
+        auto vertex = [&] {
+            const float x = float(next(kW + 40) - 20) + 0.25f;
+            const float y = crowded ? float(20 + next(20)) + 0.5f : float(next(kH + 40) - 20);
+            return RasterVertex{{x, y}, {float(next(9)) / 8, float(next(9)) / 8}, Color(1, 1, 1, float(next(256)) / 255)};
+        };
+        Draw d{{vertex(), vertex(), vertex()}, {}};
+        d.state.texture = i % 3 ? &texture : nullptr;
+        if (i % 7 == 0) {
+            d.state.hasClip = true;
+            d.state.clip = {next(kW), next(kH), next(kW), next(kH)};
+        }
+        draws.push_back(d);
+    }
+    Texture2D want(kW, kH);
+    Rasterizer direct(want);
+    for (const Draw& d : draws) direct.DrawTriangle(d.v[0], d.v[1], d.v[2], d.state);
+    for (int threads : {1, 3, 7}) {
+        WorkerPool bands(engine, threads);
+        Texture2D got(kW, kH);
+        Rasterizer batched(got, &bands);
+        batched.BeginBatch();
+        for (const Draw& d : draws) batched.DrawTriangle(d.v[0], d.v[1], d.v[2], d.state);
+        batched.Flush();
+        for (int p = 0; p < kW * kH; ++p)
+            ASSERT_EQ(got.Data()[p], want.Data()[p]) << threads << " workers, pixel " << p % kW << "," << p / kW;
     }
 }
 

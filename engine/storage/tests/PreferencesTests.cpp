@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+#include "engine/core/BackgroundWrites.h"
 
 #include "TempFolder.h"
 #include "engine/core/Application.h"
@@ -32,7 +33,8 @@ TEST_F(PreferencesTest, KeepsValuesInThePersistentDataFolder)
     Preferences::SetInt("DEV", 1);
     Preferences::SetFloat("vol", 0.3f);
     Preferences::SetString("shord-code", "ab12");
-    EXPECT_TRUE(Preferences::Save());
+    EXPECT_TRUE(Preferences::Save()); // written off this thread
+    BackgroundWrites::Wait(Preferences::FilePath());
     EXPECT_TRUE(std::filesystem::exists(_data / "prefs.json"));
 
     Preferences::Unload(); // as after a restart

@@ -123,6 +123,22 @@ void TweenCore::Update(double dt)
         return;
     }
     dt *= timeScale;
+    if (delayComplete && startupDone && startFired && !playFirePending && !backwards && dt >= 0 && duration > 0) {
+        // The usual step, as Goto takes it: forward and still inside the current loop.
+        const double to = position + dt, loopStart = completedLoops * duration;
+        if (to >= loopStart && to < loopStart + duration - kTimeEpsilon &&
+            (IsInfinite() || to < duration * loops - kTimeEpsilon)) {
+            const uint32_t id = ++_gotoId;
+            position = to;
+            ApplyLoop(to - loopStart, completedLoops, true);
+            if (alive && TargetDead()) KillSilently();
+            // Killed or moved by the setter: as Goto, no update callback then.
+            if (!alive || _gotoId != id || !callbacks) return;
+            Fire(&TweenCallbacks::onUpdate, "OnUpdate");
+            if (alive && TargetDead()) KillSilently();
+            return;
+        }
+    }
     if (!delayComplete) {
         elapsedDelay += dt;
         if (elapsedDelay < delay - kTimeEpsilon) return;

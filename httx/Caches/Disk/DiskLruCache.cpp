@@ -5,6 +5,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -227,23 +229,23 @@ void DiskLruCache::RebuildJournal()
 
 void DiskLruCache::OpenJournalWriter()
 {
-    _journalWriter = std::fopen(_journalFile.c_str(), "ab");
-    if (!_journalWriter) throw IOException("cannot open " + _journalFile.string() + " for appending");
+    _journalWriter = engine::Files::OpenForAppend(_journalFile);
+    if (_journalWriter < 0) throw IOException("cannot open " + _journalFile.string() + " for appending");
 }
 
 void DiskLruCache::CloseJournalWriter()
 {
-    if (!_journalWriter) return;
-    std::fclose(_journalWriter);
-    _journalWriter = nullptr;
+    if (_journalWriter < 0) return;
+    engine::Files::CloseFile(_journalWriter);
+    _journalWriter = -1;
 }
 
-void DiskLruCache::WriteJournalLine(const std::string& line, bool flush)
+void DiskLruCache::WriteJournalLine(const std::string& line)
 {
     CheckNotClosed();
-    bool ok = std::fputs(line.c_str(), _journalWriter) >= 0 && std::fputc('\n', _journalWriter) != EOF;
-    if (ok && flush) ok = std::fflush(_journalWriter) == 0;
-    if (!ok) throw IOException("failed to write " + _journalFile.string());
+    // One write per record: a process killed at any point leaves whole lines (at most the last
+    // one torn, which the next open drops).
+    if (!engine::Files::AppendAll(_journalWriter, line + "\n")) throw IOException("failed to write " + _journalFile.string());
 }
 
 std::shared_ptr<Snapshot> DiskLruCache::Get(const std::string& key)
@@ -264,7 +266,7 @@ std::shared_ptr<Snapshot> DiskLruCache::Get(const std::string& key)
         files.push_back(file);
     }
     ++_redundantOpCount;
-    WriteJournalLine(std::string(ReadFlag) + " " + key, true);
+    WriteJournalLine(std::string(ReadFlag) + " " + key);
     if (JournalRebuildRequired()) Collect();
     return std::make_shared<Snapshot>(key, entry->_sequenceNumber, std::move(streams), std::move(files), entry->_lengths,
                                       weak_from_this());
@@ -290,7 +292,7 @@ std::shared_ptr<Editor> DiskLruCache::Edit(const std::string& key, std::int64_t 
         return nullptr;
     }
     try {
-        WriteJournalLine(std::string(DirtyFlag) + " " + key, true);
+        WriteJournalLine(std::string(DirtyFlag) + " " + key);
     } catch (...) {
         if (created) _lruEntries.Remove(key);
         throw;
@@ -343,12 +345,11 @@ bool DiskLruCache::UnsafeCompleteEdit(Editor& editor, bool success)
     if (entry->_readable || success) {
         entry->_readable = true;
         if (success) entry->_sequenceNumber = _nextSequenceNumber++;
-        WriteJournalLine(std::string(CleanFlag) + " " + entry->Key() + entry->GetLengths(), false);
+        WriteJournalLine(std::string(CleanFlag) + " " + entry->Key() + entry->GetLengths());
     } else {
         _lruEntries.Remove(entry->Key());
-        WriteJournalLine(std::string(RemoveFlag) + " " + entry->Key(), false);
+        WriteJournalLine(std::string(RemoveFlag) + " " + entry->Key());
     }
-    if (std::fflush(_journalWriter) != 0) throw IOException("failed to write " + _journalFile.string());
 
     if (_size > _maxSize || JournalRebuildRequired()) Collect();
     return success;
@@ -370,7 +371,7 @@ bool DiskLruCache::Remove(const std::string& key)
         entry->_lengths[size_t(i)] = 0;
     }
     ++_redundantOpCount;
-    WriteJournalLine(std::string(RemoveFlag) + " " + key, false);
+    WriteJournalLine(std::string(RemoveFlag) + " " + key);
     _lruEntries.Remove(key);
     if (JournalRebuildRequired()) Collect();
     return true;
@@ -381,13 +382,12 @@ void DiskLruCache::Flush()
     std::lock_guard lock(_lock);
     CheckNotClosed();
     TrimToSize();
-    if (std::fflush(_journalWriter) != 0) throw IOException("failed to write " + _journalFile.string());
 }
 
 void DiskLruCache::Dispose()
 {
     std::lock_guard lock(_lock);
-    if (!_journalWriter) return;
+    if (_journalWriter < 0) return;
     for (auto& entry : _lruEntries.Values()) {
         if (!entry->_currentEditor) continue;
         try {
@@ -415,7 +415,7 @@ void DiskLruCache::Delete()
 bool DiskLruCache::Closed() const
 {
     std::lock_guard lock(_lock);
-    return _journalWriter == nullptr;
+    return _journalWriter < 0;
 }
 
 std::int64_t DiskLruCache::MaxSize() const
@@ -452,7 +452,7 @@ std::size_t DiskLruCache::EntryCount() const
 void DiskLruCache::Collect()
 {
     std::lock_guard lock(_lock);
-    if (!_journalWriter) return;
+    if (_journalWriter < 0) return;
     TrimToSize();
     if (JournalRebuildRequired()) {
         RebuildJournal();
@@ -462,7 +462,7 @@ void DiskLruCache::Collect()
 
 void DiskLruCache::CheckNotClosed() const
 {
-    if (!_journalWriter) throw InvalidOperationException("cache is closed");
+    if (_journalWriter < 0) throw InvalidOperationException("cache is closed");
 }
 
 void DiskLruCache::ValidateKey(const std::string& key)
@@ -500,11 +500,11 @@ void DiskLruCache::DeleteIfExists(const fs::path& file)
 
 void DiskLruCache::RenameTo(const fs::path& from, const fs::path& to, bool deleteDestination)
 {
-    (void)deleteDestination; // the destination goes in either case
-    DeleteIfExists(to);
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec) throw IOException("failed to rename " + from.string() + " to " + to.string() + ": " + ec.message());
+    // The move replaces the destination in one step: deleting it first would leave a moment
+    // (a process killed there) in which neither the old nor the new file exists.
+    (void)deleteDestination;
+    if (!engine::Files::Rename(from, to))
+        throw IOException("failed to rename " + from.string() + " to " + to.string() + ": " + std::strerror(errno));
 }
 
 } // namespace Httx::Caches::Disk

@@ -95,7 +95,7 @@ private:
     void TrimToSize();
     void OpenJournalWriter();
     void CloseJournalWriter();
-    void WriteJournalLine(const std::string& line, bool flush);
+    void WriteJournalLine(const std::string& line);
     static void DeleteIfExists(const std::filesystem::path& file);
     static void RenameTo(const std::filesystem::path& from, const std::filesystem::path& to, bool deleteDestination);
 
@@ -107,7 +107,7 @@ private:
     std::int32_t _valueCount;
     std::int64_t _maxSize;
     std::int64_t _size = 0;
-    std::FILE* _journalWriter = nullptr;
+    int _journalWriter = -1; // appending to the journal; -1 while closed
     std::int32_t _redundantOpCount = 0;
     bool _unfinishedEditsDropped = false; // at open: rebuild the journal without them
     std::int32_t _redundantOpCompactThreshold;

@@ -3,6 +3,8 @@
 #include "httx/Caches/Disk/DiskLruCache.h"
 #include "httx/Utils/Errors.h"
 
+#include "engine/core/Files.h"
+
 #include <iterator>
 #include <sstream>
 
@@ -14,6 +16,7 @@ Editor::Editor(std::shared_ptr<UnsafeEntry> entry, std::shared_ptr<DiskLruCache>
     int count = _entry->_valueCount;
     if (!_entry->_readable) _written.emplace(size_t(count), false);
     _opened.assign(size_t(count), false);
+    _synced.assign(size_t(count), false);
 }
 
 Editor::~Editor()
@@ -44,6 +47,7 @@ std::unique_ptr<std::ofstream> Editor::WriterInstanceAt(int index)
     std::lock_guard lock(_parent->_lock);
     if (_entry->_currentEditor != this) throw InvalidOperationException("editor is not current");
     if (_written) (*_written)[size_t(index)] = true;
+    _synced[size_t(index)] = false;
     // A value file left over from an edit that never ended must not become part of this value.
     auto mode = std::ios::binary | (_opened[size_t(index)] ? std::ios::app : std::ios::trunc);
     _opened[size_t(index)] = true;
@@ -84,6 +88,23 @@ void Editor::PutAt(int index, std::string_view text)
 
 void Editor::PutAt(int index, std::span<const std::uint8_t> bytes)
 {
+    CheckIndex(index);
+    if (_parent && !_opened[size_t(index)]) {
+        // The whole value at once: written and forced to the disk through the file calls.
+        std::lock_guard lock(_parent->_lock);
+        if (_entry->_currentEditor != this) throw InvalidOperationException("editor is not current");
+        auto dirty = _entry->DirtyFileAt(index);
+        std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (!engine::Files::WriteDurably(dirty, content)) {
+            std::error_code ec;
+            std::filesystem::create_directories(_parent->Directory(), ec);
+            if (!engine::Files::WriteDurably(dirty, content)) throw IOException("failed to write " + dirty.string());
+        }
+        if (_written) (*_written)[size_t(index)] = true;
+        _opened[size_t(index)] = true;
+        _synced[size_t(index)] = true;
+        return;
+    }
     auto out = WriterInstanceAt(index);
     if (!out) throw IOException("cannot open " + _entry->DirtyFileAt(index).string() + " for writing");
     out->write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -48,10 +48,13 @@ public:
 private:
     friend class DiskLruCache;
     void CheckIndex(int index) const;
+    bool SyncedAt(int index) const { return _synced[size_t(index)]; }
 
     // One flag per value, only when the entry was not readable when the edit began.
     std::optional<std::vector<bool>> _written;
     std::vector<bool> _opened;
+    // Values whose temporary file already reached the disk whole (written by PutAt alone).
+    std::vector<bool> _synced;
     std::shared_ptr<DiskLruCache> _parent;
     bool _committed = false;
     std::shared_ptr<UnsafeEntry> _entry;

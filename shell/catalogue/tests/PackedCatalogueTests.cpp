@@ -27,6 +27,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace Velmora {
@@ -268,6 +269,17 @@ TEST_F(PackedCatalogueTest, MenuViewKindsAndThemes)
     EXPECT_EQ(themes->DefaultTheme.BgMelodyResourcesPath, "sounds/menu-melody");
     EXPECT_NE(themes->AlternativeTheme.BgMelodyResourcesPath, "sounds/menu-melody");
     EXPECT_TRUE(engine::Resources::Load<engine::AudioClip>("sfx/click"));
+}
+
+// A page's title names its topic in the menu and in the parents' progress rows: two pages of
+// one title would be two rows nobody can tell apart.
+TEST_F(PackedCatalogueTest, EveryPageOfThePackedBarsHasATitleOfItsOwn)
+{
+    std::map<std::string, int> titles;
+    for (const auto& page : bars->Pages()) ++titles[page.Title];
+    EXPECT_GT(titles.size(), 60u);
+    for (const auto& [title, count] : titles) EXPECT_EQ(count, 1) << title;
+    EXPECT_EQ(titles.count("Coloring"), 0u) << "one spelling";
 }
 
 TEST_F(PackedCatalogueTest, ReferenceTablesAndTheirEnglishTexts)

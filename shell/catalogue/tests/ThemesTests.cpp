@@ -19,6 +19,7 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -285,7 +286,8 @@ TEST_F(ThematicChoiceCanvasTest, TheOfferShowsOnceARunOverTheMenuAndNeverHoldsIt
     Step(40);
     EXPECT_TRUE(popup->IsPopupShowed);
     EXPECT_TRUE(log->Contains("[ThematicPopUp] MUTING BG SOUND"));
-    engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / "thematic-offer.png");
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / "thematic-offer.png"));
+    EXPECT_TRUE(engine::testing::ShowsNow(std::string(ThematicChoiceCanvas::Name) + "/Panel"));
     auto* close = engine::SceneObject::Find(std::string(ThematicChoiceCanvas::Name) + "/Panel/ThematicPopUpClose");
     ASSERT_NE(close, nullptr);
     close->GetComponent<engine::Button>()->OnClick().Invoke();

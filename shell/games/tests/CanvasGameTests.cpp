@@ -37,8 +37,10 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -362,6 +364,8 @@ TEST_F(CanvasGameTest, ARoomOneFinishShowsTheBarAndAReplayShowsAnEndAnimation)
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "canvas-games-progress.png"));
+    EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/GameEnd/ProgressReward/Bar"));
+    EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/GameEnd/ProgressReward/GiftIcon"));
 
     // Replayed, the next finish shows an end animation instead.
     ASSERT_TRUE(TapUi("CanvasGames/GameEnd/ReplayButton"));
@@ -377,6 +381,7 @@ TEST_F(CanvasGameTest, ARoomOneFinishShowsTheBarAndAReplayShowsAnEndAnimation)
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "canvas-games-end.png"));
+    EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), canvas->CurrentAnimationEndGame()));
 }
 
 struct SegmentCase {

@@ -12,6 +12,7 @@
 #include "protocol/GameEventManager.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/core/Resources.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiModule.h"
@@ -117,6 +118,9 @@ protected:
     {
         ContentServerTest::SetUp();
         GameContents::Fakes::Register(engine->GetRegistry());
+        // The placeholder game's scene has a camera and a picture.
+        engine::RegisterRender(engine->GetRegistry());
+        engine::RegisterRenderAssets();
         engine->GetRegistry().RegisterScene("Menu", [](engine::Scene&) { engine::SceneObject::Create("MenuRoot"); });
         engine::SceneManager::LoadScene("Menu");
         Step();

@@ -33,6 +33,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ScrollRect.h"
@@ -404,6 +405,7 @@ TEST_F(MainMenuSceneTest, DrawsTheMenuWithADownloadHalfDone)
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "main-menu.png"));
     ExpectHalfRingOverTheIcon(*screen, tile);
+    EXPECT_TRUE(engine::testing::Shows(*screen, tile->GetSceneObject()));
 }
 
 } // namespace

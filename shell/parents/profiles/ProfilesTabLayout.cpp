@@ -91,10 +91,11 @@ void BuildMainScreen(SceneObject* tab, TabProfiles* profiles)
     main->usersConteiner = users->GetTransform();
     main->avatarToggleGroup = users->AddComponent<engine::ToggleGroup>();
 
-    // A child's item: avatar (its toggle's target), name, edit control.
-    auto* item = L::Node("User", users, {260, 230}, {0, 0});
+    // A child's item: avatar (its toggle's target), name, and the edit control at the avatar's
+    // top right, beside it.
+    auto* item = L::Node("User", users, {300, 230}, {0, 0});
     auto* view = item->AddComponent<UIViewUser>();
-    auto* avatarObj = L::Node("Avatar", item, {170, 170}, {0, 25});
+    auto* avatarObj = L::Node("Avatar", item, {170, 170}, {-25, 25});
     view->avatar = L::Fill(avatarObj, engine::Color::White(), true);
     auto* toggle = avatarObj->AddComponent<engine::Toggle>();
     toggle->SetTargetGraphic(view->avatar.Get());
@@ -103,7 +104,7 @@ void BuildMainScreen(SceneObject* tab, TabProfiles* profiles)
     toggle->SetGroup(main->avatarToggleGroup.Get());
     view->toggle = toggle;
     view->name = L::Label(item, "Name", "", 30, {260, 50}, {0, -95});
-    L::Button("EditButton", item, "Edit", {90, 50}, {120, 70}, engine::Color(0.45f, 0.5f, 0.62f, 1));
+    L::Button("EditButton", item, "Edit", {80, 50}, {110, 85}, engine::Color(0.45f, 0.5f, 0.62f, 1));
     item->SetActive(false);
     main->userBlueprint = view;
 

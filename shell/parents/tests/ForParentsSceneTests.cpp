@@ -3,10 +3,12 @@
 #include "shell/parents/TabDownloads.h"
 #include "shell/parents/UISideMenuController.h"
 #include "shell/parents/UISideMenuItem.h"
+#include "shell/parents/profiles/UIViewUser.h"
 #include "shell/parents/UIViewGameDownloads.h"
 #include "shell/startup/RegisterShell.h"
 #include "shell/startup/ShellScenes.h"
 #include "shell/startup/StartScene.h"
+#include "shell/testing/ShownKeysCheck.h"
 
 #include "apptoolkit/parental_gate/MathController.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
@@ -27,6 +29,7 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -36,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,9 +89,12 @@ protected:
         auto* obj = SceneObject::Find(name);
         return obj && obj->ActiveInHierarchy();
     }
-    void Shot(const std::string& file)
+    // Writes the screen to screenshots/<file>; the object named `about` must be seen in it.
+    void Shot(const std::string& file, const std::string& about)
     {
+        shownKeys.Check(file);
         EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        EXPECT_TRUE(engine::testing::ShowsNow(about)) << file;
     }
     void SolveGate()
     {
@@ -108,10 +115,14 @@ protected:
     }
 
     UISideMenuController* menu = nullptr;
+    TestSupport::ShownKeysCheck shownKeys;
 };
 
 TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsTab)
 {
+    // The child the questions of the first start made, as the app keeps it signed out.
+    ASSERT_TRUE(engine::Files::WriteAtomic(engine::Application::PersistentDataPath() / "localdata.json",
+                                           R"({"_onboardingLocalProfile": {"uuid": "o", "name": "Mia", "avatar": "pip"}})"));
     Open();
     const char* tabs[][2] = {{"SideMenuAccount", "TabAccount"},   {"SideMenuProfiles", "TabProfiles"},
                              {"SideMenuDownloads", "TabDownloads"}, {"SideMenuSettings", "TabSettings"},
@@ -124,12 +135,28 @@ TEST_F(ForParentsSceneTest, SignedOutTheAccountTabShowsAndEveryEntrySwitchesItsT
     }
     EXPECT_FALSE(Shown("SideMenuDeveloper")) << "developers only";
     EXPECT_EQ(menu->Items().size(), 6u);
-    Shot("parents-account.png");
+    Shot("parents-account.png", "SideMenuAccount");
     for (const auto& pair : tabs) {
         Tap(pair[0]);
         for (const auto& other : tabs)
             EXPECT_EQ(Shown(other[1]), std::string(other[1]) == pair[1]) << pair[0] << " shows " << other[1];
-        Shot(std::string("parents-") + pair[1] + ".png");
+        if (std::string(pair[1]) == "TabProfiles") {
+            // One row per topic, each named once and counted, not the placeholders it starts with.
+            std::set<std::string> names;
+            int rows = 0;
+            for (auto* row : SceneObject::FindObjectsOfType<UIViewProgressTopic>()) {
+                if (!row->GetSceneObject()->ActiveInHierarchy()) continue;
+                ++rows;
+                const std::string name = row->nameLable->GetText();
+                EXPECT_TRUE(names.insert(name).second) << name << " is listed twice";
+                EXPECT_NE(name, "...");
+                EXPECT_EQ(row->percentLable->GetText(), "0%") << name;
+                EXPECT_TRUE(row->countLable->GetText().starts_with("0/")) << name << ": " << row->countLable->GetText();
+            }
+            EXPECT_GT(rows, 10);
+            EXPECT_TRUE(names.count("Drawing") && names.count("Colouring") && !names.count("Coloring"));
+        }
+        Shot(std::string("parents-") + pair[1] + ".png", pair[0]);
     }
     for (const auto& entry : log->Entries()) EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.message;
 }
@@ -144,7 +171,7 @@ TEST_F(ForParentsSceneTest, InDevelopmentModeTheDeveloperTabSwitchesTheStoredSet
     auto* fake = SceneObject::Find("FakeGameToggle")->GetComponent<engine::Toggle>();
     EXPECT_TRUE(dev->IsOn());
     EXPECT_FALSE(fake->IsOn());
-    Shot("parents-developer.png");
+    Shot("parents-developer.png", "DeveloperModeToggle");
     Tap("FakeGameToggle");
     EXPECT_EQ(engine::Preferences::GetInt("FAKE_GAME"), 1);
     Tap("DeveloperModeToggle");
@@ -198,7 +225,7 @@ TEST_F(ForParentsSceneTest, DownloadsListStoredVideosAndKeepASharedBundleUntilTh
     ASSERT_EQ(tab->Games().size(), 2u);
     EXPECT_EQ(tab->sizeCachedLable->GetText(), "Mb: 9");
     EXPECT_TRUE(Shown("DeleteAllButton"));
-    Shot("parents-downloads.png");
+    Shot("parents-downloads.png", "DeleteAllButton");
 
     auto deleteOne = [&](size_t index) {
         auto* item = tab->Games()[index].Get();

@@ -17,19 +17,22 @@ struct Outcome {
     bool success = false;
     bool envelope = false;
     int status = 0;
+    std::string error;
 };
 
 template <class T>
 engine::Task<Outcome> OutcomeOf(engine::Task<ApiResult<T>> task)
 {
     ApiResult<T> r = co_await task;
-    co_return Outcome{r.success, r.response.has_value(), r.response ? r.response->status : 0};
+    co_return Outcome{r.success, r.response.has_value(), r.response ? r.response->status : 0,
+                      r.response ? r.response->error.value_or("") : ""};
 }
 
 engine::Task<Outcome> OutcomeOf(engine::Task<LoginResult> task)
 {
     LoginResult r = co_await task;
-    co_return Outcome{r.loginData.has_value(), r.response.has_value(), r.response ? r.response->status : 0};
+    co_return Outcome{r.loginData.has_value(), r.response.has_value(), r.response ? r.response->status : 0,
+                      r.response ? r.response->error.value_or("") : ""};
 }
 
 struct Endpoint {
@@ -116,6 +119,9 @@ TEST_F(EndpointTest, TransportAndAnswerFaultsGiveNoEnvelope)
                 // The envelope was read before its data failed: it stays, marked by the client.
                 EXPECT_TRUE(outcome.envelope);
                 EXPECT_EQ(outcome.status, -1);
+                // What a parent may read; the parser's words stay in the log.
+                EXPECT_EQ(outcome.error, "Unexpected error occurred");
+                EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Error reading JSON at '"));
             } else {
                 EXPECT_FALSE(outcome.envelope);
             }

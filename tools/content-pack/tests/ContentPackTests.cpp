@@ -12,10 +12,13 @@
 
 #include <algorithm>
 #include <map>
+#include <array>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace velmora::tools {
 namespace {
@@ -58,6 +61,34 @@ TEST(ArtPainter, WithoutABackgroundTheRestStaysClearAndTextIsDrawn)
     for (int y = 0; y < 60; ++y)
         for (int x = 0; x < 200; ++x) lit += At(art, x, y).a > 200;
     EXPECT_GT(lit, 100);
+}
+
+// "fit": a two-digit number in an 80-pixel box stays inside it, drawn smaller about the same
+// middle; a text that fits already is drawn as it would be without.
+TEST(ArtPainter, ATextWiderThanItsFitIsDrawnToThatWidth)
+{
+    auto inkColumns = [](const std::string& json) {
+        auto art = Decode(PaintArt(json, "test"));
+        int left = art->Width(), right = -1, top = art->Height(), bottom = -1;
+        for (int y = 0; y < art->Height(); ++y)
+            for (int x = 0; x < art->Width(); ++x)
+                if (At(art, x, y).a > 100) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        return std::array<int, 4>{left, right, top, bottom};
+    };
+    const auto wide = inkColumns(R"({"width": 96, "height": 96,
+        "shapes": [{"text": "13", "at": [48, 72], "size": 80, "color": "#203040"}]})");
+    EXPECT_LT(wide[0], 16) << "without a fit the number runs out of the box";
+    const auto fitted = inkColumns(R"({"width": 96, "height": 96,
+        "shapes": [{"text": "13", "at": [48, 72], "size": 80, "fit": 64, "color": "#203040"}]})");
+    EXPECT_GE(fitted[0], 15);
+    EXPECT_LE(fitted[1], 81);
+    EXPECT_LE(std::abs((fitted[2] + fitted[3]) - (wide[2] + wide[3])), 6) << "about the same middle";
+    const auto narrow = R"({"width": 96, "height": 96, "shapes": [{"text": "7", "at": [48, 72], "size": 60, "fit": 64, "color": "#203040"}]})";
+    EXPECT_EQ(inkColumns(narrow), inkColumns(R"({"width": 96, "height": 96,
+        "shapes": [{"text": "7", "at": [48, 72], "size": 60, "color": "#203040"}]})"));
 }
 
 TEST(ArtPainter, RefusesBadDescriptions)
@@ -333,6 +364,45 @@ TEST_F(PackGamesListTest, WithAPlaceholderNamedEveryGameWithoutContentCarriesIts
 
     EXPECT_FALSE(Pack(R"({"placeholderContent": "tap_1", "games": [{"gameId": "tap_1", "mechanic": "tap", "cdn": ""}]})"));
     EXPECT_NE(error.find("has no content folder"), std::string::npos) << error;
+}
+
+// The packer's output is rebuilt from its sources, so nothing is forced to the disk; a bundle's
+// bytes are written once and every other copy (the other platform's, the placeholder's under
+// another game) is the same file. Packing again over the output replaces it whole.
+TEST_F(PackGamesListTest, BundlesAreWrittenOnceAndNothingIsForcedToTheDisk)
+{
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "fake_1" / "Main.kern", R"({"objects": []})"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games" / "fake_1" / "game.json", R"({"gameId": "fake_1",
+        "mechanic": "fakes", "cdn": "", "bundles": [{"name": "fake_1_scenes_all.bundle",
+        "entries": [{"file": "Main.kern", "address": "Fakes/Main.kern", "type": "Scene"}]}]})"));
+    const std::string list = R"({"placeholderContent": "fake_1", "games": [
+        {"gameId": "fake_1", "mechanic": "fakes", "cdn": ""},
+        {"gameId": "maze_2", "mechanic": "maze", "cdn": "v2/"}]})";
+    for (int pass = 0; pass < 2; ++pass) {
+        int syncs = 0;
+        engine::Files::Operations counted = engine::Files::SystemOperations();
+        counted.fsync = [&syncs](int fd) {
+            ++syncs;
+            return ::fsync(fd);
+        };
+        ASSERT_TRUE(engine::Files::WriteAtomic(content / "games.json", list));
+        {
+            engine::Files::ScopedOperations scope(counted);
+            ASSERT_TRUE(PackContent(PackOptions{content, server, resources}, error)) << error;
+        }
+        EXPECT_EQ(syncs, 0) << "pass " << pass;
+        const fs::path first = server / "fakes" / "fake_1" / "Android" / "fake_1_scenes_all.bundle";
+        const auto bytes = engine::Files::Read(first);
+        ASSERT_TRUE(bytes && !bytes->empty());
+        for (const fs::path& copy : {server / "fakes" / "fake_1" / "StandaloneLinux64" / "fake_1_scenes_all.bundle",
+                                     server / "v2" / "maze" / "maze_2" / "Android" / "fake_1_scenes_all.bundle",
+                                     server / "v2" / "maze" / "maze_2" / "StandaloneLinux64" / "fake_1_scenes_all.bundle"}) {
+            EXPECT_TRUE(fs::equivalent(first, copy)) << copy;
+            EXPECT_EQ(engine::Files::Read(copy), bytes) << copy;
+        }
+        for (auto& entry : fs::recursive_directory_iterator(server))
+            EXPECT_EQ(entry.path().string().find(".link"), std::string::npos) << "left behind: " << entry.path();
+    }
 }
 
 TEST_F(PackGamesListTest, RefusesIdsThatLookupsCannotFindAndFoldersThatLeaveTheServer)

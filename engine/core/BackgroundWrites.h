@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// Atomic, durable writes (Files::WriteAtomic: a temporary file forced to the disk, then
+// renamed) done on a writer thread, so that the thread that asks (the frame thread) never
+// waits for a busy disk. Writes to one file keep their order; content still waiting for a
+// file is replaced by newer content for it. Everything waiting is written before the process
+// ends; asked for after that, a write is done at once. Process-wide.
+class BackgroundWrites {
+public:
+    // Runs on the writer thread once the content is on the disk (true) or could not be
+    // written (false); also for content replaced before it was written (with the outcome of
+    // the write that replaced it).
+    using Done = std::function<void(bool written)>;
+
+    static void Write(std::filesystem::path path, std::string content, Done done = {});
+    // Blocks until nothing is waiting or being written for `path` (before it is read back or
+    // written by other means).
+    static void Wait(const std::filesystem::path& path);
+    // Blocks until nothing is waiting or being written anywhere under `folder`.
+    static void WaitUnder(const std::filesystem::path& folder);
+    // Blocks until nothing is waiting or being written at all.
+    static void WaitAll();
+};
+
+} // namespace engine

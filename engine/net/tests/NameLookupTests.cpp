@@ -1,0 +1,94 @@
+#include "engine/net/WebRequest.h"
+#include "engine/testing/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <dlfcn.h>
+#include <map>
+#include <mutex>
+#include <netdb.h>
+#include <string>
+
+// Name lookups of hosts under ".slow-lookup.test" hang in the lookup until the test lets them
+// go; every other name is looked up as usual. (A definition here is the one libcurl's resolver
+// thread calls.)
+namespace {
+
+struct SlowLookups {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::string, bool> started, released, returned;
+};
+
+SlowLookups& Lookups()
+{
+    // Never destroyed: a lookup let go may still be returning while the process exits.
+    static auto* lookups = new SlowLookups;
+    return *lookups;
+}
+
+bool IsSlowHost(const char* node)
+{
+    static constexpr std::string_view suffix = ".slow-lookup.test";
+    std::string_view name = node ? node : "";
+    return name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix;
+}
+
+} // namespace
+
+extern "C" int getaddrinfo(const char* node, const char* service, const struct addrinfo* hints, struct addrinfo** res)
+{
+    if (IsSlowHost(node)) {
+        auto& l = Lookups();
+        std::unique_lock lock(l.mutex);
+        l.started[node] = true;
+        l.changed.notify_all();
+        // Bounded, so that a run where nothing lets it go still ends.
+        l.changed.wait_for(lock, std::chrono::seconds(20), [&] { return l.released[node]; });
+        l.returned[node] = true;
+        return EAI_NONAME;
+    }
+    using Real = int (*)(const char*, const char*, const struct addrinfo*, struct addrinfo**);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "getaddrinfo"));
+    return real ? real(node, service, hints, res) : EAI_FAIL;
+}
+
+namespace engine::test {
+namespace {
+
+class NameLookupTest : public EngineTest {};
+
+// Aborting a request, or the engine going away at exit, while its host name is still being
+// looked up returns at once: nothing waits for the lookup (it ends on its own later).
+TEST_F(NameLookupTest, EndingARequestDoesNotWaitForItsNameLookup)
+{
+    for (bool atExit : {false, true}) {
+        const std::string host = atExit ? "exit.slow-lookup.test" : "abort.slow-lookup.test";
+        auto& l = Lookups();
+        auto request = WebRequest::Get("http://" + host + "/bundle");
+        request->SendWebRequest();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                std::lock_guard lock(l.mutex);
+                return l.started[host];
+            },
+            2'000'000))
+            << host;
+        if (atExit) engine.reset();
+        else request->Abort();
+        {
+            std::lock_guard lock(l.mutex);
+            EXPECT_FALSE(l.returned[host]) << host << ": ending the request waited for the lookup";
+            l.released[host] = true;
+        }
+        l.changed.notify_all();
+        EXPECT_TRUE(request->IsDone()) << host;
+        EXPECT_EQ(request->Error(), "Request aborted") << host;
+    }
+}
+
+} // namespace
+} // namespace engine::test

@@ -1,0 +1,325 @@
+#include "engine/testing/ScreenChecks.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace engine::testing {
+namespace {
+
+// Two colours closer than this in every channel look alike.
+constexpr int kAlike = 12;
+// A frame whose most common colour covers more than this share is one flat colour.
+constexpr double kFlatShare = 0.998;
+// A background colour is one that covers at least this share of the band around a region.
+constexpr double kBackgroundShare = 0.05;
+// Inside a region, at least this share of the pixels (and kMinPixels) must not look like the
+// background: a word's glyphs in its own box pass, an empty box does not.
+constexpr double kShownShare = 0.02;
+constexpr int kMinPixels = 12;
+
+struct Bucket {
+    int count = 0;
+    long r = 0, g = 0, b = 0;
+};
+using Histogram = std::vector<Bucket>; // 16 levels per channel
+
+int BucketOf(Color32 c) { return (c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4); }
+
+void Add(Histogram& h, Color32 c)
+{
+    Bucket& b = h[size_t(BucketOf(c))];
+    ++b.count;
+    b.r += c.r;
+    b.g += c.g;
+    b.b += c.b;
+}
+
+void AddRegion(Histogram& h, const Texture& frame, int x0, int y0, int x1, int y1)
+{
+    for (int y = std::max(0, y0); y < std::min(frame.Height(), y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(frame.Width(), x1); ++x) Add(h, frame.Texel(x, y));
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The colours that cover at least `share` of the histogram, as their buckets' means.
+std::vector<Rgb> Common(const Histogram& h, double share)
+{
+    long total = 0;
+    for (const auto& b : h) total += b.count;
+    std::vector<Rgb> out;
+    if (total == 0) return out;
+    for (const auto& b : h)
+        if (b.count > 0 && double(b.count) >= share * double(total))
+            out.push_back({int(b.r / b.count), int(b.g / b.count), int(b.b / b.count)});
+    return out;
+}
+
+bool Alike(Color32 c, const Rgb& k)
+{
+    return std::abs(int(c.r) - k.r) < kAlike && std::abs(int(c.g) - k.g) < kAlike && std::abs(int(c.b) - k.b) < kAlike;
+}
+
+std::string Describe(RectInt r)
+{
+    std::ostringstream out;
+    out << "(" << r.x << "," << r.y << " " << r.width << "x" << r.height << ")";
+    return out.str();
+}
+
+std::string Describe(const std::vector<Rgb>& colours)
+{
+    std::ostringstream out;
+    for (size_t i = 0; i < colours.size() && i < 6; ++i)
+        out << (i ? " " : "") << "rgb(" << colours[i].r << "," << colours[i].g << "," << colours[i].b << ")";
+    return out.str();
+}
+
+// The rect transform's corners on the screen.
+std::optional<RectInt> UiRect(const RectTransform* rt)
+{
+    Canvas* canvas = Canvas::CanvasOf(rt);
+    if (!canvas) return std::nullopt;
+    Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& c : corners) {
+        Vector2 p = RectTransformUtility::WorldToScreenPoint(canvas->EventCamera(), c);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return RectInt{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
+                   int(std::ceil(y1 - std::floor(y0)))};
+}
+
+// The renderers' bounds under the object, through the main camera.
+std::optional<RectInt> WorldRect(const SceneObject* object)
+{
+    Camera* camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    bool any = false;
+    for (Renderer* r : object->GetComponentsInChildren<Renderer>()) {
+        if (!r->IsActiveAndEnabled()) continue;
+        Bounds b = r->GetBounds();
+        for (Vector3 corner : {b.Min(), b.Max()}) {
+            Vector3 p = camera->WorldToScreenPoint(corner);
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    return RectInt{int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - std::floor(x0))),
+                   int(std::ceil(y1 - std::floor(y0)))};
+}
+
+// An active object by name, or by path ("Canvas/Panel") as SceneObject::Find takes it.
+SceneObject* FindShown(const std::string& name)
+{
+    if (name.find('/') != std::string::npos) return SceneObject::Find(name);
+    for (auto* t : SceneObject::FindObjectsOfType<Transform>()) {
+        SceneObject* obj = t->GetSceneObject();
+        if (obj->Name() == name && obj->ActiveInHierarchy()) return obj;
+    }
+    return nullptr;
+}
+
+RectInt Union(RectInt a, RectInt b)
+{
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+} // namespace
+
+std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren)
+{
+    if (!object) return std::nullopt;
+    auto* rt = dynamic_cast<const RectTransform*>(object->GetTransform());
+    if (!rt) return WorldRect(object);
+    auto rect = UiRect(rt);
+    if (!rect || !withChildren) return rect;
+    // What the object shows: its own rectangle and every graphic drawn under it (a scroll view's
+    // items, a row's tiles).
+    for (Graphic* graphic : object->GetComponentsInChildren<Graphic>()) {
+        if (!graphic->IsActiveAndEnabled()) continue;
+        if (auto* child = dynamic_cast<const RectTransform*>(graphic->GetTransform()))
+            if (auto r = UiRect(child)) rect = Union(*rect, *r);
+    }
+    return rect;
+}
+
+::testing::AssertionResult Shows(const Texture& frame, RectInt where, const std::string& what)
+{
+    const int w = frame.Width(), h = frame.Height();
+    if (w <= 0 || h <= 0) return ::testing::AssertionFailure() << "the frame is empty";
+    Histogram all(4096);
+    AddRegion(all, frame, 0, 0, w, h);
+    const auto top = std::max_element(all.begin(), all.end(), [](const Bucket& a, const Bucket& b) { return a.count < b.count; });
+    if (double(top->count) > kFlatShare * double(w) * double(h))
+        return ::testing::AssertionFailure() << "the " << w << "x" << h << " frame is one flat colour, "
+                                             << Describe(Common(all, kFlatShare));
+
+    const int x0 = std::max(0, where.x), y0 = std::max(0, where.y);
+    const int x1 = std::min(w, where.x + where.width), y1 = std::min(h, where.y + where.height);
+    if (x1 <= x0 || y1 <= y0)
+        return ::testing::AssertionFailure() << what << " at " << Describe(where) << " lies off the " << w << "x" << h
+                                             << " frame";
+    // The band just around the region, an eighth of its smaller side (4 to 16 pixels): narrow
+    // enough to miss the neighbours of a tile in a grid.
+    const int band = std::clamp(std::min(x1 - x0, y1 - y0) / 8, 4, 16);
+    Histogram around(4096);
+    AddRegion(around, frame, x0 - band, y0 - band, x1 + band, y0);
+    AddRegion(around, frame, x0 - band, y1, x1 + band, y1 + band);
+    AddRegion(around, frame, x0 - band, y0, x0, y1);
+    AddRegion(around, frame, x1, y0, x1 + band, y1);
+    std::vector<Rgb> background = Common(around, kBackgroundShare);
+    if (background.empty()) background = Common(all, kBackgroundShare); // the region fills the frame
+
+    long shown = 0;
+    const long inside = long(x1 - x0) * long(y1 - y0);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Color32 c = frame.Texel(x, y);
+            if (std::none_of(background.begin(), background.end(), [&](const Rgb& k) { return Alike(c, k); })) ++shown;
+        }
+    if (shown < kMinPixels || double(shown) < kShownShare * double(inside))
+        return ::testing::AssertionFailure() << what << " at " << Describe(where) << " is not seen: " << shown << " of "
+                                             << inside << " pixels differ from the background around it ("
+                                             << Describe(background) << ")";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult Shows(const Texture& frame, const SceneObject* object)
+{
+    if (!object) return ::testing::AssertionFailure() << "no object to look for";
+    auto rect = ScreenRectOf(object);
+    if (!rect) return ::testing::AssertionFailure() << object->Name() << " has no rect on the screen";
+    return Shows(frame, *rect, object->Name());
+}
+
+::testing::AssertionResult Shows(const Texture& frame, const std::string& objectName)
+{
+    SceneObject* object = FindShown(objectName);
+    if (!object) return ::testing::AssertionFailure() << "no active object " << objectName;
+    return Shows(frame, object);
+}
+
+::testing::AssertionResult ShowsNow(const std::string& objectName)
+{
+    auto frame = RenderTexture::ScreenBuffer();
+    if (!frame) return ::testing::AssertionFailure() << "no frame was drawn";
+    return Shows(*frame, objectName);
+}
+
+::testing::AssertionResult ShowsNow(RectInt where, const std::string& what)
+{
+    auto frame = RenderTexture::ScreenBuffer();
+    if (!frame) return ::testing::AssertionFailure() << "no frame was drawn";
+    return Shows(*frame, where, what);
+}
+
+bool Overlap(RectInt a, RectInt b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+::testing::AssertionResult Inside(RectInt inner, RectInt outer, const std::string& what)
+{
+    if (inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+        inner.y + inner.height <= outer.y + outer.height)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << " at " << Describe(inner) << " is not inside " << Describe(outer);
+}
+
+std::shared_ptr<Texture2D> LoadPicture(const std::filesystem::path& png)
+{
+    std::ifstream in(png, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    if (bytes.empty() || !texture->LoadImage(bytes)) return nullptr;
+    return texture;
+}
+
+ShotWatch::ShotWatch()
+{
+    _frameListener = SoftwareRenderer::Get().AddFrameListener([this](RenderTexture& frame) { OnFrame(frame); });
+    _logSink = Log::AddSink([this](const LogEntry& entry) {
+        static constexpr std::string_view kWritten = "Screenshot written: ";
+        if (entry.message.rfind(kWritten, 0) == 0) OnWritten(entry.message.substr(kWritten.size()));
+    });
+}
+
+ShotWatch::~ShotWatch()
+{
+    Log::RemoveSink(_logSink);
+    if (Engine::HasCurrent()) SoftwareRenderer::Get().RemoveFrameListener(_frameListener);
+}
+
+void ShotWatch::Watch(const std::string& fileName, const std::string& objectName)
+{
+    _shots[fileName].object = objectName;
+}
+
+void ShotWatch::OnFrame(const Texture& frame)
+{
+    if (_shots.empty()) return;
+    _lastFrame = std::make_shared<Texture2D>(frame.Width(), frame.Height());
+    _lastFrame->CopyFrom(frame);
+    _lastRects.clear();
+    for (const auto& [file, shot] : _shots)
+        if (!_lastRects.count(shot.object)) _lastRects[shot.object] = ScreenRectOf(FindShown(shot.object));
+}
+
+void ShotWatch::OnWritten(const std::string& path)
+{
+    for (auto& [file, shot] : _shots) {
+        if (path.size() < file.size() || path.compare(path.size() - file.size(), file.size(), file) != 0) continue;
+        shot.written = true;
+        shot.frame = _lastFrame;
+        shot.rect = _lastRects[shot.object];
+    }
+}
+
+::testing::AssertionResult ShotWatch::Shown(const std::string& fileName) const
+{
+    auto it = _shots.find(fileName);
+    if (it == _shots.end()) return ::testing::AssertionFailure() << fileName << " is not watched";
+    const Shot& shot = it->second;
+    if (!shot.written || !shot.frame) return ::testing::AssertionFailure() << fileName << " was not written";
+    if (!shot.rect) return ::testing::AssertionFailure() << fileName << ": " << shot.object << " was not on the screen";
+    return Shows(*shot.frame, *shot.rect, fileName + ": " + shot.object);
+}
+
+void ShotWatch::ExpectAllShown() const
+{
+    for (const auto& [file, shot] : _shots) EXPECT_TRUE(Shown(file));
+}
+
+} // namespace engine::testing

@@ -1,0 +1,86 @@
+#pragma once
+// Checks that a drawn frame shows what a test is about. Tests that write a screenshot assert
+// with these, so an empty, black or background-only picture fails the test that wrote it.
+#include "engine/core/Rect.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+class Texture;
+class Texture2D;
+} // namespace engine
+
+namespace engine::testing {
+
+// The screen pixels an object covers (x from the left, y from the bottom, like the frame's
+// rows): its rect transform as its canvas shows it together with the graphics drawn under it
+// (only its own rectangle without `withChildren`), else the bounds of the renderers under it
+// through the main camera. Empty when the object has neither.
+std::optional<RectInt> ScreenRectOf(const SceneObject* object, bool withChildren = true);
+
+// The frame is not one flat colour, and inside `where` enough pixels differ from every colour
+// of the background around it (a band just outside `where`, or the whole frame when `where`
+// covers it). `what` names the object in the failure message.
+::testing::AssertionResult Shows(const Texture& frame, RectInt where, const std::string& what = "the region");
+// The same for an object's screen rect (see ScreenRectOf).
+::testing::AssertionResult Shows(const Texture& frame, const SceneObject* object);
+// The same for the object of this name that is active now.
+::testing::AssertionResult Shows(const Texture& frame, const std::string& objectName);
+// The last frame the renderer drew (a screenshot's frame, right after it was written).
+::testing::AssertionResult ShowsNow(const std::string& objectName);
+::testing::AssertionResult ShowsNow(RectInt where, const std::string& what = "the region");
+// Layout checks on screen rects: whether two share a pixel, and whether one lies inside another.
+bool Overlap(RectInt a, RectInt b);
+::testing::AssertionResult Inside(RectInt inner, RectInt outer, const std::string& what = "the rect");
+// A PNG file as a frame.
+std::shared_ptr<Texture2D> LoadPicture(const std::filesystem::path& png);
+
+// Keeps, for every screenshot written while it lives (by an input script, the command line or a
+// test), the frame and the screen rects of the objects named by Watch, taken as it was drawn.
+// A test that plays a script watches its shots' objects first and checks them after the run.
+class ShotWatch {
+public:
+    ShotWatch();
+    ~ShotWatch();
+    ShotWatch(const ShotWatch&) = delete;
+    ShotWatch& operator=(const ShotWatch&) = delete;
+
+    // The shot whose file name ends in `fileName` is about the object `objectName`.
+    void Watch(const std::string& fileName, const std::string& objectName);
+    // Several shots at once: {file name, object name} each.
+    void Watch(const std::vector<std::pair<std::string, std::string>>& shots)
+    {
+        for (const auto& [file, object] : shots) Watch(file, object);
+    }
+    // Asserts every watched shot was written and shows its object.
+    void ExpectAllShown() const;
+    // Asserts one shot; false when it was not written or does not show its object.
+    ::testing::AssertionResult Shown(const std::string& fileName) const;
+
+private:
+    struct Shot {
+        std::shared_ptr<Texture2D> frame;
+        std::optional<RectInt> rect;
+        std::string object;
+        bool written = false;
+    };
+    void OnFrame(const Texture& frame);
+    void OnWritten(const std::string& path);
+
+    std::map<std::string, Shot> _shots;   // by file name
+    std::shared_ptr<Texture2D> _lastFrame; // the frame last drawn
+    std::map<std::string, std::optional<RectInt>> _lastRects; // the watched objects at that frame
+    int _frameListener = 0;
+    int _logSink = 0;
+};
+
+} // namespace engine::testing
