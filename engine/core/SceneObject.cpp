@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -38,10 +39,24 @@ SceneObject::~SceneObject()
 
 bool SceneObject::FindActiveInHierarchy() const
 {
-    // The parent's answer is kept too, so that a change costs one walk for a whole subtree.
-    Transform* parent = _transform ? _transform->Parent() : nullptr;
-    _activeInHierarchy = _activeSelf && (!parent || parent->GetSceneObject()->ActiveInHierarchy());
-    _activeVersion = s_structureVersion;
+    // The ancestors' answers are kept too, so that a change costs one walk for a whole subtree.
+    // The walk keeps its own stack: a parent chain may be deeper than the call stack allows.
+    std::vector<const SceneObject*> stale;
+    bool above = true; // the answer of the first ancestor that is up to date, or of no parent
+    for (const SceneObject* obj = this; obj;) {
+        if (obj != this && obj->_activeVersion == s_structureVersion) {
+            above = obj->_activeInHierarchy;
+            break;
+        }
+        stale.push_back(obj);
+        Transform* parent = obj->_transform ? obj->_transform->Parent() : nullptr;
+        obj = parent ? parent->GetSceneObject() : nullptr;
+    }
+    for (auto it = stale.rbegin(); it != stale.rend(); ++it) {
+        above = above && (*it)->_activeSelf;
+        (*it)->_activeInHierarchy = above;
+        (*it)->_activeVersion = s_structureVersion;
+    }
     return _activeInHierarchy;
 }
 
