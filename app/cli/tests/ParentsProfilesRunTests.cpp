@@ -83,22 +83,28 @@ shot build/screenshots/parents-profile-avatar.png
     ASSERT_TRUE(avatarRect && editRect);
     EXPECT_FALSE(engine::testing::Overlap(*avatarRect, *editRect));
 
-    auto screen = engine::SoftwareRenderer::Get().RenderFrame();
-    ASSERT_TRUE(screen);
-    auto* rect = static_cast<engine::RectTransform*>(mia->avatar->GetSceneObject()->GetTransform());
-    const auto corners = rect->WorldCorners();
-    const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
-    const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
     // The sample picture is an animal's face inside a teal ring: both differ from the white of an
-    // empty image.
+    // empty image. The tab may still be fading its items in when the script ends: the wait is
+    // for the picture to be drawn whole, bounded.
+    auto* rect = static_cast<engine::RectTransform*>(mia->avatar->GetSceneObject()->GetTransform());
     int ring = 0, face = 0;
-    for (float fy = 0.05f; fy < 1.0f; fy += 0.05f)
-        for (float fx = 0.05f; fx < 1.0f; fx += 0.05f) {
-            const auto texel = screen->Texel(std::clamp(int(low.x + (high.x - low.x) * fx), 0, screen->Width() - 1),
-                                             std::clamp(int(low.y + (high.y - low.y) * fy), 0, screen->Height() - 1));
-            ring += int(texel.g) > int(texel.r) + 60 && int(texel.b) > int(texel.r) + 60;
-            face += int(texel.r) > int(texel.b) + 60;
-        }
+    auto look = [&] {
+        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+        if (!screen) return false;
+        const auto corners = rect->WorldCorners();
+        const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
+        const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
+        ring = face = 0;
+        for (float fy = 0.05f; fy < 1.0f; fy += 0.05f)
+            for (float fx = 0.05f; fx < 1.0f; fx += 0.05f) {
+                const auto texel = screen->Texel(std::clamp(int(low.x + (high.x - low.x) * fx), 0, screen->Width() - 1),
+                                                 std::clamp(int(low.y + (high.y - low.y) * fy), 0, screen->Height() - 1));
+                ring += int(texel.g) > int(texel.r) + 60 && int(texel.b) > int(texel.r) + 60;
+                face += int(texel.r) > int(texel.b) + 60;
+            }
+        return ring > 3 && face > 10;
+    };
+    for (int i = 0; i < 600 && !look(); ++i) Step();
     EXPECT_GT(ring, 3) << "the avatar's teal ring";
     EXPECT_GT(face, 10) << "the animal's warm colours";
     server.Stop();
