@@ -126,7 +126,14 @@ TEST_F(ParentsPagesRunTest, EachScreenShowsTheHomePageAndASecondOpeningFetchesOn
         RestartEngine();
         TakeServed();
         ASSERT_TRUE(Launch({"--screen", c.screen}));
-        ASSERT_TRUE(StepUntil(&HomeFilled, 200000));
+        // The page fills in before its last pictures have arrived: the wait is for all of them.
+        auto pictures = [this] {
+            std::lock_guard lock(mutex);
+            return std::count_if(served.begin(), served.end(), [](const std::string& l) {
+                return l.find(".png 200") != std::string::npos && l.find(" /shelf/") == std::string::npos;
+            });
+        };
+        ASSERT_TRUE(StepUntil([&] { return HomeFilled() && pictures() >= 10; }, 200000));
         Step(60);
         auto* menu = engine::SceneObject::FindObjectOfType<fp::Pages::MenuAdjuster>(true);
         ASSERT_TRUE(menu);

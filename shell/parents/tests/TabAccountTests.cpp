@@ -23,6 +23,7 @@
 #include "shell/startup/RegisterShell.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -116,16 +117,9 @@ protected:
         root->SetActive(false);
         Step(1);
     }
-    // Like Until, but a few seconds of frames at most, so that a miss fails fast.
-    bool Soon(const std::function<bool()>& done)
-    {
-        return StepUntil(
-            [&] {
-                engine->Service<engine::WorkerPool>().WaitIdle();
-                return done();
-            },
-            3000);
-    }
+    // Like Until, but a few seconds of frames at most, so that a miss fails fast; frames while
+    // the devserver answers are not counted (a loaded machine answers slowly).
+    bool Soon(const std::function<bool()>& done) { return engine::test::StepUntilServed(*engine, done, 3000); }
     static void Type(UIInputViewModel* field, const std::string& text) { field->Field()->SetText(text); }
     static void Press(engine::Button* button) { button->OnClick().Invoke(); }
     bool On(AccountScreen* screen) const { return tab->CurrentScreen() == screen->canvasGroup.Get(); }
