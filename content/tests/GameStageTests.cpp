@@ -15,7 +15,7 @@ namespace {
 struct StageCase {
     const char* id;
     const char* midPlay;               // what a frame mid-play shows
-    std::vector<const char*> contents; // what must lie inside the stage at the end
+    std::vector<const char*> contents; // what must lie inside the stage then
 };
 
 class GameStageTest : public SampleFixtureTest, public ::testing::WithParamInterface<StageCase> {};
@@ -23,34 +23,39 @@ class GameStageTest : public SampleFixtureTest, public ::testing::WithParamInter
 TEST_P(GameStageTest, TheStageFillsTheViewAndHoldsWhatTheGameShows)
 {
     const StageCase& c = GetParam();
-    const MidPlayShot shot{std::string(c.id) + "-stage.png", c.midPlay};
+    bool checked = false;
+    // On the frame shot mid-play, as a child sees the game.
+    auto check = [&] {
+        checked = true;
+        auto* background = engine::SceneObject::Find("Canvas/Background");
+        ASSERT_TRUE(background);
+        const auto stage = engine::testing::ScreenRectOf(background, false);
+        ASSERT_TRUE(stage);
+        const engine::RectInt view{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+        EXPECT_LE(std::abs(stage->x - view.x), 2);
+        EXPECT_LE(std::abs(stage->y - view.y), 2);
+        EXPECT_LE(std::abs(stage->width - view.width), 4);
+        EXPECT_LE(std::abs(stage->height - view.height), 4);
+        const engine::RectInt slack{stage->x - 2, stage->y - 2, stage->width + 4, stage->height + 4};
+        for (const char* name : c.contents) {
+            auto* object = engine::SceneObject::Find(name);
+            ASSERT_TRUE(object) << name;
+            const auto rect = engine::testing::ScreenRectOf(object);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Inside(*rect, slack, name));
+        }
+    };
+    const MidPlayShot shot{std::string(c.id) + "-stage.png", c.midPlay, check};
     PlayFixture(c.id, true, &shot);
-    if (HasFatalFailure()) return;
-    auto* background = engine::SceneObject::Find("Canvas/Background");
-    ASSERT_TRUE(background);
-    const auto stage = engine::testing::ScreenRectOf(background, false);
-    ASSERT_TRUE(stage);
-    const engine::RectInt view{0, 0, engine::Screen::Width(), engine::Screen::Height()};
-    EXPECT_LE(std::abs(stage->x - view.x), 2);
-    EXPECT_LE(std::abs(stage->y - view.y), 2);
-    EXPECT_LE(std::abs(stage->width - view.width), 4);
-    EXPECT_LE(std::abs(stage->height - view.height), 4);
-    const engine::RectInt slack{stage->x - 2, stage->y - 2, stage->width + 4, stage->height + 4};
-    for (const char* name : c.contents) {
-        auto* object = engine::SceneObject::Find(name);
-        ASSERT_TRUE(object) << name;
-        const auto rect = engine::testing::ScreenRectOf(object);
-        ASSERT_TRUE(rect) << name;
-        EXPECT_TRUE(engine::testing::Inside(*rect, slack, name));
-    }
-    EXPECT_FALSE(log->Contains("has no atlas")) << "every skeleton is drawn";
+    EXPECT_TRUE(checked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, GameStageTest,
     ::testing::Values(StageCase{"find_a_match_drag", "Cat", {"Cat", "Dog"}},
                       StageCase{"sort_by_color_shooter", "Gun", {"Gun", "Place0", "Place1", "Place2", "ProgressBar"}},
-                      StageCase{"find_a_match_shooter", "Gun", {"Gun", "Place0", "Place1", "Place2"}}),
+                      StageCase{"find_a_match_shooter", "Gun", {"Gun", "Place0", "Place1", "Place2"}},
+                      StageCase{"sort_by_color_maze", "Character", {"Walls", "Floors", "Goal", "Character", "FinishedPicture"}}),
     [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Velmora::Cli::test {
 
 class SampleFixtureTest : public engine::test::EngineTest {
@@ -25,6 +27,7 @@ protected:
     struct MidPlayShot {
         std::string file;
         std::string shows;
+        std::function<void()> then = {}; // checks on the frame just shot
     };
 
     void SetUp() override
@@ -56,6 +59,7 @@ protected:
         if (++_shownFrames < 30) return false;
         EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / mid.file));
         EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), object)) << mid.file;
+        if (mid.then) mid.then();
         return true;
     }
 
