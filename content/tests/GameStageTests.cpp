@@ -55,7 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StageCase{"find_a_match_drag", "Cat", {"Cat", "Dog"}},
                       StageCase{"sort_by_color_shooter", "Gun", {"Gun", "Place0", "Place1", "Place2", "ProgressBar"}},
                       StageCase{"find_a_match_shooter", "Gun", {"Gun", "Place0", "Place1", "Place2"}},
-                      StageCase{"sort_by_color_maze", "Character", {"Walls", "Floors", "Goal", "Character", "FinishedPicture"}}),
+                      StageCase{"sort_by_color_maze", "Character", {"Walls", "Floors", "Goal", "Character", "FinishedPicture"}},
+                      StageCase{"find_a_match_maze", "Character", {"Walls", "Floors", "Goal", "Character", "FinishedPicture"}},
+                      StageCase{"find_a_match_fish_feed", "Fish00", {"Fish00", "Fish01", "Fish02"}},
+                      StageCase{"sort_by_color_fish_feed", "Fish00", {"Fish00", "Fish01", "Fish02"}},
+                      StageCase{"find_a_match_sort_by_colour", "RedPiece", {"RedHole", "BlueHole", "RedPiece", "BluePiece"}},
+                      StageCase{"sort_by_color_pairs", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}},
+                      StageCase{"sort_by_color_armed", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}}),
     [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace
