@@ -98,6 +98,7 @@ protected:
         }
         EXPECT_TRUE(log->Contains("Game finished: " + id));
         EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+        EXPECT_FALSE(log->Contains("has no atlas")) << "every skeleton of the sample is drawn";
     }
 
     // Nothing more comes after the end.
