@@ -4,9 +4,15 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/ScreenChecks.h"
+#include "engine/ui/Image.h"
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace Velmora::Cli::test {
@@ -63,6 +69,49 @@ INSTANTIATE_TEST_SUITE_P(
                       StageCase{"sort_by_color_pairs", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}},
                       StageCase{"sort_by_color_armed", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}}),
     [](const auto& info) { return std::string(info.param.id); });
+
+using PiecePictureTest = SampleFixtureTest;
+
+// A find-a-match piece is a picture with a clear surround: its corner lets the stage show
+// through, where a picture that lost its transparency draws a square.
+TEST_F(PiecePictureTest, APieceCornerIsClearAndTheStageShowsThere)
+{
+    StartFixture("find_a_match_drag");
+    if (HasFatalFailure()) return;
+    const engine::RectInt view{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    engine::SceneObject* piece = nullptr;
+    std::optional<engine::RectInt> rect;
+    int steady = 0;
+    for (int i = 0; i < 1200 && steady < 30; ++i) {
+        Step();
+        piece = engine::SceneObject::Find("Apple");
+        rect = piece && piece->ActiveInHierarchy() ? engine::testing::ScreenRectOf(piece, false) : std::nullopt;
+        const bool shown = rect && rect->width >= 32 && rect->height >= 32 && engine::testing::Inside(*rect, view);
+        steady = shown ? steady + 1 : 0;
+    }
+    ASSERT_EQ(steady, 30) << "the apple never stood on the screen";
+    auto* image = piece->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->GetSprite() && image->GetSprite()->GetTexture());
+    const auto& texture = *image->GetSprite()->GetTexture();
+    const engine::Rect texels = image->GetSprite()->GetRect();
+    EXPECT_EQ(texture.Texel(int(texels.x), int(texels.y)).a, 0) << "the packed picture's corner is clear";
+    EXPECT_EQ(texture.Texel(int(texels.x + texels.width) - 1, int(texels.y + texels.height) - 1).a, 0);
+
+    const int cx = rect->x + 3, cy = rect->y + 3;
+    const int mx = rect->x + rect->width / 2, my = rect->y + rect->height / 2;
+    auto shown = engine::SoftwareRenderer::Get().RenderFrame();
+    ASSERT_TRUE(shown);
+    const engine::Color32 cornerShown = shown->Texel(cx, cy), middleShown = shown->Texel(mx, my);
+    image->SetEnabled(false);
+    auto behind = engine::SoftwareRenderer::Get().RenderFrame();
+    ASSERT_TRUE(behind);
+    const engine::Color32 cornerBehind = behind->Texel(cx, cy), middleBehind = behind->Texel(mx, my);
+    auto near = [](engine::Color32 a, engine::Color32 b) {
+        return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+    };
+    EXPECT_TRUE(near(cornerShown, cornerBehind)) << "what lies behind the piece shows at its corner";
+    EXPECT_FALSE(near(middleShown, middleBehind)) << "the piece itself is drawn";
+}
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -65,7 +65,8 @@ protected:
 
     // Plays the sample's fixture to its end (at most 2,400 frames) and checks the one finish;
     // games on the toolkit's runner also log its end once.
-    void PlayFixture(const std::string& id, bool onTheRunner = true, const MidPlayShot* mid = nullptr)
+    // Opens the sample with its fixture as the player's script, before the first frame.
+    void StartFixture(const std::string& id)
     {
         namespace fs = std::filesystem;
         const fs::path server = engine::testing::BinaryDir() / "content-server";
@@ -76,6 +77,12 @@ protected:
         launcher = std::make_unique<Launcher>(options, engine::testing::BinaryDir());
         std::string why;
         ASSERT_TRUE(launcher->Start(why)) << why;
+    }
+
+    void PlayFixture(const std::string& id, bool onTheRunner = true, const MidPlayShot* mid = nullptr)
+    {
+        StartFixture(id);
+        if (HasFatalFailure()) return;
 
         const int start = engine::Time::FrameCount();
         std::optional<int> status;
