@@ -12,15 +12,6 @@
 namespace GameContents::CountingKit {
 
 namespace {
-template <class T>
-void RegisterInForm(engine::Registry::Module& module, const std::string& name, KitForm form)
-{
-    module.RegisterComponent<T>(name, std::function<T*(engine::SceneObject&)>([form](engine::SceneObject& obj) {
-                                    auto* component = obj.AddComponent<T>();
-                                    component->form = form;
-                                    return component;
-                                }));
-}
 // The operations a scene may bind to its controls, once per registry whichever module comes first.
 void RegisterControls(engine::Registry& registry)
 {

@@ -15,6 +15,18 @@ namespace GameContents::CountingKit {
 // the handler `MegaphoneController`.
 void RegisterKit(engine::Registry::Module& module, KitForm form);
 
+// Registers T under `name`, made with its `form` set to `form`: the form a module's copy of a kit
+// takes.
+template <class T, class Form>
+void RegisterInForm(engine::Registry::Module& module, const std::string& name, Form form)
+{
+    module.RegisterComponent<T>(name, std::function<T*(engine::SceneObject&)>([form](engine::SceneObject& obj) {
+                                    auto* component = obj.AddComponent<T>();
+                                    component->form = form;
+                                    return component;
+                                }));
+}
+
 // Registers T under `name`, made bound to a scene's row (its `row` set to `row`): one class per
 // design serves every scene that names it.
 template <class T, class Row>

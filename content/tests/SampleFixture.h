@@ -63,8 +63,6 @@ protected:
         return true;
     }
 
-    // Plays the sample's fixture to its end (at most 2,400 frames) and checks the one finish;
-    // games on the toolkit's runner also log its end once.
     // Opens the sample with its fixture as the player's script, before the first frame.
     void StartFixture(const std::string& id)
     {
@@ -79,7 +77,10 @@ protected:
         ASSERT_TRUE(launcher->Start(why)) << why;
     }
 
-    void PlayFixture(const std::string& id, bool onTheRunner = true, const MidPlayShot* mid = nullptr)
+    // Plays the sample's fixture to its end (at most `maxFrames`) and checks the one finish;
+    // games on the toolkit's runner also log its end once. `eachFrame` runs after every frame.
+    void PlayFixture(const std::string& id, bool onTheRunner = true, const MidPlayShot* mid = nullptr,
+                     int maxFrames = 2400, const std::function<void()>& eachFrame = {})
     {
         StartFixture(id);
         if (HasFatalFailure()) return;
@@ -88,17 +89,18 @@ protected:
         std::optional<int> status;
         bool shot = false;
         _shownFrames = 0;
-        for (int i = 0; i < 2400 && !status; ++i) {
+        for (int i = 0; i < maxFrames && !status; ++i) {
             Step();
+            if (eachFrame) eachFrame();
             status = launcher->ExitStatus();
             if (mid && !shot) shot = ShootWhenShown(*mid);
         }
         if (mid) EXPECT_TRUE(shot) << mid->shows << " never stood wholly on the screen";
-        ASSERT_EQ(status, 0) << "the fixture did not play to its end within 2,400 frames: "
-                             << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
+        ASSERT_EQ(status, 0) << "the fixture did not play to its end within " << maxFrames
+                             << " frames: " << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
         EXPECT_EQ(launcher->Player()->GetState(), ScriptPlayer::State::Finished);
         ASSERT_EQ(FinishFrames().size(), 1u);
-        EXPECT_LE(FinishFrames()[0] - start, 2400);
+        EXPECT_LE(FinishFrames()[0] - start, maxFrames);
         EXPECT_TRUE(launcher->Game()->Finished());
         if (onTheRunner) {
             EXPECT_EQ(log->Count("GameComplete"), 1);
@@ -106,6 +108,34 @@ protected:
         EXPECT_TRUE(log->Contains("Game finished: " + id));
         EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
         EXPECT_FALSE(log->Contains("has no atlas")) << "every skeleton of the sample is drawn";
+    }
+
+    // Plays the sample's fixture down the menu road (as `velmora --play ID --input` does): its
+    // load is logged once and the in-game canvas sees its one finish.
+    void PlayDownTheMenuRoad(const std::string& id, int maxFrames)
+    {
+        namespace fs = std::filesystem;
+        const fs::path server = engine::testing::BinaryDir() / "content-server";
+        const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+        CommandLine options =
+            CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
+        ASSERT_EQ(options.error, "");
+        const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
+        launcher = std::make_unique<Launcher>(options, folder);
+        std::string why;
+        ASSERT_TRUE(launcher->Start(why)) << why;
+        std::optional<int> status;
+        for (int i = 0; i < maxFrames && !status; ++i) {
+            Step();
+            status = launcher->ExitStatus();
+        }
+        EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+        EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+        EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
+        EXPECT_EQ(FinishFrames().size(), 1u);
+        launcher.reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
     }
 
     // Nothing more comes after the end.

@@ -93,32 +93,7 @@ TEST_P(SortByColorSampleTest, ItsFixturePlaysItToOneFinish)
     ExpectNoSecondFinish();
 }
 
-TEST_P(SortByColorSampleTest, ItsFixturePlaysItDownTheMenuRoad)
-{
-    namespace fs = std::filesystem;
-    const std::string id = GetParam().id;
-    const fs::path server = engine::testing::BinaryDir() / "content-server";
-    const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
-    CommandLine options =
-        CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
-    ASSERT_EQ(options.error, "");
-    const fs::path folder = engine::test::MakeTempDir("velmora-sort-by-color");
-    launcher = std::make_unique<Launcher>(options, folder);
-    std::string why;
-    ASSERT_TRUE(launcher->Start(why)) << why;
-    std::optional<int> status;
-    for (int i = 0; i < 8000 && !status; ++i) {
-        Step();
-        status = launcher->ExitStatus();
-    }
-    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
-    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
-    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
-    EXPECT_EQ(FinishFrames().size(), 1u);
-    launcher.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-}
+TEST_P(SortByColorSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 8000); }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SortByColorSampleTest, ::testing::ValuesIn(kSamples),
                          [](const auto& info) { return std::string(info.param.id); });

@@ -1,0 +1,14 @@
+#pragma once
+#include "GameContents/puzzle_kit/PuzzleKitForm.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::PuzzleKit {
+
+// Registers the kit's components under the module's prefix in the module's form: the sound
+// player, the task voice, the start place, the idle hint's timer and hand (`HintController`,
+// `Hint`: the counting kit's hand in the gesture the form names) and the safe-area helper with
+// its children's anchor `k`.
+void RegisterKit(engine::Registry::Module& module, PuzzleKitForm form, float k = 0.5f);
+
+} // namespace GameContents::PuzzleKit

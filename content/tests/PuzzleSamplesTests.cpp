@@ -1,0 +1,75 @@
+// The drag puzzle's sample, played by its own fixture to one finish: by itself, with a shot of
+// the second picture half done, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/GameController.h"
+#include "GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/ItemDrag.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+#include <cstdlib>
+#include <set>
+
+namespace Velmora::Cli::test {
+namespace {
+
+using GameContents::PoradinPuzzlesType1_puzzles_f6ddbaa1::GameController;
+using GameContents::PoradinPuzzlesType1_puzzles_f6ddbaa1::ItemDrag;
+
+class PuzzleSampleTest : public SampleFixtureTest {};
+
+int Distance(engine::Color32 a, engine::Color32 b)
+{
+    return std::abs(int(a.r) - int(b.r)) + std::abs(int(a.g) - int(b.g)) + std::abs(int(a.b) - int(b.b));
+}
+
+TEST_F(PuzzleSampleTest, ItsFixturePlaysBothPicturesToOneFinish)
+{
+    const std::string id = "puzzles_drag";
+    bool shot = false;
+    std::set<std::string> titles;
+    PlayFixture(id, false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<GameController>();
+        if (!controller) return;
+        if (!controller->currentItem.Title.empty()) titles.insert(controller->currentItem.Title);
+        // The cat half done: two quarters in the picture, two waiting at their places.
+        if (shot || controller->currentItem.Title != "Cat" || controller->countItem != 2) return;
+        shot = true;
+        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "puzzles_drag-midway.png"));
+        std::set<uint32_t> colours;
+        for (int y = 0; y < screen->Height(); y += 16)
+            for (int x = 0; x < screen->Width(); x += 16) {
+                const auto c = screen->Texel(x, y);
+                colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            }
+        EXPECT_GT(colours.size(), 20u) << "a picture, not one colour";
+        const auto background = screen->Texel(24, 24);
+        int loose = 0;
+        for (auto& piece : controller->itemDragList) {
+            if (!piece || !piece->interactable) continue;
+            engine::Vector2 at;
+            ASSERT_TRUE(engine::InputSimulator::ScreenPointOf(piece->GetSceneObject(), at));
+            EXPECT_GT(Distance(screen->Texel(int(at.x), int(at.y)), background), 60)
+                << piece->GetSceneObject()->Name() << " stands out from the background";
+            ++loose;
+        }
+        EXPECT_EQ(loose, 2);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached the second picture half done";
+    EXPECT_EQ(titles, (std::set<std::string>{"Car", "Cat"}));
+    EXPECT_EQ(launcher->Game()->SceneKey(),
+              "Assets/GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/puzzles_drag/Scenes/Main.kern");
+    EXPECT_EQ(log->Count("Finis!"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PuzzleSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_drag", 12000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
