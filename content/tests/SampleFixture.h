@@ -27,6 +27,7 @@ protected:
     struct MidPlayShot {
         std::string file;
         std::string shows;
+        std::function<void()> then = {}; // checks on the frame just shot
     };
 
     void SetUp() override
@@ -58,13 +59,12 @@ protected:
         if (++_shownFrames < 30) return false;
         EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / mid.file));
         EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), object)) << mid.file;
+        if (mid.then) mid.then();
         return true;
     }
 
-    // Plays the sample's fixture to its end (at most `maxFrames`) and checks the one finish;
-    // games on the toolkit's runner also log its end once. `eachFrame` runs after every frame.
-    void PlayFixture(const std::string& id, bool onTheRunner = true, const MidPlayShot* mid = nullptr,
-                     int maxFrames = 2400, const std::function<void()>& eachFrame = {})
+    // Opens the sample with its fixture as the player's script, before the first frame.
+    void StartFixture(const std::string& id)
     {
         namespace fs = std::filesystem;
         const fs::path server = engine::testing::BinaryDir() / "content-server";
@@ -75,6 +75,15 @@ protected:
         launcher = std::make_unique<Launcher>(options, engine::testing::BinaryDir());
         std::string why;
         ASSERT_TRUE(launcher->Start(why)) << why;
+    }
+
+    // Plays the sample's fixture to its end (at most `maxFrames`) and checks the one finish;
+    // games on the toolkit's runner also log its end once. `eachFrame` runs after every frame.
+    void PlayFixture(const std::string& id, bool onTheRunner = true, const MidPlayShot* mid = nullptr,
+                     int maxFrames = 2400, const std::function<void()>& eachFrame = {})
+    {
+        StartFixture(id);
+        if (HasFatalFailure()) return;
 
         const int start = engine::Time::FrameCount();
         std::optional<int> status;
@@ -98,6 +107,7 @@ protected:
         }
         EXPECT_TRUE(log->Contains("Game finished: " + id));
         EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+        EXPECT_FALSE(log->Contains("has no atlas")) << "every skeleton of the sample is drawn";
     }
 
     // Plays the sample's fixture down the menu road (as `velmora --play ID --input` does): its

@@ -80,7 +80,7 @@ constexpr Named kNames[] = {
     {"hammer", 0x1F528}, {"wrench", 0x1F527}, {"compass", 0x1F9ED}, {"map", 0x1F5FA}, {"gem", 0x1F48E},
     {"pick", 0x26CF}, {"brain", 0x1F9E0}, {"computer", 0x1F4BB}, {"tv", 0x1F4FA}, {"camera", 0x1F4F7},
     {"clapper", 0x1F3AC}, {"movie_camera", 0x1F3A5}, {"microphone", 0x1F3A4}, {"headphones", 0x1F3A7},
-    {"megaphone", 0x1F4E3}, {"speaker", 0x1F50A}, {"footprints", 0x1F463}, {"heart", 0x2764},
+    {"megaphone", 0x1F4E3}, {"speaker", 0x1F50A}, {"footprints", 0x1F463}, {"pointing_hand", 0x1F446}, {"heart", 0x2764},
     {"bucket", 0x1FAA3}, {"basket", 0x1F9FA},
     {"cup", 0x2615}, {"plate", 0x1F37D},
     // music

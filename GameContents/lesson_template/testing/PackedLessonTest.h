@@ -40,6 +40,8 @@ protected:
     }
     void TearDown() override
     {
+        // A packed lesson's skeletons come with their atlas, so the hint hand is drawn.
+        EXPECT_FALSE(log->Contains("has no atlas"));
         hub.reset();
         engine::ContentBase::Set("");
         LessonTest::TearDown();
