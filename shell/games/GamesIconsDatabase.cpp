@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Velmora::Core {
 
@@ -160,7 +161,10 @@ GamesIconsDatabase::GamesIconsDatabase(std::shared_ptr<AppSettings> appSettings,
 GamesIconsDatabase::~GamesIconsDatabase()
 {
     _state->alive = false;
-    for (auto& [id, load] : _state->_loadingIconTasks) load->life.Cancel();
+    // While the engine itself is torn down a cancelled request ends at once, and its load takes
+    // itself off the list: cancel from a copy.
+    const auto loading = std::exchange(_state->_loadingIconTasks, {});
+    for (const auto& [id, load] : loading) load->life.Cancel();
 }
 
 int GamesIconsDatabase::SharesOf(const std::string& gameId) const

@@ -6,6 +6,7 @@
 #include "engine/async/CancellationToken.h"
 #include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
+#include "engine/net/RequestsInFlight.h"
 #include "engine/render/Texture2D.h"
 
 #include <gmock/gmock.h>
@@ -85,6 +86,25 @@ TEST_F(GamesIconsDatabaseTest, ConcurrentRequestsShareOneFetchAndCountTheirShare
     EXPECT_TRUE(again->IsValid());
     EXPECT_EQ(Hits(IconPath("fakes_1")), 1);
     again->Dispose();
+}
+
+// The database going away with several icons still loading on the server cancels each, and none
+// of them hands out a picture afterwards.
+TEST_F(GamesIconsDatabaseTest, LoadsStillRunningWhenTheDatabaseGoesAreCancelledEachOnce)
+{
+    auto first = icons->Load(Game("fakes_1"), {});
+    auto second = icons->Load(Game("sort_by_size_1"), {});
+    auto third = icons->Load(Game("videos_1"), {});
+    ASSERT_TRUE(icons->IsLoading("fakes_1") && icons->IsLoading("sort_by_size_1") && icons->IsLoading("videos_1"));
+    // Past the disk check, each is waiting on its web request, which ends at once when cancelled.
+    for (int i = 0; i < 600 && engine::RequestsInFlight() < 3; ++i) {
+        engine::Engine::Current().Service<engine::WorkerPool>().WaitIdle();
+        Step(1);
+    }
+    ASSERT_EQ(engine::RequestsInFlight(), 3);
+    icons.reset();
+    Step(30);
+    for (auto* task : {&first, &second, &third}) EXPECT_FALSE(task->IsCompletedSuccessfully() && task->Result() && task->Result()->IsValid());
 }
 
 TEST_F(GamesIconsDatabaseTest, OfflineAfterARestartTheIconComesFromDisk)
