@@ -1,5 +1,6 @@
 #include "shell/parents/profiles/ProfilesTabLayout.h"
 
+#include "shell/login/ReturnKeys.h"
 #include "shell/parents/ParentsLayout.h"
 #include "shell/parents/profiles/TabProfiles.h"
 #include "shell/parents/profiles/TabProfilesCreate.h"
@@ -181,6 +182,7 @@ void BuildProfileForm(Screen* screen, TabProfiles* profiles, const char* title)
     });
     screen->_buttonBack = L::Button("BackButton", obj, "Back", {260, 90}, {-180, -280}, engine::Color(0.6f, 0.65f, 0.75f, 1));
     screen->_buttonSave = L::Button("SaveButton", obj, "Save", {260, 90}, {180, -280});
+    Login::ReturnKeys::Press(screen->_nameInput.Get(), screen->_buttonSave.Get());
 }
 
 void BuildCreateScreen(SceneObject* tab, TabProfiles* profiles)

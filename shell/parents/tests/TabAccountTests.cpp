@@ -23,11 +23,14 @@
 #include "shell/startup/RegisterShell.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 
@@ -211,6 +214,74 @@ TEST_F(TabAccountTest, SignedOutTheSignInFadesInOverTheMainScreenAndSignsIn)
         EXPECT_EQ(row->buttonDelete->GetSceneObject()->ActiveSelf(),
                   row->Device.uuid != engine::SystemInfo::DeviceUniqueIdentifier());
     EXPECT_FALSE(tab->_blockerLoading->ActiveSelf());
+}
+
+// Typing as a keyboard does: the field is selected, then each character is a key stroke a
+// frame ("\n" is Return).
+class TabAccountKeysTest : public TabAccountTest {
+protected:
+    void SetUp() override
+    {
+        TabAccountTest::SetUp();
+        events = engine::SceneObject::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->AddComponent<engine::StandaloneInputModule>();
+    }
+    void TearDown() override
+    {
+        engine::Object::DestroyImmediate(events);
+        TabAccountTest::TearDown();
+    }
+    void TypeInto(UIInputViewModel* field, const std::string& keys)
+    {
+        engine::EventSystem::Current()->SetSelectedSceneObject(field->GetSceneObject());
+        Step(2);
+        ASSERT_TRUE(field->Field()->IsFocused());
+        TypeOn(keys);
+    }
+    void TypeOn(const std::string& keys)
+    {
+        engine::InputSimulator::TypeKeys(keys);
+        Step(int(keys.size()) + 3);
+    }
+    engine::SceneObject* events = nullptr;
+};
+
+TEST_F(TabAccountKeysTest, ReturnMovesFromTheEmailToThePasswordAndThenSignsIn)
+{
+    OnOtherDevice("create", "d1");
+    Build();
+    ASSERT_TRUE(On(signIn));
+    TypeInto(signIn->_emailField.Get(), std::string(kEmail) + "\n");
+    EXPECT_EQ(signIn->_emailField->Text(), kEmail);
+    ASSERT_TRUE(signIn->_passwordField->Field()->IsFocused()) << "Return went on to the password";
+    EXPECT_EQ(signIn->_passwordField->Text(), "");
+    TypeOn(std::string(kPassword) + "\n");
+    ASSERT_TRUE(Soon([&] { return On(main); }));
+    EXPECT_TRUE(account->IsLoggedIn());
+    EXPECT_EQ(leftForHelp, 0);
+}
+
+TEST_F(TabAccountKeysTest, ReturnGoesThroughThePasswordChangeAndSaves)
+{
+    SignedIn();
+    Build();
+    Press(main->_buttonChangePassword.Get());
+    Step(30);
+    ASSERT_TRUE(On(password));
+    const std::string next = "Next-pass2";
+    secretLog.Add(next);
+    TypeInto(password->_inputFieldPassword.Get(), std::string(kPassword) + "\n");
+    ASSERT_TRUE(password->_inputFieldNewPassword->Field()->IsFocused());
+    TypeOn(next + "\n");
+    ASSERT_TRUE(password->_inputFieldConfirmPassword->Field()->IsFocused());
+    TypeOn(next + "\n");
+    auto done = NextAlert();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->message, "Password successfuly changed");
+    engine::NativeDialogs::Answer(0);
+    Step(40);
+    EXPECT_TRUE(On(main));
 }
 
 TEST_F(TabAccountTest, SignedInTheMainScreenShowsAtOnceAndBackWithOneScreenStays)
