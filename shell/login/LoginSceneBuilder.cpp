@@ -105,7 +105,9 @@ engine::Button* MakeButton(SceneObject* parent, const std::string& name, const s
     auto* o = Node(name, parent, xMin, yMin, xMax, yMax);
     Paint(o, color, true);
     auto* button = o->AddComponent<engine::Button>();
-    Label(o, "Label", text, 44, 0, 0, 1, 1, Color(1, 1, 1));
+    // White on the coloured buttons, ink on the pale ones (white there reads as disabled).
+    const float lightness = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+    Label(o, "Label", text, 44, 0, 0, 1, 1, lightness > 0.8f ? kInk : Color(1, 1, 1));
     return button;
 }
 
