@@ -25,6 +25,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -45,6 +46,7 @@ using Login::UIInputViewModel;
 
 constexpr const char* kEmail = "parent@example.org";
 constexpr const char* kPassword = "Secret-pass1";
+constexpr const char* kNextPassword = "Next-pass2";
 
 class TabAccountTest : public LoginServicesTest {
 protected:
@@ -119,16 +121,9 @@ protected:
         root->SetActive(false);
         Step(1);
     }
-    // Like Until, but a few seconds of frames at most, so that a miss fails fast.
-    bool Soon(const std::function<bool()>& done)
-    {
-        return StepUntil(
-            [&] {
-                engine->Service<engine::WorkerPool>().WaitIdle();
-                return done();
-            },
-            3000);
-    }
+    // Like Until, but a few seconds of frames at most, so that a miss fails fast; frames while
+    // a request is in flight do not count, so a loaded machine's slow answers never run it out.
+    bool Soon(const std::function<bool()>& done) { return engine::test::StepUntilServed(*engine, done, 3000); }
     static void Type(UIInputViewModel* field, const std::string& text) { field->Field()->SetText(text); }
     static void Press(engine::Button* button) { button->OnClick().Invoke(); }
     bool On(AccountScreen* screen) const { return tab->CurrentScreen() == screen->canvasGroup.Get(); }
@@ -165,6 +160,15 @@ protected:
         Register(kEmail, kPassword);
         ASSERT_FALSE(HasFatalFailure());
         account->email = kEmail;
+    }
+    // Signed in, on to the password change (its new password kept out of the log).
+    void OpenThePasswordChange()
+    {
+        SignedIn();
+        Build();
+        Press(main->_buttonChangePassword.Get());
+        Step(30);
+        secretLog.Add(kNextPassword);
     }
     void Devices()
     {
@@ -264,13 +268,9 @@ TEST_F(TabAccountKeysTest, ReturnMovesFromTheEmailToThePasswordAndThenSignsIn)
 
 TEST_F(TabAccountKeysTest, ReturnGoesThroughThePasswordChangeAndSaves)
 {
-    SignedIn();
-    Build();
-    Press(main->_buttonChangePassword.Get());
-    Step(30);
+    OpenThePasswordChange();
     ASSERT_TRUE(On(password));
-    const std::string next = "Next-pass2";
-    secretLog.Add(next);
+    const std::string next = kNextPassword;
     TypeInto(password->_inputFieldPassword.Get(), std::string(kPassword) + "\n");
     ASSERT_TRUE(password->_inputFieldNewPassword->Field()->IsFocused());
     TypeOn(next + "\n");
@@ -474,13 +474,9 @@ TEST_F(TabAccountTest, AWrongPasswordForTheEmailChangeIsAMismatch)
 
 TEST_F(TabAccountTest, ThePasswordChangeChecksItsFieldsAndEndsOnTheMainScreen)
 {
-    SignedIn();
-    Build();
-    Press(main->_buttonChangePassword.Get());
-    Step(30);
+    OpenThePasswordChange();
     ASSERT_TRUE(On(password));
-    const std::string next = "Next-pass2";
-    secretLog.Add(next);
+    const std::string next = kNextPassword;
     Type(password->_inputFieldPassword.Get(), kPassword);
     Type(password->_inputFieldNewPassword.Get(), next);
     Type(password->_inputFieldConfirmPassword.Get(), "next-pass2");
