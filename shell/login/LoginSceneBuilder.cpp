@@ -19,6 +19,7 @@
 #include "shell/login/SelectTopicsScreen.h"
 #include "shell/login/SignUpController.h"
 #include "shell/login/SignUpScreen.h"
+#include "shell/login/ReturnKeys.h"
 #include "shell/login/UIInputViewModel.h"
 #include "shell/login/UIViewDevice.h"
 #include "shell/login/WelcomeScreen.h"
@@ -104,7 +105,9 @@ engine::Button* MakeButton(SceneObject* parent, const std::string& name, const s
     auto* o = Node(name, parent, xMin, yMin, xMax, yMax);
     Paint(o, color, true);
     auto* button = o->AddComponent<engine::Button>();
-    Label(o, "Label", text, 44, 0, 0, 1, 1, Color(1, 1, 1));
+    // White on the coloured buttons, ink on the pale ones (white there reads as disabled).
+    const float lightness = 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+    Label(o, "Label", text, 44, 0, 0, 1, 1, lightness > 0.8f ? kInk : Color(1, 1, 1));
     return button;
 }
 
@@ -147,20 +150,10 @@ UIInputViewModel* MakeField(SceneObject* parent, const std::string& name, const 
 }
 
 // Return in the field moves to the next one.
-void ReturnMovesTo(UIInputViewModel* from, UIInputViewModel* to) { from->Field()->SetNextInputField(to->Field()); }
+void ReturnMovesTo(UIInputViewModel* from, UIInputViewModel* to) { ReturnKeys::MoveTo(from->Field(), to->Field()); }
 
-// Return in a screen's last field presses its button, as a tap would (nothing while the
-// button is not interactable).
-void ReturnPresses(UIInputViewModel* field, engine::Button* button)
-{
-    engine::Ref<engine::Button> target(button);
-    field->Field()->OnSubmitText().AddListener([target](const std::string&) {
-        if (auto* b = target.Get()) {
-            engine::BaseEventData data(engine::EventSystem::Current());
-            b->OnSubmit(data);
-        }
-    });
-}
+// Return in a screen's last field presses its button.
+void ReturnPresses(UIInputViewModel* field, engine::Button* button) { ReturnKeys::Press(field->Field(), button); }
 
 // A screen of the stack on its own full-size rect, hidden until shown.
 template <class TScreen>

@@ -37,6 +37,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ScreenChecks.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiModule.h"
@@ -372,22 +373,39 @@ TEST_F(IntroSceneTest, TheIntroDrawsItsLogoAndTheLoginSceneItsBackground)
     engine::SceneManager::LoadScene(ShellScenes::Intro);
     const auto shots = engine::testing::BinaryDir() / "screenshots";
     std::vector<std::vector<engine::Color32>> frames;
+    auto shoot = [&](const std::string& name) {
+        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shots / ("intro-" + name + ".png")));
+        EXPECT_GT(Colours(*screen), 16u) << name << " is more than a flat colour";
+        frames.push_back(Sample(*screen));
+        return screen;
+    };
+    // The intro plays on game time from its first frame; the waits on the version check and the
+    // scene change are bounded by game time only (slow answers on a loaded machine never run them out).
+    ASSERT_TRUE(engine::test::StepUntilServed(*engine, [&] { return ActiveScene() == ShellScenes::Intro && Controller(); }, 60));
     int frame = 0;
-    for (int at : {30, 200, 600}) {
+    for (int at : {30, 200}) {
         Step(at - frame);
         frame = at;
-        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
-        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(shots / ("intro-" + std::to_string(at) + ".png")));
-        EXPECT_GT(Colours(*screen), 16u) << "frame " << at << " is more than a flat colour";
-        // The logo and the stars in the middle of the screen, then the login scene's first button.
+        ASSERT_EQ(ActiveScene(), ShellScenes::Intro) << "frame " << at;
+        // The logo and the stars in the middle of the screen.
+        auto screen = shoot(std::to_string(at));
         const int w = screen->Width(), h = screen->Height();
-        if (at < 600)
-            EXPECT_TRUE(engine::testing::Shows(*screen, engine::RectInt{w / 4, h / 4, w / 2, h / 2}, "the logo"))
-                << "frame " << at;
-        else
-            EXPECT_TRUE(engine::testing::Shows(*screen, "LoginCanvas/Column/Screens/WelcomeScreen/GetStarted"));
-        frames.push_back(Sample(*screen));
+        EXPECT_TRUE(engine::testing::Shows(*screen, engine::RectInt{w / 4, h / 4, w / 2, h / 2}, "the logo")) << "frame " << at;
     }
+    // Then the login scene's first button, once the fade has cleared.
+    const char* start = "LoginCanvas/Column/Screens/WelcomeScreen/GetStarted";
+    ASSERT_TRUE(engine::test::StepUntilServed(
+        *engine,
+        [&] {
+            auto* transition = PelloMi::SceneTransition::Registered();
+            auto* overlay = transition ? transition->imageForTransition() : nullptr;
+            return ActiveScene() == ShellScenes::Login && engine::SceneObject::Find(start) &&
+                   (!transition || !transition->IsInputBlocked()) && (!overlay || overlay->Color().a <= 0);
+        },
+        900));
+    auto login = shoot("login");
+    EXPECT_TRUE(engine::testing::Shows(*login, start));
     EXPECT_EQ(ActiveScene(), ShellScenes::Login);
     EXPECT_NE(frames[0], frames[1]) << "the logo has grown and the stars come out";
     EXPECT_NE(frames[1], frames[2]) << "the login scene replaced the intro";

@@ -35,6 +35,7 @@
 #include "tools/devserver/DevServer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -517,6 +518,28 @@ TEST_F(LoginScreensTest, TheWelcomeBackgroundKeepsItsAspectInPortrait)
     EXPECT_TRUE(engine::testing::Inside(screen, *rect, "the screen")) << "the picture covers it";
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(engine::testing::ShowsNow(std::string(kScreens) + "WelcomeScreen/GetStarted"));
+}
+
+// Every button's caption stands out from the button: a pale button has dark letters.
+TEST_F(LoginScreensTest, EveryButtonsCaptionContrastsWithItsButton)
+{
+    Play("until /WelcomeScreen/GetStarted 1200\nwait 5\n");
+    auto luminance = [](engine::Color c) {
+        auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    int checked = 0;
+    for (auto* button : engine::SceneObject::FindObjectsOfType<engine::Button>(true)) {
+        auto* face = button->GetSceneObject()->GetComponent<engine::Image>();
+        auto* label = button->GetSceneObject()->GetTransform()->Find("Label");
+        auto* caption = label ? label->GetSceneObject()->GetComponent<engine::Text>() : nullptr;
+        if (!face || !caption || caption->GetText().empty() || face->Color().a < 0.5f) continue;
+        const float a = luminance(face->Color()), b = luminance(caption->Color());
+        const float ratio = (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+        EXPECT_GE(ratio, 1.6f) << button->GetSceneObject()->Name() << " \"" << caption->GetText() << "\"";
+        ++checked;
+    }
+    EXPECT_GT(checked, 5) << "the login scene's buttons were found";
 }
 
 // At the device limit the sign-in screen opens the devices pop-up; signing one of them out

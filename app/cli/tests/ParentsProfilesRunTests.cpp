@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
@@ -107,6 +108,33 @@ shot build/screenshots/parents-profile-avatar.png
     for (int i = 0; i < 600 && !look(); ++i) Step();
     EXPECT_GT(ring, 3) << "the avatar's teal ring";
     EXPECT_GT(face, 10) << "the animal's warm colours";
+
+    // The upright picture keeps its shape in the square box: the drawn ring is as much taller
+    // than wide as the sprite is.
+    int left = screen->Width(), right = -1, bottom = screen->Height(), top = -1;
+    for (int y = std::max(0, int(low.y)); y < std::min(screen->Height(), int(high.y)); ++y)
+        for (int x = std::max(0, int(low.x)); x < std::min(screen->Width(), int(high.x)); ++x) {
+            const auto texel = screen->Texel(x, y);
+            if (int(texel.g) > int(texel.r) + 60 && int(texel.b) > int(texel.r) + 60) {
+                left = std::min(left, x), right = std::max(right, x);
+                bottom = std::min(bottom, y), top = std::max(top, y);
+            }
+        }
+    ASSERT_GT(right, left);
+    ASSERT_GT(top, bottom);
+    const auto spriteRect = mia->avatar->GetSprite()->GetRect();
+    EXPECT_NEAR(float(right - left + 1) / float(top - bottom + 1), spriteRect.width / spriteRect.height, 0.06f);
+    // The name lies under the selection mark and the row above the topics.
+    auto* mark = mia->GetSceneObject()->GetTransform()->Find("Avatar/Selected");
+    auto* topics = engine::SceneObject::Find("Canvas/Tabs/TabProfiles/ProfilesMain/TopicsScroll");
+    ASSERT_TRUE(mark && topics);
+    const auto nameRect = engine::testing::ScreenRectOf(mia->name->GetSceneObject());
+    const auto markRect = engine::testing::ScreenRectOf(mark->GetSceneObject());
+    const auto itemRect = engine::testing::ScreenRectOf(mia->GetSceneObject(), false);
+    const auto topicsRect = engine::testing::ScreenRectOf(topics, false);
+    ASSERT_TRUE(nameRect && markRect && itemRect && topicsRect);
+    EXPECT_FALSE(engine::testing::Overlap(*nameRect, *markRect));
+    EXPECT_FALSE(engine::testing::Overlap(*itemRect, *topicsRect));
     server.Stop();
 }
 

@@ -1,6 +1,7 @@
 #include "shell/parents/account/AccountTabLayout.h"
 
 #include "shell/login/LoginSceneBuilder.h"
+#include "shell/login/ReturnKeys.h"
 #include "shell/login/UIInputViewModel.h"
 #include "shell/login/UIViewDevice.h"
 #include "shell/parents/ParentsLayout.h"
@@ -22,6 +23,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+
+#include <initializer_list>
 
 namespace Velmora::Parents {
 
@@ -62,6 +65,17 @@ UIInputViewModel* AccountField(const std::string& name, SceneObject* parent, con
     view->_errorLable = line;
     view->_errorContainer = L::Rect(error);
     return view;
+}
+
+// Return in each field moves to the next, and in the last presses the form's button.
+void ReturnThrough(std::initializer_list<UIInputViewModel*> fields, engine::Button* button)
+{
+    UIInputViewModel* previous = nullptr;
+    for (auto* field : fields) {
+        if (previous) Login::ReturnKeys::MoveTo(previous->Field(), field->Field());
+        previous = field;
+    }
+    Login::ReturnKeys::Press(previous->Field(), button);
 }
 
 void BuildMain(SceneObject* tabObj, TabAccount* tab)
@@ -108,6 +122,7 @@ void BuildLoginRegister(SceneObject* tabObj, TabAccount* tab)
     screen->_registerButton =
         L::Button("RegisterButton", o, "Register", {330, 90}, {180, -60}, engine::Color(0.3f, 0.7f, 0.45f, 1));
     screen->_resetPasswordButton = L::Button("ResetPasswordButton", o, "Forgot password?", {420, 70}, {0, -180}, kQuietButton);
+    ReturnThrough({screen->_emailField.Get(), screen->_passwordField.Get()}, screen->_loginButton.Get());
     tab->_loginRegisterTab = screen;
 }
 
@@ -128,6 +143,7 @@ void BuildChanges(SceneObject* tabObj, TabAccount* tab)
     email->_inputFieldEmail = AccountField("NewEmailField", o, "New e-mail", {0, 190});
     email->_inputFieldPassword = AccountField("ChangeEmailPasswordField", o, "Password", {0, 50}, true);
     BackAndAction(email, email->_buttonBack, email->_buttonSave, "ChangeEmail", "Save");
+    ReturnThrough({email->_inputFieldEmail.Get(), email->_inputFieldPassword.Get()}, email->_buttonSave.Get());
     tab->_changeEmailTab = email;
 
     auto* confirm = AccountPanel<TabAccountChangeEmailConfirm>("ConfirmEmail", tabObj, tab);
@@ -136,6 +152,7 @@ void BuildChanges(SceneObject* tabObj, TabAccount* tab)
     confirm->_inputFieldCode = AccountField("EmailCodeField", o, "Code", {0, 190});
     confirm->_tabAccountMain = tab->_mainTab;
     BackAndAction(confirm, confirm->_buttonBack, confirm->_buttonSave, "ConfirmEmail", "Confirm");
+    ReturnThrough({confirm->_inputFieldCode.Get()}, confirm->_buttonSave.Get());
     email->_tabAccountChangeEmailConfirm = confirm;
     tab->_changeEmailConfirmTab = confirm;
 
@@ -146,6 +163,9 @@ void BuildChanges(SceneObject* tabObj, TabAccount* tab)
     password->_inputFieldNewPassword = AccountField("NewPasswordField", o, "New password", {0, 70}, true);
     password->_inputFieldConfirmPassword = AccountField("ConfirmPasswordField", o, "Repeat new password", {0, -60}, true);
     BackAndAction(password, password->_buttonBack, password->_buttonSave, "ChangePassword", "Save");
+    ReturnThrough({password->_inputFieldPassword.Get(), password->_inputFieldNewPassword.Get(),
+                   password->_inputFieldConfirmPassword.Get()},
+                  password->_buttonSave.Get());
     tab->_chnageTabPasswordTab = password;
 
     auto* deletion = AccountPanel<TabAccountDelete>("DeleteAccount", tabObj, tab);
@@ -165,6 +185,7 @@ void BuildReset(SceneObject* tabObj, TabAccount* tab)
     L::Label(o, "Caption", "We will send a code to your e-mail", 36, {1000, 60}, {0, 320});
     email->_emailField = AccountField("ResetEmailField", o, "E-mail", {0, 190});
     BackAndAction(email, email->_backButton, email->_submitButton, "ResetEmail", "Send code");
+    ReturnThrough({email->_emailField.Get()}, email->_submitButton.Get());
     tab->_passwordEmailTab = email;
 
     auto* code = AccountPanel<TabAccountResetPasswordCode>("ResetPasswordCode", tabObj, tab);
@@ -175,6 +196,7 @@ void BuildReset(SceneObject* tabObj, TabAccount* tab)
     code->_retryButton = L::Button("ResetCodeRetry", o, "Send again", {300, 80}, {0, 70}, kQuietButton);
     code->_retryButton->GetSceneObject()->SetActive(false);
     BackAndAction(code, code->_backButton, code->_submitButton, "ResetCode", "Next");
+    ReturnThrough({code->_codeField.Get()}, code->_submitButton.Get());
     tab->_passwordCodeTab = code;
 
     auto* password = AccountPanel<TabAccountResetPasswordPassword>("ResetPasswordPassword", tabObj, tab);
@@ -183,6 +205,7 @@ void BuildReset(SceneObject* tabObj, TabAccount* tab)
     password->_passwordField = AccountField("ResetPasswordField", o, "New password", {0, 190}, true);
     password->_repeatPasswordField = AccountField("ResetRepeatPasswordField", o, "Repeat new password", {0, 60}, true);
     BackAndAction(password, password->_backButton, password->_submitButton, "ResetPassword", "Save");
+    ReturnThrough({password->_passwordField.Get(), password->_repeatPasswordField.Get()}, password->_submitButton.Get());
     tab->_passwordPasswordTab = password;
 }
 

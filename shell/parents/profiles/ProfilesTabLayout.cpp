@@ -1,5 +1,6 @@
 #include "shell/parents/profiles/ProfilesTabLayout.h"
 
+#include "shell/login/ReturnKeys.h"
 #include "shell/parents/ParentsLayout.h"
 #include "shell/parents/profiles/TabProfiles.h"
 #include "shell/parents/profiles/TabProfilesCreate.h"
@@ -97,13 +98,16 @@ void BuildMainScreen(SceneObject* tab, TabProfiles* profiles)
     auto* view = item->AddComponent<UIViewUser>();
     auto* avatarObj = L::Node("Avatar", item, {170, 170}, {-25, 25});
     view->avatar = L::Fill(avatarObj, engine::Color::White(), true);
+    // The avatars are upright pictures: drawn whole inside the square box, never squashed.
+    view->avatar->SetPreserveAspect(true);
     auto* toggle = avatarObj->AddComponent<engine::Toggle>();
     toggle->SetTargetGraphic(view->avatar.Get());
     auto* ring = L::Node("Selected", avatarObj, {190, 10}, {0, -95});
     toggle->SetGraphic(L::Fill(ring, L::Accent));
     toggle->SetGroup(main->avatarToggleGroup.Get());
     view->toggle = toggle;
-    view->name = L::Label(item, "Name", "", 30, {260, 50}, {0, -95});
+    // The name under the selection mark, inside the item.
+    view->name = L::Label(item, "Name", "", 30, {260, 40}, {0, -97});
     L::Button("EditButton", item, "Edit", {80, 50}, {110, 85}, engine::Color(0.45f, 0.5f, 0.62f, 1));
     item->SetActive(false);
     main->userBlueprint = view;
@@ -113,7 +117,8 @@ void BuildMainScreen(SceneObject* tab, TabProfiles* profiles)
     main->buttonAddUser = add->GetSceneObject();
 
     // The topics scroll: a catalogue has more topics than the screen holds.
-    auto* scroll = L::Node("TopicsScroll", screen, {1300, 500}, {0, -90});
+    // Below the children's row (its bottom at 140).
+    auto* scroll = L::Node("TopicsScroll", screen, {1300, 460}, {0, -110});
     auto* viewport = L::Stretched("Viewport", scroll);
     viewport->AddComponent<engine::RectMask2D>();
     L::Fill(viewport, engine::Color(1, 1, 1, 0.01f), true);
@@ -171,6 +176,7 @@ void BuildProfileForm(Screen* screen, TabProfiles* profiles, const char* title)
     L::Label(obj, "Caption", title, 44, {900, 70}, {0, 330});
     auto* avatarObj = L::Node("Avatar", obj, {220, 220}, {-420, 100});
     screen->avatarImage = L::Fill(avatarObj, engine::Color::White());
+    screen->avatarImage->SetPreserveAspect(true);
     screen->_buttonChangeAvatar = L::Button("ChangeAvatarButton", obj, "Change", {220, 70}, {-420, -60});
     screen->_nameInput = L::Field("NameField", obj, "Child's name", {180, 160});
     screen->_dateInput = L::Field("DateField", obj, "MM/dd/yyyy", {180, 40});
@@ -181,6 +187,7 @@ void BuildProfileForm(Screen* screen, TabProfiles* profiles, const char* title)
     });
     screen->_buttonBack = L::Button("BackButton", obj, "Back", {260, 90}, {-180, -280}, engine::Color(0.6f, 0.65f, 0.75f, 1));
     screen->_buttonSave = L::Button("SaveButton", obj, "Save", {260, 90}, {180, -280});
+    Login::ReturnKeys::Press(screen->_nameInput.Get(), screen->_buttonSave.Get());
 }
 
 void BuildCreateScreen(SceneObject* tab, TabProfiles* profiles)
@@ -221,6 +228,7 @@ void BuildAvatarScreen(SceneObject* tab, TabProfiles* profiles)
     auto* item = L::Node("Avatar", grid, {180, 180}, {0, 0});
     auto* view = item->AddComponent<UIViewAvatar>();
     view->avatar = L::Fill(item, engine::Color::White(), true);
+    view->avatar->SetPreserveAspect(true);
     auto* toggle = item->AddComponent<engine::Toggle>();
     toggle->SetTargetGraphic(view->avatar.Get());
     auto* ring = L::Node("Selected", item, {190, 10}, {0, -100});

@@ -23,12 +23,15 @@
 #include "shell/startup/RegisterShell.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/testing/ServedWait.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 
@@ -43,6 +46,7 @@ using Login::UIInputViewModel;
 
 constexpr const char* kEmail = "parent@example.org";
 constexpr const char* kPassword = "Secret-pass1";
+constexpr const char* kNextPassword = "Next-pass2";
 
 class TabAccountTest : public LoginServicesTest {
 protected:
@@ -118,7 +122,7 @@ protected:
         Step(1);
     }
     // Like Until, but a few seconds of frames at most, so that a miss fails fast; frames while
-    // the devserver answers are not counted (a loaded machine answers slowly).
+    // a request is in flight do not count, so a loaded machine's slow answers never run it out.
     bool Soon(const std::function<bool()>& done) { return engine::test::StepUntilServed(*engine, done, 3000); }
     static void Type(UIInputViewModel* field, const std::string& text) { field->Field()->SetText(text); }
     static void Press(engine::Button* button) { button->OnClick().Invoke(); }
@@ -156,6 +160,15 @@ protected:
         Register(kEmail, kPassword);
         ASSERT_FALSE(HasFatalFailure());
         account->email = kEmail;
+    }
+    // Signed in, on to the password change (its new password kept out of the log).
+    void OpenThePasswordChange()
+    {
+        SignedIn();
+        Build();
+        Press(main->_buttonChangePassword.Get());
+        Step(30);
+        secretLog.Add(kNextPassword);
     }
     void Devices()
     {
@@ -205,6 +218,70 @@ TEST_F(TabAccountTest, SignedOutTheSignInFadesInOverTheMainScreenAndSignsIn)
         EXPECT_EQ(row->buttonDelete->GetSceneObject()->ActiveSelf(),
                   row->Device.uuid != engine::SystemInfo::DeviceUniqueIdentifier());
     EXPECT_FALSE(tab->_blockerLoading->ActiveSelf());
+}
+
+// Typing as a keyboard does: the field is selected, then each character is a key stroke a
+// frame ("\n" is Return).
+class TabAccountKeysTest : public TabAccountTest {
+protected:
+    void SetUp() override
+    {
+        TabAccountTest::SetUp();
+        events = engine::SceneObject::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->AddComponent<engine::StandaloneInputModule>();
+    }
+    void TearDown() override
+    {
+        engine::Object::DestroyImmediate(events);
+        TabAccountTest::TearDown();
+    }
+    void TypeInto(UIInputViewModel* field, const std::string& keys)
+    {
+        engine::EventSystem::Current()->SetSelectedSceneObject(field->GetSceneObject());
+        Step(2);
+        ASSERT_TRUE(field->Field()->IsFocused());
+        TypeOn(keys);
+    }
+    void TypeOn(const std::string& keys)
+    {
+        engine::InputSimulator::TypeKeys(keys);
+        Step(int(keys.size()) + 3);
+    }
+    engine::SceneObject* events = nullptr;
+};
+
+TEST_F(TabAccountKeysTest, ReturnMovesFromTheEmailToThePasswordAndThenSignsIn)
+{
+    OnOtherDevice("create", "d1");
+    Build();
+    ASSERT_TRUE(On(signIn));
+    TypeInto(signIn->_emailField.Get(), std::string(kEmail) + "\n");
+    EXPECT_EQ(signIn->_emailField->Text(), kEmail);
+    ASSERT_TRUE(signIn->_passwordField->Field()->IsFocused()) << "Return went on to the password";
+    EXPECT_EQ(signIn->_passwordField->Text(), "");
+    TypeOn(std::string(kPassword) + "\n");
+    ASSERT_TRUE(Soon([&] { return On(main); }));
+    EXPECT_TRUE(account->IsLoggedIn());
+    EXPECT_EQ(leftForHelp, 0);
+}
+
+TEST_F(TabAccountKeysTest, ReturnGoesThroughThePasswordChangeAndSaves)
+{
+    OpenThePasswordChange();
+    ASSERT_TRUE(On(password));
+    const std::string next = kNextPassword;
+    TypeInto(password->_inputFieldPassword.Get(), std::string(kPassword) + "\n");
+    ASSERT_TRUE(password->_inputFieldNewPassword->Field()->IsFocused());
+    TypeOn(next + "\n");
+    ASSERT_TRUE(password->_inputFieldConfirmPassword->Field()->IsFocused());
+    TypeOn(next + "\n");
+    auto done = NextAlert();
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->message, "Password successfuly changed");
+    engine::NativeDialogs::Answer(0);
+    Step(40);
+    EXPECT_TRUE(On(main));
 }
 
 TEST_F(TabAccountTest, SignedInTheMainScreenShowsAtOnceAndBackWithOneScreenStays)
@@ -397,13 +474,9 @@ TEST_F(TabAccountTest, AWrongPasswordForTheEmailChangeIsAMismatch)
 
 TEST_F(TabAccountTest, ThePasswordChangeChecksItsFieldsAndEndsOnTheMainScreen)
 {
-    SignedIn();
-    Build();
-    Press(main->_buttonChangePassword.Get());
-    Step(30);
+    OpenThePasswordChange();
     ASSERT_TRUE(On(password));
-    const std::string next = "Next-pass2";
-    secretLog.Add(next);
+    const std::string next = kNextPassword;
     Type(password->_inputFieldPassword.Get(), kPassword);
     Type(password->_inputFieldNewPassword.Get(), next);
     Type(password->_inputFieldConfirmPassword.Get(), "next-pass2");

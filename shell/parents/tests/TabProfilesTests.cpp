@@ -492,6 +492,31 @@ TEST_F(TabProfilesTest, ANewChildNeedsAllFieldsAndAFreeName)
     EXPECT_EQ(service->Profiles()[1]->birthdate, "03/07/2019");
 }
 
+TEST_F(TabProfilesTest, ReturnInTheNameSavesTheNewChild)
+{
+    SignInWith({"Anna"});
+    auto* events = engine::SceneObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::StandaloneInputModule>();
+    Open();
+    auto* create = tab->_createProfile.Get();
+    tab->OnAddProfile();
+    Step(30);
+    ASSERT_EQ(tab->CurrentScreen(), create->canvasGroup.Get());
+    create->_dateInput->SetText(ProfileForm::FormatDate({2019, 3, 7}));
+    engine::EventSystem::Current()->SetSelectedSceneObject(create->_nameInput->GetSceneObject());
+    Step(2);
+    ASSERT_TRUE(create->_nameInput->IsFocused());
+    engine::InputSimulator::TypeKeys("Leo\n");
+    Step(8);
+    EXPECT_EQ(create->_nameInput->GetText(), "Leo");
+    ASSERT_TRUE(Until([&] { return service->Profiles().size() == 2u && !blocker->IsOn(); }));
+    Step(40);
+    EXPECT_EQ(tab->CurrentScreen(), main->canvasGroup.Get());
+    EXPECT_EQ(service->Profiles()[1]->name, "Leo");
+    engine::Object::DestroyImmediate(events);
+}
+
 TEST_F(TabProfilesTest, EditingRenamesChoosesAnAvatarAndDeletes)
 {
     SignInWith({"Mia", "Leo"});
