@@ -89,12 +89,14 @@ shot build/screenshots/parents-profile-avatar.png
     // for the picture to be drawn whole, bounded.
     auto* rect = static_cast<engine::RectTransform*>(mia->avatar->GetSceneObject()->GetTransform());
     int ring = 0, face = 0;
+    decltype(engine::SoftwareRenderer::Get().RenderFrame()) screen;
+    engine::Vector2 low, high;
     auto look = [&] {
-        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+        screen = engine::SoftwareRenderer::Get().RenderFrame();
         if (!screen) return false;
         const auto corners = rect->WorldCorners();
-        const engine::Vector2 low = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
-        const engine::Vector2 high = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
+        low = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[0]);
+        high = engine::RectTransformUtility::WorldToScreenPoint(nullptr, corners[2]);
         ring = face = 0;
         for (float fy = 0.05f; fy < 1.0f; fy += 0.05f)
             for (float fx = 0.05f; fx < 1.0f; fx += 0.05f) {
@@ -106,6 +108,7 @@ shot build/screenshots/parents-profile-avatar.png
         return ring > 3 && face > 10;
     };
     for (int i = 0; i < 600 && !look(); ++i) Step();
+    ASSERT_TRUE(screen);
     EXPECT_GT(ring, 3) << "the avatar's teal ring";
     EXPECT_GT(face, 10) << "the animal's warm colours";
 
