@@ -76,7 +76,8 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     Step(60);
     EXPECT_GT(Shot("03-game", "Cat"), 8);
     {
-        // The holes are drawn pictures, not the flat octagon of old.
+        // The holes are drawn pictures, not the flat octagon of old; the sparkle on a piece
+        // leaves its corners clear, not a white square.
         auto frame = engine::SoftwareRenderer::Get().RenderFrame();
         ASSERT_TRUE(frame);
         auto centre = [&](const char* name) {
@@ -87,6 +88,12 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
         for (const char* hole : {"CatHole", "DogHole"}) {
             const auto c = centre(hole);
             EXPECT_FALSE(c.r == 60 && c.g == 50 && c.b == 70) << hole << " is the flat octagon";
+        }
+        for (const char* shine : {"AppleShine", "PearShine"}) {
+            auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(shine), false);
+            ASSERT_TRUE(rect) << shine;
+            const auto c = frame->Texel(rect->x + 1, rect->y + 1);
+            EXPECT_FALSE(c.r > 245 && c.g > 245 && c.b > 245) << shine << " draws a white square";
         }
     }
 
