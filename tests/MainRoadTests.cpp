@@ -18,6 +18,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/platform/NativeDialogs.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/ArcShape.h"
 #include "engine/ui/CanvasGroup.h"
@@ -72,6 +75,27 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     EXPECT_FALSE(MenuMusicPlaying());
     Step(60);
     EXPECT_GT(Shot("03-game", "Cat"), 8);
+    {
+        // The holes are drawn pictures, not the flat octagon of old; the sparkle on a piece
+        // leaves its corners clear, not a white square.
+        auto frame = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(frame);
+        auto centre = [&](const char* name) {
+            auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);
+            EXPECT_TRUE(rect) << name;
+            return rect ? frame->Texel(rect->x + rect->width / 2, rect->y + rect->height / 2) : engine::Color32();
+        };
+        for (const char* hole : {"CatHole", "DogHole"}) {
+            const auto c = centre(hole);
+            EXPECT_FALSE(c.r == 60 && c.g == 50 && c.b == 70) << hole << " is the flat octagon";
+        }
+        for (const char* shine : {"AppleShine", "PearShine"}) {
+            auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(shine), false);
+            ASSERT_TRUE(rect) << shine;
+            const auto c = frame->Texel(rect->x + 1, rect->y + 1);
+            EXPECT_FALSE(c.r > 245 && c.g > 245 && c.b > 245) << shine << " draws a white square";
+        }
+    }
 
     // 4. Played by drags to its end: the end panel and the reward show, and the progress is
     // in the user data store.
