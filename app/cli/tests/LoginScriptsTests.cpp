@@ -25,6 +25,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/ScreenChecks.h"
+#include "engine/testing/ServedWait.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -86,6 +87,12 @@ std::pair<int, int> LoginPngSize(const std::filesystem::path& file)
 
 class LoginRunTest : public engine::test::EngineTest {
 protected:
+    // Waits on the devserver count game time only (engine/testing/ServedWait.h): its answers are
+    // slow on a loaded machine.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames = 6000)
+    {
+        return engine::test::StepUntilServed(*engine, done, maxFrames);
+    }
     // Every screen a script shoots shows texts, not keys.
     TestSupport::ShownKeysCheck shownKeys;
 
