@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -52,13 +53,26 @@ void Transform::SetLocalScale(Vector3 s)
 
 namespace {
 
-// The chain from the root down to `t`.
-std::vector<const Transform*> ChainFromRoot(const Transform* t)
+// Calls `visit` for each transform from the root down to `t`, without recursion. World matrices
+// and rotations are asked for every drawn object each frame: a usual chain stays in a buffer on
+// the stack, only a very deep one takes the heap.
+template <class Visit>
+void VisitFromRoot(const Transform* t, Visit&& visit)
 {
-    std::vector<const Transform*> chain;
-    for (; t; t = t->Parent()) chain.push_back(t);
-    std::reverse(chain.begin(), chain.end());
-    return chain;
+    constexpr size_t kInline = 64;
+    const Transform* shallow[kInline];
+    std::vector<const Transform*> deep;
+    size_t count = 0;
+    for (; t; t = t->Parent(), ++count) {
+        if (count < kInline) {
+            shallow[count] = t;
+            continue;
+        }
+        if (deep.empty()) deep.assign(shallow, shallow + kInline);
+        deep.push_back(t);
+    }
+    const Transform* const* chain = count <= kInline ? shallow : deep.data();
+    for (size_t i = count; i-- > 0;) visit(*chain[i]);
 }
 
 } // namespace
@@ -66,10 +80,13 @@ std::vector<const Transform*> ChainFromRoot(const Transform* t)
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
     if (!_parent) return Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    auto chain = ChainFromRoot(this);
-    Matrix4x4 m = Matrix4x4::TRS(chain[0]->_localPosition, chain[0]->_localRotation, chain[0]->_localScale);
-    for (size_t i = 1; i < chain.size(); ++i)
-        m = m * Matrix4x4::TRS(chain[i]->_localPosition, chain[i]->_localRotation, chain[i]->_localScale);
+    Matrix4x4 m;
+    bool root = true;
+    VisitFromRoot(this, [&](const Transform& t) {
+        const Matrix4x4 local = Matrix4x4::TRS(t._localPosition, t._localRotation, t._localScale);
+        m = root ? local : m * local;
+        root = false;
+    });
     return m;
 }
 
@@ -86,9 +103,12 @@ void Transform::SetPosition(Vector3 p)
 Quaternion Transform::Rotation() const
 {
     if (!_parent) return _localRotation;
-    auto chain = ChainFromRoot(this);
-    Quaternion r = chain[0]->_localRotation;
-    for (size_t i = 1; i < chain.size(); ++i) r = (r * chain[i]->_localRotation).Normalized();
+    Quaternion r;
+    bool root = true;
+    VisitFromRoot(this, [&](const Transform& t) {
+        r = root ? t._localRotation : (r * t._localRotation).Normalized();
+        root = false;
+    });
     return r;
 }
 
