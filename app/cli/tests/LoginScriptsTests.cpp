@@ -561,8 +561,10 @@ TEST_F(LoginScreensTest, TheDeviceLimitPopUpSignsOneDeviceOutAndSignsIn)
 wait 40
 shot build/screenshots/login-devices-pop-up.png
 tap /DevicesPopUp/Dialog/Devices/DeviceRow(Clone)/Delete
-wait 300)");
+wait 30)");
     watch.ExpectAllShown();
+    // The second sign-in goes to the devserver: the wait is for its answer and the menu.
+    EXPECT_TRUE(StepUntil([&] { return LoginActiveScene() == "MainMenu"; }, 600));
     EXPECT_EQ(LoginActiveScene(), "MainMenu");
     std::vector<nlohmann::json> logins;
     for (const auto& request : server->Requests())
