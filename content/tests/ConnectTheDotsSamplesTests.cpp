@@ -78,10 +78,12 @@ TEST_F(ConnectTheDotsSampleTest, TheStarsFixtureColoursBothPicturesToOneFinish)
         auto* game = Stars::ShapesGame::Inst();
         if (shot || !game || game->CurrentShapeIndex() != 0) return;
         auto* heart = game->CurrentShape();
-        if (!heart->_coloredImg || heart->_coloredImg->Color().a < 1.0f) return;
+        if (!heart->_coloredImg->GetSceneObject()->ActiveInHierarchy() || heart->_coloredImg->Color().a < 1.0f) return;
         shot = true;
         Shoot("connect_the_dots_stars-coloured.png");
         ExpectShows(heart->_coloredImg->GetSceneObject());
+        EXPECT_EQ(heart->_coloredImg->Color().a, 1.0f);
+        EXPECT_EQ(heart->LineAt(0)->Alpha(), 0.0f) << "the lines have faded for the colour";
     });
     EXPECT_TRUE(shot);
     EXPECT_TRUE(log->Contains("Game finish"));
