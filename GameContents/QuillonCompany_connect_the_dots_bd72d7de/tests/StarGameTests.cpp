@@ -35,6 +35,14 @@ protected:
         Step();
         return ShapesGame::Inst();
     }
+    // The scene loaded, before its first frame: the game has not started.
+    ShapesGame* LoadUnstarted()
+    {
+        if (!LoadPackedScene("connect_the_dots", "connect_the_dots_stars",
+                             "Assets/GameContents/QuillonCompany_connect_the_dots_bd72d7de/connect_the_dots_stars/Scenes/Main.kern"))
+            return nullptr;
+        return ShapesGame::Inst();
+    }
     bool Shows(Star* star, int frames = 600)
     {
         return StepUntil([star] { return star->GetSceneObject()->ActiveSelf() && !star->WasTapped(); }, frames);
@@ -103,6 +111,27 @@ TEST_F(StarGameTest, OneStarShowsAtATimeAndEachTapDrawsTheNextLineAndDot)
     Step(120);
     EXPECT_EQ(hub->Count("finish"), 1);
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+}
+
+TEST_F(StarGameTest, APictureOfOneStarShowsNoLineAndCompletesAfterTheLineTime)
+{
+    auto* game = LoadUnstarted();
+    ASSERT_TRUE(game);
+    auto* heart = game->ShapesList.at(0).Get();
+    heart->_starsList.resize(1);
+    Step();
+    ASSERT_TRUE(Shows(heart->StarAt(0)));
+    heart->StarAt(0)->ClickOnMe();
+    Step(2);
+    EXPECT_EQ(heart->DotAt(0)->Alpha(), 1.0f);
+    for (int i = 0; i < heart->LineCount(); ++i) EXPECT_EQ(heart->LineAt(i)->Alpha(), 0.0f) << i;
+    EXPECT_FALSE(game->RepetitionButtonLocked());
+    // The completion follows after the line's fade time (0.3 s in the sample).
+    Step(12);
+    EXPECT_FALSE(game->RepetitionButtonLocked());
+    Step(10);
+    EXPECT_TRUE(game->RepetitionButtonLocked());
+    EXPECT_EQ(log->Count("Complete the shape"), 1);
 }
 
 } // namespace

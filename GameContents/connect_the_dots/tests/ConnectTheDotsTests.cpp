@@ -472,6 +472,7 @@ TEST_F(ConnectTheDotsTest, AnApprovalWithoutItsEndEventGoesOnAfterItsLength)
     TapAll(game->ShapesList[0].Get());
     ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 600));
     EXPECT_TRUE(log->Contains("has no end event"));
+    EXPECT_GT(game->ShapesList[0]->GetTransform()->Position().y, -4.9f) << "the finish comes while it drops";
     Step(30);
     EXPECT_LT(game->ShapesList[0]->GetTransform()->Position().y, -4.9f) << "the last picture drops";
 }
