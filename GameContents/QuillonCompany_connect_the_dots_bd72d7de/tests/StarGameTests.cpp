@@ -29,9 +29,7 @@ protected:
     }
     ShapesGame* Load()
     {
-        if (!LoadPackedScene("connect_the_dots", "connect_the_dots_stars",
-                             "Assets/GameContents/QuillonCompany_connect_the_dots_bd72d7de/connect_the_dots_stars/Scenes/Main.kern"))
-            return nullptr;
+        if (!LoadUnstarted()) return nullptr;
         Step();
         return ShapesGame::Inst();
     }
