@@ -128,7 +128,8 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     // The samples of the game types with no menu page yet are opened by themselves; the math
     // lessons stand on a Math page, and the drag game on the pairs page, where the whole-app road
     // finds it.
-    EXPECT_THAT(unlisted, ElementsAre("counting_balloons", "counting_drag_number", "counting_drag_number_13",
+    EXPECT_THAT(unlisted, ElementsAre("connect_the_dots_letters", "connect_the_dots_stars", "connect_the_dots_voices",
+                                      "counting_balloons", "counting_drag_number", "counting_drag_number_13",
                                       "counting_drag_number_tasks", "counting_jungle", "counting_tap_to_count",
                                       "find_a_match_episode", "find_a_match_fish_feed",
                                       "find_a_match_maze", "find_a_match_second", "find_a_match_shooter",
