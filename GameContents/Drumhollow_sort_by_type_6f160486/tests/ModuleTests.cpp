@@ -1,0 +1,173 @@
+// This module's copy of the kit where it differs: its own context beside a default one, the
+// interface-layer skeleton step that loops its clip, the hint gate measured in three axes.
+#include "GameContents/Drumhollow_sort_by_type_6f160486/ModuleProfile.h"
+
+#include "GameContents/find_a_match/testing/ModuleRegistrationCheck.h"
+#include "GameContents/toolkit/steps/SkeletonAnimationElement.h"
+#include "GameContents/toolkit/tests/KitTest.h"
+#include "GameContents/toolkit/tests/RecordingSound.h"
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
+
+#include <gmock/gmock.h>
+
+namespace GameContents::Drumhollow_sort_by_type_6f160486::test {
+namespace {
+
+using Toolkit::ModuleContext;
+using Toolkit::test::RecordingSound;
+
+const char* kSkeleton = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}],
+  "animations": {
+    "a": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1.2, "y": 1.2}]}}},
+    "b": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.8, "y": 0.8}]}}}}})";
+
+class SortByTypeModuleTest : public Toolkit::test::KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        sound = std::make_shared<RecordingSound>();
+        Toolkit::ToolkitProfile profile = ModuleProfile();
+        profile.sound = sound;
+        kit = RegisterModule(profile, "SortByType.");
+    }
+    template <class Skeleton>
+    Skeleton* Rig()
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Rig");
+        auto* rig = obj->AddComponent<Skeleton>();
+        rig->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kSkeleton, "rig"));
+        return rig;
+    }
+    template <class Step, class Skeleton>
+    Step* LoopingStep(Skeleton* rig, ModuleContext* in)
+    {
+        auto* step = MakeStep<Step>("LoopStep", in);
+        step->rigVisual = rig;
+        step->animation = "a"; // half a second
+        step->loop = true;
+        step->useCompleteTrack = true;
+        step->delayTime = 200;
+        step->audioClip = Clip("loop", 0.1f);
+        return step;
+    }
+
+    std::shared_ptr<RecordingSound> sound;
+    std::shared_ptr<ModuleContext> kit;
+};
+
+TEST_F(SortByTypeModuleTest, TheGamesComeByTheModulesNamesOnAContextOfItsOwn)
+{
+    auto& registry = engine->GetRegistry();
+    Register(registry);
+    FindAMatch::test::ExpectTheFamilyOnTheModulesOwnContext(registry, kTypePrefix, "Drumhollow_sort_by_type_6f160486");
+    for (const char* name : {"SortByType7Controller", "SortByType7GamePair", "SortByType7ElementActivator",
+                             "SortByType7Handler", "SkeletonGraphicElement"})
+        EXPECT_NE(registry.FindComponent(kTypePrefix + name), nullptr) << name;
+}
+
+TEST_F(SortByTypeModuleTest, ThisAndADefaultModuleKeepTheirStateApartInOneRun)
+{
+    // `context` is the default kit's, registered by the fixture.
+    kit->tap.blocked = true;
+    kit->hints.Wait(true);
+    int heardHere = 0, heardThere = 0;
+    kit->pairs.ForceNextPair.Add([&] { ++heardHere; });
+    context->pairs.ForceNextPair.Add([&] { ++heardThere; });
+    kit->pairs.ForceNextPair.Raise();
+    EXPECT_FALSE(context->tap.blocked);
+    EXPECT_FALSE(context->hints.IsWaiting());
+    EXPECT_EQ(heardHere, 1);
+    EXPECT_EQ(heardThere, 0);
+    EXPECT_EQ(context->Profile().runnerStartLogLine, "!!!!!!!!!");
+    EXPECT_EQ(kit->Profile().runnerStartLogLine, "");
+
+    // Far ends: the default registers every pair, this module only near ones.
+    auto* from = engine::SceneObject::Create("From")->GetTransform();
+    auto* far = engine::SceneObject::Create("Far")->GetTransform();
+    far->SetPosition({0, 0, 25});
+    context->hints.AddTargetTuple(from, far);
+    kit->hints.AddTargetTuple(from, far);
+    EXPECT_EQ(context->hints.Targets().size(), 1u);
+    EXPECT_TRUE(kit->hints.Targets().empty());
+}
+
+TEST_F(SortByTypeModuleTest, TheInterfaceStepLoopsItsClipAndGoesOnAfterItsDelayWithoutALine)
+{
+    auto* rig = Rig<engine::SkeletonGraphic>();
+    auto* step = LoopingStep<Toolkit::SkeletonGraphicElement>(rig, kit.get());
+    Start(Runner({step}, 0, 1, kit.get()));
+    Step();
+    EXPECT_EQ(sound->Count("loop(looped)"), 1);
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("GameComplete"); }, 60));
+    EXPECT_NEAR(Frame(), 13, 2) << "after delayTime, not at the animation's completion";
+    EXPECT_FALSE(log->Contains("LoopStep"));
+    EXPECT_EQ(hub->Count("finish"), 1);
+
+    // The clip stops when the animation's track entry ends.
+    const int loopId = sound->lastId;
+    EXPECT_TRUE(sound->IsPlaying(loopId)) << "it loops on after the step";
+    rig->GetAnimationState()->SetAnimation(0, "b", false);
+    Step(2);
+    EXPECT_FALSE(sound->IsPlaying(loopId)) << "the looping clip stopped with its entry";
+}
+
+TEST_F(SortByTypeModuleTest, TheWorldStepKeepsTheKitsFormAndCompletesAtTheFirstLoop)
+{
+    auto* rig = Rig<engine::SkeletonAnimation>();
+    auto* step = LoopingStep<Toolkit::SkeletonAnimationElement>(rig, kit.get());
+    Start(Runner({step}, 0, 1, kit.get()));
+    Step();
+    EXPECT_EQ(sound->Count("loop"), 1) << "played once, not looped";
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("GameComplete"); }, 120));
+    EXPECT_NEAR(Frame(), 43, 3) << "the first completion (0.5 s) and then delayTime";
+    EXPECT_TRUE(log->Contains("LoopStep"));
+}
+
+// The gate measures the straight distance of the pair's ends, depth included; equal is too far.
+struct GateCase {
+    const char* name;
+    engine::Vector3 to;
+    bool registered;
+};
+
+class SortByTypeGateTest : public SortByTypeModuleTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(SortByTypeGateTest, OnlyPairsCloserThanTwentyUnitsInThreeAxesAreKept)
+{
+    auto* from = engine::SceneObject::Create("From")->GetTransform();
+    from->SetPosition({1, 1, 1});
+    auto* to = engine::SceneObject::Create("To")->GetTransform();
+    to->SetPosition(engine::Vector3{1, 1, 1} + GetParam().to);
+    kit->hints.AddTargetTuple(from, to);
+    EXPECT_EQ(kit->hints.Targets().size(), GetParam().registered ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gates, SortByTypeGateTest,
+                         ::testing::Values(GateCase{"JustInside", {19.9f, 0, 0}, true},
+                                           GateCase{"Exactly20", {0, 20, 0}, false},
+                                           GateCase{"Diagonal", {12, 12, 12}, false},
+                                           GateCase{"Depth25", {0, 0, 25}, false},
+                                           GateCase{"NearInDepth", {0, 0, 19}, true},
+                                           GateCase{"Same", {0, 0, 0}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SortByTypeModuleTest, ASingleTargetIsAlwaysKeptAndTwinPairsLeaveOneAtATime)
+{
+    auto* item = engine::SceneObject::Create("Item")->GetTransform();
+    item->SetPosition({500, 500, 500});
+    kit->hints.AddSingleTarget(item);
+    auto* near = engine::SceneObject::Create("Near")->GetTransform();
+    near->SetPosition({505, 500, 500});
+    kit->hints.AddTargetTuple(item, near);
+    kit->hints.AddTargetTuple(item, near);
+    ASSERT_EQ(kit->hints.Targets().size(), 3u);
+    kit->hints.RemoveTupleTarget(item, near);
+    EXPECT_EQ(kit->hints.Targets().size(), 2u);
+}
+
+} // namespace
+} // namespace GameContents::Drumhollow_sort_by_type_6f160486::test
