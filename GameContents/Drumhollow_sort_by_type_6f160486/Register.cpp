@@ -6,8 +6,12 @@
 
 #include "GameContents/find_a_match/FindAMatchRegistration.h"
 #include "GameContents/find_a_match/FindMatch7Logic.h"
+#include "GameContents/find_a_match/FindMatch12Logic.h"
+#include "GameContents/find_a_match/FindMatch13ElementActivator.h"
 #include "GameContents/find_a_match/FindMatch8Logic.h"
 #include "GameContents/toolkit/anim/DynamicAnimationHelper.h"
+#include "GameContents/toolkit/cloud/EmptyCloudController.h"
+#include "GameContents/toolkit/cloud/ScaleCloudController.h"
 #include "GameContents/toolkit/core/KitRegistration.h"
 
 #include "engine/core/Registry.h"
@@ -63,6 +67,12 @@ void RegisterGames(engine::Registry& registry, const std::shared_ptr<Toolkit::Mo
     Toolkit::RegisterBound<Toolkit::DynamicAnimationHelper>(registry, context, typePrefix + "DynamicAnimationHelper");
     Toolkit::RegisterBound<FindAMatch::FindMatch8Logic>(registry, context, typePrefix + "FindMatch8Logic");
     Toolkit::RegisterBound<FindAMatch::FindMatch8TapAction>(registry, context, typePrefix + "FindMatch8TapAction");
+    Toolkit::RegisterBound<FindAMatch::FindMatch12Logic>(registry, context, typePrefix + "FindMatch12Logic");
+    Toolkit::RegisterBound<FindAMatch::FindMatch12TapAction>(registry, context, typePrefix + "FindMatch12TapAction");
+    Toolkit::RegisterBound<FindAMatch::FindMatch13ElementActivator>(registry, context,
+                                                                    typePrefix + "FindMatch13ElementActivator");
+    Toolkit::RegisterBound<Toolkit::EmptyCloudController>(registry, context, typePrefix + "EmptyCloudController");
+    Toolkit::RegisterBound<Toolkit::ScaleCloudController>(registry, context, typePrefix + "ScaleCloudController");
     Toolkit::RegisterBound<SortByType7Controller>(registry, context, typePrefix + "SortByType7Controller");
     Toolkit::RegisterBound<SortByType7GamePair>(registry, context, typePrefix + "SortByType7GamePair");
     Toolkit::RegisterBound<SortByType7ElementActivator>(registry, context, typePrefix + "SortByType7ElementActivator");

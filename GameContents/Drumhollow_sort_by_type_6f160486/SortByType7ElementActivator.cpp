@@ -4,9 +4,7 @@
 #include "GameContents/toolkit/utilities/GameUtility.h"
 #include "GameContents/toolkit/utilities/TransformExtension.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Sprite.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -15,21 +13,6 @@ namespace GameContents::Drumhollow_sort_by_type_6f160486 {
 void SortByType7ElementActivator::Awake()
 {
     if (!targetGraphic) targetGraphic = GetSceneObject()->GetComponent<engine::Image>();
-}
-
-void SortByType7ElementActivator::OnEnable()
-{
-    auto* own = GetSceneObject()->GetComponent<Toolkit::DraggerWithTarget>();
-    if (!own) return;
-    hintTarget = {engine::Ref<engine::Transform>(GetTransform()), own->target};
-    Context().hints.AddTargetTuple(GetTransform(), own->GetTarget());
-}
-
-void SortByType7ElementActivator::UpdateTargetGraphic(const std::shared_ptr<void>& picture)
-{
-    if (!targetGraphic) return;
-    targetGraphic->SetSprite(std::static_pointer_cast<engine::Sprite>(picture));
-    targetGraphic->SetNativeSize();
 }
 
 void SortByType7ElementActivator::UpdateImageSize()
@@ -45,12 +28,7 @@ void SortByType7ElementActivator::UpdateImageSize()
 void SortByType7ElementActivator::EnableElement()
 {
     Toolkit::GameUtility::PlayAudioClip2D(Context(), clip);
-    dragger = GetSceneObject()->GetComponent<Toolkit::DraggerWithTarget>();
-    if (!dragger) {
-        engine::Log::Warning("SortByType7ElementActivator \"" + Name() + "\": the piece has no dragger");
-        return;
-    }
-    dragger->Init();
+    DragPieceActivator::EnableElement();
 }
 
 void SortByType7ElementActivator::Activate()
@@ -58,15 +36,9 @@ void SortByType7ElementActivator::Activate()
     Toolkit::ModuleContext& context = Context();
     context.hints.Wait(true);
     engine::Transform* self = GetTransform();
-    engine::Transform* slot = nullptr;
-    if (auto* own = dragger ? dragger.Get() : GetSceneObject()->GetComponent<Toolkit::DraggerWithTarget>()) {
-        slot = own->GetTarget();
-        // We run inside the dragger's own drop: the engine destroys it at the frame's end.
-        own->Disable();
-        engine::Object::Destroy(own);
-    }
-    if (auto* handler = GetSceneObject()->GetComponentInChildren<Toolkit::BaseHandler>(true))
-        if (handler->GetSceneObject() != GetSceneObject()) engine::Object::Destroy(handler->GetSceneObject());
+    // The drag component and its drop handler copy go with the drop.
+    auto* own = Dragger();
+    engine::Transform* slot = own ? own->Retire() : nullptr;
     if (slot) {
         self->SetParent(slot, true);
         self->SetSiblingIndex(finalSibling);

@@ -3,13 +3,16 @@
 #include "GameContents/Drumhollow_sort_by_type_6f160486/ModuleProfile.h"
 
 #include "GameContents/find_a_match/testing/ModuleRegistrationCheck.h"
+#include "GameContents/toolkit/anim/AttachmentHiders.h"
 #include "GameContents/toolkit/steps/SkeletonAnimationElement.h"
 #include "GameContents/toolkit/tests/KitTest.h"
 #include "GameContents/toolkit/tests/RecordingSound.h"
+#include "GameContents/toolkit/utilities/TransformExtension.h"
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/tests/TestSkeleton.h"
 
 #include <gmock/gmock.h>
 
@@ -18,11 +21,6 @@ namespace {
 
 using Toolkit::ModuleContext;
 using Toolkit::test::RecordingSound;
-
-const char* kSkeleton = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}],
-  "animations": {
-    "a": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1.2, "y": 1.2}]}}},
-    "b": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.8, "y": 0.8}]}}}}})";
 
 class SortByTypeModuleTest : public Toolkit::test::KitTest {
 protected:
@@ -39,7 +37,7 @@ protected:
     {
         auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Rig");
         auto* rig = obj->AddComponent<Skeleton>();
-        rig->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kSkeleton, "rig"));
+        rig->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
         return rig;
     }
     template <class Step, class Skeleton>
@@ -47,7 +45,7 @@ protected:
     {
         auto* step = MakeStep<Step>("LoopStep", in);
         step->rigVisual = rig;
-        step->animation = "a"; // half a second
+        step->animation = "idle"; // one second
         step->loop = true;
         step->useCompleteTrack = true;
         step->delayTime = 200;
@@ -110,7 +108,7 @@ TEST_F(SortByTypeModuleTest, TheInterfaceStepLoopsItsClipAndGoesOnAfterItsDelayW
     // The clip stops when the animation's track entry ends.
     const int loopId = sound->lastId;
     EXPECT_TRUE(sound->IsPlaying(loopId)) << "it loops on after the step";
-    rig->GetAnimationState()->SetAnimation(0, "b", false);
+    rig->GetAnimationState()->SetAnimation(0, "tap", false);
     Step(2);
     EXPECT_FALSE(sound->IsPlaying(loopId)) << "the looping clip stopped with its entry";
 }
@@ -123,7 +121,7 @@ TEST_F(SortByTypeModuleTest, TheWorldStepKeepsTheKitsFormAndCompletesAtTheFirstL
     Step();
     EXPECT_EQ(sound->Count("loop"), 1) << "played once, not looped";
     ASSERT_TRUE(StepUntil([&] { return log->Contains("GameComplete"); }, 120));
-    EXPECT_NEAR(Frame(), 43, 3) << "the first completion (0.5 s) and then delayTime";
+    EXPECT_NEAR(Frame(), 73, 3) << "the first completion (1 s) and then delayTime";
     EXPECT_TRUE(log->Contains("LoopStep"));
 }
 
@@ -167,6 +165,63 @@ TEST_F(SortByTypeModuleTest, ASingleTargetIsAlwaysKeptAndTwinPairsLeaveOneAtATim
     ASSERT_EQ(kit->hints.Targets().size(), 3u);
     kit->hints.RemoveTupleTarget(item, near);
     EXPECT_EQ(kit->hints.Targets().size(), 2u);
+}
+
+// A controller enabled before its object had a skeleton: this module's finds the skeleton when it
+// shows an attachment, the default kit's shows nothing.
+TEST_F(SortByTypeModuleTest, AnAttachmentControllerFindsItsSkeletonWhenItNeedsASlot)
+{
+    for (auto* in : {kit.get(), context.get()}) {
+        SCOPED_TRACE(in == kit.get() ? "this module" : "default kit");
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Character");
+        auto* hider = in->Add<Toolkit::AttachmentHiderStandart>(obj);
+        hider->slotAttachments = {{"item", "pear"}};
+        auto* rig = obj->AddComponent<engine::SkeletonGraphic>();
+        rig->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+        rig->Initialize();
+        auto* slot = rig->GetSkeleton()->FindSlot("item");
+        ASSERT_NE(slot, nullptr);
+        ASSERT_NEAR(slot->Alpha(), 0.5f, 1e-2f);
+        hider->Show(0);
+        EXPECT_NEAR(slot->Alpha(), in == kit.get() ? 1.0f : 0.5f, 1e-2f);
+        engine::Object::Destroy(obj);
+        Step(1);
+    }
+}
+
+TEST_F(SortByTypeModuleTest, AtLoadTheAttachmentControllersOfAnObjectShareItsSlotList)
+{
+    for (auto* in : {kit.get(), context.get()}) {
+        SCOPED_TRACE(in == kit.get() ? "this module" : "default kit");
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Character");
+        obj->SetActive(false);
+        auto* listed = in->Add<Toolkit::AttachmentHiderStandart>(obj);
+        auto* other = in->Add<Toolkit::AttachmentHiderWithNull>(obj);
+        listed->slotAttachments = {{"item", "pear"}, {"body", "body"}};
+        obj->SetActive(true);
+        EXPECT_EQ(other->SlotAttachments().size(), in == kit.get() ? 2u : 0u);
+        engine::Object::Destroy(obj);
+        Step(1);
+    }
+}
+
+TEST_F(SortByTypeModuleTest, DestroyChildrenWaitsItsDelayAndSkipsAnAbsentParent)
+{
+    Toolkit::TransformExtension::DestroyChildren(nullptr, 1);
+    for (float delay : {0.0f, 1.0f}) {
+        SCOPED_TRACE(delay);
+        auto* parent = engine::SceneObject::Create("Parent");
+        engine::Ref<engine::SceneObject> a(engine::SceneObject::Create("A", parent->GetTransform()));
+        engine::Ref<engine::SceneObject> b(engine::SceneObject::Create("B", parent->GetTransform()));
+        Toolkit::TransformExtension::DestroyChildren(parent->GetTransform(), delay);
+        Step(1);
+        EXPECT_EQ(bool(a), delay > 0);
+        Step(50);
+        EXPECT_EQ(bool(b), delay > 0) << "still there before the second is over";
+        Step(15);
+        EXPECT_FALSE(a || b);
+        engine::Object::Destroy(parent);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "GameContents/Drumhollow_sort_by_type_6f160486/SortByType7GamePair.h"
 #include "GameContents/Drumhollow_sort_by_type_6f160486/SortByType7Handler.h"
 
+#include "GameContents/find_a_match/FindMatch13ElementActivator.h"
 #include "GameContents/toolkit/drag/DragStrategies.h"
 #include "GameContents/toolkit/drag/DraggerWithTarget.h"
 #include "GameContents/toolkit/pairs/ZOrderHandler.h"
@@ -79,12 +80,7 @@ protected:
             holder->GetTransform()->SetLocalPosition({float(k) * 2 - 2, -3, 0});
             auto* piece = engine::SceneObject::Create(name + "Piece" + std::to_string(k), holder->GetTransform());
             piece->AddComponent<engine::Image>();
-            kit->Add<TransformDrag>(piece);
-            kit->Add<CloseMovingAnimationSetting>(piece);
-            kit->Add<SimpleMultiDragging>(piece);
-            kit->Add<DistanceComparer>(piece);
-            kit->Add<NoneWrongAnimationSetting>(piece);
-            kit->Add<NoneRightAnimationSetting>(piece);
+            AddDistanceDragParts(*kit, piece);
             auto* dragger = kit->Add<DraggerWithTarget>(piece);
             dragger->handlerBlueprint = blueprint;
             dragger->target = slots[size_t(slotOf[k])];
@@ -325,6 +321,43 @@ TEST_F(SortByTypeGameTest, TheArrivalOrderIsDrawnOnceAtTheStartAndDiffersBetween
         Step(1);
     }
     EXPECT_GT(orders.size(), 1u) << "six games drew more than one order";
+}
+
+// The drag-piece variant: the first right drop ends the stage with pieces left, and the piece
+// shrinks into its target on top of the target's pictures, turning into its activation picture.
+TEST_F(SortByTypeGameTest, AnActivationPieceEndsItsStageAndTurnsIntoItsActivationPicture)
+{
+    GamePair made = Stage("A", {0, 1, 0});
+    for (auto* slot : made.parent->GetChild(0)->Children()) {
+        auto* piece = slot->GetChild(0)->GetSceneObject();
+        engine::Object::DestroyImmediate(piece->GetComponent<SortByType7ElementActivator>());
+        auto* activator = kit->Add<FindAMatch::FindMatch13ElementActivator>(piece);
+        auto* shown = engine::SceneObject::Create("Activation", piece->GetTransform());
+        activator->activation = shown->AddComponent<engine::Image>();
+        activator->activation->SetColor({1, 1, 1, 0});
+    }
+    engine::SceneObject::Create("Picture", made.parent->GetChild(1)->GetChild(0));
+    Groups({{made, Stage("B", {1})}});
+    Voices(2);
+    int taken = 0;
+    kit->pairs.OnTakeNewPair.Add([&] { ++taken; });
+    Play();
+    ASSERT_TRUE(StepUntil([&] { return PiecesArrived(); }, 400));
+    engine::Ref<engine::SceneObject> piece(Piece("A", 0));
+    ASSERT_TRUE(DropRight(piece.Get()));
+    EXPECT_TRUE(pair->InInteraction()) << "one drop of three ends the stage";
+    auto* slot = piece->GetTransform()->Parent();
+    EXPECT_EQ(slot->GetSceneObject()->Name(), "ASlot0");
+    EXPECT_EQ(piece->GetTransform()->GetSiblingIndex(), slot->ChildCount() - 1) << "drawn above the slot's pictures";
+    Step(31);
+    ASSERT_TRUE(piece);
+    EXPECT_NEAR(piece->GetTransform()->LocalScale().x, 0.35f, 1e-3f);
+    EXPECT_NEAR(piece->GetComponent<engine::Image>()->Color().a, 0, 1e-3f);
+    EXPECT_NEAR(piece->GetTransform()->Find("Activation")->GetSceneObject()->GetComponent<engine::Image>()->Color().a, 1,
+                1e-3f);
+    EXPECT_EQ(piece->GetComponent<FindAMatch::FindMatch13ElementActivator>(), nullptr);
+    EXPECT_EQ(piece->GetComponent<DraggerWithTarget>(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return taken == 1; }, 200));
 }
 
 } // namespace

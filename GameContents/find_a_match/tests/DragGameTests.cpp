@@ -93,12 +93,7 @@ protected:
             auto* collider = piece->AddComponent<engine::BoxCollider2D>();
             collider->SetSize({1, 1});
             collider->SetEnabled(false);
-            context->Add<TransformDrag>(piece);
-            context->Add<CloseMovingAnimationSetting>(piece);
-            context->Add<SimpleMultiDragging>(piece);
-            context->Add<DistanceComparer>(piece);
-            context->Add<NoneWrongAnimationSetting>(piece);
-            context->Add<NoneRightAnimationSetting>(piece);
+            AddDistanceDragParts(*context, piece);
             auto* dragger = context->Add<DraggerWithTarget>(piece);
             dragger->handlerBlueprint = blueprint;
             dragger->target = holeOf[size_t(i)];

@@ -2,6 +2,7 @@
 // A fresh engine with a camera carrying the audio listener, the kit registered for one module,
 // a recorder of the hub's traffic and helpers that build scenes in code.
 #include "GameContents/toolkit/core/KitRegistration.h"
+#include "GameContents/toolkit/drag/DragStrategies.h"
 #include "GameContents/toolkit/runner/GameLogic.h"
 #include "GameContents/toolkit/runner/GameLogicElement.h"
 
@@ -139,6 +140,17 @@ protected:
         return runner;
     }
     static void Start(GameLogic* runner) { runner->GetSceneObject()->SetActive(true); }
+
+    // The drag parts of a piece found by distance that neither shakes nor jumps.
+    static void AddDistanceDragParts(ModuleContext& in, engine::SceneObject* piece)
+    {
+        in.Add<TransformDrag>(piece);
+        in.Add<CloseMovingAnimationSetting>(piece);
+        in.Add<SimpleMultiDragging>(piece);
+        in.Add<DistanceComparer>(piece);
+        in.Add<NoneWrongAnimationSetting>(piece);
+        in.Add<NoneRightAnimationSetting>(piece);
+    }
 
     // A silent clip of `seconds` (1000 samples a second).
     static engine::AudioClipPtr Clip(const std::string& name, float seconds)
