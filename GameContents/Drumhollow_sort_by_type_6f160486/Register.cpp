@@ -6,6 +6,7 @@
 
 #include "GameContents/find_a_match/FindAMatchRegistration.h"
 #include "GameContents/find_a_match/FindMatch7Logic.h"
+#include "GameContents/find_a_match/FindMatch10Logic.h"
 #include "GameContents/find_a_match/FindMatch12Logic.h"
 #include "GameContents/find_a_match/FindMatch13ElementActivator.h"
 #include "GameContents/find_a_match/FindMatch8Logic.h"
@@ -67,6 +68,8 @@ void RegisterGames(engine::Registry& registry, const std::shared_ptr<Toolkit::Mo
     Toolkit::RegisterBound<Toolkit::DynamicAnimationHelper>(registry, context, typePrefix + "DynamicAnimationHelper");
     Toolkit::RegisterBound<FindAMatch::FindMatch8Logic>(registry, context, typePrefix + "FindMatch8Logic");
     Toolkit::RegisterBound<FindAMatch::FindMatch8TapAction>(registry, context, typePrefix + "FindMatch8TapAction");
+    Toolkit::RegisterBound<FindAMatch::FindMatch10Logic>(registry, context, typePrefix + "FindMatch10Logic");
+    Toolkit::RegisterBound<FindAMatch::FindMatch10TapAction>(registry, context, typePrefix + "FindMatch10TapAction");
     Toolkit::RegisterBound<FindAMatch::FindMatch12Logic>(registry, context, typePrefix + "FindMatch12Logic");
     Toolkit::RegisterBound<FindAMatch::FindMatch12TapAction>(registry, context, typePrefix + "FindMatch12TapAction");
     Toolkit::RegisterBound<FindAMatch::FindMatch13ElementActivator>(registry, context,

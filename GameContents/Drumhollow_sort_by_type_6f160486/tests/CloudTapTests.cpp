@@ -3,8 +3,10 @@
 // target from the start.
 #include "GameContents/Drumhollow_sort_by_type_6f160486/ModuleProfile.h"
 
+#include "GameContents/find_a_match/FindMatch10Logic.h"
 #include "GameContents/find_a_match/FindMatch12Logic.h"
 #include "GameContents/find_a_match/FindMatch8Logic.h"
+#include "GameContents/toolkit/anim/AttachmentHiders.h"
 #include "GameContents/toolkit/cloud/ScaleCloudController.h"
 #include "GameContents/toolkit/tap/BaseTapHandler.h"
 #include "GameContents/toolkit/tap/TapComponent.h"
@@ -18,6 +20,8 @@
 #include "engine/ui/Image.h"
 
 #include <gmock/gmock.h>
+#include <cmath>
+#include <functional>
 
 namespace GameContents::Drumhollow_sort_by_type_6f160486::test {
 namespace {
@@ -187,6 +191,109 @@ TEST_F(CloudTapTest, AScaleCloudShowsTheStagesPictureAndHidesWithAnyIndex)
     controller->Show(5);
     EXPECT_EQ(controller->image->GetSprite(), controller->sprites[1]) << "a stage without a picture keeps the last";
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no picture for stage 5"));
+}
+
+// The endless picture-set game: a turn's timing from a right tap, the hint on item 0 wherever it
+// stands, and turns without end.
+class PictureSetTest : public CloudTapTest {
+protected:
+    FindAMatch::FindMatch10Logic* SetsStep(int characters)
+    {
+        auto* step = MakeStep<FindAMatch::FindMatch10Logic>("FindMatch10Logic", module.get());
+        for (int c = 0; c < characters; ++c) {
+            auto* obj = UiObject("Character" + std::to_string(c), {0, 0});
+            auto* rig = obj->AddComponent<engine::SkeletonGraphic>();
+            rig->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+            auto* table = module->Add<DynamicAnimationController>(obj);
+            for (int i = 0; i < 7; ++i) table->animations.push_back({"tap", 0, false, nullptr});
+            module->Add<AttachmentHiderStandart>(obj);
+            step->graphics.emplace_back(rig);
+        }
+        for (int set = 0; set < 6; ++set) {
+            FindAMatch::SpriteArray pictures;
+            for (int i = 0; i < 3; ++i) pictures.Sprites.push_back(std::make_shared<engine::Sprite>());
+            step->spriteArrays.push_back(pictures);
+        }
+        auto* blueprint = module->Add<StandartTapHandler>(engine::SceneObject::Create("Blueprint"));
+        endPoint = UiObject("EndPoint", {400, 300})->GetTransform();
+        auto* layer = UiObject("ZOrder", {0, 0})->GetTransform();
+        for (int i = 0; i < 3; ++i) {
+            auto* place = UiObject("Place" + std::to_string(i), {-300.0f + 300.0f * float(i), -200});
+            auto* obj = UiObject("Picture" + std::to_string(i), {0, 0}, place->GetTransform());
+            auto* action = module->Add<FindAMatch::FindMatch10TapAction>(obj);
+            action->image = obj->AddComponent<engine::Image>();
+            action->endPoint = endPoint;
+            action->zOrder = layer;
+            obj->SetActive(false);
+            module->Add<TapComponent>(obj)->HandlerBlueprint = blueprint;
+            obj->SetActive(true);
+            step->tapActions.emplace_back(action);
+        }
+        return step;
+    }
+    engine::Transform* endPoint = nullptr;
+};
+
+TEST_F(PictureSetTest, ATurnRunsItsTimesFromTheRightTapAndTheTurnsNeverEnd)
+{
+    engine::Random::InitState(5);
+    auto* runner = Runner({SetsStep(2)}, 0, 1, module.get());
+    Start(runner);
+    auto* game = runner->holder->GetChild(0)->GetSceneObject()->GetComponent<FindAMatch::FindMatch10Logic>();
+    ASSERT_NE(game, nullptr);
+    int turns = 0;
+    module->tap.ActionLoadCloud.Add([&] { ++turns; });
+    ASSERT_TRUE(StepUntil([&] { return turns == 1; }, 200));
+    EXPECT_NEAR(Frame(), 151, 2) << "the first turn comes 2.5 s in";
+    auto* right = game->tapActions[0].Get();
+    EXPECT_EQ(right->_id, game->current) << "item 0 is the right one";
+    EXPECT_EQ(right->image->GetSprite(), game->spriteArrays[size_t(game->random)].Sprites[size_t(game->current)]);
+    ASSERT_EQ(module->hints.Targets().size(), 1u);
+    EXPECT_EQ(module->hints.Targets()[0].from.Get(), right->GetTransform()) << "the hand shows item 0";
+    Step(120); // risen, the pictures in
+    EXPECT_NEAR(right->image->Color().a, 1, 1e-3f);
+    auto* character = game->currentSkeleton->GetTransform();
+    EXPECT_NEAR(character->LocalPosition().y, 0, 1e-2f);
+
+    right->GetComponent<TapComponent>()->Click();
+    const int tapped = Frame();
+    // From the right tap: the times of a turn, in seconds.
+    struct Moment {
+        float at;
+        std::function<bool()> holds;
+        const char* what;
+    };
+    const float y0 = character->LocalPosition().y;
+    const Moment moments[] = {
+        {0.52f, [&] { return (right->GetTransform()->Position() - endPoint->Position()).Magnitude() < 1e-2f; },
+         "the picture has flown to the end point"},
+        {0.95f, [&] { return right->image->Color().a > 0.99f; }, "the pictures are still in"},
+        {1.35f, [&] { return right->image->Color().a < 0.01f; }, "the pictures have faded out"},
+        {1.95f, [&] { return std::abs(character->LocalPosition().y - y0) < 1e-2f; }, "the character still stands"},
+        {2.55f, [&] { return character->LocalPosition().y < -499; }, "the character has sunk"},
+        {2.95f, [&] { return turns == 1; }, "no new turn yet"},
+        {3.05f, [&] { return turns == 2; }, "the new turn is laid out"},
+        {3.6f, [&] { return std::abs(game->currentSkeleton->GetTransform()->LocalPosition().y) < 1e-2f; },
+         "the new character has risen"},
+        {3.95f, [&] { return game->tapActions[0]->image->Color().a < 0.01f; }, "the new pictures are not in yet"},
+        {4.35f, [&] { return game->tapActions[0]->image->Color().a > 0.99f; }, "the new pictures are in"},
+    };
+    for (const Moment& m : moments) {
+        Step(int(m.at * 60) - (Frame() - tapped));
+        EXPECT_TRUE(m.holds()) << m.what << " at " << m.at << " s";
+    }
+    EXPECT_FALSE(module->tap.blocked) << "the flight's end freed the lock";
+    EXPECT_FALSE(log->Contains("GameComplete")) << "the turns never end the step";
+    EXPECT_EQ(game->tapActions[0]->_id, game->current);
+}
+
+TEST_F(PictureSetTest, ScenesTheTurnsCannotBeDrawnFromEndTheStepWithALine)
+{
+    auto* step = SetsStep(1);
+    step->spriteArrays.resize(5);
+    Start(Runner({step}, 0, 1, module.get()));
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("GameComplete"); }, 60));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "5 picture sets instead of six"));
 }
 
 } // namespace
