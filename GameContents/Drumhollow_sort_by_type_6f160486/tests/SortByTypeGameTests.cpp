@@ -17,6 +17,12 @@
 #include "GameContents/toolkit/voice/PlayerHelp.h"
 
 #include "engine/core/Random.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Image.h"
 
 #include <gmock/gmock.h>
@@ -358,6 +364,56 @@ TEST_F(SortByTypeGameTest, AnActivationPieceEndsItsStageAndTurnsIntoItsActivatio
     EXPECT_EQ(piece->GetComponent<FindAMatch::FindMatch13ElementActivator>(), nullptr);
     EXPECT_EQ(piece->GetComponent<DraggerWithTarget>(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return taken == 1; }, 200));
+}
+
+// This module's pieces follow the finger that pressed them, through the event system: a second
+// finger elsewhere does not move them, and their pick-up says the piece's sound.
+TEST_F(SortByTypeGameTest, APieceFollowsTheFingerThatPressedItWhateverOtherFingersDo)
+{
+    UseSquareWorldScreen();
+    auto* es = engine::SceneObject::Create("EventSystem");
+    es->AddComponent<engine::EventSystem>();
+    es->AddComponent<engine::StandaloneInputModule>();
+    auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("WorldCanvas");
+    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas->SetWorldCamera(engine::Camera::Main());
+    canvasObj->AddComponent<engine::GraphicRaycaster>();
+    static_cast<engine::RectTransform*>(canvasObj->GetTransform())->SetSizeDelta({10, 10});
+    auto* slot = engine::SceneObject::Create("Slot");
+    slot->GetTransform()->SetPosition({3, 0, 0});
+    auto* piece = engine::SceneObject::CreateWith<engine::RectTransform>("Piece", canvasObj->GetTransform());
+    static_cast<engine::RectTransform*>(piece->GetTransform())->SetAll({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-2, 0}, {1, 1});
+    piece->AddComponent<engine::Image>();
+    piece->GetTransform()->SetPosition({-2, 0, 0});
+    AddDistanceDragParts(*kit, piece);
+    auto* dragger = kit->Add<DraggerWithTarget>(piece);
+    dragger->handlerBlueprint = blueprint;
+    dragger->target = slot->GetTransform();
+    kit->Add<SortByType7ElementActivator>(piece)->clip = Clip("say", 0.5f);
+    dragger->Init();
+    auto screen = [](engine::Vector3 world) {
+        auto p = engine::Camera::Main()->WorldToScreenPoint(world);
+        return engine::Vector2{p.x, p.y};
+    };
+    engine::InputSimulator::TouchDown(1, screen({-2, 0, 0}));
+    Step(2);
+    EXPECT_EQ(Played("say"), 1) << "the pick-up says the piece's sound";
+    engine::InputSimulator::TouchDown(2, screen({0, -3, 0}));
+    Step(2);
+    for (int i = 1; i <= 5; ++i) {
+        engine::InputSimulator::TouchMove(2, screen({0, -3.0f - 0.2f * float(i), 0}));
+        engine::InputSimulator::TouchMove(1, screen({-2.0f + float(i) * 0.2f, 1, 0}));
+        Step(1);
+    }
+    EXPECT_NEAR(piece->GetTransform()->Position().x, -1, 0.05f) << "it follows its own finger";
+    EXPECT_NEAR(piece->GetTransform()->Position().y, 1, 0.05f);
+    engine::InputSimulator::TouchUp(2);
+    Step(2);
+    EXPECT_NEAR(piece->GetTransform()->Position().y, 1, 0.05f) << "the other finger's lifting does not drop it";
+    engine::InputSimulator::TouchUp(1);
+    Step(60);
+    EXPECT_NEAR(piece->GetTransform()->Position().x, -2, 0.05f) << "dropped nowhere, it went back";
 }
 
 } // namespace
