@@ -19,10 +19,6 @@
 #include "engine/core/Random.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Image.h"
 
 #include <gmock/gmock.h>
@@ -99,14 +95,7 @@ protected:
         made.parent = root->GetTransform();
         return made;
     }
-    void Groups(std::vector<std::vector<GamePair>> groups)
-    {
-        for (auto& g : groups) {
-            Group group;
-            group.gamePairs = std::move(g);
-            pair->groups.push_back(std::move(group));
-        }
-    }
+    void Groups(std::vector<std::vector<GamePair>> groups) { AppendGroups(pair->groups, std::move(groups)); }
     void Voices(int stages)
     {
         for (int i = 0; i < stages; ++i) {
@@ -371,15 +360,7 @@ TEST_F(SortByTypeGameTest, AnActivationPieceEndsItsStageAndTurnsIntoItsActivatio
 TEST_F(SortByTypeGameTest, APieceFollowsTheFingerThatPressedItWhateverOtherFingersDo)
 {
     UseSquareWorldScreen();
-    auto* es = engine::SceneObject::Create("EventSystem");
-    es->AddComponent<engine::EventSystem>();
-    es->AddComponent<engine::StandaloneInputModule>();
-    auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("WorldCanvas");
-    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas->SetWorldCamera(engine::Camera::Main());
-    canvasObj->AddComponent<engine::GraphicRaycaster>();
-    static_cast<engine::RectTransform*>(canvasObj->GetTransform())->SetSizeDelta({10, 10});
+    auto* canvasObj = MakeWorldCanvas({10, 10});
     auto* slot = engine::SceneObject::Create("Slot");
     slot->GetTransform()->SetPosition({3, 0, 0});
     auto* piece = engine::SceneObject::CreateWith<engine::RectTransform>("Piece", canvasObj->GetTransform());

@@ -107,14 +107,7 @@ protected:
         made.parent = root->GetTransform();
         return made;
     }
-    void Groups(std::vector<std::vector<GamePair>> groups)
-    {
-        for (auto& g : groups) {
-            Group group;
-            group.gamePairs = std::move(g);
-            pair->groups.push_back(std::move(group));
-        }
-    }
+    void Groups(std::vector<std::vector<GamePair>> groups) { AppendGroups(pair->groups, std::move(groups)); }
 
     engine::Vector2 ScreenOf(engine::Vector3 world)
     {
