@@ -8,6 +8,8 @@
 #include "GameContents/toolkit/tests/KitTest.h"
 #include "GameContents/toolkit/tests/RecordingSound.h"
 #include "GameContents/toolkit/utilities/TransformExtension.h"
+#include "GameContents/toolkit/voice/BlockerTag.h"
+#include "GameContents/toolkit/voice/PlayerHelp.h"
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -222,6 +224,41 @@ TEST_F(SortByTypeModuleTest, DestroyChildrenWaitsItsDelayAndSkipsAnAbsentParent)
         EXPECT_FALSE(a || b);
         engine::Object::Destroy(parent);
     }
+}
+
+// Every voice holds the queue to its end; its flag only decides whether the blocker shows while
+// it plays. A game's ActionBlock switches the blocker whatever the voices do.
+TEST_F(SortByTypeModuleTest, EveryVoiceWaitsForItsEndAndItsFlagOnlyShowsTheBlocker)
+{
+    auto* blocker = engine::SceneObject::Create("Blocker");
+    kit->Add<Toolkit::BlockerTag>(blocker);
+    blocker->SetActive(false);
+    auto* queueObj = engine::SceneObject::Create("PlayerHelp");
+    queueObj->SetActive(false);
+    kit->Add<Toolkit::PlayerHelp>(queueObj)->blocker = blocker;
+    queueObj->SetActive(true);
+    std::vector<std::string> order;
+    auto& voice = kit->voice;
+    voice.ActionPlayMessage.Raise(Clip("free", 0.3f), false, [&] { order.push_back("free@" + std::to_string(Frame())); });
+    voice.ActionPlayMessage.Raise(Clip("held", 0.3f), true, [&] { order.push_back("held@" + std::to_string(Frame())); });
+    const int start = Frame();
+    Step(2);
+    EXPECT_EQ(sound->Count("free"), 1);
+    EXPECT_EQ(sound->Count("held"), 0) << "the unflagged voice still holds the queue";
+    EXPECT_FALSE(blocker->ActiveSelf()) << "and shows no blocker";
+    ASSERT_TRUE(StepUntil([&] { return sound->Count("held") == 1; }, 60));
+    EXPECT_NEAR(Frame() - start, 18, 2);
+    EXPECT_TRUE(blocker->ActiveSelf()) << "the flagged voice shows the blocker";
+    ASSERT_TRUE(StepUntil([&] { return order.size() == 2; }, 60));
+    EXPECT_FALSE(blocker->ActiveSelf());
+
+    // A game's blocker during an unflagged voice stays on past its end.
+    voice.ActionPlayMessage.Raise(Clip("task", 0.2f), false, nullptr);
+    voice.ActionBlock.Raise(true);
+    Step(30);
+    EXPECT_TRUE(blocker->ActiveSelf());
+    voice.ActionBlock.Raise(false);
+    EXPECT_FALSE(blocker->ActiveSelf());
 }
 
 } // namespace
