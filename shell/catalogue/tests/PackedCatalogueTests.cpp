@@ -136,7 +136,9 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "find_a_match_sort_by_colour", "find_a_match_tap", "maze_drag",
                                       "maze_drag_picture", "maze_tap", "puzzles_drag",
                                       "sort_by_color_armed", "sort_by_color_fish_feed", "sort_by_color_maze",
-                                      "sort_by_color_pairs", "sort_by_color_shooter", "toolkit_centred_tap",
+                                      "sort_by_color_pairs", "sort_by_color_shooter", "sort_by_type_activation",
+                                      "sort_by_type_pieces", "sort_by_type_tap_cloud", "sort_by_type_tap_ordered",
+                                      "sort_by_type_tap_sets", "toolkit_centred_tap",
                                       "toolkit_drag_pairs", "toolkit_steps"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);

@@ -3,12 +3,13 @@
 
 #include <vector>
 
-namespace GameContents::Fenwarlo_maze_af74f2d2 {
+namespace GameContents::Toolkit {
 
-// Sets the listed animations of a controller each time it is enabled.
-class DynamicAnimationHelper : public Toolkit::ToolkitBehaviour {
+// Sets the listed animations of a controller each time it is enabled (indexes past its table
+// are skipped by the controller).
+class DynamicAnimationHelper : public ToolkitBehaviour {
 public:
-    engine::Ref<Toolkit::DynamicAnimationController> controller;
+    engine::Ref<DynamicAnimationController> controller;
     std::vector<int> indexes;
 
     template <class V>
@@ -25,4 +26,4 @@ protected:
     }
 };
 
-} // namespace GameContents::Fenwarlo_maze_af74f2d2
+} // namespace GameContents::Toolkit

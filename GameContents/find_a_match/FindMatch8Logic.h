@@ -6,10 +6,19 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
-namespace GameContents::Fenwarlo_find_a_match_8c0c65ae {
+namespace GameContents::FindAMatch {
 
-// A target whose picture the bubble shows while it is asked; the hand points only at it, at
-// its marked point. Once found it stops answering pointer events.
+// Where the cloud variant's modules differ.
+struct FindMatch8Settings {
+    // The whole cloud scales out and in around each item, and every item is a hint target from
+    // the start. When false the cloud's frame stays and only its picture scales, with its clips,
+    // and the hand shows only the asked item's marked point.
+    bool wholeCloudScales = false;
+};
+
+// A target whose picture the cloud shows while it is asked. Found, it plays its entry 0 and then
+// 1; in the form with a staying frame the hand points only at it while it is asked, at its
+// marked point, and once found it stops answering pointer events.
 class FindMatch8TapAction : public Toolkit::StandardSingleTapAction {
 public:
     engine::Ref<Toolkit::DynamicAnimationController> controller;
@@ -31,8 +40,9 @@ protected:
     void TapAction(Toolkit::Callback unblocking, Toolkit::Callback end, Toolkit::Callback hideSingle) override;
 };
 
-// The bubble variant whose frame stays open: only the picture shrinks and grows per item.
-class FindMatch8Logic : public FindAMatch::FindMatchTapStep<FindMatch8TapAction> {
+// The cloud variant: the cloud shows the asked item's picture, and hides while a found item
+// plays (the whole cloud or, with a staying frame, only its picture; see FindMatch8Settings).
+class FindMatch8Logic : public FindMatchTapStep<FindMatch8TapAction> {
 public:
     engine::Ref<engine::Transform> cloudTransform;
     engine::Ref<engine::Image> cloudImage;
@@ -53,4 +63,4 @@ public:
     engine::Routine LoadSingle() override;
 };
 
-} // namespace GameContents::Fenwarlo_find_a_match_8c0c65ae
+} // namespace GameContents::FindAMatch

@@ -1,7 +1,7 @@
 #pragma once
 #include "GameContents/toolkit/core/ToolkitBehaviour.h"
 
-namespace GameContents::Fenwarlo_find_a_match_8c0c65ae {
+namespace GameContents::FindAMatch {
 
 // Marks the point of a tap target at which the hand pointer shows.
 class HintTargetTag : public Toolkit::ToolkitBehaviour {
@@ -12,4 +12,4 @@ public:
     }
 };
 
-} // namespace GameContents::Fenwarlo_find_a_match_8c0c65ae
+} // namespace GameContents::FindAMatch

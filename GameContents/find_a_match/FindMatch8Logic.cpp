@@ -1,7 +1,6 @@
-#include "GameContents/Fenwarlo_find_a_match_8c0c65ae/FindMatch8Logic.h"
+#include "GameContents/find_a_match/FindMatch8Logic.h"
 
-#include "GameContents/Fenwarlo_find_a_match_8c0c65ae/HintTargetTag.h"
-
+#include "GameContents/find_a_match/HintTargetTag.h"
 #include "GameContents/find_a_match/TapReactions.h"
 #include "GameContents/toolkit/utilities/GameUtility.h"
 #include "GameContents/toolkit/utilities/TransformExtension.h"
@@ -9,10 +8,17 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/EventTrigger.h"
 
-namespace GameContents::Fenwarlo_find_a_match_8c0c65ae {
+namespace GameContents::FindAMatch {
 
 using Toolkit::Callback;
 using Toolkit::GameUtility;
+
+namespace {
+bool WholeCloudScales(const Toolkit::ModuleContext& context)
+{
+    return context.Profile().families.Get<FindMatch8Settings>().wholeCloudScales;
+}
+} // namespace
 
 void FindMatch8TapAction::Awake()
 {
@@ -24,23 +30,24 @@ engine::Transform* FindMatch8TapAction::HintPoint() const { return target ? targ
 
 const std::shared_ptr<engine::Sprite>& FindMatch8TapAction::GetCloudIcon()
 {
-    Context().hints.AddSingleTarget(HintPoint());
+    if (!WholeCloudScales(Context())) Context().hints.AddSingleTarget(HintPoint());
     return sprite;
 }
 
 void FindMatch8TapAction::TapAction(Callback unblocking, Callback end, Callback hideSingle)
 {
-    Context().hints.RemoveSingleTarget(HintPoint());
+    const bool staysOpen = !WholeCloudScales(Context());
+    if (staysOpen) Context().hints.RemoveSingleTarget(HintPoint());
     if (hideSingle) hideSingle();
     engine::Ref<FindMatch8TapAction> self(this);
-    FindAMatch::PlayThen(controller.Get(), 0, [self, unblocking, end] {
+    PlayThen(controller.Get(), 0, [self, unblocking, end, staysOpen] {
         // A found item no longer answers pointer events.
-        if (self)
+        if (self && staysOpen)
             if (auto* trigger = self->GetComponent<engine::EventTrigger>()) trigger->Clear();
         if (unblocking) unblocking();
         if (end) end();
     }, 0, "FindMatch8TapAction \"" + Name() + "\"");
-    FindAMatch::Queue(controller.Get(), 1);
+    Queue(controller.Get(), 1);
 }
 
 engine::Routine FindMatch8Logic::Init()
@@ -48,6 +55,11 @@ engine::Routine FindMatch8Logic::Init()
     Toolkit::ModuleContext& context = Context();
     context.hints.ResetTime();
     context.voice.ActionPlayMessage.Raise(task, false, [] {});
+    if (WholeCloudScales(context)) {
+        // Every item is a hint target from the start.
+        if (Number(false)) StartRoutine(LoadSingle());
+        co_return;
+    }
     std::erase_if(tapActions, [](const engine::Ref<FindMatch8TapAction>& a) { return !a; });
     const int n = int(tapActions.size());
     if (n == 0) {
@@ -66,7 +78,8 @@ engine::Routine FindMatch8Logic::Init()
 engine::Routine FindMatch8Logic::LoadSingle()
 {
     Toolkit::ModuleContext& context = Context();
-    GameUtility::PlayAudioClip2D(context, clipAppear);
+    const bool whole = WholeCloudScales(context);
+    if (!whole) GameUtility::PlayAudioClip2D(context, clipAppear);
     context.tap.ActionLoadCloud.Raise();
     const size_t asked = size_t(Asked());
     if (asked < tapActions.size() && tapActions[asked]) {
@@ -77,17 +90,22 @@ engine::Routine FindMatch8Logic::LoadSingle()
         }
     }
     if (cloudTransform) engine::DOScale(cloudTransform.Get(), 1.0f, cloudAnimationDuration).SetEase(engine::Ease::OutBack);
-    if (cloudImage)
+    if (cloudImage && !whole)
         engine::DOScale(cloudImage->GetTransform(), 1.0f, cloudAnimationDuration).SetEase(engine::Ease::OutBack);
     co_return;
 }
 
 engine::Routine FindMatch8Logic::HideSingle()
 {
+    if (WholeCloudScales(Context())) {
+        if (cloudTransform)
+            engine::DOScale(cloudTransform.Get(), 0.0f, cloudAnimationDuration).SetEase(engine::Ease::InBack);
+        co_return;
+    }
     GameUtility::PlayAudioClip2D(Context(), clipDisappear);
     if (cloudImage)
         engine::DOScale(cloudImage->GetTransform(), 0.0f, cloudAnimationDuration).SetEase(engine::Ease::InBack);
     co_return;
 }
 
-} // namespace GameContents::Fenwarlo_find_a_match_8c0c65ae
+} // namespace GameContents::FindAMatch
