@@ -102,13 +102,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     PlayTheGameToItsEnd();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame("L1", kGame));
-    // The end's stars have grown in over the finished game when it is shot.
-    auto* ended = engine::SceneObject::FindObjectOfType<InGame::UICanvasGame>();
-    ASSERT_TRUE(ended);
-    ASSERT_TRUE(StepUntil([&] { return ended->CurrentAnimationEndGame() != nullptr; }, 120));
-    Step(60);
-    EXPECT_GT(Shot("04-game-end", ended->CurrentAnimationEndGame()), 8);
-    EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/GameEnd/NextGameButton"));
+    EXPECT_GT(ShotOfTheEnd("04-game-end"), 8);
 
     // 5. Back returns through the category to the main menu with its music; the same tile
     // opens from the cache.
