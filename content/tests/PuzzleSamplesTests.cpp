@@ -1,7 +1,9 @@
-// The drag puzzle's sample, played by its own fixture to one finish: by itself, with a shot of
-// the second picture half done, and down the menu road.
+// The puzzle samples, each played by its own fixture to one finish, by itself with a shot
+// mid-play and down the menu road: the drag puzzle, the board puzzle, and the shelf game.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/PoradinCompany_puzzles_a89ac1c7/GameController.h"
+#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
 #include "GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/GameController.h"
 #include "GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/ItemDrag.h"
 
@@ -70,6 +72,50 @@ TEST_F(PuzzleSampleTest, ItsFixturePlaysBothPicturesToOneFinish)
 }
 
 TEST_F(PuzzleSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_drag", 12000); }
+
+// The frame just drawn and the screen point of an object.
+engine::Vector2 ScreenPointOf(engine::SceneObject* object)
+{
+    engine::Vector2 at;
+    EXPECT_TRUE(engine::InputSimulator::ScreenPointOf(object, at)) << object->Name();
+    return at;
+}
+
+TEST_F(PuzzleSampleTest, TheBoardFixtureFillsTheHouseStripByStripToOneFinish)
+{
+    using Board = GameContents::PoradinCompany_puzzles_a89ac1c7::GameController;
+    bool shot = false;
+    PlayFixture("puzzles_board", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Board>();
+        // Two strips on the board, the other three in the panel, at rest.
+        if (shot || !controller || controller->countItem != 3 || controller->itemList.size() != 3) return;
+        for (auto& p : controller->itemList)
+            if (!p || p->IsHold || p->GetTransform()->LocalPosition().Magnitude() > 0.5f) return;
+        shot = true;
+        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "puzzles_board-midway.png"));
+        EXPECT_TRUE(engine::testing::Shows(*screen, controller->positionSlot->GetSceneObject()));
+        const auto background = screen->Texel(24, 24);
+        for (auto& p : controller->itemList) {
+            const auto at = ScreenPointOf(p->GetSceneObject());
+            EXPECT_GT(Distance(screen->Texel(int(at.x), int(at.y)), background), 60) << p->GetSceneObject()->Name();
+        }
+        int placed = 0;
+        for (auto& slot : controller->BlueprintsItemSlotList)
+            if (slot->GetTransform()->ChildCount() > 0) {
+                ++placed;
+                EXPECT_TRUE(engine::testing::Shows(*screen, slot.Get())) << "a placed strip is drawn on its slot";
+            }
+        EXPECT_EQ(placed, 2);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached two strips placed";
+    EXPECT_EQ(log->Count("Finis!"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PuzzleSampleTest, TheBoardFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_board", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
