@@ -13,17 +13,22 @@
 
 namespace GameContents::PuzzleKit {
 
-void RegisterKit(engine::Registry::Module& module, PuzzleKitForm form, float k)
+void RegisterSafeAreaHelper(engine::Registry::Module& module, float k)
 {
-    CountingKit::RegisterInForm<AudioPlayer>(module, "AudioPlayer", form);
-    CountingKit::RegisterInForm<RepetitionVoice>(module, "RepetitionVoice", form);
-    module.RegisterComponent<StatrPosition>("StatrPosition");
     module.RegisterComponent<SafeAreaCanvasHelper>(
         "SafeAreaCanvasHelper", std::function<SafeAreaCanvasHelper*(engine::SceneObject&)>([k](engine::SceneObject& obj) {
             auto* helper = obj.AddComponent<SafeAreaCanvasHelper>();
             helper->K = k;
             return helper;
         }));
+}
+
+void RegisterKit(engine::Registry::Module& module, PuzzleKitForm form, float k)
+{
+    CountingKit::RegisterInForm<AudioPlayer>(module, "AudioPlayer", form);
+    CountingKit::RegisterInForm<RepetitionVoice>(module, "RepetitionVoice", form);
+    module.RegisterComponent<StatrPosition>("StatrPosition");
+    RegisterSafeAreaHelper(module, k);
     switch (RowOf(form).gesture) {
     case HintGesture::Move:
         module.RegisterComponent<CountingKit::HintDragController>("HintController");

@@ -6,6 +6,7 @@
 #include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
 #include "GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/GameController.h"
 #include "GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/ItemDrag.h"
+#include "GameContents/dynamic_items_shelf/GameControllerDynamicItems.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
@@ -116,6 +117,44 @@ TEST_F(PuzzleSampleTest, TheBoardFixtureFillsTheHouseStripByStripToOneFinish)
 }
 
 TEST_F(PuzzleSampleTest, TheBoardFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_board", 12000); }
+
+TEST_F(PuzzleSampleTest, TheShelfFixturePlaysBothStagesToOneFinish)
+{
+    using Shelf = GameContents::DynamicItemsShelf::GameControllerDynamicItems;
+    bool shot = false;
+    std::set<int> stages;
+    PlayFixture("puzzles_shelf", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Shelf>();
+        if (!controller) return;
+        stages.insert(controller->currentStage);
+        // The second stage with one animal placed and three on the shelf, at rest.
+        if (shot || controller->currentStage != 1 || controller->_iteracion != 0 || controller->isMowe ||
+            controller->Items().size() != 3)
+            return;
+        int open = 0;
+        for (auto& s : controller->Silhouettes()) open += s->ActiveSelf();
+        if (open != 3) return; // the placed animal's silhouette fades first
+        for (auto& entry : controller->Items()) {
+            const auto at = entry.item->GetTransform()->Position();
+            const auto spot = entry.startTransform ? entry.startTransform->Position() : at;
+            if ((at - spot).Magnitude() > 0.05f) return; // still coming onto the shelf
+        }
+        shot = true;
+        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "puzzles_shelf-midway.png"));
+        for (auto& entry : controller->Items()) EXPECT_TRUE(engine::testing::Shows(*screen, entry.item.Get()));
+        for (auto& s : controller->Silhouettes())
+            if (s->ActiveSelf()) EXPECT_TRUE(engine::testing::Shows(*screen, s.Get())) << s->Name();
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached the second stage";
+    EXPECT_EQ(stages, (std::set<int>{0, 1}));
+    EXPECT_EQ(log->Count("Put"), 8);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PuzzleSampleTest, TheShelfFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_shelf", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
