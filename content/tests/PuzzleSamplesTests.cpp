@@ -1,7 +1,9 @@
 // The puzzle samples, each played by its own fixture to one finish, by itself with a shot
-// mid-play and down the menu road: the drag puzzle, the board puzzle, and the shelf game.
+// mid-play and down the menu road: the drag puzzle, the board puzzle, the shelf game and the
+// rotate-upright puzzle.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/PoradinCompany_puzzles_1b7ded77/GameController.h"
 #include "GameContents/PoradinCompany_puzzles_a89ac1c7/GameController.h"
 #include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
 #include "GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/GameController.h"
@@ -155,6 +157,33 @@ TEST_F(PuzzleSampleTest, TheShelfFixturePlaysBothStagesToOneFinish)
 }
 
 TEST_F(PuzzleSampleTest, TheShelfFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_shelf", 12000); }
+
+TEST_F(PuzzleSampleTest, TheRotateFixtureTurnsTheOwlUprightToOneFinish)
+{
+    using Rotate = GameContents::PoradinCompany_puzzles_1b7ded77::GameController;
+    bool shot = false;
+    PlayFixture("puzzles_rotate", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Rotate>();
+        // Half the squares upright, the rest still turned.
+        if (shot || !controller || controller->itemListHint.size() != 5) return;
+        shot = true;
+        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "puzzles_rotate-midway.png"));
+        int upright = 0;
+        for (auto& item : controller->itemList) {
+            EXPECT_TRUE(engine::testing::Shows(*screen, item->GetSceneObject()));
+            upright += item->Upright();
+        }
+        EXPECT_EQ(upright, 5) << "four turned upright by the child, and the middle";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached half the squares upright";
+    EXPECT_EQ(log->Count("Finis!"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PuzzleSampleTest, TheRotateFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_rotate", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
