@@ -1,9 +1,11 @@
 // The puzzle samples, each played by its own fixture to one finish, by itself with a shot
-// mid-play and down the menu road: the drag puzzle, the board puzzle, the shelf game and the
-// rotate-upright puzzle.
+// mid-play and down the menu road: the drag puzzle, the board puzzle, the shelf game, the
+// rotate-upright puzzle and the catch game.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/PoradinCompany_puzzles_1b7ded77/GameController.h"
+#include "GameContents/PoradinCompany_puzzles_7c563b06/GameController.h"
+#include "GameContents/PoradinCompany_puzzles_7c563b06/Item.h"
 #include "GameContents/PoradinCompany_puzzles_a89ac1c7/GameController.h"
 #include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
 #include "GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/GameController.h"
@@ -184,6 +186,37 @@ TEST_F(PuzzleSampleTest, TheRotateFixtureTurnsTheOwlUprightToOneFinish)
 }
 
 TEST_F(PuzzleSampleTest, TheRotateFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_rotate", 12000); }
+
+TEST_F(PuzzleSampleTest, TheCatchFixtureSendsTheSevenTreatsIntoTheBasketToOneFinish)
+{
+    using Catch = GameContents::PoradinCompany_puzzles_7c563b06::GameController;
+    using Treat = GameContents::PoradinCompany_puzzles_7c563b06::Item;
+    bool shot = false;
+    PlayFixture("puzzles_catch", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Catch>();
+        // Three caught and counted; the treats not yet touched still circle.
+        if (shot || !controller || controller->countItem != 4) return;
+        shot = true;
+        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "puzzles_catch-midway.png"));
+        EXPECT_TRUE(engine::testing::Shows(*screen, controller->item.Get()));
+        int circling = 0;
+        for (auto& obj : controller->itemList)
+            if (obj->GetComponent<Treat>()->interactable) {
+                ++circling;
+                EXPECT_TRUE(engine::testing::Shows(*screen, obj.Get())) << obj->Name();
+            }
+        EXPECT_GE(circling, 2);
+        EXPECT_NEAR(controller->slider->Value(), 3.0f, 1e-3f) << "the gauge shows three";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached three caught";
+    EXPECT_EQ(log->Count("Finis!"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PuzzleSampleTest, TheCatchFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_catch", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
