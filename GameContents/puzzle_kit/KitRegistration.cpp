@@ -35,11 +35,17 @@ void RegisterKit(engine::Registry::Module& module, PuzzleKitForm form, float k)
         module.RegisterComponent<CountingKit::HintDrag>("Hint");
         break;
     case HintGesture::TapOnce:
-    case HintGesture::TapTwice:
-        // The hands of these forms come with their games.
+    case HintGesture::TapTwice: {
         module.RegisterComponent<CountingKit::HintTapController>("HintController");
-        module.RegisterComponent<CountingKit::HintTap>("Hint");
+        const int taps = RowOf(form).gesture == HintGesture::TapTwice ? 2 : 1;
+        module.RegisterComponent<CountingKit::HintTap>(
+            "Hint", std::function<CountingKit::HintTap*(engine::SceneObject&)>([taps](engine::SceneObject& obj) {
+                auto* hand = obj.AddComponent<CountingKit::HintTap>();
+                hand->taps = taps;
+                return hand;
+            }));
         break;
+    }
     }
 }
 

@@ -1,8 +1,10 @@
 // The puzzle samples, each played by its own fixture to one finish, by itself with a shot
 // mid-play and down the menu road: the drag puzzle, the board puzzle, the shelf game, the
-// rotate-upright puzzle and the catch game.
+// rotate-upright puzzle, the catch game and the mix game.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/PoradinCompany_puzzles_0c2ee040/GameController.h"
+#include "GameContents/PoradinCompany_puzzles_0c2ee040/TouchControls.h"
 #include "GameContents/PoradinCompany_puzzles_1b7ded77/GameController.h"
 #include "GameContents/PoradinCompany_puzzles_7c563b06/GameController.h"
 #include "GameContents/PoradinCompany_puzzles_7c563b06/Item.h"
@@ -217,6 +219,39 @@ TEST_F(PuzzleSampleTest, TheCatchFixtureSendsTheSevenTreatsIntoTheBasketToOneFin
 }
 
 TEST_F(PuzzleSampleTest, TheCatchFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_catch", 12000); }
+
+TEST_F(PuzzleSampleTest, TheMixFixtureRebuildsBothCreaturesToOneFinish)
+{
+    using Mix = GameContents::PoradinCompany_puzzles_0c2ee040::GameController;
+    using Strip = GameContents::PoradinCompany_puzzles_0c2ee040::TouchControls;
+    bool shot = false;
+    std::set<std::string> bodies;
+    PlayFixture("puzzles_mix", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Mix>();
+        if (!controller || !controller->itemObject) return;
+        bodies.insert(controller->itemObject->Name());
+        // The first creature mixed up, both strips free to swipe.
+        auto* head = controller->headTransform->GetSceneObject()->GetComponent<Strip>();
+        auto* footer = controller->footerTransform->GetSceneObject()->GetComponent<Strip>();
+        if (shot || controller->pools.size() != 2 || !head->interactable || !footer->interactable) return;
+        shot = true;
+        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "puzzles_mix-midway.png"));
+        for (auto* holder : {controller->headTransform.Get(), controller->bodyTransform.Get(), controller->footerTransform.Get()})
+            EXPECT_TRUE(engine::testing::Shows(*screen, holder->GetSceneObject())) << holder->GetSceneObject()->Name();
+        for (const char* key : {"head", "footer"})
+            EXPECT_NE(controller->poolDictionary[key].front()->Name(), controller->itemObject->Name()) << key << " is mixed";
+        for (auto& arrow : controller->arrowList) EXPECT_TRUE(engine::testing::Shows(*screen, arrow.Get()));
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached the first creature mixed";
+    EXPECT_EQ(bodies, (std::set<std::string>{"cat", "panda"}));
+    EXPECT_EQ(log->Count("Finis!"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PuzzleSampleTest, TheMixFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_mix", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -128,6 +128,22 @@ TEST_F(HintTest, MissingCallbackOrTemplate)
     EXPECT_EQ(log->Count("has no hand template"), 1);
 }
 
+// A tapping hand of two taps presses and releases twice before it fades and calls back.
+TEST_F(HintTest, ATwoTapHandTapsTwiceThenCallsBack)
+{
+    for (int taps : {1, 2}) {
+        SCOPED_TRACE(taps);
+        auto* timer = MakeTimer<HintTapController, HintTap>();
+        timer->hintBlueprints->GetComponent<HintTap>()->taps = taps;
+        timer->hintBlueprints->GetComponent<HintTap>()->tapAnimation = "tap" + std::to_string(taps);
+        int calls = 0;
+        timer->StartHint({0, 0, 0}, [&] { ++calls; });
+        Step(482 + Frames(0.3f));
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(log->Count("has no animation \"tap" + std::to_string(taps) + "\""), taps);
+    }
+}
+
 // Armed on an object, the hand is made under it in the template's own placement and rides along.
 TEST_F(HintTest, AHandArmedOnAnObjectRidesOnIt)
 {
