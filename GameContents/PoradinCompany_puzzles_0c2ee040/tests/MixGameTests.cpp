@@ -4,7 +4,7 @@
 #include "GameContents/PoradinCompany_puzzles_0c2ee040/Register.h"
 #include "GameContents/PoradinCompany_puzzles_0c2ee040/TouchControls.h"
 
-#include "GameContents/counting_kit/tests/KitTest.h"
+#include "GameContents/puzzle_kit/testing/PuzzleGameTest.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,21 +15,13 @@
 namespace GameContents::PoradinCompany_puzzles_0c2ee040::test {
 namespace {
 
-class MixGameTest : public CountingKit::test::CountingKitTest {
+class MixGameTest : public PuzzleKit::test::PuzzleGameTest {
 protected:
     void SetUp() override
     {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-        GameEventManager::OnFinish().Add(this, &MixGameTest::Finished);
+        PuzzleGameTest::SetUp();
+        SetUpGame(Register);
     }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &MixGameTest::Finished);
-        CountingKitTest::TearDown();
-    }
-    void Finished() { finishFrames.push_back(engine::Time::FrameCount()); }
 
     engine::Transform* Holder(const std::string& name, engine::Vector2 at, const std::string& key)
     {
@@ -55,15 +47,7 @@ protected:
     void MakeScene(std::vector<std::vector<std::string>> creatures)
     {
         MakeCanvas();
-        auto* audio = engine::SceneObject::Create("Audio");
-        player = audio->AddComponent<PuzzleKit::AudioPlayer>();
-        player->form = PuzzleKit::PuzzleKitForm::MixCreature;
-        player->musicSource = audio->AddComponent<engine::AudioSource>();
-        player->soundSource = audio->AddComponent<engine::AudioSource>();
-        player->sound2Source = audio->AddComponent<engine::AudioSource>();
-        player->voiceSource = audio->AddComponent<engine::AudioSource>();
-        repetition = audio->AddComponent<PuzzleKit::RepetitionVoice>();
-        repetition->form = PuzzleKit::PuzzleKitForm::MixCreature;
+        MakeKitAudio(PuzzleKit::PuzzleKitForm::MixCreature);
         auto* hintObj = Rect("Hints", canvas, {0, 0})->GetSceneObject();
         hint = hintObj->AddComponent<CountingKit::HintTapController>();
 
@@ -138,9 +122,6 @@ protected:
         for (int i = 0; i < 3 && !Matches(key); ++i) Swipe(key, {-200, 0});
     }
 
-    std::vector<int> finishFrames;
-    PuzzleKit::AudioPlayer* player = nullptr;
-    PuzzleKit::RepetitionVoice* repetition = nullptr;
     CountingKit::HintTapController* hint = nullptr;
     engine::SceneObject* controllerObj = nullptr;
     GameController* controller = nullptr;

@@ -4,7 +4,7 @@
 #include "GameContents/PoradinCompany_puzzles_1b7ded77/Item.h"
 #include "GameContents/PoradinCompany_puzzles_1b7ded77/Register.h"
 
-#include "GameContents/counting_kit/tests/KitTest.h"
+#include "GameContents/puzzle_kit/testing/PuzzleGameTest.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -17,41 +17,19 @@
 namespace GameContents::PoradinCompany_puzzles_1b7ded77::test {
 namespace {
 
-class RotatePuzzleTest : public CountingKit::test::CountingKitTest {
+class RotatePuzzleTest : public PuzzleKit::test::PuzzleGameTest {
 protected:
     void SetUp() override
     {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-        GameEventManager::OnFinish().Add(this, &RotatePuzzleTest::Finished);
+        PuzzleGameTest::SetUp();
+        SetUpGame(Register);
     }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &RotatePuzzleTest::Finished);
-        CountingKitTest::TearDown();
-    }
-    void Finished() { finishFrames.push_back(engine::Time::FrameCount()); }
 
     void MakeScene(bool continueOrStop, bool sizeBig)
     {
         MakeCanvas();
-        auto* audio = engine::SceneObject::Create("Audio");
-        player = audio->AddComponent<PuzzleKit::AudioPlayer>();
-        player->form = PuzzleKit::PuzzleKitForm::RotateUpright;
-        player->musicSource = audio->AddComponent<engine::AudioSource>();
-        player->soundSource = audio->AddComponent<engine::AudioSource>();
-        player->sound2Source = audio->AddComponent<engine::AudioSource>();
-        player->voiceSource = audio->AddComponent<engine::AudioSource>();
-        repetition = audio->AddComponent<PuzzleKit::RepetitionVoice>();
-        repetition->form = PuzzleKit::PuzzleKitForm::RotateUpright;
-        auto* hintObj = Rect("Hints", canvas, {0, 0})->GetSceneObject();
-        hint = hintObj->AddComponent<CountingKit::HintTapController>();
-        auto* hand = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
-        hand->AddComponent<engine::SkeletonGraphic>();
-        hand->AddComponent<CountingKit::HintTap>()->rigVisual = hand->GetComponent<engine::SkeletonGraphic>();
-        hand->SetActive(false);
-        hint->hintBlueprints = hand;
+        MakeKitAudio(PuzzleKit::PuzzleKitForm::RotateUpright);
+        hint = MakeHint<CountingKit::HintTapController, CountingKit::HintTap>();
 
         controllerObj = engine::SceneObject::Create("Controller");
         controllerObj->SetActive(false);
@@ -102,16 +80,9 @@ protected:
     }
     void TearDownScene()
     {
-        engine::Object::Destroy(canvas->GetSceneObject());
-        engine::Object::Destroy(controllerObj);
-        engine::Object::Destroy(player->GetSceneObject());
-        Step();
-        GameEventManager::TriggerButtonBackClick();
+        EndCase({controllerObj});
     }
 
-    std::vector<int> finishFrames;
-    PuzzleKit::AudioPlayer* player = nullptr;
-    PuzzleKit::RepetitionVoice* repetition = nullptr;
     CountingKit::HintTapController* hint = nullptr;
     engine::SceneObject* controllerObj = nullptr;
     GameController* controller = nullptr;

@@ -5,7 +5,7 @@
 #include "GameContents/PoradinCompany_puzzles_7c563b06/Item.h"
 #include "GameContents/PoradinCompany_puzzles_7c563b06/Register.h"
 
-#include "GameContents/counting_kit/tests/KitTest.h"
+#include "GameContents/puzzle_kit/testing/PuzzleGameTest.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -18,41 +18,19 @@
 namespace GameContents::PoradinCompany_puzzles_7c563b06::test {
 namespace {
 
-class CatchGameTest : public CountingKit::test::CountingKitTest {
+class CatchGameTest : public PuzzleKit::test::PuzzleGameTest {
 protected:
     void SetUp() override
     {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-        GameEventManager::OnFinish().Add(this, &CatchGameTest::Finished);
+        PuzzleGameTest::SetUp();
+        SetUpGame(Register);
     }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &CatchGameTest::Finished);
-        CountingKitTest::TearDown();
-    }
-    void Finished() { finishFrames.push_back(engine::Time::FrameCount()); }
 
     void MakeScene(int items = 7, float speed = 0.2f)
     {
         MakeCanvas();
-        auto* audio = engine::SceneObject::Create("Audio");
-        player = audio->AddComponent<PuzzleKit::AudioPlayer>();
-        player->form = PuzzleKit::PuzzleKitForm::CatchItems;
-        player->musicSource = audio->AddComponent<engine::AudioSource>();
-        player->soundSource = audio->AddComponent<engine::AudioSource>();
-        player->sound2Source = audio->AddComponent<engine::AudioSource>();
-        player->voiceSource = audio->AddComponent<engine::AudioSource>();
-        repetition = audio->AddComponent<PuzzleKit::RepetitionVoice>();
-        repetition->form = PuzzleKit::PuzzleKitForm::CatchItems;
-        auto* hintObj = Rect("Hints", canvas, {0, 0})->GetSceneObject();
-        hint = hintObj->AddComponent<CountingKit::HintTapController>();
-        auto* hand = Rect("Hand", canvas, {10, 20})->GetSceneObject();
-        hand->AddComponent<engine::SkeletonGraphic>();
-        hand->AddComponent<CountingKit::HintTap>()->rigVisual = hand->GetComponent<engine::SkeletonGraphic>();
-        hand->SetActive(false);
-        hint->hintBlueprints = hand;
+        MakeKitAudio(PuzzleKit::PuzzleKitForm::CatchItems);
+        hint = MakeHint<CountingKit::HintTapController, CountingKit::HintTap>({10, 20});
 
         auto* middle = Rect("Middle", canvas, {800, 500});
         middleObj = middle->GetSceneObject();
@@ -114,9 +92,6 @@ protected:
         Step();
     }
 
-    std::vector<int> finishFrames;
-    PuzzleKit::AudioPlayer* player = nullptr;
-    PuzzleKit::RepetitionVoice* repetition = nullptr;
     CountingKit::HintTapController* hint = nullptr;
     engine::Slider* gauge = nullptr;
     engine::SceneObject* controllerObj = nullptr;
@@ -172,11 +147,7 @@ TEST_F(CatchGameTest, ACaughtItemFliesIntoTheTargetFadesAndStepsTheGauge)
         EXPECT_EQ(player->sound2Source->Clip()->Name(), "fill");
         TapItem(0);
         EXPECT_EQ(controller->Index, 1) << "caught once";
-        engine::Object::Destroy(canvas->GetSceneObject());
-        engine::Object::Destroy(controllerObj);
-        engine::Object::Destroy(player->GetSceneObject());
-        Step();
-        GameEventManager::TriggerButtonBackClick();
+        EndCase({controllerObj});
     }
 }
 

@@ -5,7 +5,7 @@
 #include "GameContents/PoradinCompany_puzzles_a89ac1c7/Register.h"
 #include "GameContents/PoradinCompany_puzzles_a89ac1c7/Slot.h"
 
-#include "GameContents/counting_kit/tests/KitTest.h"
+#include "GameContents/puzzle_kit/testing/PuzzleGameTest.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -21,21 +21,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class BoardPuzzleTest : public CountingKit::test::CountingKitTest {
+class BoardPuzzleTest : public PuzzleKit::test::PuzzleGameTest {
 protected:
     void SetUp() override
     {
-        CountingKitTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-        Register(engine->GetRegistry());
-        GameEventManager::OnFinish().Add(this, &BoardPuzzleTest::Finished);
+        PuzzleGameTest::SetUp();
+        SetUpGame(Register);
     }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &BoardPuzzleTest::Finished);
-        CountingKitTest::TearDown();
-    }
-    void Finished() { finishFrames.push_back(engine::Time::FrameCount()); }
 
     engine::Transform* Place(const std::string& name, engine::Transform* parent, engine::Vector2 at)
     {
@@ -46,23 +38,9 @@ protected:
     void MakeScene(int pieces)
     {
         MakeCanvas();
-        auto* audio = engine::SceneObject::Create("Audio");
-        player = audio->AddComponent<PuzzleKit::AudioPlayer>();
-        player->form = PuzzleKit::PuzzleKitForm::BoardPuzzle;
-        player->musicSource = audio->AddComponent<engine::AudioSource>();
-        player->soundSource = audio->AddComponent<engine::AudioSource>();
-        player->sound2Source = audio->AddComponent<engine::AudioSource>();
-        player->voiceSource = audio->AddComponent<engine::AudioSource>();
-        repetition = audio->AddComponent<PuzzleKit::RepetitionVoice>();
-        repetition->form = PuzzleKit::PuzzleKitForm::BoardPuzzle;
+        MakeKitAudio(PuzzleKit::PuzzleKitForm::BoardPuzzle);
 
-        auto* hintObj = Rect("Hints", canvas, {0, 0})->GetSceneObject();
-        hint = hintObj->AddComponent<CountingKit::HintDragController>();
-        auto* hand = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
-        hand->AddComponent<engine::SkeletonGraphic>();
-        hand->AddComponent<CountingKit::HintDrag>()->rigVisual = hand->GetComponent<engine::SkeletonGraphic>();
-        hand->SetActive(false);
-        hint->hintBlueprints = hand;
+        hint = MakeHint<CountingKit::HintDragController, CountingKit::HintDrag>();
 
         board = Rect("Board", canvas, {800, 750}, {1200, 200});
         panelRect = Rect("Panel", canvas, {800, 250}, {1200, 200});
@@ -159,9 +137,6 @@ protected:
         return out;
     }
 
-    std::vector<int> finishFrames;
-    PuzzleKit::AudioPlayer* player = nullptr;
-    PuzzleKit::RepetitionVoice* repetition = nullptr;
     CountingKit::HintDragController* hint = nullptr;
     engine::RectTransform* board = nullptr;
     engine::RectTransform* panelRect = nullptr;
@@ -199,11 +174,7 @@ TEST_F(BoardPuzzleTest, PiecesAreDealtAtTheirTimesIntoTwoOrThreePlaces)
         }
         EXPECT_EQ(player->soundSource->Clip()->Name(), "appearance");
         EXPECT_EQ(controller->poolQueue.size(), size_t(c.pieces) - Row().size());
-        engine::Object::Destroy(canvas->GetSceneObject());
-        engine::Object::Destroy(controllerObj);
-        engine::Object::Destroy(player->GetSceneObject());
-        Step();
-        GameEventManager::TriggerButtonBackClick();
+        EndCase({controllerObj});
     }
 }
 
@@ -267,11 +238,7 @@ TEST_F(BoardPuzzleTest, TheRowClosesUpAndTheLastPieceEndsOnTheCentre)
             for (size_t i = 0; i < stay.size() && i < row.size(); ++i) EXPECT_EQ(row[i], stay[i]);
         }
         EXPECT_EQ(controller->countItem, 1);
-        engine::Object::Destroy(canvas->GetSceneObject());
-        engine::Object::Destroy(controllerObj);
-        engine::Object::Destroy(player->GetSceneObject());
-        Step();
-        GameEventManager::TriggerButtonBackClick();
+        EndCase({controllerObj});
     }
 }
 
@@ -316,11 +283,7 @@ TEST_F(BoardPuzzleTest, DropsAnswerByTheSlotUnderTheFinger)
         EXPECT_FALSE(piece->_isReturningToOriginalPos);
         EXPECT_NEAR(piece->GetTransform()->LocalScale().x, c.placed ? 1.0f : 0.8f, 1e-3f);
         EXPECT_EQ(controller->countItem, c.placed ? 4 : 5);
-        engine::Object::Destroy(canvas->GetSceneObject());
-        engine::Object::Destroy(controllerObj);
-        engine::Object::Destroy(player->GetSceneObject());
-        Step();
-        GameEventManager::TriggerButtonBackClick();
+        EndCase({controllerObj});
     }
 }
 
