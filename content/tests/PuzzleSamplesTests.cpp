@@ -80,7 +80,16 @@ TEST_F(PuzzleSampleTest, ItsFixturePlaysBothPicturesToOneFinish)
 
 TEST_F(PuzzleSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_drag", 12000); }
 
-// The frame just drawn and the screen point of an object.
+// Draws the frame and writes it as the sample's mid-play shot.
+auto ShootMidway(const std::string& id)
+{
+    auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                               (id + "-midway.png")));
+    return screen;
+}
+
+// The screen point of an object.
 engine::Vector2 ScreenPointOf(engine::SceneObject* object)
 {
     engine::Vector2 at;
@@ -99,9 +108,7 @@ TEST_F(PuzzleSampleTest, TheBoardFixtureFillsTheHouseStripByStripToOneFinish)
         for (auto& p : controller->itemList)
             if (!p || p->IsHold || p->GetTransform()->LocalPosition().Magnitude() > 0.5f) return;
         shot = true;
-        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
-        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
-                                                                   "puzzles_board-midway.png"));
+        auto screen = ShootMidway("puzzles_board");
         EXPECT_TRUE(engine::testing::Shows(*screen, controller->positionSlot->GetSceneObject()));
         const auto background = screen->Texel(24, 24);
         for (auto& p : controller->itemList) {
@@ -146,9 +153,7 @@ TEST_F(PuzzleSampleTest, TheShelfFixturePlaysBothStagesToOneFinish)
             if ((at - spot).Magnitude() > 0.05f) return; // still coming onto the shelf
         }
         shot = true;
-        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
-        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
-                                                                   "puzzles_shelf-midway.png"));
+        auto screen = ShootMidway("puzzles_shelf");
         for (auto& entry : controller->Items()) EXPECT_TRUE(engine::testing::Shows(*screen, entry.item.Get()));
         for (auto& s : controller->Silhouettes())
             if (s->ActiveSelf()) EXPECT_TRUE(engine::testing::Shows(*screen, s.Get())) << s->Name();
@@ -171,9 +176,7 @@ TEST_F(PuzzleSampleTest, TheRotateFixtureTurnsTheOwlUprightToOneFinish)
         // Half the squares upright, the rest still turned.
         if (shot || !controller || controller->itemListHint.size() != 5) return;
         shot = true;
-        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
-        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
-                                                                   "puzzles_rotate-midway.png"));
+        auto screen = ShootMidway("puzzles_rotate");
         int upright = 0;
         for (auto& item : controller->itemList) {
             EXPECT_TRUE(engine::testing::Shows(*screen, item->GetSceneObject()));
@@ -199,9 +202,7 @@ TEST_F(PuzzleSampleTest, TheCatchFixtureSendsTheSevenTreatsIntoTheBasketToOneFin
         // Three caught and counted; the treats not yet touched still circle.
         if (shot || !controller || controller->countItem != 4) return;
         shot = true;
-        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
-        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
-                                                                   "puzzles_catch-midway.png"));
+        auto screen = ShootMidway("puzzles_catch");
         EXPECT_TRUE(engine::testing::Shows(*screen, controller->item.Get()));
         int circling = 0;
         for (auto& obj : controller->itemList)
@@ -235,9 +236,7 @@ TEST_F(PuzzleSampleTest, TheMixFixtureRebuildsBothCreaturesToOneFinish)
         auto* footer = controller->footerTransform->GetSceneObject()->GetComponent<Strip>();
         if (shot || controller->pools.size() != 2 || !head->interactable || !footer->interactable) return;
         shot = true;
-        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
-        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
-                                                                   "puzzles_mix-midway.png"));
+        auto screen = ShootMidway("puzzles_mix");
         for (auto* holder : {controller->headTransform.Get(), controller->bodyTransform.Get(), controller->footerTransform.Get()})
             EXPECT_TRUE(engine::testing::Shows(*screen, holder->GetSceneObject())) << holder->GetSceneObject()->Name();
         for (const char* key : {"head", "footer"})
