@@ -7,6 +7,7 @@
 #include "GameContents/puzzle_kit/testing/PuzzleGameTest.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
@@ -162,10 +163,16 @@ TEST_F(MixGameTest, SwipesTurnTheCarouselAndAMatchedStripStaysLocked)
 
 TEST_F(MixGameTest, AnUprightDragDoesNothingAndAWrongPictureReArmsTheHint)
 {
-    MakeScene({{"cat", "dog", "fox"}});
-    StartAndOpen();
+    // An opening that leaves at least one strip off the body (three steps of three pictures match).
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        MakeScene({{"cat", "dog", "fox"}});
+        engine::Random::InitState(seed);
+        StartAndOpen();
+        if (!Matches("head") || !Matches("footer")) break;
+        EndCase({controllerObj});
+    }
     const char* key = Matches("head") ? "footer" : "head";
-    if (Matches(key)) GTEST_SKIP() << "both strips matched in the opening";
+    ASSERT_FALSE(Matches(key));
     const std::string shown = Shown(key);
     Swipe(key, {10, -200});
     EXPECT_EQ(Shown(key), shown);
