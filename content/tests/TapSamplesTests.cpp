@@ -8,6 +8,9 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/core/Files.h"
+#include "engine/core/Transform.h"
+#include "protocol/testing/HubRecorder.h"
 
 #include <cstdlib>
 #include <set>
@@ -17,7 +20,193 @@ namespace {
 
 using CoversController = GameContents::OblasterCompany_tap_TapType1::GameController;
 
-class TapSampleTest : public SampleFixtureTest {};
+// A covers sample opened with a script that only waits, so that the test plays it by hand:
+// touches at the covers through the input simulator, the hub's repeat press.
+class CoversPlayTest : public SampleFixtureTest {
+protected:
+    void TearDown() override
+    {
+        hub.reset();
+        SampleFixtureTest::TearDown();
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+    // Opens `id` and steps until every cover is on the field and the task voice has ended.
+    void Open(const std::string& id)
+    {
+        namespace fs = std::filesystem;
+        folder = engine::test::MakeTempDir("velmora-tap");
+        const fs::path script = folder / "wait.input";
+        engine::Files::WriteAtomic(script, "seed 3\nwait 5800\n");
+        const fs::path server = engine::testing::BinaryDir() / "content-server";
+        CommandLine options =
+            CommandLine::Parse({"--game", id, "--input", script.string(), "--cdn-url", "file://" + server.string()});
+        ASSERT_EQ(options.error, "");
+        launcher = std::make_unique<Launcher>(options, engine::testing::BinaryDir());
+        std::string why;
+        ASSERT_TRUE(launcher->Start(why)) << why;
+        hub = std::make_unique<HubTesting::HubRecorder>();
+        ASSERT_TRUE(StepUntil([&] {
+            controller = engine::SceneObject::FindObjectOfType<CoversController>();
+            return controller && controller->Covers().size() == 24 && hub->Count("showRepeat") == 1;
+        }, 900));
+    }
+    void TouchAt(engine::Vector3 at)
+    {
+        engine::InputSimulator::TouchDown(0, {at.x, at.y});
+        Step();
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+    // The cover over the picture of order number or name index `i` ("Item" + i).
+    engine::Vector3 CellOf(int i)
+    {
+        for (auto& item : controller->Items())
+            if (item->View()->Name() == "Item" + std::to_string(i)) return controller->Covers()[size_t(item->Index())]->Position();
+        ADD_FAILURE() << "Item" << i << " is not on the field";
+        return {};
+    }
+    int EmptyCell()
+    {
+        for (int cell = 0; cell < 24; ++cell) {
+            bool taken = false;
+            for (auto& item : controller->Items()) taken = taken || item->Index() == cell;
+            if (!taken) return cell;
+        }
+        return -1;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+    CoversController* controller = nullptr;
+};
+
+TEST_F(CoversPlayTest, PicturesFoundWithoutOrderTakeTheNumbersAndSlotsInTheOrderFound)
+{
+    Open("tap_covers_fun");
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(controller->Items().size(), 10u);
+    for (auto& item : controller->Items()) EXPECT_FALSE(item->View()->ActiveSelf()) << "hidden under its cover";
+    auto* bar = controller->GetBar();
+    const auto slot0 = bar->Slot(0)->GetTransform()->Position();
+    const auto slot1 = bar->Slot(1)->GetTransform()->Position();
+    // Two in quick succession: the blast hands the first on at the second tap.
+    TouchAt(CellOf(7));
+    TouchAt(CellOf(2));
+    EXPECT_EQ(controller->NumbersPlayed(), (std::vector<int>{0, 1}));
+    Step(60);
+    auto* seven = engine::SceneObject::Find("Item7");
+    auto* two = engine::SceneObject::Find("Item2");
+    ASSERT_TRUE(seven && two);
+    EXPECT_EQ(seven->GetTransform()->Parent(), bar->View()->GetTransform()) << "landed in the bar";
+    EXPECT_NEAR((seven->GetTransform()->Position() - slot0).Magnitude(), 0, 0.5f);
+    EXPECT_NEAR((two->GetTransform()->Position() - slot1).Magnitude(), 0, 0.5f);
+    EXPECT_NEAR(seven->GetTransform()->LocalScale().x, 0.7f, 0.01f) << "the fun pictures shrink on their way";
+    EXPECT_FALSE(bar->Slot(0));
+    EXPECT_FALSE(bar->Slot(1));
+    EXPECT_TRUE(bar->Slot(2));
+    // A third find, then an empty cell twice (the second time already open): nothing more is found.
+    TouchAt(CellOf(0));
+    const int empty = EmptyCell();
+    TouchAt(controller->Covers()[size_t(empty)]->Position());
+    TouchAt(controller->Covers()[size_t(empty)]->Position());
+    Step(60);
+    EXPECT_EQ(controller->Items().size(), 7u);
+    EXPECT_EQ(bar->Count, 3);
+    EXPECT_EQ(controller->NumbersPlayed(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(CoversPlayTest, OrderedPicturesLandInTheirOwnSlotsAndSpeakTheirOwnNumbers)
+{
+    Open("tap_covers_numbers");
+    if (HasFatalFailure()) return;
+    auto* bar = controller->GetBar();
+    std::vector<engine::Vector3> slots;
+    for (int i = 0; i < 10; ++i) slots.push_back(bar->Slot(i)->GetTransform()->Position());
+    for (int i : {9, 4, 0}) {
+        TouchAt(CellOf(i));
+        Step(60);
+    }
+    EXPECT_EQ(controller->NumbersPlayed(), (std::vector<int>{9, 4, 0}));
+    for (int i : {9, 4, 0}) {
+        auto* item = engine::SceneObject::Find("Item" + std::to_string(i));
+        ASSERT_TRUE(item);
+        EXPECT_NEAR((item->GetTransform()->Position() - slots[size_t(i)]).Magnitude(), 0, 0.5f) << i;
+        EXPECT_NEAR(item->GetTransform()->LocalScale().x, 1, 0.01f) << "the numbers keep their size";
+        EXPECT_FALSE(bar->Slot(i));
+    }
+    EXPECT_TRUE(bar->Slot(1));
+}
+
+TEST_F(CoversPlayTest, ATapOnTheBoundaryBelongsToTheCellToTheRightOrAbove)
+{
+    Open("tap_covers_fun");
+    if (HasFatalFailure()) return;
+    const auto c0 = controller->Covers()[0]->Position();
+    const float half = CoversController::kPitch / 2;
+    struct Case {
+        float dx, dy;
+        int cell;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{half, 0, 1}, Case{half - 1, 0, 0}, Case{0, half, 6}, Case{5 * 199.0f, 3 * 199.0f, 23},
+                         Case{6 * 199.0f, 0, -1}, Case{-1.6f * 199.0f, 0, -1}, Case{0, 4 * 199.0f, 24}})
+        EXPECT_EQ(controller->GetIndex(c0 + engine::Vector3{c.dx, c.dy, 0}), c.cell) << c.dx << ", " << c.dy;
+}
+
+TEST_F(CoversPlayTest, TheRepeatPressReplaysTheTaskOnceAndTheIdleHintPointsAtTheHighestCell)
+{
+    Open("tap_covers_fun");
+    if (HasFatalFailure()) return;
+    const int start = engine::Time::FrameCount();
+    Step(30);
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Events().back(), "showMegafone");
+    EXPECT_EQ(hub->Count("hideRepeat"), 1);
+    EXPECT_FALSE(controller->Voice()->Subscribed()) << "given up while the voice speaks";
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("showMegafone"), 2) << "a second press while it speaks does nothing (one at the start, one here)";
+    // The task voice is 2 s; then the repeat button comes back and the idle timer starts again.
+    Step(118);
+    EXPECT_EQ(hub->Count("showRepeat"), 1);
+    Step(4);
+    EXPECT_EQ(hub->Count("showRepeat"), 2);
+    EXPECT_TRUE(controller->Voice()->Subscribed());
+    auto* hand = controller->GetHint()->Cursor()->GetSceneObject();
+    EXPECT_FALSE(hand->ActiveSelf()) << "8 s from the end of the voice, not from the start";
+    ASSERT_TRUE(StepUntil([&] { return hand->ActiveSelf(); }, 8 * 60 + 10));
+    EXPECT_GE(engine::Time::FrameCount() - start, 150 + 8 * 60 - 2);
+    int highest = -1;
+    engine::Vector3 at;
+    for (auto& item : controller->Items())
+        if (item->Index() > highest) {
+            highest = item->Index();
+            at = item->Position();
+        }
+    EXPECT_NEAR((hand->GetTransform()->Position() - at).Magnitude(), 0, 0.5f) << "over the picture on the highest cell";
+    // A tap stops the hand and restarts the 8 s.
+    TouchAt(controller->Covers()[size_t(EmptyCell())]->Position());
+    EXPECT_FALSE(hand->ActiveSelf());
+}
+
+TEST_F(CoversPlayTest, TheTenthFoundWhileTheNinthFliesEndsOnceAndTouchesThenDoNothing)
+{
+    Open("tap_covers_fun");
+    if (HasFatalFailure()) return;
+    std::vector<engine::Vector3> cells;
+    for (int i = 0; i < 10; ++i) cells.push_back(CellOf(i));
+    for (auto& at : cells) TouchAt(at);
+    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") > 0; }, 300));
+    EXPECT_EQ(log->Count("[GAME OVER]"), 1);
+    EXPECT_FALSE(controller->Playing());
+    auto* bar = engine::SceneObject::Find("ProgressBar");
+    EXPECT_FALSE(bar) << "the bar left with the pictures inside it";
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(engine::SceneObject::Find("Item" + std::to_string(i))) << i;
+    TouchAt(cells[0]);
+    GameEventManager::TriggerButtonRepetitionClick();
+    Step(120);
+    EXPECT_EQ(hub->Count("finish"), 1);
+    EXPECT_EQ(log->Count("[GAME OVER]"), 1);
+}
 
 int Distance(engine::Color32 a, engine::Color32 b)
 {
@@ -26,7 +215,7 @@ int Distance(engine::Color32 a, engine::Color32 b)
 
 struct CoversCase {
     std::string id;
-    bool ordered;
+    std::string contentId; // the template's id: the content folder and the variant
 };
 
 class CoversSampleTest : public SampleFixtureTest, public ::testing::WithParamInterface<CoversCase> {};
@@ -64,12 +253,16 @@ TEST_P(CoversSampleTest, ItsFixtureFindsTheTenPicturesToOneFinish)
         }
         EXPECT_GT(closed, 0);
         EXPECT_TRUE(engine::testing::Shows(*screen, bar->View())) << "the bar";
+        const bool numbers = param.contentId == "numbers";
+        EXPECT_EQ(controller->Data()->GameType(), numbers ? GameContents::TapKit::MiniGameData::Type::Numbers
+                                                          : GameContents::TapKit::MiniGameData::Type::Fun);
+        EXPECT_EQ(controller->Data()->HasOrder(), numbers);
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the fixture reached five pictures found";
     EXPECT_EQ(log->Count("[GAME OVER]"), 1);
     EXPECT_EQ(log->Count("SpriteAtlas has loaded."), 1);
-    EXPECT_TRUE(log->Contains("Game Type: tap : " + param.id));
+    EXPECT_TRUE(log->Contains("Game Type: tap : " + param.contentId));
     EXPECT_TRUE(log->Contains("Sprites are added: _coverSprites: 2 _itemSprites: 10 _shadowSprites: 10"));
     ExpectNoSecondFinish();
 }
@@ -77,7 +270,7 @@ TEST_P(CoversSampleTest, ItsFixtureFindsTheTenPicturesToOneFinish)
 TEST_P(CoversSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 12000); }
 
 INSTANTIATE_TEST_SUITE_P(Covers, CoversSampleTest,
-                         ::testing::Values(CoversCase{"tap_covers_numbers", true}, CoversCase{"tap_covers_fun", false}),
+                         ::testing::Values(CoversCase{"tap_covers_numbers", "numbers"}, CoversCase{"tap_covers_fun", "tap_covers_fun"}),
                          [](const auto& info) { return info.param.id; });
 
 } // namespace
