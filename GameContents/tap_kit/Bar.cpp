@@ -78,26 +78,10 @@ void Bar::HideShadow(int type)
 
 void Bar::MoveFrom(engine::Vector3 position)
 {
-    _isActing = true;
-    auto* t = ViewTransform();
-    if (!t) return;
-    const auto home = t->Position();
-    t->SetPosition(position);
-    engine::DOMove(t, home, 0.5f).SetEase(engine::Ease::OutBack).OnComplete([this] { StopAct(); });
+    DropFrom(position);
 }
 
-void Bar::MoveTo(engine::Vector3 position, std::function<void()> callback)
-{
-    _isActing = true;
-    auto* t = ViewTransform();
-    if (!t) {
-        MoveToHandler(std::move(callback));
-        return;
-    }
-    engine::DOMove(t, position, 0.5f).SetEase(engine::Ease::InBack).OnComplete([this, callback = std::move(callback)] {
-        MoveToHandler(callback);
-    });
-}
+void Bar::MoveTo(engine::Vector3 position, std::function<void()> callback) { LeaveTo(position, std::move(callback)); }
 
 void Bar::Destroy()
 {

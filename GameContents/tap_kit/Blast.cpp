@@ -18,7 +18,7 @@ void Blast::Init(const std::shared_ptr<engine::Sprite>& particle)
         engine::Log::Warning("[Blast] " + GetSceneObject()->Name() + " has no particle system; taps hand on at once");
         return;
     }
-    system->TextureSheetAnimation().SetSprite(0, particle);
+    if (particle) system->TextureSheetAnimation().SetSprite(0, particle);
     system->Main().loop = false;
     system->Main().playOnAwake = false;
     system->Main().stopAction = engine::ParticleSystemStopAction::Callback;
@@ -47,6 +47,15 @@ void Blast::StopHandler()
     _holding = false;
     GetSceneObject()->SetActive(false);
     if (!OnComplete.IsEmpty()) OnComplete.Raise(item);
+    OnStopped.Raise(this);
+}
+
+void Blast::SetColor(engine::Color color)
+{
+    if (auto* system = _system.Get()) {
+        system->Main().startColor.colorMin = color;
+        system->Main().startColor.colorMax = color;
+    }
 }
 
 void Blast::Destroy()

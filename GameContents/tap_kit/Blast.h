@@ -15,10 +15,11 @@ namespace GameContents::TapKit {
 class Item;
 
 // The tap effect: plays where a cover was tapped and, when its particles have run out, hands
-// on the picture found there (or none).
+// on the picture found there (or none). The burst game pools several and hears which one ended.
 class Blast : public engine::Behaviour {
 public:
     engine::Event<Item*> OnComplete;
+    engine::Event<Blast*> OnStopped;
 
     // The particles take `particle` as their sprite; the system reports its stop here.
     void Init(const std::shared_ptr<engine::Sprite>& particle);
@@ -26,6 +27,8 @@ public:
     // before this one is taken.
     void Deploy(engine::Vector3 position, Item* item);
     virtual void Destroy();
+    // The particles' start colour.
+    void SetColor(engine::Color color);
     Item* CurrentItem() const { return _currentItem; }
 
     const char* TypeName() const override { return "Blast"; }

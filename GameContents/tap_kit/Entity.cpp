@@ -45,6 +45,29 @@ void Entity::MoveTo(engine::Vector3 position, std::function<void()> callback)
     });
 }
 
+void Entity::DropFrom(engine::Vector3 position)
+{
+    _isActing = true;
+    auto* t = ViewTransform();
+    if (!t) return;
+    const auto home = t->Position();
+    t->SetPosition(position);
+    engine::DOMove(t, home, 0.5f).SetEase(engine::Ease::OutBack).OnComplete([this] { StopAct(); });
+}
+
+void Entity::LeaveTo(engine::Vector3 position, std::function<void()> callback)
+{
+    _isActing = true;
+    auto* t = ViewTransform();
+    if (!t) {
+        MoveToHandler(std::move(callback));
+        return;
+    }
+    engine::DOMove(t, position, 0.5f).SetEase(engine::Ease::InBack).OnComplete([this, callback = std::move(callback)] {
+        MoveToHandler(callback);
+    });
+}
+
 void Entity::MoveToHandler(std::function<void()> callback)
 {
     _isActing = false;

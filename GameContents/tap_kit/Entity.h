@@ -31,6 +31,8 @@ public:
     engine::Vector3 Position() const;
 
     virtual void Deploy(float x, float y);
+    // The burst game's: the base ignores the parent.
+    virtual void Deploy(engine::Vector3 position, engine::Transform* /*parent*/) { Deploy(position.x, position.y); }
     virtual void MoveTo(engine::Vector3 position, std::function<void()> callback);
     virtual void MoveToHandler(std::function<void()> callback);
     virtual void Withdraw();
@@ -38,6 +40,10 @@ public:
     void StopAct() { _isActing = false; }
 
 protected:
+    // The bars' moves: in from `position` to where it stands (0.5 s, out-back), away to
+    // `position` (0.5 s, in-back).
+    void DropFrom(engine::Vector3 position);
+    void LeaveTo(engine::Vector3 position, std::function<void()> callback);
     engine::Transform* ViewTransform() const { return _view ? _view->GetTransform() : nullptr; }
 
     engine::Ref<engine::SceneObject> _view;

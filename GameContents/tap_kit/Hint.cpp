@@ -39,6 +39,23 @@ void Hint::Show(float x, float y, float z)
     engine::DOFade(_cursor, 1.0f, kFadeIn);
 }
 
+void Hint::Show(engine::SceneObject* view)
+{
+    auto* cursor = _cursor.Get();
+    if (!cursor || !view) return;
+    auto* object = cursor->GetSceneObject();
+    object->GetTransform()->SetParent(view->GetTransform(), true);
+    _attached = true;
+    object->SetActive(true);
+    object->GetTransform()->SetPosition(view->GetTransform()->Position());
+    const int showing = _showing;
+    PlayOnce("tap", [this, showing] {
+        if (showing == _showing) Hide();
+    });
+    cursor->SetColor({1, 1, 1, 0});
+    engine::DOFade(_cursor, 1.0f, kFadeIn);
+}
+
 void Hint::Hide()
 {
     const int showing = _showing;
@@ -66,6 +83,9 @@ void Hint::Stop()
     if (auto* state = cursor->GetAnimationState()) state->ClearTracks();
     cursor->GetSceneObject()->SetActive(false);
     engine::Tweens::KillTarget(cursor->GetTransform());
+    auto* t = cursor->GetTransform();
+    if (_attached && t->Parent() && t->Parent()->Parent()) t->SetParent(t->Parent()->Parent(), true);
+    _attached = false;
 }
 
 void Hint::Destroy()

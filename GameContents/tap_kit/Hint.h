@@ -19,6 +19,9 @@ public:
     explicit Hint(engine::SkeletonGraphic* cursor);
 
     void Show(float x, float y, float z);
+    // Attached to `view` (the hand follows it) at its position, sibling order unchanged; Stop
+    // takes it back off to the grandparent, so a picture that leaves does not take it along.
+    void Show(engine::SceneObject* view);
     void Hide();
     void HideHandler();
     // Back to hidden at any point: no animation, no fade, opaque.
@@ -35,6 +38,7 @@ private:
     engine::Ref<engine::SkeletonGraphic> _cursor;
     // Grows with every Stop: an animation end or fade of an earlier showing does nothing.
     int _showing = 0;
+    bool _attached = false;
 };
 
 } // namespace GameContents::TapKit

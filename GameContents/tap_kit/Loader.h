@@ -16,14 +16,16 @@ class SpriteAtlas;
 
 namespace GameContents::TapKit {
 
-// Loads a covers game's content by key: its configuration and the studio's common asset (at
-// once, in either order), then its sprite atlas, then its clips, and raises OnComplete once the
-// last clip load has completed. Game keys begin with the template's id; common keys with
-// "Common". A configuration or atlas that fails stops the loading (logged); a clip that fails
-// still counts.
+// Loads a game's content by key: its configuration and the studio's common asset (at once, in
+// either order), then its sprite atlas, then its clips, and raises OnComplete once the last
+// clip load has completed. Game keys begin with the template's id; common keys with "Common".
+// A configuration or atlas that fails stops the loading (logged); a clip that fails still
+// counts. The burst form reads the burst fields and common asset, skips the atlas for a
+// skeleton game ("rigbones") and asks for the intro, end and character or number clips.
 class Loader {
 public:
-    explicit Loader(const GameTemplateData& templateData);
+    using Form = MiniGameData::Form;
+    explicit Loader(const GameTemplateData& templateData, Form form = Form::Covers);
     ~Loader();
     Loader(const Loader&) = delete;
     Loader& operator=(const Loader&) = delete;
@@ -31,9 +33,12 @@ public:
     engine::Event<> OnComplete;
 
     const std::shared_ptr<MainConfig>& CommonData() const { return _commonData; }
+    const std::shared_ptr<TapKit::CommonData>& BurstCommonData() const { return _burstCommon; }
     const std::shared_ptr<MiniGameData>& ItemData() const { return _itemData; }
-    // The keys of the clips asked for, in order.
+    // The keys of the clips asked for, in order (the covers game's).
     static std::vector<std::string> SoundKeys(const std::string& id);
+    // The burst game's, from its data (after the atlas).
+    static std::vector<std::string> SoundKeys(const std::string& id, const MiniGameData& data);
 
     void Destroy();
     void Dispose();
@@ -51,6 +56,8 @@ private:
 
     std::shared_ptr<MiniGameData> _itemData;
     std::shared_ptr<MainConfig> _commonData;
+    std::shared_ptr<TapKit::CommonData> _burstCommon;
+    Form _form = Form::Covers;
     int _count = 0;
     int _soundCount = 0;
     std::string _gameType;

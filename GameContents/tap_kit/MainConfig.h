@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/assets/Prefab.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Color.h"
+
+#include <string>
 
 #include <memory>
 #include <vector>
@@ -39,18 +42,49 @@ struct MainConfig {
     }
 };
 
-// The covers game's own configuration ("<id>/MiniGameConfig.asset").
-struct MiniGameConfig {
-    bool _hasOrder = false;      // each picture keeps its own slot and order number
-    bool _hasSoundOrder = false; // each picture speaks its own number clip
+// The burst game's common asset (the same key): the hint hand, the music and the tap clips.
+struct CommonData {
+    std::shared_ptr<engine::Prefab> _cursor;
+    engine::AudioClipPtr _gameMusic;
+    std::vector<engine::AudioClipPtr> _tapSounds;
 
-    bool HasOrder() const { return _hasOrder; }
-    bool HasSoundOrder() const { return _hasSoundOrder; }
+    const std::shared_ptr<engine::Prefab>& Cursor() const { return _cursor; }
+    const engine::AudioClipPtr& GameMusic() const { return _gameMusic; }
+    // One tap clip at random; null without any.
+    engine::AudioClipPtr GetTap() const;
 
     template <class V>
     void Fields(V& v)
     {
-        v("_hasOrder", _hasOrder)("_hasSoundOrder", _hasSoundOrder);
+        v("_cursor", _cursor)("_gameMusic", _gameMusic)("_tapSounds", _tapSounds);
+    }
+};
+
+// A game's own configuration ("<id>/MiniGameConfig.asset"); each game reads its own fields.
+struct MiniGameConfig {
+    // The covers game.
+    bool _hasOrder = false;      // each picture keeps its own slot and order number
+    bool _hasSoundOrder = false; // each picture speaks its own number clip
+    // The burst game.
+    std::string _characters = "-"; // comma-separated character names, or "rigbones"
+    std::shared_ptr<engine::Prefab> _blast;
+    float _acceleration = 0;       // seconds off the travel time every 5 s
+    std::vector<engine::Color> _colors;
+    std::vector<std::shared_ptr<engine::Prefab>> _rigbones;
+
+    bool HasOrder() const { return _hasOrder; }
+    bool HasSoundOrder() const { return _hasSoundOrder; }
+    const std::string& Characters() const { return _characters; }
+    const std::shared_ptr<engine::Prefab>& Blast() const { return _blast; }
+    float Acceleration() const { return _acceleration; }
+    const std::vector<engine::Color>& Colors() const { return _colors; }
+    const std::vector<std::shared_ptr<engine::Prefab>>& Rigbones() const { return _rigbones; }
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_hasOrder", _hasOrder)("_hasSoundOrder", _hasSoundOrder)("_characters", _characters)("_blast", _blast)(
+            "_acceleration", _acceleration)("_colors", _colors)("_rigbones", _rigbones);
     }
 };
 

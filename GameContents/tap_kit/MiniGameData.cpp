@@ -1,5 +1,6 @@
 #include "GameContents/tap_kit/MiniGameData.h"
 
+#include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Screen.h"
@@ -20,6 +21,51 @@ MiniGameData::MiniGameData(const std::string& type, bool hasOrder, bool hasSound
       _hasOrder(hasOrder),
       _hasSoundOrder(hasSoundOrder)
 {
+}
+
+MiniGameData::MiniGameData(const std::string& type, float acceleration, std::shared_ptr<engine::Prefab> blast)
+    : _form(Form::Burst),
+      _sounds(std::map<std::string, engine::AudioClipPtr>{}),
+      _gameType(type.find("endless_game") != std::string::npos ? Type::Endless : Type::Fun),
+      _blast(std::move(blast)),
+      _acceleration(acceleration)
+{
+}
+
+void MiniGameData::AddArrs(std::vector<std::string> chars, std::vector<engine::Color> colors,
+                           std::vector<std::shared_ptr<engine::Prefab>> rigbones)
+{
+    _charArray = std::move(chars);
+    _colors = std::move(colors);
+    _rigbones = std::move(rigbones);
+}
+
+std::shared_ptr<engine::Sprite> MiniGameData::GetChar(int i) const
+{
+    if (!_characterSprites || i < 0 || i >= int(_characterSprites->size()) || !(*_characterSprites)[size_t(i)]) {
+        engine::Log::Warning("[MiniGameData] no character sprite " + std::to_string(i));
+        return nullptr;
+    }
+    return (*_characterSprites)[size_t(i)];
+}
+
+engine::Color MiniGameData::GetColor(int i) const
+{
+    if (_colors.size() == 1) return _colors[0];
+    if (i < 0 || i >= int(_colors.size())) return engine::Color::White();
+    return _colors[size_t(i)];
+}
+
+engine::AudioClipPtr MiniGameData::GetCharSound(int type) const
+{
+    if (IsCharacterMode()) {
+        if (type < 0 || type >= int(_charArray.size())) {
+            engine::Log::Warning("[MiniGameData] no character " + std::to_string(type));
+            return nullptr;
+        }
+        return Clip(_charArray[size_t(type)]);
+    }
+    return Clip(std::to_string(type + 1));
 }
 
 engine::AudioClipPtr MiniGameData::Clip(const std::string& name) const
@@ -47,6 +93,27 @@ std::shared_ptr<engine::Sprite> MiniGameData::Pick(const std::optional<SpriteLis
 
 void MiniGameData::AddSprites(const engine::SpriteAtlas& atlas)
 {
+    if (_form == Form::Burst) AddBurstSprites(atlas);
+    else AddCoverSprites(atlas);
+}
+
+void MiniGameData::AddBurstSprites(const engine::SpriteAtlas& atlas)
+{
+    if (_itemSprites) engine::Log::Info("============ Sprites have already been added!!! ==========");
+    SpriteList items, characters;
+    // A missing character keeps its place, so positions stay those of the character list.
+    if (IsCharacterMode())
+        for (const auto& name : _charArray) characters.push_back(atlas.GetSprite(name));
+    for (int i = 1; i <= 9; ++i)
+        if (auto s = atlas.GetSprite(std::to_string(i) + "_1")) items.push_back(s);
+    _itemSprites = std::move(items);
+    _characterSprites = std::move(characters);
+    engine::Log::Info("Sprites are added: _itemSprites: " + std::to_string(_itemSprites->size()) +
+                      " _characterSprites: " + std::to_string(_characterSprites->size()));
+}
+
+void MiniGameData::AddCoverSprites(const engine::SpriteAtlas& atlas)
+{
     if (_coverSprites) engine::Log::Info("============ Sprites have already been added!!! ==========");
     SpriteList covers, items, shadows;
     for (int i = 1; i <= 10; ++i) {
@@ -66,7 +133,7 @@ void MiniGameData::AddSprites(const engine::SpriteAtlas& atlas)
 
 void MiniGameData::AddSound(const std::string& key, engine::AudioClipPtr clip)
 {
-    engine::Log::Info("Sound [" + key + "] has been added");
+    if (_form == Form::Covers) engine::Log::Info("Sound [" + key + "] has been added");
     if (!_sounds) _sounds.emplace();
     (*_sounds)[key] = std::move(clip);
 }
@@ -74,6 +141,8 @@ void MiniGameData::AddSound(const std::string& key, engine::AudioClipPtr clip)
 void MiniGameData::Destroy()
 {
     _particle.reset();
+    _blast.reset();
+    _characterSprites.reset();
     _coverSprites.reset();
     _itemSprites.reset();
     _shadowSprites.reset();

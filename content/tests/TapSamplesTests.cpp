@@ -3,6 +3,7 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/OblasterCompany_tap_TapType1/GameController.h"
+#include "GameContents/OblasterCompany_tap_TapType4/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
@@ -19,6 +20,7 @@ namespace Velmora::Cli::test {
 namespace {
 
 using CoversController = GameContents::OblasterCompany_tap_TapType1::GameController;
+using BurstController = GameContents::OblasterCompany_tap_TapType4::GameController;
 
 // A covers sample opened with a script that only waits, so that the test plays it by hand:
 // touches at the covers through the input simulator, the hub's repeat press.
@@ -272,6 +274,109 @@ TEST_P(CoversSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad
 INSTANTIATE_TEST_SUITE_P(Covers, CoversSampleTest,
                          ::testing::Values(CoversCase{"tap_covers_numbers", "numbers"}, CoversCase{"tap_covers_fun", "tap_covers_fun"}),
                          [](const auto& info) { return info.param.id; });
+
+// A shot of `file` when `ready` holds (checked each frame): not one colour, and each object of
+// `shows` drawn so it stands out.
+struct Shot {
+    bool taken = false;
+    void Take(const std::string& file, const std::vector<engine::SceneObject*>& shows)
+    {
+        taken = true;
+        auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        std::set<uint32_t> colours;
+        for (int y = 0; y < screen->Height(); y += 16)
+            for (int x = 0; x < screen->Width(); x += 16) {
+                const auto c = screen->Texel(x, y);
+                colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            }
+        EXPECT_GT(colours.size(), 12u) << "a picture, not one colour";
+        for (auto* object : shows) EXPECT_TRUE(engine::testing::Shows(*screen, object)) << object->Name();
+    }
+};
+
+class BurstSampleTest : public SampleFixtureTest {
+protected:
+    // Plays the endless sample's fixture down the menu road: loaded once, left by the back
+    // button once, never finished.
+    void PlayToTheBackButton(const std::string& id, int maxFrames, const std::function<void()>& eachFrame)
+    {
+        namespace fs = std::filesystem;
+        const fs::path server = engine::testing::BinaryDir() / "content-server";
+        const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+        CommandLine options =
+            CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
+        ASSERT_EQ(options.error, "");
+        const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
+        launcher = std::make_unique<Launcher>(options, folder);
+        std::string why;
+        ASSERT_TRUE(launcher->Start(why)) << why;
+        std::optional<int> status;
+        for (int i = 0; i < maxFrames && !status; ++i) {
+            Step();
+            eachFrame();
+            status = launcher->ExitStatus();
+        }
+        EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+        EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+        EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
+        EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+        EXPECT_TRUE(FinishFrames().empty());
+        launcher.reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
+// Fifteen balloons burst: the bar half full, balloons on their way up.
+TEST_F(BurstSampleTest, ItsFixtureBurstsThirtyPicturesToOneFinish)
+{
+    Shot shot;
+    PlayFixture("tap_burst", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<BurstController>();
+        if (shot.taken || !controller || !controller->Playing() || controller->Bursts() < 15) return;
+        std::vector<engine::SceneObject*> shows{controller->GetBar()->View()};
+        for (auto& item : controller->Items()) {
+            auto rect = engine::testing::ScreenRectOf(item->View());
+            if (rect && rect->y + rect->height / 2 > 100 && rect->y + rect->height / 2 < 900) shows.push_back(item->View());
+        }
+        if (shows.size() < 2) return;
+        shot.Take("tap_burst-midway.png", shows);
+        EXPECT_NEAR(controller->GetBar()->Fill()->LocalScale().x, 0.5f, 0.04f) << "half full";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot.taken);
+    EXPECT_EQ(log->Count("[GAME OVER]"), 1);
+    EXPECT_TRUE(log->Contains("[3] sounds were loaded"));
+    EXPECT_TRUE(log->Contains("Sprites are added: _itemSprites: 1 _characterSprites: 0"));
+    EXPECT_TRUE(log->Contains("30"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(BurstSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_burst", 12000); }
+
+TEST_F(BurstSampleTest, TheEndlessSampleRunsUntilTheBackButton)
+{
+    Shot shot;
+    float fastest = 6;
+    PlayToTheBackButton("tap_burst_endless_game", 12000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<BurstController>();
+        if (!controller || !controller->Playing()) return;
+        fastest = std::min(fastest, controller->TravelTime());
+        EXPECT_FALSE(controller->GetBar()) << "no bar in the endless scene";
+        if (shot.taken || controller->Bursts() < 2) return;
+        std::vector<engine::SceneObject*> shows;
+        for (auto& item : controller->Items()) {
+            auto rect = engine::testing::ScreenRectOf(item->View());
+            if (rect && rect->y + rect->height / 2 > 100 && rect->y + rect->height / 2 < 1000) shows.push_back(item->View());
+        }
+        if (shows.empty()) return;
+        shot.Take("tap_burst_endless_game-midway.png", shows);
+    });
+    EXPECT_TRUE(shot.taken);
+    EXPECT_LT(fastest, 6.0f) << "the acceleration took time off the travel";
+    EXPECT_FALSE(log->Contains("[GAME OVER]"));
+}
 
 } // namespace
 } // namespace Velmora::Cli::test
