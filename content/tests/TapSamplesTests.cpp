@@ -21,10 +21,11 @@ namespace {
 
 using CoversController = GameContents::OblasterCompany_tap_TapType1::GameController;
 using BurstController = GameContents::OblasterCompany_tap_TapType4::GameController;
+using GameContents::OblasterCompany_tap_TapType4::Item;
 
-// A covers sample opened with a script that only waits, so that the test plays it by hand:
-// touches at the covers through the input simulator, the hub's repeat press.
-class CoversPlayTest : public SampleFixtureTest {
+// A sample opened with a script that only waits, so that the test plays it by hand: touches
+// through the input simulator, the hub's repeat press.
+class WaitingGameTest : public SampleFixtureTest {
 protected:
     void TearDown() override
     {
@@ -33,8 +34,8 @@ protected:
         std::error_code ec;
         if (!folder.empty()) std::filesystem::remove_all(folder, ec);
     }
-    // Opens `id` and steps until every cover is on the field and the task voice has ended.
-    void Open(const std::string& id)
+    // Opens `id` and steps until `ready` holds.
+    void OpenWaiting(const std::string& id, const std::function<bool()>& ready)
     {
         namespace fs = std::filesystem;
         folder = engine::test::MakeTempDir("velmora-tap");
@@ -48,10 +49,7 @@ protected:
         std::string why;
         ASSERT_TRUE(launcher->Start(why)) << why;
         hub = std::make_unique<HubTesting::HubRecorder>();
-        ASSERT_TRUE(StepUntil([&] {
-            controller = engine::SceneObject::FindObjectOfType<CoversController>();
-            return controller && controller->Covers().size() == 24 && hub->Count("showRepeat") == 1;
-        }, 900));
+        ASSERT_TRUE(StepUntil(ready, 900));
     }
     void TouchAt(engine::Vector3 at)
     {
@@ -59,6 +57,21 @@ protected:
         Step();
         engine::InputSimulator::TouchUp(0);
         Step();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+};
+
+class CoversPlayTest : public WaitingGameTest {
+protected:
+    // Opens `id` and steps until every cover is on the field and the task voice has ended.
+    void Open(const std::string& id)
+    {
+        OpenWaiting(id, [&] {
+            controller = engine::SceneObject::FindObjectOfType<CoversController>();
+            return controller && controller->Covers().size() == 24 && hub->Count("showRepeat") == 1;
+        });
     }
     // The cover over the picture of order number or name index `i` ("Item" + i).
     engine::Vector3 CellOf(int i)
@@ -78,8 +91,6 @@ protected:
         return -1;
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     CoversController* controller = nullptr;
 };
 
@@ -274,6 +285,103 @@ TEST_P(CoversSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad
 INSTANTIATE_TEST_SUITE_P(Covers, CoversSampleTest,
                          ::testing::Values(CoversCase{"tap_covers_numbers", "numbers"}, CoversCase{"tap_covers_fun", "tap_covers_fun"}),
                          [](const auto& info) { return info.param.id; });
+
+class BurstPlayTest : public WaitingGameTest {
+protected:
+    void Open(const std::string& id)
+    {
+        OpenWaiting(id, [&] {
+            controller = engine::SceneObject::FindObjectOfType<BurstController>();
+            return controller && controller->Playing() && hub->Count("showRepeat") == 1;
+        });
+    }
+    // The first picture whose centre is on the screen, once one is.
+    Item* OnScreen(int maxFrames = 300)
+    {
+        Item* found = nullptr;
+        StepUntil([&] {
+            for (auto& item : controller->Items())
+                if (item->Position().y > 60 && item->Position().y < 1000) found = item.get();
+            return found != nullptr;
+        }, maxFrames);
+        return found;
+    }
+    BurstController* controller = nullptr;
+};
+
+TEST_F(BurstPlayTest, PicturesRiseFromAlternateHalvesAndNoHintComesBeforeATap)
+{
+    Open("tap_burst");
+    if (HasFatalFailure()) return;
+    std::vector<float> starts;
+    std::set<const Item*> seen;
+    auto* hand = controller->GetHint()->Cursor()->GetSceneObject();
+    for (int frame = 0; frame < 10 * 60 && starts.size() < 4; ++frame) {
+        Step();
+        for (auto& item : controller->Items())
+            if (seen.insert(item.get()).second) {
+                starts.push_back(item->Position().x);
+                EXPECT_LT(item->Position().y, 0) << "starts below the bottom edge";
+            }
+        EXPECT_FALSE(hand->ActiveSelf()) << "no tap yet: no hint";
+    }
+    ASSERT_EQ(starts.size(), 4u);
+    EXPECT_GT(starts[0], 960);
+    EXPECT_LT(starts[1], 960);
+    EXPECT_GT(starts[2], 960);
+    EXPECT_LT(starts[3], 960);
+}
+
+TEST_F(BurstPlayTest, TheBarAtTwentyNineTakesOneMoreAndEndsOnceAndAPointedPictureDropsTheHand)
+{
+    Open("tap_burst");
+    if (HasFatalFailure()) return;
+    auto* first = OnScreen();
+    ASSERT_TRUE(first);
+    TouchAt(first->Position());
+    EXPECT_EQ(controller->Bursts(), 1);
+    // Idle 8 s: the hand rides the middle picture on screen; a tap on that picture stops it.
+    auto* hand = controller->GetHint()->Cursor()->GetSceneObject();
+    ASSERT_TRUE(StepUntil([&] { return hand->ActiveSelf(); }, 8 * 60 + 5));
+    auto* carried = hand->GetTransform()->Parent();
+    ASSERT_NE(carried, nullptr);
+    for (auto& item : controller->Items())
+        if (item->View()->GetTransform() == carried) {
+            TouchAt(item->Position());
+            break;
+        }
+    EXPECT_FALSE(hand->ActiveSelf());
+    EXPECT_NE(hand->GetTransform()->Parent(), carried) << "the hand leaves the picture";
+    auto* bar = controller->GetBar();
+    while (bar->Count < 29) bar->Increase();
+    Step(20);
+    auto* next = OnScreen(600);
+    ASSERT_TRUE(next);
+    TouchAt(next->Position());
+    EXPECT_EQ(bar->Count, 30);
+    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 300)) << "the bar leaves, the end voice, the finish";
+    EXPECT_EQ(log->Count("[GAME OVER]"), 1);
+    Step(120);
+    EXPECT_EQ(hub->Count("finish"), 1);
+    EXPECT_FALSE(controller->Playing());
+}
+
+TEST_F(BurstPlayTest, TheEndlessTravelTimeShrinksEveryFiveSecondsDownToTwo)
+{
+    Open("tap_burst_endless_game");
+    if (HasFatalFailure()) return;
+    std::vector<float> times{controller->TravelTime()};
+    for (int step = 0; step < 12; ++step) {
+        Step(5 * 60);
+        times.push_back(controller->TravelTime());
+    }
+    EXPECT_FLOAT_EQ(times[0], 6.0f);
+    EXPECT_FLOAT_EQ(times[1], 5.5f);
+    EXPECT_FLOAT_EQ(times[2], 5.0f);
+    EXPECT_FLOAT_EQ(times[8], 2.0f);
+    EXPECT_FLOAT_EQ(times.back(), 2.0f) << "2 is not above 2: no further step";
+    EXPECT_EQ(hub->Count("finish"), 0);
+}
 
 // A shot of `file` when `ready` holds (checked each frame): not one colour, and each object of
 // `shows` drawn so it stands out.

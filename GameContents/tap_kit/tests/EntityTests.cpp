@@ -2,6 +2,7 @@
 // pixels): the bar's slots, the tap effect's hand-on, the touch reader, the hint hand, the
 // items' tweens.
 #include "GameContents/tap_kit/Bar.h"
+#include "GameContents/tap_kit/FillBar.h"
 #include "GameContents/tap_kit/Blast.h"
 #include "GameContents/tap_kit/Hint.h"
 #include "GameContents/tap_kit/InputController.h"
@@ -12,6 +13,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/UIParticle.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSimulator.h"
@@ -313,6 +315,54 @@ TEST_F(EntityTest, ItemsAppearGrowingAndRaiseTheirLandingOnTop)
     Cover cover(ImageAt("Cover", {1, 1, 0}));
     EXPECT_EQ(cover.Index(), -1);
     EXPECT_EQ(cover.Type(), 0);
+}
+
+TEST_F(EntityTest, TheFillingBarReportsFullOnceAtTheEndOfItsLastFill)
+{
+    auto* view = ImageAt("ProgressBar", {960, 1000, 0}, 900);
+    ImageAt("Frame", {0, 0, 0})->GetTransform()->SetParent(view->GetTransform(), false);
+    auto* fill = ImageAt("Fill", {0, 0, 0});
+    fill->GetTransform()->SetParent(view->GetTransform(), false);
+    FillBar bar(view, 30);
+    EXPECT_FALSE(view->ActiveSelf()) << "hidden until it drops in";
+    EXPECT_EQ(fill->GetTransform()->LocalScale().x, 0);
+    bar.MoveFrom({960, 1150, 0});
+    EXPECT_TRUE(view->ActiveSelf());
+    int full = 0;
+    bar.OnComplete.Add([&] { ++full; });
+    for (int i = 0; i < 29; ++i) bar.Increase();
+    Step(12);
+    EXPECT_NEAR(fill->GetTransform()->LocalScale().x, 29.0f / 30, 0.001f);
+    EXPECT_EQ(full, 0);
+    bar.Increase();
+    EXPECT_EQ(full, 0) << "not before the fill has reached full width";
+    Step(10);
+    EXPECT_EQ(full, 1);
+    EXPECT_NEAR(fill->GetTransform()->LocalScale().x, 1, 0.001f);
+    bar.Increase();
+    Step(10);
+    EXPECT_EQ(full, 1);
+    EXPECT_EQ(bar.Count, 30);
+    EXPECT_EQ(log->Count("30"), 1);
+}
+
+TEST_F(EntityTest, AnAttachedHandFollowsItsPictureAndStopTakesItOff)
+{
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Cursor", canvas);
+    auto* graphic = obj->AddComponent<engine::SkeletonGraphic>();
+    graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kHand, "hand"));
+    graphic->Initialize(true);
+    Hint hint(graphic);
+    auto* picture = ImageAt("Picture", {300, 300, 0});
+    hint.Show(picture);
+    EXPECT_EQ(obj->GetTransform()->Parent(), picture->GetTransform());
+    picture->GetTransform()->SetPosition({400, 500, 0});
+    EXPECT_EQ(obj->GetTransform()->Position(), (engine::Vector3{400, 500, 0})) << "it moves with the picture";
+    hint.Stop();
+    EXPECT_EQ(obj->GetTransform()->Parent(), canvas) << "back on the canvas";
+    engine::Object::Destroy(picture);
+    Step();
+    EXPECT_TRUE(hint.Cursor()) << "the hand outlives the picture";
 }
 
 } // namespace

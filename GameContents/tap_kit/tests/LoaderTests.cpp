@@ -6,6 +6,9 @@
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture2D.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/testing/EngineTest.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +148,82 @@ TEST_F(LoaderTest, AMissingFileStopsOrLeavesOutWhatItShould)
         EXPECT_FALSE(log->Contains("Sound [") && !c.atlasLoaded) << "no clip is asked for before the atlas";
         loader.reset();
     }
+}
+
+// The burst form's clips follow its data: the intro, the end only without acceleration, then one
+// per character or the numbers 1 to N of the item sprites (or of the skeleton templates when
+// no atlas was read).
+TEST_F(LoaderTest, TheBurstFormAsksForTheClipsItsDataNeeds)
+{
+    struct Case {
+        std::string characters;
+        float acceleration;
+        int templates;
+        bool atlas; // the atlas stage ran, with 3 item sprites
+        std::vector<std::string> keys;
+    };
+    const std::vector<Case> cases = {
+        {"-", 0, 0, true, {"g/Audio/intro.mp3", "g/Audio/end.mp3", "g/Audio/1.mp3", "g/Audio/2.mp3", "g/Audio/3.mp3"}},
+        {"-", 0.5f, 0, true, {"g/Audio/intro.mp3", "g/Audio/1.mp3", "g/Audio/2.mp3", "g/Audio/3.mp3"}},
+        {"cat,dog", 0, 0, true, {"g/Audio/intro.mp3", "g/Audio/end.mp3", "g/Audio/cat.mp3", "g/Audio/dog.mp3"}},
+        {"rigbones", 0.3f, 2, false, {"g/Audio/intro.mp3", "g/Audio/1.mp3", "g/Audio/2.mp3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.characters);
+        MiniGameData data("g", c.acceleration, nullptr);
+        std::vector<std::string> parts;
+        size_t start = 0;
+        for (size_t comma = c.characters.find(','); comma != std::string::npos; start = comma + 1, comma = c.characters.find(',', start))
+            parts.push_back(c.characters.substr(start, comma - start));
+        parts.push_back(c.characters.substr(start));
+        data.AddArrs(parts, {}, std::vector<std::shared_ptr<engine::Prefab>>(size_t(c.templates)));
+        if (c.atlas) {
+            engine::SpriteAtlas atlas;
+            for (const char* name : {"1_1", "2_1", "3_1", "cat"})
+                atlas.Add(name, engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4)));
+            data.AddSprites(atlas);
+        }
+        EXPECT_EQ(Loader::SoundKeys("g", data), c.keys);
+    }
+}
+
+TEST_F(LoaderTest, BurstDataKeepsCharacterPlacesAndPicksColoursAndClips)
+{
+    EXPECT_EQ(MiniGameData("tap_endless_game_2", 0, nullptr).GameType(), MiniGameData::Type::Endless);
+    EXPECT_EQ(MiniGameData("tap_burst", 0, nullptr).GameType(), MiniGameData::Type::Fun);
+    MiniGameData data("tap_burst", 0, nullptr);
+    data.AddArrs({"cat", "owl", "dog"}, {engine::Color(1, 0, 0, 1)}, {});
+    engine::SpriteAtlas atlas;
+    for (const char* name : {"cat", "dog", "1_1"})
+        atlas.Add(name, engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4)));
+    data.AddSprites(atlas);
+    EXPECT_EQ(data.CharacterSpriteCount(), 3) << "the missing owl keeps its place";
+    EXPECT_TRUE(data.GetChar(2));
+    EXPECT_FALSE(data.GetChar(1));
+    EXPECT_TRUE(log->Contains("no character sprite 1"));
+    EXPECT_EQ(data.GetColor(5), engine::Color(1, 0, 0, 1)) << "one colour for all";
+    data.AddSound("dog", engine::AudioClip::Create("dog", 100, 1, 1000));
+    EXPECT_TRUE(data.GetCharSound(2));
+    EXPECT_FALSE(data.GetCharSound(7));
+    EXPECT_FALSE(log->Contains("Sound [dog]")) << "the burst form adds clips without a line";
+}
+
+TEST_F(LoaderTest, ASkeletonBurstGameSkipsTheAtlas)
+{
+    KitContent content;
+    content.id = "rig";
+    content.Install(dataDir / "content");
+    // A configuration of skeleton pictures over the installed files: its clips are intro and 1.
+    engine::Files::WriteAtomic(dataDir / "content" / "rig" / "MiniGameConfig.asset",
+                               R"({"type": "MiniGameConfig", "fields": {"_characters": "rigbones", "_acceleration": 1}})");
+    GameTemplateData data;
+    data.id = "rig";
+    data.mechanics = "tap";
+    Loader loader(data, Loader::Form::Burst);
+    loader.OnComplete.Add([this] { ++completions; });
+    Step(60);
+    EXPECT_TRUE(log->Contains("[CommonData] has loaded. Status: Failed")) << "the covers common asset is no burst one";
+    EXPECT_EQ(completions, 0);
 }
 
 } // namespace
