@@ -1,6 +1,5 @@
 #include "GameContents/OblasterCompany_tap_TapType1/GameController.h"
 
-#include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
@@ -18,55 +17,16 @@ namespace GameContents::OblasterCompany_tap_TapType1 {
 
 using TapKit::MiniGameData;
 
-void GameController::Play(const engine::AudioClipPtr& clip)
-{
-    if (clip) engine::SoundManager::PlaySound(clip);
-}
-
 void GameController::Awake()
 {
-    _voice = std::make_unique<TapKit::TaskVoice>(
-        this, [this] { return _miniGameData ? _miniGameData->GetTask() : nullptr; },
-        [this] {
-            if (!_items.empty()) RestartHintTimer();
-        });
-    if (!_templateData) {
-        engine::Log::Error("[GameController] no template data: the game cannot load its content");
+    if (!StartLoading(TapKit::Loader::Form::Covers, "CanvasTapType1",
+                      [this] { return _miniGameData ? _miniGameData->GetTask() : nullptr; }))
         return;
-    }
-    _loader = std::make_unique<TapKit::Loader>(*_templateData);
-    _loader->OnComplete.Add(this, &GameController::LoadHandler);
-    if (auto* canvas = engine::SceneObject::Find("CanvasTapType1")) {
-        _canvas = canvas->GetTransform();
-        _back = canvas->GetTransform()->Find("Back");
-    }
-}
-
-void GameController::OnEnable()
-{
-    if (_voice && !_cleaned) _voice->Subscribe();
-}
-
-void GameController::OnDisable()
-{
-    if (_voice) _voice->Unsubscribe();
-    engine::SoundManager::StopAll();
-}
-
-void GameController::Update()
-{
-    if (_input) _input->Update();
-}
-
-void GameController::OnDestroy()
-{
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-    if (_loader) _loader->Dispose();
+    if (_canvas) _back = _canvas->Find("Back");
 }
 
 void GameController::LoadHandler()
 {
-    _loader->OnComplete.Remove(this, &GameController::LoadHandler);
     _commomData = _loader->CommonData();
     _miniGameData = _loader->ItemData();
     if (!_commomData || !_miniGameData || !_canvas || !_back || _back->ChildCount() == 0) {
@@ -105,12 +65,7 @@ void GameController::Init()
     StartRoutine(TapKit::WaitForSound(task, 0.6f, [this] { BeginCoverItems(); }));
     StartRoutine(FillTheField());
 
-    if (auto cursorTemplate = _commomData->Cursor()) {
-        auto* made = cursorTemplate->Instantiate(_canvas.Get());
-        auto* graphic = made ? made->GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
-        if (graphic) _hint = std::make_unique<TapKit::Hint>(graphic);
-    }
-    if (!_hint) engine::Log::Warning("[GameController] the common asset has no hint hand; no hint is shown");
+    MakeHint(_commomData->Cursor());
 
     _input = std::make_unique<TapKit::InputController>();
     _input->OnTap.Add(this, &GameController::Tap);
@@ -190,14 +145,6 @@ void GameController::DisableItems()
 void GameController::TaskPlayHandler()
 {
     if (_voice) _voice->TaskPlayHandler();
-}
-
-void GameController::RestartHintTimer()
-{
-    if (_cleaned) return;
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-    _hintDelay = engine::Sequence::Create();
-    _hintDelay.AppendInterval(HINT_DELAY).AppendCallback([this] { ShowHint(); }).SetLink(GetSceneObject());
 }
 
 int GameController::GetIndex(engine::Vector3 position) const
@@ -296,12 +243,7 @@ void GameController::Destroy()
 {
     if (_input) _input->OnTap.Remove(this, &GameController::Tap);
     engine::Log::Info("[OnDestroy]");
-    _cleaned = true;
-    if (_voice) _voice->Close();
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-    if (_hint) _hint->Destroy();
-    _input.reset();
-    _hint.reset();
+    CloseShared();
     for (auto& cover : _covers) {
         auto* view = cover->View();
         if (view && !view->ActiveSelf()) cover->Destroy();

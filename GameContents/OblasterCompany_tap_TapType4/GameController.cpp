@@ -2,7 +2,6 @@
 
 #include "GameContents/tap_kit/TapItem.h"
 
-#include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
@@ -22,59 +21,18 @@ namespace GameContents::OblasterCompany_tap_TapType4 {
 
 using TapKit::MiniGameData;
 
-namespace {
-void Play(const engine::AudioClipPtr& clip)
-{
-    if (clip) engine::SoundManager::PlaySound(clip);
-}
-} // namespace
-
 void GameController::Awake()
 {
-    _voice = std::make_unique<TapKit::TaskVoice>(
-        this, [this] { return _miniGameData ? _miniGameData->GetIntro() : nullptr; },
-        [this] {
-            if (!_items.empty()) RestartHintTimer();
-        });
-    if (!_templateData) {
-        engine::Log::Error("[GameController] no template data: the game cannot load its content");
+    if (!StartLoading(TapKit::Loader::Form::Burst, "CanvasTapType4",
+                      [this] { return _miniGameData ? _miniGameData->GetIntro() : nullptr; }) ||
+        !_canvas)
         return;
-    }
-    _loader = std::make_unique<TapKit::Loader>(*_templateData, TapKit::Loader::Form::Burst);
-    _loader->OnComplete.Add(this, &GameController::LoadHandler);
-    if (auto* canvas = engine::SceneObject::Find("CanvasTapType4")) {
-        _canvas = canvas->GetTransform();
-        _back = canvas->GetTransform()->Find("Back");
-        if (auto* bar = canvas->GetTransform()->Find("ProgressBar"))
-            _bar = std::make_unique<TapKit::FillBar>(bar->GetSceneObject(), kBarMax);
-    }
-}
-
-void GameController::OnEnable()
-{
-    if (_voice && !_cleaned) _voice->Subscribe();
-}
-
-void GameController::OnDisable()
-{
-    if (_voice) _voice->Unsubscribe();
-    engine::SoundManager::StopAll();
-}
-
-void GameController::Update()
-{
-    if (_input) _input->Update();
-}
-
-void GameController::OnDestroy()
-{
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-    if (_loader) _loader->Dispose();
+    _back = _canvas->Find("Back");
+    if (auto* bar = _canvas->Find("ProgressBar")) _bar = std::make_unique<TapKit::FillBar>(bar->GetSceneObject(), kBarMax);
 }
 
 void GameController::LoadHandler()
 {
-    _loader->OnComplete.Remove(this, &GameController::LoadHandler);
     _commomData = _loader->BurstCommonData();
     _miniGameData = _loader->ItemData();
     if (!_commomData || !_miniGameData || !_canvas || !_back) {
@@ -109,11 +67,7 @@ void GameController::Init()
             _creator->TakeItBack(made);
         }
     }
-    if (auto cursorTemplate = _commomData->Cursor()) {
-        auto* made = cursorTemplate->Instantiate(_canvas.Get());
-        auto* graphic = made ? made->GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
-        if (graphic) _hint = std::make_unique<TapKit::Hint>(graphic);
-    }
+    MakeHint(_commomData->Cursor());
     _input = std::make_unique<TapKit::InputController>();
     if (!_miniGameData->IsItSpriteGame())
         engine::Log::Warning("[GameController] the content has no item sprites for its mode; no picture is made");
@@ -125,14 +79,6 @@ void GameController::IntroHandler()
     if (_voice) _voice->TaskPlayHandler();
     StartRoutine(Spawn());
     if (_miniGameData->Acceleration() > 0) StartRoutine(SpeedUp());
-}
-
-void GameController::RestartHintTimer()
-{
-    if (_cleaned) return;
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-    _hintDelay = engine::Sequence::Create();
-    _hintDelay.AppendInterval(HINT_DELAY).AppendCallback([this] { ShowHint(); }).SetLink(GetSceneObject());
 }
 
 engine::Routine GameController::SpeedUp()
@@ -297,12 +243,7 @@ void GameController::GameOver()
 void GameController::Destroy()
 {
     engine::Log::Info("[OnDestroy]");
-    _cleaned = true;
-    if (_voice) _voice->Close();
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-    if (_hint) _hint->Destroy();
-    _hint.reset();
-    _input.reset();
+    CloseShared();
     for (auto& blast : _blasts)
         if (auto* b = blast.Get()) {
             b->OnStopped.Remove(this, &GameController::RemoveBlast);

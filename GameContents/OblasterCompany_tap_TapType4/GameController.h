@@ -4,14 +4,7 @@
 #include "GameContents/tap_kit/Blast.h"
 #include "GameContents/tap_kit/Creator.h"
 #include "GameContents/tap_kit/FillBar.h"
-#include "GameContents/tap_kit/Hint.h"
-#include "GameContents/tap_kit/InputController.h"
-#include "GameContents/tap_kit/Loader.h"
-#include "GameContents/tap_kit/TaskVoice.h"
-
-#include "engine/core/Behaviour.h"
-#include "engine/tween/Sequence.h"
-#include "protocol/GameTemplateData.h"
+#include "GameContents/tap_kit/TapGame.h"
 
 #include <memory>
 #include <vector>
@@ -22,47 +15,32 @@ namespace GameContents::OblasterCompany_tap_TapType4 {
 // child taps them; each bursts with a sound and says its character or number. The travel time
 // starts at 6 s and may shrink every 5 s. The fun variant counts 30 bursts in its bar and then
 // ends; the endless variant goes on until the child leaves.
-class GameController : public engine::Behaviour {
+class GameController : public TapKit::TapGame {
 public:
-    static constexpr float HINT_DELAY = 8.0f;
     static constexpr int kBarMax = 30;
 
-    std::shared_ptr<GameTemplateData> _templateData;
-
     const char* TypeName() const override { return "GameController"; }
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_templateData", _templateData);
-    }
 
     void Tap(Item* item);
     // Where the next rising picture starts: the halves alternate, the right one first.
     engine::Vector3 GetPosition(const Item& item);
-    void ShowHint();
+    void ShowHint() override;
 
     // For the game's tests.
     const std::vector<std::unique_ptr<Item>>& Items() const { return _items; }
     TapKit::FillBar* GetBar() const { return _bar.get(); }
-    TapKit::Hint* GetHint() const { return _hint.get(); }
-    TapKit::TaskVoice* Voice() const { return _voice.get(); }
     const std::shared_ptr<TapKit::MiniGameData>& Data() const { return _miniGameData; }
     float TravelTime() const { return _time; }
     int Bursts() const { return _bursts; }
-    bool Playing() const { return _input != nullptr; }
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void Update() override;
-    void OnDestroy() override;
+    void LoadHandler() override;
+    bool HasHintTarget() const override { return !_items.empty(); }
 
 private:
-    void LoadHandler();
     void Init();
     void IntroHandler();
-    void RestartHintTimer();
     engine::Routine SpeedUp();
     engine::Routine Spawn();
     std::unique_ptr<Item> MakeItem();
@@ -74,23 +52,16 @@ private:
     void Destroy();
     engine::Vector2 CanvasSize() const;
 
-    engine::Ref<engine::Transform> _canvas;
     engine::Ref<engine::Transform> _back;
     std::unique_ptr<TapKit::Creator<Item>> _creator;
-    std::unique_ptr<TapKit::InputController> _input;
-    std::unique_ptr<TapKit::Hint> _hint;
     std::vector<std::unique_ptr<Item>> _items;
-    engine::Sequence _hintDelay;
     std::unique_ptr<TapKit::FillBar> _bar;
     std::vector<engine::Ref<TapKit::Blast>> _blasts;
-    std::unique_ptr<TapKit::Loader> _loader;
     std::shared_ptr<TapKit::CommonData> _commomData;
     std::shared_ptr<TapKit::MiniGameData> _miniGameData;
-    std::unique_ptr<TapKit::TaskVoice> _voice;
     float _time = 6;
     engine::Vector2 _currentSide{-1, 0};
     int _bursts = 0;
-    bool _cleaned = false;
 };
 
 } // namespace GameContents::OblasterCompany_tap_TapType4

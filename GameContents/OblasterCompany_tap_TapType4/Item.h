@@ -32,6 +32,7 @@ public:
     void Deploy(engine::Vector3 position, engine::Transform* parent) override;
     void MoveToHandler(std::function<void()> callback) override;
     void Withdraw() override;
+    using Entity::MoveTo;
     void MoveTo(engine::Vector3 position, float time);
     void Sway();
     void Tap();
