@@ -221,11 +221,6 @@ TEST_F(CoversPlayTest, TheTenthFoundWhileTheNinthFliesEndsOnceAndTouchesThenDoNo
     EXPECT_EQ(log->Count("[GAME OVER]"), 1);
 }
 
-int Distance(engine::Color32 a, engine::Color32 b)
-{
-    return std::abs(int(a.r) - int(b.r)) + std::abs(int(a.g) - int(b.g)) + std::abs(int(a.b) - int(b.b));
-}
-
 struct CoversCase {
     std::string id;
     std::string contentId; // the template's id: the content folder and the variant
