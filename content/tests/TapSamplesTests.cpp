@@ -405,20 +405,12 @@ protected:
     void PlayToTheBackButton(const std::string& id, int maxFrames, const std::function<void()>& eachFrame)
     {
         namespace fs = std::filesystem;
-        const fs::path server = engine::testing::BinaryDir() / "content-server";
-        const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
-        CommandLine options =
-            CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
-        ASSERT_EQ(options.error, "");
         const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
-        launcher = std::make_unique<Launcher>(options, folder);
-        std::string why;
-        ASSERT_TRUE(launcher->Start(why)) << why;
-        std::optional<int> status;
-        for (int i = 0; i < maxFrames && !status; ++i) {
-            Step();
-            eachFrame();
-            status = launcher->ExitStatus();
+        const auto status = RunDownTheMenuRoad(id, folder, maxFrames, eachFrame);
+        std::error_code ec;
+        if (!launcher) {
+            fs::remove_all(folder, ec);
+            return;
         }
         EXPECT_EQ(status, 0) << launcher->Player()->Failure();
         EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
@@ -426,7 +418,6 @@ protected:
         EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
         EXPECT_TRUE(FinishFrames().empty());
         launcher.reset();
-        std::error_code ec;
         fs::remove_all(folder, ec);
     }
 };

@@ -135,8 +135,9 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "find_a_match_sort_by_colour", "find_a_match_tap", "maze_drag",
                                       "maze_drag_picture", "maze_tap", "puzzles_drag",
                                       "sort_by_color_armed", "sort_by_color_fish_feed", "sort_by_color_maze",
-                                      "sort_by_color_pairs", "sort_by_color_shooter", "toolkit_centred_tap",
-                                      "toolkit_drag_pairs", "toolkit_steps"));
+                                      "sort_by_color_pairs", "sort_by_color_shooter", "tap_burst",
+                                      "tap_burst_endless_game", "tap_covers_fun", "tap_covers_numbers",
+                                      "toolkit_centred_tap", "toolkit_drag_pairs", "toolkit_steps"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));
