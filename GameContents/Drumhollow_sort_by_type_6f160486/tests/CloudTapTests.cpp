@@ -91,6 +91,8 @@ TEST_F(CloudTapTest, TheWholeCloudScalesAroundEachItemAndShowsTheOneTheCheckAcce
     Step(20);
     auto* game = runner->holder->GetChild(0)->GetSceneObject()->GetComponent<FindMatch8Logic>();
     ASSERT_NE(game, nullptr);
+    // The step goes when its last item is found: asked of only while it lives.
+    const std::shared_ptr<engine::detail::Anchor> alive = game->GetAnchor();
     EXPECT_EQ(module->hints.Targets().size(), 3u) << "every item is a hint target from the start";
     EXPECT_NEAR(game->cloudTransform->LocalScale().x, 1.0f, 1e-3f);
     for (int asked = 0; asked < 3; ++asked) {
@@ -105,7 +107,7 @@ TEST_F(CloudTapTest, TheWholeCloudScalesAroundEachItemAndShowsTheOneTheCheckAcce
         EXPECT_EQ(log->Count(std::to_string(right->_id) + " id"), logged + 1) << "the check writes the id";
         Step(12);
         EXPECT_NEAR(game->cloudTransform->LocalScale().x, 0.0f, 1e-3f) << "the whole cloud scales out";
-        StepUntil([&] { return game->current != asked || hub->Count("finish") > 0; }, 120);
+        StepUntil([&] { return !alive->alive || game->current != asked || hub->Count("finish") > 0; }, 120);
         Step(15);
     }
     EXPECT_EQ(hub->Count("finish"), 1);
