@@ -49,8 +49,19 @@ void HintHand::StepTwo_Complete()
 
 void HintTap::TapAnimation(std::function<void()> callback)
 {
+    _tapsDone = 0;
     eventHint = std::move(callback);
     PlayOnce(tapAnimation, [this] { StepOne_Complete(); });
+}
+
+void HintTap::AfterPress()
+{
+    PlayOnce(releaseAnimation, [this] {
+        if (++_tapsDone < taps)
+            PlayOnce(tapAnimation, [this] { StepOne_Complete(); });
+        else
+            StepTwo_Complete();
+    });
 }
 
 void HintDrag::TapAnimation(engine::Vector3 target, std::function<void()> callback)

@@ -35,10 +35,18 @@ protected:
     virtual void AfterPress() { PlayOnce(releaseAnimation, [this] { StepTwo_Complete(); }); }
 };
 
-// The tapping hand: press and release on one spot.
+// The tapping hand: press and release on one spot, `taps` times.
 class HintTap : public HintHand {
 public:
+    int taps = 1;
+
     void TapAnimation(std::function<void()> callback);
+
+protected:
+    void AfterPress() override;
+
+private:
+    int _tapsDone = 0;
 };
 
 // The dragging hand: press, move to `to`, release.

@@ -11,4 +11,8 @@ namespace GameContents::PuzzleKit {
 // its children's anchor `k`.
 void RegisterKit(engine::Registry::Module& module, PuzzleKitForm form, float k = 0.5f);
 
+// The sound player, the task voice and the safe-area helper alone (without its children's step),
+// as other kits carry them.
+void RegisterSoundsAndSafeArea(engine::Registry::Module& module, PuzzleKitForm form);
+
 } // namespace GameContents::PuzzleKit
