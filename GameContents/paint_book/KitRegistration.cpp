@@ -89,9 +89,13 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
         }));
     module.RegisterComponent<CountingKit::HintTap>("Hint");
 
-    module.RegisterMethod<SaveLoadManager>("SaveImage", &SaveLoadManager::SaveImage);
-    module.RegisterMethod<SaveLoadManager>("ClearAll", &SaveLoadManager::ClearAll);
-    module.RegisterMethod<Manager>("Undo", &Manager::Undo);
+    // Methods belong to the types, which every book shares.
+    auto& registry = module.Parent();
+    if (!registry.HasMethod(typeid(SaveLoadManager), "SaveImage")) {
+        registry.RegisterMethod<SaveLoadManager>("SaveImage", &SaveLoadManager::SaveImage);
+        registry.RegisterMethod<SaveLoadManager>("ClearAll", &SaveLoadManager::ClearAll);
+        registry.RegisterMethod<Manager>("Undo", &Manager::Undo);
+    }
 }
 
 } // namespace GameContents::PaintBook
