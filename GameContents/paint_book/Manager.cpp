@@ -75,8 +75,8 @@ std::shared_ptr<engine::RenderTexture> Manager::SaveOn()
     rt->SetName("RenderTexture");
     newTexture = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGB565, false);
     engine::RenderTexture::SetActive(rt);
-    newTexture->ReadPixels(engine::Rect(0, 0, float(w), float(h)), 0, 0);
-    newTexture->Apply();
+    newTexture->ReadPixels(engine::Rect(0, 0, float(w), float(h)), 0, 0, false);
+    newTexture->Apply(false);
     engine::RenderTexture::SetActive(nullptr);
     return rt;
 }

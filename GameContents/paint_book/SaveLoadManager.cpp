@@ -315,7 +315,10 @@ bool SaveLoadManager::RenderAndWrite(const std::string& name)
     camera->SetTargetTexture(target);
     camera->Render();
     const bool picture = TexturesUtilities::ResizeAndSave(target, PicturePath(name), {w, h});
-    const bool icon = picture && TexturesUtilities::CropResizeSave(target, IconPath(name), {h, h}, {kIconSide, kIconSide});
+    // The centre square whose side is the screen's height; on a portrait screen, its width.
+    const int side = std::min(w, h);
+    const bool icon =
+        picture && TexturesUtilities::CropResizeSave(target, IconPath(name), {side, side}, {kIconSide, kIconSide});
     camera->SetTargetTexture(nullptr);
     engine::RenderTexture::ReleaseTemporary(target);
     camera->SetEnabled(false);

@@ -8,6 +8,8 @@
 #include "GameContents/Plumtide_coloring_b44f1ed6/ScrollContent.h"
 #include "GameContents/Plumtide_coloring_b44f1ed6/UIColorButton.h"
 
+#include "GameContents/counting_kit/tests/KitTest.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSystem.h"
@@ -39,35 +41,15 @@
 namespace GameContents::Plumtide_coloring_b44f1ed6::test {
 namespace {
 
-class ColoringTest : public engine::test::EngineTest {
+class ColoringTest : public CountingKit::test::CountingKitTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
+        CountingKitTest::SetUp();
         engine::RegisterRender(engine->GetRegistry());
         engine::RegisterPhysics(engine->GetRegistry());
         Register(engine->GetRegistry());
         engine::Screen::SetResolution(1920, 1080);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        return rt;
     }
     // A piece of colour `id` at (x, y), 2 units wide, nearer the camera for a smaller z; its picture
     // is clear in its left quarter.
@@ -98,28 +80,23 @@ protected:
         picture = engine::SceneObject::Create("Picture")->GetTransform();
         pieces = {Piece("A", 1, -6, 0, 0), Piece("C", 1, -2.5f, 0, 0), Piece("B", 2, -1.5f, 0, -1), Piece("D", 3, 5, 0, 0)};
 
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* stripRect = Rect("Strip", canvasObj->GetTransform(), {200, 1080});
-        auto* content = Rect("Content", stripRect, {200, 1000});
+        MakeCanvas();
+        auto* stripRect = Rect("Strip", canvas, {0, 0}, {200, 1080});
+        auto* content = Rect("Content", stripRect, {0, 0}, {200, 1000});
         auto* scrollContent = content->GetSceneObject()->AddComponent<ScrollContent>();
         auto* view = stripRect->GetSceneObject()->AddComponent<engine::ScrollRect>();
         view->SetContent(content);
         strip = stripRect->GetSceneObject()->AddComponent<InfiniteScroll>();
         strip->scrollContent = scrollContent;
 
-        auto* templateRect = Rect("ColourButton", canvasObj->GetTransform(), {150, 150});
+        auto* templateRect = Rect("ColourButton", canvas, {0, 0}, {150, 150});
         templateRect->GetSceneObject()->AddComponent<engine::Image>();
         templateRect->GetSceneObject()->AddComponent<engine::Button>();
         auto* button = templateRect->GetSceneObject()->AddComponent<UIColorButton>();
-        auto* container = Rect("Images", templateRect, {150, 150});
+        auto* container = Rect("Images", templateRect, {0, 0}, {150, 150});
         button->animationContainer = container;
         auto image = [&](const char* name) {
-            auto* r = Rect(name, container, {100, 100});
+            auto* r = Rect(name, container, {0, 0}, {100, 100});
             auto* i = r->GetSceneObject()->AddComponent<engine::Image>();
             i->SetRaycastTarget(false);
             return i;
@@ -171,7 +148,6 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     engine::Camera* camera = nullptr;
     engine::Transform* picture = nullptr;
     std::vector<PieceImage*> pieces;

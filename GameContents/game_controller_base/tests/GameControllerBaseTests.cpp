@@ -3,6 +3,8 @@
 #include "GameContents/game_controller_base/AudioClipExtensions.h"
 #include "GameContents/game_controller_base/GameControllerBase.h"
 
+#include "GameContents/counting_kit/tests/KitTest.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResources.h"
@@ -17,22 +19,9 @@
 namespace GameContents::GameControllerKit::test {
 namespace {
 
-class GameControllerBaseTest : public engine::test::EngineTest {
+// The counting kit's fixture: silent clips of known lengths and a hub recorder.
+class GameControllerBaseTest : public CountingKit::test::CountingKitTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-    }
-    void TearDown() override
-    {
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
     // Runs a routine on a helper behaviour; `done` turns true when it ends.
     struct Runner : engine::Behaviour {};
     void Run(engine::Routine routine, bool& done)
@@ -67,7 +56,6 @@ TEST_F(GameControllerBaseTest, TheMusicPlaysWhileTheControllerLivesAndIsNotResta
 
 TEST_F(GameControllerBaseTest, TheEndAndBackBecomeTheHubsFinishAndBack)
 {
-    HubTesting::HubRecorder hub;
     struct Backs {
         void Count() { ++n; }
         int n = 0;
@@ -77,7 +65,7 @@ TEST_F(GameControllerBaseTest, TheEndAndBackBecomeTheHubsFinishAndBack)
     Step();
     game->EndGameHandler();
     game->BackButtonClick();
-    EXPECT_EQ(hub.Count("finish"), 1);
+    EXPECT_EQ(hub->Count("finish"), 1);
     EXPECT_EQ(backs.n, 1);
     GameEventManager::OnButtonBackClick().Remove(&backs, &Backs::Count);
 }
