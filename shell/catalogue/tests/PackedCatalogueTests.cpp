@@ -128,8 +128,9 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     // The samples of the game types with no menu page yet are opened by themselves; the math
     // lessons stand on a Math page, and the drag game on the pairs page, where the whole-app road
     // finds it.
-    EXPECT_THAT(unlisted, ElementsAre("counting_balloons", "counting_drag_number", "counting_drag_number_13",
-                                      "counting_drag_number_tasks", "counting_jungle", "counting_tap_to_count",
+    EXPECT_THAT(unlisted, ElementsAre("coloring_by_number", "counting_balloons", "counting_drag_number",
+                                      "counting_drag_number_13", "counting_drag_number_tasks", "counting_jungle",
+                                      "counting_tap_to_count", "drawing_book", "drawing_book_gallery",
                                       "find_a_match_episode", "find_a_match_fish_feed",
                                       "find_a_match_maze", "find_a_match_second", "find_a_match_shooter",
                                       "find_a_match_sort_by_colour", "find_a_match_tap", "maze_drag",
