@@ -68,7 +68,10 @@ H* HandScript(engine::SceneObject& hand)
 
 void HintTapController::StartGesture(engine::SceneObject& hand)
 {
-    if (auto* script = HandScript<HintTap>(hand)) script->TapAnimation(eventHint);
+    if (auto* script = HandScript<HintTap>(hand)) {
+        script->taps = taps;
+        script->TapAnimation(eventHint);
+    }
 }
 
 void HintDragController::StartGesture(engine::SceneObject& hand)

@@ -45,6 +45,8 @@ protected:
 // The tapping form (`HintController` in the tap-to-count and jungle modules).
 class HintTapController : public HintTimer {
 public:
+    int taps = 1; // how many times the hand taps before it fades (the drawing books' hand: 2)
+
     void StartHint(engine::Vector3 at, std::function<void()> callback) { Arm(at, std::move(callback)); }
     // The object form: the hand appears on `object` and follows it.
     void StartHint(engine::SceneObject* object, std::function<void()> callback);

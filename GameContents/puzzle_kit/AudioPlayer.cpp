@@ -47,7 +47,13 @@ void AudioPlayer::PlayVoice(const engine::AudioClipPtr& clip, float volume) { Pl
 engine::Routine AudioPlayer::PlayVoiceAsync(const engine::AudioClipPtr& clip, float volume)
 {
     PlayOn(voiceSource.Get(), clip, volume);
+    if (form == PuzzleKitForm::DrawingBook) return WaitWhilePlaying(clip ? voiceSource : engine::Ref<engine::AudioSource>{});
     return WaitSeconds(LengthOf(clip));
+}
+
+engine::Routine AudioPlayer::WaitWhilePlaying(engine::Ref<engine::AudioSource> source)
+{
+    while (source && source->IsPlaying()) co_yield nullptr;
 }
 
 } // namespace GameContents::PuzzleKit

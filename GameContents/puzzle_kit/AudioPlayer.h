@@ -30,6 +30,8 @@ public:
     {
         v("musicSource", musicSource)("soundSource", soundSource)("sound2Source", sound2Source)("voiceSource",
                                                                                                   voiceSource);
+        // The drawing books name the first effect channel so.
+        v("sound1Source", soundSource);
     }
 
     void PlayMusic(const Music& music);
@@ -44,13 +46,14 @@ public:
     // Starts the voice and returns at once.
     void PlayVoice(const engine::AudioClipPtr& clip, float volume);
     // Starts the voice; the returned wait lasts the clip's length in game time, whatever
-    // becomes of the voice. It runs on the routine of whoever awaits it, so it ends with it.
+    // becomes of the voice (in the drawing book's form: until the voice channel falls silent). It runs on the routine of whoever awaits it, so it ends with it.
     engine::Routine PlayVoiceAsync(const engine::AudioClipPtr& clip, float volume);
 
 protected:
     void Awake() override;
 
 private:
+    static engine::Routine WaitWhilePlaying(engine::Ref<engine::AudioSource> source);
     static void PlayOn(engine::AudioSource* source, const engine::AudioClipPtr& clip, float volume);
 };
 

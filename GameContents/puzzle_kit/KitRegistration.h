@@ -14,4 +14,8 @@ void RegisterKit(engine::Registry::Module& module, PuzzleKitForm form, float k =
 // The safe-area helper alone, with its children's anchor `k`: the shelf games carry only it.
 void RegisterSafeAreaHelper(engine::Registry::Module& module, float k);
 
+// The sound player, the task voice and the safe-area helper alone (without its children's step),
+// as other kits carry them.
+void RegisterSoundsAndSafeArea(engine::Registry::Module& module, PuzzleKitForm form);
+
 } // namespace GameContents::PuzzleKit

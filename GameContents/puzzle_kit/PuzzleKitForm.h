@@ -13,6 +13,7 @@ enum class PuzzleKitForm {
     CatchItems,    // four channels, a tapping hand that follows a moving object
     MixCreature,   // four channels, the replay's subscription kept, a hand that taps twice
     BoardPuzzle,   // four channels, a guarded replay, a moving hand, slower tween values
+    DrawingBook,   // four channels, a voice awaited until its channel falls silent, a guarded replay
 };
 
 inline std::span<const engine::EnumName> EnumNames(PuzzleKitForm)
@@ -21,7 +22,8 @@ inline std::span<const engine::EnumName> EnumNames(PuzzleKitForm)
                                                  {PuzzleKitForm::RotateUpright, "RotateUpright"},
                                                  {PuzzleKitForm::CatchItems, "CatchItems"},
                                                  {PuzzleKitForm::MixCreature, "MixCreature"},
-                                                 {PuzzleKitForm::BoardPuzzle, "BoardPuzzle"}};
+                                                 {PuzzleKitForm::BoardPuzzle, "BoardPuzzle"},
+                                                 {PuzzleKitForm::DrawingBook, "DrawingBook"}};
     return names;
 }
 

@@ -1,5 +1,6 @@
 #include "GameContents/puzzle_kit/RepetitionVoice.h"
 
+#include "engine/tween/TargetTweens.h"
 #include "protocol/GameEventManager.h"
 
 namespace GameContents::PuzzleKit {
@@ -19,7 +20,8 @@ void RepetitionVoice::Unsubscribe()
 
 void RepetitionVoice::Init(AudioPlayer* player, const ObjectVoice& objectVoice)
 {
-    Subscribe();
+    // The drawing book's form answers its own button, never the shell's press.
+    if (form != PuzzleKitForm::DrawingBook) Subscribe();
     audioPlayer = player;
     voice = objectVoice;
 }
@@ -49,6 +51,18 @@ engine::Routine RepetitionVoice::WaitForSound(engine::AudioClipPtr clip, std::fu
 
 void RepetitionVoice::MegafonIcon(bool active)
 {
+    if (form == PuzzleKitForm::DrawingBook) {
+        if (active) {
+            if (megafon) engine::DOFade(megafon, 1.0f, kFade);
+            return;
+        }
+        if (!megafon) {
+            RepetitionButton(true);
+            return;
+        }
+        engine::DOFade(megafon, 0.0f, kFade).OnComplete([this] { RepetitionButton(true); });
+        return;
+    }
     if (active) {
         GameEventManager::TriggerShowIconMegafone();
         GameEventManager::TriggerHideButtonRepetition();
@@ -56,6 +70,12 @@ void RepetitionVoice::MegafonIcon(bool active)
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
     }
+}
+
+void RepetitionVoice::RepetitionButton(bool active)
+{
+    if (repetition) engine::DOFade(repetition, active ? 1.0f : 0.0f, kFade);
+    if (active) interactable = true;
 }
 
 void RepetitionVoice::RepetitionDisappear()

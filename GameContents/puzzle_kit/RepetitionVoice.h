@@ -1,6 +1,8 @@
 #pragma once
 #include "GameContents/puzzle_kit/AudioPlayer.h"
 
+#include "engine/ui/CanvasGroup.h"
+
 #include <functional>
 
 namespace GameContents::PuzzleKit {
@@ -11,6 +13,10 @@ class RepetitionVoice : public engine::Behaviour {
 public:
     PuzzleKitForm form = PuzzleKitForm::DragPuzzle;
 
+    static constexpr float kFade = 1.0f;
+
+    engine::Ref<engine::CanvasGroup> megafon;    // the drawing book's form: its own megaphone icon
+    engine::Ref<engine::CanvasGroup> repetition; // and repeat button, faded in and out
     engine::Ref<AudioPlayer> audioPlayer;
     ObjectVoice voice;
     bool interactable = true;
@@ -18,7 +24,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("audioPlayer", audioPlayer)("interactable", interactable);
+        v("megafon", megafon)("repetition", repetition)("audioPlayer", audioPlayer)("interactable", interactable);
     }
 
     // Subscribes the replay to the repetition press (once more on every call).
@@ -27,6 +33,8 @@ public:
     void TaskPlayHandler();
     void MegafonIcon(bool active);
     void RepetitionDisappear();
+    // The drawing book's form: fades its own repeat button in (and allows the replay) or out.
+    void RepetitionButton(bool active);
     // The guarded replay of the board puzzle's form.
     void RepetitionClick();
 

@@ -34,7 +34,7 @@ void SafeAreaCanvasHelper::Apply()
     const engine::Rect area = engine::Screen::SafeArea();
     const float width = canvas ? canvas->PixelRect().width : float(engine::Screen::Width());
     if (width > 0) rect->SetAnchorMin({(area.x + area.width) / width, rect->AnchorMin().y});
-    if (area.width == float(engine::Screen::Width())) return;
+    if (!anchorChildren || area.width == float(engine::Screen::Width())) return;
     for (int i = 0; i < rect->ChildCount(); ++i) {
         auto* child = dynamic_cast<engine::RectTransform*>(rect->GetChild(i));
         if (!child) continue;

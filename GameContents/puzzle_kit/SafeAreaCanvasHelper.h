@@ -13,6 +13,7 @@ namespace GameContents::PuzzleKit {
 class SafeAreaCanvasHelper : public engine::Behaviour {
 public:
     float K = 0.5f;
+    bool anchorChildren = true; // the drawing books move the element's own anchor only
     engine::Ref<engine::RectTransform> SafeAreaRect;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::Image> image;

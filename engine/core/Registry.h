@@ -117,6 +117,8 @@ public:
         return RegisterMethodOfType(std::type_index(typeid(T)), name, PersistentMethod::Make<T>(method));
     }
     bool RegisterMethodOfType(std::type_index type, const std::string& name, PersistentMethod method);
+    // True when the type has a method of that name (kits that several modules carry register once).
+    bool HasMethod(std::type_index type, const std::string& name) const { return _methods.count({type, name}) > 0; }
     // The method of that name on the component's type (or, for a scene object, on the first of
     // its components that has one), with the component it runs on; null when there is none.
     const PersistentMethod* FindMethod(Object& target, const std::string& name, Component** runsOn) const;

@@ -11,6 +11,7 @@ struct RenderTargets {
     std::shared_ptr<RenderTexture> active;
     std::shared_ptr<RenderTexture> screen;
     std::vector<std::shared_ptr<RenderTexture>> pool;
+    std::vector<std::weak_ptr<RenderTexture>> lent; // taken and not yet given back
 };
 RenderTargets g_detachedTargets;
 RenderTargets& Targets()
@@ -73,11 +74,13 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
             auto found = t;
             pool.erase(pool.begin() + long(i));
             found->Create();
+            Targets().lent.push_back(found);
             return found;
         }
     }
     auto made = std::make_shared<RenderTexture>(width, height, depth, format);
     made->Create();
+    Targets().lent.push_back(made);
     return made;
 }
 
@@ -86,9 +89,20 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
     if (!texture) return;
     auto& pool = Targets().pool;
     if (std::find(pool.begin(), pool.end(), texture) != pool.end()) return;
+    std::erase_if(Targets().lent, [&texture](const std::weak_ptr<RenderTexture>& t) {
+        auto live = t.lock();
+        return !live || live == texture;
+    });
     // A handful of spares is enough for blit chains; the rest are freed.
     if (pool.size() >= 8) pool.erase(pool.begin());
     pool.push_back(texture);
+}
+
+int RenderTexture::TemporaryCount()
+{
+    auto& lent = Targets().lent;
+    std::erase_if(lent, [](const std::weak_ptr<RenderTexture>& t) { return t.expired(); });
+    return int(lent.size());
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::ScreenBuffer() { return Targets().screen; }

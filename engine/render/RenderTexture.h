@@ -36,6 +36,8 @@ public:
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0,
                                                        RenderTextureFormat format = RenderTextureFormat::ARGB32);
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
+    // Temporaries taken and not given back (nor dropped by their holder).
+    static int TemporaryCount();
     // The last frame the renderer drew for the screen (null before the first frame).
     static std::shared_ptr<RenderTexture> ScreenBuffer();
     static void SetScreenBuffer(std::shared_ptr<RenderTexture> frame);

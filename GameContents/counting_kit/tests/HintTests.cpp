@@ -4,6 +4,7 @@
 #include "GameContents/counting_kit/tests/KitTest.h"
 
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -47,6 +48,28 @@ TEST_F(HintTest, HandShowsAfterEightSecondsAndAFrame)
     EXPECT_EQ(Hands(timer), 0);
     Step(600);
     EXPECT_EQ(calls, 1);
+}
+
+// The tapping hand presses and releases as often as its timer says (the drawing books' hand
+// twice), then fades once and calls back once.
+TEST_F(HintTest, TheTapHandTapsAsOftenAsItsTimerSays)
+{
+    for (int taps : {1, 2}) {
+        SCOPED_TRACE(taps);
+        log->Clear();
+        auto* timer = MakeTimer<HintTapController, HintTap>();
+        timer->taps = taps;
+        auto* hand = timer->hintBlueprints->GetComponent<HintTap>();
+        hand->tapAnimation = "tap";
+        hand->releaseAnimation = "release";
+        int calls = 0;
+        timer->StartHint({}, [&] { ++calls; });
+        Step(482 + Frames(0.2f) + 2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(log->Count("has no animation \"tap\""), taps);
+        EXPECT_EQ(log->Count("has no animation \"release\""), taps);
+        engine::Object::DestroyImmediate(timer->GetSceneObject());
+    }
 }
 
 // A callback that re-arms shows the next hand 8 s after the previous one has gone.

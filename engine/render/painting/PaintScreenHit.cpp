@@ -34,7 +34,8 @@ void PaintScreenHit::Update()
 {
     Vector2 pos = Vector2(Input::MousePosition());
     if (Input::GetMouseButtonDown(0)) {
-        _down = true;
+        _down = !_startFilter || _startFilter(pos);
+        if (!_down) return;
         if (_storeStates) PaintStateManager::StoreAllStates();
         HitScreen(pos);
         _last = pos;

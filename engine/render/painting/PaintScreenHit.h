@@ -4,6 +4,8 @@
 #include "engine/core/Vector.h"
 #include "engine/physics/LayerMask.h"
 
+#include <functional>
+
 namespace engine {
 
 class Camera;
@@ -32,6 +34,10 @@ public:
     int Layers() const { return _layers; }
     void SetLayers(int mask) { _layers = mask; }
 
+    // Where a stroke may start: a press the filter refuses (one over the interface, say) paints
+    // nothing and stores no undo state until the pointer is pressed again. None: everywhere.
+    void SetStartFilter(std::function<bool(Vector2 screenPoint)> filter) { _startFilter = std::move(filter); }
+
     // One hit of this object's brushes at a screen point; true when a surface was hit.
     bool HitScreen(Vector2 screenPoint);
     bool Painting() const { return _down; }
@@ -55,6 +61,7 @@ private:
     bool _storeStates = true;
     int _layers = LayerMask::DefaultRaycastLayers;
     Ref<Camera> _camera;
+    std::function<bool(Vector2)> _startFilter;
     bool _down = false;
     Vector2 _last;
 };

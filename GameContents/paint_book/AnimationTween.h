@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/core/Vector.h"
+#include "engine/tween/Tween.h"
+
+#include <optional>
+
+namespace engine {
+class CanvasGroup;
+class Transform;
+} // namespace engine
+
+namespace GameContents::PaintBook {
+
+// The drawing screen's tween recipes: the panels that slide away while the child paints, the
+// palette pop-up and a few spare ones.
+class AnimationTween {
+public:
+    static constexpr float DURATION_MOVE = 0.1f;
+    static constexpr float DURATION_MOVE_ARROW = 0.3f;
+    static constexpr int ALPHA_APPEAR = 1;
+    static constexpr int ALPHA_DISAPPEAR = 0;
+    static constexpr float ALPHA_DURATION = 1.0f;
+    static constexpr float UP_DONW_DURATION = 0.3f;
+    static constexpr float PANEL_DURATION = 0.3f;
+
+    // The panels' resting local x, fixed by their first closing for the rest of the run.
+    static std::optional<int> posToolsX;
+    static std::optional<int> posButton;
+
+    static void MoveToolsOpen(engine::Transform* transform);
+    static void MoveToolsCloset(engine::Transform* transform);
+    static void MoveButtonOpen(engine::Transform* transform);
+    static void MoveButtonCloset(engine::Transform* transform);
+    static void OpenPalette(engine::Transform* transform);
+    static void ClosedPalette(engine::Transform* transform);
+    static void ArrowMove(engine::Transform* transform, engine::Vector3 position);
+    static engine::Tween AlphaAppear(engine::CanvasGroup* group);
+    static engine::Tween AlphaDisappear(engine::CanvasGroup* group);
+    static void ItemUp(engine::Transform* transform);
+    static void ItemDown(engine::Transform* transform);
+};
+
+} // namespace GameContents::PaintBook

@@ -1,0 +1,101 @@
+#include "GameContents/paint_book/KitRegistration.h"
+
+#include "GameContents/paint_book/AudioControllerForThisGame.h"
+#include "GameContents/paint_book/BoardSizeHelper.h"
+#include "GameContents/paint_book/CircleItem.h"
+#include "GameContents/paint_book/DataManager.h"
+#include "GameContents/paint_book/DinamicInterval.h"
+#include "GameContents/paint_book/MainStage.h"
+#include "GameContents/paint_book/Manager.h"
+#include "GameContents/paint_book/PaintColor.h"
+#include "GameContents/paint_book/Paintable.h"
+#include "GameContents/paint_book/PaintablesController.h"
+#include "GameContents/paint_book/ParticleSystemController.h"
+#include "GameContents/paint_book/SaveLoadManager.h"
+#include "GameContents/paint_book/ToolsManager.h"
+#include "GameContents/paint_book/Tools.h"
+#include "GameContents/paint_book/UIControll.h"
+
+#include "GameContents/counting_kit/HintControllers.h"
+#include "GameContents/counting_kit/HintHand.h"
+#include "GameContents/counting_kit/KitRegistration.h"
+#include "GameContents/puzzle_kit/KitRegistration.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/painting/PaintScreenHit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <functional>
+
+namespace GameContents::PaintBook {
+
+namespace {
+// The drawing books' hand taps twice.
+constexpr int kHintTaps = 2;
+
+template <class T>
+void WithProfile(engine::Registry::Module& module, const std::string& name, const PaintBookProfile& profile)
+{
+    module.RegisterComponent<T>(name, std::function<T*(engine::SceneObject&)>([&profile](engine::SceneObject& obj) {
+                                    auto* component = obj.AddComponent<T>();
+                                    component->profile = &profile;
+                                    return component;
+                                }));
+}
+} // namespace
+
+void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profile)
+{
+    PuzzleKit::RegisterSoundsAndSafeArea(module, PuzzleKit::PuzzleKitForm::DrawingBook);
+    module.RegisterComponent<AudioControllerForThisGame>("AudioControllerForThisGame");
+
+    WithProfile<Manager>(module, "Manager", profile);
+    module.RegisterComponent<Paintable>("Paintable");
+    WithProfile<PaintablesController>(module, "PaintablesController", profile);
+    module.RegisterComponent<DinamicInterval>("DinamicInterval");
+
+    WithProfile<ToolsManager>(module, "ToolsManager", profile);
+    module.RegisterComponent<Tools>("Tools");
+    module.RegisterComponent<CircleItem>("CircleItem");
+    module.RegisterComponent<Palette>("Palette");
+    module.RegisterComponent<PaintColor>("PaintColor");
+    module.RegisterComponent<Patterns>("Patterns");
+    module.RegisterComponent<Shines>("Shines");
+
+    module.RegisterComponent<ParticleSystemController>("ParticleSystemController");
+    module.RegisterComponent<DisplayParticles>("DisplayParticles");
+    WithProfile<BoardSizeHelper>(module, "BoardSizeHelper", profile);
+
+    WithProfile<SaveLoadManager>(module, "SaveLoadManager", profile);
+    WithProfile<MainStage>(module, "MainStage", profile);
+    module.RegisterComponent<GetCache>("GetCache");
+
+    module.RegisterComponent<UIControll>("UIControll");
+
+    module.RegisterComponent<CountingKit::HintTapController>(
+        "HintController", std::function<CountingKit::HintTapController*(engine::SceneObject&)>([](engine::SceneObject& obj) {
+            auto* controller = obj.AddComponent<CountingKit::HintTapController>();
+            controller->taps = kHintTaps;
+            return controller;
+        }));
+    module.RegisterComponent<CountingKit::HintTap>("Hint");
+
+    // Methods belong to the types, which every book shares.
+    auto& registry = module.Parent();
+    if (!registry.HasMethod(typeid(SaveLoadManager), "SaveImage")) {
+        registry.RegisterMethod<SaveLoadManager>("SaveImage", &SaveLoadManager::SaveImage);
+        registry.RegisterMethod<SaveLoadManager>("ClearAll", &SaveLoadManager::ClearAll);
+        registry.RegisterMethod<Manager>("Undo", &Manager::Undo);
+    }
+}
+
+} // namespace GameContents::PaintBook

@@ -1,0 +1,62 @@
+#pragma once
+#include "GameContents/paint_book/PaintBookProfile.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/EventSystemHandlers.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace GameContents::PaintBook {
+
+class AudioControllerForThisGame;
+class Manager;
+class SaveLoadManager;
+
+// The first stage: the one-picture book's start screen, or the gallery of pictures "0"-"14". A
+// press chooses (gallery) and loads; its release opens the drawing stage.
+class MainStage : public engine::Behaviour, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+public:
+    static constexpr int kGalleryItems = 15;
+
+    const PaintBookProfile* profile = &OnePictureBook();
+
+    engine::Ref<engine::Transform> gridMenu;
+    std::vector<engine::Ref<engine::SceneObject>> goList;
+    engine::Ref<engine::SceneObject> icon;
+    engine::Ref<Manager> manager;
+    engine::Ref<engine::SceneObject> nextStage;
+    engine::Ref<SaveLoadManager> saveLoadManager;
+    engine::Ref<AudioControllerForThisGame> audioController;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("gridMenu", gridMenu)("icon", icon)("manager", manager)("nextStage", nextStage)("saveLoadManager",
+                                                                                          saveLoadManager)(
+            "audioController", audioController);
+    }
+
+    void UpdateIcons(const std::string& itemName);
+    void LoadNextStage();
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
+protected:
+    void Start() override;
+
+private:
+    void BuildGallery();
+    void ShowIcon(engine::SceneObject& item, const std::string& name);
+    // The gallery item under the pointer, or null when the press is on anything else.
+    engine::SceneObject* ChosenItem(engine::PointerEventData& eventData) const;
+    bool _chosen = false;
+};
+
+} // namespace GameContents::PaintBook

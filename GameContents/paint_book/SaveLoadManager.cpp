@@ -1,0 +1,377 @@
+#include "GameContents/paint_book/SaveLoadManager.h"
+
+#include "GameContents/paint_book/AudioControllerForThisGame.h"
+#include "GameContents/paint_book/DataManager.h"
+#include "GameContents/paint_book/MainStage.h"
+#include "GameContents/paint_book/Manager.h"
+#include "GameContents/paint_book/Paintable.h"
+#include "GameContents/paint_book/PaintablesController.h"
+#include "GameContents/paint_book/TexturesUtilities.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/painting/PaintableTexture.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "protocol/GameEventManager.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace GameContents::PaintBook {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool Exists(const fs::path& file)
+{
+    std::error_code ec;
+    return fs::is_regular_file(file, ec);
+}
+
+float Now() { return float(engine::Time::TimeSinceStart()); }
+
+// Every paintable texture of the scene back to its start, without undo or redo states.
+void ClearAllPaint()
+{
+    for (auto* texture : engine::PaintableTexture::Instances()) {
+        texture->Clear();
+        texture->ClearStates();
+    }
+}
+
+// Decodes a picture file of our own folder; one that does not decode is kept aside and read as
+// missing.
+std::shared_ptr<engine::Texture2D> DecodeOwn(const fs::path& file, bool markNonReadable)
+{
+    const auto bytes = engine::Files::Read(file);
+    auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::RGB24, false);
+    if (bytes && texture->LoadImage(bytes->data(), bytes->size(), markNonReadable)) return texture;
+    engine::Log::Warning("[SaveLoadManager] " + file.string() + " is no picture; it is read as missing");
+    engine::Files::KeepAside(file, "SaveLoadManager", "not a picture");
+    return nullptr;
+}
+} // namespace
+
+void SaveLoadManager::Awake()
+{
+    if (profile->book == BookForm::OnePicture && eventSystem) eventSystem->SetEnabled(false);
+    if (auto* c = cam.Get()) c->SetEnabled(false);
+    GameEventManager::TriggerHideButtonBack(0);
+    // Counted from before waking, so the first press of clear-all is always a first press.
+    theTime = Now() - kDoublePress - 1;
+    if (!engine::Files::IsPlainFileName(gameNameId)) {
+        engine::Log::Error("[SaveLoadManager] the picture folder name \"" + gameNameId + "\" is no plain file name");
+        gameNameId = "drawing";
+    }
+    path = engine::Application::PersistentDataPath().string() + "/" + gameNameId + "/";
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) engine::Log::Error("[SaveLoadManager] could not make " + path + ": " + ec.message());
+}
+
+void SaveLoadManager::Start()
+{
+    SetTrashAlpha(kTrashIdleAlpha);
+    if (profile->boardZShift != 0 && paintable) {
+        auto* t = paintable->GetTransform();
+        auto p = t->Position();
+        p.z += profile->boardZShift;
+        t->SetPosition(p);
+    }
+}
+
+void SaveLoadManager::OnDisable()
+{
+    garbageCollectorT.clear();
+    texturesIcon.clear();
+    spritesIcon.clear();
+    garbageCollectorRT.clear();
+}
+
+fs::path SaveLoadManager::PicturePath(const std::string& name) const { return path + name + ".png"; }
+fs::path SaveLoadManager::IconPath(const std::string& name) const { return path + name + "_icon.png"; }
+
+fs::path SaveLoadManager::OldPicturePath(const std::string& item) const
+{
+    return engine::Application::PersistentDataPath().string() + "/drawing_pack_" + std::to_string(indexPack) +
+           "_image_image" + item + "_main_image.png";
+}
+
+fs::path SaveLoadManager::OldIconPath(const std::string& item) const
+{
+    return engine::Application::PersistentDataPath().string() + "/drawing_pack_" + std::to_string(indexPack) +
+           "_image_image" + item + "_icon.png";
+}
+
+void SaveLoadManager::Load() { Load(gameNameId); }
+
+void SaveLoadManager::Load(const std::string& name)
+{
+    _loadDone = false;
+    StartRoutine(LoadRoutine(name));
+}
+
+engine::Routine SaveLoadManager::LoadRoutine(std::string name)
+{
+    const bool gallery = profile->book == BookForm::Gallery;
+    const fs::path picture = PicturePath(name);
+    if (!DataManager::cindralCaches().empty() && !Exists(picture)) {
+        const std::string item = gallery ? name : indexItem;
+        co_await engine::WaitUntil{[this, item] { return MoveOldCache(item); }};
+    }
+    if (!gallery) {
+        if (manager) manager->textureName = indexItem;
+    } else {
+        ClearUnderlay();
+        ClearBoard();
+    }
+    if (Exists(picture)) {
+        engine::Log::Info(name + " exists");
+        const int w = engine::Screen::Width(), h = engine::Screen::Height();
+        auto texture = TexturesUtilities::LoadAndResize(picture, w, h, false);
+        if (!texture) {
+            engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
+        } else if (auto* underlay = spriteRendererPaintable.Get()) {
+            underlay->SetSprite(engine::Sprite::Create(texture, engine::Rect(0, 0, float(w), float(h)), {0.5f, 0.5f}, 100));
+            const float scale = (cam ? cam->OrthographicSize() : 5.0f) * 200 / float(h);
+            underlay->GetTransform()->SetLocalScale({scale, scale, scale});
+            garbageCollectorT.push_back(texture);
+        }
+    }
+    if (gallery) co_await engine::WaitForSeconds{0.4f};
+    _loadDone = true;
+    if (gallery && _stageOpened) BoardOn();
+}
+
+void SaveLoadManager::StageOpened()
+{
+    _stageOpened = true;
+    if (profile->book == BookForm::Gallery && _loadDone) BoardOn();
+}
+
+void SaveLoadManager::BoardOn()
+{
+    if (paintable) paintable->GetSceneObject()->SetActive(true);
+}
+
+bool SaveLoadManager::MoveOldCache(const std::string& item)
+{
+    const std::string oldPicture = OldPicturePath(item).string();
+    const std::string oldIcon = OldIconPath(item).string();
+    const bool gallery = profile->book == BookForm::Gallery;
+    const std::string name = gallery ? item : gameNameId;
+    auto& caches = DataManager::cindralCaches();
+    for (size_t i = 0; i < caches.size();) {
+        if (caches[i] == oldPicture) {
+            if (!Exists(PicturePath(name))) UpdateMoweTexture(oldPicture, PicturePath(name));
+        } else if (gallery && caches[i] == oldIcon) {
+            if (!Exists(IconPath(name))) {
+                const auto bytes = engine::Files::Read(oldIcon);
+                if (!bytes || !engine::Files::WriteAtomic(IconPath(name), *bytes))
+                    engine::Log::Error("[SaveLoadManager] could not copy " + oldIcon);
+            }
+        } else {
+            ++i;
+            continue;
+        }
+        engine::Log::Info("OLD CACHE MOVED SUCCESSFULLY");
+        caches.erase(caches.begin() + std::ptrdiff_t(i));
+    }
+    return true;
+}
+
+void SaveLoadManager::UpdateMoweTexture(const fs::path& oldPath, const fs::path& newPath)
+{
+    if (!Exists(oldPath)) return;
+    const auto bytes = engine::Files::Read(oldPath);
+    engine::Texture2D decoded(engine::Screen::Width(), engine::Screen::Height(), engine::TextureFormat::RGB24, false);
+    if (!bytes || !decoded.LoadImage(bytes->data(), bytes->size())) {
+        // The older release's files are never moved nor deleted; a broken one is only skipped.
+        engine::Log::Warning("[SaveLoadManager] the old picture " + oldPath.string() + " is no picture");
+        return;
+    }
+    const auto pixels = decoded.GetPixels();
+    const size_t n = pixels.size();
+    std::vector<engine::Color> out(n);
+    // Taken modulo the pixel count, so a picture smaller than the shift stays inside its array.
+    const size_t shift = n ? size_t(engine::Screen::Height() / 10) % n : 0;
+    for (size_t i = 0; i < n; ++i) {
+        engine::Color c = pixels[i];
+        if (c.a < 1) c = engine::Color(std::min(c.r + 1, 1.0f), std::min(c.g + 1, 1.0f), std::min(c.b + 1, 1.0f), 1);
+        out[(i + shift) % n] = c;
+    }
+    engine::Texture2D converted(decoded.Width(), decoded.Height(), decoded.Format(), false);
+    converted.SetPixels(out);
+    converted.Apply();
+    TexturesUtilities::WritePng(converted, newPath);
+}
+
+std::shared_ptr<engine::Sprite> SaveLoadManager::LoadIcons(const std::string& name)
+{
+    auto named = [&name](const auto& p) { return p && p->Name() == name; };
+    std::erase_if(spritesIcon, named);
+    std::erase_if(texturesIcon, named);
+    std::erase_if(garbageCollectorT, named);
+    const fs::path icon = profile->book == BookForm::Gallery ? IconPath(name) : IconPath(gameNameId);
+    if (!Exists(icon)) return nullptr;
+    auto texture = DecodeOwn(icon, !profile->iconsReadable);
+    if (!texture) return nullptr;
+    texture->SetName(name);
+    texturesIcon.push_back(texture);
+    auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(texture->Width()), float(texture->Height())),
+                                         {0.5f, 0.5f});
+    if (!sprite) return nullptr;
+    sprite->SetName(name);
+    spritesIcon.push_back(sprite);
+    return sprite;
+}
+
+void SaveLoadManager::EnabledInput() { StartRoutine(InputRoutine()); }
+
+engine::Routine SaveLoadManager::InputRoutine()
+{
+    co_await engine::WaitForSeconds{0.5f};
+    if (eventSystem) eventSystem->SetEnabled(true);
+    if (profile->book == BookForm::OnePicture) BoardOn();
+}
+
+void SaveLoadManager::SetTrashAlpha(float alpha)
+{
+    auto* image = btnTrash ? btnTrash->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    auto c = image->Color();
+    c.a = alpha;
+    image->SetColor(c);
+}
+
+void SaveLoadManager::ClearUnderlay()
+{
+    if (auto* underlay = spriteRendererPaintable.Get()) underlay->SetSprite(nullptr);
+}
+
+void SaveLoadManager::ClearBoard()
+{
+    if (!paintable) return;
+    for (auto& tile : paintable->paintables) {
+        auto* texture = tile ? tile->_paintableTexture.Get() : nullptr;
+        if (!texture) continue;
+        texture->Clear();
+        texture->ClearStates();
+    }
+}
+
+void SaveLoadManager::ClearAll()
+{
+    const float now = Now();
+    const float elapsed = now - theTime;
+    theTime = now;
+    if (elapsed <= kDoublePress) {
+        engine::Log::Info("double Click");
+        ClearUnderlay();
+        if (profile->book == BookForm::OnePicture) garbageCollectorT.clear();
+        ClearAllPaint();
+        if (btnUndo) btnUndo->SetInteractable(false);
+        SetTrashAlpha(kTrashIdleAlpha);
+        engine::Tweens::KillTarget(GetTransform());
+    } else {
+        engine::Log::Info("Click");
+        SetTrashAlpha(1);
+        engine::DOMoveZ(GetTransform(), 0, kDoublePress).OnComplete([this] { SetTrashAlpha(kTrashIdleAlpha); });
+    }
+    theTime = now;
+}
+
+void SaveLoadManager::SaveImage()
+{
+    if (processSave) return;
+    processSave = true;
+    StartRoutine(SaveRoutine());
+}
+
+bool SaveLoadManager::RenderAndWrite(const std::string& name)
+{
+    auto* camera = cam.Get();
+    if (!camera) {
+        engine::Log::Error("[SaveLoadManager] no drawing camera to save with");
+        return false;
+    }
+    const int w = engine::Screen::Width(), h = engine::Screen::Height();
+    camera->SetEnabled(true);
+    auto target = engine::RenderTexture::GetTemporary(w, h, 0);
+    camera->SetTargetTexture(target);
+    camera->Render();
+    const bool picture = TexturesUtilities::ResizeAndSave(target, PicturePath(name), {w, h});
+    // The centre square whose side is the screen's height; on a portrait screen, its width.
+    const int side = std::min(w, h);
+    const bool icon =
+        picture && TexturesUtilities::CropResizeSave(target, IconPath(name), {side, side}, {kIconSide, kIconSide});
+    camera->SetTargetTexture(nullptr);
+    engine::RenderTexture::ReleaseTemporary(target);
+    camera->SetEnabled(false);
+    return picture && icon;
+}
+
+void SaveLoadManager::DestroyGarbage()
+{
+    garbageCollectorT.clear();
+    garbageCollectorRT.clear();
+}
+
+engine::Routine SaveLoadManager::SaveRoutine()
+{
+    if (profile->book == BookForm::OnePicture) {
+        if (audioControllerForThis) audioControllerForThis->OpenMenuSoundEffect();
+        engine::PaintStateManager::ClearAllStates();
+        co_await engine::WaitForSeconds{0.3f};
+        if (!RenderAndWrite(gameNameId)) {
+            // The child is never trapped by a failed write: the older picture stays and the book closes.
+            engine::Log::Error("[SaveLoadManager] the picture was not saved");
+            processSave = false;
+        }
+        DestroyGarbage();
+        engine::Resources::UnloadUnusedAssets();
+        GameEventManager::TriggerButtonBackClick();
+        co_return;
+    }
+    engine::PaintStateManager::ClearAllStates();
+    if (audioControllerForThis) audioControllerForThis->OpenMenuSoundEffect();
+    if (manager) garbageCollectorRT.push_back(manager->SaveOn());
+    co_await engine::WaitForSeconds{0.3f};
+    const std::string name = manager ? manager->textureName : std::string();
+    const bool plain = engine::Files::IsPlainFileName(name);
+    if (!plain) engine::Log::Error("[SaveLoadManager] \"" + name + "\" is no picture name");
+    const bool written = plain && RenderAndWrite(name);
+    if (!written) {
+        engine::Log::Error("[SaveLoadManager] the picture was not saved");
+        processSave = false;
+    } else {
+        co_await engine::WaitForSeconds{0.3f};
+    }
+    if (mainStage && written) mainStage->UpdateIcons(name);
+    if (manager) manager->DestroyTexture();
+    garbageCollectorRT.clear();
+    ClearAllPaint();
+    if (currentStage) currentStage->SetActive(false);
+    if (previousStage) previousStage->SetActive(true);
+    _stageOpened = false;
+    GameEventManager::TriggerShowButtonBack(0);
+    engine::Resources::UnloadUnusedAssets();
+    ClearUnderlay();
+    ClearBoard();
+}
+
+} // namespace GameContents::PaintBook

@@ -1,0 +1,120 @@
+#pragma once
+#include "GameContents/paint_book/PaintBookProfile.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Camera;
+class EventSystem;
+class RenderTexture;
+class Sprite;
+class SpriteRenderer;
+class Texture2D;
+} // namespace engine
+
+namespace GameContents::PaintBook {
+
+class AudioControllerForThisGame;
+class MainStage;
+class Manager;
+class PaintablesController;
+
+// Everything around the painting: the picture folder, the saved picture shown again as an
+// underlay, saving the picture and its 300 x 300 icon, adopting the older release's pictures,
+// the two-press clear-all and when touch input is on.
+class SaveLoadManager : public engine::Behaviour {
+public:
+    static constexpr float kDoublePress = 2.5f;
+    static constexpr float kTrashIdleAlpha = 0.65f;
+    static constexpr int kIconSide = 300;
+
+    const PaintBookProfile* profile = &OnePictureBook();
+
+    std::string folder = "ScreenImages";
+    std::string path;
+    float theTime = 0.2f;
+    engine::Ref<engine::Camera> cam;
+    engine::Ref<Manager> manager;
+    std::string gameNameId;
+    int indexPack = 0;
+    std::string indexItem;
+    engine::Ref<PaintablesController> paintable;
+    engine::Ref<AudioControllerForThisGame> audioControllerForThis;
+    engine::Ref<engine::SpriteRenderer> spriteRendererPaintable;
+    engine::Ref<engine::EventSystem> eventSystem;
+    std::vector<std::shared_ptr<engine::Sprite>> spritesIcon;
+    std::vector<std::shared_ptr<engine::Texture2D>> texturesIcon;
+    std::vector<std::shared_ptr<engine::RenderTexture>> garbageCollectorRT;
+    std::vector<std::shared_ptr<engine::Texture2D>> garbageCollectorT;
+    engine::Ref<engine::SceneObject> previousStage;
+    engine::Ref<engine::SceneObject> currentStage;
+    engine::Ref<MainStage> mainStage;
+    engine::Ref<engine::Button> btnUndo;
+    engine::Ref<engine::Button> btnTrash;
+    bool processSave = false;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("folder", folder)("cam", cam)("manager", manager)("gameNameId", gameNameId)("indexPack", indexPack)(
+            "indexItem", indexItem)("paintable", paintable)("audioControllerForThis", audioControllerForThis)(
+            "spriteRendererPaintable", spriteRendererPaintable)("eventSystem", eventSystem)(
+            "previousStage", previousStage)("currentStage", currentStage)("mainStage", mainStage)("btnUndo", btnUndo)(
+            "btnTrash", btnTrash);
+    }
+
+    void Load();
+    void Load(const std::string& name);
+    void SaveImage();
+    void ClearAll();
+    void EnabledInput();
+    void EnabledSAveProcess() { processSave = false; }
+    std::shared_ptr<engine::Sprite> LoadIcons(const std::string& name);
+    bool PreloadCashe(const std::string& index) { return MoveOldCache(index); }
+
+    // The drawing stage has opened (the gallery's board comes on once its load is done too).
+    void StageOpened();
+
+    // Files of a picture name in the picture folder.
+    std::filesystem::path PicturePath(const std::string& name) const;
+    std::filesystem::path IconPath(const std::string& name) const;
+    std::filesystem::path OldPicturePath(const std::string& item) const;
+    std::filesystem::path OldIconPath(const std::string& item) const;
+
+    // Rewrites an older release's picture: shifted by a tenth of the screen height along the rows,
+    // every not quite opaque pixel white.
+    static void UpdateMoweTexture(const std::filesystem::path& oldPath, const std::filesystem::path& newPath);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine LoadRoutine(std::string name);
+    engine::Routine SaveRoutine();
+    engine::Routine InputRoutine();
+    bool MoveOldCache(const std::string& item);
+    // Renders the drawing camera once and writes the picture and its icon; false on a failed write.
+    bool RenderAndWrite(const std::string& name);
+    void ClearBoard();
+    void ClearUnderlay();
+    void SetTrashAlpha(float alpha);
+    void DestroyGarbage();
+    void Leave();
+    void BoardOn();
+
+    bool _loadDone = false;
+    bool _stageOpened = false;
+};
+
+} // namespace GameContents::PaintBook
