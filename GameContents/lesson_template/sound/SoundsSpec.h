@@ -25,10 +25,14 @@ public:
     std::vector<EmotionSoundType> emotionsList;
     engine::AudioClipPtr finishClip;
     EmotionSoundType finishEmotion = EmotionSoundType::None;
+    // The washing games' task voices, by stage, and the washed object's own sound at the end.
+    ClipList _taskSounds;
+    engine::AudioClipPtr animalSound, objectSound;
 
     template <class V>
     void Fields(V& v)
     {
+        v("_taskSounds", _taskSounds)("animalSound", animalSound)("objectSound", objectSound);
         v("intro", intro)("taskSounds", taskSounds)("introOneList", introOneList)("introToList", introToList)(
             "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion);
     }
@@ -38,6 +42,8 @@ public:
     engine::AudioClipPtr TaskTwoSound(int taskIndex) const;
     engine::AudioClipPtr EmotionSound(int taskIndex) const;
     void SetCountEd(int count);
+    // The task voice of a stage; one beyond the list is logged and reads as missing.
+    engine::AudioClipPtr GetTaskSound(int taskIndex) const;
 
 private:
     const TaskSounds* Task(int taskIndex) const;
