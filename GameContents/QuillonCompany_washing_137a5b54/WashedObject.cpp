@@ -148,6 +148,7 @@ engine::Routine WashedObject::AllDirtCleanedCrtn()
         engine::Log::Info("activate first");
     };
     if (_soapManager) _soapManager->ActivateFirst(shampooIn);
+    else shampooIn();
     co_await TaskVoiceWaitCrtn(start, length);
 }
 
@@ -159,10 +160,11 @@ engine::Routine WashedObject::AllSoapedCrtn()
     SetInstrument(CurrentInstrument::Sponge);
     ChangeHintObject(2);
     if (_foamsManager) _foamsManager->InitializeFoams();
-    if (_soapManager)
-        _soapManager->ActivateSoapRemoving([self] {
-            if (self) self->LockHintManipulations = false;
-        });
+    auto spongeIn = [self] {
+        if (self) self->LockHintManipulations = false;
+    };
+    if (_soapManager) _soapManager->ActivateSoapRemoving(spongeIn);
+    else spongeIn();
     co_await TaskVoiceWaitCrtn(start, length);
 }
 
@@ -179,10 +181,11 @@ engine::Routine WashedObject::AllFoamAppearedCrtn()
     else *soapOff = true;
     while (!*soapOff) co_await engine::NextFrame{};
     if (_foamsManager) _foamsManager->ActivateFoamColliders();
-    if (_shower)
-        _shower->Activate([self] {
-            if (self) self->LockHintManipulations = false;
-        });
+    auto showerIn = [self] {
+        if (self) self->LockHintManipulations = false;
+    };
+    if (_shower) _shower->Activate(showerIn);
+    else showerIn();
     co_await TaskVoiceWaitCrtn(start, length);
 }
 
@@ -223,12 +226,12 @@ engine::Routine WashedObject::AllDriedCrnt(Callback finishCallback)
     else *dryerOut = true;
     while (!*dryerOut) co_await engine::NextFrame{};
     SetInstrument(CurrentInstrument::Iron);
-    if (_iron)
-        _iron->Appear([self, ironIn] {
-            if (self) self->LockHintManipulations = false;
-            *ironIn = true;
-        });
-    else *ironIn = true;
+    auto ironCameIn = [self, ironIn] {
+        if (self) self->LockHintManipulations = false;
+        *ironIn = true;
+    };
+    if (_iron) _iron->Appear(ironCameIn);
+    else ironCameIn();
     while (!*ironIn) co_await engine::NextFrame{};
     if (finishCallback) finishCallback();
     co_await TaskVoiceWaitCrtn(start, length);

@@ -157,10 +157,11 @@ engine::Routine WashedObject::AllSoapedCrtn()
     SetInstrument(CurrentInstrument::Sponge);
     ChangeHintObject(2);
     if (_foamsManager) _foamsManager->InitializeFoams();
-    if (_soapManager)
-        _soapManager->ActivateSoapRemoving([self] {
-            if (self) self->LockHintManipulations = false;
-        });
+    auto spongeIn = [self] {
+        if (self) self->LockHintManipulations = false;
+    };
+    if (_soapManager) _soapManager->ActivateSoapRemoving(spongeIn);
+    else spongeIn();
     co_await TaskVoiceWaitCrtn(start, length);
 }
 
@@ -176,10 +177,11 @@ engine::Routine WashedObject::AllFoamAppearedCrtn()
     if (_soapManager) co_await _soapManager->FinishSoapRemovingCrtn(Raise(soapOff));
     else *soapOff = true;
     while (!*soapOff) co_await engine::NextFrame{};
-    if (_shower)
-        _shower->Activate([self] {
-            if (self) self->LockHintManipulations = false;
-        });
+    auto showerIn = [self] {
+        if (self) self->LockHintManipulations = false;
+    };
+    if (_shower) _shower->Activate(showerIn);
+    else showerIn();
     if (_foamsManager) _foamsManager->ActivateFoamColliders();
     co_await TaskVoiceWaitCrtn(start, length);
 }
@@ -213,12 +215,12 @@ engine::Routine WashedObject::AllDriedCrnt(Callback finishCallback)
     if (_bigBrush) _bigBrush->Deactivate(Raise(rollerOut));
     else *rollerOut = true;
     while (!*rollerOut) co_await engine::NextFrame{};
-    if (_rag)
-        _rag->Appear([self, ragIn] {
-            if (self) self->LockHintManipulations = false;
-            *ragIn = true;
-        });
-    else *ragIn = true;
+    auto ragCameIn = [self, ragIn] {
+        if (self) self->LockHintManipulations = false;
+        *ragIn = true;
+    };
+    if (_rag) _rag->Appear(ragCameIn);
+    else ragCameIn();
     while (!*ragIn) co_await engine::NextFrame{};
     if (finishCallback) finishCallback();
     co_await TaskVoiceWaitCrtn(start, length);

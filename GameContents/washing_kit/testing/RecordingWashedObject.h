@@ -27,6 +27,7 @@ public:
 
     using WashedObject::TaskVoiceWaitCrtn;
     using WashedObject::PlayTaskVoice;
+    static engine::AudioClipPtr Task(int n) { return TaskClip(n); }
 
 protected:
     void StartChain() override {}
