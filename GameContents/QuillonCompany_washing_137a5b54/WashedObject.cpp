@@ -28,15 +28,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::SoundsGen;
 using LessonTemplate::VoiceOver;
 
-namespace {
-using Flag = std::shared_ptr<bool>;
-Flag NewFlag() { return std::make_shared<bool>(false); }
-std::function<void()> Raise(const Flag& flag)
-{
-    return [flag] { *flag = true; };
-}
-} // namespace
-
 HintTarget WashedObject::HintTargetOf(int instrument) const
 {
     switch (CurrentInstrument(instrument)) {
@@ -57,21 +48,21 @@ void WashedObject::StartChain() { StartRoutine(InitializeDirtCrnt()); }
 void WashedObject::AllDirtCleaned()
 {
     LockStage();
-    StartRoutine(AllDirtCleanedCrtn());
+    StartRoutine(SoapStageCrtn(int(CurrentInstrument::Soap), true, true));
 }
 
 void WashedObject::AllSoaped()
 {
     LockStage();
     ResetAndHideHint();
-    StartRoutine(AllSoapedCrtn());
+    StartRoutine(SpongeStageCrtn(int(CurrentInstrument::Sponge)));
 }
 
 void WashedObject::AllFoamAppeared()
 {
     LockStage();
     ResetAndHideHint();
-    StartRoutine(AllFoamAppearedCrtn());
+    StartRoutine(RinseStageCrtn(int(CurrentInstrument::Shower), true));
 }
 
 void WashedObject::AllFoamDisappeared()
@@ -129,66 +120,6 @@ engine::Routine WashedObject::InitializeDirtCrnt()
     co_await engine::NextFrame{};
 }
 
-engine::Routine WashedObject::AllDirtCleanedCrtn()
-{
-    auto showerHidden = NewFlag();
-    auto swapped = NewFlag();
-    engine::Ref<WashedObject> self = this;
-    double start = engine::Time::TimeSinceStart();
-    ResetAndHideHint();
-    float length = PlayTaskVoice(TaskClip(1));
-    SetInstrument(CurrentInstrument::Soap);
-    ChangeHintObject(1);
-    if (_shower) _shower->Hide(Raise(showerHidden));
-    else *showerHidden = true;
-    SwapImages(1, Raise(swapped));
-    while (!*showerHidden || !*swapped) co_await engine::NextFrame{};
-    auto shampooIn = [self] {
-        if (self) self->LockHintManipulations = false;
-        engine::Log::Info("activate first");
-    };
-    if (_soapManager) _soapManager->ActivateFirst(shampooIn);
-    else shampooIn();
-    co_await TaskVoiceWaitCrtn(start, length);
-}
-
-engine::Routine WashedObject::AllSoapedCrtn()
-{
-    engine::Ref<WashedObject> self = this;
-    double start = engine::Time::TimeSinceStart();
-    float length = PlayTaskVoice(TaskClip(2));
-    SetInstrument(CurrentInstrument::Sponge);
-    ChangeHintObject(2);
-    if (_foamsManager) _foamsManager->InitializeFoams();
-    auto spongeIn = [self] {
-        if (self) self->LockHintManipulations = false;
-    };
-    if (_soapManager) _soapManager->ActivateSoapRemoving(spongeIn);
-    else spongeIn();
-    co_await TaskVoiceWaitCrtn(start, length);
-}
-
-engine::Routine WashedObject::AllFoamAppearedCrtn()
-{
-    auto soapOff = NewFlag();
-    engine::Ref<WashedObject> self = this;
-    double start = engine::Time::TimeSinceStart();
-    float length = PlayTaskVoice(TaskClip(3));
-    SetInstrument(CurrentInstrument::Shower);
-    ChangeHintObject(0);
-    SwapImages(2, {});
-    if (_soapManager) co_await _soapManager->FinishSoapRemovingCrtn(Raise(soapOff));
-    else *soapOff = true;
-    while (!*soapOff) co_await engine::NextFrame{};
-    if (_foamsManager) _foamsManager->ActivateFoamColliders();
-    auto showerIn = [self] {
-        if (self) self->LockHintManipulations = false;
-    };
-    if (_shower) _shower->Activate(showerIn);
-    else showerIn();
-    co_await TaskVoiceWaitCrtn(start, length);
-}
-
 engine::Routine WashedObject::AllFoamDisappearedCrtn()
 {
     auto showerHidden = NewFlag();
@@ -203,11 +134,8 @@ engine::Routine WashedObject::AllFoamDisappearedCrtn()
     DisableImagesActivateSkeleton([self] {
         if (!self) return;
         if (self->_affectManager) self->_affectManager->ActivateFirst();
-        auto dryerIn = [self] {
-            if (self) self->LockHintManipulations = false;
-        };
-        if (self->_hairDrier) self->_hairDrier->Appear(dryerIn);
-        else dryerIn();
+        if (self->_hairDrier) self->_hairDrier->Appear(self->Unlock());
+        else self->Unlock()();
     });
     co_await TaskVoiceWaitCrtn(start, length);
 }
@@ -216,7 +144,6 @@ engine::Routine WashedObject::AllDriedCrnt(Callback finishCallback)
 {
     auto dryerOut = NewFlag();
     auto ironIn = NewFlag();
-    engine::Ref<WashedObject> self = this;
     double start = engine::Time::TimeSinceStart();
     float length = PlayTaskVoice(TaskClip(5));
     // Unlike the stages before, the hint timer runs while this voice plays.
@@ -226,8 +153,8 @@ engine::Routine WashedObject::AllDriedCrnt(Callback finishCallback)
     else *dryerOut = true;
     while (!*dryerOut) co_await engine::NextFrame{};
     SetInstrument(CurrentInstrument::Iron);
-    auto ironCameIn = [self, ironIn] {
-        if (self) self->LockHintManipulations = false;
+    auto ironCameIn = [unlock = Unlock(), ironIn] {
+        unlock();
         *ironIn = true;
     };
     if (_iron) _iron->Appear(ironCameIn);

@@ -28,15 +28,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::SoundsGen;
 using LessonTemplate::VoiceOver;
 
-namespace {
-using Flag = std::shared_ptr<bool>;
-Flag NewFlag() { return std::make_shared<bool>(false); }
-std::function<void()> Raise(const Flag& flag)
-{
-    return [flag] { *flag = true; };
-}
-} // namespace
-
 HintTarget WashedObject::HintTargetOf(int instrument) const
 {
     switch (CurrentInstrument(instrument)) {
@@ -66,14 +57,14 @@ void WashedObject::AllSoaped()
 {
     LockStage();
     ResetAndHideHint();
-    StartRoutine(AllSoapedCrtn());
+    StartRoutine(SpongeStageCrtn(int(CurrentInstrument::Sponge)));
 }
 
 void WashedObject::AllFoamAppeared()
 {
     LockStage();
     ResetAndHideHint();
-    StartRoutine(AllFoamAppearedCrtn());
+    StartRoutine(RinseStageCrtn(int(CurrentInstrument::Shower), false));
 }
 
 void WashedObject::AllFoamDisappeared()
@@ -129,61 +120,8 @@ engine::Routine WashedObject::InitializeDirtCrnt()
 engine::Routine WashedObject::AllDirtCleanedCrtn()
 {
     ResetAndHideHint();
-    StartRoutine(ActivateSoapHideShowerCrtn());
+    StartRoutine(SoapStageCrtn(int(CurrentInstrument::Soap), false, false));
     co_await engine::NextFrame{};
-}
-
-engine::Routine WashedObject::ActivateSoapHideShowerCrtn()
-{
-    auto showerHidden = NewFlag();
-    auto swapped = NewFlag();
-    double start = engine::Time::TimeSinceStart();
-    float length = PlayTaskVoice(TaskClip(1));
-    SetInstrument(CurrentInstrument::Soap);
-    ChangeHintObject(1);
-    if (_shower) _shower->Hide(Raise(showerHidden));
-    else *showerHidden = true;
-    SwapImages(1, Raise(swapped));
-    while (!*showerHidden || !*swapped) co_await engine::NextFrame{};
-    if (_soapManager) _soapManager->ActivateFirst([] { engine::Log::Info("activate first"); });
-    co_await TaskVoiceWaitCrtn(start, length);
-}
-
-engine::Routine WashedObject::AllSoapedCrtn()
-{
-    engine::Ref<WashedObject> self = this;
-    double start = engine::Time::TimeSinceStart();
-    float length = PlayTaskVoice(TaskClip(2));
-    SetInstrument(CurrentInstrument::Sponge);
-    ChangeHintObject(2);
-    if (_foamsManager) _foamsManager->InitializeFoams();
-    auto spongeIn = [self] {
-        if (self) self->LockHintManipulations = false;
-    };
-    if (_soapManager) _soapManager->ActivateSoapRemoving(spongeIn);
-    else spongeIn();
-    co_await TaskVoiceWaitCrtn(start, length);
-}
-
-engine::Routine WashedObject::AllFoamAppearedCrtn()
-{
-    auto soapOff = NewFlag();
-    engine::Ref<WashedObject> self = this;
-    double start = engine::Time::TimeSinceStart();
-    float length = PlayTaskVoice(TaskClip(3));
-    SetInstrument(CurrentInstrument::Shower);
-    ChangeHintObject(0);
-    SwapImages(2, {});
-    if (_soapManager) co_await _soapManager->FinishSoapRemovingCrtn(Raise(soapOff));
-    else *soapOff = true;
-    while (!*soapOff) co_await engine::NextFrame{};
-    auto showerIn = [self] {
-        if (self) self->LockHintManipulations = false;
-    };
-    if (_shower) _shower->Activate(showerIn);
-    else showerIn();
-    if (_foamsManager) _foamsManager->ActivateFoamColliders();
-    co_await TaskVoiceWaitCrtn(start, length);
 }
 
 engine::Routine WashedObject::AllFoamDisappearedCrtn()
@@ -207,7 +145,6 @@ engine::Routine WashedObject::AllDriedCrnt(Callback finishCallback)
 {
     auto rollerOut = NewFlag();
     auto ragIn = NewFlag();
-    engine::Ref<WashedObject> self = this;
     double start = engine::Time::TimeSinceStart();
     float length = PlayTaskVoice(TaskClip(5));
     SetInstrument(CurrentInstrument::Rag);
@@ -215,8 +152,8 @@ engine::Routine WashedObject::AllDriedCrnt(Callback finishCallback)
     if (_bigBrush) _bigBrush->Deactivate(Raise(rollerOut));
     else *rollerOut = true;
     while (!*rollerOut) co_await engine::NextFrame{};
-    auto ragCameIn = [self, ragIn] {
-        if (self) self->LockHintManipulations = false;
+    auto ragCameIn = [unlock = Unlock(), ragIn] {
+        unlock();
         *ragIn = true;
     };
     if (_rag) _rag->Appear(ragCameIn);

@@ -36,9 +36,6 @@ private:
     void SetInstrument(CurrentInstrument instrument) { _currentInstrument = int(instrument); }
     engine::Routine InitializeDirtCrnt();
     engine::Routine AllDirtCleanedCrtn();
-    engine::Routine ActivateSoapHideShowerCrtn();
-    engine::Routine AllSoapedCrtn();
-    engine::Routine AllFoamAppearedCrtn();
     engine::Routine AllFoamDisappearedCrtn();
     engine::Routine AllDriedCrnt(Callback finishCallback);
     engine::Routine AllBrushedCrtn();

@@ -9,6 +9,7 @@
 #include "GameContents/washing_kit/instruments/Shampoo.h"
 #include "GameContents/washing_kit/instruments/Shower.h"
 #include "GameContents/washing_kit/instruments/Sponge.h"
+#include "GameContents/washing_kit/layers/FoamsManager.h"
 #include "GameContents/washing_kit/layers/SoapManager.h"
 #include "GameContents/washing_kit/layers/WetnessManager.h"
 
@@ -136,6 +137,67 @@ engine::Routine WashedObject::TaskVoiceWaitCrtn(double startTime, float clipLeng
         // A voice cut short never ends: the hint timer then waits for an instrument's release.
         if (engine::Time::TimeSinceStart() - startTime > 1.5 * clipLength) co_return;
     }
+}
+
+WashedObject::Callback WashedObject::Unlock()
+{
+    engine::Ref<WashedObject> self = this;
+    return [self] {
+        if (self) self->LockHintManipulations = false;
+    };
+}
+
+engine::Routine WashedObject::SoapStageCrtn(int instrument, bool resetHintFirst, bool unlockWhenIn)
+{
+    auto showerHidden = NewFlag();
+    auto swapped = NewFlag();
+    double start = engine::Time::TimeSinceStart();
+    if (resetHintFirst) ResetAndHideHint();
+    float length = PlayTaskVoice(TaskClip(1));
+    _currentInstrument = instrument;
+    ChangeHintObject(1);
+    if (_shower) _shower->Hide(Raise(showerHidden));
+    else *showerHidden = true;
+    SwapImages(1, Raise(swapped));
+    while (!*showerHidden || !*swapped) co_await engine::NextFrame{};
+    auto unlock = unlockWhenIn ? Unlock() : Callback{};
+    auto shampooIn = [unlock] {
+        if (unlock) unlock();
+        engine::Log::Info("activate first");
+    };
+    if (_soapManager) _soapManager->ActivateFirst(shampooIn);
+    else shampooIn();
+    co_await TaskVoiceWaitCrtn(start, length);
+}
+
+engine::Routine WashedObject::SpongeStageCrtn(int instrument)
+{
+    double start = engine::Time::TimeSinceStart();
+    float length = PlayTaskVoice(TaskClip(2));
+    _currentInstrument = instrument;
+    ChangeHintObject(2);
+    if (_foamsManager) _foamsManager->InitializeFoams();
+    if (_soapManager) _soapManager->ActivateSoapRemoving(Unlock());
+    else Unlock()();
+    co_await TaskVoiceWaitCrtn(start, length);
+}
+
+engine::Routine WashedObject::RinseStageCrtn(int instrument, bool collidersFirst)
+{
+    auto soapOff = NewFlag();
+    double start = engine::Time::TimeSinceStart();
+    float length = PlayTaskVoice(TaskClip(3));
+    _currentInstrument = instrument;
+    ChangeHintObject(0);
+    SwapImages(2, {});
+    if (_soapManager) co_await _soapManager->FinishSoapRemovingCrtn(Raise(soapOff));
+    else *soapOff = true;
+    while (!*soapOff) co_await engine::NextFrame{};
+    if (collidersFirst && _foamsManager) _foamsManager->ActivateFoamColliders();
+    if (_shower) _shower->Activate(Unlock());
+    else Unlock()();
+    if (!collidersFirst && _foamsManager) _foamsManager->ActivateFoamColliders();
+    co_await TaskVoiceWaitCrtn(start, length);
 }
 
 engine::SceneObject* WashedObject::TargetObject(HintTarget target) const

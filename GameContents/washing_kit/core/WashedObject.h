@@ -131,6 +131,26 @@ protected:
     // The task voice of a stage (0 to 5), logged when missing.
     static engine::AudioClipPtr TaskClip(int n);
     void ChangeHintObject(int index);
+    // A flag a callback raises, for a routine to wait on.
+    using Flag = std::shared_ptr<bool>;
+    static Flag NewFlag() { return std::make_shared<bool>(false); }
+    static Callback Raise(const Flag& flag)
+    {
+        return [flag] { *flag = true; };
+    }
+    // The hint locks end: the stage's instrument is in.
+    Callback Unlock();
+
+    // The stages both games share, with the instrument value of each game's own table.
+    // Soap: the shower goes and the soaped picture comes, then the shampoo bottle.
+    // `resetHintFirst`: the hint is reset before the voice; `unlockWhenIn`: the bottle's
+    // coming in ends the hint locks.
+    engine::Routine SoapStageCrtn(int instrument, bool resetHintFirst, bool unlockWhenIn);
+    // Sponge: the foams are laid out and the sponge comes in.
+    engine::Routine SpongeStageCrtn(int instrument);
+    // Rinse: the foamy picture, the sponge and the wiped soap go, the shower comes back and
+    // the foams take the water (`collidersFirst`: before the shower is called in).
+    engine::Routine RinseStageCrtn(int instrument, bool collidersFirst);
 
 private:
     void SkeletonAtOnce(Callback finishCallback);
