@@ -53,30 +53,22 @@ void WashedObject::AllDirtCleaned()
 
 void WashedObject::AllSoaped()
 {
-    LockStage();
-    ResetAndHideHint();
-    StartRoutine(SpongeStageCrtn(int(CurrentInstrument::Sponge)));
+    BeginStage(SpongeStageCrtn(int(CurrentInstrument::Sponge)));
 }
 
 void WashedObject::AllFoamAppeared()
 {
-    LockStage();
-    ResetAndHideHint();
-    StartRoutine(RinseStageCrtn(int(CurrentInstrument::Shower), true));
+    BeginStage(RinseStageCrtn(int(CurrentInstrument::Shower), true));
 }
 
 void WashedObject::AllFoamDisappeared()
 {
-    LockStage();
-    ResetAndHideHint();
-    StartRoutine(AllFoamDisappearedCrtn());
+    BeginStage(AllFoamDisappearedCrtn());
 }
 
 void WashedObject::AllDried(Callback finishCallback)
 {
-    LockStage();
-    ResetAndHideHint();
-    StartRoutine(AllDriedCrnt(std::move(finishCallback)));
+    BeginStage(AllDriedCrnt(std::move(finishCallback)));
     engine::Log::Info("all dried");
 }
 

@@ -55,30 +55,22 @@ void WashedObject::AllDirtCleaned()
 
 void WashedObject::AllSoaped()
 {
-    LockStage();
-    ResetAndHideHint();
-    StartRoutine(SpongeStageCrtn(int(CurrentInstrument::Sponge)));
+    BeginStage(SpongeStageCrtn(int(CurrentInstrument::Sponge)));
 }
 
 void WashedObject::AllFoamAppeared()
 {
-    LockStage();
-    ResetAndHideHint();
-    StartRoutine(RinseStageCrtn(int(CurrentInstrument::Shower), false));
+    BeginStage(RinseStageCrtn(int(CurrentInstrument::Shower), false));
 }
 
 void WashedObject::AllFoamDisappeared()
 {
-    LockStage();
-    ResetAndHideHint();
-    StartRoutine(AllFoamDisappearedCrtn());
+    BeginStage(AllFoamDisappearedCrtn());
 }
 
 void WashedObject::AllDried(Callback finishCallback)
 {
-    LockStage();
-    ResetAndHideHint();
-    StartRoutine(AllDriedCrnt(std::move(finishCallback)));
+    BeginStage(AllDriedCrnt(std::move(finishCallback)));
     engine::Log::Info("all dried");
 }
 

@@ -68,6 +68,13 @@ void WashedObject::LockStage()
     LockHintManipulations = true;
 }
 
+void WashedObject::BeginStage(engine::Routine stage)
+{
+    LockStage();
+    ResetAndHideHint();
+    StartRoutine(std::move(stage));
+}
+
 void WashedObject::ChangeHintObject(int index)
 {
     auto* hints = HintsManager::Inst();
@@ -265,6 +272,9 @@ void WashedObject::SwapImages(int index, Callback finishCallback)
     engine::Ref<WashedObject> self = this;
     float swapTime = _imageSwapTime;
     float startAt = _imageSwapTime * _imageSwapPerc;
+    // Elapsed time by the clock, not by the tween: a tween kept in its own callback would
+    // never be freed.
+    double started = engine::Time::TimeSinceStart();
     auto tween = engine::DOFade(_imageVisual, 1.0f, swapTime);
     auto startClone = [self, cloneStarted, swapTime, finishCallback] {
         if (*cloneStarted || !self) return;
@@ -277,8 +287,8 @@ void WashedObject::SwapImages(int index, Callback finishCallback)
             if (finishCallback) finishCallback();
         });
     };
-    tween.OnUpdate([tween, startAt, startClone]() mutable {
-        if (tween.Elapsed() >= startAt) startClone();
+    tween.OnUpdate([started, startAt, startClone] {
+        if (engine::Time::TimeSinceStart() - started >= startAt) startClone();
     });
     // A fade shorter than a frame may end before its first update.
     tween.OnComplete(startClone);
@@ -328,9 +338,9 @@ void WashedObject::SkeletonCrossFade(Callback finishCallback)
         float part = _imageToSkeletonSwapTime * _imageSwapPerc;
         auto target = _myRigVisual->Color();
         target.a = 1;
-        auto tween = engine::DOColor(_myRigVisual, target, total);
-        tween.OnUpdate([tween, self, halfWay, part, finishCallback]() mutable {
-            if (!self || *halfWay || tween.Elapsed(true) <= part) return;
+        double started = engine::Time::TimeSinceStart();
+        engine::DOColor(_myRigVisual, target, total).OnUpdate([started, self, halfWay, part, finishCallback] {
+            if (!self || *halfWay || engine::Time::TimeSinceStart() - started <= part) return;
             *halfWay = true;
             if (self->_imageVisual) {
                 engine::Ref<engine::Image> front = self->_imageVisual;

@@ -121,6 +121,8 @@ protected:
     void ResetAndHideHint();
     // Both stage locks on.
     void LockStage();
+    // A stage report: both locks on, the hint reset and hidden, the next stage started.
+    void BeginStage(engine::Routine stage);
     // A task voice: TaskSoundPlayed off until it ends, then on and the repeat unlocked. Gives
     // the voice's length (0 for a missing one, logged).
     float PlayTaskVoice(const engine::AudioClipPtr& clip, Callback onEnd = {});

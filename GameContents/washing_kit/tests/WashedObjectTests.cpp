@@ -6,6 +6,7 @@
 #include "GameContents/lesson_template/sound/Sounds.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
@@ -160,6 +161,44 @@ TEST_F(WashedObjectTest, APictureSwapCrossFadesAndRefusesIndexZero)
     washed->SwapImages(0, [&] { refused = true; });
     EXPECT_TRUE(capture.Contains("Index of equal or lower is not supported by method. index: 0"));
     EXPECT_TRUE(refused) << "the chain goes on";
+}
+
+TEST_F(WashedObjectTest, TheSkeletonTakesOverAtOnceOrInACrossFade)
+{
+    auto tex = MakeTexture(4, 4, [](int, int) { return engine::Color(0, 0, 1, 1); });
+    for (auto form : {SkeletonSwapForm::AtOnce, SkeletonSwapForm::CrossFade}) {
+        auto* front = MakeImage("Front", tex);
+        auto* shadow = MakeImage("Shadow", tex);
+        auto* rig = engine::SceneObject::CreateWith<engine::RectTransform>("Rig")->AddComponent<engine::SkeletonGraphic>();
+        rig->SetEnabled(false);
+        washed->_imageVisual = front;
+        washed->_shadowImg = shadow;
+        washed->_myRigVisual = rig;
+        washed->_imageSwapTime = 0.5f;
+        washed->_imageSwapPerc = 0.5f;
+        washed->_imageToSkeletonSwapTime = 1.0f;
+        washed->_skeletonSwapForm = form;
+        bool done = false;
+        washed->DisableImagesActivateSkeleton([&] { done = true; });
+        EXPECT_TRUE(rig->Enabled());
+        if (form == SkeletonSwapForm::AtOnce) {
+            Step(2);
+            EXPECT_TRUE(done);
+            EXPECT_FLOAT_EQ(rig->Color().a, 1.0f);
+            EXPECT_FALSE(front->GetSceneObject()->ActiveSelf());
+            Step(40);
+            EXPECT_EQ(shadow->Color().a, 0.0f) << "the shadow fades over the swap time";
+        } else {
+            Step(20); // a third of the cross-fade: the picture still stands
+            EXPECT_FALSE(done);
+            EXPECT_TRUE(front->GetSceneObject()->ActiveSelf());
+            EXPECT_GT(rig->Color().a, 0.2f);
+            EXPECT_LT(rig->Color().a, 0.9f);
+            Step(45); // past half way, then the picture's own half-length fade
+            EXPECT_TRUE(done);
+            EXPECT_FALSE(front->GetSceneObject()->ActiveSelf());
+        }
+    }
 }
 
 TEST_F(WashedObjectTest, TheHintPointsAtTheInstrumentOfTheGamesTable)
