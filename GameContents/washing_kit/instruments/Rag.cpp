@@ -61,12 +61,16 @@ void Rag::Fade(std::function<void()> finishCallback)
 {
     engine::Ref<Rag> self = this;
     FadeByGraphic(_myImage.Get(), WaitableSoundType::RagSound, _fadeTime, [self, finishCallback] {
-        if (self && self->_subscribed && self->_brushableImage) {
-            self->_brushableImage->OnRatioChanged.Remove(self.Get(), &Rag::BrushRatioChanged);
-            self->_subscribed = false;
-        }
+        if (self) self->Unsubscribe();
         if (finishCallback) finishCallback();
     });
+}
+
+void Rag::Unsubscribe()
+{
+    // The layer may outlive the rag in the scene's end: it must not call a rag that is gone.
+    if (_subscribed && _brushableImage) _brushableImage->OnRatioChanged.Remove(this, &Rag::BrushRatioChanged);
+    _subscribed = false;
 }
 
 } // namespace GameContents::WashingKit

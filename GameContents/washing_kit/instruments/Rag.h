@@ -34,7 +34,11 @@ public:
     void TurnOffEventTrigger();
     void BrushRatioChanged(float progress);
 
+protected:
+    void OnDestroy() override { Unsubscribe(); }
+
 private:
+    void Unsubscribe();
     bool _subscribed = false;
 };
 

@@ -145,6 +145,12 @@ void AffectManagerJacket::ActivateFirst()
     _azmDry->Activate();
 }
 
+void AffectManagerJacket::OnDestroy()
+{
+    if (_azmDry) _azmDry->OnFirstAffectZoneProgress.Remove(this, &AffectManagerJacket::AffectZonePartProgression);
+    AffectManagerBase::OnDestroy();
+}
+
 void AffectManagerJacket::AffectZonePartProgression(float progress)
 {
     if (_wetnessManager) _wetnessManager->SetProgressionPerc(progress, true);
@@ -225,6 +231,12 @@ void AffectManagerCar::ActivateFirst()
     Subscribe(_affectZoneDry.Get());
     _affectZoneDry->Activate();
     _affectZoneDry->OnProgressed.Add(this, &AffectManagerCar::OnAffectZoneProgessed);
+}
+
+void AffectManagerCar::OnDestroy()
+{
+    if (_affectZoneDry) _affectZoneDry->OnProgressed.Remove(this, &AffectManagerCar::OnAffectZoneProgessed);
+    AffectManagerBase::OnDestroy();
 }
 
 void AffectManagerCar::OnAffectZoneProgessed(float progress)

@@ -72,6 +72,11 @@ public:
     void AffectZoneFinished(AffectZoneMain* zone) override;
     void AffectZonePartProgression(float progress);
     void ActivateIronZones();
+
+protected:
+    void OnDestroy() override;
+
+public:
     bool CheckIfAllIronZonesFinished() const { return _aziGroupIron.AllFinished(); }
 };
 
@@ -111,6 +116,9 @@ public:
     void ActivateFirst() override;
     void AffectZoneFinished(AffectZoneMain* zone) override;
     void OnAffectZoneProgessed(float progress);
+
+protected:
+    void OnDestroy() override;
 };
 
 } // namespace GameContents::WashingKit

@@ -45,6 +45,14 @@ void AffectManagerBase::Subscribe(AffectZoneMain* zone)
 {
     if (!zone) return;
     zone->OnAffectZoneFinished.Add(this, &AffectManagerBase::AffectZoneFinished);
+    _subscribedZones.emplace_back(zone);
+}
+
+void AffectManagerBase::OnDestroy()
+{
+    for (auto& zone : _subscribedZones)
+        if (zone) zone->OnAffectZoneFinished.Remove(this, &AffectManagerBase::AffectZoneFinished);
+    _subscribedZones.clear();
 }
 
 void AffectManagerBase::Subscribe(const AffectZoneInfoGroup& group)

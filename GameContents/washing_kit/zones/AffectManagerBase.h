@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace GameContents::WashingKit {
 
@@ -32,6 +33,8 @@ public:
     virtual void AffectZoneFinished(AffectZoneMain* /*zone*/) {}
 
 protected:
+    // Takes its handlers off the zones: a zone may outlive its manager in the scene's end.
+    void OnDestroy() override;
     // The washed object's animation `name` once on `track`.
     void PlayAnimation(int track, const std::string& name, std::function<void()> onComplete = {});
     void PlayFinishSound();
@@ -41,6 +44,9 @@ protected:
     static void ActivateZone(const AffectZoneInfoGroup& group, const std::string& name);
     static void ActivateZone(AffectZoneMain* zone);
     WashedObject* Washed() const;
+
+private:
+    std::vector<engine::Ref<AffectZoneMain>> _subscribedZones;
 };
 
 } // namespace GameContents::WashingKit
