@@ -136,7 +136,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "maze_drag_picture", "maze_tap", "puzzles_drag",
                                       "sort_by_color_armed", "sort_by_color_fish_feed", "sort_by_color_maze",
                                       "sort_by_color_pairs", "sort_by_color_shooter", "toolkit_centred_tap",
-                                      "toolkit_drag_pairs", "toolkit_steps"));
+                                      "toolkit_drag_pairs", "toolkit_steps", "washing_animal", "washing_car"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));
