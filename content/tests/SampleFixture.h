@@ -108,6 +108,34 @@ protected:
         EXPECT_TRUE(log->Contains("Game finished: " + id));
         EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
         EXPECT_FALSE(log->Contains("has no atlas")) << "every skeleton of the sample is drawn";
+        EXPECT_FALSE(log->Contains("has no image for region")) << "every skeleton's pictures are packed";
+    }
+
+    // Starts the sample down the menu road with its fixture, its app data in `folder`, and steps
+    // until the player ends (at most `maxFrames`); `eachFrame` runs after every frame.
+    std::optional<int> RunDownTheMenuRoad(const std::string& id, const std::filesystem::path& folder, int maxFrames,
+                                          const std::function<void()>& eachFrame = {})
+    {
+        namespace fs = std::filesystem;
+        const fs::path server = engine::testing::BinaryDir() / "content-server";
+        const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+        CommandLine options =
+            CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
+        EXPECT_EQ(options.error, "");
+        launcher = std::make_unique<Launcher>(options, folder);
+        std::string why;
+        if (!launcher->Start(why)) {
+            ADD_FAILURE() << why;
+            launcher.reset();
+            return std::nullopt;
+        }
+        std::optional<int> status;
+        for (int i = 0; i < maxFrames && !status; ++i) {
+            Step();
+            if (eachFrame) eachFrame();
+            status = launcher->ExitStatus();
+        }
+        return status;
     }
 
     // Plays the sample's fixture down the menu road (as `velmora --play ID --input` does): its
@@ -115,26 +143,18 @@ protected:
     void PlayDownTheMenuRoad(const std::string& id, int maxFrames)
     {
         namespace fs = std::filesystem;
-        const fs::path server = engine::testing::BinaryDir() / "content-server";
-        const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
-        CommandLine options =
-            CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
-        ASSERT_EQ(options.error, "");
         const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
-        launcher = std::make_unique<Launcher>(options, folder);
-        std::string why;
-        ASSERT_TRUE(launcher->Start(why)) << why;
-        std::optional<int> status;
-        for (int i = 0; i < maxFrames && !status; ++i) {
-            Step();
-            status = launcher->ExitStatus();
+        const auto status = RunDownTheMenuRoad(id, folder, maxFrames);
+        std::error_code ec;
+        if (!launcher) {
+            fs::remove_all(folder, ec);
+            return;
         }
         EXPECT_EQ(status, 0) << launcher->Player()->Failure();
         EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
         EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
         EXPECT_EQ(FinishFrames().size(), 1u);
         launcher.reset();
-        std::error_code ec;
         fs::remove_all(folder, ec);
     }
 

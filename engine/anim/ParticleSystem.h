@@ -13,6 +13,7 @@
 namespace engine {
 
 class Material;
+class Sprite;
 
 // A value that is one constant or drawn uniformly between two.
 struct MinMaxCurve {
@@ -110,6 +111,27 @@ struct ParticleSystemRendererModule {
     std::shared_ptr<Material> material;
 };
 
+// The texture-sheet animation in sprite mode: particles are drawn with the sprite of frame 0
+// (its texture and rectangle) in place of the material's texture.
+struct ParticleSystemTextureSheetAnimationModule {
+    bool enabled = false;
+    std::vector<std::shared_ptr<Sprite>> sprites;
+    int SpriteCount() const { return int(sprites.size()); }
+    // Null past the list.
+    std::shared_ptr<Sprite> GetSprite(int index) const
+    {
+        return index >= 0 && index < int(sprites.size()) ? sprites[size_t(index)] : nullptr;
+    }
+    // Grows the list to reach `index`; also enables the module.
+    void SetSprite(int index, std::shared_ptr<Sprite> sprite)
+    {
+        if (index < 0) return;
+        if (index >= int(sprites.size())) sprites.resize(size_t(index) + 1);
+        sprites[size_t(index)] = std::move(sprite);
+        enabled = true;
+    }
+};
+
 struct Particle {
     Vector3 position;
     Vector3 velocity;
@@ -136,6 +158,8 @@ public:
     ParticleSystemEmissionModule& Emission() { return _emission; }
     ParticleSystemShapeModule& Shape() { return _shape; }
     ParticleSystemLifetimeModules& Lifetime() { return _lifetime; }
+    ParticleSystemTextureSheetAnimationModule& TextureSheetAnimation() { return _textureSheet; }
+    const ParticleSystemTextureSheetAnimationModule& TextureSheetAnimation() const { return _textureSheet; }
     ParticleSystemRendererModule& RendererModule() { return _renderer; }
     const ParticleSystemRendererModule& RendererModule() const { return _renderer; }
 
@@ -199,6 +223,7 @@ private:
     ParticleSystemEmissionModule _emission;
     ParticleSystemShapeModule _shape;
     ParticleSystemLifetimeModules _lifetime;
+    ParticleSystemTextureSheetAnimationModule _textureSheet;
     ParticleSystemRendererModule _renderer;
     std::vector<Particle> _particles;
     State _state = State::Stopped;

@@ -576,6 +576,23 @@ std::vector<std::shared_ptr<ResourceLocation>> BundlesOfKeys(const AssetDelivery
     return bundles;
 }
 
+// A file on this machine; what it names (an atlas its pictures) is read from beside it.
+std::shared_ptr<void> DecodeLooseFile(std::type_index type, const std::string& path, std::string& error)
+{
+    auto content = Files::Read(path);
+    if (!content) {
+        error = "cannot read " + path;
+        return nullptr;
+    }
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    AssetSource source{path, [folder](std::type_index other, const std::string& relative, std::string& why) {
+                           return DecodeLooseFile(other, folder + relative, why);
+                       }};
+    AssetTypes::EnsureBuiltIns();
+    return AssetDecoders::Decode(type, std::vector<uint8_t>(content->begin(), content->end()), source, error);
+}
+
 // An asset that needs no bundle: a file on this machine (or behind a file URL).
 std::shared_ptr<void> LoadLooseFile(std::type_index type, const ResourceLocation& location, std::string& error)
 {
@@ -584,12 +601,7 @@ std::shared_ptr<void> LoadLooseFile(std::type_index type, const ResourceLocation
         error = "cannot load " + location.InternalId + " without a bundle";
         return nullptr;
     }
-    auto content = Files::Read(path);
-    if (!content) {
-        error = "cannot read " + path;
-        return nullptr;
-    }
-    return AssetTypes::Decode(type, std::vector<uint8_t>(content->begin(), content->end()), path, error);
+    return DecodeLooseFile(type, path, error);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Texture.h"
 
 #include <cmath>
@@ -16,19 +18,32 @@
 namespace engine {
 namespace {
 
-// False when the material's texture cannot be drawn.
-bool ParticleState(const ParticleSystem& system, RasterState& state)
+constexpr Vector2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+// False when the material's texture cannot be drawn. `uv` is the quad's texture block: the
+// whole texture, or the rectangle of the texture sheet's sprite.
+bool ParticleState(const ParticleSystem& system, RasterState& state, Vector2 uv[4])
 {
+    for (int i = 0; i < 4; ++i) uv[i] = kUv[i];
     const Material* mat = system.RendererModule().material.get();
-    if (!mat) return true;
-    state.material = mat;
-    state.texture = mat->MainTexture().get();
-    if (state.texture && state.texture->Width() == 0) return false;
-    if (const auto& shader = mat->GetShader()) {
-        state.shader = shader.get();
-        state.blend = shader->Blend();
+    if (mat) {
+        state.material = mat;
+        state.texture = mat->MainTexture().get();
+        if (const auto& shader = mat->GetShader()) {
+            state.shader = shader.get();
+            state.blend = shader->Blend();
+        }
     }
-    return true;
+    const auto& sheet = system.TextureSheetAnimation();
+    if (sheet.enabled) {
+        if (auto sprite = sheet.GetSprite(0); sprite && sprite->GetTexture()) {
+            state.texture = sprite->GetTexture().get();
+            const Rect r = sprite->UvRect();
+            const Vector2 block[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+            for (int i = 0; i < 4; ++i) uv[i] = block[i];
+        }
+    }
+    return !(state.texture && state.texture->Width() == 0);
 }
 
 // The corners of a particle's quad as offsets along two axes, anticlockwise from bottom left.
@@ -41,15 +56,14 @@ void Corners(float size, float rotationDegrees, Vector2 out[4])
     for (int i = 0; i < 4; ++i) out[i] = {square[i].x * c - square[i].y * s, square[i].x * s + square[i].y * c};
 }
 
-constexpr Vector2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-
 } // namespace
 
 void DrawWorldParticles(DrawContext& context, const ParticleSystem& system)
 {
     if (system.Particles().empty() || !system.RendererModule().enabled) return;
     RasterState state = context.BaseState();
-    if (!ParticleState(system, state)) return;
+    Vector2 uv[4];
+    if (!ParticleState(system, state, uv)) return;
     const Transform* t = system.GetTransform();
     const bool local = system.Main().simulationSpace == ParticleSystemSimulationSpace::Local;
     Matrix4x4 m = t->LocalToWorldMatrix();
@@ -69,7 +83,7 @@ void DrawWorldParticles(DrawContext& context, const ParticleSystem& system)
         Corners(size, p.rotation, offsets);
         RasterVertex v[4];
         for (int i = 0; i < 4; ++i)
-            v[i] = {context.WorldToPixel(centre + right * offsets[i].x + up * offsets[i].y), kUv[i], color};
+            v[i] = {context.WorldToPixel(centre + right * offsets[i].x + up * offsets[i].y), uv[i], color};
         context.Raster().DrawQuad(v, state);
     }
 }
@@ -83,7 +97,8 @@ void DrawInterfaceParticles(Rasterizer& raster, const UIParticle& owner, Color t
     for (const ParticleSystem* system : owner.Systems()) {
         if (!system->IsActiveAndEnabled() || system->Particles().empty() || !system->RendererModule().enabled) continue;
         RasterState state = base;
-        if (!ParticleState(*system, state)) continue;
+        Vector2 uv[4];
+        if (!ParticleState(*system, state, uv)) continue;
         const bool local = system->Main().simulationSpace == ParticleSystemSimulationSpace::Local;
         // Particle positions into the owner's space, where Scale() spreads them from its origin.
         const Matrix4x4 m = local ? toOwner * system->GetTransform()->LocalToWorldMatrix() : toOwner;
@@ -95,7 +110,7 @@ void DrawInterfaceParticles(Rasterizer& raster, const UIParticle& owner, Color t
             Vector2 offsets[4];
             Corners(size, p.rotation, offsets);
             RasterVertex v[4];
-            for (int i = 0; i < 4; ++i) v[i] = {toPixel({c.x + offsets[i].x, c.y + offsets[i].y}), kUv[i], color};
+            for (int i = 0; i < 4; ++i) v[i] = {toPixel({c.x + offsets[i].x, c.y + offsets[i].y}), uv[i], color};
             raster.DrawQuad(v, state);
         }
     }

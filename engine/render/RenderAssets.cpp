@@ -4,9 +4,12 @@
 #include "engine/core/AssetDecoders.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture2D.h"
 
 #include <nlohmann/json.hpp>
+
+#include <functional>
 
 namespace engine {
 
@@ -109,7 +112,9 @@ std::shared_ptr<Sprite> DecodeSprite(const std::vector<uint8_t>& bytes, const As
     return sprite;
 }
 
-bool AddPage(SkeletonAtlas& atlas, const Json& page, const AssetSource& source, std::string& error)
+using AddRegion = std::function<void(const std::string&, std::shared_ptr<Sprite>)>;
+
+bool AddPage(const AddRegion& add, const Json& page, const AssetSource& source, std::string& error)
 {
     if (!page.is_object()) {
         error = "\"" + source.name + "\": a page must be an object";
@@ -134,9 +139,24 @@ bool AddPage(SkeletonAtlas& atlas, const Json& page, const AssetSource& source, 
             return false;
         }
         sprite->SetName(name);
-        atlas.Add(name, std::move(sprite));
+        add(name, std::move(sprite));
     }
     return true;
+}
+
+// The regions of a document: one page, or {"pages": [...]}.
+bool AddPages(const AddRegion& add, const Json& doc, const AssetSource& source, std::string& error)
+{
+    if (auto pages = doc.find("pages"); pages != doc.end()) {
+        if (!pages->is_array()) {
+            error = "\"" + source.name + "\": \"pages\" must be an array";
+            return false;
+        }
+        for (auto& page : *pages)
+            if (!AddPage(add, page, source, error)) return false;
+        return true;
+    }
+    return AddPage(add, doc, source, error);
 }
 
 std::shared_ptr<SkeletonAtlas> DecodeAtlas(const std::vector<uint8_t>& bytes, const AssetSource& source, std::string& error)
@@ -144,16 +164,43 @@ std::shared_ptr<SkeletonAtlas> DecodeAtlas(const std::vector<uint8_t>& bytes, co
     Json doc;
     if (!ParseObject(bytes, source, doc, error)) return nullptr;
     auto atlas = std::make_shared<SkeletonAtlas>();
-    if (auto pages = doc.find("pages"); pages != doc.end()) {
-        if (!pages->is_array()) {
-            error = "\"" + source.name + "\": \"pages\" must be an array";
+    if (!AddPages([&](const std::string& n, std::shared_ptr<Sprite> s) { atlas->Add(n, std::move(s)); }, doc, source, error))
+        return nullptr;
+    return atlas;
+}
+
+// {"sprites": {"<name>": "<picture beside it>", ...}}: each picture one sprite of its own; or
+// pages of regions as a skeleton atlas has them. Both may come together.
+std::shared_ptr<SpriteAtlas> DecodeSpriteAtlas(const std::vector<uint8_t>& bytes, const AssetSource& source,
+                                               std::string& error)
+{
+    Json doc;
+    if (!ParseObject(bytes, source, doc, error)) return nullptr;
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->SetName(source.BaseName());
+    auto add = [&](const std::string& n, std::shared_ptr<Sprite> s) { atlas->Add(n, std::move(s)); };
+    if (auto sprites = doc.find("sprites"); sprites != doc.end()) {
+        if (!sprites->is_object()) {
+            error = "\"" + source.name + "\": \"sprites\" must map names to pictures";
             return nullptr;
         }
-        for (auto& page : *pages)
-            if (!AddPage(*atlas, page, source, error)) return nullptr;
-    } else if (!AddPage(*atlas, doc, source, error)) {
-        return nullptr;
+        for (auto& [name, file] : sprites->items()) {
+            if (!file.is_string()) {
+                error = "\"" + source.name + "\": sprite \"" + name + "\" needs a picture's name";
+                return nullptr;
+            }
+            std::string why;
+            auto texture = source.Load<Texture2D>(file.get<std::string>(), why);
+            if (!texture) {
+                error = "\"" + source.name + "\": sprite \"" + name + "\": " + why;
+                return nullptr;
+            }
+            auto sprite = Sprite::Create(texture, Rect(0, 0, float(texture->Width()), float(texture->Height())));
+            sprite->SetName(name);
+            add(name, std::move(sprite));
+        }
     }
+    if ((doc.contains("pages") || doc.contains("texture")) && !AddPages(add, doc, source, error)) return nullptr;
     return atlas;
 }
 
@@ -171,6 +218,7 @@ void RegisterRenderAssets()
                                       return font;
                                   });
     AssetDecoders::Register<SkeletonAtlas>("SkeletonAtlas", {".atlas.json"}, DecodeAtlas);
+    AssetDecoders::Register<SpriteAtlas>("SpriteAtlas", {".spriteatlas"}, DecodeSpriteAtlas);
 }
 
 } // namespace engine

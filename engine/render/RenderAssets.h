@@ -14,6 +14,9 @@ namespace engine {
 //   SkeletonAtlas  "SkeletonAtlas" ".atlas.json"
 //       {"texture": "hero.png", "regions": {"head": [x, y, width, height], ...}} or several
 //       pictures as {"pages": [{"texture", "regions"}, ...]}
+//   SpriteAtlas    "SpriteAtlas"   ".spriteatlas"
+//       {"sprites": {"cover_1": "cover_1.png", ...}} (each picture one sprite named by its key)
+//       and/or pages of regions as a skeleton atlas has them
 // Pictures a document names are loaded from beside it (the same bundle, the same resource
 // folder). Safe to call again.
 void RegisterRenderAssets();

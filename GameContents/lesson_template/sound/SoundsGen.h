@@ -46,6 +46,10 @@ public:
     // The washing games' effects and looped use sounds.
     engine::AudioClipPtr _appearance, _disappearance, _objectAppearance, _finishSound, _starsAppear, _water, _comb,
         _roller, _hairDryer, _sponge, _soap, _ragSound;
+    // The connect-the-dots lessons: praise, the clip of a finished picture (one copy names it
+    // "object", the others "shape") and one clip per star of a picture.
+    engine::AudioClipPtr _approve, _objectAppear, _shapeAppear;
+    ClipList StarSounds;
 
     template <class V>
     void Fields(V& v)
@@ -60,7 +64,8 @@ public:
             "_emotionSounds", _emotionSounds)("_numberSounds", _numberSounds)("_soundsToEmotions", _soundsToEmotions)("_appearance", _appearance)(
             "_disappearance", _disappearance)("_objectAppearance", _objectAppearance)("_finishSound", _finishSound)(
             "_starsAppear", _starsAppear)("_water", _water)("_comb", _comb)("_roller", _roller)(
-            "_hairDryer", _hairDryer)("_sponge", _sponge)("_soap", _soap)("_ragSound", _ragSound);
+            "_hairDryer", _hairDryer)("_sponge", _sponge)("_soap", _soap)("_ragSound", _ragSound)(
+            "_approve", _approve)("_objectAppear", _objectAppear)("_shapeAppear", _shapeAppear)("StarSounds", StarSounds);
     }
 
     const engine::AudioClipPtr& Disapprove() const { return _disapprove; }
@@ -87,6 +92,11 @@ public:
     const engine::AudioClipPtr& Sponge() const { return _sponge; }
     const engine::AudioClipPtr& Soap() const { return _soap; }
     const engine::AudioClipPtr& RagSound() const { return _ragSound; }
+    const engine::AudioClipPtr& Approve() const { return _approve; }
+    const engine::AudioClipPtr& ObjectAppear() const { return _objectAppear; }
+    const engine::AudioClipPtr& ShapeAppear() const { return _shapeAppear; }
+    // The clip of star `index`; missing (logged) beyond the list.
+    engine::AudioClipPtr StarSound(int index) const;
 
     engine::AudioClipPtr GetIntroSoundIndexNoRange(int index) const;
     engine::AudioClipPtr GetTaskSounIndexNoRange(int index) const;

@@ -28,15 +28,20 @@ public:
     // The washing games' task voices, by stage, and the washed object's own sound at the end.
     ClipList _taskSounds;
     engine::AudioClipPtr animalSound, objectSound;
+    // The task and closing voices of the lessons that keep one of each.
+    engine::AudioClipPtr _task, _end;
 
     template <class V>
     void Fields(V& v)
     {
         v("_taskSounds", _taskSounds)("animalSound", animalSound)("objectSound", objectSound);
         v("intro", intro)("taskSounds", taskSounds)("introOneList", introOneList)("introToList", introToList)(
-            "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion);
+            "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion)("_task", _task)(
+            "_end", _end);
     }
 
+    const engine::AudioClipPtr& Intro() const { return intro; }
+    const engine::AudioClipPtr& End() const { return _end; }
     // A task beyond the list is an authoring error and reads as a missing clip.
     engine::AudioClipPtr TaskOneSound(int taskIndex) const;
     engine::AudioClipPtr TaskTwoSound(int taskIndex) const;

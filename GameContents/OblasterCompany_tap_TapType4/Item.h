@@ -1,0 +1,58 @@
+#pragma once
+#include "GameContents/tap_kit/Entity.h"
+
+#include "engine/core/Event.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+class Sprite;
+}
+
+namespace GameContents::OblasterCompany_tap_TapType4 {
+
+// A floating picture: its look (`BaseType`, also its blast colour) and what it says (`Type`).
+// Deployed, it rocks between +3° and −3° while it moves linearly to its target.
+class Item : public TapKit::Entity {
+public:
+    explicit Item(engine::SceneObject* view) : Entity(view, {0.4f, engine::Ease::Linear}) {}
+
+    engine::Event<Item*> OnMoveComplete;
+    std::function<void(Item*)> onTap; // the controller's tap
+
+    int Type() const { return _type; }
+    int BaseType() const { return _baseType; }
+
+    virtual void Init(int type, int baseType);
+    virtual void AddSecondView(engine::SceneObject* /*view*/) {}
+    virtual void SetView(const std::shared_ptr<engine::Sprite>& sprite, const std::shared_ptr<engine::Sprite>& second);
+    virtual float Width() const;
+    virtual float Height() const;
+    void Deploy(engine::Vector3 position, engine::Transform* parent) override;
+    void MoveToHandler(std::function<void()> callback) override;
+    void Withdraw() override;
+    using Entity::MoveTo;
+    void MoveTo(engine::Vector3 position, float time);
+    void Sway();
+    void Tap();
+
+protected:
+    int _baseType = 0;
+    int _type = 0;
+    float _direction = 1;
+};
+
+// A picture with a character drawn on it.
+class CharItem : public Item {
+public:
+    using Item::Item;
+    void AddSecondView(engine::SceneObject* view) override { _view2 = view; }
+    void SetView(const std::shared_ptr<engine::Sprite>& sprite, const std::shared_ptr<engine::Sprite>& second) override;
+    void Destroy() override;
+
+private:
+    engine::Ref<engine::SceneObject> _view2;
+};
+
+} // namespace GameContents::OblasterCompany_tap_TapType4

@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vector.h"
+#include "engine/tween/Ease.h"
+
+#include <functional>
+
+namespace GameContents::TapKit {
+
+// How an entity's move runs: 0.4 s, out-cubic in the covers game; the burst game moves linearly.
+struct EntityMotion {
+    float duration = 0.4f;
+    engine::Ease ease = engine::Ease::OutCubic;
+};
+
+// One object of the game canvas, wrapped: hidden until deployed, moved by tweens. Positions
+// are world positions (screen pixels on the overlay canvas).
+class Entity {
+public:
+    using Motion = EntityMotion;
+
+    explicit Entity(engine::SceneObject* view, Motion motion = {});
+    // Tweens still running on the view end with it (their callbacks reach this entity).
+    virtual ~Entity();
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+
+    engine::SceneObject* View() const { return _view.Get(); }
+    bool IsActing() const { return _isActing; }
+    engine::Vector3 Position() const;
+
+    virtual void Deploy(float x, float y);
+    // The burst game's: the base ignores the parent.
+    virtual void Deploy(engine::Vector3 position, engine::Transform* /*parent*/) { Deploy(position.x, position.y); }
+    virtual void MoveTo(engine::Vector3 position, std::function<void()> callback);
+    virtual void MoveToHandler(std::function<void()> callback);
+    virtual void Withdraw();
+    virtual void Destroy();
+    void StopAct() { _isActing = false; }
+
+protected:
+    // The bars' moves: in from `position` to where it stands (0.5 s, out-back), away to
+    // `position` (0.5 s, in-back).
+    void DropFrom(engine::Vector3 position);
+    void LeaveTo(engine::Vector3 position, std::function<void()> callback);
+    engine::Transform* ViewTransform() const { return _view ? _view->GetTransform() : nullptr; }
+
+    engine::Ref<engine::SceneObject> _view;
+    bool _isActing = false;
+    Motion _motion;
+};
+
+} // namespace GameContents::TapKit

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+
+#include <functional>
+#include <string>
+
+namespace GameContents::TapKit {
+
+// The idle hint hand of the tap games: fades in where it is shown, plays "tap" then "release",
+// fades out and hides; it is kept and shown again, never made anew.
+class Hint {
+public:
+    static constexpr float kFadeIn = 0.2f;
+    static constexpr float kFadeOut = 0.3f;
+
+    // Kept hidden.
+    explicit Hint(engine::SkeletonGraphic* cursor);
+
+    void Show(float x, float y, float z);
+    // Attached to `view` (the hand follows it) at its position, sibling order unchanged; Stop
+    // takes it back off to the grandparent, so a picture that leaves does not take it along.
+    void Show(engine::SceneObject* view);
+    void Hide();
+    void HideHandler();
+    // Back to hidden at any point: no animation, no fade, opaque.
+    void Stop();
+    void Destroy();
+
+    engine::SkeletonGraphic* Cursor() const { return _cursor.Get(); }
+    bool IsShown() const;
+
+private:
+    // Plays `animation` once on track 0; `next` runs at its end unless the hand was stopped.
+    void PlayOnce(const std::string& animation, std::function<void()> next);
+
+    engine::Ref<engine::SkeletonGraphic> _cursor;
+    // Grows with every Stop: an animation end or fade of an earlier showing does nothing.
+    int _showing = 0;
+    bool _attached = false;
+};
+
+} // namespace GameContents::TapKit

@@ -1,0 +1,23 @@
+#include "GameContents/tap_kit/KitRegistration.h"
+
+#include "GameContents/tap_kit/Blast.h"
+#include "GameContents/tap_kit/MainConfig.h"
+#include "GameContents/tap_kit/TapItem.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "protocol/GameTemplateData.h"
+
+namespace GameContents::TapKit {
+
+void RegisterKit(engine::Registry::Module& module)
+{
+    // Registering a data asset again is harmless: every module on the kit names them.
+    engine::AssetTypes::RegisterDataAsset<MainConfig>("MainConfig");
+    engine::AssetTypes::RegisterDataAsset<CommonData>("CommonData");
+    engine::AssetTypes::RegisterDataAsset<MiniGameConfig>("MiniGameConfig");
+    engine::AssetTypes::RegisterDataAsset<GameTemplateData>("GameTemplateData");
+    module.RegisterComponent<Blast>("Blast");
+    module.RegisterComponent<TapItem>("TapItem");
+}
+
+} // namespace GameContents::TapKit

@@ -1,0 +1,167 @@
+#include "GameContents/tap_kit/Loader.h"
+
+#include "engine/assets/AssetDelivery.h"
+#include "engine/core/Log.h"
+#include "engine/render/SpriteAtlas.h"
+
+#include <typeindex>
+
+namespace GameContents::TapKit {
+
+namespace {
+// Every part between commas, empty ones kept.
+std::vector<std::string> Split(const std::string& text)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (size_t comma = text.find(','); comma != std::string::npos; start = comma + 1, comma = text.find(',', start))
+        parts.push_back(text.substr(start, comma - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+const char* StatusName(engine::AsyncOperationStatus status)
+{
+    return status == engine::AsyncOperationStatus::Succeeded ? "Succeeded" : "Failed";
+}
+} // namespace
+
+Loader::Loader(const GameTemplateData& templateData, Form form) : _form(form), _alive(std::make_shared<Loader*>(this))
+{
+    _gameType = templateData.id;
+    engine::Log::Info("Game Type: " + templateData.mechanics + " : " + templateData.id);
+    _localPath = templateData.id;
+    _commonPath = "Common";
+    LoadConfigs();
+}
+
+Loader::~Loader()
+{
+    *_alive = nullptr;
+    Dispose();
+}
+
+std::vector<std::string> Loader::SoundKeys(const std::string& id)
+{
+    return {id + "/Audio/end.mp3", id + "/Audio/task.mp3", id + "/Audio/tap.mp3"};
+}
+
+std::vector<std::string> Loader::SoundKeys(const std::string& id, const MiniGameData& data)
+{
+    std::vector<std::string> keys{id + "/Audio/intro.mp3"};
+    if (data.Acceleration() == 0) keys.push_back(id + "/Audio/end.mp3");
+    if (data.IsCharacterMode()) {
+        for (const auto& name : data.CharArray()) keys.push_back(id + "/Audio/" + name + ".mp3");
+    } else {
+        const int n = data.HasItemSpriteList() ? data.ItemSpriteCount() : int(data.Rigbones().size());
+        for (int i = 1; i <= n; ++i) keys.push_back(id + "/Audio/" + std::to_string(i) + ".mp3");
+    }
+    return keys;
+}
+
+template <class T>
+void Loader::Load(const std::string& key)
+{
+    auto handle = engine::AssetDelivery::LoadAssetOfTypeAsync(std::type_index(typeid(T)), key);
+    _handles.push_back(handle);
+    std::weak_ptr<Loader*> alive = _alive;
+    handle.Completed([alive](engine::AsyncOperationHandle<std::shared_ptr<void>> done) {
+        auto owner = alive.lock();
+        Loader* self = owner ? *owner : nullptr;
+        if (!self) return;
+        const auto status = done.Status();
+        if constexpr (std::is_same_v<T, engine::SpriteAtlas>) {
+            self->LoadSpriteHandler(status, std::static_pointer_cast<engine::SpriteAtlas>(done.Result()));
+        } else if constexpr (std::is_same_v<T, engine::AudioClip>) {
+            self->LoadSoundsHandler(status, std::static_pointer_cast<engine::AudioClip>(done.Result()));
+        } else if constexpr (std::is_same_v<T, MiniGameConfig>) {
+            self->LoadConfigsHandler("MiniGameConfig", status, done.Result(), true);
+        } else if constexpr (std::is_same_v<T, TapKit::CommonData>) {
+            self->LoadConfigsHandler("CommonData", status, done.Result(), false);
+        } else {
+            self->LoadConfigsHandler("MainConfig", status, done.Result(), false);
+        }
+    });
+}
+
+void Loader::LoadConfigs()
+{
+    Load<MiniGameConfig>(_localPath + "/MiniGameConfig.asset");
+    if (_form == Form::Burst) Load<TapKit::CommonData>(_commonPath + "/CommonData.asset");
+    else Load<MainConfig>(_commonPath + "/CommonData.asset");
+}
+
+void Loader::LoadConfigsHandler(const std::string& typeName, engine::AsyncOperationStatus status,
+                                const std::shared_ptr<void>& asset, bool isGameConfig)
+{
+    engine::Log::Info("[" + typeName + "] has loaded. Status: " + StatusName(status));
+    if (status != engine::AsyncOperationStatus::Succeeded || !asset) return;
+    ++_count;
+    if (isGameConfig) {
+        auto config = std::static_pointer_cast<MiniGameConfig>(asset);
+        if (_form == Form::Burst) {
+            _itemData = std::make_shared<MiniGameData>(_gameType, config->Acceleration(), config->Blast());
+            _itemData->AddArrs(Split(config->Characters()), config->Colors(), config->Rigbones());
+        } else {
+            _itemData = std::make_shared<MiniGameData>(_gameType, config->HasOrder(), config->HasSoundOrder());
+        }
+    } else if (_form == Form::Burst) {
+        _burstCommon = std::static_pointer_cast<TapKit::CommonData>(asset);
+    } else {
+        _commonData = std::static_pointer_cast<MainConfig>(asset);
+    }
+    if (_count == 2) LoadSpriteAtlas();
+}
+
+void Loader::LoadSpriteAtlas()
+{
+    // A skeleton game draws no atlas sprites.
+    if (_form == Form::Burst && !_itemData->CharArray().empty() && _itemData->CharArray().front() == "rigbones") {
+        LoadSounds();
+        return;
+    }
+    Load<engine::SpriteAtlas>(_localPath + "/Textures/Atlas/Atlas.spriteatlas");
+}
+
+void Loader::LoadSpriteHandler(engine::AsyncOperationStatus status, const std::shared_ptr<engine::SpriteAtlas>& atlas)
+{
+    if (status != engine::AsyncOperationStatus::Succeeded || !atlas || !_itemData) return;
+    engine::Log::Info("SpriteAtlas has loaded.");
+    _itemData->AddSprites(*atlas);
+    // The sprites taken out hold their textures; the atlas asset itself goes now.
+    if (!_handles.empty() && _handles.back().IsValid()) _handles.back().Release();
+    LoadSounds();
+}
+
+void Loader::LoadSounds()
+{
+    _count = 0;
+    const auto keys = _form == Form::Burst ? SoundKeys(_localPath, *_itemData) : SoundKeys(_localPath);
+    _soundCount = int(keys.size());
+    for (const auto& key : keys) Load<engine::AudioClip>(key);
+}
+
+void Loader::LoadSoundsHandler(engine::AsyncOperationStatus status, const engine::AudioClipPtr& clip)
+{
+    ++_count;
+    if (status == engine::AsyncOperationStatus::Succeeded && clip && _itemData) _itemData->AddSound(clip->Name(), clip);
+    if (_count != _soundCount) return;
+    if (_form == Form::Burst) engine::Log::Info("[" + std::to_string(_soundCount) + "] sounds were loaded");
+    OnComplete.Raise();
+}
+
+void Loader::Destroy()
+{
+    _itemData.reset();
+    _commonData.reset();
+    _burstCommon.reset();
+}
+
+void Loader::Dispose()
+{
+    for (auto& handle : _handles)
+        if (handle.IsValid()) handle.Release();
+    _handles.clear();
+}
+
+} // namespace GameContents::TapKit

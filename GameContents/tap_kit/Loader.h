@@ -1,0 +1,71 @@
+#pragma once
+#include "GameContents/tap_kit/MainConfig.h"
+#include "GameContents/tap_kit/MiniGameData.h"
+
+#include "engine/assets/AsyncOperationHandle.h"
+#include "engine/core/Event.h"
+#include "protocol/GameTemplateData.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class SpriteAtlas;
+}
+
+namespace GameContents::TapKit {
+
+// Loads a game's content by key: its configuration and the studio's common asset (at once, in
+// either order), then its sprite atlas, then its clips, and raises OnComplete once the last
+// clip load has completed. Game keys begin with the template's id; common keys with "Common".
+// A configuration or atlas that fails stops the loading (logged); a clip that fails still
+// counts. The burst form reads the burst fields and common asset, skips the atlas for a
+// skeleton game ("rigbones") and asks for the intro, end and character or number clips.
+class Loader {
+public:
+    using Form = MiniGameData::Form;
+    explicit Loader(const GameTemplateData& templateData, Form form = Form::Covers);
+    ~Loader();
+    Loader(const Loader&) = delete;
+    Loader& operator=(const Loader&) = delete;
+
+    engine::Event<> OnComplete;
+
+    const std::shared_ptr<MainConfig>& CommonData() const { return _commonData; }
+    const std::shared_ptr<TapKit::CommonData>& BurstCommonData() const { return _burstCommon; }
+    const std::shared_ptr<MiniGameData>& ItemData() const { return _itemData; }
+    // The keys of the clips asked for, in order (the covers game's).
+    static std::vector<std::string> SoundKeys(const std::string& id);
+    // The burst game's, from its data (after the atlas).
+    static std::vector<std::string> SoundKeys(const std::string& id, const MiniGameData& data);
+
+    void Destroy();
+    void Dispose();
+
+private:
+    template <class T>
+    void Load(const std::string& key);
+    void LoadConfigs();
+    void LoadConfigsHandler(const std::string& typeName, engine::AsyncOperationStatus status,
+                            const std::shared_ptr<void>& asset, bool isGameConfig);
+    void LoadSpriteAtlas();
+    void LoadSpriteHandler(engine::AsyncOperationStatus status, const std::shared_ptr<engine::SpriteAtlas>& atlas);
+    void LoadSounds();
+    void LoadSoundsHandler(engine::AsyncOperationStatus status, const engine::AudioClipPtr& clip);
+
+    std::shared_ptr<MiniGameData> _itemData;
+    std::shared_ptr<MainConfig> _commonData;
+    std::shared_ptr<TapKit::CommonData> _burstCommon;
+    Form _form = Form::Covers;
+    int _count = 0;
+    int _soundCount = 0;
+    std::string _gameType;
+    std::string _localPath;
+    std::string _commonPath = "Common";
+    std::vector<engine::AsyncOperationHandle<std::shared_ptr<void>>> _handles;
+    // Load completions that arrive after the loader is gone do nothing.
+    std::shared_ptr<Loader*> _alive;
+};
+
+} // namespace GameContents::TapKit

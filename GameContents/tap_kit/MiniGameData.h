@@ -1,0 +1,107 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+class Prefab;
+class Sprite;
+class SpriteAtlas;
+} // namespace engine
+
+namespace GameContents::TapKit {
+
+// The runtime view of a game's content: its variant, its atlas sprites and its clips by name.
+// The covers game keeps covers, pictures and their shadows; the burst game pictures, characters,
+// blast colours and skeleton templates.
+class MiniGameData {
+public:
+    enum class Type { Numbers, Fun, Endless };
+    enum class Form { Covers, Burst };
+
+    // Screen height ÷ 1080, taken once: every design length of the kit is multiplied by it.
+    static float RATIO();
+    static float RatioFor(int screenHeight) { return float(screenHeight) / 1080.0f; }
+
+    // `Numbers` exactly when `type` is "numbers".
+    MiniGameData(const std::string& type, bool hasOrder, bool hasSoundOrder);
+    // The burst game: `Endless` when `type` holds "endless_game".
+    MiniGameData(const std::string& type, float acceleration, std::shared_ptr<engine::Prefab> blast);
+
+    Form GetForm() const { return _form; }
+    Type GameType() const { return _gameType; }
+    bool HasOrder() const { return _hasOrder; }
+    bool HasSoundOrder() const { return _hasSoundOrder; }
+    const std::shared_ptr<engine::Sprite>& Particle() const { return _particle; }
+
+    // The clips named "task", "tap", "end"; null (logged) when the content lacks one.
+    engine::AudioClipPtr GetTask() const { return Clip("task"); }
+    engine::AudioClipPtr GetTap() const { return Clip("tap"); }
+    engine::AudioClipPtr GetEnd() const { return Clip("end"); }
+    engine::AudioClipPtr Clip(const std::string& name) const;
+
+    // One of the first two cover sprites, at random.
+    std::shared_ptr<engine::Sprite> GetCover() const;
+    // Sprite i, or sprite 0 past the list (null when the list is empty).
+    std::shared_ptr<engine::Sprite> GetItem(int i) const { return Pick(_itemSprites, i); }
+    std::shared_ptr<engine::Sprite> GetShadow(int i) const { return Pick(_shadowSprites, i); }
+    int ItemSpriteCount() const { return _itemSprites ? int(_itemSprites->size()) : 0; }
+    int CoverSpriteCount() const { return _coverSprites ? int(_coverSprites->size()) : 0; }
+    int ShadowSpriteCount() const { return _shadowSprites ? int(_shadowSprites->size()) : 0; }
+    bool HasSound(const std::string& name) const { return _sounds && _sounds->count(name) > 0; }
+
+    // The burst game.
+    void AddArrs(std::vector<std::string> chars, std::vector<engine::Color> colors,
+                 std::vector<std::shared_ptr<engine::Prefab>> rigbones);
+    bool IsItRigboneGame() const { return !_rigbones.empty(); }
+    bool IsItSpriteGame() const { return _itemSprites && !_itemSprites->empty(); }
+    bool HasItemSpriteList() const { return _itemSprites.has_value(); }
+    bool IsCharacterMode() const { return _charArray.size() > 1; }
+    engine::AudioClipPtr GetIntro() const { return Clip("intro"); }
+    // Character sprite i; null (logged) past the list or for a character the atlas lacks.
+    std::shared_ptr<engine::Sprite> GetChar(int i) const;
+    engine::Color GetColor(int i) const;
+    // The character's clip in character mode, else the number's ("1", "2", ...).
+    engine::AudioClipPtr GetCharSound(int type) const;
+    float Acceleration() const { return _acceleration; }
+    const std::shared_ptr<engine::Prefab>& Blast() const { return _blast; }
+    const std::vector<std::string>& CharArray() const { return _charArray; }
+    const std::vector<std::shared_ptr<engine::Prefab>>& Rigbones() const { return _rigbones; }
+    int CharacterSpriteCount() const { return _characterSprites ? int(_characterSprites->size()) : 0; }
+
+    void AddSprites(const engine::SpriteAtlas& atlas);
+    void AddSound(const std::string& key, engine::AudioClipPtr clip);
+    void Destroy();
+    void ReleaseResources() {}
+
+private:
+    using SpriteList = std::vector<std::shared_ptr<engine::Sprite>>;
+    static std::shared_ptr<engine::Sprite> Pick(const std::optional<SpriteList>& list, int i);
+
+    void AddCoverSprites(const engine::SpriteAtlas& atlas);
+    void AddBurstSprites(const engine::SpriteAtlas& atlas);
+
+    Form _form = Form::Covers;
+    std::shared_ptr<engine::Sprite> _particle;
+    std::optional<SpriteList> _coverSprites;
+    std::optional<SpriteList> _itemSprites;
+    std::optional<SpriteList> _shadowSprites;
+    std::optional<std::map<std::string, engine::AudioClipPtr>> _sounds;
+    Type _gameType = Type::Fun;
+    bool _hasOrder = false;
+    bool _hasSoundOrder = false;
+    std::shared_ptr<engine::Prefab> _blast;
+    std::optional<SpriteList> _characterSprites;
+    std::vector<engine::Color> _colors;
+    std::vector<std::shared_ptr<engine::Prefab>> _rigbones;
+    std::vector<std::string> _charArray;
+    float _acceleration = 0;
+};
+
+} // namespace GameContents::TapKit

@@ -1,0 +1,14 @@
+#include "GameContents/tap_kit/TapItem.h"
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/SceneObject.h"
+
+namespace GameContents::TapKit {
+
+void TapItem::OnPointerDown(engine::PointerEventData& /*eventData*/)
+{
+    if (_onTap) _onTap();
+    if (auto* graphic = GetSceneObject()->GetComponent<engine::SkeletonGraphic>()) graphic->SetRaycastTarget(false);
+}
+
+} // namespace GameContents::TapKit

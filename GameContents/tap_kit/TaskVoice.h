@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+
+namespace engine {
+class Behaviour;
+}
+
+namespace GameContents::TapKit {
+
+// A routine that waits `k` × the clip's length (nothing for no clip) and then calls back.
+engine::Routine WaitForSound(engine::AudioClipPtr clip, float k, std::function<void()> callback);
+
+// The task voice of a tap game and the shell's repeat button: while the voice speaks the shell
+// shows its megaphone; when it has ended, the repeat button, whose press replays it. The game
+// holds at most one repeat subscription: it joins when enabled, a press gives it up for the
+// length of the voice and the end of the voice takes it back when none is held.
+class TaskVoice {
+public:
+    // `host` runs the waits; `clip` gives the task voice (looked up each time); `ended` runs
+    // when a voice has ended, after the repeat button is back.
+    TaskVoice(engine::Behaviour* host, std::function<engine::AudioClipPtr()> clip, std::function<void()> ended);
+    ~TaskVoice();
+    TaskVoice(const TaskVoice&) = delete;
+    TaskVoice& operator=(const TaskVoice&) = delete;
+
+    void Subscribe();
+    void Unsubscribe();
+    bool Subscribed() const { return _subscribed; }
+    // The repeat press: the voice again, the megaphone while it speaks.
+    void PlayTask();
+    // The voice has ended: the repeat button back, the subscription taken again.
+    void TaskPlayHandler();
+    // After the game's clean-up neither answers any more.
+    void Close();
+
+private:
+    void OnRepeat();
+
+    engine::Behaviour* _host;
+    std::function<engine::AudioClipPtr()> _clip;
+    std::function<void()> _ended;
+    bool _subscribed = false;
+    bool _closed = false;
+};
+
+} // namespace GameContents::TapKit

@@ -1,0 +1,101 @@
+#pragma once
+// A covers game's content written to a folder and found by key through a local catalog: the
+// game configuration, the common asset, the atlas with its pictures and the clips, each of
+// which a test may leave out.
+#include "GameContents/tap_kit/KitRegistration.h"
+
+#include "engine/assets/AssetDelivery.h"
+#include "engine/assets/ResourceLocator.h"
+#include "engine/core/Files.h"
+#include "engine/render/Texture2D.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace GameContents::TapKit::test {
+
+struct KitContent {
+    std::string id = "numbers";
+    std::set<std::string> missing; // keys left out
+    int items = 10;
+    int covers = 3;
+    int shadows = 10;
+
+    // A silent 16-bit mono WAV of `seconds` at 1000 samples a second.
+    static std::string Wav(float seconds)
+    {
+        const uint32_t samples = uint32_t(seconds * 1000);
+        std::string w = "RIFF";
+        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) w += char((v >> (8 * i)) & 0xFF); };
+        auto u16 = [&](uint16_t v) { w += char(v & 0xFF); w += char(v >> 8); };
+        u32(36 + samples * 2);
+        w += "WAVEfmt ";
+        u32(16); u16(1); u16(1); u32(1000); u32(2000); u16(2); u16(16);
+        w += "data";
+        u32(samples * 2);
+        w += std::string(samples * 2, '\0');
+        return w;
+    }
+    static std::string Png(int width, int height)
+    {
+        engine::Texture2D picture(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) picture.SetPixel(x, y, {0.2f, 0.6f, 0.9f, 1});
+        auto bytes = picture.EncodeToPNG();
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    // Writes the files into `dir` and registers a catalog of them.
+    void Install(const std::filesystem::path& dir) const
+    {
+        using Json = nlohmann::json;
+        Json ids = Json::array(), types = Json::array(), locations = Json::array(), keys = Json::array();
+        auto add = [&](const std::string& key, const std::string& type, const std::string& bytes) {
+            if (missing.count(key)) return;
+            auto file = dir / key;
+            std::filesystem::create_directories(file.parent_path());
+            engine::Files::WriteAtomic(file, bytes);
+            int t = -1;
+            for (size_t i = 0; i < types.size(); ++i)
+                if (types[i] == type) t = int(i);
+            if (t < 0) {
+                types.push_back(type);
+                t = int(types.size()) - 1;
+            }
+            ids.push_back(file.string());
+            locations.push_back({{"internalId", ids.size() - 1}, {"provider", 0}, {"type", t}, {"primaryKey", key}});
+            keys.push_back({{"key", key}, {"locations", {locations.size() - 1}}});
+        };
+        add(id + "/MiniGameConfig.asset", "MiniGameConfig",
+            R"({"type": "MiniGameConfig", "fields": {"_hasOrder": true, "_hasSoundOrder": false}})");
+        add("Common/CommonData.asset", "MainConfig", R"({"type": "MainConfig", "fields": {}})");
+        Json sprites = Json::object();
+        auto picture = [&](const std::string& name, int w) {
+            const std::string file = id + "/Textures/Atlas/" + name + ".png";
+            if (missing.count(file)) return;
+            engine::Files::WriteAtomic(dir / file, Png(w, 20));
+            sprites[name] = name + ".png";
+        };
+        for (int i = 1; i <= items; ++i) picture("item_" + std::to_string(i), 30 + i);
+        for (int i = 1; i <= covers; ++i) picture("cover_" + std::to_string(i), 40);
+        for (int i = 1; i <= shadows; ++i) picture("shadow_item_" + std::to_string(i), 10 + i);
+        picture("particle", 8);
+        std::filesystem::create_directories(dir / id / "Textures/Atlas");
+        add(id + "/Textures/Atlas/Atlas.spriteatlas", "SpriteAtlas", Json{{"sprites", sprites}}.dump());
+        add(id + "/Audio/end.mp3", "AudioClip", Wav(1.5f));
+        add(id + "/Audio/task.mp3", "AudioClip", Wav(2.0f));
+        add(id + "/Audio/tap.mp3", "AudioClip", Wav(0.1f));
+        Json catalog = {{"m_LocatorId", "tapkit-" + id}, {"m_InternalIds", ids}, {"m_ProviderIds", {"BundledAssetProvider"}},
+                        {"m_ResourceTypes", types}, {"m_Locations", locations}, {"m_Keys", keys}};
+        std::string error;
+        auto locator = engine::ResourceLocator::Parse(catalog.dump(), "tapkit", &error);
+        if (locator) engine::AssetDelivery::AddResourceLocator(locator);
+    }
+};
+
+} // namespace GameContents::TapKit::test
