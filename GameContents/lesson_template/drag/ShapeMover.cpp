@@ -71,6 +71,8 @@ void ShapeMover::ReachHand()
 
 void ShapeMover::Update()
 {
+    // A new press must bring the object onto the finger again before it sticks to it.
+    if (engine::Input::GetMouseButtonUp(0)) _reachedHand = false;
     if (!_movementAllowed || !engine::Input::GetMouseButton(0)) return;
     if (_reachedHand || UseOffset) MoveObject();
     else ReachHand();

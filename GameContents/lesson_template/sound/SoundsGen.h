@@ -43,6 +43,9 @@ public:
         _taskUni, _taskResult, _taskSub, _taskAdd, _emotionSounds;
     ClipList _numberSounds;
     std::vector<SoundToEmotion> _soundsToEmotions;
+    // The washing games' effects and looped use sounds.
+    engine::AudioClipPtr _appearance, _disappearance, _objectAppearance, _finishSound, _starsAppear, _water, _comb,
+        _roller, _hairDryer, _sponge, _soap, _ragSound;
     // The connect-the-dots lessons: praise, the clip of a finished picture (one copy names it
     // "object", the others "shape") and one clip per star of a picture.
     engine::AudioClipPtr _approve, _objectAppear, _shapeAppear;
@@ -58,7 +61,10 @@ public:
             "_introStartUni", _introStartUni)("_introStartSub", _introStartSub)("_introStartAdd", _introStartAdd)(
             "_introMiddleUni", _introMiddleUni)("_introMiddleSub", _introMiddleSub)("_introMidAdd", _introMidAdd)(
             "_taskUni", _taskUni)("_taskResult", _taskResult)("_taskSub", _taskSub)("_taskAdd", _taskAdd)(
-            "_emotionSounds", _emotionSounds)("_numberSounds", _numberSounds)("_soundsToEmotions", _soundsToEmotions)(
+            "_emotionSounds", _emotionSounds)("_numberSounds", _numberSounds)("_soundsToEmotions", _soundsToEmotions)("_appearance", _appearance)(
+            "_disappearance", _disappearance)("_objectAppearance", _objectAppearance)("_finishSound", _finishSound)(
+            "_starsAppear", _starsAppear)("_water", _water)("_comb", _comb)("_roller", _roller)(
+            "_hairDryer", _hairDryer)("_sponge", _sponge)("_soap", _soap)("_ragSound", _ragSound)(
             "_approve", _approve)("_objectAppear", _objectAppear)("_shapeAppear", _shapeAppear)("StarSounds", StarSounds);
     }
 
@@ -74,6 +80,18 @@ public:
     const engine::AudioClipPtr& FlipSound() const { return _flipSound; }
     const engine::AudioClipPtr& ObjectFly() const { return _objectFly; }
     const engine::AudioClipPtr& Pop() const { return _pop; }
+    const engine::AudioClipPtr& Appearance() const { return _appearance; }
+    const engine::AudioClipPtr& Disappearance() const { return _disappearance; }
+    const engine::AudioClipPtr& ObjectAppearance() const { return _objectAppearance; }
+    const engine::AudioClipPtr& FinishSound() const { return _finishSound; }
+    const engine::AudioClipPtr& StarsAppear() const { return _starsAppear; }
+    const engine::AudioClipPtr& Water() const { return _water; }
+    const engine::AudioClipPtr& Comb() const { return _comb; }
+    const engine::AudioClipPtr& Roller() const { return _roller; }
+    const engine::AudioClipPtr& HairDryer() const { return _hairDryer; }
+    const engine::AudioClipPtr& Sponge() const { return _sponge; }
+    const engine::AudioClipPtr& Soap() const { return _soap; }
+    const engine::AudioClipPtr& RagSound() const { return _ragSound; }
     const engine::AudioClipPtr& Approve() const { return _approve; }
     const engine::AudioClipPtr& ObjectAppear() const { return _objectAppear; }
     const engine::AudioClipPtr& ShapeAppear() const { return _shapeAppear; }

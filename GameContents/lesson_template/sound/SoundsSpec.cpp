@@ -15,6 +15,15 @@ const TaskSounds* SoundsSpec::Task(int taskIndex) const
     return &taskSounds[std::size_t(taskIndex)];
 }
 
+engine::AudioClipPtr SoundsSpec::GetTaskSound(int taskIndex) const
+{
+    if (taskIndex < 0 || taskIndex >= int(_taskSounds.size())) {
+        engine::Log::Error("Sounds: no task voice " + std::to_string(taskIndex));
+        return nullptr;
+    }
+    return _taskSounds[std::size_t(taskIndex)];
+}
+
 engine::AudioClipPtr SoundsSpec::TaskOneSound(int taskIndex) const
 {
     auto* t = Task(taskIndex);

@@ -25,12 +25,16 @@ public:
     std::vector<EmotionSoundType> emotionsList;
     engine::AudioClipPtr finishClip;
     EmotionSoundType finishEmotion = EmotionSoundType::None;
+    // The washing games' task voices, by stage, and the washed object's own sound at the end.
+    ClipList _taskSounds;
+    engine::AudioClipPtr animalSound, objectSound;
     // The task and closing voices of the lessons that keep one of each.
     engine::AudioClipPtr _task, _end;
 
     template <class V>
     void Fields(V& v)
     {
+        v("_taskSounds", _taskSounds)("animalSound", animalSound)("objectSound", objectSound);
         v("intro", intro)("taskSounds", taskSounds)("introOneList", introOneList)("introToList", introToList)(
             "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion)("_task", _task)(
             "_end", _end);
@@ -43,6 +47,8 @@ public:
     engine::AudioClipPtr TaskTwoSound(int taskIndex) const;
     engine::AudioClipPtr EmotionSound(int taskIndex) const;
     void SetCountEd(int count);
+    // The task voice of a stage; one beyond the list is logged and reads as missing.
+    engine::AudioClipPtr GetTaskSound(int taskIndex) const;
 
 private:
     const TaskSounds* Task(int taskIndex) const;

@@ -375,5 +375,18 @@ TEST_F(DragTest, AClampedPieceStaysInsideItsClampersAndCanBeHeldByItsCentre)
     EXPECT_NEAR(centred.y, 0.0f, 1e-4f);
 }
 
+TEST_F(DragTest, AReleaseMakesTheNextPressCatchUpWithTheFingerAgain)
+{
+    auto* rt = MakeRect("Mover", canvas, {0, 0}, {40, 40});
+    auto* mover = rt->GetSceneObject()->AddComponent<ShapeMover>();
+    mover->SetAllowMovement(true);
+    PressAndMove(ScreenOf(mover), ScreenOf(mover) + engine::Vector2{40, 0}, 2);
+    ASSERT_TRUE(StepUntil([&] { return mover->ReachedHand(); }, 120));
+    Release();
+    Step(3);
+    EXPECT_FALSE(mover->ReachedHand()) << "forgotten on the release frame, movement still allowed";
+    EXPECT_TRUE(mover->MovementAllowed());
+}
+
 } // namespace
 } // namespace GameContents::LessonTemplate::test

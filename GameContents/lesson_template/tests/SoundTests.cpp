@@ -279,5 +279,44 @@ TEST_F(SoundTest, WaitableSoundsFollowTheLastOfTheirKind)
     EXPECT_FALSE(secondObj);
 }
 
+TEST_F(SoundTest, AKeptUseSoundIsLeftPlayingOrResumedAndItsVolumeCappedAtOne)
+{
+    auto* helper = MakeAsleep<WaitableSoundHelper>("Waitable");
+    helper->_keepRunningSound = true;
+    helper->_soundTypeToVolumeList = {{int(Kind::Effect), 1.5f}, {int(Kind::Effect), 0.2f}, {int(Kind::Voice), 0.4f}};
+    Wake(helper);
+    EXPECT_FLOAT_EQ(helper->GetVolumeBySoundType(Kind::Effect), 1.0f) << "the first entry, capped";
+    EXPECT_FLOAT_EQ(helper->GetVolumeBySoundType(Kind::Voice), 0.4f);
+    EXPECT_FALSE(helper->IsPauesed(Kind::Effect));
+    EXPECT_EQ(helper->GetAudioByType(Kind::Effect), nullptr);
+
+    auto loop = Clip("loop", 0.2f);
+    helper->Play(loop, Kind::Effect, false, true);
+    int first = helper->IdOf(int(Kind::Effect));
+    helper->Play(Clip("other", 0.2f), Kind::Effect, false, true);
+    EXPECT_EQ(helper->IdOf(int(Kind::Effect)), first) << "a playing sound is kept";
+    helper->Pause(Kind::Effect);
+    EXPECT_TRUE(helper->IsPauesed(Kind::Effect));
+    EXPECT_FALSE(helper->IsPlaying(Kind::Effect));
+    Step(30);
+    helper->Play(loop, Kind::Effect, false, true);
+    EXPECT_EQ(helper->IdOf(int(Kind::Effect)), first) << "a paused one resumes";
+    EXPECT_TRUE(helper->IsPlaying(Kind::Effect));
+    helper->Play(loop, Kind::Effect, true, true);
+    EXPECT_NE(helper->IdOf(int(Kind::Effect)), first) << "interrupting starts it anew";
+    helper->Pause(Kind::Effect);
+    helper->Stop(Kind::Effect);
+    Step();
+    helper->Play(loop, Kind::Effect, false, true);
+    EXPECT_TRUE(helper->IsPlaying(Kind::Effect)) << "a stopped sound is not resumed but started";
+
+    auto once = Clip("once", 0.1f);
+    helper->Play(once, Kind::Voice, false, false);
+    Step(12);
+    EXPECT_EQ(helper->GetAudioByType(Kind::Voice), nullptr) << "an ended sound holds no source";
+    helper->Unpause(Kind::Voice); // nothing to act on
+    EXPECT_FALSE(helper->IsPlaying(Kind::Voice));
+}
+
 } // namespace
 } // namespace GameContents::LessonTemplate::test

@@ -1,0 +1,38 @@
+#include "GameContents/washing_kit/instruments/Brush.h"
+
+namespace GameContents::WashingKit {
+
+using LessonTemplate::SoundsGen;
+
+void Brush::Appear(std::function<void()> finishCallback)
+{
+    AppearByGraphic(_myImage.Get(), WashingSound::GenClip(&SoundsGen::Appearance), _fadeTime, std::move(finishCallback));
+}
+
+void Brush::TurnOnEventTrigger()
+{
+    if (!_usable) return;
+    AllowMovement(true);
+    if (_affectZoneGo) _affectZoneGo->SetActive(true);
+    WashingSound::Play(_overrideSound ? _overrideSound : WashingSound::GenClip(&SoundsGen::Comb),
+                       WaitableSoundType::BrushUse, false, true);
+    HintTimer::PauseOnly();
+    if (_marksUse) SetInUse(true);
+}
+
+void Brush::TurnOffEventTrigger()
+{
+    if (!_usable) return;
+    AllowMovement(false);
+    if (_affectZoneGo) _affectZoneGo->SetActive(false);
+    WashingSound::Pause(WaitableSoundType::BrushUse);
+    AskHintTimerUnpause();
+    if (_marksUse) SetInUse(false);
+}
+
+void Brush::Fade(std::function<void()> finishCallback)
+{
+    FadeByGraphic(_myImage.Get(), WaitableSoundType::BrushUse, _fadeTime, std::move(finishCallback));
+}
+
+} // namespace GameContents::WashingKit

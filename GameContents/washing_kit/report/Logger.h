@@ -1,0 +1,21 @@
+#pragma once
+#include "GameContents/washing_kit/report/MessageLinesList.h"
+#include "GameContents/washing_kit/report/SeparatorLine.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace GameContents::WashingKit {
+
+// Collects report items and joins their texts in order.
+class Logger {
+public:
+    using Item = std::variant<MessageLinesList, SeparatorLine, MessageLine, Entry>;
+    std::vector<Item> logStuff;
+
+    void Add(Item item) { logStuff.push_back(std::move(item)); }
+    std::string GetString() const;
+};
+
+} // namespace GameContents::WashingKit
