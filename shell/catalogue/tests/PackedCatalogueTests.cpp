@@ -143,6 +143,9 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "tap_burst", "tap_burst_endless_game", "tap_covers_fun", "tap_covers_numbers",
                                       "toolkit_centred_tap", "toolkit_drag_pairs", "toolkit_steps", "washing_animal",
                                       "washing_car"));
+    ASSERT_TRUE(bars->_endlessGames);
+    EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
+    for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));
 }
 
 struct PackedPageCase {
