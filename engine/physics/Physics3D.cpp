@@ -39,13 +39,15 @@ void DeliverStay(Collider* self, Collider* other)
 {
     std::vector<Ref<Component>> targets;
     for (auto& c : self->GetSceneObject()->Components()) targets.emplace_back(c.get());
+    Ref<Collider> otherAlive = other;
     for (auto& ref : targets) {
         auto* handler = dynamic_cast<ITriggerHandler*>(ref.Get());
-        if (!handler) continue;
+        if (!handler || !otherAlive) continue;
+        const std::string name = ref->Name();
         try {
-            handler->OnTriggerStay(other);
+            handler->OnTriggerStay(otherAlive.Get());
         } catch (const std::exception& e) {
-            Log::Error(std::string("Exception in OnTriggerStay of ") + ref->Name() + ": " + e.what());
+            Log::Error("Exception in OnTriggerStay of " + name + ": " + e.what());
         }
     }
 }
@@ -66,6 +68,9 @@ void StepTriggers(const std::vector<Collider*>& colliders)
             if (!Usable(a) || !Usable(b) || !(a->IsTrigger() || b->IsTrigger())) continue;
             if (a->GetSceneObject() == b->GetSceneObject() || !a->Overlaps(*b)) continue;
             DeliverStay(a, b);
+            // Read again: the first handler may have destroyed either box.
+            a = boxes[i].Get();
+            b = boxes[j].Get();
             if (Usable(a) && Usable(b)) DeliverStay(b, a);
         }
 }

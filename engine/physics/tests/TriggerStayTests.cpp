@@ -101,6 +101,13 @@ TEST_F(TriggerStayTest, ASwitchedOffOrMovedAwayBoxStopsTheReports)
     card->GetSceneObject()->SetActive(false);
     Step(10);
     EXPECT_EQ(ear->seen.size(), 1u) << "nor does a box of an inactive object";
+    // A handler that destroys the other box at once: the pair ends there, its other side
+    // hears nothing.
+    card->GetSceneObject()->SetActive(true);
+    card->GetSceneObject()->AddComponent<StayRecorder>();
+    ear->then = [](Collider* other) { Object::DestroyImmediate(other->GetSceneObject()); };
+    Step(3);
+    EXPECT_EQ(ear->seen.size(), 2u);
 }
 
 TEST_F(TriggerStayTest, RaysMeetTheNearFaceOfATurnedOrFlatBox)
