@@ -229,6 +229,32 @@ protected:
     std::vector<engine::Ref<SceneObject>> story;
 };
 
+TEST_F(StoryCardTest, EachDesignIsMadeThroughItsOwnName)
+{
+    struct Case {
+        const char* name;
+        CardGameForm form;
+    };
+    const Case cases[] = {
+        {"GameController", CardGameForm::Ghost},
+        {"GameController2", CardGameForm::HintObjects},
+        {"DragController", CardGameForm::Ghost},
+        {"DragController2", CardGameForm::HintObjects},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* holder = SceneObject::Create("Holder");
+        holder->SetActive(false);
+        auto* made = engine->GetRegistry().CreateComponent(kTypePrefix + "." + c.name, *holder);
+        ASSERT_NE(made, nullptr);
+        if (auto* game = dynamic_cast<GameController*>(made)) EXPECT_EQ(game->Form(), c.form);
+        else if (auto* drag = dynamic_cast<DragController*>(made)) EXPECT_EQ(drag->Form(), c.form);
+        else ADD_FAILURE() << "neither a controller nor a drag component";
+        engine::Object::DestroyImmediate(holder);
+    }
+    EXPECT_NE(engine->GetRegistry().CreateComponent(kTypePrefix + ".AudioManagerInGame", *SceneObject::Create("Sounds")), nullptr);
+}
+
 TEST_F(StoryCardTest, TheDealLeavesACentredRowOfSlotsAndTheCardsComeBackShuffledBelowIt)
 {
     for (CardGameForm form : {CardGameForm::Ghost, CardGameForm::HintObjects}) {
