@@ -5,6 +5,9 @@
 #include "GameContents/TaskelCompany_puzzles_8c237404/BoneDrag.h"
 #include "GameContents/TaskelCompany_puzzles_8c237404/BoneSlot.h"
 #include "GameContents/TaskelCompany_puzzles_8c237404/GameController.h"
+#include "GameContents/TaskelCompany_puzzles_6d9330c9/PictureController.h"
+#include "GameContents/TaskelCompany_puzzles_6d9330c9/PictureDrag.h"
+#include "GameContents/TaskelCompany_puzzles_6d9330c9/PictureSlot.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -67,6 +70,52 @@ TEST_F(TaskelPuzzleSampleTest, DoctorFixtureTreatsTheLegToOneFinish)
 }
 
 TEST_F(TaskelPuzzleSampleTest, DoctorFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_doctor", 12000); }
+
+TEST_F(TaskelPuzzleSampleTest, PictureFixtureCompletesThePictureToOneFinish)
+{
+    using GameContents::TaskelCompany_puzzles_6d9330c9::PictureController;
+    using GameContents::TaskelCompany_puzzles_6d9330c9::PictureDrag;
+    const std::string id = "puzzles_picture";
+    bool shot = false;
+    int settled = 0;
+    PlayFixture(id, false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<PictureController>();
+        if (!controller) return;
+        // Half the picture laid, the other half small in the tray below it.
+        if (shot || controller->Progress() != 5 || ++settled < 12) return;
+        shot = true;
+        ASSERT_TRUE(Shoot("puzzles_picture-midway.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        auto board = engine::testing::ScreenRectOf(engine::SceneObject::Find("Board"), false);
+        ASSERT_TRUE(board);
+        int placed = 0, waiting = 0;
+        for (auto& piece : controller->draggablePictures) {
+            SCOPED_TRACE(piece->GetSceneObject()->Name());
+            EXPECT_TRUE(engine::testing::Shows(screen, piece->GetSceneObject())) << "every piece stands out";
+            auto rect = engine::testing::ScreenRectOf(piece->GetSceneObject());
+            ASSERT_TRUE(rect);
+            if (piece->IsTouched()) {
+                ++placed;
+                auto* slot = controller->pictureSlots[size_t(piece->Id())].Get();
+                EXPECT_EQ(piece->GetTransform()->Parent(), slot->GetTransform());
+                EXPECT_EQ(piece->GetTransform()->Position(), slot->GetPosition()) << "it lies on its own place";
+                EXPECT_FALSE(slot->GetTransform()->GetChild(0)->GetSceneObject()->ActiveSelf()) << "its ghost is gone";
+            } else {
+                ++waiting;
+                EXPECT_FALSE(engine::testing::Overlap(*rect, *board)) << "it waits in the tray";
+                EXPECT_LT(rect->width, 150) << "small in the tray";
+            }
+        }
+        EXPECT_EQ(placed, 5);
+        EXPECT_EQ(waiting, 5);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached half the picture laid";
+    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/TaskelCompany_puzzles_6d9330c9/puzzles_picture/Scenes/Main.kern");
+    ExpectNoSecondFinish();
+}
+
+TEST_F(TaskelPuzzleSampleTest, PictureFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_picture", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
