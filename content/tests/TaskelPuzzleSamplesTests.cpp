@@ -8,9 +8,12 @@
 #include "GameContents/TaskelCompany_puzzles_6d9330c9/PictureController.h"
 #include "GameContents/TaskelCompany_puzzles_6d9330c9/PictureDrag.h"
 #include "GameContents/TaskelCompany_puzzles_6d9330c9/PictureSlot.h"
+#include "GameContents/TaskelCompany_puzzles_b25aabac/OceanController.h"
+#include "GameContents/TaskelCompany_puzzles_b25aabac/OceanTap.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
@@ -23,6 +26,51 @@ protected:
     {
         engine::SoftwareRenderer::Get().RenderFrame();
         return engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file);
+    }
+
+    // A find-the-objects sample to one finish, shot when two objects have been found: the shelf
+    // in view below the scene, the two found pictures lit and grown, the found objects gone or
+    // outlined, the others still in the scene.
+    void PlayFindTheObjects(const std::string& id)
+    {
+        using GameContents::TaskelCompany_puzzles_b25aabac::OceanController;
+        using GameContents::TaskelCompany_puzzles_b25aabac::OceanTap;
+        bool shot = false;
+        int settled = 0, most = 0;
+        PlayFixture(id, false, nullptr, 6000, [&] {
+            auto* controller = engine::SceneObject::FindObjectOfType<OceanController>();
+            if (!controller) return;
+            most = std::max(most, controller->Progress());
+            if (shot || controller->Progress() != 2 || ++settled < 40) return;
+            shot = true;
+            ASSERT_TRUE(Shoot(id + "-midway.png"));
+            const auto& screen = *engine::RenderTexture::ScreenBuffer();
+            auto shelf = engine::testing::ScreenRectOf(controller->shelf->GetSceneObject(), false);
+            ASSERT_TRUE(shelf);
+            EXPECT_TRUE(engine::testing::Inside(*shelf, {0, 0, engine::Screen::Width(), engine::Screen::Height()}));
+            EXPECT_TRUE(engine::testing::Shows(screen, controller->shelf->GetSceneObject())) << "the shelf is in view";
+            for (auto& item : controller->items) {
+                SCOPED_TRACE(item->GetSceneObject()->Name());
+                auto* picture = item->shelf->GetSceneObject();
+                EXPECT_TRUE(engine::testing::Shows(screen, picture)) << "its picture stands on the shelf";
+                if (!item->IsPressed()) {
+                    EXPECT_TRUE(engine::testing::Shows(screen, item->GetSceneObject())) << "still to find";
+                    EXPECT_LT(item->shelf->Color().r, 0.5f) << "dim until found";
+                    continue;
+                }
+                EXPECT_FLOAT_EQ(item->shelf->Color().r, 1.0f) << "lit once found";
+                EXPECT_GT(picture->GetTransform()->LocalScale().x, 1.1f);
+                if (item->_myType == OceanTap::SearchObjectType::Showable)
+                    EXPECT_TRUE(engine::testing::Shows(screen, item->_myShowableOutline->GetSceneObject()));
+                else
+                    EXPECT_FALSE(item->GetSceneObject()->ActiveSelf()) << "faded away";
+            }
+        });
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(shot) << "the fixture found two objects";
+        EXPECT_EQ(most, 5);
+        EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/TaskelCompany_puzzles_b25aabac/" + id + "/Scenes/Main.kern");
+        ExpectNoSecondFinish();
     }
 };
 
@@ -116,6 +164,11 @@ TEST_F(TaskelPuzzleSampleTest, PictureFixtureCompletesThePictureToOneFinish)
 }
 
 TEST_F(TaskelPuzzleSampleTest, PictureFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_picture", 12000); }
+
+TEST_F(TaskelPuzzleSampleTest, OceanFixtureFindsTheCreaturesToOneFinish) { PlayFindTheObjects("puzzles_ocean"); }
+TEST_F(TaskelPuzzleSampleTest, FarmFixtureFindsTheAnimalsToOneFinish) { PlayFindTheObjects("puzzles_farm"); }
+TEST_F(TaskelPuzzleSampleTest, OceanFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_ocean", 12000); }
+TEST_F(TaskelPuzzleSampleTest, FarmFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_farm", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -133,7 +133,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "find_a_match_episode", "find_a_match_fish_feed",
                                       "find_a_match_maze", "find_a_match_second", "find_a_match_shooter",
                                       "find_a_match_sort_by_colour", "find_a_match_tap", "maze_drag",
-                                      "maze_drag_picture", "maze_tap", "puzzles_doctor", "puzzles_drag", "puzzles_picture",
+                                      "maze_drag_picture", "maze_tap", "puzzles_doctor", "puzzles_drag", "puzzles_farm", "puzzles_ocean", "puzzles_picture",
                                       "sequencing_story_cards", "sort_by_color_armed", "sort_by_color_fish_feed", "sort_by_color_maze",
                                       "sort_by_color_pairs", "sort_by_color_shooter", "toolkit_centred_tap",
                                       "toolkit_drag_pairs", "toolkit_steps"));
