@@ -216,6 +216,27 @@ void MenuFrame(benchmark::State& state)
 }
 BENCHMARK(MenuFrame)->Unit(benchmark::kMillisecond);
 
+// The same scrolling menu stepped headless, as tests and `--frames` runs step it: the frame's
+// work without drawing.
+void MenuStep(benchmark::State& state)
+{
+    Bench& bench = Bench::Get();
+    const char* why = nullptr;
+    GroupsView* groups = bench.Menu(why);
+    if (!groups) {
+        state.SkipWithError(why);
+        return;
+    }
+    float position = 1;
+    for (auto _ : state) {
+        position = position <= 0 ? 1.0f : position - 0.004f;
+        groups->_scrollRect->SetVerticalNormalizedPosition(position);
+        bench.engine.Run(1, 1.0f / 60);
+    }
+    bench.services->icons->pending.clear();
+}
+BENCHMARK(MenuStep)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -62,10 +62,17 @@ struct Frame {
         cam->GetTransform()->SetPosition({0, 0, -10});
         cam->AddComponent<engine::Camera>()->SetOrthographicSize(5.4f);
     }
+    // A scene that stays as it is, frame after frame: its first two frames (the draws seen, then
+    // kept) are left out, so that what is measured is the frame it draws while it stays.
     void Run(benchmark::State& state)
     {
         auto& renderer = engine::SoftwareRenderer::Get();
+        WarmUp(renderer);
         for (auto _ : state) benchmark::DoNotOptimize(renderer.RenderFrame());
+    }
+    [[gnu::noinline]] static void WarmUp(engine::SoftwareRenderer& renderer)
+    {
+        for (int i = 0; i < 2; ++i) benchmark::DoNotOptimize(renderer.RenderFrame());
     }
     engine::Engine engine;
 };
@@ -113,11 +120,10 @@ std::vector<Placement> Placements(int count)
 
 const engine::Color kTints[3] = {engine::Color::Red(), engine::Color::Green(), engine::Color::Blue()};
 
-void BM_RenderFrameSprites(benchmark::State& state)
+std::vector<engine::Transform*> PlaceSprites(int count)
 {
-    Frame frame;
-    std::shared_ptr<engine::Sprite> sprites[3] = {Disc(kTints[0]), Disc(kTints[1]), Disc(kTints[2])};
-    const int count = int(state.range(0));
+    static std::shared_ptr<engine::Sprite> sprites[3] = {Disc(kTints[0]), Disc(kTints[1]), Disc(kTints[2])};
+    std::vector<engine::Transform*> placed;
     for (const Placement& p : Placements(count)) {
         auto* obj = engine::SceneObject::Create("sprite");
         obj->GetTransform()->SetPosition({p.x, p.y, 0});
@@ -126,11 +132,38 @@ void BM_RenderFrameSprites(benchmark::State& state)
         auto* r = obj->AddComponent<engine::SpriteRenderer>();
         r->SetSprite(sprites[p.texture]);
         r->SetSortingOrder(p.order);
+        placed.push_back(obj->GetTransform());
     }
+    return placed;
+}
+
+void BM_RenderFrameSprites(benchmark::State& state)
+{
+    Frame frame;
+    const int count = int(state.range(0));
+    PlaceSprites(count);
     frame.Run(state);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_RenderFrameSprites)->Arg(0)->Arg(100)->Arg(300)->Arg(1000)->Arg(2400)->Unit(benchmark::kMillisecond);
+
+// The same sprites moving a little every frame (a third of a pixel one way, then back), so that
+// no draw comes again unchanged: every pixel is sampled and blended anew.
+void BM_RenderFrameMovingSprites(benchmark::State& state)
+{
+    Frame frame;
+    const int count = int(state.range(0));
+    std::vector<engine::Transform*> placed = PlaceSprites(count);
+    auto& renderer = engine::SoftwareRenderer::Get();
+    float step = 0.0033f;
+    for (auto _ : state) {
+        for (engine::Transform* t : placed) t->SetPosition(t->Position() + engine::Vector3(step, step, 0));
+        step = -step;
+        benchmark::DoNotOptimize(renderer.RenderFrame());
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_RenderFrameMovingSprites)->Arg(300)->Unit(benchmark::kMillisecond);
 
 // The same scene through SDL2's software renderer: cleared, then every sprite by its order
 // (and creation), 120 pixels square about its centre.

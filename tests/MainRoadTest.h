@@ -10,6 +10,7 @@
 #include "shell/services/ScreenBlocker.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/testing/ScreenChecks.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/CanvasGroup.h"
@@ -94,6 +95,19 @@ protected:
         ASSERT_TRUE(canvas);
         ASSERT_TRUE(StepUntil([&] { return canvas->_canvasGroupEndGame && canvas->_canvasGroupEndGame->Alpha() > 0.99f; }, 600))
             << "the end panel fades in";
+    }
+    // The end panel once the end's stars have grown in over the finished game, shot as `name`;
+    // the shot shows them and the next button. The shot's count of colours.
+    int ShotOfTheEnd(const std::string& name)
+    {
+        auto* canvas = engine::SceneObject::FindObjectOfType<InGame::UICanvasGame>();
+        EXPECT_TRUE(canvas);
+        if (!canvas) return 0;
+        EXPECT_TRUE(StepUntil([&] { return canvas->CurrentAnimationEndGame() != nullptr; }, 120)) << "no end animation";
+        Step(60);
+        const int colours = Shot(name, canvas->CurrentAnimationEndGame());
+        EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/GameEnd/NextGameButton"));
+        return colours;
     }
     // A fresh start onboarded as a guest, the menu, and the game's tile in the Pairs category.
     UIGameItem* TheGameTileAfterOnboarding()

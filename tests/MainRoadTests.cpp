@@ -102,7 +102,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     PlayTheGameToItsEnd();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame("L1", kGame));
-    EXPECT_GT(Shot("04-game-end", "CanvasGames/GameEnd/NextGameButton"), 8);
+    EXPECT_GT(ShotOfTheEnd("04-game-end"), 8);
 
     // 5. Back returns through the category to the main menu with its music; the same tile
     // opens from the cache.

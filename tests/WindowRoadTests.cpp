@@ -113,7 +113,7 @@ TEST_F(WindowRoadTest, TheReadmesFirstParagraphWithTheMouseAndKeyboardAtTheWindo
     EXPECT_TRUE(TapTileAndOpenTheGame(tile)) << "the tile showed its download";
     PlayTheGameToItsEnd();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_GT(Shot("window-road-game-end", "CanvasGames/GameEnd/NextGameButton"), 8);
+    EXPECT_GT(ShotOfTheEnd("window-road-game-end"), 8);
     BackToTheMenu();
     ASSERT_FALSE(HasFatalFailure());
 

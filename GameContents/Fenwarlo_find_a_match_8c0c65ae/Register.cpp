@@ -1,8 +1,8 @@
-#include "GameContents/Fenwarlo_find_a_match_8c0c65ae/FindMatch8Logic.h"
-#include "GameContents/Fenwarlo_find_a_match_8c0c65ae/HintTargetTag.h"
 #include "GameContents/Fenwarlo_find_a_match_8c0c65ae/ModuleProfile.h"
 
 #include "GameContents/find_a_match/FindAMatchRegistration.h"
+#include "GameContents/find_a_match/FindMatch8Logic.h"
+#include "GameContents/find_a_match/HintTargetTag.h"
 #include "GameContents/find_a_match/FindMatch7Logic.h"
 #include "GameContents/mazes/MazesRegistration.h"
 #include "GameContents/sort_by_color/SortByColorRegistration.h"
@@ -38,9 +38,9 @@ void Register(engine::Registry& registry)
     FindAMatch::RegisterFamily(registry, context, kTypePrefix);
     SortByColor::RegisterFamily(registry, context, kTypePrefix);
     Mazes::RegisterFamily(registry, context, kTypePrefix, MazeProfile());
-    Toolkit::RegisterBound<FindMatch8Logic>(registry, context, kTypePrefix + "FindMatch8Logic");
-    Toolkit::RegisterBound<FindMatch8TapAction>(registry, context, kTypePrefix + "FindMatch8TapAction");
-    Toolkit::RegisterBound<HintTargetTag>(registry, context, kTypePrefix + "HintTargetTag");
+    Toolkit::RegisterBound<FindAMatch::FindMatch8Logic>(registry, context, kTypePrefix + "FindMatch8Logic");
+    Toolkit::RegisterBound<FindAMatch::FindMatch8TapAction>(registry, context, kTypePrefix + "FindMatch8TapAction");
+    Toolkit::RegisterBound<FindAMatch::HintTargetTag>(registry, context, kTypePrefix + "HintTargetTag");
 }
 
 } // namespace GameContents::Fenwarlo_find_a_match_8c0c65ae

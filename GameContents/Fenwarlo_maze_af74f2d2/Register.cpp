@@ -1,7 +1,7 @@
-#include "GameContents/Fenwarlo_maze_af74f2d2/DynamicAnimationHelper.h"
 #include "GameContents/Fenwarlo_maze_af74f2d2/ModuleProfile.h"
 
 #include "GameContents/mazes/MazesRegistration.h"
+#include "GameContents/toolkit/anim/DynamicAnimationHelper.h"
 #include "GameContents/toolkit/core/KitRegistration.h"
 
 #include "engine/core/Registry.h"
@@ -29,7 +29,8 @@ Toolkit::ToolkitProfile ToolkitProfile()
     profile.hints.uncancellableDelay = true;
     // The skeleton steps loop their clip with a looping animation; the attachment controllers
     // write no line.
-    profile.helpers.loopingSkeletonStep = true;
+    profile.helpers.loopingSkeletonGraphicStep = true;
+    profile.helpers.loopingSkeletonAnimationStep = true;
     profile.helpers.attachmentLogLine = false;
     // A silent return ends the drag once the piece is back, before its release animation; new
     // start positions are not logged.
@@ -51,7 +52,7 @@ void Register(engine::Registry& registry)
 {
     auto context = Toolkit::RegisterKit(registry, ToolkitProfile(), kTypePrefix);
     Mazes::RegisterFamily(registry, context, kTypePrefix, MazeProfile());
-    Toolkit::RegisterBound<DynamicAnimationHelper>(registry, context, kTypePrefix + "DynamicAnimationHelper");
+    Toolkit::RegisterBound<Toolkit::DynamicAnimationHelper>(registry, context, kTypePrefix + "DynamicAnimationHelper");
 }
 
 } // namespace GameContents::Fenwarlo_maze_af74f2d2

@@ -3,9 +3,9 @@
 
 #include "GameContents/counting_kit/HintControllers.h"
 #include "GameContents/puzzle_kit/AudioPlayer.h"
+#include "GameContents/puzzle_kit/RandomShuffle.h"
 #include "GameContents/puzzle_kit/RepetitionVoice.h"
 
-#include "engine/core/Random.h"
 #include "engine/ui/CanvasGroup.h"
 
 #include <deque>
@@ -57,23 +57,10 @@ public:
     void InitHint();
     void InitStopHint();
 
-    // A new list of the elements in an order drawn in one pass: each goes to a random place
-    // among those taken so far or after them, and the one it displaces goes to the end.
     template <class T>
     static std::vector<T> RandomShuffle(const std::vector<T>& list)
     {
-        std::vector<T> result;
-        result.reserve(list.size());
-        for (const T& element : list) {
-            const int j = engine::Random::Range(0, int(result.size()) + 1);
-            if (j == int(result.size())) {
-                result.push_back(element);
-            } else {
-                result.push_back(result[size_t(j)]);
-                result[size_t(j)] = element;
-            }
-        }
-        return result;
+        return PuzzleKit::RandomShuffle(list);
     }
     // An instance of `blueprint` as a child of `place`, standing where the place stands.
     static engine::SceneObject* CreatItem(engine::SceneObject* blueprint, engine::Transform* place);

@@ -12,6 +12,7 @@ namespace GameContents::CountingKit {
 void HintTimer::Arm(engine::Vector3 start, std::function<void()> callback)
 {
     from = start;
+    fromObject = nullptr;
     eventHint = std::move(callback);
     timeRemaining = kIdleSeconds;
     timerIsRunning = true;
@@ -35,10 +36,22 @@ engine::SceneObject* HintTimer::InstantiateHand()
         engine::Log::Warning("[Hint] " + GetSceneObject()->Name() + " has no hand template; no hand shown");
         return nullptr;
     }
+    if (auto* carrier = fromObject.Get()) {
+        auto* hand = engine::Instantiate(blueprint, carrier->GetTransform());
+        hand->GetTransform()->SetLocalPosition(blueprint->GetTransform()->LocalPosition());
+        hand->SetActive(true);
+        return hand;
+    }
     auto* hand = engine::Instantiate(blueprint, GetTransform());
     hand->SetActive(true);
     hand->GetTransform()->SetPosition(from);
     return hand;
+}
+
+void HintTapController::StartHint(engine::SceneObject* object, std::function<void()> callback)
+{
+    Arm(object ? object->GetTransform()->Position() : engine::Vector3(0, 0, 0), std::move(callback));
+    fromObject = object;
 }
 
 namespace {

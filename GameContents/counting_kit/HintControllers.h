@@ -17,6 +17,9 @@ public:
 
     engine::Ref<engine::SceneObject> hintBlueprints;
     engine::Vector3 from;
+    // When set, the hand is made as a child of this object, in the template's own local
+    // placement, so it rides along with a moving object; `from` is then not used.
+    engine::Ref<engine::SceneObject> fromObject;
     std::function<void()> eventHint;
     float timeRemaining = kIdleSeconds;
     bool timerIsRunning = false;
@@ -43,6 +46,8 @@ protected:
 class HintTapController : public HintTimer {
 public:
     void StartHint(engine::Vector3 at, std::function<void()> callback) { Arm(at, std::move(callback)); }
+    // The object form: the hand appears on `object` and follows it.
+    void StartHint(engine::SceneObject* object, std::function<void()> callback);
 
 protected:
     void StartGesture(engine::SceneObject& hand) override;

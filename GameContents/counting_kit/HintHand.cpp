@@ -50,7 +50,16 @@ void HintHand::StepTwo_Complete()
 void HintTap::TapAnimation(std::function<void()> callback)
 {
     eventHint = std::move(callback);
+    _tapped = 0;
     PlayOnce(tapAnimation, [this] { StepOne_Complete(); });
+}
+
+void HintTap::AfterPress()
+{
+    PlayOnce(releaseAnimation, [this] {
+        if (++_tapped < taps) PlayOnce(tapAnimation, [this] { StepOne_Complete(); });
+        else StepTwo_Complete();
+    });
 }
 
 void HintDrag::TapAnimation(engine::Vector3 target, std::function<void()> callback)

@@ -35,10 +35,25 @@ protected:
     virtual void AfterPress() { PlayOnce(releaseAnimation, [this] { StepTwo_Complete(); }); }
 };
 
-// The tapping hand: press and release on one spot.
+// The tapping hand: press and release on one spot, `taps` times (once unless its form says).
 class HintTap : public HintHand {
 public:
+    int taps = 1;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        HintHand::Fields(v);
+        v("taps", taps);
+    }
+
     void TapAnimation(std::function<void()> callback);
+
+protected:
+    void AfterPress() override;
+
+private:
+    int _tapped = 0;
 };
 
 // The dragging hand: press, move to `to`, release.

@@ -12,38 +12,13 @@
 
 namespace GameContents::FindAMatch {
 
-void FindMatchElementActivator::OnEnable()
-{
-    auto* own = GetSceneObject()->GetComponent<Toolkit::DraggerWithTarget>();
-    if (!own) return;
-    hintTarget = {engine::Ref<engine::Transform>(GetTransform()), own->target};
-    Context().hints.AddTargetTuple(GetTransform(), own->GetTarget());
-}
-
-void FindMatchElementActivator::UpdateTargetGraphic(const std::shared_ptr<void>& picture)
-{
-    if (!targetGraphic) return;
-    targetGraphic->SetSprite(std::static_pointer_cast<engine::Sprite>(picture));
-    targetGraphic->SetNativeSize();
-}
-
-void FindMatchElementActivator::EnableElement()
-{
-    dragger = GetSceneObject()->GetComponent<Toolkit::DraggerWithTarget>();
-    if (!dragger) {
-        engine::Log::Warning("FindMatchElementActivator \"" + Name() + "\": the piece has no dragger");
-        return;
-    }
-    dragger->Init();
-}
-
 void FindMatchElementActivator::Activate()
 {
     Toolkit::ModuleContext& context = Context();
     context.hints.Wait(true);
     engine::Transform* self = GetTransform();
     engine::Transform* hole = nullptr;
-    if (auto* own = dragger ? dragger.Get() : GetSceneObject()->GetComponent<Toolkit::DraggerWithTarget>()) {
+    if (auto* own = Dragger()) {
         hole = own->GetTarget();
         // We run inside the dragger's own drop: the engine destroys it at the frame's end.
         own->Disable();

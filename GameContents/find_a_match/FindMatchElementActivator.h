@@ -1,7 +1,5 @@
 #pragma once
-#include "GameContents/toolkit/core/ToolkitBehaviour.h"
-#include "GameContents/toolkit/drag/DraggerWithTarget.h"
-#include "GameContents/toolkit/pairs/HandlerWithActivator.h"
+#include "GameContents/toolkit/pairs/DragPieceActivator.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Vector.h"
@@ -14,9 +12,8 @@ namespace GameContents::FindAMatch {
 
 // Makes a piece draggable once it has slid in, and snaps it into its hole on a right drop:
 // the piece leaves its drag parts behind, shrinks, moves and fades inside the hole for good.
-class FindMatchElementActivator : public Toolkit::ToolkitBehaviour, public Toolkit::IGameElementActivator {
+class FindMatchElementActivator : public Toolkit::DragPieceActivator {
 public:
-    engine::Ref<engine::Image> targetGraphic;
     bool useForceNext = false; // a right drop of this piece ends the stage
     int finalSibling = 0;
     float scaleDuration = 0.5f;
@@ -35,21 +32,7 @@ public:
             "fadeDuration", fadeDuration)("alpha", alpha)("compliments", compliments);
     }
 
-    void UpdateTargetGraphic(const std::shared_ptr<void>& picture) override;
-    void EnableElement() override;
     void Activate() override;
-
-    const std::pair<engine::Ref<engine::Transform>, engine::Ref<engine::Transform>>& HintTargetPair() const
-    {
-        return hintTarget;
-    }
-
-protected:
-    void OnEnable() override;
-
-private:
-    std::pair<engine::Ref<engine::Transform>, engine::Ref<engine::Transform>> hintTarget;
-    engine::Ref<Toolkit::DraggerWithTarget> dragger;
 };
 
 } // namespace GameContents::FindAMatch

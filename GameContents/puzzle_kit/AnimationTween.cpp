@@ -95,4 +95,17 @@ engine::Sequence AnimationTween::OutputItem(engine::Transform* transform)
         .Join(engine::DOMoveY(transform, -float(engine::Screen::Height()), 1.0f));
 }
 
+engine::Tween AnimationTween::MoveItemTransform(engine::Transform* transform, engine::Vector3 position)
+{
+    return engine::DOLocalMove(transform, position, MOVE_ITEM_DURATION);
+}
+
+engine::Sequence AnimationTween::FinisGame(engine::Transform* board, engine::Transform* panel)
+{
+    auto sequence = engine::Sequence::Create();
+    if (board) sequence.Join(engine::DOLocalMove(board, engine::Vector3(0, 0, 0), FINISH_DURATION));
+    if (panel) sequence.Join(engine::DOMoveX(panel, 2.0f * float(engine::Screen::Width()), FINISH_DURATION));
+    return sequence;
+}
+
 } // namespace GameContents::PuzzleKit

@@ -27,6 +27,8 @@ public:
     static constexpr float ALPHA_DURATION = 1.0f;
     static constexpr float ALPHA_DISAPPEAR_DURATION = 0.3f;
     static constexpr float UP_DONW_DURATION = 0.3f;
+    static constexpr float MOVE_ITEM_DURATION = 0.5f;
+    static constexpr float FINISH_DURATION = 1.0f;
 
     static float CalculatScale(float index, float precent) { return index * precent / 100 + index; }
 
@@ -50,6 +52,11 @@ public:
     static engine::Tween ItemUpDown(engine::Transform* transform);
     // The finished picture tips and falls out of view.
     static engine::Sequence OutputItem(engine::Transform* transform);
+    // A dealt piece slides to its place's centre.
+    static engine::Tween MoveItemTransform(engine::Transform* transform, engine::Vector3 position);
+    // The finished board goes to its parent's origin while the panel leaves to the right, at
+    // twice the screen's width.
+    static engine::Sequence FinisGame(engine::Transform* board, engine::Transform* panel);
 };
 
 } // namespace GameContents::PuzzleKit

@@ -13,28 +13,39 @@
 
 namespace GameContents::PuzzleKit {
 
-void RegisterKit(engine::Registry::Module& module, PuzzleKitForm form, float k)
+void RegisterSafeAreaHelper(engine::Registry::Module& module, float k)
 {
-    CountingKit::RegisterInForm<AudioPlayer>(module, "AudioPlayer", form);
-    CountingKit::RegisterInForm<RepetitionVoice>(module, "RepetitionVoice", form);
-    module.RegisterComponent<StatrPosition>("StatrPosition");
     module.RegisterComponent<SafeAreaCanvasHelper>(
         "SafeAreaCanvasHelper", std::function<SafeAreaCanvasHelper*(engine::SceneObject&)>([k](engine::SceneObject& obj) {
             auto* helper = obj.AddComponent<SafeAreaCanvasHelper>();
             helper->K = k;
             return helper;
         }));
+}
+
+void RegisterKit(engine::Registry::Module& module, PuzzleKitForm form, float k)
+{
+    CountingKit::RegisterInForm<AudioPlayer>(module, "AudioPlayer", form);
+    CountingKit::RegisterInForm<RepetitionVoice>(module, "RepetitionVoice", form);
+    module.RegisterComponent<StatrPosition>("StatrPosition");
+    RegisterSafeAreaHelper(module, k);
     switch (RowOf(form).gesture) {
     case HintGesture::Move:
         module.RegisterComponent<CountingKit::HintDragController>("HintController");
         module.RegisterComponent<CountingKit::HintDrag>("Hint");
         break;
     case HintGesture::TapOnce:
-    case HintGesture::TapTwice:
-        // The hands of these forms come with their games.
+    case HintGesture::TapTwice: {
         module.RegisterComponent<CountingKit::HintTapController>("HintController");
-        module.RegisterComponent<CountingKit::HintTap>("Hint");
+        const int taps = RowOf(form).gesture == HintGesture::TapTwice ? 2 : 1;
+        module.RegisterComponent<CountingKit::HintTap>(
+            "Hint", std::function<CountingKit::HintTap*(engine::SceneObject&)>([taps](engine::SceneObject& obj) {
+                auto* hand = obj.AddComponent<CountingKit::HintTap>();
+                hand->taps = taps;
+                return hand;
+            }));
         break;
+    }
     }
 }
 

@@ -11,4 +11,7 @@ namespace GameContents::PuzzleKit {
 // its children's anchor `k`.
 void RegisterKit(engine::Registry::Module& module, PuzzleKitForm form, float k = 0.5f);
 
+// The safe-area helper alone, with its children's anchor `k`: the shelf games carry only it.
+void RegisterSafeAreaHelper(engine::Registry::Module& module, float k);
+
 } // namespace GameContents::PuzzleKit

@@ -13,6 +13,7 @@ engine::AudioClipPtr ClipOfPair(const std::vector<engine::AudioClipPtr>& clips, 
 
 void SortByColorGamePair::QueueStartVoice()
 {
+    if (cloudController) cloudController->Show(curPair);
     auto clip = ClipOfPair(tasksStart, curPair);
     if (!clip) return;
     auto& voice = Context().voice;
@@ -23,6 +24,7 @@ void SortByColorGamePair::QueueStartVoice()
 
 void SortByColorGamePair::QueueEndVoice()
 {
+    if (cloudController) cloudController->Hide(curPair);
     auto& voice = Context().voice;
     voice.ActionClearQueue.Raise();
     if (auto clip = ClipOfPair(tasksEnd, curPair)) voice.ActionPlaySpecialCompliment.Raise(clip, waitEndOfTask, [] {});

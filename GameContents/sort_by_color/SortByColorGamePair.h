@@ -1,6 +1,8 @@
 #pragma once
 #include "GameContents/sort_by_color/SortByColorPairBase.h"
 
+#include "GameContents/toolkit/cloud/BaseCloudController.h"
+
 #include <vector>
 
 namespace GameContents::SortByColor {
@@ -14,20 +16,22 @@ public:
     std::vector<engine::AudioClipPtr> tasksStart; // by the pair's index in its group
     std::vector<engine::AudioClipPtr> tasksEnd;   // by the pair's index in its group
     bool onlyFirstTaskSave = false;
+    // Shows the pair's cloud by its index in its group while the pair plays; none shows no cloud.
+    engine::Ref<Toolkit::BaseCloudController> cloudController;
 
     template <class V>
     void Fields(V& v)
     {
         SortByColorPairBase::Fields(v);
         v("waitEndOfTask", waitEndOfTask)("useCompliments", useCompliments)("tasksStart", tasksStart)(
-            "tasksEnd", tasksEnd)("onlyFirstTaskSave", onlyFirstTaskSave);
+            "tasksEnd", tasksEnd)("onlyFirstTaskSave", onlyFirstTaskSave)("cloudController", cloudController);
     }
 
 protected:
     engine::Routine TakeNewGamePair() override;
     engine::Routine ActionBeforeEndStageAsync() override;
     virtual engine::Routine InnerTakeNewGamePair();
-    // Queues the pair's start voice, when it has one.
+    // Queues the pair's start voice, when it has one, and shows its cloud; the end hides it.
     void QueueStartVoice();
     void QueueEndVoice();
 };

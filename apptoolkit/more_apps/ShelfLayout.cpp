@@ -80,6 +80,10 @@ ShelfItem* TileParts(SceneObject* tile, SceneObject* picture, const char* button
                         textSize, engine::TextAnchor::MiddleLeft);
     item->description = Label("Description", tile, {0, 1}, {1, 1}, {textLeft, textTop - float(textSize) * 1.7f},
                               {-textLeft - 24, float(textSize) * 1.6f}, textSize * 2 / 3, engine::TextAnchor::UpperLeft);
+    // A longer description is set smaller until it fits its two lines' box, never cut.
+    item->description->SetResizeTextForBestFit(true);
+    item->description->SetResizeTextMaxSize(textSize * 2 / 3);
+    item->description->SetResizeTextMinSize(textSize * 2 / 5);
     auto* button = Placed(buttonName, tile, {1, 0}, {1, 0}, {1, 0}, {-20, 20}, buttonSize);
     Fill(button, kButton, true);
     button->AddComponent<engine::Button>();

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 
 #include <cstdlib>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -69,6 +70,62 @@ INSTANTIATE_TEST_SUITE_P(
                       StageCase{"sort_by_color_pairs", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}},
                       StageCase{"sort_by_color_armed", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}}),
     [](const auto& info) { return std::string(info.param.id); });
+
+using HoleShapeTest = SampleFixtureTest;
+
+// Each hole of the drag game shows the dark shape of the piece it takes, below the character
+// (a cat, a dog) that asks for it; the shape is the piece's own picture outline.
+TEST_F(HoleShapeTest, EachHoleShowsItsOwnPiecesShapeBelowItsCharacter)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        for (const char* character : {"Cat", "Dog"}) {
+            auto* object = engine::SceneObject::Find(character);
+            ASSERT_TRUE(object) << character;
+            const auto own = engine::testing::ScreenRectOf(object, false);
+            ASSERT_TRUE(own) << character;
+            EXPECT_TRUE(engine::testing::Shows(frame, *own, character));
+        }
+        const std::pair<const char*, const char*> holes[] = {{"Apple", "CatHole"}, {"Pear", "DogHole"}};
+        for (const auto& [pieceName, holeName] : holes) {
+            const std::string shapeName = std::string(pieceName) + "Shape";
+            auto* shape = engine::SceneObject::Find(shapeName);
+            auto* hole = engine::SceneObject::Find(holeName);
+            auto* piece = engine::SceneObject::Find(pieceName);
+            ASSERT_TRUE(shape && hole && piece) << shapeName;
+            EXPECT_TRUE(engine::testing::Shows(frame, shape)) << shapeName;
+            const auto shapeRect = engine::testing::ScreenRectOf(shape, false);
+            const auto holeRect = engine::testing::ScreenRectOf(hole, false);
+            ASSERT_TRUE(shapeRect && holeRect) << shapeName;
+            EXPECT_TRUE(engine::testing::Inside(*shapeRect, *holeRect, shapeName));
+            // The same outline as the piece's picture, in one dark colour.
+            auto* shown = shape->GetComponent<engine::Image>();
+            auto* own = piece->GetComponent<engine::Image>();
+            ASSERT_TRUE(shown && own && shown->GetSprite() && own->GetSprite());
+            const auto& a = *shown->GetSprite()->GetTexture();
+            const auto& b = *own->GetSprite()->GetTexture();
+            ASSERT_EQ(a.Width(), b.Width());
+            ASSERT_EQ(a.Height(), b.Height());
+            int differ = 0, inside = 0;
+            for (int y = 0; y < a.Height(); y += 2)
+                for (int x = 0; x < a.Width(); x += 2) {
+                    const auto ta = a.Texel(x, y), tb = b.Texel(x, y);
+                    if ((ta.a > 32) != (tb.a > 32)) ++differ;
+                    if (tb.a > 200) {
+                        ++inside;
+                        EXPECT_LT(ta.r + ta.g + ta.b, 3 * 64) << shapeName << " is dark at " << x << "," << y;
+                    }
+                }
+            EXPECT_GT(inside, a.Width() * a.Height() / 32) << pieceName;
+            EXPECT_LE(differ, inside / 20) << shapeName << " has the outline of " << pieceName;
+        }
+    };
+    const MidPlayShot shot{"find_a_match_drag-holes.png", "AppleShape", check};
+    PlayFixture("find_a_match_drag", true, &shot);
+    EXPECT_TRUE(checked);
+}
 
 using PiecePictureTest = SampleFixtureTest;
 

@@ -1,9 +1,18 @@
-// The drag puzzle's sample, played by its own fixture to one finish: by itself, with a shot of
-// the second picture half done, and down the menu road.
+// The puzzle samples, each played by its own fixture to one finish, by itself with a shot
+// mid-play and down the menu road: the drag puzzle, the board puzzle, the shelf game, the
+// rotate-upright puzzle, the catch game and the mix game.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/PoradinCompany_puzzles_0c2ee040/GameController.h"
+#include "GameContents/PoradinCompany_puzzles_0c2ee040/TouchControls.h"
+#include "GameContents/PoradinCompany_puzzles_1b7ded77/GameController.h"
+#include "GameContents/PoradinCompany_puzzles_7c563b06/GameController.h"
+#include "GameContents/PoradinCompany_puzzles_7c563b06/Item.h"
+#include "GameContents/PoradinCompany_puzzles_a89ac1c7/GameController.h"
+#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
 #include "GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/GameController.h"
 #include "GameContents/PoradinPuzzlesType1_puzzles_f6ddbaa1/ItemDrag.h"
+#include "GameContents/dynamic_items_shelf/GameControllerDynamicItems.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
@@ -70,6 +79,178 @@ TEST_F(PuzzleSampleTest, ItsFixturePlaysBothPicturesToOneFinish)
 }
 
 TEST_F(PuzzleSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_drag", 12000); }
+
+// Draws the frame and writes it as the sample's mid-play shot.
+auto ShootMidway(const std::string& id)
+{
+    auto screen = engine::SoftwareRenderer::Get().RenderFrame();
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                               (id + "-midway.png")));
+    return screen;
+}
+
+// The screen point of an object.
+engine::Vector2 ScreenPointOf(engine::SceneObject* object)
+{
+    engine::Vector2 at;
+    EXPECT_TRUE(engine::InputSimulator::ScreenPointOf(object, at)) << object->Name();
+    return at;
+}
+
+TEST_F(PuzzleSampleTest, TheBoardFixtureFillsTheHouseStripByStripToOneFinish)
+{
+    using Board = GameContents::PoradinCompany_puzzles_a89ac1c7::GameController;
+    bool shot = false;
+    PlayFixture("puzzles_board", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Board>();
+        // Two strips on the board, the other three in the panel, at rest.
+        if (shot || !controller || controller->countItem != 3 || controller->itemList.size() != 3) return;
+        for (auto& p : controller->itemList)
+            if (!p || p->IsHold || p->GetTransform()->LocalPosition().Magnitude() > 0.5f) return;
+        shot = true;
+        auto screen = ShootMidway("puzzles_board");
+        EXPECT_TRUE(engine::testing::Shows(*screen, controller->positionSlot->GetSceneObject()));
+        const auto background = screen->Texel(24, 24);
+        for (auto& p : controller->itemList) {
+            const auto at = ScreenPointOf(p->GetSceneObject());
+            EXPECT_GT(Distance(screen->Texel(int(at.x), int(at.y)), background), 60) << p->GetSceneObject()->Name();
+        }
+        int placed = 0;
+        for (auto& slot : controller->BlueprintsItemSlotList)
+            if (slot->GetTransform()->ChildCount() > 0) {
+                ++placed;
+                EXPECT_TRUE(engine::testing::Shows(*screen, slot.Get())) << "a placed strip is drawn on its slot";
+            }
+        EXPECT_EQ(placed, 2);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached two strips placed";
+    EXPECT_EQ(log->Count("Finis!"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PuzzleSampleTest, TheBoardFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_board", 12000); }
+
+TEST_F(PuzzleSampleTest, TheShelfFixturePlaysBothStagesToOneFinish)
+{
+    using Shelf = GameContents::DynamicItemsShelf::GameControllerDynamicItems;
+    bool shot = false;
+    std::set<int> stages;
+    PlayFixture("puzzles_shelf", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Shelf>();
+        if (!controller) return;
+        stages.insert(controller->currentStage);
+        // The second stage with one animal placed and three on the shelf, at rest.
+        if (shot || controller->currentStage != 1 || controller->_iteracion != 0 || controller->isMowe ||
+            controller->Items().size() != 3)
+            return;
+        int open = 0;
+        for (auto& s : controller->Silhouettes()) open += s->ActiveSelf();
+        if (open != 3) return; // the placed animal's silhouette fades first
+        for (auto& entry : controller->Items()) {
+            const auto at = entry.item->GetTransform()->Position();
+            const auto spot = entry.startTransform ? entry.startTransform->Position() : at;
+            if ((at - spot).Magnitude() > 0.05f) return; // still coming onto the shelf
+        }
+        shot = true;
+        auto screen = ShootMidway("puzzles_shelf");
+        for (auto& entry : controller->Items()) EXPECT_TRUE(engine::testing::Shows(*screen, entry.item.Get()));
+        for (auto& s : controller->Silhouettes())
+            if (s->ActiveSelf()) EXPECT_TRUE(engine::testing::Shows(*screen, s.Get())) << s->Name();
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached the second stage";
+    EXPECT_EQ(stages, (std::set<int>{0, 1}));
+    EXPECT_EQ(log->Count("Put"), 8);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PuzzleSampleTest, TheShelfFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_shelf", 12000); }
+
+TEST_F(PuzzleSampleTest, TheRotateFixtureTurnsTheOwlUprightToOneFinish)
+{
+    using Rotate = GameContents::PoradinCompany_puzzles_1b7ded77::GameController;
+    bool shot = false;
+    PlayFixture("puzzles_rotate", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Rotate>();
+        // Half the squares upright, the rest still turned.
+        if (shot || !controller || controller->itemListHint.size() != 5) return;
+        shot = true;
+        auto screen = ShootMidway("puzzles_rotate");
+        int upright = 0;
+        for (auto& item : controller->itemList) {
+            EXPECT_TRUE(engine::testing::Shows(*screen, item->GetSceneObject()));
+            upright += item->Upright();
+        }
+        EXPECT_EQ(upright, 5) << "four turned upright by the child, and the middle";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached half the squares upright";
+    EXPECT_EQ(log->Count("Finis!"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PuzzleSampleTest, TheRotateFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_rotate", 12000); }
+
+TEST_F(PuzzleSampleTest, TheCatchFixtureSendsTheSevenTreatsIntoTheBasketToOneFinish)
+{
+    using Catch = GameContents::PoradinCompany_puzzles_7c563b06::GameController;
+    using Treat = GameContents::PoradinCompany_puzzles_7c563b06::Item;
+    bool shot = false;
+    PlayFixture("puzzles_catch", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Catch>();
+        // Three caught and counted; the treats not yet touched still circle.
+        if (shot || !controller || controller->countItem != 4) return;
+        shot = true;
+        auto screen = ShootMidway("puzzles_catch");
+        EXPECT_TRUE(engine::testing::Shows(*screen, controller->item.Get()));
+        int circling = 0;
+        for (auto& obj : controller->itemList)
+            if (obj->GetComponent<Treat>()->interactable) {
+                ++circling;
+                EXPECT_TRUE(engine::testing::Shows(*screen, obj.Get())) << obj->Name();
+            }
+        EXPECT_GE(circling, 2);
+        EXPECT_NEAR(controller->slider->Value(), 3.0f, 1e-3f) << "the gauge shows three";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached three caught";
+    EXPECT_EQ(log->Count("Finis!"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PuzzleSampleTest, TheCatchFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_catch", 12000); }
+
+TEST_F(PuzzleSampleTest, TheMixFixtureRebuildsBothCreaturesToOneFinish)
+{
+    using Mix = GameContents::PoradinCompany_puzzles_0c2ee040::GameController;
+    using Strip = GameContents::PoradinCompany_puzzles_0c2ee040::TouchControls;
+    bool shot = false;
+    std::set<std::string> bodies;
+    PlayFixture("puzzles_mix", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Mix>();
+        if (!controller || !controller->itemObject) return;
+        bodies.insert(controller->itemObject->Name());
+        // The first creature mixed up, both strips free to swipe.
+        auto* head = controller->headTransform->GetSceneObject()->GetComponent<Strip>();
+        auto* footer = controller->footerTransform->GetSceneObject()->GetComponent<Strip>();
+        if (shot || controller->pools.size() != 2 || !head->interactable || !footer->interactable) return;
+        shot = true;
+        auto screen = ShootMidway("puzzles_mix");
+        for (auto* holder : {controller->headTransform.Get(), controller->bodyTransform.Get(), controller->footerTransform.Get()})
+            EXPECT_TRUE(engine::testing::Shows(*screen, holder->GetSceneObject())) << holder->GetSceneObject()->Name();
+        for (const char* key : {"head", "footer"})
+            EXPECT_NE(controller->poolDictionary[key].front()->Name(), controller->itemObject->Name()) << key << " is mixed";
+        for (auto& arrow : controller->arrowList) EXPECT_TRUE(engine::testing::Shows(*screen, arrow.Get()));
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached the first creature mixed";
+    EXPECT_EQ(bodies, (std::set<std::string>{"cat", "panda"}));
+    EXPECT_EQ(log->Count("Finis!"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PuzzleSampleTest, TheMixFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("puzzles_mix", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -108,6 +108,7 @@ protected:
         EXPECT_TRUE(log->Contains("Game finished: " + id));
         EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
         EXPECT_FALSE(log->Contains("has no atlas")) << "every skeleton of the sample is drawn";
+        EXPECT_FALSE(log->Contains("has no image for region")) << "every skeleton's pictures are packed";
     }
 
     // Plays the sample's fixture down the menu road (as `velmora --play ID --input` does): its

@@ -5,6 +5,7 @@
 #include "engine/render/CoverageTexels.h"
 #include "engine/render/Material.h"
 #include "engine/render/PixelOps.h"
+#include "engine/render/RepeatedDrawCache.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -401,6 +402,13 @@ struct Triangle {
 // one span a row it gives the same pixels, since the fill rule takes each pixel of the pair
 // once, centres from the left and bottom edges inclusive to the right and top exclusive.
 // Empty otherwise.
+// Whether the corners, in order, make a quad with upright sides.
+bool UprightSides(const RasterVertex* q)
+{
+    return q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+           q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x;
+}
+
 RectInt UprightBlock(const RasterVertex* q)
 {
     if (!(q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color)) return {};
@@ -425,8 +433,8 @@ RectInt UprightBlock(const RasterVertex* q)
 }
 } // namespace
 
-Rasterizer::Rasterizer(Texture& target, WorkerPool* bands)
-    : _bands(bands), _target(target), _pixels(target.Data()), _width(target.Width()), _height(target.Height())
+Rasterizer::Rasterizer(Texture& target, WorkerPool* bands, RepeatedDrawCache* repeated)
+    : _bands(bands), _repeated(repeated), _target(target), _pixels(target.Data()), _width(target.Width()), _height(target.Height())
 {
 }
 
@@ -499,8 +507,63 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, cons
                               const RasterState& state)
 {
     if (_bounding) AddToBounds(a, b, c, state);
+    const RasterVertex v[3] = {a, b, c};
+    if (_repeated && DrawKept(v, 3, state)) return;
     if (_batching) Record(a, b, c, nullptr, state);
     else Rasterize(a, b, c, state);
+}
+
+bool Rasterizer::DrawKept(const RasterVertex* v, int count, const RasterState& state)
+{
+    if (RepeatedDrawCache::WritesStencil(state)) {
+        _stencilHistory = _repeated->StencilHistory(_stencilHistory, v, count, state, _width, _height);
+        return false;
+    }
+    const bool byteTarget = _target.Format() == TextureFormat::RGBA32 || _target.Format() == TextureFormat::ARGB32;
+    if (!byteTarget || !RepeatedDrawCache::Keepable(v, count, state)) return false;
+    const bool testsStencil = state.stencil.buffer && state.stencil.func != StencilState::Func::Always;
+    RepeatedDrawCache::Lookup found = _repeated->Find(v, count, state, _width, _height, testsStencil ? _stencilHistory : 0);
+    RasterState opaque = state;
+    opaque.blend = BlendMode::Opaque;
+    if (found.capture && testsStencil && _batching) {
+        // The stencil it tests is what the recorded draws before it will leave: captured by the
+        // bands as they draw it.
+        if (_repeated->DeferCapture() < 0) return false;
+        Record(v[0], v[1], v[2], count == 4 ? &v[3] : nullptr, state);
+        _commands.back().capture = true;
+    } else if (found.capture) {
+        // The tinted texels alone, as opaque drawing writes them, into a cleared copy of the target.
+        RasterizeShape(v, count == 4, opaque, _repeated->BeginCapture());
+        found.entry = _repeated->EndCapture();
+    } else if (!found.entry) {
+        return false;
+    }
+    if (found.entry && !_batching) {
+        found.entry->Draw(_pixels, _width, 0, _height);
+        return true;
+    }
+    if (found.entry) {
+        Record(v[0], v[1], v[2], count == 4 ? &v[3] : nullptr, state);
+        _commands.back().kept = found.entry;
+    }
+    Command& c = _commands.back();
+    if (count == 4 && std::isfinite(v[3].position.y) && c.rowLo <= c.rowHi) {
+        // A turned quad's fourth corner may reach rows its first triangle does not.
+        const float y = std::clamp(v[3].position.y, -1.0e6f, 1.0e6f);
+        c.rowLo = std::min(c.rowLo, int(std::floor(y)) - 2);
+        c.rowHi = std::max(c.rowHi, int(std::ceil(y)) + 2);
+    }
+    return true;
+}
+
+void Rasterizer::RasterizeShape(const RasterVertex* v, bool quad, const RasterState& state, Color32* into)
+{
+    if (quad && UprightSides(v)) {
+        RasterizeQuad(v, state, into);
+        return;
+    }
+    Rasterize(v[0], v[1], v[2], state, nullptr, into);
+    if (quad) Rasterize(v[0], v[2], v[3], state, nullptr, into);
 }
 
 void Rasterizer::Record(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterVertex* fourth,
@@ -514,7 +577,7 @@ void Rasterizer::Record(const RasterVertex& a, const RasterVertex& b, const Rast
         rowLo = int(std::floor(lo)) - 2;
         rowHi = int(std::ceil(hi)) + 2;
     }
-    _commands.push_back({{a, b, c, fourth ? *fourth : RasterVertex{}}, state, rowLo, rowHi, fourth != nullptr, false, {}});
+    _commands.push_back({{a, b, c, fourth ? *fourth : RasterVertex{}}, state, rowLo, rowHi, fourth != nullptr, false, {}, nullptr});
 }
 
 void Rasterizer::BeginBatch()
@@ -544,15 +607,35 @@ void Rasterizer::Flush()
                 s.clip = rows;
             }
             s.hasClip = true;
+            if (c.kept) {
+                c.kept->Draw(_pixels, _width, s.clip.y, s.clip.y + s.clip.height);
+                continue;
+            }
             if (c.fill) {
                 for (int y = s.clip.y; y < s.clip.y + s.clip.height; ++y)
                     FillPixels(_pixels + size_t(y) * size_t(_width) + size_t(s.clip.x), size_t(s.clip.width), c.value);
+                continue;
+            }
+            if (c.capture) {
+                // Drawn as the bands always draw it, then again for its kept pixels.
+                RasterizeShape(c.v, c.quad, s);
+                s.blend = BlendMode::Opaque;
+                RasterizeShape(c.v, c.quad, s, _repeated->DeferredPixels());
                 continue;
             }
             if (c.quad) RasterizeQuad(c.v, s);
             else Rasterize(c.v[0], c.v[1], c.v[2], s);
         }
     };
+    // Captures of this batch are kept once every band has drawn its rows of them.
+    struct Captures {
+        RepeatedDrawCache* cache;
+        bool any;
+        ~Captures()
+        {
+            if (any) cache->EndDeferred();
+        }
+    } captures{_repeated, std::any_of(commands.begin(), commands.end(), [](const Command& c) { return c.capture; })};
     // Several bands per thread, so that a thread the system holds back delays only its last
     // band; small batches are not worth handing out.
     int bands = _bands ? std::min(3 * (_bands->ThreadCount() + 1), _height / 16) : 1;
@@ -612,8 +695,9 @@ std::vector<int> Rasterizer::BandEdges(const std::vector<Command>& commands, int
 }
 
 void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
-                           const RectInt* block)
+                           const RectInt* block, Color32* into)
 {
+    Color32* const pixels = into ? into : _pixels;
     if (_width <= 0 || _height <= 0) return;
     Triangle tri;
     if (!tri.Set(a, b, c)) return;
@@ -724,7 +808,7 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
             int lo, hi;
             rowSpan(y, lo, hi);
             if (lo > hi) continue;
-            Color32* row = _pixels + size_t(y) * size_t(_width);
+            Color32* row = pixels + size_t(y) * size_t(_width);
             const uint8_t* srow = stencilTest ? st.buffer + size_t(y) * size_t(_width) : nullptr;
             int from = x0 + lo, to = x0 + hi;
             if (srow) {
@@ -818,7 +902,7 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
     }
 
     for (int y = y0; y <= y1; ++y) {
-        Color32* row = _pixels + size_t(y) * size_t(_width);
+        Color32* row = pixels + size_t(y) * size_t(_width);
         uint8_t* srow = st.buffer ? st.buffer + size_t(y) * size_t(_width) : nullptr;
         float fy = float(y) + 0.5f;
         int lo, hi;
@@ -862,31 +946,36 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
 
 void Rasterizer::DrawQuad(const RasterVertex* q, const RasterState& state)
 {
-    // Only a quad with upright sides may go as one; whether it does is found where it is drawn.
-    if (!(q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
-          q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x)) {
-        DrawTriangle(q[0], q[1], q[2], state);
-        DrawTriangle(q[0], q[2], q[3], state);
-        return;
-    }
     if (_bounding) {
         AddToBounds(q[0], q[1], q[2], state);
         AddToBounds(q[0], q[2], q[3], state);
+    }
+    if (_repeated && DrawKept(q, 4, state)) return;
+    // Only a quad with upright sides may go as one; whether it does is found where it is drawn.
+    if (!UprightSides(q)) {
+        if (_batching) {
+            Record(q[0], q[1], q[2], nullptr, state);
+            Record(q[0], q[2], q[3], nullptr, state);
+        } else {
+            Rasterize(q[0], q[1], q[2], state);
+            Rasterize(q[0], q[2], q[3], state);
+        }
+        return;
     }
     // Its first triangle reaches every row the quad does.
     if (_batching) Record(q[0], q[1], q[2], &q[3], state);
     else RasterizeQuad(q, state);
 }
 
-void Rasterizer::RasterizeQuad(const RasterVertex* q, const RasterState& state)
+void Rasterizer::RasterizeQuad(const RasterVertex* q, const RasterState& state, Color32* into)
 {
     const RectInt block = UprightBlock(q);
     if (block.width > 0) {
-        Rasterize(q[0], q[1], q[2], state, &block);
+        Rasterize(q[0], q[1], q[2], state, &block, into);
         return;
     }
-    Rasterize(q[0], q[1], q[2], state);
-    Rasterize(q[0], q[2], q[3], state);
+    Rasterize(q[0], q[1], q[2], state, nullptr, into);
+    Rasterize(q[0], q[2], q[3], state, nullptr, into);
 }
 
 void Rasterizer::Fill(RectInt area, Color32 value)

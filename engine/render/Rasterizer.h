@@ -9,7 +9,9 @@
 
 namespace engine {
 
+class KeptDraw;
 class Material;
+class RepeatedDrawCache;
 class Texture;
 class WorkerPool;
 
@@ -53,8 +55,9 @@ struct RasterState {
 // triangles sharing an edge never cover a pixel twice; pixel centres are sampled.
 class Rasterizer {
 public:
-    // With `bands`, batches are drawn by its workers and the calling thread together.
-    explicit Rasterizer(Texture& target, WorkerPool* bands = nullptr);
+    // With `bands`, batches are drawn by its workers and the calling thread together. With
+    // `repeated`, draws that come again unchanged frame after frame blend their kept pixels.
+    explicit Rasterizer(Texture& target, WorkerPool* bands = nullptr, RepeatedDrawCache* repeated = nullptr);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -85,10 +88,16 @@ public:
 
 private:
     // With `block`, the pixels of an upright quad of which (a, b, c) is the first triangle.
+    // Into `into` (rows of the target's width) in place of the target, when given.
     void Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
-                   const RectInt* block = nullptr);
+                   const RectInt* block = nullptr, Color32* into = nullptr);
     void AddToBounds(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
-    void RasterizeQuad(const RasterVertex* corners, const RasterState& state);
+    void RasterizeQuad(const RasterVertex* corners, const RasterState& state, Color32* into = nullptr);
+    // A recorded or captured draw: the quad (v[0..3]) when `quad`, else the triangle; a quad
+    // without upright sides as its two triangles.
+    void RasterizeShape(const RasterVertex* v, bool quad, const RasterState& state, Color32* into = nullptr);
+    // Draws the kept pixels of triangle (count 3) or quad (4) v when the cache has or takes them.
+    bool DrawKept(const RasterVertex* v, int count, const RasterState& state);
     void Record(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterVertex* fourth,
                 const RasterState& state);
     struct Command {
@@ -98,6 +107,8 @@ private:
         bool quad;        // an upright quad (v[0], v[1], v[2], v[3]), else the triangle of the first three
         bool fill = false; // Fill: the clip rectangle set to `value`
         Color32 value;
+        const KeptDraw* kept = nullptr; // the kept pixels that stand for the draw
+        bool capture = false;           // drawn, and drawn again as kept pixels are captured
     };
     // Row edges (0 first, the height last) that cut a batch into about `bands` bands of like work.
     std::vector<int> BandEdges(const std::vector<Command>& commands, int bands) const;
@@ -106,6 +117,8 @@ private:
     bool _bounding = false;
     int _boundsX0 = 0, _boundsY0 = 0, _boundsX1 = -1, _boundsY1 = -1; // inclusive
     WorkerPool* _bands;
+    RepeatedDrawCache* _repeated;
+    uint64_t _stencilHistory = 0; // the stencil writes so far, for the draws that test it
     Texture& _target;
     Color32* _pixels;
     int _width;

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/RepeatedDrawCache.h"
 #include "engine/render/RenderHooks.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderWorld.h"
@@ -62,6 +63,7 @@ SoftwareRenderer::SoftwareRenderer(Engine& engine) : _engine(engine)
     // As many as the processors the process may use; past 8 the memory bus is what waits.
     int threads = std::min(8, WorkerPool::UsableProcessors());
     if (threads > 1) _bands = std::make_unique<WorkerPool>(engine, threads - 1);
+    _repeated = std::make_unique<RepeatedDrawCache>();
     InstallRenderHooks();
     AddOverlayPass(0, [](Rasterizer& raster, RenderTexture& screen) { CanvasRenderer::Draw(raster, screen); });
 }
@@ -114,11 +116,12 @@ std::shared_ptr<RenderTexture> SoftwareRenderer::RenderFrame()
         }
     }
     if (!_overlays.empty()) {
-        Rasterizer raster(*screen, _bands.get());
+        Rasterizer raster(*screen, _bands.get(), _repeated.get());
         auto overlays = _overlays; // a pass may add or remove passes
         for (auto& o : overlays) o.pass(raster, *screen);
     }
     screen->MarkChanged();
+    _repeated->EndFrame();
     ++_framesRendered;
     auto listeners = _frameListeners;
     for (auto& [id, listener] : listeners) listener(*screen);
@@ -139,7 +142,7 @@ void SoftwareRenderer::DrawCamera(Camera& camera, RenderTexture& target, bool cl
 {
     RectInt viewport = ViewportOf(camera);
     if (viewport.width <= 0 || viewport.height <= 0 || target.Width() == 0) return;
-    Rasterizer raster(target, _bands.get());
+    Rasterizer raster(target, _bands.get(), _repeated.get());
     // Cleared band by band with the drawing, so that each band's rows are still in the cache
     // when the renderers draw over them.
     raster.BeginBatch();

@@ -10,6 +10,7 @@ class Camera;
 class Engine;
 class Rasterizer;
 class RenderTexture;
+class RepeatedDrawCache;
 class WorkerPool;
 
 // Draws frames on the processor: every active camera by depth (each into its target texture or
@@ -58,6 +59,7 @@ private:
     };
     Engine& _engine;
     std::unique_ptr<WorkerPool> _bands;
+    std::unique_ptr<RepeatedDrawCache> _repeated;
     int _renderCallback = 0;
     int _nextId = 1;
     int _framesRendered = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace engine {
@@ -28,6 +29,12 @@ int WrapIndex(int i, int n, TextureWrapMode mode)
     return std::clamp(i, 0, n - 1);
 }
 } // namespace
+
+void Texture::Touch()
+{
+    static std::atomic<uint64_t> versions{0};
+    _version = versions.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 Texture::Texture(int width, int height, TextureFormat format) : _format(format)
 {

@@ -34,7 +34,8 @@ public:
     // Frees the pixels; a destroyed texture is 0 x 0 and draws nothing.
     void Destroy();
     bool IsDestroyed() const { return _destroyed; }
-    // Changes with every upload or render into it, so caches can tell stale copies.
+    // Changes with every upload or render into it, so caches can tell stale copies; no two
+    // textures share a version.
     uint64_t Version() const { return _version; }
 
     // Direct texel access for the engine's drawing code (no readable check).
@@ -53,7 +54,8 @@ public:
 protected:
     Texture(int width, int height, TextureFormat format);
     void Allocate(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
-    void Touch() { ++_version; }
+    // A new version, never given to any texture before.
+    void Touch();
 
     std::vector<Color32> _pixels;
     int _width = 0;
@@ -62,7 +64,7 @@ protected:
     FilterMode _filter = FilterMode::Bilinear;
     TextureWrapMode _wrap = TextureWrapMode::Repeat;
     std::string _name;
-    uint64_t _version = 1;
+    uint64_t _version = 0;
     bool _destroyed = false;
 };
 

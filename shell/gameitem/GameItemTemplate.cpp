@@ -1,6 +1,7 @@
 #include "shell/gameitem/GameItemTemplate.h"
 
 #include "shell/gameitem/UIGameItem.h"
+#include "shell/startup/PackedArt.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ArcShape.h"
@@ -55,15 +56,16 @@ UIGameItem* GameItemTemplate::Build(engine::Transform* parent, engine::Vector2 s
     badge->SetRaycastTarget(false);
     item->category = badge;
 
+    // A tick on a played game, a sparkle on a new one.
     auto* passed = GameItemPart("Passed", root, {0.15f, 0.15f}, size * 0.22f);
-    auto* tick = passed->GetSceneObject()->AddComponent<engine::RectangleShape>();
-    tick->SetColor(engine::Color(0.2f, 0.75f, 0.3f, 1));
+    auto* tick = passed->GetSceneObject()->AddComponent<engine::Image>();
+    tick->SetSprite(Startup::PackedArt::Sprite(PassedPicture));
     tick->SetRaycastTarget(false);
     passed->GetSceneObject()->SetActive(false);
     item->passedIcon = passed->GetSceneObject();
     auto* fresh = GameItemPart("New", root, {0.15f, 0.85f}, size * 0.22f);
-    auto* mark = fresh->GetSceneObject()->AddComponent<engine::RectangleShape>();
-    mark->SetColor(engine::Color(1, 0.3f, 0.25f, 1));
+    auto* mark = fresh->GetSceneObject()->AddComponent<engine::Image>();
+    mark->SetSprite(Startup::PackedArt::Sprite(NewPicture));
     mark->SetRaycastTarget(false);
     fresh->GetSceneObject()->SetActive(false);
     item->newIcon = fresh->GetSceneObject();

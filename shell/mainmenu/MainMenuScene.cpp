@@ -30,6 +30,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectangleShape.h"
@@ -324,10 +325,15 @@ void MainMenuScene::Build(engine::Scene&)
     header->_forParentsButton = parents->GetSceneObject()->AddComponent<engine::Button>();
     MenuText("Label", parents, {0.5f, 0.5f}, {0, 0}, {280, 84}, 30, engine::Color(0.2f, 0.35f, 0.6f, 1))
         ->SetText("For parents");
-    auto* signedIn = MenuBox("SignedIn", headerRect, {0, 0.5f}, {120, 0}, {160, 60});
-    MenuShape(signedIn->GetSceneObject(), engine::Color(0.3f, 0.8f, 0.4f, 1));
-    auto* signedOut = MenuBox("SignedOut", headerRect, {0, 0.5f}, {120, 0}, {160, 60});
-    MenuShape(signedOut->GetSceneObject(), engine::Color(0.8f, 0.8f, 0.85f, 1));
+    // Whether a parent is signed in: a tick, or a lock on the parents' area.
+    auto* signedIn = MenuBox("SignedIn", headerRect, {0, 0.5f}, {80, 0}, {84, 84});
+    auto* inPicture = signedIn->GetSceneObject()->AddComponent<engine::Image>();
+    inPicture->SetSprite(Startup::PackedArt::Sprite(SignedInPicture));
+    inPicture->SetRaycastTarget(false);
+    auto* signedOut = MenuBox("SignedOut", headerRect, {0, 0.5f}, {80, 0}, {84, 84});
+    auto* outPicture = signedOut->GetSceneObject()->AddComponent<engine::Image>();
+    outPicture->SetSprite(Startup::PackedArt::Sprite(SignedOutPicture));
+    outPicture->SetRaycastTarget(false);
     header->_loggedInObjects.emplace_back(signedIn->GetSceneObject());
     header->_loggedOutObjects.emplace_back(signedOut->GetSceneObject());
 

@@ -18,6 +18,9 @@ struct MainMenuScene {
     static constexpr float PacksRowHeight = 340;
     static constexpr float GamesRowHeight = 320;
     static constexpr float TileSize = 240;
+    // The header's pictures of whether a parent is signed in.
+    static constexpr const char* SignedInPicture = "catalogue/menu/signed_in";
+    static constexpr const char* SignedOutPicture = "catalogue/menu/signed_out";
 
     static void Build(engine::Scene& scene);
     static void Register(engine::Registry& registry);

@@ -1,4 +1,5 @@
 #include "shell/oldmenus/AllGamesScenes.h"
+#include "shell/startup/PackedArt.h"
 
 #include "shell/catalogue/CategoryesGame.h"
 #include "shell/catalogue/GameDataEndless.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecycledScrollList.h"
 #include "engine/ui/RectTransform.h"
@@ -58,6 +60,8 @@ SceneReference MainMenuLink() { return SceneReference(BuildIndexOf(OldMenusScene
 engine::RecycledScrollList* GameTileList(RectTransform* parent)
 {
     auto* view = SceneBuild::Image("List", parent, {1500, 860}, engine::Color(1, 1, 1, 0.6f), {0, -60});
+    // Tiles scrolled past the list's edge are cut there, not drawn over the screen below.
+    view->GetSceneObject()->AddComponent<engine::RectMask2D>();
     auto* list = view->GetSceneObject()->AddComponent<engine::RecycledScrollList>();
     list->SetVertical(true);
     list->SetHorizontal(false);
@@ -130,7 +134,8 @@ void AllGamesScenes::BuildGrid(engine::Scene&)
     controller->content = content;
 
     // The pack tile the grid copies.
-    auto* tileImage = SceneBuild::Image(PackTile, canvas, {360, 360}, engine::Color(0.98f, 0.85f, 0.55f));
+    // White: each pack's picture carries its own ground.
+    auto* tileImage = SceneBuild::Image(PackTile, canvas, {360, 360}, engine::Color(1, 1, 1));
     auto* tile = tileImage->GetSceneObject()->AddComponent<PackBlueprintsAllGames>();
     tile->image = tileImage;
     tile->button = tileImage->GetSceneObject()->AddComponent<engine::Button>();
@@ -143,6 +148,10 @@ void AllGamesScenes::BuildGrid(engine::Scene&)
     for (size_t i = 0; i < std::size(s_packs); ++i) {
         controller->datas.push_back(PackData(std::string("catalogue/packs/") + s_packs[i]));
         controller->namePakc.push_back(s_packTitles[i]);
+        // The pack's picture, named by its pack for the age groups' tiles.
+        auto picture = Startup::PackedArt::Sprite(std::string(PackIconFolder) + s_packs[i]);
+        if (picture) picture->SetName(s_packs[i]);
+        controller->spriteList.push_back(std::move(picture));
     }
     for (const char* age : s_ageGroups) controller->categories.push_back(PackData(std::string("catalogue/allgames/") + age));
     context->Run();

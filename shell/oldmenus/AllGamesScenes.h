@@ -18,6 +18,8 @@ struct AllGamesScenes {
     static constexpr const char* Search = "AllGamesSearch";
     static constexpr const char* PackTile = "PackTile";
     static constexpr const char* SearchField = "SearchField";
+    // The packs' pictures among the packed resources, by pack id.
+    static constexpr const char* PackIconFolder = "catalogue/allgames/icons/";
 
     static void Register(engine::Registry& registry);
     static void BuildGrid(engine::Scene& scene);

@@ -1,4 +1,5 @@
 #include "shell/oldmenus/OldMenuScreens.h"
+#include "shell/startup/PackedArt.h"
 
 #include "shell/catalogue/GameDataEndless.h"
 #include "shell/catalogue/IThemesService.h"
@@ -134,10 +135,13 @@ void OldMenuScreens::BuildKidsZone(engine::Scene&)
     train->roomEndlessData = themes && themes->NewGamesEndlessData() ? themes->NewGamesEndlessData()
                                                                       : std::make_shared<RoomEndlessData>();
 
-    auto* head = SceneBuild::Image("Locomotive", nullptr, {360, 300}, engine::Color(0.9f, 0.3f, 0.3f));
+    auto* head = SceneBuild::Image("Locomotive", nullptr, {360, 300}, engine::Color(1, 1, 1));
+    head->SetSprite(Startup::PackedArt::Sprite(std::string(PictureFolder) + "locomotive"));
+    head->SetPreserveAspect(true);
     head->GetSceneObject()->AddComponent<HeadItem>();
     head->GetSceneObject()->SetActive(false);
-    auto* wagon = SceneBuild::Image("Wagon", nullptr, {320, 300}, engine::Color(0.95f, 0.75f, 0.3f));
+    auto* wagon = SceneBuild::Image("Wagon", nullptr, {320, 300}, engine::Color(1, 1, 1));
+    wagon->SetSprite(Startup::PackedArt::Sprite(std::string(PictureFolder) + "wagon"));
     wagon->GetSceneObject()->AddComponent<TrailItem>();
     GameItemTemplate::Build(wagon->GetTransform(), {240, 240}, nullptr);
     wagon->GetSceneObject()->SetActive(false);
@@ -152,7 +156,8 @@ void OldMenuScreens::BuildGifts(engine::Scene&)
     // The gifts are handed out under the spawner, so it stands on the canvas that draws them.
     auto* spawnerRect = SceneBuild::Rect("SpavnerUIGiftParticle", canvas, {1920, 1080});
     auto* spawner = spawnerRect->GetSceneObject()->AddComponent<SpavnerUIGiftParticle>();
-    auto* gift = SceneBuild::Image("Gift", canvas, {160, 160}, engine::Color(0.85f, 0.35f, 0.6f));
+    auto* gift = SceneBuild::Image("Gift", canvas, {160, 160}, engine::Color(1, 1, 1));
+    gift->SetSprite(Startup::PackedArt::Sprite(std::string(PictureFolder) + "gift"));
     auto* component = gift->GetSceneObject()->AddComponent<FizzletGiftObgect>();
     component->image = gift;
     gift->GetSceneObject()->SetActive(false);
@@ -174,7 +179,8 @@ void OldMenuScreens::BuildLauncher(engine::Scene&)
     for (int i = 0; i < LauncherGame::LauncherGameController::Cells; ++i)
         controller->blueprintsPositions.emplace_back(
             SceneBuild::Rect("Cell" + std::to_string(i + 1), canvas, {200, 200}, {-720.0f + 360.0f * float(i), -200}));
-    auto* bubble = SceneBuild::Image("Bubble", canvas, {200, 200}, engine::Color(0.6f, 0.85f, 1.0f, 0.8f));
+    auto* bubble = SceneBuild::Image("Bubble", canvas, {200, 200}, engine::Color(1, 1, 1));
+    bubble->SetSprite(Startup::PackedArt::Sprite(std::string(PictureFolder) + "bubble"));
     bubble->GetSceneObject()->AddComponent<LauncherGame::ItemLauncherGame>();
     bubble->GetSceneObject()->SetActive(false);
     for (int i = 0; i < 6; ++i) controller->blueprints.emplace_back(bubble->GetSceneObject());

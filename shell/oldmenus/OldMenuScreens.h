@@ -15,6 +15,8 @@ struct OldMenuScreens {
     static constexpr const char* Gifts = "Gifts";
     static constexpr const char* Launcher = "LauncherToy";
     static constexpr const char* VoiceFolder = "educators/voice_";
+    // The screens' pictures among the packed resources.
+    static constexpr const char* PictureFolder = "catalogue/menu/screens/";
 
     static void Register(engine::Registry& registry);
     static void BuildEducators(engine::Scene& scene);

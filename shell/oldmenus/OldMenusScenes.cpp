@@ -13,6 +13,7 @@
 #include "shell/oldmenus/MenuAnimations.h"
 #include "shell/oldmenus/MiniUpdateMenu.h"
 #include "shell/oldmenus/PlanetMainMenuController.h"
+#include "shell/startup/PackedArt.h"
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -114,12 +115,13 @@ void OldMenusScenes::BuildPlanetMainMenu(engine::Scene&)
     carouselObj->AddComponent<engine::GraphicRaycaster>();
     auto* carousel = carouselObj->AddComponent<MainMenuScrollView>();
     const char* titles[] = {"Learning path", "Kids zone", "All games", "Educators"};
-    const engine::Color colours[] = {{0.95f, 0.6f, 0.3f}, {0.4f, 0.8f, 0.5f}, {0.4f, 0.6f, 0.95f}, {0.85f, 0.5f, 0.9f}};
+    const char* pictures[] = {"learning_path", "kids_zone", "all_games", "educators"};
     for (int i = 0; i < 4; ++i) {
         auto* item = PlanetRect("Planet" + std::to_string(i + 1), carouselObj->GetTransform(), {420, 420});
         item->GetSceneObject()->AddComponent<UIItemMainMenuScrollView>()->index = i;
         auto* planet = PlanetRect("Planet", item, {400, 400})->GetSceneObject()->AddComponent<engine::Image>();
-        planet->SetColor(colours[i]);
+        planet->SetSprite(Startup::PackedArt::Sprite(std::string(PlanetFolder) + pictures[i]));
+        planet->SetPreserveAspect(true);
         auto* title = PlanetRect("Title", item, {420, 80}, {0, -260});
         auto* group = title->GetSceneObject()->AddComponent<engine::CanvasGroup>();
         auto* label = title->GetSceneObject()->AddComponent<engine::Text>();

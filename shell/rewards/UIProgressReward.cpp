@@ -91,7 +91,9 @@ void UIProgressReward::OnEnable()
 
     if (_userProfilesService && _avatarDatabase && userAvatartPin)
         if (auto profile = _userProfilesService->Current())
-            userAvatartPin->SetSprite(_avatarDatabase->GetAvatar(profile->avatar.value_or(""), AvatarTypes::CircleMax));
+            // Without the child's picture the pin keeps the one it was made with.
+            if (auto avatar = _avatarDatabase->GetAvatar(profile->avatar.value_or(""), AvatarTypes::CircleMax))
+                userAvatartPin->SetSprite(std::move(avatar));
     _saveUserData->nextGame = true;
 }
 

@@ -50,6 +50,17 @@ void Tint(engine::DecodedImage& picture, Color tint)
     }
 }
 
+// The picture's shape in one colour: its outline and holes kept, its colours gone.
+void Silhouette(engine::DecodedImage& picture, Color colour)
+{
+    const uint8_t rgb[3] = {uint8_t(std::lround(colour.r * 255)), uint8_t(std::lround(colour.g * 255)),
+                            uint8_t(std::lround(colour.b * 255))};
+    for (size_t i = 0; i < picture.rgba.size(); i += 4) {
+        for (int c = 0; c < 3; ++c) picture.rgba[i + size_t(c)] = rgb[c];
+        picture.rgba[i + 3] = uint8_t(std::lround(picture.rgba[i + 3] * std::clamp(colour.a, 0.0f, 1.0f)));
+    }
+}
+
 class Painter {
 public:
     Painter(int width, int height, std::string where)
@@ -152,7 +163,7 @@ public:
 
     // A picture of the emoji font, centred at (cx, cy), `size` pixels square; with a tint, its
     // shading kept and its hue replaced.
-    void Emoji(const std::string& name, float cx, float cy, float size, const Color* tint)
+    void Emoji(const std::string& name, float cx, float cy, float size, const Color* tint, const Color* silhouette)
     {
         if (!(size >= 1 && size <= kMaxSide)) Fail("\"size\" of an emoji must lie in 1.." + std::to_string(kMaxSide));
         const int side = int(std::lround(size * kScale));
@@ -163,6 +174,7 @@ public:
             Fail(e.what());
         }
         if (tint) Tint(picture, *tint);
+        if (silhouette) Silhouette(picture, *silhouette);
         engine::Texture2D texture(side, side);
         std::vector<engine::Color32> texels(size_t(side) * size_t(side));
         for (int y = 0; y < side; ++y) // the texture's rows run from the bottom
@@ -239,7 +251,10 @@ std::string PaintArt(std::string_view text, const std::string& where)
             auto at = painter.Numbers(shape.value("at", Json()), 2, "at");
             std::optional<Color> tint;
             if (shape.contains("tint")) tint = painter.ColorOf(shape, "tint");
-            painter.Emoji(shape["emoji"], at[0], at[1], shape.value("size", 64.0f), tint ? &*tint : nullptr);
+            std::optional<Color> silhouette;
+            if (shape.contains("silhouette")) silhouette = painter.ColorOf(shape, "silhouette");
+            painter.Emoji(shape["emoji"], at[0], at[1], shape.value("size", 64.0f), tint ? &*tint : nullptr,
+                          silhouette ? &*silhouette : nullptr);
             continue;
         }
         Color color = painter.ColorOf(shape);

@@ -13,10 +13,12 @@ namespace velmora::tools {
 //      {"polygon": [[x, y], ...], "color": "#..."},                   (star-shaped about its centre)
 //      {"text": "Velmora", "at": [cx, baseline], "size": 96, "fit": 400, "color": "#..."},
 //      {"emoji": "apple", "at": [cx, cy], "size": 96, "tint": "#..."}]}          (tint optional)
+// ("silhouette": "#RRGGBBAA" in place of a tint paints the emoji's shape only, in that colour)
 // A text wider than its "fit" (optional) is drawn smaller, to that width, about the same middle.
 // An emoji is a picture of the colour emoji font chosen by name (tools/content-pack/EmojiNames.cpp
 // lists them), fitted into a size x size square about its centre; a tint keeps its shading and
-// replaces its hue. Where nothing is painted the picture stays clear.
+// replaces its hue; a silhouette paints its shape in that one colour. Where nothing is painted
+// the picture stays clear.
 // Coordinates are pixels from the top left. Shapes are painted in order, smoothed by
 // painting at twice the size. Throws std::runtime_error with the reason for a bad description.
 std::string PaintArt(std::string_view json, const std::string& where);

@@ -1,7 +1,7 @@
 // The second module's own behaviour through the frame loop: the runner's fading finish, taps
 // that reach an item only where the scene wires them, the bubble variant and the episode end.
-#include "GameContents/Fenwarlo_find_a_match_8c0c65ae/FindMatch8Logic.h"
-#include "GameContents/Fenwarlo_find_a_match_8c0c65ae/HintTargetTag.h"
+#include "GameContents/find_a_match/FindMatch8Logic.h"
+#include "GameContents/find_a_match/HintTargetTag.h"
 #include "GameContents/Fenwarlo_find_a_match_8c0c65ae/ModuleProfile.h"
 #include "GameContents/Fenwarlo_find_a_match_c2b26f73/ModuleProfile.h"
 
@@ -27,6 +27,9 @@ namespace {
 using namespace GameContents::Toolkit;
 using Toolkit::test::KitTest;
 using Toolkit::test::ProbeStep;
+using FindAMatch::FindMatch8Logic;
+using FindAMatch::FindMatch8TapAction;
+using FindAMatch::HintTargetTag;
 
 class SecondModuleTest : public KitTest {
 protected:

@@ -8,6 +8,7 @@
 #include "GameContents/toolkit/steps/IntroElement.h"
 #include "GameContents/toolkit/steps/SkeletonAnimationElement.h"
 #include "GameContents/toolkit/tests/KitTest.h"
+#include "GameContents/toolkit/tests/RecordingSound.h"
 #include "GameContents/toolkit/tween/TweeningElement.h"
 #include "GameContents/toolkit/voice/PlayerHelp.h"
 
@@ -27,23 +28,7 @@ using Toolkit::SkeletonGraphicElement;
 using Toolkit::SoundHandlerForAnimations;
 using Toolkit::TweeningElement;
 
-// The kit's sounds, with the names of the clips that were played in order.
-class RecordingSound final : public Toolkit::SoundBackend {
-public:
-    std::vector<std::string> played;
-    int Play(const engine::AudioClipPtr& clip, bool looped) override
-    {
-        if (clip) played.push_back(clip->Name() + (looped ? "(looped)" : ""));
-        return _inner.Play(clip, looped);
-    }
-    bool IsPlaying(int id) const override { return _inner.IsPlaying(id); }
-    void Stop(int id) override { _inner.Stop(id); }
-    bool IsClipPlaying(const engine::AudioClipPtr& clip) const override { return _inner.IsClipPlaying(clip); }
-    void StopClip(const engine::AudioClipPtr& clip) override { _inner.StopClip(clip); }
-
-private:
-    Toolkit::SoundManagerBackend _inner;
-};
+using Toolkit::test::RecordingSound;
 
 const char* kSkeleton = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}],
   "animations": {

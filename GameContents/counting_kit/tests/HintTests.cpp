@@ -1,6 +1,6 @@
 // The idle hint timers and their hands: 8 s plus a frame, the re-arm from the callback, a
-// restart from 8 s, the tap in place of the drag form, a stop while a hand is shown, and the
-// hands' failures.
+// restart from 8 s, the tap in place of the drag form, a stop while a hand is shown, the hand
+// that rides on an object, and the hands' failures.
 #include "GameContents/counting_kit/tests/KitTest.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -126,6 +126,44 @@ TEST_F(HintTest, MissingCallbackOrTemplate)
     Step(482);
     EXPECT_EQ(Hands(bare), 0);
     EXPECT_EQ(log->Count("has no hand template"), 1);
+}
+
+// A tapping hand of two taps presses and releases twice before it fades and calls back.
+TEST_F(HintTest, ATwoTapHandTapsTwiceThenCallsBack)
+{
+    for (int taps : {1, 2}) {
+        SCOPED_TRACE(taps);
+        auto* timer = MakeTimer<HintTapController, HintTap>();
+        timer->hintBlueprints->GetComponent<HintTap>()->taps = taps;
+        timer->hintBlueprints->GetComponent<HintTap>()->tapAnimation = "tap" + std::to_string(taps);
+        int calls = 0;
+        timer->StartHint({0, 0, 0}, [&] { ++calls; });
+        Step(482 + Frames(0.3f));
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(log->Count("has no animation \"tap" + std::to_string(taps) + "\""), taps);
+    }
+}
+
+// Armed on an object, the hand is made under it in the template's own placement and rides along.
+TEST_F(HintTest, AHandArmedOnAnObjectRidesOnIt)
+{
+    auto* timer = MakeTimer<HintTapController, HintTap>();
+    timer->hintBlueprints->GetTransform()->SetLocalPosition({5, -7, 0});
+    auto* carrier = engine::SceneObject::Create("Carrier");
+    carrier->GetTransform()->SetPosition({100, 200, 0});
+    timer->StartHint(carrier, [] {});
+    Step(482);
+    ASSERT_EQ(carrier->GetTransform()->ChildCount(), 1);
+    auto* hand = carrier->GetTransform()->GetChild(0);
+    EXPECT_EQ(hand->LocalPosition(), engine::Vector3(5, -7, 0));
+    carrier->GetTransform()->SetPosition({300, 200, 0});
+    EXPECT_EQ(hand->Position(), engine::Vector3(305, 193, 0));
+    // Armed at a point again, it is the point form once more.
+    Step(Frames(0.3f));
+    timer->StartHint({10, 20, 0}, [] {});
+    Step(482);
+    ASSERT_EQ(Hands(timer), 1);
+    EXPECT_EQ(timer->GetTransform()->GetChild(0)->Position(), engine::Vector3(10, 20, 0));
 }
 
 } // namespace

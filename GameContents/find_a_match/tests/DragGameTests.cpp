@@ -93,12 +93,7 @@ protected:
             auto* collider = piece->AddComponent<engine::BoxCollider2D>();
             collider->SetSize({1, 1});
             collider->SetEnabled(false);
-            context->Add<TransformDrag>(piece);
-            context->Add<CloseMovingAnimationSetting>(piece);
-            context->Add<SimpleMultiDragging>(piece);
-            context->Add<DistanceComparer>(piece);
-            context->Add<NoneWrongAnimationSetting>(piece);
-            context->Add<NoneRightAnimationSetting>(piece);
+            AddDistanceDragParts(*context, piece);
             auto* dragger = context->Add<DraggerWithTarget>(piece);
             dragger->handlerBlueprint = blueprint;
             dragger->target = holeOf[size_t(i)];
@@ -112,14 +107,7 @@ protected:
         made.parent = root->GetTransform();
         return made;
     }
-    void Groups(std::vector<std::vector<GamePair>> groups)
-    {
-        for (auto& g : groups) {
-            Group group;
-            group.gamePairs = std::move(g);
-            pair->groups.push_back(std::move(group));
-        }
-    }
+    void Groups(std::vector<std::vector<GamePair>> groups) { AppendGroups(pair->groups, std::move(groups)); }
 
     engine::Vector2 ScreenOf(engine::Vector3 world)
     {

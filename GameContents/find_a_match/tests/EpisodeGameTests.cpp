@@ -5,6 +5,7 @@
 
 #include "GameContents/toolkit/tap/TapComponent.h"
 #include "GameContents/toolkit/tests/KitTest.h"
+#include "GameContents/toolkit/tests/RecordingSound.h"
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -23,23 +24,7 @@ namespace {
 using namespace GameContents::Toolkit;
 using Toolkit::test::KitTest;
 
-// The kit's sounds, with the names of the clips that were played in order.
-class RecordingSound final : public SoundBackend {
-public:
-    std::vector<std::string> played;
-    int Play(const engine::AudioClipPtr& clip, bool looped) override
-    {
-        if (clip) played.push_back(clip->Name());
-        return _inner.Play(clip, looped);
-    }
-    bool IsPlaying(int id) const override { return _inner.IsPlaying(id); }
-    void Stop(int id) override { _inner.Stop(id); }
-    bool IsClipPlaying(const engine::AudioClipPtr& clip) const override { return _inner.IsClipPlaying(clip); }
-    void StopClip(const engine::AudioClipPtr& clip) override { _inner.StopClip(clip); }
-
-private:
-    SoundManagerBackend _inner;
-};
+using Toolkit::test::RecordingSound;
 
 class EpisodeGameTest : public KitTest {
 protected:

@@ -39,6 +39,13 @@ engine::AudioClipPtr ByEmotion(const std::vector<SoundToEmotion>& entries, Emoti
 
 } // namespace SoundLists
 
+engine::AudioClipPtr SoundsGen::StarSound(int index) const
+{
+    if (index >= 0 && index < int(StarSounds.size())) return StarSounds[std::size_t(index)];
+    engine::Log::Error("Sounds: no star sound " + std::to_string(index));
+    return nullptr;
+}
+
 engine::AudioClipPtr SoundsGen::GetIntroSoundIndexNoRange(int index) const
 {
     return SoundLists::Wrapped(_introSounds, index, "_introSounds");

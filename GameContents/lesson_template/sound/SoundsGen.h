@@ -43,6 +43,10 @@ public:
         _taskUni, _taskResult, _taskSub, _taskAdd, _emotionSounds;
     ClipList _numberSounds;
     std::vector<SoundToEmotion> _soundsToEmotions;
+    // The connect-the-dots lessons: praise, the clip of a finished picture (one copy names it
+    // "object", the others "shape") and one clip per star of a picture.
+    engine::AudioClipPtr _approve, _objectAppear, _shapeAppear;
+    ClipList StarSounds;
 
     template <class V>
     void Fields(V& v)
@@ -54,7 +58,8 @@ public:
             "_introStartUni", _introStartUni)("_introStartSub", _introStartSub)("_introStartAdd", _introStartAdd)(
             "_introMiddleUni", _introMiddleUni)("_introMiddleSub", _introMiddleSub)("_introMidAdd", _introMidAdd)(
             "_taskUni", _taskUni)("_taskResult", _taskResult)("_taskSub", _taskSub)("_taskAdd", _taskAdd)(
-            "_emotionSounds", _emotionSounds)("_numberSounds", _numberSounds)("_soundsToEmotions", _soundsToEmotions);
+            "_emotionSounds", _emotionSounds)("_numberSounds", _numberSounds)("_soundsToEmotions", _soundsToEmotions)(
+            "_approve", _approve)("_objectAppear", _objectAppear)("_shapeAppear", _shapeAppear)("StarSounds", StarSounds);
     }
 
     const engine::AudioClipPtr& Disapprove() const { return _disapprove; }
@@ -69,6 +74,11 @@ public:
     const engine::AudioClipPtr& FlipSound() const { return _flipSound; }
     const engine::AudioClipPtr& ObjectFly() const { return _objectFly; }
     const engine::AudioClipPtr& Pop() const { return _pop; }
+    const engine::AudioClipPtr& Approve() const { return _approve; }
+    const engine::AudioClipPtr& ObjectAppear() const { return _objectAppear; }
+    const engine::AudioClipPtr& ShapeAppear() const { return _shapeAppear; }
+    // The clip of star `index`; missing (logged) beyond the list.
+    engine::AudioClipPtr StarSound(int index) const;
 
     engine::AudioClipPtr GetIntroSoundIndexNoRange(int index) const;
     engine::AudioClipPtr GetTaskSounIndexNoRange(int index) const;

@@ -25,14 +25,19 @@ public:
     std::vector<EmotionSoundType> emotionsList;
     engine::AudioClipPtr finishClip;
     EmotionSoundType finishEmotion = EmotionSoundType::None;
+    // The task and closing voices of the lessons that keep one of each.
+    engine::AudioClipPtr _task, _end;
 
     template <class V>
     void Fields(V& v)
     {
         v("intro", intro)("taskSounds", taskSounds)("introOneList", introOneList)("introToList", introToList)(
-            "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion);
+            "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion)("_task", _task)(
+            "_end", _end);
     }
 
+    const engine::AudioClipPtr& Intro() const { return intro; }
+    const engine::AudioClipPtr& End() const { return _end; }
     // A task beyond the list is an authoring error and reads as a missing clip.
     engine::AudioClipPtr TaskOneSound(int taskIndex) const;
     engine::AudioClipPtr TaskTwoSound(int taskIndex) const;

@@ -223,6 +223,17 @@ TEST(SoundLookups, TaskVoicesByIndex)
     EXPECT_TRUE(capture.Contains("Sounds: no voices for task 2"));
 }
 
+TEST(SoundLookups, StarSoundsByIndex)
+{
+    SoundsGen g;
+    g.StarSounds = {engine::AudioClip::Create("s0", 10, 1, 1000), engine::AudioClip::Create("s1", 10, 1, 1000)};
+    EXPECT_EQ(g.StarSound(1)->Name(), "s1");
+    engine::LogCapture capture;
+    EXPECT_EQ(g.StarSound(2), nullptr);
+    EXPECT_EQ(g.StarSound(-1), nullptr);
+    EXPECT_TRUE(capture.Contains("Sounds: no star sound 2"));
+}
+
 enum class Kind { Voice, Effect };
 
 TEST_F(SoundTest, WaitableSoundsFollowTheLastOfTheirKind)

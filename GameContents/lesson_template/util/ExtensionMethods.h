@@ -69,3 +69,8 @@ engine::Vector2 CanvasToWorldDist(const engine::RectTransform& canvasRt, engine:
 engine::Vector2 GetCanvasSpaceFromPivotToCenter(const engine::RectTransform& rt, bool globalScale);
 
 } // namespace GameContents::LessonTemplate::ExtensionMethods
+
+namespace GameContents::LessonTemplate {
+// The name some lessons know these helpers by.
+namespace ExtensionStuff = ExtensionMethods;
+} // namespace GameContents::LessonTemplate

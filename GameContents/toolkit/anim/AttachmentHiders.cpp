@@ -28,6 +28,12 @@ engine::Skeleton* Built(const engine::Ref<S>& graphic)
 
 } // namespace
 
+void BaseAttachmentController::Awake()
+{
+    if (!Context().Profile().helpers.attachmentsShareSlotList || slotAttachments.empty()) return;
+    for (auto* other : GetSceneObject()->GetComponents<BaseAttachmentController>()) other->slotAttachments = slotAttachments;
+}
+
 void BaseAttachmentController::OnEnable()
 {
     _rigVisual = GetComponent<engine::SkeletonGraphic>();
@@ -40,9 +46,11 @@ void BaseAttachmentController::OnEnable()
 
 engine::Skeleton* BaseAttachmentController::SkeletonOf() const { return Built(_rigVisual); }
 
-bool BaseAttachmentController::GetSlot(engine::Slot*& slot, const std::string& slotName) const
+bool BaseAttachmentController::GetSlot(engine::Slot*& slot, const std::string& slotName)
 {
     slot = nullptr;
+    if (!_rigVisual && Context().Profile().helpers.attachmentFindsSkeleton)
+        _rigVisual = GetSceneObject()->GetComponent<engine::SkeletonGraphic>();
     engine::Skeleton* skeleton = SkeletonOf();
     if (!skeleton) return false;
     slot = skeleton->FindSlot(slotName);

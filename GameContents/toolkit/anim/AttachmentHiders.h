@@ -51,13 +51,15 @@ public:
     }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void ShowPair(const SlotAttachment& p) override { SetValueShow(p.slot, p.attachment); }
     void HidePair(const SlotAttachment& p) override { SetValueHide(p.slot, p.attachment); }
     virtual void SetValueHide(const std::string& slotName, const std::string& attachmentName) = 0;
     virtual void SetValueShow(const std::string& slotName, const std::string& attachmentName) = 0;
-    // False without a built skeleton or without such a slot.
-    bool GetSlot(engine::Slot*& slot, const std::string& slotName) const;
+    // False without a built skeleton or without such a slot. Where the module's profile says so,
+    // a controller without a skeleton looks for its object's first.
+    bool GetSlot(engine::Slot*& slot, const std::string& slotName);
     engine::Skeleton* SkeletonOf() const;
 
     engine::Ref<engine::SkeletonGraphic> _rigVisual;

@@ -24,7 +24,7 @@ ModuleContext::ModuleContext(ToolkitProfile profile) : _profile(std::move(profil
 {
     if (!_profile.runnerFinish) _profile.runnerFinish = std::make_shared<RunnerFinish>();
     if (!_profile.sound) _profile.sound = std::make_shared<SoundManagerBackend>();
-    hints.SetPairDistanceGate(_profile.hints.pairDistanceGate);
+    hints.SetPairDistanceGate(_profile.hints.pairDistanceGate, _profile.hints.gateMeasuresDepth);
 }
 
 ModuleContext::~ModuleContext() = default;

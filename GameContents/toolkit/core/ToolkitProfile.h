@@ -100,6 +100,8 @@ struct HintSettings {
     // A (from, to) pair is registered only when its ends lie closer than this in x and y;
     // 0 registers every pair.
     float pairDistanceGate = 0;
+    // The gate measures the straight-line distance, depth included.
+    bool gateMeasuresDepth = false;
     // The hand's delay before it moves is one wait that a cancellation does not cut short.
     bool uncancellableDelay = false;
 };
@@ -127,10 +129,17 @@ struct HelperSettings {
     // manager's music, which outlives the object.
     bool musicAsLoopingSound = false;
     // The skeleton steps loop their clip with a looping animation (stopped when its track entry
-    // ends), end at once for a looping one, and write no line.
-    bool loopingSkeletonStep = false;
+    // ends), end at once for a looping one, and write no line: the interface-layer step and the
+    // world-layer step each on its own.
+    bool loopingSkeletonGraphicStep = false;
+    bool loopingSkeletonAnimationStep = false;
     // BaseAttachmentController writes the name of its skeleton when it is enabled.
     bool attachmentLogLine = true;
+    // BaseAttachmentController looks for its object's skeleton when it needs a slot and has none.
+    bool attachmentFindsSkeleton = false;
+    // At scene load an attachment controller with a slot list gives it to every attachment
+    // controller of its object.
+    bool attachmentsShareSlotList = false;
     // SkeletonAttachmentHider works on a world-space skeleton of its own object, added when missing.
     bool hiderOnWorldSkeleton = false;
     // CharacterAnimationControllerParent's tap animation starts through a routine on it.
@@ -154,6 +163,8 @@ struct TapSettings {
     HandOver handOver = HandOver::ThreeCallbacks;
     // CheckTap restarts the idle hint's wait.
     bool checkTapResetsHints = true;
+    // CheckTap writes the item's id ("<id> id").
+    bool checkTapLogsId = false;
     // Where a centred tap item comes to rest.
     float centredRestY = 0;
     // A centred item's reaction clip clears the voice queue and goes through it as a special

@@ -86,6 +86,14 @@ void DraggerWithTarget::Disable()
     _handler = nullptr;
 }
 
+engine::Transform* DraggerWithTarget::Retire()
+{
+    engine::Transform* placedOn = target.Get();
+    Disable();
+    engine::Object::Destroy(this);
+    return placedOn;
+}
+
 void DraggerWithTarget::SetNewStartPosition(engine::Vector3 value)
 {
     if (Context().Profile().drag.logStartPosition) engine::Log::Info("SetNewStartPosition " + Text(value));

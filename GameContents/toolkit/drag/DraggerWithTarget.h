@@ -47,6 +47,9 @@ public:
     void Init() override;
     // The piece is done: collider off, handler copy destroyed.
     void Disable() override;
+    // The piece is placed for good: Disable, and this component goes at the end of the frame
+    // (it may be running its own drop). Answers the target.
+    engine::Transform* Retire();
     void SetNewStartPosition(engine::Vector3 value);
     void SetBlocked(bool value) { _blocked = value; }
     bool IsBlocked() const { return _blocked; }

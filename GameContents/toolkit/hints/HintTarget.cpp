@@ -9,7 +9,9 @@ void HintTarget::AddTargetTuple(engine::Transform* from, engine::Transform* to)
     if (_pairDistanceGate > 0 && from && to) {
         const engine::Vector3 a = from->Position();
         const engine::Vector3 b = to->Position();
-        if (std::hypot(a.x - b.x, a.y - b.y) >= _pairDistanceGate) return;
+        const float distance = _gateMeasuresDepth ? std::hypot(a.x - b.x, a.y - b.y, a.z - b.z)
+                                                  : std::hypot(a.x - b.x, a.y - b.y);
+        if (distance >= _pairDistanceGate) return;
     }
     _targets.push_back({from, to, from, to});
 }

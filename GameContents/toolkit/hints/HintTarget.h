@@ -42,11 +42,17 @@ public:
     // (which stays registered).
     engine::Routine GetTargetTuple(std::function<void(const Pair&)> callback);
     bool HasPairToShow() const { return !_waitValue && !_targets.empty(); }
-    // Pairs whose ends lie `gate` or more apart in x and y are not registered (0: no gate).
-    void SetPairDistanceGate(float gate) { _pairDistanceGate = gate; }
+    // Pairs whose ends lie `gate` or more apart in x and y (with `depth`, in all three axes)
+    // are not registered (0: no gate).
+    void SetPairDistanceGate(float gate, bool depth = false)
+    {
+        _pairDistanceGate = gate;
+        _gateMeasuresDepth = depth;
+    }
 
 private:
     float _pairDistanceGate = 0;
+    bool _gateMeasuresDepth = false;
     std::vector<Pair> _targets;
     bool _waitValue = false;
 };

@@ -48,13 +48,24 @@ void MiniGamePairController::Init(engine::Transform* parentForHolders, engine::T
                                   Callback onComplete)
 {
     Init();
+    Listen(parentForHolders, parentForDragables, std::move(onComplete));
+    ApplyParameters();
+    StartFirstPair();
+}
+
+void MiniGamePairController::Listen(engine::Transform* parentForHolders, engine::Transform* parentForDragables,
+                                    Callback onComplete)
+{
     _parentForHolders = parentForHolders;
     _parentForDragables = parentForDragables;
     _onComplete = std::move(onComplete);
     if (!animationUtility) animationUtility = std::make_unique<AnimationUtility>(ContextPtr());
     Context().pairs.EventOnInteraction.Add(this, &MiniGamePairController::Next);
     Context().pairs.ForceNextPair.Add(this, &MiniGamePairController::ForceNext);
-    ApplyParameters();
+}
+
+void MiniGamePairController::StartFirstPair()
+{
     if (groups.empty()) {
         engine::Log::Warning("MiniGamePairController \"" + Name() + "\": no pairs to play; the game goes on");
         inInteraction = true;
@@ -62,6 +73,15 @@ void MiniGamePairController::Init(engine::Transform* parentForHolders, engine::T
         return;
     }
     StartRoutine(TakeNewGamePair());
+}
+
+void MiniGamePairController::DropEmptyGroups()
+{
+    // A group without pairs (downloaded data) would stop the game on it.
+    const size_t before = groups.size();
+    std::erase_if(groups, [](const Group& g) { return g.gamePairs.empty(); });
+    if (groups.size() != before)
+        engine::Log::Warning("MiniGamePairController \"" + Name() + "\": empty groups are skipped");
 }
 
 void MiniGamePairController::OnDisable()
@@ -105,11 +125,7 @@ void MiniGamePairController::ApplyParameters()
             if (int(group.gamePairs.size()) > keep) group.gamePairs.resize(size_t(keep));
         }
     }
-    // A group without pairs (downloaded data) would stop the game on it.
-    const size_t before = groups.size();
-    std::erase_if(groups, [](const Group& g) { return g.gamePairs.empty(); });
-    if (groups.size() != before)
-        engine::Log::Warning("MiniGamePairController \"" + Name() + "\": empty groups are skipped");
+    DropEmptyGroups();
 }
 
 GamePair& MiniGamePairController::SetPairsToStartPositions()

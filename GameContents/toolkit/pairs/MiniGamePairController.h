@@ -97,6 +97,13 @@ protected:
     virtual engine::Routine ActionBeforeEndStageAsync() = 0;
     virtual engine::Routine ActionBeforeStartStageAsync() = 0;
 
+    // The pieces of Init for a driver that starts in its own way: keeps the holders and the
+    // completion, hears the drop events; skips empty groups; takes the first pair (or completes
+    // at once without any).
+    void Listen(engine::Transform* parentForHolders, engine::Transform* parentForDragables, Callback onComplete);
+    void DropEmptyGroups();
+    void StartFirstPair();
+
     GamePair& SetPairsToStartPositions();
     void Next();
     void ForceNext();

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
+#include <type_traits>
+
 namespace GameContents::Toolkit {
 
 template <class Skeleton>
@@ -29,7 +31,9 @@ void SkeletonStepElement<Skeleton>::SetAnimation()
     }
     // The looping form: the clip loops with a looping animation until its entry ends, the step
     // goes on at once for a looping animation, and no line is written.
-    const bool looping = this->Context().Profile().helpers.loopingSkeletonStep;
+    const auto& helpers = this->Context().Profile().helpers;
+    const bool looping = std::is_same_v<Skeleton, engine::SkeletonGraphic> ? helpers.loopingSkeletonGraphicStep
+                                                                           : helpers.loopingSkeletonAnimationStep;
     const int sound = GameUtility::PlayAudioClip2D(this->Context(), audioClip, looping && loop);
     if (looping && loop && entry && sound >= 0) {
         std::weak_ptr<ModuleContext> context = this->ContextPtr();

@@ -1,5 +1,6 @@
 #include "GameContents/toolkit/tap/StandardSingleTapAction.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/ui/Image.h"
@@ -23,6 +24,7 @@ void StandardSingleTapAction::InitAnimation()
 
 bool StandardSingleTapAction::CheckTap()
 {
+    if (Context().Profile().tap.checkTapLogsId) engine::Log::Info(std::to_string(_id) + " id");
     if (Context().Profile().tap.checkTapResetsHints) Context().hints.ResetTime();
     return !blocked && Single && Single->current == _id;
 }

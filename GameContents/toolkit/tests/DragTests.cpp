@@ -269,16 +269,7 @@ TEST_F(DragTest, APointerProfileDragsInterfacePiecesByTheFingerThatPressedThem)
         {"PointerInputIgnoresTheCollider", DragSettings::Input::UiPointer, false, false},
         {"PointerInput", DragSettings::Input::UiPointer, true, true},
     };
-    auto* camera = engine::Camera::Main();
-    auto* es = engine::SceneObject::Create("EventSystem");
-    es->AddComponent<engine::EventSystem>();
-    es->AddComponent<engine::StandaloneInputModule>();
-    auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("WorldCanvas");
-    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas->SetWorldCamera(camera);
-    canvasObj->AddComponent<engine::GraphicRaycaster>();
-    static_cast<engine::RectTransform*>(canvasObj->GetTransform())->SetSizeDelta({10, 10});
+    auto* canvasObj = MakeWorldCanvas({10, 10});
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

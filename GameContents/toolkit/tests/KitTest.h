@@ -2,6 +2,8 @@
 // A fresh engine with a camera carrying the audio listener, the kit registered for one module,
 // a recorder of the hub's traffic and helpers that build scenes in code.
 #include "GameContents/toolkit/core/KitRegistration.h"
+#include "GameContents/toolkit/drag/DragStrategies.h"
+#include "GameContents/toolkit/pairs/MiniGamePairController.h"
 #include "GameContents/toolkit/runner/GameLogic.h"
 #include "GameContents/toolkit/runner/GameLogicElement.h"
 
@@ -79,6 +81,32 @@ protected:
         return canvas;
     }
 
+    // An event system feeding the simulated touches to a world-space canvas `size` world units
+    // wide, seen by the main camera; returns the canvas.
+    static engine::SceneObject* MakeWorldCanvas(engine::Vector2 size)
+    {
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("WorldCanvas");
+        auto* canvas = canvasObj->AddComponent<engine::Canvas>();
+        canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+        canvas->SetWorldCamera(engine::Camera::Main());
+        canvasObj->AddComponent<engine::GraphicRaycaster>();
+        static_cast<engine::RectTransform*>(canvasObj->GetTransform())->SetSizeDelta(size);
+        return canvasObj;
+    }
+
+    // Appends one group of pairs per entry of `groups`.
+    static void AppendGroups(std::vector<Group>& to, std::vector<std::vector<GamePair>> groups)
+    {
+        for (auto& g : groups) {
+            Group group;
+            group.gamePairs = std::move(g);
+            to.push_back(std::move(group));
+        }
+    }
+
     // A 1000x1000 screen seen by the main camera from z -10, ten world units high: drag
     // scenes place their pieces in world units on it.
     static void UseSquareWorldScreen()
@@ -139,6 +167,17 @@ protected:
         return runner;
     }
     static void Start(GameLogic* runner) { runner->GetSceneObject()->SetActive(true); }
+
+    // The drag parts of a piece found by distance that neither shakes nor jumps.
+    static void AddDistanceDragParts(ModuleContext& in, engine::SceneObject* piece)
+    {
+        in.Add<TransformDrag>(piece);
+        in.Add<CloseMovingAnimationSetting>(piece);
+        in.Add<SimpleMultiDragging>(piece);
+        in.Add<DistanceComparer>(piece);
+        in.Add<NoneWrongAnimationSetting>(piece);
+        in.Add<NoneRightAnimationSetting>(piece);
+    }
 
     // A silent clip of `seconds` (1000 samples a second).
     static engine::AudioClipPtr Clip(const std::string& name, float seconds)

@@ -6,10 +6,11 @@
 
 namespace GameContents::Toolkit {
 
-void TransformExtension::DestroyChildren(engine::Transform* transform)
+void TransformExtension::DestroyChildren(engine::Transform* transform, float delay)
 {
     if (!transform) return;
-    for (auto* child : GetChildren(transform)) engine::Object::Destroy(child->GetSceneObject());
+    for (auto* child : GetChildren(transform))
+        if (child) engine::Object::Destroy(child->GetSceneObject(), delay);
 }
 
 void TransformExtension::SetActiveInChildren(engine::Transform* transform, bool value)

@@ -13,7 +13,8 @@ class Transform;
 namespace GameContents::Toolkit {
 
 struct TransformExtension {
-    static void DestroyChildren(engine::Transform* transform);
+    // Each present child's object goes `delay` seconds on (0: at the end of the frame).
+    static void DestroyChildren(engine::Transform* transform, float delay = 0);
     static void SetActiveInChildren(engine::Transform* transform, bool value);
     // A missing transform is logged and skipped.
     static void SetActive(engine::Transform* transform, bool value);

@@ -9,7 +9,10 @@ struct TransformUtility {
     {
         TransformExtension::SetParentTransform(whom, where);
     }
-    static void DestroyChildren(engine::Transform* transform) { TransformExtension::DestroyChildren(transform); }
+    static void DestroyChildren(engine::Transform* transform, float delay = 0)
+    {
+        TransformExtension::DestroyChildren(transform, delay);
+    }
     static std::vector<engine::Transform*> GetChildren(engine::Transform* transform)
     {
         return TransformExtension::GetChildren(transform);

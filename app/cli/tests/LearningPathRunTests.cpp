@@ -18,11 +18,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TestServer.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/testing/TreePaths.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -173,6 +175,20 @@ TEST_F(LearningPathRunTest, TheMapsRoadOpensTheRoomWithItsPlayObjectsAndWidthLin
     for (auto& object : room->endlessObject) EXPECT_NE(object->GetSceneObject()->GetComponent<UIGameItem>(), nullptr);
 }
 
+// An active image with a packed picture on an object whose name begins with `name`, wholly on
+// the screen; null when there is none.
+engine::Image* PictureOn(const std::string& name)
+{
+    const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    for (auto* image : engine::SceneObject::FindObjectsOfType<engine::Image>()) {
+        auto* object = image->GetSceneObject();
+        if (!object->Name().starts_with(name) || !object->ActiveInHierarchy() || !image->GetSprite()) continue;
+        const auto rect = engine::testing::ScreenRectOf(object, false);
+        if (rect && rect->width > 8 && rect->height > 8 && engine::testing::Inside(*rect, screen)) return image;
+    }
+    return nullptr;
+}
+
 TEST_F(LearningPathRunTest, ThePlanetMenuShowsItsCarousel)
 {
     const auto shots = engine::testing::BinaryDir() / "screenshots";
@@ -184,6 +200,17 @@ TEST_F(LearningPathRunTest, ThePlanetMenuShowsItsCarousel)
     auto* rect = engine::SceneObject::Find("ScrollView_rect");
     ASSERT_TRUE(rect);
     EXPECT_GE(rect->GetTransform()->ChildCount(), 3);
+    // Each planet is a picture of where it leads, not a flat square.
+    int planets = 0;
+    for (auto* image : engine::SceneObject::FindObjectsOfType<engine::Image>())
+        if (image->GetSceneObject()->Name() == "Planet") {
+            ++planets;
+            EXPECT_TRUE(image->GetSprite()) << "planet " << planets << " has its picture";
+        }
+    EXPECT_EQ(planets, 4);
+    auto* shown = PictureOn("Planet");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(engine::testing::ShowsNow(engine::testing::ScreenRectOf(shown->GetSceneObject(), false).value(), "a planet"));
 }
 
 // Each older screen opens by itself and is drawn: the shot and the object that shows it came up,
@@ -194,6 +221,9 @@ struct OlderScreen {
     const char* shot;
     const char* about;
     int frames; // after `shows` came up: long enough for the screen's first items
+    // An object drawn from a packed picture, not a flat box (none: nullptr); the train's cars are
+    // named by their places.
+    const char* picture;
 };
 
 class OlderScreensTest : public Runs::ContentServerRun, public ::testing::WithParamInterface<OlderScreen> {};
@@ -208,17 +238,22 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
          (shots / GetParam().shot).string() + "\n");
     EXPECT_TRUE(std::filesystem::exists(shots / GetParam().shot));
     EXPECT_TRUE(engine::testing::ShowsNow(GetParam().about));
+    if (const char* name = GetParam().picture) {
+        auto* image = PictureOn(name);
+        ASSERT_TRUE(image) << "no " << name << " shows a packed picture";
+        EXPECT_TRUE(engine::testing::ShowsNow(engine::testing::ScreenRectOf(image->GetSceneObject(), false).value(), name));
+    }
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << "nothing goes wrong on the way";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OlderScreensTest,
-                         ::testing::Values(OlderScreen{"AllGames", "PackTile(Clone)", "all-games-grid.png", "PackTile(Clone)", 120},
-                                           OlderScreen{"AllGamesSearch", "SearchField", "all-games-search.png", "SearchField", 120},
-                                           OlderScreen{"Educators", "Game1", "educators.png", "Game1", 120},
-                                           OlderScreen{"KidsZone", "ScrollView_rect", "kids-zone-train.png", "ScrollView_rect", 120},
-                                           OlderScreen{"Gifts", "Spot1", "gifts.png", "Gift(Clone)", 120},
+                         ::testing::Values(OlderScreen{"AllGames", "PackTile(Clone)", "all-games-grid.png", "PackTile(Clone)", 120, "PackTile(Clone)"},
+                                           OlderScreen{"AllGamesSearch", "SearchField", "all-games-search.png", "SearchField", 120, nullptr},
+                                           OlderScreen{"Educators", "Game1", "educators.png", "Game1", 120, "Category"},
+                                           OlderScreen{"KidsZone", "ScrollView_rect", "kids-zone-train.png", "ScrollView_rect", 120, "1"},
+                                           OlderScreen{"Gifts", "Spot1", "gifts.png", "Gift(Clone)", 120, "Gift(Clone)"},
                                            // The first bubble comes up after three seconds.
-                                           OlderScreen{"LauncherToy", "Cell1", "launcher-toy.png", "Bubble(Clone)", 240}),
+                                           OlderScreen{"LauncherToy", "Cell1", "launcher-toy.png", "Bubble(Clone)", 240, "Bubble(Clone)"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "shell/gameitem/NewGameLabels.h"
 #include "shell/gameitem/UIGameItem.h"
 #include "shell/games/GamesIconsDatabase.h"
+#include "shell/mainmenu/GroupView.h"
 #include "shell/mainmenu/PackView.h"
 #include "shell/mainmenu/tests/MenuTiles.h"
 #include "shell/scenes/ISceneLoader.h"
@@ -32,8 +33,10 @@
 #include "engine/ui/ArcShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -348,6 +351,43 @@ TEST_F(MainMenuRunTest, ATapWithTheContentServerGoneFadesTheRingOutAndKeepsTheMe
     EXPECT_TRUE(StartedGames().empty());
     EXPECT_TRUE(Groups()) << "the menu stays";
     EXPECT_FALSE(Service<IGameLoader>()->IsGameLoading());
+}
+
+// A row's title picture (the best games' star, a pack row's bar) stands in its title's band and
+// does not reach over the row's tiles; the header shows whether a parent is signed in.
+TEST_F(MainMenuRunTest, RowTitlePicturesStayInTheirBandAndTheHeaderShowsTheSignIn)
+{
+    OpenMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    Step(30);
+    auto frame = engine::SoftwareRenderer::Get().RenderFrame();
+    ASSERT_TRUE(frame);
+    int rows = 0;
+    for (auto* group : engine::SceneObject::FindObjectsOfType<GroupView>()) {
+        auto* icon = group->_icon.Get();
+        auto* title = group->_title.Get();
+        if (!icon || !title || !icon->GetSprite() || !icon->GetSceneObject()->ActiveInHierarchy()) continue;
+        const auto iconRect = engine::testing::ScreenRectOf(icon->GetSceneObject(), false);
+        const auto titleRect = engine::testing::ScreenRectOf(title->GetSceneObject(), false);
+        const auto rowRect = engine::testing::ScreenRectOf(group->GetSceneObject(), false);
+        if (!iconRect || !titleRect || !rowRect) continue;
+        ++rows;
+        // The title's band: the strip of the row from its top down to the title's bottom.
+        const engine::RectInt band{rowRect->x, titleRect->y - 4, rowRect->width, rowRect->y + rowRect->height - titleRect->y + 4};
+        EXPECT_TRUE(engine::testing::Inside(*iconRect, band, "the title picture of " + title->GetText()));
+        for (auto* tile : group->GetSceneObject()->GetComponentsInChildren<GameView>()) {
+            const auto tileRect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
+            if (tileRect) EXPECT_FALSE(engine::testing::Overlap(*iconRect, *tileRect)) << title->GetText() << " over a tile";
+        }
+    }
+    EXPECT_GE(rows, 2);
+    auto* signedOut = engine::SceneObject::Find("SignedOut");
+    ASSERT_TRUE(signedOut && signedOut->ActiveInHierarchy());
+    EXPECT_TRUE(engine::testing::Shows(*frame, signedOut));
+    auto* picture = signedOut->GetComponent<engine::Image>();
+    EXPECT_TRUE(picture && picture->GetSprite()) << "a picture, not an empty frame";
+    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                               "main-menu-header.png"));
 }
 
 TEST_F(MainMenuRunTest, TheMenuScriptShootsTheMenuAndOpensTheTappedGame)

@@ -391,6 +391,14 @@ TEST_F(ShelfScreensTest, TheParentsShelfTabShowsEveryAppAndItsTilesOnlyReport)
     EXPECT_EQ(tiles, 3);
     ASSERT_TRUE(installed);
     EXPECT_EQ(Label(installed), "Open");
+    // Every description is set whole inside its box: smaller where it is long, never cut.
+    for (auto* item : SceneObject::FindObjectsOfType<ShelfItem>()) {
+        auto* text = item->description.Get();
+        if (!text || text->GetText().empty()) continue;
+        const auto layout = text->Layout();
+        EXPECT_LE(layout.size.y, text->GetRectTransform()->GetRect().height + 0.5f) << text->GetText();
+        EXPECT_LE(layout.size.x, text->GetRectTransform()->GetRect().width + 0.5f) << text->GetText();
+    }
     Shot("shelf-parents.png", banner->GetSceneObject());
 
     // The tiles under the first row need a scroll; the first one is in view.

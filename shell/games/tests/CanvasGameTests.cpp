@@ -366,6 +366,14 @@ TEST_F(CanvasGameTest, ARoomOneFinishShowsTheBarAndAReplayShowsAnEndAnimation)
                                                                "canvas-games-progress.png"));
     EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/GameEnd/ProgressReward/Bar"));
     EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/GameEnd/ProgressReward/GiftIcon"));
+    // The child's pin (a picture even before a profile has one) and the gift stand clear of the bar.
+    EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/GameEnd/ProgressReward/Avatar"));
+    const auto bar = engine::testing::ScreenRectOf(Part("CanvasGames/GameEnd/ProgressReward/Bar"), false);
+    const auto pin = engine::testing::ScreenRectOf(Part("CanvasGames/GameEnd/ProgressReward/Avatar"), false);
+    const auto gift = engine::testing::ScreenRectOf(Part("CanvasGames/GameEnd/ProgressReward/GiftIcon"), false);
+    ASSERT_TRUE(bar && pin && gift);
+    EXPECT_FALSE(engine::testing::Overlap(*pin, *bar));
+    EXPECT_FALSE(engine::testing::Overlap(*gift, *bar));
 
     // Replayed, the next finish shows an end animation instead.
     ASSERT_TRUE(TapUi("CanvasGames/GameEnd/ReplayButton"));

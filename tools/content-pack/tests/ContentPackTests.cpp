@@ -173,6 +173,27 @@ TEST(EmojiPictures, ATintReplacesTheHueAndKeepsTheShading)
     EXPECT_GT(shades.size(), 2u) << "shading, not a flat fill";
 }
 
+TEST(EmojiPictures, ASilhouetteKeepsTheShapeInOneColour)
+{
+    auto plain = Decode(PaintArt(R"({"width": 64, "height": 64, "shapes": [{"emoji": "apple", "at": [32, 32], "size": 64}]})", "a"));
+    auto shape = Decode(PaintArt(R"({"width": 64, "height": 64,
+        "shapes": [{"emoji": "apple", "at": [32, 32], "size": 64, "silhouette": "#201810C0"}]})", "a"));
+    std::set<uint32_t> inside;
+    int covered = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            auto p = At(plain, x, y), s = At(shape, x, y);
+            if (p.a == 0) EXPECT_EQ(s.a, 0) << "clear outside the outline at " << x << "," << y;
+            if (p.a < 255) continue;
+            ++covered;
+            inside.insert(uint32_t(s.r) << 24 | uint32_t(s.g) << 16 | uint32_t(s.b) << 8 | s.a);
+            EXPECT_NEAR(s.a, 0xC0, 2) << x << "," << y;
+            EXPECT_LT(s.r + s.g + s.b, 3 * 0x20) << "dark at " << x << "," << y;
+        }
+    EXPECT_GT(covered, 64 * 64 / 4);
+    EXPECT_EQ(inside.size(), 1u) << "one colour inside the outline, not the apple's shading";
+}
+
 TEST(EmojiPictures, TheSamePictureComesOutByteForByteTwice)
 {
     const char* art = R"({"width": 90, "height": 70, "gradient": {"top": "#FFFFFF", "bottom": "#88CCFF"},

@@ -1,0 +1,79 @@
+#pragma once
+#include "GameContents/PoradinCompany_puzzles_a89ac1c7/DistributionPosition.h"
+#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ObjectPuzzle.h"
+
+#include "GameContents/counting_kit/HintControllers.h"
+#include "GameContents/puzzle_kit/AudioPlayer.h"
+#include "GameContents/puzzle_kit/RandomShuffle.h"
+#include "GameContents/puzzle_kit/RepetitionVoice.h"
+
+#include <deque>
+#include <functional>
+
+namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+
+class ItemDrag;
+
+// Deals the puzzle's pieces, in random order, into the panel's two or three places and closes
+// the row up after each placement; when the board is full it moves to the centre, the panel
+// leaves, the closing voice is spoken and finish is raised.
+class GameController : public engine::Behaviour {
+public:
+    static constexpr float DELAY_1 = 1.0f;
+    static constexpr float DELAY_2 = 1.5f;
+    static constexpr int kTwoPlaces = 4; // pieces for which the panel shows two places; more show three
+
+    ObjectPuzzle objectPuzzle;
+    engine::Ref<PuzzleKit::AudioPlayer> audioPlayer;
+    PuzzleKit::Music gamesMusic;
+    PuzzleKit::SoundEffect appearance, disappearance;
+    engine::Ref<PuzzleKit::RepetitionVoice> repetitionVoice;
+    engine::Ref<engine::Transform> positionSlot, positionPanel;
+    engine::Ref<DistributionPosition> distributionPosition;
+    engine::Ref<CountingKit::HintDragController> hint;
+    std::vector<engine::Ref<engine::SceneObject>> BlueprintsItemSlotList;
+
+    std::deque<engine::Ref<ItemDrag>> poolQueue;
+    std::vector<engine::Ref<ItemDrag>> itemList;
+    float arrDelay[4] = {0.5f, 0.7f, 0.9f, 1.1f};
+    int countItem = 0;
+    int countPoolItem = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("objectPuzzle", objectPuzzle)("audioPlayer", audioPlayer)("gamesMusic", gamesMusic)("appearance", appearance)(
+            "disappearance", disappearance)("repetitionVoice", repetitionVoice)("positionSlot", positionSlot)(
+            "positionPanel", positionPanel)("distributionPosition", distributionPosition)("hint", hint)(
+            "BlueprintsItemSlotList", BlueprintsItemSlotList);
+    }
+
+    template <class T>
+    static std::vector<T> RandomShuffle(const std::vector<T>& list)
+    {
+        return PuzzleKit::RandomShuffle(list);
+    }
+    // A new, inactive piece from `blueprint`, waiting at `place`, wired to this controller.
+    ItemDrag* CreatItem(engine::SceneObject* blueprint, engine::Transform* place);
+    // Deals the next pooled piece into `place` as place number `index`.
+    std::function<void()> SpawnFromPool(int index, engine::Transform* place);
+    // Deals at the next tween update, after whatever the calling step still does.
+    void NewItem(int index, const std::vector<engine::Ref<engine::Transform>>& places);
+    // The row's entry at `b` becomes place number `a` and moves there.
+    void MoveArr(int a, int b, const std::vector<engine::Ref<engine::Transform>>& places);
+    void CalculPuzzle(int index);
+    void BlockedStart(int) {}
+    void InitHint();
+    void InitStopHint();
+
+protected:
+    void Start() override;
+
+private:
+    void RemoveAt(int position);
+    void Finish();
+    engine::Routine Closing();
+    static engine::Transform* At(const std::vector<engine::Ref<engine::Transform>>& places, int i);
+};
+
+} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7

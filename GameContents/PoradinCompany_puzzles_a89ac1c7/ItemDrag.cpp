@@ -1,0 +1,170 @@
+#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
+
+#include "GameContents/PoradinCompany_puzzles_a89ac1c7/GameController.h"
+#include "GameContents/PoradinCompany_puzzles_a89ac1c7/Slot.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerEventData.h"
+
+#include <limits>
+
+namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+
+void ItemDrag::Init(GameController* controller, PuzzleKit::AudioPlayer* player)
+{
+    gameController = controller;
+    audioPlayer = player;
+    interactable = true;
+}
+
+void ItemDrag::OnEnable()
+{
+    if (_activated) return;
+    _activated = true;
+    interactable = true;
+    GetTransform()->SetLocalScale(_scale);
+}
+
+void ItemDrag::SetParent(engine::Transform* place)
+{
+    _transformParent = place;
+    // A placed piece keeps its slot.
+    if (interactable) GetTransform()->SetParent(place, true);
+}
+
+void ItemDrag::Play(const engine::AudioClipPtr& clip)
+{
+    if (auto* player = audioPlayer.Get()) player->PlayClip(clip, objectSound.volume);
+}
+
+void ItemDrag::OnPointerDown(engine::PointerEventData&)
+{
+    IsHold = true;
+    if (!interactable) return;
+    _isReturningToOriginalPos = false;
+    _isDraggable = true;
+    tab = true;
+    auto* t = GetTransform();
+    engine::DOKill(t);
+    _transformParent = t->Parent();
+    if (auto* parent = t->Parent()) parent->SetAsLastSibling();
+    Play(objectSound.getClip);
+    engine::Sequence::Create()
+        .Append(engine::DOScale(t, _scale + engine::Vector3(PULSE_UP, PULSE_UP, PULSE_UP), PULSE_DURATION))
+        .Append(engine::DOScale(t, _scale, PULSE_DURATION))
+        .SetLink(GetSceneObject());
+}
+
+void ItemDrag::OnBeginDrag(engine::PointerEventData&)
+{
+    isDrag = true;
+    engine::DOScale(GetTransform(), engine::Vector3(1, 1, 1), DRAG_SCALE_DURATION);
+    if (interactable && _isDraggable) {
+        tab = false;
+        if (auto* parent = GetTransform()->Parent()) parent->SetAsLastSibling();
+    }
+}
+
+void ItemDrag::OnDrag(engine::PointerEventData& eventData)
+{
+    isDrag = true;
+    if (!interactable || !_isDraggable) return;
+    auto* t = GetTransform();
+    t->SetPosition(t->Position() + engine::Vector3(eventData.delta.x, eventData.delta.y, 0));
+    if (auto* controller = gameController.Get()) controller->InitStopHint();
+}
+
+void ItemDrag::OnEndDrag(engine::PointerEventData&) { isDrag = false; }
+
+void ItemDrag::OnPointerUp(engine::PointerEventData& eventData)
+{
+    IsHold = false;
+    if (!interactable) return;
+    if (tab) engine::DOScale(GetTransform(), 1.0f, 0.1f);
+    _isDraggable = false;
+    const SlotRelation relation = CheckSlotRelation(eventData);
+    if (relation.slot && relation.thisObjectIsTouched && relation.isSlotCorrect) SetOnSlot(relation.slot);
+    else if (relation.slot && relation.thisObjectIsTouched) ShowAsIncorrectMove();
+    else MoveToOriginalPosition();
+}
+
+ItemDrag::SlotRelation ItemDrag::CheckSlotRelation(const engine::PointerEventData& eventData) const
+{
+    SlotRelation relation;
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::RaycastAll(eventData, hits);
+    const engine::Vector3 at = GetTransform()->Position();
+    float closest = std::numeric_limits<float>::infinity();
+    for (const auto& hit : hits) {
+        auto* obj = hit.sceneObject.Get();
+        if (!obj) continue;
+        if (obj == GetSceneObject()) relation.thisObjectIsTouched = true;
+        auto* slot = obj->GetComponent<Slot>();
+        if (!slot) continue;
+        const engine::Vector3 d = slot->GetPosition() - at;
+        const float distance = engine::Vector2(d.x, d.y).Magnitude();
+        if (distance < closest) {
+            closest = distance;
+            relation.slot = slot;
+        }
+    }
+    relation.isSlotCorrect = relation.slot && relation.slot->Id() == id;
+    return relation;
+}
+
+void ItemDrag::SetOnSlot(Slot* slot)
+{
+    auto* t = GetTransform();
+    engine::DOKill(t);
+    t->SetParent(slot->GetTransform(), true);
+    engine::Sequence::Create()
+        .Append(engine::DOLocalMove(t, engine::Vector3(0, 0, 0), 0.2f))
+        .Append(engine::DOScale(t, 1.0f, 0.1f))
+        .SetLink(GetSceneObject());
+    Play(objectSound.putClip);
+    interactable = false;
+    EventBlockedItem.Invoke(index);
+    StartRoutine(PlacedStep());
+}
+
+engine::Routine ItemDrag::PlacedStep()
+{
+    co_await engine::WaitForSeconds{PLACED_DELAY};
+    // The place number as the row has it now: an earlier step may have moved this piece's.
+    EventItem.Invoke(index);
+}
+
+void ItemDrag::ShowAsIncorrectMove()
+{
+    interactable = false;
+    auto* t = GetTransform();
+    if (auto* home = _transformParent.Get()) t->SetParent(home, true);
+    Play(objectSound.putWrongClip);
+    engine::Sequence::Create()
+        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, SHAKE_ANGLE), 0.1f))
+        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, -SHAKE_ANGLE), 0.1f))
+        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 0), 0.1f))
+        .OnComplete([this, t] {
+            _isReturningToOriginalPos = true;
+            _returnToOriginalPosTween = engine::DOLocalMove(t, engine::Vector3(0, 0, 0), RETURN_DURATION)
+                                            .SetEase(engine::Ease::OutBack)
+                                            .OnComplete([this] { _isReturningToOriginalPos = false; });
+            interactable = true;
+            engine::DOScale(t, _scale, RETURN_DURATION);
+        })
+        .SetLink(GetSceneObject());
+}
+
+void ItemDrag::MoveToOriginalPosition()
+{
+    auto* t = GetTransform();
+    if (isDrag) engine::DOLocalMove(t, engine::Vector3(0, 0, 0), RETURN_DURATION);
+    engine::DOScale(t, _scale, RETURN_DURATION);
+    if (auto* controller = gameController.Get()) controller->InitHint();
+}
+
+} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7

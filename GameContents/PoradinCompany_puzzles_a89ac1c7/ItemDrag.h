@@ -1,0 +1,95 @@
+#pragma once
+#include "GameContents/puzzle_kit/AudioAssets.h"
+#include "GameContents/puzzle_kit/AudioPlayer.h"
+#include "GameContents/puzzle_kit/IntEventDispatcher.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/EventSystemHandlers.h"
+
+namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+
+class GameController;
+class Slot;
+
+// A piece in the panel: pressed it pulses and speaks, dragged it follows the finger. Released
+// over its own slot it settles there and tells the controller a second later; over another
+// piece's slot it shakes and goes home; anywhere else it slides home.
+class ItemDrag : public engine::Behaviour,
+                 public engine::IPointerDownHandler,
+                 public engine::IPointerUpHandler,
+                 public engine::IBeginDragHandler,
+                 public engine::IDragHandler,
+                 public engine::IEndDragHandler {
+public:
+    static constexpr float PULSE_UP = 0.2f;
+    static constexpr float PULSE_DURATION = 0.05f;
+    static constexpr float DRAG_SCALE_DURATION = 0.3f;
+    static constexpr float PLACED_DELAY = 1.0f;
+    static constexpr float SHAKE_ANGLE = 20.0f;
+    static constexpr float RETURN_DURATION = 0.7f;
+
+    PuzzleKit::ObjectSound objectSound;
+    int id = 0;
+    engine::Ref<GameController> gameController;
+    engine::Ref<PuzzleKit::AudioPlayer> audioPlayer;
+    engine::Ref<engine::Transform> _transformParent;
+    int index = 0;
+    bool interactable = true;
+    bool _isReturningToOriginalPos = false;
+    bool _isDraggable = false;
+    engine::Vector3 _scale{1, 1, 1};
+    bool tab = false;
+    bool isDrag = false;
+    PuzzleKit::IntEventDispatcher EventItem;
+    PuzzleKit::IntEventDispatcher EventBlockedItem;
+    bool IsHold = false;
+    engine::Tween _returnToOriginalPosTween;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("objectSound", objectSound)("id", id)("interactable", interactable)("_isReturningToOriginalPos",
+                                                                               _isReturningToOriginalPos)(
+            "_isDraggable", _isDraggable)("_scale", _scale);
+    }
+
+    int Id() const { return id; }
+    bool IsDrag() const { return isDrag; }
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool value) { interactable = value; }
+
+    void Init(GameController* controller, PuzzleKit::AudioPlayer* player);
+    void InitIndex(int value) { index = value; }
+    void SetParent(engine::Transform* place);
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
+    struct SlotRelation {
+        Slot* slot = nullptr;
+        bool isSlotCorrect = false;
+        bool thisObjectIsTouched = false;
+    };
+    // The nearest slot under the pointer, whether it is this piece's, and whether the pointer
+    // is still over the piece itself.
+    SlotRelation CheckSlotRelation(const engine::PointerEventData& eventData) const;
+    void SetOnSlot(Slot* slot);
+    void ShowAsIncorrectMove();
+    void MoveToOriginalPosition();
+
+protected:
+    void OnEnable() override;
+
+private:
+    engine::Routine PlacedStep();
+    void Play(const engine::AudioClipPtr& clip);
+    bool _activated = false;
+};
+
+} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7

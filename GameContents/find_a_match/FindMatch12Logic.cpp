@@ -1,0 +1,80 @@
+#include "GameContents/find_a_match/FindMatch12Logic.h"
+
+#include "GameContents/find_a_match/TapReactions.h"
+#include "GameContents/toolkit/utilities/GameUtility.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace GameContents::FindAMatch {
+
+using Toolkit::Callback;
+
+void FindMatch12TapAction::TapAction(Callback unblocking, Callback end, Callback hideSingle)
+{
+    if (hideSingle) hideSingle();
+    engine::Ref<FindMatch12TapAction> self(this);
+    PlayThen(controller.Get(), 5 + _id, [self, unblocking, end] {
+        if (unblocking) unblocking();
+        if (end) end();
+        if (self) engine::Object::Destroy(self.Get());
+    }, 0, "FindMatch12TapAction \"" + Name() + "\"");
+}
+
+engine::Routine FindMatch12Logic::Init()
+{
+    Toolkit::ModuleContext& context = Context();
+    context.voice.ActionPlayMessage.Raise(task, false, [] {});
+    std::erase_if(tapActions, [](const engine::Ref<FindMatch12TapAction>& a) { return !a; });
+    const int n = int(tapActions.size());
+    if (n == 0) {
+        engine::Log::Warning("\"" + Name() + "\": no tap items; the level ends");
+        EndGameLevel();
+        co_return;
+    }
+    if (!tasks.empty() && int(tasks.size()) < n)
+        engine::Log::Warning("\"" + Name() + "\": " + std::to_string(tasks.size()) + " voices for " +
+                             std::to_string(n) + " items; the items past them are found without one");
+    // Always in the items' own order, whatever shuffleRequired says.
+    indeces = Toolkit::GameUtility::CreatingArrayWithIndices(n);
+    for (int i = 0; i < n; ++i) {
+        context.hints.AddSingleTarget(tapActions[size_t(i)]->GetTransform());
+        tapActions[size_t(i)]->Init(this, i);
+    }
+    current = 0;
+    actionsLength = n;
+    StartRoutine(LoadSingle());
+}
+
+engine::Routine FindMatch12Logic::LoadSingle()
+{
+    Context().tap.ActionLoadCloud.Raise();
+    if (auto* asked = currentAction(); asked && cloudImage) {
+        cloudImage->SetSprite(asked->GetCloudIcon());
+        cloudImage->SetNativeSize();
+    }
+    if (cloudTransform) engine::DOScale(cloudTransform.Get(), 1.0f, cloudAnimationDuration).SetEase(engine::Ease::OutBack);
+    co_return;
+}
+
+engine::Routine FindMatch12Logic::HideSingle()
+{
+    if (cloudTransform) engine::DOScale(cloudTransform.Get(), 0.0f, cloudAnimationDuration).SetEase(engine::Ease::InBack);
+    // A list shorter than the items leaves the later ones without a voice.
+    if (auto clip = ClipAt(tasks, current)) Toolkit::GameUtility::PlayAudioClip2D(Context(), clip);
+    co_return;
+}
+
+void FindMatch12Logic::Next()
+{
+    ++current;
+    if (current < actionsLength) {
+        StartRoutine(LoadSingle());
+        return;
+    }
+    // The final animation starts and the step ends in the same frame.
+    Play(controller.Get(), 2);
+    EndGameLevel();
+}
+
+} // namespace GameContents::FindAMatch

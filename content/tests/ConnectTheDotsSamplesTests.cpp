@@ -1,0 +1,98 @@
+// The three connect-the-dots samples, each played by its own fixture to one finish: by itself,
+// with a shot of a half-connected shape or a coloured picture, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/QuillonCompany_connect_the_dots_bd72d7de/ShapesGame.h"
+#include "GameContents/connect_the_dots/ShapesGame.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace Velmora::Cli::test {
+namespace {
+
+namespace Letters = GameContents::ConnectTheDots;
+namespace Stars = GameContents::QuillonCompany_connect_the_dots_bd72d7de;
+
+class ConnectTheDotsSampleTest : public SampleFixtureTest {
+protected:
+    void Shoot(const std::string& file)
+    {
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().RenderFrame());
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+    }
+    // A drawn line or picture stands out from the frame around it.
+    static void ExpectShows(const engine::SceneObject* object)
+    {
+        ASSERT_TRUE(object);
+        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), object)) << object->Name();
+    }
+};
+
+// The house half connected: two letters tapped, their lines drawn, the next letter waiting.
+TEST_F(ConnectTheDotsSampleTest, TheLettersFixtureConnectsBothShapesToOneFinish)
+{
+    bool shot = false;
+    PlayFixture("connect_the_dots_letters", false, nullptr, 8000, [&] {
+        auto* game = Letters::ShapesGame::Inst();
+        if (shot || !game || game->CurrentShapeIndex() != 0) return;
+        auto* house = game->CurrentShape();
+        if (house->LastClickerClickedIndex() != 1 || house->LineAt(0)->Alpha() < 1.0f) return;
+        shot = true;
+        Shoot("connect_the_dots_letters-half.png");
+        ExpectShows(house->LineAt(0)->GetSceneObject());
+        ExpectShows(house->ClickerAt(2)->GetSceneObject());
+        EXPECT_EQ(house->LineAt(2)->Alpha(), 0.0f) << "the lines still to come are not drawn";
+        EXPECT_TRUE(house->ClickerAt(2)->Interactable);
+    });
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(log->Count("Complete the shape"), 2);
+    EXPECT_TRUE(log->Contains("Game finish"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ConnectTheDotsSampleTest, TheVoicesFixturePlaysBothShapesToOneFinish)
+{
+    bool shot = false;
+    PlayFixture("connect_the_dots_voices", false, nullptr, 8000, [&] {
+        auto* game = Letters::ShapesGame::Inst();
+        if (shot || !game || game->CurrentShapeIndex() != 1) return;
+        auto* sun = game->CurrentShape();
+        if (!sun->ClickerAt(0)->Interactable || sun->LastClickerClickedIndex() != -1) return;
+        shot = true;
+        Shoot("connect_the_dots_voices-clickers.png");
+        // Every letter shows before the first tap.
+        for (int i = 0; i < sun->ClickerCount(); ++i) ExpectShows(sun->ClickerAt(i)->GetSceneObject());
+    });
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(log->Contains("Game finish"));
+    ExpectNoSecondFinish();
+}
+
+// The heart coloured in: its picture shows where the outline stood.
+TEST_F(ConnectTheDotsSampleTest, TheStarsFixtureColoursBothPicturesToOneFinish)
+{
+    bool shot = false;
+    PlayFixture("connect_the_dots_stars", false, nullptr, 8000, [&] {
+        auto* game = Stars::ShapesGame::Inst();
+        if (shot || !game || game->CurrentShapeIndex() != 0) return;
+        auto* heart = game->CurrentShape();
+        if (!heart->_coloredImg->GetSceneObject()->ActiveInHierarchy() || heart->_coloredImg->Color().a < 1.0f) return;
+        shot = true;
+        Shoot("connect_the_dots_stars-coloured.png");
+        ExpectShows(heart->_coloredImg->GetSceneObject());
+        EXPECT_EQ(heart->_coloredImg->Color().a, 1.0f);
+        EXPECT_EQ(heart->LineAt(0)->Alpha(), 0.0f) << "the lines have faded for the colour";
+    });
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(log->Contains("Game finish"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ConnectTheDotsSampleTest, TheLettersFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("connect_the_dots_letters", 12000); }
+TEST_F(ConnectTheDotsSampleTest, TheVoicesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("connect_the_dots_voices", 12000); }
+TEST_F(ConnectTheDotsSampleTest, TheStarsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("connect_the_dots_stars", 12000); }
+
+} // namespace
+} // namespace Velmora::Cli::test

@@ -1,0 +1,104 @@
+#pragma once
+// Most of a frame is drawn again, bit for bit, in the next one: the same quads in the same
+// places with the same textures. For such a draw the tinted texels it puts over the target are
+// kept once it has been seen in two frames running, and later frames blend the kept pixels
+// instead of sampling the texture again: the same arithmetic on the same values, so the pixels
+// come out the same. A draw is known by its vertices, its state and the content of its
+// texture (hashed once a frame, so writes into a texture's pixels by any road are seen).
+#include "engine/core/Color.h"
+#include "engine/render/Rasterizer.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+// The kept pixels of one draw, by rows of spans.
+class KeptDraw {
+public:
+    // Blends the kept pixels of rows [rowFrom, rowTo) over `pixels` (rows of `width`).
+    void Draw(Color32* pixels, int width, int rowFrom, int rowTo) const;
+    size_t Bytes() const { return _pixels.size() * sizeof(Color32) + _spans.size() * sizeof(Span); }
+
+private:
+    friend class RepeatedDrawCache;
+    struct Span {
+        int y, x, count;
+        uint32_t offset;
+        bool covers; // every pixel opaque: copied, not blended
+    };
+    std::vector<Span> _spans; // by row, then column
+    std::vector<Color32> _pixels;
+    std::vector<uint32_t> _key;
+    int _lastUsed = 0;
+};
+
+class RepeatedDrawCache {
+public:
+    // Pixel data the cache may hold; past it, new draws are not kept until old ones go.
+    static constexpr size_t kBudgetBytes = size_t(48) << 20;
+
+    // What is known of a draw: its kept pixels, or that it was seen in the frame before and is
+    // to be captured now, or neither. `stencilHistory` stands for what the stencil it tests
+    // holds (StencilHistory of the writes before it).
+    struct Lookup {
+        const KeptDraw* entry = nullptr;
+        bool capture = false;
+    };
+    Lookup Find(const RasterVertex* v, int count, const RasterState& state, int width, int height,
+                uint64_t stencilHistory = 0);
+    // Captured at once: a cleared buffer of the target's size for the draw found last, which
+    // the draw fills with its tinted texels (opaque drawing); EndCapture keeps them.
+    Color32* BeginCapture();
+    const KeptDraw* EndCapture();
+    // Captured when a batch draws it (a stencil test must see what the draws before it left):
+    // an index, or -1 where another capture of the batch shares its pixels (tried next frame).
+    // The bands draw it into DeferredPixels(); EndDeferred keeps every one of the batch.
+    int DeferCapture();
+    Color32* DeferredPixels() { return _deferredScratch.data(); }
+    void EndDeferred();
+
+    // Whether a draw of this state may be kept at all: alpha blending of a texture (or white)
+    // by one colour and the material's, at most testing a stencil, with no program of its own.
+    static bool Keepable(const RasterVertex* v, int count, const RasterState& state);
+    // Whether the draw writes its stencil; StencilHistory then folds it into `history`.
+    static bool WritesStencil(const RasterState& state);
+    uint64_t StencilHistory(uint64_t history, const RasterVertex* v, int count, const RasterState& state, int width,
+                            int height);
+
+    // Ends a frame: what was not drawn in it is dropped.
+    void EndFrame();
+    size_t Bytes() const { return _bytes; }
+    size_t Entries() const { return _entries.size(); }
+
+private:
+    bool Key(const RasterVertex* v, int count, const RasterState& state, int width, int height,
+             uint64_t stencilHistory, std::vector<uint32_t>& key);
+    struct Pending {
+        uint64_t hash;
+        std::vector<uint32_t> key;
+        RectInt area;
+    };
+    const KeptDraw* Build(const Pending& pending, const std::vector<Color32>& scratch);
+    void Clear(std::vector<Color32>& scratch, RectInt area) const;
+    uint64_t TextureHash(const Texture& texture);
+    RectInt Area(const RasterVertex* v, int count, const RasterState& state, int width, int height) const;
+
+    std::unordered_map<uint64_t, KeptDraw> _entries;
+    std::unordered_map<uint64_t, int> _candidates; // key hash -> the last frame it was drawn in
+    std::unordered_map<const Texture*, std::pair<uint64_t, uint64_t>> _textureHashes; // this frame's
+    std::vector<uint32_t> _key;
+    std::vector<Color32> _scratch;
+    Pending _pending; // the draw found last
+    int _pendingWidth = 0;
+    std::vector<Pending> _deferred;
+    std::vector<Color32> _deferredScratch;
+    uint64_t _untold = 0; // stencil writes that could not be told again
+    size_t _bytes = 0;
+    int _frame = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,223 @@
+#include "engine/async/WorkerPool.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Rect.h"
+#include "engine/render/Material.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/RepeatedDrawCache.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/tests/TestRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr int kW = 160, kH = 120;
+
+std::shared_ptr<Texture2D> RandomTexture(test_random::Ints& next, int w, int h, bool someOpaque)
+{
+    auto t = std::make_shared<Texture2D>(w, h);
+    for (int p = 0; p < w * h; ++p) {
+        int a = next(4) == 0 ? 0 : next(256);
+        if (someOpaque && p % 3 != 0) a = 255;
+        t->Data()[p] = Color32(uint8_t(next(256)), uint8_t(next(256)), uint8_t(next(256)), uint8_t(a));
+    }
+    return t;
+}
+
+// A quad about (cx, cy) of half size r, turned by `degrees`, over the whole texture.
+std::vector<RasterVertex> Quad(float cx, float cy, float r, float degrees, Color color, float uvScale = 1)
+{
+    const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+    const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    std::vector<RasterVertex> q;
+    for (const auto& k : corners) {
+        const float x = k[0] * r, y = k[1] * r;
+        q.push_back({{cx + x * c - y * s, cy + x * s + y * c}, {(k[0] + 1) / 2 * uvScale, (k[1] + 1) / 2 * uvScale}, color});
+    }
+    return q;
+}
+
+void FillRandom(Texture2D& target, uint32_t seed)
+{
+    test_random::Ints next{seed};
+    for (int p = 0; p < kW * kH; ++p)
+        target.Data()[p] = Color32(uint8_t(next(256)), uint8_t(next(256)), uint8_t(next(256)), uint8_t(next(256)));
+}
+
+struct Case {
+    std::string what;
+    std::vector<RasterVertex> v; // 3: a triangle, 4: a quad
+    RasterState state;
+};
+
+void Draw(Rasterizer& raster, const Case& c)
+{
+    if (c.v.size() == 4) raster.DrawQuad(c.v.data(), c.state);
+    else raster.DrawTriangle(c.v[0], c.v[1], c.v[2], c.state);
+}
+
+// Frame after frame, a draw that comes again unchanged gives the pixels of drawing it anew, over
+// whatever lies under it, once its pixels are kept as well as before; batched over bands too.
+TEST(RepeatedDrawTest, KeptDrawsGiveThePixelsOfDrawingAnew)
+{
+    Engine engine;
+    test_random::Ints next{3};
+    auto opaque = RandomTexture(next, 16, 16, true);
+    auto clear = RandomTexture(next, 9, 7, false);
+    auto point = RandomTexture(next, 8, 8, true);
+    point->SetFilterMode(FilterMode::Point);
+    auto repeat = RandomTexture(next, 5, 6, false);
+    repeat->SetWrapMode(TextureWrapMode::Repeat);
+    auto material = std::make_shared<Material>();
+    material->SetColor(Color(0.5f, 1, 0.8f, 0.9f));
+
+    std::vector<Case> cases;
+    auto add = [&](std::string what, std::vector<RasterVertex> v, const Texture* t, auto&& more) {
+        Case c{std::move(what), std::move(v), {}};
+        c.state.texture = t;
+        more(c.state);
+        cases.push_back(std::move(c));
+    };
+    auto none = [](RasterState&) {};
+    add("upright, covering texels", Quad(60.3f, 50.7f, 30.2f, 0, Color::White()), opaque.get(), none);
+    add("turned across bands", Quad(80, 60, 45, 33, Color::White()), opaque.get(), none);
+    add("tinted and see-through", Quad(40.5f, 70, 25, 0, Color(0.3f, 0.9f, 0.6f, 0.55f)), clear.get(), none);
+    add("point filter", Quad(100, 40, 20.5f, 12, Color::White()), point.get(), none);
+    add("repeating texture", Quad(70, 30, 28, 0, Color(1, 1, 1, 0.8f), 2.5f), repeat.get(), none);
+    add("untextured colour", Quad(90, 90, 22, 0, Color(0.2f, 0.4f, 0.9f, 0.5f)), nullptr, none);
+    add("clipped", Quad(60, 60, 50, 20, Color::White()), clear.get(), [](RasterState& s) {
+        s.hasClip = true;
+        s.clip = {30, 25, 70, 61};
+    });
+    add("sample block", Quad(50, 50, 30, 0, Color::White()), opaque.get(), [](RasterState& s) {
+        s.sampleRect = {2, 3, 9, 8};
+    });
+    add("material colour", Quad(110, 80, 30, 0, Color::White()), clear.get(), [&](RasterState& s) {
+        s.material = material.get();
+    });
+    Case triangle{"triangle", {{{10.5f, 5}, {0, 0}, Color::White()}, {{150, 40.25f}, {1, 0}, Color::White()},
+                               {{60, 115}, {0.5f, 1}, Color::White()}}, {}};
+    triangle.state.texture = clear.get();
+    cases.push_back(triangle);
+
+    for (int threads : {0, 3}) {
+        std::unique_ptr<WorkerPool> bands = threads ? std::make_unique<WorkerPool>(engine, threads) : nullptr;
+        RepeatedDrawCache cache;
+        for (int frame = 0; frame < 4; ++frame) {
+            Texture2D want(kW, kH), got(kW, kH);
+            FillRandom(want, uint32_t(frame + 1));
+            FillRandom(got, uint32_t(frame + 1));
+            Rasterizer direct(want);
+            Rasterizer kept(got, bands.get(), &cache);
+            if (threads) kept.BeginBatch();
+            for (const Case& c : cases) {
+                Draw(direct, c);
+                Draw(kept, c);
+            }
+            kept.Flush();
+            cache.EndFrame();
+            for (int p = 0; p < kW * kH; ++p)
+                ASSERT_EQ(got.Data()[p], want.Data()[p])
+                    << threads << " workers, frame " << frame << ", pixel " << p % kW << "," << p / kW;
+        }
+        EXPECT_EQ(cache.Entries(), cases.size()) << "every draw is kept from its second frame";
+    }
+}
+
+// A texture's pixels written by any road (here straight into its texels, with no upload) are
+// drawn the next frame, and a draw that moves or goes is no longer kept.
+TEST(RepeatedDrawTest, ChangedPixelsAndMovedDrawsAreDrawnAnew)
+{
+    test_random::Ints next{9};
+    auto texture = RandomTexture(next, 12, 12, true);
+    RepeatedDrawCache cache;
+    Case still{"still", Quad(50, 50, 30, 0, Color::White()), {}};
+    still.state.texture = texture.get();
+    auto frame = [&](const Case& c) {
+        Texture2D want(kW, kH), got(kW, kH);
+        FillRandom(want, 7);
+        FillRandom(got, 7);
+        Rasterizer direct(want), kept(got, nullptr, &cache);
+        Draw(direct, c);
+        Draw(kept, c);
+        cache.EndFrame();
+        for (int p = 0; p < kW * kH; ++p)
+            if (got.Data()[p] != want.Data()[p]) return false;
+        return true;
+    };
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(frame(still));
+    ASSERT_EQ(cache.Entries(), 1u);
+    for (int p = 0; p < 144; ++p) texture->Data()[p] = Color32(uint8_t(p), 200, uint8_t(255 - p), 255);
+    EXPECT_TRUE(frame(still)) << "new texels, drawn";
+    Case moved = still;
+    for (RasterVertex& v : moved.v) v.position.x += 0.25f;
+    EXPECT_TRUE(frame(moved));
+    EXPECT_EQ(cache.Entries(), 0u) << "the still draw went, the moved one is not kept yet";
+    EXPECT_TRUE(frame(moved));
+    EXPECT_EQ(cache.Entries(), 1u);
+    cache.EndFrame(); // a frame without it
+    EXPECT_EQ(cache.Entries(), 0u);
+    EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+// Pictures inside masks: the stencil a draw tests is what the mask drawn before it in the batch
+// raised, so a kept picture follows its mask as it moves, and gives what drawing it anew gives.
+TEST(RepeatedDrawTest, DrawsInsideMasksFollowTheStencilTheirMasksLeave)
+{
+    Engine engine;
+    test_random::Ints next{21};
+    auto picture = RandomTexture(next, 16, 16, true);
+    auto shape = RandomTexture(next, 8, 8, false);
+    WorkerPool bands(engine, 3);
+    RepeatedDrawCache cache;
+    std::vector<uint8_t> wantStencil(size_t(kW) * kH, 0), gotStencil(size_t(kW) * kH, 0);
+    auto frame = [&](float maskX) {
+        Texture2D want(kW, kH), got(kW, kH);
+        FillRandom(want, 5);
+        FillRandom(got, 5);
+        Rasterizer direct(want), kept(got, &bands, &cache);
+        kept.BeginBatch();
+        for (int round = 0; round < 2; ++round) {
+            Rasterizer& r = round ? static_cast<Rasterizer&>(kept) : direct;
+            uint8_t* stencil = round ? gotStencil.data() : wantStencil.data();
+            RasterState clearing;
+            clearing.stencil = {stencil, StencilState::Func::Always, 0, StencilState::Op::Replace, 0, false};
+            r.DrawRect(Rect(0, 0, kW, kH), Rect(0, 0, 1, 1), Color::White(), clearing);
+            for (int i = 0; i < 3; ++i) {
+                RasterState raise;
+                raise.texture = shape.get();
+                raise.stencil = {stencil, StencilState::Func::Equal, 0, StencilState::Op::Increment, 0.001f, false};
+                const std::vector<RasterVertex> mask = Quad(maskX + float(i) * 45, 60, 20, 0, Color::White());
+                r.DrawQuad(mask.data(), raise);
+                RasterState inside;
+                inside.texture = picture.get();
+                inside.stencil = {stencil, StencilState::Func::Equal, 1, StencilState::Op::Keep, 0, true};
+                const std::vector<RasterVertex> pic = Quad(35 + float(i) * 45, 58.5f, 24, float(i) * 10, Color::White());
+                r.DrawQuad(pic.data(), inside);
+                RasterState lower;
+                lower.stencil = {stencil, StencilState::Func::Equal, 1, StencilState::Op::Decrement, 0, false};
+                r.DrawQuad(mask.data(), lower);
+            }
+        }
+        kept.Flush();
+        cache.EndFrame();
+        for (int p = 0; p < kW * kH; ++p)
+            if (got.Data()[p] != want.Data()[p]) return false;
+        return true;
+    };
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(frame(33)) << "frame " << i;
+    EXPECT_EQ(cache.Entries(), 3u) << "the three pictures are kept";
+    EXPECT_TRUE(frame(38)) << "the masks moved";
+    EXPECT_TRUE(frame(38));
+    EXPECT_TRUE(frame(38));
+    EXPECT_EQ(cache.Entries(), 3u);
+}
+
+} // namespace
+} // namespace engine
