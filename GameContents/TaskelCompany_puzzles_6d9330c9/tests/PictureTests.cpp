@@ -106,45 +106,19 @@ protected:
 
     PictureDrag* Piece(int i) const { return controller->draggablePictures[size_t(i)].Get(); }
     PictureSlot* Slot(int i) const { return controller->pictureSlots[size_t(i)].Get(); }
-    static Vector2 At(engine::Component* c)
-    {
-        auto p = c->GetTransform()->Position();
-        return {p.x, p.y};
-    }
-    void Carry(Vector2 from, Vector2 to, int steps = 10)
-    {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= steps; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
-            Step();
-        }
-    }
-    void Lift()
-    {
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
     void Drop(int piece, engine::Component* on)
     {
         Carry(At(Piece(piece)), At(on));
         Lift();
     }
     void UntilPlay() { ASSERT_TRUE(StepUntil([&] { return controller->isIntroPlayed; }, 200)); }
-    std::vector<std::string> Fresh()
-    {
-        auto all = hub->Events();
-        std::vector<std::string> out(all.begin() + long(seen), all.end());
-        seen = all.size();
-        return out;
-    }
+    std::vector<std::string> Fresh() { return FreshEvents(); }
 
     PictureController* controller = nullptr;
     CountingKit::HintDragController* hint = nullptr;
     engine::RectTransform* board = nullptr;
     engine::RectTransform* tray = nullptr;
     int finishes = 0;
-    size_t seen = 0;
 };
 
 // The whole game: the pieces stay still through the opening voice, the task voice follows with

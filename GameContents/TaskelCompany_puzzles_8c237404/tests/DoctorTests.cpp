@@ -147,26 +147,6 @@ protected:
     BoneDrag* Bone(int i) const { return controller->boneObjects[size_t(i)]->GetComponent<BoneDrag>(); }
     BoneSlot* Slot(int i) const { return controller->boneSlots[size_t(i)].Get(); }
     MedicalTap* Tool(int i) const { return controller->medicalEquipments[size_t(i)].Get(); }
-    static Vector2 At(engine::Component* c)
-    {
-        auto p = c->GetTransform()->Position();
-        return {p.x, p.y};
-    }
-    // Presses on `from`, moves to `to` in `steps` frames and leaves the finger down.
-    void Carry(Vector2 from, Vector2 to, int steps = 10)
-    {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= steps; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
-            Step();
-        }
-    }
-    void Lift()
-    {
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
     // The bone panel shown and the fader over it gone (it takes every press while it is up).
     void UntilBones()
     {
@@ -182,20 +162,13 @@ protected:
             Step(20);
         }
     }
-    std::vector<std::string> Fresh()
-    {
-        auto all = hub->Events();
-        std::vector<std::string> out(all.begin() + long(seen), all.end());
-        seen = all.size();
-        return out;
-    }
+    std::vector<std::string> Fresh() { return FreshEvents(); }
 
     GameController* controller = nullptr;
     CountingKit::HintDragController* dragHint = nullptr;
     CountingKit::HintTapController* tapHint = nullptr;
     engine::RectTransform* bubble = nullptr;
     int finishes = 0;
-    size_t seen = 0;
 };
 
 // The whole game: the greeting under the megaphone, the bone panel after voice 0 and the fade,

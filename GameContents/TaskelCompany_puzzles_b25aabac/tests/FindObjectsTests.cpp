@@ -107,13 +107,7 @@ protected:
     }
     void CountFinish() { ++finishes; }
     OceanTap* Item(int i) const { return controller->items[size_t(i)].Get(); }
-    std::vector<std::string> Fresh()
-    {
-        auto all = hub->Events();
-        std::vector<std::string> out(all.begin() + long(seen), all.end());
-        seen = all.size();
-        return out;
-    }
+    std::vector<std::string> Fresh() { return FreshEvents(); }
     // The compliment a find has just drawn: the one gone from the list, or the first when none went.
     engine::AudioClipPtr Drawn(const ClipList& before) const
     {
@@ -127,7 +121,6 @@ protected:
     engine::RectTransform* shelf = nullptr;
     ClipList allCompliments;
     int finishes = 0;
-    size_t seen = 0;
 };
 
 // The ocean without a closing sound: the task voice hides the button and shows the icon at
