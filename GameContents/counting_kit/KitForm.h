@@ -5,18 +5,24 @@
 
 namespace GameContents::CountingKit {
 
-// The three counting modules carry one kit with small differences: the drag-the-number module
-// has it in full, the tap-to-count module and the jungle game each change a few operations.
+// The counting modules and the studio's puzzle modules carry one kit with small differences:
+// the drag-the-number module has it in full, the others each change a few operations.
 enum class KitForm {
     DragNumber, // the full kit: the old clip, the finished state, the replay of the last task voice
     TapToCount, // no overlay flags: every show and hide is raised each time
     Jungle,     // the icon stays up on a voice; number words hide it and show the button
+    Doctor,     // the handler is `Megaphone`; hiding the button leaves the icon's mark alone
+    Picture,    // the drag hand is `Hint`/`HintController`; a voice is not stopped before the next
+    Ocean,      // the tap hand is `Hint`/`HintController`; every task voice shows the icon at once
+    Farm,       // the ocean's names; its first task voice waits for the replay state
 };
 
 inline std::span<const engine::EnumName> EnumNames(KitForm)
 {
     static constexpr engine::EnumName names[] = {
-        {KitForm::DragNumber, "DragNumber"}, {KitForm::TapToCount, "TapToCount"}, {KitForm::Jungle, "Jungle"}};
+        {KitForm::DragNumber, "DragNumber"}, {KitForm::TapToCount, "TapToCount"}, {KitForm::Jungle, "Jungle"},
+        {KitForm::Doctor, "Doctor"},         {KitForm::Picture, "Picture"},       {KitForm::Ocean, "Ocean"},
+        {KitForm::Farm, "Farm"}};
     return names;
 }
 

@@ -19,7 +19,13 @@ void RegisterControls(engine::Registry& registry)
     registry.RegisterMethod<SoundController>("PlayFirstTask", &SoundController::PlayFirstTask);
     registry.RegisterMethod<SoundController>("PlayLastTask", &SoundController::PlayLastTask);
     registry.RegisterMethod<SoundController>("PlayNumber", &SoundController::PlayNumber);
-    registry.RegisterMethod<SoundController>("PlaySound", &SoundController::PlaySound);
+    registry.RegisterMethod<SoundController>("PlaySound",
+                                             static_cast<void (SoundController::*)(int)>(&SoundController::PlaySound));
+    registry.RegisterMethod<SoundController>("PlayFarmVoice", &SoundController::PlayFarmVoice);
+    registry.RegisterMethod<SoundController>("PlayTaskWithoutMegaphoneInvolvement",
+                                             &SoundController::PlayTaskWithoutMegaphoneInvolvement);
+    registry.RegisterMethod<SoundController>("PlayEquipment", &SoundController::PlayEquipment);
+    registry.RegisterMethod<SoundController>("PlayCompliment", &SoundController::PlayCompliment);
     registry.RegisterMethod<SoundController>("PlayWrongSound", &SoundController::PlayWrongSound);
     registry.RegisterMethod<SoundController>("PlayCorrectSound", &SoundController::PlayCorrectSound);
     registry.RegisterMethod<SoundController>("PlayAppearance", &SoundController::PlayAppearance);
@@ -50,10 +56,22 @@ void RegisterKit(engine::Registry::Module& module, KitForm form)
     module.RegisterComponent<HintDragController>("HintDragController");
     module.RegisterComponent<HintTap>("HintTap");
     module.RegisterComponent<HintDrag>("HintDrag");
-    if (form == KitForm::DragNumber) return;
-    module.RegisterComponent<HintTapController>("HintController");
-    module.RegisterComponent<HintTap>("Hint");
-    if (form == KitForm::Jungle) RegisterInForm<MegaPhoneController>(module, "MegaphoneController", form);
+    switch (form) {
+    case KitForm::DragNumber:
+        return;
+    case KitForm::Doctor:
+        RegisterInForm<MegaPhoneController>(module, "Megaphone", form);
+        return;
+    case KitForm::Picture:
+        module.RegisterComponent<HintDragController>("HintController");
+        module.RegisterComponent<HintDrag>("Hint");
+        break;
+    default:
+        module.RegisterComponent<HintTapController>("HintController");
+        module.RegisterComponent<HintTap>("Hint");
+        break;
+    }
+    if (form != KitForm::TapToCount) RegisterInForm<MegaPhoneController>(module, "MegaphoneController", form);
 }
 
 } // namespace GameContents::CountingKit

@@ -10,9 +10,10 @@
 namespace GameContents::CountingKit {
 
 // Registers the kit's components under the module's prefix in the module's form: the voice
-// player, the megaphone handler, both hint timers and both hands; the tap-to-count and jungle
-// modules also name the tap timer and hand `HintController` and `Hint`, and the jungle module
-// the handler `MegaphoneController`.
+// player, the megaphone handler, both hint timers and both hands; the tap-to-count, jungle and
+// find-the-objects modules also name the tap timer and hand `HintController` and `Hint`, the
+// picture puzzle so names the drag timer and hand; the handler is also `Megaphone` in the
+// doctor game and `MegaphoneController` in the others but the drag-number and tap-to-count.
 void RegisterKit(engine::Registry::Module& module, KitForm form);
 
 // Registers T under `name`, made with its `form` set to `form`: the form a module's copy of a kit

@@ -30,15 +30,6 @@ void MegaPhoneController::ShowMegaphone()
     auto* sound = soundController.Get();
     const engine::AudioClipPtr current = sound ? sound->CurrentVoiceClip() : nullptr;
     switch (form) {
-    case KitForm::DragNumber:
-        if (!isFirstRun && !isMegaPhoneOn) {
-            GameEventManager::TriggerHideButtonRepetition();
-            isRepetitionOn = false;
-            GameEventManager::TriggerShowIconMegafone();
-            isMegaPhoneOn = true;
-        }
-        StartWait(current);
-        break;
     case KitForm::TapToCount:
         if (!isFirstRun) {
             GameEventManager::TriggerHideButtonRepetition();
@@ -54,6 +45,15 @@ void MegaPhoneController::ShowMegaphone()
         // The icon stays until another operation hides it.
         GameEventManager::TriggerShowIconMegafone();
         isMegaPhoneOn = true;
+        break;
+    default:
+        if (!isFirstRun && !isMegaPhoneOn) {
+            GameEventManager::TriggerHideButtonRepetition();
+            isRepetitionOn = false;
+            GameEventManager::TriggerShowIconMegafone();
+            isMegaPhoneOn = true;
+        }
+        StartWait(current);
         break;
     }
 }
@@ -93,8 +93,14 @@ void MegaPhoneController::HideRepetition()
 {
     if (!isRepetitionOn || form == KitForm::TapToCount) return;
     GameEventManager::TriggerHideButtonRepetition();
-    if (form == KitForm::Jungle) {
+    if (form == KitForm::Jungle || form == KitForm::Doctor) {
         isRepetitionOn = false;
+        return;
+    }
+    if (form == KitForm::Ocean) {
+        // The icon's mark stays set so that nothing shows it again; the button may come back.
+        isRepetitionOn = false;
+        isMegaPhoneOn = true;
         return;
     }
     // The finished state: neither the icon nor the button comes back.

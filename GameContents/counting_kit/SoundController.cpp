@@ -43,7 +43,11 @@ void SoundController::SetAndPlay(const engine::AudioClipPtr& clip)
 
 void SoundController::PlayOnceOnVoice(const engine::AudioClipPtr& clip) { voiceSource->PlayOneShot(clip); }
 
-void SoundController::PlayVoice(int index)
+void SoundController::PlayVoice(int index) { PlayTaskVoice(index, form != KitForm::Ocean); }
+
+void SoundController::PlayFarmVoice(int index) { PlayTaskVoice(index, true); }
+
+void SoundController::PlayTaskVoice(int index, bool firstWaitsForReplay)
 {
     auto* clip = ClipAt(voices, index, kOwner, "voices");
     if (!clip || !HasVoicePlayer(voiceSource.Get())) return;
@@ -52,7 +56,7 @@ void SoundController::PlayVoice(int index)
         oldClip = *clip;
     }
     SetAndPlay(*clip);
-    if (isItSecondTime) {
+    if (firstWaitsForReplay && isItSecondTime) {
         isItSecondTime = false;
         StartRoutine(secondTimeChecker(voiceSource->Clip()));
         return;
@@ -112,6 +116,28 @@ void SoundController::PlaySound(int index)
     }
     audioSource->PlayOneShot(*clip);
 }
+
+void SoundController::PlaySound(const engine::AudioClipPtr& clip)
+{
+    if (!clip) {
+        engine::Log::Warning("[SoundController] no clip given; nothing played");
+        return;
+    }
+    if (!HasVoicePlayer(voiceSource.Get())) return;
+    SetAndPlay(clip);
+}
+
+void SoundController::StopAndPlayOnce(const ClipList& list, int index, const char* listName)
+{
+    auto* clip = ClipAt(list, index, kOwner, listName);
+    if (!clip || !HasVoicePlayer(voiceSource.Get())) return;
+    StopVoiceIfPlaying();
+    PlayOnceOnVoice(*clip);
+}
+
+void SoundController::PlayEquipment(int id) { StopAndPlayOnce(equipments, id, "equipments"); }
+
+void SoundController::PlayCompliment(int index) { StopAndPlayOnce(compliments, index, "compliments"); }
 
 void SoundController::PlayAppearance(int clipIndex)
 {

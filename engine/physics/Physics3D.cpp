@@ -1,10 +1,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/MouseEventSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsCallbacks.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -13,11 +16,64 @@
 
 namespace engine {
 namespace {
+void StepTriggers(const std::vector<Collider*>& colliders);
+
 struct World3D {
+    explicit World3D(Engine& engine) : engine(engine)
+    {
+        callback = engine.AddPhaseCallback(FramePhase::FixedUpdate, [this] { StepTriggers(colliders); });
+    }
+    ~World3D() { engine.RemovePhaseCallback(callback); }
+    World3D(const World3D&) = delete;
+    World3D& operator=(const World3D&) = delete;
+
+    Engine& engine;
+    int callback = 0;
     std::vector<Collider*> colliders;
     bool queriesHitTriggers = true;
 };
 World3D& World3DState() { return Engine::Current().Service<World3D>(); }
+
+// Tells every trigger handler of `self`'s object about `other`.
+void DeliverStay(Collider* self, Collider* other)
+{
+    std::vector<Ref<Component>> targets;
+    for (auto& c : self->GetSceneObject()->Components()) targets.emplace_back(c.get());
+    Ref<Collider> otherAlive = other;
+    for (auto& ref : targets) {
+        auto* handler = dynamic_cast<ITriggerHandler*>(ref.Get());
+        if (!handler || !otherAlive) continue;
+        const std::string name = ref->Name();
+        try {
+            handler->OnTriggerStay(otherAlive.Get());
+        } catch (const std::exception& e) {
+            Log::Error("Exception in OnTriggerStay of " + name + ": " + e.what());
+        }
+    }
+}
+
+bool Usable(const Collider* c) { return c && c->IsActiveAndEnabled() && !c->IsDestroying(); }
+
+// Each pair of overlapping boxes of which one is a trigger, once per fixed step.
+void StepTriggers(const std::vector<Collider*>& colliders)
+{
+    std::vector<Ref<BoxCollider>> boxes;
+    for (Collider* c : colliders)
+        if (auto* box = dynamic_cast<BoxCollider*>(c); box && Usable(box)) boxes.emplace_back(box);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            BoxCollider* a = boxes[i].Get();
+            BoxCollider* b = boxes[j].Get();
+            // A handler may have moved, switched off or destroyed either box.
+            if (!Usable(a) || !Usable(b) || !(a->IsTrigger() || b->IsTrigger())) continue;
+            if (a->GetSceneObject() == b->GetSceneObject() || !a->Overlaps(*b)) continue;
+            DeliverStay(a, b);
+            // Read again: the first handler may have destroyed either box.
+            a = boxes[i].Get();
+            b = boxes[j].Get();
+            if (Usable(a) && Usable(b)) DeliverStay(b, a);
+        }
+}
 
 bool Wanted(const Collider& c, int layerMask, QueryTriggerInteraction triggers)
 {

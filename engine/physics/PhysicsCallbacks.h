@@ -2,6 +2,7 @@
 
 namespace engine {
 
+class Collider;
 class Collider2D;
 struct Collision2D;
 
@@ -16,6 +17,15 @@ public:
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+};
+
+// Components that implement this hear about the 3D box colliders that overlap a box collider
+// of their object while either of the two is a trigger: every fixed step of the overlap, on
+// every component of both objects, enabled or not, as long as the object is active.
+class ITriggerHandler {
+public:
+    virtual ~ITriggerHandler() = default;
+    virtual void OnTriggerStay(Collider* /*other*/) {}
 };
 
 class ICollisionHandler2D {

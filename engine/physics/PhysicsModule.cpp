@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Registry.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -23,6 +24,7 @@ void RegisterPhysics(Registry& r)
     r.RegisterComponent<EdgeCollider2D>("EdgeCollider2D");
     r.RegisterComponent<Rigidbody2D>("Rigidbody2D");
     r.RegisterComponent<MeshCollider>("MeshCollider");
+    r.RegisterComponent<BoxCollider>("BoxCollider");
     r.RegisterComponent<Physics2DRaycaster>("Physics2DRaycaster");
     r.RegisterComponent<PhysicsRaycaster>("PhysicsRaycaster");
 }

@@ -119,6 +119,36 @@ protected:
         Step();
     }
 
+    // The screen point of `c`'s centre.
+    static engine::Vector2 At(engine::Component* c)
+    {
+        auto p = c->GetTransform()->Position();
+        return {p.x, p.y};
+    }
+    // A touch down on `from`, moved to `to` in `steps` frames; the finger stays down.
+    void Carry(engine::Vector2 from, engine::Vector2 to, int steps = 10)
+    {
+        engine::InputSimulator::TouchDown(0, from);
+        Step();
+        for (int k = 1; k <= steps; ++k) {
+            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
+            Step();
+        }
+    }
+    void Lift()
+    {
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+    // The hub's events since the last call.
+    std::vector<std::string> FreshEvents()
+    {
+        auto all = hub->Events();
+        std::vector<std::string> out(all.begin() + long(_seenEvents), all.end());
+        _seenEvents = all.size();
+        return out;
+    }
+
     // Frames of `seconds` at 60 a second.
     static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
 
@@ -126,6 +156,9 @@ protected:
     engine::Transform* canvas = nullptr;
     SoundController* sound = nullptr;
     MegaPhoneController* megaphone = nullptr;
+
+private:
+    size_t _seenEvents = 0;
 };
 
 } // namespace GameContents::CountingKit::test

@@ -234,6 +234,141 @@ TEST_F(MegaPhoneTest, JungleForm)
     EXPECT_THAT(Fresh(), ElementsAre("hideMegafone", "showMegafone"));
 }
 
+// What each form's end of a task leaves marked once it has hidden the shown button: the
+// finished state (both marks set), the button's mark cleared, or the ocean's button cleared
+// with the icon's mark set. A hidden button is left alone.
+TEST_F(MegaPhoneTest, HideRepetitionMarksByForm)
+{
+    struct Row {
+        KitForm form;
+        bool repetitionAfter, megaphoneAfter;
+    };
+    const Row rows[] = {
+        {KitForm::DragNumber, true, true}, {KitForm::Jungle, false, false}, {KitForm::Doctor, false, false},
+        {KitForm::Picture, true, true},    {KitForm::Ocean, false, true},   {KitForm::Farm, true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.form));
+        MakeKit(row.form);
+        Fresh();
+        megaphone->HideRepetition();
+        EXPECT_THAT(Fresh(), IsEmpty());
+        megaphone->isRepetitionOn = true;
+        megaphone->isMegaPhoneOn = false;
+        megaphone->HideRepetition();
+        EXPECT_THAT(Fresh(), ElementsAre("hideRepeat"));
+        EXPECT_EQ(megaphone->isRepetitionOn, row.repetitionAfter);
+        EXPECT_EQ(megaphone->isMegaPhoneOn, row.megaphoneAfter);
+        engine::Object::DestroyImmediate(megaphone->GetSceneObject());
+    }
+}
+
+// The ocean's task voice has no first-call branch: with the first run over its first voice
+// already hides the button and shows the icon, and the reverse comes after the clip. The
+// farm's task voice keeps the branch: its first one only waits for the replay state.
+TEST_F(MegaPhoneTest, OceanAndFarmTaskVoices)
+{
+    MakeKit(KitForm::Ocean);
+    megaphone->isFirstRun = false;
+    sound->PlayVoice(0);
+    EXPECT_TRUE(sound->isItSecondTime);
+    EXPECT_THAT(Fresh(), ElementsAre("hideRepeat", "showMegafone"));
+    Step(Frames(1) + 1);
+    EXPECT_THAT(Fresh(), ElementsAre("showRepeat", "hideMegafone"));
+    engine::Object::DestroyImmediate(megaphone->GetSceneObject());
+
+    MakeKit(KitForm::Farm);
+    megaphone->ShowMegaphoneIconFirstTime();
+    megaphone->isFirstRun = false;
+    sound->PlayFarmVoice(0);
+    EXPECT_FALSE(sound->isItSecondTime);
+    EXPECT_THAT(Fresh(), ElementsAre("showMegafone"));
+    Step(Frames(1) + 1);
+    EXPECT_THAT(Fresh(), ElementsAre("hideMegafone", "showRepeat"));
+    sound->PlayFarmVoice(2);
+    EXPECT_THAT(Fresh(), ElementsAre("hideRepeat", "showMegafone"));
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[2]);
+}
+
+// The picture's task voice replaces the one in progress without a stop first and keeps no
+// record of the last task voice: the replay plays what is on the voice player.
+TEST_F(MegaPhoneTest, PictureVoiceKeepsNoOldClip)
+{
+    MakeKit(KitForm::Picture);
+    megaphone->isFirstRun = false;
+    sound->isItSecondTime = false;
+    sound->PlayVoice(1);
+    sound->PlayLastTask(2);
+    EXPECT_EQ(sound->oldClip, nullptr);
+    Step(Frames(3) + 1);
+    megaphone->RepeatTask();
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[2]);
+    EXPECT_TRUE(sound->VoicePlaying());
+}
+
+// Tool sounds and compliments cut the voice off and play once on the voice player, which
+// keeps its clip; a given clip becomes the voice player's clip; a missing one is said.
+TEST_F(MegaPhoneTest, ToolSoundsComplimentsAndGivenClips)
+{
+    MakeKit(KitForm::Doctor);
+    sound->equipments = Clips("tool", {0.5f, 0.5f, 0.5f});
+    sound->compliments = Clips("praise", {0.5f, 0.5f});
+    sound->PlayTaskWithoutMegaphoneInvolvement(3);
+    EXPECT_TRUE(sound->VoicePlaying());
+    sound->PlayEquipment(1);
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[3]);
+    EXPECT_TRUE(sound->VoicePlaying()); // the one-shot plays
+    Step(Frames(0.5f) + 2);
+    EXPECT_FALSE(sound->VoicePlaying()) << "the task voice was stopped, not resumed";
+    sound->PlayCompliment(1);
+    EXPECT_TRUE(sound->VoicePlaying());
+    sound->PlayEquipment(5);
+    sound->PlayCompliment(2);
+    EXPECT_EQ(log->Count("equipments has no clip at 5"), 1);
+    EXPECT_EQ(log->Count("compliments has no clip at 2"), 1);
+
+    auto outro = Clip("outro", 0.75f);
+    sound->SetFinalOutroSound(outro);
+    sound->PlaySound(sound->FinalOutroSound());
+    EXPECT_EQ(sound->CurrentVoiceClip(), outro);
+    sound->PlaySound(engine::AudioClipPtr{});
+    EXPECT_EQ(log->Count("no clip given"), 1);
+    EXPECT_THAT(Fresh(), IsEmpty());
+}
+
+// Each form's names for its handler and hint hand.
+TEST_F(MegaPhoneTest, NamesByForm)
+{
+    struct Row {
+        KitForm form;
+        const char* handler;
+        const char* hintController;
+        bool hintIsDrag;
+    };
+    const Row rows[] = {
+        {KitForm::Doctor, "Megaphone", nullptr, false},
+        {KitForm::Picture, "MegaphoneController", "HintController", true},
+        {KitForm::Ocean, "MegaphoneController", "HintController", false},
+        {KitForm::Farm, "MegaphoneController", "HintController", false},
+    };
+    int k = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.form));
+        const std::string prefix = "Form" + std::to_string(k++);
+        auto module = engine->GetRegistry().ForModule(prefix);
+        RegisterKit(module, row.form);
+        auto* obj = engine::SceneObject::Create(prefix);
+        auto* handler = dynamic_cast<MegaPhoneController*>(engine->GetRegistry().CreateComponent(prefix + "." + row.handler, *obj));
+        ASSERT_NE(handler, nullptr);
+        EXPECT_EQ(handler->form, row.form);
+        if (!row.hintController) continue;
+        auto* hint = engine->GetRegistry().CreateComponent(prefix + "." + row.hintController, *obj);
+        EXPECT_EQ(dynamic_cast<HintDragController*>(hint) != nullptr, row.hintIsDrag);
+        EXPECT_EQ(dynamic_cast<HintTapController*>(hint) != nullptr, !row.hintIsDrag);
+    }
+}
+
 // The kit's operations can be bound to a scene's controls; a second module carrying the kit
 // names them no second time.
 TEST_F(MegaPhoneTest, OperationsBindToControlsOnce)

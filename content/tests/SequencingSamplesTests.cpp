@@ -1,0 +1,74 @@
+// The story-card game's sample, played by its own fixture to one finish: by itself, with a
+// shot of the board half laid, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/ZentrimCompany_sequencing_7b1ef51a/GameController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace Velmora::Cli::test {
+namespace {
+
+using GameContents::ZentrimCompany_sequencing_7b1ef51a::GameController;
+
+class SequencingSampleTest : public SampleFixtureTest {};
+
+TEST_F(SequencingSampleTest, ItsFixtureLaysTheStoryAndReadsItBackToOneFinish)
+{
+    const std::string id = "sequencing_story_cards";
+    bool shot = false;
+    int mostRounds = 0;
+    PlayFixture(id, false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<GameController>();
+        if (!controller) return;
+        mostRounds = std::max(mostRounds, controller->_round);
+        // Two cards on their slots, the third slot marked by its ghost, two cards below.
+        if (shot || controller->_round != 2 || !controller->_tempObject) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "sequencing_story_cards-midway.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (auto& card : controller->_gameCards) {
+            SCOPED_TRACE(card->Name());
+            EXPECT_TRUE(engine::testing::Shows(screen, card.Get())) << "every card stands out";
+        }
+        for (size_t k = 0; k < 2; ++k) {
+            // A slot taken on the way is switched off under its card.
+            auto* card = controller->_gameCardsSorted[k].Get();
+            EXPECT_EQ(card->Name(), "Card" + std::to_string(k + 1));
+            EXPECT_EQ(card->GetTransform()->Position(), controller->_slotsList[k]->GetTransform()->Position())
+                << card->Name() << " lies on its slot";
+            EXPECT_FALSE(controller->_slotsList[k]->ActiveSelf());
+        }
+        // The cards still to place wait in the lower half; the slots stand in the upper.
+        const int middle = engine::Screen::Height() / 2;
+        for (size_t k = 2; k < 4; ++k) {
+            auto slot = engine::testing::ScreenRectOf(controller->_slotsList[k].Get());
+            ASSERT_TRUE(slot);
+            EXPECT_GT(slot->y, middle);
+        }
+        int below = 0;
+        for (auto& card : controller->_gameCards) {
+            auto rect = engine::testing::ScreenRectOf(card.Get());
+            if (rect && rect->y + rect->height < middle) ++below;
+        }
+        EXPECT_EQ(below, 2);
+        EXPECT_TRUE(engine::testing::Shows(screen, controller->_tempObject.Get()));
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached the board half laid";
+    EXPECT_EQ(mostRounds, 4);
+    EXPECT_EQ(launcher->Game()->SceneKey(),
+              "Assets/GameContents/ZentrimCompany_sequencing_7b1ef51a/sequencing_story_cards/Scenes/Main.kern");
+    EXPECT_FALSE(log->Contains("not found!")) << "every sound the game asks for is in its table";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(SequencingSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("sequencing_story_cards", 12000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
