@@ -22,8 +22,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 
 namespace PelloMi::MoreApps {
@@ -77,8 +81,26 @@ void ShelfScene::Layout()
         grid->SetPadding({wide ? 25 : 80, 0, 0, 0});
     }
     if (!wide && closeBtn)
-        if (auto* rect = closeBtn->GetSceneObject()->GetComponent<engine::RectTransform>())
+        if (auto* rect = closeBtn->GetSceneObject()->GetComponent<engine::RectTransform>()) {
             rect->SetSizeDelta(rect->SizeDelta() * 2.0f);
+            KeepBannerClearOf(*rect);
+        }
+}
+
+void ShelfScene::KeepBannerClearOf(const engine::RectTransform& close)
+{
+    // Both hang from the canvas's top: the column of banners starts a margin below the button.
+    auto* content = allGames ? allGames->GetTransform()->Parent() : nullptr;
+    auto* column = content ? content->GetSceneObject()->GetComponent<engine::VerticalLayoutGroup>() : nullptr;
+    auto* scroll = content ? content->GetSceneObject()->GetComponentInParent<engine::ScrollRect>() : nullptr;
+    if (!column || !scroll) return;
+    auto* area = static_cast<engine::RectTransform*>(scroll->GetTransform());
+    constexpr float Margin = 30;
+    const float buttonBottom = -close.AnchoredPosition().y + close.SizeDelta().y * close.Pivot().y;
+    const float areaTop = -area->AnchoredPosition().y;
+    auto padding = column->Padding();
+    padding.top = std::max(0, int(std::ceil(buttonBottom + Margin - areaTop)));
+    column->SetPadding(padding);
 }
 
 void ShelfScene::FillShelf()

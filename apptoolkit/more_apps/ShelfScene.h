@@ -14,6 +14,7 @@
 namespace engine {
 class AudioSource;
 class Button;
+class RectTransform;
 class SceneObject;
 } // namespace engine
 
@@ -76,6 +77,8 @@ protected:
 
 private:
     void Layout();
+    // On a phone held upright: the first banner starts below the (enlarged) close button.
+    void KeepBannerClearOf(const engine::RectTransform& close);
     void FillShelf();
     void MakeTile(const ShelfData::Item& entry, ShelfItem::ItemType type);
     void OpenAppAndroid(bool canOpenApp, const std::string& bundleId, const std::string& url);

@@ -1,3 +1,4 @@
+#include "shell/gameitem/CornerBadge.h"
 #include "shell/gameitem/NewGameLabels.h"
 #include "shell/gameitem/UIGameItem.h"
 
@@ -156,8 +157,7 @@ engine::Task<> UIGameItem::FillAsync(GameData gameData)
     _gameData = std::move(gameData);
     GameData& data = *_gameData;
     if (auto* badge = category.Get()) {
-        badge->SetSprite(_categoryesGame ? _categoryesGame->GetCategoryTexture(data.gameId) : nullptr);
-        badge->SetNativeSize();
+        CornerBadge::Show(*badge, _categoryesGame ? _categoryesGame->GetCategoryTexture(data.gameId) : nullptr);
     }
     ReadMarks(data);
     data.categotyID = _saveUserData->CurrentRoomId();

@@ -1,5 +1,6 @@
 #include "shell/mainmenu/GameView.h"
 
+#include "shell/gameitem/CornerBadge.h"
 #include "shell/gameitem/ProgressRing.h"
 
 #include "engine/core/Log.h"
@@ -109,8 +110,7 @@ void GameView::SetBadge(const std::shared_ptr<engine::Sprite>& sprite)
 {
     auto* badge = _categoryIcon.Get();
     if (!badge) return;
-    badge->SetSprite(sprite);
-    badge->SetNativeSize();
+    CornerBadge::Show(*badge, sprite);
     badge->SetColor(engine::Color(1, 1, 1, sprite ? 1.0f : 0.0f));
 }
 

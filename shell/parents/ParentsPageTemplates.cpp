@@ -281,7 +281,10 @@ SceneObject* ParentsPageTemplates::Questions(SceneObject* holder)
         auto* arrowImage = L::Fill(arrow, L::Accent, true);
         auto* arrowButton = arrow->AddComponent<PelloMi::UIKit::FlipStateButton>();
         arrowButton->SetTargetGraphic(arrowImage);
-        L::Label(arrow, "Mark", "v", 36, {64, 64}, {0, 0}, engine::Color::White());
+        // The mark sits beside the button, not under it: the button mirrors itself to show its
+        // state, and a mirrored label lands off its box's middle.
+        auto* mark = L::Label(bar, "Mark", "v", 36, {64, 64}, {0, 0}, engine::Color::White());
+        L::Rect(mark->GetSceneObject())->SetAll({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0}, {64, 64});
         auto* answer = Box("Answer", row);
         Stack(answer, 0);
         Flow(answer, "Text", "", 30, 96, kSubtle);

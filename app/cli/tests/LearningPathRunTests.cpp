@@ -243,6 +243,14 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
         ASSERT_TRUE(image) << "no " << name << " shows a packed picture";
         EXPECT_TRUE(engine::testing::ShowsNow(engine::testing::ScreenRectOf(image->GetSceneObject(), false).value(), name));
     }
+    // A game tile's corner badge stays inside the tile's frame.
+    for (auto* tile : engine::SceneObject::FindObjectsOfType<UIGameItem>()) {
+        auto* badge = tile->category.Get();
+        if (!badge || !badge->GetSprite() || !badge->GetSceneObject()->ActiveInHierarchy()) continue;
+        const auto badgeRect = engine::testing::ScreenRectOf(badge->GetSceneObject(), false);
+        const auto tileRect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
+        if (badgeRect && tileRect) EXPECT_TRUE(engine::testing::Inside(*badgeRect, *tileRect, "a tile's badge"));
+    }
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << "nothing goes wrong on the way";
 }
 

@@ -354,7 +354,8 @@ TEST_F(MainMenuRunTest, ATapWithTheContentServerGoneFadesTheRingOutAndKeepsTheMe
 }
 
 // A row's title picture (the best games' star, a pack row's bar) stands in its title's band and
-// does not reach over the row's tiles; the header shows whether a parent is signed in.
+// does not reach over the row's tiles, and a tile's corner badge stays inside its frame; the
+// header shows whether a parent is signed in.
 TEST_F(MainMenuRunTest, RowTitlePicturesStayInTheirBandAndTheHeaderShowsTheSignIn)
 {
     OpenMenu();
@@ -362,7 +363,7 @@ TEST_F(MainMenuRunTest, RowTitlePicturesStayInTheirBandAndTheHeaderShowsTheSignI
     Step(30);
     auto frame = engine::SoftwareRenderer::Get().RenderFrame();
     ASSERT_TRUE(frame);
-    int rows = 0;
+    int rows = 0, badges = 0;
     for (auto* group : engine::SceneObject::FindObjectsOfType<GroupView>()) {
         auto* icon = group->_icon.Get();
         auto* title = group->_title.Get();
@@ -378,9 +379,17 @@ TEST_F(MainMenuRunTest, RowTitlePicturesStayInTheirBandAndTheHeaderShowsTheSignI
         for (auto* tile : group->GetSceneObject()->GetComponentsInChildren<GameView>()) {
             const auto tileRect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
             if (tileRect) EXPECT_FALSE(engine::testing::Overlap(*iconRect, *tileRect)) << title->GetText() << " over a tile";
+            // The tile's corner badge stays inside its frame.
+            auto* badge = tile->_categoryIcon.Get();
+            if (!tileRect || !badge || !badge->GetSprite()) continue;
+            const auto badgeRect = engine::testing::ScreenRectOf(badge->GetSceneObject(), false);
+            ASSERT_TRUE(badgeRect);
+            EXPECT_TRUE(engine::testing::Inside(*badgeRect, *tileRect, "the badge of a tile in " + title->GetText()));
+            ++badges;
         }
     }
     EXPECT_GE(rows, 2);
+    EXPECT_GT(badges, 0) << "the best games show their badges";
     auto* signedOut = engine::SceneObject::Find("SignedOut");
     ASSERT_TRUE(signedOut && signedOut->ActiveInHierarchy());
     EXPECT_TRUE(engine::testing::Shows(*frame, signedOut));

@@ -245,6 +245,33 @@ TEST_F(ParentsPagesRunTest, TheInputScriptShowsEveryPage)
                 EXPECT_LE(laid.size.x, box.width + 0.5f) << label->GetText();
             }
             EXPECT_EQ(questions, 5);
+            // Open or closed, a row's "v" is drawn across the middle of its button.
+            // The frame as the shot sees it (the file is written after this look).
+            const auto frame = engine::SoftwareRenderer::Get().RenderFrame();
+            ASSERT_TRUE(frame);
+            const engine::RectInt screen{0, 0, frame->Width(), frame->Height()};
+            int marks = 0;
+            for (auto* label : labels) {
+                if (label->PlainText() != "v") continue;
+                const auto box = engine::testing::ScreenRectOf(label->GetSceneObject(), false);
+                if (!box || !engine::testing::Inside(*box, screen)) continue;
+                int low = box->y + box->height, high = box->y - 1;
+                for (int y = box->y; y < box->y + box->height; ++y)
+                    for (int x = box->x; x < box->x + box->width; ++x) {
+                        const auto c = frame->Texel(x, y);
+                        if (c.r > 220 && c.g > 220 && c.b > 220) {
+                            low = std::min(low, y);
+                            high = std::max(high, y);
+                        }
+                    }
+                ASSERT_LE(low, high) << "the mark is drawn";
+                ++marks;
+                // A small letter sits a little low in its line: the mark spans the box's middle.
+                const int middle = box->y + box->height / 2;
+                EXPECT_LE(low, middle) << "the mark reaches down to the middle of its box";
+                EXPECT_GE(high, middle) << "the mark reaches up to the middle of its box";
+            }
+            EXPECT_GE(marks, 3);
         }
     });
     engine::testing::ShotWatch watch;

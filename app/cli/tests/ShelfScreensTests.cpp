@@ -276,6 +276,11 @@ TEST_F(ShelfScreensTest, EachScreenGetsItsDesignBannerAndGrid)
         EXPECT_EQ(BigBanner(scene)->bundleId, ShelfData::apps.front()->bundleId);
         EXPECT_TRUE(BigBanner(scene)->icon->GetSprite());
         Shot(std::string("shelf-scene-") + c.name + ".png", scene->bigBanner.Get());
+        // The close button keeps clear of the featured card.
+        const auto closeRect = engine::testing::ScreenRectOf(scene->closeBtn->GetSceneObject(), false);
+        const auto bannerRect = engine::testing::ScreenRectOf(scene->bigBanner.Get(), false);
+        ASSERT_TRUE(closeRect && bannerRect);
+        EXPECT_FALSE(engine::testing::Overlap(*closeRect, *bannerRect));
     }
 }
 

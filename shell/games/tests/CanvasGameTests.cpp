@@ -44,12 +44,16 @@
 #include "engine/testing/TreePaths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiModule.h"
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <stdexcept>
 
 namespace Velmora::games_tests {
@@ -57,6 +61,23 @@ namespace {
 
 using InGame::UICanvasGame;
 using ::testing::ElementsAre;
+
+// The colours of the fully opaque pixels of the picture an object's image shows: one for a flat
+// shape, many for a drawn picture.
+size_t PictureColours(const engine::SceneObject* object)
+{
+    auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    if (!image || !image->GetSprite() || !image->GetSprite()->GetTexture()) return 0;
+    const auto& texture = *image->GetSprite()->GetTexture();
+    const auto rect = image->GetSprite()->GetRect();
+    std::set<uint32_t> colours;
+    for (int y = int(rect.y); y < int(rect.y + rect.height); ++y)
+        for (int x = int(rect.x); x < int(rect.x + rect.width); ++x) {
+            const auto c = texture.Texel(x, y);
+            if (c.a == 255) colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+        }
+    return colours.size();
+}
 
 class ScriptedLoader final : public shell_tests::NullGameLoader {
 public:
@@ -390,6 +411,15 @@ TEST_F(CanvasGameTest, ARoomOneFinishShowsTheBarAndAReplayShowsAnEndAnimation)
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "canvas-games-end.png"));
     EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), canvas->CurrentAnimationEndGame()));
+    // The end's star and the way on and back are drawn pictures, not flat shapes.
+    auto* shownStar = canvas->CurrentAnimationEndGame()->GetComponent<engine::Image>()
+                          ? canvas->CurrentAnimationEndGame()
+                          : canvas->CurrentAnimationEndGame()->GetTransform()->GetChild(0)->GetSceneObject();
+    for (auto* part : {shownStar, Part("CanvasGames/GameEnd/NextGameButton"), Part("CanvasGames/BackButton")}) {
+        ASSERT_TRUE(part);
+        EXPECT_TRUE(engine::testing::ShowsNow(engine::testing::ScreenRectOf(part, false).value(), part->Name()));
+        EXPECT_GT(PictureColours(part), 16u) << part->Name() << " is a picture";
+    }
 }
 
 struct SegmentCase {
