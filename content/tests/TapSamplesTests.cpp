@@ -22,6 +22,7 @@ namespace {
 using CoversController = GameContents::OblasterCompany_tap_TapType1::GameController;
 using BurstController = GameContents::OblasterCompany_tap_TapType4::GameController;
 using GameContents::OblasterCompany_tap_TapType4::Item;
+using CoversBar = GameContents::TapKit::Bar;
 
 // A sample opened with a script that only waits, so that the test plays it by hand: touches
 // through the input simulator, the hub's repeat press.
@@ -233,15 +234,34 @@ class CoversSampleTest : public SampleFixtureTest, public ::testing::WithParamIn
 TEST_P(CoversSampleTest, ItsFixtureFindsTheTenPicturesToOneFinish)
 {
     const auto& param = GetParam();
+    const bool numbers = param.contentId == "numbers";
     bool shot = false;
-    std::vector<int> slots;
+    std::vector<engine::Vector3> slots; // the ten shadows from the bar's centre, before any landing
     PlayFixture(param.id, false, nullptr, 6000, [&] {
         auto* controller = engine::SceneObject::FindObjectOfType<CoversController>();
         if (!controller || !controller->Playing()) return;
-        if (shot || controller->Items().size() > 5) return;
         auto* bar = controller->GetBar();
+        if (bar && slots.empty() && bar->Slot(0) && bar->Slot(CoversBar::kSlots - 1))
+            for (int i = 0; i < CoversBar::kSlots; ++i) slots.push_back(bar->Slot(i)->GetTransform()->Position() - bar->Position());
+        if (shot || controller->Items().size() > 5) return;
         if (!bar || bar->Count < 4) return;
         shot = true;
+        // The pictures landed so far: in the numbers game each in the slot of its own number,
+        // in the fun game in the lowest slots, whatever their numbers.
+        ASSERT_EQ(slots.size(), size_t(CoversBar::kSlots));
+        int landed = 0;
+        for (auto* child : bar->View()->GetTransform()->Children()) {
+            const std::string name = child->GetSceneObject()->Name();
+            if (name.rfind("Item", 0) != 0) continue;
+            const int number = std::stoi(name.substr(4));
+            int at = -1;
+            for (int i = 0; i < CoversBar::kSlots; ++i)
+                if ((child->Position() - bar->Position() - slots[size_t(i)]).Magnitude() < 0.5f) at = i;
+            if (numbers) EXPECT_EQ(at, number) << name;
+            else EXPECT_TRUE(at >= 0 && at < bar->Count) << name << " at slot " << at;
+            ++landed;
+        }
+        EXPECT_GT(landed, 0) << "some pictures have landed in the bar";
         auto screen = engine::SoftwareRenderer::Get().RenderFrame();
         ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                    (param.id + "-midway.png")));
@@ -261,7 +281,6 @@ TEST_P(CoversSampleTest, ItsFixtureFindsTheTenPicturesToOneFinish)
         }
         EXPECT_GT(closed, 0);
         EXPECT_TRUE(engine::testing::Shows(*screen, bar->View())) << "the bar";
-        const bool numbers = param.contentId == "numbers";
         EXPECT_EQ(controller->Data()->GameType(), numbers ? GameContents::TapKit::MiniGameData::Type::Numbers
                                                           : GameContents::TapKit::MiniGameData::Type::Fun);
         EXPECT_EQ(controller->Data()->HasOrder(), numbers);
