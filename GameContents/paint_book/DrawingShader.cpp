@@ -313,15 +313,13 @@ std::shared_ptr<engine::Texture2D> DrawingShader::GetCanvasAsTexture()
 
 void DrawingShader::HideUI()
 {
-    if (userInterTools) AnimationTween::MoveToolsCloset(userInterTools->GetTransform());
-    if (userInterButton) AnimationTween::MoveButtonCloset(userInterButton->GetTransform());
+    AnimationTween::SlidePanels(userInterTools.Get(), userInterButton.Get(), false);
     isUIVisible = false;
 }
 
 void DrawingShader::ShowUI()
 {
-    if (userInterTools) AnimationTween::MoveToolsOpen(userInterTools->GetTransform());
-    if (userInterButton) AnimationTween::MoveButtonOpen(userInterButton->GetTransform());
+    AnimationTween::SlidePanels(userInterTools.Get(), userInterButton.Get(), true);
     isUIVisible = true;
 }
 
