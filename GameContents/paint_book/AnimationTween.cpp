@@ -43,6 +43,19 @@ void AnimationTween::MoveButtonCloset(engine::Transform* transform)
     engine::DOLocalMoveX(transform, float(*posButton - QuarterWidth()), PANEL_DURATION);
 }
 
+void AnimationTween::SlidePanels(engine::SceneObject* tools, engine::SceneObject* buttons, bool open)
+{
+    engine::Transform* t = tools ? tools->GetTransform() : nullptr;
+    engine::Transform* b = buttons ? buttons->GetTransform() : nullptr;
+    if (open) {
+        MoveToolsOpen(t);
+        MoveButtonOpen(b);
+    } else {
+        MoveToolsCloset(t);
+        MoveButtonCloset(b);
+    }
+}
+
 void AnimationTween::OpenPalette(engine::Transform* transform)
 {
     if (!transform) return;

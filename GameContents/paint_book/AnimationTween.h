@@ -6,6 +6,7 @@
 
 namespace engine {
 class CanvasGroup;
+class SceneObject;
 class Transform;
 } // namespace engine
 
@@ -31,6 +32,9 @@ public:
     static void MoveToolsCloset(engine::Transform* transform);
     static void MoveButtonOpen(engine::Transform* transform);
     static void MoveButtonCloset(engine::Transform* transform);
+    // Both panels of the drawing screen out of the way while the child paints, or back; either may
+    // be missing.
+    static void SlidePanels(engine::SceneObject* tools, engine::SceneObject* buttons, bool open);
     static void OpenPalette(engine::Transform* transform);
     static void ClosedPalette(engine::Transform* transform);
     static void ArrowMove(engine::Transform* transform, engine::Vector3 position);

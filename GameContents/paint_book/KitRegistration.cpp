@@ -5,6 +5,8 @@
 #include "GameContents/paint_book/CircleItem.h"
 #include "GameContents/paint_book/DataManager.h"
 #include "GameContents/paint_book/DinamicInterval.h"
+#include "GameContents/paint_book/DrawingShader.h"
+#include "GameContents/paint_book/FpsLimit.h"
 #include "GameContents/paint_book/MainStage.h"
 #include "GameContents/paint_book/Manager.h"
 #include "GameContents/paint_book/PaintColor.h"
@@ -80,6 +82,9 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     module.RegisterComponent<GetCache>("GetCache");
 
     module.RegisterComponent<UIControll>("UIControll");
+    DrawingShader::StampShader();
+    module.RegisterComponent<DrawingShader>("DrawingShader");
+    module.RegisterComponent<FpsLimit>("FpsLimit");
 
     module.RegisterComponent<CountingKit::HintTapController>(
         "HintController", std::function<CountingKit::HintTapController*(engine::SceneObject&)>([](engine::SceneObject& obj) {

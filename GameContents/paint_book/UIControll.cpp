@@ -45,15 +45,13 @@ bool UIControll::IsTopAt(engine::Vector2 point) const
 
 void UIControll::HidePanels()
 {
-    if (userInterTools) AnimationTween::MoveToolsCloset(userInterTools->GetTransform());
-    if (userInterButton) AnimationTween::MoveButtonCloset(userInterButton->GetTransform());
+    AnimationTween::SlidePanels(userInterTools.Get(), userInterButton.Get(), false);
     isUIVisible = false;
 }
 
 void UIControll::ShowPanels()
 {
-    if (userInterTools) AnimationTween::MoveToolsOpen(userInterTools->GetTransform());
-    if (userInterButton) AnimationTween::MoveButtonOpen(userInterButton->GetTransform());
+    AnimationTween::SlidePanels(userInterTools.Get(), userInterButton.Get(), true);
     isUIVisible = true;
 }
 

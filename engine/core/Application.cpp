@@ -19,6 +19,7 @@ struct AppState {
     std::string language = "English";
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     int targetFrameRate = -1;
+    int vSyncCount = 1;
     bool focused = true;
     bool paused = false;
     bool quit = false;
@@ -68,6 +69,8 @@ NetworkReachability Application::InternetReachability() { return S().reachabilit
 void Application::SetInternetReachability(NetworkReachability r) { S().reachability = r; }
 int Application::TargetFrameRate() { return S().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
+int Application::VSyncCount() { return S().vSyncCount; }
+void Application::SetVSyncCount(int count) { S().vSyncCount = count < 0 ? 0 : count; }
 bool Application::IsFocused() { return S().focused; }
 bool Application::IsPaused() { return S().paused; }
 

@@ -40,6 +40,9 @@ public:
 
     static int TargetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // Vertical blanks to wait per frame (0: no vertical sync, the target frame rate holds; 1 at start).
+    static int VSyncCount();
+    static void SetVSyncCount(int count);
 
     static bool IsFocused();
     static bool IsPaused();

@@ -187,8 +187,16 @@ void PointerInputModule::ClearSelection()
 {
     BaseEventData& data = GetBaseEventData();
     for (auto& [id, pointer] : _pointerData) HandlePointerExitAndEnter(*pointer, nullptr);
+    for (auto& [id, pointer] : _pointerData) _retiredPointerData.push_back(std::move(pointer));
     _pointerData.clear();
     if (auto* es = GetEventSystem()) es->SetSelectedSceneObject(nullptr, &data);
+}
+
+bool PointerInputModule::IsRetired(const PointerEventData* data) const
+{
+    for (const auto& retired : _retiredPointerData)
+        if (retired.get() == data) return true;
+    return false;
 }
 
 void PointerInputModule::DeselectIfSelectionChanged(SceneObject* currentOverGo, BaseEventData& pointerEvent)

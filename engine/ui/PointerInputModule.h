@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -55,12 +56,18 @@ protected:
     static bool ShouldStartDrag(Vector2 pressPos, Vector2 currentPos, float threshold, bool useDragThreshold);
     virtual void ProcessMove(PointerEventData& pointerEvent);
     virtual void ProcessDrag(PointerEventData& pointerEvent);
+    // Drops every pointer record and the selection. A record may still be in use by the event
+    // being sent (a handler can switch the event system off), so the records are only retired
+    // here and freed by DropRetiredPointerData at the start of the next processing.
     void ClearSelection();
+    void DropRetiredPointerData() { _retiredPointerData.clear(); }
+    bool IsRetired(const PointerEventData* data) const;
     void DeselectIfSelectionChanged(SceneObject* currentOverGo, BaseEventData& pointerEvent);
 
     std::map<int, std::unique_ptr<PointerEventData>> _pointerData;
 
 private:
+    std::vector<std::unique_ptr<PointerEventData>> _retiredPointerData;
     // What a finger's record knew of its last press, so the next touch of that finger can
     // count a double tap although the record itself ends with each touch.
     struct PressMemory {

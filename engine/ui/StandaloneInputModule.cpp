@@ -65,6 +65,8 @@ void StandaloneInputModule::DeactivateModule()
 
 void StandaloneInputModule::Process()
 {
+    if (_inputPointerEvent && IsRetired(_inputPointerEvent)) _inputPointerEvent = nullptr;
+    DropRetiredPointerData();
     if (!Application::IsFocused() && ShouldIgnoreEventsOnNoFocus()) return;
     bool usedEvent = SendUpdateEventToSelectedObject();
     if (!ProcessTouchEvents() && Input()->MousePresent()) ProcessMouseEvent();

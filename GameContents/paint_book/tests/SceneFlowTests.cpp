@@ -276,10 +276,9 @@ TEST_F(SceneFlowTest, TheGallerySavesItemSevenShowsItsIconAndLoadsItAgain)
     EXPECT_EQ(PaintedTiles(), 0);
 }
 
-// Off: choosing the saved picture again with the press held past its load corrupts the heap in
-// this fixture (found at the deadline, not yet traced); the samples' gallery fixture, which
-// chooses a picture once, is not affected.
-TEST_F(SceneFlowTest, DISABLED_ASavedPictureChosenWithAHeldPressLoadsAndBringsTheBoard)
+// The release that opens the drawing stage switches the event system off from inside its own
+// pointer event; the held press outlasts the load, so the board comes on only at the release.
+TEST_F(SceneFlowTest, ASavedPictureChosenWithAHeldPressLoadsAndBringsTheBoard)
 {
     MakeScreen(GalleryBook());
     auto* gallery = MakeGallery();
@@ -292,8 +291,10 @@ TEST_F(SceneFlowTest, DISABLED_ASavedPictureChosenWithAHeldPressLoadsAndBringsTh
     auto at = gallery->goList[7]->GetTransform()->Position();
     engine::InputSimulator::TouchDown(0, {at.x, at.y});
     Step(60);
+    EXPECT_FALSE(manager->GetSceneObject()->ActiveSelf()) << "the stage opens on the release";
     engine::InputSimulator::TouchUp(0);
     Step(2);
+    EXPECT_TRUE(manager->GetSceneObject()->ActiveSelf());
     EXPECT_TRUE(board->GetSceneObject()->ActiveSelf());
     ASSERT_TRUE(underlay->GetSprite());
     EXPECT_TRUE(log->Contains("7 exists"));

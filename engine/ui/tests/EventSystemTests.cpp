@@ -284,6 +284,51 @@ TEST_F(EventSystemTest, OnlyTheCurrentEventSystemRuns)
     EXPECT_EQ(EventSystem::Current(), eventSystem->GetComponent<EventSystem>());
 }
 
+// Switches the event system off from inside its own pointer events.
+class SwitchesEventsOff : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    void OnPointerDown(PointerEventData&) override
+    {
+        if (onDown) EventSystem::Current()->SetEnabled(false);
+    }
+    void OnPointerUp(PointerEventData&) override
+    {
+        ++ups;
+        if (!onDown) EventSystem::Current()->SetEnabled(false);
+    }
+    bool onDown = false;
+    int ups = 0;
+};
+
+TEST_F(EventSystemTest, AHandlerThatSwitchesTheEventSystemOffLeavesTheEventItIsSentIntact)
+{
+    // The pointer record of the event being sent outlives the module's switch-off: the rest of
+    // the press or release reads it safely, and the system works again once it is back on.
+    for (bool onDown : {false, true}) {
+        SCOPED_TRACE(onDown ? "off on the press" : "off on the release");
+        SceneObject* item = MakeImage("Item", canvas);
+        auto* off = item->AddComponent<SwitchesEventsOff>();
+        off->onDown = onDown;
+        auto* system = eventSystem->GetComponent<EventSystem>();
+        InputSimulator::TouchDown(0, {500, 400});
+        Step();
+        InputSimulator::TouchMove(0, {700, 400});
+        Step();
+        InputSimulator::TouchUp(0);
+        Step(2);
+        EXPECT_FALSE(system->Enabled());
+        EXPECT_EQ(off->ups, onDown ? 0 : 1);
+        system->SetEnabled(true);
+        off->onDown = false;
+        Step();
+        Tap({500, 400});
+        EXPECT_EQ(off->ups, onDown ? 1 : 2) << "presses reach the item again";
+        Object::DestroyImmediate(item);
+        system->SetEnabled(true);
+        Step();
+    }
+}
+
 } // namespace
 
 namespace {
