@@ -6,13 +6,16 @@
 
 #include "GameContents/washing_kit/brush/BrushableImage.h"
 #include "GameContents/washing_kit/core/WashedObject.h"
+#include "GameContents/lesson_template/hint/HintKinds.h"
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -131,6 +134,53 @@ TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
     EXPECT_EQ(log->Count("all dried"), 1);
     EXPECT_EQ(log->Count("all brushed"), 1);
     ExpectNoSecondFinish();
+}
+
+// Left alone with the shampoo, the hand traces the soap rows; left alone with the sponge, it
+// rubs circles round the dog.
+TEST_F(WashingSampleTest, TheSoapHintTracesTheRowsAndTheSpongeHintRubsInCircles)
+{
+    const auto script = engine::testing::BinaryDir() / "washing_animal-hints.input";
+    std::ofstream(script) << "seed 3\nuntil Shower 900\nwait 30\ndrag Shower MarkS4 20\nwait 10\n"
+                             "drag Shower MarkS3 30\nuntil Shampoo 900\nwait 900\n"
+                             "drag Shampoo MarkS1 10\ndrag Shampoo MarkS2 15\ndrag Shampoo MarkS3 8\n"
+                             "drag Shampoo MarkS4 15\ndrag Shampoo MarkS5 8\ndrag Shampoo MarkS6 15\n"
+                             "until Sponge 900\nwait 1200\n";
+    StartFixture("washing_animal", script);
+    ASSERT_FALSE(HasFatalFailure());
+    auto worldOf = [](const std::string& name) {
+        auto* obj = engine::SceneObject::Find(name);
+        return obj ? engine::Vector2(obj->GetTransform()->Position()) : engine::Vector2();
+    };
+    float nearestToLastRow = 1e9f, smallestRadius = 1e9f, largestRadius = 0;
+    bool left = false, right = false, shot = false, soapHint = false, spongeHint = false;
+    for (int i = 0; i < 3600 && !(shot && left && right); ++i) {
+        Step();
+        if (Active("Hand1") && Active("Shampoo")) {
+            soapHint = true;
+            nearestToLastRow = std::min(nearestToLastRow, (worldOf("Hand1") - worldOf("MarkS6")).Magnitude());
+        }
+        if (!Active("Hand2") || !Active("Sponge")) continue;
+        spongeHint = true;
+        auto* round = engine::SceneObject::Find("Hand2")->GetComponent<GameContents::LessonTemplate::HintObjectRound>();
+        if (!round || !round->_allowRotation) continue;
+        auto at = worldOf("Hand2");
+        smallestRadius = std::min(smallestRadius, at.Magnitude());
+        largestRadius = std::max(largestRadius, at.Magnitude());
+        left = left || at.x < -1.0f;
+        right = right || at.x > 1.0f;
+        if (!shot) {
+            shot = true;
+            Shoot("washing_animal-sponge-hint.png", "Hand2");
+        }
+    }
+    EXPECT_TRUE(soapHint);
+    EXPECT_LT(nearestToLastRow, 0.1f) << "the soap hint reaches the last row";
+    EXPECT_TRUE(spongeHint);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(left && right) << "the sponge hint goes round the dog";
+    EXPECT_NEAR(smallestRadius, 1.4f, 0.05f);
+    EXPECT_NEAR(largestRadius, 1.4f, 0.05f);
 }
 
 TEST_F(WashingSampleTest, TheDogPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("washing_animal", 12000); }
