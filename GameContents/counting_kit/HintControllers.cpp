@@ -69,7 +69,7 @@ H* HandScript(engine::SceneObject& hand)
 void HintTapController::StartGesture(engine::SceneObject& hand)
 {
     if (auto* script = HandScript<HintTap>(hand)) {
-        script->taps = taps;
+        if (taps > 0) script->taps = taps; // else the hand's own count
         script->TapAnimation(eventHint);
     }
 }

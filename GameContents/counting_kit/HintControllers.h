@@ -45,7 +45,9 @@ protected:
 // The tapping form (`HintController` in the tap-to-count and jungle modules).
 class HintTapController : public HintTimer {
 public:
-    int taps = 1; // how many times the hand taps before it fades (the drawing books' hand: 2)
+    // How many times the hand taps before it fades (the drawing books' hand: 2); 0 leaves it to
+    // the hand's own `taps`.
+    int taps = 0;
 
     void StartHint(engine::Vector3 at, std::function<void()> callback) { Arm(at, std::move(callback)); }
     // The object form: the hand appears on `object` and follows it.

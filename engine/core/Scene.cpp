@@ -22,7 +22,7 @@ std::vector<SceneObject*> Scene::GetRootSceneObjects() const
 {
     std::vector<std::pair<int, SceneObject*>> roots;
     for (auto& o : _objects)
-        if (!o->GetTransform()->Parent()) roots.push_back({int(roots.size()), o.get()});
+        if (o && !o->GetTransform()->Parent()) roots.push_back({int(roots.size()), o.get()});
     std::vector<SceneObject*> out;
     out.reserve(roots.size());
     for (auto& [i, obj] : roots) out.push_back(obj);
@@ -31,15 +31,22 @@ std::vector<SceneObject*> Scene::GetRootSceneObjects() const
 
 std::unique_ptr<SceneObject> Scene::Take(SceneObject* object)
 {
-    // From the back: children come after their parents, and a tree is torn down children first.
-    auto rit = std::find_if(_objects.rbegin(), _objects.rend(), [&](auto& p) { return p.get() == object; });
-    if (rit == _objects.rend()) return nullptr;
-    auto it = std::next(rit).base();
-    auto owned = std::move(*it);
-    _objects.erase(it);
+    const size_t at = object->_indexInScene;
+    if (at >= _objects.size() || _objects[at].get() != object) return nullptr;
+    auto owned = std::move(_objects[at]);
+    ++_holes;
+    if (_holes * 2 > _objects.size()) {
+        std::erase(_objects, nullptr);
+        _holes = 0;
+        for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->_indexInScene = i;
+    }
     return owned;
 }
 
-void Scene::Adopt(std::unique_ptr<SceneObject> object) { _objects.push_back(std::move(object)); }
+void Scene::Adopt(std::unique_ptr<SceneObject> object)
+{
+    object->_indexInScene = _objects.size();
+    _objects.push_back(std::move(object));
+}
 
 } // namespace engine

@@ -107,6 +107,7 @@ private:
 
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
+    size_t _indexInScene = 0; // its slot in the scene's list
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;

@@ -22,9 +22,11 @@ Transform::~Transform()
 void Transform::NotifyChanged()
 {
     ++s_geometryVersion;
+    OnTransformChanged();
+    if (_children.empty()) return; // most moves: nothing below to tell
     // Parents before children, with a stack of its own: a parent chain may be deeper than
     // recursion on the thread's stack allows.
-    std::vector<Transform*> pending{this};
+    std::vector<Transform*> pending(_children.rbegin(), _children.rend());
     while (!pending.empty()) {
         Transform* t = pending.back();
         pending.pop_back();

@@ -332,3 +332,35 @@ TEST_F(LifecycleTest, BehavioursHearTheHostPauseAndFocus)
 }
 
 } // namespace
+
+namespace {
+std::vector<std::string> RootNames()
+{
+    std::vector<std::string> names;
+    for (SceneObject* o : SceneManager::GetActiveScene()->GetRootSceneObjects()) names.push_back(o->Name());
+    return names;
+}
+} // namespace
+
+// Objects destroyed from the front, the middle and the back leave the others in creation order,
+// counted, and objects made afterwards come after them; past half the list taken it closes up.
+TEST_F(LifecycleTest, DestroyedObjectsLeaveTheOthersInCreationOrder)
+{
+    Scene* scene = SceneManager::GetActiveScene();
+    const int before = scene->ObjectCount();
+    std::vector<SceneObject*> made;
+    for (int i = 0; i < 8; ++i) made.push_back(SceneObject::Create("o" + std::to_string(i)));
+    Object::DestroyImmediate(made[0]);
+    Object::DestroyImmediate(made[4]);
+    Object::DestroyImmediate(made[7]);
+    EXPECT_EQ(scene->ObjectCount(), before + 5);
+    auto* late = SceneObject::Create("late");
+    EXPECT_THAT(RootNames(), ElementsAre("o1", "o2", "o3", "o5", "o6", "late"));
+    for (int i : {1, 2, 3, 5}) Object::DestroyImmediate(made[size_t(i)]);
+    Object::DestroyImmediate(late);
+    EXPECT_THAT(RootNames(), ElementsAre("o6"));
+    EXPECT_EQ(scene->ObjectCount(), before + 1);
+    Object::DestroyImmediate(made[6]);
+    EXPECT_EQ(scene->ObjectCount(), before);
+    EXPECT_TRUE(RootNames().empty());
+}
