@@ -63,12 +63,13 @@ protected:
         return true;
     }
 
-    // Opens the sample with its fixture as the player's script, before the first frame.
-    void StartFixture(const std::string& id)
+    // Opens the sample with its fixture (or the given script) as the player's script, before the
+    // first frame.
+    void StartFixture(const std::string& id, std::filesystem::path fixture = {})
     {
         namespace fs = std::filesystem;
         const fs::path server = engine::testing::BinaryDir() / "content-server";
-        const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+        if (fixture.empty()) fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
         CommandLine options =
             CommandLine::Parse({"--game", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
         ASSERT_EQ(options.error, "");

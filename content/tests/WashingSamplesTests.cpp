@@ -1,16 +1,21 @@
 // The washing samples, each played by its own fixture to one finish: the dog with shots of its
-// dirt before the shower and of its half-soaped coat, the car with a shot of its second wet
-// layer half wiped; both also down the menu road.
+// dirt before the shower, of the shower's running water and of its half-soaped coat, the car
+// with shots of its water and of its second wet layer half wiped; in both the shower leaves the
+// screen whenever it hides, and the shine is on at the end; both also down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/washing_kit/brush/BrushableImage.h"
 #include "GameContents/washing_kit/core/WashedObject.h"
+#include "GameContents/lesson_template/hint/HintKinds.h"
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -38,12 +43,50 @@ protected:
         auto* obj = engine::SceneObject::Find(name);
         return obj && obj->ActiveInHierarchy();
     }
+    // Live particles of the named particle system, 0 while it is off.
+    static int ParticlesOf(const std::string& name)
+    {
+        auto* obj = engine::SceneObject::Find(name);
+        auto* ps = obj && obj->ActiveInHierarchy() ? obj->GetComponent<engine::ParticleSystem>() : nullptr;
+        return ps ? ps->ParticleCount() : 0;
+    }
+    // Whether the shower's picture lies outside the screen.
+    static ::testing::AssertionResult ShowerOffScreen()
+    {
+        auto* shower = engine::SceneObject::Find("Shower");
+        if (!shower) return ::testing::AssertionFailure() << "no shower";
+        auto rect = engine::testing::ScreenRectOf(shower, false);
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        if (!rect || !engine::testing::Overlap(*rect, {0, 0, screen.Width(), screen.Height()}))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the shower is on screen at " << rect->x << "," << rect->y;
+    }
+    // Shoots the shower's water once it runs in earnest.
+    void ShootWater(bool& shot, const std::string& file)
+    {
+        if (shot || ParticlesOf("WaterDrops") < 20 || !Active("Shower")) return;
+        shot = true;
+        Shoot(file, "WaterDrops");
+        EXPECT_FALSE(ShowerOffScreen()) << "the water runs from a shower in view";
+    }
+    // Once `instrument` (brought in after the shower hid) shows up, the shower must be gone.
+    static void CheckShowerGoneBy(const std::string& instrument, bool& checked)
+    {
+        if (checked || !Active(instrument)) return;
+        checked = true;
+        EXPECT_TRUE(ShowerOffScreen()) << "after its hide, when " << instrument << " comes in";
+    }
 };
 
 TEST_F(WashingSampleTest, TheDogIsShoweredSoapedDriedAndBrushedToOneFinish)
 {
-    bool dirtShot = false, soapShot = false, dirtGone = false;
+    bool dirtShot = false, soapShot = false, dirtGone = false, waterShot = false;
+    bool goneBySoap = false, goneByDryer = false, shineOn = false;
     PlayFixture("washing_animal", false, nullptr, 6000, [&] {
+        ShootWater(waterShot, "washing_animal-water.png");
+        CheckShowerGoneBy("Shampoo", goneBySoap);
+        CheckShowerGoneBy("HairDryer", goneByDryer);
+        shineOn = shineOn || ParticlesOf("Shine") > 0;
         // The dirt on the dog before the shower reaches it.
         if (!dirtShot && Active("Dirt1") && Active("Shower")) {
             dirtShot = true;
@@ -60,6 +103,10 @@ TEST_F(WashingSampleTest, TheDogIsShoweredSoapedDriedAndBrushedToOneFinish)
     EXPECT_TRUE(dirtShot);
     EXPECT_TRUE(soapShot);
     EXPECT_TRUE(dirtGone) << "the dirt has fallen off before the soap goes on";
+    EXPECT_TRUE(waterShot);
+    EXPECT_TRUE(goneBySoap);
+    EXPECT_TRUE(goneByDryer);
+    EXPECT_TRUE(shineOn) << "the shine sparkles at the finish";
     EXPECT_EQ(log->Count("all dried"), 1);
     EXPECT_EQ(log->Count("all brused"), 1);
     ExpectNoSecondFinish();
@@ -67,8 +114,12 @@ TEST_F(WashingSampleTest, TheDogIsShoweredSoapedDriedAndBrushedToOneFinish)
 
 TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
 {
-    bool wetShot = false;
+    bool wetShot = false, waterShot = false, goneBySoap = false, goneByRoller = false, shineOn = false;
     PlayFixture("washing_car", false, nullptr, 6000, [&] {
+        ShootWater(waterShot, "washing_car-water.png");
+        CheckShowerGoneBy("Shampoo", goneBySoap);
+        CheckShowerGoneBy("Roller", goneByRoller);
+        shineOn = shineOn || ParticlesOf("Shine") > 0;
         float wiped = RatioOf("WetSecond");
         if (!wetShot && wiped > 0.3f && wiped < 0.8f) {
             wetShot = true;
@@ -76,9 +127,60 @@ TEST_F(WashingSampleTest, TheCarIsWashedRolledAndWipedToOneFinish)
         }
     });
     EXPECT_TRUE(wetShot);
+    EXPECT_TRUE(waterShot);
+    EXPECT_TRUE(goneBySoap);
+    EXPECT_TRUE(goneByRoller);
+    EXPECT_TRUE(shineOn) << "the shine sparkles at the finish";
     EXPECT_EQ(log->Count("all dried"), 1);
     EXPECT_EQ(log->Count("all brushed"), 1);
     ExpectNoSecondFinish();
+}
+
+// Left alone with the shampoo, the hand traces the soap rows; left alone with the sponge, it
+// rubs circles round the dog.
+TEST_F(WashingSampleTest, TheSoapHintTracesTheRowsAndTheSpongeHintRubsInCircles)
+{
+    const auto script = engine::testing::BinaryDir() / "washing_animal-hints.input";
+    std::ofstream(script) << "seed 3\nuntil Shower 900\nwait 30\ndrag Shower MarkS4 20\nwait 10\n"
+                             "drag Shower MarkS3 30\nuntil Shampoo 900\nwait 900\n"
+                             "drag Shampoo MarkS1 10\ndrag Shampoo MarkS2 15\ndrag Shampoo MarkS3 8\n"
+                             "drag Shampoo MarkS4 15\ndrag Shampoo MarkS5 8\ndrag Shampoo MarkS6 15\n"
+                             "until Sponge 900\nwait 1200\n";
+    StartFixture("washing_animal", script);
+    ASSERT_FALSE(HasFatalFailure());
+    auto worldOf = [](const std::string& name) {
+        auto* obj = engine::SceneObject::Find(name);
+        return obj ? engine::Vector2(obj->GetTransform()->Position()) : engine::Vector2();
+    };
+    float nearestToLastRow = 1e9f, smallestRadius = 1e9f, largestRadius = 0;
+    bool left = false, right = false, shot = false, soapHint = false, spongeHint = false;
+    for (int i = 0; i < 3600 && !(shot && left && right); ++i) {
+        Step();
+        if (Active("Hand1") && Active("Shampoo")) {
+            soapHint = true;
+            nearestToLastRow = std::min(nearestToLastRow, (worldOf("Hand1") - worldOf("MarkS6")).Magnitude());
+        }
+        if (!Active("Hand2") || !Active("Sponge")) continue;
+        spongeHint = true;
+        auto* round = engine::SceneObject::Find("Hand2")->GetComponent<GameContents::LessonTemplate::HintObjectRound>();
+        if (!round || !round->_allowRotation) continue;
+        auto at = worldOf("Hand2");
+        smallestRadius = std::min(smallestRadius, at.Magnitude());
+        largestRadius = std::max(largestRadius, at.Magnitude());
+        left = left || at.x < -1.0f;
+        right = right || at.x > 1.0f;
+        if (!shot) {
+            shot = true;
+            Shoot("washing_animal-sponge-hint.png", "Hand2");
+        }
+    }
+    EXPECT_TRUE(soapHint);
+    EXPECT_LT(nearestToLastRow, 0.1f) << "the soap hint reaches the last row";
+    EXPECT_TRUE(spongeHint);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(left && right) << "the sponge hint goes round the dog";
+    EXPECT_NEAR(smallestRadius, 1.4f, 0.05f);
+    EXPECT_NEAR(largestRadius, 1.4f, 0.05f);
 }
 
 TEST_F(WashingSampleTest, TheDogPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("washing_animal", 12000); }

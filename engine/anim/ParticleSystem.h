@@ -203,6 +203,7 @@ public:
             "startSpeed", _main.startSpeed.constantMax)("startSize", _main.startSize.constantMax)(
             "startColor", _main.startColor.colorMax)("playOnAwake", _main.playOnAwake)(
             "maxParticles", _main.maxParticles)("rateOverTime", _emission.rateOverTime.constantMax)(
+            "shapeType", _shape.shapeType)("shapeRadius", _shape.radius)("shapeAngle", _shape.angle)(
             "sortingLayerName", _renderer.sortingLayerName)("sortingOrder", _renderer.sortingOrder)(
             "material", _renderer.material);
     }

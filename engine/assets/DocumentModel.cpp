@@ -418,6 +418,13 @@ bool BuildModel(const DocModel& model, const BuildOptions& options, std::vector<
                             found = components[size_t(index)][k];
                             break;
                         }
+                    // A prefab instance brings its components from the prefab, not from here.
+                    if (!found && !model.objects[size_t(index)].prefab.empty())
+                        for (auto* c : sceneObj->GetComponents<Component>())
+                            if (c->RegisteredTypeName() == name || name == c->TypeName()) {
+                                found = c;
+                                break;
+                            }
                 }
                 if (!found) {
                     why = "\"" + id + "\" has no component \"" + name + "\"";

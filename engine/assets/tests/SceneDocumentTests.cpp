@@ -268,7 +268,8 @@ TEST_F(SceneDocumentTest, ScenesLoadAdditivelyAndByNameOrBuildIndex)
 TEST_F(SceneDocumentTest, NestedPrefabInstancesAndSelfContainingPrefabs)
 {
     auto doc = Parse(R"({"objects": [
-        {"id": "holder", "name": "Holder", "components": [{"type": "Mover", "fields": {"_target": {"ref": "inst"}}}]},
+        {"id": "holder", "name": "Holder", "components": [{"type": "Mover", "fields": {"_target": {"ref": "inst"}}},
+          {"type": "Marker", "fields": {"_mover": {"ref": "inst", "component": "Mover"}}}]},
         {"id": "inst", "prefab": "spawn", "name": "Renamed", "parent": "holder", "transform": {"position": [5, 0, 0]}}]})");
     std::vector<SceneObject*> roots;
     std::string error;
@@ -278,6 +279,8 @@ TEST_F(SceneDocumentTest, NestedPrefabInstancesAndSelfContainingPrefabs)
     EXPECT_EQ(holder->_target->Name(), "Renamed");
     EXPECT_EQ(holder->_target->GetTransform()->LocalPosition(), Vector3(5, 0, 0));
     EXPECT_EQ(holder->_target->GetComponent<Mover>()->_label, "spawned");
+    // A component that the prefab brings is found by its type name through the instance.
+    EXPECT_EQ(roots[0]->GetComponent<Marker>()->_mover.Get(), holder->_target->GetComponent<Mover>());
 
     ASSERT_TRUE(Files::WriteAtomic(resources / "loop.prefab.json", R"({"objects": [{"id": "x", "prefab": "loop"}]})"));
     auto looping = Parse(R"({"objects": [{"prefab": "loop"}]})");
