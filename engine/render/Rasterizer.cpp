@@ -340,6 +340,13 @@ struct IntSpans {
         }
     }
 };
+// Whether the corners, in order, make a quad with upright sides.
+bool UprightSides(const RasterVertex* q)
+{
+    return q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+           q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x;
+}
+
 // A triangle in fixed point, turned anticlockwise, with what its attribute planes need.
 struct Triangle {
     const RasterVertex* v[3];
@@ -402,13 +409,6 @@ struct Triangle {
 // one span a row it gives the same pixels, since the fill rule takes each pixel of the pair
 // once, centres from the left and bottom edges inclusive to the right and top exclusive.
 // Empty otherwise.
-// Whether the corners, in order, make a quad with upright sides.
-bool UprightSides(const RasterVertex* q)
-{
-    return q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
-           q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x;
-}
-
 RectInt UprightBlock(const RasterVertex* q)
 {
     if (!(q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color)) return {};
@@ -523,8 +523,6 @@ bool Rasterizer::DrawKept(const RasterVertex* v, int count, const RasterState& s
     if (!byteTarget || !RepeatedDrawCache::Keepable(v, count, state)) return false;
     const bool testsStencil = state.stencil.buffer && state.stencil.func != StencilState::Func::Always;
     RepeatedDrawCache::Lookup found = _repeated->Find(v, count, state, _width, _height, testsStencil ? _stencilHistory : 0);
-    RasterState opaque = state;
-    opaque.blend = BlendMode::Opaque;
     if (found.capture && testsStencil && _batching) {
         // The stencil it tests is what the recorded draws before it will leave: captured by the
         // bands as they draw it.
@@ -533,6 +531,8 @@ bool Rasterizer::DrawKept(const RasterVertex* v, int count, const RasterState& s
         _commands.back().capture = true;
     } else if (found.capture) {
         // The tinted texels alone, as opaque drawing writes them, into a cleared copy of the target.
+        RasterState opaque = state;
+        opaque.blend = BlendMode::Opaque;
         RasterizeShape(v, count == 4, opaque, _repeated->BeginCapture());
         found.entry = _repeated->EndCapture();
     } else if (!found.entry) {
@@ -545,13 +545,6 @@ bool Rasterizer::DrawKept(const RasterVertex* v, int count, const RasterState& s
     if (found.entry) {
         Record(v[0], v[1], v[2], count == 4 ? &v[3] : nullptr, state);
         _commands.back().kept = found.entry;
-    }
-    Command& c = _commands.back();
-    if (count == 4 && std::isfinite(v[3].position.y) && c.rowLo <= c.rowHi) {
-        // A turned quad's fourth corner may reach rows its first triangle does not.
-        const float y = std::clamp(v[3].position.y, -1.0e6f, 1.0e6f);
-        c.rowLo = std::min(c.rowLo, int(std::floor(y)) - 2);
-        c.rowHi = std::max(c.rowHi, int(std::ceil(y)) + 2);
     }
     return true;
 }
@@ -570,10 +563,12 @@ void Rasterizer::Record(const RasterVertex& a, const RasterVertex& b, const Rast
                         const RasterState& state)
 {
     // The rows it may touch (a little wider than drawn), so that bands pass it over cheaply.
+    // A quad's fourth corner counts too: a turned quad may reach rows its first triangle does not.
+    const float d = fourth ? fourth->position.y : a.position.y;
     int rowLo = INT_MAX, rowHi = INT_MIN;
-    if (std::isfinite(a.position.y) && std::isfinite(b.position.y) && std::isfinite(c.position.y)) {
-        const float lo = std::clamp(std::min({a.position.y, b.position.y, c.position.y}), -1.0e6f, 1.0e6f);
-        const float hi = std::clamp(std::max({a.position.y, b.position.y, c.position.y}), -1.0e6f, 1.0e6f);
+    if (std::isfinite(a.position.y) && std::isfinite(b.position.y) && std::isfinite(c.position.y) && std::isfinite(d)) {
+        const float lo = std::clamp(std::min({a.position.y, b.position.y, c.position.y, d}), -1.0e6f, 1.0e6f);
+        const float hi = std::clamp(std::max({a.position.y, b.position.y, c.position.y, d}), -1.0e6f, 1.0e6f);
         rowLo = int(std::floor(lo)) - 2;
         rowHi = int(std::ceil(hi)) + 2;
     }
