@@ -7,6 +7,7 @@
 #include "GameContents/paint_book/DinamicInterval.h"
 #include "GameContents/paint_book/DrawingShader.h"
 #include "GameContents/paint_book/FpsLimit.h"
+#include "GameContents/paint_book/MemoryStatsScript.h"
 #include "GameContents/paint_book/MainStage.h"
 #include "GameContents/paint_book/Manager.h"
 #include "GameContents/paint_book/PaintColor.h"
@@ -85,6 +86,7 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     DrawingShader::StampShader();
     module.RegisterComponent<DrawingShader>("DrawingShader");
     module.RegisterComponent<FpsLimit>("FpsLimit");
+    module.RegisterComponent<MemoryStatsScript>("MemoryStatsScript");
 
     module.RegisterComponent<CountingKit::HintTapController>(
         "HintController", std::function<CountingKit::HintTapController*(engine::SceneObject&)>([](engine::SceneObject& obj) {

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasRenderer.h"
+#include "engine/render/ImmediateInterface.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RepeatedDrawCache.h"
 #include "engine/render/RenderHooks.h"
@@ -57,6 +58,9 @@ bool FirstScreenCameraClearsAll(const std::vector<Camera*>& cameras, const Rende
 }
 } // namespace
 
+// The immediate-mode interface draws over every canvas.
+constexpr int kImmediateInterfaceOrder = 1000;
+
 SoftwareRenderer::SoftwareRenderer(Engine& engine) : _engine(engine)
 {
     // Bands of a frame are drawn by these and the frame thread together.
@@ -66,6 +70,7 @@ SoftwareRenderer::SoftwareRenderer(Engine& engine) : _engine(engine)
     _repeated = std::make_unique<RepeatedDrawCache>();
     InstallRenderHooks();
     AddOverlayPass(0, [](Rasterizer& raster, RenderTexture& screen) { CanvasRenderer::Draw(raster, screen); });
+    AddOverlayPass(kImmediateInterfaceOrder, [](Rasterizer& raster, RenderTexture&) { ImmediateInterface::Draw(raster); });
 }
 
 SoftwareRenderer::~SoftwareRenderer()

@@ -436,9 +436,10 @@ TEST_F(LayoutTest, TheSceneButtonLoadsItsSceneOnTheLongLivedRunnerAndHidesItself
 TEST_F(LayoutTest, TheMemoryOverlayShowsTheCountersItCanRead)
 {
     using Velmora::DebugNamespace::MemoryStatsScript;
-    MemoryStatsScript::ReadCounter = [](const std::string& counter) -> std::optional<int64_t> {
-        if (counter == MemoryStatsScript::GcReservedMemory) return std::nullopt;
-        return counter == MemoryStatsScript::TotalReservedMemory ? 4096 : 1024;
+    using engine::MemoryRecorder;
+    MemoryRecorder::Source = [](const std::string& counter) -> std::optional<int64_t> {
+        if (counter == MemoryRecorder::GcReservedMemory) return std::nullopt;
+        return counter == MemoryRecorder::TotalReservedMemory ? 4096 : 1024;
     };
     auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Stats");
     obj->SetActive(false);
@@ -461,8 +462,9 @@ TEST_F(LayoutTest, TheMemoryOverlayShowsTheCountersItCanRead)
     engine::SceneManager::LoadScene("Next");
     Step(1, kDt);
     EXPECT_NE(engine::SceneObject::Find("Stats"), nullptr) << "kept across scene loads";
-    MemoryStatsScript::ReadCounter = nullptr;
-    EXPECT_TRUE(MemoryStatsScript::ReadProcessCounter(MemoryStatsScript::SystemUsedMemory).value_or(0) > 0);
+    MemoryRecorder::Source = nullptr;
+    EXPECT_TRUE(MemoryRecorder::ReadProcessCounter(MemoryRecorder::SystemUsedMemory).value_or(0) > 0);
+    EXPECT_FALSE(MemoryRecorder::ReadProcessCounter(MemoryRecorder::GcReservedMemory)) << "no collector here";
 }
 
 } // namespace
