@@ -26,6 +26,10 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VELMORA_HAS_CALLGRIND 1
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -68,6 +72,11 @@ struct Frame {
     {
         auto& renderer = engine::SoftwareRenderer::Get();
         WarmUp(renderer);
+        // Under callgrind, the instructions counted from here are the measured frames' alone,
+        // the band workers' among them.
+#if VELMORA_HAS_CALLGRIND
+        CALLGRIND_ZERO_STATS;
+#endif
         for (auto _ : state) benchmark::DoNotOptimize(renderer.RenderFrame());
     }
     [[gnu::noinline]] static void WarmUp(engine::SoftwareRenderer& renderer)

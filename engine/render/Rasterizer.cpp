@@ -517,7 +517,7 @@ bool Rasterizer::DrawKept(const RasterVertex* v, int count, const RasterState& s
 {
     if (RepeatedDrawCache::WritesStencil(state)) {
         _stencilHistory = _repeated->StencilHistory(_stencilHistory, v, count, state, _width, _height);
-        return false;
+        return WriteKeptStencil(v, count, state);
     }
     const bool byteTarget = _target.Format() == TextureFormat::RGBA32 || _target.Format() == TextureFormat::ARGB32;
     if (!byteTarget || !RepeatedDrawCache::Keepable(v, count, state)) return false;
@@ -547,6 +547,37 @@ bool Rasterizer::DrawKept(const RasterVertex* v, int count, const RasterState& s
         _commands.back().kept = found.entry;
     }
     return true;
+}
+
+bool Rasterizer::WriteKeptStencil(const RasterVertex* v, int count, const RasterState& state)
+{
+    if (!RepeatedDrawCache::CoverageKeepable(v, count, state)) return false;
+    RepeatedDrawCache::Lookup found = _repeated->FindCoverage(v, count, state, _width, _height);
+    if (found.capture) {
+        // The shape's coverage does not depend on what the stencil holds: gathered here, at once.
+        _coverageOut = _repeated->CoverageSpans();
+        RasterizeShape(v, count == 4, state);
+        _coverageOut = nullptr;
+        found.entry = _repeated->EndCoverage();
+    }
+    if (!found.entry) return false;
+    if (_batching) {
+        Record(v[0], v[1], v[2], count == 4 ? &v[3] : nullptr, state);
+        _commands.back().kept = found.entry;
+        return true;
+    }
+    int y0 = 0, y1 = _height;
+    if (state.hasClip) y0 = std::max(y0, state.clip.y), y1 = std::min(y1, state.clip.y + state.clip.height);
+    ApplyCoverage(*found.entry, state.stencil, _width, y0, y1);
+    return true;
+}
+
+void Rasterizer::ApplyCoverage(const KeptDraw& kept, const StencilState& stencil, int width, int rowFrom, int rowTo)
+{
+    // The spans lie within the draw's own clip; only the rows are narrowed (a band's).
+    const StencilState st = stencil;
+    for (auto [span, end] = kept.Rows(rowFrom, rowTo); span != end; ++span)
+        StencilRun(st, st.buffer + size_t(span->y) * size_t(width) + size_t(span->x), span->count);
 }
 
 void Rasterizer::RasterizeShape(const RasterVertex* v, bool quad, const RasterState& state, Color32* into)
@@ -603,7 +634,8 @@ void Rasterizer::Flush()
             }
             s.hasClip = true;
             if (c.kept) {
-                c.kept->Draw(_pixels, _width, s.clip.y, s.clip.y + s.clip.height);
+                if (c.kept->Coverage()) ApplyCoverage(*c.kept, s.stencil, _width, s.clip.y, s.clip.y + s.clip.height);
+                else c.kept->Draw(_pixels, _width, s.clip.y, s.clip.y + s.clip.height);
                 continue;
             }
             if (c.fill) {
@@ -838,6 +870,7 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
         // A copy, which the stencil's byte stores cannot be thought to change.
         const StencilState stencil = st;
         const float cutoff = stencil.alphaCutoff;
+        std::vector<KeptSpan>* const coverage = _coverageOut;
         const bool bySamples = sampler.texels && !sampler.point && std::isfinite(flat.a);
         // Clamped samples find their texels' least alpha four pixels at a time.
         const bool clampedSamples = bySamples && (sampler.limited || sampler.wrap == TextureWrapMode::Clamp);
@@ -874,7 +907,10 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
             rowSpan(y, lo, hi);
             if (!sampler.texels) {
                 // Untextured: every fragment has the same alpha, so it covers everywhere or nowhere.
-                if (lo <= hi && !(flat.a <= cutoff && cutoff > 0)) StencilRun(stencil, srow + x0 + lo, hi - lo + 1);
+                if (lo <= hi && !(flat.a <= cutoff && cutoff > 0)) {
+                    if (coverage) coverage->push_back({y, x0 + lo, hi - lo + 1, 0, false});
+                    else StencilRun(stencil, srow + x0 + lo, hi - lo + 1);
+                }
                 continue;
             }
             for (int from = x0 + lo; from <= x0 + hi; from += kChunk) {
@@ -885,6 +921,18 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
                     TexelPositions(from, n, vb, vdx, vdy * fy, float(sampler.h), iys);
                 }
                 if (clampedSamples) FindCoverageTexels(block, ixs, iys, n, least, seen);
+                if (coverage) {
+                    // Every covered pixel, whatever the stencil holds now, as runs of the row.
+                    for (int k = 0; k < n; ++k) {
+                        const int x = from + k;
+                        if (!covered(k, float(x) + 0.5f, fy)) continue;
+                        if (!coverage->empty() && coverage->back().y == y && coverage->back().x + coverage->back().count == x)
+                            ++coverage->back().count;
+                        else
+                            coverage->push_back({y, x, 1, 0, false});
+                    }
+                    continue;
+                }
                 for (int k = 0; k < n; ++k) {
                     const int x = from + k;
                     if (!StencilPasses(stencil, srow[x])) continue;

@@ -10,6 +10,12 @@
 namespace engine {
 
 class KeptDraw;
+// A row's run of a kept draw's pixels (see RepeatedDrawCache).
+struct KeptSpan {
+    int y, x, count;
+    uint32_t offset;
+    bool covers; // every pixel opaque: copied, not blended
+};
 class Material;
 class RepeatedDrawCache;
 class Texture;
@@ -98,6 +104,10 @@ private:
     void RasterizeShape(const RasterVertex* v, bool quad, const RasterState& state, Color32* into = nullptr);
     // Draws the kept pixels of triangle (count 3) or quad (4) v when the cache has or takes them.
     bool DrawKept(const RasterVertex* v, int count, const RasterState& state);
+    // The same for a mask shape's stencil write, from its kept coverage.
+    bool WriteKeptStencil(const RasterVertex* v, int count, const RasterState& state);
+    // Runs the stencil's test and write over the kept coverage's rows [rowFrom, rowTo).
+    static void ApplyCoverage(const KeptDraw& kept, const StencilState& stencil, int width, int rowFrom, int rowTo);
     void Record(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterVertex* fourth,
                 const RasterState& state);
     struct Command {
@@ -119,6 +129,8 @@ private:
     WorkerPool* _bands;
     RepeatedDrawCache* _repeated;
     uint64_t _stencilHistory = 0; // the stencil writes so far, for the draws that test it
+    // While a mask shape's coverage is captured: its spans, gathered in place of the write.
+    std::vector<KeptSpan>* _coverageOut = nullptr;
     Texture& _target;
     Color32* _pixels;
     int _width;

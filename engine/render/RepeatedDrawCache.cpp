@@ -129,6 +129,57 @@ void KeptDraw::Draw(Color32* pixels, int width, int rowFrom, int rowTo) const
     }
 }
 
+std::pair<const KeptDraw::Span*, const KeptDraw::Span*> KeptDraw::Rows(int rowFrom, int rowTo) const
+{
+    auto from = std::lower_bound(_spans.begin(), _spans.end(), rowFrom, [](const Span& s, int y) { return s.y < y; });
+    auto to = std::lower_bound(from, _spans.end(), rowTo, [](const Span& s, int y) { return s.y < y; });
+    return {_spans.data() + (from - _spans.begin()), _spans.data() + (to - _spans.begin())};
+}
+
+bool RepeatedDrawCache::CoverageKeepable(const RasterVertex* v, int count, const RasterState& state)
+{
+    // The rasterizer's mask path: one colour, no program, into the stencil alone.
+    const StencilState& st = state.stencil;
+    if (!st.buffer || st.colorWrite || st.pass == StencilState::Op::Keep) return false;
+    if (state.shader && state.shader->GetKind() != Shader::Kind::Textured) return false;
+    for (int i = 1; i < count; ++i)
+        if (!(v[i].color == v[0].color)) return false;
+    return true;
+}
+
+RepeatedDrawCache::Lookup RepeatedDrawCache::FindCoverage(const RasterVertex* v, int count, const RasterState& state,
+                                                          int width, int height)
+{
+    // What the stencil holds, where it lies and what is done to it leave the coverage alone.
+    RasterState shape = state;
+    shape.stencil.buffer = reinterpret_cast<uint8_t*>(uintptr_t(1));
+    shape.stencil.func = StencilState::Func::Always;
+    shape.stencil.ref = 0;
+    shape.stencil.pass = StencilState::Op::Replace;
+    Lookup found = Find(v, count, shape, width, height, 0);
+    if (found.capture) _coverageScratch.clear();
+    return found;
+}
+
+const KeptDraw* RepeatedDrawCache::EndCoverage()
+{
+    KeptDraw entry;
+    entry._coverage = true;
+    entry._key = _pending.key;
+    entry._lastUsed = _frame;
+    entry._spans = _coverageScratch;
+    // A quad's two triangles each add their rows.
+    std::sort(entry._spans.begin(), entry._spans.end(),
+              [](const KeptDraw::Span& a, const KeptDraw::Span& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    entry._spans.shrink_to_fit();
+    _bytes += entry.Bytes();
+    _candidates.erase(_pending.hash);
+    KeptDraw& kept = _entries[_pending.hash];
+    if (!kept._key.empty()) _bytes -= kept.Bytes();
+    kept = std::move(entry);
+    return &kept;
+}
+
 bool RepeatedDrawCache::Keepable(const RasterVertex* v, int count, const RasterState& state)
 {
     if (state.blend != BlendMode::Alpha) return false;

@@ -10,26 +10,28 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
 class Texture;
 
-// The kept pixels of one draw, by rows of spans.
+// The kept pixels of one draw, by rows of spans; or, for a mask shape drawn into the stencil
+// alone, the pixels it covers (which the stencil's test and write then run over).
 class KeptDraw {
 public:
+    using Span = KeptSpan;
     // Blends the kept pixels of rows [rowFrom, rowTo) over `pixels` (rows of `width`).
     void Draw(Color32* pixels, int width, int rowFrom, int rowTo) const;
     size_t Bytes() const { return _pixels.size() * sizeof(Color32) + _spans.size() * sizeof(Span); }
+    bool Coverage() const { return _coverage; }
+    // The spans of rows [rowFrom, rowTo), by row, then column.
+    std::pair<const Span*, const Span*> Rows(int rowFrom, int rowTo) const;
 
 private:
     friend class RepeatedDrawCache;
-    struct Span {
-        int y, x, count;
-        uint32_t offset;
-        bool covers; // every pixel opaque: copied, not blended
-    };
+    bool _coverage = false;
     std::vector<Span> _spans; // by row, then column
     std::vector<Color32> _pixels;
     std::vector<uint32_t> _key;
@@ -60,6 +62,13 @@ public:
     int DeferCapture();
     Color32* DeferredPixels() { return _deferredScratch.data(); }
     void EndDeferred();
+
+    // A mask shape's coverage, known apart from the stencil it tests and writes: the draws
+    // that raise and lower one mask share it. A capture gathers it into CoverageSpans().
+    static bool CoverageKeepable(const RasterVertex* v, int count, const RasterState& state);
+    Lookup FindCoverage(const RasterVertex* v, int count, const RasterState& state, int width, int height);
+    std::vector<KeptDraw::Span>* CoverageSpans() { return &_coverageScratch; }
+    const KeptDraw* EndCoverage();
 
     // Whether a draw of this state may be kept at all: alpha blending of a texture (or white)
     // by one colour and the material's, at most testing a stencil, with no program of its own.
@@ -96,6 +105,7 @@ private:
     int _pendingWidth = 0;
     std::vector<Pending> _deferred;
     std::vector<Color32> _deferredScratch;
+    std::vector<KeptDraw::Span> _coverageScratch;
     uint64_t _untold = 0; // stencil writes that could not be told again
     size_t _bytes = 0;
     int _frame = 1;

@@ -168,55 +168,63 @@ TEST(RepeatedDrawTest, ChangedPixelsAndMovedDrawsAreDrawnAnew)
 
 // Pictures inside masks: the stencil a draw tests is what the mask drawn before it in the batch
 // raised, so a kept picture follows its mask as it moves, and gives what drawing it anew gives.
+// Masks raise and lower the stencil from their kept coverage, batched over bands or drawn one
+// by one: the pictures inside and the stencil left after are those of drawing anew.
 TEST(RepeatedDrawTest, DrawsInsideMasksFollowTheStencilTheirMasksLeave)
 {
-    Engine engine;
-    test_random::Ints next{21};
-    auto picture = RandomTexture(next, 16, 16, true);
-    auto shape = RandomTexture(next, 8, 8, false);
-    WorkerPool bands(engine, 3);
-    RepeatedDrawCache cache;
-    std::vector<uint8_t> wantStencil(size_t(kW) * kH, 0), gotStencil(size_t(kW) * kH, 0);
-    auto frame = [&](float maskX) {
-        Texture2D want(kW, kH), got(kW, kH);
-        FillRandom(want, 5);
-        FillRandom(got, 5);
-        Rasterizer direct(want), kept(got, &bands, &cache);
-        kept.BeginBatch();
-        for (int round = 0; round < 2; ++round) {
-            Rasterizer& r = round ? static_cast<Rasterizer&>(kept) : direct;
-            uint8_t* stencil = round ? gotStencil.data() : wantStencil.data();
-            RasterState clearing;
-            clearing.stencil = {stencil, StencilState::Func::Always, 0, StencilState::Op::Replace, 0, false};
-            r.DrawRect(Rect(0, 0, kW, kH), Rect(0, 0, 1, 1), Color::White(), clearing);
-            for (int i = 0; i < 3; ++i) {
-                RasterState raise;
-                raise.texture = shape.get();
-                raise.stencil = {stencil, StencilState::Func::Equal, 0, StencilState::Op::Increment, 0.001f, false};
-                const std::vector<RasterVertex> mask = Quad(maskX + float(i) * 45, 60, 20, 0, Color::White());
-                r.DrawQuad(mask.data(), raise);
-                RasterState inside;
-                inside.texture = picture.get();
-                inside.stencil = {stencil, StencilState::Func::Equal, 1, StencilState::Op::Keep, 0, true};
-                const std::vector<RasterVertex> pic = Quad(35 + float(i) * 45, 58.5f, 24, float(i) * 10, Color::White());
-                r.DrawQuad(pic.data(), inside);
-                RasterState lower;
-                lower.stencil = {stencil, StencilState::Func::Equal, 1, StencilState::Op::Decrement, 0, false};
-                r.DrawQuad(mask.data(), lower);
+    for (bool batched : {true, false}) {
+        SCOPED_TRACE(batched ? "batched" : "one by one");
+        Engine engine;
+        test_random::Ints next{21};
+        auto picture = RandomTexture(next, 16, 16, true);
+        auto shape = RandomTexture(next, 8, 8, false);
+        WorkerPool bands(engine, 3);
+        RepeatedDrawCache cache;
+        std::vector<uint8_t> wantStencil(size_t(kW) * kH, 0), gotStencil(size_t(kW) * kH, 0);
+        auto frame = [&](float maskX) {
+            Texture2D want(kW, kH), got(kW, kH);
+            FillRandom(want, 5);
+            FillRandom(got, 5);
+            Rasterizer direct(want), kept(got, &bands, &cache);
+            if (batched) kept.BeginBatch();
+            for (int round = 0; round < 2; ++round) {
+                Rasterizer& r = round ? static_cast<Rasterizer&>(kept) : direct;
+                uint8_t* stencil = round ? gotStencil.data() : wantStencil.data();
+                RasterState clearing;
+                clearing.stencil = {stencil, StencilState::Func::Always, 0, StencilState::Op::Replace, 0, false};
+                r.DrawRect(Rect(0, 0, kW, kH), Rect(0, 0, 1, 1), Color::White(), clearing);
+                for (int i = 0; i < 3; ++i) {
+                    RasterState raise;
+                    raise.texture = shape.get();
+                    raise.stencil = {stencil, StencilState::Func::Equal, 0, StencilState::Op::Increment, 0.001f, false};
+                    const std::vector<RasterVertex> mask = Quad(maskX + float(i) * 45, 60, 20, float(i) * 15, Color::White());
+                    r.DrawQuad(mask.data(), raise);
+                    RasterState inside;
+                    inside.texture = picture.get();
+                    inside.stencil = {stencil, StencilState::Func::Equal, 1, StencilState::Op::Keep, 0, true};
+                    const std::vector<RasterVertex> pic = Quad(35 + float(i) * 45, 58.5f, 24, float(i) * 10, Color::White());
+                    r.DrawQuad(pic.data(), inside);
+                    RasterState lower;
+                    lower.stencil = {stencil, StencilState::Func::Equal, 1, StencilState::Op::Decrement, 0, false};
+                    // The last mask stays raised, so the stencil left after shows each write.
+                    if (i < 2) r.DrawQuad(mask.data(), lower);
+                }
             }
-        }
-        kept.Flush();
-        cache.EndFrame();
-        for (int p = 0; p < kW * kH; ++p)
-            if (got.Data()[p] != want.Data()[p]) return false;
-        return true;
-    };
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(frame(33)) << "frame " << i;
-    EXPECT_EQ(cache.Entries(), 3u) << "the three pictures are kept";
-    EXPECT_TRUE(frame(38)) << "the masks moved";
-    EXPECT_TRUE(frame(38));
-    EXPECT_TRUE(frame(38));
-    EXPECT_EQ(cache.Entries(), 3u);
+            kept.Flush();
+            cache.EndFrame();
+            if (gotStencil != wantStencil) return false;
+            for (int p = 0; p < kW * kH; ++p)
+                if (got.Data()[p] != want.Data()[p]) return false;
+            return true;
+        };
+        for (int i = 0; i < 4; ++i) ASSERT_TRUE(frame(33)) << "frame " << i;
+        // The three pictures, and the coverage of the clear, the three raises and two lowers.
+        EXPECT_EQ(cache.Entries(), 9u);
+        EXPECT_TRUE(frame(38)) << "the masks moved";
+        EXPECT_TRUE(frame(38));
+        EXPECT_TRUE(frame(38));
+        EXPECT_EQ(cache.Entries(), 9u);
+    }
 }
 
 } // namespace
