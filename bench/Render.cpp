@@ -66,8 +66,9 @@ struct Frame {
         cam->GetTransform()->SetPosition({0, 0, -10});
         cam->AddComponent<engine::Camera>()->SetOrthographicSize(5.4f);
     }
-    // A scene that stays as it is, frame after frame: its first two frames (the draws seen, then
-    // kept) are left out, so that what is measured is the frame it draws while it stays.
+    // A scene that stays as it is, frame after frame: its first three frames (the draws seen,
+    // then kept, then the whole frame kept) are left out, so that what is measured is the frame
+    // it draws while it stays.
     void Run(benchmark::State& state)
     {
         auto& renderer = engine::SoftwareRenderer::Get();
@@ -81,7 +82,7 @@ struct Frame {
     }
     [[gnu::noinline]] static void WarmUp(engine::SoftwareRenderer& renderer)
     {
-        for (int i = 0; i < 2; ++i) benchmark::DoNotOptimize(renderer.RenderFrame());
+        for (int i = 0; i < 3; ++i) benchmark::DoNotOptimize(renderer.RenderFrame());
     }
     engine::Engine engine;
 };

@@ -612,12 +612,74 @@ void Rasterizer::BeginBatch()
     _batching = true;
 }
 
+bool Rasterizer::RepeatableBatch(const std::vector<Command>& commands, uint64_t& signature) const
+{
+    if (!_repeated || commands.empty()) return false;
+    // What lay under the batch must not show: its first draw covers the whole target.
+    const Command& first = commands.front();
+    const bool coversTarget =
+        (first.kept && first.kept->CoversTarget()) ||
+        (first.fill && first.state.clip.x <= 0 && first.state.clip.y <= 0 &&
+         first.state.clip.x + first.state.clip.width >= _width && first.state.clip.y + first.state.clip.height >= _height);
+    if (!coversTarget) return false;
+    uint64_t h = 0x9E3779B185EBCA87ull ^ uint64_t(_width) << 32 ^ uint64_t(_height);
+    auto add = [&h](uint64_t word) {
+        h = (h ^ word) * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 29;
+    };
+    for (const Command& c : commands) {
+        if (c.capture) return false;
+        if (c.fill) {
+            for (int w : {c.state.clip.x, c.state.clip.y, c.state.clip.width, c.state.clip.height}) add(uint32_t(w));
+            add(uint64_t(c.value.r) | uint64_t(c.value.g) << 8 | uint64_t(c.value.b) << 16 | uint64_t(c.value.a) << 24);
+            continue;
+        }
+        if (!c.kept) return false;
+        add(c.kept->Hash());
+        if (c.kept->Coverage()) {
+            const StencilState& st = c.state.stencil;
+            add(uint64_t(st.func) | uint64_t(st.ref) << 8 | uint64_t(st.pass) << 16);
+        }
+    }
+    signature = h;
+    return true;
+}
+
 void Rasterizer::Flush()
 {
     _batching = false;
     if (_commands.empty()) return;
     std::vector<Command> commands;
     commands.swap(_commands);
+    // A batch of kept draws that comes again as before leaves the pixels it left then.
+    uint64_t signature = 0;
+    const bool repeatable = RepeatableBatch(commands, signature);
+    const size_t targetPixels = size_t(_width) * size_t(_height);
+    if (repeatable) {
+        if (const std::vector<Color32>* kept = _repeated->FindBatch(signature); kept && kept->size() == targetPixels) {
+            CopyRows(kept->data());
+            return;
+        }
+    }
+    DrawBatch(commands);
+    if (repeatable) _repeated->KeepBatch(signature, _pixels, targetPixels);
+}
+
+void Rasterizer::CopyRows(const Color32* from)
+{
+    // One thread cannot copy a screen as fast as the memory takes it.
+    const int pieces = _bands && _height >= 64 ? std::min(_bands->ThreadCount() + 1, 8) : 1;
+    auto piece = [&](int i) {
+        const int y0 = _height * i / pieces, y1 = _height * (i + 1) / pieces;
+        const size_t at = size_t(y0) * size_t(_width);
+        std::memcpy(static_cast<void*>(_pixels + at), from + at, size_t(y1 - y0) * size_t(_width) * sizeof(Color32));
+    };
+    if (pieces == 1) piece(0);
+    else _bands->RunPieces(pieces, piece);
+}
+
+void Rasterizer::DrawBatch(const std::vector<Command>& commands)
+{
     auto band = [&](int y0, int y1) {
         for (const Command& c : commands) {
             if (c.rowHi < y0 || c.rowLo >= y1) continue;

@@ -120,6 +120,11 @@ private:
         const KeptDraw* kept = nullptr; // the kept pixels that stand for the draw
         bool capture = false;           // drawn, and drawn again as kept pixels are captured
     };
+    void DrawBatch(const std::vector<Command>& commands);
+    // Whether every command is kept and the first covers the target; then `signature` tells
+    // the batch.
+    bool RepeatableBatch(const std::vector<Command>& commands, uint64_t& signature) const;
+    void CopyRows(const Color32* from);
     // Row edges (0 first, the height last) that cut a batch into about `bands` bands of like work.
     std::vector<int> BandEdges(const std::vector<Command>& commands, int bands) const;
     std::vector<Command> _commands;

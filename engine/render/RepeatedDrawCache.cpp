@@ -165,6 +165,7 @@ const KeptDraw* RepeatedDrawCache::EndCoverage()
 {
     KeptDraw entry;
     entry._coverage = true;
+    entry._hash = _pending.hash;
     entry._key = _pending.key;
     entry._lastUsed = _frame;
     entry._spans = _coverageScratch;
@@ -337,6 +338,7 @@ const KeptDraw* RepeatedDrawCache::Build(const Pending& pending, const std::vect
 {
     KeptDraw entry;
     entry._key = pending.key;
+    entry._hash = pending.hash;
     entry._lastUsed = _frame;
     const RectInt& a = pending.area;
     for (int y = a.y; y < a.y + a.height; ++y) {
@@ -372,6 +374,10 @@ const KeptDraw* RepeatedDrawCache::Build(const Pending& pending, const std::vect
     }
     entry._pixels.shrink_to_fit();
     entry._spans.shrink_to_fit();
+    // The key starts with the target's width and height.
+    const size_t targetPixels = size_t(pending.key[0]) * size_t(pending.key[1]);
+    entry._coversTarget = entry._pixels.size() == targetPixels &&
+                          std::all_of(entry._spans.begin(), entry._spans.end(), [](const KeptDraw::Span& sp) { return sp.covers; });
     _bytes += entry.Bytes();
     _candidates.erase(pending.hash);
     KeptDraw& kept = _entries[pending.hash];
@@ -380,8 +386,34 @@ const KeptDraw* RepeatedDrawCache::Build(const Pending& pending, const std::vect
     return &kept;
 }
 
+const std::vector<Color32>* RepeatedDrawCache::FindBatch(uint64_t signature)
+{
+    auto it = _batches.find(signature);
+    if (it == _batches.end()) return nullptr;
+    it->second.lastUsed = _frame;
+    return &it->second.pixels;
+}
+
+void RepeatedDrawCache::KeepBatch(uint64_t signature, const Color32* pixels, size_t count)
+{
+    if (_bytes + count * sizeof(Color32) > kBudgetBytes) return;
+    KeptBatch& kept = _batches[signature];
+    _bytes -= kept.pixels.size() * sizeof(Color32);
+    kept.pixels.assign(pixels, pixels + count);
+    kept.lastUsed = _frame;
+    _bytes += count * sizeof(Color32);
+}
+
 void RepeatedDrawCache::EndFrame()
 {
+    for (auto it = _batches.begin(); it != _batches.end();) {
+        if (it->second.lastUsed < _frame) {
+            _bytes -= it->second.pixels.size() * sizeof(Color32);
+            it = _batches.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = _entries.begin(); it != _entries.end();) {
         if (it->second._lastUsed < _frame) {
             _bytes -= it->second.Bytes();

@@ -26,12 +26,17 @@ public:
     void Draw(Color32* pixels, int width, int rowFrom, int rowTo) const;
     size_t Bytes() const { return _pixels.size() * sizeof(Color32) + _spans.size() * sizeof(Span); }
     bool Coverage() const { return _coverage; }
+    uint64_t Hash() const { return _hash; }
+    // Every pixel of the target copied, none blended: what lay under it does not show.
+    bool CoversTarget() const { return _coversTarget; }
     // The spans of rows [rowFrom, rowTo), by row, then column.
     std::pair<const Span*, const Span*> Rows(int rowFrom, int rowTo) const;
 
 private:
     friend class RepeatedDrawCache;
     bool _coverage = false;
+    bool _coversTarget = false;
+    uint64_t _hash = 0;
     std::vector<Span> _spans; // by row, then column
     std::vector<Color32> _pixels;
     std::vector<uint32_t> _key;
@@ -78,10 +83,17 @@ public:
     uint64_t StencilHistory(uint64_t history, const RasterVertex* v, int count, const RasterState& state, int width,
                             int height);
 
+    // A batch every draw of which is kept, the first covering the target, leaves the same
+    // pixels each time it comes again: kept whole (by `signature`, the batch's draws in order)
+    // once it has been drawn, and copied in place of drawing it again.
+    const std::vector<Color32>* FindBatch(uint64_t signature);
+    void KeepBatch(uint64_t signature, const Color32* pixels, size_t count);
+
     // Ends a frame: what was not drawn in it is dropped.
     void EndFrame();
     size_t Bytes() const { return _bytes; }
     size_t Entries() const { return _entries.size(); }
+    size_t Batches() const { return _batches.size(); }
 
 private:
     bool Key(const RasterVertex* v, int count, const RasterState& state, int width, int height,
@@ -106,6 +118,11 @@ private:
     std::vector<Pending> _deferred;
     std::vector<Color32> _deferredScratch;
     std::vector<KeptDraw::Span> _coverageScratch;
+    struct KeptBatch {
+        std::vector<Color32> pixels;
+        int lastUsed = 0;
+    };
+    std::unordered_map<uint64_t, KeptBatch> _batches;
     uint64_t _untold = 0; // stencil writes that could not be told again
     size_t _bytes = 0;
     int _frame = 1;

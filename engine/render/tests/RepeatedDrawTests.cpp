@@ -227,5 +227,54 @@ TEST(RepeatedDrawTest, DrawsInsideMasksFollowTheStencilTheirMasksLeave)
     }
 }
 
+// A batch that comes again as before, its first draw covering the target, is kept whole and
+// copied over whatever the target holds; a change anywhere in it draws it anew.
+TEST(RepeatedDrawTest, ABatchThatComesAgainIsCopiedWholeUntilADrawChanges)
+{
+    Engine engine;
+    test_random::Ints next{9};
+    auto backdrop = std::make_shared<Texture2D>(4, 4);
+    for (int p = 0; p < 16; ++p) backdrop->Data()[p] = Color32(uint8_t(40 * p), 90, 200, 255);
+    auto clear = RandomTexture(next, 9, 7, false);
+    WorkerPool bands(engine, 3);
+    RepeatedDrawCache cache;
+    const size_t screenBytes = size_t(kW) * kH * sizeof(Color32);
+    auto frame = [&](float x, bool covered) {
+        Texture2D want(kW, kH), got(kW, kH);
+        FillRandom(want, 11);
+        FillRandom(got, covered ? uint32_t(next(1000)) : 11u); // under a covering batch, anything
+        Rasterizer direct(want), kept(got, &bands, &cache);
+        kept.BeginBatch();
+        for (Rasterizer* r : {&direct, &kept}) {
+            RasterState under;
+            under.texture = backdrop.get();
+            const std::vector<RasterVertex> all = covered ? Quad(kW / 2.0f, kH / 2.0f, kW, 0, Color::White())
+                                                          : Quad(kW / 2.0f, kH / 2.0f, kW / 4.0f, 0, Color::White());
+            r->DrawQuad(all.data(), under);
+            RasterState over;
+            over.texture = clear.get();
+            for (int i = 0; i < 20; ++i) {
+                const std::vector<RasterVertex> q = Quad(x + float(i % 5) * 25, 20 + float(i / 5) * 25, 14, float(i) * 7,
+                                                         Color(1, 1, 1, 0.7f));
+                r->DrawQuad(q.data(), over);
+            }
+        }
+        kept.Flush();
+        cache.EndFrame();
+        for (int p = 0; p < kW * kH; ++p)
+            if (got.Data()[p] != want.Data()[p]) return false;
+        return true;
+    };
+    // Seen, captured, kept draw by draw and the batch kept, copied.
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame(20, true)) << "frame " << i;
+    EXPECT_EQ(cache.Batches(), 1u) << "the batch is kept whole";
+    EXPECT_GE(cache.Bytes(), screenBytes);
+    EXPECT_TRUE(frame(23, true)) << "the draws moved";
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(frame(23, true)) << "moved, frame " << i;
+    // Over a target it does not cover, what lay under it would show: drawn each time.
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(frame(23, false)) << "uncovered, frame " << i;
+    EXPECT_EQ(cache.Batches(), 0u);
+}
+
 } // namespace
 } // namespace engine
