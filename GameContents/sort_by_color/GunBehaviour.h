@@ -5,12 +5,19 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace GameContents::SortByColor {
 
 // The shooter's gun: turns towards the finger and fires a copy of its loaded ball, which then
-// reloads. The scene's pointer events call LookAtMouse, Fire and SetLookOut.
-class GunBehaviour : public Toolkit::AbstractDragger {
+// reloads. The scene's pointer events call LookAtMouse, Fire and SetLookOut. Where the module's
+// pieces take interface pointer events, the gun does too: the finger that pressed its own
+// object aims it while held and fires on release.
+class GunBehaviour : public Toolkit::AbstractDragger,
+                     public engine::IPointerDownHandler,
+                     public engine::IPointerUpHandler,
+                     public engine::IDragHandler {
 public:
     engine::Ref<engine::Transform> ballHolder;
     engine::Ref<BallBehaviour> ballBlueprint; // the loaded ball; template of every shot
@@ -25,6 +32,8 @@ public:
     float movingTime = 0;
     bool canFire = false;
     bool lookOut = false;
+    // The reload was started once (modules whose gun reloads only at its first ball and after shots).
+    bool initialized = false;
 
     template <class V>
     void Fields(V& v)
@@ -36,7 +45,7 @@ public:
             "lookOut", lookOut);
     }
 
-    // Starts a reload of the ball it holds.
+    // Starts a reload of the ball it holds; where the gun reloads once, only the first time.
     void Init() override;
     // Neither turns nor fires any more.
     void Disable() override;
@@ -45,6 +54,10 @@ public:
     void SetLookOut(bool value) { lookOut = value; }
     void LoadBall(const Ball& ball);
     engine::Routine Reloading();
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
 
 private:
     engine::RoutineHandle _reload;
