@@ -58,14 +58,22 @@ public:
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
+    // The module's pieces (and so the gun) take interface pointer events.
+    bool TakesPointerEvents() { return UsesUiPointer(); }
 
 private:
     engine::RoutineHandle _reload;
 };
 
-// The scene's pointer binding of a gun: a press or drag on its collider turns the gun towards
-// the finger, the release fires.
-class GunPointerInput : public Toolkit::ToolkitBehaviour, public engine::IMouseHandler {
+// The scene's pointer binding of a gun, on an area that covers the play field (and does not turn
+// with the gun): a press or drag on it turns the gun towards the finger, the release fires. On
+// its collider, or, where the module's pieces take interface pointer events, by those: then the
+// gun holds the finger that pressed the area as its own.
+class GunPointerInput : public Toolkit::ToolkitBehaviour,
+                        public engine::IMouseHandler,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerUpHandler,
+                        public engine::IDragHandler {
 public:
     engine::Ref<GunBehaviour> gun;
 
@@ -77,15 +85,27 @@ public:
 
     void OnMouseDown() override
     {
-        if (gun) gun->LookAtMouse();
+        if (gun && !gun->TakesPointerEvents()) gun->LookAtMouse();
     }
     void OnMouseDrag() override
     {
-        if (gun) gun->LookAtMouse();
+        if (gun && !gun->TakesPointerEvents()) gun->LookAtMouse();
     }
     void OnMouseUp() override
     {
-        if (gun) gun->Fire();
+        if (gun && !gun->TakesPointerEvents()) gun->Fire();
+    }
+    void OnPointerDown(engine::PointerEventData& eventData) override
+    {
+        if (gun) gun->OnPointerDown(eventData);
+    }
+    void OnDrag(engine::PointerEventData& eventData) override
+    {
+        if (gun) gun->OnDrag(eventData);
+    }
+    void OnPointerUp(engine::PointerEventData& eventData) override
+    {
+        if (gun) gun->OnPointerUp(eventData);
     }
 };
 
