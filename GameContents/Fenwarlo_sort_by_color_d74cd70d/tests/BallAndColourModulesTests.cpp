@@ -11,6 +11,7 @@
 #include "GameContents/sort_by_color/SortByColorController.h"
 #include "GameContents/sort_by_color/SortByColorGamePair.h"
 #include "GameContents/sort_by_color/ZumaGameController.h"
+#include "GameContents/sort_by_color/tests/ShooterTestScene.h"
 #include "GameContents/sort_by_color/tests/SortByColorTestScene.h"
 
 #include "GameContents/toolkit/app_audio/AppAudioBackend.h"
@@ -77,6 +78,22 @@ protected:
         context = RegisteredModuleContext(engine->GetRegistry(), module.prefix);
         ASSERT_TRUE(context);
         blueprint = context->Add<SortByColorHandler>(engine::SceneObject::Create("ModuleHandlerBlueprint"));
+    }
+    // Runs `body` once for each module, each on a fresh engine with that module in use.
+    void ForEach(std::initializer_list<const Module*> modules, const std::function<void(const Module*)>& body)
+    {
+        bool fresh = true;
+        for (const Module* module : modules) {
+            SCOPED_TRACE(module->name);
+            if (!fresh) {
+                TearDown();
+                SetUp();
+            }
+            fresh = false;
+            Use(*module);
+            if (HasFatalFailure()) return;
+            body(module);
+        }
     }
     // The module's profile with its sounds recorded (the same rows, a recording player).
     void UseRecorded(const Module& module)
@@ -284,13 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Modules, DropLinesTest,
 // the 0.16 of the others.
 TEST_F(ModulesTest, OnlyTheWideSnapModuleAcceptsAReleaseAFifthOfTheScreenAway)
 {
-    for (const Module* module : {&kD74, &k62A}) {
-        SCOPED_TRACE(module->name);
-        if (module != &kD74) {
-            TearDown();
-            SetUp();
-        }
-        Use(*module);
+    ForEach({&kD74, &k62A}, [&](const Module* module) {
         StartSortByColour({Pair("A", 1)});
         ASSERT_TRUE(StepUntil([&] { return Popped(0); }, 200));
         const engine::Vector3 hole = Hole(0)->Position();
@@ -304,18 +315,43 @@ TEST_F(ModulesTest, OnlyTheWideSnapModuleAcceptsAReleaseAFifthOfTheScreenAway)
             ASSERT_NE(Draggable(0), nullptr);
             EXPECT_NEAR(Draggable(0)->Position().x, start.x, 1e-2f) << "the piece went back";
         }
+    });
+}
+
+// A release away from every hole: the ball module and 62afa509 tell the drag layer at the
+// release, before the piece moves back; d74cd70d and b58f4801 once it is back.
+TEST_F(ModulesTest, ASilentMissTellsTheDragLayerAtTheReleaseOrOnceThePieceIsBack)
+{
+    struct Row {
+        const Module* module;
+        bool atRelease;
+    };
+    for (const Row& row : std::vector<Row>{{&k62A, true}, {&kD74, false}, {&kB58, false}}) {
+        SCOPED_TRACE(row.module->name);
+        if (row.module != &k62A) {
+            TearDown();
+            SetUp();
+        }
+        Use(*row.module);
+        StartSortByColour({Pair("A", 1)});
+        ASSERT_TRUE(StepUntil([&] { return Popped(0); }, 200));
+        const engine::Vector3 start = Draggable(0)->Position();
+        std::vector<float> distances; // from the start, at each late end
+        context->drag.ActionGetOnLateEndDrag.Add([&](engine::Transform* piece) {
+            distances.push_back(engine::Vector3::Distance(piece->Position(), start));
+        });
+        engine::InputSimulator::Drag(ScreenOf(start), ScreenOf(start + engine::Vector3{3.5f, 0.5f, 0}), 6);
+        Step(90);
+        ASSERT_EQ(distances.size(), 1u);
+        if (row.atRelease) EXPECT_GT(distances[0], 3.0f) << "still where it was let go";
+        else EXPECT_LT(distances[0], 0.01f) << "back at its start";
+        EXPECT_LT(engine::Vector3::Distance(Draggable(0)->Position(), start), 0.01f);
     }
 }
 
 TEST_F(ModulesTest, APhysicsDraggerMovedBeforeItsInitHasNoCameraWhereInitGivesIt)
 {
-    for (const Module* module : {&k62A, &kD74}) {
-        SCOPED_TRACE(module->name);
-        if (module != &k62A) {
-            TearDown();
-            SetUp();
-        }
-        Use(*module);
+    ForEach({&k62A, &kD74}, [&](const Module* module) {
         auto* obj = engine::SceneObject::Create("Ball");
         obj->AddComponent<engine::Rigidbody2D>()->SetIsKinematic(true);
         obj->AddComponent<engine::CircleCollider2D>();
@@ -330,7 +366,7 @@ TEST_F(ModulesTest, APhysicsDraggerMovedBeforeItsInitHasNoCameraWhereInitGivesIt
         const bool stays = module == &k62A;
         EXPECT_EQ(log->Contains("dragged before its Init"), stays);
         if (stays) EXPECT_EQ(obj->GetTransform()->Position(), engine::Vector3::Zero());
-    }
+    });
 }
 
 // ---- hints ----
@@ -385,49 +421,18 @@ protected:
     {
         UseRecorded(module);
         engine::RegisterUi(engine->GetRegistry());
-        auto* gunObject = engine::SceneObject::Create("Gun");
-        gunObject->SetActive(false);
-        auto* loaded = engine::SceneObject::CreateWith<engine::RectTransform>("Loaded", gunObject->GetTransform());
-        ball = context->Add<BallBehaviour>(loaded);
-        ball->baseImage = loaded->AddComponent<engine::Image>();
-        gun = context->Add<GunBehaviour>(gunObject);
-        gun->ballBlueprint = ball;
-        gun->ballHolder = engine::SceneObject::Create("Shots")->GetTransform();
+        scene = ShooterScene::Build(*context, {{engine::Color(1, 0, 0, 1), nullptr},
+                                               {engine::Color(0, 1, 0, 1), nullptr},
+                                               {engine::Color(0, 0, 1, 1), nullptr}});
+        gun = scene.gun;
+        ball = scene.ball;
+        places = scene.places;
         gun->loading = Clip("loading", 0.05f);
         gun->delay = 0.1f;
-        gun->loadingTime = 0.2f;
-        gun->fireTime = 0.1f;
-        gun->movingTime = 0.5f;
-        gun->length = 10;
-        gunObject->SetActive(true);
-        auto* blueprintObject = engine::SceneObject::CreateWith<engine::RectTransform>("Target");
-        blueprintObject->SetActive(false);
-        auto* target = context->Add<TargetBehaviour>(blueprintObject);
-        target->color = blueprintObject->AddComponent<engine::Image>();
-        step = MakeStep<ZumaGameController>("Zuma");
-        step->actionsLength = 4;
-        step->gunBehaviour = gun;
-        step->targetBlueprint = target;
-        step->colors = {{engine::Color(1, 0, 0, 1), nullptr}, {engine::Color(0, 1, 0, 1), nullptr},
-                        {engine::Color(0, 0, 1, 1), nullptr}};
-        for (int m = 0; m < 2; ++m)
-            step->patterns.push_back(engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), {0, 0, 4, 4}));
-        for (int i = 0; i < 3; ++i) {
-            auto* place = engine::SceneObject::Create("Place" + std::to_string(i));
-            place->GetTransform()->SetPosition({3.0f * float(i) - 3, 3, 0});
-            places.push_back(place->GetTransform());
-            step->positions.emplace_back(place->GetTransform());
-        }
-        Start(Runner({step}));
+        scene.step->actionsLength = 4;
+        Start(Runner({scene.step}));
     }
-    ZumaGameController* Running() const { return engine::SceneObject::FindObjectsOfType<ZumaGameController>().back(); }
-    TargetBehaviour* StandingAt(int place) const
-    {
-        for (auto* child : places[size_t(place)]->Children())
-            if (!child->GetSceneObject()->IsDestroying())
-                if (auto* t = child->GetSceneObject()->GetComponent<TargetBehaviour>()) return t;
-        return nullptr;
-    }
+    TargetBehaviour* StandingAt(int place) const { return scene.StandingAt(place); }
     // The place whose target the loaded ball matches.
     int MatchingPlace() const
     {
@@ -435,16 +440,11 @@ protected:
             if (auto* t = StandingAt(p); t && t->GetId() == ball->GetId()) return p;
         return -1;
     }
-    void Hit(TargetBehaviour* target, int id)
-    {
-        auto* shot = engine::SceneObject::Create("Shot");
-        context->Add<BallBehaviour>(shot)->_id = id;
-        target->OnTriggerEnter2D(shot->AddComponent<engine::CircleCollider2D>());
-    }
+    void Hit(TargetBehaviour* target, int id) { ShooterScene::Hit(*context, target, id); }
 
+    ShooterScene scene;
     GunBehaviour* gun = nullptr;
     BallBehaviour* ball = nullptr;
-    ZumaGameController* step = nullptr;
     std::vector<engine::Transform*> places;
 };
 
@@ -534,13 +534,7 @@ TEST_F(ModulesTest, TheOtherQueuesShowTheButtonThreeSecondsLaterAndReplayQuietly
 
 TEST_F(ModulesTest, AClipLessHelpMessageTakesItsTurnAndEmptiesTheRepeatClip)
 {
-    for (const Module* module : {&k6B0, &kB58}) {
-        SCOPED_TRACE(module->name);
-        if (module != &k6B0) {
-            TearDown();
-            SetUp();
-        }
-        Use(*module);
+    ForEach({&k6B0, &kB58}, [&](const Module* module) {
         VoiceQueue();
         auto help = Clip("help", 0.2f);
         context->voice.ActionPlayMessage.Raise(help, true, nullptr);
@@ -551,7 +545,7 @@ TEST_F(ModulesTest, AClipLessHelpMessageTakesItsTurnAndEmptiesTheRepeatClip)
         const bool takesTurn = module == &k6B0;
         EXPECT_EQ(called, takesTurn);
         EXPECT_EQ(context->voice.lastClip.lock() == nullptr, takesTurn);
-    }
+    });
 }
 
 TEST_F(ModulesTest, ASecondVoiceQueueOfTheModuleInTheSceneIsSaid)
@@ -653,13 +647,7 @@ TEST_F(AppAudioTest, WithTheSoundOffAVoiceIsSilentButKeepsItsLengthAndAtHalfVolu
 
 TEST_F(ModulesTest, FishOf62afa509HearThePipesWhileEnabledOthersFromTheirInit)
 {
-    for (const Module* module : {&k62A, &k6F1}) {
-        SCOPED_TRACE(module->name);
-        if (module != &k62A) {
-            TearDown();
-            SetUp();
-        }
-        Use(*module);
+    ForEach({&k62A, &k6F1}, [&](const Module* module) {
         auto& family = context->Family<SortByColorFamily>();
         auto* fish = context->Add<FishBehaviour>(engine::SceneObject::Create("Fish"));
         const bool whileEnabled = module == &k62A;
@@ -670,18 +658,12 @@ TEST_F(ModulesTest, FishOf62afa509HearThePipesWhileEnabledOthersFromTheirInit)
         EXPECT_EQ(family.OnAllFishAtPipe.Count(), 1);
         fish->GetSceneObject()->SetActive(false);
         EXPECT_EQ(family.OnRightPipeClick.Count(), 0);
-    }
+    });
 }
 
 TEST_F(ModulesTest, ATapStepOf62afa509RestartsTheHintAtItsOpeningAndEightSecondsLater)
 {
-    for (const Module* module : {&k62A, &k6B0}) {
-        SCOPED_TRACE(module->name);
-        if (module != &k62A) {
-            TearDown();
-            SetUp();
-        }
-        Use(*module);
+    ForEach({&k62A, &k6B0}, [&](const Module* module) {
         auto* step = MakeStep<Toolkit::SingleCenteredTapGame>("Centred");
         auto* item = engine::SceneObject::Create("Item");
         step->tapActions.emplace_back(context->Add<Toolkit::SingleCenteredTapAction>(item));
@@ -696,7 +678,7 @@ TEST_F(ModulesTest, ATapStepOf62afa509RestartsTheHintAtItsOpeningAndEightSeconds
         EXPECT_TRUE(context->hints.IsWaiting()) << "not yet";
         Step(80);
         EXPECT_EQ(context->hints.IsWaiting(), !restarts) << "8 s after the opening";
-    }
+    });
 }
 
 // ---- five modules in one run ----
