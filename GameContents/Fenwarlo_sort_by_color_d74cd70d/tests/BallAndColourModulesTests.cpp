@@ -8,6 +8,7 @@
 
 #include "GameContents/sort_by_color/Color6GamePair.h"
 #include "GameContents/sort_by_color/FishBehaviour.h"
+#include "GameContents/sort_by_color/FishFeedGameLogic.h"
 #include "GameContents/sort_by_color/SortByColorController.h"
 #include "GameContents/sort_by_color/SortByColorGamePair.h"
 #include "GameContents/sort_by_color/ZumaGameController.h"
@@ -661,6 +662,38 @@ TEST_F(ModulesTest, FishOf62afa509HearThePipesWhileEnabledOthersFromTheirInit)
     });
 }
 
+TEST_F(ModulesTest, NoHintShowsFromOneTurnsLeavingFishToTheNextTurnsLastFish)
+{
+    ForEach({&k62A, &k6F1}, [&](const Module* module) {
+        auto* step = MakeStep<FishFeedGameLogic>("FishFeed");
+        for (int g = 0; g < 2; ++g) {
+            Fishes group;
+            for (int f = 0; f < 3; ++f) {
+                auto* obj = engine::SceneObject::Create("Fish" + std::to_string(g) + std::to_string(f));
+                obj->SetActive(g == 0);
+                auto* fish = context->Add<FishBehaviour>(obj);
+                fish->leftPosition = {-800, 0};
+                fish->rightPosition = {800, 0};
+                fish->timeDivider = 1000;
+                group.fishes.emplace_back(fish);
+            }
+            step->allFishes.push_back(group);
+        }
+        step->indeces = {0, 1};
+        const bool pauses = module == &k62A;
+        context->hints.Wait(false);
+        step->StartRoutine(step->HideSingle());
+        EXPECT_EQ(context->hints.IsWaiting(), pauses) << "off as the turn's fish leave";
+        step->current = 1;
+        step->StartRoutine(step->LoadSingle());
+        Step(1);
+        EXPECT_EQ(context->hints.IsWaiting(), pauses) << "still off while the next turn's fish come";
+        Step(40); // at most 0.15 s between fish
+        EXPECT_FALSE(context->hints.IsWaiting()) << "back once the last fish is called";
+        EXPECT_TRUE(step->allFishes[1].fishes[2]->GetSceneObject()->ActiveSelf());
+    });
+}
+
 TEST_F(ModulesTest, ATapStepOf62afa509RestartsTheHintAtItsOpeningAndEightSecondsLater)
 {
     ForEach({&k62A, &k6B0}, [&](const Module* module) {
@@ -679,6 +712,21 @@ TEST_F(ModulesTest, ATapStepOf62afa509RestartsTheHintAtItsOpeningAndEightSeconds
         Step(80);
         EXPECT_EQ(context->hints.IsWaiting(), !restarts) << "8 s after the opening";
     });
+}
+
+TEST_F(ModulesTest, TheSortByTypeModulesTypeOnePieceTakesThePictureHandedToIt)
+{
+    Use(k6F1);
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Piece");
+    auto* image = obj->AddComponent<engine::Image>();
+    auto* one = context->Add<SortByColorType1ElementActivator>(obj);
+    auto* three = context->Add<SortByColorType3ElementActivator>(engine::SceneObject::Create("Other"));
+    auto picture = engine::Sprite::Create(std::make_shared<engine::Texture2D>(40, 30), {0, 0, 40, 30});
+    one->UpdateTargetGraphic(picture);
+    three->UpdateTargetGraphic(picture);
+    EXPECT_EQ(image->GetSprite(), picture);
+    EXPECT_EQ(static_cast<engine::RectTransform*>(obj->GetTransform())->SizeDelta(), engine::Vector2(40, 30))
+        << "at the picture's own size";
 }
 
 // ---- five modules in one run ----
