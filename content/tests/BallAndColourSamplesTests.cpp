@@ -20,7 +20,7 @@ struct Sample {
     const char* module;
     const char* shows;                // what a frame mid-play is about
     std::vector<const char*> row;     // objects standing left to right in that frame
-    float spacing;                    // their distance in screen pixels (0: not checked)
+    float spacing;                    // their distance in screen pixels
     int frames;
 };
 

@@ -83,18 +83,7 @@ protected:
     // Runs `body` once for each module, each on a fresh engine with that module in use.
     void ForEach(std::initializer_list<const Module*> modules, const std::function<void(const Module*)>& body)
     {
-        bool fresh = true;
-        for (const Module* module : modules) {
-            SCOPED_TRACE(module->name);
-            if (!fresh) {
-                TearDown();
-                SetUp();
-            }
-            fresh = false;
-            Use(*module);
-            if (HasFatalFailure()) return;
-            body(module);
-        }
+        ForEachFresh(modules, [&](const Module& module) { Use(module); }, [&](const Module& module) { body(&module); });
     }
     // The module's profile with its sounds recorded (the same rows, a recording player).
     void UseRecorded(const Module& module)
