@@ -36,7 +36,10 @@ Toolkit::ToolkitProfile ModuleProfile()
 
 SortByColor::SortByColorSettings SortByColorProfile()
 {
-    return {.holeSpacing = 550, .fishListenWhileEnabled = true, .fishTurnPausesHints = true};
+    return {.holeSpacing = 550,
+            .activatorTakesPictures = false,
+            .fishListenWhileEnabled = true,
+            .fishTurnPausesHints = true};
 }
 
 void Register(engine::Registry& registry)

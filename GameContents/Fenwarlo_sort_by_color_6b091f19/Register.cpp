@@ -27,7 +27,7 @@ Toolkit::ToolkitProfile ModuleProfile()
 
 SortByColor::SortByColorSettings SortByColorProfile()
 {
-    return {.holeSpacing = 550, .gunReloadsOnce = true, .shooterFeedsHint = true};
+    return {.holeSpacing = 550, .activatorTakesPictures = false, .gunReloadsOnce = true, .shooterFeedsHint = true};
 }
 
 void Register(engine::Registry& registry)

@@ -30,7 +30,11 @@ Toolkit::ToolkitProfile ModuleProfile()
     return profile;
 }
 
-SortByColor::SortByColorSettings SortByColorProfile() { return {.holeSpacing = 550}; }
+SortByColor::SortByColorSettings SortByColorProfile()
+{
+    // A piece keeps its own picture: its activator has no picture to take.
+    return {.holeSpacing = 550, .activatorTakesPictures = false};
+}
 
 void Register(engine::Registry& registry)
 {

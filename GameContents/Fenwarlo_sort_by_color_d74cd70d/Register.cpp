@@ -38,7 +38,9 @@ Toolkit::ToolkitProfile ModuleProfile()
 
 SortByColor::SortByColorSettings SortByColorProfile()
 {
-    return {.holeSpacing = 550, .color6Form = SortByColor::SortByColorSettings::Color6Form::RisesUnderVoice};
+    return {.holeSpacing = 550,
+            .activatorTakesPictures = false,
+            .color6Form = SortByColor::SortByColorSettings::Color6Form::RisesUnderVoice};
 }
 
 void Register(engine::Registry& registry)

@@ -703,19 +703,24 @@ TEST_F(ModulesTest, ATapStepOf62afa509RestartsTheHintAtItsOpeningAndEightSeconds
     });
 }
 
-TEST_F(ModulesTest, TheSortByTypeModulesTypeOnePieceTakesThePictureHandedToIt)
+TEST_F(ModulesTest, OnlyTheSortByTypeModulesTypeOnePieceTakesThePictureHandedToIt)
 {
-    Use(k6F1);
-    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Piece");
-    auto* image = obj->AddComponent<engine::Image>();
-    auto* one = context->Add<SortByColorType1ElementActivator>(obj);
-    auto* three = context->Add<SortByColorType3ElementActivator>(engine::SceneObject::Create("Other"));
-    auto picture = engine::Sprite::Create(std::make_shared<engine::Texture2D>(40, 30), {0, 0, 40, 30});
-    one->UpdateTargetGraphic(picture);
-    three->UpdateTargetGraphic(picture);
-    EXPECT_EQ(image->GetSprite(), picture);
-    EXPECT_EQ(static_cast<engine::RectTransform*>(obj->GetTransform())->SizeDelta(), engine::Vector2(40, 30))
-        << "at the picture's own size";
+    ForEach({&k6F1, &kD74, &kB58}, [&](const Module* module) {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Piece");
+        auto* image = obj->AddComponent<engine::Image>();
+        auto* one = context->Add<SortByColorType1ElementActivator>(obj);
+        auto* three = context->Add<SortByColorType3ElementActivator>(engine::SceneObject::Create("Other"));
+        auto picture = engine::Sprite::Create(std::make_shared<engine::Texture2D>(40, 30), {0, 0, 40, 30});
+        one->UpdateTargetGraphic(picture);
+        three->UpdateTargetGraphic(picture);
+        if (module != &k6F1) {
+            EXPECT_EQ(image->GetSprite(), nullptr) << "the piece keeps its own";
+            return;
+        }
+        EXPECT_EQ(image->GetSprite(), picture);
+        EXPECT_EQ(static_cast<engine::RectTransform*>(obj->GetTransform())->SizeDelta(), engine::Vector2(40, 30))
+            << "at the picture's own size";
+    });
 }
 
 // ---- five modules in one run ----
