@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/sort_by_color/SortByColorFamily.h"
 #include "GameContents/toolkit/core/ToolkitProfile.h"
 
 #include <string>
@@ -21,8 +22,11 @@ inline const std::string kTypePrefix = "Drumhollow_sort_by_type_6f160486.";
 // The sort-by-type module's copy of the kit.
 Toolkit::ToolkitProfile ModuleProfile();
 
-// Registers the kit, the find-a-match games and the sort-by-type game, bound to this module's
-// own context.
+// The colour games it carries: holes 550 apart, colour pairs that rise after their voice.
+SortByColor::SortByColorSettings SortByColorProfile();
+
+// Registers the kit, the find-a-match games, the colour games and the sort-by-type game, bound
+// to this module's own context.
 void Register(engine::Registry& registry);
 // The module's own game types, bound to `context`, each named `typePrefix` + its class name.
 void RegisterGames(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,

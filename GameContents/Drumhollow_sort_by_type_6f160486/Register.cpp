@@ -10,6 +10,7 @@
 #include "GameContents/find_a_match/FindMatch12Logic.h"
 #include "GameContents/find_a_match/FindMatch13ElementActivator.h"
 #include "GameContents/find_a_match/FindMatch8Logic.h"
+#include "GameContents/sort_by_color/SortByColorRegistration.h"
 #include "GameContents/toolkit/anim/DynamicAnimationHelper.h"
 #include "GameContents/toolkit/cloud/EmptyCloudController.h"
 #include "GameContents/toolkit/cloud/ScaleCloudController.h"
@@ -82,10 +83,20 @@ void RegisterGames(engine::Registry& registry, const std::shared_ptr<Toolkit::Mo
     Toolkit::RegisterBound<SortByType7Handler>(registry, context, typePrefix + "SortByType7Handler");
 }
 
+SortByColor::SortByColorSettings SortByColorProfile()
+{
+    // Holes 550 apart; the colour pairs rise after their voice, and a piece takes the pictures
+    // handed to it.
+    return {.holeSpacing = 550,
+            .activatorTakesPictures = true,
+            .color6Form = SortByColor::SortByColorSettings::Color6Form::RisesAfterVoice};
+}
+
 void Register(engine::Registry& registry)
 {
     auto context = Toolkit::RegisterKit(registry, ModuleProfile(), kTypePrefix);
     FindAMatch::RegisterFamily(registry, context, kTypePrefix);
+    SortByColor::RegisterFamily(registry, context, kTypePrefix, SortByColorProfile());
     RegisterGames(registry, context, kTypePrefix);
 }
 

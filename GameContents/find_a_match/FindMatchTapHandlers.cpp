@@ -53,7 +53,7 @@ bool FindMatchTapHandler::Standard(BaseTapAction* gameAction, Callback unblockin
 void FindMatchTapHandler::WrongFeedback(engine::SceneObject* target, Callback after)
 {
     WrongEvent().Raise();
-    if (!_shake) _shake = std::make_unique<Toolkit::AnimationUtility>(ContextPtr());
+    if (!_shake) _shake = std::make_unique<Toolkit::AnimationUtility>(ContextPtr(), this);
     _shake->WrongAnswer(answerType, target, animValue, duration, loops, std::move(after));
     GameUtility::PlayAudioClip2D(Context(), wrong);
 }

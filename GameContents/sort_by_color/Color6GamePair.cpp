@@ -1,6 +1,7 @@
 #include "GameContents/sort_by_color/Color6GamePair.h"
 
 #include "GameContents/sort_by_color/SortByColorElementActivators.h"
+#include "GameContents/sort_by_color/SortByColorFamily.h"
 
 #include "GameContents/toolkit/core/ModuleContext.h"
 
@@ -19,9 +20,21 @@ void EnableType1Activator(engine::Transform* piece)
 }
 } // namespace
 
+bool Color6GamePair::RisesUnderVoice()
+{
+    return Context().Family<SortByColorFamily>().settings.color6Form == SortByColorSettings::Color6Form::RisesUnderVoice;
+}
+
 engine::Routine Color6GamePair::TakeNewGamePair()
 {
     auto& voice = Context().voice;
+    const bool hasTask = curPair < int(tasks.size()) && tasks[size_t(curPair)];
+    if (RisesUnderVoice()) {
+        if (hasTask) voice.ActionPlayMessage.Raise(tasks[size_t(curPair)], true, [] {});
+        else voice.ActionPlayCompliment.Raise(true, [] {});
+        InnerTakeNewGamePair();
+        co_return;
+    }
     engine::Ref<Color6GamePair> self(this);
     auto then = [self] {
         if (self) self->InnerTakeNewGamePair();
@@ -32,7 +45,6 @@ engine::Routine Color6GamePair::TakeNewGamePair()
         then();
         co_return;
     }
-    const bool hasTask = curPair < int(tasks.size()) && tasks[size_t(curPair)];
     if (hasTask) voice.ActionPlayMessage.Raise(tasks[size_t(curPair)], true, then);
     else voice.ActionPlayCompliment.Raise(true, then);
     co_return;
@@ -40,8 +52,23 @@ engine::Routine Color6GamePair::TakeNewGamePair()
 
 void Color6GamePair::InnerTakeNewGamePair() { StartRoutine(InnerTakeNewGamePairRoutine()); }
 
-engine::Routine Color6GamePair::InnerTakeNewGamePairRoutine() { co_await RiseAndPop(true, &EnableType1Activator); }
+engine::Routine Color6GamePair::InnerTakeNewGamePairRoutine()
+{
+    if (!RisesUnderVoice()) {
+        co_await RiseAndPop(true, &EnableType1Activator);
+        co_return;
+    }
+    co_await RiseAndPop(false, &EnableType1Activator, &children);
+}
 
-engine::Routine Color6GamePair::ActionBeforeEndStageAsync() { co_await FadeAndSink(true); }
+engine::Routine Color6GamePair::ActionBeforeEndStageAsync()
+{
+    if (!RisesUnderVoice()) {
+        co_await FadeAndSink(true);
+        co_return;
+    }
+    co_await FadeAndSink(true, nullptr, &children);
+    children.clear();
+}
 
 } // namespace GameContents::SortByColor

@@ -12,13 +12,33 @@
 
 namespace GameContents::SortByColor {
 
+namespace {
+bool ListensWhileEnabled(FishBehaviour& fish)
+{
+    return fish.Context().Family<SortByColorFamily>().settings.fishListenWhileEnabled;
+}
+} // namespace
+
 void FishBehaviour::Init()
 {
     GetSceneObject()->SetActive(true);
     Routine();
+    if (!ListensWhileEnabled(*this)) Subscribe();
+}
+
+void FishBehaviour::Subscribe()
+{
+    // Never twice: a fish already listening keeps its one subscription.
+    ResetSubscription();
     auto& family = Context().Family<SortByColorFamily>();
     family.OnRightPipeClick.Add(this, &FishBehaviour::MoveToPipePosition);
     family.OnAllFishAtPipe.Add(this, &FishBehaviour::WhenAllFishesAtPipe);
+}
+
+void FishBehaviour::OnEnable()
+{
+    RigboneGraphicAnimationControllerParent::OnEnable();
+    if (ListensWhileEnabled(*this)) Subscribe();
 }
 
 void FishBehaviour::ResetSubscription()
@@ -28,7 +48,11 @@ void FishBehaviour::ResetSubscription()
     family.OnAllFishAtPipe.Remove(this, &FishBehaviour::WhenAllFishesAtPipe);
 }
 
-void FishBehaviour::OnDisable() { ResetSubscription(); }
+void FishBehaviour::OnDisable()
+{
+    ResetSubscription();
+    RigboneGraphicAnimationControllerParent::OnDisable();
+}
 
 void FishBehaviour::Routine()
 {

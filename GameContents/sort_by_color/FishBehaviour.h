@@ -41,7 +41,11 @@ public:
     void ResetSubscription();
 
 protected:
+    void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void Subscribe();
 };
 
 } // namespace GameContents::SortByColor

@@ -1,5 +1,9 @@
 #include "GameContents/sort_by_color/FishFeedGameLogic.h"
 
+#include "GameContents/sort_by_color/SortByColorFamily.h"
+
+#include "GameContents/toolkit/core/ModuleContext.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -36,6 +40,11 @@ void FishFeedGameLogic::CheckSceneData()
     }
 }
 
+bool FishFeedGameLogic::PausesHints()
+{
+    return Context().Family<SortByColorFamily>().settings.fishTurnPausesHints;
+}
+
 engine::Routine FishFeedGameLogic::Init()
 {
     std::erase_if(tapActions, [](const engine::Ref<PipeFishFeed>& a) { return !a; });
@@ -52,12 +61,15 @@ engine::Routine FishFeedGameLogic::LoadSingle()
         co_await engine::WaitForSeconds{engine::Random::Range(0.0f, 0.15f)};
         if (!self) co_return;
     }
+    // The hand comes back once the new turn's fish are all called.
+    if (PausesHints()) Context().hints.ResetTime();
 }
 
 engine::Routine FishFeedGameLogic::HideSingle()
 {
     // Runs at once up to its first wait, so the group is the ending turn's. The fish swim on
     // even when the step ends meanwhile.
+    if (PausesHints()) Context().hints.Wait(true);
     const auto group = GroupOf(indeces[size_t(current)]);
     const std::vector<int> leaving = dir;
     for (auto& fish : group) {

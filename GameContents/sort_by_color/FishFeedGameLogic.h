@@ -39,6 +39,7 @@ public:
 
 private:
     std::vector<engine::Ref<FishBehaviour>> GroupOf(int pipe) const;
+    bool PausesHints();
     void CheckSceneData();
 };
 

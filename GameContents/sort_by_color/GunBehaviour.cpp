@@ -1,5 +1,7 @@
 #include "GameContents/sort_by_color/GunBehaviour.h"
 
+#include "GameContents/sort_by_color/SortByColorFamily.h"
+
 #include "GameContents/toolkit/core/ModuleContext.h"
 #include "GameContents/toolkit/utilities/GameUtility.h"
 
@@ -11,7 +13,21 @@ namespace GameContents::SortByColor {
 
 using Toolkit::GameUtility;
 
-void GunBehaviour::Init() { LoadBall({}); }
+namespace {
+bool ReloadsOnce(GunBehaviour& gun) { return gun.Context().Family<SortByColorFamily>().settings.gunReloadsOnce; }
+} // namespace
+
+void GunBehaviour::Init()
+{
+    if (!ReloadsOnce(*this)) {
+        LoadBall({});
+        return;
+    }
+    if (initialized) return;
+    initialized = true;
+    StopRoutine(_reload);
+    _reload = StartRoutine(Reloading());
+}
 
 void GunBehaviour::Disable()
 {
@@ -23,6 +39,11 @@ void GunBehaviour::LoadBall(const Ball& ball)
 {
     if (!ballBlueprint) return;
     ballBlueprint->SetData(ball);
+    if (ReloadsOnce(*this)) {
+        // The ball in the gun takes the new colours where it stands.
+        Init();
+        return;
+    }
     StopRoutine(_reload);
     _reload = StartRoutine(Reloading());
 }
@@ -73,6 +94,32 @@ void GunBehaviour::Fire()
         self->StopRoutine(self->_reload);
         self->_reload = self->StartRoutine(self->Reloading());
     });
+}
+
+} // namespace GameContents::SortByColor
+
+namespace GameContents::SortByColor {
+
+void GunBehaviour::OnPointerDown(engine::PointerEventData& eventData)
+{
+    if (!UsesUiPointer()) return;
+    _heldPointer = eventData.position;
+    LookAtMouse();
+}
+
+void GunBehaviour::OnDrag(engine::PointerEventData& eventData)
+{
+    if (!UsesUiPointer() || !_heldPointer) return;
+    _heldPointer = eventData.position;
+    LookAtMouse();
+}
+
+void GunBehaviour::OnPointerUp(engine::PointerEventData& eventData)
+{
+    if (!UsesUiPointer() || !_heldPointer) return;
+    _heldPointer = eventData.position;
+    Fire();
+    _heldPointer.reset();
 }
 
 } // namespace GameContents::SortByColor

@@ -16,6 +16,22 @@ struct SortByColorSettings {
     // A piece's activator takes the pictures handed to UpdateTargetGraphic; when false it
     // keeps its own.
     bool activatorTakesPictures = true;
+    // How the colour pairs start and end. After the voice: the voice (input blocked) plays
+    // first and the holes rise once it has ended, keeping their tint; at the end each piece
+    // slot fades with one sound and one wait. Under the voice: the holes rise (tinted white)
+    // while it plays; the pieces' images are listed as they pop in and at the end fade one by
+    // one, a sound and a wait each, also for an image gone meanwhile.
+    enum class Color6Form { RisesAfterVoice, RisesUnderVoice };
+    Color6Form color6Form = Color6Form::RisesAfterVoice;
+    // The gun's reload starts once, at its first ball, and then only after each shot: a ball
+    // loaded meanwhile only recolours the one in the gun.
+    bool gunReloadsOnce = false;
+    // The shooter points the hint hand at the place of the target that the loaded ball matches.
+    bool shooterFeedsHint = false;
+    // Fish hear the pipes while they are enabled (Init only shows them), instead of from Init on.
+    bool fishListenWhileEnabled = false;
+    // No hint from the start of a turn's leaving fish until the next turn's last fish is called.
+    bool fishTurnPausesHints = false;
 };
 
 // What the family keeps per module (ModuleContext::Family): its settings and the class-wide

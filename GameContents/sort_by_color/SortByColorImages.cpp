@@ -29,6 +29,11 @@ void SortByColorImages::SetAlpha(engine::Transform* object, float alpha)
     }
 }
 
+void SortByColorImages::Collect(engine::Transform* object, std::vector<engine::Ref<engine::Image>>& list)
+{
+    for (auto* image : ImagesOf(object)) list.emplace_back(image);
+}
+
 void SortByColorImages::Fade(engine::Transform* object, float alpha, float duration)
 {
     for (auto* image : ImagesOf(object)) engine::DOFade(image, alpha, duration);

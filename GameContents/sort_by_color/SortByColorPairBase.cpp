@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace GameContents::SortByColor {
@@ -36,7 +37,8 @@ void SortByColorPairBase::EnableActivatorOf(engine::Transform* piece)
 
 engine::Routine SortByColorPairBase::ActionBeforeStartStageAsync() { co_await engine::WaitForEndOfFrame{}; }
 
-engine::Routine SortByColorPairBase::RiseAndPop(bool keepTint, std::function<void(engine::Transform*)> enable)
+engine::Routine SortByColorPairBase::RiseAndPop(bool keepTint, std::function<void(engine::Transform*)> enable,
+                                                std::vector<engine::Ref<engine::Image>>* collect)
 {
     engine::Ref<SortByColorPairBase> self(this);
     Toolkit::GamePair& pair = SetPairsToStartPositions();
@@ -66,6 +68,8 @@ engine::Routine SortByColorPairBase::RiseAndPop(bool keepTint, std::function<voi
     }
     co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayBeforePuzzles)};
     if (!self) co_return;
+    if (collect)
+        for (auto& piece : pieces) SortByColorImages::Collect(piece.Get(), *collect);
     for (auto& piece : pieces) {
         if (piece) {
             engine::Ref<engine::Transform> popped = piece;
@@ -81,7 +85,8 @@ engine::Routine SortByColorPairBase::RiseAndPop(bool keepTint, std::function<voi
     }
 }
 
-engine::Routine SortByColorPairBase::FadeAndSink(bool sinkHoles, std::function<void()> afterWait)
+engine::Routine SortByColorPairBase::FadeAndSink(bool sinkHoles, std::function<void()> afterWait,
+                                                 const std::vector<engine::Ref<engine::Image>>* images)
 {
     engine::Ref<SortByColorPairBase> self(this);
     co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayBeforeNext)};
@@ -90,7 +95,17 @@ engine::Routine SortByColorPairBase::FadeAndSink(bool sinkHoles, std::function<v
     const Toolkit::GamePair& pair = groups[size_t(curGroup)].gamePairs[size_t(curPair)];
     const Refs pieces = pair.dragablePart.children;
     const Refs holes = pair.staticPart.children;
-    for (auto& piece : pieces) {
+    if (images) {
+        // Copied: the list is the caller's, cleared once this is done.
+        const std::vector<engine::Ref<engine::Image>> listed = *images;
+        for (auto& image : listed) {
+            if (image) engine::DOFade(image.Get(), 0.0f, animationDurationHole / 3);
+            GameUtility::PlayAudioClip2D(Context(), hideHole);
+            co_await engine::WaitForSeconds{VectorExtension::ToSeconds(timeBetweenAnimations) / 3};
+            if (!self) co_return;
+        }
+    }
+    for (auto& piece : images ? Refs{} : pieces) {
         SortByColorImages::Fade(piece.Get(), 0, animationDurationHole / 3);
         GameUtility::PlayAudioClip2D(Context(), hideHole);
         co_await engine::WaitForSeconds{VectorExtension::ToSeconds(timeBetweenAnimations) / 3};

@@ -2,6 +2,9 @@
 #include "GameContents/toolkit/pairs/MiniGamePairController.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/Image.h"
+
+#include <vector>
 
 namespace GameContents::SortByColor {
 
@@ -35,10 +38,15 @@ protected:
 
     // The pair's start: holes hidden below (`keepTint`: only their alpha goes to 0), then they
     // rise one by one, and the pieces pop in. `enable` makes a popped-in piece draggable.
-    engine::Routine RiseAndPop(bool keepTint, std::function<void(engine::Transform*)> enable);
+    // With `collect`, the images of every piece slot are appended to it before the pop-ins.
+    engine::Routine RiseAndPop(bool keepTint, std::function<void(engine::Transform*)> enable,
+                               std::vector<engine::Ref<engine::Image>>* collect = nullptr);
     // The pair's end after its voice: wait, pieces fade, holes sink (or only fade), a pause.
     // `afterWait` runs once the wait is over, before the pieces fade.
-    engine::Routine FadeAndSink(bool sinkHoles, std::function<void()> afterWait = nullptr);
+    // With `images`, those fade one by one (a sound and a wait each, also for one gone) instead
+    // of the piece slots.
+    engine::Routine FadeAndSink(bool sinkHoles, std::function<void()> afterWait = nullptr,
+                                const std::vector<engine::Ref<engine::Image>>* images = nullptr);
 
     float HoleSpacing();
     static void EnableActivatorOf(engine::Transform* piece);

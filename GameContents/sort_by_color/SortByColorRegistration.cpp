@@ -16,7 +16,10 @@ void RegisterFamily(engine::Registry& registry, const std::shared_ptr<Toolkit::M
                     const std::string& typePrefix, SortByColorSettings settings)
 {
     context->Family<SortByColorFamily>().settings = settings;
-    auto add = [&]<class T>(const char* name) { Toolkit::RegisterBound<T>(registry, context, typePrefix + name); };
+    const auto& notCarried = context->Profile().notCarried;
+    auto add = [&]<class T>(const char* name) {
+        if (!notCarried.contains(name)) Toolkit::RegisterBound<T>(registry, context, typePrefix + name);
+    };
     add.operator()<SortByColorController>("SortByColorController");
     add.operator()<Color6Controller>("Color6Controller");
     add.operator()<SortByColorGamePair>("SortByColorGamePair");

@@ -26,6 +26,7 @@ Toolkit::ToolkitProfile SortByColorKitRevision(std::string moduleName, KitRevisi
     profile.voice.clearStopsVoice = false;
     profile.voice.silentSet = false;
     profile.voice.queueClipless = true;
+    if (revision == KitRevision::BallAndColour) return profile;
     profile.drag.disabledIgnoresInput = true;
     profile.drag.initOnPress = false;
     profile.drag.logStartPosition = false;

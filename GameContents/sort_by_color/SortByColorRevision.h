@@ -15,6 +15,10 @@ enum class KitRevision {
     // up by a press; the drag layer clears on ClearZOrder and recovers a piece it never lifted;
     // hint pairs must lie less than 25 apart; a tap test leaves the hint alone.
     Second,
+    // The ball and colour modules' base: Second's voice queue (clearing lets the voice end,
+    // entries without a clip take their turn, no silent setting) over the kit's drag, pairs,
+    // hints and tap test; each module then sets its own rows.
+    BallAndColour,
 };
 
 // The kit as a sort-by-colour module carries it. Both revisions share: taps come from the

@@ -80,7 +80,11 @@ void ZumaGameController::LoadBall()
     for (auto& target : currentTargets)
         if (target) standing.push_back(target.Get());
     if (standing.empty() || !gunBehaviour) return;
+    const bool hint = Context().Family<SortByColorFamily>().settings.shooterFeedsHint;
+    if (hint) Context().hints.ResetTime();
     const TargetBehaviour* chosen = standing[size_t(engine::Random::Range(0, int(standing.size())))];
+    // The hand points at the place of the target the loaded ball belongs to.
+    if (hint) Context().hints.AddSingleTarget(positions[size_t(chosen->GetPid())].Get());
     gunBehaviour->LoadBall(BallAt(chosen->GetId()));
 }
 
@@ -99,13 +103,20 @@ void ZumaGameController::Next(int pid, int id)
     ++current;
     auto& progress = Context().Family<SortByColorFamily>().ProgressUpdated;
     if (!progress.IsEmpty()) progress.Raise(float(current) / float(actionsLength));
-    if (current == actionsLength) EndGameLevel();
-    else StartRoutine(NextElementRoutine(pid));
+    if (current == actionsLength) {
+        // No hint may point at a place whose target is gone for good.
+        if (Context().Family<SortByColorFamily>().settings.shooterFeedsHint) Context().hints.ClearTargetsQueue();
+        EndGameLevel();
+    } else {
+        StartRoutine(NextElementRoutine(pid));
+    }
 }
 
 engine::Routine ZumaGameController::NextElementRoutine(int pid)
 {
     engine::Ref<ZumaGameController> self(this);
+    if (Context().Family<SortByColorFamily>().settings.shooterFeedsHint)
+        Context().hints.RemoveSingleTarget(positions[size_t(pid)].Get());
     co_await engine::WaitForSeconds{0.5f};
     if (!self) co_return;
     currentTargets[size_t(pid)] = MakeTarget(pid, BallAt(current));

@@ -61,6 +61,7 @@ public:
     }
 
     int GetId() const { return id; }
+    int GetPid() const { return pid; }
     void Init(const Ball& ball, int positionId, ZumaGameController* owner);
     void OnTriggerEnter2D(engine::Collider2D* other) override;
 };

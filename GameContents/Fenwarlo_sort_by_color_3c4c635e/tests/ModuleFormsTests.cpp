@@ -60,18 +60,7 @@ protected:
     // Runs `body` once for each module, each on a fresh engine with that module in use.
     void ForEach(std::initializer_list<const Module*> modules, const std::function<void(const Module&)>& body)
     {
-        bool fresh = true;
-        for (const Module* module : modules) {
-            SCOPED_TRACE(module->name);
-            if (!fresh) {
-                TearDown();
-                SetUp();
-            }
-            fresh = false;
-            Use(*module);
-            if (HasFatalFailure()) return;
-            body(*module);
-        }
+        ForEachFresh(modules, [&](const Module& module) { Use(module); }, body);
     }
     Toolkit::DraggerWithTarget* DraggerOf(int k) { return Draggable(k)->GetSceneObject()->GetComponent<Toolkit::DraggerWithTarget>(); }
     // The first second of the step, the holes' rise and every piece's pop-in.

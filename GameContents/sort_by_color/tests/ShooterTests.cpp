@@ -3,6 +3,7 @@
 #include "GameContents/sort_by_color/SortByColorFamily.h"
 #include "GameContents/sort_by_color/SortByColorRegistration.h"
 #include "GameContents/sort_by_color/ZumaGameController.h"
+#include "GameContents/sort_by_color/tests/ShooterTestScene.h"
 
 #include "GameContents/toolkit/tests/KitTest.h"
 
@@ -32,62 +33,22 @@ protected:
         RegisterFamily(engine->GetRegistry(), context, "");
         engine::RegisterUi(engine->GetRegistry()); // the targets are copied with their images
         context->Family<SortByColorFamily>().ProgressUpdated.Add(&RecordProgress);
-        auto* gunObject = engine::SceneObject::Create("Gun");
-        gunObject->SetActive(false);
-        auto* loaded = engine::SceneObject::CreateWith<engine::RectTransform>("Loaded", gunObject->GetTransform());
-        ball = context->Add<BallBehaviour>(loaded);
-        ball->baseImage = loaded->AddComponent<engine::Image>();
-        gun = context->Add<GunBehaviour>(gunObject);
-        gun->ballBlueprint = ball;
-        gun->ballHolder = engine::SceneObject::Create("Shots")->GetTransform();
-        gun->loadingTime = 0.2f;
-        gun->fireTime = 0.1f;
-        gun->movingTime = 0.5f;
-        gun->length = 10;
-        gunObject->SetActive(true);
-
-        auto* blueprintObject = engine::SceneObject::CreateWith<engine::RectTransform>("Target");
-        blueprintObject->SetActive(false);
-        auto* target = context->Add<TargetBehaviour>(blueprintObject);
-        target->color = blueprintObject->AddComponent<engine::Image>();
-        step = MakeStep<ZumaGameController>("Zuma");
-        step->gunBehaviour = gun;
-        step->targetBlueprint = target;
-        step->colors = {{engine::Color(1, 0, 0, 1), Clip("red", 0.1f)},
-                        {engine::Color(0, 1, 0, 1), Clip("green", 0.1f)},
-                        {engine::Color(0, 0, 1, 1), Clip("blue", 0.1f)}};
-        for (int m = 0; m < 2; ++m) {
-            patterns.push_back(engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), {0, 0, 4, 4}));
-        }
-        step->patterns = patterns;
-        for (int i = 0; i < 3; ++i) {
-            auto* place = engine::SceneObject::Create("Place" + std::to_string(i));
-            place->GetTransform()->SetPosition({3.0f * float(i) - 3, 3, 0});
-            places.push_back(place->GetTransform());
-            step->positions.emplace_back(place->GetTransform());
-        }
+        auto scene = ShooterScene::Build(*context, {{engine::Color(1, 0, 0, 1), Clip("red", 0.1f)},
+                                                    {engine::Color(0, 1, 0, 1), Clip("green", 0.1f)},
+                                                    {engine::Color(0, 0, 1, 1), Clip("blue", 0.1f)}});
+        gun = scene.gun;
+        ball = scene.ball;
+        step = scene.step;
+        patterns = scene.patterns;
+        places = scene.places;
+        shooter = scene;
     }
 
-    // The running copy of the step.
-    ZumaGameController* Running() const { return engine::SceneObject::FindObjectsOfType<ZumaGameController>().back(); }
-    TargetBehaviour* StandingAt(int place) const
-    {
-        auto* p = places[size_t(place)];
-        for (auto* child : p->Children())
-            if (!child->GetSceneObject()->IsDestroying())
-                if (auto* t = child->GetSceneObject()->GetComponent<TargetBehaviour>()) return t;
-        return nullptr;
-    }
-    // A ball of `id` entering the target's trigger.
-    void Hit(TargetBehaviour* target, int id)
-    {
-        auto* shot = engine::SceneObject::Create("Shot");
-        auto* b = context->Add<BallBehaviour>(shot);
-        b->_id = id;
-        auto* collider = shot->AddComponent<engine::CircleCollider2D>();
-        target->OnTriggerEnter2D(collider);
-    }
+    static ZumaGameController* Running() { return ShooterScene::Running(); }
+    TargetBehaviour* StandingAt(int place) const { return shooter.StandingAt(place); }
+    void Hit(TargetBehaviour* target, int id) { ShooterScene::Hit(*context, target, id); }
 
+    ShooterScene shooter;
     GunBehaviour* gun = nullptr;
     BallBehaviour* ball = nullptr;
     ZumaGameController* step = nullptr;

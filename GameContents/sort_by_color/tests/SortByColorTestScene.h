@@ -16,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 
+#include <initializer_list>
+
 namespace GameContents::SortByColor::test {
 
 class SortByColorSceneTest : public Toolkit::test::KitTest {
@@ -105,6 +107,25 @@ protected:
     {
         engine::InputSimulator::Drag(ScreenOf(Draggable(k)->Position()), ScreenOf(Hole(i)->Position()), 6);
         Step(12);
+    }
+
+    // Runs `body` once for each module, each but the first on a fresh engine, after `use` has
+    // made it the module in use.
+    template <class Module, class Use, class Body>
+    void ForEachFresh(std::initializer_list<const Module*> modules, Use use, Body body)
+    {
+        bool fresh = true;
+        for (const Module* module : modules) {
+            SCOPED_TRACE(module->name);
+            if (!fresh) {
+                TearDown();
+                SetUp();
+            }
+            fresh = false;
+            use(*module);
+            if (HasFatalFailure()) return;
+            body(*module);
+        }
     }
 
     SortByColorHandler* blueprint = nullptr;

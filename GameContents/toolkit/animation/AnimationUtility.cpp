@@ -18,14 +18,22 @@
 
 namespace GameContents::Toolkit {
 
-AnimationUtility::AnimationUtility(std::weak_ptr<ModuleContext> context)
-    : _context(std::move(context)), _source(std::make_shared<engine::CancellationTokenSource>())
+AnimationUtility::AnimationUtility(std::weak_ptr<ModuleContext> context, engine::Behaviour* owner)
+    : _context(std::move(context)), _owner(owner), _source(std::make_shared<engine::CancellationTokenSource>())
 {
 }
 
-void AnimationUtility::StartBlinks(const std::weak_ptr<ModuleContext>& context, engine::Routine routine)
+void AnimationUtility::StartBlinks(const Runner& runner, engine::Routine routine)
 {
-    if (auto c = context.lock()) c->Begin(std::move(routine));
+    auto c = runner.context.lock();
+    if (!c) return;
+    if (c->Profile().helpers.blinksOnOwner) {
+        // The owner is gone or switched off: its blinks are over with it.
+        if (runner.owner && runner.owner->Enabled() && runner.owner->GetSceneObject()->ActiveInHierarchy())
+            runner.owner->StartRoutine(std::move(routine));
+        return;
+    }
+    c->Begin(std::move(routine));
 }
 
 void AnimationUtility::DoAppear(engine::SceneObject* sceneObject, DraggerWithTarget* dadc, float appearingDuration,
@@ -41,10 +49,10 @@ void AnimationUtility::DoAppear(engine::SceneObject* sceneObject, DraggerWithTar
     auto source = _source;
     engine::DOScale(t, engine::Vector3::One(), appearingDuration)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete([context = _context, piece, blinking, source, blinksDuration, timeBetweenBlinks] {
+        .OnComplete([runner = Runner{_context, _owner}, piece, blinking, source, blinksDuration, timeBetweenBlinks] {
             if (!piece || !blinking) return;
             piece->canBlinks = true;
-            StartBlinks(context, BlinkTask(blinking.Get(), piece.Get(), blinksDuration, timeBetweenBlinks, source->Token()));
+            StartBlinks(runner, BlinkTask(blinking.Get(), piece.Get(), blinksDuration, timeBetweenBlinks, source->Token()));
         });
 }
 
@@ -82,12 +90,12 @@ void AnimationUtility::DoSlide(engine::SceneObject* sceneObject, DraggerWithTarg
     auto source = _source;
     engine::DOLocalMove(t, endPosition, appearingDuration)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete([context = _context, piece, rect, source, blinksDuration, timeBetweenBlinks] {
+        .OnComplete([runner = Runner{_context, _owner}, piece, rect, source, blinksDuration, timeBetweenBlinks] {
             if (!piece) return;
             piece->SetBlocked(false);
             piece->canBlinks = true;
             if (rect)
-                StartBlinks(context, BlinkTask(rect.Get(), piece.Get(), blinksDuration, timeBetweenBlinks, source->Token()));
+                StartBlinks(runner, BlinkTask(rect.Get(), piece.Get(), blinksDuration, timeBetweenBlinks, source->Token()));
         });
 }
 

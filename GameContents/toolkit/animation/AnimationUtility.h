@@ -2,6 +2,8 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/async/CancellationToken.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Ease.h"
@@ -36,8 +38,9 @@ public:
     };
     enum class TypeOfWrongAnswer { None = 0, Slide = 1, Rotate = 2 };
 
-    // Blinks started by DoAppear and DoSlide run on `context`'s shared routine holder.
-    explicit AnimationUtility(std::weak_ptr<ModuleContext> context = {});
+    // Blinks started by DoAppear and DoSlide run on `context`'s shared routine holder, or, where
+    // the module's profile says so, on `owner` (and end with it).
+    explicit AnimationUtility(std::weak_ptr<ModuleContext> context = {}, engine::Behaviour* owner = nullptr);
 
     void Cancel() { _source->Cancel(); }
 
@@ -83,12 +86,17 @@ public:
     bool IsShaking() const { return _source->IsCancellationRequested(); }
 
 private:
-    static void StartBlinks(const std::weak_ptr<ModuleContext>& context, engine::Routine routine);
+    struct Runner {
+        std::weak_ptr<ModuleContext> context;
+        engine::Ref<engine::Behaviour> owner;
+    };
+    static void StartBlinks(const Runner& runner, engine::Routine routine);
     engine::Sequence ShakeSequence(engine::SceneObject* sceneObject, engine::Vector3 first, engine::Vector3 second,
                                    engine::Vector3 rest, bool rotation, float duration, int times,
                                    std::function<void()> callback);
 
     std::weak_ptr<ModuleContext> _context;
+    engine::Ref<engine::Behaviour> _owner;
     // Shared with the callbacks of running tweens, which may outlive the owner.
     std::shared_ptr<engine::CancellationTokenSource> _source;
 };

@@ -25,6 +25,7 @@ ModuleContext::ModuleContext(ToolkitProfile profile) : _profile(std::move(profil
     if (!_profile.runnerFinish) _profile.runnerFinish = std::make_shared<RunnerFinish>();
     if (!_profile.sound) _profile.sound = std::make_shared<SoundManagerBackend>();
     hints.SetPairDistanceGate(_profile.hints.pairDistanceGate, _profile.hints.gateMeasuresDepth);
+    hints.SetLogsCalls(_profile.hints.logTargetCalls);
 }
 
 ModuleContext::~ModuleContext() = default;

@@ -17,6 +17,9 @@ public:
     // The sound that plays `clip` (a playing one first); false / nothing when there is none.
     virtual bool IsClipPlaying(const engine::AudioClipPtr& clip) const = 0;
     virtual void StopClip(const engine::AudioClipPtr& clip) = 0;
+    // A play without a clip still goes to the player (which answers a code that never plays)
+    // and empties the module's last clip; when false it plays nothing and answers -1.
+    virtual bool PlaysWithoutClip() const { return false; }
 };
 
 class SoundManagerBackend final : public SoundBackend {

@@ -47,6 +47,10 @@ struct VoicePolicy {
     bool queueClipless = false;
     // The queue listens to ActionBlock, which shows or hides its blocker.
     bool blockHook = false;
+    // A replay of the repeat clip drives the shell's overlay like a voice: the megaphone shows and
+    // the button hides while it plays, then the megaphone hides and the button shows at once; the
+    // queue stops hearing the button from the press until the replay ends.
+    bool replayDrivesOverlay = false;
 };
 
 // The drag pieces' behaviour where the kit's carriers differ.
@@ -69,6 +73,11 @@ struct DragSettings {
     bool silentLateEndFirst = false;
     // Each new start position is written to the log.
     bool logStartPosition = true;
+    // A piece that reaches its target writes "!!!!!".
+    bool logReachedTarget = true;
+    // The touch point is converted with the camera the dragger's Init stored, never looked up
+    // later: a dragger moved before its Init has no camera and does not move.
+    bool cameraFromInitOnly = false;
     // Where a target piece's pointer input comes from: the engine's callbacks on its collider
     // (the first touch on the screen), or the interface event system's pointer events (the
     // finger that pressed it). The physics-body dragger always takes the collider's.
@@ -104,6 +113,8 @@ struct HintSettings {
     bool gateMeasuresDepth = false;
     // The hand's delay before it moves is one wait that a cancellation does not cut short.
     bool uncancellableDelay = false;
+    // Single targets' registrations and every removal write "AddSingleTarget" / "RemoveTupleTarget".
+    bool logTargetCalls = false;
 };
 
 // The kit's helpers.
@@ -144,6 +155,9 @@ struct HelperSettings {
     bool hiderOnWorldSkeleton = false;
     // CharacterAnimationControllerParent's tap animation starts through a routine on it.
     bool tapAnimationRoutine = false;
+    // The blinks after an appearance or a slide run on their owner (the object that made the
+    // animation helper), so they end with it, instead of on the module's shared holder.
+    bool blinksOnOwner = false;
 };
 
 // Tap items where the kit's carriers differ.
@@ -172,6 +186,9 @@ struct TapSettings {
     bool reactionClipThroughQueue = false;
     // A tap step clears the voice queue before it queues its task voice.
     bool stepClearsQueueFirst = false;
+    // A tap step's opening restarts the hint's wait first, and again this many ms later on the
+    // module's runner (0: neither).
+    int stepOpeningHintResetMs = 0;
 };
 
 // The settings of the game families a module carries, one value per settings type: a family

@@ -264,7 +264,7 @@ engine::Routine NoneWrongAnimationSetting::Play(engine::Transform*, engine::Canc
 engine::Routine RotateWrongAnimationSetting::Play(engine::Transform* obj, engine::CancellationToken token,
                                                   std::function<void()> action)
 {
-    if (!_animationUtility) _animationUtility = std::make_unique<AnimationUtility>(ContextPtr());
+    if (!_animationUtility) _animationUtility = std::make_unique<AnimationUtility>(ContextPtr(), this);
     const float seconds = VectorExtension::ToSeconds(animTime);
     if (obj)
         _animationUtility->WrongAnswer(AnimationUtility::TypeOfWrongAnswer::Rotate, obj->GetSceneObject(), angle,

@@ -2,6 +2,7 @@
 
 #include "GameContents/toolkit/core/ModuleContext.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TargetTweens.h"
@@ -10,7 +11,7 @@ namespace GameContents::Toolkit {
 
 engine::Vector3 AbstractDragger::GetTouchPointAsWorldPoint()
 {
-    if (!_cam) _cam = engine::Camera::Main();
+    if (!_cam && !Context().Profile().drag.cameraFromInitOnly) _cam = engine::Camera::Main();
     engine::Vector2 screen;
     if (_heldPointer) screen = *_heldPointer;
     else if (engine::Input::TouchCount() > 0) screen = engine::Input::GetTouch(0).position;
@@ -44,6 +45,10 @@ void DraggerForRigidbody2D::OnMouseDown()
 void DraggerForRigidbody2D::OnMouseDrag()
 {
     if (!_dragged) return;
+    if (!_cam && Context().Profile().drag.cameraFromInitOnly) {
+        engine::Log::Warning("DraggerForRigidbody2D \"" + Name() + "\": dragged before its Init; no camera, no move");
+        return;
+    }
     if (_rigidbody2D) {
         const engine::Vector3 p = GetTouchPointAsWorldPoint();
         engine::DOMove(_rigidbody2D.Get(), engine::Vector2{p.x, p.y}, timeToTargetPosition);

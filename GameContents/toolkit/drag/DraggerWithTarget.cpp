@@ -255,7 +255,7 @@ void DraggerWithTarget::MoveToTarget(engine::Transform* slot)
     const engine::Vector3 end = (slot ? slot->Position() : Moved()->Position()) + offset;
     StartRoutine(_rightAnimation->EndMoving(Moved(), slot, end, [self, slotRef, lateAtEnd] {
         if (!self) return;
-        engine::Log::Info("!!!!!");
+        if (self->Context().Profile().drag.logReachedTarget) engine::Log::Info("!!!!!");
         if (lateAtEnd) self->LateEnd();
         if (auto* h = self->_handler.Get()) h->Interaction(self->Moved(), slotRef.Get());
         if (self) self->HideReleaseBlocker();

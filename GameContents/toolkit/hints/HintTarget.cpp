@@ -1,5 +1,7 @@
 #include "GameContents/toolkit/hints/HintTarget.h"
 
+#include "engine/core/Log.h"
+
 #include <cmath>
 
 namespace GameContents::Toolkit {
@@ -16,8 +18,15 @@ void HintTarget::AddTargetTuple(engine::Transform* from, engine::Transform* to)
     _targets.push_back({from, to, from, to});
 }
 
+void HintTarget::AddSingleTarget(engine::Transform* t)
+{
+    if (_logsCalls) engine::Log::Info("AddSingleTarget");
+    AddTargetTuple(t, t);
+}
+
 void HintTarget::RemoveTupleTarget(const engine::Transform* from, const engine::Transform* to)
 {
+    if (_logsCalls) engine::Log::Info("RemoveTupleTarget");
     for (auto it = _targets.begin(); it != _targets.end(); ++it)
         if (it->fromKey == from && it->toKey == to) {
             _targets.erase(it);

@@ -27,7 +27,7 @@ public:
 
     // Ignored when the module gates pairs by distance and the ends lie too far apart.
     void AddTargetTuple(engine::Transform* from, engine::Transform* to);
-    void AddSingleTarget(engine::Transform* t) { AddTargetTuple(t, t); }
+    void AddSingleTarget(engine::Transform* t);
     // The first occurrence; nothing when absent.
     void RemoveTupleTarget(const engine::Transform* from, const engine::Transform* to);
     void RemoveSingleTarget(const engine::Transform* t) { RemoveTupleTarget(t, t); }
@@ -49,8 +49,11 @@ public:
         _pairDistanceGate = gate;
         _gateMeasuresDepth = depth;
     }
+    // Single-target registrations and every removal write a line each.
+    void SetLogsCalls(bool value) { _logsCalls = value; }
 
 private:
+    bool _logsCalls = false;
     float _pairDistanceGate = 0;
     bool _gateMeasuresDepth = false;
     std::vector<Pair> _targets;

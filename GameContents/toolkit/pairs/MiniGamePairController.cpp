@@ -59,7 +59,7 @@ void MiniGamePairController::Listen(engine::Transform* parentForHolders, engine:
     _parentForHolders = parentForHolders;
     _parentForDragables = parentForDragables;
     _onComplete = std::move(onComplete);
-    if (!animationUtility) animationUtility = std::make_unique<AnimationUtility>(ContextPtr());
+    if (!animationUtility) animationUtility = std::make_unique<AnimationUtility>(ContextPtr(), this);
     Context().pairs.EventOnInteraction.Add(this, &MiniGamePairController::Next);
     Context().pairs.ForceNextPair.Add(this, &MiniGamePairController::ForceNext);
 }

@@ -38,7 +38,7 @@ bool FeedbackTapHandler::Interaction(BaseTapAction* gameAction, Callback unblock
         return true;
     }
     WrongEvent().Raise();
-    if (!_animationUtility) _animationUtility = std::make_unique<AnimationUtility>(ContextPtr());
+    if (!_animationUtility) _animationUtility = std::make_unique<AnimationUtility>(ContextPtr(), this);
     // A standard item that frees the lock at once leaves its shake without the unlock.
     const bool freeNow = FreesLockAtOnce() || settings.wrongTapFreesLock;
     const bool unlockAfterShake = FreesLockAtOnce() || !settings.wrongTapFreesLock;

@@ -31,6 +31,8 @@ public:
         ModuleContext& context = this->Context();
         // A voice left over from the step before is silenced first where the module asks it.
         if (context.Profile().tap.stepClearsQueueFirst) context.voice.ActionClearQueue.Raise();
+        const int hintResetMs = context.Profile().tap.stepOpeningHintResetMs;
+        if (hintResetMs > 0) context.hints.ResetTime();
         context.voice.ActionPlayMessage.Raise(task, false, [] {});
         // Downloaded data may leave items unset; they take no place in the order.
         std::erase_if(tapActions, [](const engine::Ref<T>& a) { return !a; });
@@ -50,6 +52,11 @@ public:
         this->current = 0;
         this->actionsLength = n;
         this->StartRoutine(LoadSingle());
+        if (hintResetMs <= 0) co_return;
+        // This routine runs on the scene's runner: the second restart comes whatever the step
+        // is doing then, even once it is gone (the context outlives the scene).
+        co_await engine::WaitForSeconds{float(hintResetMs) / 1000.0f};
+        context.hints.ResetTime();
     }
 
 protected:

@@ -4,6 +4,8 @@
 #include "GameContents/toolkit/anim/DynamicAnimationController.h"
 #include "GameContents/toolkit/anim/RigboneAnimationControllerParent.h"
 #include "GameContents/toolkit/animation/AnimationUtility.h"
+#include "GameContents/toolkit/drag/DraggerWithTarget.h"
+#include "GameContents/toolkit/steps/SimpleSteps.h"
 #include "GameContents/toolkit/hints/HandHint.h"
 #include "GameContents/toolkit/utilities/GameUtility.h"
 
@@ -272,6 +274,42 @@ TEST_F(CharacterTest, DynamicControllerIgnoresIndicesOutsideItsTable)
     EXPECT_FALSE(d->SetAnimation(-1, nullptr, 0));
     Step(40);
     EXPECT_EQ(completed, 1) << "the earlier completion stays active";
+}
+
+// The blinks after an appearance run on the module's shared holder, or, where the profile says
+// so, on the helper's owner: then they end with it.
+TEST_F(HintTest, BlinksRunOnTheSharedHolderOrEndWithTheirOwner)
+{
+    for (bool onOwner : {false, true}) {
+        SCOPED_TRACE(onOwner);
+        ToolkitProfile profile;
+        profile.helpers.blinksOnOwner = onOwner;
+        auto made = RegisterModule(std::move(profile), onOwner ? "Own." : "Shared.");
+        auto* pieceObj = engine::SceneObject::CreateWith<engine::RectTransform>("Piece");
+        AddDistanceDragParts(*made, pieceObj);
+        auto* piece = made->Add<DraggerWithTarget>(pieceObj);
+        piece->Init();
+        auto* ownerObj = engine::SceneObject::Create("Owner");
+        auto* owner = made->Add<DelayElement>(ownerObj);
+        AnimationUtility utility(made, owner);
+        utility.DoAppear(pieceObj, piece, 0.1f, 1.2f, 100);
+        Step(12);
+        EXPECT_EQ(engine::SceneObject::Find("CotaskExtension") != nullptr, !onOwner);
+        engine::Object::Destroy(ownerObj);
+        Step(20); // a pulse already under way runs out
+        auto* rect = static_cast<engine::RectTransform*>(pieceObj->GetTransform());
+        rect->SetSizeDelta({100, 100});
+        bool pulsed = false;
+        for (int i = 0; i < 60; ++i) {
+            Step();
+            pulsed = pulsed || rect->SizeDelta().x != 100;
+        }
+        // The blink pulses the piece's size.
+        EXPECT_EQ(pulsed, !onOwner) << (onOwner ? "no pulse once the owner is gone" : "the shared holder goes on");
+        engine::Object::Destroy(pieceObj);
+        if (auto* holder = engine::SceneObject::Find("CotaskExtension")) engine::Object::Destroy(holder);
+        Step(2);
+    }
 }
 
 } // namespace

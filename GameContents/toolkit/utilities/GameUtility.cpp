@@ -11,7 +11,7 @@ namespace GameContents::Toolkit {
 
 int GameUtility::PlayAudioClip2D(ModuleContext& context, const engine::AudioClipPtr& clip, bool looped)
 {
-    if (!clip) return -1;
+    if (!clip && !context.Sound().PlaysWithoutClip()) return -1;
     context.lastPlayedClip = clip;
     return context.Sound().Play(clip, looped);
 }
@@ -19,6 +19,7 @@ int GameUtility::PlayAudioClip2D(ModuleContext& context, const engine::AudioClip
 int GameUtility::ReplayLastAudioClip2D(ModuleContext& context, bool looped)
 {
     auto clip = context.lastPlayedClip.lock();
+    if (!clip && context.Sound().PlaysWithoutClip()) return PlayAudioClip2D(context, clip, looped);
     return clip ? context.Sound().Play(clip, looped) : -1;
 }
 

@@ -13,6 +13,14 @@ void PlayerHelp::OnEnable()
     if (!blocker)
         if (auto* tag = engine::SceneObject::FindObjectOfType<BlockerTag>()) blocker = tag->GetSceneObject();
     if (!blocker) engine::Log::Warning("PlayerHelp \"" + Name() + "\": no blocker in the scene; voices play unblocked");
+    // Every enabled queue of the module hears every voice: a second one in the scene doubles them.
+    for (auto* other : engine::SceneObject::FindObjectsOfType<PlayerHelp>())
+        if (other != this && other->Enabled() && other->GetSceneObject()->ActiveInHierarchy() &&
+            &other->Context() == &Context()) {
+            engine::Log::Warning("PlayerHelp \"" + Name() + "\": a second voice queue of this module in the scene; "
+                                 "each voice plays twice");
+            break;
+        }
     GameEventManager::OnButtonRepetitionClick().Add(this, &PlayerHelp::ClickRepetition);
     auto& hooks = Context().voice;
     hooks.ActionClearQueue.Add(this, &PlayerHelp::ClearQueue);
@@ -169,19 +177,34 @@ engine::Routine PlayerHelp::Routine(engine::CancellationToken token)
 
 void PlayerHelp::ClickRepetition()
 {
+    // Deaf to the button until the replay has ended; a press while one plays is not heard.
+    if (Context().Profile().voice.replayDrivesOverlay)
+        GameEventManager::OnButtonRepetitionClick().Remove(this, &PlayerHelp::ClickRepetition);
     if (GetSceneObject()->ActiveInHierarchy()) StartRoutine(ClickRepetitionRoutine());
 }
 
 engine::Routine PlayerHelp::ClickRepetitionRoutine()
 {
     if (_blocked) co_return;
-    _blocked = true;
     ModuleContext& context = Context();
+    const bool overlay = context.Profile().voice.replayDrivesOverlay;
+    if (overlay) {
+        GameEventManager::TriggerShowIconMegafone();
+        GameEventManager::TriggerHideButtonRepetition();
+    }
+    _blocked = true;
     auto clip = context.voice.lastClip.lock();
     _id = clip ? GameUtility::PlayAudioClip2D(context, clip) : -1;
     const int playing = _id;
     co_await engine::WaitWhile{[&context, playing] { return GameUtility::IsAudioClipCodePlaying(context, playing); }};
     _blocked = false;
+    if (overlay) {
+        GameEventManager::TriggerHideIconMegafone();
+        GameEventManager::TriggerShowButtonRepetition();
+        // Removed first, so that a queue that hears the button again never hears it twice.
+        GameEventManager::OnButtonRepetitionClick().Remove(this, &PlayerHelp::ClickRepetition);
+        if (Enabled()) GameEventManager::OnButtonRepetitionClick().Add(this, &PlayerHelp::ClickRepetition);
+    }
 }
 
 } // namespace GameContents::Toolkit
