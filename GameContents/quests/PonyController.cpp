@@ -1,0 +1,133 @@
+#include "GameContents/quests/PonyController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/tween/TransformTweens.h"
+
+#include <cmath>
+
+namespace GameContents::Quests {
+
+void PonyController::OnEnable()
+{
+    if (auto* p = pony.Get()) {
+        audioSource = p->GetSceneObject()->GetComponent<engine::AudioSource>();
+        if (p->ChildCount() > 0) slow = p->GetChild(0)->GetSceneObject()->GetComponent<engine::AudioSource>();
+    }
+    Wire(true);
+}
+
+void PonyController::Wire(bool on)
+{
+    const auto& c = _profile->channels;
+    Listen(c.OnGameStart, this, &PonyController::GameStart, on);
+    Listen(c.OnQuestFirstFinish, this, &PonyController::PonyMove, on);
+    Listen(c.OnQuestSecondFinish, this, &PonyController::PonyMove, on);
+    Listen(c.OnQuestThirdFinish, this, &PonyController::PonyMove, on);
+    Listen(c.OnTaskFinish, this, &PonyController::Final, on);
+}
+
+void PonyController::SetAnimation(const std::string& name, bool loop)
+{
+    auto* rig = rigVisual.Get();
+    if (!rig || !rig->GetAnimationState() || name.empty()) return;
+    rig->GetAnimationState()->SetAnimation(0, name, loop);
+}
+
+// Measured afresh for every walk, in the plane.
+float PonyController::Distance() const
+{
+    auto* from = startPos.Get();
+    if (!from) return 0;
+    const auto a = from->Position();
+    const auto b = GetTransform()->Position();
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+void PonyController::GameStart()
+{
+    SetAnimation(walkAnimation, true);
+    if (!slow && pony) slow = pony->GetSceneObject()->GetComponent<engine::AudioSource>();
+    if (auto* s = slow.Get()) s->Play();
+    firstDistance = Distance();
+    auto* p = pony.Get();
+    if (!p) return;
+    engine::DOMoveX(p, -firstDistance, kWalkIn).SetLink(GetSceneObject()).OnComplete([this] { QuestFirstStart(); });
+}
+
+void PonyController::QuestFirstStart()
+{
+    if (auto* s = slow.Get()) s->Stop();
+    SetAnimation(idleAnimation, true);
+    if (auto* channel = _profile->channels.OnQuestFirstStart) channel->Invoke();
+}
+
+void PonyController::PonyMove()
+{
+    if (auto* s = slow.Get()) s->Play();
+    SetAnimation(walkAnimation, true);
+    firstDistance = Distance();
+    auto* p = pony.Get();
+    if (!p) return;
+    engine::DOMoveX(p, firstDistance - kShortOfScroll, firstSpeed)
+        .SetEase(engine::Ease::Linear)
+        .SetLink(GetSceneObject()).OnComplete([this] { ScrollMove(); });
+}
+
+void PonyController::ScrollMove()
+{
+    if (auto* s = slow.Get()) s->Stop();
+    if (auto* a = audioSource.Get()) a->Play();
+    if (auto* channel = _profile->channels.OnScrollMove) channel->Invoke();
+    SetAnimation(walkFastAnimation, true);
+    secondDistanse = Distance();
+    auto* p = pony.Get();
+    if (!p) return;
+    engine::DOMoveX(p, -secondDistanse, secondSpeed).SetLink(GetSceneObject()).OnComplete([this] { CheckQuest(); });
+}
+
+void PonyController::CheckQuest()
+{
+    SetAnimation(idleAnimation, true);
+    if (auto* a = audioSource.Get()) a->Stop();
+    const int n = check++;
+    const auto& c = _profile->channels;
+    auto raise = [](Registration<>* channel) {
+        if (channel) channel->Invoke();
+    };
+    switch (n) {
+    case 0:
+        raise(c.OnQuestSecondStart);
+        raise(c.OnTaskSecond);
+        raise(c.OnHelpStart);
+        break;
+    case 1:
+        raise(c.OnQuestThirdStart);
+        raise(c.OnTaskThird);
+        raise(c.OnHelpStart);
+        break;
+    case 2:
+        raise(c.OnQuestFourthStart);
+        raise(c.OnTaskFinish);
+        break;
+    default: // from the fourth arrival on the end has run already
+        break;
+    }
+}
+
+void PonyController::Final()
+{
+    SetAnimation(walkAnimation, true);
+    if (auto* s = slow.Get()) s->Play();
+    auto* p = pony.Get();
+    if (!p) return;
+    engine::DOMoveX(p, kBedX, kToBed).SetLink(GetSceneObject()).OnComplete([this] { JumpToBad(); });
+}
+
+void PonyController::JumpToBad()
+{
+    if (auto* s = slow.Get()) s->SetEnabled(false);
+    SetAnimation(badAnimation, false);
+    if (auto* channel = _profile->channels.OnPonySleep) channel->Invoke();
+}
+
+} // namespace GameContents::Quests

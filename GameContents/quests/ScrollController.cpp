@@ -1,0 +1,25 @@
+#include "GameContents/quests/ScrollController.h"
+
+#include "engine/tween/TransformTweens.h"
+
+namespace GameContents::Quests {
+
+void ScrollController::Start()
+{
+    currentCloudDistance = cloudDistance;
+    currentTreesDistance = treesDistance;
+    currentGroundDistance = groundDistance;
+}
+
+void ScrollController::ScrollMove()
+{
+    if (auto* t = clouds.Get()) engine::DOMoveX(t, -currentCloudDistance, cloudsSpeed);
+    if (auto* t = trees.Get()) engine::DOMoveX(t, -currentTreesDistance, treesSpeed);
+    if (auto* t = ground.Get()) engine::DOMoveX(t, -currentGroundDistance, groundSpeed);
+    if (auto* t = quests.Get()) engine::DOMoveX(t, -currentGroundDistance, groundSpeed);
+    currentCloudDistance += cloudDistance;
+    currentTreesDistance += treesDistance;
+    currentGroundDistance += groundDistance;
+}
+
+} // namespace GameContents::Quests
