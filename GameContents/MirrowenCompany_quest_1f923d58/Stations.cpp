@@ -2,6 +2,8 @@
 
 #include "GameContents/MirrowenCompany_quest_1f923d58/Events.h"
 
+#include "GameContents/quests/StationParts.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TargetTweens.h"
@@ -10,42 +12,10 @@
 
 namespace GameContents::MirrowenCompany_quest_1f923d58 {
 
+using Quests::Animate;
 using Quests::Listen;
+using Quests::PlayOnce;
 
-namespace {
-
-void PlayOnce(const engine::Ref<engine::AudioSource>& source, const engine::AudioClipPtr& clip)
-{
-    if (auto* s = source.Get()) s->PlayOneShot(clip);
-}
-
-engine::TrackEntryPtr Animate(const engine::Ref<engine::SkeletonGraphic>& rig, int track, const std::string& name,
-                              bool loop)
-{
-    auto* r = rig.Get();
-    if (!r || !r->GetAnimationState() || name.empty()) return nullptr;
-    return r->GetAnimationState()->SetAnimation(track, name, loop);
-}
-
-// Plays a key animation once; when it completes (at once, when there is none to play) `done` runs.
-template <class Owner>
-void KeyAnimation(Owner* owner, const engine::Ref<engine::SkeletonGraphic>& rig, const std::string& name,
-                  void (Owner::*done)(engine::TrackEntry*))
-{
-    auto entry = Animate(rig, 0, name, false);
-    if (entry) entry->OnComplete().Add(owner, done);
-    else (owner->*done)(nullptr);
-}
-
-void Snap(engine::PointerEventData& eventData, engine::Transform* target)
-{
-    auto* dragged = eventData.pointerDrag.Get();
-    if (!dragged) return;
-    dragged->GetTransform()->SetParent(target, true);
-    dragged->GetTransform()->SetLocalPosition({0, 0, 0});
-}
-
-} // namespace
 
 // --- station 1
 
@@ -73,7 +43,7 @@ void FirstQuest::OnPointerClick(engine::PointerEventData&)
     if (tap >= 2) {
         --tap;
         PlayOnce(audioSource, touch);
-        KeyAnimation(this, rigVisual, keyAnimation, &FirstQuest::FirstQuest_Complete);
+        Quests::AnimateThen(this, rigVisual, keyAnimation, &FirstQuest::FirstQuest_Complete);
         Events::OnHelpDragUp.Invoke();
         Events::OnHelpStart.Invoke();
         return;
@@ -193,7 +163,7 @@ void ThirdQuest::OnPointerClick(engine::PointerEventData&)
         Events::OnHelpClick.Invoke();
         Events::OnHelpStart.Invoke();
         PlayOnce(audioSource, tuoch);
-        KeyAnimation(this, rigVisual, keyAnimation, &ThirdQuest::ThirdQuest_Complete);
+        Quests::AnimateThen(this, rigVisual, keyAnimation, &ThirdQuest::ThirdQuest_Complete);
         return;
     }
     Events::OnFlyBee.Invoke();
@@ -305,7 +275,7 @@ void HoleController::OnDrop(engine::PointerEventData& eventData)
 {
     if (_used) return;
     _used = true;
-    Snap(eventData, GetTransform());
+    Quests::SnapDragged(eventData, GetTransform());
     Events::OnHoleFirstDone.Invoke();
     Events::OnQuestSecondFinish.Invoke();
 }
@@ -314,7 +284,7 @@ void HoleTrckControll::OnDrop(engine::PointerEventData& eventData)
 {
     if (_used) return;
     _used = true;
-    Snap(eventData, GetTransform());
+    Quests::SnapDragged(eventData, GetTransform());
     Events::OnHoleTrack.Invoke();
 }
 
@@ -322,7 +292,7 @@ void HoleTwoController::OnDrop(engine::PointerEventData& eventData)
 {
     if (_used) return;
     _used = true;
-    Snap(eventData, GetTransform());
+    Quests::SnapDragged(eventData, GetTransform());
     Events::OnHoleSecondDone.Invoke();
     Events::OnQuestFourthFinish.Invoke();
 }

@@ -73,7 +73,8 @@ void GameController::FirstSoundCheck()
     if (repit) return;
     repit = true;
     if (auto* source = audioSource.Get()) source->PlayOneShot(task_1_1);
-    Invoke("Help1", task_1_1 ? task_1_1->Length() : 0.0f);
+    if (_profile->firstVoiceHint == FirstVoiceHint::AtOnce) Help(0);
+    else Invoke("Help1", task_1_1 ? task_1_1->Length() : 0.0f);
     if (auto* first = _profile->channels.OnTaskFirst) first->Invoke();
 }
 

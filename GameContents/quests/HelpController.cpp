@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TargetTweens.h"
 
 namespace GameContents::Quests {
 
@@ -9,6 +10,22 @@ HelpController::HelpController(PonyQuestProfilePtr profile) : _profile(std::move
 {
     RegisterMethod("AnimClick", [this] { AnimClick(); });
     RegisterMethod("AnimOrange", [this] { AnimOrange(); });
+}
+
+void HelpController::Awake()
+{
+    if (_profile->help.hideOnWake || _profile->help.hideOnStart) SetFinger(false);
+}
+
+void HelpController::Start()
+{
+    if (_profile->help.hideOnStart) SetFinger(false);
+}
+
+void HelpController::OnEnable()
+{
+    Wire(true);
+    if (_profile->help.hideOnWake) SetFinger(false);
 }
 
 void HelpController::Wire(bool on)
@@ -62,7 +79,7 @@ void HelpController::Place(engine::Vector3 position)
 void HelpController::Show(FingerAnimation animation)
 {
     SetFinger(true);
-    const std::string& name = animation == FingerAnimation::Down ? down : tap;
+    const std::string& name = animation == FingerAnimation::Down ? down : animation == FingerAnimation::Up ? up : tap;
     if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState() && !name.empty())
         rig->GetAnimationState()->SetAnimation(0, name, true);
 }
@@ -73,12 +90,53 @@ void HelpController::Hint(int index)
     StartRoutine(HintRoutine(_profile->hints[size_t(index)]));
 }
 
+engine::RectTransform* HelpController::Station(int index) const
+{
+    switch (index) {
+    case 0: return quest1Transform.Get();
+    case 1: return quest2Transform.Get();
+    case 2: return quest3BeeTransform.Get();
+    case 3: return quest3Transform.Get();
+    default: return nullptr;
+    }
+}
+
 engine::Routine HelpController::HintRoutine(HintEntry hint)
 {
-    Place(hint.position);
+    if (hint.station < 0) {
+        auto at = hint.position;
+        if (hint.pointX) {
+            if (auto* p = point.Get()) at.x = p->Position().x;
+        }
+        Place(at);
+    }
     co_await Timer();
-    if (!TaskDone(hint.task)) Show(hint.animation);
-    else ckick = false;
+    if (TaskDone(hint.task)) {
+        ckick = false;
+        co_return;
+    }
+    if (hint.station < 0) Show(hint.animation);
+    else co_await ShowAtStation(hint);
+}
+
+// A station's finger: placed on its mark, then shown after a short pause, or shown see-through
+// at once and faded in after a longer one.
+engine::Routine HelpController::ShowAtStation(HintEntry hint)
+{
+    auto* finger = sliderFinger.Get();
+    if (!finger) co_return;
+    if (auto* mark = Station(hint.station)) Place(mark->Position());
+    if (hint.show == FingerShow::AfterPause) {
+        co_await engine::WaitForSecondsRealtime{kShowPause};
+        Show(hint.animation);
+        co_return;
+    }
+    auto* rig = rigVisual.Get();
+    if (hint.show == FingerShow::FadeIn && rig) engine::DOColor(rig, engine::Color(0, 0, 0, 0), 0.0f);
+    Show(hint.animation);
+    if (hint.show != FingerShow::FadeIn) co_return;
+    co_await engine::WaitForSecondsRealtime{kFadePause};
+    if (auto* r = rigVisual.Get()) engine::DOColor(r, engine::Color(1, 1, 1, 1), kFadeTime);
 }
 
 engine::Routine HelpController::Timer()
@@ -87,7 +145,7 @@ engine::Routine HelpController::Timer()
     current = time;
     while (current > 0 && ckick) {
         if (start) {
-            SetFinger(false);
+            if (_profile->help.countdownHides) SetFinger(false);
             current -= engine::Time::DeltaTime();
         }
         co_await engine::NextFrame{};

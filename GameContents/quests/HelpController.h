@@ -21,8 +21,14 @@ public:
 
     static constexpr float kRepitDelay = 1.0f;
 
+    // The pause before a finger shows, and before it fades in (real time).
+    static constexpr float kShowPause = 0.1f;
+    static constexpr float kFadePause = 0.5f;
+    static constexpr float kFadeTime = 0.1f;
+
     engine::Ref<engine::SceneObject> sliderFinger;
     engine::Ref<engine::RectTransform> point;
+    engine::Ref<engine::RectTransform> quest1Transform, quest2Transform, quest3BeeTransform, quest3Transform;
     engine::Ref<engine::SkeletonGraphic> rigVisual;
     std::string tap, up, down;
     bool start = true;
@@ -35,7 +41,8 @@ public:
     void Fields(V& v)
     {
         v("sliderFinger", sliderFinger)("point", point)("rigVisual", rigVisual)("tap", tap)("up", up)("down", down)(
-            "start", start)("time", time);
+            "start", start)("time", time)("quest1Transform", quest1Transform)("quest2Transform", quest2Transform)(
+            "quest3BeeTransform", quest3BeeTransform)("quest3Transform", quest3Transform);
     }
 
     // Starts the hint numbered `index` of the profile's table.
@@ -54,13 +61,16 @@ public:
     void Task4() { task4 = true; }
     void RepitClick();
     void AnimClick() { Show(FingerAnimation::Tap); }
+    void AnimUp() { Show(FingerAnimation::Up); }
     void AnimOrange() { Show(FingerAnimation::Down); }
 
     bool TaskDone(int task) const;
     bool FingerShown() const;
 
 protected:
-    void OnEnable() override { Wire(true); }
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
     void OnDisable() override { Wire(false); }
     void OnDestroy() override { Wire(false); }
 
@@ -71,6 +81,8 @@ private:
     void Place(engine::Vector3 position);
     void SetFinger(bool shown);
     void Show(FingerAnimation animation);
+    engine::Routine ShowAtStation(HintEntry hint);
+    engine::RectTransform* Station(int index) const;
 
     PonyQuestProfilePtr _profile;
 };

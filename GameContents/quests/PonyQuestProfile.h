@@ -51,13 +51,37 @@ struct VoiceEntry {
 };
 
 // One hint of the finger: the channel that starts it, where the finger shows (world units), the
-// task whose end cancels it (1 to 4), and whether it taps or drags downwards.
-enum class FingerAnimation { Tap, Down };
+// task whose end cancels it (1 to 4), and its gesture. With `pointX` the finger takes the x of
+// the hint controller's `point` and the y and z of `position`.
+// With a `station` (0 to 3) the finger shows at the hint controller's station mark of that
+// number instead, placed only when it shows; `show` says how it appears then.
+enum class FingerAnimation { Tap, Up, Down };
+enum class FingerShow { AtOnce, AfterPause, FadeIn };
 struct HintEntry {
     Registration<>* channel;
     engine::Vector3 position;
     int task;
     FingerAnimation animation;
+    bool pointX = false;
+    int station = -1;
+    FingerShow show = FingerShow::AtOnce;
+};
+
+// When the first task's hint is asked for: after the first task voice, as after every other
+// voice, or at once as the voice begins.
+enum class FirstVoiceHint { AfterClip, AtOnce };
+
+// The bee: tapped away at once; or guarded against a second press, turning away in a sequence
+// whose end raises the bee channel; or a figure that flies in when the third station opens and
+// asks for its tap hint.
+enum class BeeForm { TapAway, Guarded, FlyIn };
+
+// The hint controller's ways: whether it hides the finger when it wakes and after each enabling,
+// or when it wakes and when it starts; whether the countdown keeps the finger hidden.
+struct HelpForm {
+    bool hideOnWake = false;
+    bool hideOnStart = false;
+    bool countdownHides = true;
 };
 
 // What a pony-quest module gives the kit it registers.
@@ -67,6 +91,9 @@ struct PonyQuestProfile {
     std::vector<HintEntry> hints;
     // Where the repeat-click hint taps.
     engine::Vector3 repitFingerPosition{-0.3f, 0.3f, 0};
+    FirstVoiceHint firstVoiceHint = FirstVoiceHint::AfterClip;
+    BeeForm bee = BeeForm::TapAway;
+    HelpForm help;
 };
 
 using PonyQuestProfilePtr = std::shared_ptr<const PonyQuestProfile>;
