@@ -144,19 +144,11 @@ protected:
 // The holes: a drop of their own cloud docks it; anything else is ignored.
 class HoleController : public engine::Behaviour, public engine::IDropHandler {
 public:
-    template <class V>
-    void Fields(V&)
-    {
-    }
     void OnDrop(engine::PointerEventData& eventData) override;
 };
 
 class HoleTwoController : public engine::Behaviour, public engine::IDropHandler {
 public:
-    template <class V>
-    void Fields(V&)
-    {
-    }
     void OnDrop(engine::PointerEventData& eventData) override;
 };
 

@@ -8,33 +8,7 @@ Quests::PonyQuestProfilePtr Profile()
 {
     static const Quests::PonyQuestProfilePtr profile = [] {
         auto p = std::make_shared<Quests::PonyQuestProfile>();
-        auto& c = p->channels;
-        c.OnGameStart = &Events::OnGameStart;
-        c.OnScrollMove = &Events::OnScrollMove;
-        c.OnQuestFirstStart = &Events::OnQuestFirstStart;
-        c.OnQuestFirstFinish = &Events::OnQuestFirstFinish;
-        c.OnQuestSecondStart = &Events::OnQuestSecondStart;
-        c.OnQuestSecondFinish = &Events::OnQuestSecondFinish;
-        c.OnQuestThirdStart = &Events::OnQuestThirdStart;
-        c.OnQuestThirdFinish = &Events::OnQuestThirdFinish;
-        c.OnQuestFourthStart = &Events::OnQuestFourthStart;
-        c.OnQuestFourthFinish = &Events::OnQuestFourthFinish;
-        c.OnFlyBee = &Events::OnFlyBee;
-        c.OnHelpDragUp = &Events::OnHelpDragUp;
-        c.OnHelpDragDownPink = &Events::OnHelpDragDownPink;
-        c.OnHelpDragDownOrange = &Events::OnHelpDragDownOrange;
-        c.OnHelpClick = &Events::OnHelpClick;
-        c.OnHelpRepitClick = &Events::OnHelpRepitClick;
-        c.OnHelpReset = &Events::OnHelpReset;
-        c.OnHelpStart = &Events::OnHelpStart;
-        c.OnHelpStop = &Events::OnHelpStop;
-        c.OnTaskFirst = &Events::OnTaskFirst;
-        c.OnTaskSecond = &Events::OnTaskSecond;
-        c.OnTaskThird = &Events::OnTaskThird;
-        c.OnTaskThirdTwo = &Events::OnTaskThirdTwo;
-        c.OnTaskFinish = &Events::OnTaskFinish;
-        c.OnPonySleep = &Events::OnPonySleep;
-        c.OnRepitButton = &Events::OnRepitButton;
+        p->channels = Quests::ChannelsOf<Events>();
         using Quests::VoiceClip;
         p->voices = {{VoiceClip::Task11, &Events::OnHelpDragUp},
                      {VoiceClip::Task21, &Events::OnHelpDragDownPink},

@@ -201,10 +201,6 @@ private:
 // Drop targets: a piece dropped on one snaps to its centre and the target reports it, once.
 class HoleController : public engine::Behaviour, public engine::IDropHandler {
 public:
-    template <class V>
-    void Fields(V&)
-    {
-    }
     void OnDrop(engine::PointerEventData& eventData) override;
 
 private:
@@ -213,10 +209,6 @@ private:
 
 class HoleTrckControll : public engine::Behaviour, public engine::IDropHandler {
 public:
-    template <class V>
-    void Fields(V&)
-    {
-    }
     void OnDrop(engine::PointerEventData& eventData) override;
 
 private:
@@ -225,10 +217,6 @@ private:
 
 class HoleTwoController : public engine::Behaviour, public engine::IDropHandler {
 public:
-    template <class V>
-    void Fields(V&)
-    {
-    }
     void OnDrop(engine::PointerEventData& eventData) override;
 
 private:

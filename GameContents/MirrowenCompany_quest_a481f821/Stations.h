@@ -171,10 +171,6 @@ private:
 // The hole of the second station: a drop on it reports the hole, once.
 class HoleController : public engine::Behaviour, public engine::IDropHandler {
 public:
-    template <class V>
-    void Fields(V&)
-    {
-    }
     void OnDrop(engine::PointerEventData& eventData) override;
 
 private:
@@ -184,10 +180,6 @@ private:
 // A drop target that keeps what is dropped on it.
 class HoleTrckControll : public engine::Behaviour, public engine::IDropHandler {
 public:
-    template <class V>
-    void Fields(V&)
-    {
-    }
     void OnDrop(engine::PointerEventData& eventData) override;
 
 private:
@@ -199,10 +191,6 @@ class HoleTwoController : public engine::Behaviour, public engine::IDropHandler 
 public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
 
-    template <class V>
-    void Fields(V&)
-    {
-    }
     void OutBee() { Quests::TakeTouches(canvasGroup, true); }
     void OnDrop(engine::PointerEventData& eventData) override;
 

@@ -11,10 +11,6 @@ class Megafon : public engine::Behaviour {
 public:
     explicit Megafon(PonyQuestProfilePtr profile) : _profile(std::move(profile)) {}
 
-    template <class V>
-    void Fields(V&)
-    {
-    }
 
     void Click();
     void Hide();

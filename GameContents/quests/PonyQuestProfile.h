@@ -3,6 +3,7 @@
 
 #include "engine/core/Vector.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,5 +98,43 @@ struct PonyQuestProfile {
 };
 
 using PonyQuestProfilePtr = std::shared_ptr<const PonyQuestProfile>;
+
+// The kit's channels bound to those a module's `Events` declares by the same name; a channel the
+// module does not declare stays null.
+#define VELMORA_QUEST_BIND(name)                                                                                    \
+    if constexpr (requires { { &E::name } -> std::convertible_to<Registration<>*>; }) c.name = &E::name;
+template <class E>
+PonyChannels ChannelsOf()
+{
+    PonyChannels c;
+    VELMORA_QUEST_BIND(OnGameStart)
+    VELMORA_QUEST_BIND(OnScrollMove)
+    VELMORA_QUEST_BIND(OnQuestFirstStart)
+    VELMORA_QUEST_BIND(OnQuestFirstFinish)
+    VELMORA_QUEST_BIND(OnQuestSecondStart)
+    VELMORA_QUEST_BIND(OnQuestSecondFinish)
+    VELMORA_QUEST_BIND(OnQuestThirdStart)
+    VELMORA_QUEST_BIND(OnQuestThirdFinish)
+    VELMORA_QUEST_BIND(OnQuestFourthStart)
+    VELMORA_QUEST_BIND(OnQuestFourthFinish)
+    VELMORA_QUEST_BIND(OnFlyBee)
+    VELMORA_QUEST_BIND(OnHelpDragUp)
+    VELMORA_QUEST_BIND(OnHelpDragDownPink)
+    VELMORA_QUEST_BIND(OnHelpDragDownOrange)
+    VELMORA_QUEST_BIND(OnHelpClick)
+    VELMORA_QUEST_BIND(OnHelpRepitClick)
+    VELMORA_QUEST_BIND(OnHelpReset)
+    VELMORA_QUEST_BIND(OnHelpStart)
+    VELMORA_QUEST_BIND(OnHelpStop)
+    VELMORA_QUEST_BIND(OnTaskFirst)
+    VELMORA_QUEST_BIND(OnTaskSecond)
+    VELMORA_QUEST_BIND(OnTaskThird)
+    VELMORA_QUEST_BIND(OnTaskThirdTwo)
+    VELMORA_QUEST_BIND(OnTaskFinish)
+    VELMORA_QUEST_BIND(OnPonySleep)
+    VELMORA_QUEST_BIND(OnRepitButton)
+    return c;
+}
+#undef VELMORA_QUEST_BIND
 
 } // namespace GameContents::Quests
