@@ -5,6 +5,8 @@
 #include "GameContents/MirrowenCompany_quest_a481f821/Stations.h"
 
 #include "GameContents/quests/BeeController.h"
+#include "GameContents/quests/GameController.h"
+#include "GameContents/quests/HelpController.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
@@ -228,6 +230,49 @@ TEST_F(GarageQuestTest, TheBeeTurnsAwayOnceAndOnlyThenTheItemMovesOntoTheSecondH
     Step(int(0.3f * 60));
     EXPECT_THAT(Heard(), ElementsAre("reset", "fourth", "stop", "third", "fourth"));
     EXPECT_NEAR(third->rectTransform->Position().y, -3, 1e-4);
+}
+
+TEST_F(GarageQuestTest, TheFirstDragHintIsAskedForAsTheFirstVoiceBeginsAndShowsBelowThePoint)
+{
+    MakeStations();
+    auto* voiceObj = engine::SceneObject::Create("Voice");
+    voiceObj->SetActive(false);
+    voiceObj->AddComponent<engine::AudioSource>();
+    auto* game = voiceObj->AddComponent<Quests::GameController>(Profile());
+    game->task_1_1 = engine::AudioClip::Create("task11", 3000, 1, 1000);
+    auto* helpObj = engine::SceneObject::Create("Help");
+    helpObj->SetActive(false);
+    auto* help = helpObj->AddComponent<Quests::HelpController>(Profile());
+    auto* finger = engine::SceneObject::Create("Finger");
+    help->sliderFinger = finger;
+    help->point = garage->_point;
+    help->up = "up";
+    EXPECT_TRUE(finger->ActiveSelf());
+    helpObj->SetActive(true);
+    EXPECT_FALSE(finger->ActiveSelf()) << "hidden as the hints wake";
+    Heard();
+    voiceObj->SetActive(true);
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("up")) << "at once, with the voice";
+    EXPECT_TRUE(Takes(garage)) << "and the garage item takes touches";
+
+    // Two waiting hints share the countdown: 4 s.
+    Events::OnHelpDragDownOrange.Invoke();
+    Step(int(3.9f * 60));
+    EXPECT_FALSE(finger->ActiveSelf());
+    Step(int(0.2f * 60));
+    ASSERT_TRUE(finger->ActiveSelf());
+    EXPECT_EQ(finger->GetTransform()->Position(), engine::Vector3(0, 0, 0)) << "the later hint's place";
+
+    // Stopped help pauses a new countdown; started again it runs the full time.
+    Events::OnHelpDragUp.Invoke();
+    Events::OnHelpStop.Invoke();
+    Step(int(9.0f * 60));
+    EXPECT_FALSE(finger->ActiveSelf());
+    EXPECT_EQ(finger->GetTransform()->Position(), engine::Vector3(3, -1.8f, 0)) << "under the point's x";
+    Events::OnHelpStart.Invoke();
+    Step(int(8.1f * 60));
+    EXPECT_TRUE(finger->ActiveSelf());
 }
 
 } // namespace
