@@ -3,6 +3,7 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/MirrowenCompany_quest_1f923d58/Events.h"
+#include "GameContents/MirrawenCompany_quest_8c068137/Events.h"
 #include "GameContents/MirrowenCompany_quest_a481f821/Events.h"
 #include "GameContents/MirrowenCompany_quest_a481f821/Stations.h"
 #include "GameContents/quests/BeeController.h"
@@ -119,10 +120,22 @@ TEST_F(QuestSampleTest, GarageFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRo
 
 TEST_F(QuestSampleTest, CloudsFixtureOpensTheLockDocksBothCloudsAndFinishesOnce)
 {
+    namespace Clouds = GameContents::MirrawenCompany_quest_8c068137;
     const std::string id = "quest_pony_clouds";
-    bool shot = false;
-    int arrivedFrames = 0;
+    HubTesting::HubRecorder hub;
+    bool shot = false, heardAfterBee = false, fingerSoon = false;
+    int arrivedFrames = 0, beeFrame = -1;
+    engine::Delegate<> pressed([&beeFrame] { beeFrame = engine::Time::FrameCount(); });
+    Clouds::Events::OnFlyBee.AddListener(pressed);
     PlayFixture(id, false, nullptr, 10000, [&] {
+        const int now = engine::Time::FrameCount();
+        if (beeFrame >= 0 && now == beeFrame + 1) {
+            const auto frame = hub.At(now);
+            heardAfterBee = std::count(frame.begin(), frame.end(), "showMegafone") == 1;
+        }
+        if (beeFrame >= 0 && now > beeFrame && now < beeFrame + 60) {
+            if (auto* finger = engine::SceneObject::Find("Finger"); finger && finger->ActiveInHierarchy()) fingerSoon = true;
+        }
         auto* beeObj = engine::SceneObject::Find("Bee");
         auto* bee = beeObj ? beeObj->GetComponent<GameContents::Quests::BeeController>() : nullptr;
         if (shot || !bee || !bee->Arrived() || ++arrivedFrames < 20) return;
@@ -141,8 +154,13 @@ TEST_F(QuestSampleTest, CloudsFixtureOpensTheLockDocksBothCloudsAndFinishesOnce)
         EXPECT_GT(beeRect->x, ponyRect->x + ponyRect->width) << "the bee waits ahead of the unicorn";
         EXPECT_GT(beeRect->y, ponyRect->y + ponyRect->height) << "and above it";
     });
+    Clouds::Events::OnFlyBee.RemoveListener(pressed);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the bee flew in";
+    // The voice and hint controllers hear the bee before the orange cloud (the scene enables them
+    // first): the next task voice is heard, and the orange hint waits out a whole countdown.
+    EXPECT_TRUE(heardAfterBee);
+    EXPECT_FALSE(fingerSoon);
     ExpectNoSecondFinish();
 }
 
