@@ -9,20 +9,37 @@ namespace GameContents::Quests {
 void BeeController::OnEnable()
 {
     Wire(true);
-    if (_profile->bee == BeeForm::FlyIn) {
+    if (_profile->bee == BeeForm::FlyIn || _profile->bee == BeeForm::TwoTouches) {
         if (auto* rig = rigVisual.Get()) rig->SetColor({0, 0, 0, 0});
     }
 }
 
 void BeeController::Wire(bool on)
 {
+    if (_profile->bee == BeeForm::TwoTouches) {
+        Listen(_profile->channels.OnQuestThirdStart, this, &BeeController::StartBee, on);
+        Listen(_profile->channels.OnHole_1_Quest_3_Done, this, &BeeController::Ready, on);
+        return;
+    }
     if (_profile->bee == BeeForm::FlyIn) Listen(_profile->channels.OnQuestThirdStart, this, &BeeController::StartBee, on);
     else Listen(_profile->channels.OnQuestThirdStart, this, &BeeController::ClickBee, on);
 }
 
+void BeeController::Ready(engine::Transform*)
+{
+    if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(true);
+}
+
+void BeeController::MoveBee()
+{
+    if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
+    tap = true;
+    engine::DOMoveX(GetTransform(), kAsideX, kAsideTime).SetLink(GetSceneObject());
+}
+
 void BeeController::ClickBee()
 {
-    if (_profile->bee == BeeForm::FlyIn) {
+    if (_profile->bee == BeeForm::FlyIn || _profile->bee == BeeForm::TwoTouches) {
         _arrived = true;
         if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState() && !idleAnimation.empty())
             rig->GetAnimationState()->SetAnimation(0, idleAnimation, true);
@@ -46,7 +63,7 @@ engine::Routine BeeController::InBee()
     if (auto* source = audioSource.Get()) source->Play();
     if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState() && !inAnimation.empty())
         rig->GetAnimationState()->SetAnimation(0, inAnimation, false);
-    co_await engine::WaitForSecondsRealtime{kShowPause};
+    co_await engine::WaitForSecondsRealtime{_profile->bee == BeeForm::TwoTouches ? kTwoTouchesPause : kShowPause};
     if (auto* rig = rigVisual.Get()) rig->SetColor({1, 1, 1, 1});
     const float x = GetTransform()->Position().x;
     engine::Sequence::Create()
@@ -58,6 +75,19 @@ engine::Routine BeeController::InBee()
 // Presses reach the bee only while its group blocks rays; without a group it always takes them.
 void BeeController::OnPointerClick(engine::PointerEventData&)
 {
+    if (_profile->bee == BeeForm::TwoTouches) {
+        const auto& c = _profile->channels;
+        if (!tap) {
+            if (c.OnTaskThirdTwo) c.OnTaskThirdTwo->Invoke();
+            if (c.OnHelpStop) c.OnHelpStop->Invoke();
+            MoveBee();
+            return;
+        }
+        if (c.OnTaskThirdFour) c.OnTaskThirdFour->Invoke();
+        if (c.OnHelpStop) c.OnHelpStop->Invoke();
+        OutBee();
+        return;
+    }
     if (_profile->bee == BeeForm::FlyIn) {
         if (!_arrived) return;
         _arrived = false;
@@ -77,7 +107,7 @@ void BeeController::OnPointerClick(engine::PointerEventData&)
 
 void BeeController::OutBee()
 {
-    if (_profile->bee == BeeForm::FlyIn) {
+    if (_profile->bee == BeeForm::FlyIn || _profile->bee == BeeForm::TwoTouches) {
         if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
         if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState() && !outAnimation.empty())
             rig->GetAnimationState()->SetAnimation(0, outAnimation, false);

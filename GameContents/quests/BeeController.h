@@ -20,7 +20,11 @@ public:
 
     // The flying bee: the pause before it shows, and its flight in.
     static constexpr float kShowPause = 0.1f;
+    static constexpr float kTwoTouchesPause = 0.3f;
     static constexpr float kFlyIn = 2.0f;
+    // Where the first of two touches sends it, and how long it takes.
+    static constexpr float kAsideX = 4.7f;
+    static constexpr float kAsideTime = 1.0f;
 
     engine::Ref<engine::SkeletonGraphic> rigVisual;
     std::string idleAnimation, inAnimation, outAnimation;
@@ -28,6 +32,7 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::AudioClipPtr outBee;
     bool click = false;
+    bool tap = false;
 
     template <class V>
     void Fields(V& v)
@@ -40,6 +45,8 @@ public:
     void OutBee();
     void NextQuest();
     void StartBee();
+    void MoveBee();
+    void Ready(engine::Transform*);
     bool Arrived() const { return _arrived; }
     void OnPointerClick(engine::PointerEventData& eventData) override;
 

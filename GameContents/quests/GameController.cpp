@@ -28,6 +28,9 @@ void GameController::Wire(bool on)
     Listen(c.OnQuestThirdFinish, this, &GameController::StopSound, on);
     Listen(c.OnQuestFourthStart, this, &GameController::PlaySound, on);
     Listen(c.OnFlyBee, this, &GameController::BeeSound, on);
+    Listen(c.OnTaskThirdThree, this, &GameController::Task33, on);
+    Listen(c.OnTaskThirdFour, this, &GameController::Task34, on);
+    for (auto* hole : _profile->stopSoundOnHole) Listen(hole, this, &GameController::StopSound1, on);
 }
 
 const engine::AudioClipPtr& GameController::Clip(VoiceClip clip) const
@@ -38,6 +41,8 @@ const engine::AudioClipPtr& GameController::Clip(VoiceClip clip) const
     case VoiceClip::Task21: return task_2_1;
     case VoiceClip::Task31: return task_3_1;
     case VoiceClip::Task32: return task_3_2;
+    case VoiceClip::Task33: return task_3_3;
+    case VoiceClip::Task34: return task_3_4;
     case VoiceClip::End: break;
     }
     return end;
@@ -80,9 +85,15 @@ void GameController::FirstSoundCheck()
 
 void GameController::SoundCheck(int track)
 {
+    if (_profile->voicesDriveHelp) {
+        if (auto* stop = _profile->channels.OnHelpStop) stop->Invoke();
+    }
     check = track;
     if (track < 0 || size_t(track) >= _profile->voices.size()) return;
-    const auto& clip = Clip(_profile->voices[size_t(track)].clip);
+    const auto& voice = _profile->voices[size_t(track)];
+    if (voice.before == BeforeVoice::BeeSoundThenOn) BeeSound();
+    if (voice.before != BeforeVoice::Nothing) PlaySound();
+    const auto& clip = Clip(voice.clip);
     if (auto* source = audioSource.Get(); source && source->IsActiveAndEnabled()) source->PlayOneShot(clip);
     Invoke("Help" + std::to_string(track + 1), clip ? clip->Length() : 0.0f);
 }
@@ -90,6 +101,10 @@ void GameController::SoundCheck(int track)
 void GameController::Help(int index)
 {
     if (index < 0 || size_t(index) >= _profile->voices.size()) return;
+    if (_profile->voicesDriveHelp) {
+        if (auto* reset = _profile->channels.OnHelpReset) reset->Invoke();
+        if (auto* start = _profile->channels.OnHelpStart) start->Invoke();
+    }
     if (auto* hint = _profile->voices[size_t(index)].hint) hint->Invoke();
 }
 

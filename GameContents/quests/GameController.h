@@ -17,7 +17,7 @@ public:
     explicit GameController(PonyQuestProfilePtr profile);
 
     engine::Ref<Megafon> _megafonScript;
-    engine::AudioClipPtr into, task_1_1, task_2_1, task_3_1, task_3_2, end;
+    engine::AudioClipPtr into, task_1_1, task_2_1, task_3_1, task_3_2, task_3_3, task_3_4, end;
     engine::Ref<engine::AudioSource> audioSource;
     int check = 0;
     bool repit = false;
@@ -26,7 +26,7 @@ public:
     void Fields(V& v)
     {
         v("_megafonScript", _megafonScript)("into", into)("task_1_1", task_1_1)("task_2_1", task_2_1)(
-            "task_3_1", task_3_1)("task_3_2", task_3_2)("end", end)("audioSource", audioSource);
+            "task_3_1", task_3_1)("task_3_2", task_3_2)("task_3_3", task_3_3)("task_3_4", task_3_4)("end", end)("audioSource", audioSource);
     }
 
     void FirstSoundCheck();
@@ -35,6 +35,9 @@ public:
     void Task2() { SoundCheck(1); }
     void Task31() { SoundCheck(2); }
     void Task32() { SoundCheck(3); }
+    void Task33() { SoundCheck(4); }
+    void Task34() { SoundCheck(5); }
+    void StopSound1(engine::Transform*) { StopSound(); }
     void TaskEnd();
     void StopSound();
     void PlaySound();

@@ -33,6 +33,7 @@ public:
     std::string tap, up, down;
     bool start = true;
     bool task1 = false, task2 = false, task3 = false, task4 = false;
+    bool task2_2 = false, task5 = false, task6 = false, task7 = false;
     bool ckick = false;
     float time = 8;
     float current = 0;
@@ -64,7 +65,9 @@ public:
     void AnimUp() { Show(FingerAnimation::Up); }
     void AnimOrange() { Show(FingerAnimation::Down); }
 
+    // Task 22 is the second station's bridge hint.
     bool TaskDone(int task) const;
+    void SetTask(int task);
     bool FingerShown() const;
 
 protected:
@@ -78,6 +81,22 @@ private:
     void Wire(bool on);
     engine::Routine HintRoutine(HintEntry hint);
     engine::Routine Timer();
+    template <int I>
+    void HintAt()
+    {
+        Hint(I);
+    }
+    template <int I>
+    void TaskAt()
+    {
+        SetTask(_profile->taskFlags[I].task);
+    }
+    template <int I>
+    void TaskAtHole(engine::Transform*)
+    {
+        SetTask(_profile->taskFlags[I].task);
+    }
+    bool _timerOk = false;
     void Place(engine::Vector3 position);
     void SetFinger(bool shown);
     void Show(FingerAnimation animation);

@@ -6,6 +6,12 @@ namespace GameContents::Quests {
 
 void Megafon::Wire(bool on)
 {
+    for (auto* hole : _profile->hideOnHole) Listen(hole, this, &Megafon::Hide1, on);
+    if (!_profile->relayHides.empty() || !_profile->relayOpens.empty()) {
+        for (auto* channel : _profile->relayHides) Listen(channel, this, &Megafon::Hide, on);
+        for (auto* channel : _profile->relayOpens) Listen(channel, this, &Megafon::Open, on);
+        return;
+    }
     const auto& c = _profile->channels;
     Listen(c.OnQuestFirstFinish, this, &Megafon::Hide, on);
     Listen(c.OnQuestSecondStart, this, &Megafon::Open, on);
@@ -34,7 +40,7 @@ void Megafon::Click()
     const auto& c = _profile->channels;
     if (c.OnHelpStop) c.OnHelpStop->Invoke();
     if (c.OnRepitButton) c.OnRepitButton->Invoke();
-    if (c.OnHelpStart) c.OnHelpStart->Invoke();
+    if (c.OnHelpStart && _profile->repeatStartsHelp) c.OnHelpStart->Invoke();
 }
 
 void Megafon::Hide() { GameEventManager::TriggerHideButtonRepetition(); }

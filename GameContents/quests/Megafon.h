@@ -15,6 +15,7 @@ public:
     void Click();
     void Hide();
     void Open();
+    void Hide1(engine::Transform*) { Hide(); }
 
 protected:
     void OnEnable() override { Wire(true); }

@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::Transform> pony;
     float firstSpeed = 1;
     float secondSpeed = 1;
+    // The bridges' quest: the world x of the pony's two stops inside its second and third station.
+    float quest2Hole1Pos = 0, quest2Hole2Pos = 0;
     engine::Ref<engine::SkeletonGraphic> rigVisual;
     std::string idleAnimation, walkAnimation, walkFastAnimation, badAnimation;
     engine::Ref<engine::AudioSource> audioSource;
@@ -40,7 +42,8 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("pony", pony)("firstSpeed", firstSpeed)("secondSpeed", secondSpeed)("rigVisual", rigVisual)(
+        v("pony", pony)("firstSpeed", firstSpeed)("secondSpeed", secondSpeed)("quest2Hole1Pos", quest2Hole1Pos)(
+            "quest2Hole2Pos", quest2Hole2Pos)("rigVisual", rigVisual)(
             "idleAnimation", idleAnimation)("walkAnimation", walkAnimation)("walkFastAnimation", walkFastAnimation)(
             "badAnimation", badAnimation)("startPos", startPos);
     }
@@ -52,14 +55,30 @@ public:
     void CheckQuest();
     void Final();
     void JumpToBad();
+    // A walk of the profile's table inside a station.
+    void InnerWalk(int index);
+    void IdleAnimation();
 
 protected:
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override { Wire(false); }
     void OnDestroy() override { Wire(false); }
 
 private:
     void Wire(bool on);
+    void TakeSources();
+    void Arrive(StopArrival arrival);
+    template <int I>
+    void WalkOnHole(engine::Transform*)
+    {
+        InnerWalk(I);
+    }
+    template <int I>
+    void WalkOn()
+    {
+        InnerWalk(I);
+    }
     void SetAnimation(const std::string& name, bool loop);
     float Distance() const;
 

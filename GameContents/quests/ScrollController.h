@@ -13,22 +13,28 @@ namespace GameContents::Quests {
 class ScrollController : public engine::Behaviour {
 public:
     // `channel`: the scroll channel the controller hears.
-    explicit ScrollController(Registration<>* channel) : _channel(channel) {}
-    explicit ScrollController(PonyQuestProfilePtr profile) : ScrollController(profile->channels.OnScrollMove) {}
+    explicit ScrollController(Registration<>* channel, bool fogLayer = false) : _channel(channel), _fogLayer(fogLayer) {}
+    explicit ScrollController(PonyQuestProfilePtr profile)
+        : ScrollController(profile->channels.OnScrollMove, profile->fogLayer)
+    {
+    }
 
     engine::Ref<engine::Transform> clouds;
     float cloudsSpeed = 1, cloudDistance = 0;
+    engine::Ref<engine::Transform> fog;
+    float fogSpeed = 1, fogDistance = 0;
     engine::Ref<engine::Transform> trees;
     float treesSpeed = 1, treesDistance = 0;
     engine::Ref<engine::Transform> ground;
     engine::Ref<engine::Transform> quests;
     float groundSpeed = 1, groundDistance = 0;
-    float currentCloudDistance = 0, currentTreesDistance = 0, currentGroundDistance = 0;
+    float currentCloudDistance = 0, currentFogDistance = 0, currentTreesDistance = 0, currentGroundDistance = 0;
 
     template <class V>
     void Fields(V& v)
     {
-        v("clouds", clouds)("cloudsSpeed", cloudsSpeed)("cloudDistance", cloudDistance)("trees", trees)(
+        v("clouds", clouds)("cloudsSpeed", cloudsSpeed)("cloudDistance", cloudDistance)("fog", fog)("fogSpeed", fogSpeed)(
+            "fogDistance", fogDistance)("trees", trees)(
             "treesSpeed", treesSpeed)("treesDistance", treesDistance)("ground", ground)("quests", quests)(
             "groundSpeed", groundSpeed)("groundDistance", groundDistance);
     }
@@ -43,6 +49,7 @@ protected:
 
 private:
     Registration<>* _channel;
+    bool _fogLayer;
 };
 
 } // namespace GameContents::Quests
