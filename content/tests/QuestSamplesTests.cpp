@@ -4,6 +4,8 @@
 
 #include "GameContents/MirrowenCompany_quest_1f923d58/Events.h"
 #include "GameContents/MirrawenCompany_quest_8c068137/Events.h"
+#include "GameContents/MirrowenCompany_quest_6bf2dea2/Events.h"
+#include "GameContents/MirrowenCompany_quest_6bf2dea2/Stations.h"
 #include "GameContents/MirrowenCompany_quest_a481f821/Events.h"
 #include "GameContents/MirrowenCompany_quest_a481f821/Stations.h"
 #include "GameContents/quests/BeeController.h"
@@ -165,6 +167,48 @@ TEST_F(QuestSampleTest, CloudsFixtureOpensTheLockDocksBothCloudsAndFinishesOnce)
 }
 
 TEST_F(QuestSampleTest, CloudsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_clouds", 14000); }
+
+TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
+{
+    namespace Bridges = GameContents::MirrowenCompany_quest_6bf2dea2;
+    const std::string id = "quest_pony_bridges";
+    bool shot = false;
+    int standing = 0, placed = 0;
+    engine::Delegate<engine::Transform*> count([&placed](engine::Transform*) { ++placed; });
+    for (auto* hole : {&Bridges::Events::OnHoleFirstQuestDone, &Bridges::Events::OnHole_1_Quest_2_Done,
+                       &Bridges::Events::OnHole_2_Quest_2_Done, &Bridges::Events::OnHole_1_Quest_3_Done,
+                       &Bridges::Events::OnHole_2_Quest_3_Done})
+        hole->AddListener(count);
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* platformObj = engine::SceneObject::Find("Platform2");
+        auto* platform = platformObj ? platformObj->GetComponent<Bridges::Bridge_2_Quest_2>() : nullptr;
+        if (shot || !platform || !platform->finish || ++standing < 40) return;
+        // Both platforms placed: the unicorn stands between the gap and the nest.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_pony_bridges-platforms.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Pony", "Platform1", "Platform2", "HoleB2"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        auto up = engine::testing::ScreenRectOf(platformObj);
+        auto nest = engine::testing::ScreenRectOf(engine::SceneObject::Find("HoleB2"));
+        ASSERT_TRUE(up && nest);
+        EXPECT_TRUE(engine::testing::Overlap(*up, *nest)) << "the second platform lies on the nest";
+    });
+    for (auto* hole : {&Bridges::Events::OnHoleFirstQuestDone, &Bridges::Events::OnHole_1_Quest_2_Done,
+                       &Bridges::Events::OnHole_2_Quest_2_Done, &Bridges::Events::OnHole_1_Quest_3_Done,
+                       &Bridges::Events::OnHole_2_Quest_3_Done})
+        hole->RemoveListener(count);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "both platforms were placed";
+    EXPECT_EQ(placed, 5) << "every piece once";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, BridgesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_bridges", 16000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
