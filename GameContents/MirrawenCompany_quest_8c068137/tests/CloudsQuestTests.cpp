@@ -6,6 +6,7 @@
 
 #include "GameContents/quests/BeeController.h"
 #include "GameContents/quests/HelpController.h"
+#include "GameContents/quests/tests/StationTest.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioSystem.h"
@@ -23,38 +24,27 @@ using Quests::Registration;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class CloudsQuestTest : public engine::test::EngineTest {
+class CloudsQuestTest : public Quests::test::StationTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        const std::pair<Registration<>*, const char*> watched[] = {
-            {&Events::OnQuestFirstFinish, "first"}, {&Events::OnQuestSecondFinish, "second"},
-            {&Events::OnQuestThirdFinish, "third"}, {&Events::OnQuestFourthStart, "fourthStart"},
-            {&Events::OnQuestFourthFinish, "fourth"}, {&Events::OnHelpDragUp, "up"},
-            {&Events::OnHelpDragDownPink, "pink"}, {&Events::OnHelpDragDownOrange, "orange"},
-            {&Events::OnHelpClick, "click"}, {&Events::OnHelpReset, "reset"}, {&Events::OnHelpStop, "stop"},
-            {&Events::OnFlyBee, "bee"}, {&Events::OnTaskThirdTwo, "task32"}};
-        for (auto [channel, name] : watched) {
-            std::string n = name;
-            engine::Delegate<> d([this, n] { heard.push_back(n); });
-            channel->AddListener(d);
-            listeners.push_back({channel, d});
-        }
+        StationTest::SetUp();
+        Watch({{&Events::OnQuestFirstFinish, "first"}, {&Events::OnQuestSecondFinish, "second"},
+               {&Events::OnQuestThirdFinish, "third"}, {&Events::OnQuestFourthStart, "fourthStart"},
+               {&Events::OnQuestFourthFinish, "fourth"}, {&Events::OnHelpDragUp, "up"},
+               {&Events::OnHelpDragDownPink, "pink"}, {&Events::OnHelpDragDownOrange, "orange"},
+               {&Events::OnHelpClick, "click"}, {&Events::OnHelpReset, "reset"}, {&Events::OnHelpStop, "stop"},
+               {&Events::OnFlyBee, "bee"}, {&Events::OnTaskThirdTwo, "task32"}});
     }
     void TearDown() override
     {
-        for (auto& [channel, d] : listeners) channel->RemoveListener(d);
-        EngineTest::TearDown();
+        StationTest::TearDown();
         for (auto* channel : Events::Plain()) EXPECT_EQ(channel->ListenerCount(), 0u) << "every listener removed";
     }
 
     engine::RectTransform* Rect(const std::string& name, engine::Vector3 at)
     {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, root->GetTransform());
-        obj->GetTransform()->SetPosition(at);
-        return static_cast<engine::RectTransform*>(obj->GetTransform());
+        return StationTest::Rect(name, root->GetTransform(), at);
     }
     template <class T>
     T* Piece(const std::string& name, engine::Vector3 at)
@@ -99,35 +89,7 @@ protected:
         Step();
     }
 
-    static bool Takes(engine::Component* c)
-    {
-        auto* group = c->GetSceneObject()->GetComponent<engine::CanvasGroup>();
-        return group && group->BlocksRaycasts();
-    }
-    template <class S>
-    void Drag(S* piece, float dy, int steps, engine::IDropHandler* dropOn = nullptr,
-              engine::SceneObject* dragged = nullptr)
-    {
-        engine::PointerEventData data(nullptr);
-        data.pointerDrag = dragged ? dragged : piece->GetSceneObject();
-        piece->OnBeginDrag(data);
-        for (int i = 0; i < steps; ++i) {
-            data.delta = {0, dy};
-            piece->OnDrag(data);
-            Step();
-        }
-        if (dropOn) dropOn->OnDrop(data);
-        piece->OnEndDrag(data);
-    }
-    std::vector<std::string> Heard()
-    {
-        auto out = heard;
-        heard.clear();
-        return out;
-    }
 
-    std::vector<std::string> heard;
-    std::vector<std::pair<Registration<>*, engine::Delegate<>>> listeners;
     engine::SceneObject* root = nullptr;
     engine::SceneObject* finger = nullptr;
     LockController* lock = nullptr;
@@ -148,7 +110,7 @@ TEST_F(CloudsQuestTest, TheLockOpensOnlyAboveItsHeightComparedWidened)
     Events::OnTaskFirst.Invoke();
     EXPECT_TRUE(Takes(lock));
     Heard();
-    Drag(lock, 0.5f, 2); // to 1.5: still closed
+    DragRepeated(lock, {0, 0.5f}, 2); // to 1.5: still closed
     EXPECT_FALSE(lock->finish);
     EXPECT_THAT(Heard(), ElementsAre("reset", "up", "reset"));
     Step(62);
@@ -156,11 +118,11 @@ TEST_F(CloudsQuestTest, TheLockOpensOnlyAboveItsHeightComparedWidened)
 
     // The single-precision value nearest the opening height lies just above it: open.
     lock->rectTransform->SetPosition({0, 1.6f, 0});
-    Drag(lock, 0.0f, 1);
+    DragRepeated(lock, {0, 0.0f}, 1);
     EXPECT_TRUE(lock->finish);
     EXPECT_THAT(Heard(), ElementsAre("reset", "first", "stop"));
     const float opened = lock->rectTransform->Position().y;
-    Drag(lock, 1, 3);
+    DragRepeated(lock, {0, 1}, 3);
     EXPECT_FLOAT_EQ(lock->rectTransform->Position().y, opened) << "an open lock moves no more";
     EXPECT_THAT(Heard(), ElementsAre("reset"));
 }
@@ -173,18 +135,18 @@ TEST_F(CloudsQuestTest, ThePinkCloudStopsAtTheTopIgnoresOtherDropsAndDocksOnce)
     Step(62);
     EXPECT_TRUE(Takes(pink)) << "it takes touches once it has slid in";
     Heard();
-    Drag(pink, 1.5f, 3); // 0 -> 1.5 -> 3.0, then it stays
+    DragRepeated(pink, {0, 1.5f}, 3); // 0 -> 1.5 -> 3.0, then it stays
     EXPECT_NEAR(pink->rectTransform->Position().y, 3.0f, 1e-4);
     EXPECT_THAT(Heard(), ElementsAre("reset", "pink"));
     Step(62);
 
     // Something else dropped on the hole: nothing docks.
     auto* stranger = Rect("Stranger", {0, 0, 0})->GetSceneObject();
-    Drag(pink, -1, 2, hole, stranger);
+    DragRepeated(pink, {0, -1}, 2, hole, stranger);
     EXPECT_FALSE(pink->finish);
     Heard();
     Step(62);
-    Drag(pink, -1, 2, hole);
+    DragRepeated(pink, {0, -1}, 2, hole);
     engine::PointerEventData empty(nullptr);
     hole->OnDrop(empty);
     Step(int(0.2f * 60));
@@ -210,14 +172,14 @@ TEST_F(CloudsQuestTest, TheBeeFliesInAsksForItsHintAndGoesOnOnePress)
     EXPECT_TRUE(Takes(bee));
 
     const float rest = orange->rectTransform->Position().y;
-    Drag(orange, -1, 2);
+    DragRepeated(orange, {0, -1}, 2);
     EXPECT_FLOAT_EQ(orange->rectTransform->Position().y, rest) << "the orange cloud waits for the bee";
     Heard();
     bee->OnPointerClick(press);
     bee->OnPointerClick(press);
     EXPECT_THAT(Heard(), ElementsAre("bee", "orange", "fourthStart", "task32"));
     EXPECT_FALSE(Takes(bee));
-    Drag(orange, -1, 4, hole2);
+    DragRepeated(orange, {0, -1}, 4, hole2);
     Step(int(0.2f * 60));
     EXPECT_THAT(Heard(), ElementsAre("reset", "stop", "third", "fourth"));
 }

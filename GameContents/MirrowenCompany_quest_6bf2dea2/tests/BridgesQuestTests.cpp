@@ -8,6 +8,7 @@
 #include "GameContents/quests/BeeController.h"
 #include "GameContents/quests/GameController.h"
 #include "GameContents/quests/HelpController.h"
+#include "GameContents/quests/tests/StationTest.h"
 #include "GameContents/quests/PonyController.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -26,39 +27,28 @@ using Quests::Registration;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class BridgesQuestTest : public engine::test::EngineTest {
+class BridgesQuestTest : public Quests::test::StationTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        const std::pair<Registration<>*, const char*> watched[] = {
-            {&Events::OnQuestFirstFinish, "first"}, {&Events::OnQuestSecondFinish, "second"},
-            {&Events::OnHelpQuest2, "hint2"}, {&Events::OnHelpQuest2_2brige, "brige"},
-            {&Events::OnHelpRepit_2_2, "repit22"}, {&Events::OnHelpQuest3_2, "hint32"},
-            {&Events::OnHelpQuest3_4, "hint34"}, {&Events::OnHelpReset, "reset"}, {&Events::OnHelpStart, "start"},
-            {&Events::OnHelpStop, "stop"}, {&Events::OnClickBee_1, "bee1"}, {&Events::OnClickBee_2, "bee2"},
-            {&Events::OnHelpQuest3_1, "hint31"}, {&Events::OnPonyStay22, "stay22"}, {&Events::OnPonyStay33, "stay33"},
-            {&Events::OnHole_2_Quest_2_Start, "ready22"}, {&Events::OnHelpDragUp, "up"}, {&Events::OnScrollMove, "scroll"}};
-        for (auto [channel, name] : watched) {
-            std::string n = name;
-            engine::Delegate<> d([this, n] { heard.push_back(n); });
-            channel->AddListener(d);
-            listeners.push_back({channel, d});
-        }
+        StationTest::SetUp();
+        Watch({{&Events::OnQuestFirstFinish, "first"}, {&Events::OnQuestSecondFinish, "second"},
+               {&Events::OnHelpQuest2, "hint2"}, {&Events::OnHelpQuest2_2brige, "brige"},
+               {&Events::OnHelpRepit_2_2, "repit22"}, {&Events::OnHelpQuest3_2, "hint32"},
+               {&Events::OnHelpQuest3_4, "hint34"}, {&Events::OnHelpReset, "reset"}, {&Events::OnHelpStart, "start"},
+               {&Events::OnHelpStop, "stop"}, {&Events::OnClickBee_1, "bee1"}, {&Events::OnClickBee_2, "bee2"},
+               {&Events::OnHelpQuest3_1, "hint31"}, {&Events::OnPonyStay22, "stay22"}, {&Events::OnPonyStay33, "stay33"},
+               {&Events::OnHole_2_Quest_2_Start, "ready22"}, {&Events::OnHelpDragUp, "up"}, {&Events::OnScrollMove, "scroll"}});
     }
     void TearDown() override
     {
-        for (auto& [channel, d] : listeners) channel->RemoveListener(d);
-        EngineTest::TearDown();
+        StationTest::TearDown();
         for (auto* channel : Events::Plain()) EXPECT_EQ(channel->ListenerCount(), 0u) << "every listener removed";
     }
 
     engine::RectTransform* Rect(const std::string& name, engine::Vector3 at)
     {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, root->GetTransform());
-        obj->GetTransform()->SetPosition(at);
-        return static_cast<engine::RectTransform*>(obj->GetTransform());
+        return StationTest::Rect(name, root->GetTransform(), at);
     }
     template <class T>
     T* Piece(const std::string& name, engine::Vector3 at)
@@ -124,35 +114,8 @@ protected:
         Step();
     }
 
-    static bool Takes(engine::Component* c)
-    {
-        auto* group = c->GetSceneObject()->GetComponent<engine::CanvasGroup>();
-        return group && group->BlocksRaycasts();
-    }
-    template <class S>
-    void Drag(S* piece, std::initializer_list<float> steps, engine::IDropHandler* dropOn = nullptr)
-    {
-        engine::PointerEventData data(nullptr);
-        data.pointerDrag = piece->GetSceneObject();
-        piece->OnBeginDrag(data);
-        for (float dy : steps) {
-            data.delta = {0, dy};
-            piece->OnDrag(data);
-            Step();
-        }
-        if (dropOn) dropOn->OnDrop(data);
-        piece->OnEndDrag(data);
-    }
-    std::vector<std::string> Heard()
-    {
-        auto out = heard;
-        heard.clear();
-        return out;
-    }
     static float Y(engine::Component* c) { return c->GetTransform()->Position().y; }
 
-    std::vector<std::string> heard;
-    std::vector<std::pair<Registration<>*, engine::Delegate<>>> listeners;
     engine::SceneObject* root = nullptr;
     engine::SceneObject* pairObj = nullptr;
     engine::SceneObject* finger = nullptr;
@@ -180,12 +143,12 @@ TEST_F(BridgesQuestTest, TheFirstPieceReturnsWhenUnplacedAndIsPlacedOnce)
     Events::OnTaskFirst.Invoke();
     EXPECT_TRUE(Takes(first));
     Heard();
-    Drag(first, {-1, -1});
+    Drag(first, {{0, -1}, {0, -1}});
     EXPECT_THAT(Heard(), ElementsAre("stop", "start", "up"));
     EXPECT_TRUE(Takes(first));
     Step(62);
     EXPECT_NEAR(Y(first), 1, 1e-4) << "back at its height";
-    Drag(first, {-2, -2}, hole1);
+    Drag(first, {{0, -2}, {0, -2}}, hole1);
     hole1->OnDrop(*std::make_unique<engine::PointerEventData>(nullptr));
     EXPECT_THAT(Heard(), ElementsAre("stop", "first", "stop")) << "placed once";
     Step(20);
@@ -204,7 +167,7 @@ TEST_F(BridgesQuestTest, ThePlatformsMoveAsAPairUpToTheTopAndTheFirstPlacedOpens
     ASSERT_TRUE(Takes(b12)) << "touchable once the pair has come down";
     Heard();
     // Up by 1.5 a step: 3 -> 4.5 -> 6, then the pair stays, also when the finger goes down.
-    Drag(b12, {1.5f, 1.5f, 1.5f, -1});
+    Drag(b12, {{0, 1.5f}, {0, 1.5f}, {0, 1.5f}, {0, -1}});
     EXPECT_NEAR(Y(b12), 6, 1e-4);
     EXPECT_NEAR(Y(b22), -2, 1e-4) << "the other way";
     EXPECT_THAT(Heard(), ElementsAre("reset", "hint2"));
@@ -212,14 +175,14 @@ TEST_F(BridgesQuestTest, ThePlatformsMoveAsAPairUpToTheTopAndTheFirstPlacedOpens
     EXPECT_NEAR(Y(b12), 3, 1e-4) << "the pair back at its heights";
     EXPECT_FALSE(Takes(hole22));
 
-    Drag(b12, {-1, -1, -1}, hole12);
+    Drag(b12, {{0, -1}, {0, -1}, {0, -1}}, hole12);
     EXPECT_THAT(Heard(), ElementsAre("reset", "stop", "stop", "brige"));
     EXPECT_TRUE(Takes(hole22)) << "the second hole opens with the first piece placed";
     EXPECT_FALSE(Takes(b22)) << "the second piece waits for the pony";
     Events::OnHole_2_Quest_2_Start.Invoke();
     EXPECT_TRUE(Takes(b22));
     Heard();
-    Drag(b22, {1, 1, 1}, hole22);
+    Drag(b22, {{0, 1}, {0, 1}, {0, 1}}, hole22);
     Step(40);
     EXPECT_THAT(Heard(), ElementsAre("reset", "stop", "stop", "second"));
     EXPECT_NEAR(Y(b22), 2, 1e-4) << "slid to the second hole";
@@ -244,12 +207,12 @@ TEST_F(BridgesQuestTest, TheBeeOfTwoTouchesOpensTheThirdStationsPiecesInTurn)
 
     // The first piece follows only up to a quarter above where it began.
     EXPECT_FALSE(Takes(hole13)) << "its hole opens with the hint after the voice";
-    Drag(b13, {0.2f, 0.2f, 0.2f, -1});
+    Drag(b13, {{0, 0.2f}, {0, 0.2f}, {0, 0.2f}, {0, -1}});
     EXPECT_NEAR(Y(b13), -0.6f, 1e-4);
     EXPECT_THAT(Heard(), ElementsAre("reset", "hint32"));
     EXPECT_TRUE(Takes(hole13));
     Step(62);
-    Drag(b13, {1, 1, 1, 1}, hole13);
+    Drag(b13, {{0, 1}, {0, 1}, {0, 1}, {0, 1}}, hole13);
     EXPECT_TRUE(b13->finish);
     EXPECT_TRUE(Takes(bee)) << "the bee takes its second touch";
     Heard();

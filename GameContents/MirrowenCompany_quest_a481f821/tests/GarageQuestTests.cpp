@@ -7,6 +7,7 @@
 #include "GameContents/quests/BeeController.h"
 #include "GameContents/quests/GameController.h"
 #include "GameContents/quests/HelpController.h"
+#include "GameContents/quests/tests/StationTest.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
@@ -22,39 +23,23 @@ namespace {
 using Quests::Registration;
 using ::testing::ElementsAre;
 
-class GarageQuestTest : public engine::test::EngineTest {
+class GarageQuestTest : public Quests::test::StationTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
+        StationTest::SetUp();
         for (auto* channel : Events::Plain()) EXPECT_EQ(channel->ListenerCount(), 0u) << "a clean bus";
-        const std::pair<Registration<>*, const char*> watched[] = {
-            {&Events::OnQuestFirstFinish, "first"},  {&Events::OnQuestSecondFinish, "second"},
-            {&Events::OnQuestThirdFinish, "third"},  {&Events::OnQuestFourthStart, "fourthStart"},
-            {&Events::OnQuestFourthFinish, "fourth"}, {&Events::OnHelpDragUp, "up"},
-            {&Events::OnHelpDragDownPink, "pink"},    {&Events::OnHelpDragDownOrange, "orange"},
-            {&Events::OnHelpReset, "reset"},          {&Events::OnHelpStop, "stop"},
-            {&Events::OnFlyBee, "bee"},               {&Events::OnTaskThirdTwo, "task32"}};
-        for (auto [channel, name] : watched) {
-            std::string n = name;
-            engine::Delegate<> d([this, n] { heard.push_back(n); });
-            channel->AddListener(d);
-            listeners.push_back({channel, d});
-        }
+        Watch({{&Events::OnQuestFirstFinish, "first"},  {&Events::OnQuestSecondFinish, "second"},
+               {&Events::OnQuestThirdFinish, "third"},  {&Events::OnQuestFourthStart, "fourthStart"},
+               {&Events::OnQuestFourthFinish, "fourth"}, {&Events::OnHelpDragUp, "up"},
+               {&Events::OnHelpDragDownPink, "pink"},    {&Events::OnHelpDragDownOrange, "orange"},
+               {&Events::OnHelpReset, "reset"},          {&Events::OnHelpStop, "stop"},
+               {&Events::OnFlyBee, "bee"},               {&Events::OnTaskThirdTwo, "task32"}});
     }
     void TearDown() override
     {
-        for (auto& [channel, d] : listeners) channel->RemoveListener(d);
-        EngineTest::TearDown();
+        StationTest::TearDown();
         for (auto* channel : Events::Plain()) EXPECT_EQ(channel->ListenerCount(), 0u) << "every listener removed";
-    }
-
-    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector3 at)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        obj->GetTransform()->SetPosition(at);
-        return static_cast<engine::RectTransform*>(obj->GetTransform());
     }
 
     void MakeStations()
@@ -94,34 +79,6 @@ protected:
         Step();
     }
 
-    static bool Takes(engine::Behaviour* b)
-    {
-        auto* group = b->GetSceneObject()->GetComponent<engine::CanvasGroup>();
-        return group && group->BlocksRaycasts();
-    }
-    template <class S>
-    void Drag(S* station, engine::Vector2 step, int steps, engine::IDropHandler* dropOn = nullptr)
-    {
-        engine::PointerEventData data(nullptr);
-        data.pointerDrag = station->GetSceneObject();
-        station->OnBeginDrag(data);
-        for (int i = 0; i < steps; ++i) {
-            data.delta = step;
-            station->OnDrag(data);
-            Step();
-        }
-        if (dropOn) dropOn->OnDrop(data);
-        station->OnEndDrag(data);
-    }
-    std::vector<std::string> Heard()
-    {
-        auto out = heard;
-        heard.clear();
-        return out;
-    }
-
-    std::vector<std::string> heard;
-    std::vector<std::pair<Registration<>*, engine::Delegate<>>> listeners;
     engine::SceneObject* root = nullptr;
     FirstQuest* garage = nullptr;
     SecondQuest* hole = nullptr;
@@ -143,7 +100,7 @@ TEST_F(GarageQuestTest, TheGarageItemSlidesInBobsAndReturnsAfterAShortDrag)
     Events::OnTaskFirst.Invoke();
     EXPECT_TRUE(Takes(garage));
     Heard();
-    Drag(garage, {-0.5f, 0}, 4);
+    DragRepeated(garage, {-0.5f, 0}, 4);
     EXPECT_THAT(Heard(), ElementsAre("reset", "up", "reset"));
     EXPECT_TRUE(Takes(garage));
     Step(62);
@@ -159,7 +116,7 @@ TEST_F(GarageQuestTest, TheGarageItemParksAtTheFirstStepAtTheGarageAndTheStation
     Events::OnTaskFirst.Invoke();
     Heard();
     // Left in steps of one unit: from 3 to -2 takes five steps, the sixth parks it.
-    Drag(garage, {-1, 0}, 8);
+    DragRepeated(garage, {-1, 0}, 8);
     EXPECT_TRUE(garage->finish);
     EXPECT_THAT(Heard(), ElementsAre("reset", "stop"));
     Step(int(0.15f * 60));
@@ -167,7 +124,7 @@ TEST_F(GarageQuestTest, TheGarageItemParksAtTheFirstStepAtTheGarageAndTheStation
     Step(int(0.2f * 60));
     EXPECT_THAT(Heard(), ElementsAre("first")) << "0.3 s after parking";
     EXPECT_NEAR(garage->rectTransform->Position().x, -2, 1e-4);
-    Drag(garage, {-1, 0}, 3);
+    DragRepeated(garage, {-1, 0}, 3);
     Step(30);
     EXPECT_THAT(Heard(), ElementsAre("reset")) << "a parked item moves no more and finishes no more";
 }
@@ -197,7 +154,7 @@ TEST_F(GarageQuestTest, TheHoleItemStopsAtTheTopAndItsHoleFinishesTheStationOnce
     engine::PointerEventData drop(nullptr);
     Step(70);
     Heard();
-    Drag(hole, {0, 1}, 1, holeTarget);
+    DragRepeated(hole, {0, 1}, 1, holeTarget);
     holeTarget->OnDrop(drop);
     Step(int(0.15f * 60));
     EXPECT_THAT(Heard(), ElementsAre("reset", "stop", "second")) << "one finish 0.1 s after the drop";
@@ -212,7 +169,7 @@ TEST_F(GarageQuestTest, TheBeeTurnsAwayOnceAndOnlyThenTheItemMovesOntoTheSecondH
     Step(61);
     Heard();
     const float rest = third->rectTransform->Position().y;
-    Drag(third, {0, -1}, 3);
+    DragRepeated(third, {0, -1}, 3);
     EXPECT_NEAR(third->rectTransform->Position().y, rest, 0.3f) << "nothing moves before the bee has gone";
     EXPECT_THAT(Heard(), ElementsAre("orange"));
 
@@ -225,7 +182,7 @@ TEST_F(GarageQuestTest, TheBeeTurnsAwayOnceAndOnlyThenTheItemMovesOntoTheSecondH
     EXPECT_THAT(Heard(), ElementsAre("bee", "orange", "fourthStart", "task32")) << "once, 1 s after the first press";
     EXPECT_TRUE(Takes(secondHole));
 
-    Drag(third, {0, -1}, 4, secondHole);
+    DragRepeated(third, {0, -1}, 4, secondHole);
     secondHole->OnDrop(press);
     Step(int(0.3f * 60));
     EXPECT_THAT(Heard(), ElementsAre("reset", "fourth", "stop", "third", "fourth"));
