@@ -127,6 +127,7 @@ void UICanvasGame::Start()
     _clickSound = engine::Resources::Load<engine::AudioClip>("sfx/click");
     if (auto* icon = _iconMegafon.Get()) icon->GetSceneObject()->SetActive(false);
     if (auto* repeat = _repetitionButton.Get()) repeat->GetSceneObject()->SetActive(false);
+    _repetitionShown = _megafonShown = false;
     Subscribe(true);
     WireButtons(true);
     if (auto* debug = debugContainer.Get()) debug->SetActive(_appSettings && _appSettings->DevelopmentMode());
@@ -337,36 +338,51 @@ void UICanvasGame::Reset()
     if (auto* reward = _uiProgressReward.Get()) reward->GetSceneObject()->SetActive(false);
     if (auto* icon = _iconMegafon.Get()) icon->GetSceneObject()->SetActive(false);
     if (auto* repeat = _repetitionButton.Get()) repeat->GetSceneObject()->SetActive(false);
+    _repetitionShown = _megafonShown = false;
     if (auto* animation = _currentAnimationEndGame.Get()) animation->SetActive(false);
     if (auto* group = _canvasGroupEndGame.Get()) group->SetAlpha(0.0f);
     if (auto* panel = _gameEnd.Get()) panel->SetActive(false);
 }
 
+// Games may ask for the state a control already has (or fades to) in every frame: such a
+// request leaves it alone, so that a fade is not started over from its beginning each frame.
 void UICanvasGame::ShowRepetitionButton()
 {
-    if (auto* button = _repetitionButton.Get())
+    if (_repetitionShown) return;
+    if (auto* button = _repetitionButton.Get()) {
+        _repetitionShown = true;
         CanvasGameFade(CanvasGameGroupOf(_repetitionButton), button->GetSceneObject(), 0.0f, 1.0f, 0.5f, true,
                        CanvasGameSwitch::Before);
+    }
 }
 
 void UICanvasGame::HideRepetitionButton()
 {
-    if (auto* button = _repetitionButton.Get())
+    if (!_repetitionShown) return;
+    if (auto* button = _repetitionButton.Get()) {
+        _repetitionShown = false;
         CanvasGameFade(CanvasGameGroupOf(_repetitionButton), button->GetSceneObject(), 1.0f, 0.0f, 0.5f, false,
                        CanvasGameSwitch::AtEnd);
+    }
 }
 
 // The icon shows or vanishes as its fade starts.
 void UICanvasGame::ShowIconMegafone()
 {
-    if (auto* icon = _iconMegafon.Get())
+    if (_megafonShown) return;
+    if (auto* icon = _iconMegafon.Get()) {
+        _megafonShown = true;
         CanvasGameFade(icon, icon->GetSceneObject(), 0.0f, 1.0f, 1.0f, true, CanvasGameSwitch::AtStart);
+    }
 }
 
 void UICanvasGame::HideIconMegafone()
 {
-    if (auto* icon = _iconMegafon.Get())
+    if (!_megafonShown) return;
+    if (auto* icon = _iconMegafon.Get()) {
+        _megafonShown = false;
         CanvasGameFade(icon, icon->GetSceneObject(), 1.0f, 0.0f, 1.0f, false, CanvasGameSwitch::AtStart);
+    }
 }
 
 void UICanvasGame::ShowBackButton(float duration)

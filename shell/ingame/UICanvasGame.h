@@ -54,6 +54,9 @@ public:
     engine::Ref<engine::Button> _backButton;
     engine::Ref<engine::Button> _repetitionButton;
     engine::Ref<engine::CanvasGroup> _iconMegafon;
+    // The state the repeat button and the megaphone icon show or fade to.
+    bool _repetitionShown = false;
+    bool _megafonShown = false;
     engine::Ref<engine::CanvasGroup> _canvasGroupEndGame;
     engine::Ref<engine::Button> _nextGameButton;
     engine::Ref<engine::Button> _replayButton;

@@ -257,6 +257,34 @@ TEST_F(CanvasGameTest, RepeatButtonAndMegaphone)
     EXPECT_FALSE(Active("CanvasGames/IconMegafon")) << "it vanishes when its fade starts";
 }
 
+// A game may repeat its request every frame: the controls still fade in and stay, and a
+// change of request still fades them the other way.
+TEST_F(CanvasGameTest, RequestsRepeatedEveryFrameLetTheControlsShow)
+{
+    ASSERT_TRUE(Open("fakes_1"));
+    for (int i = 0; i < int(1.2f / kFrame); ++i) {
+        GameEventManager::TriggerShowButtonRepetition();
+        GameEventManager::TriggerHideIconMegafone();
+        Step(1);
+    }
+    EXPECT_TRUE(Active("CanvasGames/RepetitionButton"));
+    EXPECT_FLOAT_EQ(Group("CanvasGames/RepetitionButton")->Alpha(), 1);
+    EXPECT_FALSE(Active("CanvasGames/IconMegafon"));
+
+    for (int i = 0; i < int(1.2f / kFrame); ++i) {
+        GameEventManager::TriggerHideButtonRepetition();
+        GameEventManager::TriggerShowIconMegafone();
+        Step(1);
+    }
+    EXPECT_FALSE(Active("CanvasGames/RepetitionButton"));
+    EXPECT_TRUE(Active("CanvasGames/IconMegafon"));
+    EXPECT_FLOAT_EQ(Group("CanvasGames/IconMegafon")->Alpha(), 1);
+
+    GameEventManager::TriggerShowButtonRepetition();
+    Step(int(0.6f / kFrame));
+    EXPECT_TRUE(Active("CanvasGames/RepetitionButton")) << "a changed request still shows it";
+}
+
 TEST_F(CanvasGameTest, NextLeavesOutsideTheCanvasAndReleasesTheBlocker)
 {
     ASSERT_TRUE(Open("fakes_1"));

@@ -1,0 +1,59 @@
+#pragma once
+// Small pieces every pony quest's stations share.
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+#include <string>
+
+namespace engine {
+class PointerEventData;
+class Transform;
+}
+
+namespace GameContents::Quests {
+
+void PlayOnce(const engine::Ref<engine::AudioSource>& source, const engine::AudioClipPtr& clip);
+
+// Sets an animation on a track of the figure; null when there is no figure or no such name.
+engine::TrackEntryPtr Animate(const engine::Ref<engine::SkeletonGraphic>& rig, int track, const std::string& name,
+                              bool loop);
+
+// Plays an animation once on track 0; when it completes (at once when there is none to play)
+// `done` runs.
+template <class Owner>
+void AnimateThen(Owner* owner, const engine::Ref<engine::SkeletonGraphic>& rig, const std::string& name,
+                 void (Owner::*done)(engine::TrackEntry*))
+{
+    auto entry = Animate(rig, 0, name, false);
+    if (entry) entry->OnComplete().Add(owner, done);
+    else (owner->*done)(nullptr);
+}
+
+// Whether a piece takes touches (and drops pass through it when not).
+void TakeTouches(const engine::Ref<engine::CanvasGroup>& group, bool on);
+
+// The dragged object of the event becomes a child of `target`, at its centre.
+void SnapDragged(engine::PointerEventData& eventData, engine::Transform* target);
+
+// The pointer's movement in the canvas's units.
+engine::Vector2 CanvasDelta(const engine::PointerEventData& eventData, const engine::Ref<engine::Canvas>& canvas);
+
+// A piece's slide to its rest place: one sequence kept, under a fresh random id, until a drag
+// begins; while it is kept no new slide starts.
+struct KeptSlide {
+    engine::Sequence Seq;
+    std::string uid;
+    bool Held() const { return !uid.empty(); }
+    engine::Sequence& Begin();
+    // Kills the slide and every tween of `piece`, and forgets the slide.
+    void Drop(engine::Transform* piece);
+};
+
+} // namespace GameContents::Quests

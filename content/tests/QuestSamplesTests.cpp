@@ -1,0 +1,214 @@
+// The pony quest samples, each played by its own fixture to one finish: by itself, with a shot of
+// the unicorn walking while the landscape scrolls, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/MirrowenCompany_quest_1f923d58/Events.h"
+#include "GameContents/MirrawenCompany_quest_8c068137/Events.h"
+#include "GameContents/MirrowenCompany_quest_6bf2dea2/Events.h"
+#include "GameContents/MirrowenCompany_quest_6bf2dea2/Stations.h"
+#include "GameContents/MirrowenCompany_quest_a481f821/Events.h"
+#include "GameContents/MirrowenCompany_quest_a481f821/Stations.h"
+#include "GameContents/quests/BeeController.h"
+#include "GameContents/quests/PonyController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "protocol/testing/HubRecorder.h"
+
+namespace Velmora::Cli::test {
+namespace {
+
+class QuestSampleTest : public SampleFixtureTest {};
+
+TEST_F(QuestSampleTest, TapsFixtureWalksTheUnicornToBedAndOneFinish)
+{
+    namespace Taps = GameContents::MirrowenCompany_quest_1f923d58;
+    const std::string id = "quest_pony_taps";
+    HubTesting::HubRecorder hub;
+    bool shot = false;
+    int scrolls = 0, quietFrames = 0, framesSeen = 0;
+    float lastLayer = 0;
+    engine::Delegate<> countScroll([&scrolls] { ++scrolls; });
+    Taps::Events::OnScrollMove.AddListener(countScroll);
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* layer = engine::SceneObject::Find("Quests");
+        if (!layer) return;
+        // The voice state goes to the shell in every frame of the game.
+        const auto frame = hub.At(engine::Time::FrameCount());
+        const bool playing = std::count(frame.begin(), frame.end(), "showMegafone") == 1 &&
+                             std::count(frame.begin(), frame.end(), "hideRepeat") >= 1;
+        const bool silent = std::count(frame.begin(), frame.end(), "hideMegafone") == 1 &&
+                            std::count(frame.begin(), frame.end(), "showRepeat") >= 1;
+        if (hub.Count("showMegafone") == 0) return; // before the game's first frame
+        ++framesSeen;
+        if (!playing && !silent) ++quietFrames;
+        const float x = layer->GetTransform()->Position().x;
+        // Halfway through the first scroll: the turtle comes in while the unicorn walks.
+        if (!shot && x < -5.5f && x < lastLayer) {
+            shot = true;
+            engine::SoftwareRenderer::Get().RenderFrame();
+            ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                        "quest_pony_taps-walk.png"));
+            const auto& screen = *engine::RenderTexture::ScreenBuffer();
+            auto* pony = engine::SceneObject::Find("Pony");
+            auto* turtle = engine::SceneObject::Find("Turtle");
+            ASSERT_TRUE(pony && turtle);
+            EXPECT_TRUE(engine::testing::Shows(screen, pony)) << "the unicorn walks on the road";
+            EXPECT_TRUE(engine::testing::Shows(screen, turtle)) << "the second station comes in";
+            auto ponyRect = engine::testing::ScreenRectOf(pony);
+            auto turtleRect = engine::testing::ScreenRectOf(turtle);
+            ASSERT_TRUE(ponyRect && turtleRect);
+            EXPECT_LT(ponyRect->x + ponyRect->width, turtleRect->x) << "the turtle is still ahead";
+            EXPECT_LT(engine::SceneObject::Find("Car")->GetTransform()->Position().y, -6.0f)
+                << "the car has ridden off and dropped out of view";
+        }
+        lastLayer = x;
+    });
+    Taps::Events::OnScrollMove.RemoveListener(countScroll);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached the first scroll";
+    EXPECT_EQ(scrolls, 3) << "one scroll after each station";
+    EXPECT_GT(framesSeen, 600);
+    EXPECT_EQ(quietFrames, 0) << "the shell heard the voice state in every frame";
+    EXPECT_EQ(launcher->Game()->SceneKey(),
+              "Assets/GameContents/MirrowenCompany_quest_1f923d58/quest_pony_taps/Scenes/Main.kern");
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, TapsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_taps", 14000); }
+
+TEST_F(QuestSampleTest, GarageFixtureParksTheCarDocksBothPiecesAndFinishesOnce)
+{
+    namespace Garage = GameContents::MirrowenCompany_quest_a481f821;
+    const std::string id = "quest_pony_garage";
+    HubTesting::HubRecorder hub;
+    bool shot = false;
+    int beeFrame = -1, parkedFrames = 0;
+    engine::Delegate<> bee([&beeFrame] { beeFrame = engine::Time::FrameCount(); });
+    Garage::Events::OnFlyBee.AddListener(bee);
+    bool heardAfterBee = false;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (beeFrame >= 0 && engine::Time::FrameCount() == beeFrame + 1) {
+            const auto frame = hub.At(engine::Time::FrameCount());
+            heardAfterBee = std::count(frame.begin(), frame.end(), "showMegafone") == 1;
+        }
+        auto* carObj = engine::SceneObject::Find("Car");
+        auto* car = carObj ? carObj->GetComponent<Garage::FirstQuest>() : nullptr;
+        if (shot || !car || !car->finish || ++parkedFrames < 20) return;
+        // Parked: the car stands in the garage, the ball still waits ahead.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_pony_garage-parked.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        auto* garage = engine::SceneObject::Find("Garage");
+        EXPECT_TRUE(engine::testing::Shows(screen, carObj)) << "the car stands out";
+        EXPECT_TRUE(engine::testing::Shows(screen, "Pony"));
+        auto carRect = engine::testing::ScreenRectOf(carObj);
+        auto garageRect = engine::testing::ScreenRectOf(garage);
+        ASSERT_TRUE(carRect && garageRect);
+        EXPECT_TRUE(engine::testing::Overlap(*carRect, *garageRect)) << "the car is in the garage";
+        EXPECT_NEAR(carObj->GetTransform()->Position().x, garage->GetTransform()->Position().x, 1e-3);
+    });
+    Garage::Events::OnFlyBee.RemoveListener(bee);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture parked the car";
+    EXPECT_GE(beeFrame, 0);
+    EXPECT_TRUE(heardAfterBee) << "the voice controller hears the bee before the station: the next voice is heard";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, GarageFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_garage", 14000); }
+
+TEST_F(QuestSampleTest, CloudsFixtureOpensTheLockDocksBothCloudsAndFinishesOnce)
+{
+    namespace Clouds = GameContents::MirrawenCompany_quest_8c068137;
+    const std::string id = "quest_pony_clouds";
+    HubTesting::HubRecorder hub;
+    bool shot = false, heardAfterBee = false, fingerSoon = false;
+    int arrivedFrames = 0, beeFrame = -1;
+    engine::Delegate<> pressed([&beeFrame] { beeFrame = engine::Time::FrameCount(); });
+    Clouds::Events::OnFlyBee.AddListener(pressed);
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        const int now = engine::Time::FrameCount();
+        if (beeFrame >= 0 && now == beeFrame + 1) {
+            const auto frame = hub.At(now);
+            heardAfterBee = std::count(frame.begin(), frame.end(), "showMegafone") == 1;
+        }
+        if (beeFrame >= 0 && now > beeFrame && now < beeFrame + 60) {
+            if (auto* finger = engine::SceneObject::Find("Finger"); finger && finger->ActiveInHierarchy()) fingerSoon = true;
+        }
+        auto* beeObj = engine::SceneObject::Find("Bee");
+        auto* bee = beeObj ? beeObj->GetComponent<GameContents::Quests::BeeController>() : nullptr;
+        if (shot || !bee || !bee->Arrived() || ++arrivedFrames < 20) return;
+        // The bee has flown in and waits for its tap over the orange cloud.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_pony_clouds-bee.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, beeObj)) << "the bee is seen";
+        EXPECT_TRUE(engine::testing::Shows(screen, "OrangeCloud"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "Pony"));
+        auto beeRect = engine::testing::ScreenRectOf(beeObj);
+        auto ponyRect = engine::testing::ScreenRectOf(engine::SceneObject::Find("Pony"));
+        ASSERT_TRUE(beeRect && ponyRect);
+        EXPECT_GT(beeRect->x, ponyRect->x + ponyRect->width) << "the bee waits ahead of the unicorn";
+        EXPECT_GT(beeRect->y, ponyRect->y + ponyRect->height) << "and above it";
+    });
+    Clouds::Events::OnFlyBee.RemoveListener(pressed);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the bee flew in";
+    // The voice and hint controllers hear the bee before the orange cloud (the scene enables them
+    // first): the next task voice is heard, and the orange hint waits out a whole countdown.
+    EXPECT_TRUE(heardAfterBee);
+    EXPECT_FALSE(fingerSoon);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, CloudsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_clouds", 14000); }
+
+TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
+{
+    namespace Bridges = GameContents::MirrowenCompany_quest_6bf2dea2;
+    const std::string id = "quest_pony_bridges";
+    bool shot = false;
+    int standing = 0, placed = 0;
+    engine::Delegate<engine::Transform*> count([&placed](engine::Transform*) { ++placed; });
+    for (auto* hole : {&Bridges::Events::OnHoleFirstQuestDone, &Bridges::Events::OnHole_1_Quest_2_Done,
+                       &Bridges::Events::OnHole_2_Quest_2_Done, &Bridges::Events::OnHole_1_Quest_3_Done,
+                       &Bridges::Events::OnHole_2_Quest_3_Done})
+        hole->AddListener(count);
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* platformObj = engine::SceneObject::Find("Platform2");
+        auto* platform = platformObj ? platformObj->GetComponent<Bridges::Bridge_2_Quest_2>() : nullptr;
+        if (shot || !platform || !platform->finish || ++standing < 40) return;
+        // Both platforms placed: the unicorn stands between the gap and the nest.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_pony_bridges-platforms.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Pony", "Platform1", "Platform2", "HoleB2"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        auto up = engine::testing::ScreenRectOf(platformObj);
+        auto nest = engine::testing::ScreenRectOf(engine::SceneObject::Find("HoleB2"));
+        ASSERT_TRUE(up && nest);
+        EXPECT_TRUE(engine::testing::Overlap(*up, *nest)) << "the second platform lies on the nest";
+    });
+    for (auto* hole : {&Bridges::Events::OnHoleFirstQuestDone, &Bridges::Events::OnHole_1_Quest_2_Done,
+                       &Bridges::Events::OnHole_2_Quest_2_Done, &Bridges::Events::OnHole_1_Quest_3_Done,
+                       &Bridges::Events::OnHole_2_Quest_3_Done})
+        hole->RemoveListener(count);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "both platforms were placed";
+    EXPECT_EQ(placed, 5) << "every piece once";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, BridgesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_bridges", 16000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
