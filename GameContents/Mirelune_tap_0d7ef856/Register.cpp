@@ -3,6 +3,8 @@
 #include "GameContents/Mirelune_tap_0d7ef856/AppleCountGameMng.h"
 #include "GameContents/Mirelune_tap_0d7ef856/AppleFactory.h"
 #include "GameContents/Mirelune_tap_0d7ef856/ApplesGameMng.h"
+#include "GameContents/Mirelune_tap_0d7ef856/Candies.h"
+#include "GameContents/Mirelune_tap_0d7ef856/FishingGameMng.h"
 #include "GameContents/Mirelune_tap_0d7ef856/Pills.h"
 
 #include "GameContents/tappable_kit/KitRegistration.h"
@@ -28,6 +30,17 @@ void Register(engine::Registry& registry)
     pills.RegisterComponent<TapType12_57::Pill>("Pill");
     pills.RegisterComponent<TapType12_57::PillsFactory>("PillsFactory");
     pills.RegisterComponent<TapType12_6::GameMng>("GameMng");
+
+    auto candies = registry.ForModule("TapType12_30");
+    candies.RegisterComponent<TapType12_30::Candy>("Candy");
+    candies.RegisterComponent<TapType12_30::Pumpkin>("Pumpkin");
+    candies.RegisterComponent<TapType12_30::PumpkinFactory>("PumpkinFactory");
+    candies.RegisterComponent<TapType12_30::CandysFactory>("CandysFactory");
+    candies.RegisterComponent<TapType12_30::GameMng>("GameMng");
+
+    // The pond's fish, fisher and factory are the kit's ("TapType12.Fish").
+    auto fishing = registry.ForModule("TapType12_18");
+    fishing.RegisterComponent<TapType12_18::GameMng>("GameMng");
 
     auto count = registry.ForModule("TapType12_223");
     count.RegisterComponent<TapType12_223::GameMng>("GameMng");

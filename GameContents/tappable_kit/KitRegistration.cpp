@@ -1,6 +1,7 @@
 #include "GameContents/tappable_kit/KitRegistration.h"
 
 #include "GameContents/tappable_kit/AudioMng.h"
+#include "GameContents/tappable_kit/Fishing.h"
 #include "GameContents/tappable_kit/TappableFactory.h"
 
 #include "engine/core/SceneObject.h"
@@ -19,6 +20,10 @@ void RegisterKit(engine::Registry::Module& module, HintTravel travel)
                                              return cursor;
                                          }));
     module.RegisterComponent<TappableFactory>("TappableFactory");
+    module.RegisterComponent<HintChecker>("HintChecker");
+    module.RegisterComponent<Fish>("Fish");
+    module.RegisterComponent<Fisher>("Fisher");
+    module.RegisterComponent<FishFactory>("FishFactory");
 }
 
 } // namespace GameContents::TappableKit
