@@ -1,16 +1,13 @@
 #pragma once
 #include "GameContents/tappable_kit/TappableFactory.h"
-
-#include "engine/audio/AudioClip.h"
-#include "engine/core/Behaviour.h"
+#include "GameContents/tappable_kit/TaskGame.h"
 
 namespace GameContents::Mirelune_tap_0d7ef856::TapType12_6 {
 
-// The endless games' controller (the apples, the pills): the task, then the factory spawns
-// until the child leaves by the back button.
-class GameMng : public engine::Behaviour {
+// The endless games' controller over a factory (the apples, the pills): the task, then the
+// factory spawns until the child leaves by the back button.
+class GameMng : public TappableKit::TaskGame {
 public:
-    engine::AudioClipPtr intro;
     engine::Ref<TappableKit::TappableFactory> factory;
 
     template <class V>
@@ -19,15 +16,8 @@ public:
         v("intro", intro)("factory", factory);
     }
 
-    // The repeat button: each press speaks the task again.
-    void OnHint();
-
 protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    engine::Routine Run();
+    void Begin() override;
 };
 
 } // namespace GameContents::Mirelune_tap_0d7ef856::TapType12_6

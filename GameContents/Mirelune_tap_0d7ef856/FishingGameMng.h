@@ -1,16 +1,14 @@
 #pragma once
 #include "GameContents/tappable_kit/Fishing.h"
-
-#include "engine/audio/AudioClip.h"
-#include "engine/core/Behaviour.h"
+#include "GameContents/tappable_kit/TaskGame.h"
 
 namespace GameContents::Mirelune_tap_0d7ef856::TapType12_18 {
 
-// The fishing game: the intro, then fish are caught until the child leaves by the back button.
-class GameMng : public engine::Behaviour {
+// The fishing game: the intro, then fish are caught until the child leaves by the back button;
+// the repeat button speaks the task.
+class GameMng : public TappableKit::TaskGame {
 public:
-    engine::AudioClipPtr intro;
-    engine::AudioClipPtr task; // spoken on repeat
+    engine::AudioClipPtr task;
     engine::Ref<TappableKit::Fisher> fisher;
     engine::Ref<TappableKit::HintChecker> hintChecker;
 
@@ -20,14 +18,9 @@ public:
         v("intro", intro)("task", task)("fisher", fisher)("hintChecker", hintChecker);
     }
 
-    void OnHint();
-
 protected:
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    engine::Routine Run();
+    void Begin() override;
+    engine::AudioClipPtr RepeatClip() const override { return task; }
 };
 
 } // namespace GameContents::Mirelune_tap_0d7ef856::TapType12_18

@@ -39,6 +39,12 @@ std::shared_ptr<engine::TrackEntry> Egg::PlayStage(int index)
     return rig->GetAnimationState()->SetAnimation(0, stage.rigboneState, false);
 }
 
+void Egg::Awake()
+{
+    if (skins.empty()) engine::Log::Warning("[Egg] " + GetSceneObject()->Name() + " has no skins; it hatches nothing and names nothing");
+    if (states.size() < 2) engine::Log::Warning("[Egg] " + GetSceneObject()->Name() + " has " + std::to_string(states.size()) + " stages; it never hatches");
+}
+
 void Egg::SetRandomSkin()
 {
     if (!skins.empty()) {

@@ -82,6 +82,9 @@ public:
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
 
+protected:
+    void Awake() override;
+
 private:
     // Plays stage `index` once on track 0 and its clip; the entry, or null.
     std::shared_ptr<engine::TrackEntry> PlayStage(int index);

@@ -62,7 +62,7 @@ protected:
         egg->uiAnim->AddClip(AnimClip("Egg_disappear", 0.3f), "Egg_disappear");
         egg->appearClip = Clip("appear", 0.2f);
         egg->moveDur = 1.0f;
-        egg->skins = {{"chick", Clip("chick", 0.5f)}, {"dino", Clip("dino", 0.5f)}};
+        if (withSkins) egg->skins = {{"chick", Clip("chick", 0.5f)}, {"dino", Clip("dino", 0.5f)}};
         for (int i = 0; i < stages; ++i) egg->states.push_back({"s" + std::to_string(i), i == 1 ? Clip("crack", 0.1f) : nullptr});
         obj->SetActive(false);
         return obj;
@@ -105,6 +105,7 @@ protected:
         return entry && entry->Animation() ? entry->Animation()->Name() : "";
     }
 
+    bool withSkins = true;
     engine::Transform* canvas = nullptr;
     TappableKit::AudioMng* audio = nullptr;
     TappableKit::HintCursor* cursor = nullptr;
@@ -162,6 +163,17 @@ TEST_P(ShortStagesTest, AStageListOfOneOrTwoNeverHatches)
     EXPECT_EQ(game->currentEgg.Get(), egg);
     EXPECT_TRUE(egg->isActive);
     EXPECT_EQ(Playing(), "s0") << "no tap played a stage";
+    EXPECT_TRUE(log->Contains("stages; it never hatches"));
+}
+
+TEST_F(EggsTest, AnEggWithoutSkinsIsLoggedAndStillHatchesToTheNextEgg)
+{
+    withSkins = false;
+    MakeScene(-1, 3, 1);
+    EXPECT_TRUE(log->Contains("has no skins"));
+    Arrive();
+    TapEgg();
+    ASSERT_TRUE(StepUntil([&] { return game->currEggNum == 2; }, Frames(3))) << "hatched with no name and went on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, ShortStagesTest, ::testing::Values(1, 2));
