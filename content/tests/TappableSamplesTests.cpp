@@ -1,5 +1,5 @@
-// The tappable kit's samples, each played by its own fixture: the apple count, the candies and
-// the eggs to their one finish, by themselves (with a shot mid-way) and down the menu road; the
+// The tappable kit's samples, each played by its own fixture: the apple count, the candies, the
+// eggs and the dress-up to their one finish, by themselves (with a shot mid-way) and down the menu road; the
 // endless apples, pills and fishing down the menu road until the back button, with a shot of each.
 #include "content/tests/SampleFixture.h"
 
@@ -7,6 +7,7 @@
 #include "GameContents/Mirelune_tap_0d7ef856/AppleFactory.h"
 #include "GameContents/Mirelune_tap_0d7ef856/Candies.h"
 #include "GameContents/Mirelune_tap_0d7ef856/Pills.h"
+#include "GameContents/Mirelune_tap_2a455942/DressUp.h"
 #include "GameContents/Mirelune_tap_cfcca457/Eggs.h"
 #include "GameContents/tappable_kit/Fishing.h"
 
@@ -29,6 +30,7 @@ using CandiesGame = GameContents::Mirelune_tap_0d7ef856::TapType12_30::GameMng;
 using GameContents::Mirelune_tap_0d7ef856::TapType12_30::CandysFactory;
 using GameContents::Mirelune_tap_0d7ef856::TapType12_30::Pumpkin;
 using EggsGame = GameContents::Mirelune_tap_cfcca457::TapType11::GameMng;
+using DressUpGame = GameContents::Mirelune_tap_2a455942::TapType14::GameMng;
 using GameContents::TappableKit::Fish;
 using GameContents::TappableKit::Fisher;
 
@@ -247,6 +249,41 @@ TEST_F(TappableSampleTest, TheFishingSampleCatchesTappedFishUntilTheBackButton)
     EXPECT_EQ(caught, 1u) << "one caught fish waits in the bucket";
     EXPECT_EQ(engine::SceneObject::FindObjectsOfType<Fish>().size(), 0u) << "the scene is gone";
 }
+
+// Stage 3: the hat and the hair worn on the doll, the three tops in the wardrobe.
+TEST_F(TappableSampleTest, TheDressUpFixtureDressesItsOneDollInFiveStagesToOneFinish)
+{
+    bool shot = false;
+    PlayFixture("tap_dress_up", false, nullptr, 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<DressUpGame>();
+        if (!game || shot || !game->doll) return;
+        auto* doll = game->doll.Get();
+        if (doll->currentIteration != 3 || doll->activeDressItem) return;
+        std::vector<engine::SceneObject*> shows{doll->GetSceneObject()};
+        for (int i = 6; i < 9; ++i) {
+            auto* piece = doll->wardrobe->dressItems[size_t(i)].Get();
+            if (!piece->IsActive() || piece->GetTransform()->LocalScale().x < 0.99f) return;
+            shows.push_back(piece->GetSceneObject());
+        }
+        for (int place : {1, 4}) {
+            auto* picture = doll->dollItems[size_t(place)]->GetTransform()->GetChild(0);
+            if (picture->LocalScale().x < 0.99f) return;
+            shows.push_back(picture->GetSceneObject());
+        }
+        shot = true;
+        EXPECT_FALSE(doll->basicHair->Enabled()) << "the worn hair covers the doll's own";
+        TakeShot("tap_dress_up-midway.png", shows);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<DressUpGame>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->currDoll, 1);
+    EXPECT_EQ(game->doll->currentIteration, 6);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(TappableSampleTest, TheDressUpFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_dress_up", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
