@@ -196,5 +196,18 @@ TEST_F(PillsTest, FreePillsAreReusedOnlyFromSixAndThenTheFirstFreed)
     EXPECT_EQ(factory->Made().size(), before) << "reused, not made";
 }
 
+TEST_F(PillsTest, AJarWithoutAWaypointIsLoggedAndItsPillsHopFromTheOrigin)
+{
+    MakeScene({PillType::Round});
+    factory->waypoints.pop_back();
+    factory->waypoints.pop_back();
+    MakeGame();
+    auto* pill = FirstMade();
+    ASSERT_TRUE(pill);
+    EXPECT_TRUE(log->Contains("fewer waypoints than jars"));
+    EXPECT_EQ(pill->jarPos, (engine::Vector2{300, 150}));
+    EXPECT_EQ(pill->waypoint, (engine::Vector2{0, 0}));
+}
+
 } // namespace
 } // namespace GameContents::Mirelune_tap_0d7ef856::test

@@ -268,5 +268,26 @@ TEST_F(DressUpTest, TwoQuickRepeatPressesReplayTheTaskOnce)
     EXPECT_TRUE(game->Repeat().Joined());
 }
 
+TEST_F(DressUpTest, ShortPlaceAndHairListsAreLoggedAndTheMissingPlacesSkipped)
+{
+    canvas = MakeCanvas();
+    audio = MakeAudio();
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Doll", canvas);
+    obj->SetActive(false);
+    auto* lone = obj->AddComponent<Doll>();
+    lone->skins = {nullptr, nullptr};
+    lone->hairSkins = {nullptr};
+    obj->SetActive(true);
+    Step();
+    EXPECT_TRUE(log->Contains("0 places for 5 stages of three"));
+    EXPECT_TRUE(log->Contains("the hair lists are shorter than the skins"));
+    // A new look with no hair of its own and no first place: nothing to point at, nothing fails.
+    lone->StartRoutine(lone->Reset());
+    Step(2);
+    EXPECT_EQ(lone->currentSkin, 1);
+    lone->Approve();
+    EXPECT_EQ(lone->currentIteration, 2);
+}
+
 } // namespace
 } // namespace GameContents::Mirelune_tap_2a455942::test
