@@ -404,5 +404,38 @@ INSTANTIATE_TEST_SUITE_P(Scenes, TwoTaskTest,
                          ::testing::Values(TwoTaskCase{"Numbers183", 8}, TwoTaskCase{"Numbers185", 9}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
+// The scenes of thirteen to seventeen differ only in N: the tap hint is armed again after every
+// tap while the counter stays below N, the N-th tap ends the counting, and the group slides only
+// once the word past the count has had its length.
+class CountToNTest : public DragSceneTest, public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(CountToNTest, TheNthTapEndsTheCountingAndTheHintUntilThen)
+{
+    const auto [scene, n] = GetParam();
+    MakeScene(RowOf(scene), n, 17);
+    ASSERT_EQ(controller->Count(), n);
+    PassIntro();
+    for (int k = 0; k < n - 1; ++k) {
+        Tap(controller->balls[size_t(k)].Get());
+        Step(Frames(0.5f) + 2);
+        EXPECT_TRUE(hint->timerIsRunning) << "re-armed at counter " << k + 1;
+    }
+    EXPECT_EQ(hint->from, controller->balls[size_t(n - 1)]->GetTransform()->Position());
+    const auto before = group->LocalPosition();
+    Tap(controller->balls[size_t(n - 1)].Get());
+    EXPECT_EQ(controller->counter, n);
+    EXPECT_FALSE(hint->timerIsRunning);
+    Step(Frames(0.5f) - 4);
+    EXPECT_EQ(group->LocalPosition(), before) << "waits the word past the count";
+    Step(Frames(0.5f));
+    EXPECT_NE(group->LocalPosition(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CountToNTest,
+                         ::testing::Values(std::pair<const char*, int>{"Numbers124", 13}, std::pair<const char*, int>{"Numbers125", 14},
+                                           std::pair<const char*, int>{"Numbers126", 15}, std::pair<const char*, int>{"Numbers127", 16},
+                                           std::pair<const char*, int>{"Numbers128", 17}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 } // namespace
 } // namespace GameContents::TaskelCompany_counting_c4210221::test

@@ -1,0 +1,286 @@
+#include "GameContents/tappable_kit/Fishing.h"
+
+#include "GameContents/tappable_kit/AudioMng.h"
+#include "GameContents/tappable_kit/Lerper.h"
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Maths.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace GameContents::TappableKit {
+
+namespace {
+engine::Vector2 Flat(engine::Vector3 p) { return {p.x, p.y}; }
+
+void PlayEffect(const engine::AudioClipPtr& clip)
+{
+    if (auto* audio = AudioMng::Instance()) audio->PlayClip(clip, 1);
+}
+
+// Sets `animation` on track 0 (when the rig has it); the entry, or null.
+engine::TrackEntry* SetTrack(engine::SkeletonGraphic* rig, const std::string& animation, bool loop)
+{
+    if (!rig || !rig->GetAnimationState() || !rig->GetSkeletonData() || !rig->GetSkeletonData()->FindAnimation(animation))
+        return nullptr;
+    return rig->GetAnimationState()->SetAnimation(0, animation, loop).get();
+}
+
+constexpr float kRadToDeg = 57.29577951308232f;
+} // namespace
+
+// HintChecker ------------------------------------------------------------------------------
+
+void HintChecker::StartHintCheck()
+{
+    if (auto* hint = cursor.Get()) {
+        hint->SetCurrentHint(GetTransform()->Position());
+        hint->Enable(true);
+    }
+}
+
+void HintChecker::ResetCursor()
+{
+    if (auto* hint = cursor.Get()) hint->Reset();
+}
+
+// Fish -------------------------------------------------------------------------------------
+
+bool Fish::Turned() const { return std::abs(std::abs(GetTransform()->LocalEulerAngles().y) - 180.0f) < 1.0f; }
+
+void Fish::FlipLeft(bool left) { GetTransform()->SetLocalEulerAngles({0, left ? 0.0f : 180.0f, 0}); }
+
+void Fish::Start()
+{
+    dir = {Turned() ? minX : maxX, GetTransform()->Position().y, 0};
+}
+
+void Fish::Update()
+{
+    if (!moving) return;
+    auto* t = GetTransform();
+    const auto p = t->Position();
+    if (p.x >= maxX) {
+        FlipLeft(false);
+        dir = {minX, p.y, 0};
+    }
+    if (p.x <= minX) {
+        FlipLeft(true);
+        dir = {maxX, p.y, 0};
+    }
+    const engine::Vector3 to = dir - p;
+    const float left = to.Magnitude();
+    const float step = speed * engine::Time::DeltaTime();
+    t->SetPosition(left <= step ? dir : p + to * (step / left));
+}
+
+void Fish::OnPointerDown(engine::PointerEventData&)
+{
+    if (!moving) return;
+    OnFishTap.Raise();
+    StartRoutine(OnHooked.Invoke(this));
+}
+
+void Fish::Reset()
+{
+    moving = true;
+    SetTrack(skeleton.Get(), "idle", true);
+    if (anim && appear) anim->Play(appear);
+}
+
+engine::Routine Fish::Catch()
+{
+    moving = false;
+    SetTrack(skeleton.Get(), "to_hook", false);
+    co_yield nullptr;
+}
+
+engine::Routine Fish::JumpBuscket()
+{
+    if (anim && disappear) anim->Play(disappear);
+    auto* t = GetTransform();
+    float elapsed = 0;
+    const float startY = t->Position().y;
+    const float height = jump ? (jump->Position().y - startY) * 5 : 0.0f;
+    const float jumpSpeed = jumpTime > 0 ? (Flat(t->Position()) - bucket).Magnitude() / jumpTime : 0.0f;
+    while ((Flat(t->Position()) - bucket).Magnitude() > 0.5f) {
+        const float dt = engine::Time::DeltaTime();
+        elapsed += dt;
+        engine::Vector2 at = Flat(t->Position());
+        const engine::Vector2 to = bucket - at;
+        const float left = to.Magnitude();
+        // Without a jump time the fish lands at once.
+        const float step = jumpSpeed > 0 ? std::min(jumpSpeed * dt, left) : left;
+        at = at + to * (left > 0 ? step / left : 0.0f);
+        if (jumpTime > 0 && elapsed / jumpTime < 1) at.y = startY + curve.Evaluate(elapsed / jumpTime) * height;
+        t->SetPosition({at.x, at.y, 0});
+        co_yield nullptr;
+    }
+}
+
+// Fisher -----------------------------------------------------------------------------------
+
+void Fisher::Start()
+{
+    if (rod) {
+        rodAngle = rod->LocalEulerAngles();
+        const auto size = rod->SizeDelta();
+        rodSize = {size.x, size.y, 0};
+    }
+    if (hook) {
+        hookAngle = hook->LocalEulerAngles();
+        hookPos = hook->Position();
+    }
+}
+
+void Fisher::Loop(const std::string& animation) { SetTrack(skeleton.Get(), animation, true); }
+
+engine::Routine Fisher::PlayOnce(const std::string& animation)
+{
+    auto* entry = SetTrack(skeleton.Get(), animation, false);
+    if (!entry) co_return;
+    auto done = std::make_shared<bool>(false);
+    entry->OnComplete().Add([done](engine::TrackEntry*) { *done = true; });
+    entry->OnInterrupt().Add([done](engine::TrackEntry*) { *done = true; });
+    while (!*done) co_yield nullptr;
+}
+
+engine::Routine Fisher::CatchFish(Fish* caught)
+{
+    if (!canvas) {
+        if (auto* c = GetSceneObject()->GetComponentInParent<engine::Canvas>())
+            canvas = dynamic_cast<engine::RectTransform*>(c->GetTransform());
+    }
+    if (busy || !caught) co_return;
+    busy = true;
+    engine::Ref<Fish> fish(caught);
+    fish->OnHooked.Remove(this, &Fisher::CatchFish);
+    fish->StartRoutine(fish->Catch());
+
+    engine::Vector3 pullIn = hook ? hook->Position() : engine::Vector3{};
+    float length = 0;
+    if (rod && hook) {
+        const engine::Vector3 fishAt = fish->GetTransform()->Position();
+        engine::Vector3 d = rod->Position() - fishAt;
+        const float m = d.Magnitude();
+        d = m < kAimEpsilon ? engine::Vector3{} : d * (1 / m);
+        rod->SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * kRadToDeg});
+        hook->SetLocalEulerAngles({0, 0, -std::atan2(d.x, d.y) * kRadToDeg});
+        pullIn = hook->Position();
+        const float scale = canvas && canvas->LocalScale().x != 0 ? canvas->LocalScale().x : 1.0f;
+        length = (Flat(fishAt) - Flat(rod->Position())).Magnitude() / scale;
+    }
+    PlayEffect(catchSound);
+    co_await PlayOnce("catch_start");
+    Loop("catch_roll");
+    if (rod && hook && fish) {
+        StartRoutine(Lerper::LerpSize(rod.Get(), {length, rod->SizeDelta().y}, moveDur));
+        co_await Lerper::LerpPos(hook.Get(), Flat(fish->GetTransform()->Position()), moveDur);
+        StartRoutine(Lerper::LerpSize(rod.Get(), {rodSize.x, rodSize.y}, moveDur));
+        if (fish) StartRoutine(Lerper::LerpPos(fish->GetTransform(), Flat(pullIn), moveDur));
+        co_await Lerper::LerpPos(hook.Get(), Flat(pullIn), moveDur);
+        rod->SetLocalEulerAngles(rodAngle);
+        hook->SetLocalEulerAngles(hookAngle);
+        hook->SetPosition(hookPos);
+    }
+    SetTrack(skeleton.Get(), "catch_finish", false);
+    if (fish) co_await fish->JumpBuscket();
+    if (splashParticles) splashParticles->Play();
+    if (fish) StartRoutine(OnCatched.Invoke(fish.Get()));
+    Loop("idle");
+    busy = false;
+}
+
+void Fisher::OnPointerDown(engine::PointerEventData&)
+{
+    if (busy || animated) return;
+    animated = true;
+    PlayEffect(tapSound);
+    auto* entry = SetTrack(skeleton.Get(), "tap", false);
+    if (!entry) {
+        animated = false;
+        return;
+    }
+    engine::Ref<Fisher> self(this);
+    entry->OnComplete().Add([self](engine::TrackEntry*) {
+        if (self) self->animated = false;
+    });
+    if (auto* state = skeleton->GetAnimationState(); state && skeleton->GetSkeletonData()->FindAnimation("idle"))
+        state->AddAnimation(0, "idle", true, 0);
+}
+
+// FishFactory ------------------------------------------------------------------------------
+
+void FishFactory::Prepare(Fish* fish)
+{
+    auto* area = rect.Get();
+    const float x = GetTransform()->Position().x;
+    const float half = area ? area->GetRect().width / 2 : 0.0f;
+    fish->SetBounds(x + half, x - half);
+    if (bucket) fish->SetBucket(Flat(bucket->Position()));
+    if (rod) fish->OnHooked.Add(rod.Get(), &Fisher::CatchFish);
+    if (hintChecker) fish->OnFishTap.Add(hintChecker.Get(), &HintChecker::ResetCursor);
+}
+
+void FishFactory::Awake()
+{
+    if (!rect) rect = dynamic_cast<engine::RectTransform*>(GetTransform());
+    if (rod) rod->OnCatched.Add(this, &FishFactory::ReplaceFish);
+    if (fishes.empty()) engine::Log::Warning("[FishFactory] no fish; no fish will be brought in after a catch");
+    if (spawns.empty()) engine::Log::Warning("[FishFactory] no spawn areas; new fish come in at the factory");
+    for (auto& fish : fishes)
+        if (fish) Prepare(fish.Get());
+}
+
+void FishFactory::OnDestroy()
+{
+    if (rod) rod->OnCatched.Remove(this, &FishFactory::ReplaceFish);
+}
+
+engine::Routine FishFactory::ReplaceFish(Fish* caught)
+{
+    if (caught && hintChecker) caught->OnFishTap.Remove(hintChecker.Get(), &HintChecker::ResetCursor);
+    Fish* next = nullptr;
+    if (freefishes.empty()) {
+        std::vector<Fish*> templates;
+        for (auto& f : fishes)
+            if (f) templates.push_back(f.Get());
+        if (!templates.empty()) {
+            auto* original = templates[size_t(engine::Random::Range(0, int(templates.size())))];
+            auto* copy = engine::Instantiate(original->GetSceneObject(), GetTransform());
+            copy->SetActive(true);
+            next = copy->GetComponent<Fish>();
+        }
+    } else {
+        const size_t i = size_t(engine::Random::Range(0, int(freefishes.size())));
+        next = freefishes[i].Get();
+        freefishes.erase(freefishes.begin() + long(i));
+    }
+    // The caught fish stays in the bucket until it is picked.
+    if (caught) freefishes.push_back(caught);
+    if (!next) co_return;
+    engine::Vector3 at = GetTransform()->Position();
+    if (!spawns.empty()) {
+        if (auto* area = spawns[size_t(engine::Random::Range(0, int(spawns.size())))].Get()) {
+            const float h = area->GetRect().height;
+            const auto centre = area->Position();
+            at = {centre.x, engine::Random::Range(centre.y - h / 2, centre.y + h / 2), 0};
+        }
+    }
+    next->GetTransform()->SetPosition({at.x, at.y, 0});
+    Prepare(next);
+    next->Reset();
+    co_yield nullptr;
+}
+
+} // namespace GameContents::TappableKit

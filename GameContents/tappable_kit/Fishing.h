@@ -1,0 +1,148 @@
+#pragma once
+#include "GameContents/tappable_kit/EditorCurve.h"
+#include "GameContents/tappable_kit/HintCursor.h"
+#include "GameContents/tappable_kit/RoutineEvent.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/RectTransform.h"
+
+#include <vector>
+
+namespace GameContents::TappableKit {
+
+// The play area's hint: a touch on it (outside the fish) or a tap on a fish counts afresh.
+class HintChecker : public engine::Behaviour, public engine::IPointerDownHandler {
+public:
+    engine::Ref<HintCursor> cursor;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("cursor", cursor);
+    }
+
+    void OnPointerDown(engine::PointerEventData&) override { ResetCursor(); }
+    // The hint points at the checker and starts counting.
+    void StartHintCheck();
+    void ResetCursor();
+};
+
+// A fish that swims to and fro between two turning lines until it is tapped and caught.
+class Fish : public engine::Behaviour, public engine::IPointerDownHandler {
+public:
+    RoutineEvent<Fish*> OnHooked; // tapped: catch it
+    engine::Event<> OnFishTap;
+
+    engine::Ref<engine::SkeletonGraphic> skeleton;
+    EditorCurve curve;
+    engine::Ref<engine::Animation> anim;
+    engine::AnimationClipPtr appear, disappear;
+    engine::Ref<engine::Transform> jump;
+    bool moving = true;
+    float speed = 166.0f;
+    float jumpTime = 0.4f;
+    float maxX = 0, minX = 0, maxY = 0;
+    engine::Vector3 dir;
+    engine::Vector2 bucket;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("skeleton", skeleton)("curve", curve)("anim", anim)("appear", appear)("disappear", disappear)("jump", jump)(
+            "moving", moving)("speed", speed)("jumpTime", jumpTime)("maxX", maxX)("minX", minX)("maxY", maxY);
+    }
+
+    void Reset();
+    void SetBounds(float max, float min)
+    {
+        maxX = max;
+        minX = min;
+    }
+    void SetBucket(engine::Vector2 point) { bucket = point; }
+    // Faces right (0° about the vertical axis) when `left` is set, else turns to 180°.
+    void FlipLeft(bool left);
+    bool Turned() const;
+    engine::Routine Catch();
+    engine::Routine JumpBuscket();
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+// The fisher: a tapped fish is aimed at, the line shoots out and pulls it in, and it jumps into
+// the bucket; one catch at a time.
+class Fisher : public engine::Behaviour, public engine::IPointerDownHandler {
+public:
+    static constexpr float kAimEpsilon = 0.00001f;
+
+    RoutineEvent<Fish*> OnCatched;
+    engine::Ref<engine::SkeletonGraphic> skeleton;
+    engine::Ref<engine::RectTransform> rod;
+    engine::Ref<engine::RectTransform> hook;
+    engine::AudioClipPtr tapSound, catchSound;
+    engine::Ref<engine::ParticleSystem> splashParticles;
+    engine::Vector3 rodAngle, hookAngle, rodSize, hookPos;
+    float moveDur = 0.7f;
+    engine::Ref<engine::RectTransform> canvas;
+    bool busy = true;
+    bool animated = false;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("skeleton", skeleton)("rod", rod)("hook", hook)("tapSound", tapSound)("catchSound", catchSound)(
+            "splashParticles", splashParticles)("moveDur", moveDur);
+    }
+
+    void StartFishing() { busy = false; }
+    engine::Routine CatchFish(Fish* fish);
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+
+protected:
+    void Start() override;
+
+private:
+    // Plays `animation` once on the fisher and waits for its end (at once without it).
+    engine::Routine PlayOnce(const std::string& animation);
+    void Loop(const std::string& animation);
+};
+
+// The fish of the pond: the ones in the scene at start are also the templates of new fish; each
+// catch brings one fish in at a spawn area.
+class FishFactory : public engine::Behaviour {
+public:
+    engine::Ref<Fisher> rod;
+    engine::Ref<HintChecker> hintChecker;
+    engine::Ref<engine::Transform> bucket;
+    std::vector<engine::Ref<Fish>> fishes;
+    std::vector<engine::Ref<engine::RectTransform>> spawns;
+    std::vector<engine::Ref<Fish>> freefishes;
+    engine::Ref<engine::RectTransform> rect;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("rod", rod)("hintChecker", hintChecker)("bucket", bucket)("fishes", fishes)("spawns", spawns)("rect", rect);
+    }
+
+    engine::Routine ReplaceFish(Fish* fish);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Prepare(Fish* fish);
+};
+
+} // namespace GameContents::TappableKit

@@ -1,0 +1,12 @@
+#pragma once
+#include "GameContents/tappable_kit/HintCursor.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::TappableKit {
+
+// Registers the kit's components under a module's prefix ("TapType12.AudioMng"), the hint
+// cursor in the travel form of that module; the fishing pieces too.
+void RegisterKit(engine::Registry::Module& module, HintTravel travel);
+
+} // namespace GameContents::TappableKit

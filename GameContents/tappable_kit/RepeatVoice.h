@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+#include <functional>
+
+namespace GameContents::TappableKit {
+
+// The repeat button's handler of the games that ignore presses during a replay: a press leaves
+// the hub's event, speaks the voice, waits the clip's length and joins again.
+class RepeatVoice {
+public:
+    // `owner` runs the voice and the wait; `voice` names the clip to speak at the press.
+    RepeatVoice(engine::Behaviour* owner, std::function<engine::AudioClipPtr()> voice);
+    ~RepeatVoice();
+    RepeatVoice(const RepeatVoice&) = delete;
+    RepeatVoice& operator=(const RepeatVoice&) = delete;
+
+    void Join();
+    void Leave();
+    // Joined and not left since (the hub's finish also empties the event).
+    bool Joined() const { return _joined; }
+    // The press.
+    void OnHint();
+
+private:
+    engine::Routine Waiter(engine::AudioClipPtr clip);
+
+    engine::Behaviour* _owner;
+    std::function<engine::AudioClipPtr()> _voice;
+    bool _joined = false;
+};
+
+} // namespace GameContents::TappableKit
