@@ -27,8 +27,8 @@ public:
     virtual void Init(int type, int baseType);
     virtual void AddSecondView(engine::SceneObject* /*view*/) {}
     virtual void SetView(const std::shared_ptr<engine::Sprite>& sprite, const std::shared_ptr<engine::Sprite>& second);
-    virtual float Width() const;
-    virtual float Height() const;
+    float Width() const override;
+    float Height() const override;
     void Deploy(engine::Vector3 position, engine::Transform* parent) override;
     void MoveToHandler(std::function<void()> callback) override;
     void Withdraw() override;

@@ -4,6 +4,10 @@
 
 #include "GameContents/OblasterCompany_tap_TapType1/GameController.h"
 #include "GameContents/OblasterCompany_tap_TapType4/GameController.h"
+#include "GameContents/OblasterCompany_tap_TapType5/GameController.h"
+#include "GameContents/CorvaneCompany_tap_10e8568c/GameController.h"
+#include "GameContents/CorvaneCompany_tap_80b5353f/GameController.h"
+#include "GameContents/DunnawayCompany_tap_c37a419a/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
@@ -490,6 +494,546 @@ TEST_F(BurstSampleTest, TheEndlessSampleRunsUntilTheBackButton)
     EXPECT_LT(fastest, 6.0f) << "the acceleration took time off the travel";
     EXPECT_FALSE(log->Contains("[GAME OVER]"));
 }
+
+// ---- Whack-a-mole ----
+
+using WhackController = GameContents::OblasterCompany_tap_TapType5::GameController;
+namespace Whack = GameContents::OblasterCompany_tap_TapType5;
+
+class WhackPlayTest : public WaitingGameTest {
+protected:
+    void Open(const std::string& id)
+    {
+        OpenWaiting(id, [&] {
+            controller = engine::SceneObject::FindObjectOfType<WhackController>();
+            return controller && controller->CurrentItem() && hub->Count("showRepeat") == 1;
+        });
+    }
+    // Hits the item that is up.
+    void Hit()
+    {
+        auto* item = controller->CurrentItem();
+        ASSERT_TRUE(item);
+        TouchAt(item->Position());
+    }
+    WhackController* controller = nullptr;
+};
+
+// The holes never repeat one after another, a hit brings the next item at once and restarts the
+// interval, and with the field's own items each comes up in its own hole.
+TEST_F(WhackPlayTest, SpawnsChangeHoleAndAHitBringsTheNextAtOnce)
+{
+    Open("tap_whack");
+    if (HasFatalFailure()) return;
+    std::vector<int> holes{controller->CurrentIndex()};
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        Step();
+        if (controller->CurrentIndex() != holes.back()) holes.push_back(controller->CurrentIndex());
+    }
+    ASSERT_GE(holes.size(), 4u) << "an item every 3.3 s";
+    for (size_t i = 1; i < holes.size(); ++i) EXPECT_NE(holes[i], holes[i - 1]);
+    auto* up = controller->CurrentItem();
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->View()->Name(), "Item" + std::to_string(controller->CurrentIndex())) << "the hole's own item";
+    const int before = controller->CurrentIndex();
+    Hit();
+    EXPECT_NE(controller->CurrentIndex(), before) << "the next one pops up at once";
+    EXPECT_EQ(controller->Hits(), 1);
+    EXPECT_EQ(controller->GetBar()->Count, 1);
+    EXPECT_FALSE(up->isSpawned);
+    EXPECT_EQ(up->Animation(), "tap");
+    // The new item stays up a whole interval from the hit.
+    auto* next = controller->CurrentItem();
+    Step(int(3.3f * 60) - 4);
+    EXPECT_EQ(controller->CurrentItem(), next);
+    Step(8);
+    EXPECT_NE(controller->CurrentItem(), next);
+    // A tap on an item that is not up counts nothing.
+    const int hits = controller->Hits();
+    TouchAt(up->Position());
+    EXPECT_EQ(controller->Hits(), hits);
+}
+
+// Twenty hits end the counted game once: the twentieth number word, the bar's last step, the end
+// voice and the finish; the field stops at the twentieth.
+TEST_F(WhackPlayTest, TwentyHitsEndItOnce)
+{
+    Open("tap_whack");
+    if (HasFatalFailure()) return;
+    auto* bar = controller->GetBar();
+    for (int i = 0; i < 20; ++i) {
+        Hit();
+        if (HasFatalFailure()) return;
+        Step(5);
+    }
+    EXPECT_EQ(controller->Hits(), 20);
+    EXPECT_TRUE(controller->CanvasEmptied());
+    EXPECT_EQ(bar->Count, 19) << "the last step waits 0.6 of the twentieth word";
+    Step(int(0.6f * 0.5f * 60) + 2);
+    EXPECT_EQ(bar->Count, 20);
+    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 200));
+    EXPECT_EQ(log->Count("[GAME OVER]"), 1);
+    Step(120);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+// Idle 8 s after the intro: the hand shows 150 units above the item up then, and again 8 s later.
+TEST_F(WhackPlayTest, TheIdleHandTapsAboveTheItemUp)
+{
+    Open("tap_whack");
+    if (HasFatalFailure()) return;
+    auto* hand = controller->GetHint()->Cursor()->GetSceneObject();
+    ASSERT_TRUE(StepUntil([&] { return hand->ActiveSelf(); }, 8 * 60 + 5));
+    auto* up = controller->CurrentItem();
+    ASSERT_TRUE(up);
+    const auto at = hand->GetTransform()->Position();
+    EXPECT_NEAR(at.x, up->Position().x, 0.5f);
+    EXPECT_NEAR(at.y, up->Position().y + 150, 0.5f);
+    Step(60);
+    EXPECT_FALSE(hand->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return hand->ActiveSelf(); }, 8 * 60 + 5)) << "back every 8 s";
+    // A repeat press replays the intro; presses while it speaks are not heard, and the listener
+    // comes back after the intro's whole seconds.
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_FALSE(controller->Voice()->Subscribed());
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("showMegafone"), 2);
+    Step(58);
+    EXPECT_FALSE(controller->Voice()->Subscribed());
+    Step(4);
+    EXPECT_TRUE(controller->Voice()->Subscribed()) << "1 s of the 1.5 s intro";
+}
+
+TEST_F(WhackPlayTest, TheEndlessIntervalShrinksToOneAndAHalf)
+{
+    Open("tap_whack_endless_game");
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(controller->GetBar());
+    EXPECT_EQ(controller->Data()->GameType(), GameContents::TapKit::MiniGameData::Type::Endless);
+    std::vector<float> times{controller->Interval()};
+    for (int i = 0; i < 8; ++i) {
+        Step(5 * 60);
+        times.push_back(controller->Interval());
+    }
+    EXPECT_FLOAT_EQ(times[0], 3.3f);
+    EXPECT_NEAR(times[1], 3.0f, 1e-4);
+    EXPECT_NEAR(times[5], 1.8f, 1e-4);
+    EXPECT_FLOAT_EQ(times[6], 1.5f);
+    EXPECT_FLOAT_EQ(times.back(), 1.5f);
+    // Hits in the endless game count nothing.
+    for (int i = 0; i < 3; ++i) {
+        TouchAt(controller->CurrentItem()->Position());
+        Step(3);
+    }
+    EXPECT_EQ(controller->Hits(), 0);
+    EXPECT_EQ(hub->Count("finish"), 0);
+}
+
+// The seven layouts at a screen 1440 design units wide, covers 300 x 100 (design units).
+class WhackFieldTest : public engine::test::EngineTest {};
+
+TEST_F(WhackFieldTest, TheSevenLayoutsAtW1440)
+{
+    struct Case {
+        std::function<Whack::BasicBehaviour*(engine::SceneObject*)> make;
+        std::string kind;
+        std::array<engine::Vector2, 6> cells; // hole n = 3r + i
+    };
+    auto add = [](auto tag) {
+        return [](engine::SceneObject* o) -> Whack::BasicBehaviour* { return o->AddComponent<typename decltype(tag)::type>(); };
+    };
+    const float w = 300, h = 100, W = 1440;
+    const float d = (W - 3 * w) / 4, e = (W - 3 * w) / 8, band = (1440 - 3 * w) / 4, g = (1440 - 3 * w) / 8;
+    auto grid = [](auto x, auto y) {
+        std::array<engine::Vector2, 6> cells;
+        for (int r = 0; r < 2; ++r)
+            for (int i = 0; i < 3; ++i) cells[size_t(3 * r + i)] = {x(r, i), y(r, i)};
+        return cells;
+    };
+    auto basicX = [&](int, int i) { return d + (d + w) * i + w / 2; };
+    auto basicY = [&](int r, int) { return (band + h) * r + h / 2 + 20; };
+    auto bandX = [&](int, int i) { return (W - 1440) / 2 + (band + w) * i + w / 2; };
+    const std::vector<Case> cases = {
+        {add(std::type_identity<Whack::BasicBehaviour>{}), "Basic", grid(basicX, basicY)},
+        {add(std::type_identity<Whack::ManBehaviour>{}), "Man", grid([&](int, int i) { return 3 * e + (e + w) * i + w / 2; }, basicY)},
+        {add(std::type_identity<Whack::MouseBehaviour>{}), "Mouse", grid(bandX, [&](int r, int) { return 2 * (band + h) * r + 330; })},
+        {add(std::type_identity<Whack::AlienBehaviour>{}), "Alien", grid(basicX, [&](int r, int) { return (h + 100) * r + h / 2 + 30; })},
+        {add(std::type_identity<Whack::BacteriaBehaviour>{}), "Bacteria", grid(basicX, [&](int r, int) { return g + (g + h) * r; })},
+        {add(std::type_identity<Whack::CriminalBehaviour>{}), "Criminal",
+         grid([&](int r, int i) { return bandX(r, i) + 40; }, [&](int r, int) { return (h + 385) * r + 282; })},
+        {add(std::type_identity<Whack::LettersBehaviour>{}), "Letters",
+         grid(bandX, [&](int r, int i) { return (h + 130) * r + h / 2 + 100 - (i == 1 ? 130 : 0); })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto* behaviour = c.make(engine::SceneObject::Create(c.kind));
+        for (int r = 0; r < 2; ++r)
+            for (int i = 0; i < 3; ++i) {
+                const auto cell = behaviour->Cell(r, i, W, w, h);
+                const auto want = c.cells[size_t(3 * r + i)];
+                EXPECT_NEAR(cell.x, want.x, 1e-3) << r << "," << i;
+                EXPECT_NEAR(cell.y, want.y, 1e-3) << r << "," << i;
+            }
+    }
+    // At W = 1440 the band has no left margin: each Mouse column stands (1440 - 3w) / 4 left of Basic's.
+    auto* basic = engine::SceneObject::Create("B")->AddComponent<Whack::BasicBehaviour>();
+    auto* mouse = engine::SceneObject::Create("M")->AddComponent<Whack::MouseBehaviour>();
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(basic->Cell(0, i, W, w, h).x - mouse->Cell(0, i, W, w, h).x, band, 1e-3);
+}
+
+class WhackSampleTest : public BurstSampleTest {};
+
+// Ten moles hit: the bar half full, one mole up out of its hole.
+TEST_F(WhackSampleTest, ItsFixtureHitsTwentyMolesToOneFinish)
+{
+    Shot shot;
+    std::set<std::string> skins;
+    PlayFixture("tap_whack", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<WhackController>();
+        if (!controller || !controller->Started() || controller->CanvasEmptied()) return;
+        if (auto* up = controller->CurrentItem(); up && up->Graphic() && up->Graphic()->GetSkeleton() && up->Graphic()->GetSkeleton()->GetSkin())
+            skins.insert(up->Graphic()->GetSkeleton()->GetSkin()->Name());
+        if (shot.taken || controller->Hits() < 10 || !controller->CurrentItem()) return;
+        auto* up = controller->CurrentItem();
+        if (up->Animation() != "idle") return;
+        std::vector<engine::SceneObject*> shows{controller->GetBar()->View(), up->View()};
+        for (auto* cover : controller->GetCovers()) shows.push_back(cover->View());
+        shot.Take("tap_whack-midway.png", shows);
+        EXPECT_NEAR(controller->GetBar()->Fill()->LocalScale().x, 0.5f, 0.06f) << "half full";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot.taken);
+    EXPECT_EQ(log->Count("[GAME OVER]"), 1);
+    EXPECT_FALSE(skins.count("default")) << "with three skins besides the first, the first never shows";
+    EXPECT_GE(skins.size(), 2u);
+    EXPECT_FALSE(log->Contains("SpriteAtlas has loaded.")) << "the whack game reads no atlas";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(WhackSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_whack", 12000); }
+
+TEST_F(WhackSampleTest, TheEndlessSampleRunsUntilTheBackButton)
+{
+    Shot shot;
+    PlayToTheBackButton("tap_whack_endless_game", 12000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<WhackController>();
+        if (shot.taken || !controller || !controller->CurrentItem() || controller->CurrentItem()->Animation() != "idle") return;
+        std::vector<engine::SceneObject*> shows{controller->CurrentItem()->View()};
+        for (auto* cover : controller->GetCovers()) shows.push_back(cover->View());
+        shot.Take("tap_whack_endless_game-midway.png", shows);
+    });
+    EXPECT_TRUE(shot.taken);
+    EXPECT_FALSE(log->Contains("[GAME OVER]"));
+}
+
+// ---- Cards on a shelf ----
+
+namespace Cards = GameContents::CorvaneCompany_tap_10e8568c;
+
+class CardsPlayTest : public WaitingGameTest {
+protected:
+    void Open()
+    {
+        OpenWaiting("tap_cards", [&] {
+            controller = engine::SceneObject::FindObjectOfType<Cards::GameController>();
+            return controller != nullptr;
+        });
+        if (HasFatalFailure()) return;
+        shelf = controller->shelf.Get();
+        answers = shelf->cardController.Get();
+    }
+    Cards::Card* RightAnswer()
+    {
+        for (auto& card : answers->Cards())
+            if (card->CurrentItem().ID == shelf->currentItem.ID) return card.Get();
+        return nullptr;
+    }
+    Cards::Card* WrongAnswer()
+    {
+        for (auto& card : answers->Cards())
+            if (card->CurrentItem().ID != shelf->currentItem.ID) return card.Get();
+        return nullptr;
+    }
+    Cards::GameController* controller = nullptr;
+    Cards::Shelf* shelf = nullptr;
+    Cards::CardController* answers = nullptr;
+};
+
+// The shelf turns every card face down 400 ms apart, then after 700 ms all but the hidden one
+// face up 400 ms apart, the hidden one costing no wait; the wrong answers are the two pictures
+// after the shelf's; the repeat button shows only when the answer task has ended.
+TEST_F(CardsPlayTest, TheShelfHidesOneCardAndDealsTwoWrongAnswersFromPastTheShelf)
+{
+    Open();
+    if (HasFatalFailure()) return;
+    // Down when every shelf card is face down; then count the frames until the answer task.
+    ASSERT_TRUE(StepUntil([&] {
+        for (auto& card : shelf->cards)
+            if (!card->FaceDown()) return false;
+        return true;
+    }, 900));
+    const int down = engine::Time::FrameCount();
+    std::vector<int> ups;
+    ASSERT_TRUE(StepUntil([&] {
+        int faceUp = 0;
+        for (auto& card : shelf->cards) faceUp += card->FaceDown() ? 0 : 1;
+        if (faceUp > int(ups.size())) ups.push_back(engine::Time::FrameCount() - down);
+        return faceUp == int(shelf->cards.size()) - 1;
+    }, 600));
+    ASSERT_EQ(ups.size(), 4u);
+    EXPECT_NEAR(ups[0], 24 + 42, 3) << "the last card's 400 ms, then 700 ms";
+    for (size_t i = 1; i < ups.size(); ++i) EXPECT_NEAR(ups[i] - ups[i - 1], 24, 2) << "no wait on the hidden card";
+    for (auto& card : shelf->cards)
+        if (card->CurrentItem().ID == shelf->currentItem.ID) EXPECT_TRUE(card->FaceDown()) << "the hidden card stays down";
+    // The answers: two wrong ones not on the shelf, then the hidden one.
+    ASSERT_EQ(shelf->Answers().size(), 3u);
+    std::set<int> onShelf;
+    for (auto& card : shelf->cards) onShelf.insert(card->CurrentItem().ID);
+    EXPECT_FALSE(onShelf.count(shelf->Answers()[0].ID));
+    EXPECT_FALSE(onShelf.count(shelf->Answers()[1].ID));
+    EXPECT_EQ(shelf->Answers()[2].ID, shelf->currentItem.ID);
+    const int repeatBefore = hub->Count("showRepeat");
+    ASSERT_TRUE(StepUntil([&] { return hub->Count("showRepeat") > repeatBefore; }, 300)) << "after the answer task";
+    // A repeat press replays the answer task under the megaphone.
+    const int megaphones = hub->Count("showMegafone");
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("showMegafone"), megaphones + 1);
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("showMegafone"), megaphones + 1) << "not heard while it speaks";
+}
+
+// A wrong answer shakes and the wrong sound plays; taps while it plays count nothing; the right
+// one turns the hidden card up and ends the round.
+TEST_F(CardsPlayTest, AWrongTapShakesAndTheRightOneEndsTheRound)
+{
+    Open();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(StepUntil([&] { return RightAnswer() && RightAnswer()->GetTransform()->Position().y > 200; }, 1500));
+    Step(30);
+    auto* wrong = WrongAnswer();
+    auto* right = RightAnswer();
+    TouchAt(wrong->GetTransform()->Position());
+    Step(6);
+    EXPECT_NE(wrong->itemImage->GetTransform()->LocalRotation().EulerAngles().z, 0.0f) << "shaking";
+    TouchAt(right->GetTransform()->Position());
+    EXPECT_EQ(shelf->iteration, 3) << "the wrong sound still plays: no answer is taken";
+    Step(40);
+    EXPECT_NEAR(wrong->itemImage->GetTransform()->LocalScale().x, 1, 0.01f);
+    TouchAt(right->GetTransform()->Position());
+    Step(30);
+    for (auto& card : shelf->cards) EXPECT_FALSE(card->FaceDown());
+    ASSERT_TRUE(StepUntil([&] { return shelf->iteration == 2; }, 200));
+    TouchAt(wrong->GetTransform()->Position());
+    EXPECT_EQ(shelf->iteration, 2) << "after the right answer no tap is taken";
+}
+
+struct Shots {
+    static std::set<uint32_t> Colours(const engine::Texture& screen)
+    {
+        std::set<uint32_t> colours;
+        for (int y = 0; y < screen.Height(); y += 16)
+            for (int x = 0; x < screen.Width(); x += 16) {
+                const auto c = screen.Texel(x, y);
+                colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+            }
+        return colours;
+    }
+};
+
+// The answer cards up below the shelf, the hidden card showing its back.
+TEST_F(BurstSampleTest, TheCardsFixturePlaysThreeRoundsToOneFinish)
+{
+    Shot shot;
+    PlayFixture("tap_cards", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Cards::GameController>();
+        if (shot.taken || !controller || !controller->shelf) return;
+        auto* shelf = controller->shelf.Get();
+        auto& answers = shelf->cardController->Cards();
+        for (auto& card : answers)
+            if (card->GetTransform()->Position().y < 280) return; // not yet risen
+        std::vector<engine::SceneObject*> shows;
+        Cards::Card* hidden = nullptr;
+        for (auto& card : shelf->cards) {
+            shows.push_back(card->GetSceneObject());
+            if (card->FaceDown()) hidden = card.Get();
+        }
+        for (auto& card : answers) shows.push_back(card->itemImage->GetSceneObject());
+        ASSERT_TRUE(hidden);
+        EXPECT_EQ(hidden->itemImage->GetSprite(), hidden->backSprite) << "the hidden card shows its back";
+        shot.Take("tap_cards-midway.png", shows);
+        // The answer pictures stand below the shelf's, side by side.
+        auto shelfRect = engine::testing::ScreenRectOf(shelf->GetSceneObject(), false);
+        for (auto& card : answers) {
+            auto rect = engine::testing::ScreenRectOf(card->itemImage->GetSceneObject());
+            ASSERT_TRUE(rect && shelfRect);
+            EXPECT_LT(rect->y + rect->height, shelfRect->y + 10);
+        }
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot.taken);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(BurstSampleTest, TheCardsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tap_cards", 12000); }
+
+// ---- Spell the word ----
+
+namespace Spell = GameContents::CorvaneCompany_tap_80b5353f;
+
+class SpellPlayTest : public WaitingGameTest {
+protected:
+    void Open()
+    {
+        OpenWaiting("tap_spell", [&] {
+            controller = engine::SceneObject::FindObjectOfType<Spell::GameController>();
+            return controller && controller->round && controller->round->GetTransform()->Position().y < 800;
+        });
+    }
+    Spell::ButtonLetter* Holding(int id)
+    {
+        for (auto& button : controller->tabButtons->ButtonLetters())
+            if (button->ID() == id) return button.Get();
+        return nullptr;
+    }
+    Spell::GameController* controller = nullptr;
+};
+
+// A wrong letter shakes and counts nothing and may be tapped again once still; right letters
+// light the strip and cannot be tapped again; two quick right taps check the word once; the
+// buttons never start with the word's first three letters in order.
+TEST_F(SpellPlayTest, LettersInTheWordsOrderSpellItAndWrongOnesShake)
+{
+    Open();
+    if (HasFatalFailure()) return;
+    Step(150);
+    auto& buttons = controller->tabButtons->ButtonLetters();
+    ASSERT_EQ(buttons.size(), 4u);
+    EXPECT_FALSE(buttons[0]->ID() == 0 && buttons[1]->ID() == 1 && buttons[2]->ID() == 2);
+    auto* second = Holding(1);
+    TouchAt(second->GetTransform()->Position());
+    EXPECT_EQ(controller->countClickedLetters, 0);
+    EXPECT_TRUE(second->isClicked) << "shaking";
+    Step(31);
+    EXPECT_FALSE(second->isClicked) << "tappable again after 0.5 s";
+    TouchAt(Holding(0)->GetTransform()->Position());
+    TouchAt(Holding(0)->GetTransform()->Position());
+    EXPECT_EQ(controller->countClickedLetters, 1) << "a right letter is taken once";
+    TouchAt(Holding(1)->GetTransform()->Position());
+    TouchAt(Holding(2)->GetTransform()->Position());
+    TouchAt(Holding(3)->GetTransform()->Position());
+    EXPECT_EQ(controller->countClickedLetters, 4);
+    Step(20);
+    for (auto& image : controller->round->Images()) EXPECT_NEAR(image->Color().a, 1, 0.01f) << "lit";
+    const int megaphones = hub->Count("showMegafone");
+    Step(60);
+    EXPECT_EQ(hub->Count("showMegafone"), megaphones + 1) << "the word spoken once, 0.5 s after the last letter";
+    Step(60);
+    EXPECT_EQ(hub->Count("showMegafone"), megaphones + 1);
+    ASSERT_TRUE(StepUntil([&] { return controller->currentRound == 1 && controller->countClickedLetters == 0; }, 400));
+    EXPECT_FALSE(buttons[0]->ID() == 0 && buttons[1]->ID() == 1 && buttons[2]->ID() == 2);
+}
+
+// The strip with two letters lit, the buttons in their row.
+TEST_F(BurstSampleTest, TheSpellFixtureSpellsThreeWordsToOneFinish)
+{
+    Shot shot;
+    PlayFixture("tap_spell", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Spell::GameController>();
+        if (shot.taken || !controller || controller->countClickedLetters != 2) return;
+        std::vector<engine::SceneObject*> shows{controller->round->GetSceneObject()};
+        for (auto& button : controller->tabButtons->ButtonLetters()) {
+            if (button->GetTransform()->LocalScale().x < 0.99f) return;
+            shows.push_back(button->GetSceneObject());
+        }
+        shot.Take("tap_spell-midway.png", shows);
+        const auto& images = controller->round->Images();
+        EXPECT_NEAR(images[0]->Color().a, 1, 0.05f);
+        EXPECT_NEAR(images[3]->Color().a, 0.5f, 0.05f) << "still faint";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot.taken);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(BurstSampleTest, TheSpellFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tap_spell", 12000); }
+
+// ---- Colours ----
+
+namespace Colours = GameContents::DunnawayCompany_tap_c37a419a;
+
+class ColoursPlayTest : public WaitingGameTest {
+protected:
+    void Open()
+    {
+        OpenWaiting("tap_colours", [&] {
+            controller = engine::SceneObject::FindObjectOfType<Colours::GameController>();
+            return controller && controller->PanelItems().size() == 5 && controller->PanelItems()[0]->IsInteractable;
+        });
+    }
+    Colours::Clickable* Ball(bool right)
+    {
+        const auto colour = controller->Rounds()[size_t(controller->CurrentRound())];
+        for (auto& ball : controller->PanelItems())
+            if ((ball->Color() == colour) == right) return ball.Get();
+        return nullptr;
+    }
+    Colours::GameController* controller = nullptr;
+};
+
+// Five balls of five colours, the round's among them; a wrong ball drops into the basket, comes
+// back to full size, wiggles and takes touches again; the right one ends the round.
+TEST_F(ColoursPlayTest, AWrongBallComesBackAndTheRightOneEndsTheRound)
+{
+    Open();
+    if (HasFatalFailure()) return;
+    std::set<int> colours;
+    for (auto& ball : controller->PanelItems()) colours.insert(int(ball->Color()));
+    EXPECT_EQ(colours.size(), 5u);
+    auto* wrong = Ball(false);
+    TouchAt(wrong->GetTransform()->Position());
+    for (auto& ball : controller->PanelItems()) EXPECT_FALSE(ball->IsInteractable) << "locked while it is handled";
+    Step(40);
+    EXPECT_NEAR(wrong->GetTransform()->LocalScale().x, 0, 0.01f) << "gone from the panel";
+    auto* bucket = engine::SceneObject::FindObjectOfType<Colours::BucketAnimator>();
+    ASSERT_TRUE(bucket);
+    auto* slot = bucket->_rigVisual->GetSkeleton()->FindSlot("ball-1");
+    ASSERT_TRUE(slot);
+    Step(30);
+    ASSERT_TRUE(slot->GetAttachment());
+    EXPECT_EQ(slot->GetAttachment()->name, "ball-" + Colours::ColorName(wrong->Color())) << "in the basket";
+    ASSERT_TRUE(StepUntil([&] { return wrong->IsInteractable; }, 200));
+    Step(35);
+    EXPECT_NEAR(wrong->GetTransform()->LocalScale().x, 1, 0.01f);
+    EXPECT_NEAR(wrong->GetTransform()->Rotation().EulerAngles().z, 0, 0.5f) << "the wiggle ends where it began";
+    const int round = controller->CurrentRound();
+    TouchAt(Ball(true)->GetTransform()->Position());
+    ASSERT_TRUE(StepUntil([&] { return controller->CurrentRound() == round + 1; }, 400));
+    EXPECT_TRUE(slot->GetAttachment()) << "the ball stays in the basket while the scene leaves";
+    ASSERT_TRUE(StepUntil([&] { return slot->GetAttachment() == nullptr; }, 60)) << "the next round's basket is empty";
+}
+
+// The basket in the round's colour, five balls on the panel.
+TEST_F(BurstSampleTest, TheColoursFixturePlaysThreeRoundsToOneFinish)
+{
+    Shot shot;
+    PlayFixture("tap_colours", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Colours::GameController>();
+        if (shot.taken || !controller || controller->PanelItems().size() != 5 || !controller->PanelItems()[0]->IsInteractable) return;
+        auto* panel = controller->_panel.Get();
+        if (std::abs(panel->Position().y - controller->_showPanelPosition->Position().y) > 1) return;
+        std::vector<engine::SceneObject*> shows{controller->_sceneContent->GetSceneObject()};
+        for (auto& ball : controller->PanelItems()) shows.push_back(ball->GetSceneObject());
+        shot.Take("tap_colours-midway.png", shows);
+        auto* bucket = engine::SceneObject::FindObjectOfType<Colours::BucketAnimator>();
+        const auto colour = controller->Rounds()[size_t(controller->CurrentRound())];
+        EXPECT_EQ(bucket->_rigVisual->GetSkeleton()->FindSlot("basket")->GetAttachment()->name, "hoop-" + Colours::ColorName(colour));
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot.taken);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(BurstSampleTest, TheColoursFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tap_colours", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

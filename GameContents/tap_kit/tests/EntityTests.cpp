@@ -365,5 +365,49 @@ TEST_F(EntityTest, AnAttachedHandFollowsItsPictureAndStopTakesItOff)
     EXPECT_TRUE(hint.Cursor()) << "the hand outlives the picture";
 }
 
+// The whack game's bar: full at 20, quiet (no count lines, no sound stopped), behind the items.
+TEST_F(EntityTest, TheQuietBarOfTwentyReportsFullOnceAndGoesUnderTheItems)
+{
+    auto* view = ImageAt("ProgressBar", {960, 1000, 0}, 900);
+    ImageAt("Frame", {0, 0, 0})->GetTransform()->SetParent(view->GetTransform(), false);
+    ImageAt("Fill", {0, 0, 0})->GetTransform()->SetParent(view->GetTransform(), false);
+    ImageAt("Mole", {0, 0, 0});
+    FillBar bar(view, 20, true);
+    int full = 0;
+    bar.OnComplete.Add([&] { ++full; });
+    for (int i = 0; i < 20; ++i) bar.Increase();
+    EXPECT_EQ(full, 0) << "not before the last fill";
+    Step(12);
+    EXPECT_EQ(full, 1);
+    bar.Increase();
+    Step(12);
+    EXPECT_EQ(full, 1) << "a twenty-first changes nothing";
+    EXPECT_EQ(bar.Count, 20);
+    EXPECT_EQ(log->Count("20"), 0);
+    view->GetTransform()->SetAsLastSibling();
+    bar.PutUnder();
+    EXPECT_EQ(view->GetTransform()->GetSiblingIndex(), 1);
+}
+
+// Deployed under a parent, a view whose name holds "cream" stands half its height lower; named
+// otherwise it stands where it is put. Either way it is shown, not acting, at scale 1.
+TEST_F(EntityTest, ACreamTemplateStandsHalfItsHeightLowerUntilItIsRenamed)
+{
+    auto* parent = ImageAt("Field", {960, 540, 0}, 10);
+    for (const auto& [name, lower] : std::vector<std::pair<std::string, bool>>{{"cream_mole(Clone)", true}, {"Cover3", false}}) {
+        SCOPED_TRACE(name);
+        auto* view = ImageAt(name, {0, 0, 0}, 80);
+        view->GetTransform()->SetLocalScale({2, 2, 2});
+        Entity entity(view);
+        entity.DeployUnder({500, 300, 0}, parent->GetTransform());
+        EXPECT_TRUE(view->ActiveSelf());
+        EXPECT_EQ(view->GetTransform()->Parent(), parent->GetTransform());
+        EXPECT_EQ(view->GetTransform()->LocalScale(), engine::Vector3(1, 1, 1));
+        EXPECT_FALSE(entity.IsActing());
+        EXPECT_NEAR(entity.Position().y, lower ? 300 - 0.5f * entity.Height() : 300, 0.01f);
+        EXPECT_GT(entity.Height(), 0);
+    }
+}
+
 } // namespace
 } // namespace GameContents::TapKit::test

@@ -142,7 +142,8 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_color_pairs", "sort_by_color_shooter", "sort_by_type_activation",
                                       "sort_by_type_pieces", "sort_by_type_tap_cloud", "sort_by_type_tap_ordered",
                                       "sort_by_type_tap_sets", "tap_burst", "tap_burst_endless_game",
-                                      "tap_covers_fun", "tap_covers_numbers", "toolkit_centred_tap",
+                                      "tap_cards", "tap_colours", "tap_covers_fun", "tap_covers_numbers",
+                                      "tap_spell", "tap_whack", "tap_whack_endless_game", "toolkit_centred_tap",
                                       "toolkit_drag_pairs", "toolkit_steps", "washing_animal", "washing_car"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
