@@ -9,7 +9,14 @@
 #include "GameContents/CorvaneCompany_tap_80b5353f/GameController.h"
 #include "GameContents/DunnawayCompany_tap_c37a419a/GameController.h"
 
+#include "GameContents/DunnawayCompany_tap_c37a419a/DriftExtension.h"
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -1034,6 +1041,222 @@ TEST_F(BurstSampleTest, TheColoursFixturePlaysThreeRoundsToOneFinish)
 }
 
 TEST_F(BurstSampleTest, TheColoursFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tap_colours", 12000); }
+
+// ---- The tap games' pieces, on scenes made here ----
+
+class TapPiecesTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        hub = std::make_unique<HubTesting::HubRecorder>();
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        EngineTest::TearDown();
+    }
+    static engine::SkeletonGraphic* Rig(const std::string& name, const char* json)
+    {
+        auto* object = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+        static_cast<engine::RectTransform*>(object->GetTransform())->SetSizeDelta({200, 100});
+        auto* rig = object->AddComponent<engine::SkeletonGraphic>();
+        rig->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, name));
+        rig->Initialize(true);
+        return rig;
+    }
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+};
+
+const char* kMole = R"({"skeleton": {}, "bones": [{"name": "root"}],
+  "slots": [{"name": "item", "bone": "root"}, {"name": "ship-cap2", "bone": "root", "attachment": "ship-cap2"},
+            {"name": "ship-cap3", "bone": "root", "attachment": "ship-cap3"}],
+  "skins": [{"name": "default", "attachments": {"item": {"a": {"width": 10, "height": 10}, "q": {"width": 10, "height": 10}},
+              "ship-cap2": {"ship-cap2": {"width": 5, "height": 5}, "ship-cap3": {"width": 5, "height": 5}},
+              "ship-cap3": {"ship-cap2": {"width": 5, "height": 5}, "ship-cap3": {"width": 5, "height": 5}}}},
+            {"name": "brown", "attachments": {}}, {"name": "grey", "attachments": {}}],
+  "animations": {"wait": {}, "idle": {},
+    "up": {"bones": {"root": {"scale": [{"time": 0, "x": 0, "y": 0}, {"time": 0.2, "x": 1, "y": 1}]}}},
+    "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 0, "y": 0}]}}},
+    "down": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 0, "y": 0}]}}},
+    "bubble_in": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.2, "angle": 5}]}}},
+    "bubble_out": {"bones": {"root": {"rotate": [{"time": 0, "angle": 5}, {"time": 0.2, "angle": 0}]}}},
+    "open": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.2, "x": 1.1, "y": 1.1}]}}},
+    "close": {"bones": {"root": {"scale": [{"time": 0, "x": 1.1, "y": 1.1}, {"time": 0.2, "x": 1, "y": 1}]}}}}})";
+
+// An item that pops up again while it goes down stays up: its wait skips the reset and OnHide.
+// Its skin is never the first of several; a skeleton of one skin always shows it.
+TEST_F(TapPiecesTest, AWhackItemPoppedUpAgainWhileGoingDownStaysUp)
+{
+    auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("CanvasTapType5");
+    canvas->AddComponent<engine::Canvas>();
+    int hidden = 0;
+    for (int round = 0; round < 6; ++round) {
+        Whack::Item item(Rig("Item" + std::to_string(round), kMole)->GetSceneObject(), nullptr);
+        item.OnHide.Add([&](Whack::Item*) { ++hidden; });
+        item.Deploy({100, 100, 0}, canvas->GetTransform());
+        EXPECT_NE(item.Graphic()->GetSkeleton()->GetSkin()->Name(), "default");
+        EXPECT_FALSE(item.Graphic()->RaycastTarget()) << "no touches in the hole";
+        item.ShowUp(0);
+        EXPECT_TRUE(item.Graphic()->RaycastTarget());
+        Step(20);
+        EXPECT_EQ(item.Animation(), "idle");
+        item.Hide();
+        Step(5);
+        item.ShowUp(0); // up again before "down" has ended
+        Step(30);
+        EXPECT_EQ(hidden, 0);
+        EXPECT_EQ(item.Animation(), "idle");
+        item.Tap();
+        Step(30);
+        EXPECT_EQ(hidden, 1);
+        EXPECT_EQ(item.Animation(), "wait");
+        hidden = 0;
+        item.Destroy();
+    }
+    const char* single = R"({"skeleton": {}, "bones": [{"name": "root"}], "skins": [{"name": "only", "attachments": {}}], "animations": {"wait": {}}})";
+    Whack::Item one(Rig("One", single)->GetSceneObject(), nullptr);
+    one.Deploy({0, 0, 0}, canvas->GetTransform());
+    EXPECT_EQ(one.Graphic()->GetSkeleton()->GetSkin()->Name(), "only");
+}
+
+// A letter ship shows a letter in its bubble, says it, and goes back through bubble_in and
+// bubble_out on track 1; the caps swap at its wait. The criminal field opens and closes covers.
+TEST_F(TapPiecesTest, ALetterShipShowsALetterAndTheCriminalFieldOpensItsCovers)
+{
+    auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("CanvasTapType5");
+    canvas->AddComponent<engine::Canvas>();
+    Whack::CharItem ship(Rig("Item0", kMole)->GetSceneObject(), nullptr);
+    int hidden = 0;
+    ship.OnHide.Add([&](Whack::Item*) { ++hidden; });
+    ship.Deploy({100, 100, 0}, canvas->GetTransform());
+    ship.ShowUp(0);
+    Step(20);
+    ship.Tap();
+    EXPECT_EQ(ship.Animation(1), "bubble_in");
+    auto* skeleton = ship.Graphic()->GetSkeleton();
+    EXPECT_EQ(skeleton->FindSlot("ship-cap2")->GetAttachment(), nullptr) << "the caps are emptied";
+    EXPECT_GE(ship.Letter(), 0);
+    EXPECT_LT(ship.Letter(), 26);
+    Step(14);
+    EXPECT_EQ(ship.Animation(1), "bubble_out");
+    EXPECT_EQ(hidden, 0);
+    Step(14);
+    EXPECT_EQ(hidden, 1);
+    ASSERT_TRUE(skeleton->FindSlot("ship-cap2")->GetAttachment());
+    EXPECT_EQ(skeleton->FindSlot("ship-cap2")->GetAttachment()->name, "ship-cap3") << "the caps swapped";
+    EXPECT_TRUE(log->Contains("no clip for letter")) << "a ship without its letter clips says nothing, logged";
+
+    auto* field = engine::SceneObject::Create("Field")->AddComponent<Whack::CriminalBehaviour>();
+    Whack::RigboneEntity cover(Rig("Cover0", kMole)->GetSceneObject());
+    field->Open(&cover);
+    EXPECT_EQ(cover.Graphic()->GetAnimationState()->GetCurrent(0)->Animation()->Name(), "open");
+    field->Close(&cover);
+    EXPECT_EQ(cover.Graphic()->GetAnimationState()->GetCurrent(0)->Animation()->Name(), "close");
+    auto* basic = engine::SceneObject::Create("Basic")->AddComponent<Whack::BasicBehaviour>();
+    basic->Open(&cover);
+    EXPECT_EQ(cover.Graphic()->GetAnimationState()->GetCurrent(0)->Animation()->Name(), "close") << "the plain field leaves covers alone";
+}
+
+// A shelf of three cards cannot deal a round: logged at the start, the end voice, the finish.
+TEST_F(TapPiecesTest, ACardShelfTooShortEndsTheGameAtOnce)
+{
+    auto* shelfObject = engine::SceneObject::CreateWith<engine::RectTransform>("Shelf");
+    auto* shelf = shelfObject->AddComponent<Cards::Shelf>();
+    auto* answers = engine::SceneObject::Create("Answers")->AddComponent<Cards::CardController>();
+    for (int i = 0; i < 3; ++i) {
+        shelf->cards.emplace_back(engine::SceneObject::CreateWith<engine::RectTransform>("ShelfCard")->AddComponent<Cards::Card>());
+        answers->cards.emplace_back(engine::SceneObject::CreateWith<engine::RectTransform>("Answer")->AddComponent<Cards::Card>());
+    }
+    shelf->cardController = answers;
+    auto* game = engine::SceneObject::Create("Game")->AddComponent<Cards::GameController>();
+    game->shelf = shelf;
+    game->items.resize(9);
+    Step(2);
+    EXPECT_FALSE(game->CanDeal());
+    EXPECT_TRUE(log->Contains("the scene cannot deal a round (3 shelf cards"));
+    EXPECT_EQ(game->Rounds(), 0);
+    Step(2);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+// Words that do not fit the strip and the buttons, or whose letters do not name their places,
+// are skipped (logged); with none left the closing voice and the finish come at once.
+TEST_F(TapPiecesTest, SpellWordsThatCannotBeDealtAreSkipped)
+{
+    auto* strip = engine::SceneObject::CreateWith<engine::RectTransform>("Strip");
+    for (int i = 0; i < 3; ++i)
+        engine::SceneObject::CreateWith<engine::RectTransform>("L", strip->GetTransform())->AddComponent<engine::Image>();
+    auto* round = strip->AddComponent<Spell::Round>();
+    auto* buttons = engine::SceneObject::Create("Buttons")->AddComponent<Spell::TabButtons>();
+    for (int i = 0; i < 3; ++i)
+        buttons->buttonLetters.emplace_back(engine::SceneObject::CreateWith<engine::RectTransform>("B")->AddComponent<Spell::ButtonLetter>());
+    auto* game = engine::SceneObject::Create("Game")->AddComponent<Spell::GameController>();
+    game->round = round;
+    game->tabButtons = buttons;
+    Spell::Word four, misplaced;
+    for (int i = 0; i < 4; ++i) four.leters.push_back(Spell::Letter{nullptr, i, nullptr});
+    for (int i : {0, 2, 1}) misplaced.leters.push_back(Spell::Letter{nullptr, i, nullptr});
+    game->words = {four, misplaced};
+    Step(2);
+    EXPECT_TRUE(game->Dealt().empty());
+    EXPECT_TRUE(log->Contains("word 0 has 4 letters for a strip of 3 and 3 buttons; it is skipped"));
+    EXPECT_TRUE(log->Contains("word 1 has 3 letters for a strip of 3 and 3 buttons, its letters' ids are not their places"));
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+// The buttons never begin with the word's first three letters in place, whatever the shuffle.
+TEST_F(TapPiecesTest, TheButtonsNeverBeginInTheWordsOrder)
+{
+    auto* buttons = engine::SceneObject::Create("Buttons")->AddComponent<Spell::TabButtons>();
+    for (int i = 0; i < 4; ++i)
+        buttons->buttonLetters.emplace_back(engine::SceneObject::CreateWith<engine::RectTransform>("B")->AddComponent<Spell::ButtonLetter>());
+    Spell::Word word;
+    for (int i = 0; i < 4; ++i) word.leters.push_back(Spell::Letter{nullptr, i, nullptr});
+    for (int deal = 0; deal < 200; ++deal) {
+        buttons->SetWord(word);
+        const auto& b = buttons->ButtonLetters();
+        ASSERT_FALSE(b[0]->ID() == 0 && b[1]->ID() == 1 && b[2]->ID() == 2) << deal;
+        std::set<int> ids;
+        for (auto& button : b) ids.insert(button->ID());
+        EXPECT_EQ(ids.size(), 4u);
+    }
+}
+
+// A round whose colour has no ball is skipped (logged); places past the colours stay empty;
+// with no round left the outro and, 0.4 s later, the finish.
+TEST_F(TapPiecesTest, ColourRoundsWithoutTheirBallAreSkipped)
+{
+    auto settings = std::make_shared<Colours::GameSettings>();
+    settings->_commonSettings = std::make_shared<Colours::CommonSettings>();
+    settings->_roundColors = {Colours::Round{Colours::TapColor::purple}};
+    settings->_ballSets = {Colours::BallSet{Colours::TapColor::red, nullptr}};
+    auto* game = engine::SceneObject::Create("Game")->AddComponent<Colours::GameController>();
+    game->_settings = settings;
+    for (int i = 0; i < 3; ++i) game->_itemPositions.emplace_back(engine::SceneObject::Create("Place")->GetTransform());
+    Step(2);
+    EXPECT_TRUE(game->Rounds().empty());
+    EXPECT_TRUE(log->Contains("round 0 asks for purple, which has no ball; it is skipped"));
+    EXPECT_TRUE(log->Contains("3 places for 1 colours"));
+    Step(20);
+    EXPECT_EQ(hub->Count("finish"), 0);
+    Step(10);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+// The wrong-place wiggle ends at the rotation the object had; attachment names are lower case.
+TEST_F(TapPiecesTest, TheWiggleEndsWhereItBeganAndColourNamesAreLowerCase)
+{
+    auto* ball = engine::SceneObject::Create("Ball")->GetTransform();
+    ball->SetRotation(engine::Quaternion::Euler(0, 0, 30));
+    Colours::DriftExtension::DOAnimateWrongPlace(ball, 0.5f);
+    Step(10);
+    EXPECT_GT(std::abs(ball->EulerAngles().z - 30), 1.0f);
+    Step(30);
+    EXPECT_NEAR(ball->EulerAngles().z, 30, 0.01f);
+    EXPECT_EQ(Colours::ColorName(Colours::TapColor::purple), "purple");
+    EXPECT_EQ(Colours::ColorName(Colours::TapColor::yellow), "yellow");
+}
 
 } // namespace
 } // namespace Velmora::Cli::test

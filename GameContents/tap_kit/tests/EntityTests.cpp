@@ -8,6 +8,7 @@
 #include "GameContents/tap_kit/InputController.h"
 #include "GameContents/tap_kit/Item.h"
 #include "GameContents/tap_kit/MiniGameData.h"
+#include "GameContents/tap_kit/SafeAreaHelpers.h"
 
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
@@ -407,6 +408,33 @@ TEST_F(EntityTest, ACreamTemplateStandsHalfItsHeightLowerUntilItIsRenamed)
         EXPECT_NEAR(entity.Position().y, lower ? 300 - 0.5f * entity.Height() : 300, 0.01f);
         EXPECT_GT(entity.Height(), 0);
     }
+}
+
+// A strip widens by the width the safe area leaves out of the canvas, a panel by a quarter of
+// it, only while the safe area is under 99 % of the screen; full width again keeps the last width.
+TEST_F(EntityTest, TheSafeAreaHelpersWidenAStripAndAPanel)
+{
+    engine::Screen::SetResolution(2000, 1000);
+    Step();
+    auto* strip = ImageAt("Strip", {1000, 900, 0}, 1600);
+    auto* panel = ImageAt("Panel", {1000, 200, 0}, 800);
+    auto* stripHelper = strip->AddComponent<SafeAreaCanvasHelper>();
+    panel->AddComponent<SafeAreaForPanel>();
+    auto width = [](engine::SceneObject* o) { return static_cast<engine::RectTransform*>(o->GetTransform())->SizeDelta().x; };
+    Step();
+    EXPECT_FLOAT_EQ(stripHelper->DefaultWidth(), 1600);
+    struct Case {
+        float safeWidth;
+        float strip, panel;
+    };
+    for (const Case c : {Case{1990, 1600, 800}, Case{1800, 1800, 850}, Case{2000, 1800, 850}, Case{1900, 1700, 825}}) {
+        SCOPED_TRACE(c.safeWidth);
+        engine::Screen::SetSafeArea({0, 0, c.safeWidth, 1000});
+        Step();
+        EXPECT_NEAR(width(strip), c.strip, 0.5f);
+        EXPECT_NEAR(width(panel), c.panel, 0.5f);
+    }
+    engine::Screen::ClearSafeArea();
 }
 
 } // namespace
