@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/tap_kit/Entity.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Event.h"
 
 #include <functional>
@@ -33,7 +34,7 @@ public:
     void MoveToHandler(std::function<void()> callback) override;
     void Withdraw() override;
     using Entity::MoveTo;
-    void MoveTo(engine::Vector3 position, float time);
+    virtual void MoveTo(engine::Vector3 position, float time);
     void Sway();
     void Tap();
 
@@ -53,6 +54,25 @@ public:
 
 private:
     engine::Ref<engine::SceneObject> _view2;
+};
+
+// A skeleton-animated picture from the configuration's templates. One with a first child faces
+// along its path; one without rocks and plays "up" while it moves. It bursts by itself with "tap".
+class RigboneItem : public Item {
+public:
+    using Item::Item;
+    engine::Event<Item*> OnBlowComplete;
+
+    float Width() const override;
+    float Height() const override;
+    void Deploy(engine::Vector3 position, engine::Transform* parent) override;
+    void MoveTo(engine::Vector3 position, float time) override;
+    void Blow();
+    void Hide();
+
+private:
+    engine::SkeletonGraphic* Graphic() const;
+    int _blows = 0;
 };
 
 } // namespace GameContents::OblasterCompany_tap_TapType4

@@ -14,6 +14,9 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Quaternion.h"
+#include "GameContents/tap_kit/Blast.h"
+
+#include <cmath>
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -1256,6 +1259,107 @@ TEST_F(TapPiecesTest, TheWiggleEndsWhereItBeganAndColourNamesAreLowerCase)
     EXPECT_NEAR(ball->EulerAngles().z, 30, 0.01f);
     EXPECT_EQ(Colours::ColorName(Colours::TapColor::purple), "purple");
     EXPECT_EQ(Colours::ColorName(Colours::TapColor::yellow), "yellow");
+}
+
+// ---- Burst: the skeleton pictures ----
+
+const char* kRigPicture = R"({"skeleton": {}, "bones": [{"name": "root"}],
+  "animations": {"up": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 1.1, "y": 1.1}]}}},
+    "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.3, "x": 0, "y": 0}]}}},
+    "blast_green": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.4, "x": 2, "y": 2}]}}}}})";
+
+// A skeleton picture with a first child takes that child's size and faces along its path; one
+// without rocks and plays "up" looped; "tap" bursts it once and tells OnBlowComplete.
+TEST_F(TapPiecesTest, ASkeletonPictureFacesItsPathOrRocksAndBurstsOnce)
+{
+    auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("CanvasTapType4");
+    canvas->AddComponent<engine::Canvas>();
+    auto* sized = Rig("Rig_0", kRigPicture)->GetSceneObject();
+    auto* child = engine::SceneObject::CreateWith<engine::RectTransform>("Body", sized->GetTransform());
+    static_cast<engine::RectTransform*>(child->GetTransform())->SetSizeDelta({80, 60});
+    GameContents::OblasterCompany_tap_TapType4::RigboneItem facing(sized);
+    EXPECT_FLOAT_EQ(facing.Width(), 80);
+    EXPECT_FLOAT_EQ(facing.Height(), 60);
+    facing.Deploy({100, 100, 0}, canvas->GetTransform());
+    facing.MoveTo({100, 900, 0}, 2);
+    // Up the screen: the up axis along +y, then a quarter turn back.
+    EXPECT_NEAR(std::fmod(sized->GetTransform()->EulerAngles().z + 360, 360), 270, 0.5f);
+    Step(30);
+    EXPECT_NEAR(std::fmod(sized->GetTransform()->EulerAngles().z + 360, 360), 270, 0.5f) << "it does not rock";
+
+    auto* plain = Rig("Rig_1", kRigPicture);
+    GameContents::OblasterCompany_tap_TapType4::RigboneItem rocking(plain->GetSceneObject());
+    EXPECT_FLOAT_EQ(rocking.Width(), 200) << "its own rectangle without children";
+    rocking.Deploy({300, 100, 0}, canvas->GetTransform());
+    rocking.MoveTo({300, 900, 0}, 2);
+    EXPECT_EQ(plain->GetAnimationState()->GetCurrent(0)->Animation()->Name(), "up");
+    EXPECT_TRUE(plain->GetAnimationState()->GetCurrent(0)->Loop());
+    Step(60);
+    EXPECT_GT(std::abs(plain->GetTransform()->EulerAngles().z), 0.1f) << "rocking";
+    int blown = 0;
+    rocking.OnBlowComplete.Add([&](GameContents::OblasterCompany_tap_TapType4::Item*) { ++blown; });
+    rocking.Blow();
+    EXPECT_EQ(plain->GetAnimationState()->GetCurrent(0)->Animation()->Name(), "tap");
+    Step(10);
+    EXPECT_EQ(blown, 0);
+    Step(12);
+    EXPECT_EQ(blown, 1);
+    EXPECT_FALSE(plain->GetAnimationState()->GetCurrent(0) && plain->GetAnimationState()->GetCurrent(0)->Animation())
+        << "every track cleared";
+}
+
+// The skeleton blast plays the burst of the picture's look and ends with it; a look past the six
+// ends it at once, logged.
+TEST_F(TapPiecesTest, TheSkeletonBlastPlaysTheLooksBurst)
+{
+    auto* rig = Rig("Blast", kRigPicture);
+    auto* blast = rig->GetSceneObject()->AddComponent<GameContents::TapKit::Blast>();
+    blast->Init(nullptr);
+    ASSERT_TRUE(blast->IsRigbone());
+    int stopped = 0;
+    blast->OnStopped.Add([&](GameContents::TapKit::Blast*) { ++stopped; });
+    blast->Deploy({400, 300, 0}, 1);
+    EXPECT_EQ(rig->GetAnimationState()->GetCurrent(0)->Animation()->Name(), "blast_green");
+    EXPECT_EQ(rig->GetTransform()->Position(), engine::Vector3(400, 300, 0));
+    Step(20);
+    EXPECT_EQ(stopped, 0);
+    Step(10);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_FALSE(rig->GetSceneObject()->ActiveSelf());
+    blast->Deploy({0, 0, 0}, 6);
+    EXPECT_EQ(stopped, 2);
+    EXPECT_TRUE(log->Contains("has no burst animation for look 6"));
+}
+
+// Crossing pictures start beyond one edge, in a zone pair other than the last one's, and aim
+// beyond the opposite edge within two picture sizes of the middle line.
+TEST_F(TapPiecesTest, CrossingPicturesLeaveThroughTheOppositeEdge)
+{
+    engine::Screen::SetResolution(1920, 1080);
+    auto* controller = engine::SceneObject::Create("Game")->AddComponent<BurstController>();
+    auto* view = engine::SceneObject::CreateWith<engine::RectTransform>("Rig");
+    static_cast<engine::RectTransform*>(view->GetTransform())->SetSizeDelta({100, 80});
+    GameContents::OblasterCompany_tap_TapType4::RigboneItem item(view);
+    engine::Vector2 last{-9, -9};
+    const float ratio = GameContents::TapKit::MiniGameData::RATIO();
+    for (int spawn = 0; spawn < 200; ++spawn) {
+        const auto start = controller->GetAnyPosition(item);
+        const auto side = controller->CurrentSide();
+        ASSERT_NE(side, last) << spawn;
+        ASSERT_TRUE(side.x != side.y && (side.x == 1 || side.y == 1)) << side.x << "," << side.y;
+        last = side;
+        view->GetTransform()->SetPosition(start);
+        const auto to = controller->GetAnyPositionTo(item);
+        const bool offScreen = start.x < 0 || start.x > 1920 * ratio || start.y < 0 || start.y > 1080 * ratio;
+        ASSERT_TRUE(offScreen) << start.x << "," << start.y;
+        if (start.y < 0 || start.y > 1080 * ratio) {
+            EXPECT_EQ(to.y < 0, start.y > 0) << "the opposite edge";
+            EXPECT_LE(std::abs(to.x / ratio - 960), 200 + 1e-3);
+        } else {
+            EXPECT_EQ(to.x < 0, start.x > 0) << "the opposite edge";
+            EXPECT_LE(std::abs(to.y / ratio - 540), 160 + 1e-3);
+        }
+    }
 }
 
 } // namespace
