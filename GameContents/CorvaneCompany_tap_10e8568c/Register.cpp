@@ -2,11 +2,9 @@
 
 #include "GameContents/CorvaneCompany_tap_10e8568c/GameController.h"
 
-#include "GameContents/counting_kit/HintControllers.h"
-#include "GameContents/counting_kit/HintHand.h"
+#include "GameContents/counting_kit/KitRegistration.h"
 
 #include "engine/core/Registry.h"
-#include "engine/core/SceneObject.h"
 
 namespace GameContents::CorvaneCompany_tap_10e8568c {
 
@@ -19,13 +17,7 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<Shelf>("Shelf");
     module.RegisterComponent<GameController>("GameController");
     // The counting kit's tap hand in its repeating form, shown where its card stands.
-    module.RegisterComponent<CountingKit::HintTapController>(
-        "HintController", std::function<CountingKit::HintTapController*(engine::SceneObject&)>([](engine::SceneObject& obj) {
-            auto* controller = obj.AddComponent<CountingKit::HintTapController>();
-            controller->repeat = true;
-            return controller;
-        }));
-    module.RegisterComponent<CountingKit::HintTap>("Hint");
+    CountingKit::RegisterRepeatingTapHand(module);
 }
 
 } // namespace GameContents::CorvaneCompany_tap_10e8568c

@@ -322,13 +322,7 @@ void GameController::Destroy()
     _blasts.clear();
     for (auto& item : _items) item->Destroy();
     _items.clear();
-    if (_bar) _bar->Destroy();
-    _bar.reset();
-    _commomData.reset();
-    if (_miniGameData) _miniGameData->Destroy();
-    if (_loader) _loader->Destroy();
-    _miniGameData.reset();
-    _canvas = nullptr;
+    ReleaseData(_bar, _commomData, _miniGameData);
     _back = nullptr;
 }
 

@@ -51,7 +51,7 @@ void Item::SetView(const std::shared_ptr<engine::Sprite>& sprite, const std::sha
 float Item::Width() const { return SpriteSide(View(), true); }
 float Item::Height() const { return SpriteSide(View(), false); }
 
-void Item::Deploy(engine::Vector3 position, engine::Transform* parent)
+void Item::Place(engine::Vector3 position, engine::Transform* parent)
 {
     auto* t = ViewTransform();
     if (!t) return;
@@ -59,6 +59,13 @@ void Item::Deploy(engine::Vector3 position, engine::Transform* parent)
     t->SetAsLastSibling();
     t->SetLocalScale({1, 1, 1});
     Entity::Deploy(position.x, position.y);
+}
+
+void Item::Deploy(engine::Vector3 position, engine::Transform* parent)
+{
+    auto* t = ViewTransform();
+    if (!t) return;
+    Place(position, parent);
     t->SetRotation(engine::Quaternion::Euler(0, 0, 3));
     _direction = 1;
     Sway();
@@ -143,15 +150,7 @@ engine::SkeletonGraphic* RigboneItem::Graphic() const
     return view ? view->GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
 }
 
-void RigboneItem::Deploy(engine::Vector3 position, engine::Transform* parent)
-{
-    auto* t = ViewTransform();
-    if (!t) return;
-    t->SetParent(parent, true);
-    t->SetAsLastSibling();
-    t->SetLocalScale({1, 1, 1});
-    Entity::Deploy(position.x, position.y);
-}
+void RigboneItem::Deploy(engine::Vector3 position, engine::Transform* parent) { Place(position, parent); }
 
 void RigboneItem::MoveTo(engine::Vector3 position, float time)
 {

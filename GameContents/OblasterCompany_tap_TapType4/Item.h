@@ -39,6 +39,9 @@ public:
     void Tap();
 
 protected:
+    // Under `parent`, keeping the world position, the last child at scale 1, shown at `position`.
+    void Place(engine::Vector3 position, engine::Transform* parent);
+
     int _baseType = 0;
     int _type = 0;
     float _direction = 1;

@@ -186,13 +186,7 @@ void GameController::Destroy()
     CloseShared();
     _currentItem = nullptr;
     _tapSound = nullptr;
-    if (_bar) _bar->Destroy();
-    _bar.reset();
-    _commomData.reset();
-    if (_miniGameData) _miniGameData->Destroy();
-    if (_loader) _loader->Destroy();
-    _miniGameData.reset();
-    _canvas = nullptr;
+    ReleaseData(_bar, _commomData, _miniGameData);
     if (auto* behaviour = _behaviour.Get()) behaviour->Destroy();
     _behaviour = nullptr;
 }
