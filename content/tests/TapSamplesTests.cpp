@@ -1022,6 +1022,23 @@ TEST_F(ColoursPlayTest, AWrongBallComesBackAndTheRightOneEndsTheRound)
     ASSERT_TRUE(StepUntil([&] { return slot->GetAttachment() == nullptr; }, 60)) << "the next round's basket is empty";
 }
 
+// Round 0 speaks the intro, then the task; while a clip speaks the repeat button is hidden and a
+// press is not heard; after the task the press replays it.
+TEST_F(ColoursPlayTest, TheIntroThenTheTaskAndNoRepeatWhileAClipSpeaks)
+{
+    Open();
+    if (HasFatalFailure()) return;
+    // The balls take touches after the intro; the task speaks now.
+    EXPECT_EQ(hub->Count("showMegafone"), 2) << "the intro, then the task";
+    const int shows = hub->Count("showMegafone");
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("showMegafone"), shows) << "no listener while the task speaks";
+    ASSERT_TRUE(StepUntil([&] { return hub->Events().back() == "showRepeat"; }, 120));
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("showMegafone"), shows + 1) << "the task again";
+    EXPECT_EQ(hub->Events().back(), "showMegafone");
+}
+
 // The basket in the round's colour, five balls on the panel.
 TEST_F(BurstSampleTest, TheColoursFixturePlaysThreeRoundsToOneFinish)
 {
