@@ -39,7 +39,7 @@ void GameController::Start()
             if (button) button->OnClickLetter.Add(this, &GameController::OnClickButton);
     if (words.empty()) {
         engine::Log::Error("[GameController] no word can be dealt; the game ends");
-        EndGame();
+        StartRoutine(CloseGame());
         return;
     }
     InitRound();
@@ -138,7 +138,7 @@ engine::Routine GameController::CheckEndRound(float time)
     EndRound();
     co_await engine::WaitForSeconds{2.0f};
     if (currentRound == int(words.size())) {
-        EndGame();
+        co_await CloseGame();
         co_return;
     }
     InitRound();
@@ -152,19 +152,14 @@ void GameController::EndRound()
     if (tabButtons) tabButtons->StartRoutine(tabButtons->Hide());
 }
 
-void GameController::EndGame()
+engine::Routine GameController::CloseGame()
 {
     PlaySound(welldone, true);
-    StartRoutine([](GameController* self) -> engine::Routine {
-        co_await engine::WaitForSeconds{CountingKit::LengthOf(self->welldone)};
-        self->Finish();
-    }(this));
-}
-
-void GameController::Finish()
-{
+    co_await engine::WaitForSeconds{CountingKit::LengthOf(welldone)};
     GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
     GameEventManager::TriggerFinish();
 }
+
+void GameController::EndGame() { GameEventManager::TriggerFinish(); }
 
 } // namespace GameContents::CorvaneCompany_tap_80b5353f

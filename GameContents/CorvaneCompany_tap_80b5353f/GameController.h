@@ -42,6 +42,7 @@ public:
     engine::Routine CheckWord(float time);
     engine::Routine CheckEndRound(float time);
     void EndRound();
+    // The finish at once, for a control of the scene; the flow ends through the closing voice.
     void EndGame();
 
     // The words the scene can deal (same length as the strip and the buttons, at least three
@@ -55,7 +56,8 @@ protected:
 private:
     void ArmHint();
     ButtonLetter* ButtonOf(int id) const;
-    void Finish();
+    // The closing voice, then the finish.
+    engine::Routine CloseGame();
 };
 
 } // namespace GameContents::CorvaneCompany_tap_80b5353f
