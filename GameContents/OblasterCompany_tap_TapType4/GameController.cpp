@@ -69,7 +69,7 @@ void GameController::Init()
     }
     MakeHint(_commomData->Cursor());
     _input = std::make_unique<TapKit::InputController>();
-    if (!_miniGameData->IsItSpriteGame())
+    if (!_miniGameData->IsItSpriteGame() && !_miniGameData->IsItRigboneGame())
         engine::Log::Warning("[GameController] the content has no item sprites for its mode; no picture is made");
 }
 
@@ -98,10 +98,28 @@ engine::Vector2 GameController::CanvasSize() const
     return {float(engine::Screen::Width()), float(engine::Screen::Height())};
 }
 
+bool GameController::Crossing() const
+{
+    return _miniGameData && _miniGameData->IsItRigboneGame() && _miniGameData->Blast();
+}
+
 std::unique_ptr<Item> GameController::MakeItem()
 {
     const auto& data = *_miniGameData;
     const bool characters = data.IsCharacterMode();
+    if (!characters && !data.IsItSpriteGame() && data.IsItRigboneGame()) {
+        // Skeleton pictures: one new instance of template t per spawn.
+        const int t = engine::Random::Range(0, int(data.Rigbones().size()));
+        const auto& prefab = data.Rigbones()[size_t(t)];
+        auto* view = prefab ? prefab->Instantiate() : nullptr;
+        if (!view) {
+            engine::Log::Warning("[GameController] skeleton template " + std::to_string(t) + " is missing; no picture is made");
+            return nullptr;
+        }
+        auto item = std::make_unique<RigboneItem>(view);
+        item->Init(t, t);
+        return item;
+    }
     const int count = characters ? int(data.CharArray().size()) : data.ItemSpriteCount();
     if (count <= 0 || data.ItemSpriteCount() <= 0) return nullptr;
     const int t = engine::Random::Range(0, count);
@@ -138,9 +156,11 @@ engine::Routine GameController::Spawn()
     tapItem->SetItem([item] { item->Tap(); });
     item->onTap = [this](Item* tapped) { Tap(tapped); };
     _items.push_back(std::move(made));
-    item->Deploy(GetPosition(*item), _canvas.Get());
+    const bool crossing = Crossing();
+    item->Deploy(crossing ? GetAnyPosition(*item) : GetPosition(*item), _canvas.Get());
     const float ratio = MiniGameData::RATIO();
-    const engine::Vector3 target{item->Position().x, (CanvasSize().y + item->Height() / 2) * ratio, 0};
+    const engine::Vector3 target =
+        crossing ? GetAnyPositionTo(*item) : engine::Vector3{item->Position().x, (CanvasSize().y + item->Height() / 2) * ratio, 0};
     item->OnMoveComplete.Add(this, &GameController::MoveToHandler);
     item->MoveTo(target, _time);
     if (_bar) _bar->PutOnTop();
@@ -158,6 +178,45 @@ engine::Vector3 GameController::GetPosition(const Item& item)
     return {x * ratio, -h / 2 * ratio, 0};
 }
 
+engine::Vector3 GameController::GetAnyPosition(const Item& item)
+{
+    int e = 0, d = 0, c = 0;
+    do {
+        e = engine::Random::Range(0, 3);
+        d = engine::Random::Range(0, 3);
+        c = engine::Random::Range(0, 2);
+    } while (e == d || (e != 1 && d != 1) || (float(e) == _currentSide.x && float(d) == _currentSide.y));
+    _currentSide = {float(e), float(d)};
+    const auto size = CanvasSize();
+    const float W = size.x, H = size.y, w = item.Width(), h = item.Height();
+    float x = 0, y = 0;
+    if (e == 1) {
+        x = engine::Random::Range(W / 2 * float(c) + w / 2, W / 2 + W / 2 * float(c) - w / 2);
+        y = d == 0 ? -h / 2 : H + h / 2;
+    } else {
+        y = engine::Random::Range(H / 2 * float(c) + h / 2, H / 2 + H / 2 * float(c) - h / 2);
+        x = e == 0 ? -w / 2 : W + h / 2;
+    }
+    const float ratio = MiniGameData::RATIO();
+    return {x * ratio, y * ratio, 0};
+}
+
+engine::Vector3 GameController::GetAnyPositionTo(const Item& item)
+{
+    const auto size = CanvasSize();
+    const float W = size.x, H = size.y, w = item.Width(), h = item.Height();
+    const float ratio = MiniGameData::RATIO();
+    const auto p = item.Position();
+    if (p.y < 0 || p.y > H * ratio) {
+        const float x = engine::Random::Range(W / 2 - 2 * w, W / 2 + 2 * w);
+        return {x * ratio, (p.y < 0 ? H + h / 2 : -h / 2) * ratio, 0};
+    }
+    const float y = engine::Random::Range(H / 2 - 2 * h, H / 2 + 2 * h);
+    if (p.x < 0) return {(W + w / 2) * ratio, y * ratio, 0};
+    if (p.x > W * ratio) return {(-w / 2) * ratio, y * ratio, 0};
+    return p;
+}
+
 void GameController::MoveToHandler(Item* item)
 {
     item->OnMoveComplete.Remove(this, &GameController::MoveToHandler);
@@ -169,12 +228,15 @@ void GameController::RemoveItem(Item* item)
     // The hand leaves a picture that goes.
     if (_hint && _hint->Cursor() && item->View() && _hint->Cursor()->GetTransform()->Parent() == item->View()->GetTransform())
         _hint->Stop();
+    if (auto* rig = dynamic_cast<RigboneItem*>(item)) rig->OnBlowComplete.Remove(this, &GameController::RemoveItem);
     item->Withdraw();
     auto it = std::find_if(_items.begin(), _items.end(), [item](const auto& p) { return p.get() == item; });
     if (it == _items.end()) return;
     auto owned = std::move(*it);
     _items.erase(it);
-    if (_creator) _creator->TakeItBack(std::move(owned));
+    // Skeleton pictures are made per spawn and go; sprite pictures are kept for the next.
+    if (_miniGameData && _miniGameData->IsItRigboneGame()) owned->Destroy();
+    else if (_creator) _creator->TakeItBack(std::move(owned));
 }
 
 void GameController::Tap(Item* item)
@@ -186,14 +248,22 @@ void GameController::Tap(Item* item)
     if (!onScreen) return;
     Play(_commomData->GetTap());
     Play(_miniGameData->GetCharSound(item->Type()));
-    if (auto* blast = _creator->GetBlast(item->BaseType(), _miniGameData->GetColor(item->BaseType()))) {
-        blast->OnStopped.Add(this, &GameController::RemoveBlast);
-        blast->Deploy(item->Position(), nullptr);
-        _blasts.push_back(blast);
+    auto* rig = dynamic_cast<RigboneItem*>(item);
+    if (!_miniGameData->Blast() && rig) {
+        // Skeleton pictures without a blast burst by themselves and go when that ends.
+        rig->OnBlowComplete.Add(this, &GameController::RemoveItem);
+        rig->Blow();
     } else {
-        engine::Log::Error("tapItem Destroyed");
+        if (auto* blast = _creator->GetBlast(item->BaseType(), _miniGameData->GetColor(item->BaseType()))) {
+            blast->OnStopped.Add(this, &GameController::RemoveBlast);
+            if (blast->IsRigbone()) blast->Deploy(item->Position(), item->BaseType());
+            else blast->Deploy(item->Position(), nullptr);
+            _blasts.push_back(blast);
+        } else {
+            engine::Log::Error("tapItem Destroyed");
+        }
+        MoveToHandler(item);
     }
-    MoveToHandler(item);
     ++_bursts;
     if (_bar) _bar->Increase();
 }
@@ -252,13 +322,7 @@ void GameController::Destroy()
     _blasts.clear();
     for (auto& item : _items) item->Destroy();
     _items.clear();
-    if (_bar) _bar->Destroy();
-    _bar.reset();
-    _commomData.reset();
-    if (_miniGameData) _miniGameData->Destroy();
-    if (_loader) _loader->Destroy();
-    _miniGameData.reset();
-    _canvas = nullptr;
+    ReleaseData(_bar, _commomData, _miniGameData);
     _back = nullptr;
 }
 

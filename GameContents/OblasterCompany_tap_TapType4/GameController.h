@@ -24,6 +24,11 @@ public:
     void Tap(Item* item);
     // Where the next rising picture starts: the halves alternate, the right one first.
     engine::Vector3 GetPosition(const Item& item);
+    // A skeleton game with a blast template: pictures cross the screen from one edge zone to the
+    // opposite one, never from the previous spawn's zones.
+    engine::Vector3 GetAnyPosition(const Item& item);
+    engine::Vector3 GetAnyPositionTo(const Item& item);
+    engine::Vector2 CurrentSide() const { return _currentSide; }
     void ShowHint() override;
 
     // For the game's tests.
@@ -46,6 +51,7 @@ private:
     std::unique_ptr<Item> MakeItem();
     void MoveToHandler(Item* item);
     void RemoveItem(Item* item);
+    bool Crossing() const;
     void RemoveBlast(TapKit::Blast* blast);
     void GameEnd();
     void GameOver();

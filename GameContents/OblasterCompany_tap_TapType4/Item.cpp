@@ -1,5 +1,9 @@
 #include "GameContents/OblasterCompany_tap_TapType4/Item.h"
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
@@ -9,6 +13,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
 
 namespace GameContents::OblasterCompany_tap_TapType4 {
 
@@ -44,7 +51,7 @@ void Item::SetView(const std::shared_ptr<engine::Sprite>& sprite, const std::sha
 float Item::Width() const { return SpriteSide(View(), true); }
 float Item::Height() const { return SpriteSide(View(), false); }
 
-void Item::Deploy(engine::Vector3 position, engine::Transform* parent)
+void Item::Place(engine::Vector3 position, engine::Transform* parent)
 {
     auto* t = ViewTransform();
     if (!t) return;
@@ -52,6 +59,13 @@ void Item::Deploy(engine::Vector3 position, engine::Transform* parent)
     t->SetAsLastSibling();
     t->SetLocalScale({1, 1, 1});
     Entity::Deploy(position.x, position.y);
+}
+
+void Item::Deploy(engine::Vector3 position, engine::Transform* parent)
+{
+    auto* t = ViewTransform();
+    if (!t) return;
+    Place(position, parent);
     t->SetRotation(engine::Quaternion::Euler(0, 0, 3));
     _direction = 1;
     Sway();
@@ -107,6 +121,81 @@ void CharItem::Destroy()
     if (auto* view2 = _view2.Get()) engine::Object::Destroy(view2);
     _view2 = nullptr;
     Item::Destroy();
+}
+
+namespace {
+engine::RectTransform* SizeSource(engine::SceneObject* view)
+{
+    if (!view) return nullptr;
+    auto* t = view->GetTransform();
+    return dynamic_cast<engine::RectTransform*>(t->ChildCount() > 0 ? t->GetChild(0) : t);
+}
+} // namespace
+
+float RigboneItem::Width() const
+{
+    auto* rect = SizeSource(View());
+    return rect ? rect->GetRect().width : 0.0f;
+}
+
+float RigboneItem::Height() const
+{
+    auto* rect = SizeSource(View());
+    return rect ? rect->GetRect().height : 0.0f;
+}
+
+engine::SkeletonGraphic* RigboneItem::Graphic() const
+{
+    auto* view = View();
+    return view ? view->GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
+}
+
+void RigboneItem::Deploy(engine::Vector3 position, engine::Transform* parent) { Place(position, parent); }
+
+void RigboneItem::MoveTo(engine::Vector3 position, float time)
+{
+    auto* t = ViewTransform();
+    if (!t) return;
+    if (t->ChildCount() > 0) {
+        // Up along the path, then a quarter turn back: the picture faces where it goes.
+        const auto from = t->Position();
+        const float angle = std::atan2(position.y - from.y, position.x - from.x) * 180.0f / 3.14159265f - 90.0f;
+        t->SetRotation(engine::Quaternion::Euler(0, 0, angle - 90.0f));
+    } else {
+        t->SetRotation(engine::Quaternion::Euler(0, 0, 3));
+        _direction = 1;
+        Sway();
+        auto* graphic = Graphic();
+        if (graphic && graphic->GetAnimationState() && graphic->GetSkeletonData() && graphic->GetSkeletonData()->FindAnimation("up"))
+            graphic->GetAnimationState()->SetAnimation(0, "up", true);
+    }
+    Item::MoveTo(position, time);
+}
+
+void RigboneItem::Blow()
+{
+    auto* graphic = Graphic();
+    const int blow = ++_blows;
+    if (!graphic || !graphic->GetAnimationState() || !graphic->GetSkeletonData() || !graphic->GetSkeletonData()->FindAnimation("tap")) {
+        engine::Log::Warning("[RigboneItem] " + (View() ? View()->Name() : std::string("?")) + " has no \"tap\"; it bursts at once");
+        Hide();
+        return;
+    }
+    auto entry = graphic->GetAnimationState()->SetAnimation(0, "tap", false);
+    graphic->ApplyState();
+    entry->OnComplete().Add([this, blow](engine::TrackEntry*) {
+        if (blow == _blows) Hide();
+    });
+}
+
+void RigboneItem::Hide()
+{
+    ++_blows;
+    if (auto* graphic = Graphic(); graphic && graphic->GetAnimationState()) {
+        graphic->GetAnimationState()->ClearTracks();
+        graphic->GetAnimationState()->SetEmptyAnimations(0);
+    }
+    OnBlowComplete.Raise(this);
 }
 
 } // namespace GameContents::OblasterCompany_tap_TapType4

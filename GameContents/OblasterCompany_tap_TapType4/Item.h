@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/tap_kit/Entity.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Event.h"
 
 #include <functional>
@@ -27,17 +28,20 @@ public:
     virtual void Init(int type, int baseType);
     virtual void AddSecondView(engine::SceneObject* /*view*/) {}
     virtual void SetView(const std::shared_ptr<engine::Sprite>& sprite, const std::shared_ptr<engine::Sprite>& second);
-    virtual float Width() const;
-    virtual float Height() const;
+    float Width() const override;
+    float Height() const override;
     void Deploy(engine::Vector3 position, engine::Transform* parent) override;
     void MoveToHandler(std::function<void()> callback) override;
     void Withdraw() override;
     using Entity::MoveTo;
-    void MoveTo(engine::Vector3 position, float time);
+    virtual void MoveTo(engine::Vector3 position, float time);
     void Sway();
     void Tap();
 
 protected:
+    // Under `parent`, keeping the world position, the last child at scale 1, shown at `position`.
+    void Place(engine::Vector3 position, engine::Transform* parent);
+
     int _baseType = 0;
     int _type = 0;
     float _direction = 1;
@@ -53,6 +57,25 @@ public:
 
 private:
     engine::Ref<engine::SceneObject> _view2;
+};
+
+// A skeleton-animated picture from the configuration's templates. One with a first child faces
+// along its path; one without rocks and plays "up" while it moves. It bursts by itself with "tap".
+class RigboneItem : public Item {
+public:
+    using Item::Item;
+    engine::Event<Item*> OnBlowComplete;
+
+    float Width() const override;
+    float Height() const override;
+    void Deploy(engine::Vector3 position, engine::Transform* parent) override;
+    void MoveTo(engine::Vector3 position, float time) override;
+    void Blow();
+    void Hide();
+
+private:
+    engine::SkeletonGraphic* Graphic() const;
+    int _blows = 0;
 };
 
 } // namespace GameContents::OblasterCompany_tap_TapType4

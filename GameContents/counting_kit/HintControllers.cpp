@@ -13,6 +13,7 @@ void HintTimer::Arm(engine::Vector3 start, std::function<void()> callback)
 {
     from = start;
     fromObject = nullptr;
+    tapTransform = nullptr;
     eventHint = std::move(callback);
     timeRemaining = kIdleSeconds;
     timerIsRunning = true;
@@ -25,8 +26,16 @@ void HintTimer::Update()
         timeRemaining -= engine::Time::DeltaTime();
         return;
     }
-    timerIsRunning = false;
+    if (repeat) timeRemaining = kIdleSeconds;
+    else timerIsRunning = false;
+    if (auto* target = tapTransform.Get()) from = target->Position();
     if (auto* hand = InstantiateHand()) StartGesture(*hand);
+}
+
+void HintTimer::StartHintTap(engine::Transform* target, std::function<void()> callback)
+{
+    Arm(target ? target->Position() : engine::Vector3(0, 0, 0), std::move(callback));
+    tapTransform = target;
 }
 
 engine::SceneObject* HintTimer::InstantiateHand()

@@ -2,6 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 
 #include <functional>
@@ -23,16 +24,30 @@ public:
     std::function<void()> eventHint;
     float timeRemaining = kIdleSeconds;
     bool timerIsRunning = false;
+    // The repeating form (the cards' and the spelling games' hands): when the countdown runs out
+    // the hand shows and the countdown starts again from 8 s, until it is stopped.
+    bool repeat = false;
+    // When set, the hand shows where this transform stands at that moment (not riding on it).
+    engine::Ref<engine::Transform> tapTransform;
 
     template <class V>
     void Fields(V& v)
     {
-        v("hintBlueprints", hintBlueprints)("timeRemaining", timeRemaining)("timerIsRunning", timerIsRunning);
+        v("hintBlueprints", hintBlueprints)("timeRemaining", timeRemaining)("timerIsRunning", timerIsRunning)(
+            "repeat", repeat);
     }
 
     // Stops the countdown; a hand already shown finishes and still calls back.
     void StopHint() { timerIsRunning = false; }
     void ResetTimer() { timeRemaining = kIdleSeconds; }
+    // The countdown from 8 s again, running, with the target and callback it has.
+    void ResetHint()
+    {
+        timeRemaining = kIdleSeconds;
+        timerIsRunning = true;
+    }
+    // Armed on a transform whose position is read when the hand shows.
+    void StartHintTap(engine::Transform* target, std::function<void()> callback);
 
 protected:
     void Arm(engine::Vector3 start, std::function<void()> callback);
@@ -50,6 +65,14 @@ public:
     int taps = 0;
 
     void StartHint(engine::Vector3 at, std::function<void()> callback) { Arm(at, std::move(callback)); }
+    // Armed with two points: the hand stays at the first (the spelling game passes the same
+    // point twice); the second is kept.
+    void StartHint(engine::Vector3 start, engine::Vector3 end, std::function<void()> callback)
+    {
+        Arm(start, std::move(callback));
+        to = end;
+    }
+    engine::Vector3 to;
     // The object form: the hand appears on `object` and follows it.
     void StartHint(engine::SceneObject* object, std::function<void()> callback);
 

@@ -46,6 +46,17 @@ void RegisterControls(engine::Registry& registry)
 }
 } // namespace
 
+void RegisterRepeatingTapHand(engine::Registry::Module& module)
+{
+    module.RegisterComponent<HintTapController>(
+        "HintController", std::function<HintTapController*(engine::SceneObject&)>([](engine::SceneObject& obj) {
+            auto* controller = obj.AddComponent<HintTapController>();
+            controller->repeat = true;
+            return controller;
+        }));
+    module.RegisterComponent<HintTap>("Hint");
+}
+
 void RegisterKit(engine::Registry::Module& module, KitForm form)
 {
     if (module.Parent().ComponentTypeNames(std::type_index(typeid(SoundController))).empty())

@@ -14,6 +14,10 @@ namespace GameContents::CountingKit {
 // find-the-objects modules also name the tap timer and hand `HintController` and `Hint`, the
 // picture puzzle so names the drag timer and hand; the handler is also `Megaphone` in the
 // doctor game and `MegaphoneController` in the others but the drag-number and tap-to-count.
+// The tap hand alone, as `HintController` and `Hint`, in its repeating form (the cards' and the
+// spelling games').
+void RegisterRepeatingTapHand(engine::Registry::Module& module);
+
 void RegisterKit(engine::Registry::Module& module, KitForm form);
 
 // Registers T under `name`, made with its `form` set to `form`: the form a module's copy of a kit

@@ -1,5 +1,8 @@
 #include "GameContents/tap_kit/Blast.h"
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -14,6 +17,8 @@ void Blast::Init(const std::shared_ptr<engine::Sprite>& particle)
     // The system reports its stop to the behaviours of its own object.
     _system = GetSceneObject()->GetComponent<engine::ParticleSystem>();
     auto* system = _system.Get();
+    if (!system) _rig = GetSceneObject()->GetComponent<engine::SkeletonGraphic>();
+    if (!system && _rig) return;
     if (!system) {
         engine::Log::Warning("[Blast] " + GetSceneObject()->Name() + " has no particle system; taps hand on at once");
         return;
@@ -40,6 +45,27 @@ void Blast::Deploy(engine::Vector3 position, Item* item)
     else StopHandler();
 }
 
+void Blast::Deploy(engine::Vector3 position, int baseType)
+{
+    auto* object = GetSceneObject();
+    object->GetTransform()->SetAsLastSibling();
+    object->SetActive(true);
+    object->GetTransform()->SetPosition(position);
+    auto* rig = _rig.Get();
+    const int played = ++_played;
+    const bool known = baseType >= 0 && baseType < 6;
+    const auto* clip = rig && known && rig->GetSkeletonData() ? rig->GetSkeletonData()->FindAnimation(kRigboneAnimations[baseType]) : nullptr;
+    if (!clip || !rig->GetAnimationState()) {
+        engine::Log::Warning("[Blast] " + object->Name() + " has no burst animation for look " + std::to_string(baseType));
+        StopHandler();
+        return;
+    }
+    auto entry = rig->GetAnimationState()->SetAnimation(0, clip, false);
+    entry->OnComplete().Add([this, played](engine::TrackEntry*) {
+        if (played == _played) StopHandler();
+    });
+}
+
 void Blast::StopHandler()
 {
     Item* item = _currentItem;
@@ -63,6 +89,7 @@ void Blast::Destroy()
     _currentItem = nullptr;
     _holding = false;
     _system = nullptr;
+    _rig = nullptr;
     engine::Object::Destroy(GetSceneObject());
 }
 

@@ -1,9 +1,12 @@
 #include "GameContents/tap_kit/Entity.h"
 
+#include "GameContents/tap_kit/MiniGameData.h"
+
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 
 namespace GameContents::TapKit {
 
@@ -30,6 +33,32 @@ void Entity::Deploy(float x, float y)
         view->GetTransform()->SetPosition({x, y, 0});
     }
     _isActing = false;
+}
+
+float Entity::Width() const
+{
+    auto* rect = dynamic_cast<engine::RectTransform*>(ViewTransform());
+    return rect ? rect->GetRect().width : 0.0f;
+}
+
+float Entity::Height() const
+{
+    auto* rect = dynamic_cast<engine::RectTransform*>(ViewTransform());
+    return rect ? rect->GetRect().height : 0.0f;
+}
+
+void Entity::DeployUnder(engine::Vector3 position, engine::Transform* parent)
+{
+    auto* view = View();
+    if (!view) return;
+    auto* t = view->GetTransform();
+    if (parent) t->SetParent(parent, true);
+    view->SetActive(true);
+    engine::Vector3 offset{};
+    if (view->Name().find("cream") != std::string::npos) offset.y = -0.5f * Height() * MiniGameData::RATIO();
+    t->SetPosition(position + offset);
+    _isActing = false;
+    t->SetLocalScale({1, 1, 1});
 }
 
 void Entity::MoveTo(engine::Vector3 position, std::function<void()> callback)

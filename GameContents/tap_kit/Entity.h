@@ -38,6 +38,13 @@ public:
     virtual void Withdraw();
     virtual void Destroy();
     void StopAct() { _isActing = false; }
+    // The view's rectangle size (0 without a rectangle).
+    virtual float Width() const;
+    virtual float Height() const;
+
+    // The whack game's deploy: under `parent`, shown, at `position` (half its height × RATIO
+    // lower while its name holds "cream"), not acting, local scale 1.
+    void DeployUnder(engine::Vector3 position, engine::Transform* parent);
 
 protected:
     // The bars' moves: in from `position` to where it stands (0.5 s, out-back), away to

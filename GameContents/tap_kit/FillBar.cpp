@@ -7,7 +7,7 @@
 
 namespace GameContents::TapKit {
 
-FillBar::FillBar(engine::SceneObject* view, int max) : Entity(view), MAX(max)
+FillBar::FillBar(engine::SceneObject* view, int max, bool quiet) : Entity(view), MAX(max), _quiet(quiet)
 {
     Withdraw();
     if (auto* fill = Fill()) fill->SetLocalScale({0, 1, 1});
@@ -23,9 +23,11 @@ void FillBar::Increase()
 {
     if (Count >= MAX) return;
     ++Count;
-    engine::Log::Info(std::to_string(Count));
     const bool full = Count == MAX;
-    if (full) engine::SoundManager::StopAllSounds();
+    if (!_quiet) {
+        engine::Log::Info(std::to_string(Count));
+        if (full) engine::SoundManager::StopAllSounds();
+    }
     auto* fill = Fill();
     if (!fill) {
         if (full) OnComplete.Raise();
@@ -46,6 +48,11 @@ void FillBar::MoveTo(engine::Vector3 position, std::function<void()> callback) {
 void FillBar::PutOnTop()
 {
     if (auto* t = ViewTransform()) t->SetAsLastSibling();
+}
+
+void FillBar::PutUnder()
+{
+    if (auto* t = ViewTransform()) t->SetSiblingIndex(1);
 }
 
 } // namespace GameContents::TapKit

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 
 namespace GameContents::TapKit {
@@ -37,6 +38,24 @@ void Hint::Show(float x, float y, float z)
     });
     cursor->SetColor({1, 1, 1, 0});
     engine::DOFade(_cursor, 1.0f, kFadeIn);
+}
+
+void Hint::Show(engine::Vector3 from, engine::Vector3 pos)
+{
+    Show(from.x, from.y, from.z);
+    auto* cursor = _cursor.Get();
+    if (!cursor) return;
+    const int showing = _showing;
+    if (_sequence.IsActive()) _sequence.Kill();
+    _sequence = engine::Sequence::Create();
+    _sequence.AppendInterval(0.8f).AppendCallback([this, showing, pos] {
+        auto* hand = _cursor.Get();
+        if (showing != _showing || !hand) return;
+        engine::DOMove(hand->GetTransform(), pos, 0.7f).OnComplete([this, showing] {
+            if (showing == _showing) Hide();
+        });
+    });
+    _sequence.SetLink(cursor->GetSceneObject());
 }
 
 void Hint::Show(engine::SceneObject* view)
@@ -91,6 +110,7 @@ void Hint::Stop()
 void Hint::Destroy()
 {
     ++_showing;
+    if (_sequence.IsActive()) _sequence.Kill();
     if (auto* cursor = _cursor.Get()) {
         engine::Tweens::KillTarget(cursor);
         engine::Object::Destroy(cursor->GetSceneObject());

@@ -2,6 +2,7 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "engine/tween/Sequence.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +20,9 @@ public:
     explicit Hint(engine::SkeletonGraphic* cursor);
 
     void Show(float x, float y, float z);
+    // The colour game's glide: shown at `from`, and 0.8 s later it glides to `pos` in 0.7 s and
+    // releases there (whichever of the glide's end and the tap's comes first).
+    void Show(engine::Vector3 from, engine::Vector3 pos);
     // Attached to `view` (the hand follows it) at its position, sibling order unchanged; Stop
     // takes it back off to the grandparent, so a picture that leaves does not take it along.
     void Show(engine::SceneObject* view);
@@ -39,6 +43,7 @@ private:
     // Grows with every Stop: an animation end or fade of an earlier showing does nothing.
     int _showing = 0;
     bool _attached = false;
+    engine::Sequence _sequence;
 };
 
 } // namespace GameContents::TapKit

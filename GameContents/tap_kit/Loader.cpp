@@ -87,7 +87,7 @@ void Loader::Load(const std::string& key)
 void Loader::LoadConfigs()
 {
     Load<MiniGameConfig>(_localPath + "/MiniGameConfig.asset");
-    if (_form == Form::Burst) Load<TapKit::CommonData>(_commonPath + "/CommonData.asset");
+    if (_form != Form::Covers) Load<TapKit::CommonData>(_commonPath + "/CommonData.asset");
     else Load<MainConfig>(_commonPath + "/CommonData.asset");
 }
 
@@ -99,18 +99,25 @@ void Loader::LoadConfigsHandler(const std::string& typeName, engine::AsyncOperat
     ++_count;
     if (isGameConfig) {
         auto config = std::static_pointer_cast<MiniGameConfig>(asset);
-        if (_form == Form::Burst) {
+        if (_form == Form::Whack) {
+            _itemData = std::make_shared<MiniGameData>(_gameType, config->_item, config->_cover);
+            _itemData->AddArrs(config->_tapSounds, config->_upSounds);
+            if (config->_endSound) _itemData->AddSound("end", config->_endSound);
+        } else if (_form == Form::Burst) {
             _itemData = std::make_shared<MiniGameData>(_gameType, config->Acceleration(), config->Blast());
             _itemData->AddArrs(Split(config->Characters()), config->Colors(), config->Rigbones());
         } else {
             _itemData = std::make_shared<MiniGameData>(_gameType, config->HasOrder(), config->HasSoundOrder());
         }
-    } else if (_form == Form::Burst) {
+    } else if (_form != Form::Covers) {
         _burstCommon = std::static_pointer_cast<TapKit::CommonData>(asset);
     } else {
         _commonData = std::static_pointer_cast<MainConfig>(asset);
     }
-    if (_count == 2) LoadSpriteAtlas();
+    if (_count != 2) return;
+    // The whack game draws no atlas sprites.
+    if (_form == Form::Whack) LoadSounds();
+    else LoadSpriteAtlas();
 }
 
 void Loader::LoadSpriteAtlas()
@@ -136,7 +143,9 @@ void Loader::LoadSpriteHandler(engine::AsyncOperationStatus status, const std::s
 void Loader::LoadSounds()
 {
     _count = 0;
-    const auto keys = _form == Form::Burst ? SoundKeys(_localPath, *_itemData) : SoundKeys(_localPath);
+    const auto keys = _form == Form::Whack   ? std::vector<std::string>{_localPath + "/Audio/intro.mp3"}
+                      : _form == Form::Burst ? SoundKeys(_localPath, *_itemData)
+                                             : SoundKeys(_localPath);
     _soundCount = int(keys.size());
     for (const auto& key : keys) Load<engine::AudioClip>(key);
 }

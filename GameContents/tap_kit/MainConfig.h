@@ -42,11 +42,18 @@ struct MainConfig {
     }
 };
 
-// The burst game's common asset (the same key): the hint hand, the music and the tap clips.
+// The burst and whack games' common asset (the same key): the hint hand, the music, the
+// burst game's tap clips; the whack game's up clip and number words (index 0 the first hit).
 struct CommonData {
     std::shared_ptr<engine::Prefab> _cursor;
     engine::AudioClipPtr _gameMusic;
     std::vector<engine::AudioClipPtr> _tapSounds;
+    engine::AudioClipPtr _generalUpSound;
+    std::vector<engine::AudioClipPtr> _numSounds;
+
+    const engine::AudioClipPtr& GeneralUpSound() const { return _generalUpSound; }
+    // Number word i; null (logged) past the list.
+    engine::AudioClipPtr GetNumSound(int i) const;
 
     const std::shared_ptr<engine::Prefab>& Cursor() const { return _cursor; }
     const engine::AudioClipPtr& GameMusic() const { return _gameMusic; }
@@ -56,7 +63,8 @@ struct CommonData {
     template <class V>
     void Fields(V& v)
     {
-        v("_cursor", _cursor)("_gameMusic", _gameMusic)("_tapSounds", _tapSounds);
+        v("_cursor", _cursor)("_gameMusic", _gameMusic)("_tapSounds", _tapSounds)("_generalUpSound", _generalUpSound)(
+            "_numSounds", _numSounds);
     }
 };
 
@@ -71,6 +79,12 @@ struct MiniGameConfig {
     float _acceleration = 0;       // seconds off the travel time every 5 s
     std::vector<engine::Color> _colors;
     std::vector<std::shared_ptr<engine::Prefab>> _rigbones;
+    // The whack game.
+    std::shared_ptr<engine::Prefab> _item;
+    std::shared_ptr<engine::Prefab> _cover;
+    engine::AudioClipPtr _endSound;
+    std::vector<engine::AudioClipPtr> _tapSounds;
+    std::vector<engine::AudioClipPtr> _upSounds;
 
     bool HasOrder() const { return _hasOrder; }
     bool HasSoundOrder() const { return _hasSoundOrder; }
@@ -84,7 +98,8 @@ struct MiniGameConfig {
     void Fields(V& v)
     {
         v("_hasOrder", _hasOrder)("_hasSoundOrder", _hasSoundOrder)("_characters", _characters)("_blast", _blast)(
-            "_acceleration", _acceleration)("_colors", _colors)("_rigbones", _rigbones);
+            "_acceleration", _acceleration)("_colors", _colors)("_rigbones", _rigbones)("_item", _item)("_cover", _cover)(
+            "_endSound", _endSound)("_tapSounds", _tapSounds)("_upSounds", _upSounds);
     }
 };
 

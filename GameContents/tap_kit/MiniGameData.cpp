@@ -32,6 +32,38 @@ MiniGameData::MiniGameData(const std::string& type, float acceleration, std::sha
 {
 }
 
+MiniGameData::MiniGameData(const std::string& type, std::shared_ptr<engine::Prefab> item, std::shared_ptr<engine::Prefab> cover)
+    : _form(Form::Whack),
+      _sounds(std::map<std::string, engine::AudioClipPtr>{}),
+      _gameType(type.find("endless_game") != std::string::npos ? Type::Endless
+                : type.find("ocean") != std::string::npos      ? Type::Ocean
+                                                               : Type::Fun),
+      _item(std::move(item)),
+      _cover(std::move(cover))
+{
+}
+
+void MiniGameData::AddArrs(std::vector<engine::AudioClipPtr> taps, std::vector<engine::AudioClipPtr> ups)
+{
+    _tapSounds = std::move(taps);
+    _upSounds = std::move(ups);
+}
+
+engine::AudioClipPtr MiniGameData::GetTapSound() const
+{
+    if (_tapSounds.empty()) {
+        engine::Log::Warning("[MiniGameData] no tap clip; nothing is played");
+        return nullptr;
+    }
+    return _tapSounds[size_t(engine::Random::Range(0, int(_tapSounds.size())))];
+}
+
+engine::AudioClipPtr MiniGameData::GetUpSound(const engine::AudioClipPtr& commonUpSound) const
+{
+    if (_upSounds.empty()) return commonUpSound;
+    return _upSounds[size_t(engine::Random::Range(0, int(_upSounds.size())))];
+}
+
 void MiniGameData::AddArrs(std::vector<std::string> chars, std::vector<engine::Color> colors,
                            std::vector<std::shared_ptr<engine::Prefab>> rigbones)
 {

@@ -22,8 +22,8 @@ namespace GameContents::TapKit {
 // blast colours and skeleton templates.
 class MiniGameData {
 public:
-    enum class Type { Numbers, Fun, Endless };
-    enum class Form { Covers, Burst };
+    enum class Type { Numbers, Fun, Endless, Ocean };
+    enum class Form { Covers, Burst, Whack };
 
     // Screen height ÷ 1080, taken once: every design length of the kit is multiplied by it.
     static float RATIO();
@@ -33,6 +33,9 @@ public:
     MiniGameData(const std::string& type, bool hasOrder, bool hasSoundOrder);
     // The burst game: `Endless` when `type` holds "endless_game".
     MiniGameData(const std::string& type, float acceleration, std::shared_ptr<engine::Prefab> blast);
+    // The whack game: `Endless` when `type` holds "endless_game", else `Ocean` when it holds
+    // "ocean", else `Fun`; the item and cover templates.
+    MiniGameData(const std::string& type, std::shared_ptr<engine::Prefab> item, std::shared_ptr<engine::Prefab> cover);
 
     Form GetForm() const { return _form; }
     Type GameType() const { return _gameType; }
@@ -75,6 +78,19 @@ public:
     const std::vector<std::shared_ptr<engine::Prefab>>& Rigbones() const { return _rigbones; }
     int CharacterSpriteCount() const { return _characterSprites ? int(_characterSprites->size()) : 0; }
 
+    // The whack game.
+    void AddArrs(std::vector<engine::AudioClipPtr> taps, std::vector<engine::AudioClipPtr> ups);
+    const std::shared_ptr<engine::Prefab>& Item() const { return _item; }
+    const std::shared_ptr<engine::Prefab>& Cover() const { return _cover; }
+    engine::AudioClipPtr GetIntroSound() const { return Clip("intro"); }
+    // None, without a line, when the game has no end clip.
+    engine::AudioClipPtr GetEndSound() const { return HasSound("end") ? Clip("end") : nullptr; }
+    engine::AudioClipPtr GetTapSound() const;
+    // One of the game's up clips, or `commonUpSound` without any.
+    engine::AudioClipPtr GetUpSound(const engine::AudioClipPtr& commonUpSound) const;
+    const std::vector<engine::AudioClipPtr>& UpSounds() const { return _upSounds; }
+    static constexpr float Acceleraton = 0.3f;
+
     void AddSprites(const engine::SpriteAtlas& atlas);
     void AddSound(const std::string& key, engine::AudioClipPtr clip);
     void Destroy();
@@ -102,6 +118,10 @@ private:
     std::vector<std::shared_ptr<engine::Prefab>> _rigbones;
     std::vector<std::string> _charArray;
     float _acceleration = 0;
+    std::shared_ptr<engine::Prefab> _item;
+    std::shared_ptr<engine::Prefab> _cover;
+    std::vector<engine::AudioClipPtr> _tapSounds;
+    std::vector<engine::AudioClipPtr> _upSounds;
 };
 
 } // namespace GameContents::TapKit

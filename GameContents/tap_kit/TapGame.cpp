@@ -72,6 +72,18 @@ void TapGame::CloseShared()
     _input.reset();
 }
 
+void TapGame::ReleaseData(std::unique_ptr<FillBar>& bar, std::shared_ptr<CommonData>& common,
+                          std::shared_ptr<MiniGameData>& data)
+{
+    if (bar) bar->Destroy();
+    bar.reset();
+    common.reset();
+    if (data) data->Destroy();
+    if (_loader) _loader->Destroy();
+    data.reset();
+    _canvas = nullptr;
+}
+
 void TapGame::Play(const engine::AudioClipPtr& clip)
 {
     if (clip) engine::SoundManager::PlaySound(clip);

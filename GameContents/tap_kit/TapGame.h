@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/tap_kit/FillBar.h"
 #include "GameContents/tap_kit/Hint.h"
 #include "GameContents/tap_kit/InputController.h"
 #include "GameContents/tap_kit/Loader.h"
@@ -57,6 +58,10 @@ protected:
     void MakeHint(const std::shared_ptr<engine::Prefab>& cursor);
     // The clean-up's shared part: no voice, no timer, no hand, no touch reader.
     void CloseShared();
+    // The end of a counted game's data: the bar destroyed, the common asset and the runtime data
+    // and the loader's let go, the canvas forgotten.
+    void ReleaseData(std::unique_ptr<FillBar>& bar, std::shared_ptr<CommonData>& common,
+                     std::shared_ptr<MiniGameData>& data);
     static void Play(const engine::AudioClipPtr& clip);
 
     engine::Ref<engine::Transform> _canvas;

@@ -3,6 +3,7 @@
 #include "engine/ui/EventSystemHandlers.h"
 
 #include <functional>
+#include <string>
 
 namespace GameContents::TapKit {
 
@@ -11,6 +12,8 @@ namespace GameContents::TapKit {
 class TapItem : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
     void SetItem(std::function<void()> onTap) { _onTap = std::move(onTap); }
+    // The whack game's form: the controller hears the tapped object's name, and a line logs it.
+    void SetController(std::function<void(const std::string&)> onTap) { _onTapName = std::move(onTap); }
     void OnPointerDown(engine::PointerEventData& eventData) override;
 
     const char* TypeName() const override { return "TapItem"; }
@@ -21,6 +24,7 @@ public:
 
 private:
     std::function<void()> _onTap;
+    std::function<void(const std::string&)> _onTapName;
 };
 
 } // namespace GameContents::TapKit

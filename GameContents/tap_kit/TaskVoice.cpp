@@ -4,6 +4,8 @@
 #include "engine/core/Behaviour.h"
 #include "protocol/GameEventManager.h"
 
+#include <cmath>
+
 namespace GameContents::TapKit {
 
 engine::Routine WaitForSound(engine::AudioClipPtr clip, float k, std::function<void()> callback)
@@ -43,7 +45,15 @@ void TaskVoice::PlayTask()
     GameEventManager::TriggerShowIconMegafone();
     auto clip = _clip ? _clip() : nullptr;
     if (clip) engine::SoundManager::PlaySound(clip);
-    if (_host) _host->StartRoutine(WaitForSound(clip, 1.0f, [this] { TaskPlayHandler(); }));
+    if (!_host) return;
+    _host->StartRoutine(WaitForSound(clip, 1.0f, [this] { TaskPlayHandler(); }));
+    if (!resubscribeAfterWholeSeconds) return;
+    const float length = clip ? clip->Length() : 0.0f;
+    const float whole = std::isfinite(length) ? std::floor(length) : 0.0f;
+    _host->StartRoutine([](TaskVoice* self, float seconds) -> engine::Routine {
+        co_await engine::WaitForSeconds{seconds};
+        if (!self->_closed) self->Subscribe();
+    }(this, whole));
 }
 
 void TaskVoice::TaskPlayHandler()
@@ -51,7 +61,7 @@ void TaskVoice::TaskPlayHandler()
     if (_closed) return;
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
-    Subscribe();
+    if (!resubscribeAfterWholeSeconds) Subscribe();
     if (_ended) _ended();
 }
 

@@ -26,6 +26,10 @@ public:
     TaskVoice(const TaskVoice&) = delete;
     TaskVoice& operator=(const TaskVoice&) = delete;
 
+    // The whack game's form: a repeat press takes the subscription back after the voice's length
+    // cut to whole seconds (a 3.7 s voice: 3 s), not at the voice's end.
+    bool resubscribeAfterWholeSeconds = false;
+
     void Subscribe();
     void Unsubscribe();
     bool Subscribed() const { return _subscribed; }

@@ -189,5 +189,70 @@ TEST_F(HintTest, AHandArmedOnAnObjectRidesOnIt)
     EXPECT_EQ(timer->GetTransform()->GetChild(0)->Position(), engine::Vector3(10, 20, 0));
 }
 
+// The repeating form: the hand comes back every 8 s and a frame while the countdown runs; a
+// stop ends the comebacks, a reset starts them again from 8 s.
+TEST_F(HintTest, TheRepeatingFormShowsAgainEveryEightSecondsUntilStopped)
+{
+    auto* timer = MakeTimer<HintTapController, HintTap>();
+    timer->repeat = true;
+    std::vector<int> shown;
+    const int start = engine::Time::FrameCount();
+    timer->StartHint({10, 20, 0}, {300, 300, 0}, [&] { shown.push_back(engine::Time::FrameCount() - start); });
+    int made = 0;
+    for (int frame = 0; frame < 3 * 482 + 20; ++frame) {
+        const int before = Hands(timer);
+        Step();
+        if (Hands(timer) > before) {
+            ++made;
+            EXPECT_EQ(timer->GetTransform()->GetChild(timer->GetTransform()->ChildCount() - 1)->Position(),
+                      engine::Vector3(10, 20, 0))
+                << "at the first point; the second is only kept";
+        }
+    }
+    EXPECT_EQ(made, 3);
+    EXPECT_TRUE(timer->timerIsRunning);
+    EXPECT_EQ(timer->to, engine::Vector3(300, 300, 0));
+    timer->StopHint();
+    Step(1000);
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(shown.size(), 3u) << "each hand still calls back";
+    EXPECT_EQ(Hands(timer), 0);
+    timer->ResetHint();
+    Step(470);
+    EXPECT_EQ(Hands(timer), 0);
+    Step(12);
+    EXPECT_EQ(Hands(timer), 1) << "the reset counts from 8 s with the target it had";
+}
+
+// Armed on a transform, the hand shows where the transform stands when the countdown runs out,
+// under the timer (it does not ride along), and again at its new place the next time.
+TEST_F(HintTest, AHandArmedOnATransformShowsWhereItStandsThen)
+{
+    auto* timer = MakeTimer<HintTapController, HintTap>();
+    timer->repeat = true;
+    auto* target = engine::SceneObject::Create("Card")->GetTransform();
+    target->SetPosition({50, 60, 0});
+    timer->StartHintTap(target, [] {});
+    Step(200);
+    target->SetPosition({400, 80, 0});
+    Step(282);
+    ASSERT_EQ(Hands(timer), 1);
+    auto* hand = timer->GetTransform()->GetChild(0);
+    EXPECT_EQ(hand->Position(), engine::Vector3(400, 80, 0));
+    target->SetPosition({700, 90, 0});
+    EXPECT_EQ(hand->Position(), engine::Vector3(400, 80, 0)) << "read at show, not followed";
+    Step(Frames(0.3f));
+    ASSERT_EQ(Hands(timer), 0);
+    Step(481 - Frames(0.3f));
+    ASSERT_EQ(Hands(timer), 1) << "8 s and a frame after the first";
+    EXPECT_EQ(timer->GetTransform()->GetChild(0)->Position(), engine::Vector3(700, 90, 0));
+    // Armed at a point again, the transform is forgotten.
+    Step(Frames(0.3f));
+    timer->StartHint({1, 2, 0}, [] {});
+    Step(482);
+    ASSERT_EQ(Hands(timer), 1);
+    EXPECT_EQ(timer->GetTransform()->GetChild(0)->Position(), engine::Vector3(1, 2, 0));
+}
+
 } // namespace
 } // namespace GameContents::CountingKit::test

@@ -8,6 +8,7 @@
 #include "GameContents/tap_kit/InputController.h"
 #include "GameContents/tap_kit/Item.h"
 #include "GameContents/tap_kit/MiniGameData.h"
+#include "GameContents/tap_kit/SafeAreaHelpers.h"
 
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
@@ -363,6 +364,77 @@ TEST_F(EntityTest, AnAttachedHandFollowsItsPictureAndStopTakesItOff)
     engine::Object::Destroy(picture);
     Step();
     EXPECT_TRUE(hint.Cursor()) << "the hand outlives the picture";
+}
+
+// The whack game's bar: full at 20, quiet (no count lines, no sound stopped), behind the items.
+TEST_F(EntityTest, TheQuietBarOfTwentyReportsFullOnceAndGoesUnderTheItems)
+{
+    auto* view = ImageAt("ProgressBar", {960, 1000, 0}, 900);
+    ImageAt("Frame", {0, 0, 0})->GetTransform()->SetParent(view->GetTransform(), false);
+    ImageAt("Fill", {0, 0, 0})->GetTransform()->SetParent(view->GetTransform(), false);
+    ImageAt("Mole", {0, 0, 0});
+    FillBar bar(view, 20, true);
+    int full = 0;
+    bar.OnComplete.Add([&] { ++full; });
+    for (int i = 0; i < 20; ++i) bar.Increase();
+    EXPECT_EQ(full, 0) << "not before the last fill";
+    Step(12);
+    EXPECT_EQ(full, 1);
+    bar.Increase();
+    Step(12);
+    EXPECT_EQ(full, 1) << "a twenty-first changes nothing";
+    EXPECT_EQ(bar.Count, 20);
+    EXPECT_EQ(log->Count("20"), 0);
+    view->GetTransform()->SetAsLastSibling();
+    bar.PutUnder();
+    EXPECT_EQ(view->GetTransform()->GetSiblingIndex(), 1);
+}
+
+// Deployed under a parent, a view whose name holds "cream" stands half its height lower; named
+// otherwise it stands where it is put. Either way it is shown, not acting, at scale 1.
+TEST_F(EntityTest, ACreamTemplateStandsHalfItsHeightLowerUntilItIsRenamed)
+{
+    auto* parent = ImageAt("Field", {960, 540, 0}, 10);
+    for (const auto& [name, lower] : std::vector<std::pair<std::string, bool>>{{"cream_mole(Clone)", true}, {"Cover3", false}}) {
+        SCOPED_TRACE(name);
+        auto* view = ImageAt(name, {0, 0, 0}, 80);
+        view->GetTransform()->SetLocalScale({2, 2, 2});
+        Entity entity(view);
+        entity.DeployUnder({500, 300, 0}, parent->GetTransform());
+        EXPECT_TRUE(view->ActiveSelf());
+        EXPECT_EQ(view->GetTransform()->Parent(), parent->GetTransform());
+        EXPECT_EQ(view->GetTransform()->LocalScale(), engine::Vector3(1, 1, 1));
+        EXPECT_FALSE(entity.IsActing());
+        EXPECT_NEAR(entity.Position().y, lower ? 300 - 0.5f * entity.Height() : 300, 0.01f);
+        EXPECT_GT(entity.Height(), 0);
+    }
+}
+
+// A strip widens by the width the safe area leaves out of the canvas, a panel by a quarter of
+// it, only while the safe area is under 99 % of the screen; full width again keeps the last width.
+TEST_F(EntityTest, TheSafeAreaHelpersWidenAStripAndAPanel)
+{
+    engine::Screen::SetResolution(2000, 1000);
+    Step();
+    auto* strip = ImageAt("Strip", {1000, 900, 0}, 1600);
+    auto* panel = ImageAt("Panel", {1000, 200, 0}, 800);
+    auto* stripHelper = strip->AddComponent<SafeAreaCanvasHelper>();
+    panel->AddComponent<SafeAreaForPanel>();
+    auto width = [](engine::SceneObject* o) { return static_cast<engine::RectTransform*>(o->GetTransform())->SizeDelta().x; };
+    Step();
+    EXPECT_FLOAT_EQ(stripHelper->DefaultWidth(), 1600);
+    struct Case {
+        float safeWidth;
+        float strip, panel;
+    };
+    for (const Case c : {Case{1990, 1600, 800}, Case{1800, 1800, 850}, Case{2000, 1800, 850}, Case{1900, 1700, 825}}) {
+        SCOPED_TRACE(c.safeWidth);
+        engine::Screen::SetSafeArea({0, 0, c.safeWidth, 1000});
+        Step();
+        EXPECT_NEAR(width(strip), c.strip, 0.5f);
+        EXPECT_NEAR(width(panel), c.panel, 0.5f);
+    }
+    engine::Screen::ClearSafeArea();
 }
 
 } // namespace

@@ -25,6 +25,9 @@ struct KitContent {
     int items = 10;
     int covers = 3;
     int shadows = 10;
+    // The common asset's type and document (the covers game's by default).
+    std::string commonType = "MainConfig";
+    std::string common = R"({"type": "MainConfig", "fields": {}})";
 
     // A silent 16-bit mono WAV of `seconds` at 1000 samples a second.
     static std::string Wav(float seconds)
@@ -73,7 +76,7 @@ struct KitContent {
         };
         add(id + "/MiniGameConfig.asset", "MiniGameConfig",
             R"({"type": "MiniGameConfig", "fields": {"_hasOrder": true, "_hasSoundOrder": false}})");
-        add("Common/CommonData.asset", "MainConfig", R"({"type": "MainConfig", "fields": {}})");
+        add("Common/CommonData.asset", commonType, common);
         Json sprites = Json::object();
         auto picture = [&](const std::string& name, int w) {
             const std::string file = id + "/Textures/Atlas/" + name + ".png";
@@ -90,6 +93,7 @@ struct KitContent {
         add(id + "/Audio/end.mp3", "AudioClip", Wav(1.5f));
         add(id + "/Audio/task.mp3", "AudioClip", Wav(2.0f));
         add(id + "/Audio/tap.mp3", "AudioClip", Wav(0.1f));
+        add(id + "/Audio/intro.mp3", "AudioClip", Wav(3.7f));
         Json catalog = {{"m_LocatorId", "tapkit-" + id}, {"m_InternalIds", ids}, {"m_ProviderIds", {"BundledAssetProvider"}},
                         {"m_ResourceTypes", types}, {"m_Locations", locations}, {"m_Keys", keys}};
         std::string error;

@@ -226,5 +226,61 @@ TEST_F(LoaderTest, ASkeletonBurstGameSkipsTheAtlas)
     EXPECT_EQ(completions, 0);
 }
 
+// The whack form: its configuration and the common asset, no atlas, the intro clip only; the
+// end clip comes from the configuration and may be missing; the variant from the id.
+TEST_F(LoaderTest, TheWhackFormReadsTwoAssetsAndTheIntroAndNoAtlas)
+{
+    for (bool withEnd : {true, false}) {
+        SCOPED_TRACE(withEnd);
+        log->Clear();
+        KitContent content;
+        content.id = withEnd ? "whack" : "whack_plain";
+        content.commonType = "CommonData";
+        content.common = R"({"type": "CommonData", "fields": {"_numSounds": []}})";
+        content.Install(dataDir / "content");
+        const auto dir = dataDir / "content" / content.id;
+        engine::Files::WriteAtomic(dir / "MiniGameConfig.asset",
+                                   std::string(R"({"type": "MiniGameConfig", "fields": {"_tapSounds": [{"asset": ")") + content.id +
+                                       R"(/Audio/tap.mp3"}], "_upSounds": [])" +
+                                       (withEnd ? std::string(R"(, "_endSound": {"asset": ")") + content.id + R"(/Audio/end.mp3"})" : "") + "}}");
+        GameTemplateData data;
+        data.id = content.id;
+        data.mechanics = "tap";
+        completions = 0;
+        Loader whack(data, Loader::Form::Whack);
+        whack.OnComplete.Add([this] { ++completions; });
+        Step(60);
+        EXPECT_TRUE(log->Contains("[CommonData] has loaded. Status: Succeeded"));
+        EXPECT_FALSE(log->Contains("SpriteAtlas has loaded."));
+        EXPECT_FALSE(log->Contains("sounds were loaded")) << "the whack form says nothing of its clips";
+        ASSERT_EQ(completions, 1);
+        ASSERT_TRUE(whack.ItemData());
+        const auto& got = *whack.ItemData();
+        EXPECT_EQ(got.GetForm(), MiniGameData::Form::Whack);
+        EXPECT_EQ(got.GameType(), MiniGameData::Type::Fun);
+        EXPECT_EQ(bool(got.GetEndSound()), withEnd);
+        EXPECT_TRUE(got.GetTapSound());
+        ASSERT_TRUE(got.GetIntroSound());
+        EXPECT_NEAR(got.GetIntroSound()->Length(), 3.7f, 0.01f);
+        auto common = engine::AudioClip::Create("up", 100, 1, 1000);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(got.GetUpSound(common), common) << "no up clips of its own";
+        ASSERT_TRUE(whack.BurstCommonData());
+        EXPECT_FALSE(whack.BurstCommonData()->GetNumSound(0));
+        EXPECT_TRUE(log->Contains("no number clip 0"));
+        engine::AssetDelivery::ClearResourceLocators();
+    }
+}
+
+TEST_F(LoaderTest, TheWhackVariantComesFromTheId)
+{
+    struct Case {
+        std::string id;
+        MiniGameData::Type type;
+    };
+    for (const auto& c : {Case{"whack_endless_game_ocean", MiniGameData::Type::Endless}, Case{"tap_ocean_2", MiniGameData::Type::Ocean},
+                          Case{"tap_whack", MiniGameData::Type::Fun}, Case{"numbers", MiniGameData::Type::Fun}})
+        EXPECT_EQ(MiniGameData(c.id, std::shared_ptr<engine::Prefab>(), std::shared_ptr<engine::Prefab>()).GameType(), c.type) << c.id;
+}
+
 } // namespace
 } // namespace GameContents::TapKit::test

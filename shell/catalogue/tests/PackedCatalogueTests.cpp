@@ -144,10 +144,11 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_color_shooter_hint", "sort_by_type_activation",
                                       "sort_by_type_colour_games", "sort_by_type_pieces", "sort_by_type_tap_cloud",
                                       "sort_by_type_tap_ordered", "sort_by_type_tap_sets", "tap_apple_count",
-                                      "tap_apples", "tap_burst", "tap_burst_endless_game", "tap_candies",
-                                      "tap_covers_fun", "tap_covers_numbers", "tap_dress_up", "tap_eggs", "tap_fishing",
-                                      "tap_pills", "toolkit_centred_tap", "toolkit_drag_pairs", "toolkit_steps",
-                                      "washing_animal", "washing_car"));
+                                      "tap_apples", "tap_burst", "tap_burst_endless_game", "tap_candies", "tap_cards",
+                                      "tap_colours", "tap_covers_fun", "tap_covers_numbers", "tap_dress_up", "tap_eggs",
+                                      "tap_fishing", "tap_pills", "tap_spell", "tap_whack", "tap_whack_endless_game",
+                                      "toolkit_centred_tap", "toolkit_drag_pairs", "toolkit_steps", "washing_animal",
+                                      "washing_car"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));
