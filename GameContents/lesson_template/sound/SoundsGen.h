@@ -50,6 +50,11 @@ public:
     // "object", the others "shape") and one clip per star of a picture.
     engine::AudioClipPtr _approve, _objectAppear, _shapeAppear;
     ClipList StarSounds;
+    // The fruit wash: the tap's handles and water, the scrubbing, and the fruits' cheers, never
+    // one twice in a row.
+    engine::AudioClipPtr _craneOpenClose, _waterRun, _fruitClean, _fruitFall;
+    ClipList _emotions;
+    mutable int _prevEmotionIndex = -1; // the draw is a lookup to callers
 
     template <class V>
     void Fields(V& v)
@@ -66,6 +71,8 @@ public:
             "_starsAppear", _starsAppear)("_water", _water)("_comb", _comb)("_roller", _roller)(
             "_hairDryer", _hairDryer)("_sponge", _sponge)("_soap", _soap)("_ragSound", _ragSound)(
             "_approve", _approve)("_objectAppear", _objectAppear)("_shapeAppear", _shapeAppear)("StarSounds", StarSounds);
+        v("_craneOpenClose", _craneOpenClose)("_waterRun", _waterRun)("_fruitClean", _fruitClean)(
+            "_fruitFall", _fruitFall)("_emotions", _emotions)("_prevEmotionIndex", _prevEmotionIndex);
     }
 
     const engine::AudioClipPtr& Disapprove() const { return _disapprove; }
@@ -95,6 +102,10 @@ public:
     const engine::AudioClipPtr& Approve() const { return _approve; }
     const engine::AudioClipPtr& ObjectAppear() const { return _objectAppear; }
     const engine::AudioClipPtr& ShapeAppear() const { return _shapeAppear; }
+    const engine::AudioClipPtr& CraneOpenClose() const { return _craneOpenClose; }
+    const engine::AudioClipPtr& WaterRun() const { return _waterRun; }
+    const engine::AudioClipPtr& FruitClean() const { return _fruitClean; }
+    const engine::AudioClipPtr& FruitFall() const { return _fruitFall; }
     // The clip of star `index`; missing (logged) beyond the list.
     engine::AudioClipPtr StarSound(int index) const;
 
@@ -112,6 +123,8 @@ public:
     engine::AudioClipPtr GetRandomIntroStart(SignType st) const;
     engine::AudioClipPtr GetRandomTaskSound(SignType st, bool forEqualSign) const;
     engine::AudioClipPtr GetRandomFinishSound() const;
+    // With `_emotions` set: a clip of it other than the one drawn last (a list of one gives that
+    // one, an empty list none); else any clip of `_emotionSounds`.
     engine::AudioClipPtr GetRandomEmotion() const;
     void RemoveNullsFromLists();
     engine::AudioClipPtr GetSoundByEmotion(EmotionSoundType est) const;

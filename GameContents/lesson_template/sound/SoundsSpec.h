@@ -28,13 +28,15 @@ public:
     // The washing games' task voices, by stage, and the washed object's own sound at the end.
     ClipList _taskSounds;
     engine::AudioClipPtr animalSound, objectSound;
+    // The fruit wash's voice when a fruit lands in the sink.
+    engine::AudioClipPtr taskFirstSpecial;
     // The task and closing voices of the lessons that keep one of each.
     engine::AudioClipPtr _task, _end;
 
     template <class V>
     void Fields(V& v)
     {
-        v("_taskSounds", _taskSounds)("animalSound", animalSound)("objectSound", objectSound);
+        v("_taskSounds", _taskSounds)("animalSound", animalSound)("objectSound", objectSound)("taskFirstSpecial", taskFirstSpecial);
         v("intro", intro)("taskSounds", taskSounds)("introOneList", introOneList)("introToList", introToList)(
             "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion)("_task", _task)(
             "_end", _end);
