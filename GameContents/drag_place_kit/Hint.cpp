@@ -47,9 +47,11 @@ void Hint::Hide(engine::TrackEntry* entry)
     if (entry) entry->OnComplete().Remove(this, &Hint::Hide);
     auto* cursor = _cursor.Get();
     if (!cursor) return;
-    if (auto* state = cursor->GetAnimationState())
-        if (auto release = state->SetAnimation(0, "release", false))
-            release->OnComplete().Add(this, &Hint::HideHandler);
+    auto* state = cursor->GetAnimationState();
+    auto release = state ? state->SetAnimation(0, "release", false) : nullptr;
+    if (release) release->OnComplete().Add(this, &Hint::HideHandler);
+    // A hand without its release animation fades out at once rather than staying on.
+    else HideHandler(nullptr);
 }
 
 void Hint::HideHandler(engine::TrackEntry* entry)

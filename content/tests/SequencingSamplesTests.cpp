@@ -3,6 +3,7 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/ZentrimCompany_sequencing_7b1ef51a/GameController.h"
+#include "GameContents/dunnawaycompany_sequencing_f9727a5a/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
@@ -65,6 +66,49 @@ TEST_F(SequencingSampleTest, ItsFixtureLaysTheStoryAndReadsItBackToOneFinish)
     EXPECT_EQ(launcher->Game()->SceneKey(),
               "Assets/GameContents/ZentrimCompany_sequencing_7b1ef51a/sequencing_story_cards/Scenes/Main.kern");
     EXPECT_FALSE(log->Contains("not found!")) << "every sound the game asks for is in its table";
+    ExpectNoSecondFinish();
+}
+
+// The number cards: two rounds of three; shot with the one on its slot and two and three still
+// on the panel below; the two tried on the first slot first wobbles home.
+TEST_F(SequencingSampleTest, TheNumberCardsArePlacedOnTheirSlotsOverTwoRoundsToOneFinish)
+{
+    using NumberGame = GameContents::dunnawaycompany_sequencing_f9727a5a::GameController;
+    bool shot = false;
+    int mostRounds = 0;
+    PlayFixture("sequencing_numbers", false, nullptr, 6000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<NumberGame>();
+        if (!controller) return;
+        mostRounds = std::max(mostRounds, controller->Round());
+        auto* one = engine::SceneObject::Find("NumberCard1");
+        auto* slot = engine::SceneObject::Find("Slot0");
+        if (shot || !one || !slot || one->GetTransform()->Parent() != slot->GetTransform()) return;
+        if ((one->GetTransform()->LocalPosition()).Magnitude() > 0.01f) return; // still flying in
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "sequencing_numbers-midway.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        const int middle = engine::Screen::Height() / 2;
+        for (const char* name : {"NumberCard1", "NumberCard2", "NumberCard3", "Slot1", "Slot2"}) {
+            auto* object = engine::SceneObject::Find(name);
+            ASSERT_TRUE(object) << name;
+            EXPECT_TRUE(engine::testing::Shows(screen, object)) << name;
+        }
+        for (const char* name : {"NumberCard2", "NumberCard3"}) {
+            auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+            ASSERT_TRUE(rect);
+            EXPECT_LT(rect->y + rect->height, middle) << name << " waits on the panel below";
+        }
+        auto slotRect = engine::testing::ScreenRectOf(slot);
+        auto cardRect = engine::testing::ScreenRectOf(one);
+        ASSERT_TRUE(slotRect && cardRect);
+        EXPECT_GT(slotRect->y, middle) << "the slots stand in the upper half";
+        EXPECT_TRUE(engine::testing::Inside(*cardRect, *slotRect, "NumberCard1"));
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(mostRounds, 2);
     ExpectNoSecondFinish();
 }
 

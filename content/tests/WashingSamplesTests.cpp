@@ -13,7 +13,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include "engine/ui/Image.h"
+
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <fstream>
 
@@ -181,6 +184,42 @@ TEST_F(WashingSampleTest, TheSoapHintTracesTheRowsAndTheSpongeHintRubsInCircles)
     EXPECT_TRUE(left && right) << "the sponge hint goes round the dog";
     EXPECT_NEAR(smallestRadius, 1.4f, 0.05f);
     EXPECT_NEAR(largestRadius, 1.4f, 0.05f);
+}
+
+// The fruits: each is tapped into the sink under the running tap, rubbed clean and jumps onto
+// the plate; shot half clean in the sink with the water running; the box drops in at the end.
+TEST_F(WashingSampleTest, TheFruitsAreTappedIntoTheSinkRubbedCleanAndBoxedToOneFinish)
+{
+    bool halfShot = false, boxShown = false;
+    std::set<std::string> washedInTheSink;
+    PlayFixture("washing_fruit", false, nullptr, 6000, [&] {
+        for (const char* name : {"Apple", "Pear", "Lemon"}) {
+            auto* dirt = engine::SceneObject::Find(std::string(name) + "Dirt");
+            auto* image = dirt && dirt->ActiveInHierarchy() ? dirt->GetComponent<engine::Image>() : nullptr;
+            if (!image) continue;
+            float alpha = image->Color().a;
+            if (alpha < 0.05f) washedInTheSink.insert(name);
+            if (!halfShot && alpha > 0.3f && alpha < 0.7f && ParticlesOf("WaterFlow") > 10) {
+                halfShot = true;
+                Shoot("washing_fruit-half-clean.png", name);
+                auto fruit = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+                auto sink = engine::testing::ScreenRectOf(engine::SceneObject::Find("Sink"));
+                ASSERT_TRUE(fruit && sink);
+                EXPECT_TRUE(engine::testing::Overlap(*fruit, *sink)) << name << " is rubbed in the sink";
+                EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), engine::SceneObject::Find("Crane")));
+            }
+        }
+        if (!boxShown && Active("Box") && Active("BoxSparkles")) {
+            boxShown = true;
+            Shoot("washing_fruit-box.png", "Box");
+        }
+    });
+    EXPECT_TRUE(halfShot);
+    EXPECT_TRUE(boxShown) << "the box has landed and sparkles";
+    EXPECT_EQ(washedInTheSink, (std::set<std::string>{"Apple", "Pear", "Lemon"}));
+    EXPECT_FALSE(Active("Apple")) << "a fruit that has jumped out leaves the game";
+    EXPECT_TRUE(Active("OtherBackground"));
+    ExpectNoSecondFinish();
 }
 
 TEST_F(WashingSampleTest, TheDogPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("washing_animal", 12000); }

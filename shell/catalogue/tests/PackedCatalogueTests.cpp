@@ -137,13 +137,15 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "find_a_match_tap", "maze_drag", "maze_drag_picture", "maze_tap",
                                       "puzzles_board", "puzzles_catch", "puzzles_doctor", "puzzles_drag",
                                       "puzzles_farm", "puzzles_mix", "puzzles_ocean", "puzzles_picture",
-                                      "puzzles_rotate", "puzzles_shelf", "sequencing_story_cards",
+                                      "puzzles_rotate", "puzzles_shelf", "sequencing_numbers",
+                                      "sequencing_story_cards",
                                       "sort_by_color_armed", "sort_by_color_fish_feed", "sort_by_color_maze",
                                       "sort_by_color_pairs", "sort_by_color_shooter", "sort_by_type_activation",
                                       "sort_by_type_pieces", "sort_by_type_tap_cloud", "sort_by_type_tap_ordered",
                                       "sort_by_type_tap_sets", "tap_burst", "tap_burst_endless_game",
                                       "tap_covers_fun", "tap_covers_numbers", "toolkit_centred_tap",
-                                      "toolkit_drag_pairs", "toolkit_steps", "washing_animal", "washing_car"));
+                                      "toolkit_drag_pairs", "toolkit_steps", "washing_animal", "washing_car",
+                                      "washing_fruit"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));
