@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StageCase{"find_a_match_sort_by_colour", "RedPiece", {"RedHole", "BlueHole", "RedPiece", "BluePiece"}},
                       StageCase{"sort_by_color_pairs", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}},
                       StageCase{"sort_by_color_armed", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}},
-                      StageCase{"washing_fruit", "Lemon", {"Apple", "Pear", "Lemon", "Sink", "Crane", "Plate"}, false}),
+                      StageCase{"washing_fruit", "Lemon", {"Apple", "Pear", "Lemon", "Sink", "Crane", "Plate"}, false},
+                      StageCase{"washing_five_tools", "Shower", {"Washed", "Shower"}, false}),
     [](const auto& info) { return std::string(info.param.id); });
 
 using HoleShapeTest = SampleFixtureTest;

@@ -186,6 +186,33 @@ TEST_F(WashingSampleTest, TheSoapHintTracesTheRowsAndTheSpongeHintRubsInCircles)
     EXPECT_NEAR(largestRadius, 1.4f, 0.05f);
 }
 
+// The sheep, with five tools: showered, soaped, sponged, rinsed, dried and brushed in two
+// patches to one finish, which waits for the closing voice and the finish animation; its stage
+// fills the view.
+TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
+{
+    bool soapShot = false, shineOn = false, brushShot = false;
+    PlayFixture("washing_five_tools", false, nullptr, 6000, [&] {
+        shineOn = shineOn || ParticlesOf("Shine") > 0;
+        float soap = RatioOf("SoapIn");
+        if (!soapShot && soap > 0.3f && soap < 0.8f) {
+            soapShot = true;
+            Shoot("washing_five_tools-half-soaped.png", "SoapIn");
+        }
+        if (!brushShot && Active("Brush") && Active("BrushArea")) {
+            brushShot = true;
+            Shoot("washing_five_tools-brush.png", "Brush");
+        }
+    });
+    EXPECT_TRUE(soapShot);
+    EXPECT_TRUE(brushShot) << "the brush grooms the wool";
+    EXPECT_TRUE(shineOn) << "the shine sparkles at the finish";
+    EXPECT_EQ(log->Count("all dried"), 1);
+    EXPECT_EQ(log->Count("all brused"), 1);
+    EXPECT_EQ(log->Count("activate first part soap"), 1);
+    ExpectNoSecondFinish();
+}
+
 // The fruits: each is tapped into the sink under the running tap, rubbed clean and jumps onto
 // the plate; shot half clean in the sink with the water running; the box drops in at the end.
 TEST_F(WashingSampleTest, TheFruitsAreTappedIntoTheSinkRubbedCleanAndBoxedToOneFinish)

@@ -145,7 +145,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_type_tap_sets", "tap_burst", "tap_burst_endless_game",
                                       "tap_covers_fun", "tap_covers_numbers", "toolkit_centred_tap",
                                       "toolkit_drag_pairs", "toolkit_steps", "washing_animal", "washing_car",
-                                      "washing_fruit"));
+                                      "washing_five_tools", "washing_fruit"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));
