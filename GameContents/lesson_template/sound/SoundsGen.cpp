@@ -107,6 +107,11 @@ engine::AudioClipPtr SoundsGen::GetRandomEmotion() const
     return _emotions[std::size_t(index)];
 }
 
+engine::AudioClipPtr SoundsGen::GetRandomEmotionOrCompliment() const
+{
+    return SoundLists::Random(_emotionSoundsList, "_emotionSoundsList");
+}
+
 void SoundsGen::RemoveNullsFromLists()
 {
     for (ClipList* list : {&_introStartUni, &_introStartSub, &_introStartAdd, &_introMiddleUni, &_introMiddleSub,
