@@ -112,6 +112,8 @@ TEST_F(SequencingSampleTest, TheNumberCardsArePlacedOnTheirSlotsOverTwoRoundsToO
     ExpectNoSecondFinish();
 }
 
+TEST_F(SequencingSampleTest, TheNumberCardsPlayDownTheMenuRoad) { PlayDownTheMenuRoad("sequencing_numbers", 12000); }
+
 TEST_F(SequencingSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("sequencing_story_cards", 12000); }
 
 } // namespace

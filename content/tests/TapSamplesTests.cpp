@@ -544,5 +544,7 @@ TEST_F(GiftSampleTest, ThreeGiftsAreUnwrappedAndOpenedToShowThreeToysToOneFinish
     ExpectNoSecondFinish();
 }
 
+TEST_F(GiftSampleTest, TheGiftsPlayDownTheMenuRoad) { PlayDownTheMenuRoad("tap_gifts", 12000); }
+
 } // namespace
 } // namespace Velmora::Cli::test

@@ -251,6 +251,8 @@ TEST_F(WashingSampleTest, TheFruitsAreTappedIntoTheSinkRubbedCleanAndBoxedToOneF
 
 TEST_F(WashingSampleTest, TheDogPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("washing_animal", 12000); }
 TEST_F(WashingSampleTest, TheCarPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("washing_car", 12000); }
+TEST_F(WashingSampleTest, TheFruitsPlayDownTheMenuRoad) { PlayDownTheMenuRoad("washing_fruit", 12000); }
+TEST_F(WashingSampleTest, TheSheepPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("washing_five_tools", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
