@@ -2,6 +2,8 @@
 
 #include "GameContents/QuillonCompany_washing_e78cf7c4/WaitableSoundType.h"
 
+#include "GameContents/washing_kit/core/WashingSound.h"
+
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
 #include "GameContents/lesson_template/sound/WaitableSoundHelper.h"
@@ -9,14 +11,10 @@
 namespace GameContents::QuillonCompany_washing_e78cf7c4 {
 
 namespace {
-const LessonTemplate::SoundsGen* CraneGen()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds ? sounds->G.get() : nullptr;
-}
+using WashingKit::WashingSound::Gen;
 void PlayOpenClose()
 {
-    auto* gen = CraneGen();
+    auto* gen = Gen();
     if (auto* manager = LessonTemplate::SoundManager::Inst(); manager && gen) manager->PlaySound(gen->CraneOpenClose());
 }
 } // namespace
@@ -32,7 +30,7 @@ void Crane::OpenCrane()
     _opened = true;
     SetHandles(true);
     PlayOpenClose();
-    auto* gen = CraneGen();
+    auto* gen = Gen();
     if (auto* helper = LessonTemplate::WaitableSoundHelper::Inst(); helper && gen)
         helper->Play(gen->WaterRun(), WaitableSoundType::WaterFlow, true, true);
     if (_flowPs) _flowPs->Play();

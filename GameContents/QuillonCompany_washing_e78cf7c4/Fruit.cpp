@@ -3,6 +3,8 @@
 #include "GameContents/QuillonCompany_washing_e78cf7c4/GameMain.h"
 #include "GameContents/QuillonCompany_washing_e78cf7c4/WaitableSoundType.h"
 
+#include "GameContents/washing_kit/core/WashingSound.h"
+
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
 #include "GameContents/lesson_template/sound/WaitableSoundHelper.h"
@@ -105,9 +107,9 @@ void Fruit::MoveByCurve()
 
 void Fruit::OnAffectInitialized()
 {
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    if (auto* helper = Waitable(); helper && sounds && sounds->G)
-        helper->Play(sounds->G->FruitClean(), WaitableSoundType::WashTheFruit, true, false);
+    const auto* gen = WashingKit::WashingSound::Gen();
+    if (auto* helper = Waitable(); helper && gen)
+        helper->Play(gen->FruitClean(), WaitableSoundType::WashTheFruit, true, false);
     ResetHintTimerAndPause();
 }
 

@@ -2,6 +2,8 @@
 
 #include "GameContents/QuillonCompany_washing_e78cf7c4/WaitableSoundType.h"
 
+#include "GameContents/washing_kit/core/WashingSound.h"
+
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
 #include "GameContents/lesson_template/sound/WaitableSoundHelper.h"
@@ -22,16 +24,8 @@ namespace {
 using LessonTemplate::HintsManager;
 using LessonTemplate::VoiceOver;
 
-const LessonTemplate::SoundsGen* Gen()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds ? sounds->G.get() : nullptr;
-}
-const LessonTemplate::SoundsSpec* Spec()
-{
-    auto* sounds = LessonTemplate::Sounds::Inst();
-    return sounds ? sounds->S.get() : nullptr;
-}
+using WashingKit::WashingSound::Gen;
+using WashingKit::WashingSound::Spec;
 void SetHintButtonAfterMegaphone(bool isTrue)
 {
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = isTrue;

@@ -54,7 +54,7 @@ void WashedObject::AllFoamAppeared()
     BeginStage(RinseStageCrtn(int(CurrentInstrument::Shower), RinseColliders::BeforeSoapFinish));
 }
 
-void WashedObject::AllFoamDisappeared() { BeginStage(DryStageCrtn()); }
+void WashedObject::AllFoamDisappeared() { BeginStage(DryStageCrtn(int(CurrentInstrument::HairDrier))); }
 
 void WashedObject::AllDried(Callback finishCallback)
 {
@@ -94,26 +94,6 @@ engine::Routine WashedObject::InitializeDirtCrnt()
     };
     if (_shower) _shower->Activate(showerIn);
     else showerIn();
-}
-
-engine::Routine WashedObject::DryStageCrtn()
-{
-    auto showerHidden = NewFlag();
-    engine::Ref<WashedObject> self = this;
-    double start = engine::Time::TimeSinceStart();
-    float length = PlayTaskVoice(TaskClip(4));
-    SetInstrument(CurrentInstrument::HairDrier);
-    ChangeHintObject(int(CurrentInstrument::HairDrier));
-    if (_shower) _shower->Hide(Raise(showerHidden));
-    else *showerHidden = true;
-    while (!*showerHidden) co_await engine::NextFrame{};
-    DisableImagesActivateSkeleton([self] {
-        if (!self) return;
-        if (self->_affectManager) self->_affectManager->ActivateFirst();
-        if (self->_hairDrier) self->_hairDrier->Appear(self->Unlock());
-        else self->Unlock()();
-    });
-    co_await TaskVoiceWaitCrtn(start, length);
 }
 
 engine::Routine WashedObject::BrushStageCrtn(Callback finishCallback)

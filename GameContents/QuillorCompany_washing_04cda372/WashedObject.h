@@ -40,7 +40,6 @@ protected:
 private:
     void SetInstrument(CurrentInstrument instrument) { _currentInstrument = int(instrument); }
     engine::Routine InitializeDirtCrnt();
-    engine::Routine DryStageCrtn();
     engine::Routine BrushStageCrtn(Callback finishCallback);
     engine::Routine AllBrushedCrtn();
 

@@ -12,6 +12,7 @@
 #include "GameContents/washing_kit/layers/FoamsManager.h"
 #include "GameContents/washing_kit/layers/SoapManager.h"
 #include "GameContents/washing_kit/layers/WetnessManager.h"
+#include "GameContents/washing_kit/zones/AffectManagerBase.h"
 
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
@@ -221,6 +222,26 @@ engine::Routine WashedObject::RinseStageCrtn(int instrument, RinseColliders coll
     if (_shower) _shower->Activate(Unlock());
     else Unlock()();
     if (colliders == RinseColliders::AfterShower && _foamsManager) _foamsManager->ActivateFoamColliders();
+    co_await TaskVoiceWaitCrtn(start, length);
+}
+
+engine::Routine WashedObject::DryStageCrtn(int instrument)
+{
+    auto showerHidden = NewFlag();
+    engine::Ref<WashedObject> self = this;
+    double start = engine::Time::TimeSinceStart();
+    float length = PlayTaskVoice(TaskClip(4));
+    _currentInstrument = instrument;
+    ChangeHintObject(instrument);
+    if (_shower) _shower->Hide(Raise(showerHidden));
+    else *showerHidden = true;
+    while (!*showerHidden) co_await engine::NextFrame{};
+    DisableImagesActivateSkeleton([self] {
+        if (!self) return;
+        if (self->_affectManager) self->_affectManager->ActivateFirst();
+        if (self->_hairDrier) self->_hairDrier->Appear(self->Unlock());
+        else self->Unlock()();
+    });
     co_await TaskVoiceWaitCrtn(start, length);
 }
 

@@ -167,6 +167,9 @@ protected:
     // the foams take the water (`collidersFirst`: before the shower is called in).
     engine::Routine RinseStageCrtn(int instrument, bool collidersFirst);
     engine::Routine RinseStageCrtn(int instrument, RinseColliders colliders);
+    // Dry: the shower goes, the animated animal takes over from its pictures, the zones open and
+    // the hair dryer comes in (the instrument's value is also its hand's index).
+    engine::Routine DryStageCrtn(int instrument);
 
 private:
     void SkeletonAtOnce(Callback finishCallback);
