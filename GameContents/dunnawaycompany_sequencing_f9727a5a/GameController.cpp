@@ -51,7 +51,7 @@ void GameController::Start()
         engine::Log::Error("GameController: no hint hand template; no hints");
         _hint = std::make_unique<DragPlaceKit::Hint>(nullptr);
     }
-    if (common && common->BgMusic()) engine::SoundManager::PlayMusic(common->BgMusic(), 1.0f, true, true);
+    if (common && common->BgMusic()) _musicId = engine::SoundManager::PlayMusic(common->BgMusic(), 1.0f, true, true);
     if (!_settings || _settings->RoundColors().empty()) {
         engine::Log::Error("GameController: no rounds to play");
         return;
@@ -71,6 +71,9 @@ void GameController::OnDestroy()
     UnsubscribeTaskClick();
     if (_testButton) _testButton->OnClick().RemoveAllListeners();
     if (_hint) _hint->Destroy();
+    // Kept across scene loads, the music would play on under the menu's own melody once the
+    // child goes back: it ends with the game's scene.
+    if (_musicId >= 0) engine::SoundManager::Stop(_musicId);
 }
 
 void GameController::SubscribeTaskClick()

@@ -61,6 +61,8 @@ public:
     const std::vector<engine::Ref<DraggableItem>>& PanelItems() const { return _panelItems; }
     DragPlaceKit::Hint* HintHand() const { return _hint.get(); }
     bool IsWinAnimated() const { return _isWinAnimated; }
+    // The sound-manager id of the game's music, -1 before it plays.
+    int MusicId() const { return _musicId; }
 
 protected:
     void Awake() override;
@@ -97,6 +99,7 @@ private:
     std::optional<engine::RoutineHandle> _playSoundRoutine;
     bool _isWinAnimated = false;
     bool _finished = false;
+    int _musicId = -1;
 };
 
 } // namespace GameContents::dunnawaycompany_sequencing_f9727a5a

@@ -4,11 +4,18 @@
 
 #include "GameContents/ZentrimCompany_sequencing_7b1ef51a/GameController.h"
 #include "GameContents/dunnawaycompany_sequencing_f9727a5a/GameController.h"
+#include "shell/ingame/UICanvasGame.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+
+#include <fstream>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -113,6 +120,38 @@ TEST_F(SequencingSampleTest, TheNumberCardsArePlacedOnTheirSlotsOverTwoRoundsToO
 }
 
 TEST_F(SequencingSampleTest, TheNumberCardsPlayDownTheMenuRoad) { PlayDownTheMenuRoad("sequencing_numbers", 12000); }
+
+// The number game's music is kept across scene loads; back in the menu it is gone, leaving the
+// menu to its own melody.
+TEST_F(SequencingSampleTest, AfterBackTheMenuMelodyReplacesTheNumberGamesMusic)
+{
+    namespace fs = std::filesystem;
+    using NumberGame = GameContents::dunnawaycompany_sequencing_f9727a5a::GameController;
+    const fs::path folder = engine::test::MakeTempDir("velmora-numbers-back");
+    int musicId = -1;
+    bool musicPlayedInGame = false;
+    const auto status = RunDownTheMenuRoad("sequencing_numbers", folder, 12000, [&] {
+        if (auto* game = engine::SceneObject::FindObjectOfType<NumberGame>()) {
+            musicId = game->MusicId();
+            musicPlayedInGame = musicPlayedInGame || engine::SoundManager::IsPlaying(musicId);
+        }
+    });
+    ASSERT_TRUE(launcher);
+    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+    EXPECT_TRUE(musicPlayedInGame);
+    EXPECT_TRUE(engine::SoundManager::IsPlaying(musicId)) << "still on at the game's end";
+    auto* canvas = engine::SceneObject::FindObjectOfType<InGame::UICanvasGame>();
+    ASSERT_TRUE(canvas && canvas->_backButton);
+    canvas->_backButton->OnClick().Invoke();
+    ASSERT_TRUE(StepUntil([] { return !engine::SceneObject::FindObjectOfType<NumberGame>(); }, 1200)) << "back";
+    Step(60);
+    EXPECT_FALSE(engine::SoundManager::IsPlaying(musicId)) << "the game's music ended with its scene";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "MainMenu");
+    EXPECT_EQ(engine::SoundManager::GetAudio(musicId), nullptr) << "nothing of it is left to play under the menu's melody";
+    launcher.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
 
 TEST_F(SequencingSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("sequencing_story_cards", 12000); }
 
