@@ -289,6 +289,33 @@ TEST_F(FruitWashTest, TheRowHintPointsAtAFruitAndTheRoundHintCirclesTheFruitInTh
     EXPECT_FALSE(roundHand->GetSceneObject()->ActiveSelf()) << "rubbing again hides it";
 }
 
+// A fruit tapped into the sink before the next task voice has begun: that voice never comes, so
+// it cannot cut off the sink's voice, whose end lets the repeat and the hint timer work again.
+TEST_F(FruitWashTest, AFruitTappedBeforeTheNextTaskVoiceKeepsTheSinksVoice)
+{
+    Build(2);
+    // The next task voice would come 1.2 s after the landing, inside the 1.5 s sink voice.
+    LT::Sounds::Inst()->G->_emotions = {Clip("yum", 1.0f), Clip("yay", 1.0f)};
+    spec->taskFirstSpecial = Clip("rub it", 1.5f);
+    Begin();
+    UntilRepeatShown();
+    Tap(FruitAt(0));
+    ASSERT_TRUE(StepUntil([&] { return FruitAt(0)->LongAffector->Interactable(); }, 60));
+    Press(FruitAt(0));
+    ASSERT_TRUE(StepUntil([&] { return !FruitAt(0)->GetSceneObject()->ActiveSelf(); }, 200)) << "landed";
+    Lift();
+    // Taps are back after 0.2 s; the task voice would wait for the 1 s cheer and 0.2 s more.
+    ASSERT_TRUE(StepUntil([&] { return FruitAt(1)->Interactable(); }, 30));
+    const int shown = hub->Count("showMegafone");
+    Tap(FruitAt(1));
+    ASSERT_TRUE(StepUntil([&] { return FruitAt(1)->LongAffector->Interactable(); }, 60));
+    EXPECT_EQ(hub->Count("showMegafone"), shown + 1) << "the sink's voice";
+    ASSERT_TRUE(StepUntil([&] { return game->InSinkTaskSoundPlayed; }, 150)) << "the sink's voice ends";
+    EXPECT_FALSE(game->RepetitionButtonLocked);
+    Step(60);
+    EXPECT_EQ(hub->Count("showMegafone"), shown + 1) << "no late task voice";
+}
+
 // Without a voice the game goes on; a fruit with no flight points is in the sink at once.
 TEST_F(FruitWashTest, MissingVoicesAndFlightPointsDoNotStopTheGame)
 {
