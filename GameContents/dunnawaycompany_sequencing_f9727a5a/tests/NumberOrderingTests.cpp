@@ -236,12 +236,36 @@ TEST_F(NumberOrderingTest, TwoRoundsWithAWrongDropAndADoubledNumberPlayToOneFini
     EXPECT_EQ(one->GetTransform()->Parent(), SlotAt(0)->GetTransform());
     DragTo(CardOf(3), SlotAt(2));
     Step(40);
+    // The roll call: the last card's number, then every number in slot order, then the
+    // compliment; then the slide out. Each start of a number's voice is noted.
+    std::vector<int> spoken;
+    std::vector<bool> was(10, false);
+    bool complimented = false;
+    auto listen = [&] {
+        const auto& voices = settings->_commonSettings->_numbersSounds;
+        for (int n = 0; n < 10; ++n) {
+            auto audio = engine::SoundManager::GetSoundAudio(voices[std::size_t(n)]);
+            const bool now = audio && audio->IsPlaying();
+            if (now && !was[std::size_t(n)]) spoken.push_back(n);
+            was[std::size_t(n)] = now;
+        }
+        auto compliment = engine::SoundManager::GetSoundAudio(settings->_commonSettings->_compliments[0]);
+        complimented = complimented || (compliment && compliment->IsPlaying());
+    };
     DragTo(CardOf(2), SlotAt(1));
+    listen();
     EXPECT_FALSE(game->IsWinAnimated()) << "the last card's number first";
-    ASSERT_TRUE(StepUntil([&] { return game->IsWinAnimated(); }, 20));
+    ASSERT_TRUE(StepUntil([&] {
+        listen();
+        return game->IsWinAnimated();
+    }, 20));
     EXPECT_EQ(hub->Events().back(), "hideRepeat");
-    // The last card, the roll call of three and the compliment, then the slide out.
-    ASSERT_TRUE(StepUntil([&] { return game->Round() == 1; }, 300));
+    ASSERT_TRUE(StepUntil([&] {
+        listen();
+        return game->Round() == 1;
+    }, 300));
+    EXPECT_EQ(spoken, (std::vector<int>{2, 1, 2, 3}));
+    EXPECT_TRUE(complimented);
     const int rollCallFrames = engine::Time::FrameCount();
     (void)rollCallFrames;
     UntilPlayable();
