@@ -63,7 +63,7 @@ void WashedObject::AllFoamAppeared()
 
 void WashedObject::AllFoamDisappeared()
 {
-    BeginStage(AllFoamDisappearedCrtn());
+    BeginStage(DryStageCrtn(int(CurrentInstrument::HairDrier)));
 }
 
 void WashedObject::AllDried(Callback finishCallback)
@@ -110,26 +110,6 @@ engine::Routine WashedObject::InitializeDirtCrnt()
     if (_shower) _shower->Activate(showerIn);
     else showerIn();
     co_await engine::NextFrame{};
-}
-
-engine::Routine WashedObject::AllFoamDisappearedCrtn()
-{
-    auto showerHidden = NewFlag();
-    engine::Ref<WashedObject> self = this;
-    double start = engine::Time::TimeSinceStart();
-    float length = PlayTaskVoice(TaskClip(4));
-    SetInstrument(CurrentInstrument::HairDrier);
-    ChangeHintObject(3);
-    if (_shower) _shower->Hide(Raise(showerHidden));
-    else *showerHidden = true;
-    while (!*showerHidden) co_await engine::NextFrame{};
-    DisableImagesActivateSkeleton([self] {
-        if (!self) return;
-        if (self->_affectManager) self->_affectManager->ActivateFirst();
-        if (self->_hairDrier) self->_hairDrier->Appear(self->Unlock());
-        else self->Unlock()();
-    });
-    co_await TaskVoiceWaitCrtn(start, length);
 }
 
 engine::Routine WashedObject::AllDriedCrnt(Callback finishCallback)

@@ -31,7 +31,6 @@ protected:
 private:
     void SetInstrument(CurrentInstrument instrument) { _currentInstrument = int(instrument); }
     engine::Routine InitializeDirtCrnt();
-    engine::Routine AllFoamDisappearedCrtn();
     engine::Routine AllDriedCrnt(Callback finishCallback);
     engine::Routine AllBrushedCrtn();
     engine::Routine FinishTheGameCrtn();

@@ -23,6 +23,7 @@ struct StageCase {
     const char* id;
     const char* midPlay;               // what a frame mid-play shows
     std::vector<const char*> contents; // what must lie inside the stage then
+    bool onTheRunner = true;           // the toolkit's runner plays it
 };
 
 class GameStageTest : public SampleFixtureTest, public ::testing::WithParamInterface<StageCase> {};
@@ -53,7 +54,7 @@ TEST_P(GameStageTest, TheStageFillsTheViewAndHoldsWhatTheGameShows)
         }
     };
     const MidPlayShot shot{std::string(c.id) + "-stage.png", c.midPlay, check};
-    PlayFixture(c.id, true, &shot);
+    PlayFixture(c.id, c.onTheRunner, &shot, 6000);
     EXPECT_TRUE(checked);
 }
 
@@ -68,7 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StageCase{"sort_by_color_fish_feed", "Fish00", {"Fish00", "Fish01", "Fish02"}},
                       StageCase{"find_a_match_sort_by_colour", "RedPiece", {"RedHole", "BlueHole", "RedPiece", "BluePiece"}},
                       StageCase{"sort_by_color_pairs", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}},
-                      StageCase{"sort_by_color_armed", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}}),
+                      StageCase{"sort_by_color_armed", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}},
+                      StageCase{"washing_fruit", "Lemon", {"Apple", "Pear", "Lemon", "Sink", "Crane", "Plate"}, false},
+                      StageCase{"washing_five_tools", "Shower", {"Washed", "Shower"}, false}),
     [](const auto& info) { return std::string(info.param.id); });
 
 using HoleShapeTest = SampleFixtureTest;

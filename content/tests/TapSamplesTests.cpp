@@ -8,6 +8,12 @@
 #include "GameContents/CorvaneCompany_tap_10e8568c/GameController.h"
 #include "GameContents/CorvaneCompany_tap_80b5353f/GameController.h"
 #include "GameContents/DunnawayCompany_tap_c37a419a/GameController.h"
+#include "GameContents/halvorensun_tap_1b56a197/GameMain.h"
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/render/Camera.h"
 
 #include "GameContents/DunnawayCompany_tap_c37a419a/DriftExtension.h"
 
@@ -1378,6 +1384,54 @@ TEST_F(TapPiecesTest, CrossingPicturesLeaveThroughTheOppositeEdge)
         }
     }
 }
+// The gifts: three gifts opened by three taps each, a toy out of each box, each toy once; shot
+// with the third toy out of its box.
+using GiftSampleTest = SampleFixtureTest;
+
+TEST_F(GiftSampleTest, ThreeGiftsAreUnwrappedAndOpenedToShowThreeToysToOneFinish)
+{
+    using GiftGame = GameContents::halvorensun_tap_1b56a197::GameMain;
+    std::set<int> toys;
+    bool shot = false;
+    PlayFixture("tap_gifts", false, nullptr, 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<GiftGame>();
+        auto* gift = game ? game->LatestGift() : nullptr;
+        if (!gift) return;
+        toys.insert(gift->ToyIndex());
+        if (shot || game->GiftsOpenedCount() != 2 || gift->InteractionIndex() != 3) return;
+        auto* skeleton = gift->_skeleton.Get();
+        auto* toy = skeleton && skeleton->GetSkeleton() ? skeleton->GetSkeleton()->FindSlot("toy") : nullptr;
+        if (!toy || !toy->GetAttachment() || !skeleton->GetAnimationState()->GetCurrent(0) ||
+            !skeleton->GetAnimationState()->GetCurrent(0)->IsComplete())
+            return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "tap_gifts-toy.png"));
+        // The toy stands out of the box: its bone rises 260 units, drawn 250 units square.
+        const auto at = gift->GetTransform()->Position();
+        const float scale = gift->GetTransform()->LossyScale().y;
+        const auto centre = engine::Camera::Main()->WorldToScreenPoint({at.x, at.y + 260 * scale, 0});
+        const auto corner = engine::Camera::Main()->WorldToScreenPoint({at.x + 100 * scale, at.y + 360 * scale, 0});
+        const int half = int(corner.x - centre.x);
+        const engine::RectInt toyRect{int(centre.x) - half, int(centre.y) - half, 2 * half, 2 * half};
+        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), toyRect, "the toy"));
+        // The open box, 300 units square, taken whole with a margin.
+        const auto box = engine::Camera::Main()->WorldToScreenPoint(at);
+        const int boxHalf = half * 17 / 10;
+        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(),
+                                           {int(box.x) - boxHalf, int(box.y) - boxHalf, 2 * boxHalf, 2 * boxHalf},
+                                           "the box"));
+        EXPECT_FALSE(gift->CurrentRibbon()->GetSceneObject()->ActiveSelf()) << "the ribbon is off";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(toys, (std::set<int>{0, 1, 2})) << "each toy once";
+    EXPECT_EQ(log->Count("sd"), 3);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(GiftSampleTest, TheGiftsPlayDownTheMenuRoad) { PlayDownTheMenuRoad("tap_gifts", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

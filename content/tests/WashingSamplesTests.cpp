@@ -13,7 +13,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include "engine/ui/Image.h"
+
 #include <algorithm>
+#include <set>
 #include <cstdlib>
 #include <fstream>
 
@@ -183,8 +186,73 @@ TEST_F(WashingSampleTest, TheSoapHintTracesTheRowsAndTheSpongeHintRubsInCircles)
     EXPECT_NEAR(largestRadius, 1.4f, 0.05f);
 }
 
+// The sheep, with five tools: showered, soaped, sponged, rinsed, dried and brushed in two
+// patches to one finish, which waits for the closing voice and the finish animation; its stage
+// fills the view.
+TEST_F(WashingSampleTest, TheSheepIsWashedWithFiveToolsToOneFinish)
+{
+    bool soapShot = false, shineOn = false, brushShot = false;
+    PlayFixture("washing_five_tools", false, nullptr, 6000, [&] {
+        shineOn = shineOn || ParticlesOf("Shine") > 0;
+        float soap = RatioOf("SoapIn");
+        if (!soapShot && soap > 0.3f && soap < 0.8f) {
+            soapShot = true;
+            Shoot("washing_five_tools-half-soaped.png", "SoapIn");
+        }
+        if (!brushShot && Active("Brush") && Active("BrushArea")) {
+            brushShot = true;
+            Shoot("washing_five_tools-brush.png", "Brush");
+        }
+    });
+    EXPECT_TRUE(soapShot);
+    EXPECT_TRUE(brushShot) << "the brush grooms the wool";
+    EXPECT_TRUE(shineOn) << "the shine sparkles at the finish";
+    EXPECT_EQ(log->Count("all dried"), 1);
+    EXPECT_EQ(log->Count("all brused"), 1);
+    EXPECT_EQ(log->Count("activate first part soap"), 1);
+    ExpectNoSecondFinish();
+}
+
+// The fruits: each is tapped into the sink under the running tap, rubbed clean and jumps onto
+// the plate; shot half clean in the sink with the water running; the box drops in at the end.
+TEST_F(WashingSampleTest, TheFruitsAreTappedIntoTheSinkRubbedCleanAndBoxedToOneFinish)
+{
+    bool halfShot = false, boxShown = false;
+    std::set<std::string> washedInTheSink;
+    PlayFixture("washing_fruit", false, nullptr, 6000, [&] {
+        for (const char* name : {"Apple", "Pear", "Lemon"}) {
+            auto* dirt = engine::SceneObject::Find(std::string(name) + "Dirt");
+            auto* image = dirt && dirt->ActiveInHierarchy() ? dirt->GetComponent<engine::Image>() : nullptr;
+            if (!image) continue;
+            float alpha = image->Color().a;
+            if (alpha < 0.05f) washedInTheSink.insert(name);
+            if (!halfShot && alpha > 0.3f && alpha < 0.7f && ParticlesOf("WaterFlow") > 10) {
+                halfShot = true;
+                Shoot("washing_fruit-half-clean.png", name);
+                auto fruit = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+                auto sink = engine::testing::ScreenRectOf(engine::SceneObject::Find("Sink"));
+                ASSERT_TRUE(fruit && sink);
+                EXPECT_TRUE(engine::testing::Overlap(*fruit, *sink)) << name << " is rubbed in the sink";
+                EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), engine::SceneObject::Find("Crane")));
+            }
+        }
+        if (!boxShown && Active("Box") && Active("BoxSparkles")) {
+            boxShown = true;
+            Shoot("washing_fruit-box.png", "Box");
+        }
+    });
+    EXPECT_TRUE(halfShot);
+    EXPECT_TRUE(boxShown) << "the box has landed and sparkles";
+    EXPECT_EQ(washedInTheSink, (std::set<std::string>{"Apple", "Pear", "Lemon"}));
+    EXPECT_FALSE(Active("Apple")) << "a fruit that has jumped out leaves the game";
+    EXPECT_TRUE(Active("OtherBackground"));
+    ExpectNoSecondFinish();
+}
+
 TEST_F(WashingSampleTest, TheDogPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("washing_animal", 12000); }
 TEST_F(WashingSampleTest, TheCarPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("washing_car", 12000); }
+TEST_F(WashingSampleTest, TheFruitsPlayDownTheMenuRoad) { PlayDownTheMenuRoad("washing_fruit", 12000); }
+TEST_F(WashingSampleTest, TheSheepPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("washing_five_tools", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -41,6 +41,11 @@ void HintObjectRound::FindAngle(engine::Vector2& targetStartPos)
 
 void HintObjectRound::ActivateMe(engine::Vector2 startPos, engine::Vector2 endPos)
 {
+    if (_circleAroundStart) {
+        GetSceneObject()->SetActive(true);
+        cotask = StartRoutine(CircleAroundStartCrt(startPos));
+        return;
+    }
     _rotationCenter = {0, 0};
     GetSceneObject()->SetActive(true);
     FetchSkeleton();
@@ -76,17 +81,31 @@ engine::Routine HintObjectRound::ShowHintCrt(engine::Vector2 startWorld, engine:
     _allowRotation = true;
 }
 
+engine::Routine HintObjectRound::CircleAroundStartCrt(engine::Vector2 startWorld)
+{
+    co_await engine::WaitForSeconds{2.0f};
+    GetTransform()->SetPosition({startWorld.x, startWorld.y, 0});
+    _angle = 0;
+    _allowRotation = true;
+}
+
 engine::Vector3 HintObjectRound::FingerPosition() const
 {
+    if (_circleAroundStart) {
+        auto centre = GetTransform()->Position();
+        return {centre.x + std::sin(_angle) * _radius, centre.y + std::cos(_angle) * _radius, 0};
+    }
     return {_rotationCenter.x + _radius * std::cos(_angle), _rotationCenter.y + _radius * std::sin(_angle), 0};
 }
 
 void HintObjectRound::Update()
 {
     if (!_allowRotation) return;
-    _angle -= _rotateSpeed * engine::Time::DeltaTime();
+    _angle += (_circleAroundStart ? 1.0f : -1.0f) * _rotateSpeed * engine::Time::DeltaTime();
     if (_fingerTransform) _fingerTransform->SetPosition(FingerPosition());
-    int turns = int(std::floor(std::fabs(_angle - _startingAngleRad) * (180.0f / std::numbers::pi_v<float>) / 360.0f));
+    int turns = _circleAroundStart
+                    ? int(std::floor(_angle * 57.29578f / 360.0f))
+                    : int(std::floor(std::fabs(_angle - _startingAngleRad) * (180.0f / std::numbers::pi_v<float>) / 360.0f));
     if (turns == _goRounds) {
         _allowRotation = false;
         GetSceneObject()->SetActive(false);

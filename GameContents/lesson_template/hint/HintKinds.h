@@ -21,6 +21,9 @@ public:
     float _startingAngleRad = 0;
     bool _allowRotation = false;
     engine::Vector2 _rotationCenter;
+    // The fruit wash's form: after 2 s the hand sits on the start point and the finger circles it
+    // from straight above, clockwise for a positive speed, with no approach.
+    bool _circleAroundStart = false;
 
     template <class V>
     void Fields(V& v)
@@ -48,6 +51,7 @@ protected:
 
 private:
     engine::Vector3 FingerPosition() const;
+    engine::Routine CircleAroundStartCrt(engine::Vector2 startWorld);
 };
 
 // A path along waypoints, each reached at its own speed or in its own time.

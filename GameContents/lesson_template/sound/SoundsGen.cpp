@@ -93,7 +93,24 @@ engine::AudioClipPtr SoundsGen::GetRandomTaskSound(SignType st, bool forEqualSig
 }
 
 engine::AudioClipPtr SoundsGen::GetRandomFinishSound() const { return SoundLists::Random(_outroSounds, "_outroSounds"); }
-engine::AudioClipPtr SoundsGen::GetRandomEmotion() const { return SoundLists::Random(_emotionSounds, "_emotionSounds"); }
+engine::AudioClipPtr SoundsGen::GetRandomEmotion() const
+{
+    if (_emotions.empty()) return SoundLists::Random(_emotionSounds, "_emotionSounds");
+    // Redrawing until the index differs would never end with one clip: it is the only choice.
+    if (_emotions.size() == 1) {
+        _prevEmotionIndex = 0;
+        return _emotions.front();
+    }
+    int index = _prevEmotionIndex;
+    while (index == _prevEmotionIndex) index = engine::Random::Range(0, int(_emotions.size()));
+    _prevEmotionIndex = index;
+    return _emotions[std::size_t(index)];
+}
+
+engine::AudioClipPtr SoundsGen::GetRandomEmotionOrCompliment() const
+{
+    return SoundLists::Random(_emotionSoundsList, "_emotionSoundsList");
+}
 
 void SoundsGen::RemoveNullsFromLists()
 {

@@ -50,6 +50,15 @@ public:
     // "object", the others "shape") and one clip per star of a picture.
     engine::AudioClipPtr _approve, _objectAppear, _shapeAppear;
     ClipList StarSounds;
+    // The fruit wash: the tap's handles and water, the scrubbing, and the fruits' cheers, never
+    // one twice in a row.
+    engine::AudioClipPtr _craneOpenClose, _waterRun, _fruitClean, _fruitFall;
+    ClipList _emotions;
+    mutable int _prevEmotionIndex = -1; // the draw is a lookup to callers
+    // The gift game: the toy coming out, the box and paper opening, a gift dropping in, the
+    // ribbon tapped, its task and closing voices, and its cheers.
+    engine::AudioClipPtr _appearanceDisappearance, _boxOpen, _coverOpen, _giftFall, _ribbonTap, _intro, _finalCompliment;
+    ClipList _complimentSoundsList, _emotionSoundsList;
 
     template <class V>
     void Fields(V& v)
@@ -66,6 +75,11 @@ public:
             "_starsAppear", _starsAppear)("_water", _water)("_comb", _comb)("_roller", _roller)(
             "_hairDryer", _hairDryer)("_sponge", _sponge)("_soap", _soap)("_ragSound", _ragSound)(
             "_approve", _approve)("_objectAppear", _objectAppear)("_shapeAppear", _shapeAppear)("StarSounds", StarSounds);
+        v("_craneOpenClose", _craneOpenClose)("_waterRun", _waterRun)("_fruitClean", _fruitClean)(
+            "_fruitFall", _fruitFall)("_emotions", _emotions)("_prevEmotionIndex", _prevEmotionIndex);
+        v("_appearanceDisappearance", _appearanceDisappearance)("_boxOpen", _boxOpen)("_coverOpen", _coverOpen)(
+            "_giftFall", _giftFall)("_ribbonTap", _ribbonTap)("_intro", _intro)("_finalCompliment", _finalCompliment)(
+            "_complimentSoundsList", _complimentSoundsList)("_emotionSoundsList", _emotionSoundsList);
     }
 
     const engine::AudioClipPtr& Disapprove() const { return _disapprove; }
@@ -95,6 +109,19 @@ public:
     const engine::AudioClipPtr& Approve() const { return _approve; }
     const engine::AudioClipPtr& ObjectAppear() const { return _objectAppear; }
     const engine::AudioClipPtr& ShapeAppear() const { return _shapeAppear; }
+    const engine::AudioClipPtr& CraneOpenClose() const { return _craneOpenClose; }
+    const engine::AudioClipPtr& WaterRun() const { return _waterRun; }
+    const engine::AudioClipPtr& FruitClean() const { return _fruitClean; }
+    const engine::AudioClipPtr& FruitFall() const { return _fruitFall; }
+    const engine::AudioClipPtr& AppearanceDisappearance() const { return _appearanceDisappearance; }
+    const engine::AudioClipPtr& BoxOpen() const { return _boxOpen; }
+    const engine::AudioClipPtr& CoverOpen() const { return _coverOpen; }
+    const engine::AudioClipPtr& GiftFall() const { return _giftFall; }
+    const engine::AudioClipPtr& RibbonTap() const { return _ribbonTap; }
+    const engine::AudioClipPtr& Intro() const { return _intro; }
+    const engine::AudioClipPtr& FinalCompliment() const { return _finalCompliment; }
+    // Any cheer of `_emotionSoundsList`, drawn uniformly (none, logged, from an empty list).
+    engine::AudioClipPtr GetRandomEmotionOrCompliment() const;
     // The clip of star `index`; missing (logged) beyond the list.
     engine::AudioClipPtr StarSound(int index) const;
 
@@ -112,6 +139,8 @@ public:
     engine::AudioClipPtr GetRandomIntroStart(SignType st) const;
     engine::AudioClipPtr GetRandomTaskSound(SignType st, bool forEqualSign) const;
     engine::AudioClipPtr GetRandomFinishSound() const;
+    // With `_emotions` set: a clip of it other than the one drawn last (a list of one gives that
+    // one, an empty list none); else any clip of `_emotionSounds`.
     engine::AudioClipPtr GetRandomEmotion() const;
     void RemoveNullsFromLists();
     engine::AudioClipPtr GetSoundByEmotion(EmotionSoundType est) const;

@@ -46,4 +46,9 @@ void SoundsSpec::SetCountEd(int count)
     if (count > 0) taskSounds.resize(std::size_t(count));
 }
 
+engine::AudioClipPtr SoundsSpec::GetIntroSound(int index) const
+{
+    return index >= 0 && index < int(_introList.size()) ? _introList[std::size_t(index)] : nullptr;
+}
+
 } // namespace GameContents::LessonTemplate

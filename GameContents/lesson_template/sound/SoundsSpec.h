@@ -28,13 +28,19 @@ public:
     // The washing games' task voices, by stage, and the washed object's own sound at the end.
     ClipList _taskSounds;
     engine::AudioClipPtr animalSound, objectSound;
+    // The fruit wash's voice when a fruit lands in the sink.
+    engine::AudioClipPtr taskFirstSpecial;
+    // The gift game's list of introductions and its three closing voices.
+    ClipList _introList;
+    engine::AudioClipPtr finishClip1, finishClip2, finishClip3;
     // The task and closing voices of the lessons that keep one of each.
     engine::AudioClipPtr _task, _end;
 
     template <class V>
     void Fields(V& v)
     {
-        v("_taskSounds", _taskSounds)("animalSound", animalSound)("objectSound", objectSound);
+        v("_taskSounds", _taskSounds)("animalSound", animalSound)("objectSound", objectSound)("taskFirstSpecial", taskFirstSpecial)("_introList", _introList)(
+            "finishClip1", finishClip1)("finishClip2", finishClip2)("finishClip3", finishClip3);
         v("intro", intro)("taskSounds", taskSounds)("introOneList", introOneList)("introToList", introToList)(
             "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion)("_task", _task)(
             "_end", _end);
@@ -49,6 +55,8 @@ public:
     void SetCountEd(int count);
     // The task voice of a stage; one beyond the list is logged and reads as missing.
     engine::AudioClipPtr GetTaskSound(int taskIndex) const;
+    // Introduction `index`; none when the index is not below the count.
+    engine::AudioClipPtr GetIntroSound(int index) const;
 
 private:
     const TaskSounds* Task(int taskIndex) const;

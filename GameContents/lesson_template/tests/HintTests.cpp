@@ -392,6 +392,50 @@ TEST_F(HintTest, TheRubStartsOnTheCircleAndEndsAfterItsTurns)
     EXPECT_FALSE(manager->_hintBeingShown) << "no turns: it ends on its first frame of rotation";
 }
 
+// The fruit wash's rub: 2 s of nothing, then the finger circles the start point from straight
+// above, clockwise, and the hand goes after its turns.
+TEST_F(HintTest, TheRubAroundItsStartWaitsThenCirclesFromTheTopClockwise)
+{
+    auto* hand = MakeHand<HintObjectRound>("Hand");
+    auto* finger = engine::SceneObject::Create("Finger")->GetTransform();
+    finger->SetParent(hand->GetTransform());
+    hand->_fingerTransform = finger;
+    hand->_circleAroundStart = true;
+    hand->_radius = 1;
+    hand->_rotateSpeed = 6.2831853f; // one turn a second
+    hand->_goRounds = 2;
+    MakeManager(0.1f, false);
+    manager->_hintObject = hand;
+    judge->start = {3, -1};
+    Wake(manager);
+    ASSERT_TRUE(StepUntil([&] { return manager->_hintBeingShown; }));
+    EXPECT_TRUE(HandShown(hand));
+    Step(60);
+    EXPECT_FALSE(hand->_allowRotation) << "still waiting out its 2 s";
+    ASSERT_TRUE(StepUntil([&] { return hand->_allowRotation; }, 120));
+    EXPECT_EQ(engine::Vector2(hand->GetTransform()->Position()), (engine::Vector2{3, -1}));
+    Step(1);
+    auto at = engine::Vector2(finger->Position());
+    EXPECT_NEAR(at.y, 0.0f, 0.01f) << "starts straight above";
+    EXPECT_GT(at.x, 3.0f) << "and goes clockwise";
+    Step(15); // a quarter turn on
+    at = engine::Vector2(finger->Position());
+    EXPECT_NEAR(at.x, 4.0f, 0.01f);
+    EXPECT_NEAR(at.y, -1.0f, 0.15f);
+    int frames = 0;
+    while (manager->_hintBeingShown && frames < 400) {
+        Step();
+        ++frames;
+    }
+    EXPECT_NEAR(Seconds(frames + 16), 2.0f, 0.05f) << "two turns";
+    EXPECT_FALSE(HandShown(hand));
+
+    manager->ShowHint();
+    Step(30);
+    manager->HideHintBeingShown();
+    EXPECT_FALSE(HandShown(hand)) << "an interrupt puts it away at once";
+}
+
 TEST_F(HintTest, TheWaypointHandTapsThenFollowsItsPathAndWithoutOneTapsAndFades)
 {
     auto* hand = MakeHand<HintCustmoWaypoints>("Hand");

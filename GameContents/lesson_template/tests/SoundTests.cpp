@@ -163,6 +163,29 @@ TEST(SoundLookups, WrappedPoolsAndEmotionWalk)
     EXPECT_EQ(cont.GetSoundByEmotion(EmotionSoundType::Wow), nullptr);
 }
 
+// The fruits' cheers: never the one drawn last; one clip is the only choice, none gives none.
+TEST(SoundLookups, EmotionsNeverRepeatTheLastDraw)
+{
+    SoundsGen g;
+    for (int i = 0; i < 3; ++i) g._emotions.push_back(engine::AudioClip::Create("cheer" + std::to_string(i), 10, 1, 1000));
+    std::map<std::string, int> drawn;
+    auto last = g.GetRandomEmotion();
+    for (int i = 0; i < 300; ++i) {
+        auto next = g.GetRandomEmotion();
+        ASSERT_TRUE(next);
+        EXPECT_NE(next, last) << i;
+        ++drawn[next->Name()];
+        last = next;
+    }
+    EXPECT_EQ(drawn.size(), 3u) << "every clip comes up";
+    g._emotions.resize(1);
+    EXPECT_EQ(g.GetRandomEmotion(), g._emotions[0]);
+    EXPECT_EQ(g.GetRandomEmotion(), g._emotions[0]) << "a list of one gives it again rather than redrawing for ever";
+    g._emotions.clear();
+    engine::LogCapture capture;
+    EXPECT_EQ(g.GetRandomEmotion(), nullptr);
+}
+
 TEST(SoundLookups, RandomVoicesComeFromThePoolsTheSignAdmits)
 {
     engine::Random::InitState(11);

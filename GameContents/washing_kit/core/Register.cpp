@@ -1,5 +1,6 @@
 #include "GameContents/washing_kit/core/Register.h"
 
+#include "GameContents/washing_kit/affect/LongAffector.h"
 #include "GameContents/washing_kit/brush/ImageBrush.h"
 #include "GameContents/washing_kit/brush/LocalCoords.h"
 #include "GameContents/washing_kit/core/GameMain.h"
@@ -69,7 +70,9 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<WetnessManager>("WetnessManager");
     kit.RegisterComponent<Settings>("Settings");
     kit.RegisterComponent<GameMain>("GameMain");
+    kit.RegisterComponent<LongAffector>("LongAffector");
     engine::AssetTypes::RegisterDataAsset<FoamSettings>("WashingKit.FoamSettings");
+    engine::AssetTypes::RegisterDataAsset<LongAffectorSettings>("WashingKit.LongAffectorSettings");
 }
 
 } // namespace GameContents::WashingKit

@@ -12,6 +12,7 @@
 #include "GameContents/washing_kit/layers/FoamsManager.h"
 #include "GameContents/washing_kit/layers/SoapManager.h"
 #include "GameContents/washing_kit/layers/WetnessManager.h"
+#include "GameContents/washing_kit/zones/AffectManagerBase.h"
 
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
@@ -135,6 +136,17 @@ float WashedObject::PlayTaskVoice(const engine::AudioClipPtr& clip, Callback onE
 
 engine::Routine WashedObject::TaskVoiceWaitCrtn(double startTime, float clipLength)
 {
+    if (_voiceWaitForm == VoiceWaitForm::WaitThenTimeTest) {
+        bool firstLook = true;
+        while (!TaskSoundPlayed) {
+            firstLook = false;
+            co_await engine::NextFrame{};
+        }
+        // A voice heard ending long after its stage began leaves the timer to a tool's release.
+        if (!firstLook && engine::Time::TimeSinceStart() - startTime > 1.5 * clipLength) co_return;
+        if (!InstrumentInUse) HintTimer::Unpause();
+        co_return;
+    }
     while (true) {
         if (TaskSoundPlayed) {
             if (!InstrumentInUse) HintTimer::Unpause();
@@ -168,9 +180,9 @@ engine::Routine WashedObject::SoapStageCrtn(int instrument, bool resetHintFirst,
     SwapImages(1, Raise(swapped));
     while (!*showerHidden || !*swapped) co_await engine::NextFrame{};
     auto unlock = unlockWhenIn ? Unlock() : Callback{};
-    auto shampooIn = [unlock] {
+    auto shampooIn = [unlock, line = _soapInLogLine] {
         if (unlock) unlock();
-        engine::Log::Info("activate first");
+        engine::Log::Info(line);
     };
     if (_soapManager) _soapManager->ActivateFirst(shampooIn);
     else shampooIn();
@@ -191,19 +203,45 @@ engine::Routine WashedObject::SpongeStageCrtn(int instrument)
 
 engine::Routine WashedObject::RinseStageCrtn(int instrument, bool collidersFirst)
 {
+    return RinseStageCrtn(instrument, collidersFirst ? RinseColliders::BeforeShower : RinseColliders::AfterShower);
+}
+
+engine::Routine WashedObject::RinseStageCrtn(int instrument, RinseColliders colliders)
+{
     auto soapOff = NewFlag();
     double start = engine::Time::TimeSinceStart();
     float length = PlayTaskVoice(TaskClip(3));
     _currentInstrument = instrument;
     ChangeHintObject(0);
     SwapImages(2, {});
+    if (colliders == RinseColliders::BeforeSoapFinish && _foamsManager) _foamsManager->ActivateFoamColliders();
     if (_soapManager) co_await _soapManager->FinishSoapRemovingCrtn(Raise(soapOff));
     else *soapOff = true;
     while (!*soapOff) co_await engine::NextFrame{};
-    if (collidersFirst && _foamsManager) _foamsManager->ActivateFoamColliders();
+    if (colliders == RinseColliders::BeforeShower && _foamsManager) _foamsManager->ActivateFoamColliders();
     if (_shower) _shower->Activate(Unlock());
     else Unlock()();
-    if (!collidersFirst && _foamsManager) _foamsManager->ActivateFoamColliders();
+    if (colliders == RinseColliders::AfterShower && _foamsManager) _foamsManager->ActivateFoamColliders();
+    co_await TaskVoiceWaitCrtn(start, length);
+}
+
+engine::Routine WashedObject::DryStageCrtn(int instrument)
+{
+    auto showerHidden = NewFlag();
+    engine::Ref<WashedObject> self = this;
+    double start = engine::Time::TimeSinceStart();
+    float length = PlayTaskVoice(TaskClip(4));
+    _currentInstrument = instrument;
+    ChangeHintObject(instrument);
+    if (_shower) _shower->Hide(Raise(showerHidden));
+    else *showerHidden = true;
+    while (!*showerHidden) co_await engine::NextFrame{};
+    DisableImagesActivateSkeleton([self] {
+        if (!self) return;
+        if (self->_affectManager) self->_affectManager->ActivateFirst();
+        if (self->_hairDrier) self->_hairDrier->Appear(self->Unlock());
+        else self->Unlock()();
+    });
     co_await TaskVoiceWaitCrtn(start, length);
 }
 

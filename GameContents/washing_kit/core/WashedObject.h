@@ -31,6 +31,15 @@ class Brush;
 // What the hint hand points at for the current instrument.
 enum class HintTarget { Shower, Shampoo, Sponge, HairDryer, Iron, Brush, Rag, Roller };
 
+// How a stage's end waits for its task voice before it lets the hint timer run: at most 1.5
+// times the voice's length (the animal and car washes), or for as long as the voice takes,
+// letting the timer run only when it ended within 1.5 times its length (the five-tool animal;
+// the first look, in the frame the stage's steps end, takes no account of the time).
+enum class VoiceWaitForm { Capped, WaitThenTimeTest };
+
+// When the rinse stage gives the foams their colliders.
+enum class RinseColliders { BeforeSoapFinish, BeforeShower, AfterShower };
+
 // How the animated washed object takes over from its still pictures: at once (the animals), or
 // in a cross-fade over `_imageToSkeletonSwapTime` (the car).
 enum class SkeletonSwapForm { AtOnce, CrossFade };
@@ -71,6 +80,9 @@ public:
     engine::AudioClipPtr _currentTaskSound;
     int _currentInstrument = 0;
     SkeletonSwapForm _skeletonSwapForm = SkeletonSwapForm::AtOnce;
+    VoiceWaitForm _voiceWaitForm = VoiceWaitForm::Capped;
+    // The line logged when the shampoo has come in.
+    std::string _soapInLogLine = "activate first";
 
     bool InstrumentInUse = false;
     bool TaskSoundPlayed = false;
@@ -87,7 +99,8 @@ public:
             "_imageVisualClone", _imageVisualClone)("_wetImg", _wetImg)("_shadowImg", _shadowImg)(
             "_stateSprites", _stateSprites)("_imageSwapTime", _imageSwapTime)("_imageSwapPerc", _imageSwapPerc)(
             "_imageToSkeletonSwapTime", _imageToSkeletonSwapTime)("_brushAppearDelay", _brushAppearDelay)(
-            "_shinePs", _shinePs)("_hasNoSkeleton", _hasNoSkeleton)("_skeletonSwapForm", _skeletonSwapForm);
+            "_shinePs", _shinePs)("_hasNoSkeleton", _hasNoSkeleton)("_skeletonSwapForm", _skeletonSwapForm)(
+            "_voiceWaitForm", _voiceWaitForm)("_soapInLogLine", _soapInLogLine);
     }
 
     // Stage reports of the parts the chain drives.
@@ -153,6 +166,10 @@ protected:
     // Rinse: the foamy picture, the sponge and the wiped soap go, the shower comes back and
     // the foams take the water (`collidersFirst`: before the shower is called in).
     engine::Routine RinseStageCrtn(int instrument, bool collidersFirst);
+    engine::Routine RinseStageCrtn(int instrument, RinseColliders colliders);
+    // Dry: the shower goes, the animated animal takes over from its pictures, the zones open and
+    // the hair dryer comes in (the instrument's value is also its hand's index).
+    engine::Routine DryStageCrtn(int instrument);
 
 private:
     void SkeletonAtOnce(Callback finishCallback);

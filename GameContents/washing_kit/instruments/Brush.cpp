@@ -1,5 +1,7 @@
 #include "GameContents/washing_kit/instruments/Brush.h"
 
+#include "GameContents/washing_kit/core/WashedObject.h"
+
 namespace GameContents::WashingKit {
 
 using LessonTemplate::SoundsGen;
@@ -16,7 +18,8 @@ void Brush::TurnOnEventTrigger()
     if (_affectZoneGo) _affectZoneGo->SetActive(true);
     WashingSound::Play(_overrideSound ? _overrideSound : WashingSound::GenClip(&SoundsGen::Comb),
                        WaitableSoundType::BrushUse, false, true);
-    HintTimer::PauseOnly();
+    if (_unpausePastLock) HintTimer::ResetAndPause();
+    else HintTimer::PauseOnly();
     if (_marksUse) SetInUse(true);
 }
 
@@ -26,7 +29,12 @@ void Brush::TurnOffEventTrigger()
     AllowMovement(false);
     if (_affectZoneGo) _affectZoneGo->SetActive(false);
     WashingSound::Pause(WaitableSoundType::BrushUse);
-    AskHintTimerUnpause();
+    auto* washed = Washed();
+    if (_unpausePastLock) {
+        if (washed && washed->TaskSoundPlayed) HintTimer::Unpause();
+    } else {
+        AskHintTimerUnpause();
+    }
     if (_marksUse) SetInUse(false);
 }
 

@@ -16,12 +16,16 @@ public:
     engine::AudioClipPtr _overrideSound;
     float _fadeTime = 0.3f;
     bool _marksUse = true;
+    // The five-tool animal's form: a press resets the hint timer as well, and a release lets it
+    // run once the stage's voice has ended even while the stage's opening still locks it.
+    bool _unpausePastLock = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("_myImage", _myImage)("_shapeMover", _shapeMover)("_affectZoneGo", _affectZoneGo)(
-            "_overrideSound", _overrideSound)("_fadeTime", _fadeTime)("_usable", _usable)("_marksUse", _marksUse);
+            "_overrideSound", _overrideSound)("_fadeTime", _fadeTime)("_usable", _usable)("_marksUse", _marksUse)(
+            "_unpausePastLock", _unpausePastLock);
     }
 
     void Appear(std::function<void()> finishCallback);

@@ -41,6 +41,7 @@ void Shower::MoveParentToX(float x)
 void Shower::Activate(std::function<void()> finishCallback)
 {
     MoveParentToX(0);
+    if (_interactableOnActivate) _usable = true;
     OnShow = std::move(finishCallback);
     WashingSound::PlayEffect(WashingSound::GenClip(&SoundsGen::Appearance));
     GetSceneObject()->SetActive(true);
@@ -87,7 +88,7 @@ void Shower::ClickTrigger()
 void Shower::ClickReleaseTrigger()
 {
     Mover(false);
-    if (_playerInteractionBegan && _usable) AskHintTimerUnpause();
+    if (_interactableOnActivate || (_playerInteractionBegan && _usable)) AskHintTimerUnpause();
     if (_showerPs) _showerPs->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
     WashingSound::Stop(WaitableSoundType::WaterRun);
     SetInUse(false);

@@ -22,6 +22,9 @@ public:
     std::string _useTriggerName;
     std::string _hideTriggerName = "hide";
     bool _playerInteractionBegan = false;
+    // The five-tool animal's form: presses count from the call in (not from the end of the show),
+    // and every release asks for the hint timer to run.
+    bool _interactableOnActivate = false;
     std::function<void()> OnHide;
     std::function<void()> OnShow;
 
@@ -32,7 +35,8 @@ public:
     {
         v("_showerPs", _showerPs)("_showerCollider", _showerCollider)("_myAnimator", _myAnimator)(
             "_myShapeMover", _myShapeMover)("_showTriggerName", _showTriggerName)("_useTriggerName", _useTriggerName)(
-            "_hideTriggerName", _hideTriggerName)("_usable", _usable);
+            "_hideTriggerName", _hideTriggerName)("_usable", _usable)(
+            "_interactableOnActivate", _interactableOnActivate);
     }
 
     void Activate(std::function<void()> finishCallback);

@@ -180,6 +180,28 @@ TEST_F(InstrumentTest, TheShowerRunsWaterWhenSettledAndAnEarlyReleaseLeavesTheTi
     EXPECT_TRUE(obj->ActiveSelf()) << "the shower itself stays on";
 }
 
+// The five-tool animal's shower takes presses from its call in, before its show event, and
+// every release asks for the hint timer, also one before it has settled.
+TEST_F(InstrumentTest, TheInteractableFromActivateShowerTakesEarlyPressesAndEveryReleaseAsks)
+{
+    auto* obj = engine::SceneObject::Create("Shower");
+    obj->SetActive(false);
+    auto* shower = obj->AddComponent<Shower>();
+    shower->_interactableOnActivate = true;
+    washed->TaskSoundPlayed = true;
+    shower->ClickTrigger();
+    EXPECT_FALSE(washed->InstrumentInUse) << "not before its call in";
+    shower->Activate({});
+    shower->ClickTrigger();
+    EXPECT_TRUE(washed->InstrumentInUse) << "a press counts before the show event";
+    EXPECT_TRUE(hints->_paused);
+    shower->ClickReleaseTrigger();
+    EXPECT_FALSE(hints->_paused) << "the release asks even before the shower has settled";
+    shower->Hide({});
+    shower->ClickTrigger();
+    EXPECT_FALSE(washed->InstrumentInUse) << "hidden, it takes no press";
+}
+
 TEST_F(InstrumentTest, TheShampooResetsTheHintTimerAsItLeavesUnlessItsFormSaysNot)
 {
     for (bool resets : {true, false}) {

@@ -109,6 +109,30 @@ TEST_F(ZoneTest, APartAddsItsTimeOverSeveralHoldsAndAZoneEndsOnce)
     EXPECT_EQ(finished, 1);
 }
 
+// The five-tool animal's area walks its live list: a part that leaves while an earlier one
+// finishes is not worked in that frame.
+TEST_F(ZoneTest, TheLiveListWalkSeesAPartLeaveDuringTheWalk)
+{
+    auto* first = MakeZone("First", 1, 0.05f);
+    auto* second = MakeZone("Second", 1, 10.0f);
+    Step();
+    first->Activate();
+    second->Activate();
+    auto* firstCollider = first->_affectZoneParts[0]->GetSceneObject()->GetComponent<engine::Collider2D>();
+    auto* secondCollider = second->_affectZoneParts[0]->GetSceneObject()->GetComponent<engine::Collider2D>();
+    affector->_walkLiveList = true;
+    affector->OnTriggerEnter2D(firstCollider);
+    affector->OnTriggerEnter2D(secondCollider);
+    Step(3);
+    EXPECT_TRUE(first->_affectZoneParts[0]->_affectingCompleted);
+    EXPECT_GT(second->_affectZoneParts[0]->_affectTimePassed, 0.0f);
+    const float before = second->_affectZoneParts[0]->_affectTimePassed;
+    affector->_affectZoneList.erase(affector->_affectZoneList.begin()); // the finished part left
+    Step();
+    EXPECT_NEAR(second->_affectZoneParts[0]->_affectTimePassed - before, kFrame, 1e-4f)
+        << "the walk reads the list as it is now";
+}
+
 TEST_F(ZoneTest, APartEnteredTwiceIsAffectedTwiceAFrame)
 {
     auto* zone = MakeZone("Body", 1, 10.0f);

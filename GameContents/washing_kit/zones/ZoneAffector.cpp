@@ -23,6 +23,13 @@ void ZoneAffector::OnTriggerExit2D(engine::Collider2D* other)
 
 void ZoneAffector::AffectAllZones()
 {
+    if (_walkLiveList) {
+        for (std::size_t i = 0; i < _affectZoneList.size(); ++i) {
+            engine::Ref<AffectZonePart> part = _affectZoneList[i];
+            if (part) part->Affect();
+        }
+        return;
+    }
     // A copy: finishing a part can switch zones off and so change the list under the walk.
     auto parts = _affectZoneList;
     for (auto& part : parts)

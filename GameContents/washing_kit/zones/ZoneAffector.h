@@ -13,10 +13,14 @@ namespace GameContents::WashingKit {
 class ZoneAffector : public engine::Behaviour, public engine::ITriggerHandler2D {
 public:
     std::vector<engine::Ref<AffectZonePart>> _affectZoneList;
+    // The five-tool animal's form: the walk reads the live list, its length at every step, so
+    // parts that leave or join while it works are seen at once.
+    bool _walkLiveList = false;
 
     template <class V>
-    void Fields(V&)
+    void Fields(V& v)
     {
+        v("_walkLiveList", _walkLiveList);
     }
 
     void AffectAllZones();

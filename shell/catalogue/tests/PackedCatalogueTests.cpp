@@ -138,17 +138,18 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "puzzles_catch", "puzzles_doctor", "puzzles_drag", "puzzles_farm", "puzzles_mix",
                                       "puzzles_ocean", "puzzles_picture", "puzzles_rotate", "puzzles_shelf",
                                       "quest_pony_bridges", "quest_pony_clouds", "quest_pony_garage", "quest_pony_taps",
-                                      "sequencing_story_cards", "sort_by_color_app_audio", "sort_by_color_armed",
-                                      "sort_by_color_colour_six", "sort_by_color_fish_feed", "sort_by_color_maze",
-                                      "sort_by_color_pairs", "sort_by_color_quick_repeat", "sort_by_color_shooter",
-                                      "sort_by_color_shooter_hint", "sort_by_type_activation",
+                                      "sequencing_numbers", "sequencing_story_cards", "sort_by_color_app_audio",
+                                      "sort_by_color_armed", "sort_by_color_colour_six", "sort_by_color_fish_feed",
+                                      "sort_by_color_maze", "sort_by_color_pairs", "sort_by_color_quick_repeat",
+                                      "sort_by_color_shooter", "sort_by_color_shooter_hint", "sort_by_type_activation",
                                       "sort_by_type_colour_games", "sort_by_type_pieces", "sort_by_type_tap_cloud",
                                       "sort_by_type_tap_ordered", "sort_by_type_tap_sets", "tap_apple_count",
                                       "tap_apples", "tap_burst", "tap_burst_endless_game", "tap_candies", "tap_cards",
                                       "tap_colours", "tap_covers_fun", "tap_covers_numbers", "tap_dress_up", "tap_eggs",
-                                      "tap_fishing", "tap_pills", "tap_spell", "tap_whack", "tap_whack_endless_game",
-                                      "toolkit_centred_tap", "toolkit_drag_pairs", "toolkit_steps", "washing_animal",
-                                      "washing_car"));
+                                      "tap_fishing", "tap_gifts", "tap_pills", "tap_spell", "tap_whack",
+                                      "tap_whack_endless_game", "toolkit_centred_tap", "toolkit_drag_pairs",
+                                      "toolkit_steps", "washing_animal", "washing_car", "washing_five_tools",
+                                      "washing_fruit"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));

@@ -1,0 +1,51 @@
+#include "GameContents/drag_place_kit/DriftExtension.h"
+
+#include "engine/core/Ref.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+namespace GameContents::DragPlaceKit::DriftExtension {
+
+engine::Tween DOGroupAlpha(engine::CanvasGroup* group, float endValue, float duration)
+{
+    engine::Ref<engine::CanvasGroup> target = group;
+    const float from = group ? group->Alpha() : endValue;
+    return engine::Tweens::Float(from, endValue, duration, [target](float value) {
+        if (target) target->SetAlpha(value);
+    });
+}
+
+engine::Sequence DOToSizeOnTouch(engine::RectTransform* rect, engine::Vector2 newSize, float duration)
+{
+    auto sequence = engine::Tweens::Sequence();
+    if (!rect) return sequence;
+    sequence.Append(engine::DOSizeDelta(rect, rect->SizeDelta() * 1.1f, duration));
+    sequence.Append(engine::DOSizeDelta(rect, newSize, duration));
+    return sequence;
+}
+
+engine::Sequence DOBounceScaleOnTouch(engine::Transform* rect, float toScale, float duration)
+{
+    auto sequence = engine::Tweens::Sequence();
+    if (!rect) return sequence;
+    const auto before = rect->LocalScale();
+    sequence.Append(engine::DOScale(rect, engine::Vector3{toScale, toScale, toScale}, duration));
+    sequence.Append(engine::DOScale(rect, before, duration));
+    return sequence;
+}
+
+engine::Sequence DOAnimateWrongPlace(engine::Transform* transform, float duration)
+{
+    auto sequence = engine::Tweens::Sequence();
+    if (!transform) return sequence;
+    const float step = duration / 3;
+    sequence.Append(engine::DOLocalRotate(transform, {0, 0, 5}, step));
+    sequence.Append(engine::DOLocalRotate(transform, {0, 0, -10}, step));
+    sequence.Append(engine::DOLocalRotate(transform, {0, 0, 0}, step));
+    return sequence;
+}
+
+} // namespace GameContents::DragPlaceKit::DriftExtension

@@ -1,0 +1,20 @@
+#include "GameContents/drag_place_kit/Register.h"
+
+#include "GameContents/drag_place_kit/CommonSettings.h"
+#include "GameContents/drag_place_kit/DraggableItem.h"
+#include "GameContents/drag_place_kit/Slot.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Registry.h"
+
+namespace GameContents::DragPlaceKit {
+
+void Register(engine::Registry& registry)
+{
+    auto kit = registry.ForModule("DragPlaceKit");
+    kit.RegisterComponent<DraggableItem>("DraggableItem");
+    kit.RegisterComponent<Slot>("Slot");
+    engine::AssetTypes::RegisterDataAsset<CommonSettings>("DragPlaceKit.CommonSettings");
+}
+
+} // namespace GameContents::DragPlaceKit

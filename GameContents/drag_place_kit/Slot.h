@@ -1,0 +1,33 @@
+#pragma once
+#include "GameContents/drag_place_kit/GameSettings.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace GameContents::DragPlaceKit {
+
+// A numbered place a card is dropped on.
+class Slot : public engine::Behaviour {
+public:
+    engine::Ref<engine::Transform> _elementsParent;
+    engine::Ref<engine::Image> _numberBlueprint;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_elementsParent", _elementsParent)("_numberBlueprint", _numberBlueprint);
+    }
+
+    int Number() const { return _number; }
+    engine::RectTransform* Rect() const { return _rect.Get(); }
+    // Replaces the digits shown (the old ones go at the end of the frame).
+    void Init(int number, const GameSettingsBase* settings, float scale);
+
+private:
+    int _number = 0;
+    engine::Ref<engine::RectTransform> _rect;
+};
+
+} // namespace GameContents::DragPlaceKit

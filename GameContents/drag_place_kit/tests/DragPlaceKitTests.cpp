@@ -1,0 +1,334 @@
+// The drag-and-place kit in the frame loop: geometry, tweens, a card dragged by simulated
+// touches on a camera canvas, digit rows of cards and slots, and the idle hand.
+#include "GameContents/drag_place_kit/Calculations.h"
+#include "GameContents/drag_place_kit/DraggableItem.h"
+#include "GameContents/drag_place_kit/DriftExtension.h"
+#include "GameContents/drag_place_kit/Hint.h"
+#include "GameContents/drag_place_kit/NumberRound.h"
+#include "GameContents/drag_place_kit/Register.h"
+#include "GameContents/drag_place_kit/Slot.h"
+
+#include "engine/anim/SkeletonData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UiModule.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace GameContents::DragPlaceKit::test {
+namespace {
+
+class DragPlaceKitTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::AudioSystem::SetOutputAllowed(false);
+        engine::RegisterUi(engine->GetRegistry());
+        Register(engine->GetRegistry());
+        engine::Screen::SetResolution(1000, 800);
+        auto* cameraObj = engine::SceneObject::Create("Main Camera");
+        cameraObj->SetTag("MainCamera");
+        camera = cameraObj->AddComponent<engine::Camera>();
+        camera->GetTransform()->SetPosition({0, 0, -10});
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5);
+        canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+        auto* c = canvas->AddComponent<engine::Canvas>();
+        c->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        c->SetWorldCamera(camera);
+        c->SetPlaneDistance(10);
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+
+        settings = std::make_shared<GameSettings<Round, DraggableItem>>();
+        settings->_commonSettings = std::make_shared<CommonSettings>();
+        auto& common = *settings->_commonSettings;
+        common._take = engine::AudioClip::Create("take", 100, 1, 1000);
+        common._wrongSfx = engine::AudioClip::Create("wrong", 300, 1, 1000);
+        auto texture = std::make_shared<engine::Texture2D>(8, 16);
+        for (int d = 0; d < 10; ++d) {
+            common._numbersSprites.push_back(engine::Sprite::Create(texture, {0, 0, 8, 16}));
+            common._slotsNumbersSprites.push_back(engine::Sprite::Create(texture, {0, 0, 8, 16}));
+        }
+        Step();
+    }
+    void TearDown() override
+    {
+        engine::SoundManager::StopAll();
+        EngineTest::TearDown();
+    }
+    engine::RectTransform* Rect(const std::string& name, engine::Vector2 at, engine::Vector2 size,
+                                engine::Transform* parent = nullptr)
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas->GetTransform());
+        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(at);
+        return rt;
+    }
+    // A card with its digit parent and an inactive digit template beside it.
+    DraggableItem* Card(const std::string& name, engine::Vector2 at)
+    {
+        auto* rt = Rect(name, at, {80, 80});
+        rt->GetSceneObject()->AddComponent<engine::Image>();
+        auto* card = rt->GetSceneObject()->AddComponent<DraggableItem>();
+        card->_elementsParent = Rect("Digits", {0, 0}, {80, 80}, rt);
+        auto* blueprint = Rect("Digit", {0, 0}, {20, 40}, rt);
+        card->_numberBlueprint = blueprint->GetSceneObject()->AddComponent<engine::Image>();
+        blueprint->GetSceneObject()->SetActive(false);
+        return card;
+    }
+    static engine::Vector2 ScreenOf(const engine::Component* c)
+    {
+        auto p = engine::Camera::Main()->WorldToScreenPoint(c->GetTransform()->Position());
+        return {p.x, p.y};
+    }
+
+    engine::Camera* camera = nullptr;
+    engine::SceneObject* canvas = nullptr;
+    std::shared_ptr<GameSettings<Round, DraggableItem>> settings;
+};
+
+TEST(DragPlaceCalculations, DigitsMostSignificantFirstAndNoneBelowOne)
+{
+    struct Case {
+        int number;
+        std::vector<int> digits;
+    };
+    for (const Case& c : {Case{105, {1, 0, 5}}, Case{7, {7}}, Case{0, {}}, Case{-12, {}}, Case{1000, {1, 0, 0, 0}},
+                          Case{2147483647, {2, 1, 4, 7, 4, 8, 3, 6, 4, 7}}})
+        EXPECT_EQ(Calculations::GetDigits(c.number), c.digits) << c.number;
+}
+
+// A centre on the slot's left or bottom edge is over it; on its right or top edge it is not.
+TEST_F(DragPlaceKitTest, ACentreOnTheLeftOrBottomEdgeIsOverTheSlotAndOnTheRightOrTopItIsNot)
+{
+    auto* slot = Rect("Slot", {0, 0}, {100, 100});
+    auto* item = Rect("Item", {0, 0}, {30, 30});
+    struct Case {
+        engine::Vector2 at;
+        bool over;
+    };
+    for (const Case& c : {Case{{-50, 0}, true}, Case{{0, -50}, true}, Case{{50, 0}, false}, Case{{0, 50}, false},
+                          Case{{49, 49}, true}, Case{{-51, 0}, false}, Case{{0, 0}, true}}) {
+        item->SetAnchoredPosition(c.at);
+        EXPECT_EQ(Calculations::IsOverlappingWithCenter(item, slot), c.over) << c.at.x << "," << c.at.y;
+    }
+    item->SetAnchoredPosition({80, -160});
+    auto centre = Calculations::GetCenterPos(item);
+    EXPECT_NEAR(centre.x, item->Position().x, 1e-4f);
+    EXPECT_NEAR(centre.y, item->Position().y, 1e-4f);
+    EXPECT_EQ(centre.z, 0.0f);
+    EXPECT_NEAR(Calculations::GetBottomOffset(slot), 0.5f * 100 * slot->LossyScale().y, 1e-4f);
+    EXPECT_FALSE(Calculations::IsOverlappingWithCenter(nullptr, slot));
+}
+
+TEST_F(DragPlaceKitTest, TheBounceGoesToTheGivenScaleAndBackAndTheWobbleEndsUnrotated)
+{
+    auto* rt = Rect("Card", {0, 0}, {50, 50});
+    rt->SetLocalScale({2, 2, 2});
+    DriftExtension::DOBounceScaleOnTouch(rt, 1.05f, 0.1f);
+    Step(6, 1.0f / 60);
+    EXPECT_NEAR(rt->LocalScale().x, 1.05f, 1e-3f);
+    Step(7, 1.0f / 60);
+    EXPECT_NEAR(rt->LocalScale().x, 2.0f, 1e-3f);
+
+    rt->SetLocalEulerAngles({0, 0, 30});
+    DriftExtension::DOAnimateWrongPlace(rt, 0.5f);
+    Step(10, 1.0f / 60); // one sixth of a second: the first step
+    EXPECT_NEAR(rt->LocalEulerAngles().z, 5.0f, 0.05f);
+    Step(10, 1.0f / 60);
+    EXPECT_NEAR(rt->LocalEulerAngles().z, 350.0f, 0.05f) << "minus ten degrees";
+    Step(12, 1.0f / 60);
+    EXPECT_NEAR(rt->LocalEulerAngles().z, 0.0f, 0.05f);
+
+    rt->SetSizeDelta({100, 50});
+    DriftExtension::DOToSizeOnTouch(rt, {40, 40}, 0.1f);
+    Step(6, 1.0f / 60);
+    EXPECT_NEAR(rt->SizeDelta().x, 110.0f, 0.1f);
+    Step(7, 1.0f / 60);
+    EXPECT_NEAR(rt->SizeDelta().x, 40.0f, 0.1f);
+}
+
+// A card not interactable ignores presses; once interactable a press picks it up, it follows the
+// finger and the release hands it to the owner; locked, it keeps its state.
+TEST_F(DragPlaceKitTest, ACardIsPickedUpFollowsTheFingerAndIsPutDownOnlyWhileInteractable)
+{
+    auto* other = Card("Other", {300, 0});
+    auto* card = Card("Card", {-200, -100});
+    card->Init(3, settings.get(), 1);
+    std::vector<std::string> events;
+    card->OnStartTouch.Add([&](DraggableBase* item) { events.push_back("start " + item->GetSceneObject()->Name()); });
+    card->OnEndTouch.Add([&](DraggableBase* item) { events.push_back("end " + item->GetSceneObject()->Name()); });
+    const auto home = card->GetTransform()->LocalPosition();
+
+    engine::InputSimulator::TouchDown(0, ScreenOf(card));
+    Step(2);
+    engine::InputSimulator::TouchMove(0, ScreenOf(card) + engine::Vector2{100, 100});
+    Step(2);
+    engine::InputSimulator::TouchUp(0);
+    Step(2);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(card->IsDragged());
+    EXPECT_EQ(card->GetTransform()->LocalPosition(), home);
+    EXPECT_EQ(engine::SoundManager::AudioCount(), 0) << "no take sound";
+
+    card->IsInteractable(true);
+    const auto start = ScreenOf(card);
+    engine::InputSimulator::TouchDown(0, start + engine::Vector2{10, 5});
+    Step(2);
+    EXPECT_TRUE(card->IsDragged());
+    EXPECT_EQ(card->GetTransform()->GetSiblingIndex(), card->GetTransform()->Parent()->ChildCount() - 1) << "drawn on top";
+    EXPECT_EQ(engine::SoundManager::AudioCount(), 1) << "the take sound";
+    for (int i = 1; i <= 5; ++i) {
+        engine::InputSimulator::TouchMove(0, start + engine::Vector2{10.0f + 40 * float(i), 5.0f + 30 * float(i)});
+        Step();
+    }
+    Step(6);
+    EXPECT_NEAR(ScreenOf(card).x, start.x + 200, 1.0f) << "the press point keeps its offset";
+    EXPECT_NEAR(ScreenOf(card).y, start.y + 150, 1.0f);
+    EXPECT_NEAR(card->GetTransform()->LocalScale().x, 1.05f, 1e-3f);
+    engine::InputSimulator::TouchUp(0);
+    Step(8);
+    EXPECT_EQ(events, (std::vector<std::string>{"start Card", "end Card"}));
+    EXPECT_NEAR(card->GetTransform()->LocalScale().x, 1.0f, 1e-3f);
+
+    auto back = card->StartRoutine(card->MoveBack());
+    Step(15);
+    EXPECT_NE(card->GetTransform()->LocalPosition(), home);
+    Step(16);
+    EXPECT_NEAR((card->GetTransform()->LocalPosition() - home).Magnitude(), 0.0f, 1e-3f) << "back in 0.5 s";
+
+    card->IsInteractable(false);
+    card->IsLocked(true);
+    card->IsInteractable(true);
+    EXPECT_FALSE(card->IsInteractable()) << "a locked card keeps its state";
+    (void)other;
+}
+
+TEST_F(DragPlaceKitTest, TheWrongPlaceWobblesWithItsSoundThenCallsBack)
+{
+    auto* card = Card("Card", {0, 0});
+    card->Init(2, settings.get(), 1);
+    bool called = false;
+    card->StartRoutine(card->ShowWrong([&] { called = true; }));
+    Step();
+    EXPECT_EQ(engine::SoundManager::AudioCount(), 1);
+    Step(20);
+    EXPECT_FALSE(called);
+    Step(12);
+    EXPECT_TRUE(called);
+    EXPECT_NEAR(card->GetTransform()->LocalEulerAngles().z, 0.0f, 0.05f);
+
+    // Destroyed mid-move, the wait ends with it.
+    bool after = false;
+    card->StartRoutine([](DraggableItem* c, bool& flag) -> engine::Routine {
+        co_await c->MovePlace({100, 0, 0});
+        flag = true;
+    }(card, after));
+    Step(5);
+    engine::Object::Destroy(card->GetSceneObject());
+    Step(40);
+    EXPECT_FALSE(after);
+}
+
+// Digit rows: one image a digit with its own picture list; a single digit keeps its aspect;
+// 0 shows none; the parent takes the scale; a slot initialised again replaces its digits.
+TEST_F(DragPlaceKitTest, CardsAndSlotsDrawTheirNumbersAsDigitRowsAndASlotReplacesItsDigits)
+{
+    auto& common = *settings->_commonSettings;
+    auto texture = std::make_shared<engine::Texture2D>(4, 4);
+    common._numbersSprites[5] = engine::Sprite::Create(texture, {0, 0, 4, 4});
+    common._slotsNumbersSprites[5] = engine::Sprite::Create(texture, {0, 0, 2, 2});
+    auto* card = Card("Card", {0, 0});
+    card->Init(105, settings.get(), 0.5f);
+    auto* digits = card->_elementsParent.Get();
+    ASSERT_EQ(digits->ChildCount(), 3);
+    auto imageAt = [](engine::Transform* parent, int i) { return parent->GetChild(i)->GetSceneObject()->GetComponent<engine::Image>(); };
+    EXPECT_EQ(imageAt(digits, 2)->GetSprite(), common._numbersSprites[5]);
+    EXPECT_EQ(imageAt(digits, 0)->GetSprite(), common._numbersSprites[1]);
+    EXPECT_FALSE(imageAt(digits, 0)->PreserveAspect());
+    EXPECT_TRUE(imageAt(digits, 0)->GetSceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(digits->LocalScale().x, 0.5f);
+    EXPECT_EQ(card->Number(), 105);
+
+    auto* zero = Card("Zero", {100, 0});
+    zero->Init(0, settings.get(), 1);
+    EXPECT_EQ(zero->_elementsParent->ChildCount(), 0);
+
+    auto* slotRt = Rect("Slot", {0, 200}, {100, 100});
+    auto* slot = slotRt->GetSceneObject()->AddComponent<Slot>();
+    slot->_elementsParent = Rect("SlotDigits", {0, 0}, {100, 100}, slotRt);
+    auto* blueprint = Rect("SlotDigit", {0, 0}, {20, 40}, slotRt);
+    slot->_numberBlueprint = blueprint->GetSceneObject()->AddComponent<engine::Image>();
+    blueprint->GetSceneObject()->SetActive(false);
+    slot->Init(15, settings.get(), 1);
+    EXPECT_EQ(slot->Rect(), slotRt);
+    EXPECT_EQ(imageAt(slot->_elementsParent.Get(), 1)->GetSprite(), common._slotsNumbersSprites[5]);
+    slot->Init(5, settings.get(), 0.8f);
+    Step();
+    ASSERT_EQ(slot->_elementsParent->ChildCount(), 1) << "the old digits are gone at the frame's end";
+    EXPECT_TRUE(imageAt(slot->_elementsParent.Get(), 0)->PreserveAspect());
+    EXPECT_EQ(slot->Number(), 5);
+
+    common._numbersSprites.resize(3);
+    log->Clear();
+    card->Init(7, settings.get(), 1);
+    EXPECT_TRUE(log->Contains("no picture of the digit 7"));
+    EXPECT_EQ(common.NumberSound(4), nullptr);
+    EXPECT_TRUE(log->Contains("no voice of number 4"));
+    EXPECT_EQ(common.GetRandomCompliment(), nullptr);
+}
+
+// The hand: shown at the card, it fades in, waits, glides to the slot, releases and fades away.
+TEST_F(DragPlaceKitTest, TheHandTapsAtTheCardGlidesToTheSlotAndFadesAway)
+{
+    auto data = engine::SkeletonData::FromJson(R"({"skeleton": {"width": 10, "height": 10},
+        "bones": [{"name": "root"}],
+        "animations": {"tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1.6, "x": 0.9, "y": 0.9}]}}},
+                       "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.9, "y": 0.9}, {"time": 0.2, "x": 1, "y": 1}]}}}}})");
+    ASSERT_TRUE(data);
+    auto* handRt = Rect("Hand", {0, 0}, {40, 40});
+    auto* cursor = handRt->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
+    cursor->SetSkeletonDataAsset(data);
+    cursor->Initialize();
+    Hint hint(cursor);
+    EXPECT_FALSE(hint.Shown());
+    const engine::Vector3 from{-2, -1, 0}, to{2, 1, 0};
+    hint.Show(from, to);
+    EXPECT_TRUE(hint.Shown());
+    EXPECT_EQ(cursor->GetTransform()->Position(), from);
+    Step(12);
+    EXPECT_NEAR(cursor->Color().a, 1.0f, 1e-3f);
+    Step(36); // 0.8 s: the glide starts
+    EXPECT_EQ(cursor->GetTransform()->Position(), from);
+    Step(43);
+    EXPECT_NEAR((cursor->GetTransform()->Position() - to).Magnitude(), 0.0f, 1e-3f);
+    EXPECT_TRUE(hint.Shown()) << "releasing, then fading";
+    ASSERT_TRUE(StepUntil([&] { return !hint.Shown(); }, 60));
+    EXPECT_NEAR(cursor->Color().a, 1.0f, 1e-3f) << "opaque again for the next show";
+    hint.Destroy();
+    Step();
+    EXPECT_FALSE(engine::SceneObject::Find("Hand"));
+}
+
+} // namespace
+} // namespace GameContents::DragPlaceKit::test
