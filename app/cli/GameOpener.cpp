@@ -1,6 +1,7 @@
 #include "app/cli/GameOpener.h"
 
 #include "protocol/GameEventManager.h"
+#include "shell/catalogue/FetchablesWrapper.h"
 
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/Resources.h"
@@ -65,6 +66,13 @@ GameOpener::~GameOpener()
 {
     *_alive = false;
     if (_state != State::Idle) GameEventManager::OnFinish().Remove(this, &GameOpener::OnFinish);
+    if (_previous) {
+        using PelloMi::FetchablesWrapper;
+        FetchablesWrapper::BASE_URL = (*_previous)[0];
+        FetchablesWrapper::MECHANICS_GAME = (*_previous)[1];
+        FetchablesWrapper::GAME_ID = (*_previous)[2];
+        engine::AssetDelivery::ClearCachedPlaceholderValues();
+    }
 }
 
 bool GameOpener::IsPacked(const std::string& gameId, std::string& why) { return FindPackedGame(gameId, why).has_value(); }
@@ -83,9 +91,18 @@ bool GameOpener::Start(std::string& why)
     std::string folder = game->contentFolder;
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     const std::string base = folder.empty() ? _contentBase : _contentBase + "/" + folder;
-    engine::AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.BASE_URL", base);
-    engine::AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.MECHANICS_GAME", game->mechanic);
-    engine::AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.GAME_ID", _gameId);
+    // Through the wrapper's own fields, which the shell's game loading also sets, and given
+    // back when the game closes: a game opened later in this run (by the menu, say) must not
+    // find this one's folder or id in its addresses.
+    using PelloMi::FetchablesWrapper;
+    FetchablesWrapper::Initialize();
+    FetchablesWrapper::RegisterFields();
+    if (!_previous)
+        _previous = std::array<std::string, 3>{FetchablesWrapper::BASE_URL, FetchablesWrapper::MECHANICS_GAME,
+                                               FetchablesWrapper::GAME_ID};
+    FetchablesWrapper::BASE_URL = base;
+    FetchablesWrapper::MECHANICS_GAME = game->mechanic;
+    FetchablesWrapper::GAME_ID = _gameId;
     engine::AssetDelivery::ClearCachedPlaceholderValues();
     _catalogUrl = base + "/" + game->mechanic + "/" + _gameId + "/" + PlatformFolder() + "/" + _gameId + ".json";
     _state = State::Loading;

@@ -3,7 +3,9 @@
 #include "engine/assets/SceneInstance.h"
 #include "engine/async/Task.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Velmora::Cli {
@@ -55,6 +57,8 @@ private:
     bool _finished = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     engine::AsyncOperationHandle<engine::SceneInstance> _scene;
+    // The catalogs' base address, mechanic and game id before this game set them.
+    std::optional<std::array<std::string, 3>> _previous;
 };
 
 } // namespace Velmora::Cli

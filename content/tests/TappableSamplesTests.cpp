@@ -12,6 +12,7 @@
 #include "GameContents/tappable_kit/Fishing.h"
 
 #include "engine/assets/AssetDelivery.h"
+#include "shell/catalogue/FetchablesWrapper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -70,9 +71,6 @@ protected:
     void PlayToTheBackButton(const std::string& id, int maxFrames, const std::function<void()>& eachFrame)
     {
         namespace fs = std::filesystem;
-        // A game opened by itself earlier in this process left its id as the catalogs' game
-        // placeholder; the menu road's own game is the one to fill in.
-        engine::AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.GAME_ID", id);
         const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
         const auto status = RunDownTheMenuRoad(id, folder, maxFrames, eachFrame);
         std::error_code ec;
@@ -227,6 +225,29 @@ TEST_F(TappableSampleTest, TheEggsFixtureHatchesItsOneEggToOneFinish)
 }
 
 TEST_F(TappableSampleTest, TheEggsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_eggs", 12000); }
+
+// A game opened by itself gives the catalogs' addresses back when it closes: the game opened
+// after it down the menu road, in the same run, loads its own content and finishes once.
+TEST_F(TappableSampleTest, AGameOpenedByItselfLeavesTheNextGameItsOwnAddresses)
+{
+    PlayFixture("tap_eggs", false, nullptr, 6000);
+    if (HasFatalFailure()) return;
+    launcher.reset();
+    EXPECT_EQ(engine::AssetDelivery::EvaluateString(PelloMi::FetchablesWrapper::Placeholder("GAME_ID")),
+              PelloMi::FetchablesWrapper::GAME_ID);
+    const size_t finishes = FinishFrames().size();
+    namespace fs = std::filesystem;
+    const fs::path folder = engine::test::MakeTempDir("velmora-tap_candies");
+    const auto status = RunDownTheMenuRoad("tap_candies", folder, 12000);
+    std::error_code ec;
+    ASSERT_TRUE(launcher);
+    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: tap_candies"), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
+    EXPECT_EQ(FinishFrames().size(), finishes + 1);
+    launcher.reset();
+    fs::remove_all(folder, ec);
+}
 
 // The line out to a hooked fish, the other fish swimming.
 TEST_F(TappableSampleTest, TheFishingSampleCatchesTappedFishUntilTheBackButton)

@@ -31,6 +31,11 @@ void FetchablesWrapper::Initialize()
     BUILD_TARGET = "NO BUILD TARGET";
     BASE_LOCAL_URL = (engine::Application::StreamingAssetsPath() / "LocalGamesCache/").string();
     UpdateBuildInfo();
+    RegisterFields();
+}
+
+void FetchablesWrapper::RegisterFields()
+{
     RegisterField("BASE_URL", BASE_URL);
     RegisterField("GAME_ID", GAME_ID);
     RegisterField("MECHANICS_GAME", MECHANICS_GAME);

@@ -20,6 +20,8 @@ public:
     // content base, the streaming-assets folder, the build's number and target) and the
     // registration of the six names with asset delivery. Later calls do nothing.
     static void Initialize();
+    // Names the six fields to asset delivery again, in place of any value set by hand.
+    static void RegisterFields();
     static void UpdateBuildInfo();
     static std::string GetBuildNumber();
     static std::string GetBuildTarget();
