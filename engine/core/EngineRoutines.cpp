@@ -26,8 +26,15 @@ void Engine::Advance(RoutineRun& run)
             return;
         }
         auto h = run.stack.back();
+        run.resuming = true;
         h.resume();
-        if (run.finished) return; // stopped from inside
+        run.resuming = false;
+        if (run.stopPending) { // stopped from inside: its frames go now that it has suspended
+            run.stopPending = false;
+            run.DestroyFrames();
+            return;
+        }
+        if (run.finished) return;
         if (h.done()) {
             auto error = h.promise().error;
             run.stack.pop_back();

@@ -66,6 +66,11 @@ RoutineRun::~RoutineRun() { DestroyFrames(); }
 
 void RoutineRun::DestroyFrames()
 {
+    if (resuming) {
+        stopPending = true;
+        finished = true;
+        return;
+    }
     while (!stack.empty()) {
         auto h = stack.back();
         stack.pop_back();

@@ -69,6 +69,10 @@ struct RoutineRun {
     std::shared_ptr<Anchor> ownerAlive; // the owner's anchor
     std::vector<RoutinePromiseHandle> stack;
     bool finished = false;
+    // While one of its frames runs, a stop (the routine deactivating its own object, say) only
+    // marks it: the frames go once the running one has suspended, never under its feet.
+    bool resuming = false;
+    bool stopPending = false;
     ~RoutineRun();
     void DestroyFrames();
 };

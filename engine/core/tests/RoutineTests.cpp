@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -37,6 +39,32 @@ struct Host : Behaviour {
             trace.push_back("tick");
             co_yield nullptr;
         }
+    }
+    // Switches its own object off in its body, nested one routine deep or not.
+    Routine SwitchesItselfOff(bool nested)
+    {
+        trace.push_back("begin");
+        co_await NextFrame{};
+        if (nested) co_await TurnOff();
+        else GetSceneObject()->SetActive(false);
+        trace.push_back("after the switch");
+        co_await NextFrame{};
+        trace.push_back("never");
+    }
+    Routine TurnOff()
+    {
+        GetSceneObject()->SetActive(false);
+        trace.push_back("inner after the switch");
+        co_await NextFrame{};
+        trace.push_back("never");
+    }
+    Routine StopsAll()
+    {
+        co_await NextFrame{};
+        StopAllRoutines();
+        trace.push_back("after the stop");
+        co_await NextFrame{};
+        trace.push_back("never");
     }
     Routine Throws()
     {
@@ -82,6 +110,26 @@ TEST_F(RoutineTest, StopsWhenTheObjectIsDeactivatedOrDestroyed)
     Object::Destroy(host->GetSceneObject());
     Step(3);
     EXPECT_FALSE(c2.IsRunning());
+}
+
+// A routine that stops itself (its object switched off, or every routine of its owner stopped)
+// runs on to its next wait and ends there; its frames are not taken while it runs.
+TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait)
+{
+    for (int form = 0; form < 3; ++form) {
+        SCOPED_TRACE(form);
+        auto* host = SceneObject::Create("H")->AddComponent<Host>();
+        auto c = host->StartRoutine(form == 2 ? host->StopsAll() : host->SwitchesItselfOff(form == 1));
+        Step(3);
+        EXPECT_FALSE(c.IsRunning());
+        if (form == 0) EXPECT_THAT(host->trace, ::testing::ElementsAre("begin", "after the switch"));
+        if (form == 1) EXPECT_THAT(host->trace, ::testing::ElementsAre("begin", "inner after the switch"));
+        if (form == 2) EXPECT_THAT(host->trace, ::testing::ElementsAre("after the stop"));
+        host->GetSceneObject()->SetActive(true);
+        Step(2);
+        EXPECT_EQ(std::count(host->trace.begin(), host->trace.end(), "never"), 0);
+        Object::Destroy(host->GetSceneObject());
+    }
 }
 
 TEST_F(RoutineTest, StopByHandleAndStopAll)
