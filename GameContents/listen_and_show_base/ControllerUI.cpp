@@ -26,11 +26,17 @@ void ControllerUI::TouchOnGameButton(BtnScript* script)
 void ControllerUI::PlayBtnRepetition()
 {
     auto* root = Root();
-    if (!root || root->IsPause()) return;
+    if (!root) return;
+    // As a tap, the root checks its pause itself.
     if (_repetitionAsTouch)
         root->Touch(Buttons::BtnRepetition);
-    else
+    else if (!root->IsPause())
         root->PlayBtnRepetition();
+}
+
+void ControllerUI::TapOnGiftBox()
+{
+    if (auto* root = Root()) root->TapOnGiftBox();
 }
 
 void ControllerUI::DisposeAll()

@@ -32,6 +32,7 @@ public:
     }
     void TouchOnGameButton(BtnScript* script);
     void PlayBtnRepetition();
+    void TapOnGiftBox();
     void DisposeAll();
     bool Listening() const { return _listening; }
 

@@ -79,7 +79,6 @@ void CursorController::StopHintAndReset()
 {
     _timerIsRunning = false;
     RefreshTimer();
-    HideCursor();
 }
 
 void CursorController::RestoreHint() { _timerIsRunning = true; }

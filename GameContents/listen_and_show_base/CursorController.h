@@ -27,7 +27,7 @@ public:
     void MoveCursorAppearance();
     // Freezes the timer; the remaining time stays.
     void StopHint();
-    // Freezes the timer, puts it back to its full idle time and hides a hand on the way.
+    // Freezes the timer and puts it back to its full idle time.
     void StopHintAndReset();
     // Runs a timer frozen by StopHint again, without another hint entry.
     void RestoreHint();

@@ -17,6 +17,8 @@ public:
     virtual void PlayBtnRepetition() = 0;
     // The world position of the current right answer; none when no answer waits.
     virtual bool GetActualTargetPosition(engine::Vector3& position) = 0;
+    // A tap on a gift box, in the games that have one.
+    virtual void TapOnGiftBox() {}
 };
 
 } // namespace GameContents::ListenAndShow

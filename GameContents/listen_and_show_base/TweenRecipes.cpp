@@ -75,4 +75,36 @@ void PopOut(engine::SceneObject* object)
     });
 }
 
+void MoveToHeight(engine::SceneObject* object, float height, float seconds, std::function<void()> then)
+{
+    if (!object) return;
+    engine::Ref<engine::SceneObject> target(object);
+    auto tween = engine::DOLocalMoveY(object->GetTransform(), height, seconds);
+    if (then)
+        tween.OnComplete([target, then = std::move(then)] {
+            if (target) then();
+        });
+}
+
+void HoldOver(engine::SceneObject* object, float seconds, std::function<void()> then)
+{
+    if (!object) return;
+    MoveToHeight(object, object->GetTransform()->LocalPosition().y, seconds, std::move(then));
+}
+
+void Fade(engine::SceneObject* object, float alpha, float seconds, std::function<void()> then)
+{
+    auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    if (!image) {
+        if (then) then();
+        return;
+    }
+    engine::Ref<engine::Image> target(image);
+    auto tween = engine::DOFade(target, alpha, seconds);
+    if (then)
+        tween.OnComplete([target, then = std::move(then)] {
+            if (target) then();
+        });
+}
+
 } // namespace GameContents::ListenAndShow::Recipes

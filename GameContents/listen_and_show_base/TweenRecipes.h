@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -31,5 +32,12 @@ void PopIn(engine::SceneObject* object, engine::AudioSource* source, const engin
            float peak = 1.2f, float grow = 0.3f, float settle = 0.15f);
 // Grows to 1.2 over 0.3 s, shrinks to nothing over 0.15 s and deactivates the object.
 void PopOut(engine::SceneObject* object);
+
+// Tweens the local y to `height` over `seconds`, then calls `then` (when the object still exists).
+void MoveToHeight(engine::SceneObject* object, float height, float seconds, std::function<void()> then = {});
+// A move to the height the object already has: a wait of `seconds` tied to the object.
+void HoldOver(engine::SceneObject* object, float seconds, std::function<void()> then);
+// Tweens the alpha of the object's own image.
+void Fade(engine::SceneObject* object, float alpha, float seconds, std::function<void()> then = {});
 
 } // namespace GameContents::ListenAndShow::Recipes

@@ -265,8 +265,8 @@ TEST_F(CoreTest, HintEntries)
     EXPECT_NEAR(cursor->GetTransform()->Position().x, right->GetTransform()->Position().x, 1.0f);
 }
 
-// Twice started, each expiry runs the hint twice; the reset stop hides a hand on the way and
-// puts the timer back to 8 s, and the restore runs it on without another entry.
+// Twice started, each expiry runs the hint twice; the reset stop puts the timer back to 8 s, the
+// cursor's hide takes a hand on the way at once, and the restore runs it on without another entry.
 TEST_F(CoreTest, HintStopForms)
 {
     MakeGame(0.5f);
@@ -277,6 +277,8 @@ TEST_F(CoreTest, HintStopForms)
     Step();
     EXPECT_TRUE(cursor->GetSceneObject()->ActiveSelf());
     hint.StopHintAndReset();
+    EXPECT_TRUE(cursor->GetSceneObject()->ActiveSelf()) << "the hand on its way goes on";
+    hint.HideCursor();
     EXPECT_FALSE(cursor->GetSceneObject()->ActiveSelf());
     EXPECT_FLOAT_EQ(hint.TimeRemaining(), 8.0f);
     EXPECT_FALSE(hint.TimerIsRunning());
