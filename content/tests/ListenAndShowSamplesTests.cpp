@@ -1,0 +1,151 @@
+// The listen-and-show and colours doll samples, each played by its own fixture to one finish:
+// by itself, with a shot mid-play whose objects are checked on it, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/JorvStellmark_listen_and_show_4c57131b/Root.h"
+#include "GameContents/listen_and_show_base/BtnScript.h"
+#include "GameContents/VashmereCompany_dress_up_e196be0e/DressUpController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Image.h"
+#include "engine/input/Screen.h"
+#include "engine/testing/ScreenChecks.h"
+
+namespace Velmora::Cli::test {
+namespace {
+
+using ListenRoot = GameContents::JorvStellmark_listen_and_show_4c57131b::Root;
+using DollGame = GameContents::VashmereCompany_dress_up_e196be0e::DressUpController;
+using GameContents::ListenAndShow::BtnScript;
+
+class ListenAndShowSampleTest : public SampleFixtureTest {};
+
+// The four pictures stand in a row, each shown on its own place, none over another; every one
+// is asked for once, so all four are found by the end.
+TEST_F(ListenAndShowSampleTest, TheReferenceFixturePlaysItToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::optional<engine::RectInt> last;
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = "Btn" + std::to_string(i);
+            auto* button = engine::SceneObject::Find(name);
+            ASSERT_TRUE(button) << name;
+            const auto rect = engine::testing::ScreenRectOf(button);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            if (last) {
+                EXPECT_FALSE(engine::testing::Overlap(*last, *rect)) << name;
+                EXPECT_GT(rect->x, last->x) << name << " stands right of the one before";
+            }
+            last = rect;
+        }
+    };
+    int found = 0;
+    const MidPlayShot shot{"listen_and_show_4c57131b.png", "Btn3", check};
+    PlayFixture("listen_and_show_4c57131b", false, &shot, 3000, [&] {
+        found = 0;
+        if (auto* root = engine::SceneObject::FindObjectOfType<ListenRoot>())
+            for (auto& b : root->_buttons)
+                if (b && b->GetSceneObject()->GetComponent<BtnScript>()->IsUsed) ++found;
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(found, 4);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ListenAndShowSampleTest, TheReferenceFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_4c57131b", 12000); }
+
+// The three picture cards stand in a row below the letter, apart; at the end the row of five
+// presentation cards shows the full pictures of the five letters.
+TEST_F(ListenAndShowSampleTest, TheGiftFixturePlaysItToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::optional<engine::RectInt> last;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "Card" + std::to_string(i);
+            auto* card = engine::SceneObject::Find(name);
+            ASSERT_TRUE(card) << name;
+            const auto rect = engine::testing::ScreenRectOf(card);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            if (last) EXPECT_FALSE(engine::testing::Overlap(*last, *rect)) << name;
+            last = rect;
+        }
+        auto* letter = engine::SceneObject::Find("Letter");
+        ASSERT_TRUE(letter);
+        const auto letterRect = engine::testing::ScreenRectOf(letter);
+        ASSERT_TRUE(letterRect);
+        EXPECT_GT(letterRect->y, last->y + last->height / 2) << "the letter stands above the cards";
+    };
+    int shownAtTheEnd = 0;
+    const MidPlayShot shot{"listen_and_show_32b45f58.png", "Card2", check};
+    PlayFixture("listen_and_show_32b45f58", false, &shot, 3000, [&] {
+        int n = 0;
+        for (int i = 0; i < 5; ++i)
+            if (auto* card = engine::SceneObject::Find("Presentation" + std::to_string(i)); card && card->ActiveInHierarchy()) {
+                auto* image = card->GetComponent<engine::Image>();
+                n += image && image->GetSprite() && image->GetSprite()->Name().find("full_") != std::string::npos;
+            }
+        shownAtTheEnd = std::max(shownAtTheEnd, n);
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(shownAtTheEnd, 5);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ListenAndShowSampleTest, TheGiftFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_32b45f58", 12000); }
+
+// The doll stands on the left with the row of pieces below the screen's middle; both dolls are
+// dressed, their three slots filled in turn.
+TEST_F(ListenAndShowSampleTest, TheDollFixtureDressesTwoDollsToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        auto* doll = engine::SceneObject::Find("Doll0");
+        ASSERT_TRUE(doll);
+        const auto dollRect = engine::testing::ScreenRectOf(doll, false);
+        ASSERT_TRUE(dollRect);
+        EXPECT_TRUE(engine::testing::Shows(frame, *dollRect, "Doll0"));
+        EXPECT_LT(dollRect->x + dollRect->width, engine::Screen::Width() / 2) << "the doll stands on the left";
+        auto* game = engine::SceneObject::FindObjectOfType<DollGame>();
+        ASSERT_TRUE(game);
+        int shown = 0;
+        for (auto& item : game->GetActiveStepItems()) {
+            const auto rect = engine::testing::ScreenRectOf(item->GetSceneObject());
+            ASSERT_TRUE(rect);
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, item->GetSceneObject()->Name()));
+            EXPECT_LT(rect->y + rect->height, engine::Screen::Height() / 2) << "the row lies below the middle";
+            EXPECT_FALSE(engine::testing::Overlap(*rect, *dollRect));
+            ++shown;
+        }
+        EXPECT_EQ(shown, 3);
+    };
+    int dressed = 0;
+    const MidPlayShot shot{"dress_up_e196be0e.png", "Doll0_pants_red", check};
+    PlayFixture("dress_up_e196be0e", false, &shot, 3000, [&] {
+        if (auto* game = engine::SceneObject::FindObjectOfType<DollGame>()) {
+            int n = 0;
+            for (auto& doll : game->dolls)
+                for (int track = 1; track <= 3; ++track) n += !doll->AnimationOn(track).empty();
+            dressed = std::max(dressed, n);
+        }
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(dressed, 6) << "two dolls, three clothes each";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ListenAndShowSampleTest, TheDollFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_e196be0e", 12000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
