@@ -101,6 +101,42 @@ TEST_F(ListenAndShowSampleTest, TheGiftFixturePlaysItToOneFinish)
     ExpectNoSecondFinish();
 }
 
+// The nine cells stand in three rows of three on the card, each picture seen; the end comes with
+// a full line of found cells and the bingo over the card.
+TEST_F(ListenAndShowSampleTest, TheBingoFixturePlaysItToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::vector<engine::RectInt> rects;
+        for (int k = 0; k < 9; ++k) {
+            const std::string name = "BingoCell" + std::to_string(k);
+            auto* cell = engine::SceneObject::Find(name);
+            ASSERT_TRUE(cell) << name;
+            const auto rect = engine::testing::ScreenRectOf(cell);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            rects.push_back(*rect);
+        }
+        for (int k = 0; k < 9; ++k) {
+            if (k % 3) EXPECT_GT(rects[size_t(k)].x, rects[size_t(k - 1)].x) << "row by row from the left";
+            if (k >= 3) EXPECT_LT(rects[size_t(k)].y, rects[size_t(k - 3)].y) << "rows from the top";
+            for (int j = 0; j < k; ++j) EXPECT_FALSE(engine::testing::Overlap(rects[size_t(j)], rects[size_t(k)]));
+        }
+    };
+    bool bingoShown = false;
+    const MidPlayShot shot{"listen_and_show_185684a8.png", "BingoCell8", check};
+    PlayFixture("listen_and_show_185684a8", false, &shot, 3000, [&] {
+        if (auto* bingo = engine::SceneObject::Find("Bingo"); bingo && bingo->ActiveInHierarchy()) bingoShown = true;
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(bingoShown);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ListenAndShowSampleTest, TheBingoFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_185684a8", 12000); }
+
 TEST_F(ListenAndShowSampleTest, TheGiftFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_32b45f58", 12000); }
 
 // The doll stands on the left with the row of pieces below the screen's middle; both dolls are
