@@ -137,6 +137,39 @@ TEST_F(ListenAndShowSampleTest, TheBingoFixturePlaysItToOneFinish)
 
 TEST_F(ListenAndShowSampleTest, TheBingoFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_185684a8", 12000); }
 
+// The table's pictures stand above the two answers, all seen and apart, the left answer left of
+// the right one.
+TEST_F(ListenAndShowSampleTest, TheTableFixturePlaysItToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        auto* table = engine::SceneObject::Find("Table3");
+        ASSERT_TRUE(table && table->ActiveInHierarchy());
+        const auto tableRect = engine::testing::ScreenRectOf(table);
+        ASSERT_TRUE(tableRect);
+        EXPECT_TRUE(engine::testing::Shows(frame, *tableRect, "Table3"));
+        std::optional<engine::RectInt> leftRect;
+        for (const char* name : {"LeftAnswer", "RightAnswer"}) {
+            auto* answer = engine::SceneObject::Find(name);
+            ASSERT_TRUE(answer) << name;
+            const auto rect = engine::testing::ScreenRectOf(answer);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            EXPECT_LT(rect->y + rect->height, tableRect->y + tableRect->height / 2) << name << " stands below the table";
+            if (leftRect) EXPECT_GT(rect->x, leftRect->x + leftRect->width) << "the answers stand apart";
+            leftRect = rect;
+        }
+    };
+    const MidPlayShot shot{"listen_and_show_0a3c4bbd.png", "TableLeftAnswerPicture", check};
+    PlayFixture("listen_and_show_0a3c4bbd", false, &shot, 3000);
+    EXPECT_TRUE(checked);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ListenAndShowSampleTest, TheTableFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_0a3c4bbd", 12000); }
+
 TEST_F(ListenAndShowSampleTest, TheGiftFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_32b45f58", 12000); }
 
 // The doll stands on the left with the row of pieces below the screen's middle; both dolls are
