@@ -170,6 +170,42 @@ TEST_F(ListenAndShowSampleTest, TheTableFixturePlaysItToOneFinish)
 
 TEST_F(ListenAndShowSampleTest, TheTableFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_0a3c4bbd", 12000); }
 
+// The first scene's three answers stand in a row on its background, apart and seen.
+TEST_F(ListenAndShowSampleTest, TheMatchesFixturePlaysItToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::optional<engine::RectInt> last;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "MatchBtn3_" + std::to_string(i);
+            auto* button = engine::SceneObject::Find(name);
+            ASSERT_TRUE(button) << name;
+            const auto rect = engine::testing::ScreenRectOf(button);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            if (last) {
+                EXPECT_FALSE(engine::testing::Overlap(*last, *rect)) << name;
+                EXPECT_EQ(rect->y, last->y) << "one row";
+            }
+            last = rect;
+        }
+    };
+    int scenes = 0;
+    const MidPlayShot shot{"listen_and_show_cb0131a2.png", "MatchBtn3_2", check};
+    PlayFixture("listen_and_show_cb0131a2", false, &shot, 3000, [&] {
+        for (int k = 1; k <= 3; ++k)
+            if (auto* bg = engine::SceneObject::Find("MatchBackground" + std::to_string(k)); bg && bg->ActiveInHierarchy())
+                scenes = std::max(scenes, k);
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(scenes, 3) << "the third scene's background came";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ListenAndShowSampleTest, TheMatchesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_cb0131a2", 12000); }
+
 TEST_F(ListenAndShowSampleTest, TheGiftFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_32b45f58", 12000); }
 
 // The doll stands on the left with the row of pieces below the screen's middle; both dolls are
