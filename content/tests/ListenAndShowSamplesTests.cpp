@@ -206,6 +206,35 @@ TEST_F(ListenAndShowSampleTest, TheMatchesFixturePlaysItToOneFinish)
 
 TEST_F(ListenAndShowSampleTest, TheMatchesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_cb0131a2", 12000); }
 
+// The first pair stands side by side on the first background; the third background comes.
+TEST_F(ListenAndShowSampleTest, TheChoiceFixturePlaysItToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        auto* left = engine::SceneObject::Find("ChoiceLeft1");
+        auto* right = engine::SceneObject::Find("ChoiceRight1");
+        ASSERT_TRUE(left && right);
+        const auto l = engine::testing::ScreenRectOf(left), r = engine::testing::ScreenRectOf(right);
+        ASSERT_TRUE(l && r);
+        EXPECT_TRUE(engine::testing::Shows(frame, *l, "ChoiceLeft1"));
+        EXPECT_TRUE(engine::testing::Shows(frame, *r, "ChoiceRight1"));
+        EXPECT_GT(r->x, l->x + l->width) << "side by side, apart";
+        EXPECT_EQ(r->y, l->y);
+    };
+    bool third = false;
+    const MidPlayShot shot{"listen_and_show_07c9aebf.png", "ChoiceRight1", check};
+    PlayFixture("listen_and_show_07c9aebf", false, &shot, 3000, [&] {
+        if (auto* bg = engine::SceneObject::Find("ChoiceBackground3"); bg && bg->ActiveInHierarchy()) third = true;
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(third);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ListenAndShowSampleTest, TheChoiceFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_07c9aebf", 12000); }
+
 TEST_F(ListenAndShowSampleTest, TheGiftFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_32b45f58", 12000); }
 
 // The doll stands on the left with the row of pieces below the screen's middle; both dolls are
