@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
+
+#include <map>
 #include "engine/input/Screen.h"
 #include "engine/testing/ScreenChecks.h"
 
@@ -234,6 +236,43 @@ TEST_F(ListenAndShowSampleTest, TheChoiceFixturePlaysItToOneFinish)
 }
 
 TEST_F(ListenAndShowSampleTest, TheChoiceFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_07c9aebf", 12000); }
+
+// The car waits at the crossing between the two arrow buttons, under the traffic arrows; it turns
+// both ways over the game.
+TEST_F(ListenAndShowSampleTest, TheCarFixturePlaysItToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::map<std::string, engine::RectInt> rects;
+        for (const char* name : {"Car", "CarLeftButton", "CarRightButton", "TrafficLeftArrow", "TrafficRightArrow"}) {
+            auto* object = engine::SceneObject::Find(name);
+            ASSERT_TRUE(object) << name;
+            const auto rect = engine::testing::ScreenRectOf(object);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            rects[name] = *rect;
+        }
+        EXPECT_LT(rects["CarLeftButton"].x + rects["CarLeftButton"].width, rects["Car"].x);
+        EXPECT_GT(rects["CarRightButton"].x, rects["Car"].x + rects["Car"].width);
+        EXPECT_GT(rects["TrafficLeftArrow"].y, rects["Car"].y + rects["Car"].height) << "the arrows stand above the car";
+    };
+    float leftmost = 1e9f, rightmost = -1e9f;
+    const MidPlayShot shot{"listen_and_show_f7a37be0.png", "Car", check};
+    PlayFixture("listen_and_show_f7a37be0", false, &shot, 3000, [&] {
+        if (auto* car = engine::SceneObject::Find("Car"); car && car->ActiveInHierarchy()) {
+            leftmost = std::min(leftmost, car->GetTransform()->Position().x);
+            rightmost = std::max(rightmost, car->GetTransform()->Position().x);
+        }
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_LT(leftmost, 300.0f) << "a car went left";
+    EXPECT_GT(rightmost, 1620.0f) << "a car went right";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ListenAndShowSampleTest, TheCarFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_f7a37be0", 12000); }
 
 TEST_F(ListenAndShowSampleTest, TheGiftFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_32b45f58", 12000); }
 
