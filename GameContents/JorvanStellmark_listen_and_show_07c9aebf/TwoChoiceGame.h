@@ -1,5 +1,6 @@
 #pragma once
-#include "GameContents/listen_and_show_base/BtnScript.h"
+#include "GameContents/listen_and_show_base/FindableBtnScript.h"
+#include "GameContents/listen_and_show_base/ObjectFromGame.h"
 #include "GameContents/listen_and_show_base/RootCore.h"
 
 #include "engine/audio/AudioSource.h"
@@ -14,18 +15,7 @@ namespace GameContents::JorvanStellmark_listen_and_show_07c9aebf {
 
 using ListenAndShow::Buttons;
 
-// An answer button: the answer of its iteration or not (set in the scene), and found.
-class BtnScript : public ListenAndShow::BtnScript {
-public:
-    bool isRight = false;
-    bool isClicked = false;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("isRight", isRight)("isClicked", isClicked);
-    }
-};
+using BtnScript = ListenAndShow::FindableBtnScript;
 
 // The pairs' and backgrounds' fades, the right pop and the wrong shake.
 class ButtonController {

@@ -264,19 +264,6 @@ bool Root::GetActualTargetPosition(engine::Vector3& position)
     return true;
 }
 
-void Root::LevelComplete()
-{
-    const float E = LengthOf(_end), X = _timeToLevelExit;
-    _cursorController->StopHint();
-    CancelDelayedCalls();
-    if (_audioSourceDictor) _audioSourceDictor->Stop();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    StartWithDelay([] { GameEventManager::TriggerHideIconMegafone(); }, E);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, E + X);
-    PlayVoice(_end);
-    if (_controllerUI) _controllerUI->DisposeAll();
-    StartWithDelay([] { GameEventManager::TriggerFinish(); }, E + X);
-}
+void Root::LevelComplete() { EndVoiceAndFinish(); }
 
 } // namespace GameContents::JorvanStellmark_listen_and_show_0a3c4bbd

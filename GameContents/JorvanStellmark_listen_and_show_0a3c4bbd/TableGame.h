@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/listen_and_show_base/BtnScript.h"
+#include "GameContents/listen_and_show_base/ObjectFromGame.h"
 #include "GameContents/listen_and_show_base/RootCore.h"
 
 #include "engine/audio/AudioSource.h"
@@ -31,20 +32,7 @@ struct ObjectFromGame {
     }
 };
 
-class ObjectFromGameConfig {
-public:
-    const ObjectFromGame& ObjectGame() const { return _objectGame; }
-    ObjectFromGame& ObjectGame() { return _objectGame; }
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_objectGame", _objectGame);
-    }
-
-private:
-    ObjectFromGame _objectGame;
-};
+using ObjectFromGameConfig = ListenAndShow::ObjectFromGameConfigOf<ObjectFromGame>;
 
 // The answer buttons' fades and the table pictures' drops and flights.
 class ButtonController {

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/listen_and_show_base/BtnScript.h"
+#include "GameContents/listen_and_show_base/ObjectFromGame.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/TrackEntry.h"
@@ -29,19 +30,7 @@ struct ObjectFromGame {
     }
 };
 
-class ObjectFromGameConfig {
-public:
-    ObjectFromGame& ObjectGame() { return _objectGame; }
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_objectGame", _objectGame);
-    }
-
-private:
-    ObjectFromGame _objectGame;
-};
+using ObjectFromGameConfig = ListenAndShow::ObjectFromGameConfigOf<ObjectFromGame>;
 
 // A cell of the bingo card.
 class BtnScript : public ListenAndShow::BtnScript {

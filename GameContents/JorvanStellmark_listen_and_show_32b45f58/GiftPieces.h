@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/listen_and_show_base/BtnScript.h"
+#include "GameContents/listen_and_show_base/ObjectFromGame.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -28,20 +29,7 @@ struct ObjectFromGame {
     }
 };
 
-class ObjectFromGameConfig {
-public:
-    ObjectFromGame& ObjectGame() { return _objectGame; }
-    const ObjectFromGame& ObjectGame() const { return _objectGame; }
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_objectGame", _objectGame);
-    }
-
-private:
-    ObjectFromGame _objectGame;
-};
+using ObjectFromGameConfig = ListenAndShow::ObjectFromGameConfigOf<ObjectFromGame>;
 
 // A picture card: the picture it offers and the full one shown once found.
 class BtnScript : public ListenAndShow::BtnScript {

@@ -224,19 +224,9 @@ engine::AudioClipPtr Root::CurrentAudioClipIntro()
 
 void Root::LevelComplete()
 {
-    const float E = LengthOf(_end);
-    const float X = _timeToLevelExit;
-    _cursorController->StopHintAndReset();
-    CancelDelayedCalls();
-    if (_audioSourceDictor) _audioSourceDictor->Stop();
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    StartWithDelay([] { GameEventManager::TriggerHideIconMegafone(); }, E);
-    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, E + X);
+    EndVoiceAndFinish();
+    _cursorController->RefreshTimer();
     StartWithDelay([this] { LastShowAllCards(); }, 0.5f);
-    PlayVoice(_end);
-    if (_controllerUI) _controllerUI->DisposeAll();
-    StartWithDelay([] { GameEventManager::TriggerFinish(); }, E + X);
 }
 
 void Root::LastShowAllCards()

@@ -300,14 +300,7 @@ void Root::TryNextIteration()
 
 void Root::PlayBtnRepetition()
 {
-    if (_audioSourceDictor && _audioSourceDictor->IsPlaying()) return;
-    if (_currentIteration < 1 || _currentIteration > 3) return;
-    const auto& task = _task[size_t(_currentIteration - 1)];
-    if (_audioSourceDictor) {
-        _audioSourceDictor->SetClip(task);
-        _audioSourceDictor->Play();
-    }
-    _cursorController->RefreshTimer(LengthOf(task));
+    if (_currentIteration >= 1 && _currentIteration <= 3) ReplayTask(_task[size_t(_currentIteration - 1)]);
 }
 
 bool Root::GetActualTargetPosition(engine::Vector3& position)

@@ -1,5 +1,6 @@
 #pragma once
-#include "GameContents/listen_and_show_base/BtnScript.h"
+#include "GameContents/listen_and_show_base/FindableBtnScript.h"
+#include "GameContents/listen_and_show_base/ObjectFromGame.h"
 #include "GameContents/listen_and_show_base/RootCore.h"
 
 #include "engine/audio/AudioSource.h"
@@ -32,36 +33,12 @@ struct ObjectFromGame {
     }
 };
 
-class ObjectFromGameConfig {
-public:
-    const ObjectFromGame& ObjectGame() const { return _objectGame; }
-    ObjectFromGame& ObjectGame() { return _objectGame; }
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_objectGame", _objectGame);
-    }
-
-private:
-    ObjectFromGame _objectGame;
-};
+using ObjectFromGameConfig = ListenAndShow::ObjectFromGameConfigOf<ObjectFromGame>;
 
 using ConfigList = std::vector<std::shared_ptr<ObjectFromGameConfig>>;
 using ButtonList = std::vector<engine::Ref<engine::Button>>;
 
-// An answer button: right or not, and found.
-class BtnScript : public ListenAndShow::BtnScript {
-public:
-    bool isRight = false;
-    bool isClicked = false;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("isRight", isRight)("isClicked", isClicked);
-    }
-};
+using BtnScript = ListenAndShow::FindableBtnScript;
 
 // The colour pairs (a main colour and a darker shade) the letters and numbers are drawn in.
 class Colors {

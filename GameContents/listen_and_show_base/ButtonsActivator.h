@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/listen_and_show_base/ObjectFromGame.h"
+
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 
@@ -8,7 +10,6 @@
 namespace GameContents::ListenAndShow {
 
 class ButtonController;
-class ObjectFromGameConfig;
 class RootCore;
 
 using ButtonList = std::vector<engine::Ref<engine::Button>>;

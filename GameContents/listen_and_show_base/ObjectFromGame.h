@@ -19,11 +19,13 @@ struct ObjectFromGame {
     }
 };
 
-// A data asset per picture.
-class ObjectFromGameConfig {
+// A data asset holding one entry of a game, read through ObjectGame; each game has a record of
+// its own.
+template <class Record>
+class ObjectFromGameConfigOf {
 public:
-    const ObjectFromGame& ObjectGame() const { return _objectGame; }
-    ObjectFromGame& ObjectGame() { return _objectGame; }
+    const Record& ObjectGame() const { return _objectGame; }
+    Record& ObjectGame() { return _objectGame; }
 
     template <class V>
     void Fields(V& v)
@@ -32,7 +34,10 @@ public:
     }
 
 private:
-    ObjectFromGame _objectGame;
+    Record _objectGame;
 };
+
+// A data asset per picture.
+using ObjectFromGameConfig = ObjectFromGameConfigOf<ObjectFromGame>;
 
 } // namespace GameContents::ListenAndShow

@@ -52,6 +52,35 @@ void RootCore::PlayVoice(const engine::AudioClipPtr& clip)
     if (_audioSourceDictor && clip) _audioSourceDictor->PlayOneShot(clip);
 }
 
+void RootCore::PlayOnVoiceSource(const engine::AudioClipPtr& clip)
+{
+    if (!_audioSourceDictor) return;
+    _audioSourceDictor->SetClip(clip);
+    _audioSourceDictor->Play();
+}
+
+void RootCore::ReplayTask(const engine::AudioClipPtr& task)
+{
+    if (_audioSourceDictor && _audioSourceDictor->IsPlaying()) return;
+    PlayOnVoiceSource(task);
+    _cursorController->RefreshTimer(LengthOf(task));
+}
+
+void RootCore::EndVoiceAndFinish()
+{
+    const float E = LengthOf(_end), X = _timeToLevelExit;
+    _cursorController->StopHint();
+    CancelDelayedCalls();
+    if (_audioSourceDictor) _audioSourceDictor->Stop();
+    GameEventManager::TriggerHideButtonRepetition();
+    GameEventManager::TriggerShowIconMegafone();
+    StartWithDelay([] { GameEventManager::TriggerHideIconMegafone(); }, E);
+    StartWithDelay([this] { ActivatePauseInGame(); }, [this] { DeActivatePauseInGame(); }, E + X);
+    PlayVoice(_end);
+    if (_controllerUI) _controllerUI->DisposeAll();
+    StartWithDelay([] { GameEventManager::TriggerFinish(); }, E + X);
+}
+
 void RootCore::GetCurrentRightBtnSound(engine::AudioClipPtr rightButttonSound, engine::AudioClipPtr rightCurrentTaskSound)
 {
     _rightCurrentObjectSound = std::move(rightButttonSound);

@@ -95,6 +95,15 @@ protected:
 
     // Plays `clip` once on the voice source.
     void PlayVoice(const engine::AudioClipPtr& clip);
+    // Makes `clip` the voice source's clip and plays it.
+    void PlayOnVoiceSource(const engine::AudioClipPtr& clip);
+    // The task again, unless a voice plays; the hint then waits its length + 8 s.
+    void ReplayTask(const engine::AudioClipPtr& task);
+    // The end of the games that frame it in a pause: hint frozen, pending calls cancelled, the
+    // voice stopped, repetition hidden and megaphone shown, the end voice (megaphone hidden
+    // after it), taps paused until the finish, the hub left, the finish after the end voice
+    // and `_timeToLevelExit`.
+    void EndVoiceAndFinish();
     static float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 
     bool _isPause = false;
