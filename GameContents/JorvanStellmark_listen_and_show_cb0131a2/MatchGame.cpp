@@ -135,9 +135,7 @@ void Root::ActivateSet(const ButtonList& set)
         auto* button = set[i].Get();
         if (!button) continue;
         button->GetSceneObject()->SetActive(true);
-        auto colors = button->Colors();
-        colors.highlightedColor = colors.pressedColor = colors.selectedColor = colors.disabledColor = engine::Color(1, 1, 1, 1);
-        button->SetColors(colors);
+        R::WhiteTints(button);
         _buttonController->AppearObject(button->GetSceneObject(), 0.1f * float(i + 1));
     }
     for (auto& b : other)

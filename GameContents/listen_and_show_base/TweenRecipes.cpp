@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace GameContents::ListenAndShow::Recipes {
@@ -73,6 +74,14 @@ void PopOut(engine::SceneObject* object)
             if (target) target->SetActive(false);
         });
     });
+}
+
+void WhiteTints(engine::Button* button)
+{
+    if (!button) return;
+    auto colors = button->Colors();
+    colors.highlightedColor = colors.pressedColor = colors.selectedColor = colors.disabledColor = engine::Color(1, 1, 1, 1);
+    button->SetColors(colors);
 }
 
 void MoveToHeight(engine::SceneObject* object, float height, float seconds, std::function<void()> then)

@@ -7,6 +7,7 @@
 
 namespace engine {
 class AudioSource;
+class Button;
 class Image;
 class SceneObject;
 } // namespace engine
@@ -37,6 +38,9 @@ void PopOut(engine::SceneObject* object);
 void MoveToHeight(engine::SceneObject* object, float height, float seconds, std::function<void()> then = {});
 // A move to the height the object already has: a wait of `seconds` tied to the object.
 void HoldOver(engine::SceneObject* object, float seconds, std::function<void()> then);
+// A button that shows no tint when highlighted, pressed, selected or disabled (its normal
+// tint, multiplier and fade time kept).
+void WhiteTints(engine::Button* button);
 // Tweens the alpha of the object's own image.
 void Fade(engine::SceneObject* object, float alpha, float seconds, std::function<void()> then = {});
 
