@@ -274,6 +274,42 @@ TEST_F(ListenAndShowSampleTest, TheCarFixturePlaysItToOneFinish)
 
 TEST_F(ListenAndShowSampleTest, TheCarFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_f7a37be0", 12000); }
 
+// The four animals stand in one row, apart and seen; over the game they change places.
+TEST_F(ListenAndShowSampleTest, TheShuffleFixturePlaysItToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::optional<engine::RectInt> last;
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = "ShufflePic4_" + std::to_string(i);
+            auto* picture = engine::SceneObject::Find(name);
+            ASSERT_TRUE(picture) << name;
+            const auto rect = engine::testing::ScreenRectOf(picture);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            if (last) EXPECT_FALSE(engine::testing::Overlap(*last, *rect)) << name;
+            last = rect;
+        }
+    };
+    float firstLeftmost = 0;
+    bool changed = false;
+    const MidPlayShot shot{"listen_and_show_cfd13d5e.png", "ShufflePic4_3", check};
+    PlayFixture("listen_and_show_cfd13d5e", false, &shot, 3000, [&] {
+        if (auto* first = engine::SceneObject::Find("ShufflePic4_0"); first && first->ActiveInHierarchy()) {
+            const float x = first->GetTransform()->Position().x;
+            if (firstLeftmost == 0) firstLeftmost = x;
+            changed = changed || std::abs(x - firstLeftmost) > 50.0f;
+        }
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(changed) << "the first animal changed its place";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ListenAndShowSampleTest, TheShuffleFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_cfd13d5e", 12000); }
+
 TEST_F(ListenAndShowSampleTest, TheGiftFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_32b45f58", 12000); }
 
 // The doll stands on the left with the row of pieces below the screen's middle; both dolls are

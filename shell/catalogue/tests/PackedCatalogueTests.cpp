@@ -134,7 +134,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "counting_tap_to_count", "drawing_book", "drawing_book_gallery", "dress_up_e196be0e",
                                       "find_a_match_episode", "find_a_match_fish_feed", "find_a_match_maze",
                                       "find_a_match_second", "find_a_match_shooter", "find_a_match_sort_by_colour",
-                                      "find_a_match_tap", "listen_and_show_07c9aebf", "listen_and_show_0a3c4bbd", "listen_and_show_185684a8", "listen_and_show_32b45f58", "listen_and_show_4c57131b", "listen_and_show_cb0131a2", "listen_and_show_f7a37be0", "maze_drag", "maze_drag_picture", "maze_tap",
+                                      "find_a_match_tap", "listen_and_show_07c9aebf", "listen_and_show_0a3c4bbd", "listen_and_show_185684a8", "listen_and_show_32b45f58", "listen_and_show_4c57131b", "listen_and_show_cb0131a2", "listen_and_show_cfd13d5e", "listen_and_show_f7a37be0", "maze_drag", "maze_drag_picture", "maze_tap",
                                       "puzzles_board", "puzzles_catch", "puzzles_doctor", "puzzles_drag",
                                       "puzzles_farm", "puzzles_mix", "puzzles_ocean", "puzzles_picture",
                                       "puzzles_rotate", "puzzles_shelf", "sequencing_story_cards",
