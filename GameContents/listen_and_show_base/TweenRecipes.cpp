@@ -1,0 +1,119 @@
+#include "GameContents/listen_and_show_base/TweenRecipes.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+namespace GameContents::ListenAndShow::Recipes {
+
+void PlayOnce(engine::AudioSource* source, const engine::AudioClipPtr& clip)
+{
+    if (source && clip) source->PlayOneShot(clip);
+}
+
+void FadeOutThenInWithSound(engine::SceneObject* object, float delay, engine::AudioSource* source,
+                            const engine::AudioClipPtr& clip)
+{
+    if (!object) return;
+    auto* image = object->GetComponent<engine::Image>();
+    if (!image) return;
+    engine::Ref<engine::Image> target(image);
+    engine::Ref<engine::AudioSource> from(source);
+    engine::DOFade(target, 0.0f, delay).OnComplete([target, from, clip] {
+        if (!target) return;
+        PlayOnce(from.Get(), clip);
+        engine::DOFade(target, 1.0f, clip ? clip->Length() : 0.0f);
+    });
+}
+
+void FadeAndGrowIn(engine::SceneObject* object, engine::AudioSource* source, const engine::AudioClipPtr& clip)
+{
+    if (!object) return;
+    if (auto* image = object->GetComponent<engine::Image>()) engine::DOFade(engine::Ref<engine::Image>(image), 1.0f, 0.4f);
+    engine::Ref<engine::AudioSource> from(source);
+    engine::DOScale(object->GetTransform(), 1.0f, 0.4f).OnComplete([from, clip] { PlayOnce(from.Get(), clip); });
+}
+
+void PopSprite(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite, float peak, float grow,
+               float settle)
+{
+    if (!image) return;
+    image->SetSprite(sprite);
+    auto* t = image->GetTransform();
+    engine::Ref<engine::Transform> target(t);
+    engine::DOScale(t, 0.0f, 0.01f);
+    engine::DOScale(t, peak, grow).OnComplete([target, settle] {
+        if (target) engine::DOScale(target.Get(), 1.0f, settle);
+    });
+}
+
+void PopIn(engine::SceneObject* object, engine::AudioSource* source, const engine::AudioClipPtr& clip, float peak,
+           float grow, float settle)
+{
+    if (!object) return;
+    object->SetActive(true);
+    PlayOnce(source, clip);
+    engine::Ref<engine::Transform> target(object->GetTransform());
+    engine::DOScale(object->GetTransform(), peak, grow).OnComplete([target, settle] {
+        if (target) engine::DOScale(target.Get(), 1.0f, settle);
+    });
+}
+
+void PopOut(engine::SceneObject* object)
+{
+    if (!object) return;
+    engine::Ref<engine::SceneObject> target(object);
+    engine::DOScale(object->GetTransform(), 1.2f, 0.3f).OnComplete([target] {
+        if (!target) return;
+        engine::DOScale(target->GetTransform(), 0.0f, 0.15f).OnComplete([target] {
+            if (target) target->SetActive(false);
+        });
+    });
+}
+
+void WhiteTints(engine::Button* button)
+{
+    if (!button) return;
+    auto colors = button->Colors();
+    colors.highlightedColor = colors.pressedColor = colors.selectedColor = colors.disabledColor = engine::Color(1, 1, 1, 1);
+    button->SetColors(colors);
+}
+
+void MoveToHeight(engine::SceneObject* object, float height, float seconds, std::function<void()> then)
+{
+    if (!object) return;
+    engine::Ref<engine::SceneObject> target(object);
+    auto tween = engine::DOLocalMoveY(object->GetTransform(), height, seconds);
+    if (then)
+        tween.OnComplete([target, then = std::move(then)] {
+            if (target) then();
+        });
+}
+
+void HoldOver(engine::SceneObject* object, float seconds, std::function<void()> then)
+{
+    if (!object) return;
+    MoveToHeight(object, object->GetTransform()->LocalPosition().y, seconds, std::move(then));
+}
+
+void Fade(engine::SceneObject* object, float alpha, float seconds, std::function<void()> then)
+{
+    auto* image = object ? object->GetComponent<engine::Image>() : nullptr;
+    if (!image) {
+        if (then) then();
+        return;
+    }
+    engine::Ref<engine::Image> target(image);
+    auto tween = engine::DOFade(target, alpha, seconds);
+    if (then)
+        tween.OnComplete([target, then = std::move(then)] {
+            if (target) then();
+        });
+}
+
+} // namespace GameContents::ListenAndShow::Recipes
