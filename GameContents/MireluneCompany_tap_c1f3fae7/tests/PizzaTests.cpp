@@ -229,6 +229,13 @@ protected:
             if (ingredient->IsActive()) last = ingredient;
         return last;
     }
+    // The spawner's next topping, shown.
+    Ingredient* NextTopping()
+    {
+        spawn->StartRoutine(spawn->GetIngredient());
+        Step();
+        return Current();
+    }
     void PutTopping()
     {
         ASSERT_TRUE(StepUntil([&] { return Current() != nullptr; }, Frames(4)));
@@ -349,9 +356,7 @@ TEST_P(DropTest, AToppingLetGoNearTheDoughIsAddedElseItFliesBackStillActive)
 {
     MakeScene();
     Step();
-    spawn->StartRoutine(spawn->GetIngredient());
-    Step();
-    auto* topping = Current();
+    auto* topping = NextTopping();
     ASSERT_TRUE(topping);
     topping->GetTransform()->SetPosition(pizza->GetTransform()->Position() + engine::Vector3{GetParam().distance, 0, 0});
     topping->_beingDragged = true;
@@ -376,9 +381,7 @@ TEST_F(PizzaTest, AFlyingToppingThatTouchesTheDoughIsAddedAndOnePickedUpAgainSto
 {
     MakeScene();
     Step();
-    spawn->StartRoutine(spawn->GetIngredient());
-    Step();
-    auto* topping = Current();
+    auto* topping = NextTopping();
     ASSERT_TRUE(topping);
     // Let go on the far side of the dough: the slow flight home crosses it.
     topping->curve = {{0, 0}, {1, 0.2f}};
@@ -390,9 +393,7 @@ TEST_F(PizzaTest, AFlyingToppingThatTouchesTheDoughIsAddedAndOnePickedUpAgainSto
     Step(5);
     EXPECT_EQ(At(topping), addedAt) << "and the flight ends there";
 
-    spawn->StartRoutine(spawn->GetIngredient());
-    Step();
-    auto* second = Current();
+    auto* second = NextTopping();
     ASSERT_TRUE(second && second != topping);
     second->GetTransform()->SetPosition({1300, 100, 0});
     second->StartRoutine(second->MoveToNest());
@@ -423,10 +424,9 @@ TEST_F(PizzaTest, TwoLooksOfOneToppingPlayInTurnForOneDropAndADropWithoutALookSt
     pizza->OnTaskComplete.Remove(game, &GameMng::NextTask);
     pizza->OnTaskComplete.Add(counter, &Counter::Done);
     pizza->addedIngredients[1].entityType = EntityType::Sauce; // a second look for the sauce
-    spawn->StartRoutine(spawn->GetIngredient());
-    Step();
-    Current()->GetTransform()->SetPosition({1000, 500, 0});
-    pizza->CheckDrop(Current());
+    auto* sauce = NextTopping();
+    sauce->GetTransform()->SetPosition({1000, 500, 0});
+    pizza->CheckDrop(sauce);
     Step();
     EXPECT_TRUE(pizza->addedIngredients[0].anim[0]->IsPlaying());
     EXPECT_FALSE(pizza->addedIngredients[1].anim[0]->IsPlaying()) << "the second look waits for the first";
@@ -437,9 +437,7 @@ TEST_F(PizzaTest, TwoLooksOfOneToppingPlayInTurnForOneDropAndADropWithoutALookSt
     EXPECT_EQ(completed, 1);
 
     spawn->spawnOrder.erase(spawn->spawnOrder.begin()); // the cheese has no look now
-    spawn->StartRoutine(spawn->GetIngredient());
-    Step();
-    auto* pepper = Current();
+    auto* pepper = NextTopping();
     pepper->SetType(EntityType::Default);
     pepper->GetTransform()->SetPosition({1000, 500, 0});
     pizza->CheckDrop(pepper);
@@ -563,9 +561,7 @@ TEST_F(PizzaTest, AFlightAlongACurveEndingAtTimeZeroIsHomeAtOnce)
 {
     MakeScene();
     Step();
-    spawn->StartRoutine(spawn->GetIngredient());
-    Step();
-    auto* topping = Current();
+    auto* topping = NextTopping();
     topping->curve = {{0, 0.5f}};
     topping->GetTransform()->SetPosition({1300, 100, 0});
     topping->StartRoutine(topping->MoveToNest());

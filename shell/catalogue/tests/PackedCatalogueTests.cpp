@@ -146,7 +146,8 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_type_tap_ordered", "sort_by_type_tap_sets", "tap_apple_count",
                                       "tap_apples", "tap_burst", "tap_burst_endless_game", "tap_candies",
                                       "tap_covers_fun", "tap_covers_numbers", "tap_dress_up", "tap_eggs", "tap_fishing",
-                                      "tap_pills", "toolkit_centred_tap", "toolkit_drag_pairs", "toolkit_steps",
+                                      "tap_pills", "tap_pizza", "toolkit_centred_tap", "toolkit_drag_pairs",
+                                      "toolkit_steps",
                                       "washing_animal", "washing_car"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
