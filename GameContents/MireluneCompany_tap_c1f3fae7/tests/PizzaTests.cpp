@@ -345,6 +345,28 @@ TEST_F(PizzaTest, ThePinMovesUpAndDownOnlyAndStopsShortOfTheCanvasEdges)
     EXPECT_FLOAT_EQ(Move({0, 100}), start - 350);
 }
 
+TEST_F(PizzaTest, LeftIdleTheHandShowsTheRollingOnThePinThenTheDragFromTheSpawnerToTheDough)
+{
+    MakeScene();
+    ASSERT_TRUE(StepUntil([&] { return pin->IsActive(); }, Frames(5)));
+    Step(Frames(7.9f));
+    EXPECT_FALSE(cursor->IsPlaying());
+    ASSERT_TRUE(StepUntil([&] { return cursor->IsPlaying(); }, Frames(0.3f)));
+    ASSERT_TRUE(StepUntil([&] { return cursor->animation->IsPlaying("roll"); }, Frames(1)));
+    EXPECT_EQ(cursor->GetTransform()->Position(), pin->GetTransform()->Position()) << "the rolling shows on the pin";
+    ASSERT_TRUE(StepUntil([&] { return !cursor->IsPlaying(); }, Frames(2.5f)));
+
+    auto* topping = NextTopping();
+    ASSERT_TRUE(topping);
+    Step(Frames(7.9f));
+    EXPECT_FALSE(cursor->IsPlaying()) << "the topping restarted the count";
+    ASSERT_TRUE(StepUntil([&] { return cursor->IsPlaying(); }, Frames(0.3f)));
+    ASSERT_TRUE(StepUntil([&] { return !cursor->IsPlaying(); }, Frames(3)));
+    EXPECT_FALSE(cursor->animation->IsPlaying("roll"));
+    EXPECT_LE((cursor->GetTransform()->Position() - pizza->GetTransform()->Position()).Magnitude(), 0.05f)
+        << "the hand travelled from the spawner to the dough";
+}
+
 struct DropCase {
     float distance;
     bool added;
