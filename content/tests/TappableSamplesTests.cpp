@@ -1,5 +1,5 @@
 // The tappable kit's samples, each played by its own fixture: the apple count, the candies, the
-// eggs and the dress-up to their one finish, by themselves (with a shot mid-way) and down the menu road; the
+// eggs, the dress-up and the pizza to their one finish, by themselves (with a shot mid-way) and down the menu road; the
 // endless apples, pills and fishing down the menu road until the back button, with a shot of each.
 #include "content/tests/SampleFixture.h"
 
@@ -9,6 +9,7 @@
 #include "GameContents/Mirelune_tap_0d7ef856/Pills.h"
 #include "GameContents/Mirelune_tap_2a455942/DressUp.h"
 #include "GameContents/Mirelune_tap_cfcca457/Eggs.h"
+#include "GameContents/MireluneCompany_tap_c1f3fae7/GameMng.h"
 #include "GameContents/tappable_kit/Fishing.h"
 
 #include "engine/assets/AssetDelivery.h"
@@ -32,6 +33,7 @@ using GameContents::Mirelune_tap_0d7ef856::TapType12_30::CandysFactory;
 using GameContents::Mirelune_tap_0d7ef856::TapType12_30::Pumpkin;
 using EggsGame = GameContents::Mirelune_tap_cfcca457::TapType11::GameMng;
 using DressUpGame = GameContents::Mirelune_tap_2a455942::TapType14::GameMng;
+using PizzaGame = GameContents::MireluneCompany_tap_c1f3fae7::TapType10::GameMng;
 using GameContents::TappableKit::Fish;
 using GameContents::TappableKit::Fisher;
 
@@ -305,6 +307,42 @@ TEST_F(TappableSampleTest, TheDressUpFixtureDressesItsOneDollInFiveStagesToOneFi
 }
 
 TEST_F(TappableSampleTest, TheDressUpFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_dress_up", 12000); }
+
+// The rolled dough with its five cheese pieces, the empty plate beside it, before the curtain.
+TEST_F(TappableSampleTest, ThePizzaFixtureRollsTopsBakesAndEatsItsPizzaToOneFinish)
+{
+    bool shot = false;
+    int rolledAt = -1;
+    PlayFixture("tap_pizza", false, nullptr, 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<PizzaGame>();
+        if (!game || !game->pizza) return;
+        if (rolledAt < 0 && game->pizza->stage == 2) rolledAt = engine::Time::FrameCount();
+        if (shot || game->currTask != 1 || !game->cookingArea->ActiveSelf()) return;
+        auto* dough = game->pizza->GetSceneObject();
+        if (dough->GetTransform()->LocalScale().x < 0.99f) return;
+        std::vector<engine::SceneObject*> shows{dough, engine::SceneObject::Find("Canvas/CookingArea/Spawner")};
+        for (int i = 0; i < 5; ++i) {
+            auto* piece = engine::SceneObject::Find("Canvas/CookingArea/Dough/CheesePiece" + std::to_string(i));
+            if (!piece || piece->GetTransform()->LocalScale().x < 0.99f) return;
+            shows.push_back(piece);
+        }
+        shot = true;
+        EXPECT_FALSE(game->rollingProcess->rollingPin->IsActive()) << "the pin went after its eighth pass";
+        TakeShot("tap_pizza-midway.png", shows);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_GT(rolledAt, 0) << "the dough was rolled to its full size";
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<PizzaGame>();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->currTask, 3);
+    EXPECT_EQ(game->rollingProcess->currHit, 8);
+    EXPECT_TRUE(game->eatingAnimator->played);
+    EXPECT_FALSE(game->cookingArea->ActiveSelf());
+    ExpectNoSecondFinish();
+}
+
+TEST_F(TappableSampleTest, ThePizzaFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_pizza", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -151,7 +151,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_type_tap_ordered", "sort_by_type_tap_sets", "tap_apple_count",
                                       "tap_apples", "tap_burst", "tap_burst_endless_game", "tap_candies", "tap_cards",
                                       "tap_colours", "tap_covers_fun", "tap_covers_numbers", "tap_dress_up", "tap_eggs",
-                                      "tap_fishing", "tap_gifts", "tap_pills", "tap_spell", "tap_whack",
+                                      "tap_fishing", "tap_gifts", "tap_pills", "tap_pizza", "tap_spell", "tap_whack",
                                       "tap_whack_endless_game", "toolkit_centred_tap", "toolkit_drag_pairs",
                                       "toolkit_steps", "washing_animal", "washing_car", "washing_five_tools",
                                       "washing_fruit"));
