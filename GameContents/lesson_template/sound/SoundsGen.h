@@ -50,6 +50,8 @@ public:
     // "object", the others "shape") and one clip per star of a picture.
     engine::AudioClipPtr _approve, _objectAppear, _shapeAppear;
     ClipList StarSounds;
+    // The introduction lessons: the presenter's flip and a small letter coming in.
+    engine::AudioClipPtr _changeEmotion, _appearSmallLetter;
 
     template <class V>
     void Fields(V& v)
@@ -66,6 +68,7 @@ public:
             "_starsAppear", _starsAppear)("_water", _water)("_comb", _comb)("_roller", _roller)(
             "_hairDryer", _hairDryer)("_sponge", _sponge)("_soap", _soap)("_ragSound", _ragSound)(
             "_approve", _approve)("_objectAppear", _objectAppear)("_shapeAppear", _shapeAppear)("StarSounds", StarSounds);
+        v("_changeEmotion", _changeEmotion)("_appearSmallLetter", _appearSmallLetter);
     }
 
     const engine::AudioClipPtr& Disapprove() const { return _disapprove; }
@@ -95,6 +98,8 @@ public:
     const engine::AudioClipPtr& Approve() const { return _approve; }
     const engine::AudioClipPtr& ObjectAppear() const { return _objectAppear; }
     const engine::AudioClipPtr& ShapeAppear() const { return _shapeAppear; }
+    const engine::AudioClipPtr& ChangeEmotion() const { return _changeEmotion; }
+    const engine::AudioClipPtr& AppearSmallLetter() const { return _appearSmallLetter; }
     // The clip of star `index`; missing (logged) beyond the list.
     engine::AudioClipPtr StarSound(int index) const;
 

@@ -30,6 +30,9 @@ public:
     engine::AudioClipPtr animalSound, objectSound;
     // The task and closing voices of the lessons that keep one of each.
     engine::AudioClipPtr _task, _end;
+    // The introduction lessons: the presenter's intro voices in order and up to three closing ones.
+    ClipList _introList;
+    engine::AudioClipPtr finishClip1, finishClip2, finishClip3;
 
     template <class V>
     void Fields(V& v)
@@ -38,6 +41,7 @@ public:
         v("intro", intro)("taskSounds", taskSounds)("introOneList", introOneList)("introToList", introToList)(
             "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion)("_task", _task)(
             "_end", _end);
+        v("_introList", _introList)("finishClip1", finishClip1)("finishClip2", finishClip2)("finishClip3", finishClip3);
     }
 
     const engine::AudioClipPtr& Intro() const { return intro; }
@@ -49,6 +53,8 @@ public:
     void SetCountEd(int count);
     // The task voice of a stage; one beyond the list is logged and reads as missing.
     engine::AudioClipPtr GetTaskSound(int taskIndex) const;
+    // Intro voice `index`, or none past the list (the lesson then skips that voice).
+    engine::AudioClipPtr GetIntroSound(int index) const;
 
 private:
     const TaskSounds* Task(int taskIndex) const;

@@ -1,6 +1,7 @@
 #include "GameContents/lesson_template/tests/LessonTest.h"
 
 #include "GameContents/lesson_template/blackout/BlackoutPanel.h"
+#include "GameContents/lesson_template/core/Layout.h"
 #include "GameContents/lesson_template/core/SceneSingleton.h"
 #include "GameContents/lesson_template/core/ScreenShape.h"
 #include "GameContents/lesson_template/util/ExtensionMethods.h"
@@ -251,6 +252,22 @@ TEST_F(CanvasMathsTest, CanvasDistancesAndPivotOffsets)
     auto d = Ext::CanvasToWorldDist(*rt, {100, 50});
     EXPECT_NEAR(d.x, 1.0f, 1e-4);
     EXPECT_NEAR(d.y, 0.5f, 1e-4);
+    // A camera of its own, or the layout's, in place of the main one.
+    auto* other = engine::SceneObject::Create("Other Camera")->AddComponent<engine::Camera>();
+    other->SetOrthographicSize(10);
+    EXPECT_NEAR(Ext::CanvasToWorldDist(*rt, {100, 50}, other).y, 1.0f, 1e-4);
+    auto* layout = Make<Layout>("Layout");
+    EXPECT_EQ(Layout::Inst(), layout);
+    layout->CanvasRt = rt;
+    EXPECT_NEAR(layout->CanvasToWorldDist({0, 100}).y, 1.0f, 1e-4) << "the main camera when none is set";
+    layout->MainCamera = other;
+    EXPECT_NEAR(layout->CanvasToWorldDist({0, 100}).y, 2.0f, 1e-4);
+    auto* second = Make<Layout>("Layout2");
+    Step();
+    EXPECT_EQ(Layout::Inst(), layout);
+    EXPECT_TRUE(second) << "a later layout stays for the lesson that holds it";
+    layout->CanvasRt = nullptr;
+    EXPECT_EQ(layout->CanvasToWorldDist({0, 100}).y, 0.0f);
 
     auto* box = engine::SceneObject::CreateWith<engine::RectTransform>("Box");
     auto* brt = static_cast<engine::RectTransform*>(box->GetTransform());

@@ -1,5 +1,7 @@
 #include "GameContents/lesson_template/util/ExtensionMethods.h"
 
+#include "GameContents/lesson_template/core/Layout.h"
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -64,11 +66,12 @@ bool AreEqualByteArrays(const std::filesystem::path& fullPathA, const std::files
     return *a == *b;
 }
 
-engine::Vector2 CanvasToWorldDist(const engine::RectTransform& canvasRt, engine::Vector2 vector)
+engine::Vector2 CanvasToWorldDist(const engine::RectTransform& canvasRt, engine::Vector2 vector,
+                                  const engine::Camera* cam)
 {
     float screenH = float(engine::Screen::Height());
     float canvasH = canvasRt.Size().y;
-    auto* camera = engine::Camera::Main();
+    const auto* camera = cam ? cam : engine::Camera::Main();
     if (canvasH == 0 || screenH == 0 || !camera) {
         engine::Log::Error("CanvasToWorldDist: no canvas height, screen or main camera");
         return {0, 0};
@@ -91,3 +94,16 @@ engine::Vector2 GetCanvasSpaceFromPivotToCenter(const engine::RectTransform& rt,
 }
 
 } // namespace GameContents::LessonTemplate::ExtensionMethods
+
+namespace GameContents::LessonTemplate {
+
+engine::Vector2 Layout::CanvasToWorldDist(engine::Vector2 vector) const
+{
+    if (!CanvasRt) {
+        engine::Log::Error("Layout: no canvas rectangle for CanvasToWorldDist");
+        return {0, 0};
+    }
+    return ExtensionMethods::CanvasToWorldDist(*CanvasRt, vector, MainCamera.Get());
+}
+
+} // namespace GameContents::LessonTemplate
