@@ -1,0 +1,62 @@
+// The introduction lessons' samples, each played by its own fixture to one finish and shot
+// mid-way; the professions lesson also down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "protocol/testing/HubRecorder.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::Cli::test {
+namespace {
+
+class IntroductionSampleTest : public SampleFixtureTest {
+protected:
+    static bool Active(const std::string& name)
+    {
+        auto* obj = engine::SceneObject::Find(name);
+        return obj && obj->ActiveInHierarchy();
+    }
+};
+
+TEST_F(IntroductionSampleTest, TheProfessionsLessonPresentsEachFigureInSceneOrderToOneFinish)
+{
+    HubTesting::HubRecorder hub;
+    const std::vector<std::string> figures = {"Postman", "Doctor", "Singer", "Artist", "Collector", "Balloon"};
+    std::vector<std::string> order;
+    bool doctorKeptIntoTheSinger = false, doctorGoneBySinger = true, presenterLow = false;
+    MidPlayShot mid{"introduction_professions-postman.png", "Postman", [&] {
+                        // The presenter waits in its corner, below the centre, while the postman works.
+                        auto* presenter = engine::SceneObject::Find("Presenter");
+                        auto rect = engine::testing::ScreenRectOf(presenter, false);
+                        ASSERT_TRUE(rect);
+                        presenterLow = rect->y + rect->height / 2 < engine::Screen::Height() / 2;
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), presenter));
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), "PostmanBackground"));
+                    }};
+    PlayFixture("introduction_professions", false, &mid, 4000, [&] {
+        for (const auto& f : figures)
+            if (Active(f) && std::find(order.begin(), order.end(), f) == order.end()) order.push_back(f);
+        if (Active("Doctor") && Active("SingerBackground")) doctorKeptIntoTheSinger = true;
+        if (Active("Doctor") && Active("Singer")) doctorGoneBySinger = false;
+    });
+    EXPECT_EQ(order, figures) << "the scene's order, not the list's";
+    EXPECT_TRUE(presenterLow);
+    EXPECT_TRUE(doctorKeptIntoTheSinger) << "the kept doctor stays until the singer comes in";
+    EXPECT_TRUE(doctorGoneBySinger);
+    EXPECT_EQ(hub.Count("showRepeat"), 0) << "the lesson never offers the repeat button";
+    EXPECT_GT(hub.Count("showMegafone"), 10);
+    EXPECT_EQ(log->Count("Demo fiished"), 1);
+    EXPECT_EQ(log->Count("before finish set idle"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(IntroductionSampleTest, TheProfessionsLessonPlaysDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("introduction_professions", 8000);
+}
+
+} // namespace
+} // namespace Velmora::Cli::test
