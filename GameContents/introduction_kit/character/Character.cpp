@@ -27,6 +27,11 @@ engine::AnimationState* Character::State() const
 
 engine::Skeleton* Character::Skel() const { return _skeletonG ? _skeletonG->GetSkeleton() : nullptr; }
 
+void Character::Start()
+{
+    if (_startEmotionOnStart) SetFace(EmotionToString(_startEmotion));
+}
+
 void Character::SetIdle()
 {
     if (auto* state = State()) state->SetAnimation(0, _idleAN, true);
@@ -137,6 +142,10 @@ float Character::MoveDuration(const std::string& animation) const
 
 void Character::MoveToCenter(Callback finishCallback)
 {
+    if (!_moveToCenterMoves) {
+        PlayOnce(1, _toMiddleAN, std::move(finishCallback));
+        return;
+    }
     const float d = MoveDuration(_toMiddleAN);
     auto* t = GetTransform();
     auto p = t->Position();

@@ -35,6 +35,10 @@ public:
     std::string _emotionsAttachment = "emotions";
     // The corner's height below (or above) the centre, in canvas units.
     float _goDownYAlignmentCanvas = 0;
+    // Where lessons' presenters differ: the start emotion's face set when the presenter starts,
+    // and a move to the centre that is only its animation, leaving the figure where it stands.
+    bool _startEmotionOnStart = false;
+    bool _moveToCenterMoves = true;
 
     template <class V>
     void Fields(V& v)
@@ -47,6 +51,7 @@ public:
             "_starsAtn", _starsAtn)("_bigJoyAtn", _bigJoyAtn);
         v("_firstFilpEmotion", _firstFilpEmotion)("_startEmotion", _startEmotion)("_flipMidEvent", _flipMidEvent)(
             "_emotionsAttachment", _emotionsAttachment)("_goDownYAlignmentCanvas", _goDownYAlignmentCanvas);
+        v("_startEmotionOnStart", _startEmotionOnStart)("_moveToCenterMoves", _moveToCenterMoves);
     }
 
     void SetIdle();
@@ -72,6 +77,9 @@ public:
     float CornerHeight() const;
     // The face now shown in the emotions slot (empty when none).
     std::string CurrentFace() const;
+
+protected:
+    void Start() override;
 
 private:
     engine::AnimationState* State() const;

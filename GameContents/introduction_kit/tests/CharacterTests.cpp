@@ -210,6 +210,33 @@ TEST_F(CharacterTest, TheCornerMovesTakeTheirAnimationsTimeAndLeaveTheFigureIdle
     EXPECT_NEAR(p.x, character->GetTransform()->Position().x, 1e-4);
 }
 
+TEST_F(CharacterTest, TheLetterLessonsFormSetsItsStartFaceAndMovesToTheCentreByAnimationOnly)
+{
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Presenter2");
+    obj->SetActive(false);
+    auto* skeleton = obj->AddComponent<engine::SkeletonGraphic>();
+    skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kPresenter, "presenter"));
+    auto* other = obj->AddComponent<Character>();
+    other->_skeletonG = skeleton;
+    other->_idleAN = "idle";
+    other->_heartsAtn = "hearts";
+    other->_toMiddleAN = "to_middle";
+    other->_startEmotion = Emotion::Hearts;
+    other->_startEmotionOnStart = true;
+    other->_moveToCenterMoves = false;
+    obj->SetActive(true);
+    Step();
+    EXPECT_EQ(other->CurrentFace(), "hearts");
+    auto p = other->GetTransform()->Position();
+    other->GetTransform()->SetPosition({p.x, 1.5f, p.z});
+    bool done = false;
+    other->MoveToCenter([&] { done = true; });
+    Step(26);
+    EXPECT_TRUE(done);
+    EXPECT_NEAR(other->GetTransform()->Position().y, 1.5f, 1e-4) << "not moved";
+    EXPECT_EQ(character->CurrentFace(), "idle") << "the reference presenter keeps its scene's face";
+}
+
 TEST_F(CharacterTest, AMissingAnimationIsLoggedAndCompletesOnTheNextFrame)
 {
     character->_toMiddleAN = "nowhere";

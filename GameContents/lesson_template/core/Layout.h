@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/lesson_template/core/SceneSingleton.h"
+#include "GameContents/lesson_template/layout/SlotRow.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
@@ -21,6 +22,9 @@ public:
     // The scene camera and the lesson canvas's rectangle, for canvas-to-world distances.
     engine::Ref<engine::Camera> MainCamera;
     engine::Ref<engine::RectTransform> CanvasRt;
+    // The letter lesson's containers and slot rows.
+    engine::Ref<engine::Transform> ClosestOutScreenRightTrans, OutScreenUp, CentralCont, UpperCont, ObjectsLayout;
+    engine::Ref<HLGHelper> HLGMain, HLGWord;
 
     template <class V>
     void Fields(V& v)
@@ -29,6 +33,9 @@ public:
             "BottomOutScreen", BottomOutScreen)("TopHlgParent", TopHlgParent)("BottomHlgParent", BottomHlgParent)(
             "DashesRefRt", DashesRefRt)("DashesParent", DashesParent)("OutScreenShelf", OutScreenShelf);
         v("MainCamera", MainCamera)("CanvasRt", CanvasRt);
+        v("ClosestOutScreenRightTrans", ClosestOutScreenRightTrans)("OutScreenUp", OutScreenUp)(
+            "CentralCont", CentralCont)("UpperCont", UpperCont)("ObjectsLayout", ObjectsLayout)("HLGMain", HLGMain)(
+            "HLGWord", HLGWord);
     }
 
     // A canvas-unit distance in world units, by this layout's canvas and camera.

@@ -33,6 +33,8 @@ public:
     // The introduction lessons: the presenter's intro voices in order and up to three closing ones.
     ClipList _introList;
     engine::AudioClipPtr finishClip1, finishClip2, finishClip3;
+    // The letter lesson: the letter, the capital and the small letter, the object and its word.
+    engine::AudioClipPtr voiceLetter, voieLettercapital, voiceLetterForObject, voiceLetterSmall, voiceObject;
 
     template <class V>
     void Fields(V& v)
@@ -42,6 +44,8 @@ public:
             "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion)("_task", _task)(
             "_end", _end);
         v("_introList", _introList)("finishClip1", finishClip1)("finishClip2", finishClip2)("finishClip3", finishClip3);
+        v("voiceLetter", voiceLetter)("voieLettercapital", voieLettercapital)("voiceLetterForObject", voiceLetterForObject)(
+            "voiceLetterSmall", voiceLetterSmall)("voiceObject", voiceObject);
     }
 
     const engine::AudioClipPtr& Intro() const { return intro; }
