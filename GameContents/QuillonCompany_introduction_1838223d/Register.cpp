@@ -18,7 +18,6 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<LetterForWord>("LetterForWord");
     module.RegisterComponent<WordDemo>("WordDemo");
     module.RegisterComponent<ObjectDisappearDemo>("ObjectDisappearDemo");
-    module.RegisterMethod<ObjectDisappearDemo>("OnAnimationFinished", &ObjectDisappearDemo::OnAnimationFinished);
     const std::string prefix = kTypePrefix + ".";
     engine::AssetTypes::RegisterDataAsset<QuillonCompany_introduction_1838223d::SceneObjectResources>(
         prefix + "SceneObjectResources");

@@ -55,6 +55,10 @@ public:
 
     void ShowDemo(engine::Transform* leftTrans, engine::Transform* rightTrans, Callback finishCallback);
     void OnAnimationFinished();
+
+protected:
+    // The closing animation's event names this operation.
+    void Awake() override { RegisterMethod("OnAnimationFinished", [this] { OnAnimationFinished(); }); }
 };
 
 } // namespace GameContents::QuillonCompany_introduction_1838223d

@@ -1,5 +1,5 @@
 // The introduction lessons' samples, each played by its own fixture to one finish and shot
-// mid-way; the professions lesson also down the menu road.
+// mid-way; the professions and the letter lesson also down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "protocol/testing/HubRecorder.h"
@@ -53,10 +53,37 @@ TEST_F(IntroductionSampleTest, TheProfessionsLessonPresentsEachFigureInSceneOrde
     ExpectNoSecondFinish();
 }
 
+TEST_F(IntroductionSampleTest, TheLetterLessonShowsTheLettersTheAppleAndReadsItsWordToOneFinish)
+{
+    HubTesting::HubRecorder hub;
+    bool besideEachOther = false, wordOnOneLine = false;
+    MidPlayShot mid{"introduction_letter-word.png", "Apple(Clone)", [&] {
+                        auto rectOf = [](const std::string& n) {
+                            return engine::testing::ScreenRectOf(engine::SceneObject::Find(n), false);
+                        };
+                        auto big = rectOf("BigA(Clone)"), small = rectOf("SmallA(Clone)");
+                        ASSERT_TRUE(big && small);
+                        besideEachOther = big->x + big->width <= small->x + 2;
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(),
+                                                           engine::SceneObject::Find("BigA(Clone)")));
+                        // The word stands above the letters once it has slid in.
+                        auto first = rectOf("WordA(Clone)");
+                        ASSERT_TRUE(first);
+                        wordOnOneLine = first->y > big->y + big->height;
+                    }};
+    PlayFixture("introduction_letter", false, &mid, 3000);
+    EXPECT_TRUE(besideEachOther) << "the capital and the small letter side by side";
+    EXPECT_TRUE(wordOnOneLine);
+    EXPECT_EQ(hub.Count("showRepeat"), 0);
+    ExpectNoSecondFinish();
+}
+
 TEST_F(IntroductionSampleTest, TheProfessionsLessonPlaysDownTheMenuRoad)
 {
     PlayDownTheMenuRoad("introduction_professions", 8000);
 }
+
+TEST_F(IntroductionSampleTest, TheLetterLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_letter", 6000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
