@@ -38,6 +38,11 @@ void LineAppearDemo::Initialize(std::vector<engine::Transform*> elementTransList
 {
     _elementsTransformsList.assign(elementTransList.begin(), elementTransList.end());
     _finalPositionTransformList.assign(finalPositionTransList.begin(), finalPositionTransList.end());
+    if (_introductionForm) {
+        _useRuntimeSettings = true;
+        _showSettingsRuntime = _showSettings ? std::make_shared<LineAppearDemoSettings>(*_showSettings) : nullptr;
+        _hideSettingsRuntime = _hideSettings ? std::make_shared<LineAppearDemoSettings>(*_hideSettings) : nullptr;
+    }
     if (hideAll) PositionAllToHidePos();
 }
 
@@ -69,6 +74,12 @@ void LineAppearDemo::ShowDemo()
     _actionToHide = false;
     CheckSetSettings();
     StartRoutine(MoveAllLines());
+}
+
+void LineAppearDemo::SetForHide()
+{
+    _actionToHide = true;
+    CheckSetSettings();
 }
 
 void LineAppearDemo::HideDemo()
@@ -216,7 +227,8 @@ engine::Routine LineAppearDemo::MoveOneLine(int fromIndex, int toIndexIncl)
         engine::Transform* element =
             e >= 0 && e < int(_elementsTransformsList.size()) ? _elementsTransformsList[std::size_t(e)].Get() : nullptr;
         if (!element || Ignored(element)) continue; // beyond the list, gone, or left where it is
-        if (!element->GetSceneObject()->ActiveSelf()) element->GetSceneObject()->SetActive(true);
+        const bool activate = !_introductionForm || Se->activateInactiveElements;
+        if (activate && !element->GetSceneObject()->ActiveSelf()) element->GetSceneObject()->SetActive(true);
         auto dest = _actionToHide ? GetHidePosition(e) : GetFinalPosition(e);
         engine::Vector2 here = element->Position();
         float time = CountMoveTime(engine::Vector2::Distance(here, dest));
@@ -228,7 +240,7 @@ engine::Routine LineAppearDemo::MoveOneLine(int fromIndex, int toIndexIncl)
         bool waitElement = Se->waitForEachElementCompletion;
         float pause = Se->delayBetweenElementsMove;
         while (waitElement && move.IsActive() && !move.IsComplete()) co_await engine::NextFrame{};
-        co_await engine::WaitForSeconds{pause};
+        if (!_introductionForm || pause > 0) co_await engine::WaitForSeconds{pause};
     }
     while (counts->second < counts->first) co_await engine::NextFrame{};
 }

@@ -143,6 +143,19 @@ TEST_F(BlackoutTest, InvisibleSheetActivatesThePanel)
     EXPECT_FALSE(panel->cg->BlocksRaycasts());
 }
 
+TEST_F(BlackoutTest, BlockingAloneLeavesTheOpacity)
+{
+    auto* panel = MakePanel();
+    panel->GetSceneObject()->SetActive(false);
+    panel->cg->SetAlpha(0.4f);
+    panel->SetBlockRaycasts(true);
+    EXPECT_TRUE(panel->GetSceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(panel->cg->Alpha(), 0.4f);
+    EXPECT_TRUE(panel->cg->BlocksRaycasts());
+    panel->SetBlockRaycasts(false);
+    EXPECT_FALSE(panel->cg->BlocksRaycasts());
+}
+
 TEST_F(BlackoutTest, ReturnHonoursAPositiveOverrideOnlyWhenSetTo)
 {
     for (bool honour : {false, true}) {
@@ -283,6 +296,16 @@ TEST_F(CanvasMathsTest, CanvasDistancesAndPivotOffsets)
         EXPECT_NEAR(o.x, c.expected.x, 1e-3);
         EXPECT_NEAR(o.y, c.expected.y, 1e-3);
     }
+    // A given pivot in place of the rectangle's own, clamped as the own one is.
+    brt->SetPivot({0.5f, 0.5f});
+    Step();
+    auto given = Ext::GetCanvasSpaceFromPivotToCenter(*brt, false, true, 0, 1);
+    EXPECT_NEAR(given.x, 100, 1e-3);
+    EXPECT_NEAR(given.y, -50, 1e-3);
+    given = Ext::GetCanvasSpaceFromPivotToCenter(*brt, false, false, 0, 1);
+    EXPECT_NEAR(given.x, 0, 1e-3) << "the own pivot when none is given";
+    EXPECT_EQ(Ext::CoordsToLine(2, 3, 5), 17);
+    EXPECT_EQ(Ext::CoordsToLine(0, 0, 5), 0);
     brt->SetPivot({0, 0});
     brt->SetLocalScale({2, 3, 1});
     Step();

@@ -81,8 +81,15 @@ engine::Vector2 CanvasToWorldDist(const engine::RectTransform& canvasRt, engine:
 
 engine::Vector2 GetCanvasSpaceFromPivotToCenter(const engine::RectTransform& rt, bool globalScale)
 {
-    auto size = rt.Size();
     auto p = rt.Pivot();
+    return GetCanvasSpaceFromPivotToCenter(rt, globalScale, true, p.x, p.y);
+}
+
+engine::Vector2 GetCanvasSpaceFromPivotToCenter(const engine::RectTransform& rt, bool globalScale, bool instantPivot,
+                                                float instantX, float instantY)
+{
+    auto size = rt.Size();
+    auto p = instantPivot ? engine::Vector2{instantX, instantY} : rt.Pivot();
     float px = std::clamp(p.x, 0.0f, 1.0f), py = std::clamp(p.y, 0.0f, 1.0f);
     engine::Vector2 out{size.x / 2 + (-size.x / 2 - size.x / 2) * px, size.y / 2 + (-size.y / 2 - size.y / 2) * py};
     if (globalScale) {

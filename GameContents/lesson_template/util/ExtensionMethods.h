@@ -71,6 +71,12 @@ bool AreEqualByteArrays(const std::filesystem::path& fullPathA, const std::files
 engine::Vector2 CanvasToWorldDist(const engine::RectTransform& canvasRt, engine::Vector2 vector,
                                   const engine::Camera* cam = nullptr);
 engine::Vector2 GetCanvasSpaceFromPivotToCenter(const engine::RectTransform& rt, bool globalScale);
+// The same from a given pivot (instantX, instantY) in place of the rectangle's own when
+// `instantPivot` is set.
+engine::Vector2 GetCanvasSpaceFromPivotToCenter(const engine::RectTransform& rt, bool globalScale, bool instantPivot,
+                                                float instantX, float instantY);
+// The running index of cell (x, y) in rows of `width`.
+inline int CoordsToLine(int x, int y, int width) { return x + y * width; }
 
 } // namespace GameContents::LessonTemplate::ExtensionMethods
 
