@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/introduction_kit/number/NumberSettings.h"
+
 #include "engine/tween/Ease.h"
 
 namespace GameContents::QuillonCompany_introduction_ac07489c {
@@ -53,29 +55,6 @@ public:
 };
 
 // Motion values kept with the scene; this lesson reads none of them.
-class ObjectSettings {
-public:
-    float _rolloutTime = 0, _upDist = 0, _upTime = 0, _downTime = 0, _fallTime = 0;
-    engine::Ease _fallEase = engine::Ease::OutQuad;
-    float _fallScaleDownMult = 0, _fallZ = 0, _fallZTime = 0;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_rolloutTime", _rolloutTime)("_upDist", _upDist)("_upTime", _upTime)("_downTime", _downTime)(
-            "_fallTime", _fallTime)("_fallEase", _fallEase)("_fallScaleDownMult", _fallScaleDownMult)("_fallZ", _fallZ)(
-            "_fallZTime", _fallZTime);
-    }
-
-    float RolloutTime() const { return _rolloutTime; }
-    float UpDist() const { return _upDist; }
-    float UpTime() const { return _upTime; }
-    float DownTime() const { return _downTime; }
-    float FallTime() const { return _fallTime; }
-    engine::Ease FallEase() const { return _fallEase; }
-    float FallScaleDownMult() const { return _fallScaleDownMult; }
-    float FallZ() const { return _fallZ; }
-    float FallZTime() const { return _fallZTime; }
-};
+using ObjectSettings = IntroductionKit::ObjectSettings;
 
 } // namespace GameContents::QuillonCompany_introduction_ac07489c

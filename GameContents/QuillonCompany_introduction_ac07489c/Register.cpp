@@ -15,7 +15,6 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule(kTypePrefix);
     module.RegisterComponent<GameMain>("GameMain");
     module.RegisterComponent<Settings>("Settings");
-    module.RegisterComponent<CountTracker>("CountTracker");
     module.RegisterComponent<WordDemo>("WordDemo");
     module.RegisterComponent<DemoObject>("DemoObject");
     module.RegisterComponent<DemoObjectPlusOne>("DemoObjectPlusOne");
@@ -41,7 +40,6 @@ void Register(engine::Registry& registry)
     const std::string prefix = kTypePrefix + ".";
     engine::AssetTypes::RegisterDataAsset<GameSettings>(prefix + "GameSettings");
     engine::AssetTypes::RegisterDataAsset<DemoObjectSettings>(prefix + "DemoObjectSettings");
-    engine::AssetTypes::RegisterDataAsset<ObjectSettings>(prefix + "ObjectSettings");
 }
 
 } // namespace GameContents::QuillonCompany_introduction_ac07489c

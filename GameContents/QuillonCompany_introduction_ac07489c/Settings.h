@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/QuillonCompany_introduction_ac07489c/GameSettings.h"
 
+#include "GameContents/introduction_kit/core/CountTracker.h"
 #include "GameContents/lesson_template/core/SceneSingleton.h"
 
 #include <memory>
@@ -20,21 +21,8 @@ public:
     }
 };
 
-// A running count kept for the scene; nothing in this lesson reads it.
-class CountTracker : public LessonTemplate::SceneSingleton<CountTracker> {
-public:
-    int _currentCount = 0;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("_currentCount", _currentCount);
-    }
-
-    int CurrentNumber() const { return _currentCount; }
-    void IncrementCount() { ++_currentCount; }
-    void ResetCount() { _currentCount = 0; }
-};
+// The count kept for the scene; nothing in this lesson reads it.
+using IntroductionKit::CountTracker;
 
 // A marker of the word demonstration in the scene.
 class WordDemo : public engine::Behaviour {};

@@ -181,7 +181,7 @@ protected:
     {
         auto* o = engine::SceneObject::Create("WordDemo");
         auto* line = o->AddComponent<LessonTemplate::LineAppearDemo>();
-        line->_introductionForm = true;
+        line->_copySettingsOnInitialize = line->_activateBySettings = line->_pauseOnlyAboveZero = true;
         line->_hidePlace = Child("WordHide", canvas, {0, 500}, {10, 10})->GetTransform();
         line->_showSettings = std::make_shared<LessonTemplate::LineAppearDemoSettings>();
         line->_showSettings->verticalCount = 1;

@@ -20,12 +20,24 @@ using LessonTemplate::Layout;
 using LessonTemplate::SoundManager;
 using LessonTemplate::Sounds;
 
-engine::AnimationState* Character::State() const
+engine::SkeletonDriver* Character::Driver() const
 {
-    return _skeletonG ? _skeletonG->GetAnimationState() : nullptr;
+    if (_skeletonG) return _skeletonG.Get();
+    if (_skeletonA) return _skeletonA.Get();
+    return nullptr;
 }
 
-engine::Skeleton* Character::Skel() const { return _skeletonG ? _skeletonG->GetSkeleton() : nullptr; }
+engine::AnimationState* Character::State() const
+{
+    auto* d = Driver();
+    return d ? d->GetAnimationState() : nullptr;
+}
+
+engine::Skeleton* Character::Skel() const
+{
+    auto* d = Driver();
+    return d ? d->GetSkeleton() : nullptr;
+}
 
 void Character::Start()
 {
@@ -135,7 +147,8 @@ float Character::CornerHeight() const
 
 float Character::MoveDuration(const std::string& animation) const
 {
-    auto* data = _skeletonG ? _skeletonG->GetSkeletonData() : nullptr;
+    auto* driver = Driver();
+    auto* data = driver ? driver->GetSkeletonData() : nullptr;
     auto* clip = data ? data->FindAnimation(animation) : nullptr;
     return clip ? clip->Duration() : 0.0f;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/introduction_kit/character/Emotion.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -24,6 +25,8 @@ public:
     using Callback = std::function<void()>;
 
     engine::Ref<engine::SkeletonGraphic> _skeletonG;
+    // The presenters that stand in the world rather than on the canvas.
+    engine::Ref<engine::SkeletonAnimation> _skeletonA;
     std::string _appearAN, _flipAn, _idleAN;
     std::vector<std::string> _talkANList;
     std::string _inCornerAN, _outCornerAN, _toCornerAN, _toMiddleAN, _slotName;
@@ -51,7 +54,7 @@ public:
             "_starsAtn", _starsAtn)("_bigJoyAtn", _bigJoyAtn);
         v("_firstFilpEmotion", _firstFilpEmotion)("_startEmotion", _startEmotion)("_flipMidEvent", _flipMidEvent)(
             "_emotionsAttachment", _emotionsAttachment)("_goDownYAlignmentCanvas", _goDownYAlignmentCanvas);
-        v("_startEmotionOnStart", _startEmotionOnStart)("_moveToCenterMoves", _moveToCenterMoves);
+        v("_startEmotionOnStart", _startEmotionOnStart)("_moveToCenterMoves", _moveToCenterMoves)("_skeletonA", _skeletonA);
     }
 
     void SetIdle();
@@ -82,6 +85,8 @@ protected:
     void Start() override;
 
 private:
+    // The canvas skeleton, else the world one.
+    engine::SkeletonDriver* Driver() const;
     engine::AnimationState* State() const;
     engine::Skeleton* Skel() const;
     void SetFace(const std::string& name);

@@ -38,7 +38,7 @@ void LineAppearDemo::Initialize(std::vector<engine::Transform*> elementTransList
 {
     _elementsTransformsList.assign(elementTransList.begin(), elementTransList.end());
     _finalPositionTransformList.assign(finalPositionTransList.begin(), finalPositionTransList.end());
-    if (_introductionForm) {
+    if (_copySettingsOnInitialize) {
         _useRuntimeSettings = true;
         _showSettingsRuntime = _showSettings ? std::make_shared<LineAppearDemoSettings>(*_showSettings) : nullptr;
         _hideSettingsRuntime = _hideSettings ? std::make_shared<LineAppearDemoSettings>(*_hideSettings) : nullptr;
@@ -227,7 +227,7 @@ engine::Routine LineAppearDemo::MoveOneLine(int fromIndex, int toIndexIncl)
         engine::Transform* element =
             e >= 0 && e < int(_elementsTransformsList.size()) ? _elementsTransformsList[std::size_t(e)].Get() : nullptr;
         if (!element || Ignored(element)) continue; // beyond the list, gone, or left where it is
-        const bool activate = !_introductionForm || Se->activateInactiveElements;
+        const bool activate = !_activateBySettings || Se->activateInactiveElements;
         if (activate && !element->GetSceneObject()->ActiveSelf()) element->GetSceneObject()->SetActive(true);
         auto dest = _actionToHide ? GetHidePosition(e) : GetFinalPosition(e);
         engine::Vector2 here = element->Position();
@@ -240,7 +240,7 @@ engine::Routine LineAppearDemo::MoveOneLine(int fromIndex, int toIndexIncl)
         bool waitElement = Se->waitForEachElementCompletion;
         float pause = Se->delayBetweenElementsMove;
         while (waitElement && move.IsActive() && !move.IsComplete()) co_await engine::NextFrame{};
-        if (!_introductionForm || pause > 0) co_await engine::WaitForSeconds{pause};
+        if (!_pauseOnlyAboveZero || pause > 0) co_await engine::WaitForSeconds{pause};
     }
     while (counts->second < counts->first) co_await engine::NextFrame{};
 }

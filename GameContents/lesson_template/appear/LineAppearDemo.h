@@ -77,17 +77,20 @@ public:
     bool _actionToHide = false;
     std::vector<engine::Ref<engine::Transform>> _elementsTransformsList;
     std::vector<engine::Ref<engine::Transform>> _ignoreList;
-    // The introduction lessons' form: Initialize makes the private copies of both settings
-    // (used from then on), an inactive element is activated only when the settings say so, and
-    // the pause after an element's start is waited only when above 0.
-    bool _introductionForm = false;
+    // Where the introduction lessons' copies differ: Initialize makes the private copies of both
+    // settings (used from then on), an inactive element is activated only when the settings say
+    // so, and the pause after an element's start is waited only when above 0.
+    bool _copySettingsOnInitialize = false;
+    bool _activateBySettings = false;
+    bool _pauseOnlyAboveZero = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("_hidePlace", _hidePlace)("_showSettings", _showSettings)("_hideSettings", _hideSettings)(
             "_finalPositionTransformList", _finalPositionTransformList)("_useRuntimeSettings", _useRuntimeSettings)(
-            "_introductionForm", _introductionForm);
+            "_copySettingsOnInitialize", _copySettingsOnInitialize)("_activateBySettings", _activateBySettings)(
+            "_pauseOnlyAboveZero", _pauseOnlyAboveZero);
     }
 
     void Initialize(std::vector<engine::Transform*> elementTransList, std::vector<engine::Transform*> finalPositionTransList,

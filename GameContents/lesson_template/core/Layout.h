@@ -25,6 +25,9 @@ public:
     // The letter lesson's containers and slot rows.
     engine::Ref<engine::Transform> ClosestOutScreenRightTrans, OutScreenUp, CentralCont, UpperCont, ObjectsLayout;
     engine::Ref<HLGHelper> HLGMain, HLGWord;
+    // The number lessons' anchors and containers.
+    engine::Ref<engine::Transform> OutScreenRight, OutScreenDown, SmallNumbersCont, CountedObjectCont, MediumNumberCont,
+        BigNumberCont;
 
     template <class V>
     void Fields(V& v)
@@ -36,8 +39,13 @@ public:
         v("ClosestOutScreenRightTrans", ClosestOutScreenRightTrans)("OutScreenUp", OutScreenUp)(
             "CentralCont", CentralCont)("UpperCont", UpperCont)("ObjectsLayout", ObjectsLayout)("HLGMain", HLGMain)(
             "HLGWord", HLGWord);
+        v("OutScreenRight", OutScreenRight)("OutScreenDown", OutScreenDown)("SmallNumbersCont", SmallNumbersCont)(
+            "CountedObjectCont", CountedObjectCont)("MediumNumberCont", MediumNumberCont)("BigNumberCont", BigNumberCont);
     }
 
+    // Transform i onto the place of child i of ObjectsLayout (logs "L"); one beyond its children
+    // is logged and left where it is.
+    void PutObjectsOnTheirPositions(const std::vector<engine::Transform*>& transList) const;
     // A canvas-unit distance in world units, by this layout's canvas and camera.
     engine::Vector2 CanvasToWorldDist(engine::Vector2 vector) const;
 

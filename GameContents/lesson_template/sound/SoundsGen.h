@@ -52,6 +52,8 @@ public:
     ClipList StarSounds;
     // The introduction lessons: the presenter's flip and a small letter coming in.
     engine::AudioClipPtr _changeEmotion, _appearSmallLetter;
+    // The number lessons: the big numeral dropping in and falling away.
+    engine::AudioClipPtr _appearFall, _disappearFall;
 
     template <class V>
     void Fields(V& v)
@@ -68,7 +70,8 @@ public:
             "_starsAppear", _starsAppear)("_water", _water)("_comb", _comb)("_roller", _roller)(
             "_hairDryer", _hairDryer)("_sponge", _sponge)("_soap", _soap)("_ragSound", _ragSound)(
             "_approve", _approve)("_objectAppear", _objectAppear)("_shapeAppear", _shapeAppear)("StarSounds", StarSounds);
-        v("_changeEmotion", _changeEmotion)("_appearSmallLetter", _appearSmallLetter);
+        v("_changeEmotion", _changeEmotion)("_appearSmallLetter", _appearSmallLetter)("_appearFall", _appearFall)(
+            "_disappearFall", _disappearFall);
     }
 
     const engine::AudioClipPtr& Disapprove() const { return _disapprove; }
@@ -100,6 +103,8 @@ public:
     const engine::AudioClipPtr& ShapeAppear() const { return _shapeAppear; }
     const engine::AudioClipPtr& ChangeEmotion() const { return _changeEmotion; }
     const engine::AudioClipPtr& AppearSmallLetter() const { return _appearSmallLetter; }
+    const engine::AudioClipPtr& AppearFall() const { return _appearFall; }
+    const engine::AudioClipPtr& DisappearFall() const { return _disappearFall; }
     // The clip of star `index`; missing (logged) beyond the list.
     engine::AudioClipPtr StarSound(int index) const;
 

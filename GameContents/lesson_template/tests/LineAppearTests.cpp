@@ -169,7 +169,7 @@ TEST_F(LineAppearTest, ThePodiumFormTakesTheMoveTimeAsASpeedOnItsOwnCopies)
 TEST_F(LineAppearTest, TheIntroductionFormCopiesItsSettingsOnInitializeAndActivatesAndPausesOnlyWhenAsked)
 {
     MakeGrid(3, 1, 0.2f);
-    demo->_introductionForm = true;
+    demo->_copySettingsOnInitialize = demo->_activateBySettings = demo->_pauseOnlyAboveZero = true;
     demo->_showSettings->delayBetweenElementsMove = 0;
     for (auto* e : elements) e->GetSceneObject()->SetActive(false);
     demo->Initialize(elements, finals, true);

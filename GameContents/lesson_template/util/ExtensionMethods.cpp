@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace GameContents::LessonTemplate::ExtensionMethods {
 
@@ -103,6 +104,19 @@ engine::Vector2 GetCanvasSpaceFromPivotToCenter(const engine::RectTransform& rt,
 } // namespace GameContents::LessonTemplate::ExtensionMethods
 
 namespace GameContents::LessonTemplate {
+
+void Layout::PutObjectsOnTheirPositions(const std::vector<engine::Transform*>& transList) const
+{
+    engine::Log::Info("L");
+    for (std::size_t i = 0; i < transList.size(); ++i) {
+        if (!transList[i]) continue;
+        if (!ObjectsLayout || int(i) >= ObjectsLayout->ChildCount()) {
+            engine::Log::Error("Layout: no place " + std::to_string(i) + " under ObjectsLayout; the object stays");
+            continue;
+        }
+        transList[i]->SetPosition(ObjectsLayout->GetChild(int(i))->Position());
+    }
+}
 
 engine::Vector2 Layout::CanvasToWorldDist(engine::Vector2 vector) const
 {
