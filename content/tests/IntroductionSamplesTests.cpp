@@ -5,6 +5,7 @@
 #include "protocol/testing/HubRecorder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,12 +79,43 @@ TEST_F(IntroductionSampleTest, TheLetterLessonShowsTheLettersTheAppleAndReadsIts
     ExpectNoSecondFinish();
 }
 
+TEST_F(IntroductionSampleTest, TheStrawberriesAreCountedInTheOrderOfTheTapsToOneFinish)
+{
+    HubTesting::HubRecorder hub;
+    bool bigShot = false;
+    MidPlayShot mid{"introduction_tap_count-counted.png", "Small2(Clone)", [&] {
+                        // Two counted and bright, the first still dark, the medium 3 in its corner.
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), "Berry1"));
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), "Medium3(Clone)"));
+                        auto* number = engine::SceneObject::Find("Small2(Clone)");
+                        auto* berry = engine::SceneObject::Find("Berry2");
+                        auto on = engine::testing::ScreenRectOf(number, false), under = engine::testing::ScreenRectOf(berry, false);
+                        ASSERT_TRUE(on && under);
+                        EXPECT_TRUE(engine::testing::Overlap(*on, *under)) << "the 2 stands on the second tapped";
+                    }};
+    PlayFixture("introduction_tap_count", false, &mid, 4000, [&] {
+        if (bigShot || !Active("Big3(Clone)")) return;
+        auto* big = engine::SceneObject::Find("Big3(Clone)");
+        if (std::fabs(big->GetTransform()->Position().y) > 0.01f) return;
+        bigShot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "introduction_tap_count-big.png"));
+        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), big));
+    });
+    EXPECT_TRUE(bigShot) << "the big 3 landed in the middle";
+    EXPECT_GT(hub.Count("showRepeat"), 0) << "the repeat button comes with the call to count";
+    EXPECT_EQ(log->Count("L"), 1);
+    ExpectNoSecondFinish();
+}
+
 TEST_F(IntroductionSampleTest, TheProfessionsLessonPlaysDownTheMenuRoad)
 {
     PlayDownTheMenuRoad("introduction_professions", 8000);
 }
 
 TEST_F(IntroductionSampleTest, TheLetterLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_letter", 6000); }
+TEST_F(IntroductionSampleTest, TheCountingLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_tap_count", 6000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

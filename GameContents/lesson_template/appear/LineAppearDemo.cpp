@@ -221,6 +221,7 @@ engine::Routine LineAppearDemo::MoveOneLine(int fromIndex, int toIndexIncl)
 {
     auto order = GetElementOrderIndexes(fromIndex, toIndexIncl);
     auto counts = std::make_shared<std::pair<int, int>>(0, 0); // started, finished
+    std::vector<engine::RoutineHandle> watchers;
     engine::Tween move;
     for (std::size_t i = 0; i < order.size(); ++i) {
         int e = order[i];
@@ -236,13 +237,17 @@ engine::Routine LineAppearDemo::MoveOneLine(int fromIndex, int toIndexIncl)
         Se->SetEase(move, _actionToHide);
         ++counts->first;
         move.OnComplete([counts] { ++counts->second; });
-        StartRoutine(ElementCallbackCrtn(move, element->GetSceneObject()));
+        watchers.push_back(StartRoutine(ElementCallbackCrtn(move, element->GetSceneObject())));
         bool waitElement = Se->waitForEachElementCompletion;
         float pause = Se->delayBetweenElementsMove;
         while (waitElement && move.IsActive() && !move.IsComplete()) co_await engine::NextFrame{};
         if (!_pauseOnlyAboveZero || pause > 0) co_await engine::WaitForSeconds{pause};
     }
     while (counts->second < counts->first) co_await engine::NextFrame{};
+    // A callback at the end of a move fires a frame after its tween, and the run drops every
+    // callback when it ends: the line ends only once its watchers have fired theirs.
+    while (std::any_of(watchers.begin(), watchers.end(), [](const auto& w) { return w.IsRunning(); }))
+        co_await engine::NextFrame{};
 }
 
 engine::Routine LineAppearDemo::ElementCallbackCrtn(engine::Tween tween, engine::Ref<engine::SceneObject> go)

@@ -35,6 +35,8 @@ public:
     engine::AudioClipPtr finishClip1, finishClip2, finishClip3;
     // The letter lesson: the letter, the capital and the small letter, the object and its word.
     engine::AudioClipPtr voiceLetter, voieLettercapital, voiceLetterForObject, voiceLetterSmall, voiceObject;
+    // The number lesson with counting taps.
+    engine::AudioClipPtr intro1, intro2, _voiceIntroduceNumber, _voiceCallToCount, _voiceCountConclusion;
 
     template <class V>
     void Fields(V& v)
@@ -46,6 +48,8 @@ public:
         v("_introList", _introList)("finishClip1", finishClip1)("finishClip2", finishClip2)("finishClip3", finishClip3);
         v("voiceLetter", voiceLetter)("voieLettercapital", voieLettercapital)("voiceLetterForObject", voiceLetterForObject)(
             "voiceLetterSmall", voiceLetterSmall)("voiceObject", voiceObject);
+        v("intro1", intro1)("intro2", intro2)("_voiceIntroduceNumber", _voiceIntroduceNumber)(
+            "_voiceCallToCount", _voiceCallToCount)("_voiceCountConclusion", _voiceCountConclusion);
     }
 
     const engine::AudioClipPtr& Intro() const { return intro; }
