@@ -2,6 +2,7 @@
 // mid-way; the professions and the letter lesson also down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "engine/render/Camera.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <algorithm>
@@ -109,6 +110,26 @@ TEST_F(IntroductionSampleTest, TheStrawberriesAreCountedInTheOrderOfTheTapsToOne
     ExpectNoSecondFinish();
 }
 
+TEST_F(IntroductionSampleTest, TheBalloonsCountThemselvesToTwelveWithTheRunningNumberToOneFinish)
+{
+    HubTesting::HubRecorder hub;
+    int highest = -1;
+    MidPlayShot mid{"introduction_number_demo-count.png", "Medium10(Clone)", [&] {
+                        // Ten balloons in two rows about the object's place in the world.
+                        auto at = engine::Camera::Main()->WorldToScreenPoint(
+                            engine::SceneObject::Find("Balloons")->GetTransform()->Position());
+                        const engine::RectInt rows{int(at.x) - 330, int(at.y) - 100, 660, 260};
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), rows, "the balloons"));
+                    }};
+    PlayFixture("introduction_number_demo", false, &mid, 3000, [&] {
+        for (int n = highest + 1; n <= 13; ++n)
+            if (Active("Medium" + std::to_string(n) + "(Clone)")) highest = n;
+    });
+    EXPECT_EQ(highest, 12) << "the running number reaches twelve and no further";
+    EXPECT_EQ(hub.Count("showRepeat"), 0);
+    ExpectNoSecondFinish();
+}
+
 TEST_F(IntroductionSampleTest, TheProfessionsLessonPlaysDownTheMenuRoad)
 {
     PlayDownTheMenuRoad("introduction_professions", 8000);
@@ -116,6 +137,7 @@ TEST_F(IntroductionSampleTest, TheProfessionsLessonPlaysDownTheMenuRoad)
 
 TEST_F(IntroductionSampleTest, TheLetterLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_letter", 6000); }
 TEST_F(IntroductionSampleTest, TheCountingLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_tap_count", 6000); }
+TEST_F(IntroductionSampleTest, TheNumberDemoPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_number_demo", 6000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -51,10 +51,44 @@ void PlayGen(const engine::AudioClipPtr& (LessonTemplate::SoundsGen::*get)() con
 
 } // namespace
 
-Blueprint NumberPrefsSO::GetBigNumber(int n) const { return Entry(_bigNumbersList, n, "big numeral"); }
-Blueprint NumberPrefsSO::GetMediumNumber(int n) const { return Entry(_mediumNumbersList, n, "medium numeral"); }
+namespace {
+struct NumberOf {
+    int _myNumber = 0;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_myNumber", _myNumber);
+    }
+};
+
+Blueprint ByNumber(const std::vector<Blueprint>& list, int number, const char* component, const char* what)
+{
+    for (const auto& blueprint : list) {
+        NumberOf of;
+        if (blueprint && blueprint->ReadRootFields(std::string("IntroductionKit.") + component, of) &&
+            of._myNumber == number)
+            return blueprint;
+    }
+    engine::Log::Error(std::string("NumberPrefsSO: no ") + what + " for " + std::to_string(number));
+    return nullptr;
+}
+} // namespace
+
+Blueprint NumberPrefsSO::GetBigNumber(int n) const
+{
+    return _findByMyNumber ? ByNumber(_bigNumbersList, n, "BigNumber", "big numeral")
+                           : Entry(_bigNumbersList, n, "big numeral");
+}
+Blueprint NumberPrefsSO::GetMediumNumber(int n) const
+{
+    return _findByMyNumber ? ByNumber(_mediumNumbersList, n, "MediumNumber", "medium numeral")
+                           : Entry(_mediumNumbersList, n, "medium numeral");
+}
 Blueprint NumberPrefsSO::GetSmallNumber(int n) const { return Entry(_smallNumbersList, n, "small numeral"); }
-engine::AudioClipPtr NumberPrefsSO::GetNumberName(int n) const { return Entry(_numberSounds, n, "number name"); }
+engine::AudioClipPtr NumberPrefsSO::GetNumberName(int n) const
+{
+    return Entry(_numberSounds, n - _namesFrom + 1, "number name");
+}
 
 // ---- numerals
 
@@ -89,14 +123,22 @@ void BigNumber::Disappear(Callback finishCallback)
 
 void MediumNumber::Appear(Callback finishCallback)
 {
-    Fade(_myImage, 0, 1, NumberSettings::Of(&NumberSettings::MediumNum).FadeInTime(), engine::Ease::Unset,
-         std::move(finishCallback));
+    const float time = NumberSettings::Of(&NumberSettings::MediumNum).FadeInTime();
+    if (_myImage2 && _myImage2->GetSceneObject()->ActiveInHierarchy()) Fade(_myImage2, 0, 1, time, engine::Ease::Unset, {});
+    Fade(_myImage, 0, 1, time, engine::Ease::Unset, std::move(finishCallback));
 }
 
 void MediumNumber::Disappear(Callback finishCallback)
 {
-    Fade(_myImage, -1, 0, NumberSettings::Of(&NumberSettings::MediumNum).FadoutTime(), engine::Ease::Unset,
-         std::move(finishCallback));
+    const float time = NumberSettings::Of(&NumberSettings::MediumNum).FadoutTime();
+    if (_myImage2 && _myImage2->GetSceneObject()->ActiveInHierarchy()) Fade(_myImage2, -1, 0, time, engine::Ease::Unset, {});
+    Fade(_myImage, -1, 0, time, engine::Ease::Unset, std::move(finishCallback));
+}
+
+void MediumNumber::SetColor(engine::Color c)
+{
+    if (_myImage) _myImage->SetColor(c);
+    if (_myImage2) _myImage2->SetColor(c);
 }
 
 void SmallNumber::Appear(Callback finishCallback)

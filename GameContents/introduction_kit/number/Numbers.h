@@ -20,32 +20,37 @@ using Blueprint = std::shared_ptr<engine::Prefab>;
 class BigNumber : public engine::Behaviour {
 public:
     engine::Ref<engine::Image> _myImage;
-    engine::AudioClipPtr _audioClip;
+    engine::AudioClipPtr _audioClip, _audioClipHigh;
+    int _myNumber = 0;
     std::shared_ptr<BigNumberSettings> Se;
 
     template <class V>
     void Fields(V& v)
     {
-        v("_myImage", _myImage)("_audioClip", _audioClip);
+        v("_myImage", _myImage)("_audioClip", _audioClip)("_audioClipHigh", _audioClipHigh)("_myNumber", _myNumber);
     }
+    int MyNumber() const { return _myNumber; }
 
     void Appear(Callback finishCallback);
     void Disappear(Callback finishCallback);
 };
 
-// The medium numeral: fades in and out.
+// The medium numeral: fades in and out, with a second part of its figure when it has one.
 class MediumNumber : public engine::Behaviour {
 public:
-    engine::Ref<engine::Image> _myImage;
+    engine::Ref<engine::Image> _myImage, _myImage2;
+    int _myNumber = 0;
 
     template <class V>
     void Fields(V& v)
     {
-        v("_myImage", _myImage);
+        v("_myImage", _myImage)("_myImage2", _myImage2)("_myNumber", _myNumber);
     }
 
+    int MyNumber() const { return _myNumber; }
     void Appear(Callback finishCallback);
     void Disappear(Callback finishCallback);
+    void SetColor(engine::Color c);
 };
 
 // The small numeral of a counted object: pops up and shrinks away.
@@ -72,12 +77,17 @@ class NumberPrefsSO {
 public:
     std::vector<Blueprint> _bigNumbersList, _mediumNumbersList, _smallNumbersList;
     std::vector<engine::AudioClipPtr> _numberSounds;
+    // The number demo's reading: big and medium numerals found by the number each carries, and
+    // the names starting at this number.
+    bool _findByMyNumber = false;
+    int _namesFrom = 1;
 
     template <class V>
     void Fields(V& v)
     {
         v("_bigNumbersList", _bigNumbersList)("_mediumNumbersList", _mediumNumbersList)(
-            "_smallNumbersList", _smallNumbersList)("_numberSounds", _numberSounds);
+            "_smallNumbersList", _smallNumbersList)("_numberSounds", _numberSounds)("_findByMyNumber", _findByMyNumber)(
+            "_namesFrom", _namesFrom);
     }
 
     // Entry n - 1 of its list; a number the list does not hold is logged and gives none.

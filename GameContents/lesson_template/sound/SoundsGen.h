@@ -54,6 +54,9 @@ public:
     engine::AudioClipPtr _changeEmotion, _appearSmallLetter;
     // The number lessons: the big numeral dropping in and falling away.
     engine::AudioClipPtr _appearFall, _disappearFall;
+    // The number demo: the click of one count, and the number its first spoken number is.
+    engine::AudioClipPtr _oneCount;
+    int _numberSoundsFrom = 1;
 
     template <class V>
     void Fields(V& v)
@@ -71,7 +74,7 @@ public:
             "_hairDryer", _hairDryer)("_sponge", _sponge)("_soap", _soap)("_ragSound", _ragSound)(
             "_approve", _approve)("_objectAppear", _objectAppear)("_shapeAppear", _shapeAppear)("StarSounds", StarSounds);
         v("_changeEmotion", _changeEmotion)("_appearSmallLetter", _appearSmallLetter)("_appearFall", _appearFall)(
-            "_disappearFall", _disappearFall);
+            "_disappearFall", _disappearFall)("_oneCount", _oneCount)("_numberSoundsFrom", _numberSoundsFrom);
     }
 
     const engine::AudioClipPtr& Disapprove() const { return _disapprove; }
@@ -105,6 +108,7 @@ public:
     const engine::AudioClipPtr& AppearSmallLetter() const { return _appearSmallLetter; }
     const engine::AudioClipPtr& AppearFall() const { return _appearFall; }
     const engine::AudioClipPtr& DisappearFall() const { return _disappearFall; }
+    const engine::AudioClipPtr& OneCount() const { return _oneCount; }
     // The clip of star `index`; missing (logged) beyond the list.
     engine::AudioClipPtr StarSound(int index) const;
 
@@ -125,6 +129,7 @@ public:
     engine::AudioClipPtr GetRandomEmotion() const;
     void RemoveNullsFromLists();
     engine::AudioClipPtr GetSoundByEmotion(EmotionSoundType est) const;
+    // The spoken `number`: entry number - _numberSoundsFrom of the list.
     engine::AudioClipPtr GetNumberSound(int number) const;
 };
 

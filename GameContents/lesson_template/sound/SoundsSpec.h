@@ -37,6 +37,8 @@ public:
     engine::AudioClipPtr voiceLetter, voieLettercapital, voiceLetterForObject, voiceLetterSmall, voiceObject;
     // The number lesson with counting taps.
     engine::AudioClipPtr intro1, intro2, _voiceIntroduceNumber, _voiceCallToCount, _voiceCountConclusion;
+    // The number demo's explanation between its two count steps.
+    engine::AudioClipPtr _voiceExplainNumber;
 
     template <class V>
     void Fields(V& v)
@@ -49,7 +51,7 @@ public:
         v("voiceLetter", voiceLetter)("voieLettercapital", voieLettercapital)("voiceLetterForObject", voiceLetterForObject)(
             "voiceLetterSmall", voiceLetterSmall)("voiceObject", voiceObject);
         v("intro1", intro1)("intro2", intro2)("_voiceIntroduceNumber", _voiceIntroduceNumber)(
-            "_voiceCallToCount", _voiceCallToCount)("_voiceCountConclusion", _voiceCountConclusion);
+            "_voiceCallToCount", _voiceCallToCount)("_voiceCountConclusion", _voiceCountConclusion)("_voiceExplainNumber", _voiceExplainNumber);
     }
 
     const engine::AudioClipPtr& Intro() const { return intro; }
