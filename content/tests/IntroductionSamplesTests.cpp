@@ -2,6 +2,7 @@
 // mid-way; the professions and the letter lesson also down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -130,6 +131,29 @@ TEST_F(IntroductionSampleTest, TheBalloonsCountThemselvesToTwelveWithTheRunningN
     ExpectNoSecondFinish();
 }
 
+TEST_F(IntroductionSampleTest, TheEggAndTheGiftRollInAndATapShowsWhatEachHoldsToOneFinish)
+{
+    HubTesting::HubRecorder hub;
+    MidPlayShot mid{"introduction_tap_objects-chick.png", "EggItem", [&] {
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), "EggItem"));
+                    }};
+    bool giftAfterEgg = false, giftSeen = false;
+    PlayFixture("introduction_tap_objects", false, &mid, 3000, [&] {
+        // The gift comes in, with its voice, only once the egg has fallen away.
+        if (giftSeen) return;
+        for (auto* source : engine::SceneObject::FindObjectsOfType<engine::AudioSource>())
+            if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == "gift_introduce") giftSeen = true;
+        if (!giftSeen) return;
+        auto* egg = engine::SceneObject::Find("Egg");
+        giftAfterEgg = egg && egg->GetTransform()->Position().y < -1;
+    });
+    EXPECT_TRUE(giftSeen);
+    EXPECT_TRUE(giftAfterEgg);
+    EXPECT_TRUE(Active("GiftItem")) << "the teddy bear was revealed";
+    EXPECT_GT(hub.Count("showRepeat"), 0) << "the repeat button comes after each tap request";
+    ExpectNoSecondFinish();
+}
+
 TEST_F(IntroductionSampleTest, TheProfessionsLessonPlaysDownTheMenuRoad)
 {
     PlayDownTheMenuRoad("introduction_professions", 8000);
@@ -138,6 +162,7 @@ TEST_F(IntroductionSampleTest, TheProfessionsLessonPlaysDownTheMenuRoad)
 TEST_F(IntroductionSampleTest, TheLetterLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_letter", 6000); }
 TEST_F(IntroductionSampleTest, TheCountingLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_tap_count", 6000); }
 TEST_F(IntroductionSampleTest, TheNumberDemoPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_number_demo", 6000); }
+TEST_F(IntroductionSampleTest, TheTapObjectsLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_tap_objects", 6000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

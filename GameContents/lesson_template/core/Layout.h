@@ -28,6 +28,8 @@ public:
     // The number lessons' anchors and containers.
     engine::Ref<engine::Transform> OutScreenRight, OutScreenDown, SmallNumbersCont, CountedObjectCont, MediumNumberCont,
         BigNumberCont;
+    // The tap-the-objects lesson's roll-in start, nearest off-screen point and fall height.
+    engine::Ref<engine::Transform> OutScreenTrans, ClosestOutScreenTrans, OutScrrenDownTrans;
 
     template <class V>
     void Fields(V& v)
@@ -41,6 +43,8 @@ public:
             "HLGWord", HLGWord);
         v("OutScreenRight", OutScreenRight)("OutScreenDown", OutScreenDown)("SmallNumbersCont", SmallNumbersCont)(
             "CountedObjectCont", CountedObjectCont)("MediumNumberCont", MediumNumberCont)("BigNumberCont", BigNumberCont);
+        v("OutScreenTrans", OutScreenTrans)("ClosestOutScreenTrans", ClosestOutScreenTrans)(
+            "OutScrrenDownTrans", OutScrrenDownTrans);
     }
 
     // Transform i onto the place of child i of ObjectsLayout (logs "L"); one beyond its children

@@ -57,6 +57,8 @@ public:
     // The number demo: the click of one count, and the number its first spoken number is.
     engine::AudioClipPtr _oneCount;
     int _numberSoundsFrom = 1;
+    // The tap-the-objects lesson's roll-in sounds (kept with the scene, not played).
+    engine::AudioClipPtr _appearFadeIn, _appearRoll;
 
     template <class V>
     void Fields(V& v)
@@ -74,7 +76,8 @@ public:
             "_hairDryer", _hairDryer)("_sponge", _sponge)("_soap", _soap)("_ragSound", _ragSound)(
             "_approve", _approve)("_objectAppear", _objectAppear)("_shapeAppear", _shapeAppear)("StarSounds", StarSounds);
         v("_changeEmotion", _changeEmotion)("_appearSmallLetter", _appearSmallLetter)("_appearFall", _appearFall)(
-            "_disappearFall", _disappearFall)("_oneCount", _oneCount)("_numberSoundsFrom", _numberSoundsFrom);
+            "_disappearFall", _disappearFall)("_oneCount", _oneCount)("_numberSoundsFrom", _numberSoundsFrom)(
+            "_appearFadeIn", _appearFadeIn)("_appearRoll", _appearRoll);
     }
 
     const engine::AudioClipPtr& Disapprove() const { return _disapprove; }

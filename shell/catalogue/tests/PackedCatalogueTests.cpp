@@ -135,7 +135,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "find_a_match_episode", "find_a_match_fish_feed", "find_a_match_maze",
                                       "find_a_match_second", "find_a_match_shooter", "find_a_match_sort_by_colour",
                                       "find_a_match_tap", "introduction_letter", "introduction_number_demo", "introduction_professions",
-                                      "introduction_tap_count",
+                                      "introduction_tap_count", "introduction_tap_objects",
                                       "maze_drag", "maze_drag_picture", "maze_tap",
                                       "puzzles_board", "puzzles_catch", "puzzles_doctor", "puzzles_drag",
                                       "puzzles_farm", "puzzles_mix", "puzzles_ocean", "puzzles_picture",
