@@ -1,5 +1,6 @@
 #include "GameContents/QuillonCompany_introduction_1838223d/GameMain.h"
 
+#include "GameContents/introduction_kit/core/LessonSteps.h"
 #include "GameContents/lesson_template/core/Layout.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
@@ -21,24 +22,9 @@ using LessonTemplate::Sounds;
 using LessonTemplate::SoundManager;
 using LessonTemplate::VoiceOver;
 
-namespace {
-using Flag = std::shared_ptr<bool>;
-Flag NewFlag(bool value = false) { return std::make_shared<bool>(value); }
-Callback Set(const Flag& f, bool value = true)
-{
-    return [f, value] { *f = value; };
-}
-float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
+using namespace IntroductionKit::Steps;
 
-void PlayVoice(const engine::AudioClipPtr& clip, bool megaphone, Callback onEnd = {})
-{
-    if (auto* voice = VoiceOver::Inst()) {
-        voice->PlayInterruptableSound(clip, megaphone, false, false, std::move(onEnd));
-        return;
-    }
-    engine::Log::Error("GameMain: no voice player; a voice ends at once");
-    if (onEnd) onEnd();
-}
+namespace {
 
 engine::AudioClipPtr GenClip(const engine::AudioClipPtr& (LessonTemplate::SoundsGen::*get)() const)
 {
@@ -294,26 +280,12 @@ engine::Routine GameMain::FinishCrtn()
     if (character) character->MoveToCenter(Set(busy, false));
     else *busy = false;
     while (*busy) co_await engine::NextFrame{};
-    auto closing = [&](engine::AudioClipPtr clip, Emotion e) -> engine::Routine {
-        auto flipped = NewFlag();
-        auto running = NewFlag(true);
-        if (character)
-            character->Flip(
-                [character, flipped] {
-                    if (character) character->Talk(0);
-                    *flipped = true;
-                },
-                e, false);
-        else *flipped = true;
-        PlayVoice(clip, true, Set(running, false));
-        while (*running || !*flipped) co_await engine::NextFrame{};
-    };
-    co_await closing(_sounds ? _sounds->finishClip1 : nullptr, Emotion::Stars);
+    co_await FlipAndSay(character, _sounds ? _sounds->finishClip1 : nullptr, Emotion::Stars);
     if (_sounds && _sounds->finishClip2) {
-        co_await closing(_sounds->finishClip2, Emotion::Hearts);
+        co_await FlipAndSay(character, _sounds->finishClip2, Emotion::Hearts);
         if (character) character->SetIdle();
     }
-    if (_sounds && _sounds->finishClip3) co_await closing(_sounds->finishClip3, Emotion::Greetings);
+    if (_sounds && _sounds->finishClip3) co_await FlipAndSay(character, _sounds->finishClip3, Emotion::Greetings);
     if (character) character->SetIdle();
     co_await engine::WaitForSeconds{0.5f};
     GameEventManager::TriggerFinish();

@@ -1,6 +1,7 @@
 #include "GameContents/QuillonCompany_introduction_19c4a1ea/GameMain.h"
 
 #include "GameContents/introduction_kit/core/CountTracker.h"
+#include "GameContents/introduction_kit/core/LessonSteps.h"
 #include "GameContents/lesson_template/core/Layout.h"
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
@@ -23,36 +24,10 @@ using LessonTemplate::Layout;
 using LessonTemplate::Sounds;
 using LessonTemplate::VoiceOver;
 
+using namespace IntroductionKit::Steps;
+
 namespace {
-using Flag = std::shared_ptr<bool>;
-Flag NewFlag(bool value = false) { return std::make_shared<bool>(value); }
-Callback Set(const Flag& f, bool value = true)
-{
-    return [f, value] { *f = value; };
-}
-
-void PlayVoice(const engine::AudioClipPtr& clip, Callback onEnd)
-{
-    if (auto* voice = VoiceOver::Inst()) {
-        voice->PlayInterruptableSound(clip, true, false, false, std::move(onEnd));
-        return;
-    }
-    engine::Log::Error("GameMain: no voice player; a voice ends at once");
-    if (onEnd) onEnd();
-}
-
-// A voice step: the voice, waited for until its end.
-engine::Routine Say(engine::AudioClipPtr clip)
-{
-    auto playing = NewFlag(true);
-    PlayVoice(clip, Set(playing, false));
-    while (*playing) co_await engine::NextFrame{};
-}
-
-void SetHintShowing(bool afterMegaphone)
-{
-    if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = afterMegaphone;
-}
+void SetHintShowing(bool afterMegaphone) { SetShowHintButtonAfterMegaphone(afterMegaphone); }
 
 std::vector<engine::Transform*> TransformsOf(const auto& list)
 {

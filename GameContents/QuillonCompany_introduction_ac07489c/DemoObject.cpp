@@ -2,6 +2,7 @@
 
 #include "GameContents/QuillonCompany_introduction_ac07489c/Settings.h"
 
+#include "GameContents/introduction_kit/core/LessonSteps.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
 
@@ -90,12 +91,7 @@ void DemoObject::FadeImage(const engine::Ref<engine::Image>& image, float alpha,
 
 void DemoObject::PlayVoice(const engine::AudioClipPtr& clip, bool showMegaphone, Callback onEnd)
 {
-    if (auto* voice = VoiceOver::Inst()) {
-        voice->PlayInterruptableSound(clip, showMegaphone, false, false, std::move(onEnd));
-        return;
-    }
-    engine::Log::Error("DemoObject: no voice player; a voice line ends at once");
-    if (onEnd) onEnd();
+    IntroductionKit::Steps::PlayVoice(clip, showMegaphone, std::move(onEnd));
 }
 
 void DemoObject::PlayEffect(const engine::AudioClipPtr& clip) { SoundManager::Play(clip); }

@@ -2,6 +2,8 @@
 
 #include "GameContents/QuillonCompany_introduction_ac07489c/Settings.h"
 
+#include "GameContents/introduction_kit/core/LessonSteps.h"
+
 #include "GameContents/lesson_template/sound/Sounds.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
 
@@ -19,15 +21,7 @@ using IntroductionKit::Emotion;
 using LessonTemplate::Sounds;
 using LessonTemplate::VoiceOver;
 
-namespace {
-using Flag = std::shared_ptr<bool>;
-Flag NewFlag(bool value = false) { return std::make_shared<bool>(value); }
-std::function<void()> Set(const Flag& flag, bool value = true)
-{
-    return [flag, value] { *flag = value; };
-}
-float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-} // namespace
+using namespace IntroductionKit::Steps;
 
 void GameMain::Start()
 {
@@ -66,12 +60,7 @@ const GameSettings& GameMain::Timing() const
 
 void GameMain::PlayVoice(const engine::AudioClipPtr& clip, std::function<void()> onEnd)
 {
-    if (auto* voice = VoiceOver::Inst()) {
-        voice->PlayInterruptableSound(clip, true, false, false, std::move(onEnd));
-        return;
-    }
-    engine::Log::Error("GameMain: no voice player; a voice ends at once");
-    if (onEnd) onEnd();
+    IntroductionKit::Steps::PlayVoice(clip, true, std::move(onEnd));
 }
 
 void GameMain::DisablePreviousDemoObject()
@@ -184,27 +173,13 @@ engine::Routine GameMain::FinishCrtn()
     while (*busy) co_await engine::NextFrame{};
 
     // Each closing voice with its flip; both must have ended before the next.
-    auto closing = [&](engine::AudioClipPtr clip, Emotion e) -> engine::Routine {
-        auto flipped = NewFlag();
-        auto voiceRunning = NewFlag(true);
-        if (character)
-            character->Flip(
-                [character, flipped] {
-                    if (character) character->Talk(0);
-                    *flipped = true;
-                },
-                e, false);
-        else *flipped = true;
-        PlayVoice(clip, Set(voiceRunning, false));
-        while (*voiceRunning || !*flipped) co_await engine::NextFrame{};
-    };
-    co_await closing(_sounds ? _sounds->finishClip1 : nullptr, Emotion::Like);
+    co_await FlipAndSay(character, _sounds ? _sounds->finishClip1 : nullptr, Emotion::Like);
     if (_sounds && _sounds->finishClip2) {
-        co_await closing(_sounds->finishClip2, Emotion::Greetings);
+        co_await FlipAndSay(character, _sounds->finishClip2, Emotion::Greetings);
         if (character) character->SetIdle();
     }
     if (_sounds && _sounds->finishClip3) {
-        co_await closing(_sounds->finishClip3, Emotion::Hearts);
+        co_await FlipAndSay(character, _sounds->finishClip3, Emotion::Hearts);
         if (character) character->SetIdle();
     }
     engine::Log::Info("before finish set idle");

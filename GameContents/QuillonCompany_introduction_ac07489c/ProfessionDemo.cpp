@@ -108,14 +108,19 @@ void ProfessionDemo::FadeInAfterBackground(Callback finishCallback)
     });
 }
 
-void ProfessionDemo::AppearFigure(Callback finishCallback)
+void ProfessionDemo::GreetAndShowFigure(bool fadeIn)
 {
     engine::Ref<ProfessionDemo> self = this;
     Say(_form.greeting, [self] {
         if (self) self->_presentSoundPlayed = true;
     });
     SetActive(true);
-    FadeFigure(1, Se().FadeInTime(), {});
+    if (fadeIn) FadeFigure(1, Se().FadeInTime(), {});
+}
+
+void ProfessionDemo::AppearFigure(Callback finishCallback)
+{
+    GreetAndShowFigure(true);
     if (_form.trackOneIdle) SetTrack(1, "idle_mix", true);
     Greet(std::move(finishCallback));
 }
@@ -124,12 +129,8 @@ void DemoObjectPoliceman::AppearObject(Callback finishCallback)
 {
     ActivateBackground();
     SetFigureAlpha(0);
+    GreetAndShowFigure(true);
     engine::Ref<ProfessionDemo> self = this;
-    Say(_form.greeting, [self] {
-        if (self) self->_presentSoundPlayed = true;
-    });
-    SetActive(true);
-    FadeFigure(1, Se().FadeInTime(), {});
     PlayOnce(0, "appear_mix", [self, finishCallback = std::move(finishCallback)] {
         // The greeting's last pose stays: no idle after it.
         if (self) static_cast<DemoObjectPoliceman*>(self.Get())->Greet(finishCallback, true);
@@ -140,12 +141,7 @@ void DemoObjectBuilder::AppearObject(Callback finishCallback)
 {
     ActivateBackground();
     SetFigureAlpha(0);
-    engine::Ref<ProfessionDemo> self = this;
-    Say(_form.greeting, [self] {
-        if (self) self->_presentSoundPlayed = true;
-    });
-    SetActive(true);
-    FadeFigure(1, Se().FadeInTime(), {});
+    GreetAndShowFigure(true);
     SetTrack(1, "idle_mix", true);
     Greet(std::move(finishCallback));
 }
@@ -154,11 +150,8 @@ void DemoObjectFarmer::AppearObject(Callback finishCallback)
 {
     ActivateBackground();
     SetFigureAlpha(0);
+    GreetAndShowFigure(false);
     engine::Ref<ProfessionDemo> self = this;
-    Say(_form.greeting, [self] {
-        if (self) self->_presentSoundPlayed = true;
-    });
-    SetActive(true);
     SetTrack(1, "idle_mix", true);
     SetTrack(2, "bg", true);
     FadeFigure(1, Se().FadeInTime(), [self, finishCallback = std::move(finishCallback)] {
@@ -170,12 +163,8 @@ void DemoObjectFarmer::AppearObject(Callback finishCallback)
 
 void DemoObjectDoctor::AppearFigure(Callback finishCallback)
 {
+    GreetAndShowFigure(true);
     engine::Ref<ProfessionDemo> self = this;
-    Say(_form.greeting, [self] {
-        if (self) self->_presentSoundPlayed = true;
-    });
-    SetActive(true);
-    FadeFigure(1, Se().FadeInTime(), {});
     SetTrack(1, "idle_0", true);
     PlayOnce(
         0, "bubble_in",

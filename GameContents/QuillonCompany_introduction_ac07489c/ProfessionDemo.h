@@ -74,6 +74,8 @@ protected:
     // The background and the figure, one after the other, as the form says.
     void FadeInAfterBackground(Callback finishCallback);
     void ActivateBackground();
+    // The greeting line (its end marks the greeting heard) and the figure shown, faded in when asked.
+    void GreetAndShowFigure(bool fadeIn);
     engine::Routine WaitForGreeting();
     engine::Routine Pause();
     engine::Routine CountWhenSpecialSoundFinished(engine::AudioClipPtr clip);

@@ -1,5 +1,6 @@
 #include "GameContents/QuillonCompany_introduction_be454311/GameMain.h"
 
+#include "GameContents/introduction_kit/core/LessonSteps.h"
 #include "GameContents/lesson_template/core/Layout.h"
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
@@ -22,24 +23,10 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::Layout;
 using LessonTemplate::VoiceOver;
 
+using namespace IntroductionKit::Steps;
+
 namespace {
-using Flag = std::shared_ptr<bool>;
-Flag NewFlag(bool value = false) { return std::make_shared<bool>(value); }
-Callback Set(const Flag& f, bool value = true)
-{
-    return [f, value] { *f = value; };
-}
-engine::Routine Say(engine::AudioClipPtr clip)
-{
-    auto playing = NewFlag(true);
-    if (auto* voice = VoiceOver::Inst()) voice->PlayInterruptableSound(clip, true, false, false, Set(playing, false));
-    else *playing = false;
-    while (*playing) co_await engine::NextFrame{};
-}
-void SetHintShowing(bool afterMegaphone)
-{
-    if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = afterMegaphone;
-}
+void SetHintShowing(bool afterMegaphone) { SetShowHintButtonAfterMegaphone(afterMegaphone); }
 } // namespace
 
 // ---- object

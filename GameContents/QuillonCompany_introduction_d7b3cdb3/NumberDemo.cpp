@@ -1,5 +1,6 @@
 #include "GameContents/QuillonCompany_introduction_d7b3cdb3/NumberDemo.h"
 
+#include "GameContents/introduction_kit/core/LessonSteps.h"
 #include "GameContents/lesson_template/core/Layout.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
@@ -21,28 +22,9 @@ using LessonTemplate::SoundManager;
 using LessonTemplate::Sounds;
 using LessonTemplate::VoiceOver;
 
+using namespace IntroductionKit::Steps;
+
 namespace {
-using Flag = std::shared_ptr<bool>;
-Flag NewFlag(bool value = false) { return std::make_shared<bool>(value); }
-Callback Set(const Flag& f, bool value = true)
-{
-    return [f, value] { *f = value; };
-}
-void PlayVoice(const engine::AudioClipPtr& clip, Callback onEnd)
-{
-    if (auto* voice = VoiceOver::Inst()) {
-        voice->PlayInterruptableSound(clip, true, false, false, std::move(onEnd));
-        return;
-    }
-    engine::Log::Error("GameMain: no voice player; a voice ends at once");
-    if (onEnd) onEnd();
-}
-engine::Routine Say(engine::AudioClipPtr clip)
-{
-    auto playing = NewFlag(true);
-    PlayVoice(clip, Set(playing, false));
-    while (*playing) co_await engine::NextFrame{};
-}
 LessonTemplate::SoundsGen* Gen()
 {
     auto* sounds = Sounds::Inst();
@@ -291,7 +273,7 @@ engine::Routine GameMain::ShowCountedObjectCrtn()
     while (*busy) co_await engine::NextFrame{};
     auto explain = _sounds ? _sounds->_voiceExplainNumber : nullptr;
     if (!explain) engine::Log::Error("GameMain: no explanation voice; the second step follows at once");
-    PlayVoice(explain, {});
+    PlayVoice(explain, true);
     co_await engine::WaitForSeconds{explain ? explain->Length() : 0.0f};
     co_await engine::WaitForSeconds{se.CountSecondStepDelay()};
     *busy = true;
