@@ -115,49 +115,12 @@ void GameMain::AdjustObjectForLetter()
 
 engine::Routine GameMain::IntroCrtn()
 {
-    co_await engine::WaitForSeconds{0.3f};
-    engine::Ref<IntroductionKit::Character> character = _character;
     auto intro = [this](int i) { return _sounds ? _sounds->GetIntroSound(i) : nullptr; };
-    auto talk = [character] {
-        if (character) character->Talk(0);
-    };
-    auto flip = [character](Emotion e, bool first, Callback done) {
-        if (character) character->Flip(std::move(done), e, first);
-        else if (done) done();
-    };
-    const auto first = intro(0);
-    if (!first) engine::Log::Error("GameMain: no first intro voice");
-    flip(Emotion::BigJoy, true, talk);
-    PlayVoice(first, true);
-    co_await engine::WaitForSeconds{LengthOf(first)};
-    auto busy = NewFlag();
-    if (const auto second = intro(1)) {
-        *busy = true;
-        flip(Emotion::Hearts, false, [talk, busy] {
-            talk();
-            *busy = false;
-        });
-        PlayVoice(second, true);
-        co_await engine::WaitForSeconds{LengthOf(second)};
-        while (*busy) co_await engine::NextFrame{};
-    }
-    if (character) character->SetIdle();
-    if (const auto third = intro(2)) {
-        *busy = true;
-        flip(Emotion::Question, false, [talk, busy] {
-            talk();
-            *busy = false;
-        });
-        PlayVoice(third, true);
-        co_await engine::WaitForSeconds{LengthOf(third)};
-    }
-    if (character) {
-        character->SetIdle();
-        *busy = true;
-        character->MoveToCorner(Set(busy, false));
-    } else {
-        *busy = false;
-    }
+    engine::Ref<IntroductionKit::Character> character = _character;
+    co_await IntroVoices(character, intro(0), intro(1), intro(2), Emotion::Hearts, Emotion::Question);
+    auto busy = NewFlag(true);
+    if (character) character->MoveToCorner(Set(busy, false));
+    else *busy = false;
     while (*busy) co_await engine::NextFrame{};
     co_await engine::WaitForSeconds{0.3f};
 }

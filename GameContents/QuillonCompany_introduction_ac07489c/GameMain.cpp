@@ -84,53 +84,13 @@ engine::Routine GameMain::MainCrtn()
 
 engine::Routine GameMain::IntroCrtn()
 {
-    co_await engine::WaitForSeconds{0.3f};
     auto intro = [this](int i) { return _sounds ? _sounds->GetIntroSound(i) : nullptr; };
     engine::Ref<IntroductionKit::Character> character = _character;
-    auto talk = [character] {
-        if (character) character->Talk(0);
-    };
-    auto flip = [&](Emotion e, bool first, std::function<void()> done) {
-        if (character) character->Flip(std::move(done), e, first);
-        else if (done) done();
-    };
-
-    const auto first = intro(0);
-    if (!first) engine::Log::Error("GameMain: no first intro voice");
-    flip(Emotion::Idle, true, talk);
-    PlayVoice(first);
-    co_await engine::WaitForSeconds{LengthOf(first)};
-
-    auto busy = NewFlag();
-    if (const auto second = intro(1)) {
-        *busy = true;
-        flip(Emotion::Stars, false, [talk, busy] {
-            talk();
-            *busy = false;
-        });
-        PlayVoice(second);
-        co_await engine::WaitForSeconds{LengthOf(second)};
-    }
-    while (*busy) co_await engine::NextFrame{};
-    if (character) character->SetIdle();
-
-    if (const auto third = intro(2)) {
-        *busy = true;
-        flip(Emotion::Question, false, [talk, busy] {
-            talk();
-            *busy = false;
-        });
-        PlayVoice(third);
-        co_await engine::WaitForSeconds{LengthOf(third)};
-    }
+    co_await IntroVoices(character, intro(0), intro(1), intro(2), Emotion::Stars, Emotion::Question);
     // A flip still running ends in the corner move's own flip.
-    if (character) {
-        character->SetIdle();
-        *busy = true;
-        character->HideFromCenterToCorner(Set(busy, false));
-    } else {
-        *busy = false;
-    }
+    auto busy = NewFlag(true);
+    if (character) character->HideFromCenterToCorner(Set(busy, false));
+    else *busy = false;
     while (*busy) co_await engine::NextFrame{};
     co_await engine::WaitForSeconds{0.3f};
 }

@@ -41,6 +41,41 @@ engine::Routine FlipAndSay(engine::Ref<Character> character, engine::AudioClipPt
     while (*playing || !*flipped) co_await engine::NextFrame{};
 }
 
+engine::Routine IntroVoices(engine::Ref<Character> character, engine::AudioClipPtr first, engine::AudioClipPtr second,
+                            engine::AudioClipPtr third, Emotion secondEmotion, Emotion thirdEmotion)
+{
+    co_await engine::WaitForSeconds{0.3f};
+    auto talk = [character] {
+        if (character) character->Talk(0);
+    };
+    auto flip = [character](Emotion e, bool firstFlip, std::function<void()> done) {
+        if (character) character->Flip(std::move(done), e, firstFlip);
+        else if (done) done();
+    };
+    if (!first) engine::Log::Error("Introduction lesson: no first intro voice");
+    flip(Emotion::Idle, true, talk);
+    PlayVoice(first, true);
+    co_await engine::WaitForSeconds{LengthOf(first)};
+    auto busy = NewFlag();
+    if (second) {
+        *busy = true;
+        flip(secondEmotion, false, [talk, busy] {
+            talk();
+            *busy = false;
+        });
+        PlayVoice(second, true);
+        co_await engine::WaitForSeconds{LengthOf(second)};
+    }
+    while (*busy) co_await engine::NextFrame{};
+    if (character) character->SetIdle();
+    if (third) {
+        flip(thirdEmotion, false, talk);
+        PlayVoice(third, true);
+        co_await engine::WaitForSeconds{LengthOf(third)};
+    }
+    if (character) character->SetIdle();
+}
+
 void SetShowHintButtonAfterMegaphone(bool show)
 {
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = show;

@@ -25,6 +25,11 @@ engine::Routine Say(engine::AudioClipPtr clip, bool showMegaphone = true);
 // A closing line: the presenter flips to `emotion` and talks when the flip is done, while the
 // voice plays; the step ends when both have.
 engine::Routine FlipAndSay(engine::Ref<Character> character, engine::AudioClipPtr clip, Emotion emotion);
+// The greeting of the presenters that say up to three intro voices: 0.3 s, the first flip with
+// voice 0, then voices 1 and 2 each with its flip (to `second` and `third`), each waited for by
+// its length; the presenter is left idle. A missing first voice is logged and takes no time.
+engine::Routine IntroVoices(engine::Ref<Character> character, engine::AudioClipPtr first, engine::AudioClipPtr second,
+                            engine::AudioClipPtr third, Emotion secondEmotion, Emotion thirdEmotion);
 // Whether the voice player brings the repeat button up when its megaphone goes down.
 void SetShowHintButtonAfterMegaphone(bool show);
 
