@@ -166,6 +166,22 @@ TEST_F(LineAppearTest, ThePodiumFormTakesTheMoveTimeAsASpeedOnItsOwnCopies)
     EXPECT_EQ(show->delayBetweenElementsMove, 0.0f);
 }
 
+TEST_F(LineAppearTest, ACallbackAtTheEndOfTheLastMoveFiresBeforeTheRunEnds)
+{
+    // The same places as elements and targets: nothing moves, yet each end callback is due.
+    MakeGrid(3, 1, 0.2f);
+    demo->_showSettings->delayBetweenElementsMove = 0.1f;
+    demo->Initialize(elements, elements, false);
+    std::vector<std::string> order;
+    for (auto* e : elements)
+        demo->AddElementCallback(
+            e->GetSceneObject(), [&order](engine::SceneObject* go) { order.push_back(go->Name()); }, 1, false, false);
+    demo->SetDemoFinishCallback([&] { order.push_back("finished"); });
+    demo->ShowDemo();
+    ASSERT_TRUE(StepUntil([&] { return !demo->IsRunning(); }, 120));
+    EXPECT_THAT(order, ElementsAre("element 0", "element 1", "element 2", "finished"));
+}
+
 TEST_F(LineAppearTest, TheIntroductionFormCopiesItsSettingsOnInitializeAndActivatesAndPausesOnlyWhenAsked)
 {
     MakeGrid(3, 1, 0.2f);
