@@ -38,6 +38,11 @@ void LineAppearDemo::Initialize(std::vector<engine::Transform*> elementTransList
 {
     _elementsTransformsList.assign(elementTransList.begin(), elementTransList.end());
     _finalPositionTransformList.assign(finalPositionTransList.begin(), finalPositionTransList.end());
+    if (_copySettingsOnInitialize) {
+        _useRuntimeSettings = true;
+        _showSettingsRuntime = _showSettings ? std::make_shared<LineAppearDemoSettings>(*_showSettings) : nullptr;
+        _hideSettingsRuntime = _hideSettings ? std::make_shared<LineAppearDemoSettings>(*_hideSettings) : nullptr;
+    }
     if (hideAll) PositionAllToHidePos();
 }
 
@@ -69,6 +74,12 @@ void LineAppearDemo::ShowDemo()
     _actionToHide = false;
     CheckSetSettings();
     StartRoutine(MoveAllLines());
+}
+
+void LineAppearDemo::SetForHide()
+{
+    _actionToHide = true;
+    CheckSetSettings();
 }
 
 void LineAppearDemo::HideDemo()
@@ -210,13 +221,15 @@ engine::Routine LineAppearDemo::MoveOneLine(int fromIndex, int toIndexIncl)
 {
     auto order = GetElementOrderIndexes(fromIndex, toIndexIncl);
     auto counts = std::make_shared<std::pair<int, int>>(0, 0); // started, finished
+    std::vector<engine::RoutineHandle> watchers;
     engine::Tween move;
     for (std::size_t i = 0; i < order.size(); ++i) {
         int e = order[i];
         engine::Transform* element =
             e >= 0 && e < int(_elementsTransformsList.size()) ? _elementsTransformsList[std::size_t(e)].Get() : nullptr;
         if (!element || Ignored(element)) continue; // beyond the list, gone, or left where it is
-        if (!element->GetSceneObject()->ActiveSelf()) element->GetSceneObject()->SetActive(true);
+        const bool activate = !_activateBySettings || Se->activateInactiveElements;
+        if (activate && !element->GetSceneObject()->ActiveSelf()) element->GetSceneObject()->SetActive(true);
         auto dest = _actionToHide ? GetHidePosition(e) : GetFinalPosition(e);
         engine::Vector2 here = element->Position();
         float time = CountMoveTime(engine::Vector2::Distance(here, dest));
@@ -224,13 +237,17 @@ engine::Routine LineAppearDemo::MoveOneLine(int fromIndex, int toIndexIncl)
         Se->SetEase(move, _actionToHide);
         ++counts->first;
         move.OnComplete([counts] { ++counts->second; });
-        StartRoutine(ElementCallbackCrtn(move, element->GetSceneObject()));
+        watchers.push_back(StartRoutine(ElementCallbackCrtn(move, element->GetSceneObject())));
         bool waitElement = Se->waitForEachElementCompletion;
         float pause = Se->delayBetweenElementsMove;
         while (waitElement && move.IsActive() && !move.IsComplete()) co_await engine::NextFrame{};
-        co_await engine::WaitForSeconds{pause};
+        if (!_pauseOnlyAboveZero || pause > 0) co_await engine::WaitForSeconds{pause};
     }
     while (counts->second < counts->first) co_await engine::NextFrame{};
+    // A callback at the end of a move fires a frame after its tween, and the run drops every
+    // callback when it ends: the line ends only once its watchers have fired theirs.
+    while (std::any_of(watchers.begin(), watchers.end(), [](const auto& w) { return w.IsRunning(); }))
+        co_await engine::NextFrame{};
 }
 
 engine::Routine LineAppearDemo::ElementCallbackCrtn(engine::Tween tween, engine::Ref<engine::SceneObject> go)

@@ -18,6 +18,8 @@ class LineAppearDemoSettings {
 public:
     int horizontalCount = 0;
     int verticalCount = 0;
+    // Read by the copies that activate an inactive element only when their settings say so.
+    bool activateInactiveElements = false;
     float delayBetweenElementsMove = 0;
     bool waitForEachElementCompletion = false;
     bool shuffledElementsInLine = false;
@@ -38,7 +40,7 @@ public:
     void Fields(V& v)
     {
         v("horizontalCount", horizontalCount)("verticalCount", verticalCount)(
-            "delayBetweenElementsMove", delayBetweenElementsMove)(
+            "activateInactiveElements", activateInactiveElements)("delayBetweenElementsMove", delayBetweenElementsMove)(
             "waitForEachElementCompletion", waitForEachElementCompletion)("shuffledElementsInLine", shuffledElementsInLine)(
             "reverseElmentsMoveOrder", reverseElmentsMoveOrder)("delayBetweenLines", delayBetweenLines)(
             "waitForEachLineCompletion", waitForEachLineCompletion)("reverseLineMoveOrder", reverseLineMoveOrder)(
@@ -75,12 +77,20 @@ public:
     bool _actionToHide = false;
     std::vector<engine::Ref<engine::Transform>> _elementsTransformsList;
     std::vector<engine::Ref<engine::Transform>> _ignoreList;
+    // Where the introduction lessons' copies differ: Initialize makes the private copies of both
+    // settings (used from then on), an inactive element is activated only when the settings say
+    // so, and the pause after an element's start is waited only when above 0.
+    bool _copySettingsOnInitialize = false;
+    bool _activateBySettings = false;
+    bool _pauseOnlyAboveZero = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("_hidePlace", _hidePlace)("_showSettings", _showSettings)("_hideSettings", _hideSettings)(
-            "_finalPositionTransformList", _finalPositionTransformList)("_useRuntimeSettings", _useRuntimeSettings);
+            "_finalPositionTransformList", _finalPositionTransformList)("_useRuntimeSettings", _useRuntimeSettings)(
+            "_copySettingsOnInitialize", _copySettingsOnInitialize)("_activateBySettings", _activateBySettings)(
+            "_pauseOnlyAboveZero", _pauseOnlyAboveZero);
     }
 
     void Initialize(std::vector<engine::Transform*> elementTransList, std::vector<engine::Transform*> finalPositionTransList,
@@ -91,6 +101,8 @@ public:
                             bool useAbsolutTime);
     void ShowDemo();
     void HideDemo();
+    // As HideDemo without moving anything.
+    void SetForHide();
     void CheckSetSettings();
 
     void PositionAllToHidePos();

@@ -23,6 +23,13 @@ void BlackoutPanel::SetBlockRaycastsInvisible(bool isTrue)
     cg->SetBlocksRaycasts(isTrue);
 }
 
+void BlackoutPanel::SetBlockRaycasts(bool isTrue)
+{
+    GetSceneObject()->SetActive(true);
+    if (!HasGroup("SetBlockRaycasts")) return;
+    cg->SetBlocksRaycasts(isTrue);
+}
+
 void BlackoutPanel::Blackout(Callback finishCallback, float /*overrideTime*/)
 {
     if (!HasGroup("Blackout")) {

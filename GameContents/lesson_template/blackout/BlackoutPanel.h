@@ -25,6 +25,8 @@ public:
     }
 
     void SetBlockRaycastsInvisible(bool isTrue);
+    // Shows the panel and sets whether it swallows touches, leaving its opacity as it is.
+    void SetBlockRaycasts(bool isTrue);
     void Blackout(Callback finishCallback = {}, float overrideTime = -1);
     void Return(Callback finishCallback = {}, float overrideTime = -1);
     void BlackoutAndReturn(Callback finishCallback, Callback halfCallback, float overrideTime = -1);

@@ -222,3 +222,75 @@ engine::RectTransform* VLGHelper::AppendShapedElement(const std::string& name, e
 }
 
 } // namespace GameContents::LessonTemplate
+
+namespace GameContents::LessonTemplate {
+
+void HLGHelper::CheckResetCapacity(int capacity, const RectList* rtListForSizes)
+{
+    _rtList.clear();
+    _transList.clear();
+    auto* own = GetTransform();
+    while (own->ChildCount() > 0) {
+        auto* child = own->GetChild(own->ChildCount() - 1);
+        child->SetParent(nullptr, true);
+        engine::Object::Destroy(child->GetSceneObject());
+    }
+    for (int i = 0; i < capacity; ++i) {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("child");
+        obj->GetTransform()->SetParent(own, false);
+        obj->GetTransform()->SetAsLastSibling();
+        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
+        if (rtListForSizes && i < int(rtListForSizes->size()) && (*rtListForSizes)[std::size_t(i)]) {
+            auto size = (*rtListForSizes)[std::size_t(i)]->GetRect();
+            rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, size.width);
+            rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, size.height);
+        }
+        _rtList.emplace_back(rt);
+        _transList.emplace_back(rt);
+    }
+}
+
+std::vector<engine::Transform*> HLGHelper::GetAllElementsTransform() const
+{
+    std::vector<engine::Transform*> out;
+    for (const auto& t : _transList) out.push_back(t.Get());
+    return out;
+}
+
+engine::Routine HLGHelper::SetElementsFrameLongCrtn(RectList rtListForWhat, bool useRtListSizes,
+                                                    bool hideObjectsOneFrame, std::function<void()> finishCallback)
+{
+    if (hideObjectsOneFrame)
+        for (auto* rt : rtListForWhat)
+            if (rt) rt->GetSceneObject()->SetActive(false);
+    CheckResetCapacity(int(rtListForWhat.size()), useRtListSizes ? &rtListForWhat : nullptr);
+    co_await engine::NextFrame{};
+    if (hideObjectsOneFrame)
+        for (auto* rt : rtListForWhat)
+            if (rt) rt->GetSceneObject()->SetActive(true);
+    if (finishCallback) finishCallback();
+}
+
+void HLGHelper::SetElementsFrameLong(RectList rtListForWhat, bool useRtListSizes, bool hideObjectsOneFrame,
+                                     std::function<void()> finishCallback)
+{
+    StartRoutine(SetElementsFrameLongCrtn(std::move(rtListForWhat), useRtListSizes, hideObjectsOneFrame,
+                                          std::move(finishCallback)));
+}
+
+bool HLGHelper::PositionElementsToSlots(const RectList& rtList, bool parentThem)
+{
+    if (_rtList.size() < rtList.size()) {
+        engine::Log::Error("slots counts less than positioned objects count");
+        return false;
+    }
+    for (std::size_t i = 0; i < rtList.size(); ++i) {
+        auto* slot = _rtList[i].Get();
+        if (!rtList[i] || !slot) continue;
+        rtList[i]->SetPosition(slot->Position());
+        if (parentThem) rtList[i]->SetParent(slot, true);
+    }
+    return true;
+}
+
+} // namespace GameContents::LessonTemplate

@@ -1,10 +1,12 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,9 @@ protected:
 class HLGHelper : public SlotRow {
 public:
     engine::Ref<engine::HorizontalLayoutGroup> _hlg;
+    // The slots the last CheckResetCapacity made, as rectangles and as transforms.
+    std::vector<engine::Ref<engine::RectTransform>> _rtList;
+    std::vector<engine::Ref<engine::Transform>> _transList;
 
     template <class V>
     void Fields(V& v)
@@ -58,6 +63,21 @@ public:
     }
     // The referenced group, or the one on this object (looked up on every read).
     engine::HorizontalLayoutGroup* HLG() const;
+
+    // Exactly `capacity` new empty slots in place of every child, sized like `rtListForSizes`
+    // when given; the old ones leave the row at once and go at the end of the frame.
+    void CheckResetCapacity(int capacity, const RectList* rtListForSizes = nullptr);
+    std::vector<engine::Transform*> GetAllElementsTransform() const;
+    // One slot per rectangle of `rtListForWhat`, laid out by the group over one frame, with the
+    // rectangles hidden for that frame when asked; then `finishCallback`.
+    engine::Routine SetElementsFrameLongCrtn(RectList rtListForWhat, bool useRtListSizes, bool hideObjectsOneFrame,
+                                             std::function<void()> finishCallback);
+    void SetElementsFrameLong(RectList rtListForWhat, bool useRtListSizes, bool hideObjectsOneFrame,
+                              std::function<void()> finishCallback);
+    // Each rectangle onto the slot of its index (made its child when asked). With fewer slots
+    // than rectangles it logs "slots counts less than positioned objects count", places none
+    // and returns false.
+    bool PositionElementsToSlots(const RectList& rtList, bool parentThem);
 
 protected:
     const char* Kind() const override { return "HLGHelper"; }

@@ -126,11 +126,12 @@ engine::AudioClipPtr SoundsGen::GetSoundByEmotion(EmotionSoundType est) const
 
 engine::AudioClipPtr SoundsGen::GetNumberSound(int number) const
 {
-    if (number < 1 || number > int(_numberSounds.size())) {
+    const int index = number - _numberSoundsFrom;
+    if (index < 0 || index >= int(_numberSounds.size())) {
         engine::Log::Error("Sounds: no spoken number " + std::to_string(number));
         return nullptr;
     }
-    return _numberSounds[std::size_t(number - 1)];
+    return _numberSounds[std::size_t(index)];
 }
 
 void SoundToEmotionCont::Shuffle() { ExtensionMethods::Shuffle(_soundsToEmotions); }

@@ -59,6 +59,15 @@ public:
     // ribbon tapped, its task and closing voices, and its cheers.
     engine::AudioClipPtr _appearanceDisappearance, _boxOpen, _coverOpen, _giftFall, _ribbonTap, _intro, _finalCompliment;
     ClipList _complimentSoundsList, _emotionSoundsList;
+    // The introduction lessons: the presenter's flip and a small letter coming in.
+    engine::AudioClipPtr _changeEmotion, _appearSmallLetter;
+    // The number lessons: the big numeral dropping in and falling away.
+    engine::AudioClipPtr _appearFall, _disappearFall;
+    // The number demo: the click of one count, and the number its first spoken number is.
+    engine::AudioClipPtr _oneCount;
+    int _numberSoundsFrom = 1;
+    // The tap-the-objects lesson's roll-in sounds (kept with the scene, not played).
+    engine::AudioClipPtr _appearFadeIn, _appearRoll;
 
     template <class V>
     void Fields(V& v)
@@ -80,6 +89,9 @@ public:
         v("_appearanceDisappearance", _appearanceDisappearance)("_boxOpen", _boxOpen)("_coverOpen", _coverOpen)(
             "_giftFall", _giftFall)("_ribbonTap", _ribbonTap)("_intro", _intro)("_finalCompliment", _finalCompliment)(
             "_complimentSoundsList", _complimentSoundsList)("_emotionSoundsList", _emotionSoundsList);
+        v("_changeEmotion", _changeEmotion)("_appearSmallLetter", _appearSmallLetter)("_appearFall", _appearFall)(
+            "_disappearFall", _disappearFall)("_oneCount", _oneCount)("_numberSoundsFrom", _numberSoundsFrom)(
+            "_appearFadeIn", _appearFadeIn)("_appearRoll", _appearRoll);
     }
 
     const engine::AudioClipPtr& Disapprove() const { return _disapprove; }
@@ -122,6 +134,11 @@ public:
     const engine::AudioClipPtr& FinalCompliment() const { return _finalCompliment; }
     // Any cheer of `_emotionSoundsList`, drawn uniformly (none, logged, from an empty list).
     engine::AudioClipPtr GetRandomEmotionOrCompliment() const;
+    const engine::AudioClipPtr& ChangeEmotion() const { return _changeEmotion; }
+    const engine::AudioClipPtr& AppearSmallLetter() const { return _appearSmallLetter; }
+    const engine::AudioClipPtr& AppearFall() const { return _appearFall; }
+    const engine::AudioClipPtr& DisappearFall() const { return _disappearFall; }
+    const engine::AudioClipPtr& OneCount() const { return _oneCount; }
     // The clip of star `index`; missing (logged) beyond the list.
     engine::AudioClipPtr StarSound(int index) const;
 
@@ -144,6 +161,7 @@ public:
     engine::AudioClipPtr GetRandomEmotion() const;
     void RemoveNullsFromLists();
     engine::AudioClipPtr GetSoundByEmotion(EmotionSoundType est) const;
+    // The spoken `number`: entry number - _numberSoundsFrom of the list.
     engine::AudioClipPtr GetNumberSound(int number) const;
 };
 

@@ -24,6 +24,12 @@ engine::AudioClipPtr SoundsSpec::GetTaskSound(int taskIndex) const
     return _taskSounds[std::size_t(taskIndex)];
 }
 
+engine::AudioClipPtr SoundsSpec::GetIntroSound(int index) const
+{
+    if (index < 0 || index >= int(_introList.size())) return nullptr;
+    return _introList[std::size_t(index)];
+}
+
 engine::AudioClipPtr SoundsSpec::TaskOneSound(int taskIndex) const
 {
     auto* t = Task(taskIndex);
@@ -44,11 +50,6 @@ void SoundsSpec::SetCountEd(int count)
 {
     taskSounds.clear();
     if (count > 0) taskSounds.resize(std::size_t(count));
-}
-
-engine::AudioClipPtr SoundsSpec::GetIntroSound(int index) const
-{
-    return index >= 0 && index < int(_introList.size()) ? _introList[std::size_t(index)] : nullptr;
 }
 
 } // namespace GameContents::LessonTemplate

@@ -30,11 +30,18 @@ public:
     engine::AudioClipPtr animalSound, objectSound;
     // The fruit wash's voice when a fruit lands in the sink.
     engine::AudioClipPtr taskFirstSpecial;
-    // The gift game's list of introductions and its three closing voices.
+    // The intro voices in order (the gift game's, the introduction lessons' presenter's) and up
+    // to three closing ones.
     ClipList _introList;
     engine::AudioClipPtr finishClip1, finishClip2, finishClip3;
     // The task and closing voices of the lessons that keep one of each.
     engine::AudioClipPtr _task, _end;
+    // The letter lesson: the letter, the capital and the small letter, the object and its word.
+    engine::AudioClipPtr voiceLetter, voieLettercapital, voiceLetterForObject, voiceLetterSmall, voiceObject;
+    // The number lesson with counting taps.
+    engine::AudioClipPtr intro1, intro2, _voiceIntroduceNumber, _voiceCallToCount, _voiceCountConclusion;
+    // The number demo's explanation between its two count steps.
+    engine::AudioClipPtr _voiceExplainNumber;
 
     template <class V>
     void Fields(V& v)
@@ -44,6 +51,10 @@ public:
         v("intro", intro)("taskSounds", taskSounds)("introOneList", introOneList)("introToList", introToList)(
             "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion)("_task", _task)(
             "_end", _end);
+        v("voiceLetter", voiceLetter)("voieLettercapital", voieLettercapital)("voiceLetterForObject", voiceLetterForObject)(
+            "voiceLetterSmall", voiceLetterSmall)("voiceObject", voiceObject);
+        v("intro1", intro1)("intro2", intro2)("_voiceIntroduceNumber", _voiceIntroduceNumber)(
+            "_voiceCallToCount", _voiceCallToCount)("_voiceCountConclusion", _voiceCountConclusion)("_voiceExplainNumber", _voiceExplainNumber);
     }
 
     const engine::AudioClipPtr& Intro() const { return intro; }
@@ -55,7 +66,7 @@ public:
     void SetCountEd(int count);
     // The task voice of a stage; one beyond the list is logged and reads as missing.
     engine::AudioClipPtr GetTaskSound(int taskIndex) const;
-    // Introduction `index`; none when the index is not below the count.
+    // Intro voice `index`, or none past the list (the lesson then skips that voice).
     engine::AudioClipPtr GetIntroSound(int index) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "GameContents/lesson_template/tests/LessonTest.h"
 
 #include "GameContents/lesson_template/blackout/BlackoutPanel.h"
+#include "GameContents/lesson_template/core/Layout.h"
 #include "GameContents/lesson_template/core/SceneSingleton.h"
 #include "GameContents/lesson_template/core/ScreenShape.h"
 #include "GameContents/lesson_template/util/ExtensionMethods.h"
@@ -142,6 +143,19 @@ TEST_F(BlackoutTest, InvisibleSheetActivatesThePanel)
     EXPECT_FALSE(panel->cg->BlocksRaycasts());
 }
 
+TEST_F(BlackoutTest, BlockingAloneLeavesTheOpacity)
+{
+    auto* panel = MakePanel();
+    panel->GetSceneObject()->SetActive(false);
+    panel->cg->SetAlpha(0.4f);
+    panel->SetBlockRaycasts(true);
+    EXPECT_TRUE(panel->GetSceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(panel->cg->Alpha(), 0.4f);
+    EXPECT_TRUE(panel->cg->BlocksRaycasts());
+    panel->SetBlockRaycasts(false);
+    EXPECT_FALSE(panel->cg->BlocksRaycasts());
+}
+
 TEST_F(BlackoutTest, ReturnHonoursAPositiveOverrideOnlyWhenSetTo)
 {
     for (bool honour : {false, true}) {
@@ -251,6 +265,22 @@ TEST_F(CanvasMathsTest, CanvasDistancesAndPivotOffsets)
     auto d = Ext::CanvasToWorldDist(*rt, {100, 50});
     EXPECT_NEAR(d.x, 1.0f, 1e-4);
     EXPECT_NEAR(d.y, 0.5f, 1e-4);
+    // A camera of its own, or the layout's, in place of the main one.
+    auto* other = engine::SceneObject::Create("Other Camera")->AddComponent<engine::Camera>();
+    other->SetOrthographicSize(10);
+    EXPECT_NEAR(Ext::CanvasToWorldDist(*rt, {100, 50}, other).y, 1.0f, 1e-4);
+    auto* layout = Make<Layout>("Layout");
+    EXPECT_EQ(Layout::Inst(), layout);
+    layout->CanvasRt = rt;
+    EXPECT_NEAR(layout->CanvasToWorldDist({0, 100}).y, 1.0f, 1e-4) << "the main camera when none is set";
+    layout->MainCamera = other;
+    EXPECT_NEAR(layout->CanvasToWorldDist({0, 100}).y, 2.0f, 1e-4);
+    auto* second = Make<Layout>("Layout2");
+    Step();
+    EXPECT_EQ(Layout::Inst(), layout);
+    EXPECT_TRUE(second) << "a later layout stays for the lesson that holds it";
+    layout->CanvasRt = nullptr;
+    EXPECT_EQ(layout->CanvasToWorldDist({0, 100}).y, 0.0f);
 
     auto* box = engine::SceneObject::CreateWith<engine::RectTransform>("Box");
     auto* brt = static_cast<engine::RectTransform*>(box->GetTransform());
@@ -266,6 +296,16 @@ TEST_F(CanvasMathsTest, CanvasDistancesAndPivotOffsets)
         EXPECT_NEAR(o.x, c.expected.x, 1e-3);
         EXPECT_NEAR(o.y, c.expected.y, 1e-3);
     }
+    // A given pivot in place of the rectangle's own, clamped as the own one is.
+    brt->SetPivot({0.5f, 0.5f});
+    Step();
+    auto given = Ext::GetCanvasSpaceFromPivotToCenter(*brt, false, true, 0, 1);
+    EXPECT_NEAR(given.x, 100, 1e-3);
+    EXPECT_NEAR(given.y, -50, 1e-3);
+    given = Ext::GetCanvasSpaceFromPivotToCenter(*brt, false, false, 0, 1);
+    EXPECT_NEAR(given.x, 0, 1e-3) << "the own pivot when none is given";
+    EXPECT_EQ(Ext::CoordsToLine(2, 3, 5), 17);
+    EXPECT_EQ(Ext::CoordsToLine(0, 0, 5), 0);
     brt->SetPivot({0, 0});
     brt->SetLocalScale({2, 3, 1});
     Step();

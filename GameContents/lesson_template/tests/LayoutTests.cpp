@@ -4,6 +4,7 @@
 #include "GameContents/lesson_template/layout/HLGSettings.h"
 #include "GameContents/lesson_template/layout/SlotRow.h"
 
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 
 namespace GameContents::LessonTemplate::test {
@@ -107,6 +108,38 @@ TEST_F(LayoutTest, SizesAreCopiedScaledOrUnscaledAndNewCellsCanBeClonesOfTheFirs
     EXPECT_EQ(Size(cloning->GetElement(2)), (engine::Vector2{40, 30})) << "beyond the list: the first's size";
     EXPECT_TRUE(cloning->GetElement(2)->GetSceneObject()->GetComponent<engine::LayoutElement>());
     EXPECT_NE(cloning->GetElement(2)->GetSceneObject()->Name(), "child");
+}
+
+TEST_F(LayoutTest, AResetRowMakesFreshSlotsThatAFrameLaysOutAndPiecesGoOntoThem)
+{
+    auto* row = MakeRow<HLGHelper>("Row", 3);
+    row->GetSceneObject()->AddComponent<engine::HorizontalLayoutGroup>()->SetSpacing(10);
+    row->CheckResetCapacity(0);
+    EXPECT_EQ(row->ElementCount(), 0) << "the old slots leave the row at once";
+    EXPECT_TRUE(row->_rtList.empty());
+    EXPECT_TRUE(row->GetAllElementsTransform().empty());
+
+    auto* a = Rect("A", nullptr, {100, 40});
+    auto* b = Rect("B", nullptr, {60, 80});
+    auto* c = Rect("C", nullptr, {20, 20});
+    bool done = false;
+    row->SetElementsFrameLong({a, b}, true, true, [&] { done = true; });
+    EXPECT_FALSE(a->GetSceneObject()->ActiveSelf()) << "hidden for the frame the group lays the slots out";
+    EXPECT_EQ(row->ElementCount(), 2);
+    EXPECT_EQ(Size(row->_rtList[1].Get()), engine::Vector2(60, 80));
+    Step();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(a->GetSceneObject()->ActiveSelf());
+    ASSERT_EQ(row->GetAllElementsTransform().size(), 2u);
+    EXPECT_EQ(row->GetAllElementsTransform()[0]->GetSceneObject()->Name(), "child");
+
+    EXPECT_FALSE(row->PositionElementsToSlots({a, b, c}, false));
+    EXPECT_TRUE(log->Contains("slots counts less than positioned objects count"));
+    EXPECT_EQ(c->Position(), engine::Vector3{}) << "nothing placed";
+    ASSERT_TRUE(row->PositionElementsToSlots({a}, true));
+    EXPECT_EQ(a->Position(), row->_rtList[0]->Position());
+    EXPECT_EQ(a->Parent(), row->_rtList[0].Get());
+    EXPECT_LT(row->_rtList[0]->Position().x, row->_rtList[1]->Position().x) << "laid out side by side";
 }
 
 TEST_F(LayoutTest, ElementListsAndRemoval)

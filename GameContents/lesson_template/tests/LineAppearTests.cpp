@@ -166,5 +166,56 @@ TEST_F(LineAppearTest, ThePodiumFormTakesTheMoveTimeAsASpeedOnItsOwnCopies)
     EXPECT_EQ(show->delayBetweenElementsMove, 0.0f);
 }
 
+TEST_F(LineAppearTest, ACallbackAtTheEndOfTheLastMoveFiresBeforeTheRunEnds)
+{
+    // The same places as elements and targets: nothing moves, yet each end callback is due.
+    MakeGrid(3, 1, 0.2f);
+    demo->_showSettings->delayBetweenElementsMove = 0.1f;
+    demo->Initialize(elements, elements, false);
+    std::vector<std::string> order;
+    for (auto* e : elements)
+        demo->AddElementCallback(
+            e->GetSceneObject(), [&order](engine::SceneObject* go) { order.push_back(go->Name()); }, 1, false, false);
+    demo->SetDemoFinishCallback([&] { order.push_back("finished"); });
+    demo->ShowDemo();
+    ASSERT_TRUE(StepUntil([&] { return !demo->IsRunning(); }, 120));
+    EXPECT_THAT(order, ElementsAre("element 0", "element 1", "element 2", "finished"));
+}
+
+TEST_F(LineAppearTest, TheIntroductionFormCopiesItsSettingsOnInitializeAndActivatesAndPausesOnlyWhenAsked)
+{
+    MakeGrid(3, 1, 0.2f);
+    demo->_copySettingsOnInitialize = demo->_activateBySettings = demo->_pauseOnlyAboveZero = true;
+    demo->_showSettings->delayBetweenElementsMove = 0;
+    for (auto* e : elements) e->GetSceneObject()->SetActive(false);
+    demo->Initialize(elements, finals, true);
+    // A change of the asset after Initialize is not seen; one of the copy in use is.
+    demo->_showSettings->moveTime = 5;
+    demo->ShowDemo();
+    ASSERT_TRUE(demo->Se);
+    EXPECT_NE(demo->Se, demo->_showSettings);
+    EXPECT_FLOAT_EQ(demo->Se->moveTime, 0.2f);
+    bool done = false;
+    demo->SetDemoFinishCallback([&] { done = true; });
+    // No pause between the elements when the delay is 0: all three start in the same frame.
+    Step();
+    EXPECT_TRUE(Moving(0) && Moving(1) && Moving(2));
+    EXPECT_FALSE(elements[0]->GetSceneObject()->ActiveSelf()) << "left inactive unless the settings say";
+    ASSERT_TRUE(StepUntil([&] { return done; }, 60));
+    EXPECT_TRUE(AtFinal(2));
+
+    demo->SetForHide();
+    EXPECT_TRUE(demo->_actionToHide);
+    EXPECT_EQ(demo->Se, demo->_hideSettingsRuntime);
+    EXPECT_TRUE(AtFinal(0)) << "nothing moves";
+    demo->_hideSettingsRuntime->activateInactiveElements = true;
+    done = false;
+    demo->SetDemoFinishCallback([&] { done = true; });
+    demo->HideDemo();
+    EXPECT_TRUE(elements[0]->GetSceneObject()->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return done; }, 60));
+    EXPECT_NEAR(elements[1]->Position().y, -10, 1e-3);
+}
+
 } // namespace
 } // namespace GameContents::LessonTemplate::test

@@ -1,5 +1,7 @@
 #include "GameContents/lesson_template/util/ExtensionMethods.h"
 
+#include "GameContents/lesson_template/core/Layout.h"
+
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace GameContents::LessonTemplate::ExtensionMethods {
 
@@ -64,11 +67,12 @@ bool AreEqualByteArrays(const std::filesystem::path& fullPathA, const std::files
     return *a == *b;
 }
 
-engine::Vector2 CanvasToWorldDist(const engine::RectTransform& canvasRt, engine::Vector2 vector)
+engine::Vector2 CanvasToWorldDist(const engine::RectTransform& canvasRt, engine::Vector2 vector,
+                                  const engine::Camera* cam)
 {
     float screenH = float(engine::Screen::Height());
     float canvasH = canvasRt.Size().y;
-    auto* camera = engine::Camera::Main();
+    const auto* camera = cam ? cam : engine::Camera::Main();
     if (canvasH == 0 || screenH == 0 || !camera) {
         engine::Log::Error("CanvasToWorldDist: no canvas height, screen or main camera");
         return {0, 0};
@@ -78,8 +82,15 @@ engine::Vector2 CanvasToWorldDist(const engine::RectTransform& canvasRt, engine:
 
 engine::Vector2 GetCanvasSpaceFromPivotToCenter(const engine::RectTransform& rt, bool globalScale)
 {
-    auto size = rt.Size();
     auto p = rt.Pivot();
+    return GetCanvasSpaceFromPivotToCenter(rt, globalScale, true, p.x, p.y);
+}
+
+engine::Vector2 GetCanvasSpaceFromPivotToCenter(const engine::RectTransform& rt, bool globalScale, bool instantPivot,
+                                                float instantX, float instantY)
+{
+    auto size = rt.Size();
+    auto p = instantPivot ? engine::Vector2{instantX, instantY} : rt.Pivot();
     float px = std::clamp(p.x, 0.0f, 1.0f), py = std::clamp(p.y, 0.0f, 1.0f);
     engine::Vector2 out{size.x / 2 + (-size.x / 2 - size.x / 2) * px, size.y / 2 + (-size.y / 2 - size.y / 2) * py};
     if (globalScale) {
@@ -91,3 +102,29 @@ engine::Vector2 GetCanvasSpaceFromPivotToCenter(const engine::RectTransform& rt,
 }
 
 } // namespace GameContents::LessonTemplate::ExtensionMethods
+
+namespace GameContents::LessonTemplate {
+
+void Layout::PutObjectsOnTheirPositions(const std::vector<engine::Transform*>& transList) const
+{
+    engine::Log::Info("L");
+    for (std::size_t i = 0; i < transList.size(); ++i) {
+        if (!transList[i]) continue;
+        if (!ObjectsLayout || int(i) >= ObjectsLayout->ChildCount()) {
+            engine::Log::Error("Layout: no place " + std::to_string(i) + " under ObjectsLayout; the object stays");
+            continue;
+        }
+        transList[i]->SetPosition(ObjectsLayout->GetChild(int(i))->Position());
+    }
+}
+
+engine::Vector2 Layout::CanvasToWorldDist(engine::Vector2 vector) const
+{
+    if (!CanvasRt) {
+        engine::Log::Error("Layout: no canvas rectangle for CanvasToWorldDist");
+        return {0, 0};
+    }
+    return ExtensionMethods::CanvasToWorldDist(*CanvasRt, vector, MainCamera.Get());
+}
+
+} // namespace GameContents::LessonTemplate

@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class RectTransform;
-}
+} // namespace engine
 
 namespace GameContents::LessonTemplate::ExtensionMethods {
 
@@ -65,8 +66,17 @@ bool AreEqualByteArrays(const std::vector<std::uint8_t>& a, const std::vector<st
 // Throws std::runtime_error when a file cannot be read.
 bool AreEqualByteArrays(const std::filesystem::path& fullPathA, const std::filesystem::path& fullPathB);
 
-engine::Vector2 CanvasToWorldDist(const engine::RectTransform& canvasRt, engine::Vector2 vector);
+// A distance in canvas units as world units: by the canvas height on the screen and the
+// camera's view height (the main camera when none is given).
+engine::Vector2 CanvasToWorldDist(const engine::RectTransform& canvasRt, engine::Vector2 vector,
+                                  const engine::Camera* cam = nullptr);
 engine::Vector2 GetCanvasSpaceFromPivotToCenter(const engine::RectTransform& rt, bool globalScale);
+// The same from a given pivot (instantX, instantY) in place of the rectangle's own when
+// `instantPivot` is set.
+engine::Vector2 GetCanvasSpaceFromPivotToCenter(const engine::RectTransform& rt, bool globalScale, bool instantPivot,
+                                                float instantX, float instantY);
+// The running index of cell (x, y) in rows of `width`.
+inline int CoordsToLine(int x, int y, int width) { return x + y * width; }
 
 } // namespace GameContents::LessonTemplate::ExtensionMethods
 

@@ -1,0 +1,168 @@
+// The introduction lessons' samples, each played by its own fixture to one finish and shot
+// mid-way; the professions and the letter lesson also down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "protocol/testing/HubRecorder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmora::Cli::test {
+namespace {
+
+class IntroductionSampleTest : public SampleFixtureTest {
+protected:
+    static bool Active(const std::string& name)
+    {
+        auto* obj = engine::SceneObject::Find(name);
+        return obj && obj->ActiveInHierarchy();
+    }
+};
+
+TEST_F(IntroductionSampleTest, TheProfessionsLessonPresentsEachFigureInSceneOrderToOneFinish)
+{
+    HubTesting::HubRecorder hub;
+    const std::vector<std::string> figures = {"Postman", "Doctor", "Singer", "Artist", "Collector", "Balloon"};
+    std::vector<std::string> order;
+    bool doctorKeptIntoTheSinger = false, doctorGoneBySinger = true, presenterLow = false;
+    MidPlayShot mid{"introduction_professions-postman.png", "Postman", [&] {
+                        // The presenter waits in its corner, below the centre, while the postman works.
+                        auto* presenter = engine::SceneObject::Find("Presenter");
+                        auto rect = engine::testing::ScreenRectOf(presenter, false);
+                        ASSERT_TRUE(rect);
+                        presenterLow = rect->y + rect->height / 2 < engine::Screen::Height() / 2;
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), presenter));
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), "PostmanBackground"));
+                    }};
+    PlayFixture("introduction_professions", false, &mid, 4000, [&] {
+        for (const auto& f : figures)
+            if (Active(f) && std::find(order.begin(), order.end(), f) == order.end()) order.push_back(f);
+        if (Active("Doctor") && Active("SingerBackground")) doctorKeptIntoTheSinger = true;
+        if (Active("Doctor") && Active("Singer")) doctorGoneBySinger = false;
+    });
+    EXPECT_EQ(order, figures) << "the scene's order, not the list's";
+    EXPECT_TRUE(presenterLow);
+    EXPECT_TRUE(doctorKeptIntoTheSinger) << "the kept doctor stays until the singer comes in";
+    EXPECT_TRUE(doctorGoneBySinger);
+    EXPECT_EQ(hub.Count("showRepeat"), 0) << "the lesson never offers the repeat button";
+    EXPECT_GT(hub.Count("showMegafone"), 10);
+    EXPECT_EQ(log->Count("Demo fiished"), 1);
+    EXPECT_EQ(log->Count("before finish set idle"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(IntroductionSampleTest, TheLetterLessonShowsTheLettersTheAppleAndReadsItsWordToOneFinish)
+{
+    HubTesting::HubRecorder hub;
+    bool besideEachOther = false, wordOnOneLine = false;
+    MidPlayShot mid{"introduction_letter-word.png", "Apple(Clone)", [&] {
+                        auto rectOf = [](const std::string& n) {
+                            return engine::testing::ScreenRectOf(engine::SceneObject::Find(n), false);
+                        };
+                        auto big = rectOf("BigA(Clone)"), small = rectOf("SmallA(Clone)");
+                        ASSERT_TRUE(big && small);
+                        besideEachOther = big->x + big->width <= small->x + 2;
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(),
+                                                           engine::SceneObject::Find("BigA(Clone)")));
+                        // The word stands above the letters once it has slid in.
+                        auto first = rectOf("WordA(Clone)");
+                        ASSERT_TRUE(first);
+                        wordOnOneLine = first->y > big->y + big->height;
+                    }};
+    PlayFixture("introduction_letter", false, &mid, 3000);
+    EXPECT_TRUE(besideEachOther) << "the capital and the small letter side by side";
+    EXPECT_TRUE(wordOnOneLine);
+    EXPECT_EQ(hub.Count("showRepeat"), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(IntroductionSampleTest, TheStrawberriesAreCountedInTheOrderOfTheTapsToOneFinish)
+{
+    HubTesting::HubRecorder hub;
+    bool bigShot = false;
+    MidPlayShot mid{"introduction_tap_count-counted.png", "Small2(Clone)", [&] {
+                        // Two counted and bright, the first still dark, the medium 3 in its corner.
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), "Berry1"));
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), "Medium3(Clone)"));
+                        auto* number = engine::SceneObject::Find("Small2(Clone)");
+                        auto* berry = engine::SceneObject::Find("Berry2");
+                        auto on = engine::testing::ScreenRectOf(number, false), under = engine::testing::ScreenRectOf(berry, false);
+                        ASSERT_TRUE(on && under);
+                        EXPECT_TRUE(engine::testing::Overlap(*on, *under)) << "the 2 stands on the second tapped";
+                    }};
+    PlayFixture("introduction_tap_count", false, &mid, 4000, [&] {
+        if (bigShot || !Active("Big3(Clone)")) return;
+        auto* big = engine::SceneObject::Find("Big3(Clone)");
+        if (std::fabs(big->GetTransform()->Position().y) > 0.01f) return;
+        bigShot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "introduction_tap_count-big.png"));
+        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), big));
+    });
+    EXPECT_TRUE(bigShot) << "the big 3 landed in the middle";
+    EXPECT_GT(hub.Count("showRepeat"), 0) << "the repeat button comes with the call to count";
+    EXPECT_EQ(log->Count("L"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(IntroductionSampleTest, TheBalloonsCountThemselvesToTwelveWithTheRunningNumberToOneFinish)
+{
+    HubTesting::HubRecorder hub;
+    int highest = -1;
+    MidPlayShot mid{"introduction_number_demo-count.png", "Medium10(Clone)", [&] {
+                        // Ten balloons in two rows about the object's place in the world.
+                        auto at = engine::Camera::Main()->WorldToScreenPoint(
+                            engine::SceneObject::Find("Balloons")->GetTransform()->Position());
+                        const engine::RectInt rows{int(at.x) - 330, int(at.y) - 100, 660, 260};
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), rows, "the balloons"));
+                    }};
+    PlayFixture("introduction_number_demo", false, &mid, 3000, [&] {
+        for (int n = highest + 1; n <= 13; ++n)
+            if (Active("Medium" + std::to_string(n) + "(Clone)")) highest = n;
+    });
+    EXPECT_EQ(highest, 12) << "the running number reaches twelve and no further";
+    EXPECT_EQ(hub.Count("showRepeat"), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(IntroductionSampleTest, TheEggAndTheGiftRollInAndATapShowsWhatEachHoldsToOneFinish)
+{
+    HubTesting::HubRecorder hub;
+    MidPlayShot mid{"introduction_tap_objects-chick.png", "EggItem", [&] {
+                        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), "EggItem"));
+                    }};
+    bool giftAfterEgg = false, giftSeen = false;
+    PlayFixture("introduction_tap_objects", false, &mid, 3000, [&] {
+        // The gift comes in, with its voice, only once the egg has fallen away.
+        if (giftSeen) return;
+        for (auto* source : engine::SceneObject::FindObjectsOfType<engine::AudioSource>())
+            if (source->IsPlaying() && source->Clip() && source->Clip()->Name() == "gift_introduce") giftSeen = true;
+        if (!giftSeen) return;
+        auto* egg = engine::SceneObject::Find("Egg");
+        giftAfterEgg = egg && egg->GetTransform()->Position().y < -1;
+    });
+    EXPECT_TRUE(giftSeen);
+    EXPECT_TRUE(giftAfterEgg);
+    EXPECT_TRUE(Active("GiftItem")) << "the teddy bear was revealed";
+    EXPECT_GT(hub.Count("showRepeat"), 0) << "the repeat button comes after each tap request";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(IntroductionSampleTest, TheProfessionsLessonPlaysDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("introduction_professions", 8000);
+}
+
+TEST_F(IntroductionSampleTest, TheLetterLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_letter", 6000); }
+TEST_F(IntroductionSampleTest, TheCountingLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_tap_count", 6000); }
+TEST_F(IntroductionSampleTest, TheNumberDemoPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_number_demo", 6000); }
+TEST_F(IntroductionSampleTest, TheTapObjectsLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_tap_objects", 6000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
