@@ -5,8 +5,18 @@
 
 namespace GameContents::NamedSoundTable {
 
+engine::Ref<AudioManagerInGame>& AudioManagerInGame::Instance()
+{
+    static engine::Ref<AudioManagerInGame> instance;
+    return instance;
+}
+
 void AudioManagerInGame::Awake()
 {
+    if (_form == SoundTableForm::FourSources) {
+        WakeFourSources();
+        return;
+    }
     for (Sound& row : sounds) {
         auto* source = GetSceneObject()->AddComponent<engine::AudioSource>();
         source->SetPlayOnAwake(false);
@@ -69,6 +79,77 @@ void AudioManagerInGame::PlaySound(const std::string& name)
     audioSource = source;
     source->SetClip(row->clip);
     source->Play();
+}
+
+void AudioManagerInGame::WakeFourSources()
+{
+    auto& instance = Instance();
+    if (!instance) instance = this;
+    else if (instance.Get() != this) engine::Object::Destroy(GetSceneObject());
+    auto* object = GetSceneObject();
+    voiceSource = object->AddComponent<engine::AudioSource>();
+    soundSource = object->AddComponent<engine::AudioSource>();
+    sound2Source = object->AddComponent<engine::AudioSource>();
+    musicSource = object->AddComponent<engine::AudioSource>();
+}
+
+engine::AudioClipPtr AudioManagerInGame::ClipNamed(const std::string& name)
+{
+    Sound* row = Find(name);
+    return row ? row->clip : nullptr;
+}
+
+void AudioManagerInGame::PlayVoice(const engine::AudioClipPtr& clip)
+{
+    auto* source = voiceSource.Get();
+    if (!source) return;
+    source->SetClip(clip);
+    source->SetVolume(1.0f);
+    source->Play();
+}
+
+engine::Routine AudioManagerInGame::PlayVoiceWithDelay(engine::AudioClipPtr clip, float delay)
+{
+    engine::Ref<AudioManagerInGame> self = this;
+    co_await engine::WaitForSeconds{delay};
+    if (self) self->PlayVoice(clip);
+}
+
+void AudioManagerInGame::StopVoice()
+{
+    if (auto* source = voiceSource.Get()) source->Stop();
+}
+
+namespace {
+void Restart(engine::AudioSource* source, const engine::AudioClipPtr& clip)
+{
+    if (!source) return;
+    source->SetClip(clip);
+    source->Play();
+}
+} // namespace
+
+void AudioManagerInGame::PlaySound(const engine::AudioClipPtr& clip) { Restart(soundSource.Get(), clip); }
+
+void AudioManagerInGame::PlayOtherSound(const engine::AudioClipPtr& clip) { Restart(sound2Source.Get(), clip); }
+
+void AudioManagerInGame::PlayContinuesSound(const engine::AudioClipPtr& clip)
+{
+    Restart(GetSceneObject()->AddComponent<engine::AudioSource>(), clip);
+}
+
+void AudioManagerInGame::PlayMusic(const engine::AudioClipPtr& clip)
+{
+    auto* source = musicSource.Get();
+    if (!source) return;
+    source->SetLoop(true);
+    Restart(source, clip);
+}
+
+void AudioManagerInGame::StopAllSounds()
+{
+    for (auto* source : {voiceSource.Get(), soundSource.Get(), musicSource.Get()})
+        if (source) source->Stop();
 }
 
 } // namespace GameContents::NamedSoundTable
