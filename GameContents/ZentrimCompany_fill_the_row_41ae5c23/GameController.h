@@ -1,0 +1,129 @@
+#pragma once
+#include "GameContents/fill_the_row_base/RowKit.h"
+#include "GameContents/named_sound_table/AudioManagerInGame.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector.h"
+#include "engine/ui/EventSystemHandlers.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Transform;
+} // namespace engine
+
+namespace GameContents::ZentrimCompany_fill_the_row_41ae5c23 {
+
+using ObjectRef = engine::Ref<engine::SceneObject>;
+using Objects = std::vector<ObjectRef>;
+
+// The two-round fill-the-row game: a preview row, then a row of pictures with gaps; a gift box
+// rises, opens on a tap and the missing pictures jump out as loose pieces, each dragged into
+// the gap of its name. Presses, drags and releases on the box and the pieces (its children)
+// reach it through the event system.
+class GameController : public engine::Behaviour,
+                       public engine::IPointerDownHandler,
+                       public engine::IDragHandler,
+                       public engine::IPointerUpHandler {
+public:
+    ObjectRef _eventSystem;
+    engine::Ref<NamedSoundTable::AudioManagerInGame> _audioMan;
+    ObjectRef _gift;
+    Objects _slots; // 0: the preview row's gap, 1: the play row's
+    Objects _allItems;
+    std::vector<engine::Ref<engine::Transform>> _allItemsPositions;
+    Objects _firstRoundItems;
+    Objects _secondRoundItems;
+    std::vector<Objects> _allroundItems;
+    std::vector<std::string> _firstRoundHiddenItemNames;
+    std::vector<std::string> _secondRoundHiddenItemNames;
+    std::vector<std::vector<std::string>> _allRoundHiddenItemNames;
+    Objects _dynamicItemsPositions;
+    Objects _staticItemsPositions;
+    Objects _tempPosition;
+    Objects _stageGC;
+    Objects _roundDynamicItemsGC;
+    Objects _roundStaticItemsGC;
+    Objects _roundDynamicItemsGCForMoveBack;
+    int _round = -1;
+    float _height = 0;
+    float _width = 0;
+    bool startHint = false;
+    ObjectRef _dragItem;
+    bool isMove = false;
+    engine::Ref<engine::Camera> cam;
+    bool _isDrag = false;
+    engine::Vector2 mousePosition;
+    int _sortOrder = 20;
+    ObjectRef _initialPosition;
+    ObjectRef _cursor;
+    bool onAction = false;
+    std::vector<engine::AudioClipPtr> _intos, _subIntros, _whatIsInside, _missingItems, _roundTasks, _compliments;
+    engine::AudioClipPtr _outro;
+    bool isOnGiftStage = true;
+    double timer = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_eventSystem", _eventSystem)("_audioMan", _audioMan)("_gift", _gift)("_slots", _slots)("_allItems", _allItems)(
+            "_allItemsPositions", _allItemsPositions)("_firstRoundItems", _firstRoundItems)(
+            "_secondRoundItems", _secondRoundItems)("_firstRoundHiddenItemNames", _firstRoundHiddenItemNames)(
+            "_secondRoundHiddenItemNames", _secondRoundHiddenItemNames)("_dynamicItemsPositions", _dynamicItemsPositions)(
+            "_staticItemsPositions", _staticItemsPositions)("_tempPosition", _tempPosition)("_cursor", _cursor)(
+            "_intos", _intos)("_subIntros", _subIntros)("_whatIsInside", _whatIsInside)("_missingItems", _missingItems)(
+            "_roundTasks", _roundTasks)("_compliments", _compliments)("_outro", _outro);
+    }
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
+    void MoveGiftBoxDown();
+    void ShowFirstHint();
+    void OnTap(engine::Transform* touchTransform, float scale, float rotation);
+    void WrongAnimation(engine::SceneObject* go, engine::SceneObject* initPos);
+    void MoveBack(engine::SceneObject* go);
+    float GetAnimationTime(engine::Vector3 pos1, engine::Vector3 pos2) const;
+    void Shuffle(Objects& list);
+    void EnableTouch(bool isActive);
+    void OnButtonRepetitionClick();
+    // The routine of the piece hint, while it runs.
+    bool HintRunning() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine NextRound();
+    engine::Routine StaticItemsAppear();
+    engine::Routine GiftBoxAppear();
+    engine::Routine DynamicItemsAppear();
+    engine::Routine EndRound();
+    engine::Routine Hint();
+    void Setup();
+    void OnRepeat();
+    void StartHint();
+    void StopHint();
+    void Snap(engine::SceneObject* piece, engine::SceneObject* gap, bool inputBack);
+    void Placed(engine::SceneObject* piece, engine::SceneObject* gap);
+    engine::AudioClipPtr Named(const std::string& name) const;
+    // The round's entry of a clip list; none (logged) past its end.
+    engine::AudioClipPtr RoundClip(const std::vector<engine::AudioClipPtr>& list, const char* what) const;
+    const Objects* RoundItems() const;
+    const std::vector<std::string>* RoundHiddenNames() const;
+    bool IsHidden(const std::string& name) const;
+    engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
+
+    FillTheRowBase::IdleHand _hand;
+    engine::RoutineHandle _hintRoutine;
+};
+
+} // namespace GameContents::ZentrimCompany_fill_the_row_41ae5c23
