@@ -402,6 +402,8 @@ void GameController::OnPointerUp(engine::PointerEventData&)
 {
     engine::SceneObject* piece = _dragItem.Get();
     if (!onAction || !piece || !isMove) return;
+    // A finger lifted while its piece snaps home: the snap finishes the pick.
+    if (piece == _snapping.Get()) return;
     onAction = false;
     StopAllRoutines();
     _hand.Hide();
@@ -428,6 +430,7 @@ void GameController::OnPointerUp(engine::PointerEventData&)
 void GameController::Snap(engine::SceneObject* piece, engine::SceneObject* gap, bool inputBack)
 {
     if (auto* collider = piece->GetComponent<engine::BoxCollider2D>()) collider->SetEnabled(false);
+    _snapping = piece;
     engine::Ref<GameController> self = this;
     ObjectRef held = piece, target = gap;
     engine::DOMove(piece->GetTransform(), gap->GetTransform()->Position(), 0.1f)
@@ -441,6 +444,7 @@ void GameController::Snap(engine::SceneObject* piece, engine::SceneObject* gap, 
 
 void GameController::Placed(engine::SceneObject* piece, engine::SceneObject* gap)
 {
+    _snapping = {};
     SetLayers(piece, 79, 78);
     engine::DOScale(piece->GetTransform(), 1.05f, 0.1f).SetEase(engine::Ease::OutBack);
     piece->GetTransform()->SetParent(gap->GetTransform());

@@ -123,6 +123,8 @@ private:
     engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
 
     FillTheRowBase::IdleHand _hand;
+    // The piece moving onto its gap: a release during that move would place it twice.
+    ObjectRef _snapping;
     engine::RoutineHandle _hintRoutine;
 };
 

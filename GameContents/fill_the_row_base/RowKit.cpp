@@ -115,6 +115,16 @@ bool AddAnimation(engine::SceneObject* rig, int track, const std::string& animat
     return state && state->AddAnimation(track, animation, loop, delay) != nullptr;
 }
 
+engine::Vector2 SpriteSize(const engine::SceneObject* object)
+{
+    auto* own = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr;
+    if (!own) return {};
+    const engine::Vector3 size = own->GetBounds().Size();
+    if (size.x > 0 && size.y > 0) return {size.x, size.y};
+    const engine::Vector3 scale = object->GetTransform()->LossyScale();
+    return {std::fabs(own->Size().x * scale.x), std::fabs(own->Size().y * scale.y)};
+}
+
 engine::BoxCollider2D* AddFittedCollider(engine::SceneObject* object)
 {
     if (!object) return nullptr;

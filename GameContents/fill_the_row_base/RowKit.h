@@ -74,6 +74,10 @@ void ShowOwnSprite(engine::SceneObject* piece, bool shown);
 bool SetAnimation(engine::SceneObject* rig, int track, const std::string& animation, bool loop = false);
 bool AddAnimation(engine::SceneObject* rig, int track, const std::string& animation, bool loop, float delay);
 
+// The world size of the object's own sprite: its bounds, or its drawn size where the sprite
+// gives none; zero without a sprite renderer.
+engine::Vector2 SpriteSize(const engine::SceneObject* object);
+
 // A box collider added to the object, fitted to its own sprite (the drawn size where the sprite
 // gives none).
 engine::BoxCollider2D* AddFittedCollider(engine::SceneObject* object);

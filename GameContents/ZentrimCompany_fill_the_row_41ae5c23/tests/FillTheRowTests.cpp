@@ -213,6 +213,8 @@ protected:
         engine::InputSimulator::TouchUp(0);
         Step();
     }
+    // Input stays on through the snap, as when another event system delivers the release.
+    void EnableTouchEverywhere() { controller->_eventSystem = {}; }
     // Whether a repeat press reaches the controller (its replay hides the repeat button).
     bool RepeatAnswers()
     {
@@ -346,6 +348,22 @@ TEST_F(FillTheRowTest, DropsAnswerByDistanceAndName)
         for (auto* object : engine::SceneManager::GetActiveScene()->GetRootSceneObjects()) engine::Object::Destroy(object);
         Step();
     }
+}
+
+TEST_F(FillTheRowTest, AFingerLiftedWhileItsPieceSnapsPlacesItOnce)
+{
+    MakeScene();
+    controller->_firstRoundHiddenItemNames = {"pear"};
+    Start();
+    ASSERT_TRUE(ReachGift());
+    Tap(At(controller->_gift.Get()));
+    ASSERT_TRUE(ReachPlay());
+    // Carried onto its gap, the last piece snaps; the finger lifts in the next frame, during the snap.
+    EnableTouchEverywhere();
+    Carry(Piece("pear"), At(RowElement("pear")));
+    Step(Frames(3));
+    EXPECT_EQ(log->Count("Correct!"), 1);
+    EXPECT_EQ(log->Count("EndRound"), 1) << "one round end, not two";
 }
 
 TEST_F(FillTheRowTest, AFarDropTravelsBackAtTenUnitsASecond)
