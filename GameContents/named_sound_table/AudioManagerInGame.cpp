@@ -81,6 +81,13 @@ void AudioManagerInGame::PlaySound(const std::string& name)
     source->Play();
 }
 
+void AudioManagerInGame::OnDestroy()
+{
+    // A destroyed manager gives way to the next scene's; the handle is let go with it rather
+    // than kept past the engine that made it.
+    if (Instance().Get() == this) Instance() = {};
+}
+
 void AudioManagerInGame::WakeFourSources()
 {
     auto& instance = Instance();

@@ -69,6 +69,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     // The first row of that exact name; null, with the warning, when there is none.

@@ -128,14 +128,15 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     // The samples of the game types with no menu page yet are opened by themselves; the math
     // lessons stand on a Math page, and the drag game on the pairs page, where the whole-app road
     // finds it.
-    EXPECT_THAT(unlisted, ElementsAre("coloring_by_number", "connect_the_dots_letters", "connect_the_dots_stars",
-                                      "connect_the_dots_voices", "counting_balloons", "counting_drag_number",
+    EXPECT_THAT(unlisted, ElementsAre("coloring_by_number", "comparison_fb2d63c4", "connect_the_dots_letters",
+                                      "connect_the_dots_stars", "connect_the_dots_voices", "counting_balloons", "counting_drag_number",
                                       "counting_drag_number_13", "counting_drag_number_tasks", "counting_jungle",
                                       "counting_tap_to_count", "drawing_book", "drawing_book_gallery",
-                                      "find_a_match_episode", "find_a_match_fish_feed", "find_a_match_maze",
-                                      "find_a_match_second", "find_a_match_shooter", "find_a_match_sort_by_colour",
+                                      "fill_the_row_41ae5c23", "find_a_match_episode", "find_a_match_fish_feed",
+                                      "find_a_match_maze", "find_a_match_second", "find_a_match_shooter", "find_a_match_sort_by_colour",
                                       "find_a_match_tap", "maze_drag", "maze_drag_picture", "maze_tap",
-                                      "puzzles_board", "puzzles_catch", "puzzles_doctor", "puzzles_drag",
+                                      "odd_one_out_01672d28", "odd_one_out_55c9d88a", "puzzles_board",
+                                      "puzzles_catch", "puzzles_doctor", "puzzles_drag",
                                       "puzzles_farm", "puzzles_mix", "puzzles_ocean", "puzzles_picture",
                                       "puzzles_rotate", "puzzles_shelf", "sequencing_story_cards",
                                       "sort_by_color_armed", "sort_by_color_fish_feed", "sort_by_color_maze",
