@@ -132,7 +132,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "connect_the_dots_stars", "connect_the_dots_voices", "counting_balloons", "counting_drag_number",
                                       "counting_drag_number_13", "counting_drag_number_tasks", "counting_jungle",
                                       "counting_tap_to_count", "drawing_book", "drawing_book_gallery",
-                                      "fill_the_row_41ae5c23", "find_a_match_episode", "find_a_match_fish_feed",
+                                      "fill_the_row_2a0b93b5", "fill_the_row_41ae5c23", "find_a_match_episode", "find_a_match_fish_feed",
                                       "find_a_match_maze", "find_a_match_second", "find_a_match_shooter", "find_a_match_sort_by_colour",
                                       "find_a_match_tap", "maze_drag", "maze_drag_picture", "maze_tap",
                                       "odd_one_out_01672d28", "odd_one_out_55c9d88a", "puzzles_board",
