@@ -20,6 +20,7 @@
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "GameContents/fill_the_row_base/testing/RowGameTest.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
@@ -36,55 +37,13 @@ using NamedSoundTable::AudioManagerInGame;
 using NamedSoundTable::Sound;
 using NamedSoundTable::SoundTableForm;
 
-class ScalesTest : public engine::test::EngineTest {
+class ScalesTest : public FillTheRowBase::testing::RowGameTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        engine::RegisterRender(engine->GetRegistry());
-        engine::RegisterPhysics(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-        GameEventManager::OnFinish().Add(this, &ScalesTest::Finished);
-    }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &ScalesTest::Finished);
-        GameEventManager::TriggerButtonBackClick();
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    void Finished() { ++finishes; }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
 
-    engine::SceneObject* Sprite(const std::string& name, engine::Transform* parent, engine::Vector2 size)
-    {
-        auto* obj = engine::SceneObject::Create(name, parent);
-        auto* sprite = obj->AddComponent<engine::SpriteRenderer>();
-        sprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
-        sprite->SetSize(size);
-        return obj;
-    }
 
     void MakeScene(std::vector<int> amounts = {2, 4, 3})
     {
-        auto* camObj = engine::SceneObject::Create("Main Camera");
-        camObj->GetTransform()->SetPosition({0, 0, -10});
-        camera = camObj->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5);
-        camObj->AddComponent<engine::Physics2DRaycaster>();
-        events = engine::SceneObject::Create("EventSystem");
-        events->AddComponent<engine::EventSystem>();
-        events->AddComponent<engine::StandaloneInputModule>();
+        MakeView();
         auto* sounds = engine::SceneObject::Create("Sounds");
         sounds->SetActive(false);
         audio = sounds->AddComponent<AudioManagerInGame>();
@@ -132,19 +91,12 @@ protected:
         engine::SceneObject::Create("left", beam->GetTransform());
         controller->_handle = beam;
         controller->_amountInEachRound = amounts;
-        cursor = engine::SceneObject::Create("Cursor");
-        cursor->SetActive(false);
-        controller->_cursor = cursor;
+        controller->_cursor = MakeCursor();
     }
     void Start()
     {
         root->SetActive(true);
         Step();
-    }
-    engine::Vector2 ScreenOf(engine::Vector3 world) const
-    {
-        const engine::Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
     }
     engine::SceneObject* Weight(int value) { return controller->_weights[size_t(value - 1)].Get(); }
     void Carry(engine::SceneObject* weight, engine::Vector3 to)
@@ -178,14 +130,8 @@ protected:
         return controller->_garbageCollectorForRight.empty() ? "" : controller->_garbageCollectorForRight[0]->Name();
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    engine::Camera* camera = nullptr;
-    engine::SceneObject* events = nullptr;
     engine::SceneObject* root = nullptr;
-    engine::SceneObject* cursor = nullptr;
-    AudioManagerInGame* audio = nullptr;
     GameController* controller = nullptr;
-    int finishes = 0;
 };
 
 TEST_F(ScalesTest, ThreeBalancedRoundsEndTheGameOnce)

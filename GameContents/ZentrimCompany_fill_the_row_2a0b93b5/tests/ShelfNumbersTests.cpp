@@ -22,6 +22,7 @@
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "GameContents/fill_the_row_base/testing/RowGameTest.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
@@ -38,63 +39,15 @@ using NamedSoundTable::AudioManagerInGame;
 using NamedSoundTable::Sound;
 using NamedSoundTable::SoundTableForm;
 
-class ShelfNumbersTest : public engine::test::EngineTest {
+class ShelfNumbersTest : public FillTheRowBase::testing::RowGameTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        engine::RegisterRender(engine->GetRegistry());
-        engine::RegisterPhysics(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-        GameEventManager::OnFinish().Add(this, &ShelfNumbersTest::Finished);
-    }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &ShelfNumbersTest::Finished);
-        GameEventManager::TriggerButtonBackClick();
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    void Finished() { ++finishes; }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
 
-    engine::SceneObject* Sprite(const std::string& name, engine::Transform* parent, engine::Vector2 size)
-    {
-        auto* obj = engine::SceneObject::Create(name, parent);
-        auto* sprite = obj->AddComponent<engine::SpriteRenderer>();
-        sprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
-        sprite->SetSize(size);
-        return obj;
-    }
 
     // Ten targets in a row at y = -2, their cards in the editor's order 1, 10, 5 then the rest.
     void MakeScene()
     {
-        auto* camObj = engine::SceneObject::Create("Main Camera");
-        camObj->GetTransform()->SetPosition({0, 0, -10});
-        camera = camObj->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5);
-        camObj->AddComponent<engine::Physics2DRaycaster>();
-        events = engine::SceneObject::Create("EventSystem");
-        events->AddComponent<engine::EventSystem>();
-        events->AddComponent<engine::StandaloneInputModule>();
-        auto* sounds = engine::SceneObject::Create("Sounds");
-        sounds->SetActive(false);
-        audio = sounds->AddComponent<AudioManagerInGame>();
-        audio->SetForm(SoundTableForm::FourSources);
-        for (const char* name : {"bgMusic", "wrongSound", "rightSound", "getSound", "cardMoveSound", "shelfSound"})
-            audio->sounds.push_back(Sound{name, Clip(name, 0.2f), {}, false});
-        sounds->SetActive(true);
+        MakeView();
+        MakeSounds({"bgMusic", "wrongSound", "rightSound", "getSound", "cardMoveSound", "shelfSound"}, 0.2f);
 
         root = engine::SceneObject::Create("Row");
         root->SetActive(false);
@@ -134,19 +87,12 @@ protected:
         controller->intro2 = Clip("intro2", 4.0f);
         controller->task = Clip("task", 1.0f);
         controller->outro = Clip("outro", 1.0f);
-        cursor = engine::SceneObject::Create("Cursor");
-        cursor->SetActive(false);
-        controller->_cursor = cursor;
+        controller->_cursor = MakeCursor();
     }
     void Start()
     {
         root->SetActive(true);
         Step();
-    }
-    engine::Vector2 ScreenOf(engine::Vector3 world) const
-    {
-        const engine::Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
     }
     engine::SceneObject* Target(int v) { return controller->_imageNumbers[size_t(v - 1)].Get(); }
     engine::SceneObject* Card(int v)
@@ -175,16 +121,9 @@ protected:
         return ok;
     }
     engine::SceneObject* FirstOnShelf() { return controller->_tempNumbers.empty() ? nullptr : controller->_tempNumbers[0].Get(); }
-    static float Near(engine::Vector3 a, engine::Vector3 b) { return FillTheRowBase::PlanarDistance(a, b); }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    engine::Camera* camera = nullptr;
-    engine::SceneObject* events = nullptr;
     engine::SceneObject* root = nullptr;
-    engine::SceneObject* cursor = nullptr;
-    AudioManagerInGame* audio = nullptr;
     GameController* controller = nullptr;
-    int finishes = 0;
 };
 
 TEST_F(ShelfNumbersTest, TheIntroductionFliesThreeCardsAndTheChildPlacesTheRestToOneFinish)

@@ -21,6 +21,7 @@
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "GameContents/fill_the_row_base/testing/RowGameTest.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
@@ -39,34 +40,8 @@ using NamedSoundTable::SoundTableForm;
 
 const std::vector<std::string> kFruit = {"apple", "pear", "plum", "kiwi"};
 
-class FillTheRowTest : public engine::test::EngineTest {
+class FillTheRowTest : public FillTheRowBase::testing::RowGameTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        engine::RegisterRender(engine->GetRegistry());
-        engine::RegisterPhysics(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-        GameEventManager::OnFinish().Add(this, &FillTheRowTest::Finished);
-    }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &FillTheRowTest::Finished);
-        GameEventManager::TriggerButtonBackClick();
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    void Finished() { ++finishes; }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
 
     // A card: its own sprite and a picture on a child, both 2 units square.
     engine::SceneObject* Card(const std::string& name, engine::Transform* parent)
@@ -90,24 +65,10 @@ protected:
     // Round 1 hides the pear and the kiwi, round 2 the apple, the plum and the kiwi.
     void MakeScene()
     {
-        auto* camObj = engine::SceneObject::Create("Main Camera");
-        camObj->GetTransform()->SetPosition({0, 0, -10});
-        camera = camObj->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5);
-        camObj->AddComponent<engine::Physics2DRaycaster>();
-        events = engine::SceneObject::Create("EventSystem");
-        events->AddComponent<engine::EventSystem>();
-        events->AddComponent<engine::StandaloneInputModule>();
+        MakeView();
 
-        auto* sounds = engine::SceneObject::Create("Sounds");
-        sounds->SetActive(false);
-        audio = sounds->AddComponent<AudioManagerInGame>();
-        audio->SetForm(SoundTableForm::FourSources);
-        for (const char* name : {"bgMusic", "wrongSound", "rightSound", "getSound", "putSound", "appearSound", "leaveSound",
-                                 "cardsAppearSound", "boxTapSound", "boxAppearSound", "coverSound"})
-            audio->sounds.push_back(Sound{name, Clip(name, 0.3f), {}, false});
-        sounds->SetActive(true);
+        MakeSounds({"bgMusic", "wrongSound", "rightSound", "getSound", "putSound", "appearSound", "leaveSound",
+                                 "cardsAppearSound", "boxTapSound", "boxAppearSound", "coverSound"}, 0.3f);
 
         root = engine::SceneObject::Create("GameController");
         root->SetActive(false);
@@ -139,9 +100,7 @@ protected:
             controller->_tempPosition.emplace_back(Place("Landing" + std::to_string(j), {-3.0f + 3.0f * float(j), -1, 0}));
             controller->_dynamicItemsPositions.emplace_back(Place("Waiting" + std::to_string(j), {-4.5f + 4.5f * float(j), -3, 0}));
         }
-        cursor = engine::SceneObject::Create("Cursor");
-        cursor->SetActive(false);
-        controller->_cursor = cursor;
+        controller->_cursor = MakeCursor();
         for (auto* list : {&controller->_intos, &controller->_subIntros, &controller->_whatIsInside,
                            &controller->_missingItems, &controller->_roundTasks, &controller->_compliments})
             *list = {Clip("round1", 1.0f), Clip("round2", 1.0f)};
@@ -154,13 +113,6 @@ protected:
         Step();
     }
 
-    engine::Vector2 ScreenOf(engine::Vector3 world) const
-    {
-        const engine::Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    engine::Vector3 At(engine::SceneObject* o) const { return o->GetTransform()->Position(); }
-    static float Near(engine::Vector3 a, engine::Vector3 b) { return engine::Vector2(a.x - b.x, a.y - b.y).Magnitude(); }
 
     // Until the box stands risen in the view, waiting for its tap.
     bool ReachGift()
@@ -172,13 +124,6 @@ protected:
                              !controller->_roundStaticItemsGC.empty()
                        : false;
         });
-    }
-    void Tap(engine::Vector3 world)
-    {
-        engine::InputSimulator::TouchDown(0, ScreenOf(world));
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
     }
     // Until every piece waits still at its place and input is on.
     bool ReachPlay()
@@ -215,13 +160,6 @@ protected:
     }
     // Input stays on through the snap, as when another event system delivers the release.
     void EnableTouchEverywhere() { controller->_eventSystem = {}; }
-    // Whether a repeat press reaches the controller (its replay hides the repeat button).
-    bool RepeatAnswers()
-    {
-        const int hides = hub->Count("hideRepeat");
-        GameEventManager::TriggerButtonRepetitionClick();
-        return hub->Count("hideRepeat") > hides;
-    }
     void PlayRound(const std::vector<std::string>& hidden)
     {
         ASSERT_TRUE(ReachGift());
@@ -235,14 +173,8 @@ protected:
         }
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    engine::Camera* camera = nullptr;
-    engine::SceneObject* events = nullptr;
     engine::SceneObject* root = nullptr;
-    engine::SceneObject* cursor = nullptr;
-    AudioManagerInGame* audio = nullptr;
     GameController* controller = nullptr;
-    int finishes = 0;
 };
 
 TEST_F(FillTheRowTest, BothRoundsPlayToOneFinish)

@@ -18,6 +18,7 @@
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "GameContents/fill_the_row_base/testing/RowGameTest.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
@@ -34,34 +35,8 @@ using NamedSoundTable::AudioManagerInGame;
 using NamedSoundTable::Sound;
 using NamedSoundTable::SoundTableForm;
 
-class ConveyorTest : public engine::test::EngineTest {
+class ConveyorTest : public FillTheRowBase::testing::RowGameTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        engine::RegisterRender(engine->GetRegistry());
-        engine::RegisterPhysics(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-        GameEventManager::OnFinish().Add(this, &ConveyorTest::Finished);
-    }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &ConveyorTest::Finished);
-        GameEventManager::TriggerButtonBackClick();
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    void Finished() { ++finishes; }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
 
     engine::SceneObject* Picture(const std::string& name, engine::Transform* parent)
     {
@@ -74,15 +49,7 @@ protected:
 
     void MakeScene(bool withManager = true, float intro = 1.0f)
     {
-        auto* camObj = engine::SceneObject::Create("Main Camera");
-        camObj->GetTransform()->SetPosition({0, 0, -10});
-        camera = camObj->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5);
-        camObj->AddComponent<engine::Physics2DRaycaster>();
-        events = engine::SceneObject::Create("EventSystem");
-        events->AddComponent<engine::EventSystem>();
-        events->AddComponent<engine::StandaloneInputModule>();
+        MakeView();
         auto* sounds = engine::SceneObject::Create("Sounds");
         sounds->SetActive(false);
         audio = sounds->AddComponent<AudioManagerInGame>();
@@ -118,25 +85,11 @@ protected:
         controller->_positionOnY_1 = 0;
         controller->_positionOnY_2 = 0.5f;
         controller->_positionOnY_3 = -0.5f;
-        cursor = engine::SceneObject::Create("Cursor");
-        cursor->SetActive(false);
-        controller->_cursor = cursor;
+        controller->_cursor = MakeCursor();
     }
     void Start()
     {
         root->SetActive(true);
-        Step();
-    }
-    engine::Vector2 ScreenOf(engine::Vector3 world) const
-    {
-        const engine::Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Tap(engine::SceneObject* o)
-    {
-        engine::InputSimulator::TouchDown(0, ScreenOf(o->GetTransform()->Position()));
-        Step();
-        engine::InputSimulator::TouchUp(0);
         Step();
     }
     // The round's pictures, once they stand still on the screen with input on.
@@ -155,21 +108,9 @@ protected:
         }
         return nullptr;
     }
-    bool RepeatAnswers()
-    {
-        const int hides = hub->Count("hideRepeat");
-        GameEventManager::TriggerButtonRepetitionClick();
-        return hub->Count("hideRepeat") > hides;
-    }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    engine::Camera* camera = nullptr;
-    engine::SceneObject* events = nullptr;
     engine::SceneObject* root = nullptr;
-    engine::SceneObject* cursor = nullptr;
-    AudioManagerInGame* audio = nullptr;
     GameController* controller = nullptr;
-    int finishes = 0;
 };
 
 TEST_F(ConveyorTest, ThreeRoundsRideInAndOutToOneFinish)

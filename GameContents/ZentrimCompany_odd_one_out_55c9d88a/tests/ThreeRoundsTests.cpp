@@ -18,6 +18,7 @@
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "GameContents/fill_the_row_base/testing/RowGameTest.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/StandaloneInputModule.h"
@@ -34,34 +35,8 @@ using NamedSoundTable::AudioManagerInGame;
 using NamedSoundTable::Sound;
 using NamedSoundTable::SoundTableForm;
 
-class ThreeRoundsTest : public engine::test::EngineTest {
+class ThreeRoundsTest : public FillTheRowBase::testing::RowGameTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        engine::RegisterRender(engine->GetRegistry());
-        engine::RegisterPhysics(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-        GameEventManager::OnFinish().Add(this, &ThreeRoundsTest::Finished);
-    }
-    void TearDown() override
-    {
-        GameEventManager::OnFinish().Remove(this, &ThreeRoundsTest::Finished);
-        GameEventManager::TriggerButtonBackClick();
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    void Finished() { ++finishes; }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
 
     engine::SceneObject* Object(const std::string& name)
     {
@@ -75,22 +50,8 @@ protected:
 
     void MakeScene(int slots = 5)
     {
-        auto* camObj = engine::SceneObject::Create("Main Camera");
-        camObj->GetTransform()->SetPosition({0, 0, -10});
-        camera = camObj->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5);
-        camObj->AddComponent<engine::Physics2DRaycaster>();
-        events = engine::SceneObject::Create("EventSystem");
-        events->AddComponent<engine::EventSystem>();
-        events->AddComponent<engine::StandaloneInputModule>();
-        auto* sounds = engine::SceneObject::Create("Sounds");
-        sounds->SetActive(false);
-        audio = sounds->AddComponent<AudioManagerInGame>();
-        audio->SetForm(SoundTableForm::FourSources);
-        for (const char* name : {"bgMusic", "wrongSound", "rightSound", "appearSound", "hideSound", "installSound"})
-            audio->sounds.push_back(Sound{name, Clip(name, 0.3f), {}, false});
-        sounds->SetActive(true);
+        MakeView();
+        MakeSounds({"bgMusic", "wrongSound", "rightSound", "appearSound", "hideSound", "installSound"}, 0.3f);
 
         root = engine::SceneObject::Create("Game");
         root->SetActive(false);
@@ -112,25 +73,11 @@ protected:
             slot->GetTransform()->SetPosition({-6.0f + 3.0f * float(i), 0, 0});
             controller->_positionsList.emplace_back(slot->GetTransform());
         }
-        cursor = engine::SceneObject::Create("Cursor");
-        cursor->SetActive(false);
-        controller->_cursor = cursor;
+        controller->_cursor = MakeCursor();
     }
     void Start()
     {
         root->SetActive(true);
-        Step();
-    }
-    engine::Vector2 ScreenOf(engine::Vector3 world) const
-    {
-        const engine::Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-    void Tap(engine::SceneObject* o)
-    {
-        engine::InputSimulator::TouchDown(0, ScreenOf(o->GetTransform()->Position()));
-        Step();
-        engine::InputSimulator::TouchUp(0);
         Step();
     }
     bool ReachRound(int round)
@@ -140,21 +87,9 @@ protected:
         return ok;
     }
     engine::SceneObject* Odd() { return controller->_otherTopicItemsList[size_t(controller->_round)].Get(); }
-    bool RepeatAnswers()
-    {
-        const int hides = hub->Count("hideRepeat");
-        GameEventManager::TriggerButtonRepetitionClick();
-        return hub->Count("hideRepeat") > hides;
-    }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    engine::Camera* camera = nullptr;
-    engine::SceneObject* events = nullptr;
     engine::SceneObject* root = nullptr;
-    engine::SceneObject* cursor = nullptr;
-    AudioManagerInGame* audio = nullptr;
     GameController* controller = nullptr;
-    int finishes = 0;
 };
 
 TEST_F(ThreeRoundsTest, ThreeRoundsPopUpAndVanishToOneFinish)
