@@ -27,8 +27,6 @@ using FillTheRowBase::SetLayers;
 
 constexpr float kIdle = 8.0f;
 
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 std::vector<engine::SpriteRenderer*> Sprites(engine::SceneObject* object)
 {
     return object ? object->GetComponentsInChildren<engine::SpriteRenderer>(true) : std::vector<engine::SpriteRenderer*>{};
@@ -288,26 +286,8 @@ engine::Routine GameController::DynamicItemsAppear()
         audio->PlayVoice(missing);
         audio->PlaySound(Named("cardsAppearSound"));
     }
-    const Objects* items = RoundItems();
     const auto* hidden = RoundHiddenNames();
-    const engine::Vector3 box = At(_gift);
-    if (items && hidden)
-        for (const ObjectRef& t : *items) {
-            if (!t) continue;
-            for (const std::string& name : *hidden) {
-                if (name != t->Name()) continue;
-                engine::SceneObject* piece = Copy(t.Get(), box, 0.734f);
-                FillTheRowBase::ShowOwnSprite(piece, false);
-                SetLayers(piece, _sortOrder, _sortOrder - 1);
-                _sortOrder -= 2;
-                FillTheRowBase::AddFittedCollider(piece);
-                piece->SetName(t->Name());
-                piece->GetTransform()->SetParent(GetTransform());
-                _roundDynamicItemsGC.emplace_back(piece);
-            }
-        }
-    Shuffle(_roundDynamicItemsGC);
-    for (auto& piece : _roundDynamicItemsGC) _roundDynamicItemsGCForMoveBack.push_back(piece);
+    if (hidden) MakePieces(*hidden);
     const size_t count = hidden ? hidden->size() : 0;
     for (size_t j = 0; j < count; ++j) {
         if (j >= _roundDynamicItemsGC.size() || j >= _tempPosition.size() || !_tempPosition[j]) {
@@ -320,6 +300,11 @@ engine::Routine GameController::DynamicItemsAppear()
         }
         co_await engine::WaitForSeconds{0.1f};
     }
+    co_await PiecesToTheirPlaces(missing);
+}
+
+engine::Routine GameController::PiecesToTheirPlaces(engine::AudioClipPtr missing)
+{
     co_await engine::WaitForSeconds{Length(missing)};
     const engine::AudioClipPtr task = RoundClip(_roundTasks, "task");
     if (auto* audio = _audioMan.Get()) audio->PlayVoice(task);
@@ -344,6 +329,29 @@ engine::Routine GameController::DynamicItemsAppear()
     GameEventManager::TriggerShowButtonRepetition();
 }
 
+void GameController::MakePieces(const std::vector<std::string>& names)
+{
+    const Objects* items = RoundItems();
+    const engine::Vector3 box = At(_gift);
+    if (items)
+        for (const ObjectRef& t : *items) {
+            if (!t) continue;
+            for (const std::string& name : names) {
+                if (name != t->Name()) continue;
+                engine::SceneObject* piece = Copy(t.Get(), box, 0.734f);
+                FillTheRowBase::ShowOwnSprite(piece, false);
+                SetLayers(piece, _sortOrder, _sortOrder - 1);
+                _sortOrder -= 2;
+                FillTheRowBase::AddFittedCollider(piece);
+                piece->SetName(t->Name());
+                piece->GetTransform()->SetParent(GetTransform());
+                _roundDynamicItemsGC.emplace_back(piece);
+            }
+        }
+    Shuffle(_roundDynamicItemsGC);
+    for (auto& piece : _roundDynamicItemsGC) _roundDynamicItemsGCForMoveBack.push_back(piece);
+}
+
 engine::Vector3 GameController::PointerWorld(const engine::PointerEventData& eventData) const
 {
     auto* camera = cam.Get();
@@ -359,7 +367,7 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
     if (!pressed || pressed == _dragItem.Get() || isMove) return;
     isMove = true;
     timer = engine::Time::TimeSinceStart();
-    StopHint();
+    if (_pressStopsHint) StopHint();
     onAction = true;
     if (_gift && pressed->Name() == _gift->Name()) {
         if (auto* audio = _audioMan.Get()) audio->PlaySound(Named("boxTapSound"));
@@ -373,7 +381,7 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
         if (place && place->GetTransform()->Position() == at) _initialPosition = place;
     _isDrag = true;
     SetLayers(pressed, 99, 98);
-    OnTap(pressed->GetTransform(), 0.934f, 0);
+    OnTap(pressed->GetTransform(), _popScale, 0);
 }
 
 void GameController::OnDrag(engine::PointerEventData& eventData)
@@ -446,11 +454,11 @@ void GameController::Placed(engine::SceneObject* piece, engine::SceneObject* gap
 {
     _snapping = {};
     SetLayers(piece, 79, 78);
-    engine::DOScale(piece->GetTransform(), 1.05f, 0.1f).SetEase(engine::Ease::OutBack);
+    engine::DOScale(piece->GetTransform(), _placedScale, 0.1f).SetEase(engine::Ease::OutBack);
     piece->GetTransform()->SetParent(gap->GetTransform());
     std::erase_if(_roundDynamicItemsGC, [piece](const ObjectRef& p) { return p.Get() == piece; });
     _dragItem = {};
-    if (!_roundDynamicItemsGC.empty()) {
+    if (_roundDynamicItemsGC.size() > PiecesLeftAtTheEnd()) {
         isMove = false;
         return;
     }
@@ -486,7 +494,7 @@ void GameController::MoveBack(engine::SceneObject* go)
                 self->_dragItem = {};
                 self->isMove = false;
             });
-        engine::DOScale(go->GetTransform(), 0.934f, 0.1f);
+        engine::DOScale(go->GetTransform(), _returnedScale, 0.1f);
         go->GetTransform()->SetEulerAngles({0, 0, 0});
     }
 }
@@ -585,10 +593,11 @@ engine::Routine GameController::Hint()
             _hand.ShowAt(At(piece));
             _hand.Play("tap");
             engine::Ref<GameController> self = this;
-            engine::DOMove(cursor->GetTransform(), At(piece), 0.1f).OnComplete([self] {
+            const float onto = _hintMovesAtTravelTime ? GetAnimationTime(At(cursor), At(piece)) : 0.1f;
+            engine::DOMove(cursor->GetTransform(), At(piece), onto).OnComplete([self] {
                 if (self) self->_hand.Play("tap");
             });
-            co_await engine::WaitForSeconds{0.1f};
+            co_await engine::WaitForSeconds{onto};
             co_await engine::WaitForSeconds{0.5f};
             if (!piece || !element) break;
             _hand.Play("release");

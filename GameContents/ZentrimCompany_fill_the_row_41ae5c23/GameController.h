@@ -83,11 +83,11 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
 
-    void MoveGiftBoxDown();
+    virtual void MoveGiftBoxDown();
     void ShowFirstHint();
     void OnTap(engine::Transform* touchTransform, float scale, float rotation);
     void WrongAnimation(engine::SceneObject* go, engine::SceneObject* initPos);
-    void MoveBack(engine::SceneObject* go);
+    virtual void MoveBack(engine::SceneObject* go);
     float GetAnimationTime(engine::Vector3 pos1, engine::Vector3 pos2) const;
     void Shuffle(Objects& list);
     void EnableTouch(bool isActive);
@@ -101,26 +101,40 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-private:
-    engine::Routine NextRound();
-    engine::Routine StaticItemsAppear();
-    engine::Routine GiftBoxAppear();
-    engine::Routine DynamicItemsAppear();
-    engine::Routine EndRound();
+    // The round's steps; the letters game has its own.
+    virtual engine::Routine NextRound();
+    virtual engine::Routine StaticItemsAppear();
+    virtual engine::Routine GiftBoxAppear();
+    virtual engine::Routine DynamicItemsAppear();
+    virtual engine::Routine EndRound();
+    // After the pieces' landing: the task, the pieces to their waiting places, input on, the hint.
+    engine::Routine PiecesToTheirPlaces(engine::AudioClipPtr missing);
     engine::Routine Hint();
-    void Setup();
-    void OnRepeat();
+    virtual void Setup();
+    virtual void OnRepeat();
+    // The round is over once this many pieces remain.
+    virtual size_t PiecesLeftAtTheEnd() const { return 0; }
     void StartHint();
     void StopHint();
     void Snap(engine::SceneObject* piece, engine::SceneObject* gap, bool inputBack);
     void Placed(engine::SceneObject* piece, engine::SceneObject* gap);
+    void MakePieces(const std::vector<std::string>& names);
     engine::AudioClipPtr Named(const std::string& name) const;
+    static float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
     // The round's entry of a clip list; none (logged) past its end.
     engine::AudioClipPtr RoundClip(const std::vector<engine::AudioClipPtr>& list, const char* what) const;
     const Objects* RoundItems() const;
     const std::vector<std::string>* RoundHiddenNames() const;
     bool IsHidden(const std::string& name) const;
     engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
+
+    // Scales of a pressed piece (it pops to this + 0.05), a placed and a returned one; a press
+    // that stops the piece hint; the hand's move onto the piece takes the travel time or 0.1 s.
+    float _popScale = 0.934f;
+    float _placedScale = 1.05f;
+    float _returnedScale = 0.934f;
+    bool _pressStopsHint = true;
+    bool _hintMovesAtTravelTime = false;
 
     FillTheRowBase::IdleHand _hand;
     // The piece moving onto its gap: a release during that move would place it twice.
