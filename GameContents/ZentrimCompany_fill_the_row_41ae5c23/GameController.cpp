@@ -62,12 +62,25 @@ void GameController::Awake()
 {
     _hand.Set(_cursor.Get());
     if (_cursor) _cursor->GetTransform()->SetPosition({20, 0, 0});
+    SubscribeRepeat();
+}
+
+void GameController::SubscribeRepeat()
+{
+    if (_repeatSubscribed) return;
     GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnButtonRepetitionClick);
+    _repeatSubscribed = true;
+}
+
+void GameController::UnsubscribeRepeat()
+{
+    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnButtonRepetitionClick);
+    _repeatSubscribed = false;
 }
 
 void GameController::OnDestroy()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnButtonRepetitionClick);
+    UnsubscribeRepeat();
 }
 
 void GameController::Start()
@@ -529,7 +542,7 @@ engine::Routine GameController::EndRound()
     if (_round >= 1) {
         engine::Log::Info("End");
         onAction = false;
-        GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnButtonRepetitionClick);
+        UnsubscribeRepeat();
         GameEventManager::TriggerFinish();
     } else {
         StartRoutine(NextRound());
@@ -616,7 +629,7 @@ void GameController::OnButtonRepetitionClick() { OnRepeat(); }
 
 void GameController::OnRepeat()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnButtonRepetitionClick);
+    UnsubscribeRepeat();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr clip =
@@ -630,7 +643,7 @@ void GameController::OnRepeat()
             if (!self) return;
             GameEventManager::TriggerHideIconMegafone();
             GameEventManager::TriggerShowButtonRepetition();
-            GameEventManager::OnButtonRepetitionClick().Add(self.Get(), &GameController::OnButtonRepetitionClick);
+            self->SubscribeRepeat();
         },
         false)
         .SetLink(GetSceneObject());

@@ -97,6 +97,12 @@ public:
 
 protected:
     void Awake() override;
+    engine::AudioClipPtr Named(const std::string& name) const;
+    engine::AudioClipPtr RoundClip(const std::vector<engine::AudioClipPtr>& list, const char* what) const;
+    const Objects* RoundItems() const;
+    const std::vector<std::string>* RoundHiddenNames() const;
+    bool IsHidden(const std::string& name) const;
+    static float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -116,16 +122,13 @@ protected:
     virtual size_t PiecesLeftAtTheEnd() const { return 0; }
     void StartHint();
     void StopHint();
+    // The repeat handler on the hub, never twice.
+    void SubscribeRepeat();
+    void UnsubscribeRepeat();
+    bool _repeatSubscribed = false;
     void Snap(engine::SceneObject* piece, engine::SceneObject* gap, bool inputBack);
     void Placed(engine::SceneObject* piece, engine::SceneObject* gap);
     void MakePieces(const std::vector<std::string>& names);
-    engine::AudioClipPtr Named(const std::string& name) const;
-    static float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-    // The round's entry of a clip list; none (logged) past its end.
-    engine::AudioClipPtr RoundClip(const std::vector<engine::AudioClipPtr>& list, const char* what) const;
-    const Objects* RoundItems() const;
-    const std::vector<std::string>* RoundHiddenNames() const;
-    bool IsHidden(const std::string& name) const;
     engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
 
     // Scales of a pressed piece (it pops to this + 0.05), a placed and a returned one; a press

@@ -1,6 +1,7 @@
 #include "GameContents/ZentrimCompany_fill_the_row_41ae5c23/Register.h"
 
 #include "GameContents/ZentrimCompany_fill_the_row_41ae5c23/GameController.h"
+#include "GameContents/ZentrimCompany_fill_the_row_41ae5c23/GameControllerForLetters.h"
 
 #include "GameContents/named_sound_table/KitRegistration.h"
 
@@ -14,6 +15,7 @@ void Register(engine::Registry& registry)
     auto module = registry.ForModule(kTypePrefix);
     NamedSoundTable::RegisterKit(module, NamedSoundTable::SoundTableForm::FourSources);
     module.RegisterComponent<GameController>("GameController");
+    module.RegisterComponent<GameControllerForLetters>("GameControllerForLetters");
 }
 
 } // namespace GameContents::ZentrimCompany_fill_the_row_41ae5c23

@@ -3,16 +3,20 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/ZentrimCompany_fill_the_row_41ae5c23/GameController.h"
+#include "GameContents/ZentrimCompany_fill_the_row_41ae5c23/GameControllerForLetters.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include <algorithm>
+
 namespace Velmora::Cli::test {
 namespace {
 
 using FillTheRow = GameContents::ZentrimCompany_fill_the_row_41ae5c23::GameController;
+using Letters = GameContents::ZentrimCompany_fill_the_row_41ae5c23::GameControllerForLetters;
 
 class FillTheRowSampleTest : public SampleFixtureTest {};
 
@@ -66,6 +70,61 @@ TEST_F(FillTheRowSampleTest, ItsFixtureFillsBothRowsToOneFinish)
     EXPECT_EQ(log->Count("Correct!"), 5);
     EXPECT_FALSE(log->Contains("not found!")) << "every sound the game asks for is in its table";
     ExpectNoSecondFinish();
+}
+
+TEST_F(FillTheRowSampleTest, TheLettersFixtureFillsBothRowsToOneFinish)
+{
+    const std::string id = "fill_the_row_41ae5c23_letters";
+    bool shot = false;
+    int settled = 0;
+    PlayFixture(id, false, nullptr, 3600, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<Letters>();
+        if (!controller || shot || controller->_round != 0 || !controller->HintRunning() ||
+            controller->_roundDynamicItemsGC.size() != 4 || ++settled < 30)
+            return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "fill_the_row_41ae5c23_letters-pieces.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        const int middle = engine::Screen::Height() / 2;
+        // A, the gap of B, C, the gap of D and E in the row; B, D and the distractors A and E below.
+        ASSERT_EQ(controller->_roundStaticItemsGC.size(), 5u);
+        const char* row[5] = {"A(Clone)", "B", "C(Clone)", "D", "E(Clone)"};
+        for (size_t i = 0; i < 5; ++i) {
+            auto* element = controller->_roundStaticItemsGC[i].Get();
+            SCOPED_TRACE(element->Name());
+            EXPECT_EQ(element->Name(), row[i]);
+            EXPECT_TRUE(engine::testing::Shows(screen, element));
+            auto rect = engine::testing::ScreenRectOf(element);
+            ASSERT_TRUE(rect);
+            EXPECT_GT(rect->y, middle);
+        }
+        std::vector<std::string> pieces;
+        for (auto& piece : controller->_roundDynamicItemsGC) {
+            pieces.push_back(piece->Name());
+            EXPECT_TRUE(engine::testing::Shows(screen, piece.Get())) << piece->Name();
+            auto rect = engine::testing::ScreenRectOf(piece.Get());
+            ASSERT_TRUE(rect);
+            EXPECT_LT(rect->y + rect->height, middle);
+        }
+        std::sort(pieces.begin(), pieces.end());
+        EXPECT_EQ(pieces, std::vector<std::string>({"A", "B", "D", "E"}));
+        EXPECT_TRUE(engine::testing::Shows(screen, controller->_slots[0].Get())) << "the visible gap";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(log->Contains("gaps: B D / C D /"));
+    EXPECT_TRUE(log->Contains("Wrong")) << "the distractor A dropped on a gap";
+    EXPECT_EQ(log->Count("Correct!"), 4);
+    EXPECT_EQ(log->Count("EndRound"), 2);
+    EXPECT_FALSE(log->Contains("not found!"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(FillTheRowSampleTest, TheLettersFixturePlaysItDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("fill_the_row_41ae5c23_letters", 12000);
 }
 
 TEST_F(FillTheRowSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("fill_the_row_41ae5c23", 12000); }
