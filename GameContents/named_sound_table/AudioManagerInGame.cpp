@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "protocol/GameEventManager.h"
 
 namespace GameContents::NamedSoundTable {
 
@@ -21,7 +22,7 @@ void AudioManagerInGame::Awake()
         auto* source = GetSceneObject()->AddComponent<engine::AudioSource>();
         source->SetPlayOnAwake(false);
         source->SetClip(row.clip);
-        source->SetVolume(1.0f);
+        source->SetVolume(row.volume);
         source->SetLoop(row.loop);
         row.source = source;
     }
@@ -41,6 +42,30 @@ void AudioManagerInGame::PlayAudio(const std::string& name, float vol)
     if (!row || !row->source) return;
     row->source->SetVolume(vol);
     row->source->Play();
+}
+
+void AudioManagerInGame::PlayAudio(const std::string& name)
+{
+    Sound* row = Find(name);
+    if (row && row->source) row->source->Play();
+}
+
+void AudioManagerInGame::PlayTask(const std::string& name)
+{
+    Sound* row = Find(name);
+    if (!row || !row->source) return;
+    row->source->Play();
+    if (waiter.IsRunning()) StopRoutine(waiter);
+    waiter = StartRoutine(Waiter(row->clip ? row->clip->Length() : 0.0f));
+}
+
+engine::Routine AudioManagerInGame::Waiter(float duration)
+{
+    GameEventManager::TriggerHideButtonRepetition();
+    GameEventManager::TriggerShowIconMegafone();
+    co_await engine::WaitForSeconds{duration};
+    GameEventManager::TriggerShowButtonRepetition();
+    GameEventManager::TriggerHideIconMegafone();
 }
 
 void AudioManagerInGame::StopAllAudio()

@@ -36,6 +36,13 @@ public:
     }
 
     void PlayAudio(const std::string& name, float vol);
+    // At the row's own volume.
+    void PlayAudio(const std::string& name);
+    // A task voice: the row plays from the start and, for its length, the shell's megaphone shows
+    // and its repeat button hides; a newer task takes the timing over.
+    void PlayTask(const std::string& name);
+    engine::Routine Waiter(float duration);
+    engine::RoutineHandle waiter;
     // Stops every row but the last.
     void StopAllAudio();
     void StopAudioByName(const std::string& name);

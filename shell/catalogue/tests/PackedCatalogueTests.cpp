@@ -145,7 +145,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_color_armed", "sort_by_color_fish_feed", "sort_by_color_maze",
                                       "sort_by_color_pairs", "sort_by_color_shooter", "sort_by_type_activation",
                                       "sort_by_type_pieces", "sort_by_type_tap_cloud", "sort_by_type_tap_ordered",
-                                      "sort_by_type_tap_sets", "tap_burst", "tap_burst_endless_game",
+                                      "sort_by_type_tap_sets", "spot_the_difference_2bf5f661", "tap_burst", "tap_burst_endless_game",
                                       "tap_covers_fun", "tap_covers_numbers", "toolkit_centred_tap",
                                       "toolkit_drag_pairs", "toolkit_steps", "washing_animal", "washing_car"));
     ASSERT_TRUE(bars->_endlessGames);
