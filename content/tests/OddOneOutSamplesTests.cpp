@@ -4,17 +4,20 @@
 
 #include "GameContents/ZentrimCompany_odd_one_out_01672d28/GameController.h"
 #include "GameContents/ZentrimCompany_odd_one_out_55c9d88a/GameController.h"
+#include "GameContents/ZentrimCompany_odd_one_out_6a42702c/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Velmora::Cli::test {
 namespace {
 
 using Conveyor = GameContents::ZentrimCompany_odd_one_out_01672d28::GameController;
 using ThreeRounds = GameContents::ZentrimCompany_odd_one_out_55c9d88a::GameController;
+using Letters = GameContents::ZentrimCompany_odd_one_out_6a42702c::GameController;
 
 class OddOneOutSampleTest : public SampleFixtureTest {
 protected:
@@ -95,6 +98,44 @@ TEST_F(OddOneOutSampleTest, TheThreeRoundsFixtureTapsTheOddObjectsToOneFinish)
     EXPECT_FALSE(log->Contains("not found!"));
     ExpectNoSecondFinish();
 }
+
+TEST_F(OddOneOutSampleTest, TheLettersFixturePressesTheOddLettersToOneFinish)
+{
+    const std::string id = "odd_one_out_6a42702c";
+    bool shot = false;
+    int still = 0;
+    PlayFixture(id, false, nullptr, 3600, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Letters>();
+        if (!game || shot || game->_round != 0 || game->_roundItems.size() != 4 || !game->eventSystem ||
+            !game->eventSystem->ActiveSelf() || ++still < 40)
+            return;
+        shot = true;
+        Shoot("odd_one_out_6a42702c-letters.png");
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(game->LetterMode());
+        int odd = 0;
+        std::vector<engine::Color> colours;
+        for (auto& letter : game->_roundItems) {
+            SCOPED_TRACE(letter->Name());
+            EXPECT_TRUE(engine::testing::Shows(screen, letter.Get())) << "every letter stands in its slot";
+            if (letter->Name() == "B") ++odd;
+            else EXPECT_EQ(letter->Name(), "A");
+            colours.push_back(letter->GetTransform()->Find("image")->GetSceneObject()->GetComponent<engine::SpriteRenderer>()->GetColor());
+        }
+        EXPECT_EQ(odd, 1);
+        for (size_t i = 0; i < colours.size(); ++i)
+            for (size_t j = i + 1; j < colours.size(); ++j)
+                if (game->_roundItems[i]->Name() == "A" && game->_roundItems[j]->Name() == "A")
+                    EXPECT_FALSE(colours[i] == colours[j]) << "each letter in a colour of its own";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(log->Contains("The End!"));
+    EXPECT_FALSE(log->Contains("not found!"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(OddOneOutSampleTest, TheLettersPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("odd_one_out_6a42702c", 12000); }
 
 TEST_F(OddOneOutSampleTest, TheConveyorPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("odd_one_out_01672d28", 12000); }
 
