@@ -14,11 +14,12 @@ struct Sound {
     engine::AudioClipPtr clip;
     engine::Ref<engine::AudioSource> source;
     bool loop = false;
+    float volume = 1.0f; // the channel's volume when the table wakes
 
     template <class V>
     void Fields(V& v)
     {
-        v("name", name)("clip", clip)("loop", loop);
+        v("name", name)("clip", clip)("loop", loop)("volume", volume);
     }
 };
 

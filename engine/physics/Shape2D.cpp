@@ -345,8 +345,12 @@ bool ContainsPoint(const Shape& s, Vector2 p)
 {
     if (s.count == 1) return (p - s.v[0]).SqrMagnitude() <= s.radius * s.radius;
     if (s.count >= 3) {
-        bool inside = true;
-        for (int i = 0; i < s.count; ++i)
+        // A polygon squashed to no area (a collider scaled to 0) has no inside: its edges give
+        // no normals to test against.
+        float twiceArea = 0;
+        for (int i = 0; i < s.count; ++i) twiceArea += Cross(s.v[i], s.v[(i + 1) % s.count]);
+        bool inside = std::fabs(twiceArea) > 1e-12f;
+        for (int i = 0; i < s.count && inside; ++i)
             if (Vector2::Dot(s.n[i], p - s.v[i]) > 0) inside = false;
         if (inside) return true;
         if (s.radius <= 0) return false;

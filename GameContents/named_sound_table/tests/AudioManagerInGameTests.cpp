@@ -182,5 +182,110 @@ TEST_F(AudioManagerInGameTest, AnUnknownNameWarnsAndGivesNoClipAndNoChannel)
     EXPECT_FALSE(m->sounds[0].source->IsPlaying());
 }
 
+class FourSourceTest : public AudioManagerInGameTest {
+protected:
+    // A four-source manager holding the game's named clips, woken on an inactive object.
+    AudioManagerInGame* MakeFour(const std::string& name = "Sounds")
+    {
+        auto* obj = engine::SceneObject::Create(name);
+        obj->SetActive(false);
+        auto* manager = obj->AddComponent<AudioManagerInGame>();
+        manager->SetForm(SoundTableForm::FourSources);
+        manager->sounds.push_back(Sound{"bgMusic", Clip("bgMusic", 5), {}, false});
+        manager->sounds.push_back(Sound{"appearSound", Clip("appearSound", 0.5f), {}, false});
+        obj->SetActive(true);
+        return manager;
+    }
+};
+
+TEST_F(FourSourceTest, WakesWithFourFreshChannelsAndHoldsTheNamedClips)
+{
+    auto* m = MakeFour();
+    ASSERT_EQ(Sources(m), 4) << "the rows get no channels of their own";
+    for (auto* source : {m->voiceSource.Get(), m->soundSource.Get(), m->sound2Source.Get(), m->musicSource.Get()}) {
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(source->Clip(), nullptr);
+        EXPECT_FLOAT_EQ(source->Volume(), 1.0f);
+        EXPECT_FALSE(source->Loop());
+    }
+    EXPECT_EQ(AudioManagerInGame::Instance().Get(), m);
+    EXPECT_FLOAT_EQ(m->ClipNamed("bgMusic")->Length(), 5.0f);
+    EXPECT_EQ(m->ClipNamed("putSound"), nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "Sound: putSound not found!"));
+}
+
+TEST_F(FourSourceTest, TheChannels)
+{
+    auto* m = MakeFour();
+    auto a = Clip("a", 2), b = Clip("b", 2);
+    // Two voices in a row: the second replaces the first at once.
+    m->voiceSource->SetVolume(0.2f);
+    m->PlayVoice(a);
+    m->PlayVoice(b);
+    EXPECT_EQ(m->voiceSource->Clip(), b);
+    EXPECT_TRUE(m->voiceSource->IsPlaying());
+    EXPECT_FLOAT_EQ(m->voiceSource->Volume(), 1.0f);
+    // Two continuing sounds of one clip overlap on channels of their own.
+    m->PlayContinuesSound(a);
+    m->PlayContinuesSound(a);
+    ASSERT_EQ(Sources(m), 6);
+    const auto sources = m->GetSceneObject()->GetComponents<engine::AudioSource>();
+    EXPECT_TRUE(sources[4]->IsPlaying());
+    EXPECT_TRUE(sources[5]->IsPlaying());
+    m->PlaySound(a);
+    m->PlayOtherSound(b);
+    m->PlayMusic(b);
+    EXPECT_TRUE(m->musicSource->Loop());
+    EXPECT_EQ(m->sound2Source->Clip(), b);
+    Step(30);
+    m->PlayMusic(b);
+    EXPECT_LT(m->musicSource->Time(), 0.05f) << "the music playing restarts";
+    // Stopping all spares the second effect channel and the extra ones.
+    m->StopAllSounds();
+    EXPECT_FALSE(m->voiceSource->IsPlaying());
+    EXPECT_FALSE(m->soundSource->IsPlaying());
+    EXPECT_FALSE(m->musicSource->IsPlaying());
+    EXPECT_TRUE(m->sound2Source->IsPlaying());
+    EXPECT_TRUE(sources[4]->IsPlaying());
+    // A missing clip starts nothing.
+    m->PlaySound(engine::AudioClipPtr{});
+    EXPECT_FALSE(m->soundSource->IsPlaying());
+    m->PlayVoice(a);
+    m->StopVoice();
+    EXPECT_FALSE(m->voiceSource->IsPlaying());
+}
+
+TEST_F(FourSourceTest, ADelayedVoiceSpeaksOnlyOnceStartedAndAfterItsDelay)
+{
+    auto* m = MakeFour();
+    auto a = Clip("a", 2);
+    {
+        auto never = m->PlayVoiceWithDelay(a, 0.1f);
+        Step(30);
+    }
+    EXPECT_FALSE(m->voiceSource->IsPlaying()) << "a routine never started plays nothing";
+    m->StartRoutine(m->PlayVoiceWithDelay(a, 0.5f));
+    Step(27);
+    EXPECT_FALSE(m->voiceSource->IsPlaying());
+    Step(6);
+    EXPECT_TRUE(m->voiceSource->IsPlaying());
+    EXPECT_EQ(m->voiceSource->Clip(), a);
+}
+
+TEST_F(FourSourceTest, ASecondManagerGoesAndALaterSceneTakesOver)
+{
+    auto* first = MakeFour("First");
+    auto* second = MakeFour("Second");
+    Step();
+    EXPECT_EQ(AudioManagerInGame::Instance().Get(), first);
+    EXPECT_EQ(engine::SceneObject::Find("Second"), nullptr) << "the second manager destroys itself";
+    (void)second;
+    engine::Object::Destroy(first->GetSceneObject());
+    Step();
+    auto* next = MakeFour("Next");
+    EXPECT_EQ(AudioManagerInGame::Instance().Get(), next);
+    EXPECT_EQ(Sources(next), 4);
+}
+
 } // namespace
 } // namespace GameContents::NamedSoundTable::test

@@ -248,5 +248,19 @@ TEST_F(QueryTest, ComponentsAreNamedForSceneDocuments)
     }
 }
 
+TEST_F(QueryTest, ABoxScaledToNothingHoldsNoPoint)
+{
+    for (Vector3 scale : {Vector3{0, 0, 1}, Vector3{0, 1, 1}, Vector3{1, 0, 0}}) {
+        SCOPED_TRACE(scale.x + 2 * scale.y);
+        SceneObject* flat = Make("flat", {20, 20, 0});
+        flat->AddComponent<BoxCollider2D>()->SetSize({2, 2});
+        flat->GetTransform()->SetLocalScale(scale);
+        for (Vector2 p : {Vector2{20, 20}, Vector2{-7, 3}, Vector2{0, 0}})
+            for (auto* c : Physics2D::OverlapPointAll(p)) EXPECT_NE(c->GetSceneObject(), flat);
+        Object::Destroy(flat);
+        Step();
+    }
+}
+
 } // namespace
 } // namespace engine

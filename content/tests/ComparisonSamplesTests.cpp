@@ -1,0 +1,89 @@
+// The scales sample, played by its own fixture to one finish: by itself, with shots of the first
+// round counted and of the beam leaning under a weight too heavy, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/ZentrimCompany_comparison_fb2d63c4/GameController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace Velmora::Cli::test {
+namespace {
+
+using Scales = GameContents::ZentrimCompany_comparison_fb2d63c4::GameController;
+
+class ComparisonSampleTest : public SampleFixtureTest {
+protected:
+    static float Beam(const Scales* game)
+    {
+        const float z = game->_handle->GetTransform()->EulerAngles().z;
+        return z > 180 ? z - 360 : z;
+    }
+    static bool Shot(const std::string& file)
+    {
+        engine::SoftwareRenderer::Get().RenderFrame();
+        return engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file);
+    }
+};
+
+TEST_F(ComparisonSampleTest, ItsFixtureBalancesThreeRoundsToOneFinish)
+{
+    const std::string id = "comparison_fb2d63c4";
+    bool counted = false, leaning = false;
+    int still = 0, heavy = 0;
+    PlayFixture(id, false, nullptr, 3600, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Scales>();
+        if (!game || game->_round != 0 || !game->_eventSystem) return;
+        if (!counted && game->_eventSystem->ActiveSelf() && game->_onScale.empty() && ++still >= 75) {
+            counted = true;
+            ASSERT_TRUE(Shot("comparison_fb2d63c4-counted.png"));
+            const auto& screen = *engine::RenderTexture::ScreenBuffer();
+            // Five weights on the shelf below the boxes, the two apples in the left box, "2" over it.
+            const int middle = engine::Screen::Height() / 2;
+            for (auto& weight : game->_weights) {
+                SCOPED_TRACE(weight->Name());
+                EXPECT_TRUE(engine::testing::Shows(screen, weight.Get()));
+                auto rect = engine::testing::ScreenRectOf(weight.Get());
+                ASSERT_TRUE(rect);
+                EXPECT_LT(rect->y + rect->height, middle);
+            }
+            EXPECT_EQ(game->_leftNum->Name(), "2");
+            ASSERT_EQ(game->_garbageCollectorForLeft.size(), 1u);
+            EXPECT_TRUE(engine::testing::Shows(screen, game->_garbageCollectorForLeft[0].Get())) << "the left number";
+            EXPECT_TRUE(engine::testing::Shows(screen, game->_handle.Get())) << "the beam";
+            EXPECT_NEAR(Beam(game), 15.0f, 0.5f) << "leaning to the counted side";
+            int apples = 0;
+            for (auto& item : game->_garbageCollectorForItems)
+                if (item->Name() == "apple(Clone)") {
+                    ++apples;
+                    EXPECT_TRUE(engine::testing::Shows(screen, item.Get()));
+                }
+            EXPECT_EQ(apples, 2);
+        }
+        if (counted && !leaning && game->RightSum() == 3 && ++heavy >= 45) {
+            leaning = true;
+            ASSERT_TRUE(Shot("comparison_fb2d63c4-leaning.png"));
+            const auto& screen = *engine::RenderTexture::ScreenBuffer();
+            EXPECT_NEAR(Beam(game), -15.0f, 0.5f) << "the right side is heavier";
+            ASSERT_EQ(game->_garbageCollectorForRight.size(), 1u);
+            EXPECT_EQ(game->_garbageCollectorForRight[0]->Name(), "3(Clone)");
+            EXPECT_TRUE(engine::testing::Shows(screen, game->_garbageCollectorForRight[0].Get())) << "the right number";
+            EXPECT_TRUE(engine::testing::Shows(screen, game->_onScale[0].Get())) << "the weight in the box";
+        }
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(counted);
+    EXPECT_TRUE(leaning);
+    EXPECT_TRUE(log->Contains("The End!"));
+    EXPECT_FALSE(log->Contains("not found!"));
+    EXPECT_FALSE(log->Contains("is no number"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ComparisonSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("comparison_fb2d63c4", 12000); }
+
+} // namespace
+} // namespace Velmora::Cli::test

@@ -1,0 +1,66 @@
+// The spot-the-difference sample, played by its own fixture to one finish: by itself, with a
+// shot of the first difference found, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/ZentrimCompany_spot_the_difference_2bf5f661/GameController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <cmath>
+
+namespace Velmora::Cli::test {
+namespace {
+
+using Differences = GameContents::ZentrimCompany_spot_the_difference_2bf5f661::GameController;
+
+class SpotTheDifferenceSampleTest : public SampleFixtureTest {};
+
+TEST_F(SpotTheDifferenceSampleTest, ItsFixtureFindsTheThreeDifferencesToOneFinish)
+{
+    const std::string id = "spot_the_difference_2bf5f661";
+    bool shot = false;
+    int still = 0;
+    PlayFixture(id, false, nullptr, 3600, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Differences>();
+        if (!game || shot || game->round != 1 || ++still < 45) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "spot_the_difference_2bf5f661-found.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        // A tick on the sun and one on the moon, at one height; the first dot filled.
+        std::vector<engine::SceneObject*> ticks;
+        for (auto* object : engine::SceneObject::FindObjectsOfType<engine::SpriteRenderer>())
+            if (object->GetSceneObject()->Name() == "Tick(Clone)") ticks.push_back(object->GetSceneObject());
+        ASSERT_EQ(ticks.size(), 2u);
+        for (auto* tick : ticks) EXPECT_TRUE(engine::testing::Shows(screen, tick));
+        EXPECT_FLOAT_EQ(ticks[0]->GetTransform()->Position().y, ticks[1]->GetTransform()->Position().y);
+        EXPECT_NEAR(std::abs(ticks[0]->GetTransform()->Position().x - ticks[1]->GetTransform()->Position().x), 8.9f, 1e-3f)
+            << "one in each picture";
+        auto* dot = engine::SceneObject::Find("Dot(Clone)");
+        ASSERT_NE(dot, nullptr);
+        EXPECT_TRUE(engine::testing::Shows(screen, dot));
+        EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("LeftPicture")));
+        EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("RightPicture")));
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(log->Contains("UP")) << "the taps on a found place and on the background find nothing";
+    EXPECT_TRUE(log->Contains("2 and 2"));
+    EXPECT_FALSE(log->Contains("3 and 3"));
+    EXPECT_TRUE(log->Contains("You win!"));
+    EXPECT_FALSE(log->Contains("not found!"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(SpotTheDifferenceSampleTest, ItsFixturePlaysItDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("spot_the_difference_2bf5f661", 12000);
+}
+
+} // namespace
+} // namespace Velmora::Cli::test
