@@ -74,6 +74,7 @@ protected:
 private:
     void Iteration(int k);
     void StartIterationOfPairs();
+    using ListenAndShow::RootCore::TryNextIteration;
     void TryNextIteration();
     void BackgroundChange(int numberIteration);
     // The pair change of iteration `numberIteration`; its second half after 1.3 s of real time.

@@ -133,6 +133,7 @@ protected:
     void TryNextIteration(BtnScript* button) override;
     void WrongTouch() override;
     void LevelComplete() override;
+    using ListenAndShow::RootCore::NextIteration;
     void NextIteration(const engine::AudioClipPtr& intro, const engine::AudioClipPtr& task);
     void Iteration(int k);
 

@@ -57,6 +57,7 @@ protected:
     void LevelComplete() override;
     void ShowGiftOnScreen();
     void StartIteration();
+    using ListenAndShow::RootCore::WrongTouch;
     void WrongTouch(BtnScript* card);
     void LastShowAllCards();
 

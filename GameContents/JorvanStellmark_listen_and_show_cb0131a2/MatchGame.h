@@ -117,6 +117,7 @@ private:
     // Sets the iteration's buttons up; false (said in the log) for a count other than 3 or 4.
     bool StartIteration(int numberIteration);
     void ActivateSet(const ButtonList& set);
+    using ListenAndShow::RootCore::TryNextIteration;
     void TryNextIteration();
     void DisappearWrongObject();
     void ChangeScreen();

@@ -88,6 +88,7 @@ private:
     void Iteration(int numberIteration, const engine::AudioClipPtr& task, float duration);
     // False (said in the log) for a count other than 3 or 4.
     bool StartIteration(int numberIteration);
+    using ListenAndShow::RootCore::TryNextIteration;
     void TryNextIteration();
     void MixObjects();
 

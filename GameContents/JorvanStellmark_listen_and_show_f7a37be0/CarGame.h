@@ -122,6 +122,7 @@ protected:
 
 private:
     void Iteration(int numberIteration, const engine::AudioClipPtr& taskIteration, float duration);
+    using ListenAndShow::RootCore::TryNextIteration;
     void TryNextIteration();
     void StartIteration(int numberIteration);
     // Cancels the delayed calls and the routines below in one step.
