@@ -2,7 +2,10 @@
 // `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/Fenwarlo_find_a_match_0c46a55f/WaitForActionElement.h"
 #include "GameContents/find_a_match/FindMatch10Logic.h"
+#include "GameContents/toolkit/core/ModuleContext.h"
+#include "GameContents/toolkit/steps/SimpleSteps.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +18,88 @@
 
 namespace Velmora::Cli::test {
 namespace {
+
+using GameContents::Toolkit::ModuleContext;
+
+struct Sample {
+    const char* id;
+    const char* module;
+    const char* shows; // what a frame mid-play is about
+    int maxFrames;
+};
+
+const Sample kSamples[] = {{"find_a_match_group2_steps", "Fenwarlo_find_a_match_0c46a55f", "Apple", 3000}};
+
+class SecondGroupSampleTest : public SampleFixtureTest, public ::testing::WithParamInterface<Sample> {};
+
+// Whether `name`'s image has faded out.
+bool FadedOut(const char* name)
+{
+    auto* obj = engine::SceneObject::Find(name);
+    auto* image = obj ? obj->GetComponent<engine::Image>() : nullptr;
+    return image && image->Color().a < 0.01f;
+}
+
+TEST_P(SecondGroupSampleTest, ItsFixturePlaysItToOneFinish)
+{
+    const Sample& sample = GetParam();
+    const std::string id = sample.id;
+    // What the steps do before the drag game, seen frame by frame.
+    bool hintOnButtonWhileWaiting = false, waitedForTheButton = false, chainOutlivedItsStep = false;
+    int waitFrames = 0;
+    auto eachFrame = [&] {
+        if (id != "find_a_match_group2_steps") return;
+        if (auto* wait = engine::SceneObject::FindObjectOfType<GameContents::Fenwarlo_find_a_match_0c46a55f::WaitForActionElement>()) {
+            if (wait->GetSceneObject()->ActiveInHierarchy()) {
+                ++waitFrames;
+                const auto& targets = wait->Context().hints.Targets();
+                auto* button = engine::SceneObject::Find("GoButton");
+                hintOnButtonWhileWaiting = hintOnButtonWhileWaiting ||
+                                           (targets.size() == 1 && button && targets[0].from.Get() == button->GetTransform());
+            }
+        }
+        waitedForTheButton = waitFrames > 50;
+        // The fade step is gone while the last picture still fades.
+        auto* fading = engine::SceneObject::Find("RowItem2");
+        auto* image = fading ? fading->GetComponent<engine::Image>() : nullptr;
+        if (image && image->Color().a > 0.05f && image->Color().a < 0.95f &&
+            !engine::SceneObject::FindObjectOfType<GameContents::Toolkit::FadeElement>())
+            chainOutlivedItsStep = true;
+    };
+    auto midPlay = [&] {
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        if (id == "find_a_match_group2_steps") {
+            // The drag game's first stage: both characters with their holes, the pieces below
+            // them; the row's pictures have faded out, the sun still stands at the top.
+            for (const char* name : {"Cat", "Dog", "Apple", "Pear", "GoButton"})
+                EXPECT_TRUE(engine::testing::Shows(frame, name)) << name;
+            for (const char* name : {"RowItem0", "RowItem1", "RowItem2"}) EXPECT_TRUE(FadedOut(name)) << name;
+            auto cat = engine::testing::ScreenRectOf(engine::SceneObject::Find("Cat"));
+            auto dog = engine::testing::ScreenRectOf(engine::SceneObject::Find("Dog"));
+            auto sun = engine::testing::ScreenRectOf(engine::SceneObject::Find("GoButton"));
+            ASSERT_TRUE(cat && dog && sun);
+            EXPECT_LT(cat->x + cat->width, sun->x) << "the sun stands between the characters";
+            EXPECT_LT(sun->x + sun->width, dog->x);
+        }
+    };
+    const MidPlayShot shot{id + ".png", sample.shows, midPlay};
+    PlayFixture(id, true, &shot, sample.maxFrames, eachFrame);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(launcher->Game()->SceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
+    if (id == "find_a_match_group2_steps") {
+        EXPECT_TRUE(hintOnButtonWhileWaiting) << "the hint pointed at the sun while the list waited";
+        EXPECT_TRUE(waitedForTheButton);
+        EXPECT_TRUE(chainOutlivedItsStep) << "the last picture faded after the fade step had gone";
+        EXPECT_EQ(log->Count("!!!!!!!!!"), 2) << "this module's runner writes its two start lines";
+        EXPECT_EQ(log->Count("CatWave"), 1) << "the skeleton step writes its name";
+        EXPECT_EQ(log->Count("Init FindMatchLogic"), 1);
+    }
+}
+
+TEST_P(SecondGroupSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 8000); }
+
+INSTANTIATE_TEST_SUITE_P(Samples, SecondGroupSampleTest, ::testing::ValuesIn(kSamples),
+                         [](const auto& info) { return std::string(info.param.id); });
 
 using SecondGroupEndlessSampleTest = SampleFixtureTest;
 
