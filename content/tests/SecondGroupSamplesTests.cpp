@@ -14,7 +14,12 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/ui/Image.h"
 
+#include "engine/input/Screen.h"
+
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -28,7 +33,8 @@ struct Sample {
     int maxFrames;
 };
 
-const Sample kSamples[] = {{"find_a_match_group2_steps", "Fenwarlo_find_a_match_0c46a55f", "Apple", 3000}};
+const Sample kSamples[] = {{"find_a_match_group2_steps", "Fenwarlo_find_a_match_0c46a55f", "Apple", 3000},
+                           {"find_a_match_group2_colours", "Fenwarlo_find_a_match_2fb8e22a", "RedPiece", 3000}};
 
 class SecondGroupSampleTest : public SampleFixtureTest, public ::testing::WithParamInterface<Sample> {};
 
@@ -82,7 +88,20 @@ TEST_P(SecondGroupSampleTest, ItsFixturePlaysItToOneFinish)
             EXPECT_LT(sun->x + sun->width, dog->x);
         }
     };
-    const MidPlayShot shot{id + ".png", sample.shows, midPlay};
+    auto colours = [&] {
+        // The sort-by-colour pair: both pieces over their holes, which stand 550 apart.
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"RedPiece", "BluePiece", "RedHole", "BlueHole"})
+            EXPECT_TRUE(engine::testing::Shows(frame, name)) << name;
+        auto red = engine::testing::ScreenRectOf(engine::SceneObject::Find("RedHole"));
+        auto blue = engine::testing::ScreenRectOf(engine::SceneObject::Find("BlueHole"));
+        ASSERT_TRUE(red && blue);
+        const float apart = std::abs((blue->x + blue->width / 2.0f) - (red->x + red->width / 2.0f));
+        const float scale = float(engine::Screen::Width()) / 1920.0f;
+        EXPECT_NEAR(apart, 550 * scale, 8) << "the holes stand 550 apart";
+    };
+    const MidPlayShot shot{id + ".png", sample.shows, id == "find_a_match_group2_colours" ? std::function<void()>(colours)
+                                                                                           : std::function<void()>(midPlay)};
     PlayFixture(id, true, &shot, sample.maxFrames, eachFrame);
     if (HasFatalFailure()) return;
     EXPECT_EQ(launcher->Game()->SceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
@@ -93,6 +112,10 @@ TEST_P(SecondGroupSampleTest, ItsFixturePlaysItToOneFinish)
         EXPECT_EQ(log->Count("!!!!!!!!!"), 2) << "this module's runner writes its two start lines";
         EXPECT_EQ(log->Count("CatWave"), 1) << "the skeleton step writes its name";
         EXPECT_EQ(log->Count("Init FindMatchLogic"), 1);
+    }
+    if (id == "find_a_match_group2_colours") {
+        EXPECT_FALSE(log->Contains("!!!!!!!!!")) << "this module's runner writes no start lines";
+        EXPECT_EQ(log->Count("Init Color6Controller"), 1);
     }
 }
 
