@@ -34,7 +34,8 @@ struct Sample {
 };
 
 const Sample kSamples[] = {{"find_a_match_group2_steps", "Fenwarlo_find_a_match_0c46a55f", "Apple", 3000},
-                           {"find_a_match_group2_colours", "Fenwarlo_find_a_match_2fb8e22a", "RedPiece", 3000}};
+                           {"find_a_match_group2_colours", "Fenwarlo_find_a_match_2fb8e22a", "RedPiece", 3000},
+                           {"find_a_match_group2_taps", "Fenwarlo_find_a_match_0c46a55f", "CloudPicture", 3000}};
 
 class SecondGroupSampleTest : public SampleFixtureTest, public ::testing::WithParamInterface<Sample> {};
 
@@ -74,6 +75,15 @@ TEST_P(SecondGroupSampleTest, ItsFixturePlaysItToOneFinish)
     };
     auto midPlay = [&] {
         const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        if (id == "find_a_match_group2_taps") {
+            // The cloud asks with its picture over the three items.
+            for (const char* name : {"Cloud", "Apple", "Banana", "Cherries"})
+                EXPECT_TRUE(engine::testing::Shows(frame, name)) << name;
+            auto cloud = engine::testing::ScreenRectOf(engine::SceneObject::Find("Cloud"));
+            auto apple = engine::testing::ScreenRectOf(engine::SceneObject::Find("Apple"));
+            ASSERT_TRUE(cloud && apple);
+            EXPECT_GT(cloud->y, apple->y + apple->height) << "the cloud floats above the items";
+        }
         if (id == "find_a_match_group2_steps") {
             // The drag game's first stage: both characters with their holes, the pieces below
             // them; the row's pictures have faded out, the sun still stands at the top.
@@ -112,6 +122,10 @@ TEST_P(SecondGroupSampleTest, ItsFixturePlaysItToOneFinish)
         EXPECT_EQ(log->Count("!!!!!!!!!"), 2) << "this module's runner writes its two start lines";
         EXPECT_EQ(log->Count("CatWave"), 1) << "the skeleton step writes its name";
         EXPECT_EQ(log->Count("Init FindMatchLogic"), 1);
+    }
+    if (id == "find_a_match_group2_taps") {
+        EXPECT_EQ(log->Count("!!!!!!!!!"), 2);
+        EXPECT_FALSE(log->Contains("!!!!!!!!!!!!!!!!!!!!!!!!!")) << "one episode, no closing after the last stage";
     }
     if (id == "find_a_match_group2_colours") {
         EXPECT_FALSE(log->Contains("!!!!!!!!!")) << "this module's runner writes no start lines";

@@ -132,7 +132,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "connect_the_dots_voices", "counting_balloons", "counting_drag_number",
                                       "counting_drag_number_13", "counting_drag_number_tasks", "counting_jungle",
                                       "counting_tap_to_count", "drawing_book", "drawing_book_gallery",
-                                      "find_a_match_episode", "find_a_match_fish_feed", "find_a_match_group2_colours", "find_a_match_group2_rounds", "find_a_match_group2_steps",
+                                      "find_a_match_episode", "find_a_match_fish_feed", "find_a_match_group2_colours", "find_a_match_group2_rounds", "find_a_match_group2_steps", "find_a_match_group2_taps",
                                       "find_a_match_maze",
                                       "find_a_match_second", "find_a_match_shooter", "find_a_match_sort_by_colour",
                                       "find_a_match_tap", "maze_drag", "maze_drag_picture", "maze_tap",
