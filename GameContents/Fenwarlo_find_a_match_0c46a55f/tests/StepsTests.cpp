@@ -9,6 +9,9 @@
 #include "GameContents/Fenwarlo_find_a_match_2fb8e22a/ModuleProfile.h"
 
 #include "GameContents/find_a_match/FindMatch10Logic.h"
+#include "GameContents/mazes/MazeGameData.h"
+#include "GameContents/mazes/MazesFamily.h"
+#include "GameContents/mazes/MazeGameLogicElement.h"
 #include "GameContents/toolkit/anim/AttachmentHiders.h"
 #include "GameContents/toolkit/anim/DynamicAnimationController.h"
 #include "GameContents/toolkit/anim/SoundHandlerForAnimations.h"
@@ -470,6 +473,28 @@ TEST_F(SecondGroupTest, TheScalingCloudGrowsToItsEndScaleAndShrinksToZero)
         EXPECT_NEAR(obj->GetTransform()->LocalScale().x, 0, 1e-3f);
         EXPECT_NEAR(obj->GetTransform()->LocalScale().z, 0, 1e-3f);
     }
+}
+
+// ---- the maze's game data
+
+TEST_F(SecondGroupTest, AMazeStepHandedAnotherGamesDataSetsNothingAndSaysSo)
+{
+    struct OtherData : Mazes::AbstractGameData {};
+    const OtherData other;
+    auto* step = MakeStep<Mazes::MazeGameLogicElement>("Maze", first.get());
+    auto* final = MakeStep<Mazes::MazeFinalElement>("MazeFinal", first.get());
+    const auto outro = Clip("outro", 0.1f);
+    step->finalAudio = outro;
+    final->finalAudio = outro;
+    step->SetData(&other);
+    final->SetData(&other);
+    EXPECT_EQ(step->finalAudio, outro);
+    EXPECT_EQ(final->finalAudio, outro);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "the game data is not a maze's"));
+    Mazes::MazeType2_GameData maze;
+    maze.OutroAudio = Clip("mazeOutro", 0.1f);
+    step->SetData(&maze);
+    EXPECT_EQ(step->finalAudio, maze.OutroAudio);
 }
 
 // ---- the picture-set game of the other module
