@@ -130,6 +130,7 @@ TEST_P(SecondGroupSampleTest, ItsFixturePlaysItToOneFinish)
     if (id == "find_a_match_group2_colours") {
         EXPECT_FALSE(log->Contains("!!!!!!!!!")) << "this module's runner writes no start lines";
         EXPECT_EQ(log->Count("Init Color6Controller"), 1);
+        EXPECT_EQ(log->Count("Init FindMatchLogic"), 1) << "the drag game came first";
     }
 }
 
