@@ -46,6 +46,36 @@ void FindMatch10TapAction::TapAction(Callback unblocking, Callback end, Callback
     });
 }
 
+bool FindMatch10TapAction::CheckTap()
+{
+    auto* step = dynamic_cast<FindMatch10Logic*>(Single.Get());
+    if (!step || !Context().Profile().families.Get<FindMatch10Settings>().wrongReaction)
+        return StandardSingleTapAction::CheckTap();
+    Context().hints.ResetTime();
+    if (blocked) return false;
+    if (step->current == _id) return true;
+    step->Wrong();
+    return false;
+}
+
+const FindMatch10Settings& FindMatch10Logic::Settings()
+{
+    return Context().Profile().families.Get<FindMatch10Settings>();
+}
+
+void FindMatch10Logic::SetBlocker(bool active)
+{
+    if (Settings().roundBlocker && blocker) blocker->SetActive(active);
+}
+
+void FindMatch10Logic::Wrong()
+{
+    if (auto* table = animationController.Get()) {
+        table->SetAnimation(7, nullptr, 0);
+        table->AddAnimation(5, 0);
+    }
+}
+
 std::string FindMatch10Logic::CheckData() const
 {
     if (graphics.empty()) return "no characters";
@@ -69,7 +99,7 @@ std::string FindMatch10Logic::CheckData() const
 
 engine::Routine FindMatch10Logic::Init()
 {
-    Context().voice.ActionPlayMessage.Raise(task, false, [] {});
+    Context().voice.ActionPlayMessage.Raise(task, Settings().taskWaits, [] {});
     if (const std::string why = CheckData(); !why.empty()) {
         // Downloaded data the turns cannot be drawn from would fail in the middle of a turn.
         engine::Log::Warning("FindMatch10Logic \"" + Name() + "\": " + why + "; the step ends");
@@ -144,6 +174,9 @@ engine::Routine FindMatch10Logic::LoadSingle()
         GameUtility::SwapPositions(action->GetTransform()->Parent(),
                                    tapActions[size_t(engine::Random::Range(0, n))]->GetTransform()->Parent());
     }
+    if (!Settings().roundBlocker) co_return;
+    co_await engine::WaitForSeconds{1.0f};
+    if (self) SetBlocker(false);
 }
 
 engine::Routine FindMatch10Logic::HideSingle()
@@ -153,6 +186,7 @@ engine::Routine FindMatch10Logic::HideSingle()
         table->SetAnimation(3, nullptr, 0);
         table->SetAnimation(2, nullptr, 0);
     }
+    SetBlocker(true);
     StartRoutine(Fade(0));
     co_await engine::WaitForSeconds{2.0f};
     if (!self || !currentSkeleton) co_return;

@@ -30,9 +30,21 @@ public:
 
     // A new turn's picture: tappable again, no id yet, at its place.
     void SetSprite(const std::shared_ptr<engine::Sprite>& sprite);
+    // In the form whose character answers a wrong tap, a wrong tap makes it react.
+    bool CheckTap() override;
 
 protected:
     void TapAction(Toolkit::Callback unblocking, Toolkit::Callback end, Toolkit::Callback hideSingle) override;
+};
+
+// Where the picture-set game's modules differ.
+struct FindMatch10Settings {
+    // The task voice holds the queue and the help's blocker until it ends.
+    bool taskWaits = false;
+    // The scene's `blocker` covers the items from a right tap until 1 s after the next turn's set-up.
+    bool roundBlocker = false;
+    // A wrong tap makes the character react (Wrong: entry 7, then 5 queued).
+    bool wrongReaction = false;
 };
 
 struct SpriteArray {
@@ -57,6 +69,7 @@ public:
     engine::Ref<engine::SkeletonGraphic> currentSkeleton;
     engine::Ref<Toolkit::DynamicAnimationController> animationController;
     std::vector<engine::Ref<engine::SkeletonGraphic>> graphics;
+    engine::Ref<engine::SceneObject> blocker;
     std::vector<SpriteArray> spriteArrays;
     int random = 0;
 
@@ -65,7 +78,8 @@ public:
     {
         SingleTapLogicElement::Fields(v);
         v("attachmentController", attachmentController)("currentSkeleton", currentSkeleton)(
-            "animationController", animationController)("graphics", graphics)("spriteArrays", spriteArrays)(
+            "animationController", animationController)("graphics", graphics)("blocker", blocker)(
+            "spriteArrays", spriteArrays)(
             "random", random);
     }
 
@@ -73,8 +87,12 @@ public:
     void Next() override;
     engine::Routine HideSingle() override;
     engine::Routine LoadSingle() override;
+    // The character's answer to a wrong tap: entry 7, then 5 queued.
+    void Wrong();
 
 private:
+    const FindMatch10Settings& Settings();
+    void SetBlocker(bool active);
     // Why the scene cannot be played; empty when it can.
     std::string CheckData() const;
     engine::Routine Fade(float value);

@@ -50,8 +50,9 @@ engine::Routine FindMatchGamePair::StageRoutine(int s)
         if (character) {
             character->Show(s);
             if (auto* anim = character->GetSceneObject()->GetComponent<Toolkit::DynamicAnimationController>()) {
-                anim->SetAnimation(1, nullptr, 0);
-                anim->AddAnimation(0);
+                // The entrance follows what the character was playing: both entries are queued.
+                anim->AddAnimation(1, 0);
+                anim->AddAnimation(0, 0);
             }
         }
         GameUtility::PlayAudioClip2D(Context(), appearHole);

@@ -161,7 +161,11 @@ engine::Routine MazeGameLogicElement::FinalRoutine()
 void MazeGameLogicElement::SetData(const AbstractGameData* data)
 {
     auto* maze = dynamic_cast<const MazeType2_GameData*>(data);
-    if (!maze) return;
+    if (!maze) {
+        // Another game's data: nothing of it fits this step.
+        engine::Log::Warning("MazeGameLogicElement \"" + Name() + "\": the game data is not a maze's; nothing is set");
+        return;
+    }
     finalAudio = maze->OutroAudio;
     fullSprite = maze->FinalSprite;
 }
@@ -189,7 +193,10 @@ engine::Routine MazeFinalElement::Init()
 void MazeFinalElement::SetData(const AbstractGameData* data)
 {
     auto* maze = dynamic_cast<const MazeType2_GameData*>(data);
-    if (!maze) return;
+    if (!maze) {
+        engine::Log::Warning("MazeFinalElement \"" + Name() + "\": the game data is not a maze's; nothing is set");
+        return;
+    }
     if (rigVisual) rigVisual->SetSkeletonDataAsset(maze->FinalSkeletonDataAsset);
     finalAudio = maze->FinalAudio;
 }

@@ -37,6 +37,9 @@ void BaseAttachmentController::Awake()
 void BaseAttachmentController::OnEnable()
 {
     _rigVisual = GetComponent<engine::SkeletonGraphic>();
+    // A controller without pairs has no first one to show.
+    if (Context().Profile().helpers.attachmentShowsFirstOnEnable && !slotAttachments.empty())
+        SetValueShow(slotAttachments[0].slot, slotAttachments[0].attachment);
     if (Context().Profile().helpers.attachmentLogLine)
         engine::Log::Info(_rigVisual ? _rigVisual->Name() : std::string("no skeleton"));
     if (!hasEnable) return;
@@ -107,12 +110,16 @@ void AttachmentHiderWithFade::SetValueShow(const std::string& slotName, const st
 void AttachmentHiderWithNull::SetValueHide(const std::string& slotName, const std::string&)
 {
     engine::Slot* slot;
-    if (GetSlot(slot, slotName)) slot->SetAttachment(nullptr);
+    if (!GetSlot(slot, slotName)) return;
+    slot->SetAttachment(nullptr);
+    if (Context().Profile().helpers.nullHiderResetsColour) slot->SetColor(engine::Color::White());
 }
 void AttachmentHiderWithNull::SetValueShow(const std::string& slotName, const std::string& attachmentName)
 {
     engine::Slot* slot;
-    if (GetSlot(slot, slotName)) SkeletonOf()->SetAttachment(slotName, attachmentName);
+    if (!GetSlot(slot, slotName)) return;
+    SkeletonOf()->SetAttachment(slotName, attachmentName);
+    if (Context().Profile().helpers.nullHiderResetsColour) slot->SetColor(engine::Color::White());
 }
 
 void SkeletonAttachmentHider::OnEnable()

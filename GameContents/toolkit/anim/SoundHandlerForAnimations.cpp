@@ -18,7 +18,21 @@ engine::AudioClipPtr SoundHandlerForAnimations::ClipAt(int id) const
     return clips[size_t(id)];
 }
 
-void SoundHandlerForAnimations::Sound(int id) { GameUtility::PlayAudioClip2D(Context(), ClipAt(id)); }
+void SoundHandlerForAnimations::Sound(int id)
+{
+    if (!Context().Profile().helpers.animationSoundsDoNotOverlap) {
+        GameUtility::PlayAudioClip2D(Context(), ClipAt(id));
+        return;
+    }
+    if (_id.size() != clips.size()) _id.assign(clips.size(), kNone);
+    if (id < 0 || id >= int(_id.size())) {
+        GameUtility::PlayAudioClip2D(Context(), ClipAt(id));
+        return;
+    }
+    const int last = _id[size_t(id)];
+    if (last != kNone && GameUtility::IsAudioClipCodePlaying(Context(), last)) return;
+    _id[size_t(id)] = GameUtility::PlayAudioClip2D(Context(), ClipAt(id));
+}
 
 void SoundHandlerForAnimations::SoundWithDelay(int id) { StartRoutine(DelayedSound(id)); }
 

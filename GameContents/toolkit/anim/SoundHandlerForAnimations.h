@@ -24,12 +24,17 @@ public:
         v("clips", clips)("DelayMilliseconds", DelayMilliseconds)("blockButton", blockButton)("button", button);
     }
 
+    // In modules whose profile says so, a clip whose last sound still plays is not started again.
     void Sound(int id);
     // Calls within `DelayMilliseconds` of a play are ignored.
     void SoundWithDelay(int id);
 
 private:
     engine::Routine DelayedSound(int id);
+    // The sound code last started for each clip index; kNone for none. Rebuilt, forgetting every
+    // code, when the number of clips changes.
+    static constexpr int kNone = -1111;
+    std::vector<int> _id;
     engine::AudioClipPtr ClipAt(int id) const;
 };
 

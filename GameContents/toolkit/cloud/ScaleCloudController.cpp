@@ -13,7 +13,7 @@ void ScaleCloudController::Show(int index)
     } else if (image) {
         engine::Log::Warning("ScaleCloudController \"" + Name() + "\": no picture for stage " + std::to_string(index));
     }
-    if (cloud) engine::DOScale(cloud.Get(), 1.0f, animationTime);
+    if (cloud) engine::DOScale(cloud.Get(), endScale, animationTime);
 }
 
 void ScaleCloudController::Hide(int)

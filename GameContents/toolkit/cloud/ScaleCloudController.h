@@ -13,6 +13,7 @@ namespace GameContents::Toolkit {
 class ScaleCloudController final : public BaseCloudController {
 public:
     float animationTime = 0; // s
+    engine::Vector3 endScale{1, 1, 1}; // the cloud's scale when shown
     engine::Ref<engine::Transform> cloud;
     engine::Ref<engine::Image> image;
     std::vector<std::shared_ptr<engine::Sprite>> sprites; // by stage index
@@ -20,10 +21,10 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("animationTime", animationTime)("cloud", cloud)("image", image)("sprites", sprites);
+        v("animationTime", animationTime)("endScale", endScale)("cloud", cloud)("image", image)("sprites", sprites);
     }
 
-    // A stage without a picture keeps the one shown before.
+    // A stage without a picture keeps the one shown before (a warning says so).
     void Show(int index) override;
     void Hide(int index) override;
 };

@@ -146,6 +146,15 @@ struct HelperSettings {
     bool loopingSkeletonAnimationStep = false;
     // BaseAttachmentController writes the name of its skeleton when it is enabled.
     bool attachmentLogLine = true;
+    // An enabled BaseAttachmentController first shows its first pair, whatever hasEnable says
+    // (a controller without pairs shows nothing).
+    bool attachmentShowsFirstOnEnable = false;
+    // AttachmentHiderWithNull sets its slot to opaque white whenever it shows or hides, undoing
+    // an alpha another hider or a fade left.
+    bool nullHiderResetsColour = false;
+    // SoundHandlerForAnimations::Sound does not start a clip again while the sound it started
+    // last for that index still plays.
+    bool animationSoundsDoNotOverlap = false;
     // BaseAttachmentController looks for its object's skeleton when it needs a slot and has none.
     bool attachmentFindsSkeleton = false;
     // At scene load an attachment controller with a slot list gives it to every attachment

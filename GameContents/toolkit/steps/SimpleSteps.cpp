@@ -52,18 +52,48 @@ engine::Routine EventElement::Init()
     if (self) Complete();
 }
 
+namespace {
+// Starts the fade of one object's graphic (or scene renderer); an invalid tween when it has none.
+engine::Tween FadeObject(engine::SceneObject* obj, float end, float time, bool sceneRenderers)
+{
+    if (!obj) return {};
+    if (sceneRenderers) {
+        if (auto* renderer = obj->GetComponent<engine::Renderer>()) return GlideExtension::DOFade(renderer, end, time);
+    } else if (auto* graphic = obj->GetComponent<engine::Graphic>()) {
+        return engine::DOFade(graphic, end, time);
+    }
+    return {};
+}
+} // namespace
+
+engine::Tween FadeElement::FadeOne(engine::SceneObject* obj)
+{
+    return FadeObject(obj, endValue, fadeTime, Context().Profile().helpers.fadeRenderers);
+}
+
+void FadeElement::EachFade(size_t index)
+{
+    // The chain holds what it fades, not the step: it outlives the step's copy. An empty entry
+    // (or one with nothing to fade) is passed over to the next.
+    auto chain = [objects = renderers, end = endValue, time = fadeTime,
+                  sceneRenderers = Context().Profile().helpers.fadeRenderers](const auto& self, size_t i) -> void {
+        for (; i < objects.size(); ++i) {
+            engine::Tween tween = FadeObject(objects[i].Get(), end, time, sceneRenderers);
+            if (!tween.IsValid()) continue;
+            tween.OnComplete([self, i] { self(self, i + 1); });
+            return;
+        }
+    };
+    chain(chain, index);
+}
+
 engine::Routine FadeElement::Init()
 {
     engine::Ref<FadeElement> self(this);
-    const bool sceneRenderers = Context().Profile().helpers.fadeRenderers;
-    for (auto& obj : renderers) {
-        if (!obj) continue;
-        if (sceneRenderers) {
-            if (auto* renderer = obj->GetComponent<engine::Renderer>())
-                GlideExtension::DOFade(renderer, endValue, fadeTime);
-        } else if (auto* graphic = obj->GetComponent<engine::Graphic>()) {
-            engine::DOFade(graphic, endValue, fadeTime);
-        }
+    if (delayEachFade) {
+        EachFade(0);
+    } else {
+        for (auto& obj : renderers) FadeOne(obj.Get());
     }
     if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (self) Complete();

@@ -66,19 +66,28 @@ public:
 
 // Fades every listed object to `endValue` over `fadeTime` and completes after `delayTime`,
 // whether or not the fades have ended. It fades the objects' interface graphics, or their
-// scene renderers where the module's profile says so.
+// scene renderers where the module's profile says so. With `delayEachFade` the objects fade one
+// after another, each when the one before has finished; the chain goes on after the step.
 class FadeElement : public GameLogicElementBase {
 public:
     int delayTime = 0;
     float endValue = 0;
     float fadeTime = 0;
     std::vector<engine::Ref<engine::SceneObject>> renderers;
+    bool delayEachFade = false;
     template <class V>
     void Fields(V& v)
     {
-        v("delayTime", delayTime)("endValue", endValue)("fadeTime", fadeTime)("renderers", renderers);
+        v("delayTime", delayTime)("endValue", endValue)("fadeTime", fadeTime)("renderers", renderers)(
+            "delayEachFade", delayEachFade);
     }
     engine::Routine Init() override;
+    // Fades object `index`, then the next one when that fade is done; nothing past the last.
+    void EachFade(size_t index);
+
+private:
+    // Starts the fade of one object; an invalid tween when it has nothing to fade.
+    engine::Tween FadeOne(engine::SceneObject* obj);
 };
 
 // The loading curtain: the blocker fades in over 0.3 s and out over 0.3 s, then hides.

@@ -27,6 +27,8 @@ void SkeletonStepElement<Skeleton>::SetAnimation()
         if (auto* state = skeleton->GetAnimationState()) {
             entry = state->SetAnimation(trackIndex, animation, loop);
             skeleton->ApplyState();
+            // The start offset goes on after the first apply, so the pose applied is the first frame's.
+            if (std::is_same_v<Skeleton, engine::SkeletonGraphic> && delta != 0 && entry) entry->SetTrackTime(delta);
         }
     }
     // The looping form: the clip loops with a looping animation until its entry ends, the step

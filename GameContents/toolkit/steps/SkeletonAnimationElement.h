@@ -6,6 +6,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <string>
+#include <type_traits>
 
 namespace GameContents::Toolkit {
 
@@ -20,6 +21,8 @@ public:
     bool useCompleteTrack = false;
     int delayTime = 0;
     int trackIndex = 0;
+    // Interface skeletons only: seconds into the animation it starts at (0: its beginning).
+    float delta = 0;
     bool loop = false;
     bool blocked = false;
     engine::AudioClipPtr audioClip;
@@ -28,7 +31,9 @@ public:
     void Fields(V& v)
     {
         v("rigVisual", rigVisual)("animation", animation)("useCompleteTrack", useCompleteTrack)(
-            "delayTime", delayTime)("trackIndex", trackIndex)("loop", loop)("audioClip", audioClip);
+            "delayTime", delayTime)("trackIndex", trackIndex);
+        if constexpr (std::is_same_v<Skeleton, engine::SkeletonGraphic>) v("delta", delta);
+        v("loop", loop)("audioClip", audioClip);
     }
     engine::Routine Init() override;
 
