@@ -59,6 +59,11 @@ public:
     // ribbon tapped, its task and closing voices, and its cheers.
     engine::AudioClipPtr _appearanceDisappearance, _boxOpen, _coverOpen, _giftFall, _ribbonTap, _intro, _finalCompliment;
     ClipList _complimentSoundsList, _emotionSoundsList;
+    // The walk along the columns: the ball's touch of each step's column, the wrong landing,
+    // and two jump sounds taken in turn.
+    ClipList ballTouchSounds;
+    engine::AudioClipPtr correctSound, incorrectSound, jumpSound1, jumpSound2;
+    int _currentJumpSoundNumber = 1;
 
     template <class V>
     void Fields(V& v)
@@ -80,6 +85,8 @@ public:
         v("_appearanceDisappearance", _appearanceDisappearance)("_boxOpen", _boxOpen)("_coverOpen", _coverOpen)(
             "_giftFall", _giftFall)("_ribbonTap", _ribbonTap)("_intro", _intro)("_finalCompliment", _finalCompliment)(
             "_complimentSoundsList", _complimentSoundsList)("_emotionSoundsList", _emotionSoundsList);
+        v("ballTouchSounds", ballTouchSounds)("correctSound", correctSound)("incorrectSound", incorrectSound)(
+            "jumpSound1", jumpSound1)("jumpSound2", jumpSound2)("_currentJumpSoundNumber", _currentJumpSoundNumber);
     }
 
     const engine::AudioClipPtr& Disapprove() const { return _disapprove; }
@@ -145,6 +152,10 @@ public:
     void RemoveNullsFromLists();
     engine::AudioClipPtr GetSoundByEmotion(EmotionSoundType est) const;
     engine::AudioClipPtr GetNumberSound(int number) const;
+    // The first jump sound, then the second, in turn for as long as the asset stays loaded.
+    engine::AudioClipPtr GetJumpSound();
+    // The ball's sound of step `step`; missing (logged) beyond the list.
+    engine::AudioClipPtr BallTouchSound(int step) const;
 };
 
 // The praise words of a lesson that walks them in a shuffled order.

@@ -15,6 +15,17 @@ struct TaskSounds {
     }
 };
 
+// The voices of one round of the walk along the columns: at the start of the ball's showing,
+// at its end (and on the repetition press), and when the round is done.
+struct TaskSoundInfo {
+    engine::AudioClipPtr _taskSound1, _taskSound2, _taskSucessSound;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_taskSound1", _taskSound1)("_taskSound2", _taskSound2)("_taskSucessSound", _taskSucessSound);
+    }
+};
+
 // The game-specific voices of a lesson. Older lessons keep their per-task voices and praise
 // words as parallel lists instead of task records.
 class SoundsSpec {
@@ -35,6 +46,11 @@ public:
     engine::AudioClipPtr finishClip1, finishClip2, finishClip3;
     // The task and closing voices of the lessons that keep one of each.
     engine::AudioClipPtr _task, _end;
+    // The walk along the columns: the voices of each round, the house's cheer and the walker's
+    // two jump sounds, taken in turn.
+    std::vector<TaskSoundInfo> _taskSoundInfoList;
+    engine::AudioClipPtr _celebrationSound, _jumpSound1, _jumpSound2;
+    int _currentJumpSoundNumber = 1;
 
     template <class V>
     void Fields(V& v)
@@ -44,6 +60,8 @@ public:
         v("intro", intro)("taskSounds", taskSounds)("introOneList", introOneList)("introToList", introToList)(
             "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion)("_task", _task)(
             "_end", _end);
+        v("_taskSoundInfoList", _taskSoundInfoList)("_celebrationSound", _celebrationSound)("_jumpSound1", _jumpSound1)(
+            "_jumpSound2", _jumpSound2)("_currentJumpSoundNumber", _currentJumpSoundNumber);
     }
 
     const engine::AudioClipPtr& Intro() const { return intro; }
@@ -57,6 +75,11 @@ public:
     engine::AudioClipPtr GetTaskSound(int taskIndex) const;
     // Introduction `index`; none when the index is not below the count.
     engine::AudioClipPtr GetIntroSound(int index) const;
+    const engine::AudioClipPtr& CelebrationSound() const { return _celebrationSound; }
+    // The voices of round `round`; an empty record (logged) beyond the list.
+    TaskSoundInfo GetTaskSounds(int round) const;
+    // The first jump sound, then the second, in turn for as long as the asset stays loaded.
+    engine::AudioClipPtr GetJumpSound();
 
 private:
     const TaskSounds* Task(int taskIndex) const;

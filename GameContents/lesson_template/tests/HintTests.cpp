@@ -312,6 +312,8 @@ TEST_F(HintTest, HandsAreChosenByNumberOrByIndexAndAChangeInterruptsTheHandOnScr
         log->Clear();
         manager->ChangeHintObject(c.pick);
         EXPECT_EQ(manager->CurrentHintObject(), hands[std::size_t(c.expected < 0 ? 0 : c.expected)]);
+        // Only a list tells the hand's place; the two numbered hands stand in no list.
+        EXPECT_EQ(manager->CurrentHintIndex(), std::string(c.form) == "two" ? -1 : (c.expected < 0 ? 0 : c.expected));
         EXPECT_EQ(log->Contains("no hint hand at index"), c.logs);
         engine::Object::Destroy(manager->GetSceneObject());
         engine::Object::Destroy(judge->GetSceneObject());
