@@ -382,6 +382,41 @@ TEST_F(ColumnsGameTest, TheIdleHandPointsAtTheNextColumnAfterEightSecondsInTheSe
     EXPECT_EQ(cursor->GetTransform()->Position(), Column(0, 3)->GetTransform()->Position());
 }
 
+// The hand's targets follow each design's orders; the second design picks by where the
+// character stands: the start ground, columns 1 to 4, column 5.
+TEST_F(ColumnsGameTest, TheHintTargetsFollowEachDesignsOrdersAndTheCharactersColumn)
+{
+    for (const ColumnsVariant* variant : {&ColumnsVariant::A(), &ColumnsVariant::B()}) {
+        SCOPED_TRACE(variant->name);
+        Make(*variant);
+        ASSERT_EQ(controller->hintPoses.size(), 3u);
+        for (std::size_t r = 0; r < 3; ++r) {
+            const auto& order = variant->orders[r];
+            ASSERT_EQ(controller->hintPoses[r].size(), order.size());
+            for (std::size_t k = 0; k < order.size(); ++k)
+                EXPECT_EQ(controller->hintPoses[r][k].Get(), Column(int(r), order[k]));
+        }
+        engine::Object::DestroyImmediate(controller->GetSceneObject());
+    }
+    struct Case {
+        int round, standing, target;
+    };
+    Make(ColumnsVariant::B());
+    UntilTouch();
+    for (const Case& c : {Case{1, 0, 4}, Case{1, 4, 2}, Case{2, 5, 3}, Case{2, 1, 5}}) {
+        SCOPED_TRACE(std::to_string(c.round) + " on " + std::to_string(c.standing));
+        controller->_round = c.round;
+        controller->_tempCounter = c.standing;
+        controller->timer = float(engine::Time::TimeSinceStart()) - GameController::kHintAfter;
+        Step();
+        EXPECT_TRUE(cursor->GetSceneObject()->ActiveSelf());
+        EXPECT_EQ(cursor->GetTransform()->Position(), Column(c.round, c.target)->GetTransform()->Position());
+        EXPECT_TRUE(log->Contains("cursor" + std::to_string(c.standing)));
+        Step(80);
+        EXPECT_FALSE(cursor->GetSceneObject()->ActiveSelf());
+    }
+}
+
 TEST_F(ColumnsGameTest, TheRepetitionPressReplaysTheTaskAndHidesTheButtonForItsLength)
 {
     Make(ColumnsVariant::B());

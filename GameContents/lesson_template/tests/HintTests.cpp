@@ -471,3 +471,32 @@ TEST_F(HintTest, TheWaypointHandTapsThenFollowsItsPathAndWithoutOneTapsAndFades)
 
 } // namespace
 } // namespace GameContents::LessonTemplate::test
+
+namespace GameContents::LessonTemplate::test {
+namespace {
+
+// A forced hint on a paused timer shows on the next frame, on the list's current hand, even where
+// due hints wait for permission.
+TEST_F(HintTest, AForcedHintOnAPausedTimerShowsOnTheNextFrameOnTheCurrentHandOfTheList)
+{
+    std::vector<HintObject*> hands{MakeHand("A"), MakeHand("B")};
+    MakeManager(30, true);
+    for (auto* h : hands) manager->_hintObjects.push_back(h);
+    judge->start = judge->end = {1, 1};
+    Wake(manager);
+    manager->ChangeHintObject(1);
+    EXPECT_EQ(manager->CurrentHintIndex(), 1);
+    manager->ResetHintTimerAndPause();
+    Step(5);
+    EXPECT_FALSE(manager->IsHintBeingShown());
+    manager->ForceShowHint();
+    EXPECT_FALSE(manager->IsHintBeingShown()) << "not before the next frame";
+    Step();
+    EXPECT_TRUE(manager->IsHintBeingShown());
+    EXPECT_TRUE(HandShown(hands[1]));
+    EXPECT_FALSE(HandShown(hands[0]));
+    EXPECT_EQ(hands[1]->GetTransform()->Position(), engine::Vector3(1, 1, 0));
+}
+
+} // namespace
+} // namespace GameContents::LessonTemplate::test
