@@ -46,7 +46,7 @@ LessonTemplate::SoundsGen* Gen()
     return sounds ? sounds->G.get() : nullptr;
 }
 
-LessonTemplate::SoundsSpec* Spec()
+LessonTemplate::SoundsSpec* Spoken()
 {
     auto* sounds = Sounds::Inst();
     return sounds ? sounds->S.get() : nullptr;
@@ -154,7 +154,7 @@ void Character::RealJump(int distance, float targetX, std::function<void()> done
         const auto end = AnimAt(_jumpEndAnimRefList, distance);
         if (!end.empty()) state->AddAnimation(1, end, false, 0);
     }
-    if (auto* spec = Spec()) PlaySound(spec->GetJumpSound());
+    if (auto* spoken = Spoken()) PlaySound(spoken->GetJumpSound());
     StartRoutine(JumpArc(targetX, CountTimeForJumpXMovement(distance), std::move(done)));
 }
 
@@ -199,7 +199,7 @@ void Character::MoveTillHouse(std::function<void()> done, float& moveTime)
     const float x = _houseTrans ? _houseTrans->Position().x : GetTransform()->Position().x;
     moveTime = _walkSpeed > 0 ? std::max(0.0f, (x - GetTransform()->Position().x) / _walkSpeed) : 0.0f;
     Walk(x, moveTime, [done = std::move(done)] {
-        if (auto* spec = Spec()) PlaySound(spec->CelebrationSound());
+        if (auto* spoken = Spoken()) PlaySound(spoken->CelebrationSound());
         if (done) done();
     });
 }
@@ -349,8 +349,8 @@ engine::Routine GameMain::StartCrtn()
         engine::Log::Error("GameMain: no rounds to play");
         co_return;
     }
-    auto* spec = Spec();
-    PlayVoice(spec ? spec->Intro() : nullptr, bool(_house), [this] { StartRoutine(ShowBallCrtn(_currentRound)); });
+    auto* spoken = Spoken();
+    PlayVoice(spoken ? spoken->Intro() : nullptr, bool(_house), [this] { StartRoutine(ShowBallCrtn(_currentRound)); });
 }
 
 engine::Routine GameMain::FlyAlong(engine::Ref<Ball> ball, std::vector<engine::Vector3> points,
@@ -391,8 +391,8 @@ engine::Routine GameMain::ShowBallCrtn(int round)
     EnableTouch(false);
     if (round < 0 || round >= int(_taskInfoList.size())) co_return;
     const TaskInfo& task = _taskInfoList[std::size_t(round)];
-    auto* spec = Spec();
-    const auto voices = spec ? spec->GetTaskSounds(round) : LessonTemplate::TaskSoundInfo{};
+    auto* spoken = Spoken();
+    const auto voices = spoken ? spoken->GetTaskSounds(round) : LessonTemplate::TaskSoundInfo{};
     PlayVoice(voices._taskSound1, true, nullptr);
     engine::Ref<Ball> ball(_ballPref ? engine::Instantiate(_ballPref.Get()) : nullptr);
     if (ball) ball->GetSceneObject()->SetActive(true);
@@ -481,8 +481,8 @@ void GameMain::NextStep()
 engine::Routine GameMain::MoveToNextRoundCrtn()
 {
     co_await engine::WaitForSeconds{0.7f};
-    auto* spec = Spec();
-    PlayVoice(spec ? spec->GetTaskSounds(_currentRound)._taskSucessSound : nullptr, false, nullptr);
+    auto* spoken = Spoken();
+    PlayVoice(spoken ? spoken->GetTaskSounds(_currentRound)._taskSucessSound : nullptr, false, nullptr);
     engine::Log::Info("move to next round crtn");
     bool landed = false;
     _character->JumpOnGroundWhereEnd([&landed] { landed = true; });
@@ -499,8 +499,8 @@ engine::Routine GameMain::MoveToNextRoundCrtn()
 engine::Routine GameMain::MoveToFinishCrtn()
 {
     _gameFinished = true;
-    auto* spec = Spec();
-    PlayVoice(spec ? spec->finishClip : nullptr, false, nullptr);
+    auto* spoken = Spoken();
+    PlayVoice(spoken ? spoken->finishClip : nullptr, false, nullptr);
     bool landed = false;
     _character->JumpOnGroundWhereEnd([&landed] { landed = true; });
     co_await engine::WaitUntil{[&landed] { return landed; }};
@@ -524,8 +524,8 @@ engine::Routine GameMain::MoveToFinishCrtn()
 void GameMain::RepetitionButtonHandler()
 {
     Unsubscribe();
-    auto* spec = Spec();
-    PlayVoice(spec ? spec->GetTaskSounds(_currentRound)._taskSound2 : nullptr, false, [this] {
+    auto* spoken = Spoken();
+    PlayVoice(spoken ? spoken->GetTaskSounds(_currentRound)._taskSound2 : nullptr, false, [this] {
         Subscribe();
         GameEventManager::TriggerShowButtonRepetition();
     });
