@@ -3,6 +3,8 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/ZentrimCompany_sequencing_7b1ef51a/GameController.h"
+#include "GameContents/ZentrimCompany_sequencing_f714eb44/ColumnsGame.h"
+#include "GameContents/ZentrimCompany_sequencing_f714eb44/WalkPath.h"
 #include "GameContents/dunnawaycompany_sequencing_f9727a5a/GameController.h"
 #include "shell/ingame/UICanvasGame.h"
 
@@ -154,6 +156,100 @@ TEST_F(SequencingSampleTest, AfterBackTheMenuMelodyReplacesTheNumberGamesMusic)
 }
 
 TEST_F(SequencingSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("sequencing_story_cards", 12000); }
+
+
+// The columns: a wrong first column and the way back, then the three orders; shot in the second
+// row with the frog on column 4, the row's five columns drawn and the first row scrolled away.
+TEST_F(SequencingSampleTest, TheFrogJumpsTheColumnsInTheShownOrderOverThreeRowsToOneFinish)
+{
+    using Columns = GameContents::ZentrimCompany_sequencing_f714eb44::GameController;
+    bool shot = false, wentBack = false;
+    int mostRounds = 0;
+    PlayFixture("sequencing_columns", false, nullptr, 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Columns>();
+        if (!game) return;
+        mostRounds = std::max(mostRounds, game->_round);
+        wentBack = wentBack || log->Contains("Go back1");
+        auto* hero = game->_mainChar.Get();
+        if (shot || game->_round != 1 || game->_tempCounter != 4 || !game->TouchEnabled()) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "sequencing_columns-midway.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        const auto& row = game->_round2Columns;
+        ASSERT_EQ(row.size(), 5u);
+        for (std::size_t n = 0; n < row.size(); ++n) {
+            SCOPED_TRACE(n + 1);
+            EXPECT_TRUE(engine::testing::Shows(screen, row[n].Get())) << "the second row stands in view";
+        }
+        for (std::size_t n = 0; n + 1 < row.size(); ++n) {
+            auto left = engine::testing::ScreenRectOf(row[n].Get(), false);
+            auto right = engine::testing::ScreenRectOf(row[n + 1].Get(), false);
+            ASSERT_TRUE(left && right);
+            EXPECT_LT(left->x + left->width, right->x) << "left to right, apart";
+        }
+        auto gone = engine::testing::ScreenRectOf(game->_round1Columns[4].Get(), false);
+        EXPECT_TRUE(!gone || gone->x + gone->width <= 0) << "the first row has scrolled off to the left";
+        EXPECT_TRUE(engine::testing::Shows(screen, hero->GetSceneObject())) << "the frog is drawn";
+        auto frog = engine::testing::ScreenRectOf(hero->GetSceneObject(), false);
+        auto four = engine::testing::ScreenRectOf(row[3].Get(), false);
+        ASSERT_TRUE(frog && four);
+        EXPECT_NEAR(frog->x + frog->width / 2.0, four->x + four->width / 2.0, 3) << "the frog stands over column 4";
+        EXPECT_GT(frog->y, four->y + four->height / 2) << "above it";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached the second row with the frog on column 4";
+    EXPECT_TRUE(wentBack) << "the wrong first column sent the frog back";
+    EXPECT_EQ(mostRounds, 3);
+    EXPECT_TRUE(log->Contains("End"));
+    EXPECT_FALSE(log->Contains("not found!")) << "every sound the game asks for is in its table";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(SequencingSampleTest, TheColumnsPlayDownTheMenuRoad) { PlayDownTheMenuRoad("sequencing_columns", 12000); }
+
+// The walk: a wrong column first, then two rows walked into the house; shot with the rabbit on
+// column 2 of the first row, its five columns and the house ahead out of view.
+TEST_F(SequencingSampleTest, TheRabbitWalksTwoRowsOfColumnsIntoTheHouseToOneFinish)
+{
+    using Walk = GameContents::ZentrimCompany_sequencing_f714eb44::GameMain;
+    bool shot = false;
+    int mostRounds = 0;
+    PlayFixture("sequencing_walk_path", false, nullptr, 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Walk>();
+        if (!game) return;
+        mostRounds = std::max(mostRounds, game->CurrentRound() + 1);
+        if (shot || game->CurrentRound() != 0 || game->CurrentStandingColumnIndex() != 1 || !game->TouchEnabled()) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "sequencing_walk_path-midway.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        const auto* task = game->CurrentTask();
+        ASSERT_TRUE(task);
+        for (const auto& column : task->columnGoList) {
+            SCOPED_TRACE(column->Name());
+            EXPECT_TRUE(engine::testing::Shows(screen, column.Get()));
+        }
+        auto* walker = game->_character->GetSceneObject();
+        EXPECT_TRUE(engine::testing::Shows(screen, walker)) << "the rabbit is drawn";
+        auto rabbit = engine::testing::ScreenRectOf(walker, false);
+        auto two = engine::testing::ScreenRectOf(task->columnGoList[1].Get(), false);
+        ASSERT_TRUE(rabbit && two);
+        EXPECT_NEAR(rabbit->x + rabbit->width / 2.0, two->x + two->width / 2.0, 3) << "on column 2";
+        EXPECT_GT(rabbit->y, two->y + two->height / 2);
+        auto house = engine::testing::ScreenRectOf(game->_house->GetSceneObject(), false);
+        EXPECT_TRUE(!house || house->x >= engine::Screen::Width()) << "the house waits beyond the second row";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the fixture reached the rabbit on column 2";
+    EXPECT_EQ(mostRounds, 2);
+    EXPECT_TRUE(log->Contains("revert step cotask")) << "the wrong first column sent the rabbit back";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(SequencingSampleTest, TheWalkPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sequencing_walk_path", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

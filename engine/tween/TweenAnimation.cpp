@@ -45,6 +45,10 @@ Tween TweenAnimation::Make(const Entry& entry)
         break;
     case Kind::Scale: tween = DOScale(transform, end, entry.duration); break;
     case Kind::Rotate: tween = DOLocalRotate(transform, end, entry.duration, RotateMode::FastBeyond360); break;
+    case Kind::Path:
+        if (entry.waypoints.empty()) break;
+        tween = DOPath(transform, entry.waypoints, entry.duration);
+        break;
     case Kind::Fade:
         if (auto* group = obj->GetComponent<CanvasGroup>()) tween = DOFade(group, end.x, entry.duration);
         else if (auto* graphic = obj->GetComponent<Graphic>()) tween = DOFade(graphic, end.x, entry.duration);
@@ -54,7 +58,7 @@ Tween TweenAnimation::Make(const Entry& entry)
         Log::Warning("TweenAnimation: no target for the tween \"" + entry.id + "\" on " + Name());
         return {};
     }
-    if (entry.isFrom) {
+    if (entry.isFrom && entry.kind != Kind::Path) {
         if (entry.kind == Kind::Fade) tween.From(entry.fromValue.x, false);
         else if (entry.kind == Kind::AnchorPos) tween.From(Vector2(entry.fromValue.x, entry.fromValue.y), false);
         else tween.From(entry.fromValue, false);
@@ -100,6 +104,29 @@ std::vector<Tween> TweenAnimation::TweensById(const std::string& id) const
     for (std::size_t i = 0; i < tweens.size() && i < _made.size(); ++i)
         if (tweens[i].id == id && _made[i]) out.push_back(_made[i]);
     return out;
+}
+
+} // namespace engine
+
+namespace engine {
+
+const std::vector<Vector3>* TweenAnimation::PathWaypoints() const
+{
+    for (const auto& entry : tweens)
+        if (entry.kind == Kind::Path) return &entry.waypoints;
+    return nullptr;
+}
+
+int TweenAnimation::RestartPaths()
+{
+    Build();
+    int count = 0;
+    for (std::size_t i = 0; i < tweens.size() && i < _made.size(); ++i) {
+        if (tweens[i].kind != Kind::Path || !_made[i]) continue;
+        _made[i].Restart();
+        ++count;
+    }
+    return count;
 }
 
 } // namespace engine

@@ -18,7 +18,7 @@ class SceneObject;
 // that they can be restarted by id ("IN", "OUT") as often as needed.
 class TweenAnimation : public Behaviour {
 public:
-    enum class Kind { LocalMove, AnchorPos, Scale, Rotate, Fade };
+    enum class Kind { LocalMove, AnchorPos, Scale, Rotate, Fade, Path };
 
     struct Entry {
         std::string id;
@@ -27,6 +27,9 @@ public:
         Ref<SceneObject> target;
         // The end value: x (and y, z) for moves, scales and rotations, x alone for a fade.
         Vector3 endValue;
+        // A path's world waypoints, passed in order from where the target stands at the start
+        // (straight segments); the other kinds ignore them.
+        std::vector<Vector3> waypoints;
         // Plays from `fromValue` to the value the target has when the tweens are built.
         bool isFrom = false;
         Vector3 fromValue;
@@ -41,7 +44,7 @@ public:
         template <class V>
         void Fields(V& v)
         {
-            v("id", id)("kind", kind)("target", target)("endValue", endValue)("isFrom", isFrom)("fromValue", fromValue)(
+            v("id", id)("kind", kind)("target", target)("endValue", endValue)("waypoints", waypoints)("isFrom", isFrom)("fromValue", fromValue)(
                 "duration", duration)("delay", delay)("ease", ease)("loops", loops)("loopType", loopType)(
                 "autoPlay", autoPlay)("ignoreTimeScale", ignoreTimeScale);
         }
@@ -55,6 +58,10 @@ public:
     int CompleteById(const std::string& id);
     // The built tweens of this id (empty before the component starts).
     std::vector<Tween> TweensById(const std::string& id) const;
+    // The waypoints of the first path entry; none when there is no path.
+    const std::vector<Vector3>* PathWaypoints() const;
+    // Restarts every path entry from its start; the number restarted.
+    int RestartPaths();
 
     template <class V>
     void Fields(V& v)

@@ -103,7 +103,12 @@ void HintObject::StopEverything()
     engine::Tweens::KillTarget(GetTransform());
 }
 
-void HintObject::Interrupt() { InterruptFading(_logInterrupt); }
+void HintObject::Interrupt()
+{
+    // A hand interrupted before it ever woke has no graphic yet.
+    FetchSkeleton();
+    InterruptFading(_logInterrupt);
+}
 
 void HintObject::InterruptFading(bool writeLog)
 {

@@ -151,4 +151,11 @@ void HintsManager::ForceShowHint(engine::Vector2 start, engine::Vector2 end, eng
     if (auto* hand = CurrentHintObject()) hand->ActivateMe(start, end);
 }
 
+int HintsManager::CurrentHintIndex() const
+{
+    for (std::size_t i = 0; i < _hintObjects.size(); ++i)
+        if (_currentHintObject && _hintObjects[i].Get() == _currentHintObject.Get()) return int(i);
+    return -1;
+}
+
 } // namespace GameContents::LessonTemplate

@@ -65,6 +65,8 @@ public:
     bool IsHintBeingShown() const { return _hintBeingShown; }
 
     HintObject* CurrentHintObject() const { return _currentHintObject.Get(); }
+    // The current hand's place in `_hintObjects`; -1 when it is not among them.
+    int CurrentHintIndex() const;
 
 protected:
     SecondInstance SecondInstanceRule() const override { return SecondInstance::StayUnregistered; }

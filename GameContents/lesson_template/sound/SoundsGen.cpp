@@ -153,4 +153,20 @@ engine::AudioClipPtr SoundToEmotionCont::GetSoundByEmotion(EmotionSoundType est)
     return SoundLists::ByEmotion(_soundsToEmotions, est);
 }
 
+engine::AudioClipPtr SoundsGen::GetJumpSound()
+{
+    auto clip = _currentJumpSoundNumber == 1 ? jumpSound1 : jumpSound2;
+    _currentJumpSoundNumber = _currentJumpSoundNumber + 1 > 2 ? 1 : _currentJumpSoundNumber + 1;
+    return clip;
+}
+
+engine::AudioClipPtr SoundsGen::BallTouchSound(int step) const
+{
+    if (step < 0 || step >= int(ballTouchSounds.size())) {
+        engine::Log::Error("Sounds: no ball touch sound for step " + std::to_string(step));
+        return nullptr;
+    }
+    return ballTouchSounds[std::size_t(step)];
+}
+
 } // namespace GameContents::LessonTemplate

@@ -68,6 +68,11 @@ public:
     int _numberSoundsFrom = 1;
     // The tap-the-objects lesson's roll-in sounds (kept with the scene, not played).
     engine::AudioClipPtr _appearFadeIn, _appearRoll;
+    // The walk along the columns: the ball's touch of each step's column, the wrong landing,
+    // and two jump sounds taken in turn.
+    ClipList ballTouchSounds;
+    engine::AudioClipPtr correctSound, incorrectSound, jumpSound1, jumpSound2;
+    int _currentJumpSoundNumber = 1;
 
     template <class V>
     void Fields(V& v)
@@ -92,6 +97,8 @@ public:
         v("_changeEmotion", _changeEmotion)("_appearSmallLetter", _appearSmallLetter)("_appearFall", _appearFall)(
             "_disappearFall", _disappearFall)("_oneCount", _oneCount)("_numberSoundsFrom", _numberSoundsFrom)(
             "_appearFadeIn", _appearFadeIn)("_appearRoll", _appearRoll);
+        v("ballTouchSounds", ballTouchSounds)("correctSound", correctSound)("incorrectSound", incorrectSound)(
+            "jumpSound1", jumpSound1)("jumpSound2", jumpSound2)("_currentJumpSoundNumber", _currentJumpSoundNumber);
     }
 
     const engine::AudioClipPtr& Disapprove() const { return _disapprove; }
@@ -163,6 +170,10 @@ public:
     engine::AudioClipPtr GetSoundByEmotion(EmotionSoundType est) const;
     // The spoken `number`: entry number - _numberSoundsFrom of the list.
     engine::AudioClipPtr GetNumberSound(int number) const;
+    // The first jump sound, then the second, in turn for as long as the asset stays loaded.
+    engine::AudioClipPtr GetJumpSound();
+    // The ball's sound of step `step`; missing (logged) beyond the list.
+    engine::AudioClipPtr BallTouchSound(int step) const;
 };
 
 // The praise words of a lesson that walks them in a shuffled order.

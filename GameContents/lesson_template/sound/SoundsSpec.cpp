@@ -52,4 +52,21 @@ void SoundsSpec::SetCountEd(int count)
     if (count > 0) taskSounds.resize(std::size_t(count));
 }
 
+
+engine::AudioClipPtr SoundsSpec::GetJumpSound()
+{
+    auto clip = _currentJumpSoundNumber == 1 ? _jumpSound1 : _jumpSound2;
+    _currentJumpSoundNumber = _currentJumpSoundNumber + 1 > 2 ? 1 : _currentJumpSoundNumber + 1;
+    return clip;
+}
+
+TaskSoundInfo SoundsSpec::GetTaskSounds(int round) const
+{
+    if (round < 0 || round >= int(_taskSoundInfoList.size())) {
+        engine::Log::Error("Sounds: no voices for round " + std::to_string(round));
+        return {};
+    }
+    return _taskSoundInfoList[std::size_t(round)];
+}
+
 } // namespace GameContents::LessonTemplate

@@ -15,6 +15,17 @@ struct TaskSounds {
     }
 };
 
+// The voices of one round of the walk along the columns: at the start of the ball's showing,
+// at its end (and on the repetition press), and when the round is done.
+struct TaskSoundInfo {
+    engine::AudioClipPtr _taskSound1, _taskSound2, _taskSucessSound;
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_taskSound1", _taskSound1)("_taskSound2", _taskSound2)("_taskSucessSound", _taskSucessSound);
+    }
+};
+
 // The game-specific voices of a lesson. Older lessons keep their per-task voices and praise
 // words as parallel lists instead of task records.
 class SoundsSpec {
@@ -42,6 +53,11 @@ public:
     engine::AudioClipPtr intro1, intro2, _voiceIntroduceNumber, _voiceCallToCount, _voiceCountConclusion;
     // The number demo's explanation between its two count steps.
     engine::AudioClipPtr _voiceExplainNumber;
+    // The walk along the columns: the voices of each round, the house's cheer and the walker's
+    // two jump sounds, taken in turn.
+    std::vector<TaskSoundInfo> _taskSoundInfoList;
+    engine::AudioClipPtr _celebrationSound, _jumpSound1, _jumpSound2;
+    int _currentJumpSoundNumber = 1;
 
     template <class V>
     void Fields(V& v)
@@ -55,6 +71,8 @@ public:
             "voiceLetterSmall", voiceLetterSmall)("voiceObject", voiceObject);
         v("intro1", intro1)("intro2", intro2)("_voiceIntroduceNumber", _voiceIntroduceNumber)(
             "_voiceCallToCount", _voiceCallToCount)("_voiceCountConclusion", _voiceCountConclusion)("_voiceExplainNumber", _voiceExplainNumber);
+        v("_taskSoundInfoList", _taskSoundInfoList)("_celebrationSound", _celebrationSound)("_jumpSound1", _jumpSound1)(
+            "_jumpSound2", _jumpSound2)("_currentJumpSoundNumber", _currentJumpSoundNumber);
     }
 
     const engine::AudioClipPtr& Intro() const { return intro; }
@@ -68,6 +86,11 @@ public:
     engine::AudioClipPtr GetTaskSound(int taskIndex) const;
     // Intro voice `index`, or none past the list (the lesson then skips that voice).
     engine::AudioClipPtr GetIntroSound(int index) const;
+    const engine::AudioClipPtr& CelebrationSound() const { return _celebrationSound; }
+    // The voices of round `round`; an empty record (logged) beyond the list.
+    TaskSoundInfo GetTaskSounds(int round) const;
+    // The first jump sound, then the second, in turn for as long as the asset stays loaded.
+    engine::AudioClipPtr GetJumpSound();
 
 private:
     const TaskSounds* Task(int taskIndex) const;

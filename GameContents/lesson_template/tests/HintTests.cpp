@@ -312,6 +312,8 @@ TEST_F(HintTest, HandsAreChosenByNumberOrByIndexAndAChangeInterruptsTheHandOnScr
         log->Clear();
         manager->ChangeHintObject(c.pick);
         EXPECT_EQ(manager->CurrentHintObject(), hands[std::size_t(c.expected < 0 ? 0 : c.expected)]);
+        // Only a list tells the hand's place; the two numbered hands stand in no list.
+        EXPECT_EQ(manager->CurrentHintIndex(), std::string(c.form) == "two" ? -1 : (c.expected < 0 ? 0 : c.expected));
         EXPECT_EQ(log->Contains("no hint hand at index"), c.logs);
         engine::Object::Destroy(manager->GetSceneObject());
         engine::Object::Destroy(judge->GetSceneObject());
@@ -465,6 +467,35 @@ TEST_F(HintTest, TheWaypointHandTapsThenFollowsItsPathAndWithoutOneTapsAndFades)
     manager->ShowHint();
     frames = FramesUntilHintEnds();
     EXPECT_NEAR(Seconds(frames), 2.5f, 0.1f);
+}
+
+} // namespace
+} // namespace GameContents::LessonTemplate::test
+
+namespace GameContents::LessonTemplate::test {
+namespace {
+
+// A forced hint on a paused timer shows on the next frame, on the list's current hand, even where
+// due hints wait for permission.
+TEST_F(HintTest, AForcedHintOnAPausedTimerShowsOnTheNextFrameOnTheCurrentHandOfTheList)
+{
+    std::vector<HintObject*> hands{MakeHand("A"), MakeHand("B")};
+    MakeManager(30, true);
+    for (auto* h : hands) manager->_hintObjects.push_back(h);
+    judge->start = judge->end = {1, 1};
+    Wake(manager);
+    manager->ChangeHintObject(1);
+    EXPECT_EQ(manager->CurrentHintIndex(), 1);
+    manager->ResetHintTimerAndPause();
+    Step(5);
+    EXPECT_FALSE(manager->IsHintBeingShown());
+    manager->ForceShowHint();
+    EXPECT_FALSE(manager->IsHintBeingShown()) << "not before the next frame";
+    Step();
+    EXPECT_TRUE(manager->IsHintBeingShown());
+    EXPECT_TRUE(HandShown(hands[1]));
+    EXPECT_FALSE(HandShown(hands[0]));
+    EXPECT_EQ(hands[1]->GetTransform()->Position(), engine::Vector3(1, 1, 0));
 }
 
 } // namespace

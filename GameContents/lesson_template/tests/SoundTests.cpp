@@ -343,3 +343,40 @@ TEST_F(SoundTest, AKeptUseSoundIsLeftPlayingOrResumedAndItsVolumeCappedAtOne)
 
 } // namespace
 } // namespace GameContents::LessonTemplate::test
+
+namespace GameContents::LessonTemplate::test {
+namespace {
+
+// Both assets hand out their two jump sounds in turn from the first, the turn kept in the asset;
+// the walk's round voices and ball sounds beyond their lists are logged and read as missing.
+TEST_F(SoundTest, JumpSoundsAlternateFromTheFirstAndRoundVoicesBeyondTheListAreMissing)
+{
+    SoundsGen gen;
+    gen.jumpSound1 = Clip("gen-jump-1", 1);
+    gen.jumpSound2 = Clip("gen-jump-2", 1);
+    SoundsSpec spec;
+    spec._jumpSound1 = Clip("jump-1", 1);
+    spec._jumpSound2 = Clip("jump-2", 1);
+    std::vector<std::string> genOrder, specOrder;
+    for (int i = 0; i < 5; ++i) {
+        genOrder.push_back(gen.GetJumpSound()->Name());
+        specOrder.push_back(spec.GetJumpSound()->Name());
+    }
+    EXPECT_THAT(genOrder, ElementsAre("gen-jump-1", "gen-jump-2", "gen-jump-1", "gen-jump-2", "gen-jump-1"));
+    EXPECT_THAT(specOrder, ElementsAre("jump-1", "jump-2", "jump-1", "jump-2", "jump-1"));
+    EXPECT_EQ(spec._currentJumpSoundNumber, 2);
+
+    spec._taskSoundInfoList.push_back({Clip("show", 1), Clip("again", 1), Clip("done", 1)});
+    EXPECT_EQ(spec.GetTaskSounds(0)._taskSound2->Name(), "again");
+    log->Clear();
+    EXPECT_FALSE(spec.GetTaskSounds(1)._taskSound1);
+    EXPECT_FALSE(spec.GetTaskSounds(-1)._taskSucessSound);
+    EXPECT_TRUE(log->Contains("Sounds: no voices for round 1"));
+    gen.ballTouchSounds = {Clip("touch-1", 1)};
+    EXPECT_EQ(gen.BallTouchSound(0)->Name(), "touch-1");
+    EXPECT_FALSE(gen.BallTouchSound(1));
+    EXPECT_TRUE(log->Contains("Sounds: no ball touch sound for step 1"));
+}
+
+} // namespace
+} // namespace GameContents::LessonTemplate::test
