@@ -15,22 +15,45 @@ using Quests::Listen;
 
 // --- game controller
 
-Game236Controller::Game236Controller() : Game236Controller(&Events236::OnHelp236Task_3) {}
-
-Game236Controller::Game236Controller(Registration<>* thirdHint) : _thirdHint(thirdHint)
+Game236Controller::Game236Controller()
+    : Game236Controller({{&Events236::OnTask_1_Start236, &Events236::OnTask_2_Start236, &Events236::OnTask_3_Start236},
+                         &Events236::OnTask_3_Finish236,
+                         {&Events236::OnHelp236Task_1, &Events236::OnHelp236Task_2, &Events236::OnHelp236Task_3},
+                         true})
 {
-    RegisterMethod("Help1", [this] { Help(Events236::OnHelp236Task_1); });
-    RegisterMethod("Help2", [this] { Help(Events236::OnHelp236Task_2); });
-    RegisterMethod("Help3", [this] { Help(*_thirdHint); });
+}
+
+Game237Controller::Game237Controller()
+    : Game236Controller({{&Events236::OnTask_1_Start236, &Events236::OnTask_2_Start236, &Events236::OnTask_3_Start236},
+                         &Events236::OnTask_3_Finish236,
+                         {&Events236::OnHelp236Task_1, &Events236::OnHelp236Task_2, &Events236::OnHelp237Task_3},
+                         true})
+{
+}
+
+Game239Controller::Game239Controller()
+    : Game236Controller({{&Events236::OnTask_1_Start236, &Events236::OnTask_2_Start236, &Events236::OnTask_3_Start236,
+                          &Events236::OnTask_4_Start239},
+                         &Events236::OnTask_4_Finish239,
+                         {&Events236::OnHelp236Task_1, &Events236::OnHelp236Task_2, &Events236::OnHelp239Task_3, nullptr},
+                         false})
+{
+}
+
+Game236Controller::Game236Controller(DragonVoiceForm form) : _form(std::move(form))
+{
+    for (size_t i = 0; i < _form.hints.size(); ++i)
+        RegisterMethod("Help" + std::to_string(i + 1), [this, i] { Help(i); });
 }
 
 void Game236Controller::Wire(bool on)
 {
+    using Handler = void (Game236Controller::*)();
+    static constexpr Handler tasks[] = {&Game236Controller::Task1, &Game236Controller::Task2, &Game236Controller::Task3,
+                                        &Game236Controller::Task4};
     Listen(&Events236::OnRepit236, this, &Game236Controller::Repit, on);
-    Listen(&Events236::OnTask_1_Start236, this, &Game236Controller::Task1, on);
-    Listen(&Events236::OnTask_2_Start236, this, &Game236Controller::Task2, on);
-    Listen(&Events236::OnTask_3_Start236, this, &Game236Controller::Task3, on);
-    Listen(&Events236::OnTask_3_Finish236, this, &Game236Controller::TaskEnd, on);
+    for (size_t i = 0; i < _form.starts.size() && i < std::size(tasks); ++i) Listen(_form.starts[i], this, tasks[i], on);
+    Listen(_form.endVoice, this, &Game236Controller::TaskEnd, on);
     Listen(&Events236::OnStopSound236, this, &Game236Controller::StopSound, on);
 }
 
@@ -52,14 +75,21 @@ void Game236Controller::Update()
     Events236::OnTask_1_Go236.Invoke();
 }
 
+engine::AudioClipPtr Game236Controller::Voice(int voice) const
+{
+    const engine::AudioClipPtr clips[] = {task_1_1, task_2_1, task_3_1, task_4_1};
+    if (voice == int(_form.starts.size())) return end;
+    return voice >= 0 && voice < int(std::size(clips)) ? clips[voice] : nullptr;
+}
+
 void Game236Controller::SoundCheck(int voice)
 {
+    if (voice < 0 || voice > int(_form.starts.size())) return;
     check = voice;
-    static const char* helps[] = {"Help1", "Help2", "Help3"};
-    const engine::AudioClipPtr clips[] = {task_1_1, task_2_1, task_3_1, end};
-    if (voice < 0 || voice > 3) return;
-    Quests::PlayOnce(audioSource, clips[voice]);
-    if (voice < 3) Invoke(helps[voice], clips[voice] ? clips[voice]->Length() : 0.0f);
+    const auto clip = Voice(voice);
+    Quests::PlayOnce(audioSource, clip);
+    if (voice < int(_form.hints.size()))
+        Invoke("Help" + std::to_string(voice + 1), clip ? clip->Length() : 0.0f);
 }
 
 void Game236Controller::StopSound()
@@ -70,11 +100,13 @@ void Game236Controller::StopSound()
     source->SetEnabled(true);
 }
 
-void Game236Controller::Help(Registration<>& hint)
+void Game236Controller::Help(size_t task)
 {
-    Events236::OnHelp236Restart.Invoke();
+    auto* hint = task < _form.hints.size() ? _form.hints[task] : nullptr;
+    if (!hint) return;
+    if (_form.restartsHints) Events236::OnHelp236Restart.Invoke();
     Events236::OnHelp236Start.Invoke();
-    hint.Invoke();
+    hint->Invoke();
 }
 
 // --- dragon

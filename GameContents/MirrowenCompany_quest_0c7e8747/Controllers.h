@@ -13,8 +13,19 @@
 #include "engine/ui/RectTransform.h"
 
 #include <string>
+#include <vector>
 
 namespace GameContents::MirrowenCompany_quest_0c7e8747 {
+
+// What a dragon scene's voice controller hears and asks for: the task starts that play the task
+// voices, the channel of the end voice, the hint request after each task voice, and whether the
+// idle countdown is restarted before it.
+struct DragonVoiceForm {
+    std::vector<Registration<>*> starts;
+    Registration<>* endVoice = nullptr;
+    std::vector<Registration<>*> hints;
+    bool restartsHints = true;
+};
 
 // The voices of a dragon scene: the intro, which sends the dragon off once it has ended, a voice
 // per task start that asks for its task's hint when it has played, and the end voice. The icon
@@ -24,7 +35,7 @@ public:
     Game236Controller();
 
     engine::Ref<engine::SceneObject> megafon;
-    engine::AudioClipPtr into, task_1_1, task_2_1, task_3_1, end;
+    engine::AudioClipPtr into, task_1_1, task_2_1, task_3_1, task_4_1, end;
     engine::Ref<engine::AudioSource> audioSource;
     int check = 0;
     bool repit = false;
@@ -33,20 +44,21 @@ public:
     void Fields(V& v)
     {
         v("megafon", megafon)("into", into)("task_1_1", task_1_1)("task_2_1", task_2_1)("task_3_1", task_3_1)(
-            "end", end)("audioSource", audioSource);
+            "task_4_1", task_4_1)("end", end)("audioSource", audioSource);
     }
 
     void Task1() { SoundCheck(0); }
     void Task2() { SoundCheck(1); }
     void Task3() { SoundCheck(2); }
-    void TaskEnd() { SoundCheck(3); }
+    void Task4() { SoundCheck(3); }
+    void TaskEnd() { SoundCheck(int(_form.starts.size())); }
     void Repit() { SoundCheck(check); }
     void StopSound();
+    // Voice k < the number of tasks is task k + 1's, the next one the end voice.
     void SoundCheck(int voice);
 
 protected:
-    // The third task's hint request: the scene's third task decides which hint controller hears it.
-    explicit Game236Controller(Registration<>* thirdHint);
+    explicit Game236Controller(DragonVoiceForm form);
     void OnEnable() override { Wire(true); }
     void OnDisable() override { Wire(false); }
     void OnDestroy() override { Wire(false); }
@@ -55,14 +67,22 @@ protected:
 
 private:
     void Wire(bool on);
-    void Help(Registration<>& hint);
-    Registration<>* _thirdHint;
+    void Help(size_t task);
+    engine::AudioClipPtr Voice(int voice) const;
+    DragonVoiceForm _form;
 };
 
 // The game controller of the dragon quest whose third task is the colour holes.
 class Game237Controller : public Game236Controller {
 public:
-    Game237Controller() : Game236Controller(&Events236::OnHelp237Task_3) {}
+    Game237Controller();
+};
+
+// The game controller of the dragon quest with four tasks: its hint requests come without a
+// restart, and the fourth task's voice asks for none.
+class Game239Controller : public Game236Controller {
+public:
+    Game239Controller();
 };
 
 // The walking dragon: it walks to its task position at the intro's end and at each task finish,

@@ -493,6 +493,8 @@ void Quest_3_238_Controller::SetButtons(bool on)
         const int card = CardNumber(back->Name());
         const bool faceUp = card >= 0 && _faceUp[size_t(card)];
         button->SetInteractable(on && !faceUp);
+        // A back turned away has no width left to be hit: it must not catch the touches of others.
+        if (auto* image = back->GetSceneObject()->GetComponent<engine::Image>()) image->SetRaycastTarget(!faceUp);
     }
 }
 

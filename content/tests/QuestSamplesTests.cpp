@@ -2,6 +2,8 @@
 // the unicorn walking while the landscape scrolls, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/MirrowenCompany_quest_1f923d58/Events.h"
 #include "GameContents/MirrawenCompany_quest_8c068137/Events.h"
 #include "GameContents/MirrowenCompany_quest_6bf2dea2/Events.h"
@@ -209,6 +211,60 @@ TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
 }
 
 TEST_F(QuestSampleTest, BridgesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_bridges", 16000); }
+
+TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThreePairsAndFinishesOnce)
+{
+    namespace Dragons = GameContents::MirrowenCompany_quest_0c7e8747;
+    const std::string id = "quest_dragon_238";
+    HubTesting::HubRecorder hub;
+    bool shot = false;
+    int goes = 0, homes = 0, pairs = 0, overs = 0;
+    engine::Delegate<> go([&goes] { ++goes; });
+    engine::Delegate<> home([&homes] { ++homes; });
+    engine::Delegate<int> pair([&pairs](int) { ++pairs; });
+    engine::Delegate<> over([&overs] { ++overs; });
+    Dragons::Events236::OnTask_1_Go236.AddListener(go);
+    Dragons::Events236::OnQuest_2_Home.AddListener(home);
+    Dragons::Events236::OnHelp238Task_3_One.AddListener(pair);
+    Dragons::Events236::OnGameOver236.AddListener(over);
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* cannonObj = engine::SceneObject::Find("CannonTask");
+        auto* cannon = cannonObj ? cannonObj->GetComponent<Dragons::Quest_1_238_Controller>() : nullptr;
+        if (shot || !cannon || !cannon->isActive || cannon->index < 1 || cannon->finish) return;
+        // One hit made: the cannon aims at the targets beside the dragon, the megaphone open.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_dragon_238-cannon.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Dragon", "Gan", "TargetBlue", "TargetGreen", "TargetPink", "Ammo", "Megafon"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        auto dragon = engine::testing::ScreenRectOf(engine::SceneObject::Find("Dragon"));
+        auto gan = engine::testing::ScreenRectOf(engine::SceneObject::Find("Gan"));
+        auto pink = engine::testing::ScreenRectOf(engine::SceneObject::Find("TargetPink"));
+        ASSERT_TRUE(dragon && gan && pink);
+        EXPECT_LT(dragon->x, gan->x) << "the dragon stands left of its cannon";
+        EXPECT_LT(gan->x + gan->width, pink->x) << "and the targets wait to the right";
+        EXPECT_GT(pink->y, gan->y) << "above it";
+    });
+    Dragons::Events236::OnTask_1_Go236.RemoveListener(go);
+    Dragons::Events236::OnQuest_2_Home.RemoveListener(home);
+    Dragons::Events236::OnHelp238Task_3_One.RemoveListener(pair);
+    Dragons::Events236::OnGameOver236.RemoveListener(over);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the cannon hit a target";
+    EXPECT_EQ(goes, 1) << "the dragon was sent off once";
+    EXPECT_EQ(homes, 5) << "every number once";
+    EXPECT_EQ(pairs, 3);
+    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(hub.Count("showRepeat"), 0) << "the dragon quests keep to their own megaphone";
+    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_238/Scenes/Main.kern");
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, Dragon238FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_238", 14000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
