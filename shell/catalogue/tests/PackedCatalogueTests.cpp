@@ -137,7 +137,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "find_a_match_tap", "maze_drag", "maze_drag_picture", "maze_tap", "puzzles_board",
                                       "puzzles_catch", "puzzles_doctor", "puzzles_drag", "puzzles_farm", "puzzles_mix",
                                       "puzzles_ocean", "puzzles_picture", "puzzles_rotate", "puzzles_shelf",
-                                      "quest_dragon_238", "quest_pony_bridges", "quest_pony_clouds", "quest_pony_garage", "quest_pony_taps",
+                                      "quest_dragon_238", "quest_dragon_239", "quest_pony_bridges", "quest_pony_clouds", "quest_pony_garage", "quest_pony_taps",
                                       "sequencing_story_cards", "sort_by_color_app_audio", "sort_by_color_armed",
                                       "sort_by_color_colour_six", "sort_by_color_fish_feed", "sort_by_color_maze",
                                       "sort_by_color_pairs", "sort_by_color_quick_repeat", "sort_by_color_shooter",
