@@ -38,8 +38,11 @@ Quest_4_239_Controller::Quest_4_239_Controller() : ColourHoleBoard(ColourHoles23
 
 // --- items
 
+// The return point is the same for every item, whatever the scene says; it is set on waking, so
+// an item whose drag handling starts switched off has it too.
 void ColourHoleItem::Awake()
 {
+    startPos = kStart;
     if (!canvasGroup) canvasGroup = GetSceneObject()->GetComponent<engine::CanvasGroup>();
     if (!rectTransform) rectTransform = dynamic_cast<engine::RectTransform*>(GetTransform());
     if (!canvas) canvas = GetSceneObject()->GetComponentInParent<engine::Canvas>();

@@ -71,7 +71,6 @@ public:
 protected:
     explicit ColourHoleItem(ColourHoleForm form) : _form(form) {}
     void Awake() override;
-    void Start() override { startPos = kStart; }
 
 private:
     ColourHoleForm _form;
