@@ -40,6 +40,7 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<Quest_2_Num>("Quest_2_Num");
     module.RegisterComponent<Quest_2_Holle_238>("Quest_2_Holle_238");
     module.RegisterComponent<Quest_3_238_Controller>("Quest_3_238_Controller");
+    module.RegisterComponent<Quest237_2_Controller>("Quest237_2_Controller");
     module.RegisterComponent<Q3_237_Controller>("Q3_237_Controller");
     module.RegisterComponent<Q3_237_Item>("Q3_237_Item");
     module.RegisterComponent<Q3_237_Hole>("Q3_237_Hole");

@@ -224,6 +224,30 @@ TEST_F(DragonTest, TheMegaphoneButtonReplaysAndShutsWhileTheDragonWalks)
     EXPECT_FALSE(button->Interactable()) << "the fourth task's voice is not replayed";
 }
 
+TEST_F(DragonTest, TheFirstQuestsMegaphoneReplaysOnItsOwnBus)
+{
+    auto* obj = engine::SceneObject::Create("Megafon");
+    auto* image = obj->AddComponent<engine::Image>();
+    auto* button = obj->AddComponent<engine::Button>();
+    obj->AddComponent<Megafon>();
+    int repeats = 0;
+    engine::Delegate<> count([&repeats] { ++repeats; });
+    Events::OnRepit.AddListener(count);
+    Step();
+    for (auto* hide : {&Events::OnTask_1_Go, &Events::OnTask_1_Finish, &Events::OnTask_22_Finish, &Events::OnTask_3_Finish}) {
+        Events::OnTask_1_Start.Invoke();
+        EXPECT_TRUE(button->Interactable());
+        hide->Invoke();
+        EXPECT_FALSE(button->Interactable());
+        EXPECT_FALSE(image->Enabled());
+    }
+    Events::OnTask_2_Start.Invoke();
+    button->OnClick().Invoke();
+    EXPECT_EQ(repeats, 1);
+    EXPECT_TRUE(raised.empty() || std::count(raised.begin(), raised.end(), "OnRepit236") == 0);
+    Events::OnRepit.RemoveListener(count);
+}
+
 TEST_F(DragonTest, ACloudComesBackAtItsStartWithinItsDrift)
 {
     auto* startObj = engine::SceneObject::Create("Start", nullptr);

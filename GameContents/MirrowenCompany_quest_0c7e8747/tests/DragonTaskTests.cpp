@@ -75,6 +75,29 @@ TEST_F(TaskTest, TheRandomKeyOrderIsAPermutationThatChangesBetweenRuns)
     EXPECT_GT(orders.size(), 1u);
 }
 
+TEST_F(TaskTest, TheKeyPiecesTaskDealsEveryListAfreshAtItsStart)
+{
+    std::vector<std::shared_ptr<engine::Sprite>> pictures;
+    for (int i = 0; i < 6; ++i) pictures.push_back(std::make_shared<engine::Sprite>());
+    std::set<std::vector<std::shared_ptr<engine::Sprite>>> orders;
+    for (int run = 0; run < 10; ++run) {
+        auto* keys = engine::SceneObject::Create("Keys")->AddComponent<Quest237_2_Controller>();
+        keys->fullKeysSprite = keys->line1 = keys->line4 = pictures;
+        Step();
+        for (auto* list : {&keys->fullKeysSprite, &keys->line1, &keys->line4}) {
+            auto a = *list, b = pictures;
+            std::sort(a.begin(), a.end());
+            std::sort(b.begin(), b.end());
+            EXPECT_EQ(a, b) << "the same pictures, each once";
+        }
+        EXPECT_TRUE(keys->line2.empty());
+        orders.insert(keys->line1);
+        engine::SceneObject::Destroy(keys->GetSceneObject());
+        Step();
+    }
+    EXPECT_GT(orders.size(), 1u);
+}
+
 // --- colour cannon
 
 class CannonTest : public TaskTest {
