@@ -20,7 +20,7 @@ void ScrollController::ScrollMove()
     if (_fogLayer) {
         if (auto* t = fog.Get()) engine::DOMoveX(t, -currentFogDistance, fogSpeed);
         currentFogDistance += fogDistance;
-    } else if (auto* t = quests.Get()) {
+    } else if (auto* t = _movesQuests ? quests.Get() : nullptr) {
         engine::DOMoveX(t, -currentGroundDistance, groundSpeed);
     }
     currentCloudDistance += cloudDistance;

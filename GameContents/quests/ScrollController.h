@@ -12,8 +12,12 @@ namespace GameContents::Quests {
 // ground.
 class ScrollController : public engine::Behaviour {
 public:
-    // `channel`: the scroll channel the controller hears.
-    explicit ScrollController(Registration<>* channel, bool fogLayer = false) : _channel(channel), _fogLayer(fogLayer) {}
+    // `channel`: the scroll channel the controller hears; `movesQuests`: whether the station layer
+    // is moved beside the ground (the dragon scenes carry their task boards on the ground itself).
+    explicit ScrollController(Registration<>* channel, bool fogLayer = false, bool movesQuests = true)
+        : _channel(channel), _fogLayer(fogLayer), _movesQuests(movesQuests)
+    {
+    }
     explicit ScrollController(PonyQuestProfilePtr profile)
         : ScrollController(profile->channels.OnScrollMove, profile->fogLayer)
     {
@@ -37,6 +41,8 @@ public:
             "fogDistance", fogDistance)("trees", trees)(
             "treesSpeed", treesSpeed)("treesDistance", treesDistance)("ground", ground)("quests", quests)(
             "groundSpeed", groundSpeed)("groundDistance", groundDistance);
+        // The dragon scenes call the middle layer by what floats in it.
+        v("floating", trees)("floatingSpeed", treesSpeed)("floatingDistance", treesDistance);
     }
 
     void ScrollMove();
@@ -50,6 +56,7 @@ protected:
 private:
     Registration<>* _channel;
     bool _fogLayer;
+    bool _movesQuests;
 };
 
 } // namespace GameContents::Quests

@@ -1,7 +1,10 @@
-// The pony quest samples, each played by its own fixture to one finish: by itself, with a shot of
-// the unicorn walking while the landscape scrolls, and down the menu road.
+// The pony and dragon quest samples, each played by its own fixture to one finish: by itself, with a
+// shot mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest239.h"
 #include "GameContents/MirrowenCompany_quest_1f923d58/Events.h"
 #include "GameContents/MirrawenCompany_quest_8c068137/Events.h"
 #include "GameContents/MirrowenCompany_quest_6bf2dea2/Events.h"
@@ -209,6 +212,109 @@ TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
 }
 
 TEST_F(QuestSampleTest, BridgesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_bridges", 16000); }
+
+TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThreePairsAndFinishesOnce)
+{
+    namespace Dragons = GameContents::MirrowenCompany_quest_0c7e8747;
+    const std::string id = "quest_dragon_238";
+    HubTesting::HubRecorder hub;
+    bool shot = false;
+    int goes = 0, homes = 0, pairs = 0, overs = 0;
+    engine::Delegate<> go([&goes] { ++goes; });
+    engine::Delegate<> home([&homes] { ++homes; });
+    engine::Delegate<int> pair([&pairs](int) { ++pairs; });
+    engine::Delegate<> over([&overs] { ++overs; });
+    Dragons::Events236::OnTask_1_Go236.AddListener(go);
+    Dragons::Events236::OnQuest_2_Home.AddListener(home);
+    Dragons::Events236::OnHelp238Task_3_One.AddListener(pair);
+    Dragons::Events236::OnGameOver236.AddListener(over);
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* cannonObj = engine::SceneObject::Find("CannonTask");
+        auto* cannon = cannonObj ? cannonObj->GetComponent<Dragons::Quest_1_238_Controller>() : nullptr;
+        if (shot || !cannon || !cannon->isActive || cannon->index < 1 || cannon->finish) return;
+        // One hit made: the cannon aims at the targets beside the dragon, the megaphone open.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_dragon_238-cannon.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Dragon", "Gan", "TargetBlue", "TargetGreen", "TargetPink", "Ammo", "Megafon"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        auto dragon = engine::testing::ScreenRectOf(engine::SceneObject::Find("Dragon"));
+        auto gan = engine::testing::ScreenRectOf(engine::SceneObject::Find("Gan"));
+        auto pink = engine::testing::ScreenRectOf(engine::SceneObject::Find("TargetPink"));
+        ASSERT_TRUE(dragon && gan && pink);
+        EXPECT_LT(dragon->x, gan->x) << "the dragon stands left of its cannon";
+        EXPECT_LT(gan->x + gan->width, pink->x) << "and the targets wait to the right";
+        EXPECT_GT(pink->y, gan->y) << "above it";
+    });
+    Dragons::Events236::OnTask_1_Go236.RemoveListener(go);
+    Dragons::Events236::OnQuest_2_Home.RemoveListener(home);
+    Dragons::Events236::OnHelp238Task_3_One.RemoveListener(pair);
+    Dragons::Events236::OnGameOver236.RemoveListener(over);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the cannon hit a target";
+    EXPECT_EQ(goes, 1) << "the dragon was sent off once";
+    EXPECT_EQ(homes, 5) << "every number once";
+    EXPECT_EQ(pairs, 3);
+    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(hub.Count("showRepeat"), 0) << "the dragon quests keep to their own megaphone";
+    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_238/Scenes/Main.kern");
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, Dragon238FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_238", 14000); }
+
+TEST_F(QuestSampleTest, Dragon239FixtureOpensBothCodesFliesTheMachineSeatsTheNumbersAndItemsAndFinishesOnce)
+{
+    namespace Dragons = GameContents::MirrowenCompany_quest_0c7e8747;
+    const std::string id = "quest_dragon_239";
+    bool shot = false;
+    int starts = 0, gearHomes = 0, itemHomes = 0, overs = 0;
+    engine::Delegate<> fourth([&starts] { ++starts; });
+    engine::Delegate<> gear([&gearHomes] { ++gearHomes; });
+    engine::Delegate<> item([&itemHomes] { ++itemHomes; });
+    engine::Delegate<> over([&overs] { ++overs; });
+    Dragons::Events236::OnTask_4_Start239.AddListener(fourth);
+    Dragons::Events236::OnQuest_2_Home.AddListener(gear);
+    Dragons::Events236::OnQuest_3_Home.AddListener(item);
+    Dragons::Events236::OnGameOver236.AddListener(over);
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* codeObj = engine::SceneObject::Find("CodeTask");
+        auto* code = codeObj ? codeObj->GetComponent<Dragons::Quest_1_239_Controller>() : nullptr;
+        if (shot || !code || code->index != 2) return;
+        // Two right presses on the first table: its row above, two of its keys pressed.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_dragon_239-code.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Dragon", "Slot1_0", "Slot1_3", "Key1", "Key4"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        auto slot = engine::testing::ScreenRectOf(engine::SceneObject::Find("Slot1_0"));
+        auto key = engine::testing::ScreenRectOf(engine::SceneObject::Find("Key1"));
+        ASSERT_TRUE(slot && key);
+        EXPECT_GT(slot->y, key->y + key->height / 2) << "the row stands above the keys";
+        EXPECT_FALSE(engine::testing::Shows(screen, "Key01")) << "the second table waits below the screen";
+    });
+    Dragons::Events236::OnTask_4_Start239.RemoveListener(fourth);
+    Dragons::Events236::OnQuest_2_Home.RemoveListener(gear);
+    Dragons::Events236::OnQuest_3_Home.RemoveListener(item);
+    Dragons::Events236::OnGameOver236.RemoveListener(over);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the first table took two right presses";
+    EXPECT_EQ(starts, 1) << "the dragon reached the fourth task once";
+    EXPECT_EQ(gearHomes, 5);
+    EXPECT_EQ(itemHomes, 4);
+    EXPECT_EQ(overs, 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, Dragon239FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_239", 14000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

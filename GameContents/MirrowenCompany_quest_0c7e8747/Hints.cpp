@@ -1,0 +1,298 @@
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Hints.h"
+
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
+
+#include "GameContents/quests/StationParts.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
+
+#include <algorithm>
+
+namespace GameContents::MirrowenCompany_quest_0c7e8747 {
+
+using Quests::Listen;
+
+// --- the finger
+
+void DragonHint::SetFinger(bool shown)
+{
+    if (auto* finger = sliderFinger.Get()) finger->SetActive(shown);
+}
+
+bool DragonHint::FingerShown() const
+{
+    auto* finger = sliderFinger.Get();
+    return finger && finger->ActiveSelf();
+}
+
+void DragonHint::MoveFinger(engine::Vector3 position)
+{
+    if (auto* finger = sliderFinger.Get()) finger->GetTransform()->SetPosition(position);
+}
+
+void DragonHint::Animation(const std::string& clip)
+{
+    SetFinger(true);
+    if (start) Quests::Animate(rigVisual, 0, clip, true);
+}
+
+// --- game 238
+
+Help238Controller::Help238Controller() { RegisterMethod("Help3Later", [this] { Help3Later(); }); }
+
+void Help238Controller::Wire(bool on)
+{
+    using E = Events236;
+    Listen(&E::OnHelp236Start, this, &Help238Controller::HelpStart, on);
+    Listen(&E::OnHelp236Stop, this, &Help238Controller::HelpStop, on);
+    Listen(&E::OnHelp236Restart, this, &Help238Controller::HelpReset, on);
+    Listen(&E::OnHelp236Task_1, this, &Help238Controller::Help1, on);
+    Listen(&E::OnHelp236Task_1_finish, this, &Help238Controller::Task1, on);
+    Listen(&E::OnHelp238Task_1_color, this, &Help238Controller::NextColor, on);
+    Listen(&E::OnHelp236Task_2, this, &Help238Controller::Help2, on);
+    Listen(&E::OnHelp236Task_2_fin, this, &Help238Controller::Task2, on);
+    Listen(&E::OnHelp236Task_3_Breack, this, &Help238Controller::Next, on);
+    Listen(&E::OnHelp238Task_3_One, this, &Help238Controller::Next1, on);
+    Listen(&E::OnHelp238Task_3_Two, this, &Help238Controller::Next2, on);
+    Listen(&E::OnHelp238Task_3_OneAdd, this, &Help238Controller::Next1Add, on);
+    Listen(&E::OnHelp238Task_3_TwoAdd, this, &Help238Controller::Next2Add, on);
+    Listen(&E::OnHelp236Task_3_False, this, &Help238Controller::False, on);
+    Listen(&E::OnHelp236Task_3, this, &Help238Controller::Help3, on);
+    Listen(&E::OnHelp237Task_3_fin, this, &Help238Controller::Task3, on);
+}
+
+void Help238Controller::HelpStop()
+{
+    start = false;
+    SetFinger(false);
+    StopRoutine(_cotask);
+    StopRoutine(_cotask2);
+}
+
+void Help238Controller::RestartCountdown()
+{
+    StopRoutine(_cotask);
+    _cotask = StartRoutine(Countdown());
+}
+
+engine::Routine Help238Controller::Countdown()
+{
+    SetFinger(false);
+    co_await engine::WaitForSeconds{kIdle};
+    MoveFinger({curentPosition.x, curentPosition.y, 0});
+    Animation(currentAnimation);
+}
+
+void Help238Controller::NextColor(int c)
+{
+    color = c;
+    if (c < 0 || c >= int(colors.size()) || !colors[size_t(c)]) {
+        engine::Log::Warning("Help238Controller: no target for colour " + std::to_string(c));
+        return;
+    }
+    const auto p = colors[size_t(c)]->Position();
+    curentPosition = {p.x, p.y};
+    currentAnimation = tap;
+}
+
+void Help238Controller::Help1()
+{
+    if (task1) {
+        HelpStop();
+        return;
+    }
+    NextColor(color);
+    currentAnimation = tap;
+    RestartCountdown();
+}
+
+void Help238Controller::ResetFingerAnimation()
+{
+    auto* rig = rigVisual.Get();
+    if (!rig || !rig->GetAnimationState()) return;
+    if (!up.empty()) rig->GetAnimationState()->SetAnimation(0, up, false);
+    rig->GetAnimationState()->ClearTrack(0);
+}
+
+void Help238Controller::Help2()
+{
+    SetFinger(false);
+    ResetFingerAnimation();
+    curentPosition = {home.x, home.y};
+    if (task2) return;
+    StopRoutine(_cotask2);
+    _cotask2 = StartRoutine(Glide());
+}
+
+engine::Routine Help238Controller::Glide()
+{
+    SetFinger(false);
+    ResetFingerAnimation();
+    curentPosition = {home.x, home.y};
+    co_await engine::WaitForSeconds{kIdle};
+    MoveFinger({0, 0, 0});
+    Quests::Animate(rigVisual, 0, tap, false);
+    SetFinger(true);
+    auto* holes = board.Get();
+    auto* numbers = quest_2_238_Controller.Get();
+    const int k = numbers ? numbers->numHome : 0;
+    auto* finger = sliderFinger.Get();
+    if (!holes || !finger || k < 0 || k >= holes->ChildCount()) {
+        engine::Log::Warning("Help238Controller: the board has no hole " + std::to_string(k));
+        co_return;
+    }
+    auto glide = engine::DOMove(finger->GetTransform(), holes->GetChild(k)->Position(), kGlide)
+                     .SetLoops(kGlideLoops, engine::LoopType::Yoyo)
+                     .SetLink(finger);
+    co_await glide.WaitForCompletion();
+    Help2();
+}
+
+void Help238Controller::Forget(int n)
+{
+    auto at = std::find(indexses.begin(), indexses.end(), n);
+    if (at != indexses.end()) indexses.erase(at);
+}
+
+void Help238Controller::Next(int n)
+{
+    start = false;
+    Forget(n);
+    StartRoutine(CardPause());
+}
+
+engine::Routine Help238Controller::CardPause()
+{
+    co_await engine::WaitForSeconds{kCardPause};
+    start = true;
+}
+
+void Help238Controller::Help3()
+{
+    if (task3 || indexses.empty()) {
+        HelpStop();
+        return;
+    }
+    Invoke("Help3Later", kCardTurn);
+}
+
+void Help238Controller::Help3Later()
+{
+    if (auto* cards = quest_3_238_Controller.Get()) {
+        for (const auto& back : cards->butTrans) {
+            if (back && back->LocalScale().x > 0) {
+                const auto p = back->Position();
+                curentPosition = {p.x, p.y};
+                break;
+            }
+        }
+    }
+    currentAnimation = tap;
+    RestartCountdown();
+}
+
+// --- game 237
+
+void Help237Controller::Wire(bool on)
+{
+    using E = Events236;
+    Listen(&E::OnHelp236Start, this, &Help237Controller::HelpStart, on);
+    Listen(&E::OnHelp236Stop, this, &Help237Controller::HelpStop, on);
+    Listen(&E::OnHelp236Restart, this, &Help237Controller::HelpReset, on);
+    Listen(&E::OnHelp237Task_3, this, &Help237Controller::Help3, on);
+    Listen(&E::OnHelp237Task_3_fin, this, &Help237Controller::Task3, on);
+}
+
+void Help237Controller::HelpStop()
+{
+    start = false;
+    SetFinger(false);
+    StopRoutine(_idle);
+}
+
+void Help237Controller::Restart()
+{
+    StopRoutine(_idle);
+    _idle = StartRoutine(Idle());
+}
+
+engine::Routine Help237Controller::Idle()
+{
+    SetFinger(false);
+    co_await engine::WaitForSeconds{kIdle};
+    MoveFinger(curentPosition);
+    Animation(currentAnimation);
+}
+
+void Help237Controller::Help3()
+{
+    if (task3) {
+        HelpStop();
+        return;
+    }
+    curentPosition = kPoint;
+    currentAnimation = right;
+    Restart();
+}
+
+// --- game 239
+
+void Help239Controller::Wire(bool on)
+{
+    using E = Events236;
+    Listen(&E::OnHelp236Start, this, &Help239Controller::HelpStart, on);
+    Listen(&E::OnHelp236Stop, this, &Help239Controller::HelpStop, on);
+    Listen(&E::OnHelp236Restart, this, &Help239Controller::BreakTime, on);
+    Listen(&E::OnHelp236Task_1, this, &Help239Controller::Help1, on);
+    Listen(&E::OnHelp236Task_11, this, &Help239Controller::NextNum, on);
+    Listen(&E::OnHelp236Task_1_finish, this, &Help239Controller::Task1, on);
+    Listen(&E::OnHelp238Task_1_color, this, &Help239Controller::NextNums, on);
+}
+
+void Help239Controller::HelpStop()
+{
+    start = false;
+    SetFinger(false);
+}
+
+void Help239Controller::BreakTime()
+{
+    breakTimer = true;
+    HelpStop();
+    StartRoutine(Break());
+}
+
+engine::Routine Help239Controller::Break()
+{
+    co_await engine::WaitForSeconds{kBreak};
+    breakTimer = false;
+}
+
+void Help239Controller::Help1()
+{
+    if (task1 || !start) {
+        HelpStop();
+        return;
+    }
+    StartRoutine(Wait());
+}
+
+engine::Routine Help239Controller::Wait()
+{
+    co_await engine::WaitForSeconds{kIdle};
+    if (breakTimer) {
+        HelpStop();
+        co_return;
+    }
+    const auto& row = nextNum ? numbers2 : numbers;
+    if (number < 0 || number >= int(row.size()) || !row[size_t(number)]) {
+        engine::Log::Warning("Help239Controller: no button for number " + std::to_string(number));
+        co_return;
+    }
+    MoveFinger(row[size_t(number)]->Position());
+    Animation(tap);
+}
+
+} // namespace GameContents::MirrowenCompany_quest_0c7e8747

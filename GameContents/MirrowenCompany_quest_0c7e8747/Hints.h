@@ -1,0 +1,179 @@
+#pragma once
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Events.h"
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Maths.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+
+#include <string>
+#include <vector>
+
+namespace GameContents::MirrowenCompany_quest_0c7e8747 {
+
+class Quest_2_238_Controller;
+class Quest_3_238_Controller;
+
+// The hint finger of the dragon quests: shown with an animation looped on its first track while
+// hints are allowed, and without a new animation while they are not.
+class DragonHint : public engine::Behaviour {
+public:
+    static constexpr float kIdle = 8.0f;
+
+    engine::Ref<engine::SceneObject> sliderFinger;
+    engine::Ref<engine::SkeletonGraphic> rigVisual;
+    std::string tap, up, down, right, left;
+    bool start = false;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("sliderFinger", sliderFinger)("rigVisual", rigVisual)("tap", tap)("up", up)("down", down)("right", right)(
+            "left", left);
+    }
+
+    void Animation(const std::string& clip);
+    bool FingerShown() const;
+
+protected:
+    void SetFinger(bool shown);
+    void MoveFinger(engine::Vector3 position);
+};
+
+// The hints of the dragon quest with the colour cannon, gear numbers and crystal cards: one idle
+// countdown, restarted by every action, after which the finger shows the current move.
+class Help238Controller : public DragonHint {
+public:
+    Help238Controller();
+
+    static constexpr float kGlide = 1.0f;
+    static constexpr int kGlideLoops = 5;
+    static constexpr float kCardPause = 3.0f;
+    static constexpr float kCardTurn = 0.4f;
+
+    engine::Ref<Quest_2_238_Controller> quest_2_238_Controller;
+    engine::Ref<engine::Transform> board;
+    engine::Ref<Quest_3_238_Controller> quest_3_238_Controller;
+    std::vector<engine::Ref<engine::Transform>> colors;
+    std::vector<int> indexses{0, 1, 2, 3, 4, 5};
+
+    bool task1 = false, task2 = false, task3 = false;
+    int color = 0;
+    engine::Vector2 curentPosition{};
+    std::string currentAnimation;
+    engine::Vector3 home{0, 10, 0};
+
+    template <class V>
+    void Fields(V& v)
+    {
+        DragonHint::Fields(v);
+        v("quest_2_238_Controller", quest_2_238_Controller)("board", board)(
+            "quest_3_238_Controller", quest_3_238_Controller)("colors", colors)("indexses", indexses);
+    }
+
+    void HelpStart() { start = true; }
+    void HelpStop();
+    void HelpReset() { RestartCountdown(); }
+    void Help1();
+    void Task1() { task1 = true; }
+    void NextColor(int c);
+    void Help2();
+    void Task2() { task2 = true; }
+    void Next(int n);
+    void Next1(int n) { Forget(n); }
+    void Next2(int n) { Forget(n); }
+    void Next1Add(int n) { indexses.push_back(n); }
+    void Next2Add(int n) { indexses.push_back(n); }
+    void False(int) {}
+    void Help3();
+    void Task3() { task3 = true; }
+
+    bool Counting() const { return _cotask.IsRunning(); }
+    bool Gliding() const { return _cotask2.IsRunning(); }
+
+protected:
+    void OnEnable() override { Wire(true); }
+    void OnDisable() override { Wire(false); }
+    void OnDestroy() override { Wire(false); }
+
+private:
+    void Wire(bool on);
+    void RestartCountdown();
+    void ResetFingerAnimation();
+    void Forget(int n);
+    void Help3Later();
+    engine::Routine Countdown();
+    engine::Routine Glide();
+    engine::Routine CardPause();
+    engine::RoutineHandle _cotask, _cotask2;
+};
+
+// The hint of the colour holes: the finger shows at the return point's side 8 s after the last
+// pick-up, until every item is home.
+class Help237Controller : public DragonHint {
+public:
+    static constexpr engine::Vector3 kPoint{-4, 2, 0};
+
+    bool task3 = false;
+    engine::Vector3 curentPosition{};
+    std::string currentAnimation;
+
+    void HelpStart() { start = true; }
+    void HelpStop();
+    void HelpReset() { Restart(); }
+    void Help3();
+    void Task3() { task3 = true; }
+
+protected:
+    void Start() override { Wire(true); }
+    void OnDestroy() override { Wire(false); }
+
+private:
+    void Wire(bool on);
+    void Restart();
+    engine::Routine Idle();
+    engine::RoutineHandle _idle;
+};
+
+// The hint of the number code: each request waits 8 s on its own and shows the finger on the
+// button to press next, unless hints were stopped or the child pressed within the last 800 ms.
+class Help239Controller : public DragonHint {
+public:
+    static constexpr float kBreak = 0.8f;
+
+    std::vector<engine::Ref<engine::Transform>> numbers, numbers2;
+    bool breakTimer = false;
+    bool task1 = false;
+    bool nextNum = false;
+    int number = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        DragonHint::Fields(v);
+        v("numbers", numbers)("numbers2", numbers2);
+    }
+
+    void HelpStart() { start = true; }
+    void HelpStop();
+    void BreakTime();
+    void Help1();
+    void NextNum() { nextNum = true; }
+    void Task1() { task1 = true; }
+    void NextNums(int n) { number = n; }
+
+protected:
+    void OnEnable() override { Wire(true); }
+    void OnDisable() override { Wire(false); }
+    void OnDestroy() override { Wire(false); }
+
+private:
+    void Wire(bool on);
+    engine::Routine Wait();
+    engine::Routine Break();
+};
+
+} // namespace GameContents::MirrowenCompany_quest_0c7e8747

@@ -1,0 +1,54 @@
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Register.h"
+
+#include "GameContents/MirrowenCompany_quest_0c7e8747/ColourHoles.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Controllers.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Hints.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest239.h"
+
+#include "GameContents/quests/ScrollController.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+
+#include <functional>
+
+namespace GameContents::MirrowenCompany_quest_0c7e8747 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    // The kit's scroller on the dragon bus: clouds, floating trees and the ground with the boards.
+    module.RegisterComponent<Quests::ScrollController>(
+        "ScrollController", std::function<Quests::ScrollController*(engine::SceneObject&)>([](engine::SceneObject& obj) {
+            return obj.AddComponent<Quests::ScrollController>(&Events::OnScrollMove, false, false);
+        }));
+    module.RegisterComponent<Game236Controller>("Game236Controller");
+    module.RegisterComponent<Game237Controller>("Game237Controller");
+    module.RegisterComponent<Game239Controller>("Game239Controller");
+    module.RegisterComponent<Dragon236Controller>("Dragon236Controller");
+    module.RegisterComponent<Magafon236>("Magafon236");
+    module.RegisterComponent<Megafon>("Megafon");
+    module.RegisterComponent<CloudController>("CloudController");
+    module.RegisterComponent<Help237Controller>("Help237Controller");
+    module.RegisterComponent<Help238Controller>("Help238Controller");
+    module.RegisterComponent<Help239Controller>("Help239Controller");
+    module.RegisterComponent<ColorBall_q1>("ColorBall_q1");
+    module.RegisterComponent<Quest_1_238_Controller>("Quest_1_238_Controller");
+    module.RegisterComponent<Target238_Quest_1>("Target238_Quest_1");
+    module.RegisterComponent<Quest_2_238_Controller>("Quest_2_238_Controller");
+    module.RegisterComponent<Quest_2_Num>("Quest_2_Num");
+    module.RegisterComponent<Quest_2_Holle_238>("Quest_2_Holle_238");
+    module.RegisterComponent<Quest_3_238_Controller>("Quest_3_238_Controller");
+    module.RegisterComponent<Quest237_2_Controller>("Quest237_2_Controller");
+    module.RegisterComponent<Q3_237_Controller>("Q3_237_Controller");
+    module.RegisterComponent<Q3_237_Item>("Q3_237_Item");
+    module.RegisterComponent<Q3_237_Hole>("Q3_237_Hole");
+    module.RegisterComponent<Quest_1_239_Controller>("Quest_1_239_Controller");
+    module.RegisterComponent<Quest_2_239_Controller>("Quest_2_239_Controller");
+    module.RegisterComponent<Quest_4_239_Controller>("Quest_4_239_Controller");
+    module.RegisterComponent<Q4_239_Item>("Q4_239_Item");
+    module.RegisterComponent<Q4_239_Hole>("Q4_239_Hole");
+}
+
+} // namespace GameContents::MirrowenCompany_quest_0c7e8747
