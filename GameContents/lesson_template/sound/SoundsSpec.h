@@ -35,6 +35,9 @@ public:
     engine::AudioClipPtr finishClip1, finishClip2, finishClip3;
     // The task and closing voices of the lessons that keep one of each.
     engine::AudioClipPtr _task, _end;
+    // The phonics games' voices: once before the first level, by level (the third for every later
+    // one), and once after the last.
+    engine::AudioClipPtr _introSound, _taskSound1, _taskSound2, _taskSound3, _outroSound;
 
     template <class V>
     void Fields(V& v)
@@ -44,6 +47,8 @@ public:
         v("intro", intro)("taskSounds", taskSounds)("introOneList", introOneList)("introToList", introToList)(
             "emotionsList", emotionsList)("finishClip", finishClip)("finishEmotion", finishEmotion)("_task", _task)(
             "_end", _end);
+        v("_introSound", _introSound)("_taskSound1", _taskSound1)("_taskSound2", _taskSound2)("_taskSound3", _taskSound3)(
+            "_outroSound", _outroSound);
     }
 
     const engine::AudioClipPtr& Intro() const { return intro; }
