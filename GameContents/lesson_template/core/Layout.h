@@ -13,6 +13,10 @@ public:
     engine::Ref<engine::RectTransform> TopHlgParent, BottomHlgParent;
     engine::Ref<engine::RectTransform> DashesRefRt, DashesParent;
     engine::Ref<engine::RectTransform> OutScreenShelf;
+    // Where finished letters go, and the answer-list game's three letter rows.
+    engine::Ref<engine::RectTransform> LettersFinishedRt, TopLettersInitial, TopLettersReplaced, BottomLetters;
+    // The answer-list copy: the canvas group on this object turns clear when the scene starts.
+    bool _hideOnStart = false;
 
     template <class V>
     void Fields(V& v)
@@ -20,7 +24,12 @@ public:
         v("RightOutScreen", RightOutScreen)("LeftOutScreen", LeftOutScreen)("TopOutScreen", TopOutScreen)(
             "BottomOutScreen", BottomOutScreen)("TopHlgParent", TopHlgParent)("BottomHlgParent", BottomHlgParent)(
             "DashesRefRt", DashesRefRt)("DashesParent", DashesParent)("OutScreenShelf", OutScreenShelf);
+        v("LettersFinishedRt", LettersFinishedRt)("TopLettersInitial", TopLettersInitial)(
+            "TopLettersReplaced", TopLettersReplaced)("BottomLetters", BottomLetters)("_hideOnStart", _hideOnStart);
     }
+
+protected:
+    void Start() override;
 };
 
 } // namespace GameContents::LessonTemplate

@@ -40,4 +40,11 @@ HLGHelper* HLGGetter::GetInstanceFor(int elementCount) const
     return chosen ? engine::Instantiate(chosen) : nullptr;
 }
 
+HLGHelper* HorizontalLayoutGroupGetter::GetLayoutGroupFor(int numberOfElements) const
+{
+    HLGSettings rows;
+    rows._layoutToCountList = _layoutToCountList;
+    return rows.GetLayoutGroupInstanceFor(numberOfElements);
+}
+
 } // namespace GameContents::LessonTemplate

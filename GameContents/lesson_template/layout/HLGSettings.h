@@ -65,4 +65,19 @@ private:
     mutable std::shared_ptr<HLGSettings> _sceneSettings;
 };
 
+// The scene component form of the chooser: its own rows, the same rule.
+class HorizontalLayoutGroupGetter : public engine::Behaviour {
+public:
+    std::vector<HLGSettings::LayoutToCount> _layoutToCountList;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_layoutToCountList", _layoutToCountList);
+    }
+
+    // The template (not a copy) the rows choose; null (logged) for an uncovered count.
+    HLGHelper* GetLayoutGroupFor(int numberOfElements) const;
+};
+
 } // namespace GameContents::LessonTemplate

@@ -225,6 +225,31 @@ TEST_F(DragTest, APieceCatchesUpWithTheFingerOrKeepsItsGrabOffset)
     }
 }
 
+TEST_F(DragTest, TheGrabOffsetFormTakesItsOffsetAsTheTouchGoesDownAndKeepsIt)
+{
+    auto* rt = MakeRect("Mover", canvas, {0, 0}, {40, 40});
+    auto* mover = rt->GetSceneObject()->AddComponent<ShapeMover>();
+    mover->_grabOffsetOnTouchDown = true;
+    // Allowed before the press: without a touch going down no offset is taken, nothing moves.
+    mover->SetAllowMovement(true);
+    Step(2);
+    EXPECT_NEAR(rt->Position().x, 0.0f, 1e-4f);
+    auto grab = ScreenOf(mover) + engine::Vector2{30, 0};
+    PressAndMove(grab, grab + engine::Vector2{80, 0}, 2);
+    Step(4);
+    EXPECT_NEAR(rt->Position().x, 1.0f, 1e-3) << "at once at the finger plus the offset, no catching up";
+    Release();
+    Step(3);
+    // A new press takes a new offset.
+    grab = ScreenOf(mover) - engine::Vector2{10, 0};
+    PressAndMove(grab, grab + engine::Vector2{0, 80}, 2);
+    Step(3);
+    EXPECT_NEAR(rt->Position().x, 1.0f, 1e-3);
+    EXPECT_NEAR(rt->Position().y, 1.0f, 1e-3);
+    Release();
+    Step();
+}
+
 TEST_F(DragTest, APressOnALockedPieceOnlyHolds)
 {
     for (bool holdOnlyOnDrag : {false, true}) {
