@@ -1,5 +1,6 @@
 #include "GameContents/phonics/FinalShape.h"
 #include "GameContents/phonics/GeneralSounds.h"
+#include "GameContents/phonics/LetterGame.h"
 
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
@@ -43,9 +44,26 @@ void FinalShape::Deactivate()
     TakeSettings();
 }
 
+namespace {
+bool PlainPicture()
+{
+    auto* game = LetterGame::Inst();
+    return game && game->_form == PhonicsForm::WholeWord;
+}
+} // namespace
+
 void FinalShape::Appear(Callback callback)
 {
     TakeSettings();
+    if (PlainPicture()) {
+        // The whole-word form's picture only grows in, with no sound or fade.
+        GetSceneObject()->SetActive(true);
+        GetTransform()->SetLocalScale({0, 0, 0});
+        engine::DOScale(GetTransform(), 1.0f, Se->_maxScaleTime).SetEase(Se->_maxScaleEase).OnComplete([callback] {
+            if (callback) callback();
+        });
+        return;
+    }
     PlayGeneral(&LessonTemplate::SoundsGen::_pictureAppear);
     GetSceneObject()->SetActive(true);
     if (_myImage) {
@@ -79,6 +97,14 @@ void FinalShape::ShowPhrase(Callback callback)
 void FinalShape::Disappear(Callback callback)
 {
     TakeSettings();
+    if (PlainPicture()) {
+        engine::Ref<FinalShape> self = this;
+        engine::DOScale(GetTransform(), 0.0f, Se->_minScaleTime).SetEase(Se->_minScaleEase).OnComplete([self, callback] {
+            if (callback) callback();
+            if (self) self->GetSceneObject()->SetActive(false);
+        });
+        return;
+    }
     PlayGeneral(&LessonTemplate::SoundsGen::_pictureHide);
     if (_myPhraseImg) {
         engine::DOScale(_myPhraseImg->GetTransform(), Se->_disappearScale, Se->_disappearTime).SetEase(Se->_disappearEase);

@@ -43,6 +43,8 @@ void LetterGame::Start()
     std::stable_sort(_finalShapesList.begin(), _finalShapesList.end(), [](const auto& a, const auto& b) {
         return a->GetTransform()->GetSiblingIndex() < b->GetTransform()->GetSiblingIndex();
     });
+    if (_form == PhonicsForm::WholeWord)
+        if (auto* h = Hints()) h->PauseHintTimer();
     GameEventManager::OnButtonRepetitionClick().Add(this, &LetterGame::RepetitionButtonHandler);
     _subscribed = true;
     if (auto* s = Settings::Inst()) Se = s->GameSettings;
@@ -52,7 +54,7 @@ void LetterGame::Start()
         engine::Log::Error("LetterGame: no levels to play");
         return;
     }
-    StartRoutine(StartLevelCrnt());
+    StartRoutine(_form == PhonicsForm::WholeWord ? StartWordLevelCrnt() : StartLevelCrnt());
 }
 
 void LetterGame::CleanUp()
@@ -87,6 +89,10 @@ bool LetterGame::CheckMatch(LessonTemplate::ICheckableAgainst* ca, LessonTemplat
 {
     auto* lm = dynamic_cast<LetterMovable*>(c);
     if (!lm) return false;
+    if (_form == PhonicsForm::WholeWord) {
+        auto* card = dynamic_cast<LetterStill*>(ca);
+        return card && !card->IsDone() && card->GetLetterType() == lm->GetLetterType();
+    }
     // Only the question card takes a letter: a still card showing the same letter is no place
     // for it, and the level's end counts on the question card holding it.
     auto* q = dynamic_cast<LetterQuestion*>(ca);
@@ -95,6 +101,22 @@ bool LetterGame::CheckMatch(LessonTemplate::ICheckableAgainst* ca, LessonTemplat
 
 bool LetterGame::GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*&)
 {
+    if (_form == PhonicsForm::WholeWord) {
+        for (const auto& c : _caList) {
+            auto* card = dynamic_cast<LetterStill*>(c.Get());
+            if (!card || card->IsDone()) continue;
+            for (const auto& lm : _lmList) {
+                if (!lm || lm->GetLetterType() != card->GetLetterType() || !lm->InMo || !lm->InMo->MyBasePosRt) continue;
+                const auto s = lm->InMo->MyBasePosRt->Position();
+                const auto e = card->GetTransform()->Position();
+                startPos = {s.x, s.y};
+                endPos = {e.x, e.y};
+                return true;
+            }
+            return false;
+        }
+        return false;
+    }
     auto* q = Question();
     if (!q) return false;
     for (const auto& lm : _lmList) {
@@ -144,19 +166,21 @@ void LetterGame::ClearStuff()
     _lettersPutCount = 0;
 }
 
+bool LetterGame::BuildLevel()
+{
+    _finalShape = _finalShapesList[std::size_t(_finalShapeIndex)];
+    if (!_lettersInitializer) return false;
+    _lettersInitializer->_finalShape = _finalShape;
+    return _lettersInitializer->CreateLsList(_caList, _hlgTop) && _lettersInitializer->CreateLmList(_lmList, _hlgBottom);
+}
+
 engine::Routine LetterGame::StartLevelCrnt()
 {
     _inPlay = false;
     if (auto* h = Hints()) h->PauseHintTimer();
     SetUserInteraction(false);
     ClearStuff();
-    _finalShape = _finalShapesList[std::size_t(_finalShapeIndex)];
-    bool built = false;
-    if (_lettersInitializer) {
-        _lettersInitializer->_finalShape = _finalShape;
-        built = _lettersInitializer->CreateLsList(_caList, _hlgTop) && _lettersInitializer->CreateLmList(_lmList, _hlgBottom);
-    }
-    if (!built) {
+    if (!BuildLevel()) {
         // A level that cannot be built is passed over rather than left hanging.
         engine::Log::Error("LetterGame: level " + std::to_string(_finalShapeIndex) + " cannot be built; skipped");
         ClearStuff();
@@ -325,12 +349,165 @@ engine::Routine LetterGame::ArrowHighlightCrtn(std::function<void()> finishCallb
 
 void LetterGame::CheckNextLevel()
 {
+    const bool whole = _form == PhonicsForm::WholeWord;
     if (_finalShapeIndex >= int(_finalShapesList.size())) {
-        StartRoutine(FinishGameCrt());
+        if (!whole) {
+            StartRoutine(FinishGameCrt());
+            return;
+        }
+        // No outro in the whole-word form: the game ends with the last word's exit.
+        if (_finished) return;
+        _finished = true;
+        engine::Log::Info("Here should game finsh");
+        GameEventManager::TriggerFinish();
         return;
     }
     _repetitionButtonLocked = false;
-    StartRoutine(StartLevelCrnt());
+    StartRoutine(whole ? StartWordLevelCrnt() : StartLevelCrnt());
+}
+
+bool LetterGame::IsLastAnswerIfDone() const
+{
+    return _finalShape && _lettersPutCount + 1 >= _finalShape->LetterSoundsCount();
+}
+
+void LetterGame::CheckInterruptRepetitionOnCorrect()
+{
+    if (!IsLastAnswerIfDone()) return;
+    if (auto* voice = MurrelSoundHelper::Inst()) voice->InterruptSoundHard(true, false);
+}
+
+void LetterGame::CorrectAnswerFound(LetterStill* card)
+{
+    if (auto* h = Hints()) h->HideHintBeingShown();
+    if (card) card->SetIsDone(true);
+    ++_lettersPutCount;
+    if (!_finalShape || _lettersPutCount < _finalShape->LetterSoundsCount()) return;
+    _inPlay = false;
+    if (auto* voice = MurrelSoundHelper::Inst()) voice->InterruptSoundHard(true, false);
+    if (auto* h = Hints()) h->ResetHintTimerAndPause();
+    StartRoutine(EndWordLevelCrnt());
+}
+
+engine::Routine LetterGame::StartWordLevelCrnt()
+{
+    _inPlay = false;
+    _introSoundPlayed = false;
+    SetUserInteraction(false);
+    ClearStuff();
+    if (!BuildLevel()) {
+        engine::Log::Error("LetterGame: level " + std::to_string(_finalShapeIndex) + " cannot be built; skipped");
+        ClearStuff();
+        ++_finalShapeIndex;
+        CheckNextLevel();
+        co_return;
+    }
+    auto* voice = MurrelSoundHelper::Inst();
+    if (_finalShapeIndex == 0) {
+        auto introEnded = std::make_shared<bool>(false);
+        auto* sounds = LessonTemplate::Sounds::Inst();
+        PlayVoice(sounds && sounds->S ? sounds->S->_introSound : nullptr, true, [introEnded] { *introEnded = true; });
+        co_await engine::WaitUntil{[introEnded] { return *introEnded; }};
+    }
+    if (voice) voice->ShowHintButtonAfterMegaphone = true;
+    co_await engine::WaitForSeconds{1.0f};
+    engine::Ref<LetterGame> self = this;
+    PlayVoice(GetTaskSound(), false, [self] {
+        if (self) self->_introSoundPlayed = true;
+    });
+    engine::Canvas::ForceUpdateCanvases();
+    if (_topLineAppearDemo) {
+        auto topDone = std::make_shared<bool>(false);
+        auto& demo = *_topLineAppearDemo;
+        demo._horizontalCount = _finalShape->LetterSoundsCount();
+        demo._verticalCount = 1;
+        demo._hlgHelper = _hlgTop;
+        demo._transformsList.clear();
+        for (const auto& c : _caList) demo._transformsList.emplace_back(c->GetTransform());
+        demo._commonStartTrans = _layout ? static_cast<engine::Transform*>(_layout->TopOutScreen.Get()) : nullptr;
+        demo._demoFinishCallback = [topDone] { *topDone = true; };
+        demo.StartRoutine(demo.AppearAll());
+        co_await engine::WaitUntil{[topDone] { return *topDone; }};
+    }
+    co_await engine::WaitForSeconds{Se->LmAppearDelayTime()};
+    auto appeared = std::make_shared<int>(0);
+    for (const auto& lm : _lmList) {
+        lm->Activate([appeared] { ++*appeared; });
+        co_await engine::WaitForSeconds{Se->LmAppearDelayTime()};
+    }
+    const int count = int(_lmList.size());
+    co_await engine::WaitUntil{[appeared, count] { return *appeared >= count; }};
+    SetUserInteraction(true);
+    for (const auto& lm : _lmList)
+        if (lm->InMo) lm->InMo->SetInteractable(true);
+    _inPlay = true;
+    co_await engine::WaitUntil{[self] { return !self || self->_introSoundPlayed; }};
+    if (!AnyChoiceHeld())
+        if (auto* h = Hints()) h->UnpauseHintTimer();
+}
+
+engine::Routine LetterGame::HighlightCrnt(std::function<void()> callback)
+{
+    auto lit = std::make_shared<int>(0);
+    int n = 0;
+    for (const auto& c : _caList) {
+        auto* card = dynamic_cast<LetterStill*>(c.Get());
+        if (!card) continue;
+        ++n;
+        card->Highlight([lit] { ++*lit; });
+        co_await engine::WaitForSeconds{Se->HighlightDelay()};
+    }
+    co_await engine::WaitUntil{[lit, n] { return *lit >= n; }};
+    if (callback) callback();
+}
+
+engine::Routine LetterGame::EndWordLevelCrnt()
+{
+    if (auto* voice = MurrelSoundHelper::Inst()) voice->InterruptSoundHard(true, true);
+    GameEventManager::TriggerHideButtonRepetition();
+    _repetitionButtonLocked = true;
+    SetUserInteraction(false);
+    const int n = _finalShape->LetterSoundsCount();
+    const float lineY = _layout && _layout->LettersFinishedRt ? _layout->LettersFinishedRt->Position().y : 0.0f;
+    const float bottomY = _layout && _layout->BottomOutScreen ? _layout->BottomOutScreen->Position().y : -20.0f;
+    auto dropped = std::make_shared<int>(0);
+    for (const auto& c : _caList) {
+        if (!c) continue;
+        SoundManager::Play(OwnSound(c.Get()));
+        engine::DOMoveY(c->GetTransform(), lineY, Se->DropTime()).SetEase(Se->DropEase()).OnComplete([dropped] { ++*dropped; });
+        co_await engine::WaitForSeconds{Se->DropDelay()};
+    }
+    co_await engine::WaitUntil{[dropped, n] { return *dropped >= n; }};
+
+    _finalShape->Appear();
+    StartRoutine(HighlightCrnt({}));
+    auto* voice = MurrelSoundHelper::Inst();
+    if (voice) voice->ShowHintButtonAfterMegaphone = false;
+    PlayVoice(_finalShape->MyWordSound(), false, {});
+    co_await engine::WaitForSeconds{ClipLength(_finalShape->MyWordSound())};
+
+    auto hidden = std::make_shared<int>(0), flipped = std::make_shared<int>(0);
+    auto pictureGone = std::make_shared<bool>(false);
+    engine::Ref<FinalShape> shape = _finalShape;
+    const float hideTime = Se->HIdeTime();
+    const auto hideEase = Se->HideEase();
+    for (const auto& c : _caList) {
+        auto* card = dynamic_cast<LetterStill*>(c.Get());
+        if (!card) continue;
+        engine::Ref<LetterStill> cardRef = card;
+        auto onFlipped = [cardRef, hidden, flipped, pictureGone, shape, n, bottomY, hideTime, hideEase] {
+            if (cardRef)
+                engine::DOMoveY(cardRef->GetTransform(), bottomY, hideTime).SetEase(hideEase).OnComplete([hidden] { ++*hidden; });
+            else ++*hidden;
+            if (++*flipped == n && shape) shape->Disappear([pictureGone] { *pictureGone = true; });
+        };
+        if (auto* flipper = card->Flipper()) flipper->FlipOnBack(onFlipped);
+        else onFlipped();
+        co_await engine::WaitForSeconds{Se->FinalFlipDelay()};
+    }
+    co_await engine::WaitUntil{[hidden, pictureGone, n] { return *hidden >= n || *pictureGone; }};
+    ++_finalShapeIndex;
+    CheckNextLevel();
 }
 
 engine::Routine LetterGame::FinishGameCrt()

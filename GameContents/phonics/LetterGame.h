@@ -3,6 +3,7 @@
 #include "GameContents/lesson_template/core/SceneSingleton.h"
 #include "GameContents/lesson_template/hint/IHintGetter.h"
 #include "GameContents/phonics/LettersInitializer.h"
+#include "GameContents/phonics/PhonicsForm.h"
 
 #include "engine/ui/GraphicRaycaster.h"
 
@@ -23,19 +24,27 @@ public:
     engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
     engine::Ref<CommonObjects> _commonObjects;
     std::shared_ptr<GameSettings> Se;
+    PhonicsForm _form = PhonicsForm::HiddenLetter;
 
     template <class V>
     void Fields(V& v)
     {
         v("_finalShapesList", _finalShapesList)("_layout", _layout)("_lettersInitializer", _lettersInitializer)(
             "_topLineAppearDemo", _topLineAppearDemo)("_graphicRaycaster", _graphicRaycaster)("_commonObjects",
-                                                                                               _commonObjects);
+                                                                                               _commonObjects)(
+            "_form", _form);
     }
 
     bool CheckMatch(LessonTemplate::ICheckableAgainst* ca, LessonTemplate::ICheckable* c) override;
     bool GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*& objectOnHint) override;
 
     void CorrectAnswerFound(LetterQuestion* question, LetterMovable* choice);
+    // The whole-word form: a letter has been placed on `card`.
+    void CorrectAnswerFound(LetterStill* card);
+    bool IntroSoundPlayed() const { return _introSoundPlayed; }
+    // Whether the next letter placed is the word's last.
+    bool IsLastAnswerIfDone() const;
+    void CheckInterruptRepetitionOnCorrect();
     engine::Transform* AskForLMParent() const;
     void SetUserInteraction(bool on);
     void RepetitionButtonHandler();
@@ -64,6 +73,10 @@ private:
     engine::Routine ArrowsShowCrtn();
     engine::Routine ArrowHighlightCrtn(std::function<void()> finishCallback);
     engine::Routine FinishGameCrt();
+    engine::Routine StartWordLevelCrnt();
+    engine::Routine EndWordLevelCrnt();
+    engine::Routine HighlightCrnt(std::function<void()> callback);
+    bool BuildLevel();
     void CheckNextLevel();
     engine::AudioClipPtr GetTaskSound() const;
     void ClearStuff();
@@ -82,6 +95,7 @@ private:
     bool _inPlay = false;
     bool _finished = false;
     bool _subscribed = false;
+    bool _introSoundPlayed = false;
 };
 
 } // namespace GameContents::Phonics

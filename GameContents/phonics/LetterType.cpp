@@ -1,4 +1,5 @@
 #include "GameContents/phonics/LetterType.h"
+#include "GameContents/phonics/PhonicsForm.h"
 
 namespace GameContents::Phonics {
 
@@ -41,6 +42,13 @@ std::string LetterName(LetterType letter)
     for (const auto& n : EnumNames(letter))
         if (n.value == static_cast<std::int64_t>(letter)) return std::string(n.name);
     return {};
+}
+
+std::span<const engine::EnumName> EnumNames(PhonicsForm)
+{
+    static constexpr engine::EnumName names[] = {{PhonicsForm::HiddenLetter, "HiddenLetter"},
+                                                 {PhonicsForm::WholeWord, "WholeWord"}};
+    return names;
 }
 
 } // namespace GameContents::Phonics

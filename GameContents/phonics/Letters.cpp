@@ -60,6 +60,13 @@ engine::Vector2 LetterStill::SnapPosition() const { return XY(GetTransform()->Po
 
 LessonTemplate::IFlipper* LetterStill::Flipper() const { return FlipperOf(*this, _flipper); }
 
+engine::Transform* LetterStill::FrontFace() const
+{
+    auto* flipper = FlipperOf(*this, _flipper);
+    if (flipper && flipper->FrontImg()) return flipper->FrontImg()->GetTransform();
+    return GetTransform();
+}
+
 void LetterStill::SetFlipper(LessonTemplate::IFlipper*) { throw std::logic_error("LetterStill: the flipper is not set from outside"); }
 
 void LetterStill::PlaySoundOnClick()
@@ -173,11 +180,20 @@ engine::Routine LetterMovable::PlayMySoundCrtn()
     _mySoundIsPlaying = false;
 }
 
+namespace {
+bool WholeWord()
+{
+    auto* game = LetterGame::Inst();
+    return game && game->_form == PhonicsForm::WholeWord;
+}
+} // namespace
+
 void LetterMovable::OnSeletHandler()
 {
     if (auto* hints = HintsManager::Inst()) hints->ResetHintTimerAndPause();
     PlayGeneral(&LessonTemplate::SoundsGen::_select);
-    StartRoutine(PlayMySoundCrtn());
+    // The whole-word form's letters say nothing when picked up.
+    if (!WholeWord()) StartRoutine(PlayMySoundCrtn());
     const float scale = Se ? Se->_selectScale : 1.0f;
     const float time = Se ? Se->_selectTime : 0.0f;
     const auto ease = Se ? Se->_selectEase : engine::Ease::Unset;
@@ -189,18 +205,57 @@ void LetterMovable::OnSeletHandler()
 
 void LetterMovable::OnBeginMoveToInitialPositionHandler()
 {
-    if (auto* game = LetterGame::Inst()) game->SetUserInteraction(true);
+    auto* game = LetterGame::Inst();
+    if (WholeWord()) {
+        if (game && game->IntroSoundPlayed())
+            if (auto* hints = HintsManager::Inst()) hints->UnpauseHintTimer();
+        return;
+    }
+    if (game) game->SetUserInteraction(true);
     if (auto* hints = HintsManager::Inst()) hints->UnpauseHintTimer();
 }
 
-void LetterMovable::OnBeginSnapHandler(LessonTemplate::ICheckableAgainst*, bool isCorrect)
+void LetterMovable::OnMovedToInitialPositionHandler()
+{
+    if (!WholeWord()) return;
+    if (auto* game = LetterGame::Inst()) game->SetUserInteraction(true);
+}
+
+void LetterMovable::OnBeginSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isCorrect)
 {
     if (auto* game = LetterGame::Inst()) game->SetUserInteraction(false);
+    if (WholeWord()) {
+        // Taken at once, so that no other letter can match the card meanwhile.
+        if (isCorrect && ca) ca->SetIsDone(true);
+        return;
+    }
     if (isCorrect) PlayGeneral(&LessonTemplate::SoundsGen::_objectPut);
 }
 
 void LetterMovable::OnEndSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isCorrect)
 {
+    if (WholeWord()) {
+        auto* game = LetterGame::Inst();
+        if (game && !game->IsLastAnswerIfDone()) {
+            game->SetUserInteraction(true);
+            if (game->IntroSoundPlayed())
+                if (auto* hints = HintsManager::Inst()) hints->UnpauseHintTimer();
+        }
+        if (!isCorrect) {
+            PlayGeneral(&LessonTemplate::SoundsGen::_disapprove);
+            return;
+        }
+        if (auto* hints = HintsManager::Inst()) hints->HideHintBeingShown();
+        if (game) game->CheckInterruptRepetitionOnCorrect();
+        auto* card = dynamic_cast<LetterStill*>(ca);
+        if (card) {
+            GetTransform()->SetParent(card->FrontFace(), true);
+            GetTransform()->SetAsLastSibling();
+        }
+        GetSceneObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+        StartRoutine(PlaceOnCardCrtn(card));
+        return;
+    }
     if (!isCorrect) {
         PlayGeneral(&LessonTemplate::SoundsGen::_disapprove);
         return;
@@ -214,6 +269,14 @@ void LetterMovable::OnEndSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool
         GetTransform()->SetAsLastSibling();
     }
     if (game) game->CorrectAnswerFound(question, this);
+}
+
+engine::Routine LetterMovable::PlaceOnCardCrtn(LetterStill* card)
+{
+    engine::Ref<LetterStill> keep = card;
+    SoundManager::Play(_mySound);
+    co_await engine::WaitForSeconds{_mySound ? _mySound->Length() : 0.0f};
+    if (auto* game = LetterGame::Inst()) game->CorrectAnswerFound(keep.Get());
 }
 
 // --- Dashable ---

@@ -41,6 +41,8 @@ public:
     void BeenFlippedOnFront() override {}
     void BeenFlippedOnBack() override {}
     LessonTemplate::IFlipper* Flipper() const override;
+    // Where a placed letter goes: the flipper's front face, else the card itself.
+    engine::Transform* FrontFace() const;
     // The card's flipper is its own; giving it another is not supported.
     void SetFlipper(LessonTemplate::IFlipper*) override;
 
@@ -98,13 +100,16 @@ public:
     LetterType _letterType = LetterType::A;
     engine::Ref<engine::Image> _icon, _iconOutline;
     engine::AudioClipPtr myPhoneticSound;
+    // The whole-word form: the sound of the letter's position in the word, played when placed.
+    engine::AudioClipPtr _mySound;
     engine::Ref<LessonTemplate::InteractorMovable> InMo;
     std::shared_ptr<LetterMovableSettings> Se;
 
     template <class V>
     void Fields(V& v)
     {
-        v("_letterType", _letterType)("_icon", _icon)("_iconOutline", _iconOutline)("myPhoneticSound", myPhoneticSound);
+        v("_letterType", _letterType)("_icon", _icon)("_iconOutline", _iconOutline)("myPhoneticSound", myPhoneticSound)(
+            "_mySound", _mySound);
     }
 
     LetterType GetLetterType() const { return _letterType; }
@@ -120,7 +125,7 @@ public:
     void OnBeginMoveToPositionHandler() {}
     void OnMovedToPositionHandler() {}
     void OnBeginMoveToInitialPositionHandler();
-    void OnMovedToInitialPositionHandler() {}
+    void OnMovedToInitialPositionHandler();
     void OnBeginSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isCorrect);
     void OnEndSnapHandler(LessonTemplate::ICheckableAgainst* ca, bool isCorrect);
 
@@ -129,6 +134,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    engine::Routine PlaceOnCardCrtn(LetterStill* card);
     Callback _appearFinishCallback;
     bool _mySoundIsPlaying = false;
     bool _subscribed = false;

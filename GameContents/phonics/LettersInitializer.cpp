@@ -68,10 +68,14 @@ engine::AudioClipPtr LettersInitializer::GetPhoneticSound(const std::string& nam
     return clip;
 }
 
-HLGHelper* LettersInitializer::MakeRow(engine::RectTransform* parent, const std::vector<engine::RectTransform*>& sizes)
+bool LettersInitializer::WholeWord() const { return LetterGame && LetterGame->_form == PhonicsForm::WholeWord; }
+
+HLGHelper* LettersInitializer::MakeRow(LessonTemplate::HLGGetter* getter, engine::RectTransform* parent,
+                                       const std::vector<engine::RectTransform*>& sizes)
 {
     const int n = int(sizes.size());
-    auto* settings = _hlgGetter ? _hlgGetter->Settings() : nullptr;
+    if (!getter) getter = _hlgGetter.Get();
+    auto* settings = getter ? getter->Settings() : nullptr;
     if (!settings) {
         engine::Log::Error("LettersInitializer: no layout settings");
         return nullptr;
@@ -99,8 +103,9 @@ bool LettersInitializer::CreateLsList(std::vector<engine::Ref<engine::Behaviour>
     const int n = _finalShape->LetterSoundsCount();
     const int h = _finalShape->HiddenLetterIndex();
     std::vector<engine::Behaviour*> templates;
+    const bool whole = WholeWord();
     for (int i = 0; i < n; ++i) {
-        engine::Behaviour* t = i == h ? static_cast<engine::Behaviour*>(_commonObjects->_letterQuestionPref.Get())
+        engine::Behaviour* t = i == h && !whole ? static_cast<engine::Behaviour*>(_commonObjects->_letterQuestionPref.Get())
                                       : _commonObjects->StillFor(_finalShape->GetLetterType(i));
         if (!t) {
             engine::Log::Error("LettersInitializer: no card template for " + LetterName(_finalShape->GetLetterType(i)));
@@ -110,14 +115,15 @@ bool LettersInitializer::CreateLsList(std::vector<engine::Ref<engine::Behaviour>
     }
     std::vector<engine::RectTransform*> sizes;
     for (auto* t : templates) sizes.push_back(CellRectOf(t));
-    auto* row = MakeRow(_layout->TopHlgParent.Get(), sizes);
+    auto* topParent = whole && _parentForLsLayout ? _parentForLsLayout.Get() : _layout->TopHlgParent.Get();
+    auto* row = MakeRow(whole ? _hlgGetterTop.Get() : nullptr, topParent, sizes);
     if (!row) return false;
     hlg = row;
     for (int i = 0; i < n; ++i) {
         auto sound = GetPhoneticSound(_finalShape->GetPhoneticName(i), i);
         engine::Behaviour* card = nullptr;
         LessonTemplate::IFlipper* flipper = nullptr;
-        if (i == h) {
+        if (i == h && !whole) {
             auto* q = engine::Instantiate(static_cast<LetterQuestion*>(templates[std::size_t(i)]));
             q->SetLetterType(_finalShape->GetLetterType(h));
             q->myPhoneticSound = sound;
@@ -145,21 +151,27 @@ bool LettersInitializer::CreateLmList(std::vector<engine::Ref<LetterMovable>>& l
 {
     lmList.clear();
     if (!_finalShape || !_finalShape->IsWellFormed() || !_commonObjects || !_layout) return false;
-    const auto letters = ChooseChoiceLetters(_finalShape->_myLetterTypes, _finalShape->HiddenLetterIndex());
+    const bool whole = WholeWord();
+    // The whole-word form offers exactly the word's letters.
+    const auto letters = whole ? _finalShape->_myLetterTypes
+                               : ChooseChoiceLetters(_finalShape->_myLetterTypes, _finalShape->HiddenLetterIndex());
     if (letters.empty()) return false;
     std::vector<LetterMovable*> templates;
-    for (auto letter : letters) {
-        auto* t = _commonObjects->MovableFor(letter);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        auto* t = _commonObjects->MovableFor(letters[i]);
         if (!t) {
-            engine::Log::Error("LettersInitializer: no choice template for " + LetterName(letter));
+            engine::Log::Error("LettersInitializer: no choice template for " + LetterName(letters[i]));
             return false;
         }
+        // One template per letter: a letter met twice keeps the sound of its later position.
+        if (whole) t->_mySound = GetPhoneticSound(_finalShape->GetPhoneticName(int(i)), int(i));
         templates.push_back(t);
     }
     LessonTemplate::ExtensionMethods::Shuffle(templates);
     std::vector<engine::RectTransform*> sizes;
     for (auto* t : templates) sizes.push_back(CellRectOf(t));
-    auto* row = MakeRow(_layout->BottomHlgParent.Get(), sizes);
+    auto* bottomParent = whole && _parentForLmLayout ? _parentForLmLayout.Get() : _layout->BottomHlgParent.Get();
+    auto* row = MakeRow(whole ? _hlgGetterBottom.Get() : nullptr, bottomParent, sizes);
     if (!row) return false;
     hlg = row;
     for (std::size_t k = 0; k < templates.size(); ++k) {

@@ -20,12 +20,18 @@ public:
     engine::Ref<engine::Transform> LmParent, LsParent;
     engine::Ref<LetterGame> LetterGame;
     engine::Ref<FinalShape> _finalShape;
+    // The whole-word form's own chooser per row and parents of the rows; without them the
+    // rows come from `_hlgGetter` and go under the layout's anchors.
+    engine::Ref<LessonTemplate::HLGGetter> _hlgGetterTop, _hlgGetterBottom;
+    engine::Ref<engine::RectTransform> _parentForLsLayout, _parentForLmLayout;
 
     template <class V>
     void Fields(V& v)
     {
         v("_hlgGetter", _hlgGetter)("_layout", _layout)("_commonObjects", _commonObjects)("LmParent", LmParent)(
             "LsParent", LsParent)("LetterGame", LetterGame);
+        v("_hlgGetterTop", _hlgGetterTop)("_hlgGetterBottom", _hlgGetterBottom)("_parentForLsLayout", _parentForLsLayout)(
+            "_parentForLmLayout", _parentForLmLayout);
     }
 
     // False (logged) when the level cannot be built; nothing of it is left then.
@@ -44,7 +50,9 @@ public:
     engine::AudioClipPtr GetPhoneticSound(const std::string& name, int index) const;
 
 private:
-    LessonTemplate::HLGHelper* MakeRow(engine::RectTransform* parent, const std::vector<engine::RectTransform*>& sizes);
+    LessonTemplate::HLGHelper* MakeRow(LessonTemplate::HLGGetter* getter, engine::RectTransform* parent,
+                                       const std::vector<engine::RectTransform*>& sizes);
+    bool WholeWord() const;
 };
 
 } // namespace GameContents::Phonics

@@ -42,12 +42,25 @@ public:
     float _dropDelay = 0.1f;
     engine::Ease _dropEase = engine::Ease::Unset;
     float _dashableShowTime = 0.5f;
+    // The whole-word form's timings.
+    float _lmAppearDelayTime = 0.1f;
+    float _highlightDelay = 0.2f;
+    float _finalFlipDelay = 0.15f;
+    float _hideTime = 0.4f;
+    engine::Ease _hideEase = engine::Ease::Unset;
     template <class V>
     void Fields(V& v)
     {
         v("_lmAppearDelay", _lmAppearDelay)("_dropTime", _dropTime)("_dropDelay", _dropDelay)("_dropEase", _dropEase)(
             "_dashableShowTime", _dashableShowTime);
+        v("_lmAppearDelayTime", _lmAppearDelayTime)("_highlightDelay", _highlightDelay)("_finalFlipDelay", _finalFlipDelay)(
+            "_hideTime", _hideTime)("_hideEase", _hideEase);
     }
+    float LmAppearDelayTime() const { return _lmAppearDelayTime; }
+    float HighlightDelay() const { return _highlightDelay; }
+    float FinalFlipDelay() const { return _finalFlipDelay; }
+    float HIdeTime() const { return _hideTime; }
+    engine::Ease HideEase() const { return _hideEase; }
     float LmAppearDelay() const { return _lmAppearDelay; }
     float DropTime() const { return _dropTime; }
     float DropDelay() const { return _dropDelay; }

@@ -3,6 +3,10 @@
 #include "GameContents/phonics/LetterGame.h"
 
 #include "engine/assets/AssetTypes.h"
+#include "engine/core/SceneObject.h"
+
+#include <functional>
+#include <typeindex>
 
 namespace GameContents::Phonics {
 
@@ -26,12 +30,19 @@ void Register(engine::Registry& registry)
     engine::AssetTypes::RegisterDataAsset<DashableSettings>("Phonics.DashableSettings");
 }
 
-void RegisterModule(engine::Registry& registry, const std::string& module)
+void RegisterModule(engine::Registry& registry, const std::string& module, PhonicsForm form)
 {
-    Register(registry);
+    // Both phonics modules carry the family; its names are given once.
+    if (!registry.FindComponent("Phonics.Settings")) Register(registry);
     auto mod = registry.ForModule(module);
-    mod.RegisterComponent<LetterGame>("LetterGame");
-    mod.RegisterMethod<LetterGame>("TestRepetitionButton", &LetterGame::TestRepetitionButton);
+    std::function<LetterGame*(engine::SceneObject&)> make = [form](engine::SceneObject& object) {
+        auto* game = object.AddComponent<LetterGame>();
+        game->_form = form;
+        return game;
+    };
+    mod.RegisterComponent<LetterGame>("LetterGame", make);
+    if (!registry.HasMethod(std::type_index(typeid(LetterGame)), "TestRepetitionButton"))
+        mod.RegisterMethod<LetterGame>("TestRepetitionButton", &LetterGame::TestRepetitionButton);
 }
 
 } // namespace GameContents::Phonics

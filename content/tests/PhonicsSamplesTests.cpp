@@ -1,4 +1,4 @@
-// The hidden-letter phonics sample played by its own fixture to one finish, with a shot of the
+// The two phonics samples, each played by its own fixture to one finish, with a shot of the
 // first word in play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
@@ -68,9 +68,46 @@ TEST_F(PhonicsSampleTest, TheHiddenLetterFixturePlaysBothWordsToOneFinish)
     ExpectNoSecondFinish();
 }
 
+// "dog" in play: its three cards face up, its three letters below, no picture yet.
+TEST_F(PhonicsSampleTest, TheCardFlipFixtureBuildsBothWordsToOneFinish)
+{
+    bool shot = false;
+    int levelsSeen = 0, lastLevel = -1;
+    PlayFixture("phonics_card_flip", false, nullptr, 8000, [&] {
+        auto* game = LetterGame::Inst();
+        if (!game) return;
+        if (game->InPlay() && game->FinalShapeIndex() != lastLevel) {
+            lastLevel = game->FinalShapeIndex();
+            ++levelsSeen;
+        }
+        if (shot || !game->InPlay() || game->FinalShapeIndex() != 0) return;
+        shot = true;
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().RenderFrame());
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "phonics_card_flip-level.png"));
+        ASSERT_EQ(game->CaList().size(), 3u);
+        ASSERT_EQ(game->LmList().size(), 3u);
+        EXPECT_FALSE(game->CurrentShape()->GetSceneObject()->ActiveSelf()) << "the picture comes at the word's end";
+        for (const auto& c : game->CaList()) {
+            ExpectShows(c->GetSceneObject());
+            EXPECT_TRUE(dynamic_cast<LetterStill*>(c.Get()));
+        }
+        for (const auto& lm : game->LmList()) ExpectShows(lm->GetSceneObject());
+    });
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(levelsSeen, 2);
+    EXPECT_EQ(log->Count("Here should game finsh"), 1);
+    ExpectNoSecondFinish();
+}
+
 TEST_F(PhonicsSampleTest, TheHiddenLetterSampleIsPlayedDownTheMenuRoad)
 {
     PlayDownTheMenuRoad("phonics_hidden_letter", 8000);
+}
+
+TEST_F(PhonicsSampleTest, TheCardFlipSampleIsPlayedDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("phonics_card_flip", 8000);
 }
 
 } // namespace

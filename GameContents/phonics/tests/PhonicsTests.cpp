@@ -1,6 +1,7 @@
 // The phonics family's choice of letters: the right letter at the hidden position, distractors
 // of the same fatness that the word does not hold, fresh on every build.
 #include "GameContents/phonics/FinalShape.h"
+#include "GameContents/phonics/LetterGame.h"
 #include "GameContents/phonics/LettersInitializer.h"
 
 #include "engine/core/SceneObject.h"
@@ -92,6 +93,24 @@ TEST_F(PhonicsShapeTest, AWordsLettersComeFromItsCharactersAndOnlyAWellFormedLev
     shape->_myLetterTypes.clear();
     shape->_myPhoneticNames.clear();
     EXPECT_FALSE(shape->IsWellFormed());
+}
+
+TEST_F(PhonicsShapeTest, AGameWithoutLevelsLogsAndStartsNothing)
+{
+    for (auto form : {PhonicsForm::HiddenLetter, PhonicsForm::WholeWord}) {
+        auto* object = engine::SceneObject::Create("Game");
+        object->SetActive(false);
+        auto* game = object->AddComponent<LetterGame>();
+        game->_form = form;
+        object->SetActive(true);
+        Step(3);
+        EXPECT_TRUE(log->Contains("LetterGame: no levels to play"));
+        EXPECT_FALSE(game->InPlay());
+        EXPECT_EQ(game->CurrentShape(), nullptr);
+        engine::Object::Destroy(object);
+        Step();
+        log->Clear();
+    }
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "counting_tap_to_count", "drawing_book", "drawing_book_gallery",
                                       "find_a_match_episode", "find_a_match_fish_feed", "find_a_match_maze",
                                       "find_a_match_second", "find_a_match_shooter", "find_a_match_sort_by_colour",
-                                      "find_a_match_tap", "maze_drag", "maze_drag_picture", "maze_tap", "phonics_hidden_letter", "puzzles_board",
+                                      "find_a_match_tap", "maze_drag", "maze_drag_picture", "maze_tap", "phonics_card_flip", "phonics_hidden_letter", "puzzles_board",
                                       "puzzles_catch", "puzzles_doctor", "puzzles_drag", "puzzles_farm", "puzzles_mix",
                                       "puzzles_ocean", "puzzles_picture", "puzzles_rotate", "puzzles_shelf",
                                       "quest_pony_bridges", "quest_pony_clouds", "quest_pony_garage", "quest_pony_taps",
