@@ -131,5 +131,20 @@ TEST_F(CardFlipPhonicsTest, AWrongCardRefusesALetterAndTheLastLetterEndsTheWordW
     EXPECT_TRUE(log->Contains("Here should game finsh"));
 }
 
+TEST_F(CardFlipPhonicsTest, ALetterPutOverItsFreeCardWithoutATouchIsPlacedButNotOverAnotherLettersCard)
+{
+    auto* game = Load();
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(WaitInPlay(game, 0));
+    auto* g = Choice(game, LetterType::G);
+    g->GetTransform()->SetPosition(Card(game, 1)->GetTransform()->Position());
+    Step(20);
+    EXPECT_FALSE(g->InMo->Snapped()) << "the o's card is no place for the g";
+    g->GetTransform()->SetPosition(Card(game, 2)->GetTransform()->Position());
+    ASSERT_TRUE(StepUntil([&] { return Card(game, 2)->IsDone(); }, 60));
+    EXPECT_TRUE(g->InMo->AutoMatchTestLocked());
+    EXPECT_FALSE(Card(game, 1)->IsDone());
+}
+
 } // namespace
 } // namespace GameContents::QuillonCompany_phonics_bf2052fa::test
