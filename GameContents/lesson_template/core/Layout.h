@@ -30,6 +30,10 @@ public:
         BigNumberCont;
     // The tap-the-objects lesson's roll-in start, nearest off-screen point and fall height.
     engine::Ref<engine::Transform> OutScreenTrans, ClosestOutScreenTrans, OutScrrenDownTrans;
+    // Where finished letters go, and the answer-list game's three letter rows.
+    engine::Ref<engine::RectTransform> LettersFinishedRt, TopLettersInitial, TopLettersReplaced, BottomLetters;
+    // The answer-list copy: the canvas group on this object turns clear when the scene starts.
+    bool _hideOnStart = false;
 
     template <class V>
     void Fields(V& v)
@@ -45,6 +49,8 @@ public:
             "CountedObjectCont", CountedObjectCont)("MediumNumberCont", MediumNumberCont)("BigNumberCont", BigNumberCont);
         v("OutScreenTrans", OutScreenTrans)("ClosestOutScreenTrans", ClosestOutScreenTrans)(
             "OutScrrenDownTrans", OutScrrenDownTrans);
+        v("LettersFinishedRt", LettersFinishedRt)("TopLettersInitial", TopLettersInitial)(
+            "TopLettersReplaced", TopLettersReplaced)("BottomLetters", BottomLetters)("_hideOnStart", _hideOnStart);
     }
 
     // Transform i onto the place of child i of ObjectsLayout (logs "L"); one beyond its children
@@ -55,6 +61,7 @@ public:
 
 protected:
     SecondInstance SecondInstanceRule() const override { return SecondInstance::StayUnregistered; }
+    void Start() override;
 };
 
 } // namespace GameContents::LessonTemplate

@@ -46,6 +46,7 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<HLGHelper>("HLGHelper");
     kit.RegisterComponent<VLGHelper>("VLGHelper");
     kit.RegisterComponent<HLGGetter>("HLGGetter");
+    kit.RegisterComponent<HorizontalLayoutGroupGetter>("HorizontalLayoutGroupGetter");
     kit.RegisterComponent<GridHelper>("GridHelper");
     kit.RegisterComponent<GridCellHelper>("GridCellHelper");
     kit.RegisterComponent<LSAppearDemo>("LSAppearDemo");

@@ -122,7 +122,7 @@ void InteractorMovable::Update()
     bool check = false;
     switch (_snapCheck) {
     case SnapCheck::WhileHeld: check = !_snapped && _isBeingHold; break;
-    case SnapCheck::EveryFrame: check = !_snapped; break;
+    case SnapCheck::EveryFrame: check = !_snapped && !AutoMatchTestLocked(); break;
     case SnapCheck::Never: break;
     }
     if (check) TrySnapWithoutRelease();
@@ -136,6 +136,7 @@ void InteractorMovable::TrySnapWithoutRelease()
     _myChecker->CheckTouchingObjects(on, correct, target);
     if (!on || !correct) return;
     _snapped = true;
+    _lockAutoMatchTest = true;
     if (_snapCheck == SnapCheck::EveryFrame) {
         _isBeingHold = false;
         _allowSelection = false;
@@ -149,6 +150,7 @@ void InteractorMovable::OnPointerRelease()
     if (!_allowSelection) return;
     if (_releaseNeedsInteractable && !_interactable) return;
     if (_snapCheck == SnapCheck::EveryFrame && _snapped) return;
+    _lockAutoMatchTest = true;
     _isBeingHold = false;
     if (_myMover) _myMover->SetAllowMovement(false);
     _allowSelection = false;
@@ -256,6 +258,7 @@ void InteractorMovable::MoveOnMyPosition()
     engine::Ref<InteractorMovable> self = this;
     engine::DOMove(GetTransform(), {home.x, home.y, p.z}, time).SetEase(se.MoveToPosEase()).OnComplete([self] {
         if (!self) return;
+        self->_lockAutoMatchTest = false;
         switch (self->_returnEnd) {
         case ReturnEnd::Deselect:
             self->Deselect();
@@ -290,6 +293,7 @@ void InteractorMovable::MoveOnMyInitialPosition(Callback callback)
         .SetEase(se.InitialPosEase())
         .OnComplete([self, callback] {
             if (!self) return;
+            self->_lockAutoMatchTest = false;
             if (self->_returnEnd == ReturnEnd::InitialFirst) self->RaiseBoth(self->OnMovedToInitialPosition, self->Carried.OnMovedToInitialPosition);
             if (callback) callback();
         });

@@ -54,6 +54,9 @@ public:
     ReturnEnd _returnEnd = ReturnEnd::Deselect;
     bool _releaseNeedsInteractable = false;
     bool _holdOnlyWhenDragStarts = false;
+    // The card-flip copy: the every-frame test is locked from a release or a snap until the
+    // piece is home again, so a piece on its way home passes over matching targets.
+    bool _locksAutoMatchTest = false;
     bool IsMovingToOrigin = false;
 
     engine::Event<> OnSelect, OnDeselect, OnBeginMoveToPosition, OnMovedToPosition, OnMovedToInitialPosition,
@@ -73,7 +76,7 @@ public:
         v("_interactable", _interactable)("Se", Se)("MyBasePosRt", MyBasePosRt)("_snapCheck", _snapCheck)(
             "_releaseRule", _releaseRule)("_returnEnd", _returnEnd)("_releaseNeedsInteractable",
                                                                    _releaseNeedsInteractable)(
-            "_holdOnlyWhenDragStarts", _holdOnlyWhenDragStarts);
+            "_holdOnlyWhenDragStarts", _holdOnlyWhenDragStarts)("_locksAutoMatchTest", _locksAutoMatchTest);
     }
 
     void Initialize(ICheckable* c, ISnapMatchComparer* snapMatchChecker, std::shared_ptr<InteractableMovableSettings> se);
@@ -83,6 +86,7 @@ public:
     bool IsBeingHold() const { return _isBeingHold; }
     bool SelectionAllowed() const { return _allowSelection; }
     bool Snapped() const { return _snapped; }
+    bool AutoMatchTestLocked() const { return _locksAutoMatchTest && _lockAutoMatchTest; }
 
     void OnPointerDown();
     void OnPointerRelease();
@@ -121,6 +125,7 @@ private:
     bool _isBeingHold = false;
     bool _allowSelection = true;
     bool _snapped = false;
+    bool _lockAutoMatchTest = false;
 };
 
 std::span<const engine::EnumName> EnumNames(SnapCheck);

@@ -22,7 +22,7 @@ engine::Vector2 ShapeMover::PointerWorld()
 void ShapeMover::SetAllowMovement(bool isTrue)
 {
     auto p = GetTransform()->Position();
-    _offset = engine::Vector2{p.x, p.y} - PointerWorld();
+    if (!_grabOffsetOnTouchDown) _offset = engine::Vector2{p.x, p.y} - PointerWorld();
     _movementAllowed = isTrue;
     if (!isTrue) _reachedHand = false;
 }
@@ -73,6 +73,18 @@ void ShapeMover::Update()
 {
     // A new press must bring the object onto the finger again before it sticks to it.
     if (engine::Input::GetMouseButtonUp(0)) _reachedHand = false;
+    if (_grabOffsetOnTouchDown) {
+        if (engine::Input::GetMouseButtonDown(0)) {
+            auto p = GetTransform()->Position();
+            _offset = engine::Vector2{p.x, p.y} - PointerWorld();
+            return;
+        }
+        if (!_movementAllowed || !engine::Input::GetMouseButton(0)) return;
+        auto target = PointerWorld() + _offset;
+        GetTransform()->SetPosition({target.x, target.y, 0});
+        ClampPosition();
+        return;
+    }
     if (!_movementAllowed || !engine::Input::GetMouseButton(0)) return;
     if (_reachedHand || UseOffset) MoveObject();
     else ReachHand();

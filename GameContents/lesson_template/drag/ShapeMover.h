@@ -14,12 +14,16 @@ public:
     engine::Ref<engine::Transform> ClamperLeft, ClamperRight, ClamperTop, ClamperBottom;
     bool UseOffset = false;
     bool _centralize = false;
+    // The grab-offset form: the offset is taken in the frame the touch goes down and the piece
+    // keeps it from then on; SetAllowMovement takes none and UseOffset is not read.
+    bool _grabOffsetOnTouchDown = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("ClamperLeft", ClamperLeft)("ClamperRight", ClamperRight)("ClamperTop", ClamperTop)(
-            "ClamperBottom", ClamperBottom)("UseOffset", UseOffset)("_centralize", _centralize);
+            "ClamperBottom", ClamperBottom)("UseOffset", UseOffset)("_centralize", _centralize)(
+            "_grabOffsetOnTouchDown", _grabOffsetOnTouchDown);
     }
 
     void SetAllowMovement(bool isTrue);

@@ -46,6 +46,7 @@ public:
     void ResetHintTimer();
     void ResetHintTimerAndPause();
     void SetShowAllowedIfReady(bool isTrue) { _hintShowingAllowed = isTrue; }
+    void SetWaitUntilAllowed(bool isTrue) { _waitUntilAllowed = isTrue; }
     void CheckShowHintIfReadyAndAllowed();
     void ShowHint();
     // Stops the hint being shown: any hint (null), or only the hint about `forObject`.

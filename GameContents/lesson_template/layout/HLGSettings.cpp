@@ -20,14 +20,31 @@ HLGHelper* HLGSettings::GetLayoutGroupInstanceFor(int numberOfElements) const
     return result;
 }
 
-HLGHelper* HLGGetter::GetInstanceFor(int elementCount) const
+const HLGSettings* HLGGetter::Settings() const
 {
-    if (!_hlgSettings) {
+    if (_hlgSettings) return _hlgSettings.get();
+    if (_sceneLayoutToCountList.empty()) {
         engine::Log::Error("HLGGetter " + GetSceneObject()->Name() + ": no _hlgSettings set");
         return nullptr;
     }
-    auto* chosen = _hlgSettings->GetLayoutGroupInstanceFor(elementCount);
+    if (!_sceneSettings) _sceneSettings = std::make_shared<HLGSettings>();
+    _sceneSettings->_layoutToCountList = _sceneLayoutToCountList;
+    return _sceneSettings.get();
+}
+
+HLGHelper* HLGGetter::GetInstanceFor(int elementCount) const
+{
+    auto* settings = Settings();
+    if (!settings) return nullptr;
+    auto* chosen = settings->GetLayoutGroupInstanceFor(elementCount);
     return chosen ? engine::Instantiate(chosen) : nullptr;
+}
+
+HLGHelper* HorizontalLayoutGroupGetter::GetLayoutGroupFor(int numberOfElements) const
+{
+    HLGSettings rows;
+    rows._layoutToCountList = _layoutToCountList;
+    return rows.GetLayoutGroupInstanceFor(numberOfElements);
 }
 
 } // namespace GameContents::LessonTemplate

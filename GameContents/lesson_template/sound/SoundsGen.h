@@ -49,6 +49,8 @@ public:
     // The connect-the-dots lessons: praise, the clip of a finished picture (one copy names it
     // "object", the others "shape") and one clip per star of a picture.
     engine::AudioClipPtr _approve, _objectAppear, _shapeAppear;
+    // The phonics games' picture of a word coming and going.
+    engine::AudioClipPtr _pictureAppear, _pictureHide;
     ClipList StarSounds;
     // The fruit wash: the tap's handles and water, the scrubbing, and the fruits' cheers, never
     // one twice in a row.
@@ -89,6 +91,7 @@ public:
             "_starsAppear", _starsAppear)("_water", _water)("_comb", _comb)("_roller", _roller)(
             "_hairDryer", _hairDryer)("_sponge", _sponge)("_soap", _soap)("_ragSound", _ragSound)(
             "_approve", _approve)("_objectAppear", _objectAppear)("_shapeAppear", _shapeAppear)("StarSounds", StarSounds);
+        v("_pictureAppear", _pictureAppear)("_pictureHide", _pictureHide);
         v("_craneOpenClose", _craneOpenClose)("_waterRun", _waterRun)("_fruitClean", _fruitClean)(
             "_fruitFall", _fruitFall)("_emotions", _emotions)("_prevEmotionIndex", _prevEmotionIndex);
         v("_appearanceDisappearance", _appearanceDisappearance)("_boxOpen", _boxOpen)("_coverOpen", _coverOpen)(

@@ -58,6 +58,9 @@ public:
     std::vector<TaskSoundInfo> _taskSoundInfoList;
     engine::AudioClipPtr _celebrationSound, _jumpSound1, _jumpSound2;
     int _currentJumpSoundNumber = 1;
+    // The phonics games' voices: once before the first level, by level (the third for every later
+    // one), and once after the last.
+    engine::AudioClipPtr _introSound, _taskSound1, _taskSound2, _taskSound3, _outroSound;
 
     template <class V>
     void Fields(V& v)
@@ -73,6 +76,8 @@ public:
             "_voiceCallToCount", _voiceCallToCount)("_voiceCountConclusion", _voiceCountConclusion)("_voiceExplainNumber", _voiceExplainNumber);
         v("_taskSoundInfoList", _taskSoundInfoList)("_celebrationSound", _celebrationSound)("_jumpSound1", _jumpSound1)(
             "_jumpSound2", _jumpSound2)("_currentJumpSoundNumber", _currentJumpSoundNumber);
+        v("_introSound", _introSound)("_taskSound1", _taskSound1)("_taskSound2", _taskSound2)("_taskSound3", _taskSound3)(
+            "_outroSound", _outroSound);
     }
 
     const engine::AudioClipPtr& Intro() const { return intro; }

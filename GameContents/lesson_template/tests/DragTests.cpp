@@ -225,6 +225,78 @@ TEST_F(DragTest, APieceCatchesUpWithTheFingerOrKeepsItsGrabOffset)
     }
 }
 
+TEST_F(DragTest, TheGrabOffsetFormTakesItsOffsetAsTheTouchGoesDownAndKeepsIt)
+{
+    auto* rt = MakeRect("Mover", canvas, {0, 0}, {40, 40});
+    auto* mover = rt->GetSceneObject()->AddComponent<ShapeMover>();
+    mover->_grabOffsetOnTouchDown = true;
+    // Allowed before the press: without a touch going down no offset is taken, nothing moves.
+    mover->SetAllowMovement(true);
+    Step(2);
+    EXPECT_NEAR(rt->Position().x, 0.0f, 1e-4f);
+    auto grab = ScreenOf(mover) + engine::Vector2{30, 0};
+    PressAndMove(grab, grab + engine::Vector2{80, 0}, 2);
+    Step(4);
+    EXPECT_NEAR(rt->Position().x, 1.0f, 1e-3) << "at once at the finger plus the offset, no catching up";
+    Release();
+    Step(3);
+    // A new press takes a new offset.
+    grab = ScreenOf(mover) - engine::Vector2{10, 0};
+    PressAndMove(grab, grab + engine::Vector2{0, 80}, 2);
+    Step(3);
+    EXPECT_NEAR(rt->Position().x, 1.0f, 1e-3);
+    EXPECT_NEAR(rt->Position().y, 1.0f, 1e-3);
+    Release();
+    Step();
+}
+
+TEST_F(DragTest, TheLockedEveryFrameTestSnapsHeldOrNotButNeverOnTheWayHome)
+{
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        auto* piece = Piece({-300, 0});
+        piece->InMo->_snapCheck = SnapCheck::EveryFrame;
+        piece->InMo->_locksAutoMatchTest = true;
+        piece->InMo->_returnEnd = ReturnEnd::InitialFirst;
+        auto* target = MakeTarget<TestTarget>("Target", canvas, {0, 0}, {100, 100});
+        Accept(target, piece);
+        events.clear();
+        if (held) {
+            PressAndMove(ScreenOf(piece), ScreenOf(target), 4);
+        } else {
+            // Moved by the game, no finger on it.
+            piece->GetTransform()->SetPosition(target->GetTransform()->Position());
+        }
+        ASSERT_TRUE(StepUntil([&] { return piece->InMo->Snapped(); }, 20));
+        EXPECT_TRUE(piece->InMo->AutoMatchTestLocked());
+        if (held) Release();
+        Step(60);
+        engine::Object::Destroy(piece->GetSceneObject());
+        engine::Object::Destroy(target->GetSceneObject());
+        Step();
+    }
+
+    // Released short of the target, its way home crosses the target: the lock keeps it going,
+    // and home again the lock is off.
+    auto* piece = Piece({300, 0});
+    piece->InMo->_snapCheck = SnapCheck::EveryFrame;
+    piece->InMo->_locksAutoMatchTest = true;
+    piece->InMo->_returnEnd = ReturnEnd::InitialFirst;
+    piece->InMo->MyBasePosRt = MakeRect("Home", canvas, {-300, 0}, {10, 10});
+    auto* target = MakeTarget<TestTarget>("Target", canvas, {0, 0}, {100, 100});
+    Accept(target, piece);
+    PressAndMove(ScreenOf(piece), ScreenOf(piece) + engine::Vector2{-60, 0}, 2);
+    Step(5);
+    events.clear();
+    Release();
+    Step(2);
+    EXPECT_TRUE(piece->InMo->AutoMatchTestLocked());
+    ASSERT_TRUE(StepUntil([&] { return piece->InMo->SelectionAllowed(); }, 240));
+    EXPECT_FALSE(piece->InMo->Snapped()) << "not caught by the target it crossed";
+    EXPECT_FALSE(piece->InMo->AutoMatchTestLocked());
+    EXPECT_THAT(events, ElementsAre("beginMoveToInitial", "movedToInitial", "deselect", "movedToPosition"));
+}
+
 TEST_F(DragTest, APressOnALockedPieceOnlyHolds)
 {
     for (bool holdOnlyOnDrag : {false, true}) {

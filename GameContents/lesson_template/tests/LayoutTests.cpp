@@ -2,6 +2,8 @@
 
 #include "GameContents/lesson_template/layout/GridHelper.h"
 #include "GameContents/lesson_template/layout/HLGSettings.h"
+#include "GameContents/lesson_template/core/Layout.h"
+#include "engine/ui/CanvasGroup.h"
 #include "GameContents/lesson_template/layout/SlotRow.h"
 
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -55,6 +57,51 @@ TEST_F(LayoutTest, TheLastMatchingRangeChoosesTheRowAndAnUncoveredCountIsLogged)
     EXPECT_FALSE(copy->GetTransform()->Parent());
     EXPECT_EQ(copy->ElementCount(), 1);
     EXPECT_FALSE(getter->GetInstanceFor(9));
+}
+
+TEST_F(LayoutTest, AGetterWithoutAnAssetChoosesFromTheRowsKeptInTheSceneAndLogsWithNeither)
+{
+    auto* a = MakeRow<HLGHelper>("A", 1);
+    auto* b = MakeRow<HLGHelper>("B", 1);
+    auto* getter = Make<HLGGetter>("Getter");
+    EXPECT_FALSE(getter->Settings());
+    EXPECT_TRUE(log->Contains("no _hlgSettings set"));
+    getter->_sceneLayoutToCountList = {{1, 3, a}, {3, 6, b}};
+    ASSERT_TRUE(getter->Settings());
+    EXPECT_EQ(getter->Settings()->GetLayoutGroupFor(3), b) << "the later row wins";
+    EXPECT_EQ(getter->Settings()->GetLayoutGroupFor(1), a);
+    auto* copy = getter->GetInstanceFor(5);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, b);
+    // An asset, when set, holds over the scene's rows.
+    HLGSettings asset;
+    asset._layoutToCountList = {{1, 9, a}};
+    getter->_hlgSettings = std::make_shared<HLGSettings>(asset);
+    EXPECT_EQ(getter->Settings()->GetLayoutGroupFor(5), a);
+}
+
+TEST_F(LayoutTest, TheSceneGetterChoosesByItsOwnRows)
+{
+    auto* a = MakeRow<HLGHelper>("A", 1);
+    auto* b = MakeRow<HLGHelper>("B", 1);
+    auto* getter = Make<HorizontalLayoutGroupGetter>("Getter");
+    getter->_layoutToCountList = {{1, 3, a}, {3, 5, b}};
+    EXPECT_EQ(getter->GetLayoutGroupFor(3), b);
+    EXPECT_EQ(getter->GetLayoutGroupFor(2), a);
+    EXPECT_FALSE(getter->GetLayoutGroupFor(6));
+    EXPECT_TRUE(log->Contains("No horizontal layout group defined for 6 number of elements"));
+}
+
+TEST_F(LayoutTest, TheAnswerListLayoutTurnsItsCanvasGroupClearAtStartAndTheOthersLeaveIt)
+{
+    for (bool hides : {false, true}) {
+        auto* layout = MakeAsleep<Layout>(hides ? "Hiding" : "Plain");
+        auto* group = layout->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+        layout->_hideOnStart = hides;
+        Wake(layout);
+        Step();
+        EXPECT_EQ(group->Alpha(), hides ? 0.0f : 1.0f);
+    }
 }
 
 TEST_F(LayoutTest, CapacityKeepsTheFirstElementsAndTheSurplusGoesAtTheEndOfTheFrame)
