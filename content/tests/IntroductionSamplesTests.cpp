@@ -107,7 +107,9 @@ TEST_F(IntroductionSampleTest, TheStrawberriesAreCountedInTheOrderOfTheTapsToOne
     });
     EXPECT_TRUE(bigShot) << "the big 3 landed in the middle";
     EXPECT_GT(hub.Count("showRepeat"), 0) << "the repeat button comes with the call to count";
-    EXPECT_EQ(log->Count("L"), 1);
+    // The layout's own line, "L" whole (Count would find every line with a capital L).
+    const auto lines = log->Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "L"), 1);
     ExpectNoSecondFinish();
 }
 
