@@ -49,13 +49,6 @@ engine::SpriteRenderer* HighlightOf(engine::SceneObject* column)
     return child ? child->GetComponent<engine::SpriteRenderer>() : nullptr;
 }
 
-namespace {
-void SetHighlightColor(engine::SpriteRenderer* highlight, engine::Color color)
-{
-    if (highlight) highlight->SetColor(color);
-}
-} // namespace
-
 // --- ColumnController ---
 
 void ColumnController::Start()
