@@ -31,10 +31,12 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
     const Vector3 scale = rect->LossyScale();
+    // Scaled to nothing across, a rectangle has no points (its matrix has no inverse, which
+    // would put every screen point inside it).
+    if (std::fabs(scale.x) < 1e-12f || std::fabs(scale.y) < 1e-12f) return false;
     if (std::fabs(scale.z) < 1e-12f) {
-        // A rectangle flattened in depth (scaled to z 0) has no inverse matrix; its plane
-        // still maps through its x and y axes. Scaled to nothing across, it has no points.
-        if (std::fabs(scale.x) < 1e-12f || std::fabs(scale.y) < 1e-12f) return false;
+        // A rectangle flattened in depth (scaled to z 0) has no inverse matrix either; its plane
+        // still maps through its x and y axes.
         Vector3 along = Quaternion::Inverse(rect->Rotation()) * (world - rect->Position());
         localPoint = {along.x / scale.x, along.y / scale.y};
         return true;

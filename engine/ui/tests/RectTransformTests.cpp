@@ -190,6 +190,12 @@ TEST_F(RectTransformTest, ScreenPointsAgainstRectangles)
     // Scaled to nothing (a pop-up shrunk away), it covers no point at all.
     rt->SetLocalScale({0, 0, 0});
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, {640, 400}));
+    // Shrunk to nothing across only (a card turned edge-on by its x scale), likewise, anywhere.
+    for (Vector3 scale : {Vector3{0, 1, 1}, Vector3{1, 0, 1}})
+        for (Vector2 point : {Vector2{650, 420}, Vector2{10, 10}, Vector2{1200, 700}}) {
+            rt->SetLocalScale(scale);
+            EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(rt, point)) << scale.x << "," << point.x;
+        }
 }
 
 // A camera 100 pixels per world unit, centred on the world origin.
