@@ -27,39 +27,10 @@ ButtonController::ButtonController(engine::AudioSource* audioSource, engine::Aud
 
 void ButtonController::AppearFrom(engine::SceneObject* object, float delay, float sign)
 {
-    if (!object) return;
-    const float y = object->GetTransform()->LocalPosition().y;
-    engine::Ref<engine::SceneObject> self(object);
-    engine::Ref<engine::AudioSource> source(_audioSource);
-    auto sound = _appear;
-    R::MoveToHeight(object, y + sign * 1500.0f, 0.01f);
-    engine::DOScale(object->GetTransform(), 0.1f, delay).OnComplete([self, source, sound, y, sign] {
-        if (!self) return;
-        self->SetActive(true);
-        engine::DOScale(self->GetTransform(), 1.0f, 2 * MOVE_DURATION);
-        R::MoveToHeight(self.Get(), y - sign * 150.0f, MOVE_DURATION, [self, source, sound, y] {
-            R::MoveToHeight(self.Get(), y, MOVE_DURATION, [source, sound] { R::PlayOnce(source.Get(), sound); });
-        });
-    });
+    R::RiseIn(object, delay, sign, MOVE_DURATION, _audioSource.Get(), _appear);
 }
 
-void ButtonController::WrongMove(engine::SceneObject* object)
-{
-    if (!object) return;
-    auto* t = object->GetTransform();
-    const engine::Quaternion q = t->Rotation();
-    const engine::Quaternion up{q.x, q.y, q.z + 0.1f, q.w}, down{q.x, q.y, q.z - 0.1f, q.w};
-    engine::Ref<engine::Transform> self(t);
-    engine::DORotateQuaternion(t, up, 2 * CLICK_DURATION).OnComplete([self, q, down] {
-        if (!self) return;
-        engine::DORotateQuaternion(self.Get(), down, 2 * CLICK_DURATION).OnComplete([self, q, down] {
-            if (!self) return;
-            engine::DORotateQuaternion(self.Get(), down, CLICK_DURATION).OnComplete([self, q] {
-                if (self) engine::DORotateQuaternion(self.Get(), q, CLICK_DURATION);
-            });
-        });
-    });
-}
+void ButtonController::WrongMove(engine::SceneObject* object) { R::Wobble(object, CLICK_DURATION); }
 
 void ButtonController::RightObject(engine::SceneObject* object)
 {

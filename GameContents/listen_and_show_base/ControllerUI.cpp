@@ -39,6 +39,26 @@ void ControllerUI::TapOnGiftBox()
     if (auto* root = Root()) root->TapOnGiftBox();
 }
 
+void ControllerUI::TouchOnPart(int part)
+{
+    if (auto* root = Root()) root->TouchOnPart(part);
+}
+
+void ControllerUI::PlaySmallBtnRepetition()
+{
+    if (auto* root = Root(); root && !root->IsPause()) root->PlaySmallBtnRepetition();
+}
+
+void ControllerUI::HideBtnRepetition()
+{
+    if (_btnRepetition) _btnRepetition->SetActive(false);
+}
+
+void ControllerUI::ShowBtnRepetition()
+{
+    if (_btnRepetition) _btnRepetition->SetActive(true);
+}
+
 void ControllerUI::DisposeAll()
 {
     if (!_listening) return;

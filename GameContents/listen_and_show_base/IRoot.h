@@ -19,6 +19,10 @@ public:
     virtual bool GetActualTargetPosition(engine::Vector3& position) = 0;
     // A tap on a gift box, in the games that have one.
     virtual void TapOnGiftBox() {}
+    // The press of a scene's own repetition button, in the games that have one.
+    virtual void PlaySmallBtnRepetition() {}
+    // A tap on a character's part, in the games whose buttons are its parts.
+    virtual void TouchOnPart(int /*part*/) {}
 };
 
 } // namespace GameContents::ListenAndShow

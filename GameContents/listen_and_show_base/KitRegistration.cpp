@@ -24,6 +24,9 @@ void RegisterBase(engine::Registry::Module& module, bool withButton)
     if (!registry.HasMethod(hooks, "PlayBtnRepetition"))
         module.RegisterMethod<ControllerUI>("PlayBtnRepetition", &ControllerUI::PlayBtnRepetition);
     if (!registry.HasMethod(hooks, "TapOnGiftBox")) module.RegisterMethod<ControllerUI>("TapOnGiftBox", &ControllerUI::TapOnGiftBox);
+    if (!registry.HasMethod(hooks, "TouchOnPart")) module.RegisterMethod<ControllerUI>("TouchOnPart", &ControllerUI::TouchOnPart);
+    if (!registry.HasMethod(hooks, "PlaySmallBtnRepetition"))
+        module.RegisterMethod<ControllerUI>("PlaySmallBtnRepetition", &ControllerUI::PlaySmallBtnRepetition);
 }
 
 } // namespace GameContents::ListenAndShow

@@ -1,6 +1,7 @@
 #include "GameContents/listen_and_show_base/TweenRecipes.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -99,6 +100,43 @@ void HoldOver(engine::SceneObject* object, float seconds, std::function<void()> 
 {
     if (!object) return;
     MoveToHeight(object, object->GetTransform()->LocalPosition().y, seconds, std::move(then));
+}
+
+void RiseIn(engine::SceneObject* object, float delay, float sign, float move, engine::AudioSource* source,
+            const engine::AudioClipPtr& clip)
+{
+    if (!object) return;
+    const float y = object->GetTransform()->LocalPosition().y;
+    engine::Ref<engine::SceneObject> self(object);
+    engine::Ref<engine::AudioSource> voice(source);
+    auto sound = clip;
+    MoveToHeight(object, y + sign * 1500.0f, 0.01f);
+    engine::DOScale(object->GetTransform(), 0.1f, delay).OnComplete([self, voice, sound, y, sign, move] {
+        if (!self) return;
+        self->SetActive(true);
+        engine::DOScale(self->GetTransform(), 1.0f, 2 * move);
+        MoveToHeight(self.Get(), y - sign * 150.0f, move, [self, voice, sound, y, move] {
+            MoveToHeight(self.Get(), y, move, [voice, sound] { PlayOnce(voice.Get(), sound); });
+        });
+    });
+}
+
+void Wobble(engine::SceneObject* object, float click)
+{
+    if (!object) return;
+    auto* t = object->GetTransform();
+    const engine::Quaternion q = t->Rotation();
+    const engine::Quaternion up{q.x, q.y, q.z + 0.1f, q.w}, down{q.x, q.y, q.z - 0.1f, q.w};
+    engine::Ref<engine::Transform> self(t);
+    engine::DORotateQuaternion(t, up, 2 * click).OnComplete([self, q, down, click] {
+        if (!self) return;
+        engine::DORotateQuaternion(self.Get(), down, 2 * click).OnComplete([self, q, down, click] {
+            if (!self) return;
+            engine::DORotateQuaternion(self.Get(), down, click).OnComplete([self, q, click] {
+                if (self) engine::DORotateQuaternion(self.Get(), q, click);
+            });
+        });
+    });
 }
 
 void Fade(engine::SceneObject* object, float alpha, float seconds, std::function<void()> then)

@@ -41,6 +41,14 @@ void HoldOver(engine::SceneObject* object, float seconds, std::function<void()> 
 // A button that shows no tint when highlighted, pressed, selected or disabled (its normal
 // tint, multiplier and fade time kept).
 void WhiteTints(engine::Button* button);
+// Comes in from 1500 above (`sign` 1) or below (-1): waits out of sight shrunk to 0.1 over
+// `delay`, then activates, grows to 1 over 2 x `move` while passing its place by 150 in `move`,
+// settles back in `move` and sounds `clip`.
+void RiseIn(engine::SceneObject* object, float delay, float sign, float move, engine::AudioSource* source,
+            const engine::AudioClipPtr& clip);
+// Tilts 0.1 of the rotation's z component one way over 2 x `click`, the other way over
+// 2 x `click`, holds there for `click` and comes back over `click`.
+void Wobble(engine::SceneObject* object, float click);
 // Tweens the alpha of the object's own image.
 void Fade(engine::SceneObject* object, float alpha, float seconds, std::function<void()> then = {});
 

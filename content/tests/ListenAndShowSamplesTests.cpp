@@ -3,6 +3,8 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/JorvStellmark_listen_and_show_4c57131b/Root.h"
+#include "GameContents/JorvStellmark_listen_and_show_17c596fa/BodyParts.h"
+#include "GameContents/JorvStellmark_listen_and_show_9f34a1fe/AnimalFigures.h"
 #include "GameContents/listen_and_show_base/BtnScript.h"
 #include "GameContents/VashmereCompany_dress_up_e196be0e/DressUpController.h"
 
@@ -12,6 +14,7 @@
 #include "engine/ui/Image.h"
 
 #include <map>
+#include <set>
 #include "engine/input/Screen.h"
 #include "engine/testing/ScreenChecks.h"
 
@@ -19,6 +22,9 @@ namespace Velmora::Cli::test {
 namespace {
 
 using ListenRoot = GameContents::JorvStellmark_listen_and_show_4c57131b::Root;
+using FiguresRoot = GameContents::JorvStellmark_listen_and_show_9f34a1fe::Root;
+using BodyRoot = GameContents::JorvStellmark_listen_and_show_17c596fa::Root;
+using FaceRoot = GameContents::JorvStellmark_listen_and_show_17c596fa::Root_b_8;
 using DollGame = GameContents::VashmereCompany_dress_up_e196be0e::DressUpController;
 using GameContents::ListenAndShow::BtnScript;
 
@@ -309,6 +315,131 @@ TEST_F(ListenAndShowSampleTest, TheShuffleFixturePlaysItToOneFinish)
 }
 
 TEST_F(ListenAndShowSampleTest, TheShuffleFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_cfd13d5e", 12000); }
+
+// The three animal figures stand in a row from the left, each seen, none over another; each in
+// turn comes to the screen's middle for its show, and the end comes after the third.
+TEST_F(ListenAndShowSampleTest, TheAnimalFiguresFixturePlaysItToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::optional<engine::RectInt> last;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "AnimalFigure" + std::to_string(i);
+            auto* figure = engine::SceneObject::Find(name);
+            ASSERT_TRUE(figure) << name;
+            const auto rect = engine::testing::ScreenRectOf(figure);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            if (last) {
+                EXPECT_FALSE(engine::testing::Overlap(*last, *rect)) << name;
+                EXPECT_GT(rect->x, last->x) << name << " stands right of the one before";
+            }
+            last = rect;
+        }
+    };
+    std::set<int> shownInTheMiddle;
+    bool ended = false;
+    const MidPlayShot shot{"listen_and_show_9f34a1fe.png", "AnimalFigure2", check};
+    PlayFixture("listen_and_show_9f34a1fe", false, &shot, 3000, [&] {
+        const float cx = float(engine::Screen::Width() / 2), cy = float(engine::Screen::Height() / 2);
+        for (int i = 0; i < 3; ++i)
+            if (auto* figure = engine::SceneObject::Find("AnimalFigure" + std::to_string(i))) {
+                const auto p = figure->GetTransform()->Position();
+                if (std::abs(p.x - cx) < 2.0f && std::abs(p.y - cy) < 2.0f) shownInTheMiddle.insert(i);
+            }
+        if (auto* root = engine::SceneObject::FindObjectOfType<FiguresRoot>()) ended = ended || root->Ended();
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(shownInTheMiddle, (std::set<int>{0, 1, 2}));
+    EXPECT_TRUE(ended);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ListenAndShowSampleTest, TheAnimalFiguresFixturePlaysDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("listen_and_show_9f34a1fe", 12000);
+}
+
+// The character stands in the middle with its part buttons on it: the head above the chest above
+// the leg, the arm beside the chest, each seen and none over another; the four steps are done.
+TEST_F(ListenAndShowSampleTest, TheBodyPartsFixturePlaysItToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::map<std::string, engine::RectInt> rects;
+        for (const std::string name : {"BodyCharacter", "BodyHead", "BodyChest", "BodyArm", "BodyLeg"}) {
+            auto* object = engine::SceneObject::Find(name);
+            ASSERT_TRUE(object) << name;
+            const auto rect = engine::testing::ScreenRectOf(object);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            rects[name] = *rect;
+        }
+        EXPECT_GT(rects["BodyHead"].y, rects["BodyChest"].y) << "the head above the chest";
+        EXPECT_GT(rects["BodyChest"].y, rects["BodyLeg"].y) << "the chest above the leg";
+        EXPECT_GT(rects["BodyArm"].x, rects["BodyChest"].x) << "the arm beside the chest";
+        const char* parts[] = {"BodyHead", "BodyChest", "BodyArm", "BodyLeg"};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_TRUE(engine::testing::Overlap(rects["BodyCharacter"], rects[parts[i]])) << parts[i] << " on the character";
+            for (int j = 0; j < i; ++j) EXPECT_FALSE(engine::testing::Overlap(rects[parts[i]], rects[parts[j]])) << parts[i];
+        }
+    };
+    bool last = false;
+    const MidPlayShot shot{"listen_and_show_17c596fa_body.png", "BodyCharacter", check};
+    PlayFixture("listen_and_show_17c596fa_body", false, &shot, 3000, [&] {
+        if (auto* root = engine::SceneObject::FindObjectOfType<BodyRoot>()) last = last || root->IsLastTask();
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(last) << "the fourth step was reached";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ListenAndShowSampleTest, TheBodyPartsFixturePlaysDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("listen_and_show_17c596fa_body", 12000);
+}
+
+// The face fills the middle with its part buttons: both eyes on one line above the nose, the
+// nose above the mouth, the ear at the side; each seen; the four steps are done.
+TEST_F(ListenAndShowSampleTest, TheFacePartsFixturePlaysItToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::map<std::string, engine::RectInt> rects;
+        for (const std::string name : {"FaceCharacter", "FaceRightEye", "FaceLeftEye", "FaceNose", "FaceMouth", "FaceEar"}) {
+            auto* object = engine::SceneObject::Find(name);
+            ASSERT_TRUE(object) << name;
+            const auto rect = engine::testing::ScreenRectOf(object);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            rects[name] = *rect;
+        }
+        EXPECT_EQ(rects["FaceRightEye"].y, rects["FaceLeftEye"].y) << "the eyes on one line";
+        EXPECT_LT(rects["FaceLeftEye"].x, rects["FaceRightEye"].x);
+        EXPECT_GT(rects["FaceRightEye"].y, rects["FaceNose"].y) << "the eyes above the nose";
+        EXPECT_GT(rects["FaceNose"].y, rects["FaceMouth"].y) << "the nose above the mouth";
+        EXPECT_GT(rects["FaceEar"].x, rects["FaceRightEye"].x) << "the ear at the side";
+    };
+    bool last = false;
+    const MidPlayShot shot{"listen_and_show_17c596fa_face.png", "FaceCharacter", check};
+    PlayFixture("listen_and_show_17c596fa_face", false, &shot, 3000, [&] {
+        if (auto* root = engine::SceneObject::FindObjectOfType<FaceRoot>()) last = last || root->IsLastTask();
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(last) << "the fourth step was reached";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(ListenAndShowSampleTest, TheFacePartsFixturePlaysDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("listen_and_show_17c596fa_face", 12000);
+}
 
 TEST_F(ListenAndShowSampleTest, TheGiftFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("listen_and_show_32b45f58", 12000); }
 
