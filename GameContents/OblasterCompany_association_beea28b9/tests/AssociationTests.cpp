@@ -166,6 +166,27 @@ TEST_F(AssociationTest, TheIdleHandShowsOnTheRightCharacterAndATapRemovesIt)
     EXPECT_GT(game->hint->timeRemaining, 7.0f) << "the wrong flow arms a fresh 8 s";
 }
 
+TEST_F(AssociationTest, ATouchAnywhereRemovesTheWorkersHandAndRestartsTheCountdown)
+{
+    auto* game = Make<GameController_Professions41>({2, 3, 1}, true);
+    ASSERT_TRUE(UntilReady(game));
+    engine::InputSimulator::TouchDown(0, {5, 5}); // no hand yet: nothing changes
+    Step();
+    engine::InputSimulator::TouchUp(0);
+    Step();
+    EXPECT_LT(game->hint->timeRemaining, 8.0f);
+    Step(int(8.0f / kFrame) + 5);
+    ASSERT_EQ(game->hint->GetTransform()->ChildCount(), 1) << "the hand shows";
+    engine::InputSimulator::TouchDown(0, {5, 5});
+    Step();
+    engine::InputSimulator::TouchUp(0);
+    EXPECT_EQ(game->hint->hintObject.Get(), nullptr);
+    EXPECT_TRUE(game->hint->timerIsRunning);
+    EXPECT_NEAR(game->hint->timeRemaining, 8.0f, 2 * kFrame);
+    Step();
+    EXPECT_EQ(game->hint->GetTransform()->ChildCount(), 0) << "the hand is gone";
+}
+
 TEST_F(AssociationTest, FewerItemsThanRoundsEndTheGameRatherThanStall)
 {
     auto* game = Make<GameController>({2});
