@@ -38,12 +38,24 @@ void HintTimer::StartHintTap(engine::Transform* target, std::function<void()> ca
     tapTransform = target;
 }
 
+void HintTimer::StopHintAndHand()
+{
+    if (auto* hand = hintObject.Get()) engine::Object::Destroy(hand);
+    hintObject = nullptr;
+    timerIsRunning = false;
+    timeRemaining = kIdleSeconds;
+}
+
 engine::SceneObject* HintTimer::InstantiateHand()
 {
     auto* blueprint = hintBlueprints.Get();
     if (!blueprint) {
         engine::Log::Warning("[Hint] " + GetSceneObject()->Name() + " has no hand template; no hand shown");
         return nullptr;
+    }
+    if (keepsLiveHand) {
+        if (auto* live = hintObject.Get()) engine::Object::Destroy(live);
+        hintObject = nullptr;
     }
     if (auto* carrier = fromObject.Get()) {
         auto* hand = engine::Instantiate(blueprint, carrier->GetTransform());
@@ -54,6 +66,7 @@ engine::SceneObject* HintTimer::InstantiateHand()
     auto* hand = engine::Instantiate(blueprint, GetTransform());
     hand->SetActive(true);
     hand->GetTransform()->SetPosition(from);
+    if (keepsLiveHand) hintObject = hand;
     return hand;
 }
 

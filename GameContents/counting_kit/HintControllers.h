@@ -29,6 +29,10 @@ public:
     bool repeat = false;
     // When set, the hand shows where this transform stands at that moment (not riding on it).
     engine::Ref<engine::Transform> tapTransform;
+    // The association games' form: the live hand is kept here, a new hand replaces it, and
+    // StopHintAndHand removes it.
+    bool keepsLiveHand = false;
+    engine::Ref<engine::SceneObject> hintObject;
 
     template <class V>
     void Fields(V& v)
@@ -40,6 +44,8 @@ public:
     // Stops the countdown; a hand already shown finishes and still calls back.
     void StopHint() { timerIsRunning = false; }
     void ResetTimer() { timeRemaining = kIdleSeconds; }
+    // Removes the live hand (without its callback), stops the countdown and sets it back to 8 s.
+    void StopHintAndHand();
     // The countdown from 8 s again, running, with the target and callback it has.
     void ResetHint()
     {

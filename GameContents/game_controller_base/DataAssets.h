@@ -26,20 +26,27 @@ struct GameSoundsDataAsset {
 // The sounds of an item's common actions.
 struct ItemCommonActionSoundsDataAsset {
     engine::AudioClipPtr select, fill, wrong;
+    // The coding and association games' names for a pick-up, a wrong answer and a miss.
+    engine::AudioClipPtr getSound, wrongSound, missSound;
     template <class V>
     void Fields(V& v)
     {
-        v("select", select)("fill", fill)("wrong", wrong);
+        v("select", select)("fill", fill)("wrong", wrong)("getSound", getSound)("wrongSound", wrongSound)(
+            "missSound", missSound);
     }
 };
 
 struct ItemActionSoundsDataAsset {
     ItemCommonActionSoundsDataAsset commonSounds;
+    engine::AudioClipPtr rightSound;
     template <class V>
     void Fields(V& v)
     {
-        v("commonSounds", commonSounds);
+        v("commonSounds", commonSounds)("rightSound", rightSound);
     }
+    const engine::AudioClipPtr& getSound() const { return commonSounds.getSound; }
+    const engine::AudioClipPtr& wrongSound() const { return commonSounds.wrongSound; }
+    const engine::AudioClipPtr& missSound() const { return commonSounds.missSound; }
 };
 
 struct ColorPaletteData {

@@ -20,7 +20,7 @@ GameControllerBase* GameControllerBase::Instance() { return Live().Get(); }
 void GameControllerBase::Start()
 {
     Live() = this;
-    AudioClipExtensions::PlayMusicIfNotPlaying(gameSounds.gameBackgroundMusic, 1, true, false);
+    AudioClipExtensions::PlayMusicIfNotPlaying(gameSounds.gameBackgroundMusic, musicVolume, true, false);
     OnGameStart();
 }
 

@@ -21,6 +21,8 @@ public:
 
     engine::Ref<engine::Camera> _mainCamera;
     GameSoundsDataAsset gameSounds;
+    // The background music's volume; the association games play it at half.
+    float musicVolume = 1;
 
     template <class V>
     void Fields(V& v)

@@ -1,0 +1,70 @@
+// The pick-the-animal and pick-the-worker samples, each played by its own fixture to one finish:
+// by itself, with a shot of the first round ready (the item in the bubble, the two characters on
+// their spawn points), and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/OblasterCompany_association_beea28b9/GameController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace Velmora::Cli::test {
+namespace {
+
+using Association = GameContents::OblasterCompany_association_beea28b9::AssociationGame;
+
+struct AssociationCase {
+    std::string id;
+    std::string item, left, right; // the first round's item and the characters shown
+};
+
+class AssociationSampleTest : public SampleFixtureTest, public ::testing::WithParamInterface<AssociationCase> {};
+
+TEST_P(AssociationSampleTest, ItsFixturePicksThreeRoundsToOneFinish)
+{
+    const auto& c = GetParam();
+    bool shot = false;
+    int ready = 0;
+    PlayFixture(c.id, false, nullptr, 3600, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Association>();
+        if (shot || !game || game->_stage != 1 || game->_currentNumber == 0 || !game->hint ||
+            !game->hint->timerIsRunning || ++ready < 5)
+            return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (c.id + "-round.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        const int middle = engine::Screen::Width() / 2, half = engine::Screen::Height() / 2;
+        auto left = engine::testing::ScreenRectOf(engine::SceneObject::Find(c.left));
+        auto right = engine::testing::ScreenRectOf(engine::SceneObject::Find(c.right));
+        auto item = engine::testing::ScreenRectOf(engine::SceneObject::Find(c.item));
+        ASSERT_TRUE(left && right && item);
+        EXPECT_TRUE(engine::testing::Shows(screen, c.left));
+        EXPECT_TRUE(engine::testing::Shows(screen, c.right));
+        EXPECT_TRUE(engine::testing::Shows(screen, c.item)) << "the item in the bubble";
+        EXPECT_TRUE(engine::testing::Shows(screen, "Bubble"));
+        EXPECT_LT(left->x + left->width, middle) << "the first character stands left";
+        EXPECT_GT(right->x, middle) << "the second character stands right";
+        EXPECT_GT(item->y, half) << "the item above the characters";
+        EXPECT_LT(left->y + left->height, item->y);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    ExpectNoSecondFinish();
+}
+
+TEST_P(AssociationSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 12000); }
+
+INSTANTIATE_TEST_SUITE_P(Samples, AssociationSampleTest,
+                         ::testing::Values(AssociationCase{"association_beea28b9_animals", "Fish", "Dog", "Cat"},
+                                           AssociationCase{"association_beea28b9_workers", "Brush", "Baker", "Painter"}),
+                         [](const auto& info) {
+                             return info.param.id.substr(info.param.id.rfind('_') + 1);
+                         });
+
+} // namespace
+} // namespace Velmora::Cli::test
