@@ -144,6 +144,7 @@ protected:
 private:
     void Iteration(int numberIteration, const engine::AudioClipPtr& task, const engine::AudioClipPtr& animal,
                    float duration);
+    using ListenAndShow::RootCore::TryNextIteration;
     void TryNextIteration(BtnScript* button);
     // The length of figure k's show animation (1 to 3), read from its skeleton.
     float ShowDuration(int k) const;
