@@ -42,6 +42,13 @@ void Chain(Callback& list, Callback callback)
 
 // ---- card
 
+void SpaceCard::Awake()
+{
+    // The receivers of the animations' end events.
+    RegisterMethod("FinishAppearAnim", [this] { FinishAppearAnim(); });
+    RegisterMethod("FinishDisappearAnim", [this] { FinishDisappearAnim(); });
+}
+
 void SpaceCard::Appear(Callback callback)
 {
     GetSceneObject()->SetActive(true);

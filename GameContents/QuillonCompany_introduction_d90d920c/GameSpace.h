@@ -27,6 +27,9 @@ public:
     void Disappear(Callback callback);
     void FinishAppearAnim();
     void FinishDisappearAnim();
+
+protected:
+    void Awake() override;
 };
 
 // A closed box that grows in with the others and shrinks away when tapped, revealing its card.
