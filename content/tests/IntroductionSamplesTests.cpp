@@ -108,7 +108,9 @@ TEST_F(IntroductionSampleTest, TheStrawberriesAreCountedInTheOrderOfTheTapsToOne
     });
     EXPECT_TRUE(bigShot) << "the big 3 landed in the middle";
     EXPECT_GT(hub.Count("showRepeat"), 0) << "the repeat button comes with the call to count";
-    EXPECT_EQ(log->Count("L"), 1);
+    // The layout's own line, not every line holding an L.
+    const auto entries = log->Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& e) { return e.message == "L"; }), 1);
     ExpectNoSecondFinish();
 }
 
