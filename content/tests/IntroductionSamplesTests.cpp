@@ -1,9 +1,10 @@
 // The introduction lessons' samples, each played by its own fixture to one finish and shot
-// mid-way; the professions and the letter lesson also down the menu road.
+// mid-way, and each down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <algorithm>
@@ -156,6 +157,60 @@ TEST_F(IntroductionSampleTest, TheEggAndTheGiftRollInAndATapShowsWhatEachHoldsTo
     ExpectNoSecondFinish();
 }
 
+TEST_F(IntroductionSampleTest, TheBoxesLessonOpensABoxForEachObjectInSceneOrderToOneFinish)
+{
+    HubTesting::HubRecorder hub;
+    bool ballOnTheLeft = false;
+    MidPlayShot mid{"introduction_boxes-ball.png", "Ball", [&] {
+                        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+                        EXPECT_TRUE(engine::testing::Shows(screen, "Ball"));
+                        EXPECT_TRUE(Active("BoxRed(Clone)")) << "the opened box still fading";
+                        // Out of the red box, which stands left of the middle.
+                        auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find("Ball"), false);
+                        ASSERT_TRUE(rect);
+                        ballOnTheLeft = rect->x + rect->width / 2 < engine::Screen::Width() / 2;
+                    }};
+    std::vector<std::string> order;
+    bool teddyInItsOwnBox = false;
+    PlayFixture("introduction_boxes", false, &mid, 3000, [&] {
+        for (const std::string name : {"Ball", "Teddy"})
+            if (Active(name) && std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
+        if (Active("Teddy") && engine::SceneObject::Find("BoxBlue(Clone)")) teddyInItsOwnBox = true;
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"Ball", "Teddy"})) << "the scene's order, not the list's";
+    EXPECT_TRUE(ballOnTheLeft);
+    EXPECT_TRUE(teddyInItsOwnBox);
+    EXPECT_FALSE(engine::SceneObject::Find("BoxRed(Clone)")) << "an opened box is gone";
+    EXPECT_GT(hub.Count("showRepeat"), 0) << "the question may be repeated until the tap";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(IntroductionSampleTest, TheSpaceCardsLessonShowsTheCardOfEachBoxTappedToOneFinish)
+{
+    HubTesting::HubRecorder hub;
+    bool darkBehind = false;
+    MidPlayShot mid{"introduction_space_cards-card.png", "Card2", [&] {
+                        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+                        EXPECT_TRUE(engine::testing::Shows(screen, "Card2"));
+                        auto* panel = engine::SceneObject::Find("Blackout");
+                        auto* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr;
+                        ASSERT_TRUE(group);
+                        darkBehind = group->Alpha() > 0.5f;
+                        EXPECT_FALSE(Active("Box2")) << "the tapped box has shrunk away";
+                        EXPECT_TRUE(engine::testing::Shows(screen, "Card2")) << "the card above the dark panel";
+                    }};
+    std::vector<std::string> order;
+    PlayFixture("introduction_space_cards", false, &mid, 3000, [&] {
+        for (const std::string name : {"Card0", "Card1", "Card2"})
+            if (Active(name) && std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"Card2", "Card0", "Card1"})) << "the child's order";
+    EXPECT_TRUE(darkBehind);
+    EXPECT_EQ(log->Count("space box click"), 3);
+    EXPECT_GT(hub.Count("showRepeat"), 0);
+    ExpectNoSecondFinish();
+}
+
 TEST_F(IntroductionSampleTest, TheProfessionsLessonPlaysDownTheMenuRoad)
 {
     PlayDownTheMenuRoad("introduction_professions", 8000);
@@ -165,6 +220,8 @@ TEST_F(IntroductionSampleTest, TheLetterLessonPlaysDownTheMenuRoad) { PlayDownTh
 TEST_F(IntroductionSampleTest, TheCountingLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_tap_count", 6000); }
 TEST_F(IntroductionSampleTest, TheNumberDemoPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_number_demo", 6000); }
 TEST_F(IntroductionSampleTest, TheTapObjectsLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_tap_objects", 6000); }
+TEST_F(IntroductionSampleTest, TheBoxesLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_boxes", 6000); }
+TEST_F(IntroductionSampleTest, TheSpaceCardsLessonPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_space_cards", 6000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -132,7 +132,7 @@ void Character::Flip(Callback finishCallback, Emotion emo, bool firstFlip)
     const Emotion shown = firstFlip ? _firstFilpEmotion : emo;
     const std::string face = EmotionToString(shown);
     StartFlip(std::move(finishCallback), &face);
-    PlayFlipSound();
+    if (_flipPlaysSound) PlayFlipSound();
 }
 
 float Character::CornerHeight() const
@@ -156,6 +156,10 @@ float Character::MoveDuration(const std::string& animation) const
 void Character::MoveToCenter(Callback finishCallback)
 {
     if (!_moveToCenterMoves) {
+        if (_moveToCenterFlipsToLike) {
+            const std::string like = EmotionToString(Emotion::Like);
+            StartFlip({}, &like);
+        }
         PlayOnce(1, _toMiddleAN, std::move(finishCallback));
         return;
     }

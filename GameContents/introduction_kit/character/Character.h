@@ -42,6 +42,11 @@ public:
     // and a move to the centre that is only its animation, leaving the figure where it stands.
     bool _startEmotionOnStart = false;
     bool _moveToCenterMoves = true;
+    // With a move that is only its animation: a flip on the body track turning the face to
+    // `Like` at its mid event, while the move plays on track 1.
+    bool _moveToCenterFlipsToLike = false;
+    // The boxes lessons' presenter flips in silence.
+    bool _flipPlaysSound = true;
 
     template <class V>
     void Fields(V& v)
@@ -55,6 +60,7 @@ public:
         v("_firstFilpEmotion", _firstFilpEmotion)("_startEmotion", _startEmotion)("_flipMidEvent", _flipMidEvent)(
             "_emotionsAttachment", _emotionsAttachment)("_goDownYAlignmentCanvas", _goDownYAlignmentCanvas);
         v("_startEmotionOnStart", _startEmotionOnStart)("_moveToCenterMoves", _moveToCenterMoves)("_skeletonA", _skeletonA);
+        v("_moveToCenterFlipsToLike", _moveToCenterFlipsToLike)("_flipPlaysSound", _flipPlaysSound);
     }
 
     void SetIdle();
@@ -69,6 +75,7 @@ public:
     void MakeQuestion();
     void MakeJoy();
     void MakeIdleEmotion();
+    void MakeIdle() { MakeIdleEmotion(); }
     void MakeEmphasis();
     void MakeLike() {}
     void MakeHearts() {}

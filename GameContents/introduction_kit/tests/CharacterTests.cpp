@@ -237,6 +237,31 @@ TEST_F(CharacterTest, TheLetterLessonsFormSetsItsStartFaceAndMovesToTheCentreByA
     EXPECT_EQ(character->CurrentFace(), "idle") << "the reference presenter keeps its scene's face";
 }
 
+TEST_F(CharacterTest, TheBoxesLessonsFormFlipsInSilenceAndFlipsToItsLikingFaceOnTheWayToTheCentre)
+{
+    character->_flipPlaysSound = false;
+    character->_moveToCenterMoves = false;
+    character->_moveToCenterFlipsToLike = true;
+    character->MakeIdleEmotion();
+    bool flipped = false;
+    character->Flip([&] { flipped = true; }, Emotion::Stars, false);
+    EXPECT_EQ(FlipSoundsPlaying(), 0);
+    ASSERT_TRUE(StepUntil([&] { return flipped; }, 60));
+    EXPECT_EQ(character->CurrentFace(), "stars");
+    const float y = Y();
+    bool centred = false;
+    character->MoveToCenter([&] { centred = true; });
+    EXPECT_EQ(Track(0), "flip");
+    EXPECT_EQ(Track(1), "to_middle");
+    EXPECT_EQ(FlipSoundsPlaying(), 0);
+    Step(12); // 0.2 s: before the flip's mid event
+    EXPECT_EQ(character->CurrentFace(), "stars");
+    Step(6);
+    EXPECT_EQ(character->CurrentFace(), "like");
+    ASSERT_TRUE(StepUntil([&] { return centred; }, 60));
+    EXPECT_NEAR(Y(), y, 1e-4) << "the figure stays where it stands";
+}
+
 TEST_F(CharacterTest, AMissingAnimationIsLoggedAndCompletesOnTheNextFrame)
 {
     character->_toMiddleAN = "nowhere";
