@@ -27,7 +27,7 @@ public:
     static MemoryRecorder Start(std::string_view category, std::string counter, int capacity = 1);
 
     bool Valid() const;
-    // The latest sample (read now), 0 when not valid.
+    // The latest sample (taken once a frame), 0 when not valid.
     int64_t LastValue() const;
     // Stops the recorder; it is not valid after.
     void Release();
@@ -36,6 +36,8 @@ private:
     std::optional<int64_t> Read() const;
     std::string _counter;
     bool _running = false;
+    mutable std::optional<int64_t> _sample;
+    mutable int _sampledFrame = -1;
 };
 
 } // namespace engine
