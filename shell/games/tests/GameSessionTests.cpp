@@ -266,7 +266,7 @@ TEST_F(GameSessionTest, QueueAndGuard)
     EXPECT_THAT(events, ElementsAre("canceled videos_1"));
     ASSERT_TRUE(Finish(first));
     EXPECT_FALSE(first.Result()); // replaced at its scene step
-    ASSERT_TRUE(StepUntil([&] { return loader->IsGameLoaded(); }, 200000));
+    ASSERT_TRUE(StepUntilServed([&] { return loader->IsGameLoaded(); }));
     EXPECT_EQ(engine::SceneObject::Find("FakeFinishGame")->GetComponent<GameContents::Fakes::FakeFinishGame>()->_templateData->id,
               "sort_by_size_1");
 

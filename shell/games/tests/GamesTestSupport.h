@@ -1,5 +1,6 @@
 #pragma once
 // The packed sample content on a real local server, and small stand-ins for the device.
+#include "engine/testing/ServedWait.h"
 #include "shell/catalogue/GamesDatabase.h"
 #include "shell/scenes/ITransition.h"
 #include "shell/services/IInternetManager.h"
@@ -115,6 +116,11 @@ protected:
             engine::Engine::Current().Service<engine::WorkerPool>().WaitIdle();
             return task.IsCompleted();
         }, maxFrames);
+    }
+    // Steps until `done` holds; frames spent waiting on the test server are not counted.
+    bool StepUntilServed(const std::function<bool()>& done, int maxFrames = 20000)
+    {
+        return engine::test::StepUntilServed(*engine, done, maxFrames);
     }
 
     engine::test::TestServer srv;
