@@ -71,7 +71,20 @@ INSTANTIATE_TEST_SUITE_P(
                       StageCase{"sort_by_color_pairs", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}},
                       StageCase{"sort_by_color_armed", "RedPiece", {"RedHole", "BlueHole", "RedPiece"}},
                       StageCase{"washing_fruit", "Lemon", {"Apple", "Pear", "Lemon", "Sink", "Crane", "Plate"}, false},
-                      StageCase{"washing_five_tools", "Shower", {"Washed", "Shower"}, false}),
+                      StageCase{"washing_five_tools", "Shower", {"Washed", "Shower"}, false},
+                      StageCase{"washing_animal", "Washed", {"Washed"}, false},
+                      StageCase{"washing_car", "Washed", {"Washed"}, false},
+                      StageCase{"phonics_hidden_letter", "CatLevel", {"CatLevel"}, false},
+                      StageCase{"introduction_professions", "Postman", {"Postman", "Presenter"}, false},
+                      StageCase{"introduction_letter", "Apple(Clone)", {"Apple(Clone)", "Presenter"}, false},
+                      StageCase{"introduction_tap_count", "Small2(Clone)", {"Small2(Clone)", "Presenter"}, false},
+                      StageCase{"introduction_tap_objects", "EggItem", {"EggItem", "Presenter"}, false},
+                      StageCase{"connect_the_dots_stars", "HeartDot0", {"HeartDot0"}, false},
+                      StageCase{"find_a_match_episode", "Character0", {"Character0", "Podium"}},
+                      StageCase{"find_a_match_second", "BubblePicture", {"BubbleFrame", "BubblePicture"}},
+                      StageCase{"find_a_match_tap", "Apple", {"CloudFrame", "Apple"}},
+                      StageCase{"toolkit_centred_tap", "Item0", {"Item0"}},
+                      StageCase{"toolkit_steps", "Star", {"Star"}}),
     [](const auto& info) { return std::string(info.param.id); });
 
 using HoleShapeTest = SampleFixtureTest;
