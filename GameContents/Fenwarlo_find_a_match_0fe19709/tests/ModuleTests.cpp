@@ -13,6 +13,7 @@
 #include "GameContents/toolkit/drag/DraggerWithTarget.h"
 #include "GameContents/toolkit/pairs/HandlerWithActivator.h"
 #include "GameContents/toolkit/tests/KitTest.h"
+#include "GameContents/toolkit/tests/RecordingHandler.h"
 #include "GameContents/toolkit/tests/RecordingSound.h"
 #include "GameContents/toolkit/voice/BlockerTag.h"
 
@@ -185,24 +186,7 @@ TEST_F(ThirdGroupModulesTest, TheLastTagToStartIsTheBlockerAndAGoneOneLeavesNone
 
 // ---- the two draggers
 
-// Writes every call a piece's dragger makes on its handler.
-class RecordingHandler : public BaseHandler {
-public:
-    static inline std::vector<std::string> calls;
-    void OnStartDrag(engine::Transform*) override { calls.push_back("start"); }
-    void OnEndDrag(engine::Transform*) override { calls.push_back("end"); }
-    void OnLateEndDrag(engine::Transform*) override { calls.push_back("late"); }
-    bool Interaction(engine::Transform*, engine::Transform*) override { return Add("right"); }
-    bool BadInteraction(engine::Transform*) override { return Add("bad"); }
-    bool SilentBadInteraction(engine::Transform*) override { return Add("silent"); }
-
-private:
-    static bool Add(const char* what)
-    {
-        calls.push_back(what);
-        return true;
-    }
-};
+using Toolkit::test::RecordingHandler;
 
 struct Form {
     const char* name;
