@@ -8,10 +8,14 @@
 #include "GameContents/find_a_match/FindMatch7Logic.h"
 #include "GameContents/find_a_match/FindMatch8Logic.h"
 #include "GameContents/find_a_match/testing/ModuleRegistrationCheck.h"
+#include "GameContents/sort_by_color/SortByColorController.h"
+#include "GameContents/sort_by_color/SortByColorGamePair.h"
+#include "GameContents/sort_by_color/tests/SortByColorTestScene.h"
 #include "GameContents/toolkit/anim/DynamicAnimationController.h"
 #include "GameContents/toolkit/cloud/ScaleCloudController.h"
 #include "GameContents/toolkit/drag/DraggerWithTarget.h"
 #include "GameContents/toolkit/pairs/HandlerWithActivator.h"
+#include "GameContents/toolkit/pairs/ZOrderHandler.h"
 #include "GameContents/toolkit/tests/KitTest.h"
 #include "GameContents/toolkit/tests/RecordingHandler.h"
 #include "GameContents/toolkit/tests/RecordingSound.h"
@@ -440,6 +444,72 @@ TEST_F(ThirdGroupModulesTest, WithoutTheSettingEveryTrueOrFalsePieceOffersItsHin
     context->Add<FindAMatch::FindMatch13ElementActivator>(obj)->_isTrueObject = false;
     obj->SetActive(true);
     EXPECT_EQ(context->hints.Targets().size(), 1u);
+}
+
+// ---- the pointer module's sort-by-colour stage end
+
+class PointerStageEndTest : public SortByColor::test::SortByColorSceneTest {
+protected:
+    void SetUp() override
+    {
+        SortByColorSceneTest::SetUp();
+        context = RegisterModule(pointer::ModuleProfile(), "Pointer.");
+        pointer::RegisterGames(engine->GetRegistry(), context, "Pointer.");
+        blueprint = context->Add<SortByColor::SortByColorHandler>(engine::SceneObject::Create("PointerBlueprint"));
+    }
+};
+
+TEST_F(PointerStageEndTest, DropsAndForcedAdvancesDuringAStageEndAreIgnoredAndTheBlockerStaysForOthersToLower)
+{
+    auto* blocker = engine::SceneObject::Create("Blocker");
+    context->Add<BlockerTag>(blocker);
+    auto* layer = engine::SceneObject::CreateWith<engine::RectTransform>("DragLayer");
+    context->Add<ZOrderHandler>(layer);
+    auto* leftover = engine::SceneObject::CreateWith<engine::RectTransform>("Leftover", layer->GetTransform());
+    leftover->AddComponent<engine::Image>();
+    engine::Ref<engine::SceneObject> leftoverRef(leftover);
+    Step(1);
+    blocker->SetActive(false);
+    auto* pair = context->Add<SortByColor::SortByColorGamePair>(engine::SceneObject::Create("Pair"));
+    pair->animationDurationHole = 0.3f;
+    pair->animationDurationPuzzle = 0.2f;
+    pair->timeBetweenAnimations = 100;
+    pair->delayBeforePuzzles = 200;
+    Groups(*pair, {{Pair("A", 2), Pair("B", 1)}});
+    auto* step = MakeStep<SortByColor::SortByColorController>("SortByColorController");
+    step->objectsHolder = objects;
+    step->holesHolder = holes;
+    step->pair = pair;
+    auto* runner = Runner({step});
+    Start(runner);
+    Step(60 + 80);
+    // Two right drops of two: the stage end starts; a third drop and a forced advance meanwhile
+    // are dropped, not queued.
+    context->pairs.EventOnInteraction.Raise();
+    EXPECT_EQ(pair->RightDrops(), 1);
+    context->pairs.EventOnInteraction.Raise();
+    EXPECT_TRUE(pair->InInteraction());
+    EXPECT_TRUE(blocker->ActiveSelf()) << "the stage end raises the registered blocker";
+    context->pairs.EventOnInteraction.Raise();
+    context->pairs.ForceNextPair.Raise();
+    EXPECT_EQ(pair->RightDrops(), 2);
+    Step(25);
+    EXPECT_TRUE(bool(leftoverRef)) << "the drag layer is cleared after the stage end's wait";
+    Step(10);
+    EXPECT_FALSE(bool(leftoverRef));
+    ASSERT_TRUE(StepUntil([&] { return pair->CurrentPair() == 1; }, 200));
+    EXPECT_EQ(pair->RightDrops(), 0) << "the next pair starts from no drops";
+    EXPECT_FALSE(pair->InInteraction());
+    EXPECT_TRUE(blocker->ActiveSelf()) << "only the drag pieces and the voice queue lower it";
+    // A forced advance during play ends the pair at once, whatever its count.
+    Step(60);
+    context->pairs.ForceNextPair.Raise();
+    ASSERT_TRUE(StepUntil([&] { return runner->IsFinished(); }, 300));
+    EXPECT_EQ(hub->Count("finish"), 1);
+    context->pairs.EventOnInteraction.Raise();
+    context->pairs.ForceNextPair.Raise();
+    Step(60);
+    EXPECT_EQ(hub->Count("finish"), 1) << "drops after the end change nothing";
 }
 
 // ---- the sliding cloud

@@ -324,6 +324,23 @@ TEST_F(ReactingGameTest, AfterTheLastTurnTheClosingRunsTwiceAndTheCharacterClose
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+TEST_F(ReactingGameTest, AClosingPassOnTheModulesRunnerOutlivesItsStep)
+{
+    engine::Random::InitState(3);
+    auto* game = Play(Game(2));
+    ASSERT_TRUE(UntilTurnOpen(0));
+    Click(0);
+    Frames(1);
+    // The step goes (its game left) while the tap's closing pass waits on the module's runner.
+    engine::Object::Destroy(game->GetSceneObject());
+    Frames(40);
+    EXPECT_EQ(Heard("disappear"), 1) << "the pass goes on without its step";
+    EXPECT_NEAR(items[0]->LocalPosition().y, 500, 1e-3f);
+    Frames(120);
+    EXPECT_EQ(Heard("c3"), 0) << "the step's own next turn went with it";
+    EXPECT_EQ(hub->Count("finish"), 0);
+}
+
 TEST_F(ReactingGameTest, WithOnePictureTheFirstAcceptedTapEndsTheGame)
 {
     Play(Game(1));
