@@ -13,6 +13,11 @@ void FindMatch13ElementActivator::Awake()
     if (!targetGraphic) targetGraphic = GetSceneObject()->GetComponent<engine::Image>();
 }
 
+bool FindMatch13ElementActivator::OffersHint()
+{
+    return _isTrueObject || !Context().Profile().families.Get<FindMatch13Settings>().onlyTrueObjectsHint;
+}
+
 void FindMatch13ElementActivator::Activate()
 {
     Toolkit::ModuleContext& context = Context();

@@ -13,6 +13,11 @@ struct SortByColorSettings {
     int armingDelayMs = 0;
     // The shapes-and-colours pair clears the drag layer (ClearZOrder) before its pieces fade.
     bool type7ClearsZOrder = false;
+    // The sort-by-colour pair's stage end shows the module's registered blocker first
+    // (BlockerTag::Instance; the drag pieces and the voice queue lower it again) and clears the
+    // drag layer (ClearZOrder) after its wait, before the pieces fade.
+    bool stageEndShowsBlocker = false;
+    bool stageEndClearsZOrder = false;
     // A piece's activator takes the pictures handed to UpdateTargetGraphic; when false it
     // keeps its own.
     bool activatorTakesPictures = true;

@@ -1,6 +1,9 @@
 #include "GameContents/sort_by_color/SortByColorGamePair.h"
 
+#include "GameContents/sort_by_color/SortByColorFamily.h"
+
 #include "GameContents/toolkit/core/ModuleContext.h"
+#include "GameContents/toolkit/voice/BlockerTag.h"
 
 namespace GameContents::SortByColor {
 
@@ -46,8 +49,19 @@ engine::Routine SortByColorGamePair::InnerTakeNewGamePair()
 
 engine::Routine SortByColorGamePair::ActionBeforeEndStageAsync()
 {
+    const SortByColorSettings& settings = Context().Family<SortByColorFamily>().settings;
+    if (settings.stageEndShowsBlocker) Toolkit::BlockerTag::SetInstanceActive(Context(), true);
     QueueEndVoice();
-    co_await FadeAndSink(true);
+    std::function<void()> clearLayer;
+    if (settings.stageEndClearsZOrder) clearLayer = [this] { ClearZOrder(); };
+    co_await FadeAndSink(true, clearLayer);
+}
+
+engine::Routine SortByColorGamePair::ActionBeforeStartStageAsync()
+{
+    if (Context().Family<SortByColorFamily>().settings.stageEndShowsBlocker)
+        Toolkit::BlockerTag::SetInstanceActive(Context(), false);
+    co_await engine::WaitForEndOfFrame{};
 }
 
 } // namespace GameContents::SortByColor

@@ -30,6 +30,8 @@ public:
 protected:
     engine::Routine TakeNewGamePair() override;
     engine::Routine ActionBeforeEndStageAsync() override;
+    // Not run in this game's flow (its own TakeNewGamePair starts each pair).
+    engine::Routine ActionBeforeStartStageAsync() override;
     virtual engine::Routine InnerTakeNewGamePair();
     // Queues the pair's start voice, when it has one, and shows its cloud; the end hides it.
     void QueueStartVoice();

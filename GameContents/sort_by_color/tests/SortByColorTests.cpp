@@ -8,6 +8,8 @@
 #include "GameContents/sort_by_color/SortByColorType7GamePair.h"
 
 #include "GameContents/toolkit/steps/RandomSoundElement.h"
+#include "GameContents/toolkit/pairs/ZOrderHandler.h"
+#include "GameContents/toolkit/voice/BlockerTag.h"
 #include "GameContents/toolkit/voice/PlayerHelp.h"
 
 #include "engine/core/Random.h"
@@ -121,6 +123,53 @@ TEST_F(SortByColorTest, APieceWithForceNextEndsThePairWhateverTheCount)
     DropOn(2, 2);
     Step(30 + 20 + 6 * 3 + 30 + 12);
     EXPECT_EQ(pair->CurrentPair(), 1) << "one drop of three";
+}
+
+// Notes the stages a cloud is asked to show and hide.
+class RecordingCloud : public Toolkit::BaseCloudController {
+public:
+    std::vector<std::string> calls;
+    void Show(int index) override { calls.push_back("show " + std::to_string(index)); }
+    void Hide(int index) override { calls.push_back("hide " + std::to_string(index)); }
+};
+
+TEST_F(SortByColorTest, AStageEndCanRaiseTheRegisteredBlockerAndClearTheDragLayerAfterItsWait)
+{
+    for (bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "blocker and clearing" : "neither");
+        TearDown();
+        SetUp();
+        Toolkit::ToolkitProfile profile;
+        profile.pairs.clearZOrder = true;
+        context = RegisterModule(profile, "Ends.");
+        RegisterFamily(engine->GetRegistry(), context, "Ends.",
+                       {.stageEndShowsBlocker = marked, .stageEndClearsZOrder = marked});
+        blueprint = context->Add<SortByColorHandler>(engine::SceneObject::Create("EndsBlueprint"));
+        auto* blocker = engine::SceneObject::Create("Blocker");
+        context->Add<Toolkit::BlockerTag>(blocker);
+        auto* layer = engine::SceneObject::CreateWith<engine::RectTransform>("DragLayer");
+        context->Add<Toolkit::ZOrderHandler>(layer);
+        auto* leftover = engine::SceneObject::CreateWith<engine::RectTransform>("Leftover", layer->GetTransform());
+        leftover->AddComponent<engine::Image>();
+        engine::Ref<engine::SceneObject> leftoverRef(leftover);
+        Step(1);
+        blocker->SetActive(false);
+        auto* pair = MakePair();
+        auto* cloud = context->Add<RecordingCloud>(engine::SceneObject::Create("Cloud"));
+        pair->cloudController = cloud;
+        Groups(*pair, {{Pair("A", 1), Pair("B", 1)}});
+        Start(Runner({MakeController(pair)}, 0, 1, context.get()));
+        Step(60 + 80);
+        EXPECT_THAT(cloud->calls, ::testing::ElementsAre("show 0"));
+        DropOn(0, 0);
+        EXPECT_THAT(cloud->calls, ::testing::ElementsAre("show 0", "hide 0"));
+        EXPECT_EQ(blocker->ActiveSelf(), marked) << "raised as the stage ends";
+        Step(20);
+        EXPECT_TRUE(bool(leftoverRef)) << "the layer is cleared only after the wait";
+        Step(15);
+        EXPECT_EQ(bool(leftoverRef), !marked);
+        EXPECT_EQ(blocker->ActiveSelf(), marked) << "this game does not lower it";
+    }
 }
 
 // A sprite per name, told apart by identity.

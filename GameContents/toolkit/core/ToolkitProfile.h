@@ -87,6 +87,15 @@ struct DragSettings {
     // after the drop's outcome has played.
     bool blockAfterRelease = false;
     float blockerHideDelay = 0;
+    // The release blocker is the module's registered one (BlockerTag::Instance, the tag that
+    // started last) instead of the first tag found in the scene.
+    bool blockerFromInstance = false;
+    // Under interface pointer input the touch point is still the first touch on the screen (the
+    // screen origin without one), not the pointer that pressed the piece.
+    bool touchPointFromFirstTouch = false;
+    // With snapToTargetOnDrag, a piece that comes over its target during a drag stops there and
+    // the release plays the drop; when false the drop plays at once, from the drag.
+    bool snapWaitsForRelease = false;
 };
 
 // The pair driver's optional behaviour.
@@ -164,6 +173,11 @@ struct HelperSettings {
     bool hiderOnWorldSkeleton = false;
     // CharacterAnimationControllerParent's tap animation starts through a routine on it.
     bool tapAnimationRoutine = false;
+    // ScaleCloudController shows with its picture fading in over 1.5 x its time, the cloud
+    // scaling and sliding (anchored) to the middle and its bubble sound; it hides scaling down
+    // over 1.5 x its time while it slides to (-400, -400), the picture turning clear once the
+    // shrink has ended.
+    bool cloudSlidesAndFades = false;
     // The blinks after an appearance or a slide run on their owner (the object that made the
     // animation helper), so they end with it, instead of on the module's shared holder.
     bool blinksOnOwner = false;

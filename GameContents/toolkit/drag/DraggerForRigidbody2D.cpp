@@ -13,7 +13,7 @@ engine::Vector3 AbstractDragger::GetTouchPointAsWorldPoint()
 {
     if (!_cam && !Context().Profile().drag.cameraFromInitOnly) _cam = engine::Camera::Main();
     engine::Vector2 screen;
-    if (_heldPointer) screen = *_heldPointer;
+    if (_heldPointer && !Context().Profile().drag.touchPointFromFirstTouch) screen = *_heldPointer;
     else if (engine::Input::TouchCount() > 0) screen = engine::Input::GetTouch(0).position;
     if (!_cam) return {screen.x, screen.y, 0};
     return _cam->ScreenToWorldPoint({screen.x, screen.y, _mZCoordinate});

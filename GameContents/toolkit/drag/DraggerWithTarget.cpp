@@ -33,6 +33,13 @@ engine::Routine HideBlockerAfter(engine::Ref<engine::SceneObject> blocker, float
     if (blocker) blocker->SetActive(false);
 }
 
+// The registered blocker as it is once the wait is over (a later tag may have started).
+engine::Routine HideRegisteredBlockerAfter(std::shared_ptr<ModuleContext> context, float delay)
+{
+    co_await engine::WaitForSeconds{delay};
+    BlockerTag::SetInstanceActive(*context, false);
+}
+
 template <class Family, class Default>
 Family* FindOrDefault(ModuleContext& context, engine::SceneObject* obj, const char* family)
 {
@@ -137,17 +144,27 @@ void DraggerWithTarget::OnPointerUp(engine::PointerEventData&)
     _heldPointer.reset();
 }
 
+BlockerTag* DraggerWithTarget::ReleaseBlocker()
+{
+    if (Context().Profile().drag.blockerFromInstance) return BlockerTag::Instance(Context());
+    return engine::SceneObject::FindObjectOfType<BlockerTag>(true);
+}
+
 void DraggerWithTarget::ShowReleaseBlocker()
 {
     if (!Context().Profile().drag.blockAfterRelease) return;
-    if (auto* tag = engine::SceneObject::FindObjectOfType<BlockerTag>(true)) tag->GetSceneObject()->SetActive(true);
+    if (auto* tag = ReleaseBlocker()) tag->GetSceneObject()->SetActive(true);
 }
 
 void DraggerWithTarget::HideReleaseBlocker()
 {
     const DragSettings& drag = Context().Profile().drag;
     if (!drag.blockAfterRelease) return;
-    auto* tag = engine::SceneObject::FindObjectOfType<BlockerTag>(true);
+    if (drag.blockerFromInstance && drag.blockerHideDelay > 0) {
+        Context().Begin(HideRegisteredBlockerAfter(ContextPtr(), drag.blockerHideDelay));
+        return;
+    }
+    auto* tag = ReleaseBlocker();
     if (!tag) return;
     engine::Ref<engine::SceneObject> blocker(tag->GetSceneObject());
     if (drag.blockerHideDelay <= 0) {
@@ -190,7 +207,8 @@ void DraggerWithTarget::DragStep()
     _movingAnimation->Move(Moved(), GetTouchPointAsWorldPoint() + _mOffset);
     if (snapToTargetOnDrag) {
         CheckOverTarget(target.Get());
-        if (_comparer->IsOverTarget()) Release();
+        // Over the target the piece stops; where the module asks it, the release decides.
+        if (_comparer->IsOverTarget() && !Context().Profile().drag.snapWaitsForRelease) Release();
     }
 }
 

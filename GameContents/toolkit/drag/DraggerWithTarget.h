@@ -9,6 +9,8 @@
 
 namespace GameContents::Toolkit {
 
+class BlockerTag;
+
 // A piece the child drags onto its slot. It follows the finger, decides on release whether the
 // piece lies on its own slot, on a wrong slot or nowhere, plays the matching strategy and
 // reports each phase to its handler copy. Pointer input comes from the piece's collider.
@@ -86,6 +88,7 @@ private:
     void MovementToStartWithAction(std::function<void()> callback);
     // The scene's blocker from a release to a while after the drop's outcome (modules whose
     // profile blocks after a release).
+    BlockerTag* ReleaseBlocker();
     void ShowReleaseBlocker();
     void HideReleaseBlocker();
     void LateEnd();

@@ -13,7 +13,7 @@ void DragPieceActivator::OnEnable()
     auto* own = GetSceneObject()->GetComponent<DraggerWithTarget>();
     if (!own) return;
     hintTarget = {engine::Ref<engine::Transform>(GetTransform()), own->target};
-    Context().hints.AddTargetTuple(GetTransform(), own->GetTarget());
+    if (OffersHint()) Context().hints.AddTargetTuple(GetTransform(), own->GetTarget());
 }
 
 void DragPieceActivator::UpdateTargetGraphic(const std::shared_ptr<void>& picture)

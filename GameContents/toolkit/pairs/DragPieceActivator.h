@@ -26,6 +26,8 @@ public:
 
 protected:
     void OnEnable() override;
+    // Whether the piece registers its hint pair when enabled (every piece, unless a game says).
+    virtual bool OffersHint() { return true; }
     // The piece's drag component, taken by EnableElement, or its own when it never came in.
     DraggerWithTarget* Dragger();
 

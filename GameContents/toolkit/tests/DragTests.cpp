@@ -1,4 +1,5 @@
 #include "GameContents/toolkit/tests/KitTest.h"
+#include "GameContents/toolkit/tests/RecordingHandler.h"
 
 #include "GameContents/toolkit/drag/DraggerForRigidbody2D.h"
 #include "GameContents/toolkit/drag/DraggerWithTarget.h"
@@ -25,25 +26,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using Tag = TagComponent::Tag;
-
-// Writes every call a piece's dragger makes on its handler.
-class RecordingHandler : public BaseHandler {
-public:
-    static inline std::vector<std::string> calls;
-    void OnStartDrag(engine::Transform*) override { calls.push_back("start"); }
-    void OnEndDrag(engine::Transform*) override { calls.push_back("end"); }
-    void OnLateEndDrag(engine::Transform*) override { calls.push_back("late"); }
-    bool Interaction(engine::Transform*, engine::Transform*) override { return Add("right"); }
-    bool BadInteraction(engine::Transform*) override { return Add("bad"); }
-    bool SilentBadInteraction(engine::Transform*) override { return Add("silent"); }
-
-private:
-    static bool Add(const char* what)
-    {
-        calls.push_back(what);
-        return true;
-    }
-};
 
 // Distance tests use |dx| + |dy| against the tolerance; equal is not near.
 struct DistanceCase {
@@ -254,6 +236,79 @@ TEST_F(DragTest, ABlockingProfileCoversTheScreenFromAReleaseUntilAfterItsOutcome
         RecordingHandler::calls.clear();
         Step(1);
     }
+}
+
+TEST_F(DragTest, ARegisteredBlockerProfileRaisesTheTagThatStartedLastAndReadsItAgainAfterTheWait)
+{
+    for (bool registered : {false, true}) {
+        SCOPED_TRACE(registered ? "registered" : "found");
+        ToolkitProfile profile;
+        profile.drag.blockAfterRelease = true;
+        profile.drag.blockerHideDelay = 0.3f;
+        profile.drag.blockerFromInstance = registered;
+        const std::string prefix = registered ? "Registered." : "Found.";
+        context = RegisterModule(profile, prefix);
+        RegisterBound<RecordingHandler>(engine->GetRegistry(), context, prefix + "RH");
+        blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("Blueprint"));
+        // The first tag found never started; the second started and is the registered one.
+        auto* unstarted = engine::SceneObject::Create("Unstarted");
+        unstarted->SetActive(false);
+        context->Add<BlockerTag>(unstarted);
+        auto* started = engine::SceneObject::Create("Started");
+        context->Add<BlockerTag>(started);
+        Step(1);
+        started->SetActive(false);
+        auto* slot = engine::SceneObject::Create("Slot");
+        slot->GetTransform()->SetPosition({3, 3, 0});
+        auto* piece = Piece<DistanceComparer, NoneWrongAnimationSetting, NoneRightAnimationSetting>(
+            {-3, 0, 0}, slot->GetTransform());
+        DragWorld({-3, 0, 0}, {-3, -1, 0});
+        EXPECT_EQ(started->ActiveSelf(), registered);
+        EXPECT_EQ(unstarted->ActiveSelf(), !registered);
+        StepUntil([&] { return RecordingHandler::calls.size() == 4; }, 120);
+        Step(20);
+        EXPECT_FALSE(started->ActiveSelf() || unstarted->ActiveSelf()) << "lowered 0.3 s after the return";
+        if (registered) {
+            // A registered blocker gone during the wait: nothing is left to lower.
+            DragWorld({-3, 0, 0}, {-3, -1, 0});
+            ASSERT_TRUE(started->ActiveSelf());
+            engine::Object::Destroy(started);
+            Step(40);
+            EXPECT_EQ(BlockerTag::Instance(*context), nullptr);
+        } else {
+            engine::Object::Destroy(started);
+        }
+        engine::Object::Destroy(piece->GetSceneObject());
+        engine::Object::Destroy(unstarted);
+        engine::Object::Destroy(slot);
+        RecordingHandler::calls.clear();
+        Step(1);
+    }
+}
+
+TEST_F(DragTest, ASnappingPieceCanWaitOverItsTargetForTheRelease)
+{
+    ToolkitProfile profile;
+    profile.drag.snapWaitsForRelease = true;
+    context = RegisterModule(profile, "Waits.");
+    RegisterBound<RecordingHandler>(engine->GetRegistry(), context, "Waits.RH");
+    blueprint = context->Add<RecordingHandler>(engine::SceneObject::Create("Blueprint"));
+    auto* slot = engine::SceneObject::Create("Slot");
+    slot->GetTransform()->SetPosition({3, 0, 0});
+    auto* piece = Piece<DistanceComparer, RotateWrongAnimationSetting, NoneRightAnimationSetting>(
+        {-2, 0, 0}, slot->GetTransform());
+    piece->snapToTargetOnDrag = true;
+    engine::InputSimulator::TouchDown(0, Screen({-2, 0, 0}));
+    Step(2);
+    for (engine::Vector3 at : {engine::Vector3{0, 0, 0}, engine::Vector3{2.9f, 0, 0}, engine::Vector3{4, 1.5f, 0}}) {
+        engine::InputSimulator::TouchMove(0, Screen(at));
+        Step(2);
+    }
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start")) << "over its target it waits";
+    EXPECT_LT(piece->GetTransform()->Position().x, 3.5f) << "and stays where it met the target";
+    engine::InputSimulator::TouchUp(0);
+    Step(3);
+    EXPECT_THAT(RecordingHandler::calls, ElementsAre("start", "end", "late", "right")) << "no second comparison";
 }
 
 TEST_F(DragTest, APointerProfileDragsInterfacePiecesByTheFingerThatPressedThem)
