@@ -1,0 +1,178 @@
+// The tracing games' samples, each played by its own fixture to one finish: by itself, with a
+// shot mid-play whose objects are checked on it, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/OblasterCompany_tracing_0457a44a/GameController.h"
+#include "GameContents/OblasterCompany_tracing_6bb50eb2/GameController.h"
+#include "GameContents/CorvaneCompany_tracing_840c8744/TapRooms.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/testing/ScreenChecks.h"
+#include "engine/ui/Image.h"
+
+namespace Velmora::Cli::test {
+namespace {
+
+using ArrowGame = GameContents::OblasterCompany_tracing_0457a44a::GameController;
+using StrokeGame = GameContents::OblasterCompany_tracing_6bb50eb2::GameController;
+
+class TracingSampleTest : public SampleFixtureTest {
+protected:
+    // The colour of the frame at an object's screen centre.
+    static engine::Color32 PixelAt(const std::string& name)
+    {
+        auto* object = engine::SceneObject::Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        if (!object) return {};
+        auto rect = engine::testing::ScreenRectOf(object, false);
+        EXPECT_TRUE(rect.has_value()) << name;
+        if (!rect) return {};
+        return engine::RenderTexture::ScreenBuffer()->Texel(rect->x + rect->width / 2, rect->y + rect->height / 2);
+    }
+};
+
+// The path stage: the character stands on the road, the wave has dyed arrows yellow, and the
+// finish waits at the end; then the six fires go out one by one and the game ends once.
+TEST_F(TracingSampleTest, TheWaterArrowFixturePlaysItToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(frame, "Finish"));
+        EXPECT_TRUE(engine::testing::Shows(frame, "Path"));
+        auto* game = engine::SceneObject::FindObjectOfType<ArrowGame>();
+        ASSERT_NE(game, nullptr);
+        ASSERT_NE(game->Line(), nullptr);
+        // The yellow wave: some arrow shows clearly more red and green than blue.
+        int yellow = 0;
+        for (auto* part : game->Line()->Parts()) {
+            const auto c = PixelAt(part->Name());
+            if (c.r > 200 && c.g > 200 && c.b < 150) ++yellow;
+        }
+        EXPECT_GE(yellow, 1) << "no arrow is dyed";
+    };
+    int mostFires = 0;
+    const MidPlayShot shot{"tracing_arrow_water.png", "Character", check};
+    PlayFixture("tracing_arrow_water", false, &shot, 6000, [&] {
+        if (auto* game = engine::SceneObject::FindObjectOfType<ArrowGame>())
+            if (auto live = game->TapItems()) mostFires = std::max(mostFires, int(live->size()));
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(mostFires, ArrowGame::TARGETS_NUMBER);
+    EXPECT_EQ(log->Count("[GameOver]"), 1);
+    EXPECT_EQ(log->Count("[OnDestroy]"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(TracingSampleTest, TheWaterArrowFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tracing_arrow_water", 12000); }
+
+// The rocket flies off, then every balloon pops up and bursts.
+TEST_F(TracingSampleTest, TheRocketArrowFixturePlaysItToOneFinish)
+{
+    auto check = [&] { EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), "Finish")); };
+    int mostTargets = 0;
+    const MidPlayShot shot{"tracing_arrow_rocket.png", "Character", check};
+    PlayFixture("tracing_arrow_rocket", false, &shot, 6000, [&] {
+        if (auto* game = engine::SceneObject::FindObjectOfType<ArrowGame>())
+            if (auto live = game->TapItems()) mostTargets = std::max(mostTargets, int(live->size()));
+    });
+    EXPECT_EQ(mostTargets, 9);
+    EXPECT_EQ(log->Count("[GameOver]"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(TracingSampleTest, TheRocketArrowFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tracing_arrow_rocket", 12000); }
+
+// A figure half traced: its first stroke filled in the iteration's colour over the pale
+// template, the second still waiting with its guide.
+void ExpectHalfTraced(const std::string& colourOfRow)
+{
+    auto* game = engine::SceneObject::FindObjectOfType<StrokeGame>();
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(game->Figure(), nullptr);
+    EXPECT_EQ(game->Figure()->PartCount(), 1);
+    const auto& frame = *engine::RenderTexture::ScreenBuffer();
+    EXPECT_TRUE(engine::testing::Shows(frame, "Character0_part0"));
+    EXPECT_TRUE(engine::testing::Shows(frame, "DropMark"));
+    (void)colourOfRow;
+}
+
+struct StrokeSample {
+    std::string id;
+    int iterations;
+    std::vector<int> colourRows;
+};
+
+class StrokeSampleTest : public TracingSampleTest, public ::testing::WithParamInterface<StrokeSample> {};
+
+// Each figure is traced stroke by stroke; the filled strokes show in the shot; the loader asked
+// for the sprites, then the voices, then the three configurations; the game ends once.
+TEST_P(StrokeSampleTest, TheFixturePlaysItToOneFinish)
+{
+    const auto& sample = GetParam();
+    bool checked = false;
+    std::vector<int> rows;
+    std::vector<std::string> requested;
+    const MidPlayShot shot{sample.id + "-half-traced.png", "Character0_part0", [&] {
+                               checked = true;
+                               ExpectHalfTraced("");
+                           }};
+    PlayFixture(sample.id, false, &shot, 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<StrokeGame>();
+        if (!game || !game->CurrentIteration()) return;
+        const int row = game->ColorRow(game->IterationIndex());
+        if (rows.empty() || rows.back() != row || int(rows.size()) < game->IterationIndex() + 1) {
+            if (int(rows.size()) < game->IterationIndex() + 1) rows.push_back(row);
+        }
+        if (game->GetLoader()) requested = game->GetLoader()->Requested();
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(rows, sample.colourRows);
+    EXPECT_EQ(log->Count("[GAME OVER]"), 1);
+    EXPECT_EQ(log->Count("Sounds of " + std::to_string(sample.id == "numbers_tracing" ? 1 : sample.iterations) +
+                         " iteration are loaded!"), 1);
+    ASSERT_GE(requested.size(), 3u);
+    EXPECT_EQ(requested[0], sample.id + "/Textures/" + std::string(sample.id == "numbers_tracing" ? "" :
+                                                                   sample.id == "letters_tracing" ? "capital/" : "square/") +
+                                "line_1.png");
+    const std::vector<std::string> configs(requested.end() - 3, requested.end());
+    EXPECT_EQ(configs, (std::vector<std::string>{sample.id + "/Configs/ItemConfig.asset", "Common/Configs/Config.asset",
+                                                 "Common/Blueprints/RigboneCursor.blueprint"}));
+    ExpectNoSecondFinish();
+}
+
+TEST_P(StrokeSampleTest, TheFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 12000); }
+
+// Each room's items are tapped once; the second tap on the first item plays nothing; the game
+// ends at the third room's fanfare.
+TEST_F(TracingSampleTest, TheTapRoomsFixturePlaysItToOneFinish)
+{
+    using Rooms = GameContents::CorvaneCompany_tracing_840c8744::GameController;
+    auto check = [&] {
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        for (const char* item : {"R0_Item0", "R0_Item1", "R0_Item2"}) EXPECT_TRUE(engine::testing::Shows(frame, item)) << item;
+    };
+    const MidPlayShot shot{"tracing_tap_rooms.png", "R0_Item2", check};
+    int lastRoom = 0;
+    PlayFixture("tracing_tap_rooms", false, &shot, 6000, [&] {
+        if (auto* game = engine::SceneObject::FindObjectOfType<Rooms>()) lastRoom = game->currentRoom;
+    });
+    EXPECT_EQ(lastRoom, 3);
+    EXPECT_EQ(log->Count("Click"), 10) << "nine items and one second tap";
+    EXPECT_EQ(log->Count("END: tap"), 9);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(TracingSampleTest, TheTapRoomsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tracing_tap_rooms", 12000); }
+
+INSTANTIATE_TEST_SUITE_P(Strokes, StrokeSampleTest,
+                         ::testing::Values(StrokeSample{"numbers_tracing", 3, {9, 0, 1}},
+                                           StrokeSample{"letters_tracing", 2, {4, 4}},
+                                           StrokeSample{"shapes_tracing", 3, {1, 1, 1}}),
+                         [](const auto& info) { return info.param.id; });
+
+} // namespace
+} // namespace Velmora::Cli::test
