@@ -27,9 +27,15 @@ public:
     using Handler = std::function<void(engine::AsyncOperationStatus, std::shared_ptr<T>)>;
 
     // Starts loading the asset of type T at `key`; `handler` gets the status and the asset.
+    // A game that probes for the end of a numbered series asks `quietWhenMissing`: a key no
+    // catalog holds then fails at once, without the delivery system's error line.
     template <class T>
-    void Load(const std::string& key, Handler<T> handler)
+    void Load(const std::string& key, Handler<T> handler, bool quietWhenMissing = false)
     {
+        if (quietWhenMissing && engine::AssetDelivery::Locate(key).empty()) {
+            if (handler) handler(engine::AsyncOperationStatus::Failed, nullptr);
+            return;
+        }
         auto handle = engine::AssetDelivery::LoadAssetOfTypeAsync(std::type_index(typeid(T)), key);
         _handles.push_back(handle);
         std::weak_ptr<bool> alive = _alive;

@@ -40,7 +40,7 @@ void TaskVoice::OnRepeat() { PlayTask(); }
 void TaskVoice::PlayTask()
 {
     if (_closed) return;
-    Unsubscribe();
+    if (!keepSubscription) Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     if (guardPlayingVoice && id != kNoVoice && engine::SoundManager::IsPlaying(id)) return;

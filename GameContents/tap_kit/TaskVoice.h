@@ -34,6 +34,8 @@ public:
     // (that voice's end still brings the button back). `id` is its sound id, kNoVoice when none.
     static constexpr int kNoVoice = -1111;
     bool guardPlayingVoice = false;
+    // The word game's: the repeat subscription is held throughout, never given up by a press.
+    bool keepSubscription = false;
     int id = kNoVoice;
 
     void Subscribe();

@@ -7,6 +7,9 @@
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 namespace GameContents::Tracing {
 
@@ -69,6 +72,14 @@ void Character::FillAPart(const std::shared_ptr<engine::Sprite>& sprite, engine:
     _parts.push_back(image);
 }
 
+void Character::SetSkin(const std::shared_ptr<engine::Sprite>& sprite)
+{
+    if (auto* image = FigureImage(View())) {
+        image->SetSprite(sprite);
+        image->SetNativeSize();
+    }
+}
+
 void Character::Empty()
 {
     for (auto& part : _parts)
@@ -118,6 +129,68 @@ void DoubleCharacter::Destroy()
     }
     _secondView = nullptr;
     Character::Destroy();
+}
+
+Word::Word(engine::SceneObject* view) : Character(view) {}
+
+void Word::FillWithChars(const std::vector<std::shared_ptr<engine::Sprite>>& sprites, const std::vector<bool>& lowered)
+{
+    auto* view = View();
+    if (!view) return;
+    auto* t = view->GetTransform();
+    const float ratio = float(engine::Screen::Height()) / 1080.0f;
+    t->SetPosition({float(engine::Screen::Width()) - 300 * ratio, 900 * ratio, 0});
+    t->SetLocalScale({0.18f, 0.18f, 0});
+    _offset = 0;
+    if (t->ChildCount() == 0) {
+        engine::Log::Warning("[Word] the preview has no letter template; the word is not shown");
+        return;
+    }
+    for (int i = int(sprites.size()) - 1; i >= 0; --i) {
+        auto* letter = i == int(sprites.size()) - 1 ? t->GetChild(0)->GetSceneObject()
+                                                    : engine::Instantiate(t->GetChild(0)->GetSceneObject(), t);
+        auto* image = FigureImage(letter);
+        if (!image) continue;
+        image->SetSprite(sprites[size_t(i)]);
+        image->SetNativeSize();
+        const bool low = i < int(lowered.size()) && lowered[size_t(i)];
+        letter->GetTransform()->SetLocalPosition({_offset, low ? -220.0f : 0.0f, 0});
+        auto* rect = dynamic_cast<engine::RectTransform*>(letter->GetTransform());
+        _offset -= (rect ? rect->SizeDelta().x : 0.0f) + 40;
+        letter->GetTransform()->SetAsFirstSibling();
+        image->SetColor({0.35f, 0.35f, 0.35f, 0.4f});
+    }
+    _offset *= -0.25f;
+}
+
+void Word::DyeLetter(int index, engine::Color color)
+{
+    _origin = color;
+    auto* view = View();
+    if (!view || index < 0 || index >= view->GetTransform()->ChildCount()) return;
+    if (auto* image = FigureImage(view->GetTransform()->GetChild(index)->GetSceneObject())) image->SetColor(color);
+}
+
+void Word::ShowBig()
+{
+    auto* view = View();
+    if (!view) return;
+    auto* t = view->GetTransform();
+    for (int i = 0; i < t->ChildCount(); ++i)
+        if (auto* image = FigureImage(t->GetChild(i)->GetSceneObject())) {
+            image->SetColor({1, 1, 1, 0});
+            engine::DOColor(image, _origin, 0.3f);
+        }
+    t->SetLocalScale({0.5f, 0.5f, 0});
+    t->SetLocalPosition({_offset, -100, 0});
+}
+
+void Word::Clear()
+{
+    auto* view = View();
+    if (!view) return;
+    auto* t = view->GetTransform();
+    for (int i = t->ChildCount() - 1; i >= 1; --i) engine::Object::Destroy(t->GetChild(i)->GetSceneObject());
 }
 
 } // namespace GameContents::Tracing

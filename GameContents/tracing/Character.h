@@ -36,6 +36,8 @@ public:
     virtual void FillAPart(const std::shared_ptr<engine::Sprite>& sprite, engine::Color color, engine::SceneObject* view,
                            float fade = 0.1f);
     void Empty();
+    // The word game's figure takes each letter's full picture at its native size.
+    void SetSkin(const std::shared_ptr<engine::Sprite>& sprite);
     int PartCount() const { return int(_parts.size()); }
     engine::Image* Part(int i) const;
 
@@ -54,6 +56,25 @@ public:
     void Destroy() override;
     void Dye(engine::Color color) override;
     void FadeCharacter() override;
+};
+
+// The word game's preview: the word's letters in a small grey row at the top right, each dyed
+// once traced; at the end of the word it grows to the middle.
+class Word : public Character {
+public:
+    explicit Word(engine::SceneObject* view);
+
+    // `sprites` are the letters' full pictures in word order; `lowered` tells which letters stand
+    // 220 units lower (the one content whose 'g' hangs below the line).
+    void FillWithChars(const std::vector<std::shared_ptr<engine::Sprite>>& sprites, const std::vector<bool>& lowered);
+    void DyeLetter(int index, engine::Color color);
+    void ShowBig();
+    void Clear();
+    float Offset() const { return _offset; }
+
+private:
+    float _offset = 0;
+    engine::Color _origin{1, 1, 1, 1};
 };
 
 } // namespace GameContents::Tracing

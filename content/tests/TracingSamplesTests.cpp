@@ -5,12 +5,15 @@
 #include "GameContents/OblasterCompany_tracing_0457a44a/GameController.h"
 #include "GameContents/OblasterCompany_tracing_6bb50eb2/GameController.h"
 #include "GameContents/CorvaneCompany_tracing_840c8744/TapRooms.h"
+#include "GameContents/OblasterCompany_tracing_40aa751c/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/ui/Image.h"
+
+#include <cmath>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -87,8 +90,8 @@ TEST_F(TracingSampleTest, TheRocketArrowFixturePlaysItToOneFinish)
 TEST_F(TracingSampleTest, TheRocketArrowFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tracing_arrow_rocket", 12000); }
 
 // A figure half traced: its first stroke filled in the iteration's colour over the pale
-// template, the second still waiting with its guide.
-void ExpectHalfTraced(const std::string& colourOfRow)
+// template, the second still waiting.
+void ExpectHalfTraced()
 {
     auto* game = engine::SceneObject::FindObjectOfType<StrokeGame>();
     ASSERT_NE(game, nullptr);
@@ -96,8 +99,22 @@ void ExpectHalfTraced(const std::string& colourOfRow)
     EXPECT_EQ(game->Figure()->PartCount(), 1);
     const auto& frame = *engine::RenderTexture::ScreenBuffer();
     EXPECT_TRUE(engine::testing::Shows(frame, "Character0_part0"));
-    EXPECT_TRUE(engine::testing::Shows(frame, "DropMark"));
-    (void)colourOfRow;
+    ASSERT_FALSE(game->CurrentSteps().empty());
+    ASSERT_TRUE(game->GetLoader() && game->GetLoader()->MainConfig());
+    const auto& first = *game->CurrentSteps().front();
+    const auto middle = (first.Start() + first.End()) * 0.5f;
+    const auto seen = frame.Texel(int(middle.x), int(middle.y));
+    const auto colour = game->GetLoader()->MainConfig()->ColorAt(game->ColorRow(game->IterationIndex())).Character();
+    EXPECT_NEAR(seen.r / 255.0f, colour.r, 0.08f) << "the first stroke shows in the iteration's colour";
+    EXPECT_NEAR(seen.g / 255.0f, colour.g, 0.08f);
+    EXPECT_NEAR(seen.b / 255.0f, colour.b, 0.08f);
+    // The second stroke is still the pale template (beside its guide's dots).
+    const auto& second = *game->CurrentSteps()[1];
+    const auto along = (second.End() - second.Start()).Normalized();
+    const auto later = (second.Start() + second.End()) * 0.5f + engine::Vector2{along.y, -along.x} * 18.0f;
+    const auto pale = frame.Texel(int(later.x), int(later.y));
+    EXPECT_FALSE(std::abs(pale.r / 255.0f - colour.r) < 0.08f && std::abs(pale.g / 255.0f - colour.g) < 0.08f &&
+                 std::abs(pale.b / 255.0f - colour.b) < 0.08f);
 }
 
 struct StrokeSample {
@@ -118,7 +135,7 @@ TEST_P(StrokeSampleTest, TheFixturePlaysItToOneFinish)
     std::vector<std::string> requested;
     const MidPlayShot shot{sample.id + "-half-traced.png", "Character0_part0", [&] {
                                checked = true;
-                               ExpectHalfTraced("");
+                               ExpectHalfTraced();
                            }};
     PlayFixture(sample.id, false, &shot, 6000, [&] {
         auto* game = engine::SceneObject::FindObjectOfType<StrokeGame>();
@@ -167,6 +184,39 @@ TEST_F(TracingSampleTest, TheTapRoomsFixturePlaysItToOneFinish)
 }
 
 TEST_F(TracingSampleTest, TheTapRoomsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tracing_tap_rooms", 12000); }
+
+// Letter after letter on the one figure; each traced letter coloured in the preview; a letter met
+// again is read once; the blinds between the words; one finish.
+TEST_F(TracingSampleTest, TheWordsFixturePlaysItToOneFinish)
+{
+    using Words = GameContents::OblasterCompany_tracing_40aa751c::GameController;
+    int parses = 0;
+    std::vector<std::string> requested;
+    auto check = [&] {
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(frame, "Character_part0"));
+        EXPECT_TRUE(engine::testing::Shows(frame, "Word"));
+    };
+    const MidPlayShot shot{"tracing_words-half-traced.png", "Character_part0", check};
+    PlayFixture("tracing_words", false, &shot, 6000, [&] {
+        if (auto* game = engine::SceneObject::FindObjectOfType<Words>()) {
+            parses = std::max(parses, game->Parses());
+            if (game->GetLoader()) requested = game->GetLoader()->Requested();
+        }
+    });
+    EXPECT_EQ(parses, 3) << "t, o and l, each read once";
+    EXPECT_EQ(log->Count("[GoToNextWord]"), 1);
+    EXPECT_EQ(log->Count("[INTRO sound]"), 2);
+    ASSERT_GE(requested.size(), 3u);
+    EXPECT_EQ(requested[0], "Common/Configs/Config.asset");
+    EXPECT_EQ(requested[1], "tracing_words/ItemConfig.asset");
+    EXPECT_EQ(requested[2], "tracing_words/Textures/letter_small_t/full.png");
+    EXPECT_EQ(requested[3], "tracing_words/Textures/letter_small_t/line_1.png");
+    EXPECT_EQ(log->Count("[GAME OVER]"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(TracingSampleTest, TheWordsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tracing_words", 12000); }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, StrokeSampleTest,
                          ::testing::Values(StrokeSample{"numbers_tracing", 3, {9, 0, 1}},
