@@ -6,6 +6,7 @@
 #include "GameContents/OblasterCompany_tracing_6bb50eb2/GameController.h"
 #include "GameContents/CorvaneCompany_tracing_840c8744/TapRooms.h"
 #include "GameContents/OblasterCompany_tracing_40aa751c/GameController.h"
+#include "GameContents/OblasterCompany_tracing_12f26bfb/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -217,6 +218,34 @@ TEST_F(TracingSampleTest, TheWordsFixturePlaysItToOneFinish)
 }
 
 TEST_F(TracingSampleTest, TheWordsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tracing_words", 12000); }
+
+// Both roads on screen with the rabbit's first tiles lit; a wrong tile flashes; the queued hops
+// and the slide take every tile; both characters run home; one finish.
+TEST_F(TracingSampleTest, TheTileRoadFixturePlaysItToOneFinish)
+{
+    using Road = GameContents::OblasterCompany_tracing_12f26bfb::GameController;
+    int mostQueued = 0;
+    bool flashed = false;
+    auto check = [&] {
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        for (const char* shown : {"R1_T1_active", "R1_T4_item", "R2_T0_item", "R2_T4_item", "Char", "Char2"})
+            EXPECT_TRUE(engine::testing::Shows(frame, shown)) << shown;
+    };
+    // Mid-play: the second tile of the first road lit, the items of both roads standing.
+    const MidPlayShot shot{"tracing_tile_road.png", "R1_T1_active", check};
+    PlayFixture("tracing_tile_road", false, &shot, 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Road>();
+        if (!game) return;
+        mostQueued = std::max(mostQueued, game->Queued(1));
+        for (const auto& tile : game->Tiles(1)) flashed = flashed || tile->OnTaped();
+    });
+    EXPECT_TRUE(flashed) << "the wrong tile flashed";
+    EXPECT_GE(mostQueued, 2) << "tiles tapped ahead queue the hops";
+    EXPECT_EQ(log->Count("[GameOver]"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(TracingSampleTest, TheTileRoadFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tracing_tile_road", 12000); }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, StrokeSampleTest,
                          ::testing::Values(StrokeSample{"numbers_tracing", 3, {9, 0, 1}},
