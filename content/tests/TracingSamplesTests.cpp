@@ -7,6 +7,7 @@
 #include "GameContents/CorvaneCompany_tracing_840c8744/TapRooms.h"
 #include "GameContents/OblasterCompany_tracing_40aa751c/GameController.h"
 #include "GameContents/OblasterCompany_tracing_12f26bfb/GameController.h"
+#include "GameContents/LantorixManagement_tracing_d216cbd2/Rounds.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -246,6 +247,25 @@ TEST_F(TracingSampleTest, TheTileRoadFixturePlaysItToOneFinish)
 }
 
 TEST_F(TracingSampleTest, TheTileRoadFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tracing_tile_road", 12000); }
+
+// The I of the first round traced in one movement: its second stroke is finished by the drag that
+// went on from the first; each round's cell turns to the finished colour; one finish.
+TEST_F(TracingSampleTest, TheLetterRoundsFixturePlaysItToOneFinish)
+{
+    using Letters = GameContents::LantorixManagement_tracing_d216cbd2::DotElmnt;
+    auto check = [&] {
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(frame, "Hole_0_0"));
+        EXPECT_TRUE(engine::testing::Shows(frame, "Dot"));
+    };
+    const MidPlayShot shot{"tracing_letter_rounds.png", "Hole_0_0", check};
+    PlayFixture("tracing_letter_rounds", false, &shot, 6000);
+    EXPECT_EQ(log->Count("Down False"), 3) << "two presses and the carried one";
+    EXPECT_FALSE(Letters::isDrag);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(TracingSampleTest, TheLetterRoundsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tracing_letter_rounds", 12000); }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, StrokeSampleTest,
                          ::testing::Values(StrokeSample{"numbers_tracing", 3, {9, 0, 1}},

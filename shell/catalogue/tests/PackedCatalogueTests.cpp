@@ -166,7 +166,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "tap_covers_fun", "tap_covers_numbers", "tap_dress_up", "tap_eggs", "tap_fishing",
                                       "tap_gifts", "tap_pills", "tap_pizza", "tap_spell", "tap_whack",
                                       "tap_whack_endless_game", "toolkit_centred_tap", "toolkit_drag_pairs",
-                                      "toolkit_steps", "tracing_arrow_rocket", "tracing_arrow_water",
+                                      "toolkit_steps", "tracing_arrow_rocket", "tracing_arrow_water", "tracing_letter_rounds",
                                       "tracing_tap_rooms", "tracing_tile_road", "tracing_words", "washing_animal", "washing_car", "washing_five_tools",
                                       "washing_fruit"));
     ASSERT_TRUE(bars->_endlessGames);
