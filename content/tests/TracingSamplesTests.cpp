@@ -14,6 +14,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/ui/Image.h"
+#include "engine/core/Files.h"
+#include "engine/core/Time.h"
+#include "engine/ui/PointerEventData.h"
+#include "protocol/testing/HubRecorder.h"
 
 #include <cmath>
 
@@ -266,6 +270,95 @@ TEST_F(TracingSampleTest, TheLetterRoundsFixturePlaysItToOneFinish)
 }
 
 TEST_F(TracingSampleTest, TheLetterRoundsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("tracing_letter_rounds", 12000); }
+
+// A sample opened with a script that only waits, so that the test plays it by hand.
+class TracingByHandTest : public TracingSampleTest {
+protected:
+    void TearDown() override
+    {
+        hub.reset();
+        TracingSampleTest::TearDown();
+        std::error_code ec;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+    }
+    void OpenWaiting(const std::string& id, const std::function<bool()>& ready)
+    {
+        folder = engine::test::MakeTempDir("velmora-tracing");
+        const auto script = folder / "wait.input";
+        engine::Files::WriteAtomic(script, "seed 3\nwait 5800\n");
+        StartFixture(id, script);
+        if (HasFatalFailure()) return;
+        hub = std::make_unique<HubTesting::HubRecorder>();
+        ASSERT_TRUE(StepUntil(ready, 900));
+    }
+    std::filesystem::path folder;
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+};
+
+// A wrong tile locks its road for the wrong sound's length and its flash blocks both roads for
+// 1.1 s; tiles tapped ahead queue the hops, 0.7 s each; only road 1 is hinted.
+TEST_F(TracingByHandTest, TheTileRoadLocksPerRoadBlocksBothWhileFlashingAndQueuesHops)
+{
+    using Road = GameContents::OblasterCompany_tracing_12f26bfb::GameController;
+    using TileItem = GameContents::OblasterCompany_tracing_12f26bfb::Item;
+    Road* game = nullptr;
+    OpenWaiting("tracing_tile_road", [&] {
+        game = engine::SceneObject::FindObjectOfType<Road>();
+        return game && game->Started() && game->Tiles(2).size() == 5u;
+    });
+    ASSERT_NE(game, nullptr);
+    auto item = [&](int road, int i) { return game->Tiles(road)[size_t(i)]->View()->GetComponent<TileItem>(); };
+    game->Tap(item(1, 2));
+    EXPECT_TRUE(game->Tiles(1)[2]->OnTaped());
+    game->Tap(item(2, 0));
+    EXPECT_EQ(game->Step(2), 0) << "the flash on road 1 blocks road 2 too";
+    Step(70);
+    EXPECT_FALSE(game->Tiles(1)[2]->OnTaped()) << "the flash lasts 1.1 s";
+    game->Tap(item(2, 1));
+    EXPECT_TRUE(game->Tiles(2)[1]->OnTaped()) << "road 2 has its own lock";
+    Step(70);
+    game->Tap(item(1, 0));
+    game->Tap(item(1, 1));
+    game->Tap(item(1, 2));
+    EXPECT_EQ(game->Step(1), 3);
+    EXPECT_EQ(game->Queued(1), 3) << "the hops queue up";
+    Step(43);
+    EXPECT_EQ(game->Queued(1), 2) << "one landing after 0.7 s";
+    Step(90);
+    EXPECT_EQ(game->Queued(1), 0);
+    // Idle: the hand goes to road 1's next tile.
+    ASSERT_TRUE(StepUntil([&] { return game->GetHint() && game->GetHint()->IsShown(); }, 9 * 60));
+    const auto at = game->GetHint()->Cursor()->GetTransform()->Position();
+    EXPECT_EQ(at, game->Tiles(1)[3]->Position());
+}
+
+// A room completes 0.1 s after the last "tap" animation ends and then waits the fanfare; a second
+// click on a tapped item does nothing but log.
+TEST_F(TracingByHandTest, ARoomCompletesAfterItsLastTapAnimationAndTheFanfare)
+{
+    using Rooms = GameContents::CorvaneCompany_tracing_840c8744::GameController;
+    using RoomItem = GameContents::CorvaneCompany_tracing_840c8744::TapItem;
+    Rooms* game = nullptr;
+    OpenWaiting("tracing_tap_rooms", [&] {
+        game = engine::SceneObject::FindObjectOfType<Rooms>();
+        return game && hub->Count("showRepeat") == 1;
+    });
+    ASSERT_NE(game, nullptr);
+    std::vector<RoomItem*> items;
+    for (const char* name : {"R0_Item0", "R0_Item1", "R0_Item2"})
+        items.push_back(engine::SceneObject::Find(name)->GetComponent<RoomItem>());
+    engine::PointerEventData click(nullptr);
+    for (auto* item : items) item->OnPointerClick(click);
+    items[0]->OnPointerClick(click);
+    EXPECT_EQ(log->Count("Click"), 4);
+    int endFrame = -1;
+    ASSERT_TRUE(StepUntil([&] {
+        if (endFrame < 0 && log->Count("END: tap") == 3) endFrame = engine::Time::FrameCount();
+        return game->currentRoom == 1;
+    }, 300));
+    // 0.1 s check plus the fanfare's 0.6 s.
+    EXPECT_NEAR(engine::Time::FrameCount() - endFrame, 42, 3);
+}
 
 INSTANTIATE_TEST_SUITE_P(Strokes, StrokeSampleTest,
                          ::testing::Values(StrokeSample{"numbers_tracing", 3, {9, 0, 1}},
