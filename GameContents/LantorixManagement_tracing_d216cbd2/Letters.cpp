@@ -71,14 +71,36 @@ LetterSubElmnt* LetterType2Helper::Stroke() const
     return t ? t->GetSceneObject()->GetComponent<LetterSubElmnt>() : nullptr;
 }
 
+void LetterType2Helper::SetHandAlpha(float alpha)
+{
+    if (auto* g = _helpRigVisual.Get()) {
+        auto c = g->Color();
+        c.a = alpha;
+        g->SetColor(c);
+    }
+    if (auto* picture = GetSceneObject()->GetComponent<engine::Image>()) {
+        auto c = picture->Color();
+        c.a = alpha;
+        picture->SetColor(c);
+    }
+}
+
+void LetterType2Helper::SetHandEnabled(bool enabled)
+{
+    if (auto* g = _helpRigVisual.Get()) g->SetEnabled(enabled);
+    if (auto* picture = GetSceneObject()->GetComponent<engine::Image>()) picture->SetEnabled(enabled);
+}
+
+engine::Tween LetterType2Helper::FadeHand(float to, float duration)
+{
+    const float from = _helpRigVisual ? _helpRigVisual->Color().a : 0.0f;
+    return engine::Tweens::Float(from, to, duration, [this](float a) { SetHandAlpha(a); }).SetTarget(this);
+}
+
 void LetterType2Helper::Start()
 {
     if (_canvasGroup) _canvasGroup->SetAlpha(1);
-    if (auto* g = _helpRigVisual.Get()) {
-        auto c = g->Color();
-        c.a = 0;
-        g->SetColor(c);
-    }
+    SetHandAlpha(0);
 }
 
 void LetterType2Helper::Update()
@@ -115,9 +137,9 @@ void LetterType2Helper::StopHelpAnimation()
 {
     auto* g = _helpRigVisual.Get();
     if (!g) return;
-    engine::Tweens::KillTarget(g);
+    engine::Tweens::KillTarget(this);
     engine::Tweens::KillTarget(GetTransform());
-    g->SetEnabled(false);
+    SetHandEnabled(false);
     if (auto* state = g->GetAnimationState()) state->ClearTracks();
 }
 
@@ -127,8 +149,8 @@ void LetterType2Helper::ShowHelpAnimation()
     if (!g || !GetSceneObject()->ActiveInHierarchy() || !needShowHelp) return;
     ++_shown;
     const int run = ++_run;
-    g->SetEnabled(true);
-    engine::DOFade(_helpRigVisual, 1.0f, 0.7f).OnComplete([this, run] {
+    SetHandEnabled(true);
+    FadeHand(1.0f, 0.7f).OnComplete([this, run] {
         auto* graphic = _helpRigVisual.Get();
         if (run != _run || !graphic || !GetSceneObject()->ActiveInHierarchy()) return;
         auto* stroke = Stroke();
@@ -159,7 +181,7 @@ engine::Routine LetterType2Helper::PlayHelpAnimation()
     auto* g = _helpRigVisual.Get();
     if (g && g->GetAnimationState()) g->GetAnimationState()->SetAnimation(0, "release", false);
     co_await engine::WaitForSeconds{0.3f};
-    if (_helpRigVisual) engine::DOFade(_helpRigVisual, 0.0f, 0.7f);
+    FadeHand(0.0f, 0.7f);
     co_await engine::WaitForSeconds{0.7f};
     GetTransform()->SetLocalPosition({0, 0, 0});
     if (needShowHelp) {

@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "engine/tween/Tween.h"
 
 #include <optional>
 #include <vector>
@@ -106,6 +107,10 @@ protected:
 private:
     engine::Routine PlayHelpAnimation();
     LetterSubElmnt* Stroke() const;
+    // The hand's alpha: the skeleton graphic's and that of the picture drawn with it.
+    void SetHandAlpha(float alpha);
+    void SetHandEnabled(bool enabled);
+    engine::Tween FadeHand(float to, float duration);
     int _shown = 0;
     int _run = 0;
 };
