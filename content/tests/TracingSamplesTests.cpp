@@ -15,6 +15,7 @@
 #include "engine/testing/ScreenChecks.h"
 #include "engine/ui/Image.h"
 #include "engine/core/Files.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"
 #include "protocol/testing/HubRecorder.h"
@@ -358,6 +359,46 @@ TEST_F(TracingByHandTest, ARoomCompletesAfterItsLastTapAnimationAndTheFanfare)
     }, 300));
     // 0.1 s check plus the fanfare's 0.6 s.
     EXPECT_NEAR(engine::Time::FrameCount() - endFrame, 42, 3);
+}
+
+// A drag that ends on the first hole and lifts during the snap does not go on with the next dot:
+// the child presses it anew. Every stroke blinks at its start, and the hand demonstrates after 8 s.
+TEST_F(TracingByHandTest, ALiftedFingerDoesNotCarryTheDragToTheNextDot)
+{
+    using Dot = GameContents::LantorixManagement_tracing_d216cbd2::DotElmnt;
+    using Stroke = GameContents::LantorixManagement_tracing_d216cbd2::LetterSubElmnt;
+    using Helper = GameContents::LantorixManagement_tracing_d216cbd2::LetterType2Helper;
+    OpenWaiting("tracing_letter_rounds", [&] {
+        auto* dot = engine::SceneObject::Find("Dot");
+        return dot && dot->ActiveInHierarchy() && dot->GetTransform()->LocalScale().x > 0.99f;
+    });
+    auto* first = engine::SceneObject::Find("Stroke_0_0")->GetComponent<Stroke>();
+    EXPECT_EQ(first->Blinks(), 1) << "one blink as the stroke starts";
+    auto* helper = engine::SceneObject::Find("Helper_0_0")->GetComponent<Helper>();
+    ASSERT_TRUE(StepUntil([&] { return helper->Shown() == 1; }, 9 * 60)) << "the hand shows after 8 s";
+    engine::InputSimulator::Drag({960, 800}, {960, 540}, 20);
+    ASSERT_TRUE(StepUntil([&] { return engine::SceneObject::Find("Stroke_0_1") &&
+                                       engine::SceneObject::Find("Stroke_0_1")->ActiveInHierarchy(); }, 120));
+    Step(30);
+    EXPECT_EQ(log->Count("Down False"), 1) << "no press was handed to the second dot";
+    EXPECT_TRUE(Dot::dropped);
+    auto* second = engine::SceneObject::Find("Stroke_0_1")->GetComponent<Stroke>();
+    EXPECT_TRUE(second->GetSceneObject()->ActiveInHierarchy()) << "the second stroke waits for its own press";
+    engine::InputSimulator::Drag({960, 540}, {960, 280}, 20);
+    ASSERT_TRUE(StepUntil([&] { return !second->GetSceneObject()->ActiveInHierarchy(); }, 120));
+    EXPECT_EQ(log->Count("Down False"), 2);
+}
+
+// A content whose type has no entry in the table loads nothing and says so.
+TEST_F(TracingSampleTest, AStrokeContentOfAnUnknownTypeLoadsNothing)
+{
+    GameTemplateData data;
+    data.id = "colours_tracing";
+    data.mechanics = "tracing";
+    GameContents::OblasterCompany_tracing_6bb50eb2::Loader loader(data);
+    EXPECT_TRUE(loader.Requested().empty());
+    EXPECT_TRUE(log->Contains("no game type \"colours\""));
+    EXPECT_TRUE(log->Contains("Game Type: tracing : colours"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Strokes, StrokeSampleTest,
