@@ -213,6 +213,8 @@ Tile::Tile(engine::SceneObject* view, std::shared_ptr<CommonData> data) : Entity
 Tile::~Tile()
 {
     if (_currentTween.IsActive()) _currentTween.Kill();
+    // The item's pop and collection call back into this tile.
+    if (auto* content = _item.Get()) engine::Tweens::KillTarget(content->GetTransform());
 }
 
 bool Tile::IsCorner() const

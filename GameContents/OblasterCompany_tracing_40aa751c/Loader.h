@@ -37,7 +37,6 @@ private:
     std::deque<char> _lettersForSounds;
     std::shared_ptr<MiniGameData> _miniGameData;
     std::shared_ptr<CommonData> _mainConfig;
-    int _count = 0;
     std::string _gameType;
     std::string _localPath;
     std::string _commonPath = "Common";
