@@ -389,6 +389,37 @@ TEST_F(TracingByHandTest, ALiftedFingerDoesNotCarryTheDragToTheNextDot)
     EXPECT_EQ(log->Count("Down False"), 2);
 }
 
+// Idle for 8 s after the task voice: the hand taps at the step's start and follows the step to
+// its end; a touch on the drop mark stops it, and a repeat press during the voice starts no other.
+TEST_F(TracingByHandTest, TheStrokeHandDemonstratesTheCurrentStepWhenIdle)
+{
+    StrokeGame* game = nullptr;
+    OpenWaiting("numbers_tracing", [&] {
+        game = engine::SceneObject::FindObjectOfType<StrokeGame>();
+        return game && game->Voice() && game->Voice()->id != GameContents::TapKit::TaskVoice::kNoVoice;
+    });
+    const int voice = game->Voice()->id;
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(game->Voice()->id, voice) << "the voice that plays goes on";
+    ASSERT_TRUE(StepUntil([&] { return game->Voice()->id == GameContents::TapKit::TaskVoice::kNoVoice; }, 120));
+    Step(8 * 60 - 5);
+    ASSERT_NE(game->GetHint(), nullptr);
+    EXPECT_FALSE(game->GetHint()->IsShown());
+    ASSERT_TRUE(StepUntil([&] { return game->GetHint()->IsShown(); }, 20));
+    auto& step = *game->CurrentSteps().front();
+    auto* cursor = game->GetHint()->Cursor()->GetTransform();
+    EXPECT_EQ(cursor->Position(), (engine::Vector3{step.Start().x, step.Start().y, 0}));
+    // 0.8 s, then the step's length / 500 seconds to its end.
+    Step(int(60 * (0.8f + step.Length() / 500)) + 3);
+    EXPECT_NEAR(cursor->Position().x, step.End().x, 1.0f);
+    auto* drop = engine::SceneObject::Find("DropMark");
+    engine::InputSimulator::TouchDown(0, {drop->GetTransform()->Position().x, drop->GetTransform()->Position().y});
+    Step();
+    EXPECT_FALSE(game->GetHint()->IsShown()) << "a touch on the drop mark stops the hand";
+    engine::InputSimulator::TouchUp(0);
+    Step();
+}
+
 // A content whose type has no entry in the table loads nothing and says so.
 TEST_F(TracingSampleTest, AStrokeContentOfAnUnknownTypeLoadsNothing)
 {
