@@ -1,11 +1,34 @@
 #include "GameContents/tap_kit/Creator.h"
 
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
 namespace GameContents::TapKit {
+
+engine::SceneObject* TakeOrMake(std::vector<engine::Ref<engine::SceneObject>>& pool,
+                                const std::shared_ptr<engine::Prefab>& blastTemplate, engine::Transform* parent)
+{
+    std::erase_if(pool, [](const engine::Ref<engine::SceneObject>& b) { return !b; });
+    engine::SceneObject* object = nullptr;
+    if (!pool.empty()) {
+        object = pool.back().Get();
+        pool.pop_back();
+    } else if (blastTemplate) {
+        object = blastTemplate->Instantiate(parent);
+    }
+    if (object) object->SetActive(true);
+    return object;
+}
+
+void Park(engine::SceneObject* blast, std::optional<engine::Vector3> park)
+{
+    if (!blast) return;
+    if (park) blast->GetTransform()->SetPosition(*park);
+    blast->SetActive(false);
+}
 
 Blast* TakeBlast(std::vector<engine::Ref<engine::SceneObject>>& pool, int type, engine::Color colour)
 {

@@ -5,14 +5,26 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 
+#include "engine/core/Vector.h"
+
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
+class Prefab;
 class SceneObject;
-}
+class Transform;
+} // namespace engine
 
 namespace GameContents::TapKit {
+
+// The arrow game parks a returned effect here.
+inline constexpr engine::Vector3 kParkPoint{5000, 0, 0};
+
+engine::SceneObject* TakeOrMake(std::vector<engine::Ref<engine::SceneObject>>& pool,
+                                const std::shared_ptr<engine::Prefab>& blastTemplate, engine::Transform* parent);
+void Park(engine::SceneObject* blast, std::optional<engine::Vector3> park);
 
 // Pools of a game's pictures and tap effects. The game makes its pictures (its own maker) and
 // hands them back here for reuse; effects are copies of the first object handed in, which
@@ -42,6 +54,19 @@ public:
     // An effect named "Blast_" + type in `colour`: the top of the pool when it holds two or
     // more, else a new copy of the top one beside it. Null before any was handed in.
     Blast* GetBlast(int type, engine::Color colour);
+
+    // The tracing games' pool: a pooled effect shown again, or a new copy of `blastTemplate`
+    // (under `parent`) when the pool is empty. Null without either.
+    engine::SceneObject* GetBlast(const std::shared_ptr<engine::Prefab>& blastTemplate, engine::Transform* parent = nullptr)
+    {
+        return TakeOrMake(_blastsPool, blastTemplate, parent);
+    }
+    // Back into the pool, hidden; parked far off screen first when `park` is given.
+    void TakeItBack(engine::SceneObject* blast, std::optional<engine::Vector3> park)
+    {
+        Park(blast, park);
+        if (blast) _blastsPool.push_back(blast);
+    }
 
     // Destroys every pooled picture and effect.
     void Destroy();

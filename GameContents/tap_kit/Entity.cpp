@@ -6,7 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/tween/TargetTweens.h"
 
 namespace GameContents::TapKit {
 
@@ -72,6 +74,31 @@ void Entity::MoveTo(engine::Vector3 position, std::function<void()> callback)
     engine::DOMove(t, position, _motion.duration).SetEase(_motion.ease).OnComplete([this, callback = std::move(callback)] {
         MoveToHandler(callback);
     });
+}
+
+void Entity::MoveTo(engine::Vector3 position, std::function<void()> callback, float time)
+{
+    _isActing = true;
+    auto* t = ViewTransform();
+    if (!t) {
+        MoveToHandler(std::move(callback));
+        return;
+    }
+    engine::DOMove(t, position, time).SetEase(engine::Ease::OutBack).OnComplete([this, callback = std::move(callback)] {
+        MoveToHandler(callback);
+    });
+}
+
+void Entity::Disappear(float duration)
+{
+    _isActing = true;
+    auto* view = View();
+    auto* image = view ? view->GetComponent<engine::Image>() : nullptr;
+    if (!image) {
+        Withdraw();
+        return;
+    }
+    engine::DOFade(image, 0.0f, duration).OnComplete([this] { Withdraw(); });
 }
 
 void Entity::DropFrom(engine::Vector3 position)

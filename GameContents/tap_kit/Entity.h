@@ -35,6 +35,10 @@ public:
     virtual void Deploy(engine::Vector3 position, engine::Transform* /*parent*/) { Deploy(position.x, position.y); }
     virtual void MoveTo(engine::Vector3 position, std::function<void()> callback);
     virtual void MoveToHandler(std::function<void()> callback);
+    // The stroke games' move: acting while it moves over `time` seconds with ease out-back.
+    void MoveTo(engine::Vector3 position, std::function<void()> callback, float time);
+    // The stroke games': acting while the view's image clears over `duration`, then Withdraw.
+    virtual void Disappear(float duration);
     virtual void Withdraw();
     virtual void Destroy();
     void StopAct() { _isActing = false; }

@@ -13,7 +13,9 @@
 
 namespace GameContents::TapKit {
 
-Hint::Hint(engine::SkeletonGraphic* cursor) : _cursor(cursor)
+Hint::Hint(engine::SkeletonGraphic* cursor) : Hint(cursor, Settings{}) {}
+
+Hint::Hint(engine::SkeletonGraphic* cursor, Settings settings) : _settings(settings), _cursor(cursor)
 {
     if (cursor) cursor->GetSceneObject()->SetActive(false);
 }
@@ -75,6 +77,21 @@ void Hint::Show(engine::SceneObject* view)
     engine::DOFade(_cursor, 1.0f, kFadeIn);
 }
 
+void Hint::ShowTap(engine::Vector3 position, std::function<void()> tapped)
+{
+    auto* cursor = _cursor.Get();
+    if (!cursor) return;
+    auto* object = cursor->GetSceneObject();
+    object->SetActive(true);
+    object->GetTransform()->SetPosition(position);
+    const int showing = _showing;
+    PlayOnce("tap", [this, showing, tapped = std::move(tapped)] {
+        if (showing == _showing && tapped) tapped();
+    });
+    cursor->SetColor({1, 1, 1, 0});
+    engine::DOFade(_cursor, 1.0f, kFadeIn);
+}
+
 void Hint::Hide()
 {
     const int showing = _showing;
@@ -87,7 +104,7 @@ void Hint::HideHandler()
 {
     if (!_cursor) return;
     const int showing = _showing;
-    engine::DOFade(_cursor, 0.0f, kFadeOut).OnComplete([this, showing] {
+    engine::DOFade(_cursor, 0.0f, _settings.fadeOut).OnComplete([this, showing] {
         if (showing == _showing) Stop();
     });
 }
@@ -95,11 +112,15 @@ void Hint::HideHandler()
 void Hint::Stop()
 {
     ++_showing;
+    if (_settings.killSequenceOnStop && _sequence.IsActive()) _sequence.Kill();
     auto* cursor = _cursor.Get();
     if (!cursor) return;
     engine::Tweens::KillTarget(cursor);
     cursor->SetColor({1, 1, 1, 1});
-    if (auto* state = cursor->GetAnimationState()) state->ClearTracks();
+    if (auto* state = cursor->GetAnimationState()) {
+        state->ClearTracks();
+        if (_settings.emptyOnStop) state->SetEmptyAnimation(0, 0);
+    }
     cursor->GetSceneObject()->SetActive(false);
     engine::Tweens::KillTarget(cursor->GetTransform());
     auto* t = cursor->GetTransform();

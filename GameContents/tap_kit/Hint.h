@@ -16,8 +16,20 @@ public:
     static constexpr float kFadeIn = 0.2f;
     static constexpr float kFadeOut = 0.3f;
 
+    // How the tracing games' copies differ: the fade out (0.2 s in the stroke games), empty
+    // animations set on track 0 by Stop, and Stop killing the running sequence.
+    struct Settings {
+        float fadeOut = kFadeOut;
+        bool emptyOnStop = false;
+        bool killSequenceOnStop = false;
+    };
+
     // Kept hidden.
     explicit Hint(engine::SkeletonGraphic* cursor);
+    Hint(engine::SkeletonGraphic* cursor, Settings settings);
+    virtual ~Hint() = default;
+    Hint(const Hint&) = delete;
+    Hint& operator=(const Hint&) = delete;
 
     void Show(float x, float y, float z);
     // The colour game's glide: shown at `from`, and 0.8 s later it glides to `pos` in 0.7 s and
@@ -26,6 +38,9 @@ public:
     // Attached to `view` (the hand follows it) at its position, sibling order unchanged; Stop
     // takes it back off to the grandparent, so a picture that leaves does not take it along.
     void Show(engine::SceneObject* view);
+    // The tracing games' start of a showing: shown at `position` (fading in), "tap" played once;
+    // `tapped` runs when it completes, unless the hand was stopped meanwhile.
+    void ShowTap(engine::Vector3 position, std::function<void()> tapped);
     void Hide();
     void HideHandler();
     // Back to hidden at any point: no animation, no fade, opaque.
@@ -35,9 +50,16 @@ public:
     engine::SkeletonGraphic* Cursor() const { return _cursor.Get(); }
     bool IsShown() const;
 
-private:
+    const Settings& GetSettings() const { return _settings; }
+
+protected:
     // Plays `animation` once on track 0; `next` runs at its end unless the hand was stopped.
     void PlayOnce(const std::string& animation, std::function<void()> next);
+    // The showing a callback was made for is still the current one.
+    bool Current(int showing) const { return showing == _showing; }
+    int Showing() const { return _showing; }
+
+    Settings _settings;
 
     engine::Ref<engine::SkeletonGraphic> _cursor;
     // Grows with every Stop: an animation end or fade of an earlier showing does nothing.

@@ -3,6 +3,7 @@
 #include "GameContents/tap_kit/Blast.h"
 #include "GameContents/tap_kit/MainConfig.h"
 #include "GameContents/tap_kit/TapItem.h"
+#include "GameContents/tap_kit/UIController.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "protocol/GameTemplateData.h"
@@ -18,6 +19,7 @@ void RegisterKit(engine::Registry::Module& module)
     engine::AssetTypes::RegisterDataAsset<GameTemplateData>("GameTemplateData");
     module.RegisterComponent<Blast>("Blast");
     module.RegisterComponent<TapItem>("TapItem");
+    module.RegisterComponent<UIController>("UIController");
 }
 
 } // namespace GameContents::TapKit

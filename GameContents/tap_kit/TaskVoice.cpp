@@ -40,11 +40,15 @@ void TaskVoice::OnRepeat() { PlayTask(); }
 void TaskVoice::PlayTask()
 {
     if (_closed) return;
-    Unsubscribe();
+    if (!keepSubscription) Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
+    if (guardPlayingVoice && id != kNoVoice && engine::SoundManager::IsPlaying(id)) return;
     auto clip = _clip ? _clip() : nullptr;
-    if (clip) engine::SoundManager::PlaySound(clip);
+    if (clip) {
+        const int started = engine::SoundManager::PlaySound(clip);
+        if (guardPlayingVoice) id = started;
+    }
     if (!_host) return;
     _host->StartRoutine(WaitForSound(clip, 1.0f, [this] { TaskPlayHandler(); }));
     if (!resubscribeAfterWholeSeconds) return;
@@ -61,6 +65,7 @@ void TaskVoice::TaskPlayHandler()
     if (_closed) return;
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
+    id = kNoVoice;
     if (!resubscribeAfterWholeSeconds) Subscribe();
     if (_ended) _ended();
 }

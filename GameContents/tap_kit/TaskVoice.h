@@ -30,6 +30,14 @@ public:
     // cut to whole seconds (a 3.7 s voice: 3 s), not at the voice's end.
     bool resubscribeAfterWholeSeconds = false;
 
+    // The tracing games' guard: a press while the voice last started still plays starts no other
+    // (that voice's end still brings the button back). `id` is its sound id, kNoVoice when none.
+    static constexpr int kNoVoice = -1111;
+    bool guardPlayingVoice = false;
+    // The word game's: the repeat subscription is held throughout, never given up by a press.
+    bool keepSubscription = false;
+    int id = kNoVoice;
+
     void Subscribe();
     void Unsubscribe();
     bool Subscribed() const { return _subscribed; }
