@@ -35,7 +35,7 @@ TEST_F(CodingSampleTest, TheRoadCrashesOnAWrongArrowThenDrivesBothLevelsHome)
         if (car->ActiveInHierarchy()) {
             const float away = (car->GetTransform()->Position() - start).SqrMagnitude();
             if (away > 0.1f) awayFromStart = true;
-            if (awayFromStart && away < 1e-6f && !crashed && game->Driving()) crashed = true;
+            if (awayFromStart && away < 1e-6f && game->levels.size() == 2) crashed = true;
         }
         // The first drive's slot filled and the car on its way: the road, the arrows and the car.
         if (shot || !game->Driving() || !awayFromStart) return;
@@ -47,7 +47,8 @@ TEST_F(CodingSampleTest, TheRoadCrashesOnAWrongArrowThenDrivesBothLevelsHome)
         for (const char* name : {"L1Tile0", "L1Tile2", "L1Tile4", "L1Mark2", "L1CarPicture", "L1Go", "L1Slot0",
                                  "L1ArrowUpRed1", "L1ArrowDownBlue0"})
             EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find(name))) << name;
-        EXPECT_EQ(engine::SceneObject::Find("Level2UI")->ActiveSelf(), false) << "one level at a time";
+        ASSERT_EQ(game->levels.size(), 2u);
+        EXPECT_FALSE(game->levels[1].LevelUI->ActiveSelf()) << "one level at a time";
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
