@@ -86,7 +86,21 @@ std::vector<RaycastHit2D> Cast(Vector2 origin, Vector2 direction, float distance
 {
     std::vector<RaycastHit2D> hits;
     float len = direction.Magnitude();
-    if (len < 1e-8f || distance < 0) return hits;
+    if (distance < 0) return hits;
+    if (len < 1e-8f) {
+        // A ray without a direction (a camera looking straight down the z axis) is a point: it
+        // hits, at distance 0, what holds its origin, when queries may start inside colliders.
+        if (!World().settings.queriesStartInColliders) return hits;
+        for (Collider2D* c : Overlapping(filter, Shape::Circle(origin, 0), true)) {
+            RaycastHit2D hit;
+            hit.point = hit.centroid = origin;
+            hit.collider = c;
+            hit.rigidbody = c->AttachedRigidbody();
+            hit.transform = c->GetTransform();
+            hits.push_back(hit);
+        }
+        return hits;
+    }
     Vector2 dir = direction / len;
     float maxT = std::isfinite(distance) ? distance : 1e30f;
     bool startInside = World().settings.queriesStartInColliders;

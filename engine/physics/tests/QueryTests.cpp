@@ -181,6 +181,12 @@ TEST_F(QueryTest, RaysHitTheNearestSurfaceFirst)
 
     std::array<RaycastHit2D, 1> one;
     EXPECT_EQ(Physics2D::RaycastNonAlloc({-5, 0}, {1, 0}, one), 1);
+    // A ray without a direction (a camera's ray taken in the plane) hits what holds its origin.
+    std::array<RaycastHit2D, 4> atPoint;
+    ASSERT_EQ(Physics2D::RaycastNonAlloc({5, 0}, {0, 0}, atPoint), 1);
+    EXPECT_EQ(NameOf(atPoint[0].collider), "circle");
+    EXPECT_EQ(atPoint[0].distance, 0);
+    EXPECT_EQ(Physics2D::RaycastNonAlloc({-20, -20}, {0, 0}, atPoint), 0);
     // Starting inside can be switched off: the ray then skips the collider it starts in.
     Physics2D::SetQueriesStartInColliders(false);
     EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}).collider), "circle");

@@ -1,0 +1,45 @@
+#include "GameContents/OblasterCompany_coding_3f1286d3/Register.h"
+
+#include "GameContents/OblasterCompany_coding_3f1286d3/AnimationUnitsControllerAsync.h"
+#include "GameContents/OblasterCompany_coding_3f1286d3/DragAndDropSystem.h"
+#include "GameContents/OblasterCompany_coding_3f1286d3/DragAndDropUIAsyncSystem.h"
+#include "GameContents/OblasterCompany_coding_3f1286d3/RoadGameController.h"
+#include "GameContents/OblasterCompany_coding_3f1286d3/SnapGrid.h"
+#include "GameContents/OblasterCompany_coding_3f1286d3/TubeGame.h"
+
+#include "engine/core/Registry.h"
+#include "engine/tween/TweenPath.h"
+
+namespace GameContents::OblasterCompany_coding_3f1286d3 {
+
+void Register(engine::Registry& registry)
+{
+    // The cart's waypoint path, laid out in the scene; another module may have registered it.
+    registry.RegisterComponent<engine::TweenPath>("TweenPath");
+    auto module = registry.ForModule(kTypePrefix);
+    module.RegisterComponent<RoadGameController>("RoadGameController");
+    module.RegisterComponent<TubeGameController>("TubeGameController");
+    module.RegisterComponent<HintController>("HintController");
+    module.RegisterComponent<SnapGrid>("SnapGrid");
+    module.RegisterComponent<NumberDragCondition>("NumberDragCondition");
+    module.RegisterComponent<DragAndDropSystem>("DragAndDropSystem");
+    module.RegisterComponent<MoveAnimationControllerBase>("MoveAnimationControllerBase");
+    module.RegisterComponent<DragAndDropUIAsyncSystem>("DragAndDropUIAsyncSystem");
+    module.RegisterComponent<AnimationUnitsControllerAsync>("AnimationUnitsControllerAsync");
+    module.RegisterComponent<AnimationUnit>("AnimationUnit");
+    module.RegisterComponent<MoveAnimationUnit>("MoveAnimationUnit");
+    module.RegisterComponent<PulseWithFadeAnimationUnit>("PulseWithFadeAnimationUnit");
+    module.RegisterComponent<ScaleInAnimationUnit>("ScaleInAnimationUnit");
+    module.RegisterComponent<RigboneAnimationUnit>("RigboneAnimationUnit");
+    module.RegisterComponent<RoadController>("RoadController");
+    module.RegisterComponent<DirectionItemController>("DirectionItemController");
+    module.RegisterComponent<DirectionItemsController>("DirectionItemsController");
+    module.RegisterComponent<CarRigboneAnimationController>("CarRigboneAnimationController");
+    module.RegisterComponent<PathBuilderRoad>("PathBuilderRoad");
+    module.RegisterComponent<TubeController>("TubeController");
+    module.RegisterComponent<RemoveRock>("RemoveRock");
+    module.RegisterComponent<PathBuilderTubes>("PathBuilderTubes");
+    module.RegisterMethod<RoadGameController>("PressGoButton", &RoadGameController::PressGoButton);
+}
+
+} // namespace GameContents::OblasterCompany_coding_3f1286d3
