@@ -3,6 +3,7 @@
 #include "GameContents/paint_book/AudioControllerForThisGame.h"
 #include "GameContents/paint_book/BoardSizeHelper.h"
 #include "GameContents/paint_book/CircleItem.h"
+#include "GameContents/paint_book/ColoringPage.h"
 #include "GameContents/paint_book/DataManager.h"
 #include "GameContents/paint_book/DinamicInterval.h"
 #include "GameContents/paint_book/DrawingShader.h"
@@ -15,6 +16,7 @@
 #include "GameContents/paint_book/PaintablesController.h"
 #include "GameContents/paint_book/ParticleSystemController.h"
 #include "GameContents/paint_book/SaveLoadManager.h"
+#include "GameContents/paint_book/SceneManager.h"
 #include "GameContents/paint_book/ToolsManager.h"
 #include "GameContents/paint_book/Tools.h"
 #include "GameContents/paint_book/UIControll.h"
@@ -64,7 +66,8 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     WithProfile<Manager>(module, "Manager", profile);
     module.RegisterComponent<Paintable>("Paintable");
     WithProfile<PaintablesController>(module, "PaintablesController", profile);
-    module.RegisterComponent<DinamicInterval>("DinamicInterval");
+    WithProfile<DinamicInterval>(module, "DinamicInterval", profile);
+    module.RegisterComponent<Tog>("Tog");
 
     WithProfile<ToolsManager>(module, "ToolsManager", profile);
     module.RegisterComponent<Tools>("Tools");
@@ -80,9 +83,24 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
 
     WithProfile<SaveLoadManager>(module, "SaveLoadManager", profile);
     WithProfile<MainStage>(module, "MainStage", profile);
-    module.RegisterComponent<GetCache>("GetCache");
+    module.RegisterComponent<GetCache>("GetCache",
+                                       std::function<GetCache*(engine::SceneObject&)>([&profile](engine::SceneObject& obj) {
+                                           auto* cache = obj.AddComponent<GetCache>();
+                                           cache->prefix = profile.legacyPrefix;
+                                           return cache;
+                                       }));
 
     module.RegisterComponent<UIControll>("UIControll");
+
+    // The colouring book's page controller, its gallery tiles and its colouring page.
+    WithProfile<SceneManager>(module, "SceneManager", profile);
+    module.RegisterComponent<GalleryIconsManager>("GalleryIconsManager");
+    module.RegisterComponent<IconBlueprints>("IconBlueprints");
+    module.RegisterComponent<LoaderHelper>("LoaderHelper");
+    module.RegisterComponent<Load>("Load");
+    module.RegisterComponent<Save>("Save");
+    module.RegisterComponent<LoadIcons>("LoadIcons");
+    module.RegisterComponent<PicturesContainerTap>("PicturesContainerTap");
     DrawingShader::StampShader();
     module.RegisterComponent<DrawingShader>("DrawingShader");
     module.RegisterComponent<FpsLimit>("FpsLimit");
@@ -102,6 +120,10 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
         registry.RegisterMethod<SaveLoadManager>("SaveImage", &SaveLoadManager::SaveImage);
         registry.RegisterMethod<SaveLoadManager>("ClearAll", &SaveLoadManager::ClearAll);
         registry.RegisterMethod<Manager>("Undo", &Manager::Undo);
+        registry.RegisterMethod<Save>("SaveImage", &Save::SaveImage);
+        registry.RegisterMethod<Load>("ClearAll", &Load::ClearAll);
+        registry.RegisterMethod<SceneManager>("LoadGallery", &SceneManager::LoadGallery);
+        registry.RegisterMethod<Tog>("SetTogle", &Tog::SetTogle);
     }
 }
 

@@ -6,12 +6,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/EventSystemHandlers.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+class Image;
+class Texture2D;
 class Transform;
-}
+} // namespace engine
 
 namespace GameContents::PaintBook {
 
@@ -34,16 +37,21 @@ public:
     engine::Ref<engine::SceneObject> nextStage;
     engine::Ref<SaveLoadManager> saveLoadManager;
     engine::Ref<AudioControllerForThisGame> audioController;
+    // The outline gallery's pictures, each naming its tile and files.
+    std::vector<std::shared_ptr<engine::Texture2D>> textures;
 
     template <class V>
     void Fields(V& v)
     {
         v("gridMenu", gridMenu)("icon", icon)("manager", manager)("nextStage", nextStage)("saveLoadManager",
                                                                                           saveLoadManager)(
-            "audioController", audioController);
+            "audioController", audioController)("draw", nextStage)("textures", textures);
     }
 
     void UpdateIcons(const std::string& itemName);
+    // The outline gallery's tiles, one a picture (at most `kGalleryItems`), and their stored icons.
+    void RoundSetup();
+    void UpdateIconStart();
     void LoadNextStage();
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
@@ -54,6 +62,7 @@ protected:
 private:
     void BuildGallery();
     void ShowIcon(engine::SceneObject& item, const std::string& name);
+    engine::Image* TileIcon(engine::SceneObject& item) const;
     // The gallery item under the pointer, or null when the press is on anything else.
     engine::SceneObject* ChosenItem(engine::PointerEventData& eventData) const;
     bool _chosen = false;

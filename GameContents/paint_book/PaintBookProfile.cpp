@@ -14,4 +14,50 @@ const PaintBookProfile& GalleryBook()
     return profile;
 }
 
+const PaintBookProfile& FramedDrawingBook()
+{
+    static const PaintBookProfile profile = [] {
+        PaintBookProfile p;
+        p.names = OnePictureNames::BookAndItem;
+        p.blank = BlankBoard::RenderedFrame;
+        return p;
+    }();
+    return profile;
+}
+
+const PaintBookProfile& OutlineGalleryBook()
+{
+    static const PaintBookProfile profile = [] {
+        PaintBookProfile p;
+        p.book = BookForm::OutlineGallery;
+        p.patternTileScale = 1;
+        p.tilesLeftOn = true;
+        p.lookUpToolsOnEnable = true;
+        p.iconsReadable = true;
+        return p;
+    }();
+    return profile;
+}
+
+const PaintBookProfile& ColoringPageBook()
+{
+    static const PaintBookProfile profile = [] {
+        PaintBookProfile p;
+        p.patternTileScale = 1;
+        p.legacyPrefix = "coloringpack_";
+        return p;
+    }();
+    return profile;
+}
+
+const PaintBookProfile& ColoringGalleryBook()
+{
+    static const PaintBookProfile profile = [] {
+        PaintBookProfile p = ColoringPageBook();
+        p.edition = ColoringEdition::Second;
+        return p;
+    }();
+    return profile;
+}
+
 } // namespace GameContents::PaintBook

@@ -46,7 +46,15 @@ public:
     engine::Ref<Manager> manager;
     std::string gameNameId;
     int indexPack = 0;
-    std::string indexItem;
+    std::string indexItem;              // the one-picture book's item ("itemName" in its scene)
+    std::string textureName;            // the outline gallery's open picture
+    std::string gameNameIdCindral = "image"; // the older release's game name inside its file names
+    engine::Ref<engine::SceneObject> frame; // shown only while the blank board is rendered
+    // The outline gallery's pictures (each named after its picture) and their outlines, index for
+    // index; `stroke` shows one outline while the capture camera renders it.
+    std::vector<std::shared_ptr<engine::Texture2D>> textures;
+    std::vector<std::shared_ptr<engine::Sprite>> strokes;
+    engine::Ref<engine::SpriteRenderer> stroke;
     engine::Ref<PaintablesController> paintable;
     engine::Ref<AudioControllerForThisGame> audioControllerForThis;
     engine::Ref<engine::SpriteRenderer> spriteRendererPaintable;
@@ -69,7 +77,8 @@ public:
             "indexItem", indexItem)("paintable", paintable)("audioControllerForThis", audioControllerForThis)(
             "spriteRendererPaintable", spriteRendererPaintable)("eventSystem", eventSystem)(
             "previousStage", previousStage)("currentStage", currentStage)("mainStage", mainStage)("btnUndo", btnUndo)(
-            "btnTrash", btnTrash);
+            "btnTrash", btnTrash)("itemName", indexItem)("gameNameIdCindral", gameNameIdCindral)("frame", frame)(
+            "textures", textures)("strokes", strokes)("stroke", stroke);
     }
 
     void Load();
@@ -80,6 +89,12 @@ public:
     void EnabledSAveProcess() { processSave = false; }
     std::shared_ptr<engine::Sprite> LoadIcons(const std::string& name);
     bool PreloadCashe(const std::string& index) { return MoveOldCache(index); }
+    bool MoveOldCache(const std::string& item);
+
+    // The one-picture book's drawing file name (without folder and extension).
+    std::string OnePictureName() const;
+    // Puts the blank board under the tiles: cleared, or rendered with the frame as the profile says.
+    void SetTexturePaintable();
 
     // The drawing stage has opened (the gallery's board comes on once its load is done too).
     void StageOpened();
@@ -103,9 +118,14 @@ private:
     engine::Routine LoadRoutine(std::string name);
     engine::Routine SaveRoutine();
     engine::Routine InputRoutine();
-    bool MoveOldCache(const std::string& item);
     // Renders the drawing camera once and writes the picture and its icon; false on a failed write.
-    bool RenderAndWrite(const std::string& name);
+    bool RenderAndWrite(const std::string& pictureName, const std::string& iconName);
+    engine::Routine OutlineLoadRoutine(std::string name);
+    // Renders the capture camera once into a new texture shown as the underlay; false without a camera.
+    bool RenderUnderlay(bool nonReadable);
+    // The outline of a picture of `textures` rendered as the underlay; false when it has none.
+    bool ShowOutline(const std::string& name, bool nonReadable);
+    void ShowUnderlay(const std::shared_ptr<engine::Texture2D>& texture);
     void ClearBoard();
     void ClearUnderlay();
     void SetTrashAlpha(float alpha);

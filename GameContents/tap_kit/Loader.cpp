@@ -26,6 +26,11 @@ const char* StatusName(engine::AsyncOperationStatus status)
 }
 } // namespace
 
+void LogLoaded(const std::string& typeName, engine::AsyncOperationStatus status)
+{
+    engine::Log::Info("[" + typeName + "] has loaded. Status: " + StatusName(status));
+}
+
 Loader::Loader(const GameTemplateData& templateData, Form form) : _form(form), _alive(std::make_shared<Loader*>(this))
 {
     _gameType = templateData.id;
@@ -94,7 +99,7 @@ void Loader::LoadConfigs()
 void Loader::LoadConfigsHandler(const std::string& typeName, engine::AsyncOperationStatus status,
                                 const std::shared_ptr<void>& asset, bool isGameConfig)
 {
-    engine::Log::Info("[" + typeName + "] has loaded. Status: " + StatusName(status));
+    LogLoaded(typeName, status);
     if (status != engine::AsyncOperationStatus::Succeeded || !asset) return;
     ++_count;
     if (isGameConfig) {

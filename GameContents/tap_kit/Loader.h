@@ -22,6 +22,9 @@ namespace GameContents::TapKit {
 // A configuration or atlas that fails stops the loading (logged); a clip that fails still
 // counts. The burst form reads the burst fields and common asset, skips the atlas for a
 // skeleton game ("rigbones") and asks for the intro, end and character or number clips.
+// The line every keyed load writes when it completes: "[type] has loaded. Status: ...".
+void LogLoaded(const std::string& typeName, engine::AsyncOperationStatus status);
+
 class Loader {
 public:
     using Form = MiniGameData::Form;

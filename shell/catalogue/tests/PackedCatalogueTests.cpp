@@ -129,11 +129,13 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     // lessons stand on a Math page, and the drag game on the pairs page, where the whole-app road
     // finds it.
     EXPECT_THAT(unlisted, ElementsAre("association_beea28b9_animals", "association_beea28b9_workers",
-                                      "coloring_by_number", "comparison_fb2d63c4", "connect_the_dots_letters",
+                                      "coloring_book", "coloring_book_gallery", "coloring_by_number",
+                                      "comparison_fb2d63c4", "connect_the_dots_letters",
                                       "connect_the_dots_stars", "connect_the_dots_voices", "counting_balloons",
                                       "counting_drag_number", "counting_drag_number_13", "counting_drag_number_tasks",
-                                      "counting_jungle", "counting_tap_to_count", "drawing_book",
-                                      "drawing_book_gallery", "dress_up_e196be0e", "fill_the_row_2a0b93b5",
+                                      "counting_jungle", "counting_tap_to_count", "drawing_board",
+                                      "drawing_book", "drawing_book_gallery", "drawing_outlines",
+                                      "dress_up_e196be0e", "fill_the_row_2a0b93b5",
                                       "fill_the_row_41ae5c23", "fill_the_row_41ae5c23_letters", "fill_the_row_7d3c7151",
                                       "fill_the_row_9e678b6b", "find_a_match_episode", "find_a_match_fish_feed",
                                       "find_a_match_group2_colours", "find_a_match_group2_rounds",
