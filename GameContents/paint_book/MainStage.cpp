@@ -1,16 +1,21 @@
 #include "GameContents/paint_book/MainStage.h"
 
 #include "GameContents/paint_book/AudioControllerForThisGame.h"
+#include "GameContents/paint_book/ColoringPage.h"
 #include "GameContents/paint_book/Manager.h"
 #include "GameContents/paint_book/PaintablesController.h"
 #include "GameContents/paint_book/SaveLoadManager.h"
+#include "GameContents/paint_book/SceneManager.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -34,7 +39,72 @@ void MainStage::Start()
         UpdateIconStart();
         return;
     }
+    if (profile->book == BookForm::StrokeGallery) {
+        if (!picturesContainer) picturesContainer = engine::SceneObject::FindObjectOfType<PicturesContainerTap>(true);
+        BuildStrokeGallery();
+        return;
+    }
     BuildGallery();
+}
+
+void MainStage::BuildStrokeGallery()
+{
+    auto* blueprint = icon.Get();
+    if (!blueprint) {
+        engine::Log::Warning("[MainStage] no gallery item template");
+        return;
+    }
+    for (const auto& sprite : spritesStrokes) {
+        if (!sprite) continue;
+        std::string name = sprite->Name();
+        for (size_t at = name.find("_stroke1"); at != std::string::npos; at = name.find("_stroke1")) name.erase(at, 8);
+        // The name becomes a file name: a tile only for one plain name.
+        if (!engine::Files::IsPlainFileName(name)) {
+            engine::Log::Warning("[MainStage] the outline \"" + sprite->Name() + "\" names no picture; left out");
+            continue;
+        }
+        auto* item = engine::Instantiate(blueprint, gridMenu.Get());
+        item->SetActive(true);
+        item->GetTransform()->SetLocalScale({1, 1, 1});
+        item->SetName(name);
+        goList.push_back(item);
+        if (saveLoadManager) saveLoadManager->MoveOldCache(name);
+        auto* parts = item->GetComponent<IconBlueprints>();
+        if (parts) {
+            parts->_mainStage = this;
+            if (parts->Stroke()) parts->Stroke()->SetSprite(sprite);
+        }
+        ShowIcon(*item, name);
+    }
+}
+
+void MainStage::SelectItem(engine::SceneObject* tile)
+{
+    if (!tile) return;
+    if (audioController) audioController->SelectSoundEffect();
+    const std::string name = tile->Name();
+    engine::Log::Info(name);
+    if (manager) manager->textureName = name;
+    for (size_t i = 0; i < goList.size(); ++i)
+        if (goList[i].Get() == tile) {
+            if (_loaderHelper) _loaderHelper->LoadByNumber(int(i));
+            break;
+        }
+    if (saveLoadManager) saveLoadManager->Load(name);
+    const float delay = StageDelay(engine::SystemInfo::SystemMemorySize());
+    GetSceneObject()->SetActive(false);
+    engine::Resources::UnloadUnusedAssets();
+    GameEventManager::TriggerHideButtonBack(0);
+    // The stage object is off, so the wait runs as a tween of its own z, as the save's does.
+    engine::Ref<MainStage> self = this;
+    engine::DOMoveZ(GetTransform(), 0, delay).OnComplete([self] {
+        if (!self) return;
+        if (self->nextStage) self->nextStage->SetActive(true);
+        if (self->saveLoadManager) {
+            self->saveLoadManager->processSave = false;
+            self->saveLoadManager->StageOpened();
+        }
+    });
 }
 
 void MainStage::RoundSetup()
@@ -148,6 +218,8 @@ void MainStage::OnPointerDown(engine::PointerEventData& eventData)
 
 void MainStage::OnPointerUp(engine::PointerEventData& eventData)
 {
+    // The plain gallery stage's tiles open their pictures themselves.
+    if (profile->book == BookForm::StrokeGallery) return;
     if (profile->book == BookForm::OutlineGallery) {
         auto* item = ChosenItem(eventData);
         if (!item) return;

@@ -43,6 +43,7 @@ const PaintBookProfile& ColoringPageBook()
 {
     static const PaintBookProfile profile = [] {
         PaintBookProfile p;
+        p.book = BookForm::StrokeGallery;
         p.patternTileScale = 1;
         p.legacyPrefix = "coloringpack_";
         return p;

@@ -5,7 +5,9 @@ namespace GameContents::PaintBook {
 // One picture per game, left through the shell's back action; or a gallery of pictures "0"-"14"
 // whose back button shows in the gallery; or a gallery of outline pictures named after their
 // textures, each opened on its outline until it has a drawing of its own.
-enum class BookForm { OnePicture, Gallery, OutlineGallery };
+// The colouring book's plain gallery stage lists its pictures by their outline sprites and places
+// the chosen one on the painting stage.
+enum class BookForm { OnePicture, Gallery, OutlineGallery, StrokeGallery };
 // How a one-picture book names its files: both after the book; or the drawing after the book and
 // its item, the icon after the book.
 enum class OnePictureNames { Book, BookAndItem };

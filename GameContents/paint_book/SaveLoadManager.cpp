@@ -1,6 +1,7 @@
 #include "GameContents/paint_book/SaveLoadManager.h"
 
 #include "GameContents/paint_book/AudioControllerForThisGame.h"
+#include "GameContents/paint_book/ColoringPage.h"
 #include "GameContents/paint_book/DataManager.h"
 #include "GameContents/paint_book/MainStage.h"
 #include "GameContents/paint_book/Manager.h"
@@ -15,6 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -43,6 +46,19 @@ bool Exists(const fs::path& file)
 }
 
 float Now() { return float(engine::Time::TimeSinceStart()); }
+
+// The older drawing books put their game's name before the item; the colouring books nothing.
+std::string LegacyInfix(const PaintBookProfile& profile, const std::string& gameNameIdCindral)
+{
+    return profile.book == BookForm::StrokeGallery ? std::string() : gameNameIdCindral;
+}
+
+// A byte copy of an older file into a missing target; the older file stays.
+void CopyInto(const std::string& from, const fs::path& to)
+{
+    const auto bytes = engine::Files::Read(from);
+    if (!bytes || !engine::Files::WriteAtomic(to, *bytes)) engine::Log::Error("[SaveLoadManager] could not copy " + from);
+}
 
 // Every paintable texture of the scene back to its start, without undo or redo states.
 void ClearAllPaint()
@@ -107,14 +123,14 @@ fs::path SaveLoadManager::IconPath(const std::string& name) const { return path 
 
 fs::path SaveLoadManager::OldPicturePath(const std::string& item) const
 {
-    return engine::Application::PersistentDataPath().string() + "/drawing_pack_" + std::to_string(indexPack) +
-           "_image_" + gameNameIdCindral + item + "_main_image.png";
+    return engine::Application::PersistentDataPath().string() + "/" + profile->legacyPrefix + std::to_string(indexPack) +
+           "_image_" + LegacyInfix(*profile, gameNameIdCindral) + item + "_main_image.png";
 }
 
 fs::path SaveLoadManager::OldIconPath(const std::string& item) const
 {
-    return engine::Application::PersistentDataPath().string() + "/drawing_pack_" + std::to_string(indexPack) +
-           "_image_" + gameNameIdCindral + item + "_icon.png";
+    return engine::Application::PersistentDataPath().string() + "/" + profile->legacyPrefix + std::to_string(indexPack) +
+           "_image_" + LegacyInfix(*profile, gameNameIdCindral) + item + "_icon.png";
 }
 
 std::string SaveLoadManager::OnePictureName() const
@@ -231,7 +247,7 @@ engine::Routine SaveLoadManager::OutlineLoadRoutine(std::string name)
 
 engine::Routine SaveLoadManager::LoadRoutine(std::string name)
 {
-    const bool gallery = profile->book == BookForm::Gallery;
+    const bool gallery = profile->book == BookForm::Gallery || profile->book == BookForm::StrokeGallery;
     const fs::path picture = PicturePath(name);
     if (!DataManager::cindralCaches().empty() && !Exists(picture)) {
         const std::string item = gallery ? name : indexItem;
@@ -261,12 +277,14 @@ engine::Routine SaveLoadManager::LoadRoutine(std::string name)
     if (gallery) co_await engine::WaitForSeconds{0.4f};
     _loadDone = true;
     if (gallery && _stageOpened) BoardOn();
+    // A picture opens with its tiles taking touches again (the last save switched them off).
+    if (profile->book == BookForm::StrokeGallery) SetBoardColliders(true);
 }
 
 void SaveLoadManager::StageOpened()
 {
     _stageOpened = true;
-    if (profile->book == BookForm::Gallery && _loadDone) BoardOn();
+    if ((profile->book == BookForm::Gallery || profile->book == BookForm::StrokeGallery) && _loadDone) BoardOn();
 }
 
 void SaveLoadManager::BoardOn()
@@ -283,13 +301,13 @@ bool SaveLoadManager::MoveOldCache(const std::string& item)
     auto& caches = DataManager::cindralCaches();
     for (size_t i = 0; i < caches.size();) {
         if (caches[i] == oldPicture) {
-            if (!Exists(PicturePath(name))) UpdateMoweTexture(oldPicture, PicturePath(name));
-        } else if (gallery && caches[i] == oldIcon) {
-            if (!Exists(IconPath(name))) {
-                const auto bytes = engine::Files::Read(oldIcon);
-                if (!bytes || !engine::Files::WriteAtomic(IconPath(name), *bytes))
-                    engine::Log::Error("[SaveLoadManager] could not copy " + oldIcon);
+            // Never over a newer picture; the colouring stage's older pictures are taken as they are.
+            if (!Exists(PicturePath(name))) {
+                if (profile->book == BookForm::StrokeGallery) CopyInto(oldPicture, PicturePath(name));
+                else UpdateMoweTexture(oldPicture, PicturePath(name));
             }
+        } else if (gallery && caches[i] == oldIcon) {
+            if (!Exists(IconPath(name))) CopyInto(oldIcon, IconPath(name));
         } else {
             ++i;
             continue;
@@ -424,7 +442,41 @@ void SaveLoadManager::SaveImage()
 {
     if (processSave) return;
     processSave = true;
+    if (profile->book == BookForm::StrokeGallery) {
+        // No touch paints while the picture is written.
+        SetBoardColliders(false);
+        StartRoutine(StrokeGallerySaveRoutine());
+        return;
+    }
     StartRoutine(SaveRoutine());
+}
+
+void SaveLoadManager::SetBoardColliders(bool on)
+{
+    if (!paintable) return;
+    for (auto& tile : paintable->paintables)
+        if (tile)
+            for (auto* collider : tile->GetSceneObject()->GetComponents<engine::Collider>()) collider->SetEnabled(on);
+}
+
+engine::Routine SaveLoadManager::StrokeGallerySaveRoutine()
+{
+    const std::string name = manager ? manager->textureName : std::string();
+    engine::PaintStateManager::ClearAllStates();
+    if (!engine::Files::IsPlainFileName(name) || !RenderAndWrite(name, name))
+        engine::Log::Error("[SaveLoadManager] the picture was not saved");
+    if (mainStage) mainStage->UpdateIcons(name);
+    if (_loaderHelper) _loaderHelper->RemoveMask();
+    if (currentStage) currentStage->SetActive(false);
+    _stageOpened = false;
+    engine::Resources::UnloadUnusedAssets();
+    const float delay = MainStage::StageDelay(engine::SystemInfo::SystemMemorySize());
+    co_await engine::WaitForSeconds{delay};
+    ClearUnderlay();
+    ClearBoard();
+    if (previousStage) previousStage->SetActive(true);
+    // Back in the gallery the child can leave again.
+    GameEventManager::TriggerShowButtonBack(0);
 }
 
 bool SaveLoadManager::RenderAndWrite(const std::string& name, const std::string& iconName)

@@ -24,6 +24,7 @@ class Texture2D;
 namespace GameContents::PaintBook {
 
 class AudioControllerForThisGame;
+class LoaderHelper;
 class MainStage;
 class Manager;
 class PaintablesController;
@@ -55,6 +56,7 @@ public:
     std::vector<std::shared_ptr<engine::Texture2D>> textures;
     std::vector<std::shared_ptr<engine::Sprite>> strokes;
     engine::Ref<engine::SpriteRenderer> stroke;
+    engine::Ref<LoaderHelper> _loaderHelper; // the plain gallery stage's picture placer
     engine::Ref<PaintablesController> paintable;
     engine::Ref<AudioControllerForThisGame> audioControllerForThis;
     engine::Ref<engine::SpriteRenderer> spriteRendererPaintable;
@@ -78,7 +80,8 @@ public:
             "spriteRendererPaintable", spriteRendererPaintable)("eventSystem", eventSystem)(
             "previousStage", previousStage)("currentStage", currentStage)("mainStage", mainStage)("btnUndo", btnUndo)(
             "btnTrash", btnTrash)("itemName", indexItem)("gameNameIdCindral", gameNameIdCindral)("frame", frame)(
-            "textures", textures)("strokes", strokes)("stroke", stroke);
+            "textures", textures)("strokes", strokes)("stroke", stroke)(
+            "_loaderHelper", _loaderHelper);
     }
 
     void Load();
@@ -126,6 +129,9 @@ private:
     // The outline of a picture of `textures` rendered as the underlay; false when it has none.
     bool ShowOutline(const std::string& name, bool nonReadable);
     void ShowUnderlay(const std::shared_ptr<engine::Texture2D>& texture);
+    // The board's tiles take touches or not.
+    void SetBoardColliders(bool on);
+    engine::Routine StrokeGallerySaveRoutine();
     void ClearBoard();
     void ClearUnderlay();
     void SetTrashAlpha(float alpha);

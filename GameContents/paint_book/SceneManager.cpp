@@ -1,6 +1,7 @@
 #include "GameContents/paint_book/SceneManager.h"
 
 #include "GameContents/paint_book/ColoringPage.h"
+#include "GameContents/paint_book/MainStage.h"
 
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/Instantiate.h"
@@ -210,6 +211,11 @@ void GalleryIconsManager::UpdateAllIcons()
 
 void IconBlueprints::OnPointerDown(engine::PointerEventData&)
 {
+    // A tile of a gallery stage opens its picture on that stage's painting stage.
+    if (auto* stage = _mainStage.Get()) {
+        stage->SelectItem(GetSceneObject());
+        return;
+    }
     auto* scene = SceneManager::Instance();
     if (!scene) return;
     scene->currentPage = SceneManager::Pages::Gallery;

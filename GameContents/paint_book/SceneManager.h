@@ -93,6 +93,7 @@ private:
 };
 
 class LoadIcons;
+class MainStage;
 
 // The second edition's gallery: a tile a picture, each with its stored icon.
 class GalleryIconsManager : public engine::Behaviour {
@@ -115,7 +116,7 @@ protected:
 // A tile of the gallery page: a press opens its picture on the colouring page.
 class IconBlueprints : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
-    engine::Ref<engine::Behaviour> _mainStage;
+    engine::Ref<MainStage> _mainStage; // set when the tile stands on a plain gallery stage
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Image> stroke;
 

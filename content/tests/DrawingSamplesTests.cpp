@@ -414,5 +414,33 @@ TEST_F(DrawingSampleTest, TheSecondColouringBookColoursTheCatAndReturnsToItsGall
     ExpectPictureAndIcon("coloring_book_gallery", "cat");
 }
 
+// The colouring book's plain gallery stage opens the cat on its painting stage, saves it, returns
+// to the gallery (the cat's tile with its icon, the back button shown) and is left by back.
+TEST_F(DrawingSampleTest, TheColouringStagesOpenTheCatSaveItAndReturnToTheGallery)
+{
+    bool shot = false, iconSeen = false;
+    int shownBack = 0, paintingFrames = 0;
+    OnShowBack() = [&] { ++shownBack; };
+    Play("coloring_book_stages", true, 12000, [&] {
+        // The fixture's second stroke ends some 240 frames after the painting stage opens, and
+        // its save comes 20 frames later: the shot is taken between the two.
+        auto* panel = engine::SceneObject::Find("GamePanel");
+        if (panel && panel->ActiveInHierarchy() && ++paintingFrames == 245)
+            ShootWhenSaving("coloring_book_stages-painted.png", shot, [] { return true; }, {600, 200, 720, 680});
+        auto* cat = engine::SceneObject::Find("cat");
+        auto* parts = cat ? cat->GetComponent<GameContents::PaintBook::IconBlueprints>() : nullptr;
+        if (parts && parts->Icon() && parts->Icon()->GetSprite() && parts->Icon()->GetSprite()->Name() == "cat")
+            iconSeen = true;
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(iconSeen) << "back in the gallery, the cat's tile shows its icon";
+    EXPECT_GE(shownBack, 2) << "the back button is shown again on the return";
+    EXPECT_EQ(Backs(), 1);
+    EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    ExpectPictureAndIcon("coloring_book_stages", "cat");
+}
+
 } // namespace
 } // namespace Velmora::Cli::test

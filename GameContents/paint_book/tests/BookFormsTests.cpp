@@ -9,6 +9,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/painting/PaintMask.h"
 #include "protocol/GameEventManager.h"
@@ -420,6 +422,126 @@ TEST_F(BookFormsTest, ALoaderDisposedTwiceReleasesNothingTheSecondTime)
     EXPECT_EQ(loader.HandleCount(), 0u);
     loader.Dispose();
     EXPECT_EQ(loader.HandleCount(), 0u);
+}
+
+// The colouring book's plain gallery stage over the drawing screen: a tile an outline sprite.
+class StrokeGalleryTest : public BookFormsTest {
+protected:
+    MainStage* MakeStrokeGallery()
+    {
+        auto* stageRect = Rect("Gallery", canvas, {0, 0}, {float(kW), float(kH)});
+        ImageOn(stageRect)->SetColor(engine::Color(1, 1, 1, 0));
+        auto* gridRect = Rect("Grid", stageRect, {0, 0}, {900, 1500});
+        gridRect->GetSceneObject()->AddComponent<engine::GridLayoutGroup>()->SetCellSize({250, 250});
+        auto* itemRect = Rect("Item", canvas, {0, 0}, {250, 250});
+        ImageOn(itemRect);
+        auto* parts = itemRect->GetSceneObject()->AddComponent<IconBlueprints>();
+        parts->stroke = ImageOn(Rect("stroke", itemRect, {0, 0}, {200, 200}));
+        parts->icon = ImageOn(Rect("icon", itemRect, {0, 0}, {200, 200}));
+        parts->stroke->SetRaycastTarget(false);
+        parts->icon->SetRaycastTarget(false);
+        itemRect->GetSceneObject()->SetActive(false);
+        auto* stage = AddWithProfile<MainStage>(stageRect->GetSceneObject());
+        stage->gridMenu = gridRect;
+        stage->icon = itemRect->GetSceneObject();
+        stage->manager = manager;
+        stage->nextStage = manager->GetSceneObject();
+        stage->saveLoadManager = save;
+        stage->audioController = audio;
+        for (const char* name : {"cat_stroke1", "dog_stroke1", "../x_stroke1"}) {
+            auto sprite = engine::Sprite::Create(Filled(name, 8, engine::Color(0, 0, 0, 1)), engine::Rect(0, 0, 8, 8));
+            sprite->SetName(name);
+            stage->spritesStrokes.push_back(sprite);
+        }
+        save->mainStage = stage;
+        save->previousStage = stageRect->GetSceneObject();
+        save->currentStage = manager->GetSceneObject();
+        return stage;
+    }
+    bool TilesTakeTouches() const
+    {
+        for (auto& tile : board->paintables)
+            for (auto* c : tile->GetSceneObject()->GetComponents<engine::Collider>())
+                if (!c->Enabled()) return false;
+        return true;
+    }
+    void PressTile(engine::SceneObject* tile)
+    {
+        auto at = tile->GetTransform()->Position();
+        engine::InputSimulator::TouchDown(0, {at.x, at.y});
+        Step();
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+};
+
+TEST_F(StrokeGalleryTest, TilesAreNamedAfterTheirOutlinesAndOnlyPlainNamesGetOne)
+{
+    BookBackEvents back;
+    MakeScreen(ColoringPageBook(), "book");
+    auto* stage = MakeStrokeGallery();
+    Step(2);
+    ASSERT_EQ(stage->goList.size(), 2u);
+    EXPECT_EQ(stage->goList[0]->Name(), "cat");
+    EXPECT_EQ(stage->goList[1]->Name(), "dog");
+    EXPECT_EQ(back.shown, 1);
+    EXPECT_FALSE(manager->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(MainStage::StageDelay(1500), 3.0f);
+    EXPECT_EQ(MainStage::StageDelay(3000), 1.0f);
+}
+
+TEST_F(StrokeGalleryTest, SaveReturnsToTheGalleryWithTheBackButtonAndTheNextPictureTakesTouchesAgain)
+{
+    BookBackEvents back;
+    MakeScreen(ColoringPageBook(), "book");
+    auto* stage = MakeStrokeGallery();
+    Step(2);
+    PressTile(stage->goList[0].Get());
+    EXPECT_FALSE(stage->GetSceneObject()->ActiveSelf());
+    const float delay = MainStage::StageDelay(engine::SystemInfo::SystemMemorySize());
+    Step(int(delay * 60) + 5);
+    EXPECT_TRUE(manager->GetSceneObject()->ActiveSelf()) << "the painting stage after its wait";
+    SettleIn();
+    Stroke({{200, 300}, {400, 300}});
+    save->SaveImage();
+    EXPECT_FALSE(TilesTakeTouches()) << "no touch paints during the save";
+    save->SaveImage();
+    Step(int(delay * 60) + 5);
+    EXPECT_TRUE(fs::exists(Folder("book") / "cat.png"));
+    EXPECT_TRUE(fs::exists(Folder("book") / "cat_icon.png"));
+    EXPECT_TRUE(stage->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(back.shown, 2) << "the back button shows again in the gallery";
+    auto* parts = stage->goList[0]->GetComponent<IconBlueprints>();
+    ASSERT_TRUE(parts->Icon()->GetSprite());
+    EXPECT_EQ(parts->Icon()->GetSprite()->Name(), "cat");
+
+    PressTile(stage->goList[0].Get());
+    Step(int(delay * 60) + 5);
+    SettleIn();
+    EXPECT_TRUE(TilesTakeTouches()) << "the reopened picture takes touches";
+    EXPECT_TRUE(log->Contains("cat exists"));
+    save->SaveImage();
+    Step(int(delay * 60) + 5);
+    EXPECT_TRUE(stage->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(back.shown, 3);
+    EXPECT_EQ(back.clicks, 0);
+}
+
+TEST_F(StrokeGalleryTest, AnOlderPictureIsTakenOnlyIntoAMissingOneAndItsEntryGoes)
+{
+    const auto data = engine::Application::PersistentDataPath();
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "coloringpack_2_image_cat_main_image.png", "old cat"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(data / "coloringpack_2_image_dog_main_image.png", "old dog"));
+    GetCache::Scan(GetCache::kColoringPrefix);
+    ASSERT_EQ(DataManager::cindralCaches().size(), 2u);
+    MakeScreen(ColoringPageBook(), "book");
+    ASSERT_TRUE(engine::Files::WriteAtomic(Folder("book") / "cat.png", "newer cat"));
+    EXPECT_TRUE(save->MoveOldCache("cat"));
+    EXPECT_TRUE(save->MoveOldCache("dog"));
+    EXPECT_EQ(engine::Files::Read(Folder("book") / "cat.png"), std::optional<std::string>("newer cat"));
+    EXPECT_EQ(engine::Files::Read(Folder("book") / "dog.png"), std::optional<std::string>("old dog"));
+    EXPECT_TRUE(DataManager::cindralCaches().empty());
+    EXPECT_TRUE(fs::exists(data / "coloringpack_2_image_cat_main_image.png")) << "older files are never deleted";
 }
 
 } // namespace
