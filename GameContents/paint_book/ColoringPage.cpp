@@ -5,6 +5,7 @@
 #include "GameContents/paint_book/SaveLoadManager.h"
 #include "GameContents/paint_book/SceneManager.h"
 #include "GameContents/paint_book/TexturesUtilities.h"
+#include "GameContents/paint_book/TrashButton.h"
 #include "GameContents/tap_kit/Loader.h"
 
 #include "engine/assets/AssetDelivery.h"
@@ -38,12 +39,7 @@ namespace GameContents::PaintBook {
 namespace fs = std::filesystem;
 
 namespace {
-bool PictureThere(const fs::path& file)
-{
-    std::error_code ec;
-    return fs::is_regular_file(file, ec);
-}
-
+bool PictureThere(const fs::path& file) { return TexturesUtilities::PictureExists(file); }
 float PressTime() { return float(engine::Time::TimeSinceStart()); }
 
 void MakeFolder(const std::string& path, const char* who)
@@ -268,14 +264,7 @@ void Load::ClearPaintable()
     for (auto* texture : engine::PaintableTexture::Instances()) texture->ClearStates();
 }
 
-void Load::SetTrashAlpha(float alpha)
-{
-    auto* image = btnTrash ? btnTrash->GetComponent<engine::Image>() : nullptr;
-    if (!image) return;
-    auto c = image->Color();
-    c.a = alpha;
-    image->SetColor(c);
-}
+void Load::SetTrashAlpha(float alpha) { TrashButton::SetAlpha(btnTrash.Get(), alpha); }
 
 void Load::ClearAll()
 {
@@ -283,18 +272,13 @@ void Load::ClearAll()
     if (now - theTime <= kDoublePress) {
         engine::Log::Info("double Click");
         if (auto* underlay = spriteRendererPaintable.Get()) underlay->SetSprite(nullptr);
-        for (auto* texture : engine::PaintableTexture::Instances()) {
-            texture->Clear();
-            texture->ClearStates();
-        }
+        TrashButton::ClearEveryPaintable();
         if (btnUndo) btnUndo->SetInteractable(false);
         SetTrashAlpha(kTrashIdleAlpha);
         engine::Tweens::KillTarget(GetTransform());
     } else {
         engine::Log::Info("Click");
-        SetTrashAlpha(1);
-        engine::Tweens::KillTarget(GetTransform());
-        engine::DOMoveZ(GetTransform(), 0, kDoublePress).OnComplete([this] { SetTrashAlpha(kTrashIdleAlpha); });
+        TrashButton::Arm(GetTransform(), btnTrash.Get());
     }
     theTime = now;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/paint_book/TrashButton.h"
+
 #include "engine/assets/AsyncOperationHandle.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -102,8 +104,8 @@ private:
 // the trash button and the older release's picture.
 class Load : public engine::Behaviour {
 public:
-    static constexpr float kDoublePress = 2.5f;
-    static constexpr float kTrashIdleAlpha = 0.65f;
+    static constexpr float kDoublePress = TrashButton::kDoublePress;
+    static constexpr float kTrashIdleAlpha = TrashButton::kIdleAlpha;
 
     engine::Ref<engine::Camera> cam;
     int indexPack = 0;

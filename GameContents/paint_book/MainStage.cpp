@@ -63,12 +63,7 @@ void MainStage::BuildStrokeGallery()
             engine::Log::Warning("[MainStage] the outline \"" + sprite->Name() + "\" names no picture; left out");
             continue;
         }
-        auto* item = engine::Instantiate(blueprint, gridMenu.Get());
-        item->SetActive(true);
-        item->GetTransform()->SetLocalScale({1, 1, 1});
-        item->SetName(name);
-        goList.push_back(item);
-        if (saveLoadManager) saveLoadManager->MoveOldCache(name);
+        auto* item = MakeTile(*blueprint, name);
         auto* parts = item->GetComponent<IconBlueprints>();
         if (parts) {
             parts->_mainStage = this;
@@ -126,12 +121,7 @@ void MainStage::RoundSetup()
             continue;
         }
         const std::string name = texture->Name();
-        auto* item = engine::Instantiate(blueprint, gridMenu.Get());
-        item->SetActive(true);
-        item->GetTransform()->SetLocalScale({1, 1, 1});
-        item->SetName(name);
-        goList.push_back(item);
-        if (saveLoadManager) saveLoadManager->MoveOldCache(name);
+        auto* item = MakeTile(*blueprint, name);
         // The tile shows the middle of its picture until it has an icon of its own.
         const float side = std::min({512.0f, float(texture->Width()), float(texture->Height())});
         const float x = texture->Width() >= 768 ? 256.0f : (float(texture->Width()) - side) / 2;
@@ -142,6 +132,17 @@ void MainStage::RoundSetup()
         if (auto* image = TileIcon(*item)) image->SetSprite(sprite);
         if (saveLoadManager) saveLoadManager->spritesIcon.push_back(sprite);
     }
+}
+
+engine::SceneObject* MainStage::MakeTile(engine::SceneObject& blueprint, const std::string& name)
+{
+    auto* item = engine::Instantiate(&blueprint, gridMenu.Get());
+    item->SetActive(true);
+    item->GetTransform()->SetLocalScale({1, 1, 1});
+    item->SetName(name);
+    goList.push_back(item);
+    if (saveLoadManager) saveLoadManager->MoveOldCache(name);
+    return item;
 }
 
 void MainStage::UpdateIconStart()
@@ -171,14 +172,8 @@ void MainStage::BuildGallery()
         return;
     }
     for (int i = 0; i < kGalleryItems; ++i) {
-        auto* item = engine::Instantiate(blueprint, gridMenu.Get());
-        item->SetActive(true);
-        item->GetTransform()->SetLocalScale({1, 1, 1});
         const std::string name = std::to_string(i);
-        item->SetName(name);
-        goList.push_back(item);
-        if (saveLoadManager) saveLoadManager->PreloadCashe(name);
-        ShowIcon(*item, name);
+        ShowIcon(*MakeTile(*blueprint, name), name);
     }
 }
 

@@ -77,6 +77,8 @@ protected:
 private:
     void BuildGallery();
     void BuildStrokeGallery();
+    // A tile of the template under the grid, named and listed, its older files taken in.
+    engine::SceneObject* MakeTile(engine::SceneObject& blueprint, const std::string& name);
     void ShowIcon(engine::SceneObject& item, const std::string& name);
     engine::Image* TileIcon(engine::SceneObject& item) const;
     // The gallery item under the pointer, or null when the press is on anything else.

@@ -8,6 +8,7 @@
 #include "GameContents/paint_book/Paintable.h"
 #include "GameContents/paint_book/PaintablesController.h"
 #include "GameContents/paint_book/TexturesUtilities.h"
+#include "GameContents/paint_book/TrashButton.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -39,12 +40,7 @@ namespace GameContents::PaintBook {
 namespace fs = std::filesystem;
 
 namespace {
-bool Exists(const fs::path& file)
-{
-    std::error_code ec;
-    return fs::is_regular_file(file, ec);
-}
-
+bool Exists(const fs::path& file) { return TexturesUtilities::PictureExists(file); }
 float Now() { return float(engine::Time::TimeSinceStart()); }
 
 // The older drawing books put their game's name before the item; the colouring books nothing.
@@ -60,14 +56,7 @@ void CopyInto(const std::string& from, const fs::path& to)
     if (!bytes || !engine::Files::WriteAtomic(to, *bytes)) engine::Log::Error("[SaveLoadManager] could not copy " + from);
 }
 
-// Every paintable texture of the scene back to its start, without undo or redo states.
-void ClearAllPaint()
-{
-    for (auto* texture : engine::PaintableTexture::Instances()) {
-        texture->Clear();
-        texture->ClearStates();
-    }
-}
+void ClearAllPaint() { TrashButton::ClearEveryPaintable(); }
 
 // Decodes a picture file of our own folder; one that does not decode is kept aside and read as
 // missing.
@@ -377,14 +366,7 @@ engine::Routine SaveLoadManager::InputRoutine()
     if (profile->book == BookForm::OnePicture) BoardOn();
 }
 
-void SaveLoadManager::SetTrashAlpha(float alpha)
-{
-    auto* image = btnTrash ? btnTrash->GetComponent<engine::Image>() : nullptr;
-    if (!image) return;
-    auto c = image->Color();
-    c.a = alpha;
-    image->SetColor(c);
-}
+void SaveLoadManager::SetTrashAlpha(float alpha) { TrashButton::SetAlpha(btnTrash.Get(), alpha); }
 
 void SaveLoadManager::ClearUnderlay()
 {
@@ -432,8 +414,7 @@ void SaveLoadManager::ClearAll()
     } else {
         engine::Log::Info("Click");
         SetTrashAlpha(1);
-        engine::Tweens::KillTarget(GetTransform());
-        engine::DOMoveZ(GetTransform(), 0, kDoublePress).OnComplete([this] { SetTrashAlpha(kTrashIdleAlpha); });
+        TrashButton::Arm(GetTransform(), btnTrash.Get());
     }
     theTime = now;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/paint_book/PaintBookProfile.h"
+#include "GameContents/paint_book/TrashButton.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -34,8 +35,8 @@ class PaintablesController;
 // the two-press clear-all and when touch input is on.
 class SaveLoadManager : public engine::Behaviour {
 public:
-    static constexpr float kDoublePress = 2.5f;
-    static constexpr float kTrashIdleAlpha = 0.65f;
+    static constexpr float kDoublePress = TrashButton::kDoublePress;
+    static constexpr float kTrashIdleAlpha = TrashButton::kIdleAlpha;
     static constexpr int kIconSide = 300;
 
     const PaintBookProfile* profile = &OnePictureBook();

@@ -22,32 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct BookBackEvents {
-    BookBackEvents()
-    {
-        GameEventManager::OnButtonBackClick().Add(this, &BookBackEvents::Click);
-        GameEventManager::OnShowButtonBack().Add(this, &BookBackEvents::Show);
-    }
-    ~BookBackEvents()
-    {
-        GameEventManager::OnButtonBackClick().Remove(this, &BookBackEvents::Click);
-        GameEventManager::OnShowButtonBack().Remove(this, &BookBackEvents::Show);
-    }
-    void Click() { ++clicks; }
-    void Show(float) { ++shown; }
-    int clicks = 0, shown = 0;
-};
-
 class BookFormsTest : public PaintBookTest {
 protected:
     fs::path Folder(const std::string& book = "drawing") const { return engine::Application::PersistentDataPath() / book; }
-    static std::shared_ptr<engine::Texture2D> Decode(const fs::path& file)
-    {
-        auto bytes = engine::Files::Read(file);
-        auto t = std::make_shared<engine::Texture2D>(1, 1);
-        if (!bytes || !t->LoadImage(bytes->data(), bytes->size())) return nullptr;
-        return t;
-    }
     static std::shared_ptr<engine::Texture2D> Filled(const std::string& name, int side, engine::Color c)
     {
         auto t = std::make_shared<engine::Texture2D>(side, side);
@@ -80,22 +57,10 @@ protected:
     // drawn dark blue), tiles holding their icon under their first child.
     MainStage* MakeOutlineGallery(int count)
     {
-        auto* stageRect = Rect("Gallery", canvas, {0, 0}, {float(kW), float(kH)});
-        ImageOn(stageRect)->SetColor(engine::Color(1, 1, 1, 0));
-        auto* gridRect = Rect("Grid", stageRect, {0, 0}, {900, 1500});
-        gridRect->GetSceneObject()->AddComponent<engine::GridLayoutGroup>()->SetCellSize({200, 200});
-        auto* itemRect = Rect("Item", canvas, {0, 0}, {200, 200});
-        ImageOn(itemRect);
-        auto* frameRect = Rect("Frame", itemRect, {0, 0}, {200, 200});
-        ImageOn(Rect("icon", frameRect, {0, 0}, {180, 180}))->SetRaycastTarget(false);
-        itemRect->GetSceneObject()->SetActive(false);
-        auto* stage = AddWithProfile<MainStage>(stageRect->GetSceneObject());
-        stage->gridMenu = gridRect;
-        stage->icon = itemRect->GetSceneObject();
-        stage->manager = manager;
-        stage->nextStage = manager->GetSceneObject();
-        stage->saveLoadManager = save;
-        stage->audioController = audio;
+        auto* stage = MakeStage([this](engine::RectTransform* item) {
+            auto* frameRect = Rect("Frame", item, {0, 0}, {200, 200});
+            ImageOn(Rect("icon", frameRect, {0, 0}, {180, 180}))->SetRaycastTarget(false);
+        });
         for (int i = 0; i < count; ++i) {
             auto picture = Filled("p" + std::to_string(i), 768, engine::Color(0.2f, 0.8f, 0.2f, 1));
             stage->textures.push_back(picture);
@@ -107,28 +72,17 @@ protected:
         strokeObj->GetTransform()->SetPosition({0, 0, 0.5f});
         save->stroke = strokeObj->AddComponent<engine::SpriteRenderer>();
         strokeObj->SetActive(false);
-        save->mainStage = stage;
-        save->previousStage = stageRect->GetSceneObject();
-        save->currentStage = manager->GetSceneObject();
         return stage;
     }
     engine::Image* TileIcon(MainStage* stage, size_t i)
     {
         return stage->goList[i]->GetTransform()->GetChild(0)->Find("icon")->GetSceneObject()->GetComponent<engine::Image>();
     }
-    void Release(engine::SceneObject* item)
-    {
-        auto at = item->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {at.x, at.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
 };
 
 TEST_F(BookFormsTest, TheFramedBookNamesItsDrawingAfterBookAndItemAndItsIconAfterTheBook)
 {
-    BookBackEvents back;
+    BackEvents back;
     MakeScreen(FramedDrawingBook());
     auto* frame = MakeFrame();
     save->Load(); // the start panel's load, now that the frame is set
@@ -209,7 +163,7 @@ TEST_F(BookFormsTest, TheOutlineGalleryBuildsATileAPictureAtMostFifteen)
     for (Case c : {Case{3, 3u}, Case{15, 15u}, Case{17, 15u}}) {
         SCOPED_TRACE(c.pictures);
         Restart();
-        BookBackEvents back;
+        BackEvents back;
         MakeScreen(OutlineGalleryBook());
         auto* stage = MakeOutlineGallery(c.pictures);
         Step(2);
@@ -225,12 +179,12 @@ TEST_F(BookFormsTest, TheOutlineGalleryBuildsATileAPictureAtMostFifteen)
 
 TEST_F(BookFormsTest, AnOutlinePictureOpensOnItsOutlineClearsBackToItAndKeepsItsDrawing)
 {
-    BookBackEvents back;
+    BackEvents back;
     MakeScreen(OutlineGalleryBook());
     auto* stage = MakeOutlineGallery(3);
     Step(2);
     EXPECT_TRUE(manager->GetSceneObject()->ActiveSelf() == false);
-    Release(stage->goList[1].Get());
+    Press(stage->goList[1].Get());
     EXPECT_EQ(manager->textureName, "p1");
     EXPECT_FALSE(save->eventSystem->Enabled()) << "no input while the picture opens";
     SettleIn();
@@ -265,7 +219,7 @@ TEST_F(BookFormsTest, AnOutlinePictureOpensOnItsOutlineClearsBackToItAndKeepsIts
     EXPECT_EQ(TileIcon(stage, 1)->GetSprite()->GetTexture()->Width(), 300);
 
     // Open it again: the drawing comes back in place of the outline; saved again.
-    Release(stage->goList[1].Get());
+    Press(stage->goList[1].Get());
     SettleIn();
     ASSERT_TRUE(underlay->GetSprite());
     EXPECT_EQ(underlay->GetSprite()->GetTexture()->Width(), kW);
@@ -429,33 +383,18 @@ class StrokeGalleryTest : public BookFormsTest {
 protected:
     MainStage* MakeStrokeGallery()
     {
-        auto* stageRect = Rect("Gallery", canvas, {0, 0}, {float(kW), float(kH)});
-        ImageOn(stageRect)->SetColor(engine::Color(1, 1, 1, 0));
-        auto* gridRect = Rect("Grid", stageRect, {0, 0}, {900, 1500});
-        gridRect->GetSceneObject()->AddComponent<engine::GridLayoutGroup>()->SetCellSize({250, 250});
-        auto* itemRect = Rect("Item", canvas, {0, 0}, {250, 250});
-        ImageOn(itemRect);
-        auto* parts = itemRect->GetSceneObject()->AddComponent<IconBlueprints>();
-        parts->stroke = ImageOn(Rect("stroke", itemRect, {0, 0}, {200, 200}));
-        parts->icon = ImageOn(Rect("icon", itemRect, {0, 0}, {200, 200}));
-        parts->stroke->SetRaycastTarget(false);
-        parts->icon->SetRaycastTarget(false);
-        itemRect->GetSceneObject()->SetActive(false);
-        auto* stage = AddWithProfile<MainStage>(stageRect->GetSceneObject());
-        stage->gridMenu = gridRect;
-        stage->icon = itemRect->GetSceneObject();
-        stage->manager = manager;
-        stage->nextStage = manager->GetSceneObject();
-        stage->saveLoadManager = save;
-        stage->audioController = audio;
+        auto* stage = MakeStage([this](engine::RectTransform* item) {
+            auto* parts = item->GetSceneObject()->AddComponent<IconBlueprints>();
+            parts->stroke = ImageOn(Rect("stroke", item, {0, 0}, {200, 200}));
+            parts->icon = ImageOn(Rect("icon", item, {0, 0}, {200, 200}));
+            parts->stroke->SetRaycastTarget(false);
+            parts->icon->SetRaycastTarget(false);
+        });
         for (const char* name : {"cat_stroke1", "dog_stroke1", "../x_stroke1"}) {
             auto sprite = engine::Sprite::Create(Filled(name, 8, engine::Color(0, 0, 0, 1)), engine::Rect(0, 0, 8, 8));
             sprite->SetName(name);
             stage->spritesStrokes.push_back(sprite);
         }
-        save->mainStage = stage;
-        save->previousStage = stageRect->GetSceneObject();
-        save->currentStage = manager->GetSceneObject();
         return stage;
     }
     bool TilesTakeTouches() const
@@ -465,19 +404,11 @@ protected:
                 if (!c->Enabled()) return false;
         return true;
     }
-    void PressTile(engine::SceneObject* tile)
-    {
-        auto at = tile->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {at.x, at.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
 };
 
 TEST_F(StrokeGalleryTest, TilesAreNamedAfterTheirOutlinesAndOnlyPlainNamesGetOne)
 {
-    BookBackEvents back;
+    BackEvents back;
     MakeScreen(ColoringPageBook(), "book");
     auto* stage = MakeStrokeGallery();
     Step(2);
@@ -492,11 +423,11 @@ TEST_F(StrokeGalleryTest, TilesAreNamedAfterTheirOutlinesAndOnlyPlainNamesGetOne
 
 TEST_F(StrokeGalleryTest, SaveReturnsToTheGalleryWithTheBackButtonAndTheNextPictureTakesTouchesAgain)
 {
-    BookBackEvents back;
+    BackEvents back;
     MakeScreen(ColoringPageBook(), "book");
     auto* stage = MakeStrokeGallery();
     Step(2);
-    PressTile(stage->goList[0].Get());
+    Press(stage->goList[0].Get());
     EXPECT_FALSE(stage->GetSceneObject()->ActiveSelf());
     const float delay = MainStage::StageDelay(engine::SystemInfo::SystemMemorySize());
     Step(int(delay * 60) + 5);
@@ -515,7 +446,7 @@ TEST_F(StrokeGalleryTest, SaveReturnsToTheGalleryWithTheBackButtonAndTheNextPict
     ASSERT_TRUE(parts->Icon()->GetSprite());
     EXPECT_EQ(parts->Icon()->GetSprite()->Name(), "cat");
 
-    PressTile(stage->goList[0].Get());
+    Press(stage->goList[0].Get());
     Step(int(delay * 60) + 5);
     SettleIn();
     EXPECT_TRUE(TilesTakeTouches()) << "the reopened picture takes touches";
