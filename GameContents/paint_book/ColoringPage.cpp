@@ -82,13 +82,9 @@ void Loader::LoadBlueprint(const std::string& name) { Load(_commonPath + _infix 
 
 void Loader::Load(const std::string& key)
 {
-    auto handle = engine::AssetDelivery::LoadAssetOfTypeAsync(std::type_index(typeid(engine::Prefab)), key);
-    _handles.push_back(handle);
-    std::weak_ptr<Loader*> alive = _alive;
-    handle.Completed([alive](engine::AsyncOperationHandle<std::shared_ptr<void>> done) {
-        auto owner = alive.lock();
-        Loader* self = owner ? *owner : nullptr;
-        if (!self) return;
+    TapKit::LoadByKey<Loader>(std::type_index(typeid(engine::Prefab)), key, _handles, _alive,
+                              [](Loader& owner, engine::AsyncOperationHandle<std::shared_ptr<void>> done) {
+        Loader* self = &owner;
         TapKit::LogLoaded("Prefab", done.Status());
         if (done.Status() != engine::AsyncOperationStatus::Succeeded) {
             self->OnFailed.Raise();
