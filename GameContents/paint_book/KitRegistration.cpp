@@ -103,7 +103,9 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     module.RegisterComponent<PicturesContainerTap>("PicturesContainerTap");
     DrawingShader::StampShader();
     module.RegisterComponent<DrawingShader>("DrawingShader");
-    module.RegisterComponent<FpsLimit>("FpsLimit");
+    WithProfile<FpsLimit>(module, "FpsLimit", profile);
+    module.RegisterComponent<FpsStats>("FpsStats");
+    module.RegisterComponent<ChangeBoardSize>("ChangeBoardSize");
     module.RegisterComponent<MemoryStatsScript>("MemoryStatsScript");
 
     module.RegisterComponent<CountingKit::HintTapController>(

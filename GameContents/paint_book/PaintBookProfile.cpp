@@ -20,6 +20,8 @@ const PaintBookProfile& FramedDrawingBook()
         PaintBookProfile p;
         p.names = OnePictureNames::BookAndItem;
         p.blank = BlankBoard::RenderedFrame;
+        p.fit = BoardFit::HeightThenWidth;
+        p.targetFrameRate = 60;
         return p;
     }();
     return profile;
@@ -31,6 +33,8 @@ const PaintBookProfile& OutlineGalleryBook()
         PaintBookProfile p;
         p.book = BookForm::OutlineGallery;
         p.patternTileScale = 1;
+        p.fit = BoardFit::Idle;
+        p.targetFrameRate = 60;
         p.tilesLeftOn = true;
         p.lookUpToolsOnEnable = true;
         p.iconsReadable = true;

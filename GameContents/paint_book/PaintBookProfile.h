@@ -18,8 +18,10 @@ enum class ColoringEdition { First, Second };
 // A blank board: the tiles cleared over no underlay; or the capture camera's render of the board
 // with its frame shown, put under the tiles.
 enum class BlankBoard { Cleared, RenderedFrame };
-// How the board is fitted to the screen: shrunk from scale 1 until it fits, or grown until it fills.
-enum class BoardFit { Shrink, Grow };
+// How the board is fitted to the screen: shrunk from scale 1 until it fits, or grown until it
+// fills; or (the drawing book) shrunk from its own scale, its height then its width, each pass
+// ending at a scale of 13; or not at all, the board keeping its scene scale.
+enum class BoardFit { Shrink, Grow, HeightThenWidth, Idle };
 
 // What one drawing book's copy of the kit changes. A module's Register picks one; the kit's
 // classes read what differs from it, so the books share one set of classes.
@@ -37,6 +39,7 @@ struct PaintBookProfile {
     BlankBoard blank = BlankBoard::Cleared;
     const char* legacyPrefix = "drawing_pack_"; // what the older release's file names hold
     ColoringEdition edition = ColoringEdition::First;
+    int targetFrameRate = 120; // what `FpsLimit` fixes; its meter shows at 120 only
 };
 
 const PaintBookProfile& OnePictureBook();

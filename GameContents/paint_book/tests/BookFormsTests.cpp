@@ -2,13 +2,16 @@
 // a framed blank board, the gallery of outline pictures, and the colouring page's pieces (the
 // picture's name, its fetch key, its icons and the older release's files).
 #include "GameContents/paint_book/ColoringPage.h"
+#include "GameContents/paint_book/BoardSizeHelper.h"
 #include "GameContents/paint_book/DinamicInterval.h"
+#include "GameContents/paint_book/FpsLimit.h"
 #include "GameContents/paint_book/TexturesUtilities.h"
 #include "GameContents/paint_book/SceneManager.h"
 #include "GameContents/paint_book/tests/PaintBookTest.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Sprite.h"
@@ -473,6 +476,71 @@ TEST_F(StrokeGalleryTest, AnOlderPictureIsTakenOnlyIntoAMissingOneAndItsEntryGoe
     EXPECT_EQ(engine::Files::Read(Folder("book") / "dog.png"), std::optional<std::string>("old dog"));
     EXPECT_TRUE(DataManager::cindralCaches().empty());
     EXPECT_TRUE(fs::exists(data / "coloringpack_2_image_cat_main_image.png")) << "older files are never deleted";
+}
+
+TEST_F(BookFormsTest, TheDrawingBooksFrameRateAndItsSmoothedLabel)
+{
+    auto* limit = engine::SceneObject::Create("Limit");
+    limit->SetActive(false);
+    auto* fps = limit->AddComponent<FpsLimit>();
+    fps->profile = &FramedDrawingBook();
+    limit->SetActive(true);
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 60);
+    EXPECT_EQ(engine::Application::VSyncCount(), 0);
+    float smoothed = 0;
+    std::string text;
+    for (int i = 0; i < 400; ++i) text = FpsStats::Step(smoothed, 1.0f / 59.5f);
+    EXPECT_EQ(text, "FPS: 60") << "the smoothed rate, rounded up";
+
+    auto* stats = engine::SceneObject::Create("Stats")->AddComponent<FpsStats>();
+    Step();
+    EXPECT_EQ(stats->GetSceneObject()->Name(), "FPSCanvasDD");
+    EXPECT_EQ(stats->GetSceneObject()->GetScene(), engine::SceneManager::DontDestroyOnLoadScene()) << "kept across loads";
+    engine::Object::DestroyImmediate(stats->GetSceneObject());
+}
+
+TEST_F(BookFormsTest, TheBoardQuadFillsTheCamerasView)
+{
+    engine::Screen::SetResolution(1920, 1080);
+    auto* quad = engine::SceneObject::Create("Quad");
+    auto* sizer = engine::SceneObject::Create("Sizer")->AddComponent<ChangeBoardSize>();
+    sizer->quad = quad;
+    sizer->cam = engine::test::MakeMainCamera({0, 0, -10}, 5);
+    Step();
+    EXPECT_FLOAT_EQ(sizer->myHeight, 10);
+    EXPECT_NEAR(sizer->myWidth, 17.78f, 0.01f);
+    EXPECT_NEAR(quad->GetTransform()->LocalScale().x, 17.78f, 0.01f);
+    EXPECT_FLOAT_EQ(quad->GetTransform()->LocalScale().z, 10);
+    EXPECT_TRUE(log->Contains("Width and Height: 1920, 1080"));
+}
+
+TEST_F(BookFormsTest, TheDrawingBooksBoardFitEndsAtItsScaleLimitsAndTheOutlineBooksNeverRuns)
+{
+    auto* camera = engine::test::MakeMainCamera({0, 0, -10}, 5);
+    struct Case {
+        const PaintBookProfile* book;
+        engine::Vector3 scale;
+        engine::Vector3 expected;
+    };
+    // A quad 2 units wide: at x scale 14 its right edge lies far off the screen; the width pass
+    // takes one step and stops at the limit. The outline book leaves its scene scale alone.
+    for (Case c : {Case{&FramedDrawingBook(), {14, 1, 1}, {14 - BoardSizeHelper::kStep, 1, 1}},
+                   Case{&OutlineGalleryBook(), {3, 3, 3}, {3, 3, 3}}}) {
+        auto* board = engine::SceneObject::Create("Board");
+        board->SetActive(false);
+        board->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Quad());
+        board->AddComponent<engine::MeshRenderer>();
+        board->GetTransform()->SetLocalScale(c.scale);
+        auto* helper = board->AddComponent<BoardSizeHelper>();
+        helper->profile = c.book;
+        helper->_cameraMain = camera;
+        board->SetActive(true);
+        Step();
+        EXPECT_NEAR(board->GetTransform()->LocalScale().x, c.expected.x, 1e-5f);
+        EXPECT_FLOAT_EQ(board->GetTransform()->LocalScale().y, c.expected.y);
+        if (c.book == &OutlineGalleryBook()) EXPECT_FLOAT_EQ(helper->startScale.x, 10);
+        engine::Object::DestroyImmediate(board);
+    }
 }
 
 } // namespace
