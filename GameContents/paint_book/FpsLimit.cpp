@@ -1,6 +1,11 @@
 #include "GameContents/paint_book/FpsLimit.h"
 
+#include "GameContents/paint_book/ToolsManager.h"
+
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/render/painting/PaintBrush.h"
+#include "engine/render/painting/PaintScreenHit.h"
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -25,9 +30,32 @@ void FpsLimit::Awake()
 
 void FpsLimit::Update()
 {
+    if (profile->targetFrameRate != kTargetFrameRate) return;
     _deltaTime += (engine::Time::UnscaledDeltaTime() - _deltaTime) * kSmoothing;
-    if (!_fps || _deltaTime <= 0) return;
-    _fps->SetText("fps: " + std::to_string(int(std::ceil(1.0f / _deltaTime))));
+    if (_deltaTime <= 0) return;
+    _fpsCount = std::ceil(1.0f / _deltaTime);
+    if (_fps) _fps->SetText("fps: " + std::to_string(int(_fpsCount)));
+    auto* brush = _toolsManager ? _toolsManager->mainBrush.Get() : nullptr;
+    auto* hits = brush ? brush->GetComponent<engine::PaintScreenHit>() : nullptr;
+    if (!hits) return;
+    using Frequency = engine::PaintScreenHit::Frequency;
+    if (_fpsCount < kSlowRate && hits->GetFrequency() == Frequency::ScaledPixelInterval) {
+        hits->SetFrequency(Frequency::OnceEveryFrame);
+        engine::Log::Info("[AdjustFPS] switched to OnceEveryFrame");
+    } else if (_fpsCount > kFastRate && hits->GetFrequency() == Frequency::OnceEveryFrame) {
+        hits->SetFrequency(Frequency::ScaledPixelInterval);
+        engine::Log::Info("[AdjustFPS] switched to ScaledPixelInterval");
+    }
+}
+
+void FpsLimit::ChangeColor()
+{
+    auto* brush = _toolsManager ? _toolsManager->mainBrush.Get() : nullptr;
+    auto* sphere = brush ? brush->GetComponent<engine::PaintSphere>() : nullptr;
+    if (!sphere) return;
+    auto channel = [] { return engine::Random::Range(0.2f, 1.0f); };
+    const float r = channel(), g = channel(), b = channel();
+    sphere->SetColor(engine::Color(r, g, b, 1));
 }
 
 std::string FpsStats::Step(float& smoothed, float frameTime)

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/paint_book/PaintBookProfile.h"
+#include "GameContents/paint_book/ToolsManager.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -23,8 +24,23 @@ public:
 
     const PaintBookProfile* profile = &OnePictureBook();
 
+    // The main brush hits once a frame below 25 a second and by distance again above 55.
+    static constexpr float kSlowRate = 25;
+    static constexpr float kFastRate = 55;
+
     engine::Ref<engine::Text> _fps;
     float _deltaTime = 0;
+    float _fpsCount = 120;
+    engine::Ref<ToolsManager> _toolsManager;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_toolsManager", _toolsManager);
+    }
+
+    // Gives the main brush a random bright colour.
+    void ChangeColor();
 
 protected:
     void Awake() override;

@@ -17,6 +17,7 @@
 #include "GameContents/paint_book/ParticleSystemController.h"
 #include "GameContents/paint_book/SaveLoadManager.h"
 #include "GameContents/paint_book/SceneManager.h"
+#include "GameContents/paint_book/SettingsController.h"
 #include "GameContents/paint_book/ToolsManager.h"
 #include "GameContents/paint_book/Tools.h"
 #include "GameContents/paint_book/UIControll.h"
@@ -106,6 +107,7 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     WithProfile<FpsLimit>(module, "FpsLimit", profile);
     module.RegisterComponent<FpsStats>("FpsStats");
     module.RegisterComponent<ChangeBoardSize>("ChangeBoardSize");
+    module.RegisterComponent<SettingsController>("SettingsController");
     module.RegisterComponent<MemoryStatsScript>("MemoryStatsScript");
 
     module.RegisterComponent<CountingKit::HintTapController>(
@@ -126,6 +128,28 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
         registry.RegisterMethod<Load>("ClearAll", &Load::ClearAll);
         registry.RegisterMethod<SceneManager>("LoadGallery", &SceneManager::LoadGallery);
         registry.RegisterMethod<Tog>("SetTogle", &Tog::SetTogle);
+        registry.RegisterMethod<FpsLimit>("ChangeColor", &FpsLimit::ChangeColor);
+        registry.RegisterMethod<SettingsController>("PixelInterval", &SettingsController::PixelInterval);
+        registry.RegisterMethod<SettingsController>("HitLimit", &SettingsController::HitLimit);
+        registry.RegisterMethod<SettingsController>("PencilRadius", &SettingsController::PencilRadius);
+        registry.RegisterMethod<SettingsController>("PencilHardnes", &SettingsController::PencilHardnes);
+        registry.RegisterMethod<SettingsController>("PencilScale", &SettingsController::PencilScale);
+        registry.RegisterMethod<SettingsController>("MarkerRadius", &SettingsController::MarkerRadius);
+        registry.RegisterMethod<SettingsController>("MarkerHardnes", &SettingsController::MarkerHardnes);
+        registry.RegisterMethod<SettingsController>("MarkerScale", &SettingsController::MarkerScale);
+        registry.RegisterMethod<SettingsController>("PaintBrushRadius", &SettingsController::PaintBrushRadius);
+        registry.RegisterMethod<SettingsController>("PaintBrushHardnes", &SettingsController::PaintBrushHardnes);
+        registry.RegisterMethod<SettingsController>("PaintBrushScale", &SettingsController::PaintBrushScale);
+        registry.RegisterMethod<SettingsController>("sprayRadius", &SettingsController::sprayRadius);
+        registry.RegisterMethod<SettingsController>("sprayHardnes", &SettingsController::sprayHardnes);
+        registry.RegisterMethod<SettingsController>("sprayScale", &SettingsController::sprayScale);
+        registry.RegisterMethod<SettingsController>("patternBrush1Radius", &SettingsController::patternBrush1Radius);
+        registry.RegisterMethod<SettingsController>("patternBrush1Hardnes", &SettingsController::patternBrush1Hardnes);
+        registry.RegisterMethod<SettingsController>("patternBrush1Scale", &SettingsController::patternBrush1Scale);
+        registry.RegisterMethod<SettingsController>("patternBrush2Radius", &SettingsController::patternBrush2Radius);
+        registry.RegisterMethod<SettingsController>("patternBrush2Hardnes", &SettingsController::patternBrush2Hardnes);
+        registry.RegisterMethod<SettingsController>("patternBrush2Scale", &SettingsController::patternBrush2Scale);
+
     }
 }
 

@@ -5,6 +5,7 @@
 #include "GameContents/paint_book/BoardSizeHelper.h"
 #include "GameContents/paint_book/DinamicInterval.h"
 #include "GameContents/paint_book/FpsLimit.h"
+#include "GameContents/paint_book/SettingsController.h"
 #include "GameContents/paint_book/TexturesUtilities.h"
 #include "GameContents/paint_book/SceneManager.h"
 #include "GameContents/paint_book/tests/PaintBookTest.h"
@@ -541,6 +542,62 @@ TEST_F(BookFormsTest, TheDrawingBooksBoardFitEndsAtItsScaleLimitsAndTheOutlineBo
         if (c.book == &OutlineGalleryBook()) EXPECT_FLOAT_EQ(helper->startScale.x, 10);
         engine::Object::DestroyImmediate(board);
     }
+}
+
+TEST_F(BookFormsTest, TheSettingsPanelsSlidersDriveTheirBrushesAndShowTheirValues)
+{
+    RegisterTypes(true);
+    MakeScreen();
+    auto* obj = engine::SceneObject::Create("Settings");
+    obj->SetActive(false);
+    auto* settings = obj->AddComponent<SettingsController>();
+    auto* pencil = manager->brushes[0]->GetComponent<engine::PaintSphere>();
+    settings->pencil = pencil;
+    auto* sliderObj = Rect("PencilScale", canvas, {0, 0}, {300, 40})->GetSceneObject();
+    auto* slider = sliderObj->AddComponent<engine::Slider>();
+    slider->SetMaxValue(5);
+    settings->sliders[SettingsController::Pencil].scaleSlider = slider;
+    auto* label = Rect("PencilScaleText", canvas, {0, 60}, {100, 40})->GetSceneObject()->AddComponent<engine::Text>();
+    settings->sliders[SettingsController::Pencil].scaleText = label;
+    auto* hits = manager->brushes[0]->GetComponent<engine::PaintScreenHit>();
+    settings->hitScreenFills.push_back(hits);
+    obj->SetActive(true);
+    Step();
+    EXPECT_EQ(label->GetText(), "1") << "the label starts at the brush's scale";
+    slider->SetValue(2);
+    EXPECT_EQ(pencil->Scale(), engine::Vector3(2, 2, 2));
+    EXPECT_EQ(label->GetText(), "2");
+    settings->HitLimit(7.8f);
+    EXPECT_EQ(hits->HitLimit(), 7);
+    settings->PixelInterval(18);
+    EXPECT_FLOAT_EQ(hits->Interval(), 18);
+}
+
+TEST_F(BookFormsTest, TheFrameRateMeterSwitchesTheMainBrushsHitsBetweenItsTwoModes)
+{
+    MakeScreen();
+    SettleIn();
+    auto* obj = engine::SceneObject::Create("Meter");
+    obj->SetActive(false);
+    auto* meter = obj->AddComponent<FpsLimit>();
+    meter->_toolsManager = tools;
+    obj->SetActive(true);
+    auto* hits = tools->mainBrush->GetComponent<engine::PaintScreenHit>();
+    using Frequency = engine::PaintScreenHit::Frequency;
+    hits->SetFrequency(Frequency::ScaledPixelInterval);
+    Step(200, 0.03f);
+    EXPECT_FLOAT_EQ(meter->_fpsCount, 34) << "a steady 30 ms settles at 34";
+    EXPECT_EQ(hits->GetFrequency(), Frequency::ScaledPixelInterval) << "between the two rates nothing changes";
+    Step(200, 0.06f);
+    EXPECT_EQ(hits->GetFrequency(), Frequency::OnceEveryFrame);
+    EXPECT_TRUE(log->Contains("[AdjustFPS] switched to OnceEveryFrame"));
+    Step(200, 1.0f / 60);
+    EXPECT_EQ(hits->GetFrequency(), Frequency::ScaledPixelInterval);
+    EXPECT_TRUE(log->Contains("[AdjustFPS] switched to ScaledPixelInterval"));
+    meter->ChangeColor();
+    const auto c = tools->mainBrush->GetComponent<engine::PaintSphere>()->GetColor();
+    EXPECT_GE(c.r, 0.2f);
+    EXPECT_FLOAT_EQ(c.a, 1);
 }
 
 } // namespace
