@@ -18,6 +18,7 @@
 #include "GameContents/paint_book/SaveLoadManager.h"
 #include "GameContents/paint_book/SceneManager.h"
 #include "GameContents/paint_book/SettingsController.h"
+#include "GameContents/paint_book/UISafeArea.h"
 #include "GameContents/paint_book/ToolsManager.h"
 #include "GameContents/paint_book/Tools.h"
 #include "GameContents/paint_book/UIControll.h"
@@ -92,6 +93,11 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
                                        }));
 
     module.RegisterComponent<UIControll>("UIControll");
+    // The scrolling-list family's painting screen is the plain one under its own names.
+    WithProfile<Manager>(module, "ManagerLong", profile);
+    WithProfile<ToolsManager>(module, "ToolsManagerLong", profile);
+    module.RegisterComponent<Tools>("ToolsLong");
+    module.RegisterComponent<UIControll>("UIControllLong");
 
     // The colouring book's page controller, its gallery tiles and its colouring page.
     WithProfile<SceneManager>(module, "SceneManager", profile);
@@ -108,6 +114,7 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     module.RegisterComponent<FpsStats>("FpsStats");
     module.RegisterComponent<ChangeBoardSize>("ChangeBoardSize");
     module.RegisterComponent<SettingsController>("SettingsController");
+    module.RegisterComponent<UISafeArea>("UISafeArea");
     module.RegisterComponent<MemoryStatsScript>("MemoryStatsScript");
 
     module.RegisterComponent<CountingKit::HintTapController>(

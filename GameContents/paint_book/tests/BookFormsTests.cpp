@@ -6,6 +6,7 @@
 #include "GameContents/paint_book/DinamicInterval.h"
 #include "GameContents/paint_book/FpsLimit.h"
 #include "GameContents/paint_book/SettingsController.h"
+#include "GameContents/paint_book/UISafeArea.h"
 #include "GameContents/paint_book/TexturesUtilities.h"
 #include "GameContents/paint_book/SceneManager.h"
 #include "GameContents/paint_book/tests/PaintBookTest.h"
@@ -598,6 +599,26 @@ TEST_F(BookFormsTest, TheFrameRateMeterSwitchesTheMainBrushsHitsBetweenItsTwoMod
     const auto c = tools->mainBrush->GetComponent<engine::PaintSphere>()->GetColor();
     EXPECT_GE(c.r, 0.2f);
     EXPECT_FLOAT_EQ(c.a, 1);
+}
+
+TEST_F(BookFormsTest, TheSafeAreaPanelKeepsToTheSafeAreaBesideTheSidesItIgnores)
+{
+    engine::Screen::SetResolution(2000, 1000);
+    engine::Screen::SetSafeArea(engine::Rect(100, 50, 1800, 900));
+    auto* rect = Rect("Panel", canvas, {30, 30}, {400, 400});
+    rect->GetSceneObject()->SetActive(false);
+    auto* safe = rect->GetSceneObject()->AddComponent<UISafeArea>();
+    safe->m_ignoreTop = true;
+    rect->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(rect->AnchorMin(), engine::Vector2(0.05f, 0.05f));
+    EXPECT_EQ(rect->AnchorMax(), engine::Vector2(0.95f, 1.0f));
+    EXPECT_EQ(rect->SizeDelta(), engine::Vector2(0, 0));
+    rect->SetSizeDelta({10, 10});
+    safe->Apply(false);
+    EXPECT_EQ(rect->SizeDelta(), engine::Vector2(10, 10)) << "the same area is not applied again";
+    safe->Apply(true);
+    EXPECT_EQ(rect->SizeDelta(), engine::Vector2(0, 0));
+    engine::Screen::ClearSafeArea();
 }
 
 } // namespace
