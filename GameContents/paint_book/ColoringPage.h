@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/painting/PaintMask.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "protocol/GameTemplateData.h"
 
@@ -18,7 +19,6 @@
 namespace engine {
 class Button;
 class Camera;
-class PaintMask;
 class Prefab;
 class Sprite;
 class SpriteRenderer;

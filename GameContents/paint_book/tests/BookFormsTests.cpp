@@ -62,7 +62,7 @@ protected:
     // drawn dark blue), tiles holding their icon under their first child.
     MainStage* MakeOutlineGallery(int count)
     {
-        auto* stage = MakeStage([this](engine::RectTransform* item) {
+        auto* stage = MakeStage([](engine::RectTransform* item) {
             auto* frameRect = Rect("Frame", item, {0, 0}, {200, 200});
             ImageOn(Rect("icon", frameRect, {0, 0}, {180, 180}))->SetRaycastTarget(false);
         });
@@ -388,7 +388,7 @@ class StrokeGalleryTest : public BookFormsTest {
 protected:
     MainStage* MakeStrokeGallery()
     {
-        auto* stage = MakeStage([this](engine::RectTransform* item) {
+        auto* stage = MakeStage([](engine::RectTransform* item) {
             auto* parts = item->GetSceneObject()->AddComponent<IconBlueprints>();
             parts->stroke = ImageOn(Rect("stroke", item, {0, 0}, {200, 200}));
             parts->icon = ImageOn(Rect("icon", item, {0, 0}, {200, 200}));

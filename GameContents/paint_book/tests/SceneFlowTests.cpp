@@ -29,7 +29,7 @@ protected:
     // A gallery whose items are made from a template with an "icon" child.
     MainStage* MakeGallery()
     {
-        return MakeStage([this](engine::RectTransform* item) {
+        return MakeStage([](engine::RectTransform* item) {
             ImageOn(Rect("icon", item, {0, 0}, {200, 200}))->SetRaycastTarget(false);
         });
     }
