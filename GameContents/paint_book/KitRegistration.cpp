@@ -72,7 +72,7 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     module.RegisterComponent<Tog>("Tog");
 
     WithProfile<ToolsManager>(module, "ToolsManager", profile);
-    module.RegisterComponent<Tools>("Tools");
+    WithProfile<Tools>(module, "Tools", profile);
     module.RegisterComponent<CircleItem>("CircleItem");
     module.RegisterComponent<Palette>("Palette");
     module.RegisterComponent<PaintColor>("PaintColor");
@@ -96,7 +96,7 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     // The scrolling-list family's painting screen is the plain one under its own names.
     WithProfile<Manager>(module, "ManagerLong", profile);
     WithProfile<ToolsManager>(module, "ToolsManagerLong", profile);
-    module.RegisterComponent<Tools>("ToolsLong");
+    WithProfile<Tools>(module, "ToolsLong", profile);
     module.RegisterComponent<UIControll>("UIControllLong");
 
     // The colouring book's page controller, its gallery tiles and its colouring page.

@@ -22,6 +22,8 @@ const PaintBookProfile& FramedDrawingBook()
         p.blank = BlankBoard::RenderedFrame;
         p.fit = BoardFit::HeightThenWidth;
         p.targetFrameRate = 60;
+        p.toolPress = ToolPress::None;
+        p.paletteSelectSound = true;
         return p;
     }();
     return profile;
@@ -35,6 +37,8 @@ const PaintBookProfile& OutlineGalleryBook()
         p.patternTileScale = 1;
         p.fit = BoardFit::Idle;
         p.targetFrameRate = 60;
+        p.toolPress = ToolPress::None;
+        p.paletteSelectSound = true;
         p.tilesLeftOn = true;
         p.lookUpToolsOnEnable = true;
         p.iconsReadable = true;
@@ -49,6 +53,7 @@ const PaintBookProfile& ColoringPageBook()
         PaintBookProfile p;
         p.book = BookForm::StrokeGallery;
         p.patternTileScale = 1;
+        p.toolPress = ToolPress::Any;
         p.legacyPrefix = "coloringpack_";
         return p;
     }();

@@ -15,6 +15,8 @@ enum class OnePictureNames { Book, BookAndItem };
 // its template and leaves after a save; the second opens on its gallery, keeps a picture per
 // picture name in its scene-set folder and returns to the gallery after a save.
 enum class ColoringEdition { First, Second };
+// Which tool-button presses switch the main brush off (so a press on a tool never paints).
+enum class ToolPress { PaletteOnly, Any, None };
 // A blank board: the tiles cleared over no underlay; or the capture camera's render of the board
 // with its frame shown, put under the tiles.
 enum class BlankBoard { Cleared, RenderedFrame };
@@ -40,6 +42,8 @@ struct PaintBookProfile {
     const char* legacyPrefix = "drawing_pack_"; // what the older release's file names hold
     ColoringEdition edition = ColoringEdition::First;
     int targetFrameRate = 120; // what `FpsLimit` fixes; its meter shows at 120 only
+    ToolPress toolPress = ToolPress::PaletteOnly;
+    bool paletteSelectSound = false; // the palette button plays the select sound, not the open one
 };
 
 const PaintBookProfile& OnePictureBook();

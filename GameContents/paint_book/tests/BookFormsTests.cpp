@@ -621,5 +621,26 @@ TEST_F(BookFormsTest, TheSafeAreaPanelKeepsToTheSafeAreaBesideTheSidesItIgnores)
     engine::Screen::ClearSafeArea();
 }
 
+TEST_F(BookFormsTest, ThePaletteButtonsSoundAndWhetherItsPressStopsTheBrushFollowTheBook)
+{
+    struct Case {
+        const PaintBookProfile* book;
+        bool selectSound;
+        bool brushStaysOn;
+    };
+    for (Case c : {Case{&ColoringPageBook(), false, false}, Case{&FramedDrawingBook(), true, true}}) {
+        Restart();
+        MakeScreen(*c.book);
+        for (auto* tool : toolButtons) tool->profile = c.book;
+        SettleIn();
+        ASSERT_TRUE(manager->brushes[0]->ActiveSelf());
+        Click(toolButtons[0]);
+        Step(2);
+        EXPECT_EQ(player->soundSource->Clip() == audio->select.clip, c.selectSound);
+        EXPECT_EQ(player->sound2Source->Clip() == audio->openPalette.clip, !c.selectSound);
+        EXPECT_EQ(manager->brushes[0]->ActiveSelf(), c.brushStaysOn);
+    }
+}
+
 } // namespace
 } // namespace GameContents::PaintBook::test
