@@ -8,6 +8,58 @@
 
 namespace GameContents::PaintBook {
 
+void BoardSizeHelper::Start()
+{
+    if (profile->fit == BoardFit::Idle) return;
+    if (profile->fit == BoardFit::HeightThenWidth) UpdateSizeHeight();
+    else Fit();
+}
+
+void BoardSizeHelper::UpdateSizeHeight()
+{
+    auto* t = GetTransform();
+    auto* renderer = GetComponent<engine::Renderer>();
+    auto* camera = _cameraMain.Get();
+    if (!renderer || !camera) return;
+    const auto corner = [&] { return camera->WorldToScreenPoint(renderer->GetBounds().Max()); };
+    const float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
+    // The height pass narrows z while it looks at y and stops at a y scale of 13: a board whose
+    // height does not follow z would never fit, so both passes end after a bounded number of steps.
+    for (int steps = 0; corner().y > h; ++steps) {
+        auto s = t->LocalScale();
+        s.z -= kStep;
+        t->SetLocalScale(s);
+        if (t->LocalScale().y >= kHeightLimit || steps >= kMaxSteps) break;
+    }
+    for (int steps = 0; corner().x > w; ++steps) {
+        auto s = t->LocalScale();
+        s.x -= kStep;
+        t->SetLocalScale(s);
+        if (t->LocalScale().x >= kHeightLimit || steps >= kMaxSteps) break;
+    }
+}
+
+void BoardSizeHelper::UpdateSize()
+{
+    auto* t = GetTransform();
+    t->SetLocalScale({1, 1, 1});
+    auto* renderer = GetComponent<engine::Renderer>();
+    auto* camera = _cameraMain.Get();
+    if (renderer && camera) {
+        const float w = float(engine::Screen::Width());
+        for (int steps = 0; camera->WorldToScreenPoint(renderer->GetBounds().Max()).x < w && steps < kMaxSteps; ++steps) {
+            auto s = t->LocalScale();
+            s.x += kStep;
+            s.z += kStep;
+            t->SetLocalScale(s);
+            if (s.y >= kGrowLimit) break;
+        }
+    }
+    startScale = t->LocalScale();
+}
+
+void BoardSizeHelper::RefreshScale() { GetTransform()->SetLocalScale(startScale); }
+
 void BoardSizeHelper::Fit()
 {
     auto* t = GetTransform();

@@ -3,6 +3,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
 
 namespace engine {
 class Camera;
@@ -18,8 +19,13 @@ public:
     // A pass whose step never moves the corner stops after this many steps.
     static constexpr int kMaxSteps = 200000;
 
+    // The drawing book's passes end at these local scales.
+    static constexpr float kHeightLimit = 13;
+    static constexpr float kGrowLimit = 20;
+
     const PaintBookProfile* profile = &OnePictureBook();
     engine::Ref<engine::Camera> _cameraMain;
+    engine::Vector3 startScale{1, 1, 1};
 
     template <class V>
     void Fields(V& v)
@@ -28,9 +34,18 @@ public:
     }
 
     void Fit();
+    // The drawing book's fit: the top, then the right edge, into the screen.
+    void UpdateSizeHeight();
+    // Grows x and z from scale 1 until the right edge reaches the screen's; remembered as `startScale`.
+    void UpdateSize();
+    void RefreshScale();
 
 protected:
-    void Start() override { Fit(); }
+    void Awake() override
+    {
+        if (profile->fit == BoardFit::Idle) startScale = {10, 10, 10};
+    }
+    void Start() override;
 };
 
 } // namespace GameContents::PaintBook

@@ -3,6 +3,7 @@
 #include "GameContents/paint_book/AudioControllerForThisGame.h"
 #include "GameContents/paint_book/BoardSizeHelper.h"
 #include "GameContents/paint_book/CircleItem.h"
+#include "GameContents/paint_book/ColoringPage.h"
 #include "GameContents/paint_book/DataManager.h"
 #include "GameContents/paint_book/DinamicInterval.h"
 #include "GameContents/paint_book/DrawingShader.h"
@@ -15,6 +16,9 @@
 #include "GameContents/paint_book/PaintablesController.h"
 #include "GameContents/paint_book/ParticleSystemController.h"
 #include "GameContents/paint_book/SaveLoadManager.h"
+#include "GameContents/paint_book/SceneManager.h"
+#include "GameContents/paint_book/SettingsController.h"
+#include "GameContents/paint_book/UISafeArea.h"
 #include "GameContents/paint_book/ToolsManager.h"
 #include "GameContents/paint_book/Tools.h"
 #include "GameContents/paint_book/UIControll.h"
@@ -64,10 +68,11 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     WithProfile<Manager>(module, "Manager", profile);
     module.RegisterComponent<Paintable>("Paintable");
     WithProfile<PaintablesController>(module, "PaintablesController", profile);
-    module.RegisterComponent<DinamicInterval>("DinamicInterval");
+    WithProfile<DinamicInterval>(module, "DinamicInterval", profile);
+    module.RegisterComponent<Tog>("Tog");
 
     WithProfile<ToolsManager>(module, "ToolsManager", profile);
-    module.RegisterComponent<Tools>("Tools");
+    WithProfile<Tools>(module, "Tools", profile);
     module.RegisterComponent<CircleItem>("CircleItem");
     module.RegisterComponent<Palette>("Palette");
     module.RegisterComponent<PaintColor>("PaintColor");
@@ -80,12 +85,36 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
 
     WithProfile<SaveLoadManager>(module, "SaveLoadManager", profile);
     WithProfile<MainStage>(module, "MainStage", profile);
-    module.RegisterComponent<GetCache>("GetCache");
+    module.RegisterComponent<GetCache>("GetCache",
+                                       std::function<GetCache*(engine::SceneObject&)>([&profile](engine::SceneObject& obj) {
+                                           auto* cache = obj.AddComponent<GetCache>();
+                                           cache->prefix = profile.legacyPrefix;
+                                           return cache;
+                                       }));
 
     module.RegisterComponent<UIControll>("UIControll");
+    // The scrolling-list family's painting screen is the plain one under its own names.
+    WithProfile<Manager>(module, "ManagerLong", profile);
+    WithProfile<ToolsManager>(module, "ToolsManagerLong", profile);
+    WithProfile<Tools>(module, "ToolsLong", profile);
+    module.RegisterComponent<UIControll>("UIControllLong");
+
+    // The colouring book's page controller, its gallery tiles and its colouring page.
+    WithProfile<SceneManager>(module, "SceneManager", profile);
+    module.RegisterComponent<GalleryIconsManager>("GalleryIconsManager");
+    module.RegisterComponent<IconBlueprints>("IconBlueprints");
+    module.RegisterComponent<LoaderHelper>("LoaderHelper");
+    module.RegisterComponent<Load>("Load");
+    module.RegisterComponent<Save>("Save");
+    module.RegisterComponent<LoadIcons>("LoadIcons");
+    module.RegisterComponent<PicturesContainerTap>("PicturesContainerTap");
     DrawingShader::StampShader();
     module.RegisterComponent<DrawingShader>("DrawingShader");
-    module.RegisterComponent<FpsLimit>("FpsLimit");
+    WithProfile<FpsLimit>(module, "FpsLimit", profile);
+    module.RegisterComponent<FpsStats>("FpsStats");
+    module.RegisterComponent<ChangeBoardSize>("ChangeBoardSize");
+    module.RegisterComponent<SettingsController>("SettingsController");
+    module.RegisterComponent<UISafeArea>("UISafeArea");
     module.RegisterComponent<MemoryStatsScript>("MemoryStatsScript");
 
     module.RegisterComponent<CountingKit::HintTapController>(
@@ -102,6 +131,32 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
         registry.RegisterMethod<SaveLoadManager>("SaveImage", &SaveLoadManager::SaveImage);
         registry.RegisterMethod<SaveLoadManager>("ClearAll", &SaveLoadManager::ClearAll);
         registry.RegisterMethod<Manager>("Undo", &Manager::Undo);
+        registry.RegisterMethod<Save>("SaveImage", &Save::SaveImage);
+        registry.RegisterMethod<Load>("ClearAll", &Load::ClearAll);
+        registry.RegisterMethod<SceneManager>("LoadGallery", &SceneManager::LoadGallery);
+        registry.RegisterMethod<Tog>("SetTogle", &Tog::SetTogle);
+        registry.RegisterMethod<FpsLimit>("ChangeColor", &FpsLimit::ChangeColor);
+        registry.RegisterMethod<SettingsController>("PixelInterval", &SettingsController::PixelInterval);
+        registry.RegisterMethod<SettingsController>("HitLimit", &SettingsController::HitLimit);
+        registry.RegisterMethod<SettingsController>("PencilRadius", &SettingsController::PencilRadius);
+        registry.RegisterMethod<SettingsController>("PencilHardnes", &SettingsController::PencilHardnes);
+        registry.RegisterMethod<SettingsController>("PencilScale", &SettingsController::PencilScale);
+        registry.RegisterMethod<SettingsController>("MarkerRadius", &SettingsController::MarkerRadius);
+        registry.RegisterMethod<SettingsController>("MarkerHardnes", &SettingsController::MarkerHardnes);
+        registry.RegisterMethod<SettingsController>("MarkerScale", &SettingsController::MarkerScale);
+        registry.RegisterMethod<SettingsController>("PaintBrushRadius", &SettingsController::PaintBrushRadius);
+        registry.RegisterMethod<SettingsController>("PaintBrushHardnes", &SettingsController::PaintBrushHardnes);
+        registry.RegisterMethod<SettingsController>("PaintBrushScale", &SettingsController::PaintBrushScale);
+        registry.RegisterMethod<SettingsController>("sprayRadius", &SettingsController::sprayRadius);
+        registry.RegisterMethod<SettingsController>("sprayHardnes", &SettingsController::sprayHardnes);
+        registry.RegisterMethod<SettingsController>("sprayScale", &SettingsController::sprayScale);
+        registry.RegisterMethod<SettingsController>("patternBrush1Radius", &SettingsController::patternBrush1Radius);
+        registry.RegisterMethod<SettingsController>("patternBrush1Hardnes", &SettingsController::patternBrush1Hardnes);
+        registry.RegisterMethod<SettingsController>("patternBrush1Scale", &SettingsController::patternBrush1Scale);
+        registry.RegisterMethod<SettingsController>("patternBrush2Radius", &SettingsController::patternBrush2Radius);
+        registry.RegisterMethod<SettingsController>("patternBrush2Hardnes", &SettingsController::patternBrush2Hardnes);
+        registry.RegisterMethod<SettingsController>("patternBrush2Scale", &SettingsController::patternBrush2Scale);
+
     }
 }
 

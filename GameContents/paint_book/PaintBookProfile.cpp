@@ -14,4 +14,60 @@ const PaintBookProfile& GalleryBook()
     return profile;
 }
 
+const PaintBookProfile& FramedDrawingBook()
+{
+    static const PaintBookProfile profile = [] {
+        PaintBookProfile p;
+        p.names = OnePictureNames::BookAndItem;
+        p.blank = BlankBoard::RenderedFrame;
+        p.fit = BoardFit::HeightThenWidth;
+        p.targetFrameRate = 60;
+        p.toolPress = ToolPress::None;
+        p.paletteSelectSound = true;
+        return p;
+    }();
+    return profile;
+}
+
+const PaintBookProfile& OutlineGalleryBook()
+{
+    static const PaintBookProfile profile = [] {
+        PaintBookProfile p;
+        p.book = BookForm::OutlineGallery;
+        p.patternTileScale = 1;
+        p.fit = BoardFit::Idle;
+        p.targetFrameRate = 60;
+        p.toolPress = ToolPress::None;
+        p.paletteSelectSound = true;
+        p.tilesLeftOn = true;
+        p.lookUpToolsOnEnable = true;
+        p.iconsReadable = true;
+        return p;
+    }();
+    return profile;
+}
+
+const PaintBookProfile& ColoringPageBook()
+{
+    static const PaintBookProfile profile = [] {
+        PaintBookProfile p;
+        p.book = BookForm::StrokeGallery;
+        p.patternTileScale = 1;
+        p.toolPress = ToolPress::Any;
+        p.legacyPrefix = "coloringpack_";
+        return p;
+    }();
+    return profile;
+}
+
+const PaintBookProfile& ColoringGalleryBook()
+{
+    static const PaintBookProfile profile = [] {
+        PaintBookProfile p = ColoringPageBook();
+        p.edition = ColoringEdition::Second;
+        return p;
+    }();
+    return profile;
+}
+
 } // namespace GameContents::PaintBook

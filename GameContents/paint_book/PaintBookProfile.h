@@ -3,10 +3,27 @@
 namespace GameContents::PaintBook {
 
 // One picture per game, left through the shell's back action; or a gallery of pictures "0"-"14"
-// whose back button shows in the gallery.
-enum class BookForm { OnePicture, Gallery };
-// How the board is fitted to the screen: shrunk from scale 1 until it fits, or grown until it fills.
-enum class BoardFit { Shrink, Grow };
+// whose back button shows in the gallery; or a gallery of outline pictures named after their
+// textures, each opened on its outline until it has a drawing of its own.
+// The colouring book's plain gallery stage lists its pictures by their outline sprites and places
+// the chosen one on the painting stage.
+enum class BookForm { OnePicture, Gallery, OutlineGallery, StrokeGallery };
+// How a one-picture book names its files: both after the book; or the drawing after the book and
+// its item, the icon after the book.
+enum class OnePictureNames { Book, BookAndItem };
+// The colouring book's first edition opens on its colouring page, keeps one picture named after
+// its template and leaves after a save; the second opens on its gallery, keeps a picture per
+// picture name in its scene-set folder and returns to the gallery after a save.
+enum class ColoringEdition { First, Second };
+// Which tool-button presses switch the main brush off (so a press on a tool never paints).
+enum class ToolPress { PaletteOnly, Any, None };
+// A blank board: the tiles cleared over no underlay; or the capture camera's render of the board
+// with its frame shown, put under the tiles.
+enum class BlankBoard { Cleared, RenderedFrame };
+// How the board is fitted to the screen: shrunk from scale 1 until it fits, or grown until it
+// fills; or (the drawing book) shrunk from its own scale, its height then its width, each pass
+// ending at a scale of 13; or not at all, the board keeping its scene scale.
+enum class BoardFit { Shrink, Grow, HeightThenWidth, Idle };
 
 // What one drawing book's copy of the kit changes. A module's Register picks one; the kit's
 // classes read what differs from it, so the books share one set of classes.
@@ -20,9 +37,24 @@ struct PaintBookProfile {
     float fitYLimit = 0;          // a grow pass also ends at this local y scale (0: none)
     bool iconsReadable = false;   // gallery icons stay readable after decoding
     float boardZShift = 0;        // added to the board's z when the scene starts
+    OnePictureNames names = OnePictureNames::Book;
+    BlankBoard blank = BlankBoard::Cleared;
+    const char* legacyPrefix = "drawing_pack_"; // what the older release's file names hold
+    ColoringEdition edition = ColoringEdition::First;
+    int targetFrameRate = 120; // what `FpsLimit` fixes; its meter shows at 120 only
+    ToolPress toolPress = ToolPress::PaletteOnly;
+    bool paletteSelectSound = false; // the palette button plays the select sound, not the open one
 };
 
 const PaintBookProfile& OnePictureBook();
 const PaintBookProfile& GalleryBook();
+// The drawing book whose drawing is named after its book and item, on a board with a frame.
+const PaintBookProfile& FramedDrawingBook();
+// The gallery of outline pictures.
+const PaintBookProfile& OutlineGalleryBook();
+// The colouring book's painting screen (its pattern tiles take the pattern's scale itself).
+const PaintBookProfile& ColoringPageBook();
+// The colouring book's second edition.
+const PaintBookProfile& ColoringGalleryBook();
 
 } // namespace GameContents::PaintBook

@@ -1,6 +1,7 @@
 #include "GameContents/paint_book/PaintablesController.h"
 
 #include "GameContents/paint_book/Paintable.h"
+#include "GameContents/paint_book/ColoringPage.h"
 #include "GameContents/paint_book/SaveLoadManager.h"
 
 #include "engine/assets/Instantiate.h"
@@ -19,7 +20,7 @@ void PaintablesController::Start()
         engine::Log::Warning("[PaintablesController] no tile template");
         return;
     }
-    const engine::Camera* cam = loadManager ? loadManager->cam.Get() : nullptr;
+    const engine::Camera* cam = loadManager ? loadManager->cam.Get() : load ? load->cam.Get() : nullptr;
     for (int gx = 0; gx < Paintable::kGrid; ++gx)
         for (int gy = 0; gy < Paintable::kGrid; ++gy) {
             auto* tile = engine::Instantiate(blueprint, GetTransform());
@@ -28,6 +29,11 @@ void PaintablesController::Start()
             paintables.push_back(tile);
         }
     if (!profile->tilesLeftOn) GetSceneObject()->SetActive(false);
+}
+
+void PaintablesController::WaitInput()
+{
+    if (auto* block = blockInput.Get()) block->SetActive(false);
 }
 
 } // namespace GameContents::PaintBook

@@ -48,7 +48,9 @@ void ParticleSystemController::ChangeParticleColor()
 
 engine::Vector3 DisplayParticles::PointerInWorld() const
 {
-    engine::Vector3 at = cam ? cam->ScreenToWorldPoint(engine::Input::MousePosition()) : engine::Input::MousePosition();
+    // Without a camera of its own the surface takes the main one.
+    const engine::Camera* view = cam ? cam.Get() : engine::Camera::Main();
+    engine::Vector3 at = view ? view->ScreenToWorldPoint(engine::Input::MousePosition()) : engine::Input::MousePosition();
     at.z = -0.1f;
     return at;
 }

@@ -1,12 +1,14 @@
 #include "GameContents/paint_book/SaveLoadManager.h"
 
 #include "GameContents/paint_book/AudioControllerForThisGame.h"
+#include "GameContents/paint_book/ColoringPage.h"
 #include "GameContents/paint_book/DataManager.h"
 #include "GameContents/paint_book/MainStage.h"
 #include "GameContents/paint_book/Manager.h"
 #include "GameContents/paint_book/Paintable.h"
 #include "GameContents/paint_book/PaintablesController.h"
 #include "GameContents/paint_book/TexturesUtilities.h"
+#include "GameContents/paint_book/TrashButton.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -15,6 +17,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -36,22 +40,23 @@ namespace GameContents::PaintBook {
 namespace fs = std::filesystem;
 
 namespace {
-bool Exists(const fs::path& file)
-{
-    std::error_code ec;
-    return fs::is_regular_file(file, ec);
-}
-
+bool Exists(const fs::path& file) { return TexturesUtilities::PictureExists(file); }
 float Now() { return float(engine::Time::TimeSinceStart()); }
 
-// Every paintable texture of the scene back to its start, without undo or redo states.
-void ClearAllPaint()
+// The older drawing books put their game's name before the item; the colouring books nothing.
+std::string LegacyInfix(const PaintBookProfile& profile, const std::string& gameNameIdCindral)
 {
-    for (auto* texture : engine::PaintableTexture::Instances()) {
-        texture->Clear();
-        texture->ClearStates();
-    }
+    return profile.book == BookForm::StrokeGallery ? std::string() : gameNameIdCindral;
 }
+
+// A byte copy of an older file into a missing target; the older file stays.
+void CopyInto(const std::string& from, const fs::path& to)
+{
+    const auto bytes = engine::Files::Read(from);
+    if (!bytes || !engine::Files::WriteAtomic(to, *bytes)) engine::Log::Error("[SaveLoadManager] could not copy " + from);
+}
+
+void ClearAllPaint() { TrashButton::ClearEveryPaintable(); }
 
 // Decodes a picture file of our own folder; one that does not decode is kept aside and read as
 // missing.
@@ -107,30 +112,135 @@ fs::path SaveLoadManager::IconPath(const std::string& name) const { return path 
 
 fs::path SaveLoadManager::OldPicturePath(const std::string& item) const
 {
-    return engine::Application::PersistentDataPath().string() + "/drawing_pack_" + std::to_string(indexPack) +
-           "_image_image" + item + "_main_image.png";
+    return engine::Application::PersistentDataPath().string() + "/" + profile->legacyPrefix + std::to_string(indexPack) +
+           "_image_" + LegacyInfix(*profile, gameNameIdCindral) + item + "_main_image.png";
 }
 
 fs::path SaveLoadManager::OldIconPath(const std::string& item) const
 {
-    return engine::Application::PersistentDataPath().string() + "/drawing_pack_" + std::to_string(indexPack) +
-           "_image_image" + item + "_icon.png";
+    return engine::Application::PersistentDataPath().string() + "/" + profile->legacyPrefix + std::to_string(indexPack) +
+           "_image_" + LegacyInfix(*profile, gameNameIdCindral) + item + "_icon.png";
 }
 
-void SaveLoadManager::Load() { Load(gameNameId); }
+std::string SaveLoadManager::OnePictureName() const
+{
+    return profile->names == OnePictureNames::BookAndItem ? gameNameId + indexItem : gameNameId;
+}
+
+void SaveLoadManager::Load() { Load(OnePictureName()); }
 
 void SaveLoadManager::Load(const std::string& name)
 {
     _loadDone = false;
-    StartRoutine(LoadRoutine(name));
+    if (profile->book == BookForm::OutlineGallery) StartRoutine(OutlineLoadRoutine(name));
+    else StartRoutine(LoadRoutine(name));
+}
+
+void SaveLoadManager::ShowUnderlay(const std::shared_ptr<engine::Texture2D>& texture)
+{
+    auto* underlay = spriteRendererPaintable.Get();
+    if (!underlay || !texture) return;
+    const float w = float(texture->Width()), h = float(texture->Height());
+    underlay->SetSprite(engine::Sprite::Create(texture, engine::Rect(0, 0, w, h), {0.5f, 0.5f}, 100));
+    const float scale = (cam ? cam->OrthographicSize() : 5.0f) * 200 / float(engine::Screen::Height());
+    underlay->GetTransform()->SetLocalScale({scale, scale, scale});
+    underlay->SetEnabled(true);
+    garbageCollectorT.push_back(texture);
+}
+
+bool SaveLoadManager::RenderUnderlay(bool nonReadable)
+{
+    auto* camera = cam.Get();
+    if (!camera) {
+        engine::Log::Error("[SaveLoadManager] no capture camera for the board");
+        return false;
+    }
+    const int w = engine::Screen::Width(), h = engine::Screen::Height();
+    camera->SetEnabled(true);
+    auto target = std::make_shared<engine::RenderTexture>(w, h, profile->blank == BlankBoard::RenderedFrame ? 16 : 0);
+    target->SetName("screenTexture");
+    camera->SetTargetTexture(target);
+    engine::RenderTexture::SetActive(target);
+    camera->Render();
+    auto texture = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
+    texture->ReadPixels(engine::Rect(0, 0, float(w), float(h)), 0, 0, false);
+    texture->Apply(false, nonReadable);
+    engine::RenderTexture::SetActive(nullptr);
+    camera->SetTargetTexture(nullptr);
+    camera->SetEnabled(false);
+    ShowUnderlay(texture);
+    return true;
+}
+
+void SaveLoadManager::SetTexturePaintable()
+{
+    garbageCollectorT.clear();
+    garbageCollectorRT.clear();
+    ClearUnderlay();
+    ClearAllPaint();
+    if (profile->blank != BlankBoard::RenderedFrame) return;
+    if (frame) frame->SetActive(true);
+    if (auto* underlay = spriteRendererPaintable.Get()) underlay->SetEnabled(false);
+    RenderUnderlay(false);
+    if (frame) frame->SetActive(false);
+}
+
+bool SaveLoadManager::ShowOutline(const std::string& name, bool nonReadable)
+{
+    for (size_t s = 0; s < textures.size(); ++s) {
+        if (!textures[s] || textures[s]->Name() != name) continue;
+        if (s >= strokes.size() || !strokes[s] || !stroke) {
+            engine::Log::Warning("[SaveLoadManager] the picture " + name + " has no outline");
+            return false;
+        }
+        stroke->GetSceneObject()->SetActive(true);
+        stroke->SetSprite(strokes[s]);
+        RenderUnderlay(nonReadable);
+        stroke->GetSceneObject()->SetActive(false);
+        return true;
+    }
+    return false;
+}
+
+engine::Routine SaveLoadManager::OutlineLoadRoutine(std::string name)
+{
+    textureName = name;
+    const fs::path picture = PicturePath(name);
+    if (!DataManager::cindralCaches().empty() && !Exists(picture))
+        co_await engine::WaitUntil{[this, name] { return MoveOldCache(name); }};
+    ClearUnderlay();
+    ClearBoard();
+    co_await engine::WaitForSeconds{0.01f};
+    std::erase_if(spritesIcon, [&name](const auto& p) { return p && p->Name() == name; });
+    bool shown = false;
+    if (Exists(picture)) {
+        auto texture = TexturesUtilities::LoadAndResize(picture, engine::Screen::Width(), engine::Screen::Height(), false);
+        if (texture) {
+            ShowUnderlay(texture);
+            shown = true;
+        } else {
+            engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
+        }
+        if (stroke) stroke->GetSceneObject()->SetActive(false);
+    }
+    if (!shown) {
+        // Without a drawing of its own (or with one that does not read) the picture opens on its outline.
+        co_await engine::WaitForSeconds{0.1f};
+        ShowOutline(name, false);
+    }
+    co_await engine::WaitForSeconds{0.1f};
+    BoardOn();
+    if (eventSystem) eventSystem->SetEnabled(true);
+    _loadDone = true;
 }
 
 engine::Routine SaveLoadManager::LoadRoutine(std::string name)
 {
-    const bool gallery = profile->book == BookForm::Gallery;
+    const bool gallery = profile->book == BookForm::Gallery || profile->book == BookForm::StrokeGallery;
     const fs::path picture = PicturePath(name);
     if (!DataManager::cindralCaches().empty() && !Exists(picture)) {
         const std::string item = gallery ? name : indexItem;
+        if (frame) frame->SetActive(false);
         co_await engine::WaitUntil{[this, item] { return MoveOldCache(item); }};
     }
     if (!gallery) {
@@ -139,28 +249,31 @@ engine::Routine SaveLoadManager::LoadRoutine(std::string name)
         ClearUnderlay();
         ClearBoard();
     }
+    bool shown = false;
     if (Exists(picture)) {
         engine::Log::Info(name + " exists");
         const int w = engine::Screen::Width(), h = engine::Screen::Height();
         auto texture = TexturesUtilities::LoadAndResize(picture, w, h, false);
         if (!texture) {
             engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
-        } else if (auto* underlay = spriteRendererPaintable.Get()) {
-            underlay->SetSprite(engine::Sprite::Create(texture, engine::Rect(0, 0, float(w), float(h)), {0.5f, 0.5f}, 100));
-            const float scale = (cam ? cam->OrthographicSize() : 5.0f) * 200 / float(h);
-            underlay->GetTransform()->SetLocalScale({scale, scale, scale});
-            garbageCollectorT.push_back(texture);
+        } else {
+            if (frame) frame->SetActive(false);
+            ShowUnderlay(texture);
+            shown = true;
         }
     }
+    if (!shown && !gallery && profile->blank == BlankBoard::RenderedFrame) SetTexturePaintable();
     if (gallery) co_await engine::WaitForSeconds{0.4f};
     _loadDone = true;
     if (gallery && _stageOpened) BoardOn();
+    // A picture opens with its tiles taking touches again (the last save switched them off).
+    if (profile->book == BookForm::StrokeGallery) SetBoardColliders(true);
 }
 
 void SaveLoadManager::StageOpened()
 {
     _stageOpened = true;
-    if (profile->book == BookForm::Gallery && _loadDone) BoardOn();
+    if ((profile->book == BookForm::Gallery || profile->book == BookForm::StrokeGallery) && _loadDone) BoardOn();
 }
 
 void SaveLoadManager::BoardOn()
@@ -172,24 +285,26 @@ bool SaveLoadManager::MoveOldCache(const std::string& item)
 {
     const std::string oldPicture = OldPicturePath(item).string();
     const std::string oldIcon = OldIconPath(item).string();
-    const bool gallery = profile->book == BookForm::Gallery;
-    const std::string name = gallery ? item : gameNameId;
+    const bool gallery = profile->book != BookForm::OnePicture;
+    const std::string name = gallery ? item : OnePictureName();
     auto& caches = DataManager::cindralCaches();
     for (size_t i = 0; i < caches.size();) {
         if (caches[i] == oldPicture) {
-            if (!Exists(PicturePath(name))) UpdateMoweTexture(oldPicture, PicturePath(name));
-        } else if (gallery && caches[i] == oldIcon) {
-            if (!Exists(IconPath(name))) {
-                const auto bytes = engine::Files::Read(oldIcon);
-                if (!bytes || !engine::Files::WriteAtomic(IconPath(name), *bytes))
-                    engine::Log::Error("[SaveLoadManager] could not copy " + oldIcon);
+            // Never over a newer picture; the colouring stage's older pictures are taken as they are.
+            if (!Exists(PicturePath(name))) {
+                if (profile->book == BookForm::StrokeGallery) CopyInto(oldPicture, PicturePath(name));
+                else UpdateMoweTexture(oldPicture, PicturePath(name));
             }
+        } else if (gallery && caches[i] == oldIcon) {
+            if (!Exists(IconPath(name))) CopyInto(oldIcon, IconPath(name));
         } else {
             ++i;
             continue;
         }
         engine::Log::Info("OLD CACHE MOVED SUCCESSFULLY");
         caches.erase(caches.begin() + std::ptrdiff_t(i));
+        // The outline gallery moves one file a call: its gallery asks once per picture, its opening again.
+        if (profile->book == BookForm::OutlineGallery) break;
     }
     return true;
 }
@@ -226,7 +341,7 @@ std::shared_ptr<engine::Sprite> SaveLoadManager::LoadIcons(const std::string& na
     std::erase_if(spritesIcon, named);
     std::erase_if(texturesIcon, named);
     std::erase_if(garbageCollectorT, named);
-    const fs::path icon = profile->book == BookForm::Gallery ? IconPath(name) : IconPath(gameNameId);
+    const fs::path icon = profile->book != BookForm::OnePicture ? IconPath(name) : IconPath(gameNameId);
     if (!Exists(icon)) return nullptr;
     auto texture = DecodeOwn(icon, !profile->iconsReadable);
     if (!texture) return nullptr;
@@ -245,18 +360,13 @@ void SaveLoadManager::EnabledInput() { StartRoutine(InputRoutine()); }
 engine::Routine SaveLoadManager::InputRoutine()
 {
     co_await engine::WaitForSeconds{0.5f};
+    // The outline gallery's opening gives input back itself.
+    if (profile->book == BookForm::OutlineGallery) co_return;
     if (eventSystem) eventSystem->SetEnabled(true);
     if (profile->book == BookForm::OnePicture) BoardOn();
 }
 
-void SaveLoadManager::SetTrashAlpha(float alpha)
-{
-    auto* image = btnTrash ? btnTrash->GetComponent<engine::Image>() : nullptr;
-    if (!image) return;
-    auto c = image->Color();
-    c.a = alpha;
-    image->SetColor(c);
-}
+void SaveLoadManager::SetTrashAlpha(float alpha) { TrashButton::SetAlpha(btnTrash.Get(), alpha); }
 
 void SaveLoadManager::ClearUnderlay()
 {
@@ -278,19 +388,33 @@ void SaveLoadManager::ClearAll()
 {
     const float now = Now();
     const float elapsed = now - theTime;
+    const bool outlines = profile->book == BookForm::OutlineGallery;
+    // The outline gallery's trash only clears a picture of its own back to its outline.
+    if (outlines && std::none_of(textures.begin(), textures.end(),
+                                 [this](const auto& t) { return t && t->Name() == textureName; }))
+        return;
     theTime = now;
     if (elapsed <= kDoublePress) {
         engine::Log::Info("double Click");
-        ClearUnderlay();
-        if (profile->book == BookForm::OnePicture) garbageCollectorT.clear();
-        ClearAllPaint();
+        if (outlines) {
+            garbageCollectorT.clear();
+            ClearUnderlay();
+            ClearAllPaint();
+            ShowOutline(textureName, true);
+        } else if (profile->book == BookForm::OnePicture && profile->blank == BlankBoard::RenderedFrame) {
+            SetTexturePaintable();
+        } else {
+            ClearUnderlay();
+            if (profile->book == BookForm::OnePicture) garbageCollectorT.clear();
+            ClearAllPaint();
+        }
         if (btnUndo) btnUndo->SetInteractable(false);
         SetTrashAlpha(kTrashIdleAlpha);
         engine::Tweens::KillTarget(GetTransform());
     } else {
         engine::Log::Info("Click");
         SetTrashAlpha(1);
-        engine::DOMoveZ(GetTransform(), 0, kDoublePress).OnComplete([this] { SetTrashAlpha(kTrashIdleAlpha); });
+        TrashButton::Arm(GetTransform(), btnTrash.Get());
     }
     theTime = now;
 }
@@ -299,10 +423,44 @@ void SaveLoadManager::SaveImage()
 {
     if (processSave) return;
     processSave = true;
+    if (profile->book == BookForm::StrokeGallery) {
+        // No touch paints while the picture is written.
+        SetBoardColliders(false);
+        StartRoutine(StrokeGallerySaveRoutine());
+        return;
+    }
     StartRoutine(SaveRoutine());
 }
 
-bool SaveLoadManager::RenderAndWrite(const std::string& name)
+void SaveLoadManager::SetBoardColliders(bool on)
+{
+    if (!paintable) return;
+    for (auto& tile : paintable->paintables)
+        if (tile)
+            for (auto* collider : tile->GetSceneObject()->GetComponents<engine::Collider>()) collider->SetEnabled(on);
+}
+
+engine::Routine SaveLoadManager::StrokeGallerySaveRoutine()
+{
+    const std::string name = manager ? manager->textureName : std::string();
+    engine::PaintStateManager::ClearAllStates();
+    if (!engine::Files::IsPlainFileName(name) || !RenderAndWrite(name, name))
+        engine::Log::Error("[SaveLoadManager] the picture was not saved");
+    if (mainStage) mainStage->UpdateIcons(name);
+    if (_loaderHelper) _loaderHelper->RemoveMask();
+    if (currentStage) currentStage->SetActive(false);
+    _stageOpened = false;
+    engine::Resources::UnloadUnusedAssets();
+    const float delay = MainStage::StageDelay(engine::SystemInfo::SystemMemorySize());
+    co_await engine::WaitForSeconds{delay};
+    ClearUnderlay();
+    ClearBoard();
+    if (previousStage) previousStage->SetActive(true);
+    // Back in the gallery the child can leave again.
+    GameEventManager::TriggerShowButtonBack(0);
+}
+
+bool SaveLoadManager::RenderAndWrite(const std::string& name, const std::string& iconName)
 {
     auto* camera = cam.Get();
     if (!camera) {
@@ -318,7 +476,7 @@ bool SaveLoadManager::RenderAndWrite(const std::string& name)
     // The centre square whose side is the screen's height; on a portrait screen, its width.
     const int side = std::min(w, h);
     const bool icon =
-        picture && TexturesUtilities::CropResizeSave(target, IconPath(name), {side, side}, {kIconSide, kIconSide});
+        picture && TexturesUtilities::CropResizeSave(target, IconPath(iconName), {side, side}, {kIconSide, kIconSide});
     camera->SetTargetTexture(nullptr);
     engine::RenderTexture::ReleaseTemporary(target);
     camera->SetEnabled(false);
@@ -337,7 +495,7 @@ engine::Routine SaveLoadManager::SaveRoutine()
         if (audioControllerForThis) audioControllerForThis->OpenMenuSoundEffect();
         engine::PaintStateManager::ClearAllStates();
         co_await engine::WaitForSeconds{0.3f};
-        if (!RenderAndWrite(gameNameId)) {
+        if (!RenderAndWrite(OnePictureName(), gameNameId)) {
             // The child is never trapped by a failed write: the older picture stays and the book closes.
             engine::Log::Error("[SaveLoadManager] the picture was not saved");
             processSave = false;
@@ -349,12 +507,12 @@ engine::Routine SaveLoadManager::SaveRoutine()
     }
     engine::PaintStateManager::ClearAllStates();
     if (audioControllerForThis) audioControllerForThis->OpenMenuSoundEffect();
-    if (manager) garbageCollectorRT.push_back(manager->SaveOn());
+    if (manager && profile->book == BookForm::Gallery) garbageCollectorRT.push_back(manager->SaveOn());
     co_await engine::WaitForSeconds{0.3f};
     const std::string name = manager ? manager->textureName : std::string();
     const bool plain = engine::Files::IsPlainFileName(name);
     if (!plain) engine::Log::Error("[SaveLoadManager] \"" + name + "\" is no picture name");
-    const bool written = plain && RenderAndWrite(name);
+    const bool written = plain && RenderAndWrite(name, name);
     if (!written) {
         engine::Log::Error("[SaveLoadManager] the picture was not saved");
         processSave = false;

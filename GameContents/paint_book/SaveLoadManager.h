@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/paint_book/PaintBookProfile.h"
+#include "GameContents/paint_book/TrashButton.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -24,6 +25,7 @@ class Texture2D;
 namespace GameContents::PaintBook {
 
 class AudioControllerForThisGame;
+class LoaderHelper;
 class MainStage;
 class Manager;
 class PaintablesController;
@@ -33,8 +35,8 @@ class PaintablesController;
 // the two-press clear-all and when touch input is on.
 class SaveLoadManager : public engine::Behaviour {
 public:
-    static constexpr float kDoublePress = 2.5f;
-    static constexpr float kTrashIdleAlpha = 0.65f;
+    static constexpr float kDoublePress = TrashButton::kDoublePress;
+    static constexpr float kTrashIdleAlpha = TrashButton::kIdleAlpha;
     static constexpr int kIconSide = 300;
 
     const PaintBookProfile* profile = &OnePictureBook();
@@ -46,7 +48,16 @@ public:
     engine::Ref<Manager> manager;
     std::string gameNameId;
     int indexPack = 0;
-    std::string indexItem;
+    std::string indexItem;              // the one-picture book's item ("itemName" in its scene)
+    std::string textureName;            // the outline gallery's open picture
+    std::string gameNameIdCindral = "image"; // the older release's game name inside its file names
+    engine::Ref<engine::SceneObject> frame; // shown only while the blank board is rendered
+    // The outline gallery's pictures (each named after its picture) and their outlines, index for
+    // index; `stroke` shows one outline while the capture camera renders it.
+    std::vector<std::shared_ptr<engine::Texture2D>> textures;
+    std::vector<std::shared_ptr<engine::Sprite>> strokes;
+    engine::Ref<engine::SpriteRenderer> stroke;
+    engine::Ref<LoaderHelper> _loaderHelper; // the plain gallery stage's picture placer
     engine::Ref<PaintablesController> paintable;
     engine::Ref<AudioControllerForThisGame> audioControllerForThis;
     engine::Ref<engine::SpriteRenderer> spriteRendererPaintable;
@@ -69,7 +80,9 @@ public:
             "indexItem", indexItem)("paintable", paintable)("audioControllerForThis", audioControllerForThis)(
             "spriteRendererPaintable", spriteRendererPaintable)("eventSystem", eventSystem)(
             "previousStage", previousStage)("currentStage", currentStage)("mainStage", mainStage)("btnUndo", btnUndo)(
-            "btnTrash", btnTrash);
+            "btnTrash", btnTrash)("itemName", indexItem)("gameNameIdCindral", gameNameIdCindral)("frame", frame)(
+            "textures", textures)("strokes", strokes)("stroke", stroke)(
+            "_loaderHelper", _loaderHelper);
     }
 
     void Load();
@@ -80,6 +93,12 @@ public:
     void EnabledSAveProcess() { processSave = false; }
     std::shared_ptr<engine::Sprite> LoadIcons(const std::string& name);
     bool PreloadCashe(const std::string& index) { return MoveOldCache(index); }
+    bool MoveOldCache(const std::string& item);
+
+    // The one-picture book's drawing file name (without folder and extension).
+    std::string OnePictureName() const;
+    // Puts the blank board under the tiles: cleared, or rendered with the frame as the profile says.
+    void SetTexturePaintable();
 
     // The drawing stage has opened (the gallery's board comes on once its load is done too).
     void StageOpened();
@@ -103,9 +122,17 @@ private:
     engine::Routine LoadRoutine(std::string name);
     engine::Routine SaveRoutine();
     engine::Routine InputRoutine();
-    bool MoveOldCache(const std::string& item);
     // Renders the drawing camera once and writes the picture and its icon; false on a failed write.
-    bool RenderAndWrite(const std::string& name);
+    bool RenderAndWrite(const std::string& pictureName, const std::string& iconName);
+    engine::Routine OutlineLoadRoutine(std::string name);
+    // Renders the capture camera once into a new texture shown as the underlay; false without a camera.
+    bool RenderUnderlay(bool nonReadable);
+    // The outline of a picture of `textures` rendered as the underlay; false when it has none.
+    bool ShowOutline(const std::string& name, bool nonReadable);
+    void ShowUnderlay(const std::shared_ptr<engine::Texture2D>& texture);
+    // The board's tiles take touches or not.
+    void SetBoardColliders(bool on);
+    engine::Routine StrokeGallerySaveRoutine();
     void ClearBoard();
     void ClearUnderlay();
     void SetTrashAlpha(float alpha);

@@ -57,6 +57,12 @@ TexturesUtilities::Texture2DPtr TexturesUtilities::CreateTextureFromRT(const Ren
     return result;
 }
 
+bool TexturesUtilities::PictureExists(const std::filesystem::path& fullPath)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(fullPath, ec);
+}
+
 bool TexturesUtilities::WritePng(const engine::Texture2D& texture, const std::filesystem::path& fullPath)
 {
     const auto png = texture.EncodeToPNG();

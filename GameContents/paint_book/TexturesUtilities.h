@@ -45,6 +45,8 @@ public:
                                       bool isNotReadable);
     // Writes the PNG of `texture` atomically; false (logged) on failure.
     static bool WritePng(const engine::Texture2D& texture, const std::filesystem::path& fullPath);
+    // Whether a picture file is there (a folder of that name is not).
+    static bool PictureExists(const std::filesystem::path& fullPath);
 };
 
 } // namespace GameContents::PaintBook

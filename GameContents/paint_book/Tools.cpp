@@ -13,6 +13,9 @@ namespace GameContents::PaintBook {
 void Tools::Start()
 {
     if (auto* panel = engine::SceneObject::Find("GamePanel")) manager = panel->GetComponent<Manager>();
+    // A button the scene left unwired takes the scene's sounds and tool state.
+    if (!audioManager) audioManager = engine::SceneObject::FindObjectOfType<AudioControllerForThisGame>(true);
+    if (!toolsManager) toolsManager = engine::SceneObject::FindObjectOfType<ToolsManager>(true);
 }
 
 void Tools::ToolReset() { AnimationTween::ItemDown(GetTransform()); }
@@ -45,7 +48,8 @@ void Tools::UpdateBrushes(int index)
 
 void Tools::OnPointerDown(engine::PointerEventData&)
 {
-    if (id == 0)
+    const bool stops = profile->toolPress == ToolPress::Any || (profile->toolPress == ToolPress::PaletteOnly && id == 0);
+    if (stops)
         if (auto* m = manager.Get()) m->ActivateMainBrush(false);
 }
 
@@ -55,7 +59,10 @@ void Tools::OnPointerClick(engine::PointerEventData&)
     auto* audio = audioManager.Get();
     if (!tools || id < 0 || id > 7) return;
     if (id == 0) {
-        if (audio) audio->OpenSoundEffect();
+        if (audio) {
+            if (profile->paletteSelectSound) audio->SelectSoundEffect();
+            else audio->OpenSoundEffect();
+        }
         const std::string& tool = tools->CurrentTool();
         if (tool == "color")
             tools->OpenPaletteColor();

@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/paint_book/PaintBookProfile.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
@@ -13,6 +15,7 @@ class ToolsManager;
 // A tool button (id 0: the palette; 1-7: the painting tools).
 class Tools : public engine::Behaviour, public engine::IPointerClickHandler, public engine::IPointerDownHandler {
 public:
+    const PaintBookProfile* profile = &OnePictureBook();
     int id = 0;
     engine::Ref<ToolsManager> toolsManager;
     engine::Ref<Manager> manager;

@@ -4,6 +4,7 @@
 #include "GameContents/paint_book/AudioControllerForThisGame.h"
 #include "GameContents/paint_book/CircleItem.h"
 #include "GameContents/paint_book/Manager.h"
+#include "GameContents/paint_book/ColoringPage.h"
 #include "GameContents/paint_book/SaveLoadManager.h"
 #include "GameContents/paint_book/Tools.h"
 
@@ -70,6 +71,7 @@ void ToolsManager::UpdateOnEnable()
         toolsList[0]->UpdateBrushes(0);
     }
     if (auto* save = saveLoadManager.Get()) save->EnabledInput();
+    else if (auto* page = load.Get()) page->EnabledInput();
     UpdateColor();
 }
 

@@ -22,6 +22,7 @@ namespace GameContents::PaintBook {
 
 class AudioControllerForThisGame;
 class CircleItem;
+class Load;
 class Manager;
 class SaveLoadManager;
 class Tools;
@@ -37,6 +38,7 @@ public:
     engine::Ref<Patterns> patterns;
     engine::Ref<Manager> manager;
     engine::Ref<SaveLoadManager> saveLoadManager;
+    engine::Ref<Load> load; // the colouring page's, in place of the save manager
     std::vector<engine::Ref<engine::Image>> pouringList;
     std::vector<engine::Ref<engine::Image>> frameList;
     engine::Ref<engine::Image> patternsTool;
@@ -67,7 +69,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("paintColor", paintColor)("shines", shines)("patterns", patterns)("saveLoadManager", saveLoadManager)(
+        v("paintColor", paintColor)("shines", shines)("patterns", patterns)("saveLoadManager", saveLoadManager)("load", load)(
             "pouringList", pouringList)("frameList", frameList)("patternsTool", patternsTool)("shinesTool", shinesTool)(
             "eraser", eraser)("circleItem", circleItem)("toolsList", toolsList)("palette", palette)("grid", grid)(
             "content", content)("circleBlueprint", circleBlueprint)("audioManager", audioManager)(

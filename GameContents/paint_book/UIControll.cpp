@@ -3,6 +3,7 @@
 #include "GameContents/paint_book/AnimationTween.h"
 #include "GameContents/paint_book/Manager.h"
 #include "GameContents/paint_book/ParticleSystemController.h"
+#include "GameContents/paint_book/ColoringPage.h"
 #include "GameContents/paint_book/SaveLoadManager.h"
 
 #include "engine/core/Log.h"
@@ -64,6 +65,7 @@ void UIControll::OnPointerDown(engine::PointerEventData& eventData)
     }
     if (manager) manager->ActivateMainBrush(true);
     if (saveLoadManager && saveLoadManager->btnUndo) saveLoadManager->btnUndo->SetInteractable(true);
+    else if (load && load->btnUndo) load->btnUndo->SetInteractable(true);
     engine::Log::Info("hide");
     HidePanels();
 }

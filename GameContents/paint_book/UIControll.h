@@ -7,6 +7,7 @@
 
 namespace GameContents::PaintBook {
 
+class Load;
 class Manager;
 class SaveLoadManager;
 
@@ -22,11 +23,12 @@ public:
     bool isUIVisible = true;
     engine::Ref<Manager> manager;
     engine::Ref<SaveLoadManager> saveLoadManager;
+    engine::Ref<Load> load; // the colouring page's, in place of the save manager
 
     template <class V>
     void Fields(V& v)
     {
-        v("userInterTools", userInterTools)("userInterButton", userInterButton)("saveLoadManager", saveLoadManager);
+        v("userInterTools", userInterTools)("userInterButton", userInterButton)("saveLoadManager", saveLoadManager)("load", load);
     }
 
     void OnPointerDown(engine::PointerEventData& eventData) override;

@@ -26,6 +26,11 @@ const char* StatusName(engine::AsyncOperationStatus status)
 }
 } // namespace
 
+void LogLoaded(const std::string& typeName, engine::AsyncOperationStatus status)
+{
+    engine::Log::Info("[" + typeName + "] has loaded. Status: " + StatusName(status));
+}
+
 Loader::Loader(const GameTemplateData& templateData, Form form) : _form(form), _alive(std::make_shared<Loader*>(this))
 {
     _gameType = templateData.id;
@@ -62,13 +67,9 @@ std::vector<std::string> Loader::SoundKeys(const std::string& id, const MiniGame
 template <class T>
 void Loader::Load(const std::string& key)
 {
-    auto handle = engine::AssetDelivery::LoadAssetOfTypeAsync(std::type_index(typeid(T)), key);
-    _handles.push_back(handle);
-    std::weak_ptr<Loader*> alive = _alive;
-    handle.Completed([alive](engine::AsyncOperationHandle<std::shared_ptr<void>> done) {
-        auto owner = alive.lock();
-        Loader* self = owner ? *owner : nullptr;
-        if (!self) return;
+    LoadByKey<Loader>(std::type_index(typeid(T)), key, _handles, _alive,
+                      [](Loader& owner, engine::AsyncOperationHandle<std::shared_ptr<void>> done) {
+        Loader* self = &owner;
         const auto status = done.Status();
         if constexpr (std::is_same_v<T, engine::SpriteAtlas>) {
             self->LoadSpriteHandler(status, std::static_pointer_cast<engine::SpriteAtlas>(done.Result()));
@@ -94,7 +95,7 @@ void Loader::LoadConfigs()
 void Loader::LoadConfigsHandler(const std::string& typeName, engine::AsyncOperationStatus status,
                                 const std::shared_ptr<void>& asset, bool isGameConfig)
 {
-    engine::Log::Info("[" + typeName + "] has loaded. Status: " + StatusName(status));
+    LogLoaded(typeName, status);
     if (status != engine::AsyncOperationStatus::Succeeded || !asset) return;
     ++_count;
     if (isGameConfig) {

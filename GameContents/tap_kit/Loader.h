@@ -2,11 +2,14 @@
 #include "GameContents/tap_kit/MainConfig.h"
 #include "GameContents/tap_kit/MiniGameData.h"
 
+#include "engine/assets/AssetDelivery.h"
 #include "engine/assets/AsyncOperationHandle.h"
 #include "engine/core/Event.h"
 #include "protocol/GameTemplateData.h"
 
+#include <functional>
 #include <memory>
+#include <typeindex>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,26 @@ namespace GameContents::TapKit {
 // A configuration or atlas that fails stops the loading (logged); a clip that fails still
 // counts. The burst form reads the burst fields and common asset, skips the atlas for a
 // skeleton game ("rigbones") and asks for the intro, end and character or number clips.
+// The line every keyed load writes when it completes: "[type] has loaded. Status: ...".
+void LogLoaded(const std::string& typeName, engine::AsyncOperationStatus status);
+
+// Starts loading an asset of `type` by key, keeps its handle in `handles`, and calls `done` with
+// the owner and the completed handle, unless the owner (held through `alive`) has gone by then.
+template <class Owner>
+void LoadByKey(std::type_index type, const std::string& key,
+               std::vector<engine::AsyncOperationHandle<std::shared_ptr<void>>>& handles,
+               const std::shared_ptr<Owner*>& alive,
+               std::function<void(Owner&, engine::AsyncOperationHandle<std::shared_ptr<void>>)> done)
+{
+    auto handle = engine::AssetDelivery::LoadAssetOfTypeAsync(type, key);
+    handles.push_back(handle);
+    std::weak_ptr<Owner*> weak = alive;
+    handle.Completed([weak, done = std::move(done)](engine::AsyncOperationHandle<std::shared_ptr<void>> completed) {
+        auto owner = weak.lock();
+        if (Owner* self = owner ? *owner : nullptr) done(*self, completed);
+    });
+}
+
 class Loader {
 public:
     using Form = MiniGameData::Form;

@@ -6,7 +6,10 @@
 
 #include "GameContents/Plumtide_coloring_b44f1ed6/DefaultGameController.h"
 #include "GameContents/Plumtide_coloring_b44f1ed6/PieceImage.h"
+#include "GameContents/paint_book/ColoringPage.h"
+#include "GameContents/paint_book/MainStage.h"
 #include "GameContents/paint_book/SaveLoadManager.h"
+#include "GameContents/paint_book/SceneManager.h"
 
 #include "engine/core/Application.h"
 #include "engine/render/Texture2D.h"
@@ -14,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Velmora::Cli::test {
@@ -28,11 +32,17 @@ protected:
         SampleFixtureTest::SetUp();
         GameEventManager::OnButtonBackClick().Add(&CountBack);
         Backs() = 0;
+        OnBack() = nullptr;
+        OnShowBack() = nullptr;
+        GameEventManager::OnShowButtonBack().Add(&ShowBack);
         data = engine::test::MakeTempDir("velmora-drawing-data");
     }
     void TearDown() override
     {
         GameEventManager::OnButtonBackClick().Remove(&CountBack);
+        OnBack() = nullptr;
+        GameEventManager::OnShowButtonBack().Remove(&ShowBack);
+        OnShowBack() = nullptr;
         SampleFixtureTest::TearDown();
         std::error_code ec;
         fs::remove_all(data, ec);
@@ -42,7 +52,27 @@ protected:
         static int n = 0;
         return n;
     }
-    static void CountBack() { ++Backs(); }
+    // What a test does when the back trigger comes, before the shell closes the game.
+    static std::function<void()>& OnBack()
+    {
+        static std::function<void()> then;
+        return then;
+    }
+    // What a test does when a book shows the shell's back button.
+    static std::function<void()>& OnShowBack()
+    {
+        static std::function<void()> then;
+        return then;
+    }
+    static void ShowBack(float)
+    {
+        if (OnShowBack()) OnShowBack()();
+    }
+    static void CountBack()
+    {
+        ++Backs();
+        if (OnBack()) OnBack()();
+    }
 
     // Plays the fixture by itself (`--game`) or down the menu road (`--play`) to the script's end.
     void Play(const std::string& id, bool menuRoad, int maxFrames, const std::function<void()>& eachFrame = {})
@@ -80,11 +110,12 @@ protected:
     }
 
     // The picture and its icon are in the book's folder, and nothing else (no temporary).
-    void ExpectPictureAndIcon(const std::string& folder, const std::string& name)
+    void ExpectPictureAndIcon(const std::string& folder, const std::string& name, std::string iconName = {})
     {
+        if (iconName.empty()) iconName = name;
         const fs::path dir = engine::Application::PersistentDataPath() / folder;
         auto picture = Decode(dir / (name + ".png"));
-        auto icon = Decode(dir / (name + "_icon.png"));
+        auto icon = Decode(dir / (iconName + "_icon.png"));
         ASSERT_TRUE(picture) << dir;
         ASSERT_TRUE(icon);
         EXPECT_EQ(picture->Width(), 1920);
@@ -121,6 +152,44 @@ protected:
             }
         EXPECT_GT(coloured, 400) << "painted strokes on the board";
         EXPECT_GT(white, 2000) << "and the white page around them";
+    }
+
+    // Pixels of a strong colour (not white, grey or the dark outline) in a screen area.
+    static int Coloured(const engine::RenderTexture& frame, engine::RectInt area)
+    {
+        int n = 0;
+        for (int y = area.y; y < area.y + area.height; y += 4)
+            for (int x = area.x; x < area.x + area.width; x += 4) {
+                auto c = frame.Texel(x, y);
+                const int hi = std::max({int(c.r), int(c.g), int(c.b)}), lo = std::min({int(c.r), int(c.g), int(c.b)});
+                if (hi - lo > 70) ++n;
+            }
+        return n;
+    }
+
+    // Shoots the frame once the save has begun (`saving`), and checks the painted colour shows on
+    // the board (`board`, screen pixels) among the page's white.
+    void ShootWhenSaving(const std::string& file, bool& shot, const std::function<bool()>& saving, engine::RectInt board,
+                         const std::function<void(const engine::RenderTexture&)>& more = {})
+    {
+        if (shot || !saving()) return;
+        shot = true;
+        auto frame = engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        EXPECT_GT(Coloured(*frame, board), 150) << "the painted colour shows on the board";
+        int white = 0;
+        for (int y = 40; y < frame->Height() - 40; y += 8)
+            for (int x = 260; x < frame->Width() - 260; x += 8) {
+                auto c = frame->Texel(x, y);
+                if (c.r > 245 && c.g > 245 && c.b > 245) ++white;
+            }
+        EXPECT_GT(white, 1500) << "and the white page around it";
+        if (more) more(*frame);
+    }
+
+    static GameContents::PaintBook::SaveLoadManager* SaveManager()
+    {
+        return engine::SceneObject::FindObjectOfType<GameContents::PaintBook::SaveLoadManager>();
     }
 
     fs::path data;
@@ -203,6 +272,175 @@ TEST_F(DrawingSampleTest, ColourByNumberColoursEveryPieceAndFinishesOnce)
 }
 
 TEST_F(DrawingSampleTest, ColourByNumberPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("coloring_by_number", 12000); }
+
+// The colouring book opens on its colouring page with the cat, paints inside it, and its save
+// control writes the picture and icon before it leaves by the shell's back action.
+TEST_F(DrawingSampleTest, TheColouringBookPaintsTheCatSavesAndLeavesByBack)
+{
+    bool shot = false, filesBeforeBack = false;
+    // The page is still there when its save control raises the back trigger: it is shot then.
+    OnBack() = [&] {
+        const fs::path folder = engine::Application::PersistentDataPath() / "coloring_book";
+        std::error_code ec;
+        filesBeforeBack = fs::exists(folder / "coloring_book.png", ec) && fs::exists(folder / "coloring_book_icon.png", ec);
+        ShootWhenSaving(
+            "coloring_book-painted.png", shot, [] { return true; }, {600, 200, 720, 680},
+            [](const engine::RenderTexture& frame) {
+                int dark = 0;
+                for (int y = 160; y < 920; y += 4)
+                    for (int x = 580; x < 1340; x += 4) {
+                        auto c = frame.Texel(x, y);
+                        if (c.r < 80 && c.g < 80 && c.b < 80) ++dark;
+                    }
+                EXPECT_GT(dark, 100) << "the cat's outline is drawn over the paint";
+                int outside = Coloured(frame, {280, 100, 200, 200});
+                EXPECT_EQ(outside, 0) << "no paint outside the cat's shape";
+            });
+    };
+    Play("coloring_book", false, 6000);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(Backs(), 1);
+    EXPECT_TRUE(filesBeforeBack) << "the files are written before the back trigger";
+    EXPECT_TRUE(FinishFrames().empty()) << "a colouring book never finishes";
+    EXPECT_TRUE(log->Contains("[Prefab] has loaded. Status: Succeeded"));
+    ExpectPictureAndIcon("coloring_book", "coloring_book");
+}
+
+TEST_F(DrawingSampleTest, TheColouringBookPlaysDownTheMenuRoadAndLeavesByBackOnce)
+{
+    Play("coloring_book", true, 12000);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    ExpectPictureAndIcon("coloring_book", "coloring_book");
+}
+
+// The drawing board of item "1": drawn, cleared by two trash taps back to its framed blank board,
+// drawn again, saved as the book and item's drawing with the book's icon.
+TEST_F(DrawingSampleTest, TheDrawingBoardDrawsClearsTwiceDrawsAgainAndSaves)
+{
+    bool shot = false;
+    Play("drawing_board", false, 6000, [&] {
+        ShootWhenSaving(
+            "drawing_board-painted.png", shot, [] { return SaveManager() && SaveManager()->processSave; },
+            {400, 150, 1000, 800}, [](const engine::RenderTexture& frame) {
+                auto edge = frame.Texel(30, 540);
+                EXPECT_LT(int(edge.r), 200) << "the board's frame is on the blank board";
+                EXPECT_GT(int(edge.b), 180);
+            });
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(Backs(), 1);
+    EXPECT_EQ(log->Count("double Click"), 1) << "the board was cleared once";
+    EXPECT_TRUE(FinishFrames().empty());
+    ExpectPictureAndIcon("drawing_board", "drawing_board1", "drawing_board");
+}
+
+TEST_F(DrawingSampleTest, TheDrawingBoardPlaysDownTheMenuRoadAndLeavesByBackOnce)
+{
+    Play("drawing_board", true, 12000);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    ExpectPictureAndIcon("drawing_board", "drawing_board1", "drawing_board");
+}
+
+// The outline book opens picture 7 on its outline, draws, clears back to the outline, draws and
+// saves; the gallery's tile 7 then shows the new icon and the child leaves by the shell's back.
+TEST_F(DrawingSampleTest, TheOutlineBookDrawsOnPictureSevensOutlineAndReturnsToItsGallery)
+{
+    bool shot = false, iconSeen = false;
+    int tiles = 0;
+    Play("drawing_outlines", true, 12000, [&] {
+        if (!tiles)
+            if (auto* stage = engine::SceneObject::FindObjectOfType<GameContents::PaintBook::MainStage>())
+                tiles = int(stage->goList.size());
+        ShootWhenSaving(
+            "drawing_outlines-painted.png", shot, [] { return SaveManager() && SaveManager()->processSave; },
+            {400, 150, 1000, 800}, [](const engine::RenderTexture& frame) {
+                int dark = 0;
+                for (int y = 100; y < 980; y += 4)
+                    for (int x = 460; x < 1460; x += 4) {
+                        auto c = frame.Texel(x, y);
+                        if (c.r < 90 && c.g < 90 && c.b < 90) ++dark;
+                    }
+                EXPECT_GT(dark, 100) << "the picture's outline is the board's background";
+            });
+        auto* item = engine::SceneObject::Find("7");
+        auto* frameChild = item && item->GetTransform()->ChildCount() ? item->GetTransform()->GetChild(0) : nullptr;
+        auto* child = frameChild ? frameChild->Find("icon") : nullptr;
+        auto* icon = child ? child->GetSceneObject()->GetComponent<engine::Image>() : nullptr;
+        if (icon && icon->GetSprite() && icon->GetSprite()->Name() == "7" && icon->GetSprite()->GetTexture() &&
+            icon->GetSprite()->GetTexture()->Width() == 300)
+            iconSeen = true;
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(tiles, 15);
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(iconSeen) << "back in the gallery, tile 7 shows the saved icon";
+    EXPECT_EQ(Backs(), 1);
+    EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    ExpectPictureAndIcon("drawing_outlines", "7");
+}
+
+// The second colouring book opens on its gallery, colours the cat and returns to the gallery on
+// the save (the page is shot as the gallery is asked for), whose cat tile then shows the icon.
+TEST_F(DrawingSampleTest, TheSecondColouringBookColoursTheCatAndReturnsToItsGallery)
+{
+    bool shot = false, iconSeen = false;
+    int tiles = 0;
+    OnShowBack() = [&] {
+        if (!engine::SceneObject::FindObjectOfType<GameContents::PaintBook::Save>()) return;
+        ShootWhenSaving("coloring_book_gallery-painted.png", shot, [] { return true; }, {600, 200, 720, 680});
+    };
+    Play("coloring_book_gallery", true, 12000, [&] {
+        auto* cat = engine::SceneObject::Find("cat");
+        auto* parts = cat ? cat->GetComponent<GameContents::PaintBook::IconBlueprints>() : nullptr;
+        if (parts && !tiles) tiles = int(engine::SceneObject::FindObjectsOfType<GameContents::PaintBook::IconBlueprints>().size());
+        if (parts && parts->Icon() && parts->Icon()->GetSprite() && parts->Icon()->GetSprite()->Name() == "cat")
+            iconSeen = true;
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(tiles, 2) << "a tile a picture";
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(iconSeen) << "back in the gallery, the cat's tile shows its icon";
+    EXPECT_EQ(Backs(), 1) << "left by the shell's back button only";
+    EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    EXPECT_TRUE(FinishFrames().empty());
+    ExpectPictureAndIcon("coloring_book_gallery", "cat");
+}
+
+// The colouring book's plain gallery stage opens the cat on its painting stage, saves it, returns
+// to the gallery (the cat's tile with its icon, the back button shown) and is left by back.
+TEST_F(DrawingSampleTest, TheColouringStagesOpenTheCatSaveItAndReturnToTheGallery)
+{
+    bool shot = false, iconSeen = false;
+    int shownBack = 0, paintingFrames = 0;
+    OnShowBack() = [&] { ++shownBack; };
+    Play("coloring_book_stages", true, 12000, [&] {
+        // The fixture's second stroke ends some 240 frames after the painting stage opens, and
+        // its save comes 20 frames later: the shot is taken between the two.
+        auto* panel = engine::SceneObject::Find("GamePanel");
+        if (panel && panel->ActiveInHierarchy() && ++paintingFrames == 245)
+            ShootWhenSaving("coloring_book_stages-painted.png", shot, [] { return true; }, {600, 200, 720, 680});
+        auto* cat = engine::SceneObject::Find("cat");
+        auto* parts = cat ? cat->GetComponent<GameContents::PaintBook::IconBlueprints>() : nullptr;
+        if (parts && parts->Icon() && parts->Icon()->GetSprite() && parts->Icon()->GetSprite()->Name() == "cat")
+            iconSeen = true;
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(iconSeen) << "back in the gallery, the cat's tile shows its icon";
+    EXPECT_GE(shownBack, 2) << "the back button is shown again on the return";
+    EXPECT_EQ(Backs(), 1);
+    EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    ExpectPictureAndIcon("coloring_book_stages", "cat");
+}
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -64,6 +64,10 @@ public:
     // Renders into this texture instead of the screen.
     const std::shared_ptr<RenderTexture>& TargetTexture() const { return _target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> target) { _target = std::move(target); }
+    // Whether the camera skips what scene geometry hides; kept for the games that switch it, it
+    // culls nothing here.
+    bool UseOcclusionCulling() const { return _useOcclusionCulling; }
+    void SetUseOcclusionCulling(bool on) { _useOcclusionCulling = on; }
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
@@ -84,7 +88,7 @@ public:
     {
         v("_orthographic", _orthographic)("_orthographicSize", _orthographicSize)("_fieldOfView", _fieldOfView)(
             "_depth", _depth)("_cullingMask", _cullingMask)("_backgroundColor", _background)("_near", _near)(
-            "_far", _far);
+            "_far", _far)("_useOcclusionCulling", _useOcclusionCulling);
     }
     const char* TypeName() const override { return "Camera"; }
 
@@ -100,6 +104,7 @@ private:
     float _far = 1000.0f;
     float _depth = 0;
     int _cullingMask = -1;
+    bool _useOcclusionCulling = true;
     Color _background{0.19f, 0.3f, 0.47f, 1.0f};
     CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
     Rect _rect{0, 0, 1, 1};

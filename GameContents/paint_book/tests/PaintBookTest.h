@@ -18,7 +18,9 @@
 #include "GameContents/paint_book/Tools.h"
 #include "GameContents/paint_book/UIControll.h"
 
+#include "engine/core/Files.h"
 #include "engine/core/Transform.h"
+#include "protocol/GameEventManager.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
@@ -36,7 +38,30 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 
+#include <filesystem>
+#include <functional>
+
 namespace GameContents::PaintBook::test {
+
+// The back-button events a book raises.
+struct BackEvents {
+    BackEvents()
+    {
+        GameEventManager::OnButtonBackClick().Add(this, &BackEvents::Click);
+        GameEventManager::OnShowButtonBack().Add(this, &BackEvents::Show);
+        GameEventManager::OnHideButtonBack().Add(this, &BackEvents::Hide);
+    }
+    ~BackEvents()
+    {
+        GameEventManager::OnButtonBackClick().Remove(this, &BackEvents::Click);
+        GameEventManager::OnShowButtonBack().Remove(this, &BackEvents::Show);
+        GameEventManager::OnHideButtonBack().Remove(this, &BackEvents::Hide);
+    }
+    void Click() { ++clicks; }
+    void Show(float) { ++shown; }
+    void Hide(float) { ++hidden; }
+    int clicks = 0, shown = 0, hidden = 0;
+};
 
 class PaintBookTest : public CountingKit::test::CountingKitTest {
 protected:
@@ -285,6 +310,48 @@ protected:
     }
 
     void Click(engine::Component* c) { Tap(c); }
+
+    static std::shared_ptr<engine::Texture2D> Decode(const std::filesystem::path& file)
+    {
+        auto bytes = engine::Files::Read(file);
+        auto t = std::make_shared<engine::Texture2D>(1, 1);
+        if (!bytes || !t->LoadImage(bytes->data(), bytes->size())) return nullptr;
+        return t;
+    }
+    // A gallery stage over the drawing screen: a see-through stage with its grid, and a tile
+    // template under the canvas that `dressItem` gives its parts.
+    MainStage* MakeStage(const std::function<void(engine::RectTransform*)>& dressItem)
+    {
+        auto* stageRect = Rect("Gallery", canvas, {0, 0}, {float(kW), float(kH)});
+        ImageOn(stageRect)->SetColor(engine::Color(1, 1, 1, 0));
+        auto* gridRect = Rect("Grid", stageRect, {0, 0}, {900, 1500});
+        gridRect->GetSceneObject()->AddComponent<engine::GridLayoutGroup>()->SetCellSize({250, 250});
+        auto* itemRect = Rect("Item", canvas, {0, 0}, {250, 250});
+        ImageOn(itemRect);
+        dressItem(itemRect);
+        itemRect->GetSceneObject()->SetActive(false);
+        auto* stage = AddWithProfile<MainStage>(stageRect->GetSceneObject());
+        stage->gridMenu = gridRect;
+        stage->icon = itemRect->GetSceneObject();
+        stage->manager = manager;
+        stage->nextStage = manager->GetSceneObject();
+        stage->saveLoadManager = save;
+        stage->audioController = audio;
+        save->mainStage = stage;
+        save->previousStage = stageRect->GetSceneObject();
+        save->currentStage = manager->GetSceneObject();
+        return stage;
+    }
+
+    // A finger down and up on an object's place.
+    void Press(engine::SceneObject* item)
+    {
+        auto at = item->GetTransform()->Position();
+        engine::InputSimulator::TouchDown(0, {at.x, at.y});
+        Step();
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
 
     const PaintBookProfile* profile = &OnePictureBook();
     engine::Camera* mainCamera = nullptr;

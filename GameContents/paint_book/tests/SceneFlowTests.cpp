@@ -16,36 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The back-button events the book raises.
-struct BackEvents {
-    BackEvents()
-    {
-        GameEventManager::OnButtonBackClick().Add(this, &BackEvents::Click);
-        GameEventManager::OnShowButtonBack().Add(this, &BackEvents::Show);
-        GameEventManager::OnHideButtonBack().Add(this, &BackEvents::Hide);
-    }
-    ~BackEvents()
-    {
-        GameEventManager::OnButtonBackClick().Remove(this, &BackEvents::Click);
-        GameEventManager::OnShowButtonBack().Remove(this, &BackEvents::Show);
-        GameEventManager::OnHideButtonBack().Remove(this, &BackEvents::Hide);
-    }
-    void Click() { ++clicks; }
-    void Show(float) { ++shown; }
-    void Hide(float) { ++hidden; }
-    int clicks = 0, shown = 0, hidden = 0;
-};
-
 class SceneFlowTest : public PaintBookTest {
 protected:
     fs::path Folder() const { return engine::Application::PersistentDataPath() / "drawing"; }
-    static std::shared_ptr<engine::Texture2D> Decode(const fs::path& file)
-    {
-        auto bytes = engine::Files::Read(file);
-        auto t = std::make_shared<engine::Texture2D>(1, 1);
-        if (!bytes || !t->LoadImage(bytes->data(), bytes->size())) return nullptr;
-        return t;
-    }
     static int Files(const fs::path& folder)
     {
         int n = 0;
@@ -56,33 +29,9 @@ protected:
     // A gallery whose items are made from a template with an "icon" child.
     MainStage* MakeGallery()
     {
-        auto* stageRect = Rect("Gallery", canvas, {0, 0}, {float(kW), float(kH)});
-        ImageOn(stageRect)->SetColor(engine::Color(1, 1, 1, 0));
-        auto* gridRect = Rect("Grid", stageRect, {0, 0}, {900, 1500});
-        gridRect->GetSceneObject()->AddComponent<engine::GridLayoutGroup>()->SetCellSize({250, 250});
-        auto* itemRect = Rect("Item", canvas, {0, 0}, {250, 250});
-        ImageOn(itemRect);
-        ImageOn(Rect("icon", itemRect, {0, 0}, {200, 200}))->SetRaycastTarget(false);
-        itemRect->GetSceneObject()->SetActive(false);
-        auto* stage = AddWithProfile<MainStage>(stageRect->GetSceneObject());
-        stage->gridMenu = gridRect;
-        stage->icon = itemRect->GetSceneObject();
-        stage->manager = manager;
-        stage->nextStage = manager->GetSceneObject();
-        stage->saveLoadManager = save;
-        stage->audioController = audio;
-        save->mainStage = stage;
-        save->previousStage = stageRect->GetSceneObject();
-        save->currentStage = manager->GetSceneObject();
-        return stage;
-    }
-    void Press(engine::SceneObject* item)
-    {
-        auto at = item->GetTransform()->Position();
-        engine::InputSimulator::TouchDown(0, {at.x, at.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
+        return MakeStage([](engine::RectTransform* item) {
+            ImageOn(Rect("icon", item, {0, 0}, {200, 200}))->SetRaycastTarget(false);
+        });
     }
 };
 
