@@ -43,9 +43,18 @@ void PlayerHelp::OnDisable()
     hooks.ActionBlock.Remove(this, &PlayerHelp::Block);
 }
 
+engine::SceneObject* PlayerHelp::Blocker()
+{
+    if (Context().Profile().voice.blockerFromInstance) {
+        auto* tag = BlockerTag::Instance(Context());
+        return tag ? tag->GetSceneObject() : nullptr;
+    }
+    return blocker.Get();
+}
+
 void PlayerHelp::Block(bool value)
 {
-    if (blocker) blocker->SetActive(value);
+    if (auto* b = Blocker()) b->SetActive(value);
 }
 
 void PlayerHelp::AddHelpMessageToQueue(engine::AudioClipPtr clip, bool wait, Callback callback)
@@ -145,7 +154,7 @@ engine::Routine PlayerHelp::InnerPlay(engine::AudioClipPtr clip, bool wait, Call
     // Where every voice waits for its end, `wait` only asks for the blocker.
     const bool blocks = !policy.everyVoiceWaitsForItsEnd || wait;
     if (policy.everyVoiceWaitsForItsEnd) wait = true;
-    if (blocker && blocks) blocker->SetActive(true);
+    if (auto* b = Blocker(); b && blocks) b->SetActive(true);
     _tokenSource.Cancel();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
@@ -162,10 +171,10 @@ engine::Routine PlayerHelp::InnerPlay(engine::AudioClipPtr clip, bool wait, Call
         // The queue goes on; only the blocker stays until the voice ends.
         if (callback) callback();
         co_await engine::WaitWhile{isPlaying};
-        if (blocker) blocker->SetActive(false);
+        if (auto* b = Blocker()) b->SetActive(false);
         co_return;
     }
-    if (blocker && blocks) blocker->SetActive(false);
+    if (auto* b = Blocker(); b && blocks) b->SetActive(false);
     if (callback) callback();
 }
 
