@@ -1,6 +1,7 @@
 #include "GameContents/Fenwarlo_find_a_match_7edbf0f3/ModuleProfile.h"
 
 #include "GameContents/find_a_match/FindAMatchRegistration.h"
+#include "GameContents/find_a_match/FindMatchCharacterSteps.h"
 #include "GameContents/toolkit/core/KitRegistration.h"
 
 #include "engine/core/Registry.h"
@@ -25,6 +26,9 @@ Toolkit::ToolkitProfile ModuleProfile()
     profile.tap.fadeInAtBinding = false;
     // A random sound step waits until its sound has started.
     profile.helpers.randomSoundWaitsUntilPlaying = true;
+    // The speaking, holding and feeding games in their slim form (hints after the opening voice,
+    // found items spent by their own action, the covered loading, the awaited feed).
+    profile.families.Set(FindAMatch::CharacterStepSettings{.slimForm = true});
     return profile;
 }
 

@@ -19,6 +19,15 @@
 #include "GameContents/toolkit/utilities/GameUtility.h"
 #include "GameContents/toolkit/voice/BlockerTag.h"
 #include "GameContents/toolkit/voice/PlayerHelp.h"
+#include "GameContents/toolkit/anim/DynamicAnimationController.h"
+
+#include "engine/anim/SkeletonClip.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/tests/TestSkeleton.h"
+#include "engine/async/CancellationToken.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gmock/gmock.h>
 
@@ -337,6 +346,127 @@ TEST_F(SlimCopiesTest, MusicMarkedAsASoundLoopsAndStopsWithItsObject)
     EXPECT_TRUE(sound->IsPlaying(id)) << "looping past its length";
     obj->SetActive(false);
     EXPECT_FALSE(sound->IsPlaying(id));
+}
+
+// The ordered cloud game in the letters form: the cloud grows once with the first picture and
+// stays; between items only the picture pops, with the bubble clips; the cloud shrinks at the
+// end; in the kit's form the whole cloud pops between items.
+TEST_F(SlimCopiesTest, TheLettersFormPopsOnlyThePictureAndShrinksTheCloudAtTheEnd)
+{
+    for (bool lettersForm : {true, false}) {
+        SCOPED_TRACE(lettersForm ? "letters" : "kit");
+        ToolkitProfile profile;
+        profile.families.Set(FindAMatch::FindMatch12Settings{.lettersForm = lettersForm});
+        std::shared_ptr<RecordingSound> sound;
+        auto in = Recorded(profile, sound, lettersForm ? "LettersForm." : "KitForm.");
+        auto* stepObj = engine::SceneObject::CreateWith<engine::RectTransform>("FindMatch12Logic");
+        auto* step = in->Add<FindAMatch::FindMatch12Logic>(stepObj);
+        auto* cloud = engine::SceneObject::CreateWith<engine::RectTransform>("Cloud", stepObj->GetTransform());
+        auto* picture = engine::SceneObject::CreateWith<engine::RectTransform>("Picture", cloud->GetTransform());
+        step->cloudTransform = cloud->GetTransform();
+        step->cloudImage = picture->AddComponent<engine::Image>();
+        step->cloudAnimationDuration = 0.2f;
+        step->bubbleIn = Clip("in", 0.1f);
+        step->bubbleOut = Clip("out", 0.1f);
+        step->tasks = {Clip("found0", 0.1f), Clip("found1", 0.1f)};
+        cloud->GetTransform()->SetLocalScale(engine::Vector3::Zero());
+        picture->GetTransform()->SetLocalScale(engine::Vector3::Zero());
+        for (int i = 0; i < 2; ++i) {
+            auto* item = engine::SceneObject::CreateWith<engine::RectTransform>("Item" + std::to_string(i));
+            step->tapActions.emplace_back(in->Add<FindAMatch::FindMatch12TapAction>(item));
+        }
+        step->StartRoutine(step->Init());
+        Step(20);
+        EXPECT_NEAR(cloud->GetTransform()->LocalScale().x, 1, 1e-3f);
+        EXPECT_NEAR(picture->GetTransform()->LocalScale().x, lettersForm ? 1.0f : 0.0f, 1e-3f);
+        step->StartRoutine(step->HideSingle());
+        Step(20);
+        EXPECT_NEAR(cloud->GetTransform()->LocalScale().x, lettersForm ? 1.0f : 0.0f, 1e-3f) << "the cloud stays";
+        EXPECT_NEAR(picture->GetTransform()->LocalScale().x, 0, 1e-3f);
+        step->Next();
+        Step(20);
+        step->Next();
+        Step(20);
+        EXPECT_NEAR(cloud->GetTransform()->LocalScale().x, lettersForm ? 0.0f : 1.0f, 1e-3f) << "the end";
+        const std::vector<std::string> letters{"in", "out", "found0", "in"};
+        const std::vector<std::string> kit{"found0"};
+        EXPECT_EQ(sound->played, lettersForm ? letters : kit);
+        engine::Object::DestroyImmediate(stepObj);
+    }
+}
+
+// The awaited feed: the entry's clip and animation, one length of it in game time (looped or
+// not), then the idle animation on the same track; cancelled, the track keeps the feed; an
+// index outside the table faults before anything plays; an earlier completion stays live.
+class FeedTest : public SlimCopiesTest {
+protected:
+    DynamicAnimationController* Character(const std::shared_ptr<ModuleContext>& in)
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Character");
+        auto* graphic = obj->AddComponent<engine::SkeletonGraphic>();
+        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+        auto* d = in->Add<DynamicAnimationController>(obj);
+        d->targetGraphic = graphic;
+        d->animations = {{"tap", 0, false, nullptr}, {"intro", 1, true, Clip("munch", 0.3f)}};
+        d->_idle = "idle";
+        return d;
+    }
+    static std::string On(DynamicAnimationController* d, int track)
+    {
+        auto entry = d->targetGraphic->GetAnimationState()->GetCurrent(track);
+        return entry && entry->Animation() ? entry->Animation()->Name() : "";
+    }
+};
+
+TEST_F(FeedTest, TheFeedPlaysOneLengthThenTheIdleOnItsTrack)
+{
+    std::shared_ptr<RecordingSound> sound;
+    auto in = Recorded(taps::ModuleProfile(), sound, "Feed.");
+    auto* d = Character(in);
+    engine::CancellationTokenSource source;
+    auto task = d->EatAsync(1, source.Token(), 0);
+    EXPECT_EQ(sound->played, std::vector<std::string>{"munch"});
+    EXPECT_EQ(On(d, 1), "intro");
+    Step(115); // the looped intro lasts 2 s
+    EXPECT_FALSE(task.IsCompleted());
+    EXPECT_EQ(On(d, 1), "intro");
+    Step(10);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.IsFaulted());
+    EXPECT_EQ(On(d, 1), "idle");
+    EXPECT_TRUE(d->targetGraphic->GetAnimationState()->GetCurrent(1)->Loop());
+}
+
+TEST_F(FeedTest, ACancelledFeedKeepsItsAnimationAndABadIndexFaultsSilently)
+{
+    std::shared_ptr<RecordingSound> sound;
+    auto in = Recorded(taps::ModuleProfile(), sound, "Cancel.");
+    auto* d = Character(in);
+    engine::CancellationTokenSource source;
+    auto task = d->EatAsync(1, source.Token(), 0);
+    Step(30);
+    source.Cancel();
+    Step(120);
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(On(d, 1), "intro") << "no idle after a cancel";
+    sound->played.clear();
+    auto bad = d->EatAsync(5, {}, 0);
+    EXPECT_TRUE(bad.IsFaulted());
+    EXPECT_TRUE(sound->played.empty()) << "nothing plays for an index outside the table";
+    bad.Forget();
+}
+
+TEST_F(FeedTest, TheFeedLeavesAnEarlierCompletionLive)
+{
+    auto in = RegisterModule(taps::ModuleProfile(), "Live.");
+    auto* d = Character(in);
+    int completed = 0;
+    ASSERT_TRUE(d->SetAnimation(0, [&] { ++completed; }, 0));
+    auto task = d->EatAsync(1, {}, 0);
+    Step(60);
+    EXPECT_EQ(completed, 1) << "the tap entry's completion still came";
+    Step(70);
+    EXPECT_TRUE(task.IsCompleted());
 }
 
 } // namespace
