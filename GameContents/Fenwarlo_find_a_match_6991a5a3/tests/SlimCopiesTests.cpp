@@ -20,6 +20,7 @@
 #include "GameContents/toolkit/voice/BlockerTag.h"
 #include "GameContents/toolkit/voice/PlayerHelp.h"
 #include "GameContents/toolkit/anim/DynamicAnimationController.h"
+#include "GameContents/toolkit/anim/DynamicAnimationHelper.h"
 
 #include "engine/anim/SkeletonClip.h"
 #include "engine/anim/SkeletonData.h"
@@ -87,6 +88,91 @@ TEST_F(SlimCopiesTest, EachRegistersTheFamilyAndItsOwnClassesUnderItsPrefix)
         EXPECT_NE(registry.FindComponent(letters::kTypePrefix + own), nullptr) << own;
         EXPECT_EQ(registry.FindComponent(kTypePrefix + own), nullptr) << own;
         EXPECT_EQ(registry.FindComponent(taps::kTypePrefix + own), nullptr) << own;
+    }
+}
+
+// The standard queue drops an entry without a clip, but calls its caller back at once, so a
+// step waiting on it goes on; the lean queue plays it in its turn and calls back then.
+TEST_F(SlimCopiesTest, ACliplessEntryIsCalledBackByBothQueues)
+{
+    // The lean queue first: the standard one's warnings stay in the log.
+    for (bool lean : {true, false}) {
+        SCOPED_TRACE(lean ? "lean" : "standard");
+        auto in = RegisterModule(lean ? ModuleProfile() : letters::ModuleProfile(), lean ? "Lean." : "Standard.");
+        auto* queue = in->Add<PlayerHelp>(engine::SceneObject::Create("PlayerHelp"));
+        int called = 0;
+        in->voice.ActionPlayMessage.Raise(nullptr, true, [&called] { ++called; });
+        in->voice.ActionPlaySpecialCompliment.Raise(nullptr, true, [&called] { ++called; });
+        Step(3);
+        EXPECT_EQ(called, 2);
+        EXPECT_EQ(log->Contains("without a clip is not played"), !lean);
+        engine::Object::DestroyImmediate(queue->GetSceneObject());
+    }
+}
+
+// The three queues side by side: a clear stops the sounding voice in the standard queues only;
+// silent entries and the blocker hook are heard where the module's queue takes them.
+TEST_F(SlimCopiesTest, TheThreeQueuesSideBySide)
+{
+    struct Case {
+        const char* module;
+        ToolkitProfile profile;
+        bool clearStops, hearsSilentSet, hearsBlock;
+    };
+    const Case cases[] = {{"6991a5a3", ModuleProfile(), false, false, false},
+                          {"d01b550b", letters::ModuleProfile(), true, true, false},
+                          {"7edbf0f3", taps::ModuleProfile(), true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module);
+        std::shared_ptr<RecordingSound> sound;
+        auto in = Recorded(c.profile, sound, std::string("Queue") + c.module + ".");
+        auto* blocker = engine::SceneObject::Create("QueueBlocker");
+        in->Add<BlockerTag>(blocker);
+        auto* queue = in->Add<PlayerHelp>(engine::SceneObject::Create("PlayerHelp"));
+        queue->blocker = blocker;
+        Step();
+        EXPECT_EQ(!in->voice.ActionSilentSetMessage.IsEmpty(), c.hearsSilentSet);
+        EXPECT_EQ(!in->voice.ActionBlock.IsEmpty(), c.hearsBlock);
+        in->voice.ActionPlayMessage.Raise(Clip("task", 1.0f), true, nullptr);
+        Step(10);
+        const int id = sound->lastId;
+        ASSERT_TRUE(sound->IsPlaying(id));
+        in->voice.ActionClearQueue.Raise();
+        Step();
+        EXPECT_EQ(sound->IsPlaying(id), !c.clearStops);
+        engine::Object::DestroyImmediate(queue->GetSceneObject());
+        engine::Object::DestroyImmediate(blocker);
+        Step();
+    }
+}
+
+// The start-up animation helper sets its animations at every activation, or only at the first
+// where the module's profile says so.
+TEST_F(SlimCopiesTest, TheStartUpAnimationHelperActsOnceWhereTheProfileSaysSo)
+{
+    for (bool once : {false, true}) {
+        SCOPED_TRACE(once ? "once" : "every time");
+        ToolkitProfile profile;
+        profile.helpers.animationHelperOnce = once;
+        std::shared_ptr<RecordingSound> sound;
+        auto in = Recorded(profile, sound, once ? "Once." : "Every.");
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Greeter");
+        auto* graphic = obj->AddComponent<engine::SkeletonGraphic>();
+        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+        auto* controller = in->Add<DynamicAnimationController>(obj);
+        controller->targetGraphic = graphic;
+        controller->animations = {{"idle", 0, true, nullptr}, {"tap", 0, false, Clip("hello", 0.1f)}};
+        auto* helperObj = engine::SceneObject::Create("Helper");
+        helperObj->SetActive(false);
+        auto* helper = in->Add<DynamicAnimationHelper>(helperObj);
+        helper->controller = controller;
+        helper->indexes = {1};
+        helperObj->SetActive(true);
+        Step();
+        helperObj->SetActive(false);
+        helperObj->SetActive(true);
+        Step();
+        EXPECT_EQ(sound->Count("hello"), once ? 1 : 2);
     }
 }
 

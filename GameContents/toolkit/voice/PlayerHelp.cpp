@@ -60,8 +60,10 @@ void PlayerHelp::Block(bool value)
 void PlayerHelp::AddHelpMessageToQueue(engine::AudioClipPtr clip, bool wait, Callback callback)
 {
     if (!clip && !Context().Profile().voice.queueClipless) {
-        // Dropped whole: nothing is queued and the caller is not called back.
+        // Dropped: nothing is queued, but the caller is called back at once, so that nobody
+        // waits for good on a voice that never plays.
         engine::Log::Warning("PlayerHelp: a help message without a clip is not played");
+        if (callback) callback();
         return;
     }
     Enqueue({[this, clip, wait, callback](Callback done) {
@@ -75,6 +77,7 @@ void PlayerHelp::AddSpecialComplimentToQueue(engine::AudioClipPtr clip, bool wai
 {
     if (!clip && !Context().Profile().voice.queueClipless) {
         engine::Log::Warning("PlayerHelp: a compliment without a clip is not played");
+        if (callback) callback();
         return;
     }
     Enqueue({[this, clip, wait, callback](Callback done) { PlayVoice(clip, wait, callback, std::move(done)); },
