@@ -17,6 +17,9 @@ Toolkit::ToolkitProfile ModuleProfile()
     profile.name = "Fenwarlo_find_a_match_d01b550b";
     // The runner writes no line while it starts its first step.
     profile.runnerStartLogLine.clear();
+    // The standard queue drops an entry without a clip; its caller is still called back, so a
+    // step waiting on it goes on.
+    profile.voice.droppedEntryCallsBack = true;
     // Tap items take the taps the scene wires to them (their event triggers).
     profile.tap.itemButtonInput = false;
     // A queued animation's clip sounds when the animation starts; attachment controllers find

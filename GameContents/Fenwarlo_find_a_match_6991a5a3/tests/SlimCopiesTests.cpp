@@ -91,8 +91,8 @@ TEST_F(SlimCopiesTest, EachRegistersTheFamilyAndItsOwnClassesUnderItsPrefix)
     }
 }
 
-// The standard queue drops an entry without a clip, but calls its caller back at once, so a
-// step waiting on it goes on; the lean queue plays it in its turn and calls back then.
+// d01b550b's standard queue drops an entry without a clip, but calls its caller back at once, so
+// a step waiting on it goes on; the lean queue plays it in its turn and calls back then.
 TEST_F(SlimCopiesTest, ACliplessEntryIsCalledBackByBothQueues)
 {
     // The lean queue first: the standard one's warnings stay in the log.
@@ -208,6 +208,8 @@ TEST_F(SlimCopiesTest, TheProfilesDifferInTheirRowsOnly)
         {"queue's registered blocker", [](const ToolkitProfile& p) { return B(p.voice.blockerFromInstance); }, "on", "off",
          "off"},
         {"block hook", [](const ToolkitProfile& p) { return B(p.voice.blockHook); }, "off", "off", "on"},
+        {"dropped entry calls back", [](const ToolkitProfile& p) { return B(p.voice.droppedEntryCallsBack); }, "off",
+         "on", "off"},
         {"hints pause on a tap", [](const ToolkitProfile& p) { return B(p.tap.pauseHintsOnTap); }, "off", "on", "off"},
         {"wrong tap frees the lock", [](const ToolkitProfile& p) { return B(p.tap.wrongTapFreesLock); }, "on", "off", "on"},
         {"two callbacks", [](const ToolkitProfile& p) { return B(p.tap.handOver == HandOver::TwoCallbacks); }, "on", "off",

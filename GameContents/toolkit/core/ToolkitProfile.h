@@ -54,6 +54,9 @@ struct VoicePolicy {
     // The queue raises and lowers the module's registered blocker (BlockerTag::Instance) instead
     // of the one it found when it was enabled.
     bool blockerFromInstance = false;
+    // An entry dropped for want of a clip still calls its caller back at once, so that nobody
+    // waits on it for good.
+    bool droppedEntryCallsBack = false;
 };
 
 // The drag pieces' behaviour where the kit's carriers differ.

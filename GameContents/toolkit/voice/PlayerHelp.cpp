@@ -60,10 +60,10 @@ void PlayerHelp::Block(bool value)
 void PlayerHelp::AddHelpMessageToQueue(engine::AudioClipPtr clip, bool wait, Callback callback)
 {
     if (!clip && !Context().Profile().voice.queueClipless) {
-        // Dropped: nothing is queued, but the caller is called back at once, so that nobody
-        // waits for good on a voice that never plays.
+        // Dropped whole: nothing is queued, and the caller is called back only where the
+        // module's queue says so.
         engine::Log::Warning("PlayerHelp: a help message without a clip is not played");
-        if (callback) callback();
+        if (callback && Context().Profile().voice.droppedEntryCallsBack) callback();
         return;
     }
     Enqueue({[this, clip, wait, callback](Callback done) {
@@ -77,7 +77,7 @@ void PlayerHelp::AddSpecialComplimentToQueue(engine::AudioClipPtr clip, bool wai
 {
     if (!clip && !Context().Profile().voice.queueClipless) {
         engine::Log::Warning("PlayerHelp: a compliment without a clip is not played");
-        if (callback) callback();
+        if (callback && Context().Profile().voice.droppedEntryCallsBack) callback();
         return;
     }
     Enqueue({[this, clip, wait, callback](Callback done) { PlayVoice(clip, wait, callback, std::move(done)); },
