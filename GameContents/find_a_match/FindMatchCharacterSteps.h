@@ -9,6 +9,16 @@
 
 namespace GameContents::FindAMatch {
 
+// The speaking, holding and feeding games' forms.
+struct CharacterStepSettings {
+    // The slim form: the hints wait for the opening voice's end; each found item takes its own
+    // hint target out and empties its event trigger; the speaking game queues its opening rows,
+    // speaks each asking voice without holding the queue and covers its loading with the blocker
+    // (kept after the last item); the feeding game's found item waits the feed's length and
+    // returns the character to its idle animation.
+    bool slimForm = false;
+};
+
 // A speaking character asks for each item with a voice pair: entry 2c asks item c, entry 2c+1
 // is what the repeat button says while it is asked; its animation table holds, per item c,
 // 3c (asking), 3c+1 (waiting) and 3c+2 (found).
@@ -106,6 +116,9 @@ public:
     void Next() override;
     engine::Routine HideSingle() override { co_return; }
     engine::Routine LoadSingle() override;
+
+private:
+    engine::Routine CoveredAskAndShow();
 };
 
 class FindMatch2_34_TapAction : public Toolkit::StandardSingleTapAction {
@@ -159,6 +172,11 @@ public:
 
 protected:
     void TapAction(Toolkit::Callback unblocking, Toolkit::Callback end, Toolkit::Callback hideSingle) override;
+    void OnDestroy() override;
+
+private:
+    // Cancelled when the item goes: a feed in flight then only frees the lock.
+    engine::CancellationTokenSource _destroyed;
 };
 
 class FindTheMatch2GameLogic : public FindMatchCharacterStep<FindTheMatch2TapAction> {

@@ -46,14 +46,21 @@ engine::Routine FindMatchGamePair::StageRoutine(int s)
     }
     const float pause = VectorExtension::ToSeconds(s == 0 ? timeBetweenAnimationsFirst : timeBetweenAnimationsSecond);
     const std::vector<engine::Ref<Toolkit::BaseAttachmentController>> shown = characters;
+    const bool slim = Context().Profile().families.Get<FindMatchPairSettings>().entranceBeforeHole;
     for (auto& character : shown) {
         if (character) {
-            character->Show(s);
+            if (!slim) character->Show(s);
             if (auto* anim = character->GetSceneObject()->GetComponent<Toolkit::DynamicAnimationController>()) {
                 // The entrance follows what the character was playing: both entries are queued.
                 anim->AddAnimation(1, 0);
                 anim->AddAnimation(0, 0);
             }
+        }
+        if (slim) {
+            // The hole opens 0.3 s into the entrance.
+            co_await engine::WaitForSeconds{0.3f};
+            if (!self) co_return;
+            if (character) character->Show(s);
         }
         GameUtility::PlayAudioClip2D(Context(), appearHole);
         co_await engine::WaitForSeconds{pause};
@@ -76,6 +83,7 @@ engine::Routine FindMatchGamePair::StageRoutine(int s)
         co_await engine::WaitForSeconds{pause};
         if (!self) co_return;
     }
+    if (Context().Profile().families.Get<FindMatchPairSettings>().hintsAroundPieces) Context().hints.EnableHint.Raise();
 }
 
 engine::Routine FindMatchGamePair::ActionBeforeEndStageAsync()
@@ -83,6 +91,7 @@ engine::Routine FindMatchGamePair::ActionBeforeEndStageAsync()
     engine::Ref<FindMatchGamePair> self(this);
     const int s = curPair;
     auto& voice = Context().voice;
+    if (Context().Profile().families.Get<FindMatchPairSettings>().hintsAroundPieces) Context().hints.DisableHint.Raise();
     voice.ActionClearQueue.Raise();
     if (auto clip = ClipAt(tasksEnd, s)) voice.ActionPlaySpecialCompliment.Raise(clip, waitEndOfTask, [] {});
     else if (useCompliments) voice.ActionPlayCompliment.Raise(waitEndOfTask, [] {});

@@ -8,6 +8,15 @@
 
 namespace GameContents::FindAMatch {
 
+// The drag game's stage forms.
+struct FindMatchPairSettings {
+    // Each character starts its entrance and shows its hole 0.3 s later, instead of showing it
+    // with the entrance.
+    bool entranceBeforeHole = false;
+    // The hints resume once the pieces are in and pause first thing at the stage's end.
+    bool hintsAroundPieces = false;
+};
+
 // The drag game's stages: the characters open their holes, the pieces slide in from above one
 // after the other, and at the stage end a voice plays and the holes close again.
 class FindMatchGamePair : public Toolkit::MiniGamePairController {

@@ -19,7 +19,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/anim/SkeletonClip.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 
@@ -375,6 +380,154 @@ TEST_F(TapGameTest, TheFeedingCharacterAsksOnceItsOpeningEndsAndClosesAfterTheLa
     EXPECT_EQ(hub->Count("finish"), 0) << "the closing entry plays first";
     Step(40);
     EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+
+// The speaking, holding and feeding games in the slim form, on a module of their own.
+class SlimTapGameTest : public TapGameTest {
+protected:
+    void SetUp() override
+    {
+        TapGameTest::SetUp();
+        slim.voice.blockHook = true;
+        slim.tap.handOver = TapSettings::HandOver::TwoCallbacks;
+        slim.tap.wrongTapFreesLock = true;
+        slim.tap.fadeInAtBinding = false;
+        slim.families.Set(CharacterStepSettings{.slimForm = true});
+        context = RegisterModule(slim, "Slim.");
+        RegisterFamily(engine->GetRegistry(), context, "Slim.");
+        context->voice.ActionPlayMessage.Add([this](engine::AudioClipPtr clip, bool, Callback callback) {
+            if (clip) said.push_back(clip->Name());
+            if (callback) callbacks.push_back(callback);
+        });
+        context->voice.ActionBlock.Add([this](bool value) { blocks.push_back(value); });
+    }
+    // An event trigger with one entry on the item, to see it emptied.
+    static engine::EventTrigger* Trigger(engine::Component* item)
+    {
+        auto* trigger = item->GetSceneObject()->AddComponent<engine::EventTrigger>();
+        trigger->Triggers().push_back(std::make_shared<engine::EventTrigger::Entry>());
+        return trigger;
+    }
+    ToolkitProfile slim;
+    std::vector<Callback> callbacks;
+    std::vector<bool> blocks;
+};
+
+TEST_F(SlimTapGameTest, TheSpeakingGameWaitsTheHintsForItsOpeningAndCoversItsLoading)
+{
+    auto* blueprint = Blueprint<FindMatch2_21_Handler>();
+    auto* step = MakeStep<FindMatch2_21_Logic>("FindMatch2_21_Logic");
+    step->character = Character(22);
+    step->task = Clip("task", 0.1f);
+    step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
+    for (int i = 0; i < 2; ++i) {
+        auto* target = Item<FindMatch2_21_TapAction>("Item" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
+        target->controller = Character(1);
+        target->character = step->character;
+        target->indexOfAction = 4;
+        target->current = i;
+        step->tapActions.emplace_back(target);
+    }
+    step = PlayStep(step);
+    EXPECT_TRUE(context->hints.IsWaiting()) << "no hint while the opening voice plays";
+    ASSERT_EQ(callbacks.size(), 1u);
+    callbacks[0]();
+    EXPECT_FALSE(context->hints.IsWaiting()) << "back once the opening voice has been played";
+    Step(185);
+    EXPECT_EQ(said, (std::vector<std::string>{"task", "ask0"}));
+    EXPECT_EQ(blocks, (std::vector<bool>{true})) << "the loading is covered";
+    Step(31);
+    EXPECT_EQ(blocks, (std::vector<bool>{true, false})) << "uncovered after delayForLoad";
+    auto* found = step->tapActions[0].Get();
+    auto* trigger = Trigger(found);
+    TapOn(found, 5);
+    EXPECT_EQ(context->hints.Targets().size(), 1u) << "the item took its first child's hint out";
+    Step(40);
+    EXPECT_TRUE(trigger->Triggers().empty()) << "a found item gets no more taps";
+    EXPECT_EQ(step->current, 1);
+    ASSERT_GE(blocks.size(), 3u);
+    EXPECT_TRUE(blocks[2]) << "Next covers the next loading";
+    Step(40);
+    TapOn(step->tapActions[1].Get(), 45);
+    Step(40);
+    EXPECT_EQ(hub->Count("finish"), 1);
+    ASSERT_FALSE(blocks.empty());
+    EXPECT_TRUE(blocks.back()) << "the blocker stays after the last item";
+}
+
+TEST_F(SlimTapGameTest, WithoutAVoiceQueueTheHintsResumeAtOnce)
+{
+    // A module of the same form whose scene holds no voice queue.
+    context = RegisterModule(slim, "Quiet.");
+    auto* step = MakeStep<FindMatch2_34_Logic>("FindMatch2_34_Logic");
+    step->character = Character(14);
+    auto* item = Item<FindMatch2_34_TapAction>("Sock", 0, Blueprint<FindMatch2_34_Handler>());
+    item->character = step->character;
+    step->tapActions.emplace_back(item);
+    PlayStep(step);
+    EXPECT_FALSE(context->hints.IsWaiting());
+    EXPECT_TRUE(log->Contains("no voice queue; the hints resume at once"));
+}
+
+// The feeding game's found item waits the feed's length and frees the lock then; an item gone during the feed only frees the lock; a feed outside
+// the character's table is logged and the step goes on.
+TEST_F(SlimTapGameTest, TheFeedingGamesFoundItemAwaitsTheFeed)
+{
+    struct Case {
+        const char* what;
+        int indexOfFeed;
+        bool destroyDuringFeed;
+    };
+    const Case cases[] = {{"fed", 2, false}, {"gone", 2, true}, {"bad feed", 99, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* blueprint = Blueprint<FindTheMatch2Handler>();
+        auto* step = MakeStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
+        step->character = Character(21);
+        step->character->_idle = "idle";
+        step->tasks = {Clip("ask0", 0.1f), Clip("again0", 0.1f), Clip("ask1", 0.1f), Clip("again1", 0.1f)};
+        for (int i = 0; i < 2; ++i) {
+            auto* target = Item<FindTheMatch2TapAction>("Food" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 1);
+            target->controller = Character(1);
+            target->character = step->character;
+            target->indexOfFeed = c.indexOfFeed;
+            step->tapActions.emplace_back(target);
+        }
+        step = PlayStep(step);
+        Step(40);
+        auto* found = step->tapActions[size_t(step->indeces[0])].Get();
+        auto* trigger = Trigger(found);
+        TapOn(found, 3);
+        if (c.indexOfFeed == 99) {
+            EXPECT_FALSE(context->tap.blocked) << "a failed feed does not hold the lock";
+            EXPECT_TRUE(log->Contains("the feed failed"));
+            EXPECT_EQ(step->current, 1) << "the step goes on";
+        } else if (c.destroyDuringFeed) {
+            EXPECT_TRUE(context->tap.blocked);
+            engine::Object::Destroy(found->GetSceneObject());
+            Step(2);
+            EXPECT_FALSE(context->tap.blocked) << "the lock is freed";
+            Step(40);
+            EXPECT_EQ(step->current, 0) << "the step does not go on for a gone item";
+        } else {
+            EXPECT_TRUE(context->tap.blocked) << "held while the character eats";
+            Step(30);
+            EXPECT_FALSE(context->tap.blocked) << "freed after the half-second feed";
+            EXPECT_TRUE(trigger->Triggers().empty());
+            EXPECT_EQ(step->current, 1) << "the found item's row and the next asking follow the feed";
+        }
+        // The next case starts on a clear screen.
+        for (auto* root : engine::SceneManager::GetActiveScene()->GetRootSceneObjects())
+            if (root != canvas && root->Name() != "Main Camera" && root->Name() != "EventSystem")
+                engine::Object::Destroy(root);
+        for (int i = 0; i < canvas->GetTransform()->ChildCount(); ++i)
+            engine::Object::Destroy(canvas->GetTransform()->GetChild(i)->GetSceneObject());
+        context->tap.blocked = false;
+        context->hints.ClearTargetsQueue();
+        said.clear();
+        Step(2);
+    }
 }
 
 } // namespace

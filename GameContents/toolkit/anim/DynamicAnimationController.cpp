@@ -3,8 +3,12 @@
 #include "GameContents/toolkit/core/ModuleContext.h"
 #include "GameContents/toolkit/utilities/GameUtility.h"
 
+#include "engine/anim/SkeletonClip.h"
+#include "engine/async/Delay.h"
 #include "engine/core/SceneObject.h"
 #include "engine//core/Log.h"
+
+#include <stdexcept>
 
 namespace GameContents::Toolkit {
 
@@ -39,6 +43,24 @@ engine::TrackEntryPtr DynamicAnimationController::SetAnimation(int i, std::funct
         });
     }
     return entry;
+}
+
+engine::Task<> DynamicAnimationController::EatAsync(int i, engine::CancellationToken token, float delay)
+{
+    if (i < 0 || i >= int(animations.size()))
+        throw std::out_of_range("DynamicAnimationController \"" + Name() + "\": no animation " + std::to_string(i));
+    const Animation record = animations[size_t(i)];
+    engine::Ref<DynamicAnimationController> self(this);
+    std::shared_ptr<ModuleContext> context = ContextPtr();
+    GameUtility::PlayAudioClip2D(*context, record.Clip);
+    auto entry = GameUtility::SetAnimationWithTrack(*context, targetGraphic.Get(), record.AnimationName, record.Index,
+                                                    record.IsLooped, delay);
+    // One length of the animation, looped or not.
+    const float length = entry && entry->Animation() ? entry->Animation()->Duration() : 0.0f;
+    co_await engine::Tasks::Delay(length, token);
+    // A scene without an idle leaves the track as the feed left it.
+    if (!self || self->_idle.empty()) co_return;
+    GameUtility::SetAnimationWithTrack(*context, self->targetGraphic.Get(), self->_idle, record.Index, true, 0);
 }
 
 engine::TrackEntryPtr DynamicAnimationController::AddAnimation(int i) { return AddAnimation(i, 0); }

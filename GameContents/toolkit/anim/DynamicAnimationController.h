@@ -3,6 +3,7 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/async/CancellationToken.h"
+#include "engine/async/Task.h"
 #include "engine/audio/AudioClip.h"
 
 #include <functional>
@@ -29,11 +30,13 @@ public:
 
     engine::Ref<engine::SkeletonGraphic> targetGraphic;
     std::vector<Animation> animations;
+    // The skeleton's idle animation, where the scene names one (EatAsync returns to it).
+    std::string _idle;
 
     template <class V>
     void Fields(V& v)
     {
-        v("targetGraphic", targetGraphic)("animations", animations);
+        v("targetGraphic", targetGraphic)("animations", animations)("_idle", _idle);
     }
 
     // Null, and the previous completion left alone, for an index outside the table.
@@ -43,6 +46,11 @@ public:
     // plays at once, or (the profile's queuedClipAtStart) when the animation starts, unless a
     // SetAnimation came first.
     engine::TrackEntryPtr AddAnimation(int i, float delay);
+    // Plays entry i (its clip and its animation, started `delay` in), waits one length of the
+    // animation in game time and sets `_idle`, looped, on the same track. Faults before anything
+    // plays for an index outside the table; cancelled by `token`, the idle is not set. It leaves
+    // an earlier SetAnimation's completion live.
+    engine::Task<> EatAsync(int i, engine::CancellationToken token, float delay);
 
 protected:
     void Awake() override;

@@ -1,12 +1,13 @@
 #pragma once
 #include "GameContents/toolkit/anim/DynamicAnimationController.h"
+#include "GameContents/toolkit/core/ModuleContext.h"
 
 #include <vector>
 
 namespace GameContents::Toolkit {
 
-// Sets the listed animations of a controller each time it is enabled (indexes past its table
-// are skipped by the controller).
+// Sets the listed animations of a controller each time it is enabled, or only the first time
+// where the module's profile says so (indexes past its table are skipped by the controller).
 class DynamicAnimationHelper : public ToolkitBehaviour {
 public:
     engine::Ref<DynamicAnimationController> controller;
@@ -22,8 +23,13 @@ protected:
     void OnEnable() override
     {
         if (!controller) return;
+        if (_acted && Context().Profile().helpers.animationHelperOnce) return;
+        _acted = true;
         for (int index : indexes) controller->SetAnimation(index, nullptr, 0);
     }
+
+private:
+    bool _acted = false;
 };
 
 } // namespace GameContents::Toolkit

@@ -50,13 +50,13 @@ engine::Routine SoundHandlerForAnimations::DelayedSound(int id)
 
 void BackgroundMusic::OnEnable()
 {
-    if (Context().Profile().helpers.musicAsLoopingSound) id = GameUtility::PlayAudioClip2D(Context(), music, true);
+    if (isSound || Context().Profile().helpers.musicAsLoopingSound) id = GameUtility::PlayAudioClip2D(Context(), music, true);
     else if (music) engine::SoundManager::PlayMusic(music, 1.0f, true, true);
 }
 
 void BackgroundMusic::OnDisable()
 {
-    if (Context().Profile().helpers.musicAsLoopingSound) GameUtility::StopAudioClip2D(Context(), id);
+    if (isSound || Context().Profile().helpers.musicAsLoopingSound) GameUtility::StopAudioClip2D(Context(), id);
 }
 
 } // namespace GameContents::Toolkit

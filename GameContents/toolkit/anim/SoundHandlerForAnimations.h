@@ -43,11 +43,14 @@ private:
 class BackgroundMusic : public ToolkitBehaviour {
 public:
     engine::AudioClipPtr music;
+    // Plays `music` as a looping sound that this object's disable stops (also where the
+    // module's profile does not ask for that of every BackgroundMusic).
+    bool isSound = false;
 
     template <class V>
     void Fields(V& v)
     {
-        v("music", music);
+        v("music", music)("isSound", isSound);
     }
 
     int SoundId() const { return id; }

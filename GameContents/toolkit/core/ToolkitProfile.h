@@ -51,6 +51,12 @@ struct VoicePolicy {
     // the button hides while it plays, then the megaphone hides and the button shows at once; the
     // queue stops hearing the button from the press until the replay ends.
     bool replayDrivesOverlay = false;
+    // The queue raises and lowers the module's registered blocker (BlockerTag::Instance) instead
+    // of the one it found when it was enabled.
+    bool blockerFromInstance = false;
+    // An entry dropped for want of a clip still calls its caller back at once, so that nobody
+    // waits on it for good.
+    bool droppedEntryCallsBack = false;
 };
 
 // The drag pieces' behaviour where the kit's carriers differ.
@@ -181,6 +187,12 @@ struct HelperSettings {
     // The blinks after an appearance or a slide run on their owner (the object that made the
     // animation helper), so they end with it, instead of on the module's shared holder.
     bool blinksOnOwner = false;
+    // RandomSoundElement's waitUntilEndOfPlay waits until the sound has started (it does not
+    // wait for its end); when false it waits until the sound has ended.
+    bool randomSoundWaitsUntilPlaying = false;
+    // DynamicAnimationHelper sets its animations once, when its object first becomes active,
+    // instead of at every activation.
+    bool animationHelperOnce = false;
 };
 
 // Tap items where the kit's carriers differ.
@@ -212,6 +224,8 @@ struct TapSettings {
     // A tap step's opening restarts the hint's wait first, and again this many ms later on the
     // module's runner (0: neither).
     int stepOpeningHintResetMs = 0;
+    // An item bound to its step fades its picture (its second child's image) in over 0.3 s.
+    bool fadeInAtBinding = true;
 };
 
 // The settings of the game families a module carries, one value per settings type: a family

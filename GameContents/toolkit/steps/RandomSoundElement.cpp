@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 
 namespace GameContents::Toolkit {
 
@@ -33,8 +34,27 @@ engine::Routine RandomSoundElement::PlayRandomAsync()
 {
     if (blocked) co_return;
     blocked = true;
-    if (auto clip = GetRandomAudioClip()) id = GameUtility::PlayAudioClip2D(Context(), clip);
-    if (waitUntilEndOfPlay) {
+    bool started = false;
+    float length = 0;
+    if (auto clip = GetRandomAudioClip()) {
+        id = GameUtility::PlayAudioClip2D(Context(), clip);
+        started = id != -1;
+        length = clip->Length();
+    }
+    if (waitUntilEndOfPlay && Context().Profile().helpers.randomSoundWaitsUntilPlaying) {
+        // Only a sound this call started is waited for, and no longer than its clip lasts: one
+        // that ended unseen would keep the step waiting for good.
+        if (started) {
+            ModuleContext& context = Context();
+            const int playing = id;
+            float left = length;
+            co_await engine::WaitUntil{[&context, playing, &left] {
+                if (GameUtility::IsAudioClipCodePlaying(context, playing)) return true;
+                left -= engine::Time::DeltaTime();
+                return left < 0;
+            }};
+        }
+    } else if (waitUntilEndOfPlay) {
         ModuleContext& context = Context();
         const int playing = id;
         co_await engine::WaitWhile{[&context, playing] { return GameUtility::IsAudioClipCodePlaying(context, playing); }};

@@ -16,6 +16,7 @@ void StandardSingleTapAction::Init(SingleTapLogicElementBase* single, int id)
 
 void StandardSingleTapAction::InitAnimation()
 {
+    if (!Context().Profile().tap.fadeInAtBinding) return;
     engine::Transform* t = GetTransform();
     if (t->ChildCount() < 2) return;
     if (auto* image = t->GetChild(1)->GetSceneObject()->GetComponent<engine::Image>())

@@ -4,6 +4,7 @@
 #include "GameContents/toolkit/utilities/ArrayExtension.h"
 
 #include "engine/anim/SkeletonDriver.h"
+#include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 
@@ -30,6 +31,23 @@ void GameUtility::StopAudioClip2D(ModuleContext& context, int clipId)
 }
 
 bool GameUtility::IsAudioClipCodePlaying(ModuleContext& context, int id) { return context.Sound().IsPlaying(id); }
+
+bool GameUtility::IfCanPlayAudioClip2D(ModuleContext& context, const engine::AudioClipPtr& clip, int& soundId,
+                                       std::function<void()> callback)
+{
+    if (!clip || IsAudioClipCodePlaying(context, soundId)) return false;
+    soundId = PlayAudioClip2D(context, clip);
+    context.Begin([](float length, std::function<void()> then) -> engine::Routine {
+        co_await engine::WaitForSeconds{length};
+        if (then) then();
+    }(clip->Length(), std::move(callback)));
+    return true;
+}
+
+void GameUtility::DestroyOne(engine::Object* object)
+{
+    if (object) engine::Object::Destroy(object);
+}
 
 engine::TrackEntryPtr GameUtility::SetAnimationWithTrack(engine::SkeletonDriver* skeleton,
                                                          const std::string& animationName, int trackIndex,

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace engine {
+class Object;
 class SkeletonDriver;
 class Transform;
 } // namespace engine
@@ -27,6 +28,17 @@ public:
     static int ReplayLastAudioClip2D(ModuleContext& context, bool looped = false);
     static void StopAudioClip2D(ModuleContext& context, int clipId);
     static bool IsAudioClipCodePlaying(ModuleContext& context, int id);
+    // Plays `clip` unless it is unset or the sound `soundId` still plays: the new sound's id goes
+    // into `soundId` and `callback` runs after the clip's length of game time, on the module's
+    // shared routines. True when the clip started.
+    static bool IfCanPlayAudioClip2D(ModuleContext& context, const engine::AudioClipPtr& clip, int& soundId,
+                                     std::function<void()> callback);
+    // Destroys each of the given objects that is still there.
+    template <class... T>
+    static void Destroy(T*... objects)
+    {
+        (DestroyOne(objects), ...);
+    }
 
     // Sets the animation on the track; a non-zero `delta` starts it that far in. On track 0
     // without looping the state is advanced by `delta`, otherwise applied at once. Null when the
@@ -56,6 +68,9 @@ public:
     static engine::Vector2 RandomVector2(float min, float max);
     static engine::Vector2 RandomVector2(float minX, float maxX, float minY, float maxY);
     static engine::Vector2 RandomVector2(engine::Vector2 min, engine::Vector2 max);
+
+private:
+    static void DestroyOne(engine::Object* object);
 };
 
 } // namespace GameContents::Toolkit

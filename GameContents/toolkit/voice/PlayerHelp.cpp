@@ -43,16 +43,27 @@ void PlayerHelp::OnDisable()
     hooks.ActionBlock.Remove(this, &PlayerHelp::Block);
 }
 
+engine::SceneObject* PlayerHelp::Blocker()
+{
+    if (Context().Profile().voice.blockerFromInstance) {
+        auto* tag = BlockerTag::Instance(Context());
+        return tag ? tag->GetSceneObject() : nullptr;
+    }
+    return blocker.Get();
+}
+
 void PlayerHelp::Block(bool value)
 {
-    if (blocker) blocker->SetActive(value);
+    if (auto* b = Blocker()) b->SetActive(value);
 }
 
 void PlayerHelp::AddHelpMessageToQueue(engine::AudioClipPtr clip, bool wait, Callback callback)
 {
     if (!clip && !Context().Profile().voice.queueClipless) {
-        // Dropped whole: nothing is queued and the caller is not called back.
+        // Dropped whole: nothing is queued, and the caller is called back only where the
+        // module's queue says so.
         engine::Log::Warning("PlayerHelp: a help message without a clip is not played");
+        if (callback && Context().Profile().voice.droppedEntryCallsBack) callback();
         return;
     }
     Enqueue({[this, clip, wait, callback](Callback done) {
@@ -66,6 +77,7 @@ void PlayerHelp::AddSpecialComplimentToQueue(engine::AudioClipPtr clip, bool wai
 {
     if (!clip && !Context().Profile().voice.queueClipless) {
         engine::Log::Warning("PlayerHelp: a compliment without a clip is not played");
+        if (callback && Context().Profile().voice.droppedEntryCallsBack) callback();
         return;
     }
     Enqueue({[this, clip, wait, callback](Callback done) { PlayVoice(clip, wait, callback, std::move(done)); },
@@ -145,7 +157,7 @@ engine::Routine PlayerHelp::InnerPlay(engine::AudioClipPtr clip, bool wait, Call
     // Where every voice waits for its end, `wait` only asks for the blocker.
     const bool blocks = !policy.everyVoiceWaitsForItsEnd || wait;
     if (policy.everyVoiceWaitsForItsEnd) wait = true;
-    if (blocker && blocks) blocker->SetActive(true);
+    if (auto* b = Blocker(); b && blocks) b->SetActive(true);
     _tokenSource.Cancel();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
@@ -162,10 +174,10 @@ engine::Routine PlayerHelp::InnerPlay(engine::AudioClipPtr clip, bool wait, Call
         // The queue goes on; only the blocker stays until the voice ends.
         if (callback) callback();
         co_await engine::WaitWhile{isPlaying};
-        if (blocker) blocker->SetActive(false);
+        if (auto* b = Blocker()) b->SetActive(false);
         co_return;
     }
-    if (blocker && blocks) blocker->SetActive(false);
+    if (auto* b = Blocker(); b && blocks) b->SetActive(false);
     if (callback) callback();
 }
 

@@ -50,6 +50,8 @@ private:
     void ClickRepetition();
     // Shows or hides the blocker (the ActionBlock hook).
     void Block(bool value);
+    // The blocker the queue raises: its own, or the module's registered one.
+    engine::SceneObject* Blocker();
 
     void Enqueue(Entry entry);
     void PlayFirstAction();
