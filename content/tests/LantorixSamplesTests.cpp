@@ -1,0 +1,69 @@
+// The studio's mixes and catching scenes, each played by its own fixture to one finish: by
+// itself, with a shot mid-play whose objects are asserted where they stand, and down the menu
+// road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/LantorixManagement_mix_6162e4bd/FireRescue.h"
+#include "GameContents/lantorix_kit/MainMixScenario.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace Velmora::Cli::test {
+namespace {
+
+namespace FireRescue = GameContents::LantorixManagement_mix_6162e4bd;
+
+class LantorixSampleTest : public SampleFixtureTest {
+protected:
+    const engine::Texture& Shoot(const std::string& file)
+    {
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        return *engine::RenderTexture::ScreenBuffer();
+    }
+};
+
+TEST_F(LantorixSampleTest, TheFireRescueFixturePlaysTheSixStagesToOneFinish)
+{
+    bool shot = false;
+    int still = 0;
+    PlayFixture("mix_fire_rescue", false, nullptr, 9000, [&] {
+        auto* runner = engine::SceneObject::FindObjectOfType<GameContents::LantorixKit::MainMixScenario>();
+        auto* red = engine::SceneObject::Find("PieceRed");
+        if (shot || !runner || runner->currentID != 1 || !red || !red->ActiveInHierarchy()) return;
+        if (runner->blackScreen->Alpha() > 0 || ++still < 60) return;
+        shot = true;
+        const auto& screen = Shoot("mix_fire_rescue-puzzle.png");
+        // The silhouette to fill on the right, the first two parts waiting in the bar below-left.
+        auto picture = engine::testing::ScreenRectOf(engine::SceneObject::Find("HelicopterPicture"));
+        auto redRect = engine::testing::ScreenRectOf(red);
+        auto blueRect = engine::testing::ScreenRectOf(engine::SceneObject::Find("PieceBlue"));
+        ASSERT_TRUE(picture && redRect && blueRect);
+        EXPECT_TRUE(engine::testing::Shows(screen, "HelicopterPicture"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "PieceRed"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "PieceBlue"));
+        EXPECT_EQ(engine::SceneObject::Find("PieceYellow"), nullptr) << "the third part enters later";
+        EXPECT_GT(picture->x, engine::Screen::Width() / 3);
+        EXPECT_LT(redRect->x + redRect->width, blueRect->x + 1) << "red left of blue in the bar";
+        EXPECT_LT(redRect->y + redRect->height, picture->y + picture->height / 2) << "the bar below the picture";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(log->Count("isOnPlace"), 3) << "each part snapped while the finger was still down";
+    EXPECT_FALSE(log->Contains("False element"));
+    auto* last = engine::SceneObject::FindObjectOfType<FireRescue::ForestScenario>();
+    ASSERT_NE(last, nullptr) << "the last forest stays on screen";
+    EXPECT_TRUE(last->IsLastStage);
+    for (auto& tree : last->_treeElmnts) EXPECT_TRUE(tree->isDone);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, TheFireRescueFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("mix_fire_rescue", 14000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
