@@ -4,6 +4,7 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/LantorixManagement_mix_6162e4bd/FireRescue.h"
+#include "GameContents/lantorix_kit/Bees.h"
 #include "GameContents/lantorix_kit/MainMixScenario.h"
 
 #include "engine/core/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 
 namespace Velmora::Cli::test {
 namespace {
@@ -64,6 +66,48 @@ TEST_F(LantorixSampleTest, TheFireRescueFixturePlaysTheSixStagesToOneFinish)
 }
 
 TEST_F(LantorixSampleTest, TheFireRescueFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("mix_fire_rescue", 14000); }
+
+TEST_F(LantorixSampleTest, TheBeeFixtureCatchesTwentyFlowersToOneFinish)
+{
+    using GameContents::LantorixKit::FlowerSpawner;
+    bool shot = false;
+    PlayFixture("alchemy_bee", false, nullptr, 9000, [&] {
+        auto* spawner = engine::SceneObject::FindObjectOfType<FlowerSpawner>();
+        if (shot || !spawner || spawner->Caught() < 3) return;
+        auto* flowers = engine::SceneObject::Find("Flowers");
+        auto* bee = engine::SceneObject::Find("Bee");
+        // A falling flower wholly on the screen, above the bee.
+        engine::SceneObject* falling = nullptr;
+        for (auto* child : flowers->GetTransform()->Children()) {
+            auto* f = child->GetSceneObject()->GetComponent<GameContents::LantorixKit::FlowerController>();
+            auto rect = engine::testing::ScreenRectOf(child->GetSceneObject());
+            if (f && f->move && rect && rect->y > 520 && rect->y + rect->height < engine::Screen::Height() - 120)
+                falling = child->GetSceneObject();
+        }
+        if (!falling) return;
+        shot = true;
+        const auto& screen = Shoot("alchemy_bee-catching.png");
+        EXPECT_TRUE(engine::testing::Shows(screen, bee));
+        EXPECT_TRUE(engine::testing::Shows(screen, falling));
+        EXPECT_TRUE(engine::testing::Shows(screen, "ProgressBar")) << "slid into view at the top";
+        auto beeRect = engine::testing::ScreenRectOf(bee);
+        auto barRect = engine::testing::ScreenRectOf(engine::SceneObject::Find("ProgressBar"));
+        ASSERT_TRUE(beeRect && barRect);
+        EXPECT_LT(beeRect->y + beeRect->height, engine::testing::ScreenRectOf(falling)->y) << "the flower falls toward the bee";
+        EXPECT_GT(barRect->y, engine::Screen::Height() / 2);
+        EXPECT_GT(spawner->_slider->Value(), 0.1f);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* spawner = engine::SceneObject::FindObjectOfType<FlowerSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->Caught(), 20) << "twenty catches fill the bar";
+    EXPECT_GE(spawner->_slider->Value(), 1.0f);
+    EXPECT_TRUE(spawner->IsFiniShGame);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, TheBeeFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("alchemy_bee", 14000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
