@@ -3,6 +3,7 @@
 // road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/LantorixManagement_mix_200d0d45/MainScenario.h"
 #include "GameContents/LantorixManagement_mix_6162e4bd/FireRescue.h"
 #include "GameContents/lantorix_kit/Bees.h"
 #include "GameContents/lantorix_kit/MainMixScenario.h"
@@ -108,6 +109,49 @@ TEST_F(LantorixSampleTest, TheBeeFixtureCatchesTwentyFlowersToOneFinish)
 }
 
 TEST_F(LantorixSampleTest, TheBeeFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("alchemy_bee", 14000); }
+
+TEST_F(LantorixSampleTest, ThePipesFixtureTurnsThreeRoundsOfPipesToOneFinish)
+{
+    using GameContents::LantorixKit::Pipe;
+    using GameContents::LantorixKit::PipeParent;
+    bool shot = false;
+    int still = 0;
+    PlayFixture("mix_pipes", false, nullptr, 9000, [&] {
+        auto* main = engine::SceneObject::FindObjectOfType<GameContents::LantorixManagement_mix_200d0d45::MainScenario>();
+        auto* a = engine::SceneObject::Find("Pipe1A");
+        if (shot || !main || main->iteration != 0 || !a) return;
+        auto rect = engine::testing::ScreenRectOf(a);
+        if (!rect || rect->y < 300 || rect->y > 600 || ++still < 200) return;
+        shot = true;
+        const auto& screen = Shoot("mix_pipes-round.png");
+        // The first round's three pieces in a row between the tap on the left and the flower on
+        // the right, the droplet below on the left.
+        std::vector<engine::RectInt> row;
+        for (const char* name : {"Tap1", "Pipe1A", "Pipe1B", "Pipe1C", "Flower1"}) {
+            EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+            auto r = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+            ASSERT_TRUE(r) << name;
+            row.push_back(*r);
+        }
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            EXPECT_GT(row[i].x, row[i - 1].x) << "left to right";
+            EXPECT_NEAR(row[i].y + row[i].height / 2, row[0].y + row[0].height / 2, 4) << "at one height";
+        }
+        EXPECT_TRUE(engine::testing::Shows(screen, "Droplet"));
+        EXPECT_LT(engine::testing::ScreenRectOf(engine::SceneObject::Find("Droplet"))->y, row[0].y);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* main = engine::SceneObject::FindObjectOfType<GameContents::LantorixManagement_mix_200d0d45::MainScenario>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->iteration, 3);
+    EXPECT_EQ(main->iteration1, 4) << "the character's five entries played";
+    for (auto* parent : engine::SceneObject::FindObjectsOfType<PipeParent>())
+        for (auto& pipe : parent->childPipes) EXPECT_TRUE(pipe->isCorrect) << pipe->GetSceneObject()->Name();
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, ThePipesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("mix_pipes", 14000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
