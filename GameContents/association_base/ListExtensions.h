@@ -19,9 +19,17 @@ public:
     void Shuffle(List& list)
     {
         if (!_rng) _rng.emplace(Seed());
+        ShuffleWith(list, [this](size_t bound) { return Draw(bound); });
+    }
+
+    // The same walk with the random source a parameter: `draw(n)` answers a place in [0, n).
+    // The board games draw from the engine's integer range through it.
+    template <class List, class DrawFn>
+    static void ShuffleWith(List& list, DrawFn&& draw)
+    {
         size_t n = list.size();
         while (n > 1) {
-            const size_t k = Draw(n);
+            const size_t k = draw(n);
             --n;
             if (k != n) {
                 using std::swap;
