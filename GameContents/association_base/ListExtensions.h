@@ -39,6 +39,13 @@ public:
     }
 
     bool HasGenerator() const { return _rng.has_value(); }
+    // Drops the generator: the next shuffle makes a new one from the engine's random source, as
+    // a freshly started app does (a test that plays a sample again after others).
+    void Forget()
+    {
+        _rng.reset();
+        _draws = 0;
+    }
     // The numbers drawn since the generator was made.
     size_t Draws() const { return _draws; }
 

@@ -5,12 +5,15 @@
 
 #include "GameContents/LantorixManagement_mix_200d0d45/MainScenario.h"
 #include "GameContents/LantorixManagement_mix_6162e4bd/FireRescue.h"
+#include "GameContents/TelmarCompany_association_c0cb30b3/CardAssociation.h"
+#include "GameContents/association_base/ListExtensions.h"
 #include "GameContents/lantorix_kit/Bees.h"
 #include "GameContents/lantorix_kit/MainMixScenario.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -152,6 +155,58 @@ TEST_F(LantorixSampleTest, ThePipesFixtureTurnsThreeRoundsOfPipesToOneFinish)
 }
 
 TEST_F(LantorixSampleTest, ThePipesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("mix_pipes", 14000); }
+
+class CardAssociationSampleTest : public LantorixSampleTest {
+protected:
+    using Game = GameContents::TelmarCompany_association_c0cb30b3::GameController;
+    // The module's shuffle keeps its generator for the process: each play starts as a fresh app.
+    void SetUp() override
+    {
+        LantorixSampleTest::SetUp();
+        GameContents::AssociationBase::ListExtensionsOf<Game>().Forget();
+    }
+};
+
+TEST_F(CardAssociationSampleTest, ItsFixtureMatchesFourCharactersToOneFinish)
+{
+    using GameContents::TelmarCompany_association_c0cb30b3::CardController;
+    bool shot = false;
+    int ready = 0;
+    PlayFixture("association_c0cb30b3", false, nullptr, 9000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Game>();
+        if (shot || !game || game->_stage != 0 || game->taskSoundIsPlaying || ++ready < 20) return;
+        shot = true;
+        const auto& screen = Shoot("association_c0cb30b3-round.png");
+        // The first character on the stage above, the four cards in a row below.
+        auto* character = game->Current()->GetSceneObject();
+        EXPECT_EQ(character->Name(), "Monkey") << "seed 5 brings the monkey first";
+        // The character is a skeleton: the region around its place on the screen.
+        const auto centre = engine::Camera::Main()->WorldToScreenPoint(character->GetTransform()->Position());
+        const engine::RectInt place{int(centre.x) - 120, int(centre.y) - 120, 240, 240};
+        EXPECT_TRUE(engine::testing::Shows(screen, place, "the monkey"));
+        std::vector<engine::RectInt> row;
+        for (auto& card : game->cards) {
+            EXPECT_TRUE(engine::testing::Shows(screen, card->GetSceneObject())) << card->GetSceneObject()->Name();
+            row.push_back(*engine::testing::ScreenRectOf(card->GetSceneObject()));
+        }
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            EXPECT_LT(row[i].y + row[i].height, place.y) << "below the character";
+            if (i) EXPECT_GT(row[i].x, row[i - 1].x + row[i - 1].width / 2) << "left to right";
+        }
+        EXPECT_EQ(game->cards[2]->GetSceneObject()->Name(), "Banana");
+        EXPECT_TRUE(game->cards[2]->GetComponent<CardController>()->isVictorious);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<Game>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->_stage, 3);
+    EXPECT_TRUE(game->Finished());
+    EXPECT_FALSE(log->Contains("matches no card"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CardAssociationSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("association_c0cb30b3", 14000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
