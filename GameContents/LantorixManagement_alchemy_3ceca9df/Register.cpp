@@ -1,5 +1,6 @@
 #include "GameContents/LantorixManagement_alchemy_3ceca9df/Register.h"
 
+#include "GameContents/LantorixManagement_alchemy_3ceca9df/Chameleon.h"
 #include "GameContents/LantorixManagement_alchemy_3ceca9df/Scenes.h"
 #include "GameContents/lantorix_kit/KitRegistration.h"
 
@@ -14,6 +15,10 @@ void Register(engine::Registry& registry)
     LantorixKit::RegisterKit(module);
     module.RegisterComponent<CloudFlyController>("CloudFlyController");
     module.RegisterComponent<BeeGameScenario>("BeeGameScenario");
+    module.RegisterComponent<GameScController>("GameScController");
+    module.RegisterComponent<BugSpawner>("BugSpawner");
+    module.RegisterComponent<BugObject>("BugObject");
+    module.RegisterComponent<ChamObject>("ChamObject");
 }
 
 } // namespace GameContents::LantorixManagement_alchemy_3ceca9df

@@ -3,6 +3,7 @@
 // road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/LantorixManagement_alchemy_3ceca9df/Chameleon.h"
 #include "GameContents/LantorixManagement_mix_200d0d45/MainScenario.h"
 #include "GameContents/LantorixManagement_mix_6162e4bd/FireRescue.h"
 #include "GameContents/TelmarCompany_association_c0cb30b3/CardAssociation.h"
@@ -18,6 +19,9 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -155,6 +159,52 @@ TEST_F(LantorixSampleTest, ThePipesFixtureTurnsThreeRoundsOfPipesToOneFinish)
 }
 
 TEST_F(LantorixSampleTest, ThePipesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("mix_pipes", 14000); }
+
+TEST_F(LantorixSampleTest, TheChameleonFixtureTapsTwentyBugsToOneFinish)
+{
+    namespace Alchemy = GameContents::LantorixManagement_alchemy_3ceca9df;
+    bool shot = false;
+    int still = 0;
+    auto waiting = [] {
+        std::vector<engine::SceneObject*> out;
+        auto* bugs = engine::SceneObject::Find("Bugs");
+        if (!bugs) return out;
+        for (auto* child : bugs->GetTransform()->Children())
+            if (child->GetSceneObject()->ActiveSelf() && std::abs(child->Position().y - 720) < 2) out.push_back(child->GetSceneObject());
+        return out;
+    };
+    PlayFixture("alchemy_chameleon", false, nullptr, 9000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Alchemy::GameScController>();
+        if (shot || !game || waiting().size() != 3 || ++still < 10) return;
+        shot = true;
+        const auto& screen = Shoot("alchemy_chameleon-bugs.png");
+        // Three ladybugs waiting in a row above the chameleon, the bar in view at the top.
+        auto bugs = waiting();
+        std::sort(bugs.begin(), bugs.end(), [](auto* a, auto* b) { return a->GetTransform()->Position().x < b->GetTransform()->Position().x; });
+        auto cham = engine::testing::ScreenRectOf(engine::SceneObject::Find("Chameleon"));
+        ASSERT_TRUE(cham);
+        EXPECT_TRUE(engine::testing::Shows(screen, "Chameleon"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "ProgressBar"));
+        for (std::size_t i = 0; i < bugs.size(); ++i) {
+            EXPECT_TRUE(engine::testing::Shows(screen, bugs[i]));
+            auto r = engine::testing::ScreenRectOf(bugs[i]);
+            ASSERT_TRUE(r);
+            EXPECT_GT(r->y, cham->y + cham->height) << "above the chameleon";
+        }
+        EXPECT_LT(engine::testing::ScreenRectOf(bugs[0])->x, cham->x) << "one left of it";
+        EXPECT_GT(engine::testing::ScreenRectOf(bugs[2])->x, cham->x + cham->width) << "one right of it";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<Alchemy::GameScController>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Eaten(), 20);
+    EXPECT_TRUE(game->cantSpawn);
+    EXPECT_TRUE(waiting().empty()) << "the bugs flew out at the end";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, TheChameleonFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("alchemy_chameleon", 14000); }
 
 class CardAssociationSampleTest : public LantorixSampleTest {
 protected:
