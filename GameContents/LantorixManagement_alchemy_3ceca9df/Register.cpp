@@ -1,6 +1,7 @@
 #include "GameContents/LantorixManagement_alchemy_3ceca9df/Register.h"
 
 #include "GameContents/LantorixManagement_alchemy_3ceca9df/Chameleon.h"
+#include "GameContents/LantorixManagement_alchemy_3ceca9df/Music9.h"
 #include "GameContents/LantorixManagement_alchemy_3ceca9df/Scenes.h"
 #include "GameContents/lantorix_kit/KitRegistration.h"
 
@@ -19,6 +20,10 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<BugSpawner>("BugSpawner");
     module.RegisterComponent<BugObject>("BugObject");
     module.RegisterComponent<ChamObject>("ChamObject");
+    module.RegisterComponent<Music9::GameScController_Music9>("Music9.GameScController_Music9");
+    module.RegisterComponent<Music9::NoteSpawner>("Music9.NoteSpawner");
+    module.RegisterComponent<Music9::NoteObject>("Music9.NoteObject");
+    module.RegisterComponent<Music9::PelloObject>("Music9.PelloObject");
 }
 
 } // namespace GameContents::LantorixManagement_alchemy_3ceca9df

@@ -4,6 +4,7 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/LantorixManagement_alchemy_3ceca9df/Chameleon.h"
+#include "GameContents/LantorixManagement_alchemy_3ceca9df/Music9.h"
 #include "GameContents/LantorixManagement_mix_200d0d45/MainScenario.h"
 #include "GameContents/LantorixManagement_mix_6162e4bd/FireRescue.h"
 #include "GameContents/TelmarCompany_association_c0cb30b3/CardAssociation.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -205,6 +207,50 @@ TEST_F(LantorixSampleTest, TheChameleonFixtureTapsTwentyBugsToOneFinish)
 }
 
 TEST_F(LantorixSampleTest, TheChameleonFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("alchemy_chameleon", 14000); }
+
+TEST_F(LantorixSampleTest, TheNotesFixtureTapsSixteenNotesToOneFinish)
+{
+    namespace Music9 = GameContents::LantorixManagement_alchemy_3ceca9df::Music9;
+    bool shot = false;
+    int still = 0;
+    auto waiting = [] {
+        std::vector<engine::SceneObject*> out;
+        auto* notes = engine::SceneObject::Find("Notes");
+        if (!notes) return out;
+        for (auto* child : notes->GetTransform()->Children())
+            if (child->GetSceneObject()->ActiveSelf() && std::abs(child->Position().y - 700) < 2) out.push_back(child->GetSceneObject());
+        return out;
+    };
+    PlayFixture("alchemy_notes", false, nullptr, 9000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Music9::GameScController_Music9>();
+        if (shot || !game || waiting().size() != 4 || ++still < 10) return;
+        shot = true;
+        const auto& screen = Shoot("alchemy_notes-notes.png");
+        // Four notes in a row above the panda, the bar in view.
+        auto notes = waiting();
+        std::sort(notes.begin(), notes.end(), [](auto* a, auto* b) { return a->GetTransform()->Position().x < b->GetTransform()->Position().x; });
+        auto mascot = engine::testing::ScreenRectOf(engine::SceneObject::Find("Mascot"));
+        ASSERT_TRUE(mascot);
+        EXPECT_TRUE(engine::testing::Shows(screen, "Mascot"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "ProgressBar"));
+        std::set<std::string> pictures;
+        for (auto* note : notes) {
+            EXPECT_TRUE(engine::testing::Shows(screen, note));
+            EXPECT_GT(engine::testing::ScreenRectOf(note)->y, mascot->y + mascot->height) << "above the panda";
+            pictures.insert(note->GetComponent<Music9::NoteObject>()->_image->GetSprite()->Name());
+        }
+        EXPECT_EQ(pictures.size(), 4u) << "each picture once in the first pass";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<Music9::GameScController_Music9>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Tapped(), 16);
+    EXPECT_FLOAT_EQ(game->_slider->Value(), 1.0f) << "sixteen steps fill it exactly";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, TheNotesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("alchemy_notes", 14000); }
 
 class CardAssociationSampleTest : public LantorixSampleTest {
 protected:
