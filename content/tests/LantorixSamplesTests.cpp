@@ -6,6 +6,7 @@
 #include "GameContents/LantorixManagement_alchemy_3ceca9df/Chameleon.h"
 #include "GameContents/LantorixManagement_alchemy_3ceca9df/Music9.h"
 #include "GameContents/LantorixManagement_mix_200d0d45/MainScenario.h"
+#include "GameContents/LantorixManagement_mix_5b1f30cb/PicturePuzzle.h"
 #include "GameContents/LantorixManagement_mix_6162e4bd/FireRescue.h"
 #include "GameContents/TelmarCompany_association_c0cb30b3/CardAssociation.h"
 #include "GameContents/association_base/ListExtensions.h"
@@ -251,6 +252,39 @@ TEST_F(LantorixSampleTest, TheNotesFixtureTapsSixteenNotesToOneFinish)
 }
 
 TEST_F(LantorixSampleTest, TheNotesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("alchemy_notes", 14000); }
+
+TEST_F(LantorixSampleTest, ThePicturePuzzleFixturePlaysTwoLevelsAndTheEndSceneToOneFinish)
+{
+    namespace Puzzle = GameContents::LantorixManagement_mix_5b1f30cb;
+    bool shot = false;
+    int still = 0;
+    PlayFixture("mix_picture_puzzle", false, nullptr, 9000, [&] {
+        auto* runner = engine::SceneObject::FindObjectOfType<GameContents::LantorixKit::MainMixTypeScenario>();
+        auto* house = engine::SceneObject::Find("GardenPieceHouse");
+        if (shot || !runner || runner->currentID != 0 || !house || runner->blackScreen->Alpha() > 0 || ++still < 150) return;
+        shot = true;
+        const auto& screen = Shoot("mix_picture_puzzle-garden.png");
+        // The bar on the left with the house and the tree, the garden's shadows on the right.
+        auto tree = engine::testing::ScreenRectOf(engine::SceneObject::Find("GardenPieceTree"));
+        auto houseRect = engine::testing::ScreenRectOf(house);
+        auto frame = engine::testing::ScreenRectOf(engine::SceneObject::Find("Frame"));
+        ASSERT_TRUE(tree && houseRect && frame);
+        EXPECT_TRUE(engine::testing::Shows(screen, "GardenPieceHouse"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "GardenPieceTree"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "Frame"));
+        EXPECT_GT(houseRect->y, tree->y) << "the house above the tree in the bar";
+        EXPECT_LT(houseRect->x + houseRect->width, frame->x) << "the bar left of the picture";
+        EXPECT_EQ(engine::SceneObject::Find("GardenPieceSun"), nullptr) << "the sun enters later";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* end = engine::SceneObject::FindObjectOfType<Puzzle::PuzzleLevelTwo>();
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->Finished()) << "the end scene finished the game";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, ThePicturePuzzleFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("mix_picture_puzzle", 14000); }
 
 class CardAssociationSampleTest : public LantorixSampleTest {
 protected:

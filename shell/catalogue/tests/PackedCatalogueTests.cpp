@@ -149,7 +149,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "listen_and_show_4c57131b", "listen_and_show_9f34a1fe",
                                       "listen_and_show_cb0131a2", "listen_and_show_cfd13d5e",
                                       "listen_and_show_f7a37be0", "maze_drag", "maze_drag_picture", "maze_tap",
-                                      "mix_fire_rescue", "mix_pipes",
+                                      "mix_fire_rescue", "mix_picture_puzzle", "mix_pipes",
                                       "odd_one_out_01672d28", "odd_one_out_55c9d88a", "odd_one_out_6a42702c",
                                       "phonics_card_flip", "phonics_hidden_letter", "puzzles_board", "puzzles_catch",
                                       "puzzles_doctor", "puzzles_drag", "puzzles_farm", "puzzles_mix", "puzzles_ocean",
