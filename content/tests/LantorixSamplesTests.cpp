@@ -8,6 +8,7 @@
 #include "GameContents/LantorixManagement_mix_200d0d45/MainScenario.h"
 #include "GameContents/LantorixManagement_mix_5b1f30cb/PicturePuzzle.h"
 #include "GameContents/LantorixManagement_mix_6162e4bd/FireRescue.h"
+#include "GameContents/TelmarCompany_association_30393576/CharacterAssociation.h"
 #include "GameContents/TelmarCompany_association_c0cb30b3/CardAssociation.h"
 #include "GameContents/association_base/ListExtensions.h"
 #include "GameContents/lantorix_kit/Bees.h"
@@ -337,6 +338,51 @@ TEST_F(CardAssociationSampleTest, ItsFixtureMatchesFourCharactersToOneFinish)
 }
 
 TEST_F(CardAssociationSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("association_c0cb30b3", 14000); }
+
+class CharacterAssociationSampleTest : public LantorixSampleTest {
+protected:
+    using Game = GameContents::TelmarCompany_association_30393576::PlayerController;
+    void SetUp() override
+    {
+        LantorixSampleTest::SetUp();
+        GameContents::AssociationBase::ListExtensionsOf<Game>().Forget();
+    }
+};
+
+TEST_F(CharacterAssociationSampleTest, ItsFixturePicksThreeCharactersToOneFinish)
+{
+    bool shot = false;
+    int ready = 0;
+    PlayFixture("association_30393576", false, nullptr, 9000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Game>();
+        if (shot || !game || game->stage != 1 || game->busy || ++ready < 100) return;
+        shot = true;
+        const auto& screen = Shoot("association_30393576-round.png");
+        // The bear, the panda and the koala side by side at one height, dropped into view.
+        std::vector<engine::Vector3> at;
+        for (const char* name : {"Bear", "Panda", "Koala"}) {
+            auto* character = engine::SceneObject::Find(name);
+            ASSERT_NE(character, nullptr) << name;
+            const auto c = engine::Camera::Main()->WorldToScreenPoint(character->GetTransform()->Position());
+            EXPECT_TRUE(engine::testing::Shows(screen, engine::RectInt{int(c.x) - 100, int(c.y) - 100, 200, 200}, name));
+            at.push_back(c);
+        }
+        EXPECT_LT(at[0].x, at[1].x);
+        EXPECT_LT(at[1].x, at[2].x);
+        EXPECT_NEAR(at[0].y, at[2].y, 1);
+        EXPECT_GT(at[0].y, engine::Screen::Height() / 2) << "in the upper half, dropped from above";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<Game>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->stage, 3);
+    EXPECT_TRUE(game->Finished());
+    EXPECT_EQ(log->Count("stage: "), 2) << "two round changes";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CharacterAssociationSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("association_30393576", 14000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
