@@ -1,4 +1,5 @@
 #include "GameContents/LantorixManagement_alchemy_3ceca9df/Chameleon.h"
+#include "GameContents/lantorix_kit/CatchingScene.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/TrackEntry.h"
@@ -152,11 +153,9 @@ engine::Routine BugObject::MoveToEnd()
 
 void BugObject::OnFinish()
 {
-    auto* end = endPos.Get();
-    if (!end || _tapped) return;
-    engine::DOKill(GetTransform());
+    if (_tapped) return;
     engine::Ref<BugObject> self = this;
-    engine::DOMove(GetTransform(), end->Position(), 1.0f).OnComplete([self] {
+    LantorixKit::CatchingScene::FlyHome(this, endPos.Get(), [self] {
         if (auto* bug = self.Get()) bug->Leave();
     });
 }
@@ -193,11 +192,8 @@ void BugSpawner::SpawnById(int i, bool randomize)
         engine::Log::Warning("[BugSpawner] no spawn point or bug template for slot " + std::to_string(i));
         return;
     }
-    auto* bug = engine::Instantiate(blueprint, nullptr);
-    bug->GetTransform()->SetPosition(from->Position());
-    bug->GetTransform()->SetRotation(engine::Quaternion::Identity());
-    if (auto* container = bugsParent.Get()) bug->GetTransform()->SetParent(container, true);
-    bug->GetSceneObject()->SetActive(true);
+    auto* bug = LantorixKit::CatchingScene::MakeAt(blueprint, from, bugsParent.Get());
+    if (!bug) return;
     ++_spawned;
     bug->Spawn(_graphicRaycaster.Get(), colour, this, At(bugsTarget, i).Get(), from, i);
 }
@@ -247,45 +243,27 @@ void GameScController::PlayRep()
     StartRoutine(PlayRepAudio());
 }
 
-engine::Routine GameScController::PlayRepAudio()
-{
-    if (auto* source = _audioSource1.Get(); source && repAudio) source->PlayOneShot(repAudio);
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{repAudio ? repAudio->Length() : 0.0f};
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
-}
+engine::Routine GameScController::PlayRepAudio() { return LantorixKit::CatchingScene::RepeatVoice(_audioSource1, repAudio); }
 
 void GameScController::ShowOrHideSlider(int i)
 {
-    auto* slider = _slider.Get();
-    auto* place = At(sliderPoses, i).Get();
     engine::Ref<GameScController> self = this;
-    auto arrive = [self, i] {
+    LantorixKit::CatchingScene::MoveBar(_slider.Get(), At(sliderPoses, i).Get(), [self, i] {
         auto* game = self.Get();
         if (game && i == 0)
             if (auto* spawner = game->_bugSpawner.Get()) spawner->StartRoutine(spawner->StartSpawn());
-    };
-    if (!slider || !place) {
-        arrive();
-        return;
-    }
-    engine::DOMove(slider->GetTransform(), place->Position(), 1.0f).SetEase(engine::Ease::OutBack).OnComplete(arrive);
+    });
 }
 
 void GameScController::Eated()
 {
     ++_eaten;
     if (auto* hand = helper7.Get()) hand->DontNeedShowHelp();
-    auto* slider = _slider.Get();
-    if (!slider) return;
     engine::Ref<GameScController> self = this;
-    engine::DOValue(_slider, slider->Value() + kStep, 0.2f).OnComplete([self] {
+    LantorixKit::CatchingScene::StepBar(_slider, kStep, 0.2f, [self](bool full) {
         auto* game = self.Get();
-        auto* s = game ? game->_slider.Get() : nullptr;
-        if (!s) return;
-        if (s->Value() >= 1.0f) {
+        if (!game) return;
+        if (full) {
             if (game->_ending) return;
             game->_ending = true;
             game->cantSpawn = true;

@@ -1,4 +1,5 @@
 #include "GameContents/LantorixManagement_alchemy_3ceca9df/Music9.h"
+#include "GameContents/lantorix_kit/CatchingScene.h"
 
 #include "engine/anim/AnimationClipState.h"
 #include "engine/anim/AnimationState.h"
@@ -130,11 +131,9 @@ engine::Routine NoteObject::MoveToEnd()
 
 void NoteObject::OnFinish()
 {
-    auto* end = _endPos.Get();
-    if (!end || _tapped) return;
-    engine::DOKill(GetTransform());
+    if (_tapped) return;
     engine::Ref<NoteObject> self = this;
-    engine::DOMove(GetTransform(), end->Position(), 1.0f).OnComplete([self] {
+    LantorixKit::CatchingScene::FlyHome(this, _endPos.Get(), [self] {
         if (auto* note = self.Get()) note->Leave();
     });
 }
@@ -183,11 +182,8 @@ void NoteSpawner::SpawnById(int i)
         engine::Log::Warning("[NoteSpawner] no spawn point or note template for slot " + std::to_string(i));
         return;
     }
-    auto* note = engine::Instantiate(blueprint, nullptr);
-    note->GetTransform()->SetPosition(from->Position());
-    note->GetTransform()->SetRotation(engine::Quaternion::Identity());
-    if (auto* container = notesParent.Get()) note->GetTransform()->SetParent(container, true);
-    note->GetSceneObject()->SetActive(true);
+    auto* note = LantorixKit::CatchingScene::MakeAt(blueprint, from, notesParent.Get());
+    if (!note) return;
     ++_spawned;
     const bool isSingle = std::find(_singleNoteSprites.begin(), _singleNoteSprites.end(), sprite) != _singleNoteSprites.end();
     note->Spawn(_graphicRaycaster.Get(), this, At(notesTarget, i).Get(), from, i, sprite, isSingle);
@@ -223,19 +219,12 @@ void GameScController_Music9::Spawned(int, bool)
 
 void GameScController_Music9::ShowOrHideSlider(int i)
 {
-    auto* slider = _slider.Get();
-    auto* place = At(sliderPoses, i).Get();
     engine::Ref<GameScController_Music9> self = this;
-    auto arrive = [self, i] {
+    LantorixKit::CatchingScene::MoveBar(_slider.Get(), At(sliderPoses, i).Get(), [self, i] {
         auto* game = self.Get();
         if (game && i == 0)
             if (auto* spawner = game->_noteSpawner.Get()) spawner->StartRoutine(spawner->DelayedStartSpawnBugs());
-    };
-    if (!slider || !place) {
-        arrive();
-        return;
-    }
-    engine::DOMove(slider->GetTransform(), place->Position(), 1.0f).SetEase(engine::Ease::OutBack).OnComplete(arrive);
+    });
 }
 
 void GameScController_Music9::Eated(bool isSingle)
@@ -246,14 +235,11 @@ void GameScController_Music9::Eated(bool isSingle)
         else sounds->PlayNoteDouble();
     }
     if (auto* hand = helper9.Get()) hand->DontNeedShowHelp();
-    auto* slider = _slider.Get();
-    if (!slider) return;
     engine::Ref<GameScController_Music9> self = this;
-    engine::DOValue(_slider, slider->Value() + kStep, 0.2f).OnComplete([self] {
+    LantorixKit::CatchingScene::StepBar(_slider, kStep, 0.2f, [self](bool full) {
         auto* game = self.Get();
-        auto* s = game ? game->_slider.Get() : nullptr;
-        if (!s) return;
-        if (s->Value() >= 1.0f) {
+        if (!game) return;
+        if (full) {
             if (game->_ending) return;
             game->_ending = true;
             game->cantSpawn = true;

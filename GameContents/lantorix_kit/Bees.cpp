@@ -1,4 +1,5 @@
 #include "GameContents/lantorix_kit/Bees.h"
+#include "GameContents/lantorix_kit/CatchingScene.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/assets/Instantiate.h"
@@ -169,10 +170,7 @@ void FlowerSpawner::OnPop(FlowerController* flower)
 
 void FlowerSpawner::ShowOrHideSlider(bool show)
 {
-    auto* slider = _slider.Get();
-    auto* place = (show ? sliderDownTransform : sliderUpTransform).Get();
-    if (!slider || !place) return;
-    engine::DOMove(slider->GetTransform(), place->Position(), 1.0f).SetEase(engine::Ease::OutBack);
+    CatchingScene::MoveBar(_slider.Get(), (show ? sliderDownTransform : sliderUpTransform).Get(), nullptr);
 }
 
 engine::Routine FlowerSpawner::PlaySound(engine::AudioClipPtr clip, bool thenSpawn, bool isShowRep)
@@ -198,15 +196,7 @@ void FlowerSpawner::PlayRep()
     StartRoutine(PlayRepAudio());
 }
 
-engine::Routine FlowerSpawner::PlayRepAudio()
-{
-    if (auto* source = _audioSource1.Get(); source && repAudio) source->PlayOneShot(repAudio);
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{repAudio ? repAudio->Length() : 0.0f};
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
-}
+engine::Routine FlowerSpawner::PlayRepAudio() { return CatchingScene::RepeatVoice(_audioSource1, repAudio); }
 
 engine::Routine FlowerSpawner::StartSpawnFlowers()
 {
@@ -239,15 +229,11 @@ void FlowerSpawner::AddIteration()
 {
     ++_caught;
     if (auto* hand = helper7.Get()) hand->DontNeedShowHelp();
-    auto* slider = _slider.Get();
-    if (!slider) return;
     engine::Ref<FlowerSpawner> self = this;
-    engine::DOValue(_slider, slider->Value() + kStep, 0.1f).OnComplete([self] {
+    CatchingScene::StepBar(_slider, kStep, 0.1f, [self](bool full) {
         auto* spawner = self.Get();
         if (!spawner) return;
-        auto* s = spawner->_slider.Get();
-        if (!s) return;
-        if (s->Value() >= 1.0f) {
+        if (full) {
             // Two catches can both end their steps full; the scene ends once.
             if (!spawner->canSpawn) return;
             if (spawner->_listening)

@@ -128,8 +128,9 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     // The samples of the game types with no menu page yet are opened by themselves; the math
     // lessons stand on a Math page, and the drag game on the pairs page, where the whole-app road
     // finds it.
-    EXPECT_THAT(unlisted, ElementsAre("alchemy_bee", "alchemy_chameleon", "alchemy_notes", "association_beea28b9_animals", "association_beea28b9_workers",
-                                      "association_30393576", "association_c0cb30b3",
+    EXPECT_THAT(unlisted, ElementsAre("alchemy_bee", "alchemy_chameleon", "alchemy_notes", "association_30393576",
+                                      "association_beea28b9_animals", "association_beea28b9_workers",
+                                      "association_c0cb30b3",
                                       "coloring_by_number", "comparison_fb2d63c4", "connect_the_dots_letters",
                                       "connect_the_dots_stars", "connect_the_dots_voices", "counting_balloons",
                                       "counting_drag_number", "counting_drag_number_13", "counting_drag_number_tasks",
