@@ -19,9 +19,17 @@ public:
     void Shuffle(List& list)
     {
         if (!_rng) _rng.emplace(Seed());
+        ShuffleWith(list, [this](size_t bound) { return Draw(bound); });
+    }
+
+    // The same walk with the random source a parameter: `draw(n)` answers a place in [0, n).
+    // The board games draw from the engine's integer range through it.
+    template <class List, class DrawFn>
+    static void ShuffleWith(List& list, DrawFn&& draw)
+    {
         size_t n = list.size();
         while (n > 1) {
-            const size_t k = Draw(n);
+            const size_t k = draw(n);
             --n;
             if (k != n) {
                 using std::swap;
@@ -31,6 +39,13 @@ public:
     }
 
     bool HasGenerator() const { return _rng.has_value(); }
+    // Drops the generator: the next shuffle makes a new one from the engine's random source, as
+    // a freshly started app does (a test that plays a sample again after others).
+    void Forget()
+    {
+        _rng.reset();
+        _draws = 0;
+    }
     // The numbers drawn since the generator was made.
     size_t Draws() const { return _draws; }
 

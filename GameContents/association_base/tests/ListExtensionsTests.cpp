@@ -80,5 +80,27 @@ TEST(ListExtensionsTest, EachModuleHasAGeneratorOfItsOwn)
     EXPECT_EQ(b.Draws(), drawnB) << "a shuffle of one module draws nothing from the other's";
 }
 
+// With the random source a parameter the walk asks it for n, n - 1, ..., 2 and swaps each
+// place with the one it answers.
+TEST(ListExtensionsTest, TheWalkTakesItsDrawsFromTheGivenSource)
+{
+    std::vector<size_t> asked;
+    std::vector<int> list{0, 1, 2, 3};
+    ListExtensions::ShuffleWith(list, [&](size_t n) {
+        asked.push_back(n);
+        return size_t(0);
+    });
+    EXPECT_EQ(asked, (std::vector<size_t>{4, 3, 2}));
+    // 0<->3: 3 1 2 0; 0<->2: 2 1 3 0; 0<->1: 1 2 3 0.
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 0}));
+    std::vector<int> one{5};
+    asked.clear();
+    ListExtensions::ShuffleWith(one, [&](size_t n) {
+        asked.push_back(n);
+        return size_t(0);
+    });
+    EXPECT_TRUE(asked.empty());
+}
+
 } // namespace
 } // namespace GameContents::AssociationBase::test

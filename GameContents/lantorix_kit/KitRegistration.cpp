@@ -1,0 +1,35 @@
+#include "GameContents/lantorix_kit/KitRegistration.h"
+
+#include "GameContents/lantorix_kit/Bees.h"
+#include "GameContents/lantorix_kit/MainMixScenario.h"
+#include "GameContents/lantorix_kit/MixParticlesControlleer.h"
+#include "GameContents/lantorix_kit/Pipes.h"
+#include "GameContents/lantorix_kit/PointingHand.h"
+#include "GameContents/lantorix_kit/RigboneAnimationBehavior.h"
+#include "GameContents/lantorix_kit/StageSounds.h"
+
+#include "engine/anim/StateMachineBehaviour.h"
+
+namespace GameContents::LantorixKit {
+
+void RegisterKit(engine::Registry::Module& module)
+{
+    module.RegisterComponent<MainMixScenario>("MainMixScenario");
+    module.RegisterComponent<MainMixTypeScenario>("MainMixTypeScenario");
+    module.RegisterComponent<MixType1Helper>("MixType1Helper");
+    module.RegisterComponent<MixType2Helper>("MixType2Helper");
+    module.RegisterComponent<Helper7>("Helper7");
+    module.RegisterComponent<Helper9>("Helper9");
+    module.RegisterComponent<PipeHelpers>("PipeHelpers");
+    module.RegisterComponent<StageSounds>("SoundsManager");
+    module.RegisterComponent<MixParticlesControlleer>("MixParticlesControlleer");
+    module.RegisterComponent<FlowerSpawner>("FlowerSpawner");
+    module.RegisterComponent<FlowerController>("FlowerController");
+    module.RegisterComponent<BeeController>("BeeController");
+    module.RegisterComponent<Pipe>("Pipe");
+    module.RegisterComponent<PipeParent>("PipeParent");
+    module.RegisterComponent<PipeGameScenario>("PipeGameScenario");
+    engine::StateMachineBehaviour::Register<RigboneAnimationBehavior>(module.Prefix() + ".RigboneAnimationBehavior");
+}
+
+} // namespace GameContents::LantorixKit

@@ -1,0 +1,95 @@
+#pragma once
+#include "GameContents/tappable_kit/EditorCurve.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Gradient.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+
+#include <memory>
+#include <vector>
+
+namespace GameContents::LantorixKit {
+
+// A small particle emitter on a canvas: pictures emitted from its own position, moved, scaled,
+// turned and tinted over their lifetime, recycled from a pool made once per activation.
+class MixParticlesControlleer : public engine::Behaviour {
+public:
+    std::shared_ptr<engine::Sprite> Particle;
+    float Duration = 1;
+    bool Looping = false;
+    float Lifetime = 1;
+    float Speed = 2;
+    float Size = 1;
+    float Rotation = 0;
+    bool PlayOnAwake = false;
+    bool PlayToPause = false;
+    float Pause = 0;
+    float Gravity = 0;
+    float EmissionsPerSecond = 30;
+    engine::Vector2 EmissionDirection{1, 1};
+    float EmissionAngle = 360;
+
+    std::shared_ptr<engine::Sprite> defParticle;
+    float defDuration = 1;
+    bool defLooping = false;
+    float defLifetime = 1;
+    float defSpeed = 2;
+    float defSize = 1;
+    float defRotation = 0;
+    bool defPlayOnAwake = false;
+    bool defPlayToPause = false;
+    float defPause = 0;
+    float defGravity = 0;
+    float defEmissionsPerSecond = 30;
+    engine::Vector2 defEmissionDirection{1, 1};
+    float defEmissionAngle = 360;
+
+    engine::Gradient ColorOverLifetime;
+    TappableKit::EditorCurve SizeOverLifetime{{0, 1}, {1, 1}};
+    TappableKit::EditorCurve SpeedOverLifetime{{0, 1}, {1, 1}};
+
+    float Playtime = 0;
+    std::vector<engine::Ref<engine::Image>> ParticlePool;
+    int ParticlePoolPointer = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("Particle", Particle)("Duration", Duration)("Looping", Looping)("Lifetime", Lifetime)("Speed", Speed)(
+            "Size", Size)("Rotation", Rotation)("PlayOnAwake", PlayOnAwake)("PlayToPause", PlayToPause)(
+            "Pause", Pause)("Gravity", Gravity)("EmissionsPerSecond", EmissionsPerSecond)(
+            "EmissionDirection", EmissionDirection)("EmissionAngle", EmissionAngle)(
+            "ColorOverLifetime", ColorOverLifetime)("SizeOverLifetime", SizeOverLifetime)(
+            "SpeedOverLifetime", SpeedOverLifetime);
+    }
+
+    bool IsPlaying() const { return _isPlaying; }
+    void SetIsPlaying(bool playing) { _isPlaying = playing; }
+    void Play();
+    void GoToPause();
+    void Init();
+    void SaveValues();
+    void ResetValues();
+    bool HasPool() const { return _poolBuilt; }
+    // The pool's size for the current settings.
+    int PoolSize() const;
+    // The pool position an emission took last (-1 before the first).
+    int LastEmittedIndex() const { return _lastEmitted; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::Routine CoPlay();
+    engine::Routine StartPlayToPause();
+    engine::Routine CoParticleFly(engine::Ref<engine::Image> image);
+    bool _isPlaying = false;
+    bool _poolBuilt = false;
+    int _lastEmitted = -1;
+};
+
+} // namespace GameContents::LantorixKit

@@ -1,0 +1,149 @@
+#pragma once
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <functional>
+
+namespace GameContents::LantorixKit {
+
+// Where a showing begins.
+enum class HandStart {
+    AtStartPoint, // jumps to `startPos` first
+    WhereItStands // the scene placed it under its piece
+};
+
+// What the hand does once it has faded in.
+enum class HandGesture {
+    MoveAndRelease, // glides to `helperPos` in 1 s, then "release"
+    TapAndRelease   // "tap" and "release" in place, 0.3 s each
+};
+
+// What `DontNeedShowHelp` stops.
+enum class HandStop {
+    Everything, // the gesture under way too: the hand is idle at once
+    FlagsOnly   // only the wish and the graphic; running fades and moves go on
+};
+
+// What follows a showing while the hand is still wanted.
+enum class HandAfterShowing {
+    CountAgain, // the countdown starts again where it was set up
+    AskForNext  // the owner is asked (`onShowingEnded`), which places it and counts again
+};
+
+// The settings that make one hand class serve every game of the studio: how long it waits,
+// where it starts, its gesture, what stops it and what follows a showing.
+struct PointingHandForm {
+    float countdown = 8.0f;
+    HandStart start = HandStart::AtStartPoint;
+    HandGesture gesture = HandGesture::MoveAndRelease;
+    // The scene's `leftRight` switch turns the move into a side-to-side gesture in place.
+    bool sideToSideAllowed = true;
+    // The target is the middle child of `parentTransform`, chosen when the count runs out, and
+    // the hand follows it while shown.
+    bool targetsMiddleChild = false;
+    // A new touch while the graphic is enabled stops the hand.
+    bool stopsOnTouch = false;
+    HandStop stop = HandStop::Everything;
+    // Stopping also clears the skeleton's tracks.
+    bool stopClearsTracks = false;
+    HandAfterShowing after = HandAfterShowing::CountAgain;
+
+    static PointingHandForm DragHint();       // the fire-rescue helicopter and pieces
+    static PointingHandForm PieceHint();      // the picture-puzzle pieces
+    static PointingHandForm TapHint();        // the bee and chameleon scenes
+    static PointingHandForm TouchStopHint();  // the note scene
+    static PointingHandForm PipeHint();       // the pipes puzzle
+};
+
+// The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
+// target, a side-to-side wave, or a tap in place), fades out and counts again.
+class PointingHand : public engine::Behaviour {
+public:
+    PointingHandForm form;
+
+    bool needShowHelp = false;
+    bool dontNeedShow = false;
+    bool leftRight = false;
+    engine::Ref<engine::SkeletonGraphic> _helpRigVisual;
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Vector3 defPos;
+    engine::Ref<engine::Transform> startPos;
+    engine::Ref<engine::Transform> helperPos;
+    bool playHelp = false;
+    float timeLeft = 8.0f;
+    engine::Ref<engine::Transform> parentTransform;
+    engine::Ref<engine::Transform> currentTransform;
+    engine::Sequence sequence;
+
+    // Called at the end of a showing of the AskForNext form while the hand is still wanted.
+    std::function<void()> onShowingEnded;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("needShowHelp", needShowHelp)("dontNeedShow", dontNeedShow)("leftRight", leftRight)(
+            "_helpRigVisual", _helpRigVisual)("_canvasGroup", _canvasGroup)("defPos", defPos)("startPos", startPos)(
+            "helperPos", helperPos)("timeLeft", timeLeft)("parentTransform", parentTransform)(
+            "currentTransform", currentTransform);
+    }
+
+    // (Re)starts the countdown from its full length.
+    void StartCount();
+    // The drag form: the showing starts at `start` and glides to `target` (which may be empty).
+    void StartCount(engine::Transform* start, engine::Transform* target);
+    // The pipe form: the hand moves to `position` first.
+    void StartCount(engine::Vector3 position);
+    // The countdown back to its full length, nothing else.
+    void Restart() { timeLeft = form.countdown; }
+    void DontNeedShowHelp();
+    void StopHelpAnimation();
+    void ShowHelpAnimation();
+    void SetTransformPatent(engine::Transform* transform) { parentTransform = transform; }
+
+    // Touched in this frame: the primary button went down, or a touch began.
+    static bool ScreenTouchedThisFrame();
+    bool IsShowing() const;
+
+protected:
+    explicit PointingHand(PointingHandForm handForm);
+    void Start() override;
+    void Update() override;
+
+private:
+    void AfterGesture();
+    void Gesture(int showing);
+    engine::Routine PlayhelpAnimation(int showing);
+    void EndShowing(int showing);
+    // Grows with every whole stop: a fade or move of an earlier showing then does nothing.
+    int _showing = 0;
+};
+
+// The drag hint of the fire-rescue mix: from its start point to the target, or side to side.
+class MixType1Helper : public PointingHand {
+public:
+    MixType1Helper() : PointingHand(PointingHandForm::DragHint()) {}
+};
+
+// The picture-puzzle hand: from where it stands to the target; a stop leaves the gesture running.
+class MixType2Helper : public PointingHand {
+public:
+    MixType2Helper() : PointingHand(PointingHandForm::PieceHint()) {}
+};
+
+// The tap hint of the bee and chameleon scenes, pointing at the middle one of a parent's children.
+class Helper7 : public PointingHand {
+public:
+    Helper7() : PointingHand(PointingHandForm::TapHint()) {}
+};
+
+// Helper7 that a new touch stops (the note scene).
+class Helper9 : public PointingHand {
+public:
+    Helper9() : PointingHand(PointingHandForm::TouchStopHint()) {}
+};
+
+} // namespace GameContents::LantorixKit

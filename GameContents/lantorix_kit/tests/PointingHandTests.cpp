@@ -1,0 +1,196 @@
+// The pointing hand in its forms, stepped in the frame loop: countdown, start point, the glide,
+// the side-to-side wave, the tap in place, the middle child, stops and what follows a showing.
+#include "GameContents/lantorix_kit/Pipes.h"
+#include "GameContents/lantorix_kit/tests/KitTest.h"
+
+namespace GameContents::LantorixKit::test {
+namespace {
+
+class PointingHandTest : public KitTest {};
+
+TEST_F(PointingHandTest, TheDragHintWaitsEightSecondsThenGlidesFromItsStartToItsTargetAndCountsAgain)
+{
+    auto* start = Node("Start", {300, 400, 0});
+    auto* target = Node("Target", {900, 400, 0});
+    auto* hand = Hand<MixType1Helper>();
+    Step();
+    EXPECT_FLOAT_EQ(hand->_helpRigVisual->Color().a, 0.0f) << "the graphic starts clear";
+    hand->StartCount(start->GetTransform(), target->GetTransform());
+    Step(Frames(7.9f));
+    EXPECT_FALSE(hand->IsShowing()) << "not before eight seconds";
+    Step(Frames(0.2f));
+    ASSERT_TRUE(hand->IsShowing());
+    EXPECT_FALSE(hand->playHelp);
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 300, 1) << "jumps to the start point";
+    Step(Frames(0.8f) + Frames(1.05f));
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 900, 1) << "glides to the target in 1 s after the fade";
+    EXPECT_EQ(CurrentAnimation(hand), "release");
+    Step(Frames(0.3f) + Frames(0.8f));
+    EXPECT_TRUE(hand->playHelp) << "the countdown starts again after the fade-out";
+    EXPECT_NEAR(hand->GetTransform()->LocalPosition().x, 0, 0.01f) << "back at its resting place";
+    EXPECT_GT(hand->timeLeft, 7.3f);
+}
+
+TEST_F(PointingHandTest, TheSideToSideWaveGoesAFifteenthOfTheScreenRightThenTwiceThatLeft)
+{
+    engine::Screen::SetResolution(1000, 600);
+    auto* start = Node("Start", {500, 300, 0});
+    auto* hand = Hand<MixType1Helper>();
+    hand->leftRight = true;
+    Step();
+    const float x = start->GetTransform()->Position().x;
+    hand->StartCount(start->GetTransform(), nullptr);
+    hand->timeLeft = 0.01f;
+    float most = x, least = x;
+    for (int i = 0; i < Frames(2.4f); ++i) {
+        Step();
+        if (hand->playHelp) break; // the wave is over
+        if (!hand->IsShowing()) continue;
+        most = std::max(most, hand->GetTransform()->Position().x);
+        least = std::min(least, hand->GetTransform()->Position().x);
+    }
+    EXPECT_NEAR(most, x + 66, 0.5f) << "66 units right (1000 / 15 in whole numbers)";
+    EXPECT_NEAR(least, x - 132, 0.5f) << "132 units left of the start";
+    EXPECT_TRUE(hand->playHelp) << "counting again after the wave";
+    EXPECT_NEAR(hand->GetTransform()->LocalPosition().x, 0, 0.01f);
+}
+
+TEST_F(PointingHandTest, TheCountdownPausesWhileTheHandIsInactive)
+{
+    auto* hand = Hand<MixType1Helper>();
+    Step();
+    hand->StartCount(nullptr, nullptr);
+    Step(Frames(4));
+    hand->GetSceneObject()->SetActive(false);
+    Step(Frames(10));
+    hand->GetSceneObject()->SetActive(true);
+    EXPECT_NEAR(hand->timeLeft, 4.0f, 0.1f);
+    Step(Frames(4.2f));
+    EXPECT_TRUE(hand->IsShowing());
+}
+
+TEST_F(PointingHandTest, AStopInTheMiddleOfTheGlideLeavesTheHandIdle)
+{
+    auto* target = Node("Target", {900, 400, 0});
+    auto* hand = Hand<MixType1Helper>();
+    Step();
+    hand->StartCount(hand->GetTransform(), target->GetTransform());
+    hand->timeLeft = 0.01f;
+    Step(Frames(1.2f));
+    hand->DontNeedShowHelp();
+    EXPECT_FALSE(hand->IsShowing());
+    Step(Frames(12));
+    EXPECT_FALSE(hand->IsShowing()) << "no countdown until the next StartCount";
+    EXPECT_FALSE(hand->playHelp);
+}
+
+TEST_F(PointingHandTest, ThePieceHintStartsWhereItStandsAndItsStopLeavesTheGlideRunning)
+{
+    auto* target = Node("Target", {900, 400, 0});
+    auto* piece = Node("Piece", {200, 200, 0});
+    auto* hand = Hand<MixType2Helper>(piece->GetTransform());
+    hand->helperPos = target->GetTransform();
+    Step();
+    hand->StartCount();
+    hand->timeLeft = 0.01f;
+    Step(2);
+    EXPECT_NEAR(hand->GetTransform()->Position().x, piece->GetTransform()->Position().x, 1) << "no jump to a start point";
+    Step(Frames(0.7f) + Frames(0.5f));
+    hand->DontNeedShowHelp();
+    EXPECT_FALSE(hand->IsShowing());
+    Step(Frames(0.6f));
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 900, 1) << "the glide goes on";
+    Step(Frames(2));
+    EXPECT_FALSE(hand->playHelp) << "and no countdown follows";
+}
+
+struct MiddleCase {
+    int children;
+    int expected;
+};
+
+class MiddleChildTest : public PointingHandTest, public ::testing::WithParamInterface<MiddleCase> {};
+
+TEST_P(MiddleChildTest, TheTapHintPointsAtTheMiddleChildAndFollowsIt)
+{
+    auto* parent = Node("Flowers", {0, 0, 0});
+    for (int i = 0; i < GetParam().children; ++i) Node("F" + std::to_string(i), {100.0f * float(i + 1), 300, 0}, parent->GetTransform());
+    auto* hand = Hand<Helper7>();
+    Step();
+    hand->parentTransform = parent->GetTransform();
+    hand->StartCount();
+    hand->timeLeft = 0.01f;
+    Step(2);
+    ASSERT_TRUE(hand->IsShowing());
+    auto* chosen = parent->GetTransform()->GetChild(GetParam().expected);
+    EXPECT_EQ(hand->currentTransform.Get(), chosen);
+    chosen->SetPosition({777, 555, 0});
+    Step();
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 777, 0.5f) << "follows its moving target";
+    Step(Frames(0.7f) + 2);
+    EXPECT_EQ(CurrentAnimation(hand), "tap");
+    Step(Frames(0.3f));
+    EXPECT_EQ(CurrentAnimation(hand), "release");
+}
+
+INSTANTIATE_TEST_SUITE_P(Children, MiddleChildTest, ::testing::Values(MiddleCase{5, 2}, MiddleCase{4, 2}, MiddleCase{1, 0}));
+
+TEST_F(PointingHandTest, WithNoChildTheTapHintWaitsUntilOneExists)
+{
+    auto* parent = Node("Flowers", {0, 0, 0});
+    auto* hand = Hand<Helper7>();
+    Step();
+    hand->parentTransform = parent->GetTransform();
+    hand->StartCount();
+    Step(Frames(9));
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_TRUE(hand->playHelp) << "the count stays run out";
+    Node("F", {300, 300, 0}, parent->GetTransform());
+    Step();
+    EXPECT_TRUE(hand->IsShowing());
+}
+
+TEST_F(PointingHandTest, TheNoteHintStopsOnANewTouchAndDontNeedShowKeepsEveryHandAway)
+{
+    auto* hand = Hand<Helper9>();
+    Step();
+    hand->StartCount();
+    hand->timeLeft = 0.01f;
+    Step(2);
+    ASSERT_TRUE(hand->IsShowing());
+    engine::InputSimulator::MouseMove({100, 100});
+    engine::InputSimulator::MouseDown(0);
+    Step();
+    engine::InputSimulator::MouseUp(0);
+    Step();
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_FALSE(hand->needShowHelp);
+
+    auto* quiet = Hand<Helper7>();
+    quiet->dontNeedShow = true;
+    Step();
+    quiet->needShowHelp = true;
+    quiet->playHelp = true;
+    quiet->timeLeft = 0.01f;
+    quiet->dontNeedShow = true;
+    Step(Frames(12));
+    EXPECT_FALSE(quiet->IsShowing());
+}
+
+TEST_F(PointingHandTest, ThePipeHintStartsAtItsPositionAndAsksForTheNextPipeAfterAShowing)
+{
+    auto* hand = Hand<PipeHelpers>();
+    int asked = 0;
+    Step();
+    hand->onShowingEnded = [&] { ++asked; };
+    hand->StartCount(engine::Vector3(640, 320, 0));
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 640, 0.5f);
+    Step(Frames(8.1f));
+    ASSERT_TRUE(hand->IsShowing());
+    Step(Frames(2.1f));
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(hand->playHelp) << "the pipes place it and count again";
+}
+
+} // namespace
+} // namespace GameContents::LantorixKit::test

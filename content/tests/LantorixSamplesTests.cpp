@@ -1,0 +1,388 @@
+// The studio's mixes and catching scenes, each played by its own fixture to one finish: by
+// itself, with a shot mid-play whose objects are asserted where they stand, and down the menu
+// road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/LantorixManagement_alchemy_3ceca9df/Chameleon.h"
+#include "GameContents/LantorixManagement_alchemy_3ceca9df/Music9.h"
+#include "GameContents/LantorixManagement_mix_200d0d45/MainScenario.h"
+#include "GameContents/LantorixManagement_mix_5b1f30cb/PicturePuzzle.h"
+#include "GameContents/LantorixManagement_mix_6162e4bd/FireRescue.h"
+#include "GameContents/TelmarCompany_association_30393576/CharacterAssociation.h"
+#include "GameContents/TelmarCompany_association_c0cb30b3/CardAssociation.h"
+#include "GameContents/association_base/ListExtensions.h"
+#include "GameContents/lantorix_kit/Bees.h"
+#include "GameContents/lantorix_kit/MainMixScenario.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace Velmora::Cli::test {
+namespace {
+
+namespace FireRescue = GameContents::LantorixManagement_mix_6162e4bd;
+
+class LantorixSampleTest : public SampleFixtureTest {
+protected:
+    const engine::Texture& Shoot(const std::string& file)
+    {
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        return *engine::RenderTexture::ScreenBuffer();
+    }
+};
+
+TEST_F(LantorixSampleTest, TheFireRescueFixturePlaysTheSixStagesToOneFinish)
+{
+    bool shot = false;
+    int still = 0;
+    PlayFixture("mix_fire_rescue", false, nullptr, 9000, [&] {
+        auto* runner = engine::SceneObject::FindObjectOfType<GameContents::LantorixKit::MainMixScenario>();
+        auto* red = engine::SceneObject::Find("PieceRed");
+        if (shot || !runner || runner->currentID != 1 || !red || !red->ActiveInHierarchy()) return;
+        if (runner->blackScreen->Alpha() > 0 || ++still < 60) return;
+        shot = true;
+        const auto& screen = Shoot("mix_fire_rescue-puzzle.png");
+        // The silhouette to fill on the right, the first two parts waiting in the bar below-left.
+        auto picture = engine::testing::ScreenRectOf(engine::SceneObject::Find("HelicopterPicture"));
+        auto redRect = engine::testing::ScreenRectOf(red);
+        auto blueRect = engine::testing::ScreenRectOf(engine::SceneObject::Find("PieceBlue"));
+        ASSERT_TRUE(picture && redRect && blueRect);
+        EXPECT_TRUE(engine::testing::Shows(screen, "HelicopterPicture"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "PieceRed"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "PieceBlue"));
+        EXPECT_EQ(engine::SceneObject::Find("PieceYellow"), nullptr) << "the third part enters later";
+        EXPECT_GT(picture->x, engine::Screen::Width() / 3);
+        EXPECT_LT(redRect->x + redRect->width, blueRect->x + 1) << "red left of blue in the bar";
+        EXPECT_LT(redRect->y + redRect->height, picture->y + picture->height / 2) << "the bar below the picture";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(log->Count("isOnPlace"), 3) << "each part snapped while the finger was still down";
+    EXPECT_FALSE(log->Contains("False element"));
+    auto* last = engine::SceneObject::FindObjectOfType<FireRescue::ForestScenario>();
+    ASSERT_NE(last, nullptr) << "the last forest stays on screen";
+    EXPECT_TRUE(last->IsLastStage);
+    for (auto& tree : last->_treeElmnts) EXPECT_TRUE(tree->isDone);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, TheFireRescueFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("mix_fire_rescue", 14000); }
+
+TEST_F(LantorixSampleTest, TheBeeFixtureCatchesTwentyFlowersToOneFinish)
+{
+    using GameContents::LantorixKit::FlowerSpawner;
+    bool shot = false;
+    PlayFixture("alchemy_bee", false, nullptr, 9000, [&] {
+        auto* spawner = engine::SceneObject::FindObjectOfType<FlowerSpawner>();
+        if (shot || !spawner || spawner->Caught() < 3) return;
+        auto* flowers = engine::SceneObject::Find("Flowers");
+        auto* bee = engine::SceneObject::Find("Bee");
+        // A falling flower wholly on the screen, above the bee.
+        engine::SceneObject* falling = nullptr;
+        for (auto* child : flowers->GetTransform()->Children()) {
+            auto* f = child->GetSceneObject()->GetComponent<GameContents::LantorixKit::FlowerController>();
+            auto rect = engine::testing::ScreenRectOf(child->GetSceneObject());
+            if (f && f->move && rect && rect->y > 520 && rect->y + rect->height < engine::Screen::Height() - 120)
+                falling = child->GetSceneObject();
+        }
+        if (!falling) return;
+        shot = true;
+        const auto& screen = Shoot("alchemy_bee-catching.png");
+        EXPECT_TRUE(engine::testing::Shows(screen, bee));
+        EXPECT_TRUE(engine::testing::Shows(screen, falling));
+        EXPECT_TRUE(engine::testing::Shows(screen, "ProgressBar")) << "slid into view at the top";
+        auto beeRect = engine::testing::ScreenRectOf(bee);
+        auto barRect = engine::testing::ScreenRectOf(engine::SceneObject::Find("ProgressBar"));
+        ASSERT_TRUE(beeRect && barRect);
+        EXPECT_LT(beeRect->y + beeRect->height, engine::testing::ScreenRectOf(falling)->y) << "the flower falls toward the bee";
+        EXPECT_GT(barRect->y, engine::Screen::Height() / 2);
+        EXPECT_GT(spawner->_slider->Value(), 0.1f);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* spawner = engine::SceneObject::FindObjectOfType<FlowerSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->Caught(), 20) << "twenty catches fill the bar";
+    EXPECT_GE(spawner->_slider->Value(), 1.0f);
+    EXPECT_TRUE(spawner->IsFiniShGame);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, TheBeeFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("alchemy_bee", 14000); }
+
+TEST_F(LantorixSampleTest, ThePipesFixtureTurnsThreeRoundsOfPipesToOneFinish)
+{
+    using GameContents::LantorixKit::Pipe;
+    using GameContents::LantorixKit::PipeParent;
+    bool shot = false;
+    int still = 0;
+    PlayFixture("mix_pipes", false, nullptr, 9000, [&] {
+        auto* main = engine::SceneObject::FindObjectOfType<GameContents::LantorixManagement_mix_200d0d45::MainScenario>();
+        auto* a = engine::SceneObject::Find("Pipe1A");
+        if (shot || !main || main->iteration != 0 || !a) return;
+        auto rect = engine::testing::ScreenRectOf(a);
+        if (!rect || rect->y < 300 || rect->y > 600 || ++still < 200) return;
+        shot = true;
+        const auto& screen = Shoot("mix_pipes-round.png");
+        // The first round's three pieces in a row between the tap on the left and the flower on
+        // the right, the droplet below on the left.
+        std::vector<engine::RectInt> row;
+        for (const char* name : {"Tap1", "Pipe1A", "Pipe1B", "Pipe1C", "Flower1"}) {
+            EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+            auto r = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+            ASSERT_TRUE(r) << name;
+            row.push_back(*r);
+        }
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            EXPECT_GT(row[i].x, row[i - 1].x) << "left to right";
+            EXPECT_NEAR(row[i].y + row[i].height / 2, row[0].y + row[0].height / 2, 4) << "at one height";
+        }
+        EXPECT_TRUE(engine::testing::Shows(screen, "Droplet"));
+        EXPECT_LT(engine::testing::ScreenRectOf(engine::SceneObject::Find("Droplet"))->y, row[0].y);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* main = engine::SceneObject::FindObjectOfType<GameContents::LantorixManagement_mix_200d0d45::MainScenario>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->iteration, 3);
+    EXPECT_EQ(main->iteration1, 4) << "the character's five entries played";
+    for (auto* parent : engine::SceneObject::FindObjectsOfType<PipeParent>())
+        for (auto& pipe : parent->childPipes) EXPECT_TRUE(pipe->isCorrect) << pipe->GetSceneObject()->Name();
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, ThePipesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("mix_pipes", 14000); }
+
+TEST_F(LantorixSampleTest, TheChameleonFixtureTapsTwentyBugsToOneFinish)
+{
+    namespace Alchemy = GameContents::LantorixManagement_alchemy_3ceca9df;
+    bool shot = false;
+    int still = 0;
+    auto waiting = [] {
+        std::vector<engine::SceneObject*> out;
+        auto* bugs = engine::SceneObject::Find("Bugs");
+        if (!bugs) return out;
+        for (auto* child : bugs->GetTransform()->Children())
+            if (child->GetSceneObject()->ActiveSelf() && std::abs(child->Position().y - 720) < 2) out.push_back(child->GetSceneObject());
+        return out;
+    };
+    PlayFixture("alchemy_chameleon", false, nullptr, 9000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Alchemy::GameScController>();
+        if (shot || !game || waiting().size() != 3 || ++still < 10) return;
+        shot = true;
+        const auto& screen = Shoot("alchemy_chameleon-bugs.png");
+        // Three ladybugs waiting in a row above the chameleon, the bar in view at the top.
+        auto bugs = waiting();
+        std::sort(bugs.begin(), bugs.end(), [](auto* a, auto* b) { return a->GetTransform()->Position().x < b->GetTransform()->Position().x; });
+        auto cham = engine::testing::ScreenRectOf(engine::SceneObject::Find("Chameleon"));
+        ASSERT_TRUE(cham);
+        EXPECT_TRUE(engine::testing::Shows(screen, "Chameleon"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "ProgressBar"));
+        for (std::size_t i = 0; i < bugs.size(); ++i) {
+            EXPECT_TRUE(engine::testing::Shows(screen, bugs[i]));
+            auto r = engine::testing::ScreenRectOf(bugs[i]);
+            ASSERT_TRUE(r);
+            EXPECT_GT(r->y, cham->y + cham->height) << "above the chameleon";
+        }
+        EXPECT_LT(engine::testing::ScreenRectOf(bugs[0])->x, cham->x) << "one left of it";
+        EXPECT_GT(engine::testing::ScreenRectOf(bugs[2])->x, cham->x + cham->width) << "one right of it";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<Alchemy::GameScController>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Eaten(), 20);
+    EXPECT_TRUE(game->cantSpawn);
+    EXPECT_TRUE(waiting().empty()) << "the bugs flew out at the end";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, TheChameleonFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("alchemy_chameleon", 14000); }
+
+TEST_F(LantorixSampleTest, TheNotesFixtureTapsSixteenNotesToOneFinish)
+{
+    namespace Music9 = GameContents::LantorixManagement_alchemy_3ceca9df::Music9;
+    bool shot = false;
+    int still = 0;
+    auto waiting = [] {
+        std::vector<engine::SceneObject*> out;
+        auto* notes = engine::SceneObject::Find("Notes");
+        if (!notes) return out;
+        for (auto* child : notes->GetTransform()->Children())
+            if (child->GetSceneObject()->ActiveSelf() && std::abs(child->Position().y - 700) < 2) out.push_back(child->GetSceneObject());
+        return out;
+    };
+    PlayFixture("alchemy_notes", false, nullptr, 9000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Music9::GameScController_Music9>();
+        if (shot || !game || waiting().size() != 4 || ++still < 10) return;
+        shot = true;
+        const auto& screen = Shoot("alchemy_notes-notes.png");
+        // Four notes in a row above the panda, the bar in view.
+        auto notes = waiting();
+        std::sort(notes.begin(), notes.end(), [](auto* a, auto* b) { return a->GetTransform()->Position().x < b->GetTransform()->Position().x; });
+        auto mascot = engine::testing::ScreenRectOf(engine::SceneObject::Find("Mascot"));
+        ASSERT_TRUE(mascot);
+        EXPECT_TRUE(engine::testing::Shows(screen, "Mascot"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "ProgressBar"));
+        std::set<std::string> pictures;
+        for (auto* note : notes) {
+            EXPECT_TRUE(engine::testing::Shows(screen, note));
+            EXPECT_GT(engine::testing::ScreenRectOf(note)->y, mascot->y + mascot->height) << "above the panda";
+            pictures.insert(note->GetComponent<Music9::NoteObject>()->_image->GetSprite()->Name());
+        }
+        EXPECT_EQ(pictures.size(), 4u) << "each picture once in the first pass";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<Music9::GameScController_Music9>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Tapped(), 16);
+    EXPECT_FLOAT_EQ(game->_slider->Value(), 1.0f) << "sixteen steps fill it exactly";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, TheNotesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("alchemy_notes", 14000); }
+
+TEST_F(LantorixSampleTest, ThePicturePuzzleFixturePlaysTwoLevelsAndTheEndSceneToOneFinish)
+{
+    namespace Puzzle = GameContents::LantorixManagement_mix_5b1f30cb;
+    bool shot = false;
+    int still = 0;
+    PlayFixture("mix_picture_puzzle", false, nullptr, 9000, [&] {
+        auto* runner = engine::SceneObject::FindObjectOfType<GameContents::LantorixKit::MainMixTypeScenario>();
+        auto* house = engine::SceneObject::Find("GardenPieceHouse");
+        if (shot || !runner || runner->currentID != 0 || !house || runner->blackScreen->Alpha() > 0 || ++still < 150) return;
+        shot = true;
+        const auto& screen = Shoot("mix_picture_puzzle-garden.png");
+        // The bar on the left with the house and the tree, the garden's shadows on the right.
+        auto tree = engine::testing::ScreenRectOf(engine::SceneObject::Find("GardenPieceTree"));
+        auto houseRect = engine::testing::ScreenRectOf(house);
+        auto frame = engine::testing::ScreenRectOf(engine::SceneObject::Find("Frame"));
+        ASSERT_TRUE(tree && houseRect && frame);
+        EXPECT_TRUE(engine::testing::Shows(screen, "GardenPieceHouse"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "GardenPieceTree"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "Frame"));
+        EXPECT_GT(houseRect->y, tree->y) << "the house above the tree in the bar";
+        EXPECT_LT(houseRect->x + houseRect->width, frame->x) << "the bar left of the picture";
+        EXPECT_EQ(engine::SceneObject::Find("GardenPieceSun"), nullptr) << "the sun enters later";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* end = engine::SceneObject::FindObjectOfType<Puzzle::PuzzleLevelTwo>();
+    ASSERT_NE(end, nullptr);
+    EXPECT_TRUE(end->Finished()) << "the end scene finished the game";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, ThePicturePuzzleFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("mix_picture_puzzle", 14000); }
+
+class CardAssociationSampleTest : public LantorixSampleTest {
+protected:
+    using Game = GameContents::TelmarCompany_association_c0cb30b3::GameController;
+    // The module's shuffle keeps its generator for the process: each play starts as a fresh app.
+    void SetUp() override
+    {
+        LantorixSampleTest::SetUp();
+        GameContents::AssociationBase::ListExtensionsOf<Game>().Forget();
+    }
+};
+
+TEST_F(CardAssociationSampleTest, ItsFixtureMatchesFourCharactersToOneFinish)
+{
+    using GameContents::TelmarCompany_association_c0cb30b3::CardController;
+    bool shot = false;
+    int ready = 0;
+    PlayFixture("association_c0cb30b3", false, nullptr, 9000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Game>();
+        if (shot || !game || game->_stage != 0 || game->taskSoundIsPlaying || ++ready < 20) return;
+        shot = true;
+        const auto& screen = Shoot("association_c0cb30b3-round.png");
+        // The first character on the stage above, the four cards in a row below.
+        auto* character = game->Current()->GetSceneObject();
+        EXPECT_EQ(character->Name(), "Monkey") << "seed 5 brings the monkey first";
+        // The character is a skeleton: the region around its place on the screen.
+        const auto centre = engine::Camera::Main()->WorldToScreenPoint(character->GetTransform()->Position());
+        const engine::RectInt place{int(centre.x) - 120, int(centre.y) - 120, 240, 240};
+        EXPECT_TRUE(engine::testing::Shows(screen, place, "the monkey"));
+        std::vector<engine::RectInt> row;
+        for (auto& card : game->cards) {
+            EXPECT_TRUE(engine::testing::Shows(screen, card->GetSceneObject())) << card->GetSceneObject()->Name();
+            row.push_back(*engine::testing::ScreenRectOf(card->GetSceneObject()));
+        }
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            EXPECT_LT(row[i].y + row[i].height, place.y) << "below the character";
+            if (i) EXPECT_GT(row[i].x, row[i - 1].x + row[i - 1].width / 2) << "left to right";
+        }
+        EXPECT_EQ(game->cards[2]->GetSceneObject()->Name(), "Banana");
+        EXPECT_TRUE(game->cards[2]->GetComponent<CardController>()->isVictorious);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<Game>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->_stage, 3);
+    EXPECT_TRUE(game->Finished());
+    EXPECT_FALSE(log->Contains("matches no card"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CardAssociationSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("association_c0cb30b3", 14000); }
+
+class CharacterAssociationSampleTest : public LantorixSampleTest {
+protected:
+    using Game = GameContents::TelmarCompany_association_30393576::PlayerController;
+    void SetUp() override
+    {
+        LantorixSampleTest::SetUp();
+        GameContents::AssociationBase::ListExtensionsOf<Game>().Forget();
+    }
+};
+
+TEST_F(CharacterAssociationSampleTest, ItsFixturePicksThreeCharactersToOneFinish)
+{
+    bool shot = false;
+    int ready = 0;
+    PlayFixture("association_30393576", false, nullptr, 9000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Game>();
+        if (shot || !game || game->stage != 1 || game->busy || ++ready < 100) return;
+        shot = true;
+        const auto& screen = Shoot("association_30393576-round.png");
+        // The bear, the panda and the koala side by side at one height, dropped into view.
+        std::vector<engine::Vector3> at;
+        for (const char* name : {"Bear", "Panda", "Koala"}) {
+            auto* character = engine::SceneObject::Find(name);
+            ASSERT_NE(character, nullptr) << name;
+            const auto c = engine::Camera::Main()->WorldToScreenPoint(character->GetTransform()->Position());
+            EXPECT_TRUE(engine::testing::Shows(screen, engine::RectInt{int(c.x) - 100, int(c.y) - 100, 200, 200}, name));
+            at.push_back(c);
+        }
+        EXPECT_LT(at[0].x, at[1].x);
+        EXPECT_LT(at[1].x, at[2].x);
+        EXPECT_NEAR(at[0].y, at[2].y, 1);
+        EXPECT_GT(at[0].y, engine::Screen::Height() / 2) << "in the upper half, dropped from above";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<Game>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->stage, 3);
+    EXPECT_TRUE(game->Finished());
+    EXPECT_EQ(log->Count("stage: "), 2) << "two round changes";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CharacterAssociationSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("association_30393576", 14000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
