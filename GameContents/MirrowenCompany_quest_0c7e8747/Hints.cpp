@@ -1,10 +1,13 @@
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Hints.h"
 
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest235.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 
 #include "GameContents/quests/StationParts.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -293,6 +296,141 @@ engine::Routine Help239Controller::Wait()
     }
     MoveFinger(row[size_t(number)]->Position());
     Animation(tap);
+}
+
+} // namespace GameContents::MirrowenCompany_quest_0c7e8747
+
+namespace GameContents::MirrowenCompany_quest_0c7e8747 {
+
+// --- game 235
+
+Help235Controller::Help235Controller() = default;
+
+void Help235Controller::Wire(bool on)
+{
+    using E = Events;
+    Listen(&E::OnHelpStart, this, &Help235Controller::HelpStart, on);
+    Listen(&E::OnHelpStop, this, &Help235Controller::HelpStop, on);
+    Listen(&E::OnHelpRestart, this, &Help235Controller::HelpReset, on);
+    Listen(&E::OnHelpPauseOn, this, &Help235Controller::PauseOn, on);
+    Listen(&E::OnHelpPauseOff, this, &Help235Controller::PauseOff, on);
+    Listen(&E::OnHelpTask_1, this, &Help235Controller::Help1, on);
+    Listen(&E::OnHelpTask_21, this, &Help235Controller::Help21, on);
+    Listen(&E::OnHelpTask_22, this, &Help235Controller::Help22, on);
+    Listen(&E::OnHelpTask_3, this, &Help235Controller::Help3, on);
+    Listen(&E::OnTask_1_Finish, this, &Help235Controller::Task1, on);
+    Listen(&E::OnTask_21_Finish, this, &Help235Controller::Task21, on);
+    Listen(&E::OnTask_22_Finish, this, &Help235Controller::Task22, on);
+    Listen(&E::OnTask_3_Finish, this, &Help235Controller::Task3, on);
+}
+
+void Help235Controller::HelpStop()
+{
+    start = false;
+    SetFinger(false);
+}
+
+void Help235Controller::HelpReset()
+{
+    current = time;
+    MoveFinger(home);
+    SetFinger(false);
+}
+
+void Help235Controller::PauseOn()
+{
+    HelpReset();
+    pause = true;
+}
+
+void Help235Controller::Task3()
+{
+    task3 = true;
+    HelpStop();
+}
+
+engine::Routine Help235Controller::Wait(bool* ranOut)
+{
+    current = time;
+    while (current > 0 && start && !pause) {
+        co_await engine::NextFrame{};
+        if (current > 0 && start && !pause) current -= engine::Time::DeltaTime();
+    }
+    *ranOut = current <= 0;
+}
+
+engine::Routine Help235Controller::Show(engine::Vector3 at, std::string clip, int task)
+{
+    MoveFinger(at);
+    bool ranOut = false;
+    co_await Wait(&ranOut);
+    const bool done = task == 1 ? task1 : task == 21 ? task21 : task22;
+    if (ranOut && !done) Animation(clip);
+}
+
+void Help235Controller::Help1()
+{
+    if (task1) return;
+    StartRoutine(Show({0, 0, 0}, right, 1));
+}
+
+void Help235Controller::Help21()
+{
+    auto* quest = quest_2.Get();
+    if (task21 || !quest) return;
+    if (quest->index < 0 || quest->index >= int(quest->nums.size())) return;
+    const int v = quest->nums[size_t(quest->index)];
+    const float y = v == 2 ? 2.0f : v == 1 ? 0.0f : -2.0f;
+    StartRoutine(Show({3, y, 0}, tap, 21));
+}
+
+void Help235Controller::Help22()
+{
+    auto* quest = quest_2.Get();
+    if (task22 || !quest) return;
+    if (quest->index2 < 0 || quest->index2 >= int(quest->nums2.size())) return;
+    const float ys[] = {num1, num2, num3, num4};
+    const int v = quest->nums2[size_t(quest->index2)];
+    if (v < 0 || v > 3) return;
+    StartRoutine(Show({3, ys[v], 0}, tap, 22));
+}
+
+void Help235Controller::Help3()
+{
+    SetFinger(false);
+    if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState()) {
+        Quests::Animate(rigVisual, 0, right, false);
+        rig->GetAnimationState()->ClearTrack(0);
+    }
+    MoveFinger(home);
+    if (task3) return;
+    StartRoutine(Feed());
+}
+
+engine::Routine Help235Controller::Feed()
+{
+    bool ranOut = false;
+    co_await Wait(&ranOut);
+    auto* quest = controller.Get();
+    if (!ranOut || !quest || quest->fruits.empty()) co_return;
+    const int pick = engine::Random::Range(0, int(quest->fruits.size()));
+    auto* fruit = quest->fruits[size_t(pick)].Get();
+    auto* mouths = abyss.Get();
+    if (!fruit || !mouths) co_return;
+    auto* finger = sliderFinger.Get();
+    if (!finger) co_return;
+    MoveFinger(fruit->GetTransform()->Position());
+    SetFinger(true);
+    if (fruit->num < 0 || fruit->num >= mouths->ChildCount()) co_return;
+    const auto target = mouths->GetChild(fruit->num)->Position();
+    _gliding = true;
+    engine::DOMove(finger->GetTransform(), target, kGlideLeg)
+        .SetLoops(kGlideLegs, engine::LoopType::Yoyo)
+        .SetLink(GetSceneObject())
+        .OnComplete([this] {
+            _gliding = false;
+            Help3();
+        });
 }
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747

@@ -15,6 +15,8 @@
 namespace GameContents::MirrowenCompany_quest_0c7e8747 {
 
 class Quest_2_238_Controller;
+class Quest_2_Controller;
+class Quest_3_Controller;
 class Quest_3_238_Controller;
 
 // The hint finger of the dragon quests: shown with an animation looped on its first track while
@@ -41,6 +43,63 @@ public:
 protected:
     void SetFinger(bool shown);
     void MoveFinger(engine::Vector3 position);
+};
+
+// The hints of the first dragon quest. Each request waits out `time` while hints are allowed and
+// not paused; every running wait counts down the same `current`. The finger then stays with its
+// gesture, or, at the feeding station, glides from a fruit to its mouth and starts over.
+class Help235Controller : public DragonHint {
+public:
+    Help235Controller();
+
+    static constexpr float kGlideLeg = 1.0f;
+    static constexpr int kGlideLegs = 5;
+
+    engine::Ref<Quest_2_Controller> quest_2;
+    float num1 = 2.7f, num2 = 0.9f, num3 = -0.9f, num4 = -2.7f;
+    engine::Ref<Quest_3_Controller> controller;
+    engine::Ref<engine::Transform> abyss;
+    bool pause = false;
+    bool task1 = false, task21 = false, task22 = false, task3 = false;
+    float time = kIdle;
+    float current = 0;
+    engine::Vector3 home{0, 10, 0};
+
+    template <class V>
+    void Fields(V& v)
+    {
+        DragonHint::Fields(v);
+        v("quest_2", quest_2)("num1", num1)("num2", num2)("num3", num3)("num4", num4)("controller", controller)(
+            "abyss", abyss)("time", time)("home", home);
+    }
+
+    void HelpStart() { start = true; }
+    void HelpStop();
+    void HelpReset();
+    void PauseOn();
+    void PauseOff() { pause = false; }
+    void Help1();
+    void Help21();
+    void Help22();
+    void Help3();
+    void Task1() { task1 = true; }
+    void Task21() { task21 = true; }
+    void Task22() { task22 = true; }
+    void Task3();
+    bool Gliding() const { return _gliding; }
+
+protected:
+    void OnEnable() override { Wire(true); }
+    void OnDisable() override { Wire(false); }
+    void OnDestroy() override { Wire(false); }
+
+private:
+    void Wire(bool on);
+    // Answers through `ranOut`: true when the time ran out, false when hints were stopped or paused.
+    engine::Routine Wait(bool* ranOut);
+    engine::Routine Show(engine::Vector3 at, std::string clip, int task);
+    engine::Routine Feed();
+    bool _gliding = false;
 };
 
 // The hints of the dragon quest with the colour cannon, gear numbers and crystal cards: one idle

@@ -29,6 +29,10 @@ struct NumPref {
     }
 };
 
+// Deals a row of number cards in random order: each place shows its card, and `code` takes the
+// numbers in the order shown.
+void DealRow(std::vector<NumPref>& row, std::vector<engine::Ref<engine::Image>>& pictures, std::vector<int>& code);
+
 // The key-pieces task of the colour-holes quest, as far as its pictures go: whole keys and four
 // lines of pieces, each put in random order when the scene starts.
 class Quest237_2_Controller : public engine::Behaviour {
@@ -93,7 +97,6 @@ private:
         int* index;
     };
     Table Of(int table);
-    void Deal(std::vector<NumPref>& row, std::vector<engine::Ref<engine::Image>>& pictures, std::vector<int>& code);
     void Right(int table, engine::Button* button);
     void Wrong(int table);
     void TableDone(int table);

@@ -3,6 +3,7 @@
 #include "GameContents/MirrowenCompany_quest_0c7e8747/ColourHoles.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Controllers.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Hints.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest235.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest239.h"
 
@@ -23,16 +24,25 @@ void Register(engine::Registry& registry)
         "ScrollController", std::function<Quests::ScrollController*(engine::SceneObject&)>([](engine::SceneObject& obj) {
             return obj.AddComponent<Quests::ScrollController>(&Events::OnScrollMove, false, false);
         }));
+    module.RegisterComponent<Game235Controller>("Game235Controller");
     module.RegisterComponent<Game236Controller>("Game236Controller");
     module.RegisterComponent<Game237Controller>("Game237Controller");
     module.RegisterComponent<Game239Controller>("Game239Controller");
+    module.RegisterComponent<Dragon235Controller>("Dragon235Controller");
     module.RegisterComponent<Dragon236Controller>("Dragon236Controller");
     module.RegisterComponent<Magafon236>("Magafon236");
     module.RegisterComponent<Megafon>("Megafon");
     module.RegisterComponent<CloudController>("CloudController");
+    module.RegisterComponent<Help235Controller>("Help235Controller");
     module.RegisterComponent<Help237Controller>("Help237Controller");
     module.RegisterComponent<Help238Controller>("Help238Controller");
     module.RegisterComponent<Help239Controller>("Help239Controller");
+    module.RegisterComponent<ColumnController>("ColumnController");
+    module.RegisterComponent<Quest_1_Controller>("Quest_1_Controller");
+    module.RegisterComponent<Quest_2_Controller>("Quest_2_Controller");
+    module.RegisterComponent<Mouth>("Mouth");
+    module.RegisterComponent<Item_q3>("Item_q3");
+    module.RegisterComponent<Quest_3_Controller>("Quest_3_Controller");
     module.RegisterComponent<ColorBall_q1>("ColorBall_q1");
     module.RegisterComponent<Quest_1_238_Controller>("Quest_1_238_Controller");
     module.RegisterComponent<Target238_Quest_1>("Target238_Quest_1");
