@@ -3,6 +3,7 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest235.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest239.h"
 #include "GameContents/MirrowenCompany_quest_1f923d58/Events.h"
@@ -264,6 +265,70 @@ TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThr
     EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_238/Scenes/Main.kern");
     ExpectNoSecondFinish();
 }
+
+TEST_F(QuestSampleTest, Dragon235FixtureOrdersTheColumnsCopiesBothRowsFeedsTheStonesAndFinishesOnce)
+{
+    namespace Dragons = GameContents::MirrowenCompany_quest_0c7e8747;
+    const std::string id = "quest_dragon_235";
+    HubTesting::HubRecorder hub;
+    bool shot = false;
+    int downFrame = -1, goes = 0, tables = 0, eaten = 0, overs = 0;
+    engine::Delegate<> down([&downFrame] { downFrame = engine::Time::FrameCount(); });
+    engine::Delegate<> go([&goes] { ++goes; });
+    engine::Delegate<> table([&tables] { ++tables; });
+    engine::Delegate<Dragons::Item_q3*> eat([&eaten](Dragons::Item_q3*) { ++eaten; });
+    engine::Delegate<> over([&overs] { ++overs; });
+    Dragons::Events::OnTask_1_ColumnDown.AddListener(down);
+    Dragons::Events::OnTask_1_Go.AddListener(go);
+    Dragons::Events::OnTask_21_Finish.AddListener(table);
+    Dragons::Events::OnTask_22_Finish.AddListener(table);
+    Dragons::Events::OnTask_3_Eat.AddListener(eat);
+    Dragons::Events::OnGameOver.AddListener(over);
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (shot || downFrame < 0 || engine::Time::FrameCount() < downFrame + 20) return;
+        // The columns stand shortest to tallest, bouncing before they sink.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_dragon_235-columns.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        std::optional<engine::RectInt> last;
+        for (const char* name : {"Column0", "Column1", "Column2", "Column3"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+            auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+            ASSERT_TRUE(rect);
+            if (last) {
+                EXPECT_GT(rect->x, last->x + last->width) << "right of the shorter one";
+                EXPECT_GT(rect->height, last->height);
+            }
+            last = rect;
+        }
+        EXPECT_TRUE(engine::testing::Shows(screen, "Dragon"));
+        auto dragon = engine::testing::ScreenRectOf(engine::SceneObject::Find("Dragon"));
+        auto first = engine::testing::ScreenRectOf(engine::SceneObject::Find("Column0"));
+        ASSERT_TRUE(dragon && first);
+        EXPECT_LT(dragon->x, first->x) << "the dragon stands left of the columns";
+        EXPECT_FALSE(engine::testing::Shows(screen, "Table1Button1")) << "the number tables wait off the screen";
+    });
+    Dragons::Events::OnTask_1_ColumnDown.RemoveListener(down);
+    Dragons::Events::OnTask_1_Go.RemoveListener(go);
+    Dragons::Events::OnTask_21_Finish.RemoveListener(table);
+    Dragons::Events::OnTask_22_Finish.RemoveListener(table);
+    Dragons::Events::OnTask_3_Eat.RemoveListener(eat);
+    Dragons::Events::OnGameOver.RemoveListener(over);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the columns were put in order";
+    EXPECT_EQ(goes, 1);
+    EXPECT_EQ(tables, 2) << "both tables copied";
+    EXPECT_EQ(eaten, 9) << "three waves of three";
+    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(hub.Count("showRepeat"), 0) << "the dragon quests keep to their own megaphone";
+    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_235/Scenes/Main.kern");
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, Dragon235FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_235", 14000); }
 
 TEST_F(QuestSampleTest, Dragon238FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_238", 14000); }
 

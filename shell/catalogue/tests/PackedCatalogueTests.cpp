@@ -151,7 +151,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "odd_one_out_01672d28", "odd_one_out_55c9d88a", "odd_one_out_6a42702c",
                                       "phonics_card_flip", "phonics_hidden_letter", "puzzles_board", "puzzles_catch",
                                       "puzzles_doctor", "puzzles_drag", "puzzles_farm", "puzzles_mix", "puzzles_ocean",
-                                      "puzzles_picture", "puzzles_rotate", "puzzles_shelf", "quest_dragon_238",
+                                      "puzzles_picture", "puzzles_rotate", "puzzles_shelf", "quest_dragon_235", "quest_dragon_238",
                                       "quest_dragon_239", "quest_pony_bridges", "quest_pony_clouds",
                                       "quest_pony_garage", "quest_pony_taps", "sequencing_columns",
                                       "sequencing_numbers", "sequencing_story_cards", "sequencing_walk_path",
