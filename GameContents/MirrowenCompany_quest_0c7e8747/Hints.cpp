@@ -204,15 +204,29 @@ void Help237Controller::Wire(bool on)
     Listen(&E::OnHelp236Start, this, &Help237Controller::HelpStart, on);
     Listen(&E::OnHelp236Stop, this, &Help237Controller::HelpStop, on);
     Listen(&E::OnHelp236Restart, this, &Help237Controller::HelpReset, on);
+    Listen(&E::OnHelp236Task_1, this, &Help237Controller::Help1, on);
+    Listen(&E::OnHelp236Task_2, this, &Help237Controller::Help2, on);
     Listen(&E::OnHelp237Task_3, this, &Help237Controller::Help3, on);
+    Listen(&E::OnHelp236Task_1_finish, this, &Help237Controller::Task1, on);
+    Listen(&E::OnHelp236Task_2_fin, this, &Help237Controller::Task2, on);
     Listen(&E::OnHelp237Task_3_fin, this, &Help237Controller::Task3, on);
+    Listen(&E::OnHelp236Task_3_Breack, this, &Help237Controller::StripDone, on);
+    Listen(&E::OnHelp236Task_3_False, this, &Help237Controller::StripFalse, on);
+}
+
+void Help237Controller::HelpStart()
+{
+    start = true;
+    stopTimer = false;
 }
 
 void Help237Controller::HelpStop()
 {
+    StopRoutine(_idle);
+    breakTimer = false;
     start = false;
     SetFinger(false);
-    StopRoutine(_idle);
+    stopTimer = true;
 }
 
 void Help237Controller::Restart()
@@ -223,10 +237,52 @@ void Help237Controller::Restart()
 
 engine::Routine Help237Controller::Idle()
 {
+    breakTimer = true;
     SetFinger(false);
     co_await engine::WaitForSeconds{kIdle};
     MoveFinger(curentPosition);
     Animation(currentAnimation);
+    breakTimer = false;
+}
+
+void Help237Controller::Help1()
+{
+    if (task1) {
+        HelpStop();
+        return;
+    }
+    curentPosition = kKeys;
+    currentAnimation = up;
+    Restart();
+}
+
+// The first strip still wrong, top to bottom.
+void Help237Controller::Help2()
+{
+    if (task2) {
+        HelpStop();
+        return;
+    }
+    const bool done[] = {task21, task22, task23};
+    int strip = 3;
+    for (int n = 0; n < 3; ++n)
+        if (!done[n]) {
+            strip = n;
+            break;
+        }
+    if (strip == 3 && task24) {
+        HelpStop();
+        return;
+    }
+    curentPosition = {kStripX, kStripY[strip], 0};
+    currentAnimation = tap;
+    Restart();
+}
+
+void Help237Controller::Strip(int n, bool done)
+{
+    bool* flags[] = {&task21, &task22, &task23, &task24};
+    if (n >= 0 && n < 4) *flags[n] = done;
 }
 
 void Help237Controller::Help3()

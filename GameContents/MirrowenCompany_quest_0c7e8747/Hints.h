@@ -170,21 +170,34 @@ private:
     engine::RoutineHandle _cotask, _cotask2;
 };
 
-// The hint of the colour holes: the finger shows at the return point's side 8 s after the last
-// pick-up, until every item is home.
+// The hints of the keys-and-locks quest: the finger shows 8 s after the last restart or hint
+// request and stays until the next one, at the keys, at the first strip still wrong, or at the
+// return point of the colour holes.
 class Help237Controller : public DragonHint {
 public:
     static constexpr engine::Vector3 kPoint{-4, 2, 0};
+    static constexpr engine::Vector3 kKeys{0, -2, 0};
+    static constexpr float kStripX = 1.2f;
+    static constexpr float kStripY[4] = {2.5f, 1.0f, -0.8f, -2.2f};
 
-    bool task3 = false;
+    bool task1 = false, task2 = false, task3 = false;
+    bool task21 = false, task22 = false, task23 = false, task24 = false;
+    bool breakTimer = false;
+    bool stopTimer = false;
     engine::Vector3 curentPosition{};
     std::string currentAnimation;
 
-    void HelpStart() { start = true; }
+    void HelpStart();
     void HelpStop();
     void HelpReset() { Restart(); }
+    void Help1();
+    void Help2();
     void Help3();
+    void Task1() { task1 = true; }
+    void Task2() { task2 = true; }
     void Task3() { task3 = true; }
+    void StripDone(int n) { Strip(n, true); }
+    void StripFalse(int n) { Strip(n, false); }
 
 protected:
     void Start() override { Wire(true); }
@@ -193,6 +206,7 @@ protected:
 private:
     void Wire(bool on);
     void Restart();
+    void Strip(int n, bool done);
     engine::Routine Idle();
     engine::RoutineHandle _idle;
 };

@@ -15,13 +15,6 @@ namespace GameContents::MirrowenCompany_quest_0c7e8747 {
 using E = Events236;
 using Quests::PlayOnce;
 
-// --- key pieces
-
-void Quest237_2_Controller::Start()
-{
-    for (auto* list : {&fullKeysSprite, &line1, &line2, &line3, &line4}) OrderByRandomKey(*list);
-}
-
 // --- number code
 
 Quest_1_239_Controller::Table Quest_1_239_Controller::Of(int table)

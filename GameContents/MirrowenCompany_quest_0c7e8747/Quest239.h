@@ -33,22 +33,6 @@ struct NumPref {
 // numbers in the order shown.
 void DealRow(std::vector<NumPref>& row, std::vector<engine::Ref<engine::Image>>& pictures, std::vector<int>& code);
 
-// The key-pieces task of the colour-holes quest, as far as its pictures go: whole keys and four
-// lines of pieces, each put in random order when the scene starts.
-class Quest237_2_Controller : public engine::Behaviour {
-public:
-    std::vector<std::shared_ptr<engine::Sprite>> fullKeysSprite, line1, line2, line3, line4;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("fullKeysSprite", fullKeysSprite)("line1", line1)("line2", line2)("line3", line3)("line4", line4);
-    }
-
-protected:
-    void Start() override;
-};
-
 // The number code: two tables, one after the other, each a row of four numbers in random order
 // to press on four buttons in the row's order.
 class Quest_1_239_Controller : public engine::Behaviour {

@@ -4,6 +4,7 @@
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Controllers.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Hints.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest235.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest237.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest239.h"
 
@@ -50,6 +51,9 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<Quest_2_Num>("Quest_2_Num");
     module.RegisterComponent<Quest_2_Holle_238>("Quest_2_Holle_238");
     module.RegisterComponent<Quest_3_238_Controller>("Quest_3_238_Controller");
+    module.RegisterComponent<Lock_q1>("Lock_q1");
+    module.RegisterComponent<Key_q1>("Key_q1");
+    module.RegisterComponent<Quest_1_Controller237>("Quest_1_Controller237");
     module.RegisterComponent<Quest237_2_Controller>("Quest237_2_Controller");
     module.RegisterComponent<Q3_237_Controller>("Q3_237_Controller");
     module.RegisterComponent<Q3_237_Item>("Q3_237_Item");

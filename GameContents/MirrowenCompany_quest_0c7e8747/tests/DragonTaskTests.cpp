@@ -3,6 +3,7 @@
 // games, the number code and the four-task quest's hint.
 #include "GameContents/MirrowenCompany_quest_0c7e8747/ColourHoles.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Hints.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest237.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest239.h"
 
