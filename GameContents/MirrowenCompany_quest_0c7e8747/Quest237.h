@@ -160,6 +160,7 @@ public:
             "line3", line3)("line4", line4)("audioSource", audioSource)("tap", tap)("cool", cool)("buttons", buttons);
     }
 
+    // The arrows, bound by name in the scene.
     void PressLeft_1() { Turn(0, 1); }
     void PressLeft_2() { Turn(1, 1); }
     void PressLeft_3() { Turn(2, 1); }

@@ -55,6 +55,15 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<Key_q1>("Key_q1");
     module.RegisterComponent<Quest_1_Controller237>("Quest_1_Controller237");
     module.RegisterComponent<Quest237_2_Controller>("Quest237_2_Controller");
+    using Strips = Quest237_2_Controller;
+    module.RegisterMethod<Strips>("PressLeft_1", &Strips::PressLeft_1);
+    module.RegisterMethod<Strips>("PressLeft_2", &Strips::PressLeft_2);
+    module.RegisterMethod<Strips>("PressLeft_3", &Strips::PressLeft_3);
+    module.RegisterMethod<Strips>("PressLeft_4", &Strips::PressLeft_4);
+    module.RegisterMethod<Strips>("PressRight_1", &Strips::PressRight_1);
+    module.RegisterMethod<Strips>("PressRight_2", &Strips::PressRight_2);
+    module.RegisterMethod<Strips>("PressRight_3", &Strips::PressRight_3);
+    module.RegisterMethod<Strips>("PressRight_4", &Strips::PressRight_4);
     module.RegisterComponent<Q3_237_Controller>("Q3_237_Controller");
     module.RegisterComponent<Q3_237_Item>("Q3_237_Item");
     module.RegisterComponent<Q3_237_Hole>("Q3_237_Hole");

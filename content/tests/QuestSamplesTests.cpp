@@ -4,6 +4,7 @@
 
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Events.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest235.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest237.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest239.h"
 #include "GameContents/MirrowenCompany_quest_1f923d58/Events.h"
@@ -16,6 +17,7 @@
 #include "GameContents/quests/PonyController.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/core/Transform.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -329,6 +331,67 @@ TEST_F(QuestSampleTest, Dragon235FixtureOrdersTheColumnsCopiesBothRowsFeedsTheSt
 }
 
 TEST_F(QuestSampleTest, Dragon235FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_235", 14000); }
+
+TEST_F(QuestSampleTest, Dragon237FixtureOpensTheLocksBuildsTheKeySeatsTheItemsAndFinishesOnce)
+{
+    namespace Dragons = GameContents::MirrowenCompany_quest_0c7e8747;
+    const std::string id = "quest_dragon_237";
+    HubTesting::HubRecorder hub;
+    bool shot = false;
+    int keys = 0, items = 0, overs = 0, closingVoices = 0, stripsDone = 0;
+    engine::Delegate<> key([&keys] { ++keys; });
+    engine::Delegate<> item([&items] { ++items; });
+    engine::Delegate<> over([&overs] { ++overs; });
+    engine::Delegate<> closing([&closingVoices] { ++closingVoices; });
+    engine::Delegate<> strips([&stripsDone] { ++stripsDone; });
+    Dragons::Events236::OnQuest_1_Home.AddListener(key);
+    Dragons::Events236::OnQuest_2_Home.AddListener(item);
+    Dragons::Events236::OnGameOver236.AddListener(over);
+    Dragons::Events236::OnTask_3_Finish236.AddListener(closing);
+    Dragons::Events236::OnTask_2_Finish236.AddListener(strips);
+    int twoFrame = -1;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (keys == 2 && twoFrame < 0) twoFrame = engine::Time::FrameCount();
+        if (shot || twoFrame < 0 || engine::Time::FrameCount() < twoFrame + 40) return;
+        // Two keys in their locks, faded and small; the third still waits below its lock.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_dragon_237-locks.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Dragon", "LockHeart(Clone)", "LockDiamond(Clone)", "LockStar(Clone)", "KeyStar(Clone)"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        auto* heart = engine::SceneObject::Find("KeyHeart(Clone)");
+        ASSERT_TRUE(heart);
+        EXPECT_LE(heart->GetComponent<engine::Image>()->Color().a, 0.0f) << "a key home has faded into its lock";
+        auto heartRect = engine::testing::ScreenRectOf(heart);
+        auto heartLock = engine::testing::ScreenRectOf(engine::SceneObject::Find("LockHeart(Clone)"));
+        ASSERT_TRUE(heartRect && heartLock);
+        EXPECT_TRUE(engine::testing::Inside(*heartRect, *heartLock)) << "shrunk on its lock";
+        auto star = engine::testing::ScreenRectOf(engine::SceneObject::Find("KeyStar(Clone)"));
+        auto lock = engine::testing::ScreenRectOf(engine::SceneObject::Find("LockStar(Clone)"));
+        ASSERT_TRUE(star && lock);
+        EXPECT_FALSE(engine::testing::Overlap(*star, *lock)) << "the star key is still on its point";
+    });
+    Dragons::Events236::OnQuest_1_Home.RemoveListener(key);
+    Dragons::Events236::OnQuest_2_Home.RemoveListener(item);
+    Dragons::Events236::OnGameOver236.RemoveListener(over);
+    Dragons::Events236::OnTask_3_Finish236.RemoveListener(closing);
+    Dragons::Events236::OnTask_2_Finish236.RemoveListener(strips);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "two keys were home";
+    EXPECT_EQ(keys, 3);
+    EXPECT_EQ(stripsDone, 1) << "the key was built";
+    EXPECT_EQ(items, 4);
+    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(closingVoices, 0) << "the game ends without its closing voice";
+    EXPECT_EQ(hub.Count("showRepeat"), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, Dragon237FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_237", 14000); }
 
 TEST_F(QuestSampleTest, Dragon238FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_238", 14000); }
 

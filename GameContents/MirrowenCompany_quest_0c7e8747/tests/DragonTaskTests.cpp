@@ -406,6 +406,18 @@ TEST_P(HolesTest, AReturnFlightOverItsHoleSettlesOnlyInTheThreeTaskGame)
     EXPECT_EQ(item->isHome, !FourTasks());
 }
 
+TEST_P(HolesTest, AnItemLetGoWhileItSettlesStillLandsAndReportsHome)
+{
+    Counter<> home(FourTasks() ? Events236::OnQuest_3_Home : Events236::OnQuest_2_Home);
+    engine::PointerEventData event(nullptr);
+    items[0]->OnBeginDrag(event);
+    items[0]->IsHome(hole->GetTransform());
+    items[0]->OnEndDrag(event);
+    Step(Frames(0.4f));
+    EXPECT_EQ(home.count, 1);
+    EXPECT_EQ(items[0]->GetTransform()->Position(), hole->GetTransform()->Position());
+}
+
 TEST_P(HolesTest, AnItemSettlesOnceAndTheLastOneEndsTheGameOnce)
 {
     Counter<> home(FourTasks() ? Events236::OnQuest_3_Home : Events236::OnQuest_2_Home), over(Events236::OnGameOver236);
