@@ -88,12 +88,7 @@ void Key_q1::OnTriggerEnter2D(engine::Collider2D* other)
 
 void Key_q1::Nope()
 {
-    auto* t = GetTransform();
-    auto shake = engine::Sequence::Create();
-    shake.Append(engine::DORotate(t, {0, 0, 10}, kShake))
-        .Append(engine::DORotate(t, {0, 0, -10}, kShake))
-        .Append(engine::DORotate(t, {0, 0, 0}, kShake));
-    shake.SetLink(GetSceneObject());
+    ShakeSideways(GetTransform(), kShake);
     Quests::PlayOnce(audioSource, nope);
 }
 

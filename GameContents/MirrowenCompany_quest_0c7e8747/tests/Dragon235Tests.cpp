@@ -3,16 +3,12 @@
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Controllers.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Hints.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest235.h"
-#include "GameContents/MirrowenCompany_quest_0c7e8747/Register.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/tests/DragonBusTest.h"
 
-#include "engine/anim/AnimModule.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
 
 #include <gmock/gmock.h>
@@ -26,15 +22,11 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class FirstDragonTest : public engine::test::EngineTest {
+class FirstDragonTest : public DragonBusTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        Register(engine->GetRegistry());
+        DragonBusTest::SetUp();
         const std::pair<const char*, Registration<>*> watched[] = {
             {"OnTask_1_Go", &Events::OnTask_1_Go},           {"OnTask_1_Start", &Events::OnTask_1_Start},
             {"OnTask_2_Start", &Events::OnTask_2_Start},     {"OnTask_3_Start", &Events::OnTask_3_Start},
@@ -49,30 +41,8 @@ protected:
             {"OnTask_3_Nope", &Events::OnTask_3_Nope},       {"OnHelpPauseOn", &Events::OnHelpPauseOn},
             {"OnHelpPauseOff", &Events::OnHelpPauseOff},     {"OnHelp236Stop", &Events236::OnHelp236Stop},
             {"OnHelp236Start", &Events236::OnHelp236Start},  {"OnTask_1_Start236", &Events236::OnTask_1_Start236}};
-        for (auto [name, channel] : watched) {
-            std::string n = name;
-            engine::Delegate<> record([this, n] { raised.push_back(n); });
-            channel->AddListener(record);
-            _records.emplace_back(channel, record);
-        }
+        for (auto [name, channel] : watched) Watch(name, channel);
     }
-    void TearDown() override
-    {
-        for (auto& [channel, record] : _records) channel->RemoveListener(record);
-        EngineTest::TearDown();
-    }
-
-    static int Frames(float seconds) { return int(seconds / kFrame + 0.5f); }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    int Count(const std::string& name) const { return int(std::count(raised.begin(), raised.end(), name)); }
-
-    std::vector<std::string> raised;
-
-private:
-    std::vector<std::pair<Registration<>*, engine::Delegate<>>> _records;
 };
 
 // --- voices and dragon

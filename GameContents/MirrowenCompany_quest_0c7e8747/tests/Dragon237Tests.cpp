@@ -2,17 +2,12 @@
 // loop.
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Hints.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest237.h"
-#include "GameContents/MirrowenCompany_quest_0c7e8747/Register.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/tests/DragonBusTest.h"
 
-#include "engine/anim/AnimModule.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsModule.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/ui/PointerEventData.h"
-#include "engine/ui/UiModule.h"
 
 #include <gmock/gmock.h>
 
@@ -26,16 +21,11 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class KeysQuestTest : public engine::test::EngineTest {
+class KeysQuestTest : public DragonBusTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        engine::RegisterPhysics(engine->GetRegistry());
-        Register(engine->GetRegistry());
+        DragonBusTest::SetUp();
         const std::pair<const char*, Registration<>*> watched[] = {
             {"OnHelp236Restart", &Events236::OnHelp236Restart}, {"OnHelp236Start", &Events236::OnHelp236Start},
             {"OnHelp236Stop", &Events236::OnHelp236Stop},       {"OnHelp236Task_1", &Events236::OnHelp236Task_1},
@@ -44,34 +34,12 @@ protected:
             {"OnHelp236Task_1_finish", &Events236::OnHelp236Task_1_finish},
             {"OnHelp236Task_2_fin", &Events236::OnHelp236Task_2_fin},
             {"OnTask_2_Finish236", &Events236::OnTask_2_Finish236}};
-        for (auto [name, channel] : watched) {
-            std::string n = name;
-            engine::Delegate<> record([this, n] { raised.push_back(n); });
-            channel->AddListener(record);
-            _records.emplace_back(channel, record);
-        }
-        for (auto* channel : {&Events236::OnHelp236Task_3_Breack, &Events236::OnHelp236Task_3_False}) {
-            const bool done = channel == &Events236::OnHelp236Task_3_Breack;
-            engine::Delegate<int> record([this, done](int n) { (done ? breaks : falses).push_back(n); });
-            channel->AddListener(record);
-            _intRecords.emplace_back(channel, record);
-        }
+        for (auto [name, channel] : watched) Watch(name, channel);
+        Watch(&Events236::OnHelp236Task_3_Breack, breaks);
+        Watch(&Events236::OnHelp236Task_3_False, falses);
     }
-    void TearDown() override
-    {
-        for (auto& [channel, record] : _records) channel->RemoveListener(record);
-        for (auto& [channel, record] : _intRecords) channel->RemoveListener(record);
-        EngineTest::TearDown();
-    }
-    static int Frames(float seconds) { return int(seconds / kFrame + 0.5f); }
-    int Count(const std::string& name) const { return int(std::count(raised.begin(), raised.end(), name)); }
 
-    std::vector<std::string> raised;
     std::vector<int> breaks, falses;
-
-private:
-    std::vector<std::pair<Registration<>*, engine::Delegate<>>> _records;
-    std::vector<std::pair<Registration<int>*, engine::Delegate<int>>> _intRecords;
 };
 
 // --- keys and locks
