@@ -129,7 +129,8 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     // lessons stand on a Math page, and the drag game on the pairs page, where the whole-app road
     // finds it.
     EXPECT_THAT(unlisted, ElementsAre("association_beea28b9_animals", "association_beea28b9_workers",
-                                      "coloring_by_number", "comparison_fb2d63c4", "connect_the_dots_letters",
+                                      "coloring_by_number", "coloring_pick_colour", "comparison_fb2d63c4",
+                                      "connect_the_dots_letters",
                                       "connect_the_dots_stars", "connect_the_dots_voices", "counting_balloons",
                                       "counting_drag_number", "counting_drag_number_13", "counting_drag_number_tasks",
                                       "counting_jungle", "counting_tap_to_count", "drawing_book",
