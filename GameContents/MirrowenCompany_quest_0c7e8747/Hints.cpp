@@ -296,6 +296,171 @@ void Help237Controller::Help3()
     Restart();
 }
 
+// --- game 236
+
+void Help236Controller::Wire(bool on)
+{
+    using E = Events236;
+    using Self = Help236Controller;
+    Listen(&E::OnHelp236Start, this, &Self::Allow, on);
+    Listen(&E::OnHelp236Stop, this, &Self::Stop, on);
+    Listen(&E::OnHelp236Restart, this, &Self::Restart, on);
+    Listen(&E::OnHelp236Task_1, this, &Self::HintAt<1>, on);
+    Listen(&E::OnHelp236Task_11, this, &Self::HintAt<11>, on);
+    Listen(&E::OnHelp236Task_12, this, &Self::HintAt<12>, on);
+    Listen(&E::OnHelp236Task_13, this, &Self::HintAt<13>, on);
+    Listen(&E::OnHelp236Task_14, this, &Self::HintAt<14>, on);
+    Listen(&E::OnHelp236Task_15, this, &Self::HintAt<15>, on);
+    Listen(&E::OnHelp236Task_2, this, &Self::Hint21, on);
+    Listen(&E::OnHelp236Task_3, this, &Self::Hint3, on);
+    Listen(&E::OnHelp236Task_1_finish, this, &Self::DoneAt<1>, on);
+    Listen(&E::OnTask_1_Finish236, this, &Self::DoneAt<1>, on);
+    Listen(&E::OnHelp236Task_11_finish, this, &Self::DoneAt<11>, on);
+    Listen(&E::OnHelp236Task_12_finish, this, &Self::DoneAt<12>, on);
+    Listen(&E::OnHelp236Task_13_finish, this, &Self::DoneAt<13>, on);
+    Listen(&E::OnHelp236Task_14_finish, this, &Self::DoneAt<14>, on);
+    Listen(&E::OnHelp236Task_15_finish, this, &Self::DoneAt<15>, on);
+    Listen(&E::OnTask_2_Finish236, this, &Self::DoneAt<21>, on);
+    Listen(&E::OnTask_3_Finish236, this, &Self::Task3Done, on);
+    Listen(&E::OnHelp236Task_3_Breack, this, &Self::ChooseMachinePart, on);
+}
+
+bool Help236Controller::HandShown() const
+{
+    auto* hand = coursor.Get();
+    return hand && hand->ActiveSelf();
+}
+
+void Help236Controller::SetHand(bool shown)
+{
+    if (auto* hand = coursor.Get()) hand->SetActive(shown);
+}
+
+void Help236Controller::Update()
+{
+    if (stopTimer) return;
+    if (!start) {
+        // Shown without a gesture until hints are first allowed, restarted or stopped.
+        SetHand(true);
+        if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState()) rig->GetAnimationState()->ClearListeners();
+        currentTime = helpTime;
+        return;
+    }
+    if (currentTime > 0) currentTime -= engine::Time::DeltaTime();
+    if (currentTime > 0) return;
+    SetHand(true);
+    currentTime = helpTime;
+    Quests::Animate(rigVisual, 0, currentAnimationReference, true);
+    auto* rig = rigVisual.Get();
+    auto* data = rig ? rig->GetSkeletonData() : nullptr;
+    const int ms = data ? int(data->AnimationDuration(currentAnimationReference) * 1000) : 0;
+    StartRoutine(HideAfter(float(ms) / 1000.0f));
+}
+
+// Pending hides are never cancelled: a later one hides the hand and resets the countdown again.
+engine::Routine Help236Controller::HideAfter(float seconds)
+{
+    co_await engine::WaitForSeconds{seconds};
+    SetHand(false);
+    currentTime = helpTime;
+}
+
+void Help236Controller::Allow()
+{
+    start = true;
+    stopTimer = false;
+    currentTime = helpTime;
+}
+
+void Help236Controller::Restart()
+{
+    SetHand(false);
+    Allow();
+}
+
+void Help236Controller::Stop()
+{
+    SetHand(false);
+    start = false;
+    stopTimer = true;
+}
+
+bool* Help236Controller::Flag(int task)
+{
+    switch (task) {
+    case 1: return &task1;
+    case 11: return &task11;
+    case 12: return &task12;
+    case 13: return &task13;
+    case 14: return &task14;
+    case 15: return &task15;
+    case 21: return &task21;
+    default: return nullptr;
+    }
+}
+
+void Help236Controller::TaskDone(int task)
+{
+    if (auto* flag = Flag(task)) *flag = true;
+    Stop();
+    Allow();
+}
+
+void Help236Controller::Task3Done()
+{
+    task3 = true;
+    Stop();
+}
+
+void Help236Controller::Choose(engine::Vector3 at, const std::string& gesture)
+{
+    if (auto* hand = coursor.Get()) hand->GetTransform()->SetPosition(at);
+    currentAnimationReference = gesture;
+}
+
+void Help236Controller::Hint(int hint)
+{
+    struct Row {
+        int hint;
+        engine::Vector3 at;
+        bool tapGesture;
+    };
+    static constexpr Row rows[] = {{1, {-2.2f, 0.6f, 0}, true},  {11, {-2.2f, -0.5f, 0}, false},
+                                   {12, {1, 0.6f, 0}, true},      {13, {1, -0.5f, 0}, false},
+                                   {14, {4.5f, 0.6f, 0}, true},   {15, {4.5f, -0.5f, 0}, false}};
+    if (auto* flag = Flag(hint); flag && *flag) {
+        // A done tap on item 0 restarts with the old hint; a done tap on item 1 stops.
+        if (hint == 1) Restart();
+        else if (hint == 12) Stop();
+        return;
+    }
+    for (const auto& row : rows)
+        if (row.hint == hint) Choose(row.at, row.tapGesture ? tap : down);
+}
+
+void Help236Controller::Hint21()
+{
+    if (task21) return;
+    Choose({1, -0.5f, 0}, down);
+}
+
+// With no machine part chosen yet the hand keeps the last hint.
+void Help236Controller::Hint3()
+{
+    if (task31) Choose({-2.5f, 3, 0}, tap);
+    else if (task32) Choose({4, 2.5f, 0}, tap);
+    else if (task33) Choose({5, -2.5f, 0}, tap);
+}
+
+void Help236Controller::ChooseMachinePart(int part)
+{
+    if (part < 0 || part > 2) return;
+    task31 = part == 0;
+    task32 = part == 1;
+    task33 = part == 2;
+    Hint3();
+}
+
 // --- game 239
 
 void Help239Controller::Wire(bool on)

@@ -170,6 +170,67 @@ private:
     engine::RoutineHandle _cotask, _cotask2;
 };
 
+// The hints of the items-holes-machine quest: a countdown of `helpTime` that shows the hand for
+// one gesture and starts again, as long as hints are allowed; before the first allow, restart or
+// stop the hand stands shown without a gesture.
+class Help236Controller : public engine::Behaviour {
+public:
+    engine::Ref<engine::SceneObject> coursor;
+    float helpTime = 8;
+    engine::Ref<engine::SkeletonGraphic> rigVisual;
+    std::string tap, up, down, right, left;
+    std::string currentAnimationReference;
+    float currentTime = 0;
+    bool start = false;
+    bool stopTimer = false;
+    bool task1 = false, task11 = false, task12 = false, task13 = false, task14 = false, task15 = false;
+    bool task21 = false, task3 = false;
+    bool task31 = false, task32 = false, task33 = false;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("coursor", coursor)("helpTime", helpTime)("rigVisual", rigVisual)("tap", tap)("up", up)("down", down)(
+            "right", right)("left", left);
+    }
+
+    void Allow();
+    void Restart();
+    void Stop();
+    // Hints 1 and 11 to 15: tap or drag items 0 to 2 of the first station.
+    void Hint(int hint);
+    void Hint21();
+    void Hint3();
+    void ChooseMachinePart(int part);
+    void TaskDone(int task);
+    void Task3Done();
+    bool HandShown() const;
+
+protected:
+    void OnEnable() override { Wire(true); }
+    void OnDisable() override { Wire(false); }
+    void OnDestroy() override { Wire(false); }
+    void Start() override { currentTime = helpTime; }
+    void Update() override;
+
+private:
+    void Wire(bool on);
+    void SetHand(bool shown);
+    void Choose(engine::Vector3 at, const std::string& gesture);
+    bool* Flag(int task);
+    engine::Routine HideAfter(float seconds);
+    template <int I>
+    void HintAt()
+    {
+        Hint(I);
+    }
+    template <int I>
+    void DoneAt()
+    {
+        TaskDone(I);
+    }
+};
+
 // The hints of the keys-and-locks quest: the finger shows 8 s after the last restart or hint
 // request and stays until the next one, at the keys, at the first strip still wrong, or at the
 // return point of the colour holes.

@@ -35,6 +35,7 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<Megafon>("Megafon");
     module.RegisterComponent<CloudController>("CloudController");
     module.RegisterComponent<Help235Controller>("Help235Controller");
+    module.RegisterComponent<Help236Controller>("Help236Controller");
     module.RegisterComponent<Help237Controller>("Help237Controller");
     module.RegisterComponent<Help238Controller>("Help238Controller");
     module.RegisterComponent<Help239Controller>("Help239Controller");
