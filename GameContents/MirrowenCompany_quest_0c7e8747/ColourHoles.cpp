@@ -71,10 +71,9 @@ void ColourHoleItem::OnDrag(engine::PointerEventData& eventData)
 
 void ColourHoleItem::OnEndDrag(engine::PointerEventData&)
 {
-    if (isHome) {
-        if (!_form.blindReturn) tween.Kill();
-        return;
-    }
+    // An item let go while it settles lands and reports home all the same: killing the settle
+    // here would leave the board waiting for it for good.
+    if (isHome) return;
     // The blinded item never settles on its way back, even over its own hole.
     if (_form.blindReturn)
         if (auto* box = boxCollider2.Get()) box->SetEnabled(false);

@@ -23,6 +23,24 @@ Game236Controller::Game236Controller()
 {
 }
 
+namespace {
+DragonVoiceForm FirstGameVoices()
+{
+    DragonVoiceForm form{{&Events::OnTask_1_Start, &Events::OnTask_2_Start, &Events::OnTask_3_Start},
+                         &Events::OnTask_3_Finish,
+                         {&Events::OnHelpTask_1, &Events::OnHelpTask_21, &Events::OnHelpTask_3},
+                         true};
+    form.go = &Events::OnTask_1_Go;
+    form.repit = &Events::OnRepit;
+    form.stopSound = &Events::OnStopSound;
+    form.helpRestart = &Events::OnHelpRestart;
+    form.helpStart = &Events::OnHelpStart;
+    return form;
+}
+} // namespace
+
+Game235Controller::Game235Controller() : Game236Controller(FirstGameVoices()) {}
+
 Game237Controller::Game237Controller()
     : Game236Controller({{&Events236::OnTask_1_Start236, &Events236::OnTask_2_Start236, &Events236::OnTask_3_Start236},
                          &Events236::OnTask_3_Finish236,
@@ -51,10 +69,10 @@ void Game236Controller::Wire(bool on)
     using Handler = void (Game236Controller::*)();
     static constexpr Handler tasks[] = {&Game236Controller::Task1, &Game236Controller::Task2, &Game236Controller::Task3,
                                         &Game236Controller::Task4};
-    Listen(&Events236::OnRepit236, this, &Game236Controller::Repit, on);
+    Listen(_form.repit, this, &Game236Controller::Repit, on);
     for (size_t i = 0; i < _form.starts.size() && i < std::size(tasks); ++i) Listen(_form.starts[i], this, tasks[i], on);
     Listen(_form.endVoice, this, &Game236Controller::TaskEnd, on);
-    Listen(&Events236::OnStopSound236, this, &Game236Controller::StopSound, on);
+    Listen(_form.stopSound, this, &Game236Controller::StopSound, on);
 }
 
 void Game236Controller::Start()
@@ -72,7 +90,7 @@ void Game236Controller::Update()
     if (auto* icon = megafon.Get()) icon->SetActive(playing);
     if (playing || repit) return;
     repit = true;
-    Events236::OnTask_1_Go236.Invoke();
+    if (_form.go) _form.go->Invoke();
 }
 
 engine::AudioClipPtr Game236Controller::Voice(int voice) const
@@ -104,21 +122,41 @@ void Game236Controller::Help(size_t task)
 {
     auto* hint = task < _form.hints.size() ? _form.hints[task] : nullptr;
     if (!hint) return;
-    if (_form.restartsHints) Events236::OnHelp236Restart.Invoke();
-    Events236::OnHelp236Start.Invoke();
+    if (_form.restartsHints && _form.helpRestart) _form.helpRestart->Invoke();
+    if (_form.helpStart) _form.helpStart->Invoke();
     hint->Invoke();
 }
 
 // --- dragon
 
-Dragon236Controller::Dragon236Controller() { RegisterMethod("ClickEnd", [this] { ClickEnd(); }); }
+Dragon236Controller::Dragon236Controller()
+    : Dragon236Controller({{&Events236::OnTask_1_Go236, &Events236::OnTask_1_Finish236, &Events236::OnTask_2_Finish236},
+                           {&Events236::OnTask_1_Start236, &Events236::OnTask_2_Start236,
+                            &Events236::OnTask_3_Start236, &Events236::OnTask_4_Start239},
+                           &Events236::OnGameOver236,
+                           &Events236::OnHelp236Stop,
+                           &Events236::OnHelp236Start})
+{
+}
+
+Dragon236Controller::Dragon236Controller(DragonForm form) : _form(std::move(form))
+{
+    RegisterMethod("ClickEnd", [this] { ClickEnd(); });
+}
+
+Dragon235Controller::Dragon235Controller()
+    : Dragon236Controller({{&Events::OnTask_1_Go, &Events::OnTask_1_Finish, &Events::OnTask_22_Finish},
+                           {&Events::OnTask_1_Start, &Events::OnTask_2_Start, &Events::OnTask_3_Start},
+                           &Events::OnGameOver,
+                           nullptr,
+                           nullptr})
+{
+}
 
 void Dragon236Controller::Wire(bool on)
 {
-    Listen(&Events236::OnTask_1_Go236, this, &Dragon236Controller::Move, on);
-    Listen(&Events236::OnTask_1_Finish236, this, &Dragon236Controller::Move, on);
-    Listen(&Events236::OnTask_2_Finish236, this, &Dragon236Controller::Move, on);
-    Listen(&Events236::OnGameOver236, this, &Dragon236Controller::GameOver, on);
+    for (auto* walk : _form.walks) Listen(walk, this, &Dragon236Controller::Move, on);
+    Listen(_form.gameOver, this, &Dragon236Controller::GameOver, on);
 }
 
 void Dragon236Controller::Start()
@@ -150,10 +188,9 @@ void Dragon236Controller::Arrived()
     Animate(rigVisual, 0, idleAnimation, true);
     if (_over) return;
     isClicked = true;
-    Registration<>* starts[] = {&Events236::OnTask_1_Start236, &Events236::OnTask_2_Start236,
-                                &Events236::OnTask_3_Start236, &Events236::OnTask_4_Start239};
     const int arrival = check++;
-    if (arrival < 4) starts[arrival]->Invoke();
+    auto* start = arrival < int(_form.arrivals.size()) ? _form.arrivals[size_t(arrival)] : nullptr;
+    if (start) start->Invoke();
 }
 
 void Dragon236Controller::GameOver()
@@ -166,7 +203,7 @@ void Dragon236Controller::GameOver()
 
 void Dragon236Controller::ClickDragon()
 {
-    Events236::OnHelp236Stop.Invoke();
+    if (_form.pressStop) _form.pressStop->Invoke();
     if (isMove || !isClicked || _over) return;
     isClicked = false;
     Animate(rigVisual, 0, click, false);
@@ -180,7 +217,7 @@ void Dragon236Controller::ClickEnd()
 {
     if (_over || isMove) return;
     isClicked = true;
-    Events236::OnHelp236Start.Invoke();
+    if (_form.pressStart) _form.pressStart->Invoke();
 }
 
 // --- megaphone buttons

@@ -25,6 +25,12 @@ struct DragonVoiceForm {
     Registration<>* endVoice = nullptr;
     std::vector<Registration<>*> hints;
     bool restartsHints = true;
+    // The bus the controller talks on: the first game's own, or the later games'.
+    Registration<>* go = &Events236::OnTask_1_Go236;
+    Registration<>* repit = &Events236::OnRepit236;
+    Registration<>* stopSound = &Events236::OnStopSound236;
+    Registration<>* helpRestart = &Events236::OnHelp236Restart;
+    Registration<>* helpStart = &Events236::OnHelp236Start;
 };
 
 // The voices of a dragon scene: the intro, which sends the dragon off once it has ended, a voice
@@ -72,6 +78,12 @@ private:
     DragonVoiceForm _form;
 };
 
+// The game controller of the first dragon quest, on its own bus.
+class Game235Controller : public Game236Controller {
+public:
+    Game235Controller();
+};
+
 // The game controller of the dragon quest whose third task is the colour holes.
 class Game237Controller : public Game236Controller {
 public:
@@ -83,6 +95,17 @@ public:
 class Game239Controller : public Game236Controller {
 public:
     Game239Controller();
+};
+
+// What a dragon hears and raises: its walks, its arrivals (a null arrival raises nothing), its
+// cheer, and the hint channels a press stops and, once it has played, starts again (the first
+// game's dragon has none).
+struct DragonForm {
+    std::vector<Registration<>*> walks;
+    std::vector<Registration<>*> arrivals;
+    Registration<>* gameOver = nullptr;
+    Registration<>* pressStop = nullptr;
+    Registration<>* pressStart = nullptr;
 };
 
 // The walking dragon: it walks to its task position at the intro's end and at each task finish,
@@ -119,6 +142,7 @@ public:
     void OnPointerClick(engine::PointerEventData&) override { ClickDragon(); }
 
 protected:
+    explicit Dragon236Controller(DragonForm form);
     void OnEnable() override { Wire(true); }
     void OnDisable() override { Wire(false); }
     void OnDestroy() override { Wire(false); }
@@ -128,7 +152,14 @@ private:
     void Wire(bool on);
     void Arrived();
     void ClickEnd();
+    DragonForm _form;
     bool _over = false;
+};
+
+// The dragon of the first quest, on its own bus: three stations, and a press that only plays.
+class Dragon235Controller : public Dragon236Controller {
+public:
+    Dragon235Controller();
 };
 
 // The megaphone button of the later dragon quests: replays the task voice; shut while the dragon

@@ -11,6 +11,7 @@ class Transform;
 namespace GameContents::MirrowenCompany_quest_0c7e8747 {
 
 using Quests::Registration;
+class Item_q3;
 
 // The bus of the first dragon quest, and of every dragon scene's start and landscape scroll.
 // Made once in this order and kept for the app's life, across scenes.
@@ -33,7 +34,7 @@ struct Events {
     static inline Registration<> OnTask_22_Finish;
     static inline Registration<> OnTask_3_Start;
     static inline Registration<> OnTask_3_Apple_Spawn;
-    static inline Registration<engine::SceneObject*> OnTask_3_Eat;
+    static inline Registration<Item_q3*> OnTask_3_Eat;
     static inline Registration<> OnTask_3_Nope;
     static inline Registration<> OnTask_3_Finish;
     static inline Registration<> OnHelpTask_1;

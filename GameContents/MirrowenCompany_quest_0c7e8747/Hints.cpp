@@ -1,10 +1,13 @@
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Hints.h"
 
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest235.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 
 #include "GameContents/quests/StationParts.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -201,15 +204,29 @@ void Help237Controller::Wire(bool on)
     Listen(&E::OnHelp236Start, this, &Help237Controller::HelpStart, on);
     Listen(&E::OnHelp236Stop, this, &Help237Controller::HelpStop, on);
     Listen(&E::OnHelp236Restart, this, &Help237Controller::HelpReset, on);
+    Listen(&E::OnHelp236Task_1, this, &Help237Controller::Help1, on);
+    Listen(&E::OnHelp236Task_2, this, &Help237Controller::Help2, on);
     Listen(&E::OnHelp237Task_3, this, &Help237Controller::Help3, on);
+    Listen(&E::OnHelp236Task_1_finish, this, &Help237Controller::Task1, on);
+    Listen(&E::OnHelp236Task_2_fin, this, &Help237Controller::Task2, on);
     Listen(&E::OnHelp237Task_3_fin, this, &Help237Controller::Task3, on);
+    Listen(&E::OnHelp236Task_3_Breack, this, &Help237Controller::StripDone, on);
+    Listen(&E::OnHelp236Task_3_False, this, &Help237Controller::StripFalse, on);
+}
+
+void Help237Controller::HelpStart()
+{
+    start = true;
+    stopTimer = false;
 }
 
 void Help237Controller::HelpStop()
 {
+    StopRoutine(_idle);
+    breakTimer = false;
     start = false;
     SetFinger(false);
-    StopRoutine(_idle);
+    stopTimer = true;
 }
 
 void Help237Controller::Restart()
@@ -220,10 +237,52 @@ void Help237Controller::Restart()
 
 engine::Routine Help237Controller::Idle()
 {
+    breakTimer = true;
     SetFinger(false);
     co_await engine::WaitForSeconds{kIdle};
     MoveFinger(curentPosition);
     Animation(currentAnimation);
+    breakTimer = false;
+}
+
+void Help237Controller::Help1()
+{
+    if (task1) {
+        HelpStop();
+        return;
+    }
+    curentPosition = kKeys;
+    currentAnimation = up;
+    Restart();
+}
+
+// The first strip still wrong, top to bottom.
+void Help237Controller::Help2()
+{
+    if (task2) {
+        HelpStop();
+        return;
+    }
+    const bool done[] = {task21, task22, task23};
+    int strip = 3;
+    for (int n = 0; n < 3; ++n)
+        if (!done[n]) {
+            strip = n;
+            break;
+        }
+    if (strip == 3 && task24) {
+        HelpStop();
+        return;
+    }
+    curentPosition = {kStripX, kStripY[strip], 0};
+    currentAnimation = tap;
+    Restart();
+}
+
+void Help237Controller::Strip(int n, bool done)
+{
+    bool* flags[] = {&task21, &task22, &task23, &task24};
+    if (n >= 0 && n < 4) *flags[n] = done;
 }
 
 void Help237Controller::Help3()
@@ -235,6 +294,171 @@ void Help237Controller::Help3()
     curentPosition = kPoint;
     currentAnimation = right;
     Restart();
+}
+
+// --- game 236
+
+void Help236Controller::Wire(bool on)
+{
+    using E = Events236;
+    using Self = Help236Controller;
+    Listen(&E::OnHelp236Start, this, &Self::Allow, on);
+    Listen(&E::OnHelp236Stop, this, &Self::Stop, on);
+    Listen(&E::OnHelp236Restart, this, &Self::Restart, on);
+    Listen(&E::OnHelp236Task_1, this, &Self::HintAt<1>, on);
+    Listen(&E::OnHelp236Task_11, this, &Self::HintAt<11>, on);
+    Listen(&E::OnHelp236Task_12, this, &Self::HintAt<12>, on);
+    Listen(&E::OnHelp236Task_13, this, &Self::HintAt<13>, on);
+    Listen(&E::OnHelp236Task_14, this, &Self::HintAt<14>, on);
+    Listen(&E::OnHelp236Task_15, this, &Self::HintAt<15>, on);
+    Listen(&E::OnHelp236Task_2, this, &Self::Hint21, on);
+    Listen(&E::OnHelp236Task_3, this, &Self::Hint3, on);
+    Listen(&E::OnHelp236Task_1_finish, this, &Self::DoneAt<1>, on);
+    Listen(&E::OnTask_1_Finish236, this, &Self::DoneAt<1>, on);
+    Listen(&E::OnHelp236Task_11_finish, this, &Self::DoneAt<11>, on);
+    Listen(&E::OnHelp236Task_12_finish, this, &Self::DoneAt<12>, on);
+    Listen(&E::OnHelp236Task_13_finish, this, &Self::DoneAt<13>, on);
+    Listen(&E::OnHelp236Task_14_finish, this, &Self::DoneAt<14>, on);
+    Listen(&E::OnHelp236Task_15_finish, this, &Self::DoneAt<15>, on);
+    Listen(&E::OnTask_2_Finish236, this, &Self::DoneAt<21>, on);
+    Listen(&E::OnTask_3_Finish236, this, &Self::Task3Done, on);
+    Listen(&E::OnHelp236Task_3_Breack, this, &Self::ChooseMachinePart, on);
+}
+
+bool Help236Controller::HandShown() const
+{
+    auto* hand = coursor.Get();
+    return hand && hand->ActiveSelf();
+}
+
+void Help236Controller::SetHand(bool shown)
+{
+    if (auto* hand = coursor.Get()) hand->SetActive(shown);
+}
+
+void Help236Controller::Update()
+{
+    if (stopTimer) return;
+    if (!start) {
+        // Shown without a gesture until hints are first allowed, restarted or stopped.
+        SetHand(true);
+        if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState()) rig->GetAnimationState()->ClearListeners();
+        currentTime = helpTime;
+        return;
+    }
+    if (currentTime > 0) currentTime -= engine::Time::DeltaTime();
+    if (currentTime > 0) return;
+    SetHand(true);
+    currentTime = helpTime;
+    Quests::Animate(rigVisual, 0, currentAnimationReference, true);
+    auto* rig = rigVisual.Get();
+    auto* data = rig ? rig->GetSkeletonData() : nullptr;
+    const int ms = data ? int(data->AnimationDuration(currentAnimationReference) * 1000) : 0;
+    StartRoutine(HideAfter(float(ms) / 1000.0f));
+}
+
+// Pending hides are never cancelled: a later one hides the hand and resets the countdown again.
+engine::Routine Help236Controller::HideAfter(float seconds)
+{
+    co_await engine::WaitForSeconds{seconds};
+    SetHand(false);
+    currentTime = helpTime;
+}
+
+void Help236Controller::Allow()
+{
+    start = true;
+    stopTimer = false;
+    currentTime = helpTime;
+}
+
+void Help236Controller::Restart()
+{
+    SetHand(false);
+    Allow();
+}
+
+void Help236Controller::Stop()
+{
+    SetHand(false);
+    start = false;
+    stopTimer = true;
+}
+
+bool* Help236Controller::Flag(int task)
+{
+    switch (task) {
+    case 1: return &task1;
+    case 11: return &task11;
+    case 12: return &task12;
+    case 13: return &task13;
+    case 14: return &task14;
+    case 15: return &task15;
+    case 21: return &task21;
+    default: return nullptr;
+    }
+}
+
+void Help236Controller::TaskDone(int task)
+{
+    if (auto* flag = Flag(task)) *flag = true;
+    Stop();
+    Allow();
+}
+
+void Help236Controller::Task3Done()
+{
+    task3 = true;
+    Stop();
+}
+
+void Help236Controller::Choose(engine::Vector3 at, const std::string& gesture)
+{
+    if (auto* hand = coursor.Get()) hand->GetTransform()->SetPosition(at);
+    currentAnimationReference = gesture;
+}
+
+void Help236Controller::Hint(int hint)
+{
+    struct Row {
+        int hint;
+        engine::Vector3 at;
+        bool tapGesture;
+    };
+    static constexpr Row rows[] = {{1, {-2.2f, 0.6f, 0}, true},  {11, {-2.2f, -0.5f, 0}, false},
+                                   {12, {1, 0.6f, 0}, true},      {13, {1, -0.5f, 0}, false},
+                                   {14, {4.5f, 0.6f, 0}, true},   {15, {4.5f, -0.5f, 0}, false}};
+    if (auto* flag = Flag(hint); flag && *flag) {
+        // A done tap on item 0 restarts with the old hint; a done tap on item 1 stops.
+        if (hint == 1) Restart();
+        else if (hint == 12) Stop();
+        return;
+    }
+    for (const auto& row : rows)
+        if (row.hint == hint) Choose(row.at, row.tapGesture ? tap : down);
+}
+
+void Help236Controller::Hint21()
+{
+    if (task21) return;
+    Choose({1, -0.5f, 0}, down);
+}
+
+// With no machine part chosen yet the hand keeps the last hint.
+void Help236Controller::Hint3()
+{
+    if (task31) Choose({-2.5f, 3, 0}, tap);
+    else if (task32) Choose({4, 2.5f, 0}, tap);
+    else if (task33) Choose({5, -2.5f, 0}, tap);
+}
+
+void Help236Controller::ChooseMachinePart(int part)
+{
+    if (part < 0 || part > 2) return;
+    task31 = part == 0;
+    task32 = part == 1;
+    task33 = part == 2;
+    Hint3();
 }
 
 // --- game 239
@@ -293,6 +517,141 @@ engine::Routine Help239Controller::Wait()
     }
     MoveFinger(row[size_t(number)]->Position());
     Animation(tap);
+}
+
+} // namespace GameContents::MirrowenCompany_quest_0c7e8747
+
+namespace GameContents::MirrowenCompany_quest_0c7e8747 {
+
+// --- game 235
+
+Help235Controller::Help235Controller() = default;
+
+void Help235Controller::Wire(bool on)
+{
+    using E = Events;
+    Listen(&E::OnHelpStart, this, &Help235Controller::HelpStart, on);
+    Listen(&E::OnHelpStop, this, &Help235Controller::HelpStop, on);
+    Listen(&E::OnHelpRestart, this, &Help235Controller::HelpReset, on);
+    Listen(&E::OnHelpPauseOn, this, &Help235Controller::PauseOn, on);
+    Listen(&E::OnHelpPauseOff, this, &Help235Controller::PauseOff, on);
+    Listen(&E::OnHelpTask_1, this, &Help235Controller::Help1, on);
+    Listen(&E::OnHelpTask_21, this, &Help235Controller::Help21, on);
+    Listen(&E::OnHelpTask_22, this, &Help235Controller::Help22, on);
+    Listen(&E::OnHelpTask_3, this, &Help235Controller::Help3, on);
+    Listen(&E::OnTask_1_Finish, this, &Help235Controller::Task1, on);
+    Listen(&E::OnTask_21_Finish, this, &Help235Controller::Task21, on);
+    Listen(&E::OnTask_22_Finish, this, &Help235Controller::Task22, on);
+    Listen(&E::OnTask_3_Finish, this, &Help235Controller::Task3, on);
+}
+
+void Help235Controller::HelpStop()
+{
+    start = false;
+    SetFinger(false);
+}
+
+void Help235Controller::HelpReset()
+{
+    current = time;
+    MoveFinger(home);
+    SetFinger(false);
+}
+
+void Help235Controller::PauseOn()
+{
+    HelpReset();
+    pause = true;
+}
+
+void Help235Controller::Task3()
+{
+    task3 = true;
+    HelpStop();
+}
+
+engine::Routine Help235Controller::Wait(bool* ranOut)
+{
+    current = time;
+    while (current > 0 && start && !pause) {
+        co_await engine::NextFrame{};
+        if (current > 0 && start && !pause) current -= engine::Time::DeltaTime();
+    }
+    *ranOut = current <= 0;
+}
+
+engine::Routine Help235Controller::Show(engine::Vector3 at, std::string clip, int task)
+{
+    MoveFinger(at);
+    bool ranOut = false;
+    co_await Wait(&ranOut);
+    const bool done = task == 1 ? task1 : task == 21 ? task21 : task22;
+    if (ranOut && !done) Animation(clip);
+}
+
+void Help235Controller::Help1()
+{
+    if (task1) return;
+    StartRoutine(Show({0, 0, 0}, right, 1));
+}
+
+void Help235Controller::Help21()
+{
+    auto* quest = quest_2.Get();
+    if (task21 || !quest) return;
+    if (quest->index < 0 || quest->index >= int(quest->nums.size())) return;
+    const int v = quest->nums[size_t(quest->index)];
+    const float y = v == 2 ? 2.0f : v == 1 ? 0.0f : -2.0f;
+    StartRoutine(Show({3, y, 0}, tap, 21));
+}
+
+void Help235Controller::Help22()
+{
+    auto* quest = quest_2.Get();
+    if (task22 || !quest) return;
+    if (quest->index2 < 0 || quest->index2 >= int(quest->nums2.size())) return;
+    const float ys[] = {num1, num2, num3, num4};
+    const int v = quest->nums2[size_t(quest->index2)];
+    if (v < 0 || v > 3) return;
+    StartRoutine(Show({3, ys[v], 0}, tap, 22));
+}
+
+void Help235Controller::Help3()
+{
+    SetFinger(false);
+    if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState()) {
+        Quests::Animate(rigVisual, 0, right, false);
+        rig->GetAnimationState()->ClearTrack(0);
+    }
+    MoveFinger(home);
+    if (task3) return;
+    StartRoutine(Feed());
+}
+
+engine::Routine Help235Controller::Feed()
+{
+    bool ranOut = false;
+    co_await Wait(&ranOut);
+    auto* quest = controller.Get();
+    if (!ranOut || !quest || quest->fruits.empty()) co_return;
+    const int pick = engine::Random::Range(0, int(quest->fruits.size()));
+    auto* fruit = quest->fruits[size_t(pick)].Get();
+    auto* mouths = abyss.Get();
+    if (!fruit || !mouths) co_return;
+    auto* finger = sliderFinger.Get();
+    if (!finger) co_return;
+    MoveFinger(fruit->GetTransform()->Position());
+    SetFinger(true);
+    if (fruit->num < 0 || fruit->num >= mouths->ChildCount()) co_return;
+    const auto target = mouths->GetChild(fruit->num)->Position();
+    _gliding = true;
+    engine::DOMove(finger->GetTransform(), target, kGlideLeg)
+        .SetLoops(kGlideLegs, engine::LoopType::Yoyo)
+        .SetLink(GetSceneObject())
+        .OnComplete([this] {
+            _gliding = false;
+            Help3();
+        });
 }
 
 } // namespace GameContents::MirrowenCompany_quest_0c7e8747

@@ -374,14 +374,19 @@ void Quest_2_Num::OnEndDrag(engine::PointerEventData&)
     engine::DOMove(GetTransform(), startPos, kBack).SetEase(engine::Ease::OutBack).SetLink(GetSceneObject());
 }
 
+void ShakeSideways(engine::Transform* piece, float step)
+{
+    if (!piece) return;
+    auto shake = engine::Sequence::Create();
+    shake.Append(engine::DORotate(piece, {0, 0, 10}, step))
+        .Append(engine::DORotate(piece, {0, 0, -10}, step))
+        .Append(engine::DORotate(piece, {0, 0, 0}, step));
+    shake.SetLink(piece->GetSceneObject());
+}
+
 void Quest_2_Num::Nope()
 {
-    auto* t = GetTransform();
-    auto shake = engine::Sequence::Create();
-    shake.Append(engine::DORotate(t, {0, 0, 10}, kShake))
-        .Append(engine::DORotate(t, {0, 0, -10}, kShake))
-        .Append(engine::DORotate(t, {0, 0, 0}, kShake));
-    shake.SetLink(GetSceneObject());
+    ShakeSideways(GetTransform(), kShake);
     PlayOnce(audioSource, nope);
 }
 

@@ -42,6 +42,10 @@ void OrderByRandomKey(std::vector<T>& list)
     for (size_t i = 0; i < list.size(); ++i) list[i] = std::move(keyed[i].second);
 }
 
+// A piece's wrong-answer shake: turned to 10°, to −10° and back, `step` seconds each, tied to
+// the piece's life.
+void ShakeSideways(engine::Transform* piece, float step);
+
 // The base name of a picture ("quest/Textures/green.png" is "green").
 std::string PictureName(const SpritePtr& sprite);
 

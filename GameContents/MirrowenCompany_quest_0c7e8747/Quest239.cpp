@@ -15,13 +15,6 @@ namespace GameContents::MirrowenCompany_quest_0c7e8747 {
 using E = Events236;
 using Quests::PlayOnce;
 
-// --- key pieces
-
-void Quest237_2_Controller::Start()
-{
-    for (auto* list : {&fullKeysSprite, &line1, &line2, &line3, &line4}) OrderByRandomKey(*list);
-}
-
 // --- number code
 
 Quest_1_239_Controller::Table Quest_1_239_Controller::Of(int table)
@@ -30,8 +23,7 @@ Quest_1_239_Controller::Table Quest_1_239_Controller::Of(int table)
     return {{but_01.Get(), but_02.Get(), but_03.Get(), but_04.Get()}, &nums2, &index2};
 }
 
-void Quest_1_239_Controller::Deal(std::vector<NumPref>& row, std::vector<engine::Ref<engine::Image>>& pictures,
-                                  std::vector<int>& code)
+void DealRow(std::vector<NumPref>& row, std::vector<engine::Ref<engine::Image>>& pictures, std::vector<int>& code)
 {
     OrderByRandomKey(row);
     code.clear();
@@ -44,9 +36,9 @@ void Quest_1_239_Controller::Deal(std::vector<NumPref>& row, std::vector<engine:
 void Quest_1_239_Controller::Start()
 {
     E::OnTask_1_Start236.AddListener(this, &Quest_1_239_Controller::ActivateButtons);
-    Deal(numbers, slots, nums);
+    DealRow(numbers, slots, nums);
     if (!nums.empty()) E::OnHelp238Task_1_color.Invoke(nums[0]);
-    Deal(numbers2, slots2, nums2);
+    DealRow(numbers2, slots2, nums2);
     for (int table = 0; table < 2; ++table) {
         auto t = Of(table);
         for (int k = 0; k < kRow; ++k)

@@ -29,21 +29,9 @@ struct NumPref {
     }
 };
 
-// The key-pieces task of the colour-holes quest, as far as its pictures go: whole keys and four
-// lines of pieces, each put in random order when the scene starts.
-class Quest237_2_Controller : public engine::Behaviour {
-public:
-    std::vector<std::shared_ptr<engine::Sprite>> fullKeysSprite, line1, line2, line3, line4;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("fullKeysSprite", fullKeysSprite)("line1", line1)("line2", line2)("line3", line3)("line4", line4);
-    }
-
-protected:
-    void Start() override;
-};
+// Deals a row of number cards in random order: each place shows its card, and `code` takes the
+// numbers in the order shown.
+void DealRow(std::vector<NumPref>& row, std::vector<engine::Ref<engine::Image>>& pictures, std::vector<int>& code);
 
 // The number code: two tables, one after the other, each a row of four numbers in random order
 // to press on four buttons in the row's order.
@@ -93,7 +81,6 @@ private:
         int* index;
     };
     Table Of(int table);
-    void Deal(std::vector<NumPref>& row, std::vector<engine::Ref<engine::Image>>& pictures, std::vector<int>& code);
     void Right(int table, engine::Button* button);
     void Wrong(int table);
     void TableDone(int table);

@@ -3,6 +3,8 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Events.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest235.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest237.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest239.h"
 #include "GameContents/MirrowenCompany_quest_1f923d58/Events.h"
@@ -15,6 +17,7 @@
 #include "GameContents/quests/PonyController.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/core/Transform.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -264,6 +267,131 @@ TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThr
     EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_238/Scenes/Main.kern");
     ExpectNoSecondFinish();
 }
+
+TEST_F(QuestSampleTest, Dragon235FixtureOrdersTheColumnsCopiesBothRowsFeedsTheStonesAndFinishesOnce)
+{
+    namespace Dragons = GameContents::MirrowenCompany_quest_0c7e8747;
+    const std::string id = "quest_dragon_235";
+    HubTesting::HubRecorder hub;
+    bool shot = false;
+    int downFrame = -1, goes = 0, tables = 0, eaten = 0, overs = 0;
+    engine::Delegate<> down([&downFrame] { downFrame = engine::Time::FrameCount(); });
+    engine::Delegate<> go([&goes] { ++goes; });
+    engine::Delegate<> table([&tables] { ++tables; });
+    engine::Delegate<Dragons::Item_q3*> eat([&eaten](Dragons::Item_q3*) { ++eaten; });
+    engine::Delegate<> over([&overs] { ++overs; });
+    Dragons::Events::OnTask_1_ColumnDown.AddListener(down);
+    Dragons::Events::OnTask_1_Go.AddListener(go);
+    Dragons::Events::OnTask_21_Finish.AddListener(table);
+    Dragons::Events::OnTask_22_Finish.AddListener(table);
+    Dragons::Events::OnTask_3_Eat.AddListener(eat);
+    Dragons::Events::OnGameOver.AddListener(over);
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (shot || downFrame < 0 || engine::Time::FrameCount() < downFrame + 20) return;
+        // The columns stand shortest to tallest, bouncing before they sink.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_dragon_235-columns.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        std::optional<engine::RectInt> last;
+        for (const char* name : {"Column0", "Column1", "Column2", "Column3"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+            auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+            ASSERT_TRUE(rect);
+            if (last) {
+                EXPECT_GT(rect->x, last->x + last->width) << "right of the shorter one";
+                EXPECT_GT(rect->height, last->height);
+            }
+            last = rect;
+        }
+        EXPECT_TRUE(engine::testing::Shows(screen, "Dragon"));
+        auto dragon = engine::testing::ScreenRectOf(engine::SceneObject::Find("Dragon"));
+        auto first = engine::testing::ScreenRectOf(engine::SceneObject::Find("Column0"));
+        ASSERT_TRUE(dragon && first);
+        EXPECT_LT(dragon->x, first->x) << "the dragon stands left of the columns";
+        EXPECT_FALSE(engine::testing::Shows(screen, "Table1Button1")) << "the number tables wait off the screen";
+    });
+    Dragons::Events::OnTask_1_ColumnDown.RemoveListener(down);
+    Dragons::Events::OnTask_1_Go.RemoveListener(go);
+    Dragons::Events::OnTask_21_Finish.RemoveListener(table);
+    Dragons::Events::OnTask_22_Finish.RemoveListener(table);
+    Dragons::Events::OnTask_3_Eat.RemoveListener(eat);
+    Dragons::Events::OnGameOver.RemoveListener(over);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the columns were put in order";
+    EXPECT_EQ(goes, 1);
+    EXPECT_EQ(tables, 2) << "both tables copied";
+    EXPECT_EQ(eaten, 9) << "three waves of three";
+    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(hub.Count("showRepeat"), 0) << "the dragon quests keep to their own megaphone";
+    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_235/Scenes/Main.kern");
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, Dragon235FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_235", 14000); }
+
+TEST_F(QuestSampleTest, Dragon237FixtureOpensTheLocksBuildsTheKeySeatsTheItemsAndFinishesOnce)
+{
+    namespace Dragons = GameContents::MirrowenCompany_quest_0c7e8747;
+    const std::string id = "quest_dragon_237";
+    HubTesting::HubRecorder hub;
+    bool shot = false;
+    int keys = 0, items = 0, overs = 0, closingVoices = 0, stripsDone = 0;
+    engine::Delegate<> key([&keys] { ++keys; });
+    engine::Delegate<> item([&items] { ++items; });
+    engine::Delegate<> over([&overs] { ++overs; });
+    engine::Delegate<> closing([&closingVoices] { ++closingVoices; });
+    engine::Delegate<> strips([&stripsDone] { ++stripsDone; });
+    Dragons::Events236::OnQuest_1_Home.AddListener(key);
+    Dragons::Events236::OnQuest_2_Home.AddListener(item);
+    Dragons::Events236::OnGameOver236.AddListener(over);
+    Dragons::Events236::OnTask_3_Finish236.AddListener(closing);
+    Dragons::Events236::OnTask_2_Finish236.AddListener(strips);
+    int twoFrame = -1;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (keys == 2 && twoFrame < 0) twoFrame = engine::Time::FrameCount();
+        if (shot || twoFrame < 0 || engine::Time::FrameCount() < twoFrame + 40) return;
+        // Two keys in their locks, faded and small; the third still waits below its lock.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_dragon_237-locks.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Dragon", "LockHeart(Clone)", "LockDiamond(Clone)", "LockStar(Clone)", "KeyStar(Clone)"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        auto* heart = engine::SceneObject::Find("KeyHeart(Clone)");
+        ASSERT_TRUE(heart);
+        EXPECT_LE(heart->GetComponent<engine::Image>()->Color().a, 0.0f) << "a key home has faded into its lock";
+        auto heartRect = engine::testing::ScreenRectOf(heart);
+        auto heartLock = engine::testing::ScreenRectOf(engine::SceneObject::Find("LockHeart(Clone)"));
+        ASSERT_TRUE(heartRect && heartLock);
+        EXPECT_TRUE(engine::testing::Inside(*heartRect, *heartLock)) << "shrunk on its lock";
+        auto star = engine::testing::ScreenRectOf(engine::SceneObject::Find("KeyStar(Clone)"));
+        auto lock = engine::testing::ScreenRectOf(engine::SceneObject::Find("LockStar(Clone)"));
+        ASSERT_TRUE(star && lock);
+        EXPECT_FALSE(engine::testing::Overlap(*star, *lock)) << "the star key is still on its point";
+    });
+    Dragons::Events236::OnQuest_1_Home.RemoveListener(key);
+    Dragons::Events236::OnQuest_2_Home.RemoveListener(item);
+    Dragons::Events236::OnGameOver236.RemoveListener(over);
+    Dragons::Events236::OnTask_3_Finish236.RemoveListener(closing);
+    Dragons::Events236::OnTask_2_Finish236.RemoveListener(strips);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "two keys were home";
+    EXPECT_EQ(keys, 3);
+    EXPECT_EQ(stripsDone, 1) << "the key was built";
+    EXPECT_EQ(items, 4);
+    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(closingVoices, 0) << "the game ends without its closing voice";
+    EXPECT_EQ(hub.Count("showRepeat"), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, Dragon237FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_237", 14000); }
 
 TEST_F(QuestSampleTest, Dragon238FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_238", 14000); }
 

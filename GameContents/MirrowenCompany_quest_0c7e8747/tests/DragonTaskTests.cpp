@@ -3,6 +3,7 @@
 // games, the number code and the four-task quest's hint.
 #include "GameContents/MirrowenCompany_quest_0c7e8747/ColourHoles.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Hints.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest237.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest239.h"
 
@@ -403,6 +404,18 @@ TEST_P(HolesTest, AReturnFlightOverItsHoleSettlesOnlyInTheThreeTaskGame)
     item->OnEndDrag(event);
     Step(Frames(0.6f));
     EXPECT_EQ(item->isHome, !FourTasks());
+}
+
+TEST_P(HolesTest, AnItemLetGoWhileItSettlesStillLandsAndReportsHome)
+{
+    Counter<> home(FourTasks() ? Events236::OnQuest_3_Home : Events236::OnQuest_2_Home);
+    engine::PointerEventData event(nullptr);
+    items[0]->OnBeginDrag(event);
+    items[0]->IsHome(hole->GetTransform());
+    items[0]->OnEndDrag(event);
+    Step(Frames(0.4f));
+    EXPECT_EQ(home.count, 1);
+    EXPECT_EQ(items[0]->GetTransform()->Position(), hole->GetTransform()->Position());
 }
 
 TEST_P(HolesTest, AnItemSettlesOnceAndTheLastOneEndsTheGameOnce)
