@@ -1,7 +1,7 @@
 #include "GameContents/OblasterCompany_coding_3f1286d3/AnimationUnitsControllerAsync.h"
 
 #include "GameContents/OblasterCompany_coding_3f1286d3/HintController.h"
-#include "GameContents/OblasterCompany_coding_3f1286d3/MoveAnimationControllerBase.h"
+#include "GameContents/game_controller_base/MoveAnimationControllerBase.h"
 #include "GameContents/OblasterCompany_coding_3f1286d3/RoadPieces.h"
 #include "GameContents/game_controller_base/AudioClipExtensions.h"
 #include "GameContents/game_controller_base/DragConditions.h"
@@ -14,6 +14,9 @@
 #include <cmath>
 
 namespace GameContents::OblasterCompany_coding_3f1286d3 {
+
+using GameControllerKit::NoteLanding;
+using GameControllerKit::Wrap360;
 
 using GameControllerKit::AudioClipExtensions;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "GameContents/OblasterCompany_coding_3f1286d3/AnimationUnitsControllerAsync.h"
-#include "GameContents/OblasterCompany_coding_3f1286d3/DropCallback.h"
+#include "GameContents/game_controller_base/DropCallback.h"
 #include "GameContents/game_controller_base/DragConditions.h"
 
 #include "engine/async/Task.h"
@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 
 namespace GameContents::OblasterCompany_coding_3f1286d3 {
+
+using GameControllerKit::MoveResult;
 
 // A canvas piece the child drags onto a slot. The handlers return at once and the drop's
 // animation runs on; while `locked` (the car drives) drags and taps are refused but a press

@@ -24,6 +24,7 @@ void HintController::Awake()
 {
     if (!Shared().Get()) {
         Shared() = this;
+        GameControllerKit::IIdleHint::Register(this);
     } else if (Shared().Get() != this) {
         // A second hint controller goes; the scene keeps the first.
         engine::Object::Destroy(GetSceneObject());
@@ -39,6 +40,7 @@ void HintController::OnDestroy()
     OnDragHintShouldBeShown = nullptr;
     OnTapHintShouldBeShown = nullptr;
     if (Shared().Get() == this) Shared() = nullptr;
+    GameControllerKit::IIdleHint::Unregister(this);
 }
 
 void HintController::Update()

@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/game_controller_base/IdleHint.h"
+
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -13,7 +15,7 @@ namespace GameContents::OblasterCompany_coding_3f1286d3 {
 // The coding games' idle hand: after 8 s without a touch on a piece it asks the game what to
 // show, then taps a piece and carries it to its slot, or taps one object three times. It stays
 // stopped until a game starts its timer.
-class HintController : public engine::Behaviour {
+class HintController : public engine::Behaviour, public GameControllerKit::IIdleHint {
 public:
     static constexpr float SHOW_HINT_AFTER_TIMER = 8.0f;
     static constexpr int TAP_HINT_ANIM_COUNT = 3;
@@ -37,7 +39,7 @@ public:
 
     static HintController* shared();
 
-    void ResetTimer();
+    void ResetTimer() override;
     void StopTimer();
     void StartTimer();
     void StopAnimating();

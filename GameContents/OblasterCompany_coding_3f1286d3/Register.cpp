@@ -1,16 +1,22 @@
 #include "GameContents/OblasterCompany_coding_3f1286d3/Register.h"
 
 #include "GameContents/OblasterCompany_coding_3f1286d3/AnimationUnitsControllerAsync.h"
-#include "GameContents/OblasterCompany_coding_3f1286d3/DragAndDropSystem.h"
+#include "GameContents/game_controller_base/DragAndDropSystem.h"
 #include "GameContents/OblasterCompany_coding_3f1286d3/DragAndDropUIAsyncSystem.h"
 #include "GameContents/OblasterCompany_coding_3f1286d3/RoadGameController.h"
 #include "GameContents/OblasterCompany_coding_3f1286d3/SnapGrid.h"
 #include "GameContents/OblasterCompany_coding_3f1286d3/TubeGame.h"
+#include "GameContents/puzzle_kit/SafeAreaCanvasHelper.h"
 
 #include "engine/core/Registry.h"
 #include "engine/tween/TweenPath.h"
 
+#include <functional>
+
 namespace GameContents::OblasterCompany_coding_3f1286d3 {
+
+using GameControllerKit::DragAndDropSystem;
+using GameControllerKit::MoveAnimationControllerBase;
 
 void Register(engine::Registry& registry)
 {
@@ -39,6 +45,15 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<TubeController>("TubeController");
     module.RegisterComponent<RemoveRock>("RemoveRock");
     module.RegisterComponent<PathBuilderTubes>("PathBuilderTubes");
+    // The shelf panel's safe-area fitter in its from-the-left form.
+    module.RegisterComponent<PuzzleKit::SafeAreaCanvasHelper>(
+        "SafeAreaCanvasHelper",
+        std::function<PuzzleKit::SafeAreaCanvasHelper*(engine::SceneObject&)>([](engine::SceneObject& obj) {
+            auto* helper = obj.AddComponent<PuzzleKit::SafeAreaCanvasHelper>();
+            helper->anchorChildren = false;
+            helper->panelFromLeft = true;
+            return helper;
+        }));
     module.RegisterMethod<RoadGameController>("PressGoButton", &RoadGameController::PressGoButton);
 }
 

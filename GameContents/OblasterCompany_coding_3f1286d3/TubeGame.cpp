@@ -1,6 +1,6 @@
 #include "GameContents/OblasterCompany_coding_3f1286d3/TubeGame.h"
 
-#include "GameContents/OblasterCompany_coding_3f1286d3/DragAndDropSystem.h"
+#include "GameContents/game_controller_base/DragAndDropSystem.h"
 #include "GameContents/game_controller_base/AudioClipExtensions.h"
 
 #include "engine/assets/Instantiate.h"
@@ -16,6 +16,7 @@
 namespace GameContents::OblasterCompany_coding_3f1286d3 {
 
 using GameControllerKit::AudioClipExtensions;
+using GameControllerKit::DragAndDropSystem;
 
 void SpawnBurst(engine::SceneObject* blueprint, engine::Vector3 at)
 {

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace GameContents::PuzzleKit {
 
@@ -14,6 +15,10 @@ class SafeAreaCanvasHelper : public engine::Behaviour {
 public:
     float K = 0.5f;
     bool anchorChildren = true; // the drawing books move the element's own anchor only
+    // The coding games' panel: it drops a canvas of its own, lays its children out from the left
+    // (padding 50, middle-left), stretches its image and logs each safe area it applies.
+    bool panelFromLeft = false;
+    engine::Ref<engine::VerticalLayoutGroup> layoutGroup;
     engine::Ref<engine::RectTransform> SafeAreaRect;
     engine::Ref<engine::Canvas> canvas;
     engine::Ref<engine::Image> image;

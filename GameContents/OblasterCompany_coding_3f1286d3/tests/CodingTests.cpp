@@ -4,7 +4,7 @@
 #include "GameContents/OblasterCompany_coding_3f1286d3/AnimationUnits.h"
 #include "GameContents/OblasterCompany_coding_3f1286d3/AnimationUnitsControllerAsync.h"
 #include "GameContents/OblasterCompany_coding_3f1286d3/CodingController.h"
-#include "GameContents/OblasterCompany_coding_3f1286d3/DragAndDropSystem.h"
+#include "GameContents/game_controller_base/DragAndDropSystem.h"
 #include "GameContents/OblasterCompany_coding_3f1286d3/HintController.h"
 #include "GameContents/OblasterCompany_coding_3f1286d3/SnapGrid.h"
 #include "GameContents/OblasterCompany_coding_3f1286d3/TubeGame.h"
@@ -33,7 +33,9 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vector3;
+using GameControllerKit::DragAndDropSystem;
 using GameControllerKit::EntityType;
+using GameControllerKit::MoveAnimationControllerBase;
 
 constexpr const char* kHandSkeleton = R"({"skeleton": {"version": "3.8"},
   "bones": [{"name": "root"}, {"name": "body", "parent": "root"}], "slots": [],

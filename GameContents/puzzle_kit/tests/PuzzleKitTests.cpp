@@ -18,7 +18,9 @@
 #include "engine/input/Screen.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -312,6 +314,35 @@ TEST_F(PuzzleKitTest, TheSafeAreaHelperFollowsTheSafeAreaAndSetsItsChildrensAnch
         engine::Object::Destroy(canvasObj);
         Step();
     }
+    engine::Screen::ClearSafeArea();
+}
+
+TEST_F(PuzzleKitTest, ThePanelFromTheLeftDropsItsOwnCanvasPadsItsListAndLogsTheArea)
+{
+    engine::Screen::SetResolution(2000, 1000);
+    engine::Screen::ClearSafeArea();
+    auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+    auto* outer = canvasObj->AddComponent<engine::Canvas>();
+    auto* panel = engine::SceneObject::CreateWith<engine::RectTransform>("Panel", canvasObj->GetTransform());
+    panel->SetActive(false);
+    panel->AddComponent<engine::Canvas>();
+    auto* picture = panel->AddComponent<engine::Image>();
+    picture->SetPreserveAspect(true);
+    auto* list = panel->AddComponent<engine::VerticalLayoutGroup>();
+    auto* helper = panel->AddComponent<SafeAreaCanvasHelper>();
+    helper->panelFromLeft = true;
+    panel->SetActive(true);
+    Step();
+    EXPECT_EQ(panel->GetComponent<engine::Canvas>(), nullptr) << "its own canvas goes";
+    EXPECT_EQ(helper->canvas.Get(), outer);
+    EXPECT_EQ(list->Padding().left, 50);
+    EXPECT_EQ(list->ChildAlignment(), engine::TextAnchor::MiddleLeft);
+    EXPECT_FALSE(picture->PreserveAspect());
+    engine::Screen::SetSafeArea(engine::Rect(0, 0, 1800, 1000));
+    Step();
+    auto* panelRect = static_cast<engine::RectTransform*>(panel->GetTransform());
+    EXPECT_NEAR(panelRect->AnchorMin().x, 0.9f, 1e-4f) << "the safe area's right edge at 1800 of 2000";
+    EXPECT_TRUE(log->Contains("(0.00, 0.00)   (0.90, 1.00)"));
     engine::Screen::ClearSafeArea();
 }
 

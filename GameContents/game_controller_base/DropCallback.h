@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace GameContents::OblasterCompany_coding_3f1286d3 {
+namespace GameContents::GameControllerKit {
 
 // What runs when a drop's animation ends: steps joined in order, run in that order.
 struct DropCallback {
@@ -26,4 +26,4 @@ inline float Wrap360(float degrees)
     return d < 0 ? d + 360.0f : d;
 }
 
-} // namespace GameContents::OblasterCompany_coding_3f1286d3
+} // namespace GameContents::GameControllerKit

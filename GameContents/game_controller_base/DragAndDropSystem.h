@@ -1,6 +1,6 @@
 #pragma once
-#include "GameContents/OblasterCompany_coding_3f1286d3/DropCallback.h"
-#include "GameContents/OblasterCompany_coding_3f1286d3/MoveAnimationControllerBase.h"
+#include "GameContents/game_controller_base/DropCallback.h"
+#include "GameContents/game_controller_base/MoveAnimationControllerBase.h"
 #include "GameContents/game_controller_base/DragConditions.h"
 
 #include "engine/core/Behaviour.h"
@@ -14,7 +14,7 @@
 
 #include <array>
 
-namespace GameContents::OblasterCompany_coding_3f1286d3 {
+namespace GameContents::GameControllerKit {
 
 // A world-space piece the child drags onto a slot. It follows the finger (catching up first),
 // snaps into a fitting slot as soon as it is dragged near its centre, and on release lands,
@@ -56,7 +56,7 @@ public:
     void DoMissDrag();
     void OnEndDragPostProcess();
     engine::Vector3 GetPointerPos() const;
-    static GameControllerKit::DragConditionBase* GetTargetDragConditionBase(engine::SceneObject* target);
+    static DragConditionBase* GetTargetDragConditionBase(engine::SceneObject* target);
     bool CheckDifference(engine::SceneObject* target) const;
     bool CheckCondition(engine::SceneObject* target) const;
     engine::Routine CatchPosition();
@@ -70,7 +70,7 @@ private:
     void StopCatch();
     void ResetHint() const;
 
-    engine::Ref<GameControllerKit::DragConditionBase> _dragCondition;
+    engine::Ref<DragConditionBase> _dragCondition;
     engine::Ref<MoveAnimationControllerBase> _moveAnimationController;
     engine::Ref<engine::Collider2D> _collider;
     engine::Ref<engine::Graphic> _image;
@@ -82,4 +82,4 @@ private:
     std::array<engine::RaycastHit2D, 10> _raycastHit2Ds{};
 };
 
-} // namespace GameContents::OblasterCompany_coding_3f1286d3
+} // namespace GameContents::GameControllerKit

@@ -1,8 +1,8 @@
-#include "GameContents/OblasterCompany_coding_3f1286d3/MoveAnimationControllerBase.h"
+#include "GameContents/game_controller_base/MoveAnimationControllerBase.h"
 
-#include "GameContents/OblasterCompany_coding_3f1286d3/CodingController.h"
 #include "GameContents/game_controller_base/AudioClipExtensions.h"
 #include "GameContents/game_controller_base/DragConditions.h"
+#include "GameContents/game_controller_base/GameControllerBase.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Sequence.h"
@@ -10,9 +10,8 @@
 
 #include <cmath>
 
-namespace GameContents::OblasterCompany_coding_3f1286d3 {
+namespace GameContents::GameControllerKit {
 
-using GameControllerKit::AudioClipExtensions;
 
 namespace {
 bool Near(engine::Vector3 a, engine::Vector3 b) { return (a - b).SqrMagnitude() < 1e-10f; }
@@ -20,9 +19,9 @@ bool Near(engine::Vector3 a, engine::Vector3 b) { return (a - b).SqrMagnitude() 
 
 void NoteLanding(engine::Transform* slot, engine::SceneObject* piece)
 {
-    auto* place = slot ? slot->GetComponent<GameControllerKit::DragConditionBase>() : nullptr;
-    if (place && piece) place->itemInSlot = piece->GetComponent<GameControllerKit::DragConditionBase>();
-    if (auto* controller = GameControllerKit::GameControllerBase::Instance()) controller->RemoveCurrentObject(piece);
+    auto* place = slot ? slot->GetComponent<DragConditionBase>() : nullptr;
+    if (place && piece) place->itemInSlot = piece->GetComponent<DragConditionBase>();
+    if (auto* controller = GameControllerBase::Instance()) controller->RemoveCurrentObject(piece);
 }
 
 void MoveAnimationControllerBase::Awake()
@@ -157,4 +156,4 @@ void MoveAnimationControllerBase::StartExecuteMissActionAnimation(engine::Vector
     ExecuteMissActionAnimation(originalPosition, std::move(callback));
 }
 
-} // namespace GameContents::OblasterCompany_coding_3f1286d3
+} // namespace GameContents::GameControllerKit

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameContents/OblasterCompany_coding_3f1286d3/DropCallback.h"
+#include "GameContents/game_controller_base/DropCallback.h"
 #include "GameContents/game_controller_base/DataAssets.h"
 
 #include "engine/core/Behaviour.h"
@@ -15,7 +15,7 @@ namespace engine {
 class PointerEventData;
 }
 
-namespace GameContents::OblasterCompany_coding_3f1286d3 {
+namespace GameContents::GameControllerKit {
 
 // The drop animations of a world-space piece: it lands on its slot, rocks and flies back, or
 // flies back; the piece is drawn above the rest while dragged.
@@ -24,7 +24,7 @@ public:
     bool JustClicked = false;
     bool executeRemoveCurrentObjectBeforeAction = false;
     bool resetParent = false;
-    GameControllerKit::ItemActionSoundsDataAsset itemActionSounds; // an unset asset plays nothing
+    ItemActionSoundsDataAsset itemActionSounds; // an unset asset plays nothing
     engine::Ref<engine::Transform> targetTransform;
     bool overrideSortingOrder = true;
     int sortingOrder = 100;
@@ -74,4 +74,4 @@ protected:
 // The slot bookkeeping of a landing: the slot holds the piece and the game hears of it.
 void NoteLanding(engine::Transform* slot, engine::SceneObject* piece);
 
-} // namespace GameContents::OblasterCompany_coding_3f1286d3
+} // namespace GameContents::GameControllerKit

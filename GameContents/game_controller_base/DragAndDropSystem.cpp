@@ -1,7 +1,7 @@
-#include "GameContents/OblasterCompany_coding_3f1286d3/DragAndDropSystem.h"
+#include "GameContents/game_controller_base/DragAndDropSystem.h"
 
-#include "GameContents/OblasterCompany_coding_3f1286d3/CodingController.h"
-#include "GameContents/OblasterCompany_coding_3f1286d3/HintController.h"
+#include "GameContents/game_controller_base/GameControllerBase.h"
+#include "GameContents/game_controller_base/IdleHint.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -10,10 +10,8 @@
 
 #include <algorithm>
 
-namespace GameContents::OblasterCompany_coding_3f1286d3 {
+namespace GameContents::GameControllerKit {
 
-using GameControllerKit::DragConditionBase;
-using GameControllerKit::NumberDragCondition;
 
 namespace {
 engine::Ref<DragAndDropSystem>& CurrentWorldPiece()
@@ -42,7 +40,7 @@ void DragAndDropSystem::Awake()
 
 void DragAndDropSystem::Start()
 {
-    if (auto* controller = GameControllerKit::GameControllerBase::Instance()) _mainCamera = controller->MainCamera();
+    if (auto* controller = GameControllerBase::Instance()) _mainCamera = controller->MainCamera();
 }
 
 void DragAndDropSystem::OnDestroy()
@@ -52,7 +50,7 @@ void DragAndDropSystem::OnDestroy()
 
 void DragAndDropSystem::ResetHint() const
 {
-    if (auto* hint = HintController::shared()) hint->ResetTimer();
+    if (auto* hint = IIdleHint::Scene()) hint->ResetTimer();
 }
 
 engine::Vector3 DragAndDropSystem::GetPointerPos() const
@@ -260,4 +258,4 @@ void DragAndDropSystem::OnEndDragPostProcess()
     _isDragging = false;
 }
 
-} // namespace GameContents::OblasterCompany_coding_3f1286d3
+} // namespace GameContents::GameControllerKit
