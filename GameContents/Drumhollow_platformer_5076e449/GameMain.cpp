@@ -281,11 +281,14 @@ engine::Routine GameMain::InitializeSortGameMode()
     };
     if (auto* top = _topLSDemo.Get()) {
         top->Initialize(pieceTransforms, slotsOf(_hlgSort.Get()), true);
+        // The row's own copy of its settings takes the count, never the shared asset.
+        top->CheckSetSettings();
         if (top->Se) top->Se->horizontalCount = int(pieceTransforms.size());
         top->ShowDemo();
     }
     if (auto* bottom = _bottomLSDemo.Get()) {
         bottom->Initialize(canTransforms, slotsOf(_hlgCans.Get()), true);
+        bottom->CheckSetSettings();
         if (bottom->Se) bottom->Se->horizontalCount = int(canTransforms.size());
         bottom->SetDemoFinishCallback(piecesReady);
         bottom->ShowDemo();

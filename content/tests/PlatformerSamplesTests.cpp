@@ -5,12 +5,16 @@
 #include "GameContents/catch_base/Item.h"
 #include "GameContents/catch_base/Parts.h"
 #include "GameContents/catch_base/Stage.h"
+#include "GameContents/Drumhollow_platformer_5076e449/GameMain.h"
+#include "GameContents/lesson_template/drag/InteractorMovable.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+
+#include <cmath>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -74,6 +78,76 @@ TEST_F(PlatformerSampleTest, TheSecondCatchFixtureCatchesFiveToOneFinish) { Play
 TEST_F(PlatformerSampleTest, TheSecondCatchFixturePlaysItDownTheMenuRoad)
 {
     PlayDownTheMenuRoad("platformer_e1156487", 9000);
+}
+
+// The boat game never finishes: its fixture collects two pieces of each kind, sorts them (one
+// wrong drop first) into level 2, plays on past 4,000 frames and leaves by the back button. The
+// shot shows the sorting stage: five pieces in the top row, five cans below.
+TEST_F(PlatformerSampleTest, TheBoatFixtureCollectsSortsAndLeavesByBack)
+{
+    using GameMain = GameContents::Drumhollow_platformer_5076e449::GameMain;
+    namespace fs = std::filesystem;
+    const std::string id = "platformer_5076e449";
+    const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
+    int firstFrame = -1;
+    int lastFrame = -1;
+    int most = 0;
+    bool shot = false;
+    const auto status = RunDownTheMenuRoad(id, folder, 7000, [&] {
+        auto* game = GameMain::Inst;
+        if (!game) return;
+        if (firstFrame < 0) firstFrame = engine::Time::FrameCount();
+        lastFrame = engine::Time::FrameCount();
+        most = std::max(most, game->CurrentLevelNumber());
+        if (shot || !game->IsInSortMode() || game->_usedTrashSortableList.size() != 5) return;
+        // Every piece can be taken and stands on its slot.
+        for (auto& piece : game->_usedTrashSortableList) {
+            if (!piece || !piece->InMo || !piece->InMo->Interactable() || !piece->InMo->MyBasePosRt) return;
+            if (!piece->GetSceneObject()->ActiveInHierarchy()) return;
+            const auto at = piece->GetTransform()->Position();
+            const auto home = piece->InMo->MyBasePosRt->Position();
+            if (std::fabs(at.x - home.x) > 0.01f || std::fabs(at.y - home.y) > 0.01f) return;
+        }
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-sorting.png")));
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        const int middle = engine::Screen::Height() / 2;
+        int lastX = -1;
+        for (auto& piece : game->_usedTrashSortableList) {
+            SCOPED_TRACE(piece->GetSceneObject()->Name());
+            EXPECT_TRUE(engine::testing::Shows(frame, piece->GetSceneObject()));
+            auto rect = engine::testing::ScreenRectOf(piece->GetSceneObject());
+            ASSERT_TRUE(rect);
+            EXPECT_GT(rect->y, middle) << "the pieces stand in the top row";
+            EXPECT_GT(rect->x, lastX) << "in kind order from the left";
+            lastX = rect->x;
+        }
+        for (auto& can : game->_cansList) {
+            SCOPED_TRACE(can->GetSceneObject()->Name());
+            EXPECT_TRUE(engine::testing::Shows(frame, can->GetSceneObject()));
+            auto rect = engine::testing::ScreenRectOf(can->GetSceneObject());
+            ASSERT_TRUE(rect);
+            EXPECT_LT(rect->y + rect->height, middle) << "the cans stand below";
+        }
+    });
+    std::error_code ec;
+    if (!launcher) {
+        fs::remove_all(folder, ec);
+        return;
+    }
+    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(most, 2) << "the sorted level led to the next";
+    EXPECT_GE(lastFrame - firstFrame, 4000);
+    EXPECT_TRUE(log->Contains("[UICanvasGame] OnButtonBackClick"));
+    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    EXPECT_TRUE(FinishFrames().empty());
+    EXPECT_FALSE(log->Contains("less trash types than levels"));
+    launcher.reset();
+    fs::remove_all(folder, ec);
 }
 
 } // namespace
