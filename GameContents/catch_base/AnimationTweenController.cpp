@@ -20,19 +20,19 @@ engine::Tween LocalYFrom(engine::Transform* transform, float from)
 }
 } // namespace
 
-engine::Tween AnimationTweenController::StartAnimations(engine::Transform* transform)
+engine::Tween AnimationTweenController::StartAnimations(engine::Transform* transform, float share)
 {
-    return LocalYFrom(transform, transform->LocalPosition().y + H() / 2);
+    return LocalYFrom(transform, transform->LocalPosition().y + H() * share);
 }
 
-engine::Tween AnimationTweenController::StartDownAnimations(engine::Transform* transform)
+engine::Tween AnimationTweenController::StartDownAnimations(engine::Transform* transform, float share)
 {
-    return LocalYFrom(transform, transform->LocalPosition().y - H() / 2);
+    return LocalYFrom(transform, transform->LocalPosition().y - H() * share);
 }
 
-engine::Tween AnimationTweenController::StartDownAnimationsRevers(engine::Transform* transform)
+engine::Tween AnimationTweenController::StartDownAnimationsRevers(engine::Transform* transform, float share)
 {
-    return engine::DOLocalMoveY(transform, -H() / 2, MoveDuration).SetEase(engine::Ease::OutBack);
+    return engine::DOLocalMoveY(transform, -H() * share, MoveDuration).SetEase(engine::Ease::OutBack);
 }
 
 engine::Tween AnimationTweenController::ItemAnimations(engine::Transform* transform)

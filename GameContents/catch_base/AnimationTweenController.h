@@ -14,12 +14,14 @@ struct AnimationTweenController {
     static constexpr float Strenght = 20;
     static constexpr int Vibrato = 5;
 
-    // Slides in from half a screen above (OutBack).
-    static engine::Tween StartAnimations(engine::Transform* transform);
-    // Slides in from half a screen below (OutBack).
-    static engine::Tween StartDownAnimations(engine::Transform* transform);
-    // Slides down to half a screen below the origin (OutBack).
-    static engine::Tween StartDownAnimationsRevers(engine::Transform* transform);
+    // The vertical recipes travel `share` of the screen height: half by default, the whole of it
+    // in the race's form.
+    // Slides in from above (OutBack).
+    static engine::Tween StartAnimations(engine::Transform* transform, float share = 0.5f);
+    // Slides in from below (OutBack).
+    static engine::Tween StartDownAnimations(engine::Transform* transform, float share = 0.5f);
+    // Slides down to that far below the origin (OutBack).
+    static engine::Tween StartDownAnimationsRevers(engine::Transform* transform, float share = 0.5f);
     // Comes in from a screen to the right.
     static engine::Tween ItemAnimations(engine::Transform* transform);
     static engine::Tween MoveTransform(engine::Transform* transform, engine::Vector3 position);

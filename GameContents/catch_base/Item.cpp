@@ -6,6 +6,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/PointerEventData.h"
@@ -13,7 +14,7 @@
 
 namespace GameContents::CatchBase {
 
-void Item::Init(const ItemData& data)
+void Item::Init(const ItemData& data, bool pulse)
 {
     _data = data;
     RectTransform = GetSceneObject()->GetComponent<engine::RectTransform>();
@@ -22,6 +23,7 @@ void Item::Init(const ItemData& data)
         image->SetNativeSize();
     }
     if (_animation.IsActive()) _animation.Kill();
+    if (!pulse) return;
     engine::Transform* t = GetTransform();
     _animation = engine::Tweens::Sequence();
     _animation.AppendInterval(0.6f)
@@ -45,7 +47,25 @@ void Item::CreateParticle()
     if (auto* controller = copy->GetComponent<ParticleController>()) controller->Init(_data);
 }
 
-void TapZone::OnDrag(engine::PointerEventData& eventData) { _position.Raise(eventData.position); }
+void TapZone::OnDrag(engine::PointerEventData& eventData)
+{
+    if (!tapsOnly) _position.Raise(eventData.position);
+}
+
+void TapZone::Pulse(const std::shared_ptr<engine::Sprite>& sprite, float duration)
+{
+    auto* image = pulse.Get();
+    if (!image) return;
+    image->SetSprite(sprite);
+    image->GetSceneObject()->SetActive(true);
+    image->SetColor({1, 1, 1, 0});
+    image->SetNativeSize();
+    engine::Tweens::KillTarget(image);
+    auto blink = engine::Tweens::Sequence();
+    for (float alpha : {1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f})
+        blink.Append(engine::DOColor(pulse, engine::Color{1, 1, 1, alpha}, duration / 6));
+    blink.SetTarget(image);
+}
 
 void TapZone::OnPointerClick(engine::PointerEventData& eventData) { _position.Raise(eventData.position); }
 

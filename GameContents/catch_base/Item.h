@@ -34,7 +34,8 @@ public:
     }
 
     const ItemData& Data() const { return _data; }
-    void Init(const ItemData& data);
+    // Shows the entry's picture; the looping pulse starts only when `pulse` is set.
+    void Init(const ItemData& data, bool pulse = true);
     void CreateParticle();
 
 protected:
@@ -42,10 +43,21 @@ protected:
 };
 
 // The play area: a tap on it and every move of a drag begun on it raise Position with the
-// pointer's screen position.
+// pointer's screen position. A lane of the race form hears taps only and can blink a warning.
 class TapZone : public engine::Behaviour, public engine::IDragHandler, public engine::IPointerClickHandler {
 public:
+    engine::Ref<engine::Image> pulse;
+    bool tapsOnly = false;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("pulse", pulse)("tapsOnly", tapsOnly);
+    }
+
     engine::EventAccessor<engine::Vector2> Position() { return engine::EventAccessor(_position); }
+    // Blinks `sprite` three times on the warning image over `duration`; it stays, transparent.
+    void Pulse(const std::shared_ptr<engine::Sprite>& sprite, float duration);
 
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;

@@ -14,23 +14,25 @@
 
 namespace GameContents::CatchBase {
 
-std::shared_ptr<CatchModule> RegisterKit(engine::Registry::Module& module, StageForm form)
+std::shared_ptr<CatchModule> RegisterKit(engine::Registry::Module& module, StageForm form, bool withRootAndStage)
 {
     auto shared = std::make_shared<CatchModule>();
     shared->name = module.Prefix();
     shared->form = form;
     engine::AssetTypes::RegisterDataAsset<Settings>("CatchBase.Settings");
-    module.RegisterComponent<Root>("Root", std::function<Root*(engine::SceneObject&)>([shared](engine::SceneObject& o) {
-        auto* root = o.AddComponent<Root>();
-        root->module = shared;
-        return root;
-    }));
-    module.RegisterComponent<Stage>("Stage", std::function<Stage*(engine::SceneObject&)>([shared](engine::SceneObject& o) {
-        auto* stage = o.AddComponent<Stage>();
-        stage->module = shared;
-        stage->offsetBoard = shared->form.offsetBoard;
-        return stage;
-    }));
+    if (withRootAndStage) {
+        module.RegisterComponent<Root>("Root", std::function<Root*(engine::SceneObject&)>([shared](engine::SceneObject& o) {
+            auto* root = o.AddComponent<Root>();
+            root->module = shared;
+            return root;
+        }));
+        module.RegisterComponent<Stage>("Stage", std::function<Stage*(engine::SceneObject&)>([shared](engine::SceneObject& o) {
+            auto* stage = o.AddComponent<Stage>();
+            stage->module = shared;
+            stage->offsetBoard = shared->form.offsetBoard;
+            return stage;
+        }));
+    }
     module.RegisterComponent<Pool>("Pool");
     module.RegisterComponent<Progress>("Progress");
     module.RegisterComponent<ParticleController>("ParticleController");
