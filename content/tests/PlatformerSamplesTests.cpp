@@ -6,6 +6,7 @@
 #include "GameContents/catch_base/Parts.h"
 #include "GameContents/catch_base/Stage.h"
 #include "GameContents/Drumhollow_platformer_5076e449/GameMain.h"
+#include "GameContents/Drumhollow_platformer_f03372e9/Race.h"
 #include "GameContents/lesson_template/drag/InteractorMovable.h"
 
 #include "engine/core/SceneObject.h"
@@ -79,6 +80,58 @@ TEST_F(PlatformerSampleTest, TheSecondCatchFixturePlaysItDownTheMenuRoad)
 {
     PlayDownTheMenuRoad("platformer_e1156487", 9000);
 }
+
+// The race: lanes tapped in turn, five stars collected (crashes on the way only pause it), and
+// the finish line ends it; the shot shows the car on the road, the bar and what comes along.
+TEST_F(PlatformerSampleTest, TheRaceFixtureCollectsFiveAndCrossesTheFinishLine)
+{
+    using Race = GameContents::Drumhollow_platformer_f03372e9::Stage;
+    const std::string id = "platformer_f03372e9";
+    bool shot = false;
+    int most = 0;
+    bool finishLine = false;
+    PlayFixture(id, false, nullptr, 6000, [&] {
+        auto* stage = engine::SceneObject::FindObjectOfType<Race>();
+        if (!stage) return;
+        most = std::max(most, stage->Collected());
+        for (auto& item : stage->items)
+            if (item && item->Data().type == "finish") finishLine = true;
+        if (shot || !stage->startGame || stage->Collected() < 2) return;
+        const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+        std::vector<engine::SceneObject*> seen;
+        for (auto& item : stage->items) {
+            if (!item || !item->GetSceneObject()->ActiveInHierarchy()) continue;
+            auto rect = engine::testing::ScreenRectOf(item->GetSceneObject());
+            if (rect && engine::testing::Inside(*rect, screen)) seen.push_back(item->GetSceneObject());
+        }
+        if (seen.size() < 2) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-race.png")));
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        auto* car = engine::SceneObject::Find("Canvas/Transport");
+        ASSERT_NE(car, nullptr);
+        EXPECT_TRUE(engine::testing::Shows(frame, car));
+        EXPECT_TRUE(engine::testing::Shows(frame, "Canvas/Bar"));
+        for (auto* item : seen) {
+            SCOPED_TRACE(item->Name());
+            EXPECT_TRUE(engine::testing::Shows(frame, item));
+            // Everything rides on one of the three lanes.
+            auto rect = engine::testing::ScreenRectOf(item);
+            ASSERT_TRUE(rect);
+            const int y = rect->y + rect->height / 2;
+            EXPECT_TRUE(std::abs(y - 840) < 4 || std::abs(y - 540) < 4 || std::abs(y - 240) < 4) << y;
+        }
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_GE(most, 5);
+    EXPECT_TRUE(finishLine);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PlatformerSampleTest, TheRaceFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("platformer_f03372e9", 9000); }
 
 // The boat game never finishes: its fixture collects two pieces of each kind, sorts them (one
 // wrong drop first) into level 2, plays on past 4,000 frames and leaves by the back button. The
