@@ -54,8 +54,33 @@ void HintTap::TapAnimation(std::function<void()> callback)
     PlayOnce(tapAnimation, [this] { StepOne_Complete(); });
 }
 
+void HintTap::TapAnimation(engine::Transform* target, std::function<void()> callback)
+{
+    _follow = target;
+    LateUpdate();
+    TapAnimation(std::move(callback));
+}
+
+void HintTap::MoveAnimation(engine::Vector3 move, std::function<void()> callback)
+{
+    _moves = true;
+    _move = move;
+    TapAnimation(std::move(callback));
+}
+
+void HintTap::LateUpdate()
+{
+    if (auto* target = _follow.Get()) GetTransform()->SetPosition(target->Position());
+}
+
 void HintTap::AfterPress()
 {
+    if (_moves) {
+        // The release plays while the hand travels.
+        engine::DOMove(GetTransform(), _move, MOVE_DURATION);
+        PlayOnce(releaseAnimation, [this] { StepTwo_Complete(); });
+        return;
+    }
     PlayOnce(releaseAnimation, [this] {
         if (++_tapped < taps) PlayOnce(tapAnimation, [this] { StepOne_Complete(); });
         else StepTwo_Complete();

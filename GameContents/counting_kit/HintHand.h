@@ -47,13 +47,25 @@ public:
         v("taps", taps);
     }
 
+    // The moving hand's travel to its point, in seconds.
+    static constexpr float MOVE_DURATION = 0.5f;
+
     void TapAnimation(std::function<void()> callback);
+    // Taps as above while keeping to `target`: on it at once and again at the end of every frame,
+    // for as long as the hand lives.
+    void TapAnimation(engine::Transform* target, std::function<void()> callback);
+    // Taps once, then releases while it moves to `move` in MOVE_DURATION.
+    void MoveAnimation(engine::Vector3 move, std::function<void()> callback);
 
 protected:
     void AfterPress() override;
+    void LateUpdate() override;
 
 private:
     int _tapped = 0;
+    engine::Ref<engine::Transform> _follow;
+    bool _moves = false;
+    engine::Vector3 _move;
 };
 
 // The dragging hand: press, move to `to`, release.

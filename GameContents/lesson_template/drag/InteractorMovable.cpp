@@ -184,6 +184,19 @@ void InteractorMovable::OnPointerRelease()
     }
 }
 
+void InteractorMovable::OnPointerDown(engine::PointerEventData& eventData)
+{
+    FindParts();
+    if (auto* mover = _myMover.Get()) mover->PointerPressed(eventData);
+    OnPointerDown();
+}
+
+void InteractorMovable::OnPointerUp(engine::PointerEventData&)
+{
+    OnPointerRelease();
+    if (auto* mover = _myMover.Get()) mover->PointerReleased();
+}
+
 void InteractorMovable::Snap(bool isCorrect, ICheckableAgainst* c)
 {
     RaiseBoth(OnBeginSnap, Carried.OnBeginSnap, c, isCorrect);
@@ -192,6 +205,7 @@ void InteractorMovable::Snap(bool isCorrect, ICheckableAgainst* c)
         PlayIncorrectAnim();
         return;
     }
+    if (HasNoAutoSnap) return;
     auto to = c->SnapPosition();
     engine::Ref<InteractorMovable> self = this;
     engine::Ref<engine::Component> target = dynamic_cast<engine::Component*>(c);

@@ -58,6 +58,9 @@ public:
     // piece is home again, so a piece on its way home passes over matching targets.
     bool _locksAutoMatchTest = false;
     bool IsMovingToOrigin = false;
+    // A right target leaves the piece where it was released, for its owner to animate; no
+    // OnEndSnap follows.
+    bool HasNoAutoSnap = false;
 
     engine::Event<> OnSelect, OnDeselect, OnBeginMoveToPosition, OnMovedToPosition, OnMovedToInitialPosition,
         OnBeginMoveToInitialPosition;
@@ -90,8 +93,8 @@ public:
 
     void OnPointerDown();
     void OnPointerRelease();
-    void OnPointerDown(engine::PointerEventData&) override { OnPointerDown(); }
-    void OnPointerUp(engine::PointerEventData&) override { OnPointerRelease(); }
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData&) override;
 
     void Select();
     void Deselect();

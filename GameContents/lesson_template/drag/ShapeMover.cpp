@@ -19,10 +19,51 @@ engine::Vector2 ShapeMover::PointerWorld()
     return {world.x, world.y};
 }
 
+engine::Vector2 ShapeMover::FollowedPointerWorld() const
+{
+    if (!_followsPressPointer || !_currentEventData) return PointerWorld();
+    auto* camera = engine::Camera::Main();
+    const engine::Vector2 screen = _currentEventData->position;
+    if (!camera) return screen;
+    auto world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    return {world.x, world.y};
+}
+
+void ShapeMover::PointerPressed(const engine::PointerEventData& eventData)
+{
+    if (!_followsPressPointer) return;
+    _currentEventData = eventData;
+    _isHold = true;
+}
+
+void ShapeMover::PointerReleased()
+{
+    _currentEventData.reset();
+    _isHold = false;
+}
+
+namespace {
+// Where the pointer of `id` is now: the finger of that id while it touches, else the mouse.
+bool CurrentScreenPosition(int id, engine::Vector2& out)
+{
+    for (const auto& touch : engine::Input::Touches())
+        if (touch.fingerId == id) {
+            out = touch.position;
+            return true;
+        }
+    if (id < 0) {
+        auto mouse = engine::Input::MousePosition();
+        out = {mouse.x, mouse.y};
+        return true;
+    }
+    return false;
+}
+} // namespace
+
 void ShapeMover::SetAllowMovement(bool isTrue)
 {
     auto p = GetTransform()->Position();
-    if (!_grabOffsetOnTouchDown) _offset = engine::Vector2{p.x, p.y} - PointerWorld();
+    if (!_grabOffsetOnTouchDown) _offset = engine::Vector2{p.x, p.y} - FollowedPointerWorld();
     _movementAllowed = isTrue;
     if (!isTrue) _reachedHand = false;
 }
@@ -49,7 +90,7 @@ void ShapeMover::ClampPosition()
 
 void ShapeMover::MoveObject()
 {
-    auto target = PointerWorld();
+    auto target = FollowedPointerWorld();
     if (UseOffset) target = target + _offset;
     if (_centralize) target = Centralize(target);
     GetTransform()->SetPosition({target.x, target.y, 0});
@@ -59,7 +100,7 @@ void ShapeMover::MoveObject()
 void ShapeMover::ReachHand()
 {
     auto p = GetTransform()->Position();
-    auto hand = PointerWorld();
+    auto hand = FollowedPointerWorld();
     auto aim = _centralize ? Centralize(hand) : hand;
     float k = engine::Time::DeltaTime() * 20;
     engine::Vector3 next{p.x + k * (aim.x - p.x), p.y + k * (aim.y - p.y), p.z};
@@ -71,6 +112,13 @@ void ShapeMover::ReachHand()
 
 void ShapeMover::Update()
 {
+    if (_followsPressPointer) {
+        if (!_isHold || !_movementAllowed || !_currentEventData) return;
+        CurrentScreenPosition(_currentEventData->pointerId, _currentEventData->position);
+        if (_reachedHand || UseOffset) MoveObject();
+        else ReachHand();
+        return;
+    }
     // A new press must bring the object onto the finger again before it sticks to it.
     if (engine::Input::GetMouseButtonUp(0)) _reachedHand = false;
     if (_grabOffsetOnTouchDown) {

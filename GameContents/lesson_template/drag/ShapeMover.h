@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/ui/PointerEventData.h"
+
+#include <optional>
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -17,13 +20,16 @@ public:
     // The grab-offset form: the offset is taken in the frame the touch goes down and the piece
     // keeps it from then on; SetAllowMovement takes none and UseOffset is not read.
     bool _grabOffsetOnTouchDown = false;
+    // The press-pointer form: the piece follows the pointer that pressed it (its event data,
+    // kept from the press to the release) instead of the first mouse button.
+    bool _followsPressPointer = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("ClamperLeft", ClamperLeft)("ClamperRight", ClamperRight)("ClamperTop", ClamperTop)(
             "ClamperBottom", ClamperBottom)("UseOffset", UseOffset)("_centralize", _centralize)(
-            "_grabOffsetOnTouchDown", _grabOffsetOnTouchDown);
+            "_grabOffsetOnTouchDown", _grabOffsetOnTouchDown)("_followsPressPointer", _followsPressPointer);
     }
 
     void SetAllowMovement(bool isTrue);
@@ -37,6 +43,13 @@ public:
 
     // The primary pointer in world coordinates (by the main camera).
     static engine::Vector2 PointerWorld();
+    // The pointer this piece follows: the pressing one in the press-pointer form, else the primary.
+    engine::Vector2 FollowedPointerWorld() const;
+    bool IsHold() const { return _isHold; }
+
+    // The piece's press and release (its interactor passes them on).
+    void PointerPressed(const engine::PointerEventData& eventData);
+    void PointerReleased();
 
 protected:
     void Update() override;
@@ -45,6 +58,8 @@ private:
     bool _movementAllowed = false;
     bool _reachedHand = false;
     engine::Vector2 _offset;
+    bool _isHold = false;
+    std::optional<engine::PointerEventData> _currentEventData; // the press; its position follows the pointer
 };
 
 } // namespace GameContents::LessonTemplate

@@ -280,17 +280,16 @@ void HLGHelper::SetElementsFrameLong(RectList rtListForWhat, bool useRtListSizes
 
 bool HLGHelper::PositionElementsToSlots(const RectList& rtList, bool parentThem)
 {
-    if (_rtList.size() < rtList.size()) {
-        engine::Log::Error("slots counts less than positioned objects count");
-        return false;
-    }
-    for (std::size_t i = 0; i < rtList.size(); ++i) {
+    // Too few slots: said, and the elements that have a slot are still placed.
+    const bool fits = _rtList.size() >= rtList.size();
+    if (!fits) engine::Log::Error("slots counts less than positioned objects count");
+    for (std::size_t i = 0; i < rtList.size() && i < _rtList.size(); ++i) {
         auto* slot = _rtList[i].Get();
         if (!rtList[i] || !slot) continue;
         rtList[i]->SetPosition(slot->Position());
         if (parentThem) rtList[i]->SetParent(slot, true);
     }
-    return true;
+    return fits;
 }
 
 } // namespace GameContents::LessonTemplate

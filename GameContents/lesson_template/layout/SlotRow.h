@@ -75,8 +75,8 @@ public:
     void SetElementsFrameLong(RectList rtListForWhat, bool useRtListSizes, bool hideObjectsOneFrame,
                               std::function<void()> finishCallback);
     // Each rectangle onto the slot of its index (made its child when asked). With fewer slots
-    // than rectangles it logs "slots counts less than positioned objects count", places none
-    // and returns false.
+    // than rectangles it logs "slots counts less than positioned objects count", places those
+    // that have a slot and returns false.
     bool PositionElementsToSlots(const RectList& rtList, bool parentThem);
 
 protected:

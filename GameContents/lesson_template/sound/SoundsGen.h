@@ -75,6 +75,10 @@ public:
     ClipList ballTouchSounds;
     engine::AudioClipPtr correctSound, incorrectSound, jumpSound1, jumpSound2;
     int _currentJumpSoundNumber = 1;
+    // The boat game: its drops, the two intros, the collecting and sorting tasks, the fades and
+    // the collection of a piece (`_snapObject` is kept with the scene, not played).
+    engine::AudioClipPtr _correct, _incorrect, _selectObject, _intro1, _intro2, _taskBoat, _taskSorting, _snapObject,
+        _transition, _collect;
 
     template <class V>
     void Fields(V& v)
@@ -102,6 +106,9 @@ public:
             "_appearFadeIn", _appearFadeIn)("_appearRoll", _appearRoll);
         v("ballTouchSounds", ballTouchSounds)("correctSound", correctSound)("incorrectSound", incorrectSound)(
             "jumpSound1", jumpSound1)("jumpSound2", jumpSound2)("_currentJumpSoundNumber", _currentJumpSoundNumber);
+        v("_correct", _correct)("_incorrect", _incorrect)("_selectObject", _selectObject)("_intro1", _intro1)(
+            "_intro2", _intro2)("_taskBoat", _taskBoat)("_taskSorting", _taskSorting)("_snapObject", _snapObject)(
+            "_transition", _transition)("_collect", _collect);
     }
 
     const engine::AudioClipPtr& Disapprove() const { return _disapprove; }

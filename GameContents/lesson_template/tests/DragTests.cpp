@@ -460,5 +460,53 @@ TEST_F(DragTest, AReleaseMakesTheNextPressCatchUpWithTheFingerAgain)
     EXPECT_TRUE(mover->MovementAllowed());
 }
 
+// A piece that snaps on release only and has no auto snap stays where it was let go on a right
+// target; its owner moves it, and no end of the snap is raised.
+TEST_F(DragTest, NoAutoSnapLeavesARightDropWhereItWasReleased)
+{
+    auto* piece = Piece({-300, 0});
+    piece->InMo->_snapCheck = SnapCheck::Never;
+    piece->InMo->HasNoAutoSnap = true;
+    auto* target = MakeTarget<TestTarget>("Target", canvas, {0, 0});
+    Accept(target, piece);
+    const auto drop = ScreenOf(target) + engine::Vector2{20, 0};
+    PressAndMove(ScreenOf(piece), drop, 6);
+    Step(40);
+    EXPECT_THAT(events, ElementsAre("select"));
+    const auto released = XY(piece);
+    Release();
+    Step(60);
+    EXPECT_THAT(events, ElementsAre("select", "beginSnap+"));
+    EXPECT_NEAR(XY(piece).x, released.x, 1e-3);
+    EXPECT_GT(XY(piece).x, XY(target).x + 0.1f);
+}
+
+// The press-pointer form follows the finger that pressed the piece, a second finger here, and
+// stops with its release.
+TEST_F(DragTest, ThePressPointerFormFollowsThePressingFinger)
+{
+    auto* piece = Piece({0, 0});
+    auto* mover = piece->GetSceneObject()->GetComponent<ShapeMover>();
+    mover->_followsPressPointer = true;
+    mover->UseOffset = true;
+    engine::InputSimulator::TouchDown(0, {20, 20});
+    Step();
+    const auto from = ScreenOf(piece);
+    engine::InputSimulator::TouchDown(1, from);
+    Step(2);
+    EXPECT_TRUE(mover->IsHold());
+    for (int i = 1; i <= 8; ++i) {
+        engine::InputSimulator::TouchMove(1, from + engine::Vector2{10.0f * float(i), 0});
+        Step();
+    }
+    Step(2);
+    EXPECT_NEAR(XY(piece).x, World({80, 0}).x, 1e-3);
+    engine::InputSimulator::TouchUp(1);
+    Step();
+    EXPECT_FALSE(mover->IsHold());
+    engine::InputSimulator::TouchUp(0);
+    Step();
+}
+
 } // namespace
 } // namespace GameContents::LessonTemplate::test

@@ -182,7 +182,8 @@ TEST_F(LayoutTest, AResetRowMakesFreshSlotsThatAFrameLaysOutAndPiecesGoOntoThem)
 
     EXPECT_FALSE(row->PositionElementsToSlots({a, b, c}, false));
     EXPECT_TRUE(log->Contains("slots counts less than positioned objects count"));
-    EXPECT_EQ(c->Position(), engine::Vector3{}) << "nothing placed";
+    EXPECT_EQ(b->Position(), row->_rtList[1]->Position()) << "what has a slot is placed";
+    EXPECT_EQ(c->Position(), engine::Vector3{}) << "the one without a slot stays";
     ASSERT_TRUE(row->PositionElementsToSlots({a}, true));
     EXPECT_EQ(a->Position(), row->_rtList[0]->Position());
     EXPECT_EQ(a->Parent(), row->_rtList[0].Get());

@@ -1,0 +1,57 @@
+#include "GameContents/catch_base/AnimationTweenController.h"
+
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace GameContents::CatchBase {
+
+namespace {
+float H() { return float(engine::Screen::Height()); }
+float W() { return float(engine::Screen::Width()); }
+
+engine::Tween LocalYFrom(engine::Transform* transform, float from)
+{
+    const float to = transform->LocalPosition().y;
+    auto p = transform->LocalPosition();
+    p.y = from;
+    transform->SetLocalPosition(p);
+    return engine::DOLocalMoveY(transform, to, AnimationTweenController::MoveDuration).SetEase(engine::Ease::OutBack);
+}
+} // namespace
+
+engine::Tween AnimationTweenController::StartAnimations(engine::Transform* transform, float share)
+{
+    return LocalYFrom(transform, transform->LocalPosition().y + H() * share);
+}
+
+engine::Tween AnimationTweenController::StartDownAnimations(engine::Transform* transform, float share)
+{
+    return LocalYFrom(transform, transform->LocalPosition().y - H() * share);
+}
+
+engine::Tween AnimationTweenController::StartDownAnimationsRevers(engine::Transform* transform, float share)
+{
+    return engine::DOLocalMoveY(transform, -H() * share, MoveDuration).SetEase(engine::Ease::OutBack);
+}
+
+engine::Tween AnimationTweenController::ItemAnimations(engine::Transform* transform)
+{
+    const float to = transform->Position().x;
+    auto p = transform->Position();
+    p.x = to + W();
+    transform->SetPosition(p);
+    return engine::DOMoveX(transform, to, MoveDuration);
+}
+
+engine::Tween AnimationTweenController::MoveTransform(engine::Transform* transform, engine::Vector3 position)
+{
+    return engine::DOLocalMove(transform, position, MoveDuration);
+}
+
+engine::Tween AnimationTweenController::ShakeTransform(engine::Transform* transform)
+{
+    return engine::DOShakeRotation(transform, 1.0f, {0, 0, Strenght}, Vibrato, 1, true);
+}
+
+} // namespace GameContents::CatchBase

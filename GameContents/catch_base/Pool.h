@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace GameContents::CatchBase {
+
+// Hands out clones of one template and takes them back; it never destroys what it made, so a
+// stage can spawn and catch every second without making and destroying scene objects.
+class SetPool {
+public:
+    explicit SetPool(engine::SceneObject* spawnSceneObject) : _spawnSceneObject(spawnSceneObject) {}
+
+    // The handed-out set itself, keyed by object; each entry's handle reads null once its object
+    // has been destroyed elsewhere.
+    using ActiveSet = std::unordered_map<const engine::SceneObject*, engine::Ref<engine::SceneObject>>;
+    const ActiveSet& SetActiveObjects() const { return _setActiveObjects; }
+    std::size_t FreeCount() const { return _despawnPool.size(); }
+
+    engine::SceneObject* Spawn(engine::Transform* transform, bool worldPositionStays, bool reset);
+    // The spawned object's component of type T; without one the object goes back and the result is null.
+    template <class T>
+    T* Spawn(engine::Transform* transform, bool worldPositionStays, bool reset)
+    {
+        engine::SceneObject* object = Spawn(transform, worldPositionStays, reset);
+        if (!object) return nullptr;
+        if (T* component = object->GetComponent<T>()) return component;
+        DeSpawn(object);
+        return nullptr;
+    }
+    // Adopts an object made elsewhere: freed (inactive, on the stack) or handed out.
+    void Attach(engine::SceneObject* object, bool deSpawn);
+    void DeSpawn(engine::SceneObject* object);
+    void DeSpawnAll();
+
+private:
+    engine::Ref<engine::SceneObject> _spawnSceneObject;
+    std::vector<engine::Ref<engine::SceneObject>> _despawnPool;
+    ActiveSet _setActiveObjects;
+};
+
+class Pool : public engine::Behaviour {
+public:
+    engine::Ref<engine::SceneObject> blueprint;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("blueprint", blueprint);
+    }
+
+    // Made around `blueprint` on first use; there is only ever one.
+    CatchBase::SetPool& SetPool();
+
+private:
+    std::unique_ptr<CatchBase::SetPool> _setPool;
+};
+
+} // namespace GameContents::CatchBase

@@ -1,0 +1,207 @@
+// The catch games' samples, each played by its own fixture to one finish: by itself, with a shot
+// mid-play of the transport, the bar and an item on its way, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/catch_base/Item.h"
+#include "GameContents/catch_base/Parts.h"
+#include "GameContents/catch_base/Stage.h"
+#include "GameContents/Drumhollow_platformer_5076e449/GameMain.h"
+#include "GameContents/Drumhollow_platformer_f03372e9/Race.h"
+#include "GameContents/lesson_template/drag/InteractorMovable.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+#include <cmath>
+
+namespace Velmora::Cli::test {
+namespace {
+
+using Stage = GameContents::CatchBase::Stage;
+
+class PlatformerSampleTest : public SampleFixtureTest {
+protected:
+    // Plays the catch sample to its one finish, shooting the first frame with an item wholly on
+    // the screen after a catch, and checks what it shows.
+    void PlayCatch(const std::string& id)
+    {
+        bool shot = false;
+        int most = 0;
+        PlayFixture(id, false, nullptr, 6000, [&] {
+            auto* stage = engine::SceneObject::FindObjectOfType<Stage>();
+            if (!stage) return;
+            most = std::max(most, stage->Caught());
+            if (shot || !stage->startGame || stage->Caught() < 1) return;
+            const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+            std::vector<engine::SceneObject*> seen;
+            for (auto& item : stage->items) {
+                if (!item || !item->GetSceneObject()->ActiveInHierarchy()) continue;
+                auto rect = engine::testing::ScreenRectOf(item->GetSceneObject());
+                if (rect && engine::testing::Inside(*rect, screen)) seen.push_back(item->GetSceneObject());
+            }
+            if (seen.empty()) return;
+            shot = true;
+            engine::SoftwareRenderer::Get().RenderFrame();
+            ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                       (id + "-catch.png")));
+            const auto& frame = *engine::RenderTexture::ScreenBuffer();
+            auto* transport = engine::SceneObject::Find("Canvas/Transport");
+            ASSERT_NE(transport, nullptr);
+            EXPECT_TRUE(engine::testing::Shows(frame, transport));
+            auto* bar = engine::SceneObject::Find("Canvas/Bar");
+            ASSERT_NE(bar, nullptr);
+            EXPECT_TRUE(engine::testing::Shows(frame, bar));
+            // The bar stands at the top, the transport in the band, the items ahead of it or beside it.
+            auto barRect = engine::testing::ScreenRectOf(bar);
+            ASSERT_TRUE(barRect);
+            EXPECT_GT(barRect->y, engine::Screen::Height() * 3 / 4);
+            for (auto* item : seen) {
+                SCOPED_TRACE(item->Name());
+                EXPECT_TRUE(engine::testing::Shows(frame, item));
+            }
+        });
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(shot);
+        EXPECT_EQ(most, 5);
+        ExpectNoSecondFinish();
+    }
+};
+
+TEST_F(PlatformerSampleTest, TheCatchFixtureCatchesFiveToOneFinish) { PlayCatch("platformer_c02eaac0"); }
+
+TEST_F(PlatformerSampleTest, TheCatchFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("platformer_c02eaac0", 9000); }
+
+TEST_F(PlatformerSampleTest, TheSecondCatchFixtureCatchesFiveToOneFinish) { PlayCatch("platformer_e1156487"); }
+
+TEST_F(PlatformerSampleTest, TheSecondCatchFixturePlaysItDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("platformer_e1156487", 9000);
+}
+
+// The race: lanes tapped in turn, five stars collected (crashes on the way only pause it), and
+// the finish line ends it; the shot shows the car on the road, the bar and what comes along.
+TEST_F(PlatformerSampleTest, TheRaceFixtureCollectsFiveAndCrossesTheFinishLine)
+{
+    using Race = GameContents::Drumhollow_platformer_f03372e9::Stage;
+    const std::string id = "platformer_f03372e9";
+    bool shot = false;
+    int most = 0;
+    bool finishLine = false;
+    PlayFixture(id, false, nullptr, 6000, [&] {
+        auto* stage = engine::SceneObject::FindObjectOfType<Race>();
+        if (!stage) return;
+        most = std::max(most, stage->Collected());
+        for (auto& item : stage->items)
+            if (item && item->Data().type == "finish") finishLine = true;
+        if (shot || !stage->startGame || stage->Collected() < 2) return;
+        const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+        std::vector<engine::SceneObject*> seen;
+        for (auto& item : stage->items) {
+            if (!item || !item->GetSceneObject()->ActiveInHierarchy()) continue;
+            auto rect = engine::testing::ScreenRectOf(item->GetSceneObject());
+            if (rect && engine::testing::Inside(*rect, screen)) seen.push_back(item->GetSceneObject());
+        }
+        if (seen.size() < 2) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-race.png")));
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        auto* car = engine::SceneObject::Find("Canvas/Transport");
+        ASSERT_NE(car, nullptr);
+        EXPECT_TRUE(engine::testing::Shows(frame, car));
+        EXPECT_TRUE(engine::testing::Shows(frame, "Canvas/Bar"));
+        for (auto* item : seen) {
+            SCOPED_TRACE(item->Name());
+            EXPECT_TRUE(engine::testing::Shows(frame, item));
+            // Everything rides on one of the three lanes.
+            auto rect = engine::testing::ScreenRectOf(item);
+            ASSERT_TRUE(rect);
+            const int y = rect->y + rect->height / 2;
+            EXPECT_TRUE(std::abs(y - 840) < 4 || std::abs(y - 540) < 4 || std::abs(y - 240) < 4) << y;
+        }
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_GE(most, 5);
+    EXPECT_TRUE(finishLine);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PlatformerSampleTest, TheRaceFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("platformer_f03372e9", 9000); }
+
+// The boat game never finishes: its fixture collects two pieces of each kind, sorts them (one
+// wrong drop first) into level 2, plays on past 4,000 frames and leaves by the back button. The
+// shot shows the sorting stage: five pieces in the top row, five cans below.
+TEST_F(PlatformerSampleTest, TheBoatFixtureCollectsSortsAndLeavesByBack)
+{
+    using GameMain = GameContents::Drumhollow_platformer_5076e449::GameMain;
+    namespace fs = std::filesystem;
+    const std::string id = "platformer_5076e449";
+    const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
+    int firstFrame = -1;
+    int lastFrame = -1;
+    int most = 0;
+    bool shot = false;
+    const auto status = RunDownTheMenuRoad(id, folder, 7000, [&] {
+        auto* game = GameMain::Inst;
+        if (!game) return;
+        if (firstFrame < 0) firstFrame = engine::Time::FrameCount();
+        lastFrame = engine::Time::FrameCount();
+        most = std::max(most, game->CurrentLevelNumber());
+        if (shot || !game->IsInSortMode() || game->_usedTrashSortableList.size() != 5) return;
+        // Every piece can be taken and stands on its slot.
+        for (auto& piece : game->_usedTrashSortableList) {
+            if (!piece || !piece->InMo || !piece->InMo->Interactable() || !piece->InMo->MyBasePosRt) return;
+            if (!piece->GetSceneObject()->ActiveInHierarchy()) return;
+            const auto at = piece->GetTransform()->Position();
+            const auto home = piece->InMo->MyBasePosRt->Position();
+            if (std::fabs(at.x - home.x) > 0.01f || std::fabs(at.y - home.y) > 0.01f) return;
+        }
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-sorting.png")));
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        const int middle = engine::Screen::Height() / 2;
+        int lastX = -1;
+        for (auto& piece : game->_usedTrashSortableList) {
+            SCOPED_TRACE(piece->GetSceneObject()->Name());
+            EXPECT_TRUE(engine::testing::Shows(frame, piece->GetSceneObject()));
+            auto rect = engine::testing::ScreenRectOf(piece->GetSceneObject());
+            ASSERT_TRUE(rect);
+            EXPECT_GT(rect->y, middle) << "the pieces stand in the top row";
+            EXPECT_GT(rect->x, lastX) << "in kind order from the left";
+            lastX = rect->x;
+        }
+        for (auto& can : game->_cansList) {
+            SCOPED_TRACE(can->GetSceneObject()->Name());
+            EXPECT_TRUE(engine::testing::Shows(frame, can->GetSceneObject()));
+            auto rect = engine::testing::ScreenRectOf(can->GetSceneObject());
+            ASSERT_TRUE(rect);
+            EXPECT_LT(rect->y + rect->height, middle) << "the cans stand below";
+        }
+    });
+    std::error_code ec;
+    if (!launcher) {
+        fs::remove_all(folder, ec);
+        return;
+    }
+    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(most, 2) << "the sorted level led to the next";
+    EXPECT_GE(lastFrame - firstFrame, 4000);
+    EXPECT_TRUE(log->Contains("[UICanvasGame] OnButtonBackClick"));
+    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    EXPECT_TRUE(FinishFrames().empty());
+    EXPECT_FALSE(log->Contains("less trash types than levels"));
+    launcher.reset();
+    fs::remove_all(folder, ec);
+}
+
+} // namespace
+} // namespace Velmora::Cli::test
