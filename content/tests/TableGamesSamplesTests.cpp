@@ -100,7 +100,7 @@ TEST_F(TableGamesSampleTest, ThePlayAgainTicTacToePlaysTwoGamesAndLeavesByBack)
         if (games == 2) ShootTheBoard("table_games_tic_tac_toe_again-second.png", 2, shot);
     });
     EXPECT_EQ(status, 0) << (launcher ? launcher->Player()->Failure() : "");
-    EXPECT_EQ(games, 2) << "the second game began on an empty board";
+    EXPECT_EQ(games, 2) << "the second game began on an empty board, after its own coin";
     EXPECT_TRUE(shot);
     EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: table_games_tic_tac_toe_again"), 1);
     EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);

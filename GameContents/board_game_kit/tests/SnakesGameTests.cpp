@@ -237,6 +237,10 @@ TEST_F(SnakesTest, LaddersClimbAndTailsDoNothing)
         EXPECT_FALSE(p1->diceAnim->GetSceneObject()->ActiveSelf());
         EXPECT_TRUE(p2->diceAnim->GetSceneObject()->ActiveSelf());
         ASSERT_TRUE(WaitFor(GameState::Player1Dicing, 900)) << "the computer's move ends";
+        Step(30); // a ride's highlight fades out after the turn has passed
+        EXPECT_FALSE(planks->emotionAnim->GetSceneObject()->ActiveSelf()) << "the highlight has gone";
+        EXPECT_FALSE(planks->darkImage->GetSceneObject()->ActiveSelf());
+        EXPECT_EQ(planks->currentlyActivePlank, nullptr);
         ClearScene();
         Step();
     }
