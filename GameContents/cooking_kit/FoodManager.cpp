@@ -1,0 +1,217 @@
+#include "GameContents/cooking_kit/FoodManager.h"
+
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "protocol/GameEventManager.h"
+
+namespace GameContents::CookingKit {
+
+FoodManager::~FoodManager()
+{
+    Unsubscribe();
+}
+
+void FoodManager::Subscribe()
+{
+    if (_subscribed) return;
+    GameEventManager::OnButtonRepetitionClick().Add(this, &FoodManager::PlayTask);
+    DropSlot::NextFood.Add(this, &FoodManager::NextFood);
+    DropSlot::NextState.Add(this, &FoodManager::NextState);
+    _subscribed = true;
+}
+
+void FoodManager::Unsubscribe()
+{
+    if (!_subscribed) return;
+    GameEventManager::OnButtonRepetitionClick().Remove(this, &FoodManager::PlayTask);
+    DropSlot::NextFood.Remove(this, &FoodManager::NextFood);
+    DropSlot::NextState.Remove(this, &FoodManager::NextState);
+    _subscribed = false;
+}
+
+void FoodManager::OnEnable()
+{
+    audioPlayer = engine::SceneObject::FindObjectOfType<AudioPlayer>();
+    if (!audioPlayer) engine::Log::Warning("[FoodManager] no AudioPlayer in the scene: the game plays silent");
+    Subscribe();
+    CreateNewFood();
+}
+
+void FoodManager::OnDisable()
+{
+    Unsubscribe();
+}
+
+void FoodManager::Play(const engine::AudioClipPtr& clip, float volume)
+{
+    if (auto* player = audioPlayer.Get()) player->PlayClip(clip, volume);
+}
+
+void FoodManager::PlayTask()
+{
+    GameEventManager::TriggerHideButtonRepetition();
+    GameEventManager::TriggerShowIconMegafone();
+    Play(intro, 1);
+    StartRoutine(WaitForSound(intro, [this] { TaskPlayHandler(); }));
+}
+
+engine::Routine FoodManager::WaitForSound(engine::AudioClipPtr clip, std::function<void()> callback)
+{
+    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    if (callback) callback();
+}
+
+void FoodManager::TaskPlayHandler()
+{
+    engine::Log::Info(form == FoodForm::Burger ? "burger manager task play handler" : "pizza manager task play handler");
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerShowButtonRepetition();
+}
+
+void FoodManager::CreateNewFood()
+{
+    PlayTask();
+    if (auto* old = localFood.Get()) engine::Object::Destroy(old);
+    localFood = nullptr;
+    auto* templ = foodBlueprint.Get();
+    if (!templ || !foodSpawnPoint || !foodPoint) {
+        engine::Log::Error("[FoodManager] no food template or its points: no food is made");
+        return;
+    }
+    auto* food = engine::Instantiate(templ, foodSpawnPoint.Get());
+    if (!food) return;
+    food->SetActive(true);
+    food->GetTransform()->SetPosition(foodSpawnPoint->Position());
+    localFood = food;
+    if (!_checked) {
+        _checked = true;
+        const size_t slots = food->GetComponentsInChildren<DropSlot>(true).size();
+        if (states.size() < slots)
+            engine::Log::Warning("[FoodManager] " + std::to_string(states.size()) + " steps for " + std::to_string(slots) +
+                                 " layers: the later layers offer nothing");
+        if (handsImages.empty()) engine::Log::Warning("[FoodManager] no hand pictures: the hand keeps its own");
+    }
+    engine::Ref<FoodManager> self(this);
+    auto move = engine::DOMove(food->GetTransform(), foodPoint->Position(), foodMoveTime);
+    if (form == FoodForm::Burger) {
+        move.OnComplete([self] {
+            if (self) self->NextState();
+        });
+    } else {
+        NextState();
+    }
+}
+
+void FoodManager::NextState()
+{
+    engine::Ref<FoodManager> self(this);
+    hideIngredients([self] {
+        if (self) self->generateIngredients();
+    });
+    // Raised before the clearing ends: the filling reads the new step.
+    ++statesIndex;
+}
+
+void FoodManager::hideIngredients(std::function<void()> onEnd)
+{
+    auto sequence = engine::Sequence::Create();
+    engine::Ref<FoodManager> self(this);
+    for (auto& plate : plates) {
+        auto* tr = plate.Get();
+        if (!tr || tr->ChildCount() == 0) continue;
+        engine::Ref<engine::SceneObject> obj(tr->GetSceneObject());
+        sequence.Append(engine::DOScale(tr, 0.0f, moveTime).OnComplete([self, obj] {
+            if (self && obj) self->hideIngredient(obj.Get());
+        }));
+    }
+    sequence.Append(engine::DOMove(GetTransform(), GetTransform()->Position(), 0.1f));
+    sequence.SetEase(engine::Ease::Linear);
+    sequence.OnComplete([onEnd = std::move(onEnd)] {
+        if (onEnd) onEnd();
+    });
+}
+
+void FoodManager::hideIngredient(engine::SceneObject* plate)
+{
+    Play(platesHide, 1);
+    auto* tr = plate->GetTransform();
+    if (tr->ChildCount() > 0) engine::Object::Destroy(tr->GetChild(0)->GetSceneObject());
+}
+
+void FoodManager::generateIngredients()
+{
+    if (statesIndex < 0 || size_t(statesIndex) >= states.size()) {
+        engine::Log::Warning("[FoodManager] no step " + std::to_string(statesIndex) + ": nothing is offered");
+        return;
+    }
+    const State& step = states[size_t(statesIndex)];
+    auto* templ = dragAndDropBlueprint.Get();
+    if (!templ) {
+        engine::Log::Error("[FoodManager] no item template: nothing is offered");
+        return;
+    }
+    auto sequence = engine::Sequence::Create();
+    engine::Ref<FoodManager> self(this);
+    for (size_t i = 0; i < plates.size(); ++i) {
+        auto* plate = plates[i].Get();
+        if (!plate) continue;
+        if (i >= step.ingredients.size()) {
+            engine::Log::Warning("[FoodManager] step " + std::to_string(statesIndex) + " has no ingredient for plate " +
+                                 std::to_string(i));
+            continue;
+        }
+        auto* item = engine::Instantiate(templ, plate);
+        if (!item) continue;
+        item->GetSceneObject()->SetActive(true);
+        item->GetTransform()->SetLocalPosition({0, 0, 0});
+        item->Init(step.ingredients[i]);
+        item->GetTransform()->SetLocalScale({0, 0, 0});
+        sequence.Append(engine::DOScale(plate, 1.0f, moveTime).OnComplete([self] {
+            if (self) self->Play(self->platesAppearance, 1);
+        }));
+        sequence.Join(engine::DOScale(item->GetTransform(), 1.0f, moveTime));
+    }
+}
+
+void FoodManager::NextFood()
+{
+    hideIngredients({});
+    auto sequence = engine::Sequence::Create();
+    auto* food = localFood.Get();
+    engine::Ref<FoodManager> self(this);
+    if (food) {
+        auto* tr = food->GetTransform();
+        if (form == FoodForm::Burger && tr->ChildCount() > 3)
+            sequence.Append(engine::DOMove(tr->GetChild(3), tr->GetChild(2)->Position(), foodMoveTime));
+        if (handBlueprint && tr->ChildCount() > 1) {
+            auto* hand = engine::Instantiate(handBlueprint.Get(), handSpawnPoint.Get());
+            if (hand) {
+                hand->SetActive(true);
+                if (handSpawnPoint) hand->GetTransform()->SetPosition(handSpawnPoint->Position());
+                if (!handsImages.empty())
+                    if (auto* image = hand->GetComponent<engine::Image>())
+                        image->SetSprite(handsImages[size_t(engine::Random::Range(0, int(handsImages.size())))]);
+                auto* place = tr->GetChild(1);
+                hand->GetTransform()->SetParent(place, true);
+                sequence.Append(engine::DOMove(hand->GetTransform(), place->Position(), foodMoveTime).OnComplete([self] {
+                    if (self) self->Play(self->foodEndMove, 1);
+                }));
+            }
+        }
+    }
+    Play(foodComplete, 1);
+    if (food && foodEndPoint)
+        sequence.Append(engine::DOMove(food->GetTransform(), foodEndPoint->Position(), foodMoveTime));
+    sequence.OnComplete([self] {
+        if (self) self->CreateNewFood();
+    });
+    statesIndex = -1;
+}
+
+} // namespace GameContents::CookingKit

@@ -1,0 +1,329 @@
+// The cooking kit in the frame loop: the pooled sounds, an item dragged and released beside or
+// over the slot, the automatic release in the radius, the slot chain's events, and the food
+// manager's steps from the first food to the next one.
+#include "GameContents/cooking_kit/CookingKit.h"
+#include "GameContents/cooking_kit/FoodManager.h"
+
+#include "engine/anim/AnimModule.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Texture2D.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UiModule.h"
+#include "protocol/testing/HubRecorder.h"
+
+#include <gtest/gtest.h>
+
+namespace GameContents::CookingKit::test {
+namespace {
+
+class CookingKitTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::AudioSystem::SetOutputAllowed(false);
+        engine::RegisterUi(engine->GetRegistry());
+        engine::RegisterAnim(engine->GetRegistry());
+        engine::RegisterAudio(engine->GetRegistry());
+        auto module = engine->GetRegistry().ForModule("Cooking");
+        module.RegisterComponent<AudioPlayer>("AudioPlayer");
+        module.RegisterComponent<DragAndDropItem>("DragAndDropItem");
+        module.RegisterComponent<DropSlot>("DropSlot");
+        hub = std::make_unique<HubTesting::HubRecorder>();
+        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+        canvasObj->AddComponent<engine::Canvas>();
+        canvasObj->AddComponent<engine::GraphicRaycaster>();
+        canvas = canvasObj->GetTransform();
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+        auto* playerObj = engine::SceneObject::Create("Audio");
+        player = playerObj->AddComponent<AudioPlayer>();
+        auto* templ = engine::SceneObject::Create("Source", playerObj->GetTransform());
+        player->soundSource = templ->AddComponent<engine::AudioSource>();
+        templ->SetActive(false); // a free source of the pool
+        player->bg = Clip("bg", 2);
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        engine::AudioResources::Clear(true);
+        EngineTest::TearDown();
+    }
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
+    {
+        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
+    }
+    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
+    {
+        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4));
+        sprite->SetName(name);
+        return sprite;
+    }
+    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size)
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(at);
+        return rt;
+    }
+    // A food of `layers` slots under one parent at `at`, each with one picture child.
+    engine::Transform* Food(engine::Transform* parent, int layers, engine::Vector2 at = {0, 200})
+    {
+        auto* food = Rect("Food", parent, at, {200, 200});
+        auto* slots = Rect("Slots", food, {0, 0}, {200, 200});
+        for (int k = 0; k < layers; ++k) {
+            auto* slot = Rect("Slot" + std::to_string(k), slots, {0, 0}, {200, 200});
+            slot->GetSceneObject()->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+            auto* picture = Rect("Layer", slot, {0, 0}, {200, 60})->GetSceneObject()->AddComponent<engine::Image>();
+            picture->SetEnabled(false);
+            auto* s = slot->GetSceneObject()->AddComponent<DropSlot>();
+            s->scaleTime = 0.2f;
+            s->rotateRandomZ = false;
+            if (k > 0) slot->GetSceneObject()->SetActive(false);
+        }
+        Rect("HandPlace", food, {0, 100}, {10, 10});
+        Rect("TopPlace", food, {0, 60}, {10, 10});
+        Rect("Top", food, {0, 150}, {100, 40});
+        return food;
+    }
+    DragAndDropItem* Item(engine::Transform* plate, const std::string& name)
+    {
+        auto* rt = Rect(name, plate, {0, 0}, {120, 120});
+        rt->GetSceneObject()->AddComponent<engine::Image>();
+        auto* item = rt->GetSceneObject()->AddComponent<DragAndDropItem>();
+        item->Init({Picture(name + "-plate"), Picture(name + "-held"), Picture(name + "-food")});
+        return item;
+    }
+    static engine::Vector2 At(engine::Component* c)
+    {
+        auto p = c->GetTransform()->Position();
+        return {p.x, p.y};
+    }
+    void Carry(engine::Vector2 from, engine::Vector2 to, int steps = 10)
+    {
+        engine::InputSimulator::TouchDown(0, from);
+        Step();
+        for (int k = 1; k <= steps; ++k) {
+            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
+            Step();
+        }
+    }
+    void Lift()
+    {
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+    engine::Transform* canvas = nullptr;
+    AudioPlayer* player = nullptr;
+};
+
+// The background takes one source for good; a busy pool grows by a copy, and a source is free
+// again once its clip's length has passed.
+TEST_F(CookingKitTest, ThePoolGrowsWhenBusyAndFreesAfterTheClip)
+{
+    Step();
+    ASSERT_EQ(player->audioSourcesPool.size(), 1u);
+    EXPECT_TRUE(player->audioSourcesPool[0]->IsPlaying());
+    auto* bgSource = player->audioSourcesPool[0].Get();
+    player->PlayClip(Clip("clipA", 0.5f), 1);
+    player->PlayClip(Clip("b", 0.5f), 0.5f);
+    EXPECT_EQ(player->audioSourcesPool.size(), 3u);
+    EXPECT_EQ(log->Count("clipA"), 1) << "the clip's name is written";
+    Step(32);
+    player->PlayClip(Clip("c", 0.5f), 1);
+    EXPECT_EQ(player->audioSourcesPool.size(), 3u) << "a freed source is taken again";
+    EXPECT_TRUE(bgSource->GetSceneObject()->ActiveSelf());
+    player->PlayClip(nullptr, 1);
+    EXPECT_EQ(log->Count("null"), 1);
+}
+
+// A release beside the slot, even inside the snapping radius, glides the item back and unlocks
+// every item; a release over the slot drops it into the layer, whichever ingredient it carries.
+TEST_F(CookingKitTest, ReleasesBesideAndOverTheSlot)
+{
+    auto* food = Food(canvas, 2);
+    auto* plate = Rect("Plate0", canvas, {-300, -300}, {150, 150});
+    auto* other = Rect("Plate1", canvas, {300, -300}, {150, 150});
+    auto* item = Item(plate, "cheese");
+    auto* second = Item(other, "tomato");
+    int states = 0, foods = 0;
+    auto onState = [&] { ++states; };
+    auto onFood = [&] { ++foods; };
+    DropSlot::NextState.Add(onState);
+    DropSlot::NextFood.Add(onFood);
+    Step();
+    auto* slot0 = food->Find("Slots")->GetChild(0)->GetSceneObject()->GetComponent<DropSlot>();
+    // Beside the slot: outside its rectangle, the item returns.
+    Carry(At(item), At(slot0) + engine::Vector2{150, 0}, 10);
+    EXPECT_EQ(item->GetTransform()->Parent(), canvas) << "held above the plates";
+    EXPECT_FALSE(second->image->RaycastTarget()) << "no other item takes presses while one is held";
+    Lift();
+    Step(30);
+    EXPECT_EQ(item->GetTransform()->Parent(), plate);
+    EXPECT_TRUE(second->image->RaycastTarget());
+    EXPECT_EQ(item->image->GetSprite()->Name(), "cheese-plate");
+    EXPECT_FALSE(item->drop);
+    // Over the slot, lifted at once (no time inside the radius): dropped.
+    engine::InputSimulator::TouchDown(0, At(second));
+    Step();
+    engine::InputSimulator::TouchMove(0, At(slot0) + engine::Vector2{0, 30});
+    Step();
+    Lift();
+    EXPECT_TRUE(second->drop);
+    Step(60);
+    EXPECT_EQ(second->GetTransform()->LocalScale(), engine::Vector3(0, 0, 0));
+    auto* layer = slot0->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<engine::Image>();
+    EXPECT_TRUE(layer->Enabled());
+    EXPECT_EQ(layer->GetSprite()->Name(), "tomato-food");
+    EXPECT_EQ(states, 1);
+    EXPECT_EQ(foods, 0);
+    EXPECT_FALSE(slot0->Enabled());
+    EXPECT_EQ(DropSlot::OpenSlot(), food->Find("Slots")->GetChild(1)->GetSceneObject()->GetComponent<DropSlot>());
+    EXPECT_FALSE(item->image->RaycastTarget()) << "after an accepted drop the others stay locked";
+    DropSlot::NextState.Remove(onState);
+    DropSlot::NextFood.Remove(onFood);
+}
+
+// Moving inside the radius for more than 0.05 s releases the item by itself; the finger lifted
+// later does nothing more (no second decline); the last layer raises NextFood, never NextState.
+TEST_F(CookingKitTest, TheAutomaticReleaseAndTheLastLayer)
+{
+    auto* food = Food(canvas, 1);
+    auto* plate = Rect("Plate0", canvas, {-300, -300}, {150, 150});
+    auto* item = Item(plate, "egg");
+    item->decline = Clip("decline", 0.1f);
+    int states = 0, foods = 0;
+    auto onState = [&] { ++states; };
+    auto onFood = [&] { ++foods; };
+    DropSlot::NextState.Add(onState);
+    DropSlot::NextFood.Add(onFood);
+    Step();
+    auto* slot = food->Find("Slots")->GetChild(0)->GetSceneObject()->GetComponent<DropSlot>();
+    const float radius = float(engine::Screen::Height()) * 0.06f;
+    Carry(At(item), At(slot) + engine::Vector2{radius * 0.5f, 0}, 6);
+    EXPECT_FALSE(item->drop) << "one frame inside is not enough";
+    for (int k = 0; k < 4; ++k) {
+        engine::InputSimulator::TouchMove(0, At(slot) + engine::Vector2{radius * 0.5f, float(k)});
+        Step();
+    }
+    EXPECT_TRUE(item->drop);
+    EXPECT_GT(item->dragStopTimer, 5.0f);
+    EXPECT_EQ(log->Count("decline"), 1);
+    Lift();
+    EXPECT_EQ(log->Count("decline"), 1) << "the lifted finger does nothing more";
+    Step(60);
+    EXPECT_EQ(foods, 1);
+    EXPECT_EQ(states, 0);
+    DropSlot::NextState.Remove(onState);
+    DropSlot::NextFood.Remove(onFood);
+}
+
+// Holding still inside the radius does not release: only drag events add time.
+TEST_F(CookingKitTest, HoldingStillInTheRadiusDoesNotRelease)
+{
+    auto* food = Food(canvas, 1);
+    auto* item = Item(Rect("Plate0", canvas, {-300, -300}, {150, 150}), "egg");
+    Step();
+    auto* slot = food->Find("Slots")->GetChild(0);
+    Carry(At(item), {slot->Position().x + 5, slot->Position().y}, 6);
+    Step(60);
+    EXPECT_FALSE(item->drop);
+    Lift();
+    EXPECT_TRUE(item->drop) << "lifted over the slot";
+}
+
+// The burger: the first step once the burger has arrived; a drop opens the next step with the
+// new ingredients; after the last layer the hand serves it and the next burger starts again
+// with the first step; the task voice plays with each burger and on a repeat press.
+TEST_F(CookingKitTest, TheBurgerManagerBuildsFoodAfterFood)
+{
+    auto* templ = Food(canvas, 2);
+    templ->GetSceneObject()->SetActive(false);
+    auto* itemTemplate = Item(canvas, "template");
+    itemTemplate->GetSceneObject()->SetActive(false);
+    auto* handTemplate = Rect("Hand", canvas, {0, 0}, {80, 80});
+    handTemplate->GetSceneObject()->AddComponent<engine::Image>();
+    handTemplate->GetSceneObject()->SetActive(false);
+    auto* managerObj = engine::SceneObject::Create("Manager");
+    managerObj->SetActive(false);
+    auto* m = managerObj->AddComponent<FoodManager>();
+    m->form = FoodForm::Burger;
+    m->foodBlueprint = templ->GetSceneObject();
+    m->dragAndDropBlueprint = itemTemplate;
+    m->handBlueprint = handTemplate->GetSceneObject();
+    m->handsImages = {Picture("hand1")};
+    m->foodSpawnPoint = Rect("Spawn", canvas, {-1200, 200}, {10, 10});
+    m->foodPoint = Rect("Point", canvas, {0, 200}, {10, 10});
+    m->foodEndPoint = Rect("End", canvas, {1200, 200}, {10, 10});
+    m->handSpawnPoint = Rect("HandSpawn", canvas, {0, -700}, {10, 10});
+    for (int i = 0; i < 2; ++i) m->plates.emplace_back(Rect("Plate" + std::to_string(i), canvas, {float(i) * 300 - 150, -300}, {150, 150}));
+    for (int s = 0; s < 2; ++s) {
+        State step;
+        for (int i = 0; i < 2; ++i) {
+            const std::string n = "s" + std::to_string(s) + "i" + std::to_string(i);
+            step.ingredients.push_back({Picture(n), Picture(n + "-held"), Picture(n + "-food")});
+        }
+        m->states.push_back(step);
+    }
+    m->intro = Clip("intro", 1);
+    managerObj->SetActive(true);
+    Step();
+    EXPECT_EQ(hub->Events(), (std::vector<std::string>{"hideRepeat", "showMegafone"}));
+    EXPECT_EQ(m->statesIndex, -1) << "the burger is still on its way";
+    EXPECT_EQ(m->plates[0]->ChildCount(), 0);
+    Step(30);
+    EXPECT_EQ(m->statesIndex, 0);
+    Step(40);
+    ASSERT_EQ(m->plates[0]->ChildCount(), 1);
+    auto* first = m->plates[0]->GetChild(0)->GetSceneObject()->GetComponent<DragAndDropItem>();
+    EXPECT_EQ(first->image->GetSprite()->Name(), "s0i0");
+    Step(30);
+    EXPECT_EQ(hub->Count("showRepeat"), 1) << "after the task voice";
+    EXPECT_EQ(log->Count("burger manager task play handler"), 1);
+
+    auto dropFrom = [&](int plate) {
+        auto* item = m->plates[size_t(plate)]->GetChild(0)->GetSceneObject()->GetComponent<DragAndDropItem>();
+        auto* slot = DropSlot::OpenSlot();
+        ASSERT_TRUE(slot);
+        Carry(At(item), At(slot) + engine::Vector2{0, 40}, 5);
+        Lift();
+    };
+    dropFrom(1);
+    ASSERT_TRUE(StepUntil([&] { return m->statesIndex == 1; }, 200));
+    Step(60);
+    ASSERT_EQ(m->plates[0]->ChildCount(), 1);
+    EXPECT_EQ(m->plates[0]->GetChild(0)->GetSceneObject()->GetComponent<DragAndDropItem>()->image->GetSprite()->Name(), "s1i0");
+    auto* firstFood = m->localFood.Get();
+    dropFrom(0);
+    ASSERT_TRUE(StepUntil([&] { return m->statesIndex == -1; }, 200)) << "served after the last layer";
+    ASSERT_TRUE(StepUntil([&] { return m->localFood.Get() != firstFood; }, 200));
+    EXPECT_EQ(hub->Count("showMegafone"), 2) << "the task voice with the next burger";
+    ASSERT_TRUE(StepUntil([&] { return m->statesIndex == 0; }, 200)) << "the next burger starts with the first step";
+    Step(60);
+    EXPECT_EQ(m->plates[0]->GetChild(0)->GetSceneObject()->GetComponent<DragAndDropItem>()->image->GetSprite()->Name(), "s0i0");
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("showMegafone"), 3);
+    EXPECT_EQ(hub->Count("finish"), 0) << "never finishes";
+    engine::Object::DestroyImmediate(managerObj);
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("showMegafone"), 3) << "a destroyed manager no longer listens";
+}
+
+} // namespace
+} // namespace GameContents::CookingKit::test
