@@ -1,6 +1,10 @@
 #include "GameContents/cooking_kit/FoodManager.h"
 
+#include "GameContents/lesson_template/hint/HintsManager.h"
+#include "GameContents/lesson_template/voice/VoiceOver.h"
+
 #include "engine/assets/Instantiate.h"
+#include "engine/core/Time.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -10,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "protocol/GameEventManager.h"
 
+#include <algorithm>
+
 namespace GameContents::CookingKit {
 
 FoodManager::~FoodManager()
@@ -17,10 +23,22 @@ FoodManager::~FoodManager()
     Unsubscribe();
 }
 
+namespace {
+LessonTemplate::HintsManager* LessonHints()
+{
+    return LessonTemplate::HintsManager::Inst();
+}
+LessonTemplate::VoiceOver* Voice()
+{
+    return LessonTemplate::VoiceOver::Inst();
+}
+} // namespace
+
 void FoodManager::Subscribe()
 {
     if (_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &FoodManager::PlayTask);
+    if (form == FoodForm::Lemonade) GameEventManager::OnButtonRepetitionClick().Add(this, &FoodManager::RepetitionButtonHandler);
+    else GameEventManager::OnButtonRepetitionClick().Add(this, &FoodManager::PlayTask);
     DropSlot::NextFood.Add(this, &FoodManager::NextFood);
     DropSlot::NextState.Add(this, &FoodManager::NextState);
     _subscribed = true;
@@ -30,6 +48,7 @@ void FoodManager::Unsubscribe()
 {
     if (!_subscribed) return;
     GameEventManager::OnButtonRepetitionClick().Remove(this, &FoodManager::PlayTask);
+    GameEventManager::OnButtonRepetitionClick().Remove(this, &FoodManager::RepetitionButtonHandler);
     DropSlot::NextFood.Remove(this, &FoodManager::NextFood);
     DropSlot::NextState.Remove(this, &FoodManager::NextState);
     _subscribed = false;
@@ -37,10 +56,55 @@ void FoodManager::Unsubscribe()
 
 void FoodManager::OnEnable()
 {
+    if (form != FoodForm::Lemonade) SetUp();
+}
+
+void FoodManager::Start()
+{
+    if (form == FoodForm::Lemonade) SetUp();
+}
+
+void FoodManager::SetUp()
+{
+    if (form == FoodForm::Lemonade) {
+        engine::Log::Info(std::string("hmn: ") + (LessonHints() ? "False" : "True"));
+        if (auto* hints = LessonHints()) hints->PauseHintTimer();
+    }
     audioPlayer = engine::SceneObject::FindObjectOfType<AudioPlayer>();
     if (!audioPlayer) engine::Log::Warning("[FoodManager] no AudioPlayer in the scene: the game plays silent");
     Subscribe();
     CreateNewFood();
+}
+
+void FoodManager::LemonadeTaskVoice()
+{
+    auto* voice = Voice();
+    if (!voice) {
+        engine::Log::Warning("[FoodManager] no voice helper in the scene: the task voice is skipped");
+        return;
+    }
+    voice->PlayInterruptableSound(intro, true, false, false, [] { GameEventManager::TriggerShowButtonRepetition(); });
+}
+
+void FoodManager::RepetitionButtonHandler()
+{
+    auto* voice = Voice();
+    if (!voice || voice->RepetitionButtonDoesNothing) return;
+    LemonadeTaskVoice();
+}
+
+engine::Routine FoodManager::FadeIn(engine::Ref<engine::Image> image)
+{
+    float elapsed = 0;
+    co_await engine::NextFrame{};
+    while (image && elapsed < fadeTime) {
+        elapsed += engine::Time::DeltaTime();
+        auto c = image->Color();
+        c.a = std::clamp(fadeTime > 0 ? elapsed / fadeTime : 1.0f, 0.0f, 1.0f);
+        image->SetColor(c);
+        if (elapsed >= fadeTime) break;
+        co_await engine::NextFrame{};
+    }
 }
 
 void FoodManager::OnDisable()
@@ -76,7 +140,17 @@ void FoodManager::TaskPlayHandler()
 
 void FoodManager::CreateNewFood()
 {
-    PlayTask();
+    if (form == FoodForm::Lemonade) {
+        if (auto* hints = LessonHints()) {
+            hints->_currentHintTimeout = 0;
+            hints->_hintIsReady = false;
+        }
+        if (auto* voice = Voice()) voice->RepetitionButtonDoesNothing = false;
+        LemonadeTaskVoice();
+        GameEventManager::TriggerShowIconMegafone();
+    } else {
+        PlayTask();
+    }
     if (auto* old = localFood.Get()) engine::Object::Destroy(old);
     localFood = nullptr;
     auto* templ = foodBlueprint.Get();
@@ -103,6 +177,14 @@ void FoodManager::CreateNewFood()
         move.OnComplete([self] {
             if (self) self->NextState();
         });
+    } else if (form == FoodForm::Lemonade) {
+        if (platesBg && platesPoint) {
+            engine::DOMove(platesBg.Get(), platesPoint->Position(), foodMoveTime).OnComplete([self] {
+                if (self) self->NextState();
+            });
+        } else {
+            NextState();
+        }
     } else {
         NextState();
     }
@@ -150,6 +232,8 @@ void FoodManager::generateIngredients()
         engine::Log::Warning("[FoodManager] no step " + std::to_string(statesIndex) + ": nothing is offered");
         return;
     }
+    if (form == FoodForm::Lemonade)
+        if (auto* hints = LessonHints()) hints->UnpauseHintTimer();
     const State& step = states[size_t(statesIndex)];
     auto* templ = dragAndDropBlueprint.Get();
     if (!templ) {
@@ -185,11 +269,24 @@ void FoodManager::NextFood()
     auto sequence = engine::Sequence::Create();
     auto* food = localFood.Get();
     engine::Ref<FoodManager> self(this);
+    const bool lemonade = form == FoodForm::Lemonade;
     if (food) {
         auto* tr = food->GetTransform();
         if (form == FoodForm::Burger && tr->ChildCount() > 3)
             sequence.Append(engine::DOMove(tr->GetChild(3), tr->GetChild(2)->Position(), foodMoveTime));
-        if (handBlueprint && tr->ChildCount() > 1) {
+        if (lemonade) {
+            GameEventManager::TriggerHideButtonRepetition();
+            if (auto* voice = Voice()) voice->RepetitionButtonDoesNothing = true;
+            auto* straw = tr->ChildCount() > 1 ? tr->GetChild(1)->GetSceneObject()->GetComponent<engine::Image>() : nullptr;
+            if (straw) {
+                if (!straws.empty()) straw->SetSprite(straws[size_t(engine::Random::Range(0, int(straws.size())))]);
+                else engine::Log::Warning("[FoodManager] no straw pictures");
+                StartRoutine(FadeIn(engine::Ref<engine::Image>(straw)));
+            }
+            if (platesBg && platesRight) engine::DOMove(platesBg.Get(), platesRight->Position(), foodMoveTime);
+        }
+        const int handChild = lemonade ? 3 : 1;
+        if (handBlueprint && tr->ChildCount() > handChild) {
             auto* hand = engine::Instantiate(handBlueprint.Get(), handSpawnPoint.Get());
             if (hand) {
                 hand->SetActive(true);
@@ -197,9 +294,10 @@ void FoodManager::NextFood()
                 if (!handsImages.empty())
                     if (auto* image = hand->GetComponent<engine::Image>())
                         image->SetSprite(handsImages[size_t(engine::Random::Range(0, int(handsImages.size())))]);
-                auto* place = tr->GetChild(1);
+                auto* place = tr->GetChild(handChild);
                 hand->GetTransform()->SetParent(place, true);
-                sequence.Append(engine::DOMove(hand->GetTransform(), place->Position(), foodMoveTime).OnComplete([self] {
+                sequence.Append(engine::DOMove(hand->GetTransform(), place->Position(), lemonade ? handMoveTime : foodMoveTime)
+                                    .OnComplete([self] {
                     if (self) self->Play(self->foodEndMove, 1);
                 }));
             }

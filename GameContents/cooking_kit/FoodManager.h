@@ -15,13 +15,15 @@
 namespace GameContents::CookingKit {
 
 // Which food a manager builds.
-enum class FoodForm { Burger, Pizza };
+enum class FoodForm { Burger, Pizza, Lemonade };
 
 // The food-assembly game: a food slides in, plates offer the step's ingredients, the child drags
 // one into the food's open layer, the plates clear and come back with the next step, and after
 // the last layer a hand takes the food away and the next one comes. Endless: the shell's back
 // button leaves it. The burger starts its first step when it has arrived and moves its top
-// (child 3) onto child 2 when served; the pizza starts at once and has no closing move.
+// (child 3) onto child 2 when served; the pizza starts at once and has no closing move; the
+// lemonade speaks through the lesson's voice helper, keeps the hint timer counting only while
+// choices wait, starts when its plate row has moved in and serves with a straw fading in.
 class FoodManager : public engine::Behaviour {
 public:
     FoodForm form = FoodForm::Burger;
@@ -43,6 +45,13 @@ public:
     engine::AudioClipPtr platesHide;
     engine::AudioClipPtr foodComplete;
     engine::AudioClipPtr foodEndMove;
+    // The lemonade's own.
+    float handMoveTime = 0.3f;
+    float fadeTime = 0.3f;
+    std::vector<std::shared_ptr<engine::Sprite>> straws;
+    engine::Ref<engine::Transform> platesBg;
+    engine::Ref<engine::Transform> platesPoint;
+    engine::Ref<engine::Transform> platesRight;
     int statesIndex = -1;
     engine::Ref<engine::SceneObject> localFood;
     engine::Ref<AudioPlayer> audioPlayer;
@@ -60,6 +69,11 @@ public:
         v("pizzaMoveTime", foodMoveTime)("pizzaBlueprint", foodBlueprint)("pizzaSpawnPoint", foodSpawnPoint)(
             "pizzaEndPoint", foodEndPoint)("pizzaPoint", foodPoint)("pizzaComplete", foodComplete)(
             "pizzaEndMove", foodEndMove);
+        v("foodMoveTime", foodMoveTime)("handMoveTime", handMoveTime)("fadeTime", fadeTime)("straws", straws)(
+            "platesBg", platesBg)("platesPoint", platesPoint)("platesRight", platesRight)("foodBlueprint", foodBlueprint)(
+            "foodSpawnPoint", foodSpawnPoint)("foodEndPoint", foodEndPoint)("foodPoint", foodPoint)(
+            "ingredientAppearance", platesAppearance)("ingredientHide", platesHide)("foodComplete", foodComplete)(
+            "foodEndMove", foodEndMove);
     }
 
     void CreateNewFood();
@@ -71,10 +85,13 @@ public:
     void hideIngredient(engine::SceneObject* plate);
     void generateIngredients();
     void NextFood();
+    engine::Routine FadeIn(engine::Ref<engine::Image> image);
+    void RepetitionButtonHandler();
 
     ~FoodManager() override;
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -82,6 +99,8 @@ private:
     void Subscribe();
     void Unsubscribe();
     void Play(const engine::AudioClipPtr& clip, float volume);
+    void SetUp();
+    void LemonadeTaskVoice();
     bool _subscribed = false;
     // Whether the checks of the scene's lists were done.
     bool _checked = false;

@@ -28,6 +28,7 @@ void RegisterKit(engine::Registry::Module& module)
     module.RegisterComponent<Tutorial>("Tutorial");
     RegisterManager(module, "BurgerManager", FoodForm::Burger);
     RegisterManager(module, "PizzaManager", FoodForm::Pizza);
+    RegisterManager(module, "LemonadeManager", FoodForm::Lemonade);
 }
 
 } // namespace GameContents::CookingKit

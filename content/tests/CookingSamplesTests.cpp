@@ -1,6 +1,6 @@
 // The cooking samples, endless games played by their fixtures down the menu road and left with
-// the shell's back button: the burger through two burgers, shot with layers in the food and the
-// next step's ingredients on the plates.
+// the shell's back button: two burgers and two glasses of lemonade, each shot with layers in the
+// food and the next step's ingredients on the plates.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/cooking_kit/CookingKit.h"
@@ -48,16 +48,28 @@ protected:
     static void CountFood() { ++Foods(); }
 };
 
-TEST_F(CookingSampleTest, TheBurgerIsBuiltTwiceAndLeftByBack)
+struct FoodCase {
+    std::string id;
+    int shotStep;          // the step offered in the shot
+    std::string lastLayer; // the layer filled just before it
+    std::string handlerLine;
+};
+
+class CookingFoodsTest : public CookingSampleTest, public ::testing::WithParamInterface<FoodCase> {};
+
+// Two foods built from the plates in turn, a shot of the layers with the next step offered, the
+// back button, and never a finish.
+TEST_P(CookingFoodsTest, TwoFoodsAreBuiltAndTheGameIsLeftByBack)
 {
-    const std::string id = "cooking_burger";
+    const auto& c = GetParam();
+    const std::string id = c.id;
     const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
     bool shot = false;
     const auto status = RunDownTheMenuRoad(id, folder, 9000, [&] {
         auto* manager = engine::SceneObject::FindObjectOfType<FoodManager>();
-        auto* piece = engine::SceneObject::Find("Piece1");
+        auto* piece = engine::SceneObject::Find(c.lastLayer);
         auto* plate = engine::SceneObject::Find("Plate2");
-        if (shot || !manager || manager->statesIndex != 2 || !piece || !plate || plate->GetTransform()->LocalScale().x < 1 ||
+        if (shot || !manager || manager->statesIndex != c.shotStep || !piece || !plate || plate->GetTransform()->LocalScale().x < 1 ||
             plate->GetTransform()->ChildCount() == 0)
             return;
         auto* layer = piece->GetComponent<engine::Image>();
@@ -68,7 +80,7 @@ TEST_F(CookingSampleTest, TheBurgerIsBuiltTwiceAndLeftByBack)
             if (!tr || tr->ChildCount() == 0 || tr->LocalScale().x < 1) return;
             auto* item = tr->GetChild(0)->GetSceneObject()->GetComponent<GameContents::CookingKit::DragAndDropItem>();
             if (!item || item->GetTransform()->LocalScale().x < 1 ||
-                item->ingredient.DefaultImg != manager->states[2].ingredients[i].DefaultImg)
+                item->ingredient.DefaultImg != manager->states[size_t(c.shotStep)].ingredients[i].DefaultImg)
                 return;
         }
         shot = true;
@@ -76,7 +88,7 @@ TEST_F(CookingSampleTest, TheBurgerIsBuiltTwiceAndLeftByBack)
         ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                    (id + "-layers.png")));
         const auto& screen = *engine::RenderTexture::ScreenBuffer();
-        EXPECT_TRUE(engine::testing::Shows(screen, piece)) << "the second layer in the burger";
+        EXPECT_TRUE(engine::testing::Shows(screen, piece)) << "the last layer filled in the food";
         EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("Piece0"))) << "the first layer";
         for (int i = 0; i < 3; ++i) {
             auto* p = engine::SceneObject::Find("Plate" + std::to_string(i));
@@ -89,17 +101,22 @@ TEST_F(CookingSampleTest, TheBurgerIsBuiltTwiceAndLeftByBack)
     });
     EXPECT_EQ(status, 0) << (launcher ? launcher->Player()->Failure() : "");
     EXPECT_TRUE(shot);
-    EXPECT_EQ(Foods(), 2) << "two burgers were completed";
+    EXPECT_EQ(Foods(), 2) << "two foods were completed";
     EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
     EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
     EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
     EXPECT_TRUE(FinishFrames().empty()) << "the cooking games never finish";
     EXPECT_EQ(Backs(), 1);
-    EXPECT_GE(log->Count("burger manager task play handler"), 2) << "the task voice with each burger";
+    if (!c.handlerLine.empty()) EXPECT_GE(log->Count(c.handlerLine), 2) << "the task voice with each food";
     launcher.reset();
     std::error_code ec;
     fs::remove_all(folder, ec);
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, CookingFoodsTest,
+                         ::testing::Values(FoodCase{"cooking_burger", 2, "Piece1", "burger manager task play handler"},
+                                           FoodCase{"cooking_lemonade", 1, "Piece0", ""}),
+                         [](const auto& info) { return info.param.id.substr(info.param.id.find('_') + 1); });
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -3,6 +3,8 @@
 // manager's steps from the first food to the next one.
 #include "GameContents/cooking_kit/CookingKit.h"
 #include "GameContents/cooking_kit/FoodManager.h"
+#include "GameContents/lesson_template/hint/HintsManager.h"
+#include "GameContents/lesson_template/voice/VoiceOver.h"
 
 #include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioClip.h"
@@ -323,6 +325,92 @@ TEST_F(CookingKitTest, TheBurgerManagerBuildsFoodAfterFood)
     engine::Object::DestroyImmediate(managerObj);
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_EQ(hub->Count("showMegafone"), 3) << "a destroyed manager no longer listens";
+}
+
+// The lemonade: the hint timer counts only while choices wait on the plates and no item is held;
+// the repeat press replays the task through the voice helper, and does nothing from the start
+// of a serving until the next glass; the straw fades in as the glass is served.
+TEST_F(CookingKitTest, TheLemonadeHintScheduleAndItsRepeatPress)
+{
+    auto* voice = engine::SceneObject::Create("Voice")->AddComponent<LessonTemplate::VoiceOver>();
+    voice->ShowHintButtonAfterMegaphone = false;
+    auto* hints = engine::SceneObject::Create("Hints")->AddComponent<LessonTemplate::HintsManager>();
+    hints->_hintTimeOut = 100;
+    auto* templ = Food(canvas, 1);
+    auto* straw = Rect("Straw", templ, {0, 120}, {40, 120})->GetSceneObject()->AddComponent<engine::Image>();
+    straw->SetColor({1, 1, 1, 0});
+    straw->GetTransform()->SetSiblingIndex(1);
+    templ->GetSceneObject()->SetActive(false);
+    auto* itemTemplate = Item(canvas, "template");
+    itemTemplate->GetSceneObject()->SetActive(false);
+    auto* managerObj = engine::SceneObject::Create("Manager");
+    managerObj->SetActive(false);
+    auto* m = managerObj->AddComponent<FoodManager>();
+    m->form = FoodForm::Lemonade;
+    m->foodBlueprint = templ->GetSceneObject();
+    m->dragAndDropBlueprint = itemTemplate;
+    m->foodSpawnPoint = Rect("Spawn", canvas, {-1200, 200}, {10, 10});
+    m->foodPoint = Rect("Point", canvas, {0, 200}, {10, 10});
+    m->foodEndPoint = Rect("End", canvas, {1200, 200}, {10, 10});
+    m->platesBg = Rect("Row", canvas, {0, -700}, {900, 200});
+    m->platesPoint = Rect("RowIn", canvas, {0, -300}, {10, 10});
+    m->platesRight = Rect("RowOut", canvas, {1200, -300}, {10, 10});
+    m->plates.emplace_back(Rect("Plate0", canvas, {-150, -300}, {150, 150}));
+    m->straws = {Picture("straw")};
+    m->fadeTime = 0.5f;
+    State step;
+    step.ingredients.push_back({Picture("lemon"), Picture("lemon-held"), Picture("lemon-food")});
+    m->states.push_back(step);
+    m->intro = Clip("intro", 1);
+    managerObj->SetActive(true);
+    Step();
+    EXPECT_EQ(log->Count("hmn: False"), 1);
+    EXPECT_TRUE(hints->_paused) << "paused at the start";
+    EXPECT_EQ(hub->Count("showMegafone"), 2) << "the voice helper's, then the manager's own";
+    ASSERT_TRUE(StepUntil([&] { return m->plates[0]->ChildCount() == 1 && m->plates[0]->LocalScale().x >= 1; }, 120));
+    EXPECT_FALSE(hints->_paused) << "counting once the plates are filled";
+    Step(30);
+    EXPECT_GT(hints->_currentHintTimeout, 0.4f);
+    auto* item = m->plates[0]->GetChild(0)->GetSceneObject()->GetComponent<DragAndDropItem>();
+    engine::InputSimulator::TouchDown(0, At(item));
+    Step();
+    EXPECT_TRUE(hints->_paused) << "paused while an item is held";
+    EXPECT_EQ(hints->_currentHintTimeout, 0.0f);
+    engine::InputSimulator::TouchMove(0, At(item) + engine::Vector2{0, 100});
+    Step();
+    Lift();
+    EXPECT_FALSE(hints->_paused) << "counting again after the release";
+    Step(30);
+    // The repeat press replays the task while a glass is being filled.
+    ASSERT_TRUE(StepUntil([&] { return !voice->IsSoundPlaying(); }, 120));
+    const int before = hub->Count("showMegafone");
+    GameEventManager::TriggerButtonRepetitionClick();
+    Step();
+    EXPECT_EQ(hub->Count("showMegafone"), before + 1);
+    ASSERT_TRUE(StepUntil([&] { return !voice->IsSoundPlaying(); }, 120));
+    // Served: the straw fades in, the repeat press does nothing until the next glass.
+    auto* slot = DropSlot::OpenSlot();
+    ASSERT_TRUE(slot);
+    Carry(At(item), At(slot) + engine::Vector2{0, 40}, 5);
+    Lift();
+    EXPECT_FALSE(hints->_paused) << "the release unpauses";
+    EXPECT_TRUE(StepUntil([&] { return hints->_paused; }, 30)) << "paused when the ingredient lands";
+    ASSERT_TRUE(StepUntil([&] { return m->statesIndex == -1; }, 200));
+    EXPECT_TRUE(voice->RepetitionButtonDoesNothing);
+    auto* glass = m->localFood.Get();
+    ASSERT_TRUE(glass);
+    auto* servedStraw = glass->GetTransform()->GetChild(1)->GetSceneObject()->GetComponent<engine::Image>();
+    const int during = hub->Count("showMegafone");
+    GameEventManager::TriggerButtonRepetitionClick();
+    Step();
+    EXPECT_EQ(hub->Count("showMegafone"), during) << "ignored while the glass is served";
+    Step(10);
+    EXPECT_GT(servedStraw->Color().a, 0.0f);
+    EXPECT_LT(servedStraw->Color().a, 1.0f) << "fading in over 0.5 s";
+    EXPECT_EQ(servedStraw->GetSprite()->Name(), "straw");
+    ASSERT_TRUE(StepUntil([&] { return m->localFood.Get() != glass; }, 200));
+    EXPECT_FALSE(voice->RepetitionButtonDoesNothing) << "the next glass answers the repeat press again";
+    EXPECT_EQ(hints->_currentHintTimeout, 0.0f) << "reset with the new glass";
 }
 
 } // namespace
