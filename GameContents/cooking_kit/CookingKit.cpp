@@ -146,24 +146,47 @@ void DragAndDropItem::dragStopf()
 
 void DragAndDropItem::OnPointerDown(engine::PointerEventData&)
 {
-    ResetAndPauseHints();
+    if (form == KitForm::Reference) ResetAndPauseHints();
     if (auto* hand = engine::SceneObject::FindObjectOfType<CountingKit::HintTimer>()) hand->timerIsRunning = false;
     drag.Raise();
     startparent = GetTransform()->Parent();
     if (auto* canvas = engine::SceneObject::FindObjectOfType<engine::Canvas>())
         GetTransform()->SetParent(canvas->GetTransform(), true);
     else engine::Log::Warning("[DragAndDropItem] no canvas in the scene: the item stays on its plate");
-    auto pulse = engine::Sequence::Create();
-    pulse.Append(engine::DOScale(GetTransform(), 1.05f, 0.1f)).Append(engine::DOScale(GetTransform(), 1.0f, 0.1f));
+    if (form == KitForm::Reference) {
+        auto pulse = engine::Sequence::Create();
+        pulse.Append(engine::DOScale(GetTransform(), 1.05f, 0.1f)).Append(engine::DOScale(GetTransform(), 1.0f, 0.1f));
+    } else {
+        _selectScaleTween.Kill();
+        engine::Ref<DragAndDropItem> self(this);
+        _selectScaleTween = engine::DOScale(GetTransform(), 1.05f, 0.1f).OnComplete([self] {
+            if (self) self->_selectScaleTween = engine::DOScale(self->GetTransform(), 1.0f, 0.1f);
+        });
+    }
     if (image) image->SetSprite(ingredient.SelectImg);
     targetSlot = DropSlot::OpenSlot();
-    if (image) image->SetRaycastTarget(false);
+    // The drag event has switched every item off already in the containers form.
+    if (image && form == KitForm::Reference) image->SetRaycastTarget(false);
     startPoint = GetTransform()->Position();
     if (auto* player = audioPlayer.Get()) player->PlayClip(sellect, 1);
 }
 
 void DragAndDropItem::OnDrag(engine::PointerEventData& eventData)
 {
+    if (form == KitForm::Containers) {
+        // Sits on the slot inside the radius, on the finger outside it; no automatic release.
+        auto* slot = targetSlot.Get();
+        const float radius = float(engine::Screen::Height()) * 0.06f;
+        if (slot) {
+            const engine::Vector3 s = slot->GetTransform()->Position();
+            if (std::hypot(s.x - eventData.position.x, s.y - eventData.position.y) < radius) {
+                GetTransform()->SetPosition(s);
+                return;
+            }
+        }
+        GetTransform()->SetPosition({eventData.position.x, eventData.position.y, 0});
+        return;
+    }
     if (dragStopTimer > 5) return;
     auto* slot = targetSlot.Get();
     auto* tr = GetTransform();
@@ -195,6 +218,10 @@ void DragAndDropItem::OnPointerUp(engine::PointerEventData& eventData)
 
 void DragAndDropItem::Release(const engine::PointerEventData& eventData)
 {
+    if (form == KitForm::Containers) {
+        ReleaseIntoContainers(eventData);
+        return;
+    }
     UnpauseHints();
     if (drop) return;
     if (auto* player = audioPlayer.Get()) player->PlayClip(decline, 1);
@@ -220,8 +247,41 @@ void DragAndDropItem::Release(const engine::PointerEventData& eventData)
     });
 }
 
+void DragAndDropItem::ReleaseIntoContainers(const engine::PointerEventData& eventData)
+{
+    if (auto* tutorial = engine::SceneObject::FindObjectOfType<Tutorial>()) tutorial->InitHint();
+    if (auto* player = audioPlayer.Get()) player->PlayClip(decline, 1);
+    if (image) image->SetSprite(ingredient.DefaultImg);
+    if (!targetSlot) targetSlot = DropSlot::OpenSlot();
+    auto* slot = targetSlot.Get();
+    bool over = false;
+    for (const auto& hovered : eventData.hovered) over = over || (slot && hovered.Get() == slot->GetSceneObject());
+    engine::Ref<DragAndDropItem> self(this);
+    if (!over) {
+        engine::DOMove(GetTransform(), startPoint, returnTime).OnComplete([self] {
+            if (self) self->incorrectlyPlacement();
+        });
+        return;
+    }
+    engine::Ref<DropSlot> target(slot);
+    auto sequence = engine::Sequence::Create();
+    sequence.Append(engine::DOMove(GetTransform(), slot->GetTransform()->Position(), moveTime));
+    if (auto* plate = startparent.Get()) sequence.Append(engine::DOScale(plate, 0.0f, scaleTime));
+    auto shrink = engine::DOScale(GetTransform(), 0.0f, scaleTime).OnComplete([self, target] {
+        if (self && target) target->Drop(self->ingredient.InFoodImg);
+    });
+    if (startparent) sequence.Join(shrink);
+    else sequence.Append(shrink);
+    sequence.SetEase(engine::Ease::InCubic);
+}
+
 void DragAndDropItem::incorrectlyPlacement()
 {
+    if (form == KitForm::Containers) {
+        GetTransform()->SetParent(startparent.Get(), true);
+        dragStop.Raise();
+        return;
+    }
     dragStop.Raise();
     GetTransform()->SetParent(startparent.Get(), true);
 }
@@ -235,10 +295,18 @@ DropSlot* DropSlot::OpenSlot()
     return nullptr;
 }
 
+engine::Transform* DropSlot::GetSuitableTransformContainer(const std::shared_ptr<engine::Sprite>& sprite) const
+{
+    for (const auto& entry : _spriteToContainerList)
+        if (entry.sprite == sprite && entry.container) return entry.container.Get();
+    if (auto* generic = _genericContainer.Get()) return generic;
+    return GetTransform();
+}
+
 void DropSlot::OnEnable()
 {
     audioPlayer = engine::SceneObject::FindObjectOfType<AudioPlayer>();
-    if (rotateRandomZ) {
+    if (rotateRandomZ && form == KitForm::Reference) {
         auto e = GetTransform()->LocalEulerAngles();
         GetTransform()->SetLocalEulerAngles({e.x, e.y, e.z + float(engine::Random::Range(0, 360))});
     }
@@ -246,16 +314,19 @@ void DropSlot::OnEnable()
 
 void DropSlot::Drop(const std::shared_ptr<engine::Sprite>& sprite)
 {
-    ResetAndPauseHints();
+    const bool containers = form == KitForm::Containers;
+    if (!containers) ResetAndPauseHints();
     auto sequence = engine::Sequence::Create();
     auto* own = GetSceneObject()->GetComponent<engine::Image>();
+    auto* holder = containers ? GetSuitableTransformContainer(sprite) : GetTransform();
+    if (containers) holder->GetSceneObject()->SetActive(true);
     std::vector<engine::Image*> images;
     if (own) images.push_back(own);
-    for (auto* im : GetSceneObject()->GetComponentsInChildren<engine::Image>(true))
+    for (auto* im : holder->GetSceneObject()->GetComponentsInChildren<engine::Image>(true))
         if (im != own) images.push_back(im);
     engine::Ref<DropSlot> self(this);
     for (auto* im : images) {
-        if (rotateRandomZ) {
+        if (rotateRandomZ && !containers) {
             auto e = im->GetTransform()->LocalEulerAngles();
             im->GetTransform()->SetLocalEulerAngles({e.x, e.y, e.z + float(engine::Random::Range(0, 360))});
         }

@@ -7,12 +7,17 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EventSystemHandlers.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
 #include <memory>
 #include <vector>
 
 namespace GameContents::CookingKit {
+
+// The copies of the kit the modules carry: the reference, and the one whose item shrinks its
+// plate away and whose slot shows the ingredient in a container chosen by its picture.
+enum class KitForm { Reference, Containers };
 
 // The pictures of one ingredient: on the plate, held, and in the food.
 struct Ingredient {
@@ -84,6 +89,9 @@ public:
     engine::Ref<engine::Transform> startparent;
     float dragStopTimer = 0;
     bool drop = false;
+    KitForm form = KitForm::Reference;
+    // The containers form's select animation.
+    engine::TweenHandle _selectScaleTween;
 
     // Shared by every item of the scene.
     static engine::Event<> drag;
@@ -92,7 +100,8 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("returnTime", returnTime)("moveTime", moveTime)("scaleTime", scaleTime)("sellect", sellect)("decline", decline);
+        v("returnTime", returnTime)("moveTime", moveTime)("scaleTime", scaleTime)("sellect", sellect)("decline", decline)(
+            "kitForm", form);
     }
 
     void Init(const Ingredient& value);
@@ -114,14 +123,30 @@ protected:
 
 private:
     void Release(const engine::PointerEventData& eventData);
+    void ReleaseIntoContainers(const engine::PointerEventData& eventData);
     void Unsubscribe();
     bool _subscribed = false;
+};
+
+// Where the containers form shows an ingredient of this picture.
+struct SpriteToContainer {
+    std::shared_ptr<engine::Sprite> sprite;
+    engine::Ref<engine::Transform> container;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("sprite", sprite)("container", container);
+    }
 };
 
 // One layer of a food: shows the dropped ingredient, opens the next layer and tells the manager
 // whether another layer follows (NextState) or the food is complete (NextFood).
 class DropSlot : public engine::Behaviour {
 public:
+    engine::Ref<engine::Transform> _genericContainer;
+    std::vector<SpriteToContainer> _spriteToContainerList;
+    KitForm form = KitForm::Reference;
     engine::AudioClipPtr placeIngredient;
     float scaleTime = 3;
     float fadeTime = 0.3f;
@@ -134,9 +159,14 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("placeIngredient", placeIngredient)("scaleTime", scaleTime)("fadeTime", fadeTime)("rotateRandomZ", rotateRandomZ);
+        v("_genericContainer", _genericContainer)("_spriteToContainerList", _spriteToContainerList)(
+            "placeIngredient", placeIngredient)("scaleTime", scaleTime)("fadeTime", fadeTime)("rotateRandomZ", rotateRandomZ)(
+            "kitForm", form);
     }
 
+    // The containers form: the container of the first entry with this picture, else the
+    // generic one, else the slot itself.
+    engine::Transform* GetSuitableTransformContainer(const std::shared_ptr<engine::Sprite>& sprite) const;
     void Drop(const std::shared_ptr<engine::Sprite>& sprite);
     void activateNextDropSlot();
     // The one slot that is active and still enabled, or none.

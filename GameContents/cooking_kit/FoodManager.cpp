@@ -1,10 +1,12 @@
 #include "GameContents/cooking_kit/FoodManager.h"
 
+#include "GameContents/counting_kit/HintControllers.h"
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Time.h"
+#include "engine/input/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -73,7 +75,19 @@ void FoodManager::SetUp()
     audioPlayer = engine::SceneObject::FindObjectOfType<AudioPlayer>();
     if (!audioPlayer) engine::Log::Warning("[FoodManager] no AudioPlayer in the scene: the game plays silent");
     Subscribe();
+    if (kitForm == KitForm::Containers && form == FoodForm::Pizza) {
+        if (auto* row = _platesParent.Get()) {
+            const float aspect = float(engine::Screen::Width()) / float(std::max(1, engine::Screen::Height()));
+            auto at = row->AnchoredPosition();
+            row->SetAnchoredPosition({aspect <= 1.3666667f ? _platesXPosThin : _platesXPosWide, at.y});
+        }
+    }
     CreateNewFood();
+}
+
+void FoodManager::HoldTheHand()
+{
+    if (auto* hand = engine::SceneObject::FindObjectOfType<CountingKit::HintTimer>()) hand->timeRemaining = 16;
 }
 
 void FoodManager::LemonadeTaskVoice()
@@ -119,6 +133,9 @@ void FoodManager::Play(const engine::AudioClipPtr& clip, float volume)
 
 void FoodManager::PlayTask()
 {
+    // The containers form's pizza answers no repeat press while its voice plays.
+    if (kitForm == KitForm::Containers && form == FoodForm::Pizza)
+        GameEventManager::OnButtonRepetitionClick().Remove(this, &FoodManager::PlayTask);
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     Play(intro, 1);
@@ -133,7 +150,10 @@ engine::Routine FoodManager::WaitForSound(engine::AudioClipPtr clip, std::functi
 
 void FoodManager::TaskPlayHandler()
 {
-    engine::Log::Info(form == FoodForm::Burger ? "burger manager task play handler" : "pizza manager task play handler");
+    if (kitForm == KitForm::Reference)
+        engine::Log::Info(form == FoodForm::Burger ? "burger manager task play handler" : "pizza manager task play handler");
+    if (kitForm == KitForm::Containers && form == FoodForm::Pizza && _subscribed)
+        GameEventManager::OnButtonRepetitionClick().Add(this, &FoodManager::PlayTask);
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
 }
@@ -192,6 +212,7 @@ void FoodManager::CreateNewFood()
 
 void FoodManager::NextState()
 {
+    if (kitForm == KitForm::Containers && form == FoodForm::Burger) HoldTheHand();
     engine::Ref<FoodManager> self(this);
     hideIngredients([self] {
         if (self) self->generateIngredients();
@@ -206,7 +227,9 @@ void FoodManager::hideIngredients(std::function<void()> onEnd)
     engine::Ref<FoodManager> self(this);
     for (auto& plate : plates) {
         auto* tr = plate.Get();
-        if (!tr || tr->ChildCount() == 0) continue;
+        // The containers form's pizza shrinks an empty plate too.
+        const bool everyPlate = kitForm == KitForm::Containers && form == FoodForm::Pizza;
+        if (!tr || (tr->ChildCount() == 0 && !everyPlate)) continue;
         engine::Ref<engine::SceneObject> obj(tr->GetSceneObject());
         sequence.Append(engine::DOScale(tr, 0.0f, moveTime).OnComplete([self, obj] {
             if (self && obj) self->hideIngredient(obj.Get());
@@ -221,8 +244,9 @@ void FoodManager::hideIngredients(std::function<void()> onEnd)
 
 void FoodManager::hideIngredient(engine::SceneObject* plate)
 {
-    Play(platesHide, 1);
     auto* tr = plate->GetTransform();
+    if (tr->ChildCount() == 0) return;
+    Play(platesHide, 1);
     if (tr->ChildCount() > 0) engine::Object::Destroy(tr->GetChild(0)->GetSceneObject());
 }
 
@@ -265,6 +289,7 @@ void FoodManager::generateIngredients()
 
 void FoodManager::NextFood()
 {
+    if (kitForm == KitForm::Containers) HoldTheHand();
     hideIngredients({});
     auto sequence = engine::Sequence::Create();
     auto* food = localFood.Get();

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/RectTransform.h"
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,11 @@ enum class FoodForm { Burger, Pizza, Lemonade };
 class FoodManager : public engine::Behaviour {
 public:
     FoodForm form = FoodForm::Burger;
+    KitForm kitForm = KitForm::Reference;
+    // The containers form's pizza: the plate row's anchored x on narrow and on wide screens.
+    float _platesXPosThin = 0;
+    float _platesXPosWide = 0;
+    engine::Ref<engine::RectTransform> _platesParent;
 
     float moveTime = 0.3f;
     float foodMoveTime = 0.3f;
@@ -68,7 +74,8 @@ public:
             "burgerEndMove", foodEndMove);
         v("pizzaMoveTime", foodMoveTime)("pizzaBlueprint", foodBlueprint)("pizzaSpawnPoint", foodSpawnPoint)(
             "pizzaEndPoint", foodEndPoint)("pizzaPoint", foodPoint)("pizzaComplete", foodComplete)(
-            "pizzaEndMove", foodEndMove);
+            "pizzaEndMove", foodEndMove)("_platesXPosThin", _platesXPosThin)("_platesXPosWide", _platesXPosWide)(
+            "_platesParent", _platesParent);
         v("foodMoveTime", foodMoveTime)("handMoveTime", handMoveTime)("fadeTime", fadeTime)("straws", straws)(
             "platesBg", platesBg)("platesPoint", platesPoint)("platesRight", platesRight)("foodBlueprint", foodBlueprint)(
             "foodSpawnPoint", foodSpawnPoint)("foodEndPoint", foodEndPoint)("foodPoint", foodPoint)(
@@ -101,6 +108,8 @@ private:
     void Play(const engine::AudioClipPtr& clip, float volume);
     void SetUp();
     void LemonadeTaskVoice();
+    // The idle hand's countdown set to 16 s (the containers form, before a step or a serving).
+    void HoldTheHand();
     bool _subscribed = false;
     // Whether the checks of the scene's lists were done.
     bool _checked = false;

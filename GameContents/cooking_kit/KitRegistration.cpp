@@ -10,25 +10,36 @@
 namespace GameContents::CookingKit {
 
 namespace {
-void RegisterManager(engine::Registry::Module& module, const std::string& name, FoodForm form)
+void RegisterManager(engine::Registry::Module& module, const std::string& name, FoodForm form, KitForm kit)
 {
-    module.RegisterComponent<FoodManager>(name, std::function<FoodManager*(engine::SceneObject&)>([form](engine::SceneObject& obj) {
+    module.RegisterComponent<FoodManager>(name, std::function<FoodManager*(engine::SceneObject&)>([form, kit](engine::SceneObject& obj) {
                                               auto* manager = obj.AddComponent<FoodManager>();
                                               manager->form = form;
+                                              manager->kitForm = kit;
                                               return manager;
                                           }));
 }
+
+template <class T>
+void RegisterInForm(engine::Registry::Module& module, const std::string& name, KitForm kit)
+{
+    module.RegisterComponent<T>(name, std::function<T*(engine::SceneObject&)>([kit](engine::SceneObject& obj) {
+                                    auto* component = obj.AddComponent<T>();
+                                    component->form = kit;
+                                    return component;
+                                }));
+}
 } // namespace
 
-void RegisterKit(engine::Registry::Module& module)
+void RegisterKit(engine::Registry::Module& module, KitForm form)
 {
     module.RegisterComponent<AudioPlayer>("AudioPlayer");
-    module.RegisterComponent<DragAndDropItem>("DragAndDropItem");
-    module.RegisterComponent<DropSlot>("DropSlot");
+    RegisterInForm<DragAndDropItem>(module, "DragAndDropItem", form);
+    RegisterInForm<DropSlot>(module, "DropSlot", form);
     module.RegisterComponent<Tutorial>("Tutorial");
-    RegisterManager(module, "BurgerManager", FoodForm::Burger);
-    RegisterManager(module, "PizzaManager", FoodForm::Pizza);
-    RegisterManager(module, "LemonadeManager", FoodForm::Lemonade);
+    RegisterManager(module, "BurgerManager", FoodForm::Burger, form);
+    RegisterManager(module, "PizzaManager", FoodForm::Pizza, form);
+    if (form == KitForm::Reference) RegisterManager(module, "LemonadeManager", FoodForm::Lemonade, form);
 }
 
 } // namespace GameContents::CookingKit

@@ -51,7 +51,8 @@ protected:
 struct FoodCase {
     std::string id;
     int shotStep;          // the step offered in the shot
-    std::string lastLayer; // the layer filled just before it
+    std::string firstLayer; // a picture of the first layer
+    std::string lastLayer;  // one of the layer filled just before it
     std::string handlerLine;
 };
 
@@ -89,7 +90,7 @@ TEST_P(CookingFoodsTest, TwoFoodsAreBuiltAndTheGameIsLeftByBack)
                                                                    (id + "-layers.png")));
         const auto& screen = *engine::RenderTexture::ScreenBuffer();
         EXPECT_TRUE(engine::testing::Shows(screen, piece)) << "the last layer filled in the food";
-        EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("Piece0"))) << "the first layer";
+        EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find(c.firstLayer))) << "the first layer";
         for (int i = 0; i < 3; ++i) {
             auto* p = engine::SceneObject::Find("Plate" + std::to_string(i));
             EXPECT_TRUE(engine::testing::Shows(screen, p)) << "plate " << i << " with its ingredient";
@@ -114,8 +115,9 @@ TEST_P(CookingFoodsTest, TwoFoodsAreBuiltAndTheGameIsLeftByBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, CookingFoodsTest,
-                         ::testing::Values(FoodCase{"cooking_burger", 2, "Piece1", "burger manager task play handler"},
-                                           FoodCase{"cooking_lemonade", 1, "Piece0", ""}),
+                         ::testing::Values(FoodCase{"cooking_burger", 2, "Piece0", "Piece1", "burger manager task play handler"},
+                                           FoodCase{"cooking_lemonade", 1, "Piece0", "Piece0", ""},
+                                           FoodCase{"cooking_pizza", 2, "Cheese0", "Piece1_0", ""}),
                          [](const auto& info) { return info.param.id.substr(info.param.id.find('_') + 1); });
 
 } // namespace

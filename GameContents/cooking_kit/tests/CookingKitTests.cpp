@@ -327,6 +327,62 @@ TEST_F(CookingKitTest, TheBurgerManagerBuildsFoodAfterFood)
     EXPECT_EQ(hub->Count("showMegafone"), 3) << "a destroyed manager no longer listens";
 }
 
+// The containers form: no automatic release, the item sits on the slot in the radius and on the
+// finger outside it; an accepted drop shrinks the plate too and shows the ingredient in the
+// container its picture names, else in the generic one; a release beside the slot puts the
+// item back on its plate before unlocking the others.
+TEST_F(CookingKitTest, TheContainersForm)
+{
+    auto* food = Food(canvas, 2);
+    auto* slot0 = food->Find("Slots")->GetChild(0)->GetSceneObject()->GetComponent<DropSlot>();
+    slot0->form = KitForm::Containers;
+    slot0->rotateRandomZ = true; // no effect in this form
+    slot0->GetTransform()->SetLocalEulerAngles({0, 0, 0});
+    auto* named = Rect("Named", slot0->GetTransform(), {0, 0}, {10, 10});
+    auto* namedPicture = Rect("NamedPicture", named, {0, 0}, {100, 100})->GetSceneObject()->AddComponent<engine::Image>();
+    namedPicture->SetEnabled(false);
+    named->GetSceneObject()->SetActive(false);
+    auto* generic = Rect("Generic", slot0->GetTransform(), {0, 0}, {10, 10});
+    auto* genericPicture = Rect("GenericPicture", generic, {0, 0}, {100, 100})->GetSceneObject()->AddComponent<engine::Image>();
+    genericPicture->SetEnabled(false);
+    generic->GetSceneObject()->SetActive(false);
+    auto cheese = Picture("cheese-food");
+    slot0->_spriteToContainerList.push_back({cheese, named});
+    slot0->_genericContainer = generic;
+    EXPECT_EQ(slot0->GetSuitableTransformContainer(cheese), named);
+    EXPECT_EQ(slot0->GetSuitableTransformContainer(Picture("other")), generic);
+    slot0->_genericContainer = nullptr;
+    EXPECT_EQ(slot0->GetSuitableTransformContainer(Picture("other")), slot0->GetTransform());
+    slot0->_genericContainer = generic;
+
+    auto* plate = Rect("Plate0", canvas, {-300, -300}, {150, 150});
+    auto* item = Item(plate, "cheese");
+    item->form = KitForm::Containers;
+    item->ingredient.InFoodImg = cheese;
+    Step();
+    const float radius = float(engine::Screen::Height()) * 0.06f;
+    Carry(At(item), At(slot0) + engine::Vector2{radius * 0.5f, 0}, 6);
+    for (int k = 0; k < 6; ++k) {
+        engine::InputSimulator::TouchMove(0, At(slot0) + engine::Vector2{radius * 0.5f, float(k)});
+        Step();
+    }
+    EXPECT_EQ(item->GetTransform()->Position(), slot0->GetTransform()->Position()) << "on the slot in the radius";
+    EXPECT_FALSE(item->drop) << "no automatic release";
+    engine::InputSimulator::TouchMove(0, At(slot0) + engine::Vector2{400, 0});
+    Step();
+    const engine::Vector2 outside = At(slot0) + engine::Vector2{400, 0};
+    EXPECT_EQ(At(item), outside) << "exactly on the finger outside it";
+    engine::InputSimulator::TouchMove(0, At(slot0));
+    Step();
+    Lift();
+    Step(60);
+    EXPECT_EQ(plate->LocalScale(), engine::Vector3(0, 0, 0)) << "the plate shrinks away with it";
+    EXPECT_TRUE(named->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(namedPicture->Enabled());
+    EXPECT_FALSE(genericPicture->Enabled()) << "only the container its picture names";
+    EXPECT_EQ(slot0->GetTransform()->LocalEulerAngles().z, 0.0f) << "nothing is turned";
+}
+
 // The lemonade: the hint timer counts only while choices wait on the plates and no item is held;
 // the repeat press replays the task through the voice helper, and does nothing from the start
 // of a serving until the next glass; the straw fades in as the glass is served.

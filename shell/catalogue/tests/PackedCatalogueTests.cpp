@@ -131,7 +131,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     EXPECT_THAT(unlisted, ElementsAre("association_beea28b9_animals", "association_beea28b9_workers",
                                       "coloring_by_number", "comparison_fb2d63c4", "connect_the_dots_letters",
                                       "connect_the_dots_stars", "connect_the_dots_voices", "cooking_burger",
-                                      "cooking_lemonade", "counting_balloons",
+                                      "cooking_lemonade", "cooking_pizza", "counting_balloons",
                                       "counting_drag_number", "counting_drag_number_13", "counting_drag_number_tasks",
                                       "counting_jungle", "counting_tap_to_count", "drawing_book",
                                       "drawing_book_gallery", "dress_up_e196be0e", "fill_the_row_2a0b93b5",
