@@ -1,6 +1,7 @@
 #include "GameContents/byWexAldren_cooking_394f5f5c/Register.h"
 
 #include "GameContents/cooking_kit/KitRegistration.h"
+#include "GameContents/puzzle_kit/KitRegistration.h"
 
 #include "engine/core/Registry.h"
 
@@ -10,6 +11,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     CookingKit::RegisterKit(module);
+    PuzzleKit::RegisterPlainSafeAreaHelper(module);
 }
 
 } // namespace GameContents::byWexAldren_cooking_394f5f5c

@@ -116,7 +116,7 @@ TEST_P(CookingFoodsTest, TwoFoodsAreBuiltAndTheGameIsLeftByBack)
 
 INSTANTIATE_TEST_SUITE_P(Samples, CookingFoodsTest,
                          ::testing::Values(FoodCase{"cooking_burger", 2, "Piece0", "Piece1", "burger manager task play handler"},
-                                           FoodCase{"cooking_lemonade", 1, "Piece0", "Piece0", ""},
+                                           FoodCase{"cooking_lemonade", 1, "Piece0", "Piece0", "msh_: "},
                                            FoodCase{"cooking_pizza", 2, "Cheese0", "Piece1_0", ""}),
                          [](const auto& info) { return info.param.id.substr(info.param.id.find('_') + 1); });
 
