@@ -376,7 +376,7 @@ void Tutorial::InitHint()
         return;
     }
     engine::Ref<Tutorial> self(this);
-    hand->StartHint(hand->from, hand->to, [self] {
+    hand->StartHint([self] {
         if (self) self->InitHint();
     });
 }

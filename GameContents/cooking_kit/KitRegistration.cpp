@@ -1,6 +1,9 @@
 #include "GameContents/cooking_kit/KitRegistration.h"
 
 #include "GameContents/cooking_kit/FoodManager.h"
+#include "GameContents/cooking_kit/HintGetter.h"
+#include "GameContents/counting_kit/HintControllers.h"
+#include "GameContents/counting_kit/HintHand.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/SceneObject.h"
@@ -37,9 +40,15 @@ void RegisterKit(engine::Registry::Module& module, KitForm form)
     RegisterInForm<DragAndDropItem>(module, "DragAndDropItem", form);
     RegisterInForm<DropSlot>(module, "DropSlot", form);
     module.RegisterComponent<Tutorial>("Tutorial");
+    // The idle hand in its cooking form: from pointA to pointB.
+    module.RegisterComponent<CountingKit::HintDragController>("HintController");
+    module.RegisterComponent<CountingKit::HintDrag>("Hint");
     RegisterManager(module, "BurgerManager", FoodForm::Burger, form);
     RegisterManager(module, "PizzaManager", FoodForm::Pizza, form);
-    if (form == KitForm::Reference) RegisterManager(module, "LemonadeManager", FoodForm::Lemonade, form);
+    if (form == KitForm::Reference) {
+        RegisterManager(module, "LemonadeManager", FoodForm::Lemonade, form);
+        module.RegisterComponent<HintGetter>("HintGetter");
+    }
 }
 
 } // namespace GameContents::CookingKit

@@ -3,6 +3,9 @@
 // manager's steps from the first food to the next one.
 #include "GameContents/cooking_kit/CookingKit.h"
 #include "GameContents/cooking_kit/FoodManager.h"
+#include "GameContents/cooking_kit/HintGetter.h"
+#include "GameContents/counting_kit/HintControllers.h"
+#include "GameContents/counting_kit/HintHand.h"
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
 
@@ -27,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace GameContents::CookingKit::test {
 namespace {
 
@@ -43,6 +48,7 @@ protected:
         module.RegisterComponent<AudioPlayer>("AudioPlayer");
         module.RegisterComponent<DragAndDropItem>("DragAndDropItem");
         module.RegisterComponent<DropSlot>("DropSlot");
+        module.RegisterComponent<CountingKit::HintDrag>("Hint");
         hub = std::make_unique<HubTesting::HubRecorder>();
         auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
         canvasObj->AddComponent<engine::Canvas>();
@@ -381,6 +387,65 @@ TEST_F(CookingKitTest, TheContainersForm)
     EXPECT_TRUE(namedPicture->Enabled());
     EXPECT_FALSE(genericPicture->Enabled()) << "only the container its picture names";
     EXPECT_EQ(slot0->GetTransform()->LocalEulerAngles().z, 0.0f) << "nothing is turned";
+}
+
+// The tutorial starts the idle hand from pointA to pointB and re-arms it after every hand, so
+// the hand repeats; a press stops the countdown. Without a hand controller it says so.
+TEST_F(CookingKitTest, TheTutorialRepeatsTheIdleHand)
+{
+    engine::SceneObject::Create("Lonely")->AddComponent<Tutorial>();
+    EXPECT_EQ(log->Count("no HintController in the scene"), 1);
+    auto* controllerObj = engine::SceneObject::Create("HintController");
+    auto* hand = controllerObj->AddComponent<CountingKit::HintDragController>();
+    auto* templ = engine::SceneObject::CreateWith<engine::RectTransform>("HandTemplate");
+    templ->AddComponent<CountingKit::HintDrag>();
+    templ->SetActive(false);
+    hand->hintBlueprints = templ;
+    hand->pointA = Rect("A", canvas, {-200, 0}, {10, 10});
+    hand->pointB = Rect("B", canvas, {200, 0}, {10, 10});
+    engine::Object::DestroyImmediate(engine::SceneObject::Find("Lonely"));
+    engine::SceneObject::Create("Tutorial")->AddComponent<Tutorial>();
+    EXPECT_TRUE(hand->timerIsRunning);
+    std::vector<int> shown;
+    for (int f = 0; f < 1300; ++f) {
+        const bool before = controllerObj->GetTransform()->ChildCount() > 0;
+        Step();
+        if (!before && controllerObj->GetTransform()->ChildCount() > 0) shown.push_back(f);
+    }
+    ASSERT_GE(shown.size(), 2u) << "the hand repeats";
+    EXPECT_NEAR(shown[0], 480, 3);
+    auto* item = Item(Rect("Plate0", canvas, {0, -300}, {150, 150}), "egg");
+    Step();
+    engine::InputSimulator::TouchDown(0, At(item));
+    Step();
+    EXPECT_FALSE(hand->timerIsRunning) << "a press stops the countdown";
+    Lift();
+}
+
+// The hint getter starts each hint at one of its points, drawn anew, and ends at its final
+// point; with one starting point every hint starts there; without points there is no hint.
+TEST_F(CookingKitTest, TheHintGetterDrawsItsStart)
+{
+    auto* getter = engine::SceneObject::Create("Getter")->AddComponent<HintGetter>();
+    engine::Vector2 start, end;
+    engine::SceneObject* on = canvas->GetSceneObject();
+    EXPECT_FALSE(getter->GetHintPositions(start, end, on));
+    EXPECT_EQ(log->Count("no starting point"), 1);
+    for (int k = 0; k < 3; ++k) getter->_hintStartTransList.emplace_back(Rect("Start" + std::to_string(k), canvas, {float(k) * 100, 0}, {10, 10}));
+    getter->_fialDestTrans = Rect("Dest", canvas, {0, 300}, {10, 10});
+    std::set<float> starts;
+    for (int k = 0; k < 60; ++k) {
+        ASSERT_TRUE(getter->GetHintPositions(start, end, on));
+        starts.insert(start.x);
+        EXPECT_EQ(end, At(getter->_fialDestTrans.Get()));
+        EXPECT_EQ(on, nullptr);
+    }
+    EXPECT_EQ(starts.size(), 3u);
+    getter->_hintStartTransList.resize(1);
+    for (int k = 0; k < 5; ++k) {
+        ASSERT_TRUE(getter->GetHintPositions(start, end, on));
+        EXPECT_EQ(start, At(getter->_hintStartTransList[0].Get()));
+    }
 }
 
 // The lemonade: the hint timer counts only while choices wait on the plates and no item is held;
