@@ -146,6 +146,7 @@ void DragAndDropItem::dragStopf()
 
 void DragAndDropItem::OnPointerDown(engine::PointerEventData&)
 {
+    if (form == KitForm::Snapped && _snapped) return;
     if (form == KitForm::Reference) ResetAndPauseHints();
     if (auto* hand = engine::SceneObject::FindObjectOfType<CountingKit::HintTimer>()) hand->timerIsRunning = false;
     drag.Raise();
@@ -166,13 +167,23 @@ void DragAndDropItem::OnPointerDown(engine::PointerEventData&)
     if (image) image->SetSprite(ingredient.SelectImg);
     targetSlot = DropSlot::OpenSlot();
     // The drag event has switched every item off already in the containers form.
-    if (image && form == KitForm::Reference) image->SetRaycastTarget(false);
+    if (image && form != KitForm::Containers) image->SetRaycastTarget(false);
     startPoint = GetTransform()->Position();
     if (auto* player = audioPlayer.Get()) player->PlayClip(sellect, 1);
 }
 
 void DragAndDropItem::OnDrag(engine::PointerEventData& eventData)
 {
+    if (form == KitForm::Snapped) {
+        if (_snapped) return;
+        GetTransform()->SetPosition({eventData.position.x, eventData.position.y, 0});
+        if (CheckIsInSlot(eventData)) {
+            _snapped = true;
+            if (auto* tutorial = engine::SceneObject::FindObjectOfType<Tutorial>()) tutorial->InitHint();
+            ActForCorrectPlacement();
+        }
+        return;
+    }
     if (form == KitForm::Containers) {
         // Sits on the slot inside the radius, on the finger outside it; no automatic release.
         auto* slot = targetSlot.Get();
@@ -218,6 +229,15 @@ void DragAndDropItem::OnPointerUp(engine::PointerEventData& eventData)
 
 void DragAndDropItem::Release(const engine::PointerEventData& eventData)
 {
+    if (form == KitForm::Snapped) {
+        if (_snapped) return;
+        if (auto* tutorial = engine::SceneObject::FindObjectOfType<Tutorial>()) tutorial->InitHint();
+        // The picture is not set back: a returning item keeps showing its held picture.
+        if (auto* player = audioPlayer.Get()) player->PlayClip(decline, 1);
+        if (CheckIsInSlot(eventData)) ActForCorrectPlacement();
+        else ActForIncorrectPlacement();
+        return;
+    }
     if (form == KitForm::Containers) {
         ReleaseIntoContainers(eventData);
         return;
@@ -275,6 +295,39 @@ void DragAndDropItem::ReleaseIntoContainers(const engine::PointerEventData& even
     sequence.SetEase(engine::Ease::InCubic);
 }
 
+bool DragAndDropItem::CheckIsInSlot(const engine::PointerEventData& eventData)
+{
+    if (!targetSlot) targetSlot = DropSlot::OpenSlot();
+    auto* slot = targetSlot.Get();
+    if (!slot) return false;
+    for (const auto& hovered : eventData.hovered)
+        if (hovered.Get() == slot->GetSceneObject()) return true;
+    return false;
+}
+
+void DragAndDropItem::ActForCorrectPlacement()
+{
+    _selectScaleTween.Kill();
+    auto* slot = targetSlot.Get();
+    if (!slot) return;
+    engine::Ref<DragAndDropItem> self(this);
+    engine::Ref<DropSlot> target(slot);
+    auto sequence = engine::Sequence::Create();
+    sequence.Append(engine::DOMove(GetTransform(), slot->GetTransform()->Position(), moveTime));
+    sequence.Join(engine::DOScale(GetTransform(), 0.0f, scaleTime).OnComplete([self, target] {
+        if (self && target) target->Drop(self->ingredient.InFoodImg);
+    }));
+    sequence.SetEase(engine::Ease::InCubic);
+}
+
+void DragAndDropItem::ActForIncorrectPlacement()
+{
+    engine::Ref<DragAndDropItem> self(this);
+    engine::DOMove(GetTransform(), startPoint, returnTime).OnComplete([self] {
+        if (self) self->incorrectlyPlacement();
+    });
+}
+
 void DragAndDropItem::incorrectlyPlacement()
 {
     if (form == KitForm::Containers) {
@@ -315,7 +368,7 @@ void DropSlot::OnEnable()
 void DropSlot::Drop(const std::shared_ptr<engine::Sprite>& sprite)
 {
     const bool containers = form == KitForm::Containers;
-    if (!containers) ResetAndPauseHints();
+    if (form == KitForm::Reference) ResetAndPauseHints();
     auto sequence = engine::Sequence::Create();
     auto* own = GetSceneObject()->GetComponent<engine::Image>();
     auto* holder = containers ? GetSuitableTransformContainer(sprite) : GetTransform();

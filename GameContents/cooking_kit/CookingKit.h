@@ -15,9 +15,10 @@
 
 namespace GameContents::CookingKit {
 
-// The copies of the kit the modules carry: the reference, and the one whose item shrinks its
-// plate away and whose slot shows the ingredient in a container chosen by its picture.
-enum class KitForm { Reference, Containers };
+// The copies of the kit the modules carry: the reference; the one whose item shrinks its plate
+// away and whose slot shows the ingredient in a container chosen by its picture; and the one
+// whose item snaps into the slot as soon as the finger brings it over it.
+enum class KitForm { Reference, Containers, Snapped };
 
 // The pictures of one ingredient: on the plate, held, and in the food.
 struct Ingredient {
@@ -90,7 +91,9 @@ public:
     float dragStopTimer = 0;
     bool drop = false;
     KitForm form = KitForm::Reference;
-    // The containers form's select animation.
+    // The snapped form: set once the item has gone to the slot (or been let go).
+    bool _snapped = false;
+    // The containers and snapped forms' select animation.
     engine::TweenHandle _selectScaleTween;
 
     // Shared by every item of the scene.
@@ -124,6 +127,9 @@ protected:
 private:
     void Release(const engine::PointerEventData& eventData);
     void ReleaseIntoContainers(const engine::PointerEventData& eventData);
+    bool CheckIsInSlot(const engine::PointerEventData& eventData);
+    void ActForCorrectPlacement();
+    void ActForIncorrectPlacement();
     void Unsubscribe();
     bool _subscribed = false;
 };

@@ -134,8 +134,8 @@ void FoodManager::Play(const engine::AudioClipPtr& clip, float volume)
 void FoodManager::PlayTask()
 {
     // The containers form's pizza answers no repeat press while its voice plays.
-    if (kitForm == KitForm::Containers && form == FoodForm::Pizza)
-        GameEventManager::OnButtonRepetitionClick().Remove(this, &FoodManager::PlayTask);
+    const bool guarded = kitForm != KitForm::Reference && form == FoodForm::Pizza;
+    if (guarded) GameEventManager::OnButtonRepetitionClick().Remove(this, &FoodManager::PlayTask);
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     Play(intro, 1);
@@ -152,8 +152,10 @@ void FoodManager::TaskPlayHandler()
 {
     if (kitForm == KitForm::Reference)
         engine::Log::Info(form == FoodForm::Burger ? "burger manager task play handler" : "pizza manager task play handler");
-    if (kitForm == KitForm::Containers && form == FoodForm::Pizza && _subscribed)
+    if (kitForm != KitForm::Reference && form == FoodForm::Pizza && _subscribed) {
+        GameEventManager::OnButtonRepetitionClick().Remove(this, &FoodManager::PlayTask);
         GameEventManager::OnButtonRepetitionClick().Add(this, &FoodManager::PlayTask);
+    }
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
 }
@@ -228,7 +230,7 @@ void FoodManager::hideIngredients(std::function<void()> onEnd)
     for (auto& plate : plates) {
         auto* tr = plate.Get();
         // The containers form's pizza shrinks an empty plate too.
-        const bool everyPlate = kitForm == KitForm::Containers && form == FoodForm::Pizza;
+        const bool everyPlate = kitForm != KitForm::Reference && form == FoodForm::Pizza;
         if (!tr || (tr->ChildCount() == 0 && !everyPlate)) continue;
         engine::Ref<engine::SceneObject> obj(tr->GetSceneObject());
         sequence.Append(engine::DOScale(tr, 0.0f, moveTime).OnComplete([self, obj] {
@@ -274,6 +276,9 @@ void FoodManager::generateIngredients()
                                  std::to_string(i));
             continue;
         }
+        if (kitForm == KitForm::Snapped && form == FoodForm::Pizza)
+            if (auto* plateImage = plate->GetSceneObject()->GetComponent<engine::Image>())
+                plateImage->SetColor(statesIndex == 4 ? engine::Color(0, 0, 0, 0) : engine::Color::White());
         auto* item = engine::Instantiate(templ, plate);
         if (!item) continue;
         item->GetSceneObject()->SetActive(true);
@@ -289,7 +294,7 @@ void FoodManager::generateIngredients()
 
 void FoodManager::NextFood()
 {
-    if (kitForm == KitForm::Containers) HoldTheHand();
+    if (kitForm == KitForm::Containers || (kitForm == KitForm::Snapped && form == FoodForm::Pizza)) HoldTheHand();
     hideIngredients({});
     auto sequence = engine::Sequence::Create();
     auto* food = localFood.Get();

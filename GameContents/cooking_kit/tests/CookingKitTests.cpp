@@ -333,6 +333,37 @@ TEST_F(CookingKitTest, TheBurgerManagerBuildsFoodAfterFood)
     EXPECT_EQ(hub->Count("showMegafone"), 3) << "a destroyed manager no longer listens";
 }
 
+// The snapped form: the item follows the finger and goes into the slot as soon as it is over it;
+// the lifted finger then does nothing, and later presses are ignored; a release beside the slot
+// sends it back still showing its held picture.
+TEST_F(CookingKitTest, TheSnappedForm)
+{
+    auto* food = Food(canvas, 2);
+    auto* slot0 = food->Find("Slots")->GetChild(0)->GetSceneObject()->GetComponent<DropSlot>();
+    slot0->form = KitForm::Snapped;
+    auto* plate = Rect("Plate0", canvas, {-300, -300}, {150, 150});
+    auto* item = Item(plate, "onion");
+    item->form = KitForm::Snapped;
+    item->decline = Clip("snapDecline", 0.1f);
+    Step();
+    Carry(At(item), At(slot0) + engine::Vector2{250, 0}, 4);
+    const engine::Vector2 finger = At(slot0) + engine::Vector2{250, 0};
+    EXPECT_EQ(At(item), finger) << "on the finger";
+    Lift();
+    EXPECT_EQ(log->Count("snapDecline"), 1);
+    Step(30);
+    EXPECT_EQ(item->GetTransform()->Parent(), plate);
+    EXPECT_EQ(item->image->GetSprite()->Name(), "onion-held") << "the picture is not set back";
+    Carry(At(item), At(slot0) + engine::Vector2{0, 50}, 4);
+    EXPECT_TRUE(item->_snapped);
+    Lift();
+    EXPECT_EQ(log->Count("snapDecline"), 1) << "the lifted finger does nothing after the snap";
+    Step(60);
+    auto* layer = slot0->GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<engine::Image>();
+    EXPECT_TRUE(layer->Enabled());
+    EXPECT_EQ(layer->GetSprite()->Name(), "onion-food");
+}
+
 // The containers form: no automatic release, the item sits on the slot in the radius and on the
 // finger outside it; an accepted drop shrinks the plate too and shows the ingredient in the
 // container its picture names, else in the generic one; a release beside the slot puts the
