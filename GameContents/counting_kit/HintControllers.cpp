@@ -32,6 +32,15 @@ void HintTimer::Update()
     if (auto* hand = InstantiateHand()) StartGesture(*hand);
 }
 
+void HintDragController::StartHint(std::function<void()> eventHint)
+{
+    if (!pointA || !pointB) {
+        engine::Log::Warning("[HintController] no pointA or pointB: the hint is not armed");
+        return;
+    }
+    StartHint(pointA->Position(), pointB->Position(), std::move(eventHint));
+}
+
 void HintTimer::StartHintTap(engine::Transform* target, std::function<void()> callback)
 {
     Arm(target ? target->Position() : engine::Vector3(0, 0, 0), std::move(callback));

@@ -90,12 +90,25 @@ protected:
 class HintDragController : public HintTimer {
 public:
     engine::Vector3 to;
+    // The cooking games' form: the hand goes from `pointA` to `pointB`, both set in the scene.
+    engine::Ref<engine::Transform> pointA;
+    engine::Ref<engine::Transform> pointB;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        HintTimer::Fields(v);
+        v("pointA", pointA)("pointB", pointB);
+    }
 
     void StartHint(engine::Vector3 start, engine::Vector3 end, std::function<void()> callback)
     {
         to = end;
         Arm(start, std::move(callback));
     }
+    // Armed with the points' positions as they are now: a point that moves later does not move
+    // the hand. Without both points it says so and is not armed.
+    void StartHint(std::function<void()> eventHint);
 
 protected:
     void StartGesture(engine::SceneObject& hand) override;

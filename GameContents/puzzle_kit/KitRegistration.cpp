@@ -49,16 +49,21 @@ void RegisterKit(engine::Registry::Module& module, PuzzleKitForm form, float k)
     }
 }
 
-void RegisterSoundsAndSafeArea(engine::Registry::Module& module, PuzzleKitForm form)
+void RegisterPlainSafeAreaHelper(engine::Registry::Module& module)
 {
-    CountingKit::RegisterInForm<AudioPlayer>(module, "AudioPlayer", form);
-    CountingKit::RegisterInForm<RepetitionVoice>(module, "RepetitionVoice", form);
     module.RegisterComponent<SafeAreaCanvasHelper>(
         "SafeAreaCanvasHelper", std::function<SafeAreaCanvasHelper*(engine::SceneObject&)>([](engine::SceneObject& obj) {
             auto* helper = obj.AddComponent<SafeAreaCanvasHelper>();
             helper->anchorChildren = false;
             return helper;
         }));
+}
+
+void RegisterSoundsAndSafeArea(engine::Registry::Module& module, PuzzleKitForm form)
+{
+    CountingKit::RegisterInForm<AudioPlayer>(module, "AudioPlayer", form);
+    CountingKit::RegisterInForm<RepetitionVoice>(module, "RepetitionVoice", form);
+    RegisterPlainSafeAreaHelper(module);
 }
 
 } // namespace GameContents::PuzzleKit

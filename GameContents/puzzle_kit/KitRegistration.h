@@ -14,6 +14,9 @@ void RegisterKit(engine::Registry::Module& module, PuzzleKitForm form, float k =
 // The safe-area helper alone, with its children's anchor `k`: the shelf games carry only it.
 void RegisterSafeAreaHelper(engine::Registry::Module& module, float k);
 
+// The safe-area helper alone in its plain form: the element's own anchor follows the safe area,
+// its children stay (the cooking games' panels).
+void RegisterPlainSafeAreaHelper(engine::Registry::Module& module);
 // The sound player, the task voice and the safe-area helper alone (without its children's step),
 // as other kits carry them.
 void RegisterSoundsAndSafeArea(engine::Registry::Module& module, PuzzleKitForm form);

@@ -89,6 +89,33 @@ TEST_F(HintTest, CallbackReArms)
     EXPECT_NEAR(shown[1] - shown[0], 481 + Frames(0.2f), 3);
 }
 
+// The cooking form takes its two points from the scene when it is armed: a point that moves
+// afterwards does not move the hand; without its points it is not armed.
+TEST_F(HintTest, TheCookingFormReadsItsPointsWhenArmed)
+{
+    auto* timer = MakeTimer<HintDragController, HintDrag>();
+    auto* a = engine::SceneObject::Create("PointA")->GetTransform();
+    auto* b = engine::SceneObject::Create("PointB")->GetTransform();
+    a->SetPosition({30, 40, 0});
+    b->SetPosition({300, 400, 0});
+    timer->StartHint([] {});
+    EXPECT_FALSE(timer->timerIsRunning);
+    EXPECT_EQ(log->Count("no pointA or pointB"), 1);
+    timer->pointA = a;
+    timer->pointB = b;
+    int calls = 0;
+    timer->StartHint([&] { ++calls; });
+    EXPECT_TRUE(timer->timerIsRunning);
+    a->SetPosition({900, 900, 0});
+    ASSERT_TRUE(StepUntil([&] { return Hands(timer) == 1; }, 600));
+    const engine::Vector3 at = timer->GetTransform()->GetChild(0)->Position();
+    // Setting off from where pointA stood when armed (its glide to pointB has begun).
+    EXPECT_LT((at - engine::Vector3(30, 40, 0)).Magnitude(), 40.0f);
+    EXPECT_GT((at - engine::Vector3(900, 900, 0)).Magnitude(), 800.0f);
+    EXPECT_EQ(timer->to, engine::Vector3(300, 400, 0));
+    ASSERT_TRUE(StepUntil([&] { return calls == 1; }, 300));
+}
+
 // Arming again, or after a stop, counts down from 8 s; only one hand shows.
 TEST_F(HintTest, RestartCountsFromEight)
 {

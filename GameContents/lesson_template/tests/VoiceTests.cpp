@@ -57,6 +57,23 @@ TEST_F(VoiceTest, OneVoiceShowsTheMegaphoneAndBringsTheRepeatButtonBack)
     EXPECT_TRUE(voice->RepetitionIconIsShown());
 }
 
+// The cooking reference's copy writes what the megaphone does around a voice; the others stay
+// silent.
+TEST_F(VoiceTest, TheLoggingCopyWritesTheMegaphoneLines)
+{
+    for (bool logs : {false, true}) {
+        SCOPED_TRACE(logs);
+        log->Clear();
+        voice->_logsVoiceLines = logs;
+        voice->PlayInterruptableSound(Clip("task", 0.1f), true, false, false, {});
+        Step(10);
+        const std::vector<std::string> expected{"msh_: False", "msh: False", "show m", "ON hide megaphone handler"};
+        for (const auto& line : expected) EXPECT_EQ(log->Count(line), logs ? 1 : 0) << line;
+        // "hide m" itself, and the handler's line that holds it.
+        EXPECT_EQ(log->Count("hide m"), logs ? 2 : 0);
+    }
+}
+
 TEST_F(VoiceTest, ChainedVoicesKeepTheMegaphoneUpBetweenThem)
 {
     int ended = 0;

@@ -1,5 +1,7 @@
 #include "GameContents/lesson_template/voice/VoiceOver.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Application.h"
@@ -54,11 +56,18 @@ void VoiceOver::PlayInterruptableSound(const engine::AudioClipPtr& clip, bool sh
     }
     _dontHideMegaphoneOnce = dontHideMegaphoneOnce;
     _interruptableFinishCallback = std::move(finishCallback);
+    auto shown = [this] { return std::string(_megaphoneIsShown ? "True" : "False"); };
+    if (_logsVoiceLines) engine::Log::Info("msh_: " + shown());
     Interrupt();
+    if (_logsVoiceLines) engine::Log::Info("msh: " + shown());
 
     if (showMegaphone) {
-        if (!_megaphoneIsShown) GameEventManager::TriggerShowIconMegafone();
+        if (!_megaphoneIsShown) {
+            if (_logsVoiceLines) engine::Log::Info("show m");
+            GameEventManager::TriggerShowIconMegafone();
+        }
     } else if (_megaphoneIsShown) {
+        if (_logsVoiceLines) engine::Log::Info("hide m");
         GameEventManager::TriggerHideIconMegafone();
     }
     if (showRepetitionIcon) {
@@ -78,6 +87,7 @@ engine::Routine VoiceOver::WaitForSoundFinishCrtn()
     auto audio = engine::SoundManager::GetAudio(_interruptableSoundId);
     while (audio && audio->IsPlaying()) co_await engine::NextFrame{};
     if (_megaphoneIsShown && !_dontHideMegaphoneOnce) {
+        if (_logsVoiceLines) engine::Log::Info("hide m");
         GameEventManager::TriggerHideIconMegafone();
         _megaphoneIsShown = false;
     }
@@ -132,6 +142,7 @@ void VoiceOver::OnShowMegafoneHandler()
 
 void VoiceOver::OnHideMegaphoneHandler()
 {
+    if (_logsVoiceLines) engine::Log::Info("ON hide megaphone handler");
     _megaphoneIsShown = false;
     auto* registered = Inst();
     if (registered && registered->ShowHintButtonAfterMegaphone) GameEventManager::TriggerShowButtonRepetition();

@@ -30,6 +30,8 @@ public:
     bool _hardInterruptKeepsHintButton = false;
     bool _handlesRepetitionClick = true;
     bool _interruptStopsOnlyCotask = false;
+    // The cooking reference's copy logs what the megaphone does around each voice.
+    bool _logsVoiceLines = false;
 
     template <class V>
     void Fields(V& v)
@@ -38,7 +40,8 @@ public:
             "_inTest", _inTest)("_testRepetitionButton", _testRepetitionButton)(
             "_testMegaphoneButton", _testMegaphoneButton)("_showHintButtonOnWake", _showHintButtonOnWake)(
             "_hardInterruptKeepsHintButton", _hardInterruptKeepsHintButton)(
-            "_handlesRepetitionClick", _handlesRepetitionClick)("_interruptStopsOnlyCotask", _interruptStopsOnlyCotask);
+            "_handlesRepetitionClick", _handlesRepetitionClick)("_interruptStopsOnlyCotask", _interruptStopsOnlyCotask)(
+            "_logsVoiceLines", _logsVoiceLines);
     }
 
     void PlayInterruptableSound(const engine::AudioClipPtr& clip, bool showMegaphone, bool showRepetitionIcon,

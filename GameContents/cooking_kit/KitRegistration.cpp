@@ -1,0 +1,54 @@
+#include "GameContents/cooking_kit/KitRegistration.h"
+
+#include "GameContents/cooking_kit/FoodManager.h"
+#include "GameContents/cooking_kit/HintGetter.h"
+#include "GameContents/counting_kit/HintControllers.h"
+#include "GameContents/counting_kit/HintHand.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/SceneObject.h"
+
+#include <functional>
+
+namespace GameContents::CookingKit {
+
+namespace {
+void RegisterManager(engine::Registry::Module& module, const std::string& name, FoodForm form, KitForm kit)
+{
+    module.RegisterComponent<FoodManager>(name, std::function<FoodManager*(engine::SceneObject&)>([form, kit](engine::SceneObject& obj) {
+                                              auto* manager = obj.AddComponent<FoodManager>();
+                                              manager->form = form;
+                                              manager->kitForm = kit;
+                                              return manager;
+                                          }));
+}
+
+template <class T>
+void RegisterInForm(engine::Registry::Module& module, const std::string& name, KitForm kit)
+{
+    module.RegisterComponent<T>(name, std::function<T*(engine::SceneObject&)>([kit](engine::SceneObject& obj) {
+                                    auto* component = obj.AddComponent<T>();
+                                    component->form = kit;
+                                    return component;
+                                }));
+}
+} // namespace
+
+void RegisterKit(engine::Registry::Module& module, KitForm form)
+{
+    module.RegisterComponent<AudioPlayer>("AudioPlayer");
+    RegisterInForm<DragAndDropItem>(module, "DragAndDropItem", form);
+    RegisterInForm<DropSlot>(module, "DropSlot", form);
+    module.RegisterComponent<Tutorial>("Tutorial");
+    // The idle hand in its cooking form: from pointA to pointB.
+    module.RegisterComponent<CountingKit::HintDragController>("HintController");
+    module.RegisterComponent<CountingKit::HintDrag>("Hint");
+    RegisterManager(module, "BurgerManager", FoodForm::Burger, form);
+    RegisterManager(module, "PizzaManager", FoodForm::Pizza, form);
+    if (form == KitForm::Reference) {
+        RegisterManager(module, "LemonadeManager", FoodForm::Lemonade, form);
+        module.RegisterComponent<HintGetter>("HintGetter");
+    }
+}
+
+} // namespace GameContents::CookingKit

@@ -1,0 +1,124 @@
+// The cooking samples, endless games played by their fixtures down the menu road and left with
+// the shell's back button: two burgers and two glasses of lemonade, each shot with layers in the
+// food and the next step's ingredients on the plates.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/cooking_kit/CookingKit.h"
+#include "GameContents/cooking_kit/FoodManager.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Image.h"
+
+namespace Velmora::Cli::test {
+namespace {
+
+namespace fs = std::filesystem;
+using GameContents::CookingKit::DropSlot;
+using GameContents::CookingKit::FoodManager;
+
+class CookingSampleTest : public SampleFixtureTest {
+protected:
+    void SetUp() override
+    {
+        SampleFixtureTest::SetUp();
+        GameEventManager::OnButtonBackClick().Add(&CountBack);
+        DropSlot::NextFood.Add(&CountFood);
+        Backs() = 0;
+        Foods() = 0;
+    }
+    void TearDown() override
+    {
+        DropSlot::NextFood.Remove(&CountFood);
+        GameEventManager::OnButtonBackClick().Remove(&CountBack);
+        SampleFixtureTest::TearDown();
+    }
+    static int& Backs()
+    {
+        static int n = 0;
+        return n;
+    }
+    static int& Foods()
+    {
+        static int n = 0;
+        return n;
+    }
+    static void CountBack() { ++Backs(); }
+    static void CountFood() { ++Foods(); }
+};
+
+struct FoodCase {
+    std::string id;
+    int shotStep;          // the step offered in the shot
+    std::string firstLayer; // a picture of the first layer
+    std::string lastLayer;  // one of the layer filled just before it
+    std::string handlerLine;
+};
+
+class CookingFoodsTest : public CookingSampleTest, public ::testing::WithParamInterface<FoodCase> {};
+
+// Two foods built from the plates in turn, a shot of the layers with the next step offered, the
+// back button, and never a finish.
+TEST_P(CookingFoodsTest, TwoFoodsAreBuiltAndTheGameIsLeftByBack)
+{
+    const auto& c = GetParam();
+    const std::string id = c.id;
+    const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
+    bool shot = false;
+    const auto status = RunDownTheMenuRoad(id, folder, 9000, [&] {
+        auto* manager = engine::SceneObject::FindObjectOfType<FoodManager>();
+        auto* piece = engine::SceneObject::Find(c.lastLayer);
+        auto* plate = engine::SceneObject::Find("Plate2");
+        if (shot || !manager || manager->statesIndex != c.shotStep || !piece || !plate || plate->GetTransform()->LocalScale().x < 1 ||
+            plate->GetTransform()->ChildCount() == 0)
+            return;
+        auto* layer = piece->GetComponent<engine::Image>();
+        if (!layer || !layer->Enabled() || piece->GetTransform()->LocalScale().x < 1) return;
+        // The third step's ingredients stand on every plate, grown to their size.
+        for (size_t i = 0; i < manager->plates.size(); ++i) {
+            auto* tr = manager->plates[i].Get();
+            if (!tr || tr->ChildCount() == 0 || tr->LocalScale().x < 1) return;
+            auto* item = tr->GetChild(0)->GetSceneObject()->GetComponent<GameContents::CookingKit::DragAndDropItem>();
+            if (!item || item->GetTransform()->LocalScale().x < 1 ||
+                item->ingredient.DefaultImg != manager->states[size_t(c.shotStep)].ingredients[i].DefaultImg)
+                return;
+        }
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-layers.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, piece)) << "the last layer filled in the food";
+        EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find(c.firstLayer))) << "the first layer";
+        for (int i = 0; i < 3; ++i) {
+            auto* p = engine::SceneObject::Find("Plate" + std::to_string(i));
+            EXPECT_TRUE(engine::testing::Shows(screen, p)) << "plate " << i << " with its ingredient";
+            auto pr = engine::testing::ScreenRectOf(p);
+            auto br = engine::testing::ScreenRectOf(piece);
+            ASSERT_TRUE(pr && br);
+            EXPECT_LT(pr->y + pr->height, br->y) << "the plates below the burger";
+        }
+    });
+    EXPECT_EQ(status, 0) << (launcher ? launcher->Player()->Failure() : "");
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(Foods(), 2) << "two foods were completed";
+    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+    EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    EXPECT_TRUE(FinishFrames().empty()) << "the cooking games never finish";
+    EXPECT_EQ(Backs(), 1);
+    if (!c.handlerLine.empty()) EXPECT_GE(log->Count(c.handlerLine), 2) << "the task voice with each food";
+    launcher.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, CookingFoodsTest,
+                         ::testing::Values(FoodCase{"cooking_burger", 2, "Piece0", "Piece1", "burger manager task play handler"},
+                                           FoodCase{"cooking_lemonade", 1, "Piece0", "Piece0", "msh_: "},
+                                           FoodCase{"cooking_pizza", 2, "Cheese0", "Piece1_0", ""}),
+                         [](const auto& info) { return info.param.id.substr(info.param.id.find('_') + 1); });
+
+} // namespace
+} // namespace Velmora::Cli::test
