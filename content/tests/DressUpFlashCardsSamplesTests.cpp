@@ -1,0 +1,80 @@
+// The dress-up missions' samples, each played by its own fixture to one finish: by itself,
+// with a shot mid-play whose objects are checked on it, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/dress_up_base/Mission.h"
+#include "GameContents/dress_up_base/Wearing.h"
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/testing/ScreenChecks.h"
+
+#include <algorithm>
+
+namespace Velmora::Cli::test {
+namespace {
+
+using GameContents::DressUpBase::OnAnimationItem;
+using GameContents::DressUpBase::SorvikEndMission;
+
+class DressUpFlashCardsSampleTest : public SampleFixtureTest {};
+
+float SlotAlpha(const std::string& slot)
+{
+    auto* wear = engine::SceneObject::FindObjectOfType<OnAnimationItem>();
+    auto* graphic = wear ? wear->_skeletonAnimation.Get() : nullptr;
+    auto* s = graphic && graphic->GetSkeleton() ? graphic->GetSkeleton()->FindSlot(slot) : nullptr;
+    return s ? s->Alpha() : -1.0f;
+}
+
+// The person stands on the left wearing the hat and the shirt when the last turn's pieces stand
+// on the shelf at the right; every piece put on, the person wears all three.
+TEST_F(DressUpFlashCardsSampleTest, TheMissionFixtureDressesThePersonToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        auto* person = engine::SceneObject::Find("Person");
+        ASSERT_TRUE(person);
+        const auto personRect = engine::testing::ScreenRectOf(person, false);
+        ASSERT_TRUE(personRect);
+        EXPECT_TRUE(engine::testing::Shows(frame, *personRect, "Person"));
+        EXPECT_LT(personRect->x + personRect->width, engine::Screen::Width() / 2) << "the person stands on the left";
+        EXPECT_FLOAT_EQ(SlotAlpha("wear_hat_1"), 1.0f) << "the hat is worn";
+        EXPECT_FLOAT_EQ(SlotAlpha("wear_shirt_1"), 1.0f) << "the shirt is worn";
+        EXPECT_FLOAT_EQ(SlotAlpha("wear_boots_1"), 0.0f) << "the boots are still on the shelf";
+        for (const char* name : {"Item_boots", "Item_socks"}) {
+            auto* item = engine::SceneObject::Find(name);
+            ASSERT_TRUE(item) << name;
+            const auto rect = engine::testing::ScreenRectOf(item);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            EXPECT_GT(rect->x, personRect->x + personRect->width) << name << " stands on the shelf, right of the person";
+            EXPECT_GT(rect->x, engine::Screen::Width() / 2) << name;
+        }
+        auto* shelf = engine::SceneObject::Find("Shelf");
+        ASSERT_TRUE(shelf);
+        const auto shelfRect = engine::testing::ScreenRectOf(shelf, false);
+        ASSERT_TRUE(shelfRect);
+        EXPECT_EQ(shelfRect->x + shelfRect->width, engine::Screen::Width()) << "the shelf reaches the screen's right edge";
+    };
+    int score = 0;
+    float boots = 0;
+    const MidPlayShot shot{"dress_up_bf5a9315.png", "Item_socks", check};
+    PlayFixture("dress_up_bf5a9315", false, &shot, 3000, [&] {
+        if (auto* mission = SorvikEndMission::Inst()) score = std::max(score, mission->Score);
+        boots = std::max(boots, SlotAlpha("wear_boots_1"));
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(score, 3) << "three pieces put on";
+    EXPECT_FLOAT_EQ(boots, 1.0f) << "the boots are worn at the end";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheMissionFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_bf5a9315", 12000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
