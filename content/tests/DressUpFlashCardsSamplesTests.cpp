@@ -4,11 +4,13 @@
 
 #include "GameContents/dress_up_base/Mission.h"
 #include "GameContents/dress_up_base/Wearing.h"
+#include "GameContents/QuillonCompany_flash_cards_80d66d54/CardGame.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/testing/ScreenChecks.h"
 
 #include <algorithm>
@@ -18,6 +20,7 @@ namespace {
 
 using GameContents::DressUpBase::OnAnimationItem;
 using GameContents::DressUpBase::SorvikEndMission;
+using PairsGame = GameContents::QuillonCompany_flash_cards_80d66d54::CardGame;
 
 class DressUpFlashCardsSampleTest : public SampleFixtureTest {};
 
@@ -75,6 +78,61 @@ TEST_F(DressUpFlashCardsSampleTest, TheMissionFixtureDressesThePersonToOneFinish
 }
 
 TEST_F(DressUpFlashCardsSampleTest, TheMissionFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_bf5a9315", 12000); }
+
+// Once dealt, the six cards stand in three columns and two rows in the middle of the screen,
+// apart, each drawn; every pair is found by the end.
+TEST_F(DressUpFlashCardsSampleTest, ThePairsFixtureDealsTheGridAndFindsEveryPairToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::vector<engine::RectInt> rects;
+        for (const char* pic : {"octopus", "star", "turtle"})
+            for (const char* suffix : {"", "(Clone)"}) {
+                const std::string name = std::string("Card_") + pic + suffix;
+                auto* card = engine::SceneObject::Find(name);
+                ASSERT_TRUE(card) << name;
+                const auto rect = engine::testing::ScreenRectOf(card);
+                ASSERT_TRUE(rect) << name;
+                EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+                for (const auto& other : rects) EXPECT_FALSE(engine::testing::Overlap(other, *rect)) << name;
+                rects.push_back(*rect);
+            }
+        std::vector<int> xs, ys;
+        for (const auto& r : rects) {
+            xs.push_back(r.x);
+            ys.push_back(r.y);
+        }
+        std::sort(xs.begin(), xs.end());
+        std::sort(ys.begin(), ys.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+        EXPECT_EQ(xs.size(), 3u) << "three columns";
+        EXPECT_EQ(ys.size(), 2u) << "two rows";
+        EXPECT_LT(xs.front(), engine::Screen::Width() / 2);
+        EXPECT_GT(xs.back(), engine::Screen::Width() / 2);
+    };
+    int found = 0;
+    // Shot when the picks open: the deal has landed and every card has turned face down.
+    PlayFixture("flash_cards_80d66d54", false, nullptr, 3000, [&] {
+        auto* game = PairsGame::Inst();
+        if (!game) return;
+        found = std::max(found, game->_currentMatchCount);
+        auto* flips = GameContents::LessonTemplate::FlipTwoController::Inst();
+        if (checked || !flips || !flips->ListenToFlips()) return;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "flash_cards_80d66d54.png"));
+        check();
+        for (auto& card : game->CardsList) EXPECT_FALSE(card->Flipper()->IsOnFront()) << "dealt, shown and turned down";
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(found, 3) << "three pairs found";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DressUpFlashCardsSampleTest, ThePairsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_80d66d54", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
