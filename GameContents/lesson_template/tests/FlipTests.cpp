@@ -6,6 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace GameContents::LessonTemplate::test {
 namespace {
 
@@ -19,6 +21,7 @@ public:
     void StartedFlipOnBack() override { calls->push_back("startedBack"); }
     void BeenFlippedOnFront() override { calls->push_back("beenFront"); }
     void BeenFlippedOnBack() override { calls->push_back("beenBack"); }
+    void FlipTapped() override { calls->push_back("tapped"); }
     IFlipper* Flipper() const override { return flipper; }
     void SetFlipper(IFlipper* f) override { flipper = f; }
 };
@@ -189,6 +192,89 @@ TEST_F(FlipTest, TwoCardsOnTheirFrontsAreComparedOnce)
     EXPECT_EQ(controller->HeldCount(), 0u);
     controller->SetIntaractableAllFlippables(false);
     EXPECT_FALSE(static_cast<CardFlipper*>(c->Flipper())->Interactable());
+}
+
+
+// The pairs games' sound rule: the vertical card sounds at both flips and announces its turn to
+// the back once; the horizontal one sounds only on its way to the front.
+TEST_F(FlipTest, UnderThePairsRuleTheVerticalCardSoundsBothWaysAndTheHorizontalOnlyToTheFront)
+{
+    auto oneShots = [] {
+        int n = 0;
+        for (auto* s : engine::SceneObject::FindObjectsOfType<engine::AudioSource>())
+            if (s->GetSceneObject()->Name() == "One shot audio") ++n;
+        return n;
+    };
+    struct Case {
+        bool vertical;
+        bool front;
+        int sounds;
+    };
+    for (const Case& c : {Case{true, false, 1}, Case{true, true, 1}, Case{false, false, 0}, Case{false, true, 1}}) {
+        SCOPED_TRACE(std::string(c.vertical ? "vertical" : "horizontal") + (c.front ? " to the front" : " to the back"));
+        CardFlipper* card = c.vertical ? static_cast<CardFlipper*>(Card<CardFlipperV>("V")) : Card<CardFlipperH>("H");
+        card->_pairsSoundRule = true;
+        card->_tellsCardOnFlipStart = true;
+        if (c.front) card->FlipOnBackInstant();
+        Step();
+        const int before = oneShots();
+        calls.clear();
+        if (c.front) card->FlipOnFront({});
+        else card->FlipOnBack({});
+        EXPECT_EQ(oneShots() - before, c.sounds);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), c.front ? "startedFront" : "startedBack"), 1);
+        Step(40);
+    }
+}
+
+TEST_F(FlipTest, AnAcceptedPressTellsTheCardBeforeItTurns)
+{
+    auto* card = Card<CardFlipperH>("Card");
+    Step();
+    card->FlipButton();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0], "tapped");
+    calls.clear();
+    card->FlipButton(); // still turning: refused
+    EXPECT_TRUE(calls.empty());
+}
+
+// The pairs games' controller: a card is registered as it starts turning up, the board locks at
+// two, and the comparison runs when either of the two has finished turning up.
+TEST_F(FlipTest, RegisteringAtTheFlipsStartLocksAtTwoAndComparesAtTheFirstFaceUp)
+{
+    auto* controller = Make<FlipTwoController>("FlipTwoController");
+    controller->_registerAtFlipStart = true;
+    auto* judge = Make<PairJudge>("GameMain");
+    auto* fa = Card<CardFlipperH>("A");
+    auto* fb = Card<CardFlipperH>("B");
+    auto* fc = Card<CardFlipperH>("C");
+    auto* a = fa->GetSceneObject()->GetComponent<TestCard>();
+    auto* b = fb->GetSceneObject()->GetComponent<TestCard>();
+    auto* c = fc->GetSceneObject()->GetComponent<TestCard>();
+    controller->SetMe({a, b, c}, judge);
+    for (auto* f : {fa, fb, fc}) f->FlipOnBackInstant();
+    controller->StartFlipFront(a);
+    EXPECT_EQ(controller->HeldCount(), 0u) << "not listening yet";
+    controller->SetListenToFlips(true);
+    controller->StartFlipFront(a);
+    controller->StartFlipBack(a);
+    EXPECT_EQ(controller->HeldCount(), 0u) << "let go when it starts turning down";
+    controller->StartFlipFront(a);
+    EXPECT_TRUE(fc->Interactable());
+    controller->StartFlipFront(b);
+    EXPECT_EQ(controller->HeldCount(), 2u);
+    EXPECT_FALSE(fc->Interactable()) << "locked at two";
+    controller->StartFlipFront(c);
+    EXPECT_EQ(controller->HeldCount(), 2u) << "a third is not registered";
+    controller->Flipped(b); // b is still face down: nothing yet
+    EXPECT_TRUE(judge->compared.empty());
+    fb->FlipOnFrontInstant();
+    controller->Flipped(b);
+    ASSERT_EQ(judge->compared.size(), 1u);
+    EXPECT_EQ(judge->compared[0].first, a) << "in the order they started";
+    EXPECT_EQ(judge->compared[0].second, b);
+    EXPECT_EQ(controller->HeldCount(), 0u);
 }
 
 } // namespace
