@@ -4,6 +4,7 @@
 
 #include "GameContents/dress_up_base/Mission.h"
 #include "GameContents/dress_up_base/Wearing.h"
+#include "GameContents/QuillonCompany_flash_cards_416afefb/MemoryGame.h"
 #include "GameContents/QuillonCompany_flash_cards_80d66d54/CardGame.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -21,6 +22,35 @@ namespace {
 using GameContents::DressUpBase::OnAnimationItem;
 using GameContents::DressUpBase::SorvikEndMission;
 using PairsGame = GameContents::QuillonCompany_flash_cards_80d66d54::CardGame;
+using MemoryGame = GameContents::QuillonCompany_flash_cards_416afefb::CardGame;
+
+// Six cards in three columns and two rows, apart, each drawn, the columns either side of the middle.
+void ExpectAGridOfSix(const std::vector<engine::SceneObject*>& cards)
+{
+    const auto& frame = *engine::RenderTexture::ScreenBuffer();
+    ASSERT_EQ(cards.size(), 6u);
+    std::vector<engine::RectInt> rects;
+    for (auto* card : cards) {
+        const auto rect = engine::testing::ScreenRectOf(card);
+        ASSERT_TRUE(rect) << card->Name();
+        EXPECT_TRUE(engine::testing::Shows(frame, *rect, card->Name()));
+        for (const auto& other : rects) EXPECT_FALSE(engine::testing::Overlap(other, *rect)) << card->Name();
+        rects.push_back(*rect);
+    }
+    std::vector<int> xs, ys;
+    for (const auto& r : rects) {
+        xs.push_back(r.x);
+        ys.push_back(r.y);
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    EXPECT_EQ(xs.size(), 3u) << "three columns";
+    EXPECT_EQ(ys.size(), 2u) << "two rows";
+    EXPECT_LT(xs.front(), engine::Screen::Width() / 2);
+    EXPECT_GT(xs.back(), engine::Screen::Width() / 2);
+}
 
 class DressUpFlashCardsSampleTest : public SampleFixtureTest {};
 
@@ -86,32 +116,15 @@ TEST_F(DressUpFlashCardsSampleTest, ThePairsFixtureDealsTheGridAndFindsEveryPair
     bool checked = false;
     auto check = [&] {
         checked = true;
-        const auto& frame = *engine::RenderTexture::ScreenBuffer();
-        std::vector<engine::RectInt> rects;
+        std::vector<engine::SceneObject*> cards;
         for (const char* pic : {"octopus", "star", "turtle"})
             for (const char* suffix : {"", "(Clone)"}) {
                 const std::string name = std::string("Card_") + pic + suffix;
                 auto* card = engine::SceneObject::Find(name);
                 ASSERT_TRUE(card) << name;
-                const auto rect = engine::testing::ScreenRectOf(card);
-                ASSERT_TRUE(rect) << name;
-                EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
-                for (const auto& other : rects) EXPECT_FALSE(engine::testing::Overlap(other, *rect)) << name;
-                rects.push_back(*rect);
+                cards.push_back(card);
             }
-        std::vector<int> xs, ys;
-        for (const auto& r : rects) {
-            xs.push_back(r.x);
-            ys.push_back(r.y);
-        }
-        std::sort(xs.begin(), xs.end());
-        std::sort(ys.begin(), ys.end());
-        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-        ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-        EXPECT_EQ(xs.size(), 3u) << "three columns";
-        EXPECT_EQ(ys.size(), 2u) << "two rows";
-        EXPECT_LT(xs.front(), engine::Screen::Width() / 2);
-        EXPECT_GT(xs.back(), engine::Screen::Width() / 2);
+        ExpectAGridOfSix(cards);
     };
     int found = 0;
     // Shot when the picks open: the deal has landed and every card has turned face down.
@@ -131,6 +144,35 @@ TEST_F(DressUpFlashCardsSampleTest, ThePairsFixtureDealsTheGridAndFindsEveryPair
     EXPECT_EQ(found, 3) << "three pairs found";
     ExpectNoSecondFinish();
 }
+
+// When the picks open the six cards stand dealt in their grid, face down; every pair of cells
+// is tried until the three pairs are found.
+TEST_F(DressUpFlashCardsSampleTest, TheMemoryGridFixtureTriesThePairsToOneFinish)
+{
+    bool checked = false;
+    int found = 0;
+    PlayFixture("flash_cards_416afefb", false, nullptr, 3000, [&] {
+        auto* game = MemoryGame::Inst();
+        if (!game) return;
+        found = std::max(found, game->_lastOrderOfHint);
+        if (checked || !game->InteractionAllowed) return;
+        checked = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "flash_cards_416afefb.png"));
+        std::vector<engine::SceneObject*> cards;
+        for (auto& card : game->CardInstancesOrdered) {
+            cards.push_back(card->GetSceneObject());
+            EXPECT_FALSE(card->Flipper()->IsOnFront()) << "turned face down after the deal";
+        }
+        ExpectAGridOfSix(cards);
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(found, 3) << "three pairs found";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheMemoryGridFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_416afefb", 12000); }
 
 TEST_F(DressUpFlashCardsSampleTest, ThePairsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_80d66d54", 12000); }
 
