@@ -1,6 +1,7 @@
 #include "GameContents/lesson_template/tests/LessonTest.h"
 
 #include "GameContents/lesson_template/flip/CardFlip.h"
+#include "GameContents/lesson_template/flip/CardFlipperMirror.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 
 #include "engine/ui/Image.h"
@@ -275,6 +276,55 @@ TEST_F(FlipTest, RegisteringAtTheFlipsStartLocksAtTwoAndComparesAtTheFirstFaceUp
     EXPECT_EQ(judge->compared[0].first, a) << "in the order they started";
     EXPECT_EQ(judge->compared[0].second, b);
     EXPECT_EQ(controller->HeldCount(), 0u);
+}
+
+
+// The older memory games' card: it squeezes its x scale to nothing and back over its flip time,
+// the front mirrored in x, the back face switched at the turn; a press turns up only a card that
+// shows its back and takes taps.
+TEST_F(FlipTest, TheMirroredCardTurnsByItsScaleAndTakesOnlyTapsOnItsBack)
+{
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Card");
+    obj->SetActive(false);
+    auto* back = engine::SceneObject::CreateWith<engine::RectTransform>("Back", obj->GetTransform());
+    back->SetActive(false);
+    auto* flipper = obj->AddComponent<CardFlipperMirror>();
+    flipper->_cardBackGo = back;
+    flipper->_flipTime = 0.4f;
+    auto* card = obj->AddComponent<TestCard>();
+    card->calls = &calls;
+    card->flipper = flipper;
+    obj->SetActive(true);
+    Step();
+    EXPECT_FLOAT_EQ(obj->GetTransform()->LocalScale().x, -1.0f) << "the front shows mirrored";
+    EXPECT_TRUE(flipper->IsOnFront());
+    flipper->SetInteractable(true);
+    flipper->FlipButton();
+    EXPECT_TRUE(calls.empty()) << "a card showing its front takes no tap";
+    flipper->FlipOnBack({});
+    EXPECT_FALSE(flipper->IsOnFront()) << "shows its back from the start of the turn";
+    EXPECT_FALSE(flipper->Interactable());
+    EXPECT_EQ(calls, std::vector<std::string>{"startedBack"});
+    Step(12);
+    EXPECT_NEAR(obj->GetTransform()->LocalScale().x, 0.0f, 0.05f);
+    EXPECT_TRUE(back->ActiveSelf()) << "the back covers the front from the turn";
+    Step(14);
+    EXPECT_FLOAT_EQ(obj->GetTransform()->LocalScale().x, 1.0f);
+    EXPECT_EQ(calls.back(), "beenBack");
+    flipper->FlipButton();
+    EXPECT_EQ(calls.back(), "beenBack") << "not interactable";
+    flipper->SetInteractable(true);
+    bool done = false;
+    calls.clear();
+    flipper->FlipButton();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "tapped");
+    EXPECT_EQ(calls[1], "startedFront");
+    flipper->FlipOnFrontInstant();
+    EXPECT_FALSE(back->ActiveSelf());
+    flipper->FlipOnFront([&] { done = true; });
+    Step(30);
+    EXPECT_TRUE(done);
 }
 
 } // namespace
