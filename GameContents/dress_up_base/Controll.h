@@ -63,7 +63,7 @@ public:
     void OnTriggerStay2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
 
-    void Right();
+    virtual void Right();
     void Fall();
     void DownAnim();
     void ReturnToScaleForShelf();

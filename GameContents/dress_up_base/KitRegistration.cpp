@@ -2,6 +2,7 @@
 
 #include "GameContents/dress_up_base/Controll.h"
 #include "GameContents/dress_up_base/CursorHit.h"
+#include "GameContents/dress_up_base/Levels.h"
 #include "GameContents/dress_up_base/Mission.h"
 #include "GameContents/dress_up_base/NewInMo.h"
 #include "GameContents/dress_up_base/Persons.h"
@@ -40,8 +41,15 @@ void InForm(engine::Registry::Module& module, const std::string& name, std::func
 void RegisterKit(engine::Registry::Module& module, DressUpForm form)
 {
     const bool levels = form == DressUpForm::Levels;
-    module.RegisterComponent<SorvikEndMission>("SorvikEndMission");
-    module.RegisterComponent<GameAudio>("GameAudio");
+    if (levels) {
+        module.RegisterComponent<LevelsMission>("SorvikEndMission");
+        module.RegisterComponent<LevelsGameAudio>("GameAudio");
+        module.RegisterComponent<LevelsControll>("Controll");
+    } else {
+        module.RegisterComponent<SorvikEndMission>("SorvikEndMission");
+        module.RegisterComponent<GameAudio>("GameAudio");
+        module.RegisterComponent<Controll>("Controll");
+    }
     module.RegisterComponent<FlightAnimation>("FlightAnimation");
     module.RegisterComponent<AnimationPersons>("AnimationPersons");
     module.RegisterComponent<MissionAnim>("MissionAnim");
@@ -50,7 +58,6 @@ void RegisterKit(engine::Registry::Module& module, DressUpForm form)
     InForm<SoundControllerMission>(module, "SoundControllerMission",
                                    [levels](SoundControllerMission& c) { c._throughSoundChannel = levels; });
     module.RegisterComponent<BubbleAnim>("BubbleAnim");
-    module.RegisterComponent<Controll>("Controll");
     InForm<AnimationItem>(module, "AnimationItem", [levels](AnimationItem& c) { c._releasesLockAndScale = !levels; });
     InForm<DestroyItem>(module, "DestroyItem", [levels](DestroyItem& c) { c._dropsAtOnce = levels; });
     InForm<OnAnimationItem>(module, "OnAnimationItem",
@@ -73,6 +80,8 @@ void RegisterKit(engine::Registry::Module& module, DressUpForm form)
 
     Method<SorvikEndMission>(module, "Add", &SorvikEndMission::Add);
     Method<SorvikEndMission>(module, "Fly", &SorvikEndMission::Fly);
+    Method<Controll>(module, "Right", &Controll::Right);
+    Method<Controll>(module, "Fall", &Controll::Fall);
     Method<GameAudio>(module, "PlayTask", &GameAudio::PlayTask);
     Method<DestroyItem>(module, "Destroy", &DestroyItem::Destroy);
     Method<OnAnimationItem>(module, "Enable", &OnAnimationItem::Enable);

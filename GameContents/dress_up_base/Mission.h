@@ -37,7 +37,7 @@ public:
     }
 
     void RepetitionButtonHandler();
-    void PlayTask();
+    virtual void PlayTask();
     void TaskPlayHandler();
     void WaitForSound(const engine::AudioClipPtr& clip, std::function<void()> callback);
 
@@ -115,8 +115,8 @@ public:
             "cursorHit", cursorHit)("_polka", _polka)("_startpolka", _startpolka)("_bubbleAnim", _bubbleAnim);
     }
 
-    void Add();
-    void Fly();
+    virtual void Add();
+    virtual void Fly();
     void ToggleGraphicRaycaster(bool isTrue);
     engine::Routine StartGameCrtn();
 

@@ -15,6 +15,7 @@
 #include "engine/testing/ScreenChecks.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -106,6 +107,47 @@ TEST_F(DressUpFlashCardsSampleTest, TheMissionFixtureDressesThePersonToOneFinish
     EXPECT_FLOAT_EQ(boots, 1.0f) << "the boots are worn at the end";
     ExpectNoSecondFinish();
 }
+
+// The first level's person stands on the left with the three pieces on the shelf at the right;
+// each level's person wears the right piece by its end, and only the last level finishes.
+TEST_F(DressUpFlashCardsSampleTest, TheLevelsFixtureDressesBothPersonsToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        auto* person = engine::SceneObject::Find("Level1Person");
+        ASSERT_TRUE(person);
+        const auto personRect = engine::testing::ScreenRectOf(person, false);
+        ASSERT_TRUE(personRect);
+        EXPECT_TRUE(engine::testing::Shows(frame, *personRect, "Level1Person"));
+        std::optional<engine::RectInt> last;
+        for (const char* name : {"Level1Item_hat", "Level1Item_scarf", "Level1Item_gloves"}) {
+            auto* item = engine::SceneObject::Find(name);
+            ASSERT_TRUE(item) << name;
+            const auto rect = engine::testing::ScreenRectOf(item);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            EXPECT_GT(rect->x, personRect->x + personRect->width) << name << " stands on the shelf";
+            if (last) EXPECT_LT(rect->y, last->y) << name << " below the one before";
+            last = rect;
+        }
+    };
+    float worn[3] = {0, 0, 0};
+    const MidPlayShot shot{"dress_up_f5ca9c03.png", "Level1Item_gloves", check};
+    PlayFixture("dress_up_f5ca9c03", false, &shot, 3000, [&] {
+        for (int level = 1; level <= 2; ++level)
+            if (auto* person = engine::SceneObject::Find("Level" + std::to_string(level) + "Person"))
+                if (auto* rig = person->GetComponent<engine::SkeletonGraphic>(); rig && rig->GetSkeleton())
+                    if (auto* slot = rig->GetSkeleton()->FindSlot("hat_1")) worn[level] = std::max(worn[level], slot->Alpha());
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_FLOAT_EQ(worn[1], 1.0f) << "the first person wears the hat";
+    EXPECT_FLOAT_EQ(worn[2], 1.0f) << "the second person wears the crown";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheLevelsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_f5ca9c03", 12000); }
 
 TEST_F(DressUpFlashCardsSampleTest, TheMissionFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_bf5a9315", 12000); }
 

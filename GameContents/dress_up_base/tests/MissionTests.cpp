@@ -4,6 +4,7 @@
 #include "GameContents/dress_up_base/Controll.h"
 #include "GameContents/dress_up_base/CursorHit.h"
 #include "GameContents/dress_up_base/KitRegistration.h"
+#include "GameContents/dress_up_base/Levels.h"
 #include "GameContents/dress_up_base/Mission.h"
 #include "GameContents/dress_up_base/NewInMo.h"
 #include "GameContents/dress_up_base/Persons.h"
@@ -669,6 +670,99 @@ TEST_F(NewInMoTest, AReleaseAwayFromThePlaceGoesHome)
     EXPECT_TRUE(snaps.empty());
     Seconds(0.6f);
     EXPECT_EQ(homes, 1);
+}
+
+
+// The levels form: each level's items come in one after another, a right one counted through its
+// item's events; the end voice leads to the next level 0.5 s later, and only the last finishes.
+class LevelsTest : public MissionTest {
+protected:
+    struct Level {
+        LevelsMission* mission = nullptr;
+        std::vector<LevelsControll*> items;
+        engine::SceneObject* root = nullptr;
+    };
+    Level MakeLevel(int number, int count)
+    {
+        Level level;
+        level.root = Rect("Level" + std::to_string(number), canvas, {960, 540}, {1920, 1080})->GetSceneObject();
+        level.root->SetActive(false);
+        auto* audio = level.root->AddComponent<LevelsGameAudio>();
+        audio->inroSound = Clip("intro", 0.5f);
+        audio->taskSound = Clip("task", 0.5f);
+        audio->endSound = Clip("end", 1.0f);
+        auto* head = Rect("Head" + std::to_string(number), level.root->GetTransform(), {500, 800}, {200, 200})->GetSceneObject();
+        auto* headCol = Trigger(head, {200, 200});
+        level.mission = level.root->AddComponent<LevelsMission>();
+        level.mission->_purpose = 1;
+        level.mission->_gameAudio = audio;
+        auto* from = Rect("From", level.root->GetTransform(), {1400, -200}, {10, 10});
+        for (int i = 0; i < count; ++i) {
+            auto* spot = Rect("Spot" + std::to_string(i), level.root->GetTransform(), {1400, 800.0f - 260.0f * float(i)}, {10, 10});
+            auto* obj = Rect("L" + std::to_string(number) + "Item" + std::to_string(i), level.root->GetTransform(), At(spot->GetSceneObject()),
+                             {150, 150})
+                            ->GetSceneObject();
+            obj->SetActive(false);
+            obj->AddComponent<engine::Image>();
+            Trigger(obj, {150, 150});
+            obj->AddComponent<engine::Rigidbody2D>()->SetBodyType(engine::RigidbodyType2D::Kinematic);
+            obj->AddComponent<ShapeMoverUI>()->_useOffset = true;
+            auto* checker = obj->AddComponent<CheckerToCollider>();
+            checker->_checkAgianstCol = headCol;
+            checker->_alwaysIsCorrect = i == 0;
+            auto* inMo = obj->AddComponent<NewInMo>();
+            inMo->_checkBase = checker;
+            inMo->MyBasePosRt = spot;
+            auto* item = obj->AddComponent<LevelsControll>();
+            item->_transform = spot;
+            item->_startingYTrans = from;
+            item->InMo = inMo;
+            auto* mission = level.mission;
+            if (i == 0) item->OnRight.AddListener([mission, obj] {
+                mission->Add();
+                engine::Object::Destroy(obj);
+            });
+            level.mission->_items.emplace_back(obj);
+            level.items.push_back(item);
+        }
+        return level;
+    }
+};
+
+TEST_F(LevelsTest, TheRightItemEndsALevelTheNextFollowsAndOnlyTheLastFinishes)
+{
+    MakeStage();
+    auto* voiceObj = engine::SceneObject::Create("Voice");
+    voiceObj->AddComponent<VoiceOver>()->_showHintButtonOnWake = false;
+    auto first = MakeLevel(1, 2);
+    auto second = MakeLevel(2, 1);
+    first.mission->_nextGame = second.root;
+    first.root->SetActive(true);
+    Seconds(0.6f);
+    ASSERT_TRUE(first.items[0]->GetSceneObject()->ActiveSelf()) << "the items come after the intro";
+    EXPECT_FALSE(first.items[1]->GetSceneObject()->ActiveSelf());
+    Seconds(0.3f);
+    EXPECT_TRUE(first.items[1]->GetSceneObject()->ActiveSelf()) << "300 ms apart";
+    EXPECT_GT(first.items[0]->GetTransform()->Position().y, -200.0f);
+    Seconds(0.6f);
+    EXPECT_LT(engine::Vector2::Distance(At(first.items[0]->GetSceneObject()), {1400, 800}), 1.0f) << "slid up to its spot";
+    // The wrong one on the head tilts and goes home; the right one ends the level.
+    Drag(At(first.items[1]->GetSceneObject()), {500, 800}, 3);
+    EXPECT_EQ(first.mission->Score, 0);
+    Seconds(1.3f);
+    EXPECT_LT(engine::Vector2::Distance(At(first.items[1]->GetSceneObject()), {1400, 540}), 1.0f);
+    Drag(At(first.items[0]->GetSceneObject()), {500, 800}, 3);
+    EXPECT_EQ(first.mission->Score, 1);
+    Seconds(1.2f);
+    EXPECT_EQ(hub->Count("finish"), 0) << "a level that is not the last does not finish";
+    EXPECT_FALSE(second.root->ActiveSelf());
+    Seconds(0.4f);
+    EXPECT_TRUE(second.root->ActiveSelf()) << "0.5 s after the end voice";
+    EXPECT_FALSE(first.root->ActiveSelf());
+    Seconds(1.5f);
+    Drag(At(second.items[0]->GetSceneObject()), {500, 800}, 3);
+    Seconds(1.2f);
+    EXPECT_EQ(hub->Count("finish"), 1);
 }
 
 } // namespace

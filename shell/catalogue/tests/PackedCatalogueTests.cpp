@@ -133,7 +133,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "connect_the_dots_stars", "connect_the_dots_voices", "counting_balloons",
                                       "counting_drag_number", "counting_drag_number_13", "counting_drag_number_tasks",
                                       "counting_jungle", "counting_tap_to_count", "drawing_book",
-                                      "drawing_book_gallery", "dress_up_bf5a9315", "dress_up_e196be0e", "fill_the_row_2a0b93b5",
+                                      "drawing_book_gallery", "dress_up_bf5a9315", "dress_up_e196be0e", "dress_up_f5ca9c03", "fill_the_row_2a0b93b5",
                                       "fill_the_row_41ae5c23", "fill_the_row_41ae5c23_letters", "fill_the_row_7d3c7151",
                                       "fill_the_row_9e678b6b", "find_a_match_episode", "find_a_match_fish_feed",
                                       "find_a_match_group2_colours", "find_a_match_group2_rounds",
