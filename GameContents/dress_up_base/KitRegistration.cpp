@@ -12,7 +12,7 @@
 #include "GameContents/lesson_template/voice/VoiceOver.h"
 #include "GameContents/puzzle_kit/KitRegistration.h"
 
-#include "engine/core/SceneObject.h"
+#include "GameContents/lesson_template/core/FormRegistration.h"
 
 #include <functional>
 #include <typeindex>
@@ -27,15 +27,6 @@ void Method(engine::Registry::Module& module, const std::string& name, M method)
     if (!module.Parent().HasMethod(std::type_index(typeid(T)), name)) module.RegisterMethod<T>(name, method);
 }
 
-template <class T>
-void InForm(engine::Registry::Module& module, const std::string& name, std::function<void(T&)> shape)
-{
-    module.RegisterComponent<T>(name, std::function<T*(engine::SceneObject&)>([shape](engine::SceneObject& obj) {
-        auto* c = obj.AddComponent<T>();
-        shape(*c);
-        return c;
-    }));
-}
 } // namespace
 
 void RegisterKit(engine::Registry::Module& module, DressUpForm form)
@@ -55,14 +46,14 @@ void RegisterKit(engine::Registry::Module& module, DressUpForm form)
     module.RegisterComponent<MissionAnim>("MissionAnim");
     module.RegisterComponent<HyAnimation>("HyAnimation");
     module.RegisterComponent<MissionSound>("MissionSound");
-    InForm<SoundControllerMission>(module, "SoundControllerMission",
+    LessonTemplate::RegisterShaped<SoundControllerMission>(module, "SoundControllerMission",
                                    [levels](SoundControllerMission& c) { c._throughSoundChannel = levels; });
     module.RegisterComponent<BubbleAnim>("BubbleAnim");
-    InForm<AnimationItem>(module, "AnimationItem", [levels](AnimationItem& c) { c._releasesLockAndScale = !levels; });
-    InForm<DestroyItem>(module, "DestroyItem", [levels](DestroyItem& c) { c._dropsAtOnce = levels; });
-    InForm<OnAnimationItem>(module, "OnAnimationItem",
+    LessonTemplate::RegisterShaped<AnimationItem>(module, "AnimationItem", [levels](AnimationItem& c) { c._releasesLockAndScale = !levels; });
+    LessonTemplate::RegisterShaped<DestroyItem>(module, "DestroyItem", [levels](DestroyItem& c) { c._dropsAtOnce = levels; });
+    LessonTemplate::RegisterShaped<OnAnimationItem>(module, "OnAnimationItem",
                             [levels](OnAnimationItem& c) { c._naming = levels ? SlotNaming::Hat : SlotNaming::Wear; });
-    InForm<CursorHit>(module, "CursorHit", [levels](CursorHit& c) { c._chooseByStart = levels; });
+    LessonTemplate::RegisterShaped<CursorHit>(module, "CursorHit", [levels](CursorHit& c) { c._chooseByStart = levels; });
     module.RegisterComponent<HintGetter>("HintGetter");
     module.RegisterComponent<NewInMo>("NewInMo");
     module.RegisterComponent<CheckerBase>("CheckerBase");
@@ -72,10 +63,10 @@ void RegisterKit(engine::Registry::Module& module, DressUpForm form)
     PuzzleKit::RegisterSafeAreaHelper(module, 0.4f);
     // The lesson template's voice helper, which leaves showing the repetition button to the
     // mission's own voice callbacks, and its hint hands, which name themselves when cut off.
-    InForm<LessonTemplate::VoiceOver>(module, "VoiceOver",
+    LessonTemplate::RegisterShaped<LessonTemplate::VoiceOver>(module, "VoiceOver",
                                       [](LessonTemplate::VoiceOver& c) { c._showHintButtonOnWake = false; });
-    InForm<LessonTemplate::HintObject>(module, "HintObject", [](LessonTemplate::HintObject& c) { c._logInterrupt = true; });
-    InForm<LessonTemplate::HintObjectTo>(module, "HintObjectTo",
+    LessonTemplate::RegisterShaped<LessonTemplate::HintObject>(module, "HintObject", [](LessonTemplate::HintObject& c) { c._logInterrupt = true; });
+    LessonTemplate::RegisterShaped<LessonTemplate::HintObjectTo>(module, "HintObjectTo",
                                          [](LessonTemplate::HintObjectTo& c) { c._logInterrupt = true; });
 
     Method<SorvikEndMission>(module, "Add", &SorvikEndMission::Add);

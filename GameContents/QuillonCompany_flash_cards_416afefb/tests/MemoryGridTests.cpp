@@ -4,7 +4,7 @@
 #include "GameContents/QuillonCompany_flash_cards_416afefb/MemoryGame.h"
 #include "GameContents/QuillonCompany_flash_cards_416afefb/Register.h"
 
-#include "GameContents/lesson_template/core/Register.h"
+#include "GameContents/lesson_template/testing/CanvasGameTest.h"
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
@@ -37,52 +37,18 @@ namespace {
 
 using LessonTemplate::CardFlipperMirror;
 
-class MemoryGridTest : public engine::test::EngineTest {
+class MemoryGridTest : public LessonTemplate::testing::CanvasGameTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        LessonTemplate::Register(engine->GetRegistry());
+        CanvasGameTest::SetUp();
         Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
     }
-    void TearDown() override
-    {
-        hub.reset();
-        engine->Run(1, kFrame);
-        engine::SoundManager::StopAll();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000 + 0.5f), 1, 1000);
-    }
-    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
-                                engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetPosition({at.x, at.y, 0});
-        return rt;
-    }
-    void Seconds(float s) { Step(int(s * 60.0f + 0.5f)); }
 
     // Three templates dealt into 3 x 2; the deal lasts about 2 s, the intros 1 s each.
     void MakeGame()
     {
-        auto* cam = engine::SceneObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->AddComponent<engine::Camera>()->SetOrthographic(true);
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvas = canvasObj->GetTransform();
-        engine::Canvas::ForceUpdateCanvases();
+        MakeStage();
         auto* sys = engine::SceneObject::Create("Systems");
         sys->SetActive(false);
         voice = sys->AddComponent<LessonTemplate::VoiceOver>();
@@ -167,8 +133,6 @@ protected:
                                  [](const engine::Ref<Card>& c) { return c->GetSceneObject()->ActiveSelf(); }));
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    engine::Transform* canvas = nullptr;
     LessonTemplate::VoiceOver* voice = nullptr;
     LessonTemplate::HintsManager* hints = nullptr;
     CardGrpupVisual* visual = nullptr;

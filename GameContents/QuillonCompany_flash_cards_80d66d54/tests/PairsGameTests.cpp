@@ -4,7 +4,7 @@
 #include "GameContents/QuillonCompany_flash_cards_80d66d54/CardGame.h"
 #include "GameContents/QuillonCompany_flash_cards_80d66d54/Register.h"
 
-#include "GameContents/lesson_template/core/Register.h"
+#include "GameContents/lesson_template/testing/CanvasGameTest.h"
 
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
@@ -41,59 +41,20 @@ namespace {
 
 using namespace LessonTemplate;
 
-class PairsGameTest : public engine::test::EngineTest {
+class PairsGameTest : public LessonTemplate::testing::CanvasGameTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        CanvasGameTest::SetUp();
         // The deal copies the cards through their registered fields.
-        LessonTemplate::Register(engine->GetRegistry());
         QuillonCompany_flash_cards_80d66d54::Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine->Run(1, kFrame);
-        engine::SoundManager::StopAll();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000 + 0.5f), 1, 1000);
-    }
-    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
-                                engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetPosition({at.x, at.y, 0});
-        return rt;
-    }
-    void Seconds(float s) { Step(int(s * 60.0f + 0.5f)); }
-    static engine::Vector2 At(engine::Component* c)
-    {
-        const auto p = c->GetTransform()->Position();
-        return {p.x, p.y};
     }
 
     // `pairs` source cards of letter types 0, 1, ... dealt into a grid of `pairs` x 2; the
     // intro 0.5 s (the deal is expected to last longer), the task 1 s, the end voice 1 s.
     void MakeGame(int pairs, bool album = true, float intro2 = 4.0f)
     {
-        auto* cam = engine::SceneObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        cam->AddComponent<engine::Camera>()->SetOrthographic(true);
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvas = canvasObj->GetTransform();
-        engine::Canvas::ForceUpdateCanvases();
+        MakeStage();
 
         auto* sys = engine::SceneObject::Create("Systems");
         sys->SetActive(false);
@@ -220,8 +181,6 @@ protected:
                                  [](const engine::Ref<Card>& c) { return c && c->GetSceneObject()->ActiveSelf(); }));
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    engine::Transform* canvas = nullptr;
     VoiceOver* voice = nullptr;
     FlipTwoController* flips = nullptr;
     HintsManager* hints = nullptr;

@@ -11,6 +11,7 @@
 #include "GameContents/dress_up_base/Wearing.h"
 
 #include "GameContents/lesson_template/hint/HintsManager.h"
+#include "GameContents/lesson_template/testing/CanvasGameTest.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
 
 #include "engine/anim/AnimModule.h"
@@ -67,39 +68,13 @@ std::string PersonSkeleton()
            anim("tap", 0.4f) + "}}";
 }
 
-class MissionTest : public engine::test::EngineTest {
+class MissionTest : public LessonTemplate::testing::CanvasGameTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        CanvasGameTest::SetUp();
         auto module = engine->GetRegistry().ForModule("Mission");
         RegisterKit(module);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine->Run(1, kFrame);
-        engine::SoundManager::StopAll();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000 + 0.5f), 1, 1000);
-    }
-    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
-                                       engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetPosition({at.x, at.y, 0});
-        return rt;
     }
     static engine::BoxCollider2D* Trigger(engine::SceneObject* obj, engine::Vector2 size)
     {
@@ -108,31 +83,7 @@ protected:
         box->SetIsTrigger(true);
         return box;
     }
-    static engine::Vector2 At(engine::SceneObject* o)
-    {
-        const auto p = o->GetTransform()->Position();
-        return {p.x, p.y};
-    }
-    void Seconds(float s) { Step(int(s * 60.0f + 0.5f)); }
-
-    void MakeStage()
-    {
-        auto* cam = engine::SceneObject::Create("Main Camera");
-        cam->SetTag("MainCamera");
-        auto* camera = cam->AddComponent<engine::Camera>();
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5.4f);
-        cam->GetTransform()->SetPosition({0, 0, -10});
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        raycaster = canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        // World units are screen pixels once the canvas spans the screen.
-        engine::Canvas::ForceUpdateCanvases();
-    }
+    static engine::Vector2 At(engine::SceneObject* o) { return CanvasGameTest::At(o->GetTransform()); }
 
     // One person on the left with a body collider tagged "Human" and one target per turn; the
     // shelf on the right with two items a turn: the right one and one that belongs elsewhere.
@@ -284,9 +235,6 @@ protected:
     // The intro's 2 s and the first turn's grow-in.
     void UntilFirstTurn() { Seconds(3.5f); }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    engine::Transform* canvas = nullptr;
-    engine::GraphicRaycaster* raycaster = nullptr;
     VoiceOver* voice = nullptr;
     HintsManager* hints = nullptr;
     HintGetter* getter = nullptr;
