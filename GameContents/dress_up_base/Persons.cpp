@@ -53,7 +53,10 @@ void MissionAnim::PlayEventTrack(const std::string& animationName)
     auto* state = State();
     if (!state) return;
     auto entry = state->SetAnimation(1, animationName, _playerLoop);
-    if (entry) entry->OnComplete().Add([this](engine::TrackEntry* e) { PlayIdle(e); });
+    engine::Ref<MissionAnim> self = this;
+    if (entry) entry->OnComplete().Add([self](engine::TrackEntry* e) {
+        if (auto* person = self.Get()) person->PlayIdle(e);
+    });
 }
 
 void MissionAnim::PlayEventAppear(const std::string& animationName)
@@ -61,7 +64,10 @@ void MissionAnim::PlayEventAppear(const std::string& animationName)
     auto* state = State();
     if (!state) return;
     auto entry = state->SetAnimation(1, animationName, false);
-    if (entry) entry->OnComplete().Add([this](engine::TrackEntry* e) { PlayIdle(e); });
+    engine::Ref<MissionAnim> self = this;
+    if (entry) entry->OnComplete().Add([self](engine::TrackEntry* e) {
+        if (auto* person = self.Get()) person->PlayIdle(e);
+    });
 }
 
 void MissionAnim::PlayIdle(engine::TrackEntry*)
@@ -89,7 +95,9 @@ void MissionSound::Start()
     // The skeleton's events reach an empty handler: the scene keys its sounds by StartAudio.
     if (auto* skeleton = GetComponent<engine::SkeletonGraphic>())
         if (auto* state = skeleton->GetAnimationState())
-            state->OnEvent().Add([this](engine::TrackEntry*, const engine::SkeletonEvent&) { PlayEvent(); });
+            state->OnEvent().Add([self = engine::Ref<MissionSound>(this)](engine::TrackEntry*, const engine::SkeletonEvent&) {
+                if (auto* sound = self.Get()) sound->PlayEvent();
+            });
 }
 
 void MissionSound::StartAudio(int number)
