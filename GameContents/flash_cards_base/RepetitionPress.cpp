@@ -6,15 +6,16 @@
 
 namespace GameContents::FlashCardsBase {
 
-bool PressRepetition(bool repetitionButtonLocked)
+bool PressRepetition(bool repetitionButtonLocked, const engine::AudioClipPtr& clip)
 {
     if (repetitionButtonLocked) return false;
     auto* voice = LessonTemplate::VoiceOver::Inst();
     if (!voice || voice->RepetitionButtonDoesNothing) return false;
+    const auto& sound = clip ? clip : voice->_repetitionSound;
     // Without a clip nothing plays and nothing would clear the flag again.
-    if (!voice->_repetitionSound) return false;
+    if (!sound) return false;
     voice->RepetitionButtonDoesNothing = true;
-    voice->PlayInterruptableSound(voice->_repetitionSound, true, false, false, {});
+    voice->PlayInterruptableSound(sound, true, false, false, {});
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "GameContents/dress_up_base/Mission.h"
 #include "GameContents/dress_up_base/Wearing.h"
 #include "GameContents/QuillonCompany_flash_cards_416afefb/MemoryGame.h"
+#include "GameContents/QuillonCompany_flash_cards_7a903468/LetterGame.h"
 #include "GameContents/QuillonCompany_flash_cards_80d66d54/CardGame.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -24,6 +25,7 @@ using GameContents::DressUpBase::OnAnimationItem;
 using GameContents::DressUpBase::SorvikEndMission;
 using PairsGame = GameContents::QuillonCompany_flash_cards_80d66d54::CardGame;
 using MemoryGame = GameContents::QuillonCompany_flash_cards_416afefb::CardGame;
+using LetterGame = GameContents::QuillonCompany_flash_cards_7a903468::CardGame;
 
 // Six cards in three columns and two rows, apart, each drawn, the columns either side of the middle.
 void ExpectAGridOfSix(const std::vector<engine::SceneObject*>& cards)
@@ -215,6 +217,48 @@ TEST_F(DressUpFlashCardsSampleTest, TheMemoryGridFixtureTriesThePairsToOneFinish
 }
 
 TEST_F(DressUpFlashCardsSampleTest, TheMemoryGridFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_416afefb", 12000); }
+
+// When the first picture turns up, the four letters stand face up in two rows on the left and
+// the three pictures in the stack on the right; every picture ends on its letter.
+TEST_F(DressUpFlashCardsSampleTest, TheLettersFixtureLaysEveryPictureOnItsLetterToOneFinish)
+{
+    bool checked = false;
+    int completed = 0;
+    PlayFixture("flash_cards_7a903468", false, nullptr, 3000, [&] {
+        auto* game = LetterGame::Inst();
+        if (!game) return;
+        int n = 0;
+        for (auto& p : game->PictureCards) n += p && p->IsCompleted;
+        completed = std::max(completed, n);
+        if (checked || game->PictureCards.empty() || !game->PictureCards[0]->Interactable) return;
+        checked = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "flash_cards_7a903468.png"));
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::vector<engine::RectInt> letters;
+        for (auto& letter : game->LetterCards) {
+            const auto rect = engine::testing::ScreenRectOf(letter->GetSceneObject());
+            ASSERT_TRUE(rect);
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, letter->GetSceneObject()->Name()));
+            EXPECT_TRUE(letter->Flipper()->IsOnFront()) << "turned up";
+            EXPECT_LT(rect->x + rect->width, engine::Screen::Width() * 2 / 3) << "the letters stand on the left";
+            for (const auto& other : letters) EXPECT_FALSE(engine::testing::Overlap(other, *rect));
+            letters.push_back(*rect);
+        }
+        for (auto& picture : game->PictureCards) {
+            const auto rect = engine::testing::ScreenRectOf(picture->GetSceneObject());
+            ASSERT_TRUE(rect);
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, picture->GetSceneObject()->Name()));
+            EXPECT_GT(rect->x, engine::Screen::Width() / 2) << "the stack stands on the right";
+        }
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(completed, 3) << "every picture on its letter";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheLettersFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_7a903468", 12000); }
 
 TEST_F(DressUpFlashCardsSampleTest, ThePairsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_80d66d54", 12000); }
 

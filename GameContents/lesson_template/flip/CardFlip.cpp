@@ -29,6 +29,19 @@ void CardFlipper::Start() { GetSettings(); }
 bool CardFlipper::GetSettings()
 {
     auto* all = CardFlipSettings::Inst();
+    if (_settingsFromP) {
+        // Copied once, when the card starts.
+        if (_settings) return true;
+        if (!all || !all->P) {
+            engine::Log::Error("CardFlipper: the scene has no flip settings P");
+            return false;
+        }
+        _settings = all->P;
+        _rotateTime = _settings->_rotateTime;
+        _rotateZ = _settings->_rotateZ;
+        _flipEase = _settings->_flipEase;
+        return true;
+    }
     if (!all) {
         engine::Log::Error("CardFlipper: the scene has no CardFlipSettings");
         return false;
@@ -44,7 +57,9 @@ bool CardFlipper::GetSettings()
 
 bool CardFlipperH::GetSettings()
 {
+    const bool copied = _settingsFromP && _settings;
     if (!CardFlipper::GetSettings()) return false;
+    if (copied) return true;
     _scaleY = _settings->_scaleY;
     _rotateY = _settings->_rotateY;
     return true;
@@ -168,7 +183,7 @@ void CardFlipperH::FlipOnFront(FlipCallback finishCallback)
 {
     BeginFlip(true);
     if (!GetSettings()) return;
-    SoundManager::Play(_flipSound);
+    if (!_settingsFromP) SoundManager::Play(_flipSound);
     RunFlip(true, true, {0, _rotateY, _rotateZ}, _scaleY, finishCallback);
 }
 

@@ -67,10 +67,12 @@ public:
 class CardFlipSettings : public SceneSingleton<CardFlipSettings> {
 public:
     std::vector<std::shared_ptr<FlipSettings>> _settingsList;
+    // The letter games' pair of settings: every card turns by `P`; `L` is kept for the editor.
+    std::shared_ptr<FlipSettings> P, L;
     template <class V>
     void Fields(V& v)
     {
-        v("_settingsList", _settingsList);
+        v("_settingsList", _settingsList)("P", P)("L", L);
     }
     // Null, with "Ther are no card flip settings with given id" in the log, for an unknown id.
     std::shared_ptr<FlipSettings> Get(int id) const;
@@ -94,13 +96,16 @@ public:
     // its turn to the back once), the horizontal one only on its way to the front. Otherwise
     // the horizontal card sounds at both and the vertical one at none.
     bool _pairsSoundRule = false;
+    // The letter games' compact copy: its settings are the scene's `P`, copied when it starts
+    // and not read again, and it plays no sound of its own (its card plays the game's).
+    bool _settingsFromP = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("_frontImg", _frontImg)("_backImg", _backImg)("_myVisualTransform", _myVisualTransform)(
             "_interactable", _interactable)("_settingsId", _settingsId)("_tellsCardOnFlipStart", _tellsCardOnFlipStart)(
-            "_pairsSoundRule", _pairsSoundRule);
+            "_pairsSoundRule", _pairsSoundRule)("_settingsFromP", _settingsFromP);
     }
 
     void FlipOnFront(FlipCallback finishCallback) override;

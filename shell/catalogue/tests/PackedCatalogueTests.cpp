@@ -139,7 +139,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "find_a_match_group2_colours", "find_a_match_group2_rounds",
                                       "find_a_match_group2_steps", "find_a_match_group2_taps", "find_a_match_maze",
                                       "find_a_match_second", "find_a_match_shooter", "find_a_match_sort_by_colour",
-                                      "find_a_match_tap", "flash_cards_416afefb", "flash_cards_80d66d54", "introduction_boxes", "introduction_letter",
+                                      "find_a_match_tap", "flash_cards_416afefb", "flash_cards_7a903468", "flash_cards_80d66d54", "introduction_boxes", "introduction_letter",
                                       "introduction_number_demo", "introduction_professions",
                                       "introduction_space_cards", "introduction_tap_count", "introduction_tap_objects",
                                       "listen_and_show_07c9aebf", "listen_and_show_0a3c4bbd",
