@@ -79,6 +79,11 @@ TEST_F(FlashCardsBaseTest, ThePressIsRefusedWhileLockedOrWhileItsVoicePlays)
     Step(70);
     EXPECT_FALSE(voice->RepetitionButtonDoesNothing);
     EXPECT_TRUE(PressRepetition(false));
+    Step(70);
+    // A game may name its own voice for the press (the letter game's task voice).
+    voice->_repetitionSound = nullptr;
+    EXPECT_TRUE(PressRepetition(false, engine::AudioClip::Create("task", 500, 1, 1000)));
+    EXPECT_TRUE(voice->RepetitionButtonDoesNothing);
 }
 
 } // namespace

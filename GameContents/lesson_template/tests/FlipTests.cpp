@@ -327,5 +327,38 @@ TEST_F(FlipTest, TheMirroredCardTurnsByItsScaleAndTakesOnlyTapsOnItsBack)
     EXPECT_TRUE(done);
 }
 
+
+// The letter games' compact card: it takes the scene's settings P when it starts and keeps them,
+// plays no sound of its own and tells its card when it starts turning up.
+TEST_F(FlipTest, TheCompactCardCopiesPOnceAndPlaysNoSoundOfItsOwn)
+{
+    auto p = std::make_shared<FlipSettings>();
+    p->_rotateTime = 0.1f;
+    p->_rotateY = 90;
+    p->_scaleY = 0.5f;
+    p->_flipSound = Clip("unused", 0.1f);
+    CardFlipSettings::Inst()->P = p;
+    auto* card = Card<CardFlipperH>("Compact");
+    card->_settingsFromP = true;
+    card->_tellsCardOnFlipStart = true;
+    card->FlipOnBackInstant();
+    Step();
+    p->_rotateTime = 5; // read at the start only
+    calls.clear();
+    card->FlipOnFront({});
+    EXPECT_EQ(engine::SceneObject::Find("One shot audio"), nullptr);
+    EXPECT_EQ(calls, std::vector<std::string>{"startedFront"});
+    float lowest = 1;
+    for (int i = 0; i < 12; ++i) {
+        Step();
+        lowest = std::min(lowest, card->GetTransform()->LocalScale().y);
+    }
+    EXPECT_LT(lowest, 0.6f) << "squeezed to P's scale at the edge";
+    Step(4);
+    EXPECT_TRUE(card->IsOnFront()) << "turned in P's 0.2 s, not the later 10 s";
+    EXPECT_NEAR(card->GetTransform()->LocalScale().y, 1.0f, 1e-3f);
+    EXPECT_EQ(calls.back(), "beenFront");
+}
+
 } // namespace
 } // namespace GameContents::LessonTemplate::test
