@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 
@@ -31,9 +32,14 @@ std::vector<int> LSAppearDemo::GetShuffledIndexes(int from, int toIncl) const
     return out;
 }
 
-void LSAppearDemo::GetLineStartEndIndexIncl(int /*lineIndex*/, int& startIndex, int& endIndex) const
+void LSAppearDemo::GetLineStartEndIndexIncl(int lineIndex, int& startIndex, int& endIndex) const
 {
-    // Every line of this form is the one row of slots.
+    if (_grid) {
+        startIndex = lineIndex * _horizontalCount;
+        endIndex = startIndex + _horizontalCount - 1;
+        return;
+    }
+    // Every line of the row form is the one row of slots.
     startIndex = 0;
     endIndex = _horizontalCount - 1;
 }
@@ -63,6 +69,8 @@ bool LSAppearDemo::CanRun() const
 {
     std::string fault;
     if (!Se) fault = "no settings";
+    else if (_grid && !_commonStartTrans) fault = "no start place";
+    else if (_grid) return true;
     else if (!_hlgHelper) fault = "no row of slots";
     else if (!_commonStartTrans) fault = "no start place";
     else if (int(_transformsList.size()) < _horizontalCount)
@@ -80,11 +88,12 @@ engine::Routine LSAppearDemo::AppearAll()
     // with loop-scoped locals in this compiler's coroutines.
     bool runs = CanRun();
     engine::RoutineHandle line;
-    for (int k = 0; runs && k < _verticalCount; ++k) {
+    const int lines = _firstLineOnly ? std::min(1, _verticalCount) : _verticalCount;
+    for (int k = 0; runs && k < lines; ++k) {
         int from = 0, to = 0;
         GetLineStartEndIndexIncl(k, from, to);
         line = StartRoutine(AppearLine(from, to, {}));
-        bool awaitLine = Se->WaitForEachLineCompletion() || k == _verticalCount - 1;
+        bool awaitLine = Se->WaitForEachLineCompletion() || k == lines - 1;
         float pause = awaitLine ? 0.0f : Se->DelayBetweenLines();
         if (awaitLine) co_await line;
         else co_await engine::WaitForSeconds{pause};
@@ -93,20 +102,26 @@ engine::Routine LSAppearDemo::AppearAll()
     if (_demoFinishCallback) _demoFinishCallback();
 }
 
+engine::Transform* LSAppearDemo::Target(int idx) const
+{
+    if (_grid) return _grid->GetGridRtByIndex(idx);
+    return _hlgHelper ? _hlgHelper->GetElement(idx) : nullptr;
+}
+
 void LSAppearDemo::PositionTransformOn(engine::Transform* trans, int indexOnGrid)
 {
     auto start = _commonStartTrans->Position();
     float x = start.x;
     if (!Se->AppearFromOnePlace())
-        if (auto* slot = _hlgHelper->GetElement(indexOnGrid)) x = slot->Position().x;
+        if (auto* slot = Target(indexOnGrid)) x = slot->Position().x;
     trans->SetPosition({x, start.y, 0});
 }
 
 std::shared_ptr<bool> LSAppearDemo::LaunchPiece(int idx, const std::shared_ptr<int>& finished)
 {
     auto arrived = std::make_shared<bool>(false);
-    auto* slot = _hlgHelper->GetElement(idx);
-    auto* piece = _transformsList[std::size_t(idx)].Get();
+    auto* slot = Target(idx);
+    auto* piece = idx >= 0 && idx < int(_transformsList.size()) ? _transformsList[std::size_t(idx)].Get() : nullptr;
     if (!slot || !piece) {
         *arrived = true;
         ++*finished;
@@ -121,8 +136,9 @@ std::shared_ptr<bool> LSAppearDemo::LaunchPiece(int idx, const std::shared_ptr<i
         if (sounds && sounds->G && manager) manager->PlaySound(sounds->G->MovableAppear());
     }
     engine::Ref<engine::Transform> pieceRef = piece;
-    bool flip = _flipOnArrival;
-    engine::DOMove(piece, {target.x, target.y, 0}, Se->MoveTime()).SetEase(Se->MoveEase()).OnComplete([pieceRef, finished, arrived, flip] {
+    bool flip = _flipOnArrival || _grid;
+    bool awaitTurn = !_grid;
+    engine::DOMove(piece, {target.x, target.y, 0}, Se->MoveTime()).SetEase(Se->MoveEase()).OnComplete([pieceRef, finished, arrived, flip, awaitTurn] {
         *arrived = true;
         if (!flip) {
             ++*finished;
@@ -137,6 +153,11 @@ std::shared_ptr<bool> LSAppearDemo::LaunchPiece(int idx, const std::shared_ptr<i
             ++*finished;
             return;
         }
+        if (!awaitTurn) {
+            ++*finished;
+            card->Flipper()->FlipOnFront({});
+            return;
+        }
         card->Flipper()->FlipOnFront([finished] { ++*finished; });
     });
     return arrived;
@@ -147,7 +168,7 @@ engine::Routine LSAppearDemo::AppearLine(int fromIndex, int toIndexIncl, Callbac
     int count = toIndexIncl - fromIndex + 1;
     auto finished = std::make_shared<int>(0);
     std::vector<int> order;
-    if (_flipOnArrival)
+    if (_flipOnArrival || _grid)
         for (int i = fromIndex; i <= toIndexIncl; ++i) order.push_back(i);
     else
         order = GetShuffledIndexes(fromIndex, toIndexIncl);

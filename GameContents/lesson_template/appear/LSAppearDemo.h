@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/lesson_template/layout/GridHelper.h"
 #include "GameContents/lesson_template/layout/SlotRow.h"
 
 #include "engine/core/Behaviour.h"
@@ -64,13 +65,20 @@ public:
     // Slot order instead of shuffled, and every piece's card flipped to its front on arrival;
     // the line ends once every card has turned.
     bool _flipOnArrival = false;
+    // The grid form (the card games' deal): line i is the pieces i x H to i x H + H - 1 in slot
+    // order, piece k flies into the grid's cell (k mod width, k div width) and its card turns
+    // face up on landing; a line ends when its last piece has landed, without waiting for the
+    // turns. Pieces the list does not hold are skipped. `_firstLineOnly` deals line 0 alone.
+    engine::Ref<GridHelper> _grid;
+    bool _firstLineOnly = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("_horizontalCount", _horizontalCount)("_verticalCount", _verticalCount)("_hlgHelper", _hlgHelper)(
             "_commonStartTrans", _commonStartTrans)("_transformsList", _transformsList)("Se", Se)(
-            "_playAppearSound", _playAppearSound)("_flipOnArrival", _flipOnArrival);
+            "_playAppearSound", _playAppearSound)("_flipOnArrival", _flipOnArrival)("_grid", _grid)(
+            "_firstLineOnly", _firstLineOnly);
     }
 
     void Initialize(int horizontal, int vertical, HLGHelper* horizontalLayoutGroupHelper);
@@ -89,6 +97,8 @@ protected:
 private:
     // False (with a log line) when the run cannot place its pieces.
     bool CanRun() const;
+    // Where piece `idx` goes: its grid cell or its slot; null when there is none.
+    engine::Transform* Target(int idx) const;
     // Sets piece `idx` off; the flag turns true when it has arrived.
     std::shared_ptr<bool> LaunchPiece(int idx, const std::shared_ptr<int>& finished);
 };

@@ -6,6 +6,7 @@
 #include "GameContents/lesson_template/core/Layout.h"
 #include "GameContents/lesson_template/drag/InteractorMovable.h"
 #include "GameContents/lesson_template/flip/CardFlip.h"
+#include "GameContents/lesson_template/flip/CardFlipperMirror.h"
 #include "GameContents/lesson_template/hint/HintKinds.h"
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/layout/GridHelper.h"
@@ -37,6 +38,7 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<CardFlipperH>("CardFlipperH");
     kit.RegisterComponent<CardFlipperV>("CardFlipperV");
     kit.RegisterComponent<FlipTwoController>("FlipTwoController");
+    kit.RegisterComponent<CardFlipperMirror>("CardFlipperMirror");
     kit.RegisterComponent<HintsManager>("HintsManager");
     kit.RegisterComponent<HintObject>("HintObject");
     kit.RegisterComponent<HintObjectTo>("HintObjectTo");
@@ -53,6 +55,7 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<LineAppearDemo>("LineAppearDemo");
     kit.RegisterMethod<CardFlipperH>("FlipButton", &CardFlipperH::FlipButton);
     kit.RegisterMethod<CardFlipperV>("FlipButton", &CardFlipperV::FlipButton);
+    kit.RegisterMethod<CardFlipperMirror>("FlipButton", &CardFlipperMirror::FlipButton);
     engine::AssetTypes::RegisterDataAsset<FlipSettings>("LessonTemplate.FlipSettings");
     engine::AssetTypes::RegisterDataAsset<HLGSettings>("LessonTemplate.HLGSettings");
     engine::AssetTypes::RegisterDataAsset<SettingsLineAppearDemo>("LessonTemplate.SettingsLineAppearDemo");

@@ -29,6 +29,19 @@ void CardFlipper::Start() { GetSettings(); }
 bool CardFlipper::GetSettings()
 {
     auto* all = CardFlipSettings::Inst();
+    if (_settingsFromP) {
+        // Copied once, when the card starts.
+        if (_settings) return true;
+        if (!all || !all->P) {
+            engine::Log::Error("CardFlipper: the scene has no flip settings P");
+            return false;
+        }
+        _settings = all->P;
+        _rotateTime = _settings->_rotateTime;
+        _rotateZ = _settings->_rotateZ;
+        _flipEase = _settings->_flipEase;
+        return true;
+    }
     if (!all) {
         engine::Log::Error("CardFlipper: the scene has no CardFlipSettings");
         return false;
@@ -44,7 +57,9 @@ bool CardFlipper::GetSettings()
 
 bool CardFlipperH::GetSettings()
 {
+    const bool copied = _settingsFromP && _settings;
     if (!CardFlipper::GetSettings()) return false;
+    if (copied) return true;
     _scaleY = _settings->_scaleY;
     _rotateY = _settings->_rotateY;
     return true;
@@ -131,6 +146,7 @@ void CardFlipper::EndFlipOnBackSettings(const FlipCallback& finishCallback) { En
 void CardFlipper::FlipButton()
 {
     if (!_clickable || !_interactable) return;
+    if (auto* card = Card()) card->FlipTapped();
     if (_isOnFront) FlipOnBack({});
     else FlipOnFront({});
 }
@@ -167,7 +183,7 @@ void CardFlipperH::FlipOnFront(FlipCallback finishCallback)
 {
     BeginFlip(true);
     if (!GetSettings()) return;
-    SoundManager::Play(_flipSound);
+    if (!_settingsFromP) SoundManager::Play(_flipSound);
     RunFlip(true, true, {0, _rotateY, _rotateZ}, _scaleY, finishCallback);
 }
 
@@ -175,7 +191,7 @@ void CardFlipperH::FlipOnBack(FlipCallback finishCallback)
 {
     BeginFlip(false);
     if (!GetSettings()) return;
-    SoundManager::Play(_flipSound);
+    if (!_pairsSoundRule) SoundManager::Play(_flipSound);
     RunFlip(false, true, {0, _rotateY, _rotateZ}, _scaleY, finishCallback);
 }
 
@@ -183,6 +199,7 @@ void CardFlipperV::FlipOnFront(FlipCallback finishCallback)
 {
     BeginFlip(true);
     if (!GetSettings()) return;
+    if (_pairsSoundRule) SoundManager::Play(_flipSound);
     RunFlip(true, false, {_rotateX, 0, _rotateZ}, _scaleX, finishCallback);
 }
 
@@ -190,6 +207,11 @@ void CardFlipperV::FlipOnBack(FlipCallback finishCallback)
 {
     BeginFlip(false);
     if (!GetSettings()) return;
+    if (_pairsSoundRule) {
+        SoundManager::Play(_flipSound);
+        RunFlip(false, false, {_rotateX, 0, _rotateZ}, _scaleX, finishCallback);
+        return;
+    }
     RunFlip(false, false, {_rotateX, 0, _rotateZ}, _scaleX, finishCallback);
     // The vertical card announces its turn to the back twice.
     BeginFlip(false);
@@ -209,9 +231,33 @@ void FlipTwoController::SetMe(std::vector<IFlippable*> allFlippables, IFlippable
     _comparer = Hold(comparer, dynamic_cast<engine::Component*>(comparer));
 }
 
+void FlipTwoController::StartFlipFront(IFlippable* element)
+{
+    if (!_listenToFlips || !element) return;
+    std::erase_if(_flippablesList, [](const engine::Ref<engine::Component>& r) { return !r; });
+    if (_flippablesList.size() < 2) _flippablesList.emplace_back(dynamic_cast<engine::Component*>(element));
+    if (_flippablesList.size() == 2) SetIntaractableAllFlippables(false);
+}
+
+void FlipTwoController::StartFlipBack(IFlippable* element)
+{
+    if (!_listenToFlips || !element) return;
+    auto* c = dynamic_cast<engine::Component*>(element);
+    std::erase_if(_flippablesList, [c](const engine::Ref<engine::Component>& r) { return !r || r.Get() == c; });
+}
+
 void FlipTwoController::Flipped(IFlippable* element)
 {
     if (!_listenToFlips || !element) return;
+    if (_registerAtFlipStart) {
+        std::erase_if(_flippablesList, [](const engine::Ref<engine::Component>& r) { return !r; });
+        auto* flipper = element->Flipper();
+        if (flipper && flipper->IsOnFront() && _flippablesList.size() == 2) {
+            CompareTwoFlippables();
+            _flippablesList.clear();
+        }
+        return;
+    }
     auto* c = dynamic_cast<engine::Component*>(element);
     std::erase_if(_flippablesList, [](const engine::Ref<engine::Component>& r) { return !r; });
     auto* flipper = element->Flipper();

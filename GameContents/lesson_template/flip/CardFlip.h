@@ -35,6 +35,8 @@ public:
     // A flip to that side has begun (told by flippers whose copies call the card at the start).
     virtual void StartedFlipOnFront() {}
     virtual void StartedFlipOnBack() {}
+    // A press on the card was taken as a flip (the game counts it as the child's activity).
+    virtual void FlipTapped() {}
     virtual void BeenFlippedOnFront() = 0;
     virtual void BeenFlippedOnBack() = 0;
     virtual IFlipper* Flipper() const = 0;
@@ -65,10 +67,12 @@ public:
 class CardFlipSettings : public SceneSingleton<CardFlipSettings> {
 public:
     std::vector<std::shared_ptr<FlipSettings>> _settingsList;
+    // The letter games' pair of settings: every card turns by `P`; `L` is kept for the editor.
+    std::shared_ptr<FlipSettings> P, L;
     template <class V>
     void Fields(V& v)
     {
-        v("_settingsList", _settingsList);
+        v("_settingsList", _settingsList)("P", P)("L", L);
     }
     // Null, with "Ther are no card flip settings with given id" in the log, for an unknown id.
     std::shared_ptr<FlipSettings> Get(int id) const;
@@ -88,12 +92,20 @@ public:
     // Copies that tell the card a flip has begun (IFlippable's start calls) instead of raising
     // the begin events.
     bool _tellsCardOnFlipStart = false;
+    // The pairs games' sound rule: the vertical card sounds at both flips (and tells the card of
+    // its turn to the back once), the horizontal one only on its way to the front. Otherwise
+    // the horizontal card sounds at both and the vertical one at none.
+    bool _pairsSoundRule = false;
+    // The letter games' compact copy: its settings are the scene's `P`, copied when it starts
+    // and not read again, and it plays no sound of its own (its card plays the game's).
+    bool _settingsFromP = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("_frontImg", _frontImg)("_backImg", _backImg)("_myVisualTransform", _myVisualTransform)(
-            "_interactable", _interactable)("_settingsId", _settingsId)("_tellsCardOnFlipStart", _tellsCardOnFlipStart);
+            "_interactable", _interactable)("_settingsId", _settingsId)("_tellsCardOnFlipStart", _tellsCardOnFlipStart)(
+            "_pairsSoundRule", _pairsSoundRule)("_settingsFromP", _settingsFromP);
     }
 
     void FlipOnFront(FlipCallback finishCallback) override;
@@ -160,7 +172,20 @@ protected:
 // Compares the two cards a game has turned to their fronts.
 class FlipTwoController : public SceneSingleton<FlipTwoController> {
 public:
+    // The pairs games' form: a card is registered when it starts turning up (and let go when
+    // it starts turning down), the board locks as soon as two are registered, and the two are
+    // compared when either has finished turning up.
+    bool _registerAtFlipStart = false;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_registerAtFlipStart", _registerAtFlipStart);
+    }
+
     void SetMe(std::vector<IFlippable*> allFlippables, IFlippableComparer* comparer);
+    void StartFlipFront(IFlippable* element);
+    void StartFlipBack(IFlippable* element);
     bool ListenToFlips() const { return _listenToFlips; }
     void SetListenToFlips(bool isTrue) { _listenToFlips = isTrue; }
     void Flipped(IFlippable* element);

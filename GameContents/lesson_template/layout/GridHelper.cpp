@@ -30,7 +30,7 @@ void CollectGridCells(engine::Transform* t, std::vector<engine::Ref<GridCellHelp
 
 void GridCellHelper::SetCoords(std::pair<int, int> coords)
 {
-    _myRt = dynamic_cast<engine::RectTransform*>(GetTransform());
+    if (!_keepsEditorRect || !_myRt) _myRt = dynamic_cast<engine::RectTransform*>(GetTransform());
     _coords = coords;
 }
 

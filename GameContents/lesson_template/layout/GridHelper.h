@@ -13,11 +13,13 @@ class GridCellHelper : public engine::Behaviour {
 public:
     engine::Ref<engine::RectTransform> _myRt;
     std::pair<int, int> _coords{0, 0};
+    // The card games' cells keep the rectangle set in the editor; others take their own.
+    bool _keepsEditorRect = false;
 
     template <class V>
     void Fields(V& v)
     {
-        v("_myRt", _myRt)("_coordsX", _coords.first)("_coordsY", _coords.second);
+        v("_myRt", _myRt)("_coordsX", _coords.first)("_coordsY", _coords.second)("_keepsEditorRect", _keepsEditorRect);
     }
 
     void SetCoords(std::pair<int, int> coords);

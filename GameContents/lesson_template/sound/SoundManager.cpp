@@ -51,7 +51,7 @@ void SoundManager::Play(const engine::AudioClipPtr& clip)
 
 void SoundManager::Start()
 {
-    if (!IsRegistered()) return;
+    if (!IsRegistered() || !_startsMusic) return;
     auto* sounds = Sounds::Inst();
     if (!sounds || !sounds->G) {
         engine::Log::Error("SoundManager: no Sounds.G, the lesson plays no music");

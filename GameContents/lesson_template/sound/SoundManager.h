@@ -18,12 +18,14 @@ public:
     bool _parentTemporarySources = false;
     bool _silentOnMissingClip = false;
     bool _oneShotAtATime = false;
+    // The older card games' copy starts no music.
+    bool _startsMusic = true;
 
     template <class V>
     void Fields(V& v)
     {
         v("_efXSource", _efXSource)("_musicSource", _musicSource)("_parentTemporarySources", _parentTemporarySources)(
-            "_silentOnMissingClip", _silentOnMissingClip)("_oneShotAtATime", _oneShotAtATime);
+            "_silentOnMissingClip", _silentOnMissingClip)("_oneShotAtATime", _oneShotAtATime)("_startsMusic", _startsMusic);
     }
 
     void PlaySound(const engine::AudioClipPtr& clip);

@@ -205,5 +205,80 @@ TEST_F(AppearTest, ARunWithoutSettingsOrSlotsIsLoggedAndStillEnds)
     EXPECT_TRUE(log->Contains("LSAppearDemo Bare: no settings"));
 }
 
+
+// The grid form: line i is pieces i x H to i x H + H - 1 in order, piece k flies from below its
+// own column into cell (k mod width, k div width) and turns on landing; lines start
+// `_delayBetweenLines` apart and the run ends when the last line has landed, not waiting for
+// the turns; pieces the list lacks are skipped.
+TEST_F(AppearTest, TheGridFormDealsLineByLineIntoTheCellsAndTurnsEachCardOnLanding)
+{
+    MakeRun(5, 0.1f, 0.5f);
+    demo->_playAppearSound = false;
+    auto* gridObj = engine::SceneObject::CreateWith<engine::RectTransform>("Grid");
+    gridObj->SetActive(false);
+    auto* grid = gridObj->AddComponent<GridHelper>();
+    grid->width = 3;
+    grid->height = 2;
+    for (int i = 0; i < 6; ++i) {
+        auto* cell = engine::SceneObject::CreateWith<engine::RectTransform>("Cell" + std::to_string(i), gridObj->GetTransform());
+        cell->GetTransform()->SetPosition({float(i % 3) * 4, float(i / 3) * -4, 0});
+        grid->_gridCells.emplace_back(cell->AddComponent<GridCellHelper>());
+    }
+    gridObj->SetActive(true);
+    demo->_grid = grid;
+    demo->Se->SetDelayBetweenLines(0.4f);
+    int flips = 0;
+    std::vector<FaceDownCard*> cards;
+    for (auto* p : pieces) {
+        cards.push_back(p->GetSceneObject()->AddComponent<FaceDownCard>());
+        cards.back()->flips = &flips;
+    }
+    demo->Initialize(3, 2, nullptr);
+    demo->ShowDemo(pieces, start, [this] { ++finishes; });
+    EXPECT_FLOAT_EQ(pieces[0]->Position().x, 0.0f) << "below its own column";
+    EXPECT_FLOAT_EQ(pieces[0]->Position().y, -6.0f);
+    EXPECT_FALSE(Started(3));
+    Step(23);
+    EXPECT_FALSE(Started(3)) << "the second line starts 0.4 s after the first";
+    Step(2);
+    EXPECT_TRUE(Started(3));
+    EXPECT_FLOAT_EQ(pieces[3]->Position().x, 0.0f);
+    Step(5);
+    EXPECT_EQ(flips, 1) << "the first card turns as it lands at 0.5 s";
+    ASSERT_TRUE(StepUntil([&] { return finishes == 1; }, 120));
+    EXPECT_EQ(flips, 5);
+    EXPECT_FALSE(cards[4]->front) << "the run does not wait for the last turn";
+    for (int k = 0; k < 5; ++k) {
+        const auto cell = grid->GetGridRtByIndex(k)->Position();
+        EXPECT_LT(engine::Vector2::Distance(pieces[std::size_t(k)]->Position(), cell), 1e-4f) << k;
+    }
+}
+
+TEST_F(AppearTest, TheGridFormsFirstLineOnlyDealsOneLine)
+{
+    MakeRun(4, 0.1f, 0.3f);
+    demo->_playAppearSound = false;
+    auto* gridObj = engine::SceneObject::CreateWith<engine::RectTransform>("Grid");
+    gridObj->SetActive(false);
+    auto* grid = gridObj->AddComponent<GridHelper>();
+    grid->width = 2;
+    grid->height = 2;
+    for (int i = 0; i < 4; ++i)
+        grid->_gridCells.emplace_back(
+            engine::SceneObject::CreateWith<engine::RectTransform>("Cell" + std::to_string(i), gridObj->GetTransform())
+                ->AddComponent<GridCellHelper>());
+    gridObj->SetActive(true);
+    demo->_grid = grid;
+    demo->_firstLineOnly = true;
+    int flips = 0;
+    for (auto* p : pieces) p->GetSceneObject()->AddComponent<FaceDownCard>()->flips = &flips;
+    demo->Initialize(2, 2, nullptr);
+    demo->ShowDemo(pieces, start, [this] { ++finishes; });
+    ASSERT_TRUE(StepUntil([&] { return finishes == 1; }, 120));
+    EXPECT_TRUE(Started(1));
+    EXPECT_FALSE(Started(2));
+    EXPECT_EQ(flips, 2);
+}
+
 } // namespace
 } // namespace GameContents::LessonTemplate::test

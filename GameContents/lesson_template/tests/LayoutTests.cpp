@@ -296,5 +296,29 @@ TEST_F(LayoutTest, GridCellsByColumnRowAndRunningIndex)
     EXPECT_EQ(g2->GetGridRtByIndex(1), nullptr);
 }
 
+
+// A cell of the card games keeps the rectangle set in the editor; others take their own.
+TEST_F(LayoutTest, AGridCellKeepsItsEditorRectOnlyWhenItsFormSaysSo)
+{
+    auto* grid = engine::SceneObject::CreateWith<engine::RectTransform>("Grid");
+    grid->SetActive(false);
+    auto* helper = grid->AddComponent<GridHelper>();
+    helper->width = 2;
+    helper->height = 1;
+    auto* other = static_cast<engine::RectTransform*>(
+        engine::SceneObject::CreateWith<engine::RectTransform>("Elsewhere")->GetTransform());
+    for (bool keeps : {true, false}) {
+        auto* cellObj = engine::SceneObject::CreateWith<engine::RectTransform>(keeps ? "Kept" : "Own", grid->GetTransform());
+        auto* cell = cellObj->AddComponent<GridCellHelper>();
+        cell->_keepsEditorRect = keeps;
+        cell->_myRt = other;
+        helper->_gridCells.emplace_back(cell);
+    }
+    grid->SetActive(true);
+    EXPECT_EQ(helper->GetGridRtOn(0, 0), other);
+    EXPECT_EQ(helper->GetGridRtOn(1, 0), helper->_gridCells[1]->GetTransform());
+    EXPECT_EQ(helper->_gridCells[1]->Coords(), std::make_pair(1, 0));
+}
+
 } // namespace
 } // namespace GameContents::LessonTemplate::test

@@ -378,5 +378,15 @@ TEST_F(SoundTest, JumpSoundsAlternateFromTheFirstAndRoundVoicesBeyondTheListAreM
     EXPECT_TRUE(log->Contains("Sounds: no ball touch sound for step 1"));
 }
 
+
+TEST_F(SoundTest, TheOlderCardGamesCopyStartsNoMusicAndWritesNoLineWithoutSounds)
+{
+    auto* manager = MakeAsleep<SoundManager>("SoundManager");
+    manager->_startsMusic = false;
+    Wake(manager);
+    Step(2);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "SoundManager"));
+}
+
 } // namespace
 } // namespace GameContents::LessonTemplate::test

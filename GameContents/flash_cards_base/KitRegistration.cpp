@@ -1,0 +1,37 @@
+#include "GameContents/flash_cards_base/KitRegistration.h"
+
+#include "GameContents/flash_cards_base/InteractionSettings.h"
+
+#include "GameContents/lesson_template/appear/LSAppearDemo.h"
+#include "GameContents/lesson_template/flip/CardFlip.h"
+#include "GameContents/lesson_template/hint/HintObject.h"
+#include "GameContents/lesson_template/sound/SoundManager.h"
+#include "GameContents/lesson_template/voice/VoiceOver.h"
+
+#include "GameContents/lesson_template/core/FormRegistration.h"
+
+#include <functional>
+
+namespace GameContents::FlashCardsBase {
+
+void RegisterKit(engine::Registry::Module& module)
+{
+    using namespace LessonTemplate;
+    module.RegisterComponent<MIS>("MIS");
+    module.RegisterComponent<SIS>("SIS");
+    LessonTemplate::RegisterShaped<VoiceOver>(module, "MurrelSoundHelper", [](VoiceOver& c) { c._handlesRepetitionClick = false; });
+    LessonTemplate::RegisterShaped<CardFlipperV>(module, "CardFlipperV", [](CardFlipperV& c) {
+        c._tellsCardOnFlipStart = true;
+        c._pairsSoundRule = true;
+    });
+    LessonTemplate::RegisterShaped<CardFlipperH>(module, "CardFlipperH", [](CardFlipperH& c) {
+        c._tellsCardOnFlipStart = true;
+        c._pairsSoundRule = true;
+    });
+    LessonTemplate::RegisterShaped<FlipTwoController>(module, "FlipTwoController", [](FlipTwoController& c) { c._registerAtFlipStart = true; });
+    LessonTemplate::RegisterShaped<HintObject>(module, "HintObject", [](HintObject& c) { c._singleTapInPlace = true; });
+    LessonTemplate::RegisterShaped<SoundManager>(module, "SoundManager", [](SoundManager& c) { c._silentOnMissingClip = true; });
+    LessonTemplate::RegisterShaped<LSAppearDemo>(module, "LinedAppearDemo", [](LSAppearDemo& c) { c._playAppearSound = false; });
+}
+
+} // namespace GameContents::FlashCardsBase

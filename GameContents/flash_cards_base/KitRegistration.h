@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/Registry.h"
+
+namespace GameContents::FlashCardsBase {
+
+// Registers, under the module's prefix, the flash-card games' settings components and the lesson
+// template's classes in the form these games carry: the voice helper that leaves the repetition
+// press to the game, the cards' flippers that tell their card when a flip starts (with the pairs
+// games' sound rule), the pair controller that registers cards at the start of their flips, the
+// hint hand that taps once when start and end are one point, the sound manager that writes no
+// line for a missing clip, and the deal into a grid (`LinedAppearDemo`).
+void RegisterKit(engine::Registry::Module& module);
+
+} // namespace GameContents::FlashCardsBase

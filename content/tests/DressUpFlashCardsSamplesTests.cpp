@@ -1,0 +1,266 @@
+// The dress-up missions' samples, each played by its own fixture to one finish: by itself,
+// with a shot mid-play whose objects are checked on it, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/dress_up_base/Mission.h"
+#include "GameContents/dress_up_base/Wearing.h"
+#include "GameContents/QuillonCompany_flash_cards_416afefb/MemoryGame.h"
+#include "GameContents/QuillonCompany_flash_cards_7a903468/LetterGame.h"
+#include "GameContents/QuillonCompany_flash_cards_80d66d54/CardGame.h"
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/testing/ScreenChecks.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Velmora::Cli::test {
+namespace {
+
+using GameContents::DressUpBase::OnAnimationItem;
+using GameContents::DressUpBase::SorvikEndMission;
+using PairsGame = GameContents::QuillonCompany_flash_cards_80d66d54::CardGame;
+using MemoryGame = GameContents::QuillonCompany_flash_cards_416afefb::CardGame;
+using LetterGame = GameContents::QuillonCompany_flash_cards_7a903468::CardGame;
+
+// Six cards in three columns and two rows, apart, each drawn, the columns either side of the middle.
+void ExpectAGridOfSix(const std::vector<engine::SceneObject*>& cards)
+{
+    const auto& frame = *engine::RenderTexture::ScreenBuffer();
+    ASSERT_EQ(cards.size(), 6u);
+    std::vector<engine::RectInt> rects;
+    for (auto* card : cards) {
+        const auto rect = engine::testing::ScreenRectOf(card);
+        ASSERT_TRUE(rect) << card->Name();
+        EXPECT_TRUE(engine::testing::Shows(frame, *rect, card->Name()));
+        for (const auto& other : rects) EXPECT_FALSE(engine::testing::Overlap(other, *rect)) << card->Name();
+        rects.push_back(*rect);
+    }
+    std::vector<int> xs, ys;
+    for (const auto& r : rects) {
+        xs.push_back(r.x);
+        ys.push_back(r.y);
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    EXPECT_EQ(xs.size(), 3u) << "three columns";
+    EXPECT_EQ(ys.size(), 2u) << "two rows";
+    EXPECT_LT(xs.front(), engine::Screen::Width() / 2);
+    EXPECT_GT(xs.back(), engine::Screen::Width() / 2);
+}
+
+class DressUpFlashCardsSampleTest : public SampleFixtureTest {};
+
+float SlotAlpha(const std::string& slot)
+{
+    auto* wear = engine::SceneObject::FindObjectOfType<OnAnimationItem>();
+    auto* graphic = wear ? wear->_skeletonAnimation.Get() : nullptr;
+    auto* s = graphic && graphic->GetSkeleton() ? graphic->GetSkeleton()->FindSlot(slot) : nullptr;
+    return s ? s->Alpha() : -1.0f;
+}
+
+// The person stands on the left wearing the hat and the shirt when the last turn's pieces stand
+// on the shelf at the right; every piece put on, the person wears all three.
+TEST_F(DressUpFlashCardsSampleTest, TheMissionFixtureDressesThePersonToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        auto* person = engine::SceneObject::Find("Person");
+        ASSERT_TRUE(person);
+        const auto personRect = engine::testing::ScreenRectOf(person, false);
+        ASSERT_TRUE(personRect);
+        EXPECT_TRUE(engine::testing::Shows(frame, *personRect, "Person"));
+        EXPECT_LT(personRect->x + personRect->width, engine::Screen::Width() / 2) << "the person stands on the left";
+        EXPECT_FLOAT_EQ(SlotAlpha("wear_hat_1"), 1.0f) << "the hat is worn";
+        EXPECT_FLOAT_EQ(SlotAlpha("wear_shirt_1"), 1.0f) << "the shirt is worn";
+        EXPECT_FLOAT_EQ(SlotAlpha("wear_boots_1"), 0.0f) << "the boots are still on the shelf";
+        for (const char* name : {"Item_boots", "Item_socks"}) {
+            auto* item = engine::SceneObject::Find(name);
+            ASSERT_TRUE(item) << name;
+            const auto rect = engine::testing::ScreenRectOf(item);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            EXPECT_GT(rect->x, personRect->x + personRect->width) << name << " stands on the shelf, right of the person";
+            EXPECT_GT(rect->x, engine::Screen::Width() / 2) << name;
+        }
+        auto* shelf = engine::SceneObject::Find("Shelf");
+        ASSERT_TRUE(shelf);
+        const auto shelfRect = engine::testing::ScreenRectOf(shelf, false);
+        ASSERT_TRUE(shelfRect);
+        EXPECT_EQ(shelfRect->x + shelfRect->width, engine::Screen::Width()) << "the shelf reaches the screen's right edge";
+    };
+    int score = 0;
+    float boots = 0;
+    const MidPlayShot shot{"dress_up_bf5a9315.png", "Item_socks", check};
+    PlayFixture("dress_up_bf5a9315", false, &shot, 3000, [&] {
+        if (auto* mission = SorvikEndMission::Inst()) score = std::max(score, mission->Score);
+        boots = std::max(boots, SlotAlpha("wear_boots_1"));
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(score, 3) << "three pieces put on";
+    EXPECT_FLOAT_EQ(boots, 1.0f) << "the boots are worn at the end";
+    ExpectNoSecondFinish();
+}
+
+// The first level's person stands on the left with the three pieces on the shelf at the right;
+// each level's person wears the right piece by its end, and only the last level finishes.
+TEST_F(DressUpFlashCardsSampleTest, TheLevelsFixtureDressesBothPersonsToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        auto* person = engine::SceneObject::Find("Level1Person");
+        ASSERT_TRUE(person);
+        const auto personRect = engine::testing::ScreenRectOf(person, false);
+        ASSERT_TRUE(personRect);
+        EXPECT_TRUE(engine::testing::Shows(frame, *personRect, "Level1Person"));
+        std::optional<engine::RectInt> last;
+        for (const char* name : {"Level1Item_hat", "Level1Item_scarf", "Level1Item_gloves"}) {
+            auto* item = engine::SceneObject::Find(name);
+            ASSERT_TRUE(item) << name;
+            const auto rect = engine::testing::ScreenRectOf(item);
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+            EXPECT_GT(rect->x, personRect->x + personRect->width) << name << " stands on the shelf";
+            if (last) EXPECT_LT(rect->y, last->y) << name << " below the one before";
+            last = rect;
+        }
+    };
+    float worn[3] = {0, 0, 0};
+    const MidPlayShot shot{"dress_up_f5ca9c03.png", "Level1Item_gloves", check};
+    PlayFixture("dress_up_f5ca9c03", false, &shot, 3000, [&] {
+        for (int level = 1; level <= 2; ++level)
+            if (auto* person = engine::SceneObject::Find("Level" + std::to_string(level) + "Person"))
+                if (auto* rig = person->GetComponent<engine::SkeletonGraphic>(); rig && rig->GetSkeleton())
+                    if (auto* slot = rig->GetSkeleton()->FindSlot("hat_1")) worn[level] = std::max(worn[level], slot->Alpha());
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_FLOAT_EQ(worn[1], 1.0f) << "the first person wears the hat";
+    EXPECT_FLOAT_EQ(worn[2], 1.0f) << "the second person wears the crown";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheLevelsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_f5ca9c03", 12000); }
+
+TEST_F(DressUpFlashCardsSampleTest, TheMissionFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_bf5a9315", 12000); }
+
+// Once dealt, the six cards stand in three columns and two rows in the middle of the screen,
+// apart, each drawn; every pair is found by the end.
+TEST_F(DressUpFlashCardsSampleTest, ThePairsFixtureDealsTheGridAndFindsEveryPairToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        std::vector<engine::SceneObject*> cards;
+        for (const char* pic : {"octopus", "star", "turtle"})
+            for (const char* suffix : {"", "(Clone)"}) {
+                const std::string name = std::string("Card_") + pic + suffix;
+                auto* card = engine::SceneObject::Find(name);
+                ASSERT_TRUE(card) << name;
+                cards.push_back(card);
+            }
+        ExpectAGridOfSix(cards);
+    };
+    int found = 0;
+    // Shot when the picks open: the deal has landed and every card has turned face down.
+    PlayFixture("flash_cards_80d66d54", false, nullptr, 3000, [&] {
+        auto* game = PairsGame::Inst();
+        if (!game) return;
+        found = std::max(found, game->_currentMatchCount);
+        auto* flips = GameContents::LessonTemplate::FlipTwoController::Inst();
+        if (checked || !flips || !flips->ListenToFlips()) return;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "flash_cards_80d66d54.png"));
+        check();
+        for (auto& card : game->CardsList) EXPECT_FALSE(card->Flipper()->IsOnFront()) << "dealt, shown and turned down";
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(found, 3) << "three pairs found";
+    ExpectNoSecondFinish();
+}
+
+// When the picks open the six cards stand dealt in their grid, face down; every pair of cells
+// is tried until the three pairs are found.
+TEST_F(DressUpFlashCardsSampleTest, TheMemoryGridFixtureTriesThePairsToOneFinish)
+{
+    bool checked = false;
+    int found = 0;
+    PlayFixture("flash_cards_416afefb", false, nullptr, 3000, [&] {
+        auto* game = MemoryGame::Inst();
+        if (!game) return;
+        found = std::max(found, game->_lastOrderOfHint);
+        if (checked || !game->InteractionAllowed) return;
+        checked = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "flash_cards_416afefb.png"));
+        std::vector<engine::SceneObject*> cards;
+        for (auto& card : game->CardInstancesOrdered) {
+            cards.push_back(card->GetSceneObject());
+            EXPECT_FALSE(card->Flipper()->IsOnFront()) << "turned face down after the deal";
+        }
+        ExpectAGridOfSix(cards);
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(found, 3) << "three pairs found";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheMemoryGridFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_416afefb", 12000); }
+
+// When the first picture turns up, the four letters stand face up in two rows on the left and
+// the three pictures in the stack on the right; every picture ends on its letter.
+TEST_F(DressUpFlashCardsSampleTest, TheLettersFixtureLaysEveryPictureOnItsLetterToOneFinish)
+{
+    bool checked = false;
+    int completed = 0;
+    PlayFixture("flash_cards_7a903468", false, nullptr, 3000, [&] {
+        auto* game = LetterGame::Inst();
+        if (!game) return;
+        int n = 0;
+        for (auto& p : game->PictureCards) n += p && p->IsCompleted;
+        completed = std::max(completed, n);
+        if (checked || game->PictureCards.empty() || !game->PictureCards[0]->Interactable) return;
+        checked = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "flash_cards_7a903468.png"));
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        std::vector<engine::RectInt> letters;
+        for (auto& letter : game->LetterCards) {
+            const auto rect = engine::testing::ScreenRectOf(letter->GetSceneObject());
+            ASSERT_TRUE(rect);
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, letter->GetSceneObject()->Name()));
+            EXPECT_TRUE(letter->Flipper()->IsOnFront()) << "turned up";
+            EXPECT_LT(rect->x + rect->width, engine::Screen::Width() * 2 / 3) << "the letters stand on the left";
+            for (const auto& other : letters) EXPECT_FALSE(engine::testing::Overlap(other, *rect));
+            letters.push_back(*rect);
+        }
+        for (auto& picture : game->PictureCards) {
+            const auto rect = engine::testing::ScreenRectOf(picture->GetSceneObject());
+            ASSERT_TRUE(rect);
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, picture->GetSceneObject()->Name()));
+            EXPECT_GT(rect->x, engine::Screen::Width() / 2) << "the stack stands on the right";
+        }
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(completed, 3) << "every picture on its letter";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheLettersFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_7a903468", 12000); }
+
+TEST_F(DressUpFlashCardsSampleTest, ThePairsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_80d66d54", 12000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
