@@ -35,6 +35,7 @@ void PonyController::Wire(bool on)
         Listen(c.OnQuestSecondFinish, this, &PonyController::PonyMove, on);
         Listen(c.OnQuestThirdFinish, this, &PonyController::PonyMove, on);
     }
+    if (_profile->fourArrivals) Listen(c.OnQuestFourthFinish, this, &PonyController::PonyMove, on);
     using Walk = void (PonyController::*)(engine::Transform*);
     using Plain = void (PonyController::*)();
     static constexpr Walk holes[] = {&PonyController::WalkOnHole<0>, &PonyController::WalkOnHole<1>,
@@ -148,6 +149,10 @@ void PonyController::ScrollMove()
 
 void PonyController::CheckQuest()
 {
+    if (_profile->fourArrivals) {
+        CheckFourQuests();
+        return;
+    }
     const bool bridges = _profile->pony == PonyForm::Bridges;
     if (bridges) IdleAnimation();
     else SetAnimation(idleAnimation, true);
@@ -175,6 +180,35 @@ void PonyController::CheckQuest()
         raise(c.OnTaskFinish);
         break;
     default: // from the fourth arrival on the end has run already
+        break;
+    }
+}
+
+void PonyController::CheckFourQuests()
+{
+    IdleAnimation();
+    if (auto* a = audioSource.Get()) a->Stop();
+    const int n = check++;
+    const auto& c = _profile->channels;
+    auto raise = [](Registration<>* channel) {
+        if (channel) channel->Invoke();
+    };
+    switch (n) {
+    case 0:
+        raise(c.OnQuestSecondStart);
+        raise(c.OnTaskSecond);
+        break;
+    case 1:
+        raise(c.OnQuestThirdStart);
+        raise(c.OnTaskThird);
+        break;
+    case 2:
+        raise(c.OnHelpStop);
+        raise(c.OnQuestFourthStart);
+        raise(c.OnTaskFourthOne);
+        break;
+    case 3: raise(c.OnTaskFinish); break;
+    default: // a fifth arrival finds nothing left
         break;
     }
 }

@@ -53,10 +53,14 @@ struct PonyChannels {
     Registration<engine::Transform*>* OnHole_1_Quest_2_Done = nullptr;
     Registration<engine::Transform*>* OnHole_1_Quest_3_Done = nullptr;
     Registration<engine::Transform*>* OnHole_2_Quest_3_Done = nullptr;
+    // The fourth station's three task voices.
+    Registration<>* OnTaskFourthOne = nullptr;
+    Registration<>* OnTaskFourthTwo = nullptr;
+    Registration<>* OnTaskFourthThree = nullptr;
 };
 
 // The game controller's clips, by the field that holds them.
-enum class VoiceClip { Into, Task11, Task21, Task31, Task32, Task33, Task34, End };
+enum class VoiceClip { Into, Task11, Task21, Task31, Task32, Task33, Task34, End, Task41, Task42, Task43 };
 
 // What happens to the voice source before a task voice: nothing; it is switched on; or the
 // bee's cut (off and on) and then on.
@@ -164,6 +168,11 @@ struct PonyQuestProfile {
     std::vector<InnerWalk> innerWalks;
     // Set: the landscape has a fog layer and the stations' layer stays.
     bool fogLayer = false;
+    // Set: four stations; the pony walks on after the fourth as after the others, each arrival
+    // asks for help in its idle step, and the end comes at the fourth arrival.
+    bool fourArrivals = false;
+    // Plain channels that switch the voice source off.
+    std::vector<Registration<>*> stopSoundOn;
 };
 
 using PonyQuestProfilePtr = std::shared_ptr<const PonyQuestProfile>;
