@@ -45,6 +45,8 @@ Quests::PonyQuestProfilePtr Profile()
                          &Events::OnHole_4_Done, &Events::OnTaskFinish};
         p->relayOpens = {&Events::OnQuest_2_Start, &Events::OnQuest_3_Start, &Events::OnQuest_4_Start};
         p->fourArrivals = true;
+        p->bee = Quests::BeeForm::FlyInToPlace;
+        c.OnBeeReady = &Events::OnBlock_0_Finish;
         return Quests::PonyQuestProfilePtr(std::move(p));
     }();
     return profile;

@@ -57,6 +57,8 @@ struct PonyChannels {
     Registration<>* OnTaskFourthOne = nullptr;
     Registration<>* OnTaskFourthTwo = nullptr;
     Registration<>* OnTaskFourthThree = nullptr;
+    // Lets the bee of the four stations take its tap.
+    Registration<>* OnBeeReady = nullptr;
 };
 
 // The game controller's clips, by the field that holds them.
@@ -113,7 +115,9 @@ enum class FirstVoiceHint { AfterClip, AtOnce };
 // asks for its tap hint.
 // The bridges' bee flies in the same way and takes two touches: the first sends it aside and opens
 // the third station's first piece, the second (once that piece is placed) sends it off.
-enum class BeeForm { TapAway, Guarded, FlyIn, TwoTouches };
+// The four stations' bee flies to its place when the fourth station opens, takes a tap once the
+// channel `OnBeeReady` lets it and then raises the fourth station's third task.
+enum class BeeForm { TapAway, Guarded, FlyIn, TwoTouches, FlyInToPlace };
 
 // The hint controller's ways: whether it hides the finger when it wakes and after each enabling,
 // or when it wakes and when it starts; whether the countdown keeps the finger hidden.

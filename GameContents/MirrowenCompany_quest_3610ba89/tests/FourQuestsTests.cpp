@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 
 #include <gmock/gmock.h>
@@ -36,7 +37,13 @@ protected:
                {&Events::OnItem_1_Quest_1_Done, "item1"}, {&Events::OnQuest_1_Finish, "quest1"},
                {&Events::OnQuest_2_Start, "q2"}, {&Events::OnTask_2, "t2"}, {&Events::OnQuest_3_Start, "q3"},
                {&Events::OnTask_3_1, "t31"}, {&Events::OnQuest_4_Start, "q4"}, {&Events::OnTask_4_1, "t41"},
-               {&Events::OnTaskFinish, "end"}, {&Events::OnScrollMove, "scroll"}});
+               {&Events::OnTaskFinish, "end"}, {&Events::OnScrollMove, "scroll"}, {&Events::OnHelpQuest2_2, "h22"},
+               {&Events::OnHelpQuest2_3, "h23"}, {&Events::OnHole_1_Quest_2_Done, "hole12"},
+               {&Events::OnHole_2_Quest_2_Start, "ready22"}, {&Events::OnQuest_2_Finish, "quest2"},
+               {&Events::OnTask_3_2, "t32"}, {&Events::OnTask_3_3, "t33"}, {&Events::OnQuest_3_Finish, "quest3"},
+               {&Events::OnHole_1_Quest_3_Done, "hole13"}, {&Events::OnBlock_2_Finish, "block2"},
+               {&Events::OnBlock_1_Finish, "block1"}, {&Events::OnBlock_0_Finish, "block0"},
+               {&Events::OnTask_4_2, "t42"}, {&Events::OnTask_4_3, "t43"}, {&Events::OnHole_4_Done, "hole4"}});
     }
     void TearDown() override
     {
@@ -44,6 +51,10 @@ protected:
         for (auto* channel : Events::Plain()) EXPECT_EQ(channel->ListenerCount(), 0u) << "every listener removed";
         EXPECT_EQ(Events::OnHole_1_FirstQuestDone.ListenerCount(), 0u);
         EXPECT_EQ(Events::OnHole_2_FirstQuestDone.ListenerCount(), 0u);
+        EXPECT_EQ(Events::OnHole_1_Quest_2_Fin.ListenerCount(), 0u);
+        EXPECT_EQ(Events::OnHole_2_Quest_2_Done.ListenerCount(), 0u);
+        EXPECT_EQ(Events::OnTask_3_2_Home.ListenerCount(), 0u);
+        EXPECT_EQ(Events::OnHole_4_Done_Hole.ListenerCount(), 0u);
     }
 
     template <class T>
@@ -56,7 +67,26 @@ protected:
         piece->rectTransform = rect;
         return piece;
     }
+    template <class H>
+    H* Hole(const std::string& name, engine::Vector3 at, bool open)
+    {
+        auto* rect = Rect(name, nullptr, at);
+        rect->GetSceneObject()->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(open);
+        return rect->GetSceneObject()->AddComponent<H>();
+    }
+    static void TakesNot(engine::Component* c) { c->GetSceneObject()->GetComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false); }
     static float Y(engine::Component* c) { return c->GetTransform()->Position().y; }
+    static float X(engine::Component* c) { return c->GetTransform()->Position().x; }
+    static void Drop(engine::IDropHandler* hole)
+    {
+        engine::PointerEventData data(nullptr);
+        hole->OnDrop(data);
+    }
+    static void PointerDown(engine::IPointerDownHandler* h)
+    {
+        engine::PointerEventData data(nullptr);
+        h->OnPointerDown(data);
+    }
 };
 
 TEST_F(FourQuestsTest, EightVoicesEachCutTheSourceFromTheThirdAndRunTheirHelpStepAfterTheirLength)
@@ -126,7 +156,7 @@ TEST_F(FourQuestsTest, TheFourArrivalsOpenTheStationsInTurnAndTheFourthEndsTheGa
     // The last bridge in its hole walks the pony on, as the quests' ends do.
     Events::OnHole_4_Done.Invoke();
     Step(int((pony->firstSpeed + 0.1f) * 60));
-    EXPECT_THAT(Heard(), ElementsAre("scroll"));
+    EXPECT_THAT(Heard(), ElementsAre("hole4", "scroll"));
 }
 
 TEST_F(FourQuestsTest, TheFirstItemBobsReturnsWhenUnplacedAndFreesTheSecondOnce)
@@ -176,6 +206,186 @@ TEST_F(FourQuestsTest, TheFirstItemBobsReturnsWhenUnplacedAndFreesTheSecondOnce)
     Step(20);
     EXPECT_NEAR(Y(item2), -3, 1e-4);
     EXPECT_FALSE(Takes(item2));
+}
+
+TEST_F(FourQuestsTest, TheSecondStationsBridgesLandInTurnAndTheSecondOnlyMovesOnceTurned)
+{
+    auto* pairObj = engine::SceneObject::Create("Pair");
+    auto* pair = pairObj->AddComponent<SecondQuest>();
+    auto* b1 = Piece<Bridge_1_Quest_2>("Bridge1", {0, 6, 0});
+    b1->_lock1 = b1->rectTransform;
+    TakesNot(b1);
+    auto* b2 = Piece<Bridge_2_Quest_2>("Bridge2", {3, 6, 0});
+    b2->_lock2 = b2->rectTransform;
+    TakesNot(b2);
+    auto* holeParent = Rect("Gap1", nullptr, {0, -2, 0});
+    auto* hole1 = Rect("Hole1", holeParent, {0, -1, 0})->GetSceneObject()->AddComponent<Hole_1_Quest_2>();
+    auto* hole2 = Hole<Hole_2_Quest_2>("Hole2", {3, -3, 0}, false);
+    b2->hole_2 = hole2;
+    pair->_lock1 = b1->rectTransform;
+    pair->_lock2 = b2->rectTransform;
+    pair->distance = 2;
+    pair->distance2 = 1;
+    pair->speed = 0.5f;
+    Step();
+    EXPECT_EQ(SecondQuest::instance, pair);
+
+    Events::OnQuest_2_Start.Invoke();
+    Step(31);
+    EXPECT_NEAR(Y(b1), 1, 0.02f);
+    EXPECT_FALSE(Takes(b1)) << "free once the second bridge is down too";
+    Step(31);
+    EXPECT_NEAR(Y(b2), 2, 1e-4);
+    EXPECT_TRUE(Takes(b1));
+    Heard();
+
+    // Up to world height 2.05 and no further; the release brings both down again.
+    DragRepeated(b1, {0, 0.5f}, 6);
+    EXPECT_NEAR(Y(b1), 2.5f, 0.3f);
+    EXPECT_LT(Y(b1), 2.6f) << "frozen above the top";
+    EXPECT_THAT(Heard(), ElementsAre("stop", "h21"));
+    Step(31);
+    EXPECT_NEAR(Y(b1), 1, 0.02f);
+
+    Drag(b1, {{0, -1}}, hole1);
+    EXPECT_THAT(Heard(), ElementsAre("stop", "hole12", "ready22", "h22", "reset"));
+    EXPECT_NEAR(Y(b1), -2, 1e-4) << "at the hole's parent";
+    EXPECT_TRUE(Takes(b2));
+
+    // Not yet turned: no move, but the release still asks for its hint.
+    const float before = Y(b2);
+    Drag(b2, {{0, -1}});
+    EXPECT_NEAR(Y(b2), before, 1e-4);
+    EXPECT_THAT(Heard(), ElementsAre("h23"));
+    PointerDown(b2);
+    EXPECT_THAT(Heard(), ElementsAre("reset", "h23"));
+    EXPECT_FALSE(Takes(b2));
+    PointerDown(b2);
+    EXPECT_THAT(Heard(), IsEmpty()) << "turned once";
+    Step(62);
+    EXPECT_TRUE(b2->rotate);
+    EXPECT_TRUE(Takes(b2));
+    EXPECT_TRUE(Takes(hole2));
+    Drag(b2, {{0, -1}}, hole2);
+    EXPECT_THAT(Heard(), ElementsAre("reset", "stop", "quest2"));
+    EXPECT_TRUE(b2->finish);
+    EXPECT_FALSE(Takes(b2));
+}
+
+TEST_F(FourQuestsTest, TheThirdStationsPiecesOpenTheCarWhoseKeyTurnsThreeTimesAfterEachClip)
+{
+    auto* first = Piece<BridgeQuest_3>("Piece3", {0, 0, 0});
+    first->_lock1 = first->rectTransform;
+    auto* hole = Hole<HoleQuest_3>("Hole3", {0, 3, 0}, false);
+    auto* second = Piece<Bridge_1_Quest_3>("Piece13", {3, 0, 0});
+    second->_lock1 = second->rectTransform;
+    TakesNot(second);
+    auto* hole13 = Hole<Hole_1_Quest_3>("Hole13", {3, 3, 0}, false);
+    auto* carObj = engine::SceneObject::Create("Car");
+    auto* car = carObj->AddComponent<Car_Quest_3>();
+    car->key = engine::SceneObject::Create("Key")->AddComponent<engine::Button>();
+    car->keyCar = engine::SceneObject::Create("KeyCar")->AddComponent<engine::Button>();
+    Step();
+    EXPECT_FALSE(car->key->Interactable());
+    EXPECT_FALSE(car->keyCar->Interactable());
+
+    Events::OnTask_3_1.Invoke();
+    EXPECT_TRUE(Takes(first));
+    EXPECT_TRUE(Takes(hole));
+    Heard();
+    DragRepeated(first, {0, 0.1f}, 5);
+    EXPECT_LT(Y(first), 0.36f) << "no more than a little above its rest";
+    EXPECT_THAT(Heard(), ElementsAre("reset", "h31"));
+    Step(62);
+    EXPECT_NEAR(Y(first), 0, 1e-4);
+    EXPECT_TRUE(Takes(second)) << "the first piece's hint lets the second be dragged";
+
+    Drag(first, {{0, 0.1f}}, hole);
+    EXPECT_THAT(Heard(), ElementsAre("reset", "t32", "reset"));
+    EXPECT_FALSE(Takes(hole));
+    EXPECT_TRUE(car->key->Interactable());
+    Step(15);
+    EXPECT_NEAR(Y(first), 3, 1e-4);
+
+    Events::OnHelpQuest3_2.Invoke();
+    Heard();
+    Drag(second, {{0, 0.1f}}, hole13);
+    EXPECT_THAT(Heard(), ElementsAre("reset", "hole13", "stop", "h32"));
+    EXPECT_EQ(second->GetTransform()->Parent(), hole13->GetTransform());
+    // Landed: a touch still sounds and asks for the hint, but does not move it.
+    Drag(second, {{0, 1}});
+    EXPECT_THAT(Heard(), ElementsAre("reset", "h32"));
+    EXPECT_NEAR(second->GetTransform()->LocalPosition().y, 0, 1e-4);
+
+    car->KeyClickCloud();
+    EXPECT_THAT(Heard(), ElementsAre("t33"));
+    EXPECT_FALSE(car->key->Interactable());
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(car->keyCar->Interactable()) << i;
+        car->KeyClickCar();
+    }
+    EXPECT_EQ(car->turn, 0);
+    EXPECT_FALSE(car->keyCar->Interactable()) << "never again after the third";
+    EXPECT_THAT(Heard(), ElementsAre("stop"));
+    Step(int(0.7f * 60) + 2);
+    EXPECT_THAT(Heard(), ElementsAre("quest3", "stop"));
+    Step(60);
+    EXPECT_GT(X(car), 1.0f) << "driving away";
+}
+
+TEST_F(FourQuestsTest, TheFourthStationsBlocksGoHomeInTurnThenTheBeeAndTheLastBridge)
+{
+    auto* b2 = Piece<Block_2>("Block2", {0, 1, 0});
+    auto* b1 = Piece<Block_1>("Block1", {0, 0, 0});
+    auto* b0 = Piece<Block>("Block0", {0, -1, 0});
+    for (BlockBase* b : {static_cast<BlockBase*>(b2), static_cast<BlockBase*>(b1), static_cast<BlockBase*>(b0)}) {
+        b->stop = 0.5f;
+        b->finishPoint = 2;
+    }
+    auto* bridge = Piece<Bridge_Quest_4>("Bridge4", {4, 5, 0});
+    bridge->_lock1 = bridge->rectTransform;
+    bridge->pos = 1;
+    auto* hole = Hole<Hole_Quest_4>("Hole4", {4, -2, 0}, false);
+    Step();
+    Events::OnQuest_4_Start.Invoke();
+    Events::OnTask_4_1.Invoke();
+    EXPECT_TRUE(Takes(b2));
+    EXPECT_FALSE(Takes(b1));
+    Heard();
+
+    // Left only a little, then back to just left of where it was let go.
+    DragRepeated(b2, {-0.3f, 0}, 4);
+    EXPECT_NEAR(X(b2), -0.6f, 1e-4) << "frozen once past its stop";
+    EXPECT_THAT(Heard(), ElementsAre("reset", "h41"));
+    Step(62);
+    EXPECT_NEAR(X(b2), -0.25f, 1e-4);
+
+    DragRepeated(b2, {0.5f, 0}, 6);
+    EXPECT_THAT(Heard(), ElementsAre("reset", "block2", "h41"));
+    EXPECT_TRUE(b2->finish);
+    EXPECT_TRUE(Takes(b1));
+    DragRepeated(b1, {0.5f, 0}, 5);
+    EXPECT_THAT(Heard(), ElementsAre("reset", "block1"));
+    DragRepeated(b0, {0.3f, 0}, 2);
+    Step(62);
+    EXPECT_NEAR(X(b0), 0, 1e-4) << "the last block goes back to where it was let go";
+    Heard();
+    DragRepeated(b0, {0.5f, 0}, 5);
+    EXPECT_THAT(Heard(), ElementsAre("reset", "block0", "t42"));
+    Step(5);
+    EXPECT_GT(X(b0), 2.0f) << "on its way off";
+    EXPECT_NEAR(Y(bridge), 1, 0.02f) << "the last bridge came down with the station's start";
+
+    Events::OnTask_4_3.Invoke();
+    EXPECT_TRUE(Takes(bridge));
+    EXPECT_TRUE(Takes(hole));
+    Heard();
+    Drag(bridge, {{0, -1}}, hole);
+    EXPECT_THAT(Heard(), ElementsAre("reset", "hole4", "stop", "stop"));
+    Drop(hole);
+    EXPECT_THAT(Heard(), IsEmpty()) << "one drop ends the station";
+    Step(15);
+    EXPECT_NEAR(Y(bridge), -2, 1e-4);
 }
 
 } // namespace
