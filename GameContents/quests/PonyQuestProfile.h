@@ -81,7 +81,7 @@ struct VoiceEntry {
 // the hint controller's `point` and the y and z of `position`.
 // With a `station` (0 to 3) the finger shows at the hint controller's station mark of that
 // number instead, placed only when it shows; `show` says how it appears then.
-enum class FingerAnimation { Tap, Up, Down };
+enum class FingerAnimation { Tap, Up, Down, Right };
 enum class FingerShow { AtOnce, AfterPause, FadeIn };
 // With `skipBefore` a routine whose task is done is not started at all (its finger stays where it
 // is); `releases` is set, with help started again, once its countdown has ended. `also` are
@@ -97,6 +97,11 @@ struct HintEntry {
     bool skipBefore = false;
     int releases = 0;
     std::vector<Registration<>*> also = {};
+    // What the routine does to the controller's `isReturn` first (-1: leaves it), whether it also
+    // hides a shown finger when its task is done, and whether it starts help once placed.
+    int setReturn = -1;
+    bool hideIfDone = false;
+    bool startsHelp = false;
 };
 
 // A task flag of the hints, set by a channel (or by a hole channel).
@@ -130,6 +135,12 @@ struct HelpForm {
     bool stopFails = false;
     bool beeEndsHints = true;
     bool repeatClick = true;
+    // Set (with `stopFails`): while `isReturn` is set and the task `returnUntil` is not done, a stop
+    // pauses the waiting countdowns instead of ending them.
+    bool returnPauses = false;
+    int returnUntil = 0;
+    // Set: the task flags hear their channels before the hints do.
+    bool flagsFirst = false;
 };
 
 // How the pony walks between and inside stations.

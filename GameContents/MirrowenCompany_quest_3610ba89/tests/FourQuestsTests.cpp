@@ -5,6 +5,7 @@
 #include "GameContents/MirrowenCompany_quest_3610ba89/Stations.h"
 
 #include "GameContents/quests/GameController.h"
+#include "GameContents/quests/HelpController.h"
 #include "GameContents/quests/PonyController.h"
 #include "GameContents/quests/tests/StationTest.h"
 
@@ -386,6 +387,103 @@ TEST_F(FourQuestsTest, TheFourthStationsBlocksGoHomeInTurnThenTheBeeAndTheLastBr
     EXPECT_THAT(Heard(), IsEmpty()) << "one drop ends the station";
     Step(15);
     EXPECT_NEAR(Y(bridge), -2, 1e-4);
+}
+
+class FourQuestsHelpTest : public FourQuestsTest {
+protected:
+    void MakeHelp()
+    {
+        auto* obj = engine::SceneObject::Create("Help");
+        obj->SetActive(false);
+        help = obj->AddComponent<Quests::HelpController>(Profile());
+        finger = engine::SceneObject::Create("Finger");
+        finger->SetActive(false);
+        help->sliderFinger = finger;
+        obj->SetActive(true);
+        Step();
+    }
+    engine::Vector3 At() const { return finger->GetTransform()->Position(); }
+
+    Quests::HelpController* help = nullptr;
+    engine::SceneObject* finger = nullptr;
+};
+
+TEST_F(FourQuestsHelpTest, AHintShowsAtItsPlaceAfterEightIdleSecondsAndTwoWaitingHalveTheWait)
+{
+    MakeHelp();
+    Events::OnHelpQuest1_1.Invoke();
+    EXPECT_NEAR(At().x, -1.5f, 1e-4);
+    EXPECT_NEAR(At().y, -2, 1e-4);
+    Step(int(7.9f * 60));
+    EXPECT_FALSE(finger->ActiveSelf());
+    Step(8);
+    EXPECT_TRUE(finger->ActiveSelf());
+    Events::OnHelpReset.Invoke();
+    EXPECT_FALSE(finger->ActiveSelf()) << "a drag begin hides it";
+
+    // A failed drag while the hint still waits: its begin restarts the wait, its end adds a routine.
+    Events::OnHelpQuest1_1.Invoke();
+    Step(60);
+    Events::OnHelpReset.Invoke();
+    Events::OnHelpQuest1_1.Invoke();
+    Step(int(4.1f * 60));
+    EXPECT_TRUE(finger->ActiveSelf()) << "two routines count the one countdown down twice as fast";
+}
+
+TEST_F(FourQuestsHelpTest, AStopEndsTheWaitUnlessIsReturnHoldsItUntilHelpStartsAgain)
+{
+    MakeHelp();
+    // Help21 leaves isReturn clear: a stop ends its wait for good.
+    Events::OnHelpQuest2_1.Invoke();
+    Events::OnHelpStop.Invoke();
+    Step(2);
+    Events::OnHelpStart.Invoke();
+    Step(int(9.0f * 60));
+    EXPECT_FALSE(finger->ActiveSelf());
+
+    // Help22 sets isReturn (and starts help): a stop pauses the wait, the next start resumes it.
+    Events::OnHelpQuest2_2.Invoke();
+    EXPECT_TRUE(help->isReturn);
+    Step(int(4.0f * 60));
+    Events::OnHelpStop.Invoke();
+    Step(int(20.0f * 60));
+    EXPECT_FALSE(finger->ActiveSelf());
+    Events::OnHelpStart.Invoke();
+    Step(int(3.9f * 60));
+    EXPECT_FALSE(finger->ActiveSelf());
+    Step(int(0.3f * 60));
+    EXPECT_TRUE(finger->ActiveSelf()) << "the countdown went on where it stopped";
+    EXPECT_NEAR(At().x, 3, 1e-4);
+
+    // Help23 clears it again.
+    Events::OnHelpQuest2_3.Invoke();
+    EXPECT_FALSE(help->isReturn);
+}
+
+TEST_F(FourQuestsHelpTest, ADoneTaskShowsNothingAndTheThirdStationsTapHintsHideAShownFinger)
+{
+    MakeHelp();
+    Events::OnItem_1_Quest_1_Done.Invoke();
+    Events::OnHelpQuest1_1.Invoke();
+    Step(int(8.5f * 60));
+    EXPECT_FALSE(finger->ActiveSelf());
+
+    Events::OnHelpQuest3_1.Invoke();
+    Step(int(8.2f * 60));
+    ASSERT_TRUE(finger->ActiveSelf());
+    // With the cloud's key already tapped (its flag set), the first piece's drop starts a hint that
+    // ends at once and hides the shown finger.
+    Events::OnTask_3_3.Invoke();
+    Events::OnTask_3_2.Invoke();
+    EXPECT_FALSE(finger->ActiveSelf());
+    EXPECT_TRUE(help->isReturn);
+    EXPECT_TRUE(help->TaskDone(kTask3_1));
+    // The last bridge's hint has no flag: it shows even after the station is done.
+    Events::OnHole_4_Done.Invoke();
+    Events::OnHelpQuest4_3.Invoke();
+    Step(int(8.2f * 60));
+    EXPECT_TRUE(finger->ActiveSelf());
+    EXPECT_NEAR(At().y, 1.5f, 1e-4);
 }
 
 } // namespace
