@@ -97,13 +97,7 @@ void BeeController::OnPointerClick(engine::PointerEventData&)
         // Out once: a second tap would open the last bridge's task again.
         if (tap) return;
         tap = true;
-        if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
-        if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState() && !outAnimation.empty())
-            rig->GetAnimationState()->SetAnimation(0, outAnimation, false);
-        if (auto* source = audioSource.Get()) {
-            source->Stop();
-            source->PlayOneShot(outBee);
-        }
+        OutBee();
         const auto& c = _profile->channels;
         if (c.OnTaskFourthThree) c.OnTaskFourthThree->Invoke();
         if (c.OnHelpStop) c.OnHelpStop->Invoke();
@@ -141,7 +135,7 @@ void BeeController::OnPointerClick(engine::PointerEventData&)
 
 void BeeController::OutBee()
 {
-    if (_profile->bee == BeeForm::FlyIn || _profile->bee == BeeForm::TwoTouches) {
+    if (_profile->bee == BeeForm::FlyIn || _profile->bee == BeeForm::TwoTouches || _profile->bee == BeeForm::FlyInToPlace) {
         if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
         if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState() && !outAnimation.empty())
             rig->GetAnimationState()->SetAnimation(0, outAnimation, false);

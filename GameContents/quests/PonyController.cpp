@@ -149,17 +149,14 @@ void PonyController::ScrollMove()
 
 void PonyController::CheckQuest()
 {
-    if (_profile->fourArrivals) {
-        CheckFourQuests();
-        return;
-    }
-    const bool bridges = _profile->pony == PonyForm::Bridges;
+    // The bridges' quest and the four stations ask for help in the idle step instead.
+    const bool four = _profile->fourArrivals;
+    const bool bridges = _profile->pony == PonyForm::Bridges || four;
     if (bridges) IdleAnimation();
     else SetAnimation(idleAnimation, true);
     if (auto* a = audioSource.Get()) a->Stop();
     const int n = check++;
     const auto& c = _profile->channels;
-    // The bridges' quest asks for help in its idle step instead.
     Registration<>* help = bridges ? nullptr : c.OnHelpStart;
     auto raise = [](Registration<>* channel) {
         if (channel) channel->Invoke();
@@ -176,39 +173,14 @@ void PonyController::CheckQuest()
         raise(help);
         break;
     case 2:
+        if (four) raise(c.OnHelpStop);
         raise(c.OnQuestFourthStart);
-        raise(c.OnTaskFinish);
+        raise(four ? c.OnTaskFourthOne : c.OnTaskFinish);
         break;
-    default: // from the fourth arrival on the end has run already
+    case 3:
+        if (four) raise(c.OnTaskFinish);
         break;
-    }
-}
-
-void PonyController::CheckFourQuests()
-{
-    IdleAnimation();
-    if (auto* a = audioSource.Get()) a->Stop();
-    const int n = check++;
-    const auto& c = _profile->channels;
-    auto raise = [](Registration<>* channel) {
-        if (channel) channel->Invoke();
-    };
-    switch (n) {
-    case 0:
-        raise(c.OnQuestSecondStart);
-        raise(c.OnTaskSecond);
-        break;
-    case 1:
-        raise(c.OnQuestThirdStart);
-        raise(c.OnTaskThird);
-        break;
-    case 2:
-        raise(c.OnHelpStop);
-        raise(c.OnQuestFourthStart);
-        raise(c.OnTaskFourthOne);
-        break;
-    case 3: raise(c.OnTaskFinish); break;
-    default: // a fifth arrival finds nothing left
+    default: // from the fourth arrival on (the fifth with four stations) the end has run already
         break;
     }
 }

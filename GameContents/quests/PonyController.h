@@ -53,8 +53,6 @@ public:
     void PonyMove();
     void ScrollMove();
     void CheckQuest();
-    // The four-station form of the arrivals.
-    void CheckFourQuests();
     void Final();
     void JumpToBad();
     // A walk of the profile's table inside a station.

@@ -4,6 +4,7 @@
 #include "GameContents/MirrowenCompany_quest_3610ba89/Profile.h"
 #include "GameContents/MirrowenCompany_quest_3610ba89/Stations.h"
 
+#include "GameContents/quests/BeeController.h"
 #include "GameContents/quests/GameController.h"
 #include "GameContents/quests/HelpController.h"
 #include "GameContents/quests/PonyController.h"
@@ -387,6 +388,29 @@ TEST_F(FourQuestsTest, TheFourthStationsBlocksGoHomeInTurnThenTheBeeAndTheLastBr
     EXPECT_THAT(Heard(), IsEmpty()) << "one drop ends the station";
     Step(15);
     EXPECT_NEAR(Y(bridge), -2, 1e-4);
+}
+
+TEST_F(FourQuestsTest, TheBeeFliesToItsPlaceAndTakesOneTapOnceTheLastBlockIsHome)
+{
+    auto* beeRect = Rect("Bee", nullptr, {6, 4, 0});
+    auto* bee = beeRect->GetSceneObject()->AddComponent<Quests::BeeController>(Profile());
+    bee->canvasGroup = beeRect->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+    bee->canvasGroup->SetBlocksRaycasts(false);
+    Step();
+    Events::OnQuest_4_Start.Invoke();
+    Step(int(2.0f * 60) + 2);
+    EXPECT_NEAR(X(bee), -1.5f, 1e-4);
+    EXPECT_NEAR(Y(bee), -1.8f, 1e-4);
+    EXPECT_FALSE(Takes(bee));
+    Events::OnBlock_0_Finish.Invoke();
+    EXPECT_TRUE(Takes(bee));
+    Heard();
+    engine::PointerEventData data(nullptr);
+    bee->OnPointerClick(data);
+    EXPECT_THAT(Heard(), ElementsAre("t43", "stop"));
+    EXPECT_FALSE(Takes(bee));
+    bee->OnPointerClick(data);
+    EXPECT_THAT(Heard(), IsEmpty()) << "out once";
 }
 
 class FourQuestsHelpTest : public FourQuestsTest {
