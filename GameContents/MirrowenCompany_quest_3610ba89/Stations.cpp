@@ -490,8 +490,9 @@ void Car_Quest_3::Start()
 void Car_Quest_3::OnDestroy()
 {
     Wire(false);
-    if (auto* rig = rigVisual.Get(); rig && _listening && rig->GetAnimationState())
-        rig->GetAnimationState()->OnComplete().Remove(this, &Car_Quest_3::AnimationState_Complete);
+    if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState()) {
+        for (; _listens > 0; --_listens) rig->GetAnimationState()->OnComplete().Remove(this, &Car_Quest_3::AnimationState_Complete);
+    }
 }
 
 void Car_Quest_3::Ready()
@@ -521,7 +522,7 @@ void Car_Quest_3::KeyClickCar()
     }
     if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState()) {
         rig->GetAnimationState()->OnComplete().Add(this, &Car_Quest_3::AnimationState_Complete);
-        _listening = true;
+        ++_listens;
     } else {
         // No figure to wait for: the key turns again at once.
         AnimationState_Complete(nullptr);

@@ -354,7 +354,8 @@ protected:
 
 private:
     void Wire(bool on);
-    bool _listening = false;
+    // How many times the completion listener was added (once a turn).
+    int _listens = 0;
 };
 
 // --- the fourth station
