@@ -7,6 +7,7 @@
 #include "GameContents/quests/BeeController.h"
 #include "GameContents/quests/GameController.h"
 #include "GameContents/quests/HelpController.h"
+#include "GameContents/quests/Megafon.h"
 #include "GameContents/quests/PonyController.h"
 #include "GameContents/quests/tests/StationTest.h"
 
@@ -16,6 +17,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
+#include "protocol/GameEventManager.h"
 
 #include <gmock/gmock.h>
 
@@ -508,6 +510,39 @@ TEST_F(FourQuestsHelpTest, ADoneTaskShowsNothingAndTheThirdStationsTapHintsHideA
     Step(int(8.2f * 60));
     EXPECT_TRUE(finger->ActiveSelf());
     EXPECT_NEAR(At().y, 1.5f, 1e-4);
+}
+
+TEST_F(FourQuestsHelpTest, TheRepeatPressHidesTheFingerReplaysTheVoiceAndItsHintComesBackAfterIt)
+{
+    MakeHelp();
+    auto* voiceObj = engine::SceneObject::Create("Voice");
+    voiceObj->SetActive(false);
+    voiceObj->AddComponent<engine::AudioSource>();
+    auto* game = voiceObj->AddComponent<Quests::GameController>(Profile());
+    game->task_1_1 = engine::AudioClip::Create("voice", 1000, 1, 1000);
+    voiceObj->AddComponent<Quests::Megafon>(Profile());
+    voiceObj->SetActive(true);
+    Step();
+    Step(int(8.2f * 60));
+    ASSERT_TRUE(finger->ActiveSelf()) << "the first task's hint";
+    Heard();
+
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_FALSE(finger->ActiveSelf());
+    EXPECT_THAT(Heard(), ElementsAre("stop", "stop")) << "the press, then the replayed voice";
+    EXPECT_EQ(game->check, 0);
+    Step(62);
+    EXPECT_THAT(Heard(), ElementsAre("reset", "start", "h11")) << "the help step after the voice";
+    Step(int(7.8f * 60));
+    EXPECT_FALSE(finger->ActiveSelf());
+    Step(int(0.4f * 60));
+    EXPECT_TRUE(finger->ActiveSelf());
+
+    // After the hub's finish the press reaches nothing here.
+    GameEventManager::TriggerFinish();
+    Heard();
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_THAT(Heard(), IsEmpty());
 }
 
 } // namespace
