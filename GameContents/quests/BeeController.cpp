@@ -16,6 +16,11 @@ void BeeController::OnEnable()
 
 void BeeController::Wire(bool on)
 {
+    if (_profile->bee == BeeForm::FlyInToPlace) {
+        Listen(_profile->channels.OnQuestFourthStart, this, &BeeController::FlyToPlace, on);
+        Listen(_profile->channels.OnBeeReady, this, &BeeController::ReadyBee, on);
+        return;
+    }
     if (_profile->bee == BeeForm::TwoTouches) {
         Listen(_profile->channels.OnQuestThirdStart, this, &BeeController::StartBee, on);
         Listen(_profile->channels.OnHole_1_Quest_3_Done, this, &BeeController::Ready, on);
@@ -72,9 +77,32 @@ engine::Routine BeeController::InBee()
         .SetLink(GetSceneObject());
 }
 
+void BeeController::FlyToPlace()
+{
+    if (auto* source = audioSource.Get()) source->Play();
+    if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState() && !inAnimation.empty())
+        rig->GetAnimationState()->SetAnimation(0, inAnimation, false);
+    engine::DOMove(GetTransform(), {kPlaceX, kPlaceY, 0}, kFlyIn)
+        .OnComplete([this] {
+            if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState() && !idleAnimation.empty())
+                rig->GetAnimationState()->SetAnimation(0, idleAnimation, true);
+        })
+        .SetLink(GetSceneObject());
+}
+
 // Presses reach the bee only while its group blocks rays; without a group it always takes them.
 void BeeController::OnPointerClick(engine::PointerEventData&)
 {
+    if (_profile->bee == BeeForm::FlyInToPlace) {
+        // Out once: a second tap would open the last bridge's task again.
+        if (tap) return;
+        tap = true;
+        OutBee();
+        const auto& c = _profile->channels;
+        if (c.OnTaskFourthThree) c.OnTaskFourthThree->Invoke();
+        if (c.OnHelpStop) c.OnHelpStop->Invoke();
+        return;
+    }
     if (_profile->bee == BeeForm::TwoTouches) {
         const auto& c = _profile->channels;
         if (!tap) {
@@ -107,7 +135,7 @@ void BeeController::OnPointerClick(engine::PointerEventData&)
 
 void BeeController::OutBee()
 {
-    if (_profile->bee == BeeForm::FlyIn || _profile->bee == BeeForm::TwoTouches) {
+    if (_profile->bee == BeeForm::FlyIn || _profile->bee == BeeForm::TwoTouches || _profile->bee == BeeForm::FlyInToPlace) {
         if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
         if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState() && !outAnimation.empty())
             rig->GetAnimationState()->SetAnimation(0, outAnimation, false);

@@ -47,6 +47,10 @@ public:
     void StartBee();
     void MoveBee();
     void Ready(engine::Transform*);
+    void ReadyBee() { Ready(nullptr); }
+    // The four stations' flight to the bee's place.
+    void FlyToPlace();
+    static constexpr float kPlaceX = -1.5f, kPlaceY = -1.8f;
     bool Arrived() const { return _arrived; }
     void OnPointerClick(engine::PointerEventData& eventData) override;
 

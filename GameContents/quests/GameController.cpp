@@ -30,6 +30,10 @@ void GameController::Wire(bool on)
     Listen(c.OnFlyBee, this, &GameController::BeeSound, on);
     Listen(c.OnTaskThirdThree, this, &GameController::Task33, on);
     Listen(c.OnTaskThirdFour, this, &GameController::Task34, on);
+    Listen(c.OnTaskFourthOne, this, &GameController::Task41, on);
+    Listen(c.OnTaskFourthTwo, this, &GameController::Task42, on);
+    Listen(c.OnTaskFourthThree, this, &GameController::Task43, on);
+    for (auto* channel : _profile->stopSoundOn) Listen(channel, this, &GameController::StopSound, on);
     for (auto* hole : _profile->stopSoundOnHole) Listen(hole, this, &GameController::StopSound1, on);
 }
 
@@ -43,6 +47,9 @@ const engine::AudioClipPtr& GameController::Clip(VoiceClip clip) const
     case VoiceClip::Task32: return task_3_2;
     case VoiceClip::Task33: return task_3_3;
     case VoiceClip::Task34: return task_3_4;
+    case VoiceClip::Task41: return task_4_1;
+    case VoiceClip::Task42: return task_4_2;
+    case VoiceClip::Task43: return task_4_3;
     case VoiceClip::End: break;
     }
     return end;

@@ -18,6 +18,8 @@ public:
 
     engine::Ref<Megafon> _megafonScript;
     engine::AudioClipPtr into, task_1_1, task_2_1, task_3_1, task_3_2, task_3_3, task_3_4, end;
+    // The fourth station's voices, for a profile whose table names them.
+    engine::AudioClipPtr task_4_1, task_4_2, task_4_3;
     engine::Ref<engine::AudioSource> audioSource;
     int check = 0;
     bool repit = false;
@@ -26,7 +28,8 @@ public:
     void Fields(V& v)
     {
         v("_megafonScript", _megafonScript)("into", into)("task_1_1", task_1_1)("task_2_1", task_2_1)(
-            "task_3_1", task_3_1)("task_3_2", task_3_2)("task_3_3", task_3_3)("task_3_4", task_3_4)("end", end)("audioSource", audioSource);
+            "task_3_1", task_3_1)("task_3_2", task_3_2)("task_3_3", task_3_3)("task_3_4", task_3_4)("end", end)("audioSource", audioSource)(
+            "task_4_1", task_4_1)("task_4_2", task_4_2)("task_4_3", task_4_3);
     }
 
     void FirstSoundCheck();
@@ -37,6 +40,9 @@ public:
     void Task32() { SoundCheck(3); }
     void Task33() { SoundCheck(4); }
     void Task34() { SoundCheck(5); }
+    void Task41() { SoundCheck(5); }
+    void Task42() { SoundCheck(6); }
+    void Task43() { SoundCheck(7); }
     void StopSound1(engine::Transform*) { StopSound(); }
     void TaskEnd();
     void StopSound();

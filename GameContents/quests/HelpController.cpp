@@ -30,22 +30,35 @@ void HelpController::OnEnable()
 
 void HelpController::Wire(bool on)
 {
+    if (_profile->help.flagsFirst) WireFlags(on);
+    WireHints(on);
     const auto& c = _profile->channels;
-    using Method = void (HelpController::*)();
-    static constexpr Method hints[] = {&HelpController::HintAt<0>, &HelpController::HintAt<1>,
-                                       &HelpController::HintAt<2>, &HelpController::HintAt<3>,
-                                       &HelpController::HintAt<4>, &HelpController::HintAt<5>,
-                                       &HelpController::HintAt<6>, &HelpController::HintAt<7>};
-    for (size_t i = 0; i < _profile->hints.size() && i < std::size(hints); ++i) {
-        Listen(_profile->hints[i].channel, this, hints[i], on);
-        for (auto* also : _profile->hints[i].also) Listen(also, this, hints[i], on);
-    }
     Listen(c.OnHelpReset, this, &HelpController::HelpReset, on);
     Listen(c.OnHelpStart, this, &HelpController::HelpStart, on);
     Listen(c.OnHelpStop, this, &HelpController::HelpStop, on);
     Listen(c.OnRepitButton, this, &HelpController::HelpReset, on);
     if (_profile->help.beeEndsHints) Listen(c.OnFlyBee, this, &HelpController::FlyBee, on);
     if (_profile->help.repeatClick) Listen(c.OnHelpRepitClick, this, &HelpController::RepitClick, on);
+    if (!_profile->help.flagsFirst) WireFlags(on);
+}
+
+void HelpController::WireHints(bool on)
+{
+    using Method = void (HelpController::*)();
+    static constexpr Method hints[] = {
+        &HelpController::HintAt<0>,  &HelpController::HintAt<1>,  &HelpController::HintAt<2>,  &HelpController::HintAt<3>,
+        &HelpController::HintAt<4>,  &HelpController::HintAt<5>,  &HelpController::HintAt<6>,  &HelpController::HintAt<7>,
+        &HelpController::HintAt<8>,  &HelpController::HintAt<9>,  &HelpController::HintAt<10>, &HelpController::HintAt<11>,
+        &HelpController::HintAt<12>, &HelpController::HintAt<13>, &HelpController::HintAt<14>, &HelpController::HintAt<15>};
+    for (size_t i = 0; i < _profile->hints.size() && i < std::size(hints); ++i) {
+        Listen(_profile->hints[i].channel, this, hints[i], on);
+        for (auto* also : _profile->hints[i].also) Listen(also, this, hints[i], on);
+    }
+}
+
+void HelpController::WireFlags(bool on)
+{
+    const auto& c = _profile->channels;
     if (_profile->taskFlags.empty()) {
         Listen(c.OnQuestFirstFinish, this, &HelpController::Task1, on);
         Listen(c.OnQuestSecondFinish, this, &HelpController::Task2, on);
@@ -55,14 +68,18 @@ void HelpController::Wire(bool on)
     }
     using Plain = void (HelpController::*)();
     using Hole = void (HelpController::*)(engine::Transform*);
-    static constexpr Plain plains[] = {&HelpController::TaskAt<0>, &HelpController::TaskAt<1>,
-                                       &HelpController::TaskAt<2>, &HelpController::TaskAt<3>,
-                                       &HelpController::TaskAt<4>, &HelpController::TaskAt<5>,
-                                       &HelpController::TaskAt<6>, &HelpController::TaskAt<7>};
-    static constexpr Hole holes[] = {&HelpController::TaskAtHole<0>, &HelpController::TaskAtHole<1>,
-                                     &HelpController::TaskAtHole<2>, &HelpController::TaskAtHole<3>,
-                                     &HelpController::TaskAtHole<4>, &HelpController::TaskAtHole<5>,
-                                     &HelpController::TaskAtHole<6>, &HelpController::TaskAtHole<7>};
+    static constexpr Plain plains[] = {
+        &HelpController::TaskAt<0>,  &HelpController::TaskAt<1>,  &HelpController::TaskAt<2>,  &HelpController::TaskAt<3>,
+        &HelpController::TaskAt<4>,  &HelpController::TaskAt<5>,  &HelpController::TaskAt<6>,  &HelpController::TaskAt<7>,
+        &HelpController::TaskAt<8>,  &HelpController::TaskAt<9>,  &HelpController::TaskAt<10>, &HelpController::TaskAt<11>,
+        &HelpController::TaskAt<12>, &HelpController::TaskAt<13>, &HelpController::TaskAt<14>, &HelpController::TaskAt<15>};
+    static constexpr Hole holes[] = {
+        &HelpController::TaskAtHole<0>,  &HelpController::TaskAtHole<1>,  &HelpController::TaskAtHole<2>,
+        &HelpController::TaskAtHole<3>,  &HelpController::TaskAtHole<4>,  &HelpController::TaskAtHole<5>,
+        &HelpController::TaskAtHole<6>,  &HelpController::TaskAtHole<7>,  &HelpController::TaskAtHole<8>,
+        &HelpController::TaskAtHole<9>,  &HelpController::TaskAtHole<10>, &HelpController::TaskAtHole<11>,
+        &HelpController::TaskAtHole<12>, &HelpController::TaskAtHole<13>, &HelpController::TaskAtHole<14>,
+        &HelpController::TaskAtHole<15>};
     const auto& flags = _profile->taskFlags;
     for (size_t i = 0; i < flags.size() && i < std::size(plains); ++i) {
         Listen(flags[i].channel, this, plains[i], on);
@@ -81,7 +98,7 @@ bool HelpController::TaskDone(int task) const
     case 6: return task6;
     case 7: return task7;
     case 22: return task2_2;
-    default: return false;
+    default: return task >= 100 && task < 164 && _moreTasks[task - 100];
     }
 }
 
@@ -96,7 +113,9 @@ void HelpController::SetTask(int task)
     case 6: task6 = true; break;
     case 7: task7 = true; break;
     case 22: task2_2 = true; break;
-    default: break;
+    default:
+        if (task >= 100 && task < 164) _moreTasks[task - 100] = true;
+        break;
     }
 }
 
@@ -119,7 +138,10 @@ void HelpController::Place(engine::Vector3 position)
 void HelpController::Show(FingerAnimation animation)
 {
     SetFinger(true);
-    const std::string& name = animation == FingerAnimation::Down ? down : animation == FingerAnimation::Up ? up : tap;
+    const std::string& name = animation == FingerAnimation::Down    ? down
+                              : animation == FingerAnimation::Up    ? up
+                              : animation == FingerAnimation::Right ? right
+                                                                    : tap;
     if (auto* rig = rigVisual.Get(); rig && rig->GetAnimationState() && !name.empty())
         rig->GetAnimationState()->SetAnimation(0, name, true);
 }
@@ -143,7 +165,11 @@ engine::RectTransform* HelpController::Station(int index) const
 
 engine::Routine HelpController::HintRoutine(HintEntry hint)
 {
-    if (hint.skipBefore && TaskDone(hint.task)) co_return;
+    if (hint.setReturn >= 0) isReturn = hint.setReturn == 1;
+    if (hint.skipBefore && TaskDone(hint.task)) {
+        if (hint.hideIfDone) SetFinger(false);
+        co_return;
+    }
     if (hint.station < 0) {
         auto at = hint.position;
         if (hint.pointX) {
@@ -151,6 +177,7 @@ engine::Routine HelpController::HintRoutine(HintEntry hint)
         }
         Place(at);
     }
+    if (hint.startsHelp) start = true;
     co_await Timer();
     if (_profile->help.stopFails) {
         if (_timerOk && !(!hint.skipBefore && TaskDone(hint.task))) Show(hint.animation);
@@ -199,6 +226,10 @@ engine::Routine HelpController::Timer()
                 co_return;
             }
             if (!start) {
+                if (_profile->help.returnPauses && isReturn && !TaskDone(_profile->help.returnUntil)) {
+                    co_await engine::NextFrame{};
+                    continue;
+                }
                 _timerOk = false;
                 co_return;
             }

@@ -30,18 +30,19 @@ public:
     engine::Ref<engine::RectTransform> point;
     engine::Ref<engine::RectTransform> quest1Transform, quest2Transform, quest3BeeTransform, quest3Transform;
     engine::Ref<engine::SkeletonGraphic> rigVisual;
-    std::string tap, up, down;
+    std::string tap, up, down, right;
     bool start = true;
     bool task1 = false, task2 = false, task3 = false, task4 = false;
     bool task2_2 = false, task5 = false, task6 = false, task7 = false;
     bool ckick = false;
+    bool isReturn = false;
     float time = 8;
     float current = 0;
 
     template <class V>
     void Fields(V& v)
     {
-        v("sliderFinger", sliderFinger)("point", point)("rigVisual", rigVisual)("tap", tap)("up", up)("down", down)(
+        v("sliderFinger", sliderFinger)("point", point)("rigVisual", rigVisual)("tap", tap)("up", up)("down", down)("right", right)(
             "start", start)("time", time)("quest1Transform", quest1Transform)("quest2Transform", quest2Transform)(
             "quest3BeeTransform", quest3BeeTransform)("quest3Transform", quest3Transform);
     }
@@ -96,7 +97,11 @@ private:
     {
         SetTask(_profile->taskFlags[I].task);
     }
+    void WireHints(bool on);
+    void WireFlags(bool on);
     bool _timerOk = false;
+    // Task flags numbered from 100 on (a profile's own numbering).
+    bool _moreTasks[64] = {};
     void Place(engine::Vector3 position);
     void SetFinger(bool shown);
     void Show(FingerAnimation animation);

@@ -35,6 +35,7 @@ void PonyController::Wire(bool on)
         Listen(c.OnQuestSecondFinish, this, &PonyController::PonyMove, on);
         Listen(c.OnQuestThirdFinish, this, &PonyController::PonyMove, on);
     }
+    if (_profile->fourArrivals) Listen(c.OnQuestFourthFinish, this, &PonyController::PonyMove, on);
     using Walk = void (PonyController::*)(engine::Transform*);
     using Plain = void (PonyController::*)();
     static constexpr Walk holes[] = {&PonyController::WalkOnHole<0>, &PonyController::WalkOnHole<1>,
@@ -148,13 +149,14 @@ void PonyController::ScrollMove()
 
 void PonyController::CheckQuest()
 {
-    const bool bridges = _profile->pony == PonyForm::Bridges;
+    // The bridges' quest and the four stations ask for help in the idle step instead.
+    const bool four = _profile->fourArrivals;
+    const bool bridges = _profile->pony == PonyForm::Bridges || four;
     if (bridges) IdleAnimation();
     else SetAnimation(idleAnimation, true);
     if (auto* a = audioSource.Get()) a->Stop();
     const int n = check++;
     const auto& c = _profile->channels;
-    // The bridges' quest asks for help in its idle step instead.
     Registration<>* help = bridges ? nullptr : c.OnHelpStart;
     auto raise = [](Registration<>* channel) {
         if (channel) channel->Invoke();
@@ -171,10 +173,14 @@ void PonyController::CheckQuest()
         raise(help);
         break;
     case 2:
+        if (four) raise(c.OnHelpStop);
         raise(c.OnQuestFourthStart);
-        raise(c.OnTaskFinish);
+        raise(four ? c.OnTaskFourthOne : c.OnTaskFinish);
         break;
-    default: // from the fourth arrival on the end has run already
+    case 3:
+        if (four) raise(c.OnTaskFinish);
+        break;
+    default: // from the fourth arrival on (the fifth with four stations) the end has run already
         break;
     }
 }

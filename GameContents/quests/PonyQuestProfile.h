@@ -53,10 +53,16 @@ struct PonyChannels {
     Registration<engine::Transform*>* OnHole_1_Quest_2_Done = nullptr;
     Registration<engine::Transform*>* OnHole_1_Quest_3_Done = nullptr;
     Registration<engine::Transform*>* OnHole_2_Quest_3_Done = nullptr;
+    // The fourth station's three task voices.
+    Registration<>* OnTaskFourthOne = nullptr;
+    Registration<>* OnTaskFourthTwo = nullptr;
+    Registration<>* OnTaskFourthThree = nullptr;
+    // Lets the bee of the four stations take its tap.
+    Registration<>* OnBeeReady = nullptr;
 };
 
 // The game controller's clips, by the field that holds them.
-enum class VoiceClip { Into, Task11, Task21, Task31, Task32, Task33, Task34, End };
+enum class VoiceClip { Into, Task11, Task21, Task31, Task32, Task33, Task34, End, Task41, Task42, Task43 };
 
 // What happens to the voice source before a task voice: nothing; it is switched on; or the
 // bee's cut (off and on) and then on.
@@ -75,7 +81,7 @@ struct VoiceEntry {
 // the hint controller's `point` and the y and z of `position`.
 // With a `station` (0 to 3) the finger shows at the hint controller's station mark of that
 // number instead, placed only when it shows; `show` says how it appears then.
-enum class FingerAnimation { Tap, Up, Down };
+enum class FingerAnimation { Tap, Up, Down, Right };
 enum class FingerShow { AtOnce, AfterPause, FadeIn };
 // With `skipBefore` a routine whose task is done is not started at all (its finger stays where it
 // is); `releases` is set, with help started again, once its countdown has ended. `also` are
@@ -91,6 +97,11 @@ struct HintEntry {
     bool skipBefore = false;
     int releases = 0;
     std::vector<Registration<>*> also = {};
+    // What the routine does to the controller's `isReturn` first (-1: leaves it), whether it also
+    // hides a shown finger when its task is done, and whether it starts help once placed.
+    int setReturn = -1;
+    bool hideIfDone = false;
+    bool startsHelp = false;
 };
 
 // A task flag of the hints, set by a channel (or by a hole channel).
@@ -109,7 +120,9 @@ enum class FirstVoiceHint { AfterClip, AtOnce };
 // asks for its tap hint.
 // The bridges' bee flies in the same way and takes two touches: the first sends it aside and opens
 // the third station's first piece, the second (once that piece is placed) sends it off.
-enum class BeeForm { TapAway, Guarded, FlyIn, TwoTouches };
+// The four stations' bee flies to its place when the fourth station opens, takes a tap once the
+// channel `OnBeeReady` lets it and then raises the fourth station's third task.
+enum class BeeForm { TapAway, Guarded, FlyIn, TwoTouches, FlyInToPlace };
 
 // The hint controller's ways: whether it hides the finger when it wakes and after each enabling,
 // or when it wakes and when it starts; whether the countdown keeps the finger hidden.
@@ -122,6 +135,12 @@ struct HelpForm {
     bool stopFails = false;
     bool beeEndsHints = true;
     bool repeatClick = true;
+    // Set (with `stopFails`): while `isReturn` is set and the task `returnUntil` is not done, a stop
+    // pauses the waiting countdowns instead of ending them.
+    bool returnPauses = false;
+    int returnUntil = 0;
+    // Set: the task flags hear their channels before the hints do.
+    bool flagsFirst = false;
 };
 
 // How the pony walks between and inside stations.
@@ -164,6 +183,11 @@ struct PonyQuestProfile {
     std::vector<InnerWalk> innerWalks;
     // Set: the landscape has a fog layer and the stations' layer stays.
     bool fogLayer = false;
+    // Set: four stations; the pony walks on after the fourth as after the others, each arrival
+    // asks for help in its idle step, and the end comes at the fourth arrival.
+    bool fourArrivals = false;
+    // Plain channels that switch the voice source off.
+    std::vector<Registration<>*> stopSoundOn;
 };
 
 using PonyQuestProfilePtr = std::shared_ptr<const PonyQuestProfile>;
