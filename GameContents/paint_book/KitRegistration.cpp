@@ -125,7 +125,7 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     module.RegisterComponent<LoadIcons>("LoadIcons");
     module.RegisterComponent<PicturesContainerTap>("PicturesContainerTap");
     DrawingShader::StampShader();
-    module.RegisterComponent<DrawingShader>("DrawingShader");
+    WithProfile<DrawingShader>(module, "DrawingShader", profile);
     WithProfile<FpsLimit>(module, "FpsLimit", profile);
     module.RegisterComponent<FpsStats>("FpsStats");
     module.RegisterComponent<ChangeBoardSize>("ChangeBoardSize");
@@ -152,6 +152,7 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
         registry.RegisterMethod<Load>("ClearAll", &Load::ClearAll);
         registry.RegisterMethod<SceneManager>("LoadGallery", &SceneManager::LoadGallery);
         registry.RegisterMethod<Tog>("SetTogle", &Tog::SetTogle);
+        registry.RegisterMethod<DrawingShader>("EraseWithImage", &DrawingShader::EraseWithImage);
         registry.RegisterMethod<FpsLimit>("ChangeColor", &FpsLimit::ChangeColor);
         registry.RegisterMethod<SettingsController>("PixelInterval", &SettingsController::PixelInterval);
         registry.RegisterMethod<SettingsController>("HitLimit", &SettingsController::HitLimit);
