@@ -618,7 +618,15 @@ void SaveLoadManager::ScrollingLoad(const std::string& name)
     const fs::path picture = PicturePath(name);
     std::shared_ptr<engine::Texture2D> decoded;
     if (engine::Files::IsPlainFileName(name) && Exists(picture)) {
-        decoded = TexturesUtilities::LoadAndResize(picture, kSquareSide, kSquareSide, false);
+        if (profile->edition == ColoringEdition::Second) {
+            // The second edition keeps a picture's transparency on the surface.
+            const auto bytes = engine::Files::Read(picture);
+            // (The surface takes it at its own size.)
+            auto rgba = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
+            if (bytes && rgba->LoadImage(bytes->data(), bytes->size(), false)) decoded = rgba;
+        } else {
+            decoded = TexturesUtilities::LoadAndResize(picture, kSquareSide, kSquareSide, false);
+        }
         if (!decoded) engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
     }
     const engine::Color opaque(1, 1, 1, 1);

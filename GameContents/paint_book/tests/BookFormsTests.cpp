@@ -763,6 +763,40 @@ TEST_F(ScrollingGalleryTest, SaveReturnsToTheGalleryAndReopeningRestoresThePictu
     EXPECT_EQ(back.clicks, 0);
 }
 
+TEST_F(ScrollingGalleryTest, TheSecondEditionKeepsAPicturesTransparencyTheFirstDoesNot)
+{
+    struct Case {
+        const PaintBookProfile* book;
+        bool seeThrough;
+    } cases[] = {{&ColoringPageBook(), false}, {&ColoringGalleryBook(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seeThrough ? "second edition" : "first edition");
+        MakeScreen(*c.book, "book");
+        auto* stage = MakeScrollingGallery(3);
+        save->profile = c.book;
+        ASSERT_TRUE(TexturesUtilities::WritePng(*Filled("2", SaveLoadManager::kSquareSide, engine::Color(1, 0, 0, 0)),
+                                                Folder("book") / "2.png"));
+        Step(2);
+        Open(stage, 2);
+        const auto centre = picture->Current()->GetPixel(SaveLoadManager::kSquareSide / 2, SaveLoadManager::kSquareSide / 2);
+        EXPECT_EQ(centre.a < 0.5f, c.seeThrough);
+        Restart();
+    }
+}
+
+// A broken picture file opens the blank picture and is kept aside, read as missing from then on.
+TEST_F(ScrollingGalleryTest, APictureFileThatDoesNotDecodeOpensBlank)
+{
+    MakeScreen(ColoringPageBook(), "book");
+    auto* stage = MakeScrollingGallery(3);
+    ASSERT_TRUE(engine::Files::WriteAtomic(Folder("book") / "1.png", "not a picture"));
+    Step(2);
+    Open(stage, 1);
+    EXPECT_EQ(engine::Color32(picture->Current()->GetPixel(10, 10)), engine::Color32(255, 255, 255, 255));
+    EXPECT_FALSE(fs::exists(Folder("book") / "1.png"));
+    EXPECT_TRUE(manager->GetSceneObject()->ActiveSelf());
+}
+
 TEST_F(ScrollingGalleryTest, ThePressOfAnythingButATileOpensNothing)
 {
     MakeScreen(ColoringPageBook(), "book");
