@@ -33,9 +33,10 @@ class MainStage;
 class Manager;
 class PaintablesController;
 
-// Everything around the painting: the picture folder, the saved picture shown again as an
-// underlay, saving the picture and its 300 x 300 icon, adopting the older release's pictures,
-// the two-press clear-all and when touch input is on.
+// Everything around the painting: the picture folder, the saved picture shown again (as an
+// underlay, or in the colouring stage's board and mask, or on the scrolling gallery's one surface),
+// saving the picture and its icon, adopting the older release's pictures, the two-press clear-all
+// and when touch input is on.
 class SaveLoadManager : public engine::Behaviour {
 public:
     static constexpr float kDoublePress = TrashButton::kDoublePress;
