@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/paint_book/PaintBookProfile.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
@@ -37,6 +39,8 @@ public:
     static constexpr int kCanvasSide = 900;
     static constexpr int kCurveStamps = 16;
     static constexpr float kSprayScatter = 15;
+
+    const PaintBookProfile* profile = &OnePictureBook();
     static constexpr float kSpraySideSpread = 5;
     // The program registered as "PaintBook/DrawingStamp" (done once, on first call).
     static std::shared_ptr<engine::Shader> StampShader();
@@ -101,7 +105,13 @@ public:
 
     void ClearImageForce();
     void DoUndo();
-    void SetBrushSize(float newSize) { circleSize = newSize; }
+    void SetBrushSize(float newSize)
+    {
+        if (profile->shaderSizeIsBrush) brushSize = newSize;
+        else circleSize = newSize;
+    }
+    // Paints white from now on (the colouring books' rubber).
+    void EraseWithImage() { color = engine::Color(1, 1, 1, 1); }
     void SetDrawModeBrush() { drawMode = DrawShaderMode::Default; }
     void SetDrawModeFill() { drawMode = DrawShaderMode::FloodFill; }
     void SetDrawModeShapes() { drawMode = DrawShaderMode::CustomBrush; }

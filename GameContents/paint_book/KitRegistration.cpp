@@ -8,6 +8,7 @@
 #include "GameContents/paint_book/DinamicInterval.h"
 #include "GameContents/paint_book/DrawingShader.h"
 #include "GameContents/paint_book/FpsLimit.h"
+#include "GameContents/paint_book/Item.h"
 #include "GameContents/paint_book/MemoryStatsScript.h"
 #include "GameContents/paint_book/MainStage.h"
 #include "GameContents/paint_book/Manager.h"
@@ -58,6 +59,18 @@ void WithProfile(engine::Registry::Module& module, const std::string& name, cons
                                     return component;
                                 }));
 }
+
+// The scrolling-list family's form of a gallery stage or save manager.
+template <class T>
+void ScrollingForm(engine::Registry::Module& module, const std::string& name, const PaintBookProfile& profile)
+{
+    module.RegisterComponent<T>(name, std::function<T*(engine::SceneObject&)>([&profile](engine::SceneObject& obj) {
+                                    auto* component = obj.AddComponent<T>();
+                                    component->profile = &profile;
+                                    component->scrollingList = true;
+                                    return component;
+                                }));
+}
 } // namespace
 
 void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profile)
@@ -98,6 +111,9 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     WithProfile<ToolsManager>(module, "ToolsManagerLong", profile);
     WithProfile<Tools>(module, "ToolsLong", profile);
     module.RegisterComponent<UIControll>("UIControllLong");
+    ScrollingForm<MainStage>(module, "MainStageLong", profile);
+    ScrollingForm<SaveLoadManager>(module, "SaveLoadManagerLong", profile);
+    module.RegisterComponent<Item>("Item");
 
     // The colouring book's page controller, its gallery tiles and its colouring page.
     WithProfile<SceneManager>(module, "SceneManager", profile);
@@ -109,7 +125,7 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
     module.RegisterComponent<LoadIcons>("LoadIcons");
     module.RegisterComponent<PicturesContainerTap>("PicturesContainerTap");
     DrawingShader::StampShader();
-    module.RegisterComponent<DrawingShader>("DrawingShader");
+    WithProfile<DrawingShader>(module, "DrawingShader", profile);
     WithProfile<FpsLimit>(module, "FpsLimit", profile);
     module.RegisterComponent<FpsStats>("FpsStats");
     module.RegisterComponent<ChangeBoardSize>("ChangeBoardSize");
@@ -131,10 +147,12 @@ void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profi
         registry.RegisterMethod<SaveLoadManager>("SaveImage", &SaveLoadManager::SaveImage);
         registry.RegisterMethod<SaveLoadManager>("ClearAll", &SaveLoadManager::ClearAll);
         registry.RegisterMethod<Manager>("Undo", &Manager::Undo);
+        registry.RegisterMethod<MainStage>("SelectItem", static_cast<void (MainStage::*)()>(&MainStage::SelectItem));
         registry.RegisterMethod<Save>("SaveImage", &Save::SaveImage);
         registry.RegisterMethod<Load>("ClearAll", &Load::ClearAll);
         registry.RegisterMethod<SceneManager>("LoadGallery", &SceneManager::LoadGallery);
         registry.RegisterMethod<Tog>("SetTogle", &Tog::SetTogle);
+        registry.RegisterMethod<DrawingShader>("EraseWithImage", &DrawingShader::EraseWithImage);
         registry.RegisterMethod<FpsLimit>("ChangeColor", &FpsLimit::ChangeColor);
         registry.RegisterMethod<SettingsController>("PixelInterval", &SettingsController::PixelInterval);
         registry.RegisterMethod<SettingsController>("HitLimit", &SettingsController::HitLimit);

@@ -2,6 +2,7 @@
 
 #include "GameContents/paint_book/AudioControllerForThisGame.h"
 #include "GameContents/paint_book/ColoringPage.h"
+#include "GameContents/paint_book/Item.h"
 #include "GameContents/paint_book/Manager.h"
 #include "GameContents/paint_book/PaintablesController.h"
 #include "GameContents/paint_book/SaveLoadManager.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "protocol/GameEventManager.h"
 
 #include <algorithm>
@@ -27,21 +30,22 @@ namespace GameContents::PaintBook {
 
 void MainStage::Start()
 {
-    if (profile->book == BookForm::OnePicture) {
+    if (!scrollingList && profile->book == BookForm::OnePicture) {
         GameEventManager::TriggerHideButtonBack(0);
         if (saveLoadManager) saveLoadManager->Load();
         return;
     }
     if (nextStage && nextStage->ActiveSelf()) nextStage->SetActive(false);
     GameEventManager::TriggerShowButtonBack(0);
-    if (profile->book == BookForm::OutlineGallery) {
+    if (!scrollingList && profile->book == BookForm::OutlineGallery) {
         RoundSetup();
         UpdateIconStart();
         return;
     }
-    if (profile->book == BookForm::StrokeGallery) {
+    if (scrollingList || profile->book == BookForm::StrokeGallery) {
         if (!picturesContainer) picturesContainer = engine::SceneObject::FindObjectOfType<PicturesContainerTap>(true);
-        BuildStrokeGallery();
+        if (scrollingList) BuildScrollingList();
+        else BuildStrokeGallery();
         return;
     }
     BuildGallery();
@@ -71,6 +75,72 @@ void MainStage::BuildStrokeGallery()
         }
         ShowIcon(*item, name);
     }
+}
+
+void MainStage::BuildScrollingList()
+{
+    auto* blueprint = icon.Get();
+    if (!blueprint) {
+        engine::Log::Warning("[MainStage] no gallery item template");
+        return;
+    }
+    // A tile needs its outline: never more tiles than outlines.
+    int count = gamesCount;
+    if (count > int(spritesStrokes.size())) {
+        engine::Log::Warning("[MainStage] " + std::to_string(spritesStrokes.size()) + " outlines for " +
+                             std::to_string(gamesCount) + " tiles");
+        count = int(spritesStrokes.size());
+    }
+    for (int i = 0; i < count; ++i) {
+        auto* tile = MakeTile(*blueprint, std::to_string(i));
+        if (auto* item = tile->GetComponent<Item>()) {
+            item->mainStage = this;
+            item->Stroke(spritesStrokes[size_t(i)]);
+        }
+    }
+    if (auto* grid = dynamic_cast<engine::RectTransform*>(gridMenu.Get())) {
+        auto at = grid->AnchoredPosition();
+        at.y -= float(engine::Screen::Height());
+        grid->SetAnchoredPosition(at);
+    }
+}
+
+void MainStage::SelectItem()
+{
+    if (audioController) audioController->SelectSoundEffect();
+    auto* es = engine::EventSystem::Current();
+    auto* tile = es ? es->CurrentSelectedSceneObject() : nullptr;
+    // Only the gallery's own tiles, whose names are their numbers.
+    const bool ours = tile && std::any_of(goList.begin(), goList.end(), [tile](const auto& t) { return t.Get() == tile; });
+    if (!ours) {
+        engine::Log::Warning("[MainStage] the selection is no tile of the gallery");
+        return;
+    }
+    const std::string name = tile->Name();
+    engine::Log::Info(name);
+    if (manager) manager->textureName = name;
+    int number = -1;
+    try {
+        number = std::stoi(name);
+    } catch (...) {
+        number = -1;
+    }
+    if (_loaderHelper && number >= 0) _loaderHelper->LoadByNumber(number);
+    if (saveLoadManager) saveLoadManager->Load(name);
+    GameEventManager::TriggerHideButtonBack(0);
+    GetSceneObject()->SetActive(false);
+    if (nextStage) nextStage->SetActive(true);
+    if (saveLoadManager) saveLoadManager->processSave = false;
+}
+
+void MainStage::UpdateIcons(Item* item)
+{
+    if (item && saveLoadManager) saveLoadManager->AsyncLoad(item);
+}
+
+void MainStage::DestroyIcon(const std::string& itemName)
+{
+    if (saveLoadManager) saveLoadManager->DestroyIcon(itemName);
 }
 
 void MainStage::SelectItem(engine::SceneObject* tile)
@@ -186,6 +256,11 @@ void MainStage::ShowIcon(engine::SceneObject& item, const std::string& name)
 
 void MainStage::UpdateIcons(const std::string& itemName)
 {
+    if (scrollingList) {
+        for (auto& tile : goList)
+            if (tile && tile->Name() == itemName) UpdateIcons(tile->GetComponent<Item>());
+        return;
+    }
     for (auto& item : goList)
         if (item && item->Name() == itemName) ShowIcon(*item, itemName);
 }
@@ -201,6 +276,7 @@ engine::SceneObject* MainStage::ChosenItem(engine::PointerEventData& eventData) 
 
 void MainStage::OnPointerDown(engine::PointerEventData& eventData)
 {
+    if (scrollingList) return;
     // The outline gallery opens a picture on the release only.
     if (profile->book != BookForm::Gallery) return;
     auto* item = ChosenItem(eventData);
@@ -213,8 +289,8 @@ void MainStage::OnPointerDown(engine::PointerEventData& eventData)
 
 void MainStage::OnPointerUp(engine::PointerEventData& eventData)
 {
-    // The plain gallery stage's tiles open their pictures themselves.
-    if (profile->book == BookForm::StrokeGallery) return;
+    // The colouring book's gallery stages' tiles open their pictures themselves.
+    if (scrollingList || profile->book == BookForm::StrokeGallery) return;
     if (profile->book == BookForm::OutlineGallery) {
         auto* item = ChosenItem(eventData);
         if (!item) return;

@@ -20,6 +20,7 @@ class Transform;
 namespace GameContents::PaintBook {
 
 class AudioControllerForThisGame;
+class Item;
 class LoaderHelper;
 class Manager;
 class PicturesContainerTap;
@@ -48,6 +49,8 @@ public:
     engine::Ref<LoaderHelper> _loaderHelper;
     engine::Ref<PicturesContainerTap> picturesContainer;
     int gamesCount = 15;
+    // The scrolling gallery: tiles "0" to `gamesCount` - 1 that load their icons as they come in view.
+    bool scrollingList = false;
 
     template <class V>
     void Fields(V& v)
@@ -60,12 +63,17 @@ public:
     }
 
     void UpdateIcons(const std::string& itemName);
+    // The scrolling gallery's: a tile in view queues for its icon; one out of view lets it go.
+    void UpdateIcons(Item* item);
+    void DestroyIcon(const std::string& itemName);
     // The outline gallery's tiles, one a picture (at most `kGalleryItems`), and their stored icons.
     void RoundSetup();
     void UpdateIconStart();
     void LoadNextStage();
     // Opens a tile's picture on the painting stage (the plain gallery stage).
     void SelectItem(engine::SceneObject* tile);
+    // Opens the scrolling gallery's tile the event system has selected.
+    void SelectItem();
     // The wait before the painting stage opens: longer on a device with little memory.
     static float StageDelay(int systemMemoryMb) { return systemMemoryMb < 2000 ? 3.0f : 1.0f; }
     void OnPointerDown(engine::PointerEventData& eventData) override;
@@ -77,6 +85,7 @@ protected:
 private:
     void BuildGallery();
     void BuildStrokeGallery();
+    void BuildScrollingList();
     // A tile of the template under the grid, named and listed, its older files taken in.
     engine::SceneObject* MakeTile(engine::SceneObject& blueprint, const std::string& name);
     void ShowIcon(engine::SceneObject& item, const std::string& name);

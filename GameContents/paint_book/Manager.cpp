@@ -3,6 +3,8 @@
 #include "GameContents/paint_book/ToolsManager.h"
 
 #include "engine/core/Log.h"
+
+#include <algorithm>
 #include "engine/core/Rect.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
@@ -88,5 +90,16 @@ void Manager::Undo()
 }
 
 void Manager::DestroyTexture() { newTexture.reset(); }
+
+void Manager::SaveOnSquare(engine::PaintableTexture& paintable, int side)
+{
+    const auto& painted = paintable.Current();
+    newTexture = std::make_shared<engine::Texture2D>(side, side, engine::TextureFormat::RGB565, false);
+    if (!painted) return;
+    // Beyond a smaller texture the square stays black.
+    const int w = std::min(side, painted->Width()), h = std::min(side, painted->Height());
+    newTexture->SetPixels(0, 0, w, h, painted->GetPixels(0, 0, w, h));
+    newTexture->Apply(false);
+}
 
 } // namespace GameContents::PaintBook

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace engine {
+class PaintableTexture;
 class RenderTexture;
 class Texture;
 class Texture2D;
@@ -48,6 +49,8 @@ public:
     std::shared_ptr<engine::RenderTexture> SaveOn();
     void Undo();
     void DestroyTexture();
+    // The scrolling gallery's snapshot: the square of `side` at the origin of the painted texture.
+    void SaveOnSquare(engine::PaintableTexture& paintable, int side);
 
 protected:
     void Start() override;

@@ -55,6 +55,7 @@ const PaintBookProfile& ColoringPageBook()
         p.patternTileScale = 1;
         p.toolPress = ToolPress::Any;
         p.legacyPrefix = "coloringpack_";
+        p.shaderSizeIsBrush = true;
         return p;
     }();
     return profile;

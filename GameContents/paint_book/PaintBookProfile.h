@@ -44,6 +44,7 @@ struct PaintBookProfile {
     int targetFrameRate = 120; // what `FpsLimit` fixes; its meter shows at 120 only
     ToolPress toolPress = ToolPress::PaletteOnly;
     bool paletteSelectSound = false; // the palette button plays the select sound, not the open one
+    bool shaderSizeIsBrush = false;  // the shader painter's size setter sizes the textured brush, not the stroke
 };
 
 const PaintBookProfile& OnePictureBook();

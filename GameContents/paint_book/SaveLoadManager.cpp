@@ -1,8 +1,10 @@
 #include "GameContents/paint_book/SaveLoadManager.h"
 
 #include "GameContents/paint_book/AudioControllerForThisGame.h"
+#include "GameContents/paint_book/BoardSizeHelper.h"
 #include "GameContents/paint_book/ColoringPage.h"
 #include "GameContents/paint_book/DataManager.h"
+#include "GameContents/paint_book/Item.h"
 #include "GameContents/paint_book/MainStage.h"
 #include "GameContents/paint_book/Manager.h"
 #include "GameContents/paint_book/Paintable.h"
@@ -27,6 +29,7 @@
 #include "engine/render/painting/PaintableTexture.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/tween/TargetTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -131,6 +134,10 @@ void SaveLoadManager::Load() { Load(OnePictureName()); }
 
 void SaveLoadManager::Load(const std::string& name)
 {
+    if (scrollingList) {
+        ScrollingLoad(name);
+        return;
+    }
     _loadDone = false;
     if (profile->book == BookForm::OutlineGallery) StartRoutine(OutlineLoadRoutine(name));
     else StartRoutine(LoadRoutine(name));
@@ -248,6 +255,15 @@ engine::Routine SaveLoadManager::LoadRoutine(std::string name)
     } else {
         ClearUnderlay();
         ClearBoard();
+    }
+    if (profile->book == BookForm::StrokeGallery) {
+        RestoreStrokePicture(name);
+        co_await engine::WaitForSeconds{0.4f};
+        _loadDone = true;
+        if (_stageOpened) BoardOn();
+        // A picture opens with its tiles taking touches again (the last save switched them off).
+        SetBoardColliders(true);
+        co_return;
     }
     bool shown = false;
     if (Exists(picture)) {
@@ -388,7 +404,7 @@ void SaveLoadManager::ClearAll()
 {
     const float now = Now();
     const float elapsed = now - theTime;
-    const bool outlines = profile->book == BookForm::OutlineGallery;
+    const bool outlines = !scrollingList && profile->book == BookForm::OutlineGallery;
     // The outline gallery's trash only clears a picture of its own back to its outline.
     if (outlines && std::none_of(textures.begin(), textures.end(),
                                  [this](const auto& t) { return t && t->Name() == textureName; }))
@@ -423,6 +439,10 @@ void SaveLoadManager::SaveImage()
 {
     if (processSave) return;
     processSave = true;
+    if (scrollingList) {
+        StartRoutine(ScrollingSaveRoutine());
+        return;
+    }
     if (profile->book == BookForm::StrokeGallery) {
         // No touch paints while the picture is written.
         SetBoardColliders(false);
@@ -530,6 +550,165 @@ engine::Routine SaveLoadManager::SaveRoutine()
     engine::Resources::UnloadUnusedAssets();
     ClearUnderlay();
     ClearBoard();
+}
+
+} // namespace GameContents::PaintBook
+
+namespace GameContents::PaintBook {
+
+engine::PaintableTexture* SaveLoadManager::PictureTexture() const { return paintableTexture.Get(); }
+
+void SaveLoadManager::RestoreStrokePicture(const std::string& name)
+{
+    const fs::path picture = PicturePath(name);
+    const int w = engine::Screen::Width(), h = engine::Screen::Height();
+    std::shared_ptr<engine::Texture2D> decoded;
+    if (engine::Files::IsPlainFileName(name) && Exists(picture)) {
+        engine::Log::Info(name + " exists");
+        if (paintable) {
+            if (auto* fit = paintable->GetSceneObject()->GetComponent<BoardSizeHelper>()) fit->UpdateSize();
+        }
+        // Kept readable: each tile takes its own part of it.
+        decoded = TexturesUtilities::LoadAndResize(picture, w, h, false);
+        if (!decoded) engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
+        else decoded->SetName(name);
+    }
+    const engine::Color opaque(1, 1, 1, 1);
+    const auto& source = decoded ? decoded : texture;
+    // The picture goes into the board's surfaces themselves, a tile its own part, so painting goes on over it.
+    if (paintable) {
+        const int tw = w / Paintable::kGrid, th = h / Paintable::kGrid;
+        std::shared_ptr<engine::Texture2D> whole;
+        if (source) whole = source->Width() == w && source->Height() == h ? source : TexturesUtilities::Resize(*source, w, h, false, true);
+        for (size_t i = 0; i < paintable->paintables.size(); ++i) {
+            auto* tile = paintable->paintables[i].Get();
+            auto* surface = tile ? tile->_paintableTexture.Get() : nullptr;
+            if (!surface) continue;
+            if (!whole) {
+                surface->Clear();
+            } else {
+                // Tiles are made column by column, top row first; pixel rows count from the bottom.
+                const int gx = int(i) / Paintable::kGrid, gy = int(i) % Paintable::kGrid;
+                engine::Texture2D part(tw, th, engine::TextureFormat::RGBA32, false);
+                part.SetPixels(whole->GetPixels(gx * tw, (Paintable::kGrid - 1 - gy) * th, tw, th));
+                part.Apply();
+                surface->Replace(&part, opaque);
+            }
+            surface->ClearStates();
+        }
+    }
+    if (auto* mask = paintableMask.Get()) {
+        if (decoded) mask->Replace(decoded.get(), engine::Color(1, 1, 1, 0));
+        else if (texture) mask->Replace(texture.get(), opaque);
+        else mask->Clear();
+        mask->ClearStates();
+    }
+}
+
+void SaveLoadManager::ScrollingLoad(const std::string& name)
+{
+    textureName = name;
+    auto* surface = PictureTexture();
+    if (!surface) {
+        engine::Log::Error("[SaveLoadManager] no paintable texture for the picture");
+        return;
+    }
+    // A picture opens taking touches (the last save switched them off).
+    for (auto* collider : surface->GetSceneObject()->GetComponents<engine::Collider>()) collider->SetEnabled(true);
+    const fs::path picture = PicturePath(name);
+    std::shared_ptr<engine::Texture2D> decoded;
+    if (engine::Files::IsPlainFileName(name) && Exists(picture)) {
+        if (profile->edition == ColoringEdition::Second) {
+            // The second edition keeps a picture's transparency on the surface.
+            const auto bytes = engine::Files::Read(picture);
+            // (The surface takes it at its own size.)
+            auto rgba = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
+            if (bytes && rgba->LoadImage(bytes->data(), bytes->size(), false)) decoded = rgba;
+        } else {
+            decoded = TexturesUtilities::LoadAndResize(picture, kSquareSide, kSquareSide, false);
+        }
+        if (!decoded) engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
+    }
+    const engine::Color opaque(1, 1, 1, 1);
+    if (decoded) surface->Replace(decoded.get(), opaque);
+    else if (texture) surface->Replace(texture.get(), opaque);
+    else surface->Clear();
+    surface->ClearStates();
+    _loadDone = true;
+}
+
+engine::Routine SaveLoadManager::ScrollingSaveRoutine()
+{
+    const std::string name = manager ? manager->textureName : textureName;
+    auto* surface = PictureTexture();
+    if (surface)
+        for (auto* collider : surface->GetSceneObject()->GetComponents<engine::Collider>()) collider->SetEnabled(false);
+    if (manager && surface) manager->SaveOnSquare(*surface, kSquareSide);
+    co_await engine::WaitForSeconds{0.3f};
+    const bool plain = engine::Files::IsPlainFileName(name);
+    const bool written = plain && manager && manager->newTexture && TexturesUtilities::WritePng(*manager->newTexture, PicturePath(name));
+    if (!written) engine::Log::Error("[SaveLoadManager] the picture \"" + name + "\" was not saved");
+    co_await engine::WaitForSeconds{0.3f};
+    if (mainStage && written) mainStage->UpdateIcons(name);
+    if (_loaderHelper) _loaderHelper->RemoveMask();
+    if (manager) manager->DestroyTexture();
+    if (previousStage) previousStage->SetActive(true);
+    if (currentStage) currentStage->SetActive(false);
+    GameEventManager::TriggerShowButtonBack(0);
+}
+
+void SaveLoadManager::AsyncLoad(Item* item)
+{
+    if (item) items.emplace_back(item);
+}
+
+void SaveLoadManager::DestroyIcon(const std::string& itemName)
+{
+    auto named = [&itemName](const auto& p) { return p && p->Name() == itemName; };
+    std::erase_if(spritesIcon, named);
+    std::erase_if(texturesIcon, named);
+}
+
+void SaveLoadManager::Update()
+{
+    if (!scrollingList || items.empty() || loadProcess) return;
+    loadProcess = true;
+    StartRoutine(IconQueueRoutine());
+}
+
+engine::Routine SaveLoadManager::IconQueueRoutine()
+{
+    while (!items.empty()) {
+        engine::Ref<Item> item = items.front();
+        if (item && engine::Files::IsPlainFileName(item->GetSceneObject()->Name())) {
+            const std::string name = item->GetSceneObject()->Name();
+            const fs::path picture = PicturePath(name);
+            auto* image = item->Image();
+            if (Exists(picture)) {
+                if (image) engine::DOFade(image, 0.0f, 0.1f);
+                auto icon = TexturesUtilities::LoadAndResize(picture, kSquareSide, kSquareSide, true);
+                if (icon) {
+                    icon->SetName(name);
+                    texturesIcon.push_back(icon);
+                    auto sprite = engine::Sprite::Create(icon, engine::Rect(0, 0, float(kSquareSide), float(kSquareSide)), {0.5f, 0.5f});
+                    if (sprite) {
+                        sprite->SetName(name);
+                        spritesIcon.push_back(sprite);
+                        if (image) {
+                            engine::DOFade(image, 1.0f, 0.5f);
+                            image->SetSprite(sprite);
+                        }
+                    }
+                } else {
+                    // A picture that does not read leaves the tile's own image.
+                    if (image) engine::DOFade(image, 1.0f, 0.5f);
+                }
+            }
+        }
+        co_await engine::WaitForEndOfFrame{};
+        if (!items.empty()) items.erase(items.begin());
+    }
+    loadProcess = false;
 }
 
 } // namespace GameContents::PaintBook

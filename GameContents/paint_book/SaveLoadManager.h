@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/painting/PaintableTexture.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,6 +17,7 @@ namespace engine {
 class Button;
 class Camera;
 class EventSystem;
+class PaintableTexture;
 class RenderTexture;
 class Sprite;
 class SpriteRenderer;
@@ -25,19 +27,23 @@ class Texture2D;
 namespace GameContents::PaintBook {
 
 class AudioControllerForThisGame;
+class Item;
 class LoaderHelper;
 class MainStage;
 class Manager;
 class PaintablesController;
 
-// Everything around the painting: the picture folder, the saved picture shown again as an
-// underlay, saving the picture and its 300 x 300 icon, adopting the older release's pictures,
-// the two-press clear-all and when touch input is on.
+// Everything around the painting: the picture folder, the saved picture shown again (as an
+// underlay, or in the colouring stage's board and mask, or on the scrolling gallery's one surface),
+// saving the picture and its icon, adopting the older release's pictures, the two-press clear-all
+// and when touch input is on.
 class SaveLoadManager : public engine::Behaviour {
 public:
     static constexpr float kDoublePress = TrashButton::kDoublePress;
     static constexpr float kTrashIdleAlpha = TrashButton::kIdleAlpha;
     static constexpr int kIconSide = 300;
+    // The scrolling gallery keeps a picture as this square of its paintable texture.
+    static constexpr int kSquareSide = 720;
 
     const PaintBookProfile* profile = &OnePictureBook();
 
@@ -72,6 +78,16 @@ public:
     engine::Ref<engine::Button> btnUndo;
     engine::Ref<engine::Button> btnTrash;
     bool processSave = false;
+    // The blank picture a picture without a file (or a cleared one) opens on; cleared to the
+    // surfaces' start when unset.
+    std::shared_ptr<engine::Texture2D> texture;
+    // The colouring stage's mask layer over the picture, restored with it.
+    engine::Ref<engine::PaintableTexture> paintableMask;
+    // The scrolling gallery's: one texture a picture, its icons loaded one a frame from a queue.
+    bool scrollingList = false;
+    engine::Ref<engine::PaintableTexture> paintableTexture;
+    std::vector<engine::Ref<Item>> items;
+    bool loadProcess = false;
 
     template <class V>
     void Fields(V& v)
@@ -82,7 +98,8 @@ public:
             "previousStage", previousStage)("currentStage", currentStage)("mainStage", mainStage)("btnUndo", btnUndo)(
             "btnTrash", btnTrash)("itemName", indexItem)("gameNameIdCindral", gameNameIdCindral)("frame", frame)(
             "textures", textures)("strokes", strokes)("stroke", stroke)(
-            "_loaderHelper", _loaderHelper);
+            "_loaderHelper", _loaderHelper)("texture", texture)("paintableMask", paintableMask)(
+            "paintableTexture", paintableTexture);
     }
 
     void Load();
@@ -94,6 +111,11 @@ public:
     std::shared_ptr<engine::Sprite> LoadIcons(const std::string& name);
     bool PreloadCashe(const std::string& index) { return MoveOldCache(index); }
     bool MoveOldCache(const std::string& item);
+    // The scrolling gallery's icon queue: a tile waits for its icon; a tile out of view drops it.
+    void AsyncLoad(Item* item);
+    void DestroyIcon(const std::string& itemName);
+    // The picture's single paintable texture (the scrolling gallery's).
+    engine::PaintableTexture* PictureTexture() const;
 
     // The one-picture book's drawing file name (without folder and extension).
     std::string OnePictureName() const;
@@ -117,6 +139,7 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     engine::Routine LoadRoutine(std::string name);
@@ -133,6 +156,11 @@ private:
     // The board's tiles take touches or not.
     void SetBoardColliders(bool on);
     engine::Routine StrokeGallerySaveRoutine();
+    engine::Routine ScrollingSaveRoutine();
+    engine::Routine IconQueueRoutine();
+    void ScrollingLoad(const std::string& name);
+    // The colouring stage's saved picture (or the blank one) put on the picture and its mask.
+    void RestoreStrokePicture(const std::string& name);
     void ClearBoard();
     void ClearUnderlay();
     void SetTrashAlpha(float alpha);

@@ -5,6 +5,7 @@
 #include "GameContents/paint_book/BoardSizeHelper.h"
 #include "GameContents/paint_book/DinamicInterval.h"
 #include "GameContents/paint_book/FpsLimit.h"
+#include "GameContents/paint_book/Item.h"
 #include "GameContents/paint_book/SettingsController.h"
 #include "GameContents/paint_book/UISafeArea.h"
 #include "GameContents/paint_book/TexturesUtilities.h"
@@ -18,8 +19,14 @@
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/painting/PaintMask.h"
+#include "engine/render/painting/Paintable.h"
+#include "engine/render/painting/PaintableTexture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "protocol/GameEventManager.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace GameContents::PaintBook::test {
@@ -478,6 +485,327 @@ TEST_F(StrokeGalleryTest, AnOlderPictureIsTakenOnlyIntoAMissingOneAndItsEntryGoe
     EXPECT_EQ(engine::Files::Read(Folder("book") / "dog.png"), std::optional<std::string>("old dog"));
     EXPECT_TRUE(DataManager::cindralCaches().empty());
     EXPECT_TRUE(fs::exists(data / "coloringpack_2_image_cat_main_image.png")) << "older files are never deleted";
+}
+
+TEST_F(StrokeGalleryTest, ASavedPictureOpensInTheBoardAndItsMaskAndTakesMorePaintOnTop)
+{
+    BackEvents back;
+    MakeScreen(ColoringPageBook(), "book");
+    auto* stage = MakeStrokeGallery();
+    auto* maskObj = engine::SceneObject::Create("Mask");
+    maskObj->GetTransform()->SetPosition({0, 0, -0.5f});
+    auto* mask = maskObj->AddComponent<engine::PaintableTexture>();
+    mask->SetSize(kW / 4, kH / 4);
+    save->paintableMask = mask;
+    Step(2);
+    const float delay = MainStage::StageDelay(engine::SystemInfo::SystemMemorySize());
+    const int wait = int(delay * 60) + 5;
+    auto blue = [](engine::Color c) { return c.b > 0.6f && c.r < 0.3f; };
+
+    Press(stage->goList[0].Get());
+    Step(wait);
+    SettleIn();
+    Stroke({{200, 300}, {400, 300}});
+    save->SaveImage();
+    Step(wait);
+    auto first = Decode(Folder("book") / "cat.png");
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(blue(first->GetPixel(300, 300)));
+    EXPECT_FALSE(blue(first->GetPixel(300, 1500)));
+
+    Press(stage->goList[0].Get());
+    Step(wait);
+    SettleIn();
+    EXPECT_FALSE(underlay->GetSprite()) << "the saved picture is in the board, not under it";
+    // The tile under the first stroke holds it again, and has nothing to undo.
+    // The tile under the stroke's middle (a tile is an eighth of the screen each way).
+    const float tileW = float(kW) / 8, tileH = float(kH) / 8;
+    engine::PaintableTexture* under = nullptr;
+    engine::Vector2 uv{0, 0};
+    for (auto& tile : board->paintables) {
+        auto screen = mainCamera->WorldToScreenPoint(tile->GetTransform()->Position());
+        if (std::abs(screen.x - 300) <= tileW / 2 && std::abs(screen.y - 300) <= tileH / 2) {
+            under = tile->_paintableTexture.Get();
+            uv = {(300 - (screen.x - tileW / 2)) / tileW, (300 - (screen.y - tileH / 2)) / tileH};
+        }
+    }
+    ASSERT_TRUE(under);
+    EXPECT_TRUE(blue(under->Current()->GetPixelBilinear(uv.x, uv.y)));
+    EXPECT_FALSE(under->CanUndo());
+    EXPECT_EQ(mask->Current()->GetPixel(mask->Current()->Width() / 2, mask->Current()->Height() / 2).a, 0.0f)
+        << "the mask takes the picture see-through";
+    EXPECT_FALSE(mask->CanUndo());
+
+    Stroke({{200, 1500}, {400, 1500}});
+    save->SaveImage();
+    Step(wait);
+    auto second = Decode(Folder("book") / "cat.png");
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(blue(second->GetPixel(300, 300))) << "the first painting stays under the new";
+    EXPECT_TRUE(blue(second->GetPixel(300, 1500)));
+    EXPECT_EQ(back.shown, 3);
+
+    // A picture never saved opens blank, with no trace of the other.
+    Press(stage->goList[1].Get());
+    Step(wait);
+    SettleIn();
+    EXPECT_FALSE(blue(under->Current()->GetPixelBilinear(uv.x, uv.y)));
+}
+
+TEST_F(StrokeGalleryTest, APictureFileThatDoesNotDecodeOpensBlankAndIsKeptAside)
+{
+    MakeScreen(ColoringPageBook(), "book");
+    auto* stage = MakeStrokeGallery();
+    ASSERT_TRUE(engine::Files::WriteAtomic(Folder("book") / "cat.png", "not a picture"));
+    Step(2);
+    Press(stage->goList[0].Get());
+    Step(int(MainStage::StageDelay(engine::SystemInfo::SystemMemorySize()) * 60) + 5);
+    SettleIn();
+    EXPECT_FALSE(fs::exists(Folder("book") / "cat.png"));
+    EXPECT_TRUE(manager->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(underlay->GetSprite());
+}
+
+// The scrolling gallery over the drawing screen: numbered tiles under a grid that starts a screen
+// below, a picture of one 720 x 720 surface.
+class ScrollingGalleryTest : public BookFormsTest {
+protected:
+    MainStage* MakeScrollingGallery(int count)
+    {
+        auto* scrollObj = engine::SceneObject::Create("Scroll");
+        scroll = scrollObj->AddComponent<engine::ScrollRect>();
+        auto* stage = MakeStage([this](engine::RectTransform* item) {
+            auto* tile = item->GetSceneObject()->AddComponent<Item>();
+            tile->scrollRect = scroll;
+            tile->icon = ImageOn(Rect("icon", item, {0, 0}, {200, 200}));
+            tile->stroke = ImageOn(Rect("stroke", item, {0, 0}, {200, 200}));
+            tile->icon->SetRaycastTarget(false);
+            tile->stroke->SetRaycastTarget(false);
+            item->GetSceneObject()->AddComponent<engine::Button>();
+        });
+        stage->scrollingList = true;
+        stage->gamesCount = count;
+        for (int i = 0; i < count; ++i) {
+            auto sprite = engine::Sprite::Create(Filled("s" + std::to_string(i), 8, engine::Color(0, 0, 0, 1)), engine::Rect(0, 0, 8, 8));
+            sprite->SetName("s" + std::to_string(i));
+            stage->spritesStrokes.push_back(sprite);
+        }
+        save->scrollingList = true;
+        auto* pictureObj = engine::SceneObject::Create("Picture");
+        pictureObj->GetTransform()->SetLocalScale({5, 5, 1});
+        pictureObj->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Quad());
+        pictureObj->AddComponent<engine::MeshRenderer>();
+        pictureObj->AddComponent<engine::MeshCollider>();
+        pictureObj->AddComponent<engine::Paintable>();
+        picture = pictureObj->AddComponent<engine::PaintableTexture>();
+        picture->SetUndoMode(engine::PaintableTexture::UndoMode::FullTextureCopy);
+        picture->SetStartTexture(Filled("blank", SaveLoadManager::kSquareSide, engine::Color::White()));
+        picture->SetSize(SaveLoadManager::kSquareSide, SaveLoadManager::kSquareSide);
+        save->paintableTexture = picture;
+        save->texture = Filled("blank", SaveLoadManager::kSquareSide, engine::Color::White());
+        grid = dynamic_cast<engine::RectTransform*>(stage->gridMenu.Get());
+        gridAt = grid->AnchoredPosition();
+        return stage;
+    }
+    // The grid moved to `y` and the scroll view telling its tiles.
+    void ScrollTo(float y)
+    {
+        grid->SetAnchoredPosition({gridAt.x, y});
+        Step();
+        scroll->OnValueChanged().Invoke({0, 0});
+    }
+    void Open(MainStage* stage, int tile)
+    {
+        auto* button = stage->goList[size_t(tile)]->GetComponent<engine::Button>();
+        button->OnClick().AddListener([stage] { stage->SelectItem(); });
+        Press(stage->goList[size_t(tile)].Get());
+    }
+    // Blue pixels in a band of rows of a picture file.
+    int BlueRows(const engine::Texture2D& t, int fromRow, int toRow) const
+    {
+        int blue = 0;
+        for (int y = fromRow; y < toRow; y += 4)
+            for (int x = 0; x < t.Width(); x += 4) {
+                auto c = t.GetPixel(x, y);
+                if (c.b > 0.6f && c.r < 0.3f) ++blue;
+            }
+        return blue;
+    }
+    engine::ScrollRect* scroll = nullptr;
+    engine::PaintableTexture* picture = nullptr;
+    engine::RectTransform* grid = nullptr;
+    engine::Vector2 gridAt{0, 0};
+};
+
+TEST_F(ScrollingGalleryTest, BothFormsAreRegisteredUnderTheirNames)
+{
+    auto* obj = engine::SceneObject::Create("Forms");
+    auto& registry = engine->GetRegistry();
+    auto* stage = dynamic_cast<MainStage*>(registry.CreateComponent("Book.MainStageLong", *obj));
+    auto* plainStage = dynamic_cast<MainStage*>(registry.CreateComponent("Book.MainStage", *obj));
+    auto* saver = dynamic_cast<SaveLoadManager*>(registry.CreateComponent("Book.SaveLoadManagerLong", *obj));
+    auto* plainSaver = dynamic_cast<SaveLoadManager*>(registry.CreateComponent("Book.SaveLoadManager", *obj));
+    ASSERT_TRUE(stage && plainStage && saver && plainSaver);
+    EXPECT_TRUE(stage->scrollingList);
+    EXPECT_FALSE(plainStage->scrollingList);
+    EXPECT_TRUE(saver->scrollingList);
+    EXPECT_FALSE(plainSaver->scrollingList);
+    EXPECT_TRUE(registry.CreateComponent("Book.Item", *obj));
+}
+
+TEST_F(ScrollingGalleryTest, TilesAreNumberedAndLoadTheirIconsOneAFrameOnlyWhileInView)
+{
+    BackEvents back;
+    MakeScreen(ColoringPageBook(), "book");
+    for (const char* name : {"0", "7"})
+        ASSERT_TRUE(TexturesUtilities::WritePng(*Filled(name, SaveLoadManager::kSquareSide, engine::Color(1, 0, 0, 1)),
+                                                Folder("book") / (std::string(name) + ".png")));
+    auto* stage = MakeScrollingGallery(10);
+    Step(2);
+    ASSERT_EQ(stage->goList.size(), 10u);
+    for (size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(stage->goList[i]->Name(), std::to_string(i));
+        EXPECT_EQ(stage->goList[i]->GetComponent<Item>()->stroke->GetSprite()->Name(), "s" + std::to_string(i));
+    }
+    EXPECT_EQ(grid->AnchoredPosition().y, gridAt.y - float(kH)) << "the grid starts a screen below";
+    EXPECT_EQ(back.shown, 1);
+    Step(5);
+    EXPECT_TRUE(save->texturesIcon.empty()) << "nothing loads before the first scroll";
+
+    ScrollTo(gridAt.y);
+    EXPECT_EQ(save->items.size(), 10u);
+    size_t before = save->texturesIcon.size();
+    for (int frame = 0; frame < 15; ++frame) {
+        Step();
+        EXPECT_LE(save->texturesIcon.size(), before + 1) << "one icon a frame at most";
+        before = save->texturesIcon.size();
+    }
+    EXPECT_TRUE(save->items.empty());
+    EXPECT_FALSE(save->loadProcess);
+    ASSERT_EQ(save->texturesIcon.size(), 2u) << "only the pictures with files";
+    auto* seven = stage->goList[7]->GetComponent<Item>();
+    ASSERT_TRUE(seven->Image()->GetSprite());
+    EXPECT_EQ(seven->Image()->GetSprite()->Name(), "7");
+    EXPECT_EQ(seven->Image()->GetSprite()->GetTexture()->Width(), SaveLoadManager::kSquareSide);
+    EXPECT_FALSE(stage->goList[3]->GetComponent<Item>()->Image()->GetSprite()) << "a tile without a file keeps its image";
+    Step(40);
+    EXPECT_NEAR(seven->Image()->Color().a, 1.0f, 1e-3f);
+
+    ScrollTo(gridAt.y - float(kH));
+    EXPECT_TRUE(save->texturesIcon.empty()) << "tiles out of view let their icons go";
+    EXPECT_TRUE(save->spritesIcon.empty());
+    EXPECT_FALSE(seven->_isVizible);
+}
+
+TEST_F(ScrollingGalleryTest, ATileJustBeyondTheEdgeCountsAsInViewWithinItsOwnSize)
+{
+    struct Case {
+        engine::Vector2 at;
+        bool on;
+    } cases[] = {{{-10, 500}, true},   {{float(kW) + 10, 500}, true}, {{float(kW) + 11, 500}, false},
+                 {{500, -10}, true},   {{500, float(kH) + 10}, true}, {{500, -10.5f}, false},
+                 {{0, 0}, true},       {{float(kW), float(kH)}, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Item::OnScreen(c.at, {10, 10}, float(kW), float(kH)), c.on) << c.at.x << "," << c.at.y;
+}
+
+TEST_F(ScrollingGalleryTest, SaveReturnsToTheGalleryAndReopeningRestoresThePictureToPaintOn)
+{
+    BackEvents back;
+    MakeScreen(ColoringPageBook(), "book");
+    auto* stage = MakeScrollingGallery(10);
+    Step(2);
+    ScrollTo(gridAt.y);
+    Step(15);
+
+    Open(stage, 3);
+    EXPECT_FALSE(stage->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(manager->GetSceneObject()->ActiveSelf()) << "the painting stage opens at once";
+    EXPECT_EQ(manager->textureName, "3");
+    EXPECT_EQ(back.hidden, 2);
+    SettleIn();
+    Stroke({{400, 700}, {700, 700}});
+    save->SaveImage();
+    save->SaveImage();
+    for (auto* c : picture->GetSceneObject()->GetComponents<engine::Collider>()) EXPECT_FALSE(c->Enabled());
+    Step(45);
+    auto first = Decode(Folder("book") / "3.png");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Width(), SaveLoadManager::kSquareSide);
+    EXPECT_EQ(first->Height(), SaveLoadManager::kSquareSide);
+    EXPECT_GT(BlueRows(*first, 0, 360), 0);
+    EXPECT_EQ(BlueRows(*first, 360, 720), 0);
+    EXPECT_TRUE(stage->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(manager->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(back.shown, 2);
+    Step(5);
+    auto* three = stage->goList[3]->GetComponent<Item>();
+    ASSERT_TRUE(three->Image()->GetSprite()) << "the saved picture's icon";
+    EXPECT_EQ(three->Image()->GetSprite()->Name(), "3");
+
+    Open(stage, 3);
+    SettleIn();
+    for (auto* c : picture->GetSceneObject()->GetComponents<engine::Collider>()) EXPECT_TRUE(c->Enabled());
+    EXPECT_FALSE(picture->CanUndo());
+    Stroke({{400, 1200}, {700, 1200}});
+    save->SaveImage();
+    Step(45);
+    auto second = Decode(Folder("book") / "3.png");
+    ASSERT_TRUE(second);
+    EXPECT_GT(BlueRows(*second, 0, 360), 0) << "the first painting came back under the new";
+    EXPECT_GT(BlueRows(*second, 360, 720), 0);
+    EXPECT_EQ(back.shown, 3);
+
+    // A picture never saved opens on the blank one.
+    Open(stage, 4);
+    SettleIn();
+    EXPECT_EQ(BlueRows(*picture->Current(), 0, 720), 0);
+    EXPECT_EQ(back.clicks, 0);
+}
+
+TEST_F(ScrollingGalleryTest, TheSecondEditionKeepsAPicturesTransparencyTheFirstDoesNot)
+{
+    struct Case {
+        const PaintBookProfile* book;
+        bool seeThrough;
+    } cases[] = {{&ColoringPageBook(), false}, {&ColoringGalleryBook(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seeThrough ? "second edition" : "first edition");
+        MakeScreen(*c.book, "book");
+        auto* stage = MakeScrollingGallery(3);
+        save->profile = c.book;
+        ASSERT_TRUE(TexturesUtilities::WritePng(*Filled("2", SaveLoadManager::kSquareSide, engine::Color(1, 0, 0, 0)),
+                                                Folder("book") / "2.png"));
+        Step(2);
+        Open(stage, 2);
+        const auto centre = picture->Current()->GetPixel(SaveLoadManager::kSquareSide / 2, SaveLoadManager::kSquareSide / 2);
+        EXPECT_EQ(centre.a < 0.5f, c.seeThrough);
+        Restart();
+    }
+}
+
+// A broken picture file opens the blank picture and is kept aside, read as missing from then on.
+TEST_F(ScrollingGalleryTest, APictureFileThatDoesNotDecodeOpensBlank)
+{
+    MakeScreen(ColoringPageBook(), "book");
+    auto* stage = MakeScrollingGallery(3);
+    ASSERT_TRUE(engine::Files::WriteAtomic(Folder("book") / "1.png", "not a picture"));
+    Step(2);
+    Open(stage, 1);
+    EXPECT_EQ(engine::Color32(picture->Current()->GetPixel(10, 10)), engine::Color32(255, 255, 255, 255));
+    EXPECT_FALSE(fs::exists(Folder("book") / "1.png"));
+    EXPECT_TRUE(manager->GetSceneObject()->ActiveSelf());
+}
+
+TEST_F(ScrollingGalleryTest, ThePressOfAnythingButATileOpensNothing)
+{
+    MakeScreen(ColoringPageBook(), "book");
+    auto* stage = MakeScrollingGallery(3);
+    Step(2);
+    engine::EventSystem::Current()->SetSelectedSceneObject(stage->GetSceneObject());
+    stage->SelectItem();
+    EXPECT_TRUE(stage->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(manager->GetSceneObject()->ActiveSelf());
 }
 
 TEST_F(BookFormsTest, TheDrawingBooksFrameRateAndItsSmoothedLabel)

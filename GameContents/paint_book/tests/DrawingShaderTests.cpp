@@ -264,6 +264,38 @@ TEST_F(DrawingShaderTest, ABrushStampIsCentredOnTheHit)
     EXPECT_EQ(Color32(canvas->GetPixel(450, 480)), Color32(255, 255, 255, 255)) << "50 pixels wide";
 }
 
+TEST_F(DrawingShaderTest, TheSizeSetterSizesTheStrokeOrTheColouringBooksBrushAndTheRubberPaintsWhite)
+{
+    struct Case {
+        const PaintBookProfile* book;
+        float circle, brush;
+    } cases[] = {{&OnePictureBook(), 0.1f, 50}, {&ColoringPageBook(), 0.03f, 20}, {&ColoringGalleryBook(), 0.03f, 20}};
+    for (const auto& c : cases) {
+        painter->profile = c.book;
+        painter->circleSize = 0.03f;
+        painter->brushSize = 50;
+        painter->SetBrushSize(c.circle == 0.03f ? 20 : 0.1f);
+        EXPECT_FLOAT_EQ(painter->circleSize, c.circle);
+        EXPECT_FLOAT_EQ(painter->brushSize, c.brush);
+    }
+    // The colouring books' brush keeps its stamp's offset from the start: only its side changes.
+    painter->profile = &ColoringPageBook();
+    painter->brushSize = 50;
+    Begin();
+    painter->SetBrushSize(20);
+    painter->SetDrawModeShapes();
+    Stroke(1, {{540, 960}});
+    auto canvas = painter->GetCanvasAsTexture();
+    EXPECT_EQ(Color32(canvas->GetPixel(430, 430)), Color32(255, 0, 0, 255)) << "the corner stays 25 pixels off";
+    EXPECT_EQ(Color32(canvas->GetPixel(455, 455)), Color32(255, 255, 255, 255)) << "20 pixels wide";
+
+    painter->EraseWithImage();
+    EXPECT_EQ(Color32(painter->color), Color32(255, 255, 255, 255));
+    Stroke(1, {{540, 960}});
+    canvas = painter->GetCanvasAsTexture();
+    EXPECT_EQ(Color32(canvas->GetPixel(435, 435)), Color32(255, 255, 255, 255)) << "the rubber paints white";
+}
+
 TEST_F(DrawingShaderTest, PanelsStayWhenHidingIsOffAndAFrameOverTheInterfaceDoesNothing)
 {
     Begin(true, false);
