@@ -27,7 +27,8 @@ std::span<const engine::EnumName> EnumNames(ReleaseRule)
 {
     static constexpr engine::EnumName names[] = {{ReleaseRule::RefusedOnlyWrong, "RefusedOnlyWrong"},
                                                  {ReleaseRule::JudgeDecides, "JudgeDecides"},
-                                                 {ReleaseRule::SkipDoneTargets, "SkipDoneTargets"}};
+                                                 {ReleaseRule::SkipDoneTargets, "SkipDoneTargets"},
+                                                 {ReleaseRule::WrongOnly, "WrongOnly"}};
     return names;
 }
 std::span<const engine::EnumName> EnumNames(ReturnEnd)
@@ -171,6 +172,10 @@ void InteractorMovable::OnPointerRelease()
             Snap(true, target);
         }
         return;
+    case ReleaseRule::WrongOnly:
+        if (!correct) Snap(false, target);
+        else if (!_snapped) MoveOnMyPosition();
+        return;
     case ReleaseRule::SkipDoneTargets:
         if (target->SendsPiecesHome()) {
             MoveOnMyPosition();
@@ -193,6 +198,11 @@ void InteractorMovable::Snap(bool isCorrect, ICheckableAgainst* c)
         return;
     }
     auto to = c->SnapPosition();
+    if (_snapToTargetObject)
+        if (auto* obj = c->MySceneObject()) {
+            const auto p = obj->GetTransform()->Position();
+            to = {p.x, p.y};
+        }
     engine::Ref<InteractorMovable> self = this;
     engine::Ref<engine::Component> target = dynamic_cast<engine::Component*>(c);
     const auto& se = Settings();

@@ -27,6 +27,10 @@ enum class ReleaseRule {
     RefusedOnlyWrong, // a refused target is a wrong drop; an accepted one snaps unless it did already
     JudgeDecides,     // any target: a snap with the judge's answer
     SkipDoneTargets,  // stop once snapped; a filled target sends the piece home; else as JudgeDecides
+    // A refused target is a wrong drop; an accepted one was snapped while held, and one let go
+    // in the very frame the piece reached it, before the test saw it, sends the piece home
+    // rather than leaving it unsnapped and never selectable again.
+    WrongOnly,
 };
 
 // The events at the end of a return home.
@@ -58,6 +62,9 @@ public:
     // piece is home again, so a piece on its way home passes over matching targets.
     bool _locksAutoMatchTest = false;
     bool IsMovingToOrigin = false;
+    // The spelling copy: a right snap moves onto the target object's own world position rather
+    // than its snap position.
+    bool _snapToTargetObject = false;
 
     engine::Event<> OnSelect, OnDeselect, OnBeginMoveToPosition, OnMovedToPosition, OnMovedToInitialPosition,
         OnBeginMoveToInitialPosition;
@@ -76,7 +83,8 @@ public:
         v("_interactable", _interactable)("Se", Se)("MyBasePosRt", MyBasePosRt)("_snapCheck", _snapCheck)(
             "_releaseRule", _releaseRule)("_returnEnd", _returnEnd)("_releaseNeedsInteractable",
                                                                    _releaseNeedsInteractable)(
-            "_holdOnlyWhenDragStarts", _holdOnlyWhenDragStarts)("_locksAutoMatchTest", _locksAutoMatchTest);
+            "_holdOnlyWhenDragStarts", _holdOnlyWhenDragStarts)("_locksAutoMatchTest", _locksAutoMatchTest)(
+            "_snapToTargetObject", _snapToTargetObject);
     }
 
     void Initialize(ICheckable* c, ISnapMatchComparer* snapMatchChecker, std::shared_ptr<InteractableMovableSettings> se);

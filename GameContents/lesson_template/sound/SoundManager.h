@@ -18,12 +18,15 @@ public:
     bool _parentTemporarySources = false;
     bool _silentOnMissingClip = false;
     bool _oneShotAtATime = false;
+    // The spelling copy: a new effect is dropped while the last one still sounds.
+    bool _dropWhileOneShotSounds = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("_efXSource", _efXSource)("_musicSource", _musicSource)("_parentTemporarySources", _parentTemporarySources)(
-            "_silentOnMissingClip", _silentOnMissingClip)("_oneShotAtATime", _oneShotAtATime);
+            "_silentOnMissingClip", _silentOnMissingClip)("_oneShotAtATime", _oneShotAtATime)(
+            "_dropWhileOneShotSounds", _dropWhileOneShotSounds);
     }
 
     void PlaySound(const engine::AudioClipPtr& clip);

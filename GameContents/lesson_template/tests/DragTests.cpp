@@ -34,6 +34,16 @@ public:
     void SetIsDone(bool value) override { done = value; }
 };
 
+// A target whose snap position lies half a unit above it.
+class OffsetTarget : public TestTarget {
+public:
+    engine::Vector2 SnapPosition() const override
+    {
+        auto p = GetTransform()->Position();
+        return {p.x, p.y + 0.5f};
+    }
+};
+
 // Accepts the pairs it was given, by the objects' ids: a piece made after a destroyed one may
 // take its address.
 class TestJudge : public engine::Behaviour, public ISnapMatchComparer {
@@ -332,6 +342,13 @@ TEST_F(DragTest, ReleaseRulesOfTheCopies)
          {"select", "beginMoveToInitial"}},
         {"every frame, match", SnapCheck::EveryFrame, ReleaseRule::JudgeDecides, true, false,
          {"select", "beginSnap+", "endSnap+"}},
+        {"wrong only, snapped while held", SnapCheck::WhileHeld, ReleaseRule::WrongOnly, true, false,
+         {"select", "beginSnap+", "endSnap+"}},
+        {"wrong only, refused", SnapCheck::WhileHeld, ReleaseRule::WrongOnly, false, false,
+         {"select", "beginSnap-", "endSnap-"}},
+        // A match the held test never saw (let go in the frame it was reached) goes home.
+        {"wrong only, match unseen while held", SnapCheck::Never, ReleaseRule::WrongOnly, true, false,
+         {"select", "beginMoveToInitial"}},
     };
     for (const auto& c : cases) {
         events.clear();
@@ -357,6 +374,28 @@ TEST_F(DragTest, ReleaseRulesOfTheCopies)
         engine::Object::Destroy(piece->GetSceneObject());
         engine::Object::Destroy(target->GetSceneObject());
         Step(60);
+    }
+}
+
+// The spelling copy snaps onto the target object itself, wherever its snap position lies.
+TEST_F(DragTest, ASnapGoesToTheSnapPositionOrToTheTargetObject)
+{
+    for (bool onObject : {false, true}) {
+        auto* piece = Piece({-300, 0});
+        piece->InMo->_snapToTargetObject = onObject;
+        auto* target = MakeTarget<OffsetTarget>("Target", canvas, {0, 0});
+        Accept(target, piece);
+        PressAndMove(ScreenOf(piece), ScreenOf(target));
+        Step(40);
+        const auto p = XY(piece);
+        const auto expected = onObject ? XY(target) : target->SnapPosition();
+        EXPECT_NEAR(p.x, expected.x, 1e-3) << onObject;
+        EXPECT_NEAR(p.y, expected.y, 1e-3) << onObject;
+        Release();
+        Step(2);
+        engine::Object::Destroy(piece->GetSceneObject());
+        engine::Object::Destroy(target->GetSceneObject());
+        Step(2);
     }
 }
 

@@ -161,6 +161,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_color_shooter_hint", "sort_by_type_activation",
                                       "sort_by_type_colour_games", "sort_by_type_pieces", "sort_by_type_tap_cloud",
                                       "sort_by_type_tap_ordered", "sort_by_type_tap_sets",
+                                      "spelling_all_letters", "spelling_single_letter",
                                       "spot_the_difference_2bf5f661", "tap_apple_count", "tap_apples", "tap_burst",
                                       "tap_burst_endless_game", "tap_candies", "tap_cards", "tap_colours",
                                       "tap_covers_fun", "tap_covers_numbers", "tap_dress_up", "tap_eggs", "tap_fishing",
