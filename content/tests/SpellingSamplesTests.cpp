@@ -1,8 +1,9 @@
-// The two spelling samples, each played by its own fixture to one finish, with a shot of the
+// The three spelling samples, each played by its own fixture to one finish, with a shot of the
 // first word in play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/QuillonCompany_spelling_021bf79f/Spelling.h"
+#include "GameContents/QuillonCompany_spelling_4054ba89/AnswerList.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
@@ -76,6 +77,48 @@ TEST_F(SpellingSampleTest, TheSingleLetterFixturePlacesBothTaskLettersToOneFinis
     EXPECT_EQ(words, 2);
     EXPECT_EQ(open, 1) << "only the task letter's place is open";
     ExpectNoSecondFinish();
+}
+
+// "cup" in play after its split: its places in a row above its letters, each shown.
+TEST_F(SpellingSampleTest, TheAnswersFixtureRebuildsBothWordsToOneFinish)
+{
+    namespace Answers = GameContents::QuillonCompany_spelling_4054ba89;
+    bool shot = false;
+    int answersSeen = 0, last = -1;
+    PlayFixture("spelling_answers", false, nullptr, 8000, [&] {
+        auto* game = Answers::LetterGame::Inst();
+        if (!game) return;
+        if (game->InPlay() && game->CurrentAnswerIndex() != last) {
+            last = game->CurrentAnswerIndex();
+            ++answersSeen;
+        }
+        if (shot || !game->InPlay() || game->CurrentAnswerIndex() != 0) return;
+        shot = true;
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().RenderFrame());
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "spelling_answers-split.png"));
+        ASSERT_EQ(game->LsList().size(), 3u);
+        ASSERT_EQ(game->LmList().size(), 3u);
+        EXPECT_FALSE(game->CurrentAnswer()->GetSceneObject()->ActiveSelf()) << "the picture comes at the word's end";
+        float lastX = -1e9f;
+        for (const auto& ls : game->LsList()) {
+            ExpectShows(ls->GetSceneObject());
+            const auto p = ls->GetTransform()->Position();
+            EXPECT_GT(p.x, lastX) << "the word reads left to right";
+            EXPECT_GT(p.y, game->LmList()[0]->GetTransform()->Position().y) << "the places stand above the letters";
+            lastX = p.x;
+        }
+        for (const auto& lm : game->LmList()) ExpectShows(lm->GetSceneObject());
+    });
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(answersSeen, 2);
+    EXPECT_EQ(log->Count("Here game should finish"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(SpellingSampleTest, TheAnswersSampleIsPlayedDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("spelling_answers", 8000);
 }
 
 TEST_F(SpellingSampleTest, TheAllLettersSampleIsPlayedDownTheMenuRoad)

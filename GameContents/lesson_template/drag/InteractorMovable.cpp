@@ -20,7 +20,10 @@ float InteractableMovableSettings::GetMoveToPosTime(engine::Vector2 posFrom, eng
 std::span<const engine::EnumName> EnumNames(SnapCheck)
 {
     static constexpr engine::EnumName names[] = {
-        {SnapCheck::WhileHeld, "WhileHeld"}, {SnapCheck::Never, "Never"}, {SnapCheck::EveryFrame, "EveryFrame"}};
+        {SnapCheck::WhileHeld, "WhileHeld"},
+        {SnapCheck::Never, "Never"},
+        {SnapCheck::EveryFrame, "EveryFrame"},
+        {SnapCheck::WhileHeldAnyTarget, "WhileHeldAnyTarget"}};
     return names;
 }
 std::span<const engine::EnumName> EnumNames(ReleaseRule)
@@ -28,7 +31,8 @@ std::span<const engine::EnumName> EnumNames(ReleaseRule)
     static constexpr engine::EnumName names[] = {{ReleaseRule::RefusedOnlyWrong, "RefusedOnlyWrong"},
                                                  {ReleaseRule::JudgeDecides, "JudgeDecides"},
                                                  {ReleaseRule::SkipDoneTargets, "SkipDoneTargets"},
-                                                 {ReleaseRule::WrongOnly, "WrongOnly"}};
+                                                 {ReleaseRule::WrongOnly, "WrongOnly"},
+                                                 {ReleaseRule::HomeUnlessRight, "HomeUnlessRight"}};
     return names;
 }
 std::span<const engine::EnumName> EnumNames(ReturnEnd)
@@ -122,7 +126,8 @@ void InteractorMovable::Update()
 {
     bool check = false;
     switch (_snapCheck) {
-    case SnapCheck::WhileHeld: check = !_snapped && _isBeingHold; break;
+    case SnapCheck::WhileHeld:
+    case SnapCheck::WhileHeldAnyTarget: check = !_snapped && _isBeingHold; break;
     case SnapCheck::EveryFrame: check = !_snapped && !AutoMatchTestLocked(); break;
     case SnapCheck::Never: break;
     }
@@ -135,15 +140,16 @@ void InteractorMovable::TrySnapWithoutRelease()
     bool on = false, correct = false;
     ICheckableAgainst* target = nullptr;
     _myChecker->CheckTouchingObjects(on, correct, target);
-    if (!on || !correct) return;
+    if (!on || (!correct && _snapCheck != SnapCheck::WhileHeldAnyTarget)) return;
     _snapped = true;
+    _snappedRight = correct;
     _lockAutoMatchTest = true;
     if (_snapCheck == SnapCheck::EveryFrame) {
         _isBeingHold = false;
         _allowSelection = false;
     }
     if (_myMover) _myMover->SetAllowMovement(false);
-    Snap(true, target);
+    Snap(correct, target);
 }
 
 void InteractorMovable::OnPointerRelease()
@@ -165,6 +171,10 @@ void InteractorMovable::OnPointerRelease()
         return;
     }
     switch (_releaseRule) {
+    case ReleaseRule::HomeUnlessRight:
+        // A right target the held test has not snapped onto yet sends the piece home as well.
+        if (!correct || !_snappedRight) MoveOnMyPosition();
+        return;
     case ReleaseRule::RefusedOnlyWrong:
         if (!correct) Snap(false, target);
         else if (!_snapped) {

@@ -20,6 +20,9 @@ enum class SnapCheck {
     WhileHeld,  // every frame while held, until it snaps
     Never,      // only on release
     EveryFrame, // every frame until it snaps, held or not
+    // Every frame while held, on any target: a refused one is a wrong drop at once, and a piece
+    // that snapped once, right or wrong, is never tested again.
+    WhileHeldAnyTarget,
 };
 
 // What a release does.
@@ -31,6 +34,8 @@ enum class ReleaseRule {
     // in the very frame the piece reached it, before the test saw it, sends the piece home
     // rather than leaving it unsnapped and never selectable again.
     WrongOnly,
+    // Home unless the piece snapped onto an accepted target.
+    HomeUnlessRight,
 };
 
 // The events at the end of a return home.
@@ -133,6 +138,7 @@ private:
     bool _isBeingHold = false;
     bool _allowSelection = true;
     bool _snapped = false;
+    bool _snappedRight = false;
     bool _lockAutoMatchTest = false;
 };
 
