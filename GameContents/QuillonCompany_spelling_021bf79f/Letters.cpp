@@ -1,5 +1,6 @@
 #include "GameContents/QuillonCompany_spelling_021bf79f/Spelling.h"
 
+#include "GameContents/lesson_template/util/Alphabet.h"
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
@@ -22,17 +23,7 @@ using LessonTemplate::HLGHelper;
 using LessonTemplate::MurrelSoundHelper;
 using LessonTemplate::SoundManager;
 
-std::span<const engine::EnumName> EnumNames(LetterType)
-{
-    static constexpr engine::EnumName names[] = {
-        {LetterType::A, "A"}, {LetterType::B, "B"}, {LetterType::C, "C"}, {LetterType::D, "D"}, {LetterType::E, "E"},
-        {LetterType::F, "F"}, {LetterType::G, "G"}, {LetterType::H, "H"}, {LetterType::I, "I"}, {LetterType::J, "J"},
-        {LetterType::K, "K"}, {LetterType::L, "L"}, {LetterType::M, "M"}, {LetterType::N, "N"}, {LetterType::O, "O"},
-        {LetterType::P, "P"}, {LetterType::Q, "Q"}, {LetterType::R, "R"}, {LetterType::S, "S"}, {LetterType::T, "T"},
-        {LetterType::U, "U"}, {LetterType::V, "V"}, {LetterType::W, "W"}, {LetterType::X, "X"}, {LetterType::Y, "Y"},
-        {LetterType::Z, "Z"}};
-    return names;
-}
+std::span<const engine::EnumName> EnumNames(LetterType) { return LessonTemplate::AlphabetNames<LetterType>(); }
 
 std::span<const engine::EnumName> EnumNames(GameMode)
 {
@@ -41,12 +32,7 @@ std::span<const engine::EnumName> EnumNames(GameMode)
     return names;
 }
 
-LetterType LetterOf(char c)
-{
-    const int u = std::toupper(static_cast<unsigned char>(c));
-    if (u < 'A' || u > 'Z') return LetterType::A;
-    return static_cast<LetterType>(u - 'A');
-}
+LetterType LetterOf(char c) { return LessonTemplate::LetterOfChar<LetterType>(c); }
 
 namespace {
 

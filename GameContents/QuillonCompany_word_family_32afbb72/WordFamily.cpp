@@ -1,5 +1,7 @@
 #include "GameContents/QuillonCompany_word_family_32afbb72/WordFamily.h"
 
+#include "GameContents/lesson_template/util/Alphabet.h"
+#include "GameContents/lesson_template/drag/PieceHandlers.h"
 #include "GameContents/lesson_template/hint/HintsManager.h"
 #include "GameContents/lesson_template/sound/SoundManager.h"
 #include "GameContents/lesson_template/sound/Sounds.h"
@@ -28,17 +30,7 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::MurrelSoundHelper;
 using LessonTemplate::SoundManager;
 
-std::span<const engine::EnumName> EnumNames(LetterType)
-{
-    static constexpr engine::EnumName names[] = {
-        {LetterType::A, "A"}, {LetterType::B, "B"}, {LetterType::C, "C"}, {LetterType::D, "D"}, {LetterType::E, "E"},
-        {LetterType::F, "F"}, {LetterType::G, "G"}, {LetterType::H, "H"}, {LetterType::I, "I"}, {LetterType::J, "J"},
-        {LetterType::K, "K"}, {LetterType::L, "L"}, {LetterType::M, "M"}, {LetterType::N, "N"}, {LetterType::O, "O"},
-        {LetterType::P, "P"}, {LetterType::Q, "Q"}, {LetterType::R, "R"}, {LetterType::S, "S"}, {LetterType::T, "T"},
-        {LetterType::U, "U"}, {LetterType::V, "V"}, {LetterType::W, "W"}, {LetterType::X, "X"}, {LetterType::Y, "Y"},
-        {LetterType::Z, "Z"}};
-    return names;
-}
+std::span<const engine::EnumName> EnumNames(LetterType) { return LessonTemplate::AlphabetNames<LetterType>(); }
 
 namespace {
 HintsManager* WfHints() { return HintsManager::Inst(); }
@@ -166,28 +158,14 @@ void PuzzleLeft::Awake()
 void PuzzleLeft::Start()
 {
     if (!InMo || _subscribed) return;
-    InMo->OnSelect.Add(this, &PuzzleLeft::OnSeletHandler);
-    InMo->OnDeselect.Add(this, &PuzzleLeft::OnDeselectHandler);
-    InMo->OnBeginMoveToPosition.Add(this, &PuzzleLeft::OnBeginMoveToPositionHandler);
-    InMo->OnMovedToPosition.Add(this, &PuzzleLeft::OnMovedToPositionHandler);
-    InMo->OnBeginMoveToInitialPosition.Add(this, &PuzzleLeft::OnBeginMoveToInitialPositionHandler);
-    InMo->OnMovedToInitialPosition.Add(this, &PuzzleLeft::OnMovedToInitialPositionHandler);
-    InMo->OnBeginSnap.Add(this, &PuzzleLeft::OnBeginSnapHandler);
-    InMo->OnEndSnap.Add(this, &PuzzleLeft::OnEndSnapHandler);
+    LessonTemplate::WirePieceHandlers(*InMo, this, true);
     _subscribed = true;
 }
 
 void PuzzleLeft::OnDestroy()
 {
     if (!_subscribed || !InMo) return;
-    InMo->OnSelect.Remove(this, &PuzzleLeft::OnSeletHandler);
-    InMo->OnDeselect.Remove(this, &PuzzleLeft::OnDeselectHandler);
-    InMo->OnBeginMoveToPosition.Remove(this, &PuzzleLeft::OnBeginMoveToPositionHandler);
-    InMo->OnMovedToPosition.Remove(this, &PuzzleLeft::OnMovedToPositionHandler);
-    InMo->OnBeginMoveToInitialPosition.Remove(this, &PuzzleLeft::OnBeginMoveToInitialPositionHandler);
-    InMo->OnMovedToInitialPosition.Remove(this, &PuzzleLeft::OnMovedToInitialPositionHandler);
-    InMo->OnBeginSnap.Remove(this, &PuzzleLeft::OnBeginSnapHandler);
-    InMo->OnEndSnap.Remove(this, &PuzzleLeft::OnEndSnapHandler);
+    LessonTemplate::WirePieceHandlers(*InMo, this, false);
     _subscribed = false;
 }
 
