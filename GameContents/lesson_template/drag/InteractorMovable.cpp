@@ -20,14 +20,19 @@ float InteractableMovableSettings::GetMoveToPosTime(engine::Vector2 posFrom, eng
 std::span<const engine::EnumName> EnumNames(SnapCheck)
 {
     static constexpr engine::EnumName names[] = {
-        {SnapCheck::WhileHeld, "WhileHeld"}, {SnapCheck::Never, "Never"}, {SnapCheck::EveryFrame, "EveryFrame"}};
+        {SnapCheck::WhileHeld, "WhileHeld"},
+        {SnapCheck::Never, "Never"},
+        {SnapCheck::EveryFrame, "EveryFrame"},
+        {SnapCheck::WhileHeldAnyTarget, "WhileHeldAnyTarget"}};
     return names;
 }
 std::span<const engine::EnumName> EnumNames(ReleaseRule)
 {
     static constexpr engine::EnumName names[] = {{ReleaseRule::RefusedOnlyWrong, "RefusedOnlyWrong"},
                                                  {ReleaseRule::JudgeDecides, "JudgeDecides"},
-                                                 {ReleaseRule::SkipDoneTargets, "SkipDoneTargets"}};
+                                                 {ReleaseRule::SkipDoneTargets, "SkipDoneTargets"},
+                                                 {ReleaseRule::WrongOnly, "WrongOnly"},
+                                                 {ReleaseRule::HomeUnlessRight, "HomeUnlessRight"}};
     return names;
 }
 std::span<const engine::EnumName> EnumNames(ReturnEnd)
@@ -121,7 +126,8 @@ void InteractorMovable::Update()
 {
     bool check = false;
     switch (_snapCheck) {
-    case SnapCheck::WhileHeld: check = !_snapped && _isBeingHold; break;
+    case SnapCheck::WhileHeld:
+    case SnapCheck::WhileHeldAnyTarget: check = !_snapped && _isBeingHold; break;
     case SnapCheck::EveryFrame: check = !_snapped && !AutoMatchTestLocked(); break;
     case SnapCheck::Never: break;
     }
@@ -134,15 +140,16 @@ void InteractorMovable::TrySnapWithoutRelease()
     bool on = false, correct = false;
     ICheckableAgainst* target = nullptr;
     _myChecker->CheckTouchingObjects(on, correct, target);
-    if (!on || !correct) return;
+    if (!on || (!correct && _snapCheck != SnapCheck::WhileHeldAnyTarget)) return;
     _snapped = true;
+    _snappedRight = correct;
     _lockAutoMatchTest = true;
     if (_snapCheck == SnapCheck::EveryFrame) {
         _isBeingHold = false;
         _allowSelection = false;
     }
     if (_myMover) _myMover->SetAllowMovement(false);
-    Snap(true, target);
+    Snap(correct, target);
 }
 
 void InteractorMovable::OnPointerRelease()
@@ -164,12 +171,20 @@ void InteractorMovable::OnPointerRelease()
         return;
     }
     switch (_releaseRule) {
+    case ReleaseRule::HomeUnlessRight:
+        // A right target the held test has not snapped onto yet sends the piece home as well.
+        if (!correct || !_snappedRight) MoveOnMyPosition();
+        return;
     case ReleaseRule::RefusedOnlyWrong:
         if (!correct) Snap(false, target);
         else if (!_snapped) {
             _snapped = true;
             Snap(true, target);
         }
+        return;
+    case ReleaseRule::WrongOnly:
+        if (!correct) Snap(false, target);
+        else if (!_snapped) MoveOnMyPosition();
         return;
     case ReleaseRule::SkipDoneTargets:
         if (target->SendsPiecesHome()) {
@@ -207,6 +222,11 @@ void InteractorMovable::Snap(bool isCorrect, ICheckableAgainst* c)
     }
     if (HasNoAutoSnap) return;
     auto to = c->SnapPosition();
+    if (_snapToTargetObject)
+        if (auto* obj = c->MySceneObject()) {
+            const auto p = obj->GetTransform()->Position();
+            to = {p.x, p.y};
+        }
     engine::Ref<InteractorMovable> self = this;
     engine::Ref<engine::Component> target = dynamic_cast<engine::Component*>(c);
     const auto& se = Settings();

@@ -20,6 +20,9 @@ enum class SnapCheck {
     WhileHeld,  // every frame while held, until it snaps
     Never,      // only on release
     EveryFrame, // every frame until it snaps, held or not
+    // Every frame while held, on any target: a refused one is a wrong drop at once, and a piece
+    // that snapped once, right or wrong, is never tested again.
+    WhileHeldAnyTarget,
 };
 
 // What a release does.
@@ -27,6 +30,12 @@ enum class ReleaseRule {
     RefusedOnlyWrong, // a refused target is a wrong drop; an accepted one snaps unless it did already
     JudgeDecides,     // any target: a snap with the judge's answer
     SkipDoneTargets,  // stop once snapped; a filled target sends the piece home; else as JudgeDecides
+    // A refused target is a wrong drop; an accepted one was snapped while held, and one let go
+    // in the very frame the piece reached it, before the test saw it, sends the piece home
+    // rather than leaving it unsnapped and never selectable again.
+    WrongOnly,
+    // Home unless the piece snapped onto an accepted target.
+    HomeUnlessRight,
 };
 
 // The events at the end of a return home.
@@ -61,6 +70,9 @@ public:
     // A right target leaves the piece where it was released, for its owner to animate; no
     // OnEndSnap follows.
     bool HasNoAutoSnap = false;
+    // The spelling copy: a right snap moves onto the target object's own world position rather
+    // than its snap position.
+    bool _snapToTargetObject = false;
 
     engine::Event<> OnSelect, OnDeselect, OnBeginMoveToPosition, OnMovedToPosition, OnMovedToInitialPosition,
         OnBeginMoveToInitialPosition;
@@ -79,7 +91,8 @@ public:
         v("_interactable", _interactable)("Se", Se)("MyBasePosRt", MyBasePosRt)("_snapCheck", _snapCheck)(
             "_releaseRule", _releaseRule)("_returnEnd", _returnEnd)("_releaseNeedsInteractable",
                                                                    _releaseNeedsInteractable)(
-            "_holdOnlyWhenDragStarts", _holdOnlyWhenDragStarts)("_locksAutoMatchTest", _locksAutoMatchTest);
+            "_holdOnlyWhenDragStarts", _holdOnlyWhenDragStarts)("_locksAutoMatchTest", _locksAutoMatchTest)(
+            "_snapToTargetObject", _snapToTargetObject);
     }
 
     void Initialize(ICheckable* c, ISnapMatchComparer* snapMatchChecker, std::shared_ptr<InteractableMovableSettings> se);
@@ -128,6 +141,7 @@ private:
     bool _isBeingHold = false;
     bool _allowSelection = true;
     bool _snapped = false;
+    bool _snappedRight = false;
     bool _lockAutoMatchTest = false;
 };
 

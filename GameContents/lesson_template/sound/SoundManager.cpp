@@ -18,6 +18,8 @@ bool SoundManager::Refuses(const engine::AudioClipPtr& clip) const
 void SoundManager::PlaySound(const engine::AudioClipPtr& clip)
 {
     if (Refuses(clip)) return;
+    // The last one-shot's object lives exactly as long as its clip sounds.
+    if (_dropWhileOneShotSounds && _lastOneShot) return;
     if (_oneShotAtATime && _lastOneShot) engine::Object::Destroy(_lastOneShot.Get());
     auto* obj = engine::SceneObject::Create("One shot audio");
     if (_parentTemporarySources) obj->GetTransform()->SetParent(GetTransform(), false);

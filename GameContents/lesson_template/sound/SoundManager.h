@@ -20,12 +20,15 @@ public:
     bool _oneShotAtATime = false;
     // The older card games' copy starts no music.
     bool _startsMusic = true;
+    // The spelling copy: a new effect is dropped while the last one still sounds.
+    bool _dropWhileOneShotSounds = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("_efXSource", _efXSource)("_musicSource", _musicSource)("_parentTemporarySources", _parentTemporarySources)(
-            "_silentOnMissingClip", _silentOnMissingClip)("_oneShotAtATime", _oneShotAtATime)("_startsMusic", _startsMusic);
+            "_silentOnMissingClip", _silentOnMissingClip)("_oneShotAtATime", _oneShotAtATime)("_startsMusic", _startsMusic)(
+            "_dropWhileOneShotSounds", _dropWhileOneShotSounds);
     }
 
     void PlaySound(const engine::AudioClipPtr& clip);

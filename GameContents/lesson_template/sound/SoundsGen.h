@@ -51,6 +51,10 @@ public:
     engine::AudioClipPtr _approve, _objectAppear, _shapeAppear;
     // The phonics games' picture of a word coming and going.
     engine::AudioClipPtr _pictureAppear, _pictureHide;
+    // The spelling games' default task voices, one per mode, and their unplayed siblings.
+    engine::AudioClipPtr _moveEachLetter, _moveRightLetter, _putRightLetter, _putEachLetter, _lastWordIs;
+    // The answer-list game: the whole word shown, each move of the shuffle demo, the closing voice.
+    engine::AudioClipPtr _wordAppearSound, _shuffleSound, _outro;
     ClipList StarSounds;
     // The fruit wash: the tap's handles and water, the scrubbing, and the fruits' cheers, never
     // one twice in a row.
@@ -96,6 +100,9 @@ public:
             "_hairDryer", _hairDryer)("_sponge", _sponge)("_soap", _soap)("_ragSound", _ragSound)(
             "_approve", _approve)("_objectAppear", _objectAppear)("_shapeAppear", _shapeAppear)("StarSounds", StarSounds);
         v("_pictureAppear", _pictureAppear)("_pictureHide", _pictureHide);
+        v("_moveEachLetter", _moveEachLetter)("_moveRightLetter", _moveRightLetter)("_putRightLetter", _putRightLetter)(
+            "_putEachLetter", _putEachLetter)("_lastWordIs", _lastWordIs);
+        v("_wordAppearSound", _wordAppearSound)("_shuffleSound", _shuffleSound)("_outro", _outro);
         v("_craneOpenClose", _craneOpenClose)("_waterRun", _waterRun)("_fruitClean", _fruitClean)(
             "_fruitFall", _fruitFall)("_emotions", _emotions)("_prevEmotionIndex", _prevEmotionIndex);
         v("_appearanceDisappearance", _appearanceDisappearance)("_boxOpen", _boxOpen)("_coverOpen", _coverOpen)(

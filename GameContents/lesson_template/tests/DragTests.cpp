@@ -34,6 +34,16 @@ public:
     void SetIsDone(bool value) override { done = value; }
 };
 
+// A target whose snap position lies half a unit above it.
+class OffsetTarget : public TestTarget {
+public:
+    engine::Vector2 SnapPosition() const override
+    {
+        auto p = GetTransform()->Position();
+        return {p.x, p.y + 0.5f};
+    }
+};
+
 // Accepts the pairs it was given, by the objects' ids: a piece made after a destroyed one may
 // take its address.
 class TestJudge : public engine::Behaviour, public ISnapMatchComparer {
@@ -332,6 +342,19 @@ TEST_F(DragTest, ReleaseRulesOfTheCopies)
          {"select", "beginMoveToInitial"}},
         {"every frame, match", SnapCheck::EveryFrame, ReleaseRule::JudgeDecides, true, false,
          {"select", "beginSnap+", "endSnap+"}},
+        {"wrong only, snapped while held", SnapCheck::WhileHeld, ReleaseRule::WrongOnly, true, false,
+         {"select", "beginSnap+", "endSnap+"}},
+        {"wrong only, refused", SnapCheck::WhileHeld, ReleaseRule::WrongOnly, false, false,
+         {"select", "beginSnap-", "endSnap-"}},
+        // A match the held test never saw (let go in the frame it was reached) goes home.
+        {"wrong only, match unseen while held", SnapCheck::Never, ReleaseRule::WrongOnly, true, false,
+         {"select", "beginMoveToInitial"}},
+        {"any target while held, refused", SnapCheck::WhileHeldAnyTarget, ReleaseRule::HomeUnlessRight, false, false,
+         {"select", "beginSnap-", "endSnap-"}},
+        {"any target while held, match", SnapCheck::WhileHeldAnyTarget, ReleaseRule::HomeUnlessRight, true, false,
+         {"select", "beginSnap+", "endSnap+"}},
+        {"home unless right, match unseen while held", SnapCheck::Never, ReleaseRule::HomeUnlessRight, true, false,
+         {"select", "beginMoveToInitial"}},
     };
     for (const auto& c : cases) {
         events.clear();
@@ -357,6 +380,55 @@ TEST_F(DragTest, ReleaseRulesOfTheCopies)
         engine::Object::Destroy(piece->GetSceneObject());
         engine::Object::Destroy(target->GetSceneObject());
         Step(60);
+    }
+}
+
+// The word-family copy: held over a refused target the piece is refused at once, still held;
+// it goes home and, having snapped once, is never tested again, not even over a match.
+TEST_F(DragTest, APieceRefusedWhileHeldIsNeverTestedAgain)
+{
+    auto* piece = Piece({-300, 0});
+    piece->InMo->_snapCheck = SnapCheck::WhileHeldAnyTarget;
+    piece->InMo->_releaseRule = ReleaseRule::HomeUnlessRight;
+    auto* wrong = MakeTarget<TestTarget>("Wrong", canvas, {0, 0});
+    auto* right = MakeTarget<TestTarget>("Right", canvas, {0, 200});
+    Accept(right, piece);
+    PressAndMove(ScreenOf(piece), ScreenOf(wrong));
+    Step(10);
+    EXPECT_THAT(events, ElementsAre("select", "beginSnap-", "endSnap-")) << "refused while still held";
+    Release();
+    // Let go during its wrong-drop clip it starts home at once; the clip's end sends it once more.
+    ASSERT_TRUE(StepUntil([&] { return piece->InMo->SelectionAllowed(); }, 120));
+    Step(120);
+    ASSERT_TRUE(piece->InMo->SelectionAllowed());
+    events.clear();
+    PressAndMove(ScreenOf(piece), ScreenOf(right));
+    Step(10);
+    EXPECT_THAT(events, ElementsAre("select"));
+    Release();
+    Step(3);
+    EXPECT_THAT(events, ElementsAre("select", "beginMoveToInitial"));
+}
+
+// The spelling copy snaps onto the target object itself, wherever its snap position lies.
+TEST_F(DragTest, ASnapGoesToTheSnapPositionOrToTheTargetObject)
+{
+    for (bool onObject : {false, true}) {
+        auto* piece = Piece({-300, 0});
+        piece->InMo->_snapToTargetObject = onObject;
+        auto* target = MakeTarget<OffsetTarget>("Target", canvas, {0, 0});
+        Accept(target, piece);
+        PressAndMove(ScreenOf(piece), ScreenOf(target));
+        Step(40);
+        const auto p = XY(piece);
+        const auto expected = onObject ? XY(target) : target->SnapPosition();
+        EXPECT_NEAR(p.x, expected.x, 1e-3) << onObject;
+        EXPECT_NEAR(p.y, expected.y, 1e-3) << onObject;
+        Release();
+        Step(2);
+        engine::Object::Destroy(piece->GetSceneObject());
+        engine::Object::Destroy(target->GetSceneObject());
+        Step(2);
     }
 }
 

@@ -99,6 +99,27 @@ TEST_F(SoundTest, CopiesParentTheirSourcesOrKeepOneEffectAtATime)
     EXPECT_EQ(shots[0]->GetTransform()->Parent(), manager->GetTransform());
 }
 
+// The spelling copy drops a new effect while the last one sounds, and plays the next one after.
+TEST_F(SoundTest, TheDroppingCopyPlaysNoEffectWhileTheLastStillSounds)
+{
+    auto* manager = MakeSoundScene();
+    manager->_dropWhileOneShotSounds = true;
+    manager->PlaySound(Clip("a", 0.3f));
+    Step();
+    manager->PlaySound(Clip("b", 0.1f));
+    Step();
+    auto shots = OneShots();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->Clip()->Name(), "a");
+    Step(30);
+    EXPECT_TRUE(OneShots().empty());
+    manager->PlaySound(Clip("c", 0.1f));
+    Step();
+    shots = OneShots();
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->Clip()->Name(), "c");
+}
+
 TEST_F(SoundTest, ASecondManagerLeavesTheMusicToTheFirstAndTheSceneEndsIt)
 {
     auto* manager = MakeSoundScene();

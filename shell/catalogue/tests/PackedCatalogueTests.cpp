@@ -171,9 +171,9 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_color_pairs", "sort_by_color_quick_repeat", "sort_by_color_shooter",
                                       "sort_by_color_shooter_hint", "sort_by_type_activation",
                                       "sort_by_type_colour_games", "sort_by_type_pieces", "sort_by_type_tap_cloud",
-                                      "sort_by_type_tap_ordered", "sort_by_type_tap_sets",
-                                      "spot_the_difference_2bf5f661", "table_games_snakes",
-                                      "table_games_snakes_f9208219", "table_games_tic_tac_toe",
+                                      "sort_by_type_tap_ordered", "sort_by_type_tap_sets", "spelling_all_letters",
+                                      "spelling_answers", "spelling_single_letter", "spot_the_difference_2bf5f661",
+                                      "table_games_snakes", "table_games_snakes_f9208219", "table_games_tic_tac_toe",
                                       "table_games_tic_tac_toe_again", "tap_apple_count", "tap_apples", "tap_burst",
                                       "tap_burst_endless_game", "tap_candies", "tap_cards", "tap_colours",
                                       "tap_covers_fun", "tap_covers_numbers", "tap_dress_up", "tap_eggs", "tap_fishing",
@@ -182,7 +182,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "toolkit_steps", "tracing_arrow_rocket", "tracing_arrow_water",
                                       "tracing_letter_rounds", "tracing_tap_rooms", "tracing_tile_road",
                                       "tracing_words", "washing_animal", "washing_car", "washing_five_tools",
-                                      "washing_fruit"));
+                                      "washing_fruit", "word_family_puzzle"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));

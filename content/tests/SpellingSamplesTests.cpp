@@ -1,0 +1,135 @@
+// The three spelling samples, each played by its own fixture to one finish, with a shot of the
+// first word in play, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/QuillonCompany_spelling_021bf79f/Spelling.h"
+#include "GameContents/QuillonCompany_spelling_4054ba89/AnswerList.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+#include <string>
+
+namespace Velmora::Cli::test {
+namespace {
+
+namespace Spelling = GameContents::QuillonCompany_spelling_021bf79f;
+
+class SpellingSampleTest : public SampleFixtureTest {
+protected:
+    static void ExpectShows(const engine::SceneObject* object)
+    {
+        ASSERT_TRUE(object);
+        EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), object)) << object->Name();
+    }
+    // Plays `gameId` to its finish; shot once the first word's letters are out: its places face
+    // up in a row reading left to right above the letters, each letter shown.
+    void PlayAndShoot(const std::string& gameId, std::size_t letters, int& wordsSeen, int& openPlaces)
+    {
+        bool shot = false;
+        int last = -1;
+        PlayFixture(gameId, false, nullptr, 8000, [&] {
+            auto* game = Spelling::SpellingGame::Inst();
+            if (!game) return;
+            if (game->InPlay() && game->ShapesCompletedCount() != last) {
+                last = game->ShapesCompletedCount();
+                ++wordsSeen;
+            }
+            if (shot || !game->InPlay() || game->ShapesCompletedCount() != 0) return;
+            shot = true;
+            ASSERT_TRUE(engine::SoftwareRenderer::Get().RenderFrame());
+            EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                       (gameId + "-word.png")));
+            ASSERT_EQ(game->LsList().size(), letters);
+            ASSERT_EQ(game->LmList().size(), letters);
+            EXPECT_FALSE(game->CurrentShape()->GetSceneObject()->ActiveSelf()) << "the picture comes at the word's end";
+            float lastX = -1e9f;
+            openPlaces = 0;
+            for (const auto& ls : game->LsList()) {
+                ExpectShows(ls->GetSceneObject());
+                EXPECT_TRUE(ls->Flipper()->IsOnFront());
+                const auto p = ls->GetTransform()->Position();
+                EXPECT_GT(p.x, lastX) << "the word reads left to right";
+                EXPECT_GT(p.y, game->LmList()[0]->GetTransform()->Position().y) << "the word stands above the letters";
+                lastX = p.x;
+                openPlaces += !ls->IsCompleted();
+            }
+            for (const auto& lm : game->LmList()) ExpectShows(lm->GetSceneObject());
+        });
+        EXPECT_TRUE(shot);
+    }
+};
+
+TEST_F(SpellingSampleTest, TheAllLettersFixtureSpellsBothWordsToOneFinish)
+{
+    int words = 0, open = 0;
+    PlayAndShoot("spelling_all_letters", 3, words, open);
+    EXPECT_EQ(words, 2);
+    EXPECT_EQ(open, 3) << "every place of the word is open";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(SpellingSampleTest, TheSingleLetterFixturePlacesBothTaskLettersToOneFinish)
+{
+    int words = 0, open = 0;
+    PlayAndShoot("spelling_single_letter", 3, words, open);
+    EXPECT_EQ(words, 2);
+    EXPECT_EQ(open, 1) << "only the task letter's place is open";
+    ExpectNoSecondFinish();
+}
+
+// "cup" in play after its split: its places in a row above its letters, each shown.
+TEST_F(SpellingSampleTest, TheAnswersFixtureRebuildsBothWordsToOneFinish)
+{
+    namespace Answers = GameContents::QuillonCompany_spelling_4054ba89;
+    bool shot = false;
+    int answersSeen = 0, last = -1;
+    PlayFixture("spelling_answers", false, nullptr, 8000, [&] {
+        auto* game = Answers::LetterGame::Inst();
+        if (!game) return;
+        if (game->InPlay() && game->CurrentAnswerIndex() != last) {
+            last = game->CurrentAnswerIndex();
+            ++answersSeen;
+        }
+        if (shot || !game->InPlay() || game->CurrentAnswerIndex() != 0) return;
+        shot = true;
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().RenderFrame());
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "spelling_answers-split.png"));
+        ASSERT_EQ(game->LsList().size(), 3u);
+        ASSERT_EQ(game->LmList().size(), 3u);
+        EXPECT_FALSE(game->CurrentAnswer()->GetSceneObject()->ActiveSelf()) << "the picture comes at the word's end";
+        float lastX = -1e9f;
+        for (const auto& ls : game->LsList()) {
+            ExpectShows(ls->GetSceneObject());
+            const auto p = ls->GetTransform()->Position();
+            EXPECT_GT(p.x, lastX) << "the word reads left to right";
+            EXPECT_GT(p.y, game->LmList()[0]->GetTransform()->Position().y) << "the places stand above the letters";
+            lastX = p.x;
+        }
+        for (const auto& lm : game->LmList()) ExpectShows(lm->GetSceneObject());
+    });
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(answersSeen, 2);
+    EXPECT_EQ(log->Count("Here game should finish"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(SpellingSampleTest, TheAnswersSampleIsPlayedDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("spelling_answers", 8000);
+}
+
+TEST_F(SpellingSampleTest, TheAllLettersSampleIsPlayedDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("spelling_all_letters", 8000);
+}
+
+TEST_F(SpellingSampleTest, TheSingleLetterSampleIsPlayedDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("spelling_single_letter", 8000);
+}
+
+} // namespace
+} // namespace Velmora::Cli::test
