@@ -38,6 +38,15 @@ void RegisterKit(engine::Registry::Module& module, KitForm form)
 {
     module.RegisterComponent<AudioPlayer>("AudioPlayer");
     RegisterInForm<DragAndDropItem>(module, "DragAndDropItem", form);
+    if (form == KitForm::MixingBox) {
+        // The mixing box: its pieces, the idle hand read when armed, and the pizza manager
+        // bound to the mixer (the game's own classes are the module's).
+        module.RegisterComponent<CountingKit::HintDragController>("HintController");
+        module.RegisterComponent<CountingKit::HintDrag>("Hint");
+        module.RegisterComponent<Tutorial>("Tutorial");
+        RegisterManager(module, "PizzaManager", FoodForm::Pizza, form);
+        return;
+    }
     RegisterInForm<DropSlot>(module, "DropSlot", form);
     module.RegisterComponent<Tutorial>("Tutorial");
     // The idle hand in its cooking form: from pointA to pointB, read when it is armed (the
