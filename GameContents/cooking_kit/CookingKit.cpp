@@ -23,6 +23,9 @@ engine::Event<> DragAndDropItem::drag;
 engine::Event<> DragAndDropItem::dragStop;
 engine::Event<> DropSlot::NextFood;
 engine::Event<> DropSlot::NextState;
+engine::Event<> MixTarget::Mixing;
+engine::Event<> MixTarget::NextFood;
+engine::Event<> MixTarget::NextState;
 
 namespace {
 LessonTemplate::HintsManager* Hints()
@@ -119,7 +122,87 @@ void DragAndDropItem::Unsubscribe()
     if (!_subscribed) return;
     drag.Remove(this, &DragAndDropItem::dragBegin);
     dragStop.Remove(this, &DragAndDropItem::dragStopf);
+    MixTarget::Mixing.Remove(this, &DragAndDropItem::mixing);
     _subscribed = false;
+}
+
+void DragAndDropItem::Init(const std::shared_ptr<engine::Sprite>& piece)
+{
+    startPoint = GetTransform()->Position();
+    startParent = GetTransform()->Parent();
+    select = piece;
+    audioPlayer = engine::SceneObject::FindObjectOfType<AudioPlayer>();
+    image = nullptr;
+    if (GetTransform()->ChildCount() > 0) image = GetTransform()->GetChild(0)->GetSceneObject()->GetComponent<engine::Image>();
+    imageBig = GetSceneObject()->GetComponent<engine::Image>();
+    if (image) image->SetSprite(select);
+    else engine::Log::Warning("[DragAndDropItem] " + GetSceneObject()->Name() + " has no child image for its piece");
+    Unsubscribe();
+    drag.Add(this, &DragAndDropItem::dragBegin);
+    dragStop.Add(this, &DragAndDropItem::dragStopf);
+    MixTarget::Mixing.Add(this, &DragAndDropItem::mixing);
+    _subscribed = true;
+}
+
+void DragAndDropItem::MixPress(const engine::PointerEventData& eventData)
+{
+    if (!IsActiveAndEnabled() || _falling) return;
+    ResetAndPauseHints();
+    startparent = GetTransform()->Parent();
+    if (auto* player = audioPlayer.Get()) player->PlayClip(sellect, 1);
+    drag.Raise();
+    GetTransform()->SetPosition({eventData.position.x, eventData.position.y, 0});
+    if (image) {
+        image->GetTransform()->SetLocalScale({0.45f, 0.45f, 0.45f});
+        image->SetSprite(select);
+        image->SetColor(engine::Color::White());
+    }
+    targetMixer = engine::SceneObject::FindObjectOfType<MixTarget>();
+    if (imageBig) imageBig->SetRaycastTarget(false);
+    startPoint = GetTransform()->Position();
+}
+
+void DragAndDropItem::MixRelease(const engine::PointerEventData& eventData)
+{
+    if (!IsActiveAndEnabled() || _falling) return;
+    UnpauseHints();
+    if (auto* player = audioPlayer.Get()) player->PlayClip(decline, 1);
+    if (auto* mixer = targetMixer.Get()) {
+        for (const auto& hovered : eventData.hovered)
+            if (hovered.Get() == mixer->GetSceneObject()) {
+                mixer->Drop(*this);
+                return;
+            }
+    }
+    Fall();
+}
+
+void DragAndDropItem::Fall()
+{
+    if (_falling) return;
+    _falling = true;
+    auto* mixer = targetMixer.Get();
+    if (!mixer) mixer = engine::SceneObject::FindObjectOfType<MixTarget>();
+    const float y = mixer && mixer->pointDown ? mixer->pointDown->Position().y : GetTransform()->Position().y;
+    engine::Ref<DragAndDropItem> self(this);
+    engine::DOMoveY(GetTransform(), y, returnTime).OnComplete([self] {
+        dragStop.Raise();
+        if (self) engine::Object::Destroy(self->GetSceneObject());
+    });
+}
+
+void DragAndDropItem::mixing()
+{
+    if (imageBig && !imageBig->RaycastTarget()) Fall();
+    if (imageBig) imageBig->SetRaycastTarget(false);
+    SetEnabled(false);
+}
+
+void DragAndDropItem::ResetItem()
+{
+    if (image) image->SetSprite(nullptr);
+    GetSceneObject()->SetActive(false);
+    GetTransform()->SetLocalScale({0, 0, 0});
 }
 
 void DragAndDropItem::Init(const Ingredient& value)
@@ -136,16 +219,22 @@ void DragAndDropItem::Init(const Ingredient& value)
 
 void DragAndDropItem::dragBegin()
 {
-    if (image) image->SetRaycastTarget(false);
+    auto* target = form == KitForm::MixingBox ? imageBig.Get() : image.Get();
+    if (target) target->SetRaycastTarget(false);
 }
 
 void DragAndDropItem::dragStopf()
 {
-    if (image) image->SetRaycastTarget(true);
+    auto* target = form == KitForm::MixingBox ? imageBig.Get() : image.Get();
+    if (target) target->SetRaycastTarget(true);
 }
 
-void DragAndDropItem::OnPointerDown(engine::PointerEventData&)
+void DragAndDropItem::OnPointerDown(engine::PointerEventData& eventData)
 {
+    if (form == KitForm::MixingBox) {
+        MixPress(eventData);
+        return;
+    }
     if (form == KitForm::Snapped && _snapped) return;
     if (form == KitForm::Reference) ResetAndPauseHints();
     if (auto* hand = engine::SceneObject::FindObjectOfType<CountingKit::HintTimer>()) hand->timerIsRunning = false;
@@ -174,6 +263,10 @@ void DragAndDropItem::OnPointerDown(engine::PointerEventData&)
 
 void DragAndDropItem::OnDrag(engine::PointerEventData& eventData)
 {
+    if (form == KitForm::MixingBox) {
+        if (IsActiveAndEnabled() && !_falling) GetTransform()->SetPosition({eventData.position.x, eventData.position.y, 0});
+        return;
+    }
     if (form == KitForm::Snapped) {
         if (_snapped) return;
         GetTransform()->SetPosition({eventData.position.x, eventData.position.y, 0});
@@ -229,6 +322,10 @@ void DragAndDropItem::OnPointerUp(engine::PointerEventData& eventData)
 
 void DragAndDropItem::Release(const engine::PointerEventData& eventData)
 {
+    if (form == KitForm::MixingBox) {
+        MixRelease(eventData);
+        return;
+    }
     if (form == KitForm::Snapped) {
         if (_snapped) return;
         if (auto* tutorial = engine::SceneObject::FindObjectOfType<Tutorial>()) tutorial->InitHint();

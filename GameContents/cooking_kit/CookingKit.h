@@ -17,8 +17,9 @@ namespace GameContents::CookingKit {
 
 // The copies of the kit the modules carry: the reference; the one whose item shrinks its plate
 // away and whose slot shows the ingredient in a container chosen by its picture; and the one
-// whose item snaps into the slot as soon as the finger brings it over it.
-enum class KitForm { Reference, Containers, Snapped };
+// whose item snaps into the slot as soon as the finger brings it over it; and the mixing box's,
+// whose pieces are taken from a box and go into a mixer.
+enum class KitForm { Reference, Containers, Snapped, MixingBox };
 
 // The pictures of one ingredient: on the plate, held, and in the food.
 struct Ingredient {
@@ -33,14 +34,20 @@ struct Ingredient {
     }
 };
 
-// One step of a recipe: entry i is offered on plate i.
+// One step of a recipe: entry i is offered on plate i. In the mixing box a step is one
+// ingredient: its task voice, the box and piece pictures, and how many pieces are wanted.
 struct State {
     std::vector<Ingredient> ingredients;
+    engine::AudioClipPtr clip;
+    std::shared_ptr<engine::Sprite> box;
+    std::shared_ptr<engine::Sprite> drag;
+    std::shared_ptr<engine::Sprite> up;
+    int Count = 1;
 
     template <class V>
     void Fields(V& v)
     {
-        v("ingredients", ingredients);
+        v("ingredients", ingredients)("clip", clip)("box", box)("drag", drag)("up", up)("Count", Count);
     }
 };
 
@@ -67,6 +74,20 @@ protected:
 };
 
 class DropSlot;
+class DragAndDropItem;
+
+// Where the mixing-box form's pieces go: the game's mixer counts them. Mixing is raised when a
+// mixing starts; every piece then stops being draggable.
+class MixTarget : public engine::Behaviour {
+public:
+    engine::Ref<engine::Transform> pointDown;
+    static engine::Event<> Mixing;
+    // The mixing box's pizza manager listens to these two.
+    static engine::Event<> NextFood;
+    static engine::Event<> NextState;
+
+    virtual void Drop(DragAndDropItem& item) = 0;
+};
 
 // An ingredient on a plate that the child drags into the food's open layer. While one item is
 // held no other takes presses; a release away from the slot sends it back to its plate.
@@ -95,6 +116,12 @@ public:
     bool _snapped = false;
     // The containers and snapped forms' select animation.
     engine::TweenHandle _selectScaleTween;
+    // The mixing-box form: the piece picture, the item's own (pointer-target) image, where it
+    // was made, and the mixer it aims at.
+    std::shared_ptr<engine::Sprite> select;
+    engine::Ref<engine::Image> imageBig;
+    engine::Ref<engine::Transform> startParent;
+    engine::Ref<MixTarget> targetMixer;
 
     // Shared by every item of the scene.
     static engine::Event<> drag;
@@ -108,6 +135,11 @@ public:
     }
 
     void Init(const Ingredient& value);
+    // The mixing-box form: shows `piece` on the first child's image.
+    void Init(const std::shared_ptr<engine::Sprite>& piece);
+    void mixing();
+    // Gone into the mix: no picture, inactive, scaled to nothing.
+    void ResetItem();
     void dragBegin();
     void dragStopf();
     void incorrectlyPlacement();
@@ -131,7 +163,12 @@ private:
     void ActForCorrectPlacement();
     void ActForIncorrectPlacement();
     void Unsubscribe();
+    void MixPress(const engine::PointerEventData& eventData);
+    void MixRelease(const engine::PointerEventData& eventData);
+    // Drops to the mixer's pointDown height, then lets the other items go and removes itself.
+    void Fall();
     bool _subscribed = false;
+    bool _falling = false;
 };
 
 // Where the containers form shows an ingredient of this picture.

@@ -41,8 +41,14 @@ void FoodManager::Subscribe()
     if (_subscribed) return;
     if (form == FoodForm::Lemonade) GameEventManager::OnButtonRepetitionClick().Add(this, &FoodManager::RepetitionButtonHandler);
     else GameEventManager::OnButtonRepetitionClick().Add(this, &FoodManager::PlayTask);
-    DropSlot::NextFood.Add(this, &FoodManager::NextFood);
-    DropSlot::NextState.Add(this, &FoodManager::NextState);
+    // The mixing box's pizza listens to the mixer's events, which nothing there raises for a food.
+    if (kitForm == KitForm::MixingBox) {
+        MixTarget::NextFood.Add(this, &FoodManager::NextFood);
+        MixTarget::NextState.Add(this, &FoodManager::NextState);
+    } else {
+        DropSlot::NextFood.Add(this, &FoodManager::NextFood);
+        DropSlot::NextState.Add(this, &FoodManager::NextState);
+    }
     _subscribed = true;
 }
 
@@ -53,6 +59,8 @@ void FoodManager::Unsubscribe()
     GameEventManager::OnButtonRepetitionClick().Remove(this, &FoodManager::RepetitionButtonHandler);
     DropSlot::NextFood.Remove(this, &FoodManager::NextFood);
     DropSlot::NextState.Remove(this, &FoodManager::NextState);
+    MixTarget::NextFood.Remove(this, &FoodManager::NextFood);
+    MixTarget::NextState.Remove(this, &FoodManager::NextState);
     _subscribed = false;
 }
 
@@ -134,7 +142,7 @@ void FoodManager::Play(const engine::AudioClipPtr& clip, float volume)
 void FoodManager::PlayTask()
 {
     // The containers form's pizza answers no repeat press while its voice plays.
-    const bool guarded = kitForm != KitForm::Reference && form == FoodForm::Pizza;
+    const bool guarded = (kitForm == KitForm::Containers || kitForm == KitForm::Snapped) && form == FoodForm::Pizza;
     if (guarded) GameEventManager::OnButtonRepetitionClick().Remove(this, &FoodManager::PlayTask);
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
@@ -152,7 +160,7 @@ void FoodManager::TaskPlayHandler()
 {
     if (kitForm == KitForm::Reference)
         engine::Log::Info(form == FoodForm::Burger ? "burger manager task play handler" : "pizza manager task play handler");
-    if (kitForm != KitForm::Reference && form == FoodForm::Pizza && _subscribed) {
+    if ((kitForm == KitForm::Containers || kitForm == KitForm::Snapped) && form == FoodForm::Pizza && _subscribed) {
         GameEventManager::OnButtonRepetitionClick().Remove(this, &FoodManager::PlayTask);
         GameEventManager::OnButtonRepetitionClick().Add(this, &FoodManager::PlayTask);
     }
@@ -230,7 +238,7 @@ void FoodManager::hideIngredients(std::function<void()> onEnd)
     for (auto& plate : plates) {
         auto* tr = plate.Get();
         // The containers form's pizza shrinks an empty plate too.
-        const bool everyPlate = kitForm != KitForm::Reference && form == FoodForm::Pizza;
+        const bool everyPlate = (kitForm == KitForm::Containers || kitForm == KitForm::Snapped) && form == FoodForm::Pizza;
         if (!tr || (tr->ChildCount() == 0 && !everyPlate)) continue;
         engine::Ref<engine::SceneObject> obj(tr->GetSceneObject());
         sequence.Append(engine::DOScale(tr, 0.0f, moveTime).OnComplete([self, obj] {
@@ -283,7 +291,8 @@ void FoodManager::generateIngredients()
         if (!item) continue;
         item->GetSceneObject()->SetActive(true);
         item->GetTransform()->SetLocalPosition({0, 0, 0});
-        item->Init(step.ingredients[i]);
+        // The mixing box's item has no ingredient to take.
+        if (kitForm != KitForm::MixingBox) item->Init(step.ingredients[i]);
         item->GetTransform()->SetLocalScale({0, 0, 0});
         sequence.Append(engine::DOScale(plate, 1.0f, moveTime).OnComplete([self] {
             if (self) self->Play(self->platesAppearance, 1);

@@ -38,10 +38,28 @@ void RegisterKit(engine::Registry::Module& module, KitForm form)
 {
     module.RegisterComponent<AudioPlayer>("AudioPlayer");
     RegisterInForm<DragAndDropItem>(module, "DragAndDropItem", form);
+    if (form == KitForm::MixingBox) {
+        // The mixing box: its pieces, the idle hand read when armed, and the pizza manager
+        // bound to the mixer (the game's own classes are the module's).
+        module.RegisterComponent<CountingKit::HintDragController>("HintController");
+        module.RegisterComponent<CountingKit::HintDrag>("Hint");
+        module.RegisterComponent<Tutorial>("Tutorial");
+        RegisterManager(module, "PizzaManager", FoodForm::Pizza, form);
+        return;
+    }
     RegisterInForm<DropSlot>(module, "DropSlot", form);
     module.RegisterComponent<Tutorial>("Tutorial");
-    // The idle hand in its cooking form: from pointA to pointB.
-    module.RegisterComponent<CountingKit::HintDragController>("HintController");
+    // The idle hand in its cooking form: from pointA to pointB, read when it is armed (the
+    // reference), when it shows (snapped), or when it shows after a layout refresh (containers).
+    const CountingKit::HintPointsRead points = form == KitForm::Snapped      ? CountingKit::HintPointsRead::AtShow
+                                               : form == KitForm::Containers ? CountingKit::HintPointsRead::AfterLayoutRefresh
+                                                                              : CountingKit::HintPointsRead::AtStart;
+    module.RegisterComponent<CountingKit::HintDragController>(
+        "HintController", std::function<CountingKit::HintDragController*(engine::SceneObject&)>([points](engine::SceneObject& obj) {
+            auto* controller = obj.AddComponent<CountingKit::HintDragController>();
+            controller->pointsRead = points;
+            return controller;
+        }));
     module.RegisterComponent<CountingKit::HintDrag>("Hint");
     RegisterManager(module, "BurgerManager", FoodForm::Burger, form);
     RegisterManager(module, "PizzaManager", FoodForm::Pizza, form);

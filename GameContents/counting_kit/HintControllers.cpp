@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace GameContents::CountingKit {
 
@@ -29,7 +30,7 @@ void HintTimer::Update()
     if (repeat) timeRemaining = kIdleSeconds;
     else timerIsRunning = false;
     if (auto* target = tapTransform.Get()) from = target->Position();
-    if (auto* hand = InstantiateHand()) StartGesture(*hand);
+    if (auto* hand = MakeHand()) StartGesture(*hand);
 }
 
 void HintDragController::StartHint(std::function<void()> eventHint)
@@ -39,6 +40,26 @@ void HintDragController::StartHint(std::function<void()> eventHint)
         return;
     }
     StartHint(pointA->Position(), pointB->Position(), std::move(eventHint));
+    _readPointsAtShow = pointsRead != HintPointsRead::AtStart;
+}
+
+engine::SceneObject* HintDragController::MakeHand()
+{
+    const bool readNow = _readPointsAtShow;
+    _readPointsAtShow = false;
+    if (!readNow) return InstantiateHand();
+    if (pointsRead == HintPointsRead::AfterLayoutRefresh) engine::Canvas::ForceUpdateCanvases();
+    // A point removed since the hand was armed leaves the position it had then.
+    if (auto* a = pointA.Get()) from = a->Position();
+    if (auto* b = pointB.Get()) to = b->Position();
+    if (pointsRead != HintPointsRead::AfterLayoutRefresh) return InstantiateHand();
+    auto* blueprint = hintBlueprints.Get();
+    if (!blueprint) return InstantiateHand(); // logs the missing template
+    auto* hand = engine::Instantiate(blueprint);
+    hand->GetTransform()->SetParent(GetTransform(), false);
+    hand->SetActive(true);
+    hand->GetTransform()->SetPosition(from);
+    return hand;
 }
 
 void HintTimer::StartHintTap(engine::Transform* target, std::function<void()> callback)

@@ -61,6 +61,8 @@ protected:
     // Makes the hand at `from` and starts its gesture; null (with a log line) without a template.
     engine::SceneObject* InstantiateHand();
     virtual void StartGesture(engine::SceneObject& hand) = 0;
+    // The hand made when the countdown runs out; a form may place it its own way.
+    virtual engine::SceneObject* MakeHand() { return InstantiateHand(); }
 };
 
 // The tapping form (`HintController` in the tap-to-count and jungle modules).
@@ -86,10 +88,16 @@ protected:
     void StartGesture(engine::SceneObject& hand) override;
 };
 
+// When the cooking form reads its two points: when it is armed; when the hand shows; or when
+// the hand shows, after the layout has been brought up to date (the hand is then attached under
+// the controller in its template's local placement before it is put on the first point).
+enum class HintPointsRead { AtStart, AtShow, AfterLayoutRefresh };
+
 // The dragging form; with `from` equal to `to` it taps in place with a 1 s pause.
 class HintDragController : public HintTimer {
 public:
     engine::Vector3 to;
+    HintPointsRead pointsRead = HintPointsRead::AtStart;
     // The cooking games' form: the hand goes from `pointA` to `pointB`, both set in the scene.
     engine::Ref<engine::Transform> pointA;
     engine::Ref<engine::Transform> pointB;
@@ -98,20 +106,30 @@ public:
     void Fields(V& v)
     {
         HintTimer::Fields(v);
-        v("pointA", pointA)("pointB", pointB);
+        v("pointA", pointA)("pointB", pointB)("pointsRead", pointsRead);
     }
+
+    // Games set the countdown directly (the cooking form).
+    void SetTimer(float seconds) { timeRemaining = seconds; }
 
     void StartHint(engine::Vector3 start, engine::Vector3 end, std::function<void()> callback)
     {
         to = end;
+        _readPointsAtShow = false;
         Arm(start, std::move(callback));
     }
-    // Armed with the points' positions as they are now: a point that moves later does not move
-    // the hand. Without both points it says so and is not armed.
+    // Armed on the two points: read now (a point that moves later does not move the hand), or,
+    // in the later forms, read again when the hand shows. Without both points it says so and is
+    // not armed.
     void StartHint(std::function<void()> eventHint);
 
 protected:
     void StartGesture(engine::SceneObject& hand) override;
+    engine::SceneObject* MakeHand() override;
+
+private:
+    // Set while armed by StartHint(eventHint) in a form that reads its points at show.
+    bool _readPointsAtShow = false;
 };
 
 } // namespace GameContents::CountingKit

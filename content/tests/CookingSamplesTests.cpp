@@ -5,6 +5,7 @@
 
 #include "GameContents/cooking_kit/CookingKit.h"
 #include "GameContents/cooking_kit/FoodManager.h"
+#include "GameContents/bywexaldren_cooking_2f4f728c/MixingBox.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
@@ -119,6 +120,48 @@ INSTANTIATE_TEST_SUITE_P(Samples, CookingFoodsTest,
                                            FoodCase{"cooking_lemonade", 1, "Piece0", "Piece0", "msh_: "},
                                            FoodCase{"cooking_pizza", 2, "Cheese0", "Piece1_0", ""}),
                          [](const auto& info) { return info.param.id.substr(info.param.id.find('_') + 1); });
+
+// The mixing box, the one cooking game that finishes: two ingredients counted into the mixer and
+// mixed, then one finish; shot while the first ingredient's box, card and count show.
+TEST_F(CookingSampleTest, TheMixingBoxPlaysToOneFinishWithItsShot)
+{
+    using GameContents::bywexaldren_cooking_2f4f728c::WexAldren::Manager;
+    using GameContents::bywexaldren_cooking_2f4f728c::WexAldren::MixerControl;
+    bool shot = false;
+    PlayFixture("cooking_mixing_box", false, nullptr, 9000, [&] {
+        auto* manager = engine::SceneObject::FindObjectOfType<Manager>();
+        auto* mixer = engine::SceneObject::FindObjectOfType<MixerControl>();
+        if (shot || !manager || !mixer || manager->statesIndex != 0 || mixer->count != 1) return;
+        auto* box = manager->box.Get();
+        auto* card = engine::SceneObject::Find("Card0");
+        if (!box || !card || !manager->boxPoint || box->GetTransform()->Position() != manager->boxPoint->Position() ||
+            card->GetTransform()->LocalPosition() != engine::Vector3(0, 0, 0))
+            return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "cooking_mixing_box-counting.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        auto* bowl = engine::SceneObject::Find("Bowl");
+        auto* number = engine::SceneObject::Find("Number");
+        EXPECT_TRUE(engine::testing::Shows(screen, box->GetSceneObject())) << "the strawberry box";
+        EXPECT_TRUE(engine::testing::Shows(screen, bowl)) << "the mixer";
+        EXPECT_TRUE(engine::testing::Shows(screen, number)) << "the count on the mixer";
+        EXPECT_TRUE(engine::testing::Shows(screen, card)) << "the first recipe card";
+        ASSERT_NE(number->GetComponent<engine::Image>()->GetSprite(), nullptr);
+        EXPECT_EQ(number->GetComponent<engine::Image>()->GetSprite()->Name(), "n1");
+        auto mr = engine::testing::ScreenRectOf(bowl);
+        ASSERT_TRUE(mr);
+        // The box's own picture stands left of the mixer (its pieces may be on the way to it).
+        EXPECT_LT(box->GetTransform()->Position().x + 130, float(mr->x)) << "the box left of the mixer";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(log->Count("sssa"), 1) << "the closing voice and the drink";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CookingSampleTest, TheMixingBoxPlaysDownTheMenuRoad) { PlayDownTheMenuRoad("cooking_mixing_box", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -4,6 +4,7 @@
 #include "GameContents/cooking_kit/CookingKit.h"
 #include "GameContents/cooking_kit/FoodManager.h"
 #include "GameContents/cooking_kit/HintGetter.h"
+#include "GameContents/cooking_kit/KitRegistration.h"
 #include "GameContents/counting_kit/HintControllers.h"
 #include "GameContents/counting_kit/HintHand.h"
 #include "GameContents/lesson_template/hint/HintsManager.h"
@@ -563,6 +564,28 @@ TEST_F(CookingKitTest, TheLemonadeHintScheduleAndItsRepeatPress)
     ASSERT_TRUE(StepUntil([&] { return m->localFood.Get() != glass; }, 200));
     EXPECT_FALSE(voice->RepetitionButtonDoesNothing) << "the next glass answers the repeat press again";
     EXPECT_EQ(hints->_currentHintTimeout, 0.0f) << "reset with the new glass";
+}
+
+// Each module's idle hand reads its points the way its form says: the reference when armed,
+// the snapped form when the hand shows, the containers form after a layout refresh as well.
+TEST_F(CookingKitTest, EachFormRegistersItsIdleHandReading)
+{
+    const std::pair<KitForm, CountingKit::HintPointsRead> cases[] = {
+        {KitForm::Reference, CountingKit::HintPointsRead::AtStart},
+        {KitForm::Snapped, CountingKit::HintPointsRead::AtShow},
+        {KitForm::Containers, CountingKit::HintPointsRead::AfterLayoutRefresh},
+    };
+    int k = 0;
+    for (const auto& [form, reading] : cases) {
+        const std::string prefix = "Form" + std::to_string(k++);
+        auto module = engine->GetRegistry().ForModule(prefix);
+        RegisterKit(module, form);
+        auto* obj = engine::SceneObject::Create(prefix);
+        auto* made = engine->GetRegistry().CreateComponent(prefix + ".HintController", *obj);
+        auto* controller = dynamic_cast<CountingKit::HintDragController*>(made);
+        ASSERT_NE(controller, nullptr) << prefix;
+        EXPECT_EQ(controller->pointsRead, reading) << prefix;
+    }
 }
 
 } // namespace

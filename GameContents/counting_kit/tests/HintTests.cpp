@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace GameContents::CountingKit::test {
@@ -279,6 +280,111 @@ TEST_F(HintTest, AHandArmedOnATransformShowsWhereItStandsThen)
     Step(482);
     ASSERT_EQ(Hands(timer), 1);
     EXPECT_EQ(timer->GetTransform()->GetChild(0)->Position(), engine::Vector3(1, 2, 0));
+}
+
+// Moves a rectangle into a row's front in its Update, which runs before the hint's: the row's
+// layout is stale until the canvases are brought up to date.
+class RowInserter : public engine::Behaviour {
+public:
+    engine::Ref<engine::Transform> row;
+    bool armed = false;
+    template <class V>
+    void Fields(V&)
+    {
+    }
+
+protected:
+    void Update() override
+    {
+        if (!armed || !row) return;
+        armed = false;
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Newcomer", row.Get());
+        static_cast<engine::RectTransform*>(obj->GetTransform())->SetSizeDelta({100, 100});
+        obj->GetTransform()->SetSiblingIndex(0);
+    }
+};
+
+// The cooking form's three ways of reading its points: when armed, when the hand shows, and
+// when it shows after a layout refresh (the hand then keeps its template's local placement).
+TEST_F(HintTest, TheCookingFormsReadTheirPointsWhenTheirFormSays)
+{
+    struct Case {
+        HintPointsRead form;
+        bool followsMovedPoint;
+        bool seesFreshLayout;
+    };
+    for (const Case c : {Case{HintPointsRead::AtStart, false, false}, Case{HintPointsRead::AtShow, true, false},
+                         Case{HintPointsRead::AfterLayoutRefresh, true, true}}) {
+        SCOPED_TRACE(int(c.form));
+        MakeCanvas();
+        auto* inserter = engine::SceneObject::Create("Inserter")->AddComponent<RowInserter>();
+        auto* timer = MakeTimer<HintDragController, HintDrag>();
+        timer->pointsRead = c.form;
+        timer->hintBlueprints->GetTransform()->SetLocalScale({2, 2, 2});
+        timer->GetTransform()->SetLocalScale({0.5f, 0.5f, 0.5f});
+        auto* row = Rect("Row", canvas, {0, 0}, {600, 100});
+        auto* group = row->GetSceneObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        group->SetSpacing(10);
+        Rect("First", row, {0, 0});
+        auto* a = Rect("PointA", row, {0, 0});
+        auto* b = engine::SceneObject::Create("PointB")->GetTransform();
+        b->SetPosition({300, 400, 0});
+        inserter->row = row;
+        Step();
+        const engine::Vector3 armedAt = a->Position();
+        timer->pointA = a;
+        timer->pointB = b;
+        timer->StartHint([] {});
+        b->SetPosition({-300, 200, 0});
+        Step(100);
+        const engine::Vector3 laidOut = a->Position();
+        ASSERT_EQ(laidOut, armedAt) << "the row has not changed yet";
+        // A new first rectangle in the row, in the very frame the hand shows.
+        timer->SetTimer(0);
+        inserter->armed = true;
+        Step();
+        ASSERT_EQ(Hands(timer), 1);
+        const engine::Vector3 fresh = a->Position();
+        ASSERT_NE(fresh, laidOut) << "the row laid the point out anew by the frame's end";
+        auto* hand = timer->GetTransform()->GetChild(0);
+        EXPECT_EQ(timer->to, c.followsMovedPoint ? engine::Vector3(-300, 200, 0) : engine::Vector3(300, 400, 0));
+        // Made on its start a frame ago: its glide has only just begun.
+        const engine::Vector3 expected = c.seesFreshLayout ? fresh : laidOut;
+        EXPECT_EQ(timer->from, expected);
+        EXPECT_LT((hand->Position() - expected).Magnitude(), 60.0f);
+        if (c.form == HintPointsRead::AfterLayoutRefresh)
+            EXPECT_EQ(hand->LocalScale(), engine::Vector3(2, 2, 2)) << "the template's local placement kept";
+        engine::Object::DestroyImmediate(timer->GetSceneObject());
+        engine::Object::DestroyImmediate(inserter->GetSceneObject());
+        engine::Object::DestroyImmediate(canvas->GetSceneObject());
+        engine::Object::DestroyImmediate(engine::SceneObject::Find("EventSystem"));
+        engine::Object::DestroyImmediate(b->GetSceneObject());
+    }
+}
+
+// A countdown set by the game: the hand shows when it has run down, not after 8 s; arming
+// again with explicit points reads no scene points at show.
+TEST_F(HintTest, SetTimerShortensTheWait)
+{
+    auto* timer = MakeTimer<HintDragController, HintDrag>();
+    timer->pointsRead = HintPointsRead::AtShow;
+    auto* a = engine::SceneObject::Create("PointA")->GetTransform();
+    auto* b = engine::SceneObject::Create("PointB")->GetTransform();
+    timer->pointA = a;
+    timer->pointB = b;
+    timer->StartHint([] {});
+    timer->SetTimer(1.0f);
+    Step(Frames(1.0f) - 1);
+    EXPECT_EQ(Hands(timer), 0);
+    EXPECT_TRUE(StepUntil([&] { return Hands(timer) == 1; }, 4)) << "a second and a frame or two";
+    Step(Frames(2.0f));
+    a->SetPosition({70, 80, 0});
+    timer->StartHint({5, 6, 0}, {7, 8, 0}, [] {});
+    timer->SetTimer(0);
+    Step();
+    ASSERT_EQ(Hands(timer), 1);
+    EXPECT_EQ(timer->to, engine::Vector3(7, 8, 0));
+    EXPECT_EQ(timer->from, engine::Vector3(5, 6, 0)) << "not pointA's position at show";
 }
 
 } // namespace
