@@ -4,6 +4,7 @@
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Controllers.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Hints.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest235.h"
+#include "GameContents/MirrowenCompany_quest_0c7e8747/Quest236.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest237.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest239.h"
@@ -52,6 +53,13 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<Quest_2_Num>("Quest_2_Num");
     module.RegisterComponent<Quest_2_Holle_238>("Quest_2_Holle_238");
     module.RegisterComponent<Quest_3_238_Controller>("Quest_3_238_Controller");
+    module.RegisterComponent<Hole_Quest_1>("Hole_Quest_1");
+    module.RegisterComponent<Item_Quest_1>("Item_Quest_1");
+    module.RegisterComponent<Quest_1_Controller236>("Quest_1_Controller236");
+    module.RegisterComponent<Hole_Quest2>("Hole_Quest2");
+    module.RegisterComponent<Item_Quest2>("Item_Quest2");
+    module.RegisterComponent<Quest2_Controller236>("Quest2_Controller236");
+    module.RegisterComponent<Quest3_Controller>("Quest3_Controller");
     module.RegisterComponent<Lock_q1>("Lock_q1");
     module.RegisterComponent<Key_q1>("Key_q1");
     module.RegisterComponent<Quest_1_Controller237>("Quest_1_Controller237");

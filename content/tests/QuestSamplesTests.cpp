@@ -332,6 +332,64 @@ TEST_F(QuestSampleTest, Dragon235FixtureOrdersTheColumnsCopiesBothRowsFeedsTheSt
 
 TEST_F(QuestSampleTest, Dragon235FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_235", 14000); }
 
+TEST_F(QuestSampleTest, Dragon236FixtureSeatsTheBlocksAndBallsFliesTheMachineAndFinishesOnce)
+{
+    namespace Dragons = GameContents::MirrowenCompany_quest_0c7e8747;
+    const std::string id = "quest_dragon_236";
+    HubTesting::HubRecorder hub;
+    bool shot = false;
+    int blocks = 0, balls = 0, overs = 0, closing = 0;
+    engine::Delegate<> block([&blocks] { ++blocks; });
+    engine::Delegate<> ball([&balls] { ++balls; });
+    engine::Delegate<> over([&overs] { ++overs; });
+    engine::Delegate<> close([&closing] { ++closing; });
+    Dragons::Events236::OnQuest_1_Home.AddListener(block);
+    Dragons::Events236::OnQuest_2_Home.AddListener(ball);
+    Dragons::Events236::OnGameOver236.AddListener(over);
+    Dragons::Events236::OnTask_3_Finish236.AddListener(close);
+    int twoFrame = -1;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (blocks == 2 && twoFrame < 0) twoFrame = engine::Time::FrameCount();
+        if (shot || twoFrame < 0 || engine::Time::FrameCount() < twoFrame + 20) return;
+        // Two blocks upright in their holes; the third still lies askew above the last hole.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_dragon_236-blocks.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Dragon", "Size0", "Size1", "Size2", "SizeHole2"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            auto item = engine::testing::ScreenRectOf(engine::SceneObject::Find("Size" + std::to_string(i)));
+            auto hole = engine::testing::ScreenRectOf(engine::SceneObject::Find("SizeHole" + std::to_string(i)));
+            ASSERT_TRUE(item && hole);
+            EXPECT_TRUE(engine::testing::Inside(*item, *hole)) << "a block home sits in its hole";
+        }
+        auto last = engine::testing::ScreenRectOf(engine::SceneObject::Find("Size2"));
+        auto lastHole = engine::testing::ScreenRectOf(engine::SceneObject::Find("SizeHole2"));
+        ASSERT_TRUE(last && lastHole);
+        EXPECT_FALSE(engine::testing::Overlap(*last, *lastHole)) << "the third block still lies where it was";
+    });
+    Dragons::Events236::OnQuest_1_Home.RemoveListener(block);
+    Dragons::Events236::OnQuest_2_Home.RemoveListener(ball);
+    Dragons::Events236::OnGameOver236.RemoveListener(over);
+    Dragons::Events236::OnTask_3_Finish236.RemoveListener(close);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "two blocks were home";
+    EXPECT_EQ(blocks, 3);
+    EXPECT_EQ(balls, 4);
+    EXPECT_EQ(overs, 1);
+    EXPECT_EQ(closing, 1);
+    EXPECT_EQ(hub.Count("showRepeat"), 0);
+    EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_236/Scenes/Main.kern");
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, Dragon236FixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_dragon_236", 14000); }
+
 TEST_F(QuestSampleTest, Dragon237FixtureOpensTheLocksBuildsTheKeySeatsTheItemsAndFinishesOnce)
 {
     namespace Dragons = GameContents::MirrowenCompany_quest_0c7e8747;

@@ -163,7 +163,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "platformer_c02eaac0", "platformer_e1156487", "platformer_f03372e9",
                                       "puzzles_board", "puzzles_catch", "puzzles_doctor", "puzzles_drag",
                                       "puzzles_farm", "puzzles_mix", "puzzles_ocean", "puzzles_picture",
-                                      "puzzles_rotate", "puzzles_shelf", "quest_dragon_235", "quest_dragon_237",
+                                      "puzzles_rotate", "puzzles_shelf", "quest_dragon_235", "quest_dragon_236", "quest_dragon_237",
                                       "quest_dragon_238", "quest_dragon_239", "quest_pony_bridges", "quest_pony_clouds",
                                       "quest_pony_garage", "quest_pony_taps", "sequencing_columns",
                                       "sequencing_numbers", "sequencing_story_cards", "sequencing_walk_path",
