@@ -136,7 +136,7 @@ std::shared_ptr<bool> LSAppearDemo::LaunchPiece(int idx, const std::shared_ptr<i
         if (sounds && sounds->G && manager) manager->PlaySound(sounds->G->MovableAppear());
     }
     engine::Ref<engine::Transform> pieceRef = piece;
-    bool flip = _flipOnArrival || _grid;
+    bool flip = (_flipOnArrival || _grid) && _turnsOnLanding;
     bool awaitTurn = !_grid;
     engine::DOMove(piece, {target.x, target.y, 0}, Se->MoveTime()).SetEase(Se->MoveEase()).OnComplete([pieceRef, finished, arrived, flip, awaitTurn] {
         *arrived = true;

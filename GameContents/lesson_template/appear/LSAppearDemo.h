@@ -71,6 +71,8 @@ public:
     // turns. Pieces the list does not hold are skipped. `_firstLineOnly` deals line 0 alone.
     engine::Ref<GridHelper> _grid;
     bool _firstLineOnly = false;
+    // Off for decks without cards to turn: the pieces only land.
+    bool _turnsOnLanding = true;
 
     template <class V>
     void Fields(V& v)
@@ -78,7 +80,7 @@ public:
         v("_horizontalCount", _horizontalCount)("_verticalCount", _verticalCount)("_hlgHelper", _hlgHelper)(
             "_commonStartTrans", _commonStartTrans)("_transformsList", _transformsList)("Se", Se)(
             "_playAppearSound", _playAppearSound)("_flipOnArrival", _flipOnArrival)("_grid", _grid)(
-            "_firstLineOnly", _firstLineOnly);
+            "_firstLineOnly", _firstLineOnly)("_turnsOnLanding", _turnsOnLanding);
     }
 
     void Initialize(int horizontal, int vertical, HLGHelper* horizontalLayoutGroupHelper);
