@@ -209,6 +209,8 @@ void WorldMover::OnDisable()
 
 void WorldMover::OnDestroy()
 {
+    if (_pinned) engine::Application::SetTargetFrameRate(_frameRateBefore);
+    _pinned = false;
     tokenSource.Cancel();
     secondTokenSource.Cancel();
     if (_speedTween) _speedTween.Kill();
