@@ -6,6 +6,7 @@
 #include "GameContents/catch_base/Parts.h"
 #include "GameContents/catch_base/Stage.h"
 #include "GameContents/Drumhollow_platformer_5076e449/GameMain.h"
+#include "GameContents/Drumhollow_platformer_eaeedd30/Runner.h"
 #include "GameContents/Drumhollow_platformer_f03372e9/Race.h"
 #include "GameContents/lesson_template/drag/InteractorMovable.h"
 
@@ -199,6 +200,89 @@ TEST_F(PlatformerSampleTest, TheBoatFixtureCollectsSortsAndLeavesByBack)
     EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
     EXPECT_TRUE(FinishFrames().empty());
     EXPECT_FALSE(log->Contains("less trash types than levels"));
+    launcher.reset();
+    fs::remove_all(folder, ec);
+}
+
+// The endless runner never finishes: its fixture jumps, collects, runs untapped into the rocks
+// until the lives are gone, plays on after the restart past 4,000 frames and leaves by back. The
+// shot, mid-run, shows the character, the bar, the life icon, the score and a collectable.
+TEST_F(PlatformerSampleTest, TheRunnerFixtureLosesItsLivesRestartsAndLeavesByBack)
+{
+    using PlatformerController = GameContents::Drumhollow_platformer_eaeedd30::PlatformerController;
+    using CollectablesHolder = GameContents::Drumhollow_platformer_eaeedd30::CollectablesHolder;
+    namespace fs = std::filesystem;
+    const std::string id = "platformer_eaeedd30";
+    const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
+    int firstFrame = -1;
+    int lastFrame = -1;
+    int mostItems = 0;
+    int fewestLives = 5;
+    bool restarted = false;
+    bool jumped = false;
+    bool shot = false;
+    float ground = 0;
+    const auto status = RunDownTheMenuRoad(id, folder, 7000, [&] {
+        auto* runner = engine::SceneObject::FindObjectOfType<PlatformerController>();
+        if (!runner) return;
+        if (firstFrame < 0) {
+            firstFrame = engine::Time::FrameCount();
+            ground = runner->character->GetTransform()->LocalPosition().y;
+        }
+        lastFrame = engine::Time::FrameCount();
+        mostItems = std::max(mostItems, runner->progress);
+        fewestLives = std::min(fewestLives, runner->lifeCount);
+        if (fewestLives < 1 && runner->lifeCount == 5) restarted = true;
+        if (runner->character->GetTransform()->LocalPosition().y > ground + 200) jumped = true;
+        if (shot || runner->progress < 3 || runner->lifeCount < 1) return;
+        // A frame with a group wholly on the screen.
+        const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+        engine::SceneObject* seen = nullptr;
+        for (auto* holder : engine::SceneObject::FindObjectsOfType<CollectablesHolder>()) {
+            for (auto& c : holder->collectables) {
+                if (!c || !c->GetSceneObject()->ActiveInHierarchy()) continue;
+                auto rect = engine::testing::ScreenRectOf(c->GetSceneObject());
+                if (rect && engine::testing::Inside(*rect, screen) && c->view && c->view->Color().a > 0.99f)
+                    seen = c->GetSceneObject();
+            }
+        }
+        if (!seen) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-run.png")));
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(frame, seen)) << seen->Name();
+        const int height = engine::Screen::Height();
+        for (const char* path : {"Canvas/Game/Character", "Canvas/Game/Bar", "Canvas/Game/Life", "Canvas/Game/Score"}) {
+            SCOPED_TRACE(path);
+            auto* obj = engine::SceneObject::Find(path);
+            ASSERT_NE(obj, nullptr);
+            EXPECT_TRUE(engine::testing::Shows(frame, obj));
+            auto rect = engine::testing::ScreenRectOf(obj);
+            ASSERT_TRUE(rect);
+            if (std::string(path) == "Canvas/Game/Character")
+                EXPECT_LT(rect->x + rect->width, engine::Screen::Width() / 2) << "the character runs at the left";
+            else
+                EXPECT_GT(rect->y, height * 3 / 4) << "the counters stand at the top";
+        }
+    });
+    std::error_code ec;
+    if (!launcher) {
+        fs::remove_all(folder, ec);
+        return;
+    }
+    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(jumped);
+    EXPECT_GE(mostItems, 3);
+    EXPECT_LT(fewestLives, 1) << "the rocks took every life";
+    EXPECT_TRUE(restarted);
+    EXPECT_GE(lastFrame - firstFrame, 4000);
+    EXPECT_TRUE(log->Contains("[UICanvasGame] OnButtonBackClick"));
+    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    EXPECT_TRUE(FinishFrames().empty());
     launcher.reset();
     fs::remove_all(folder, ec);
 }

@@ -3,6 +3,8 @@
 #include "GameContents/toolkit/anim/AttachmentHiders.h"
 #include "GameContents/toolkit/anim/CharacterAnimationControllerParent.h"
 #include "GameContents/toolkit/anim/DynamicAnimationController.h"
+#include "GameContents/toolkit/anim/DynamicAnimationElement.h"
+#include "GameContents/toolkit/anim/SoundHandlerForRigboneAnimation.h"
 #include "GameContents/toolkit/anim/RigboneAnimationControllerParent.h"
 #include "GameContents/toolkit/anim/SkeletonGraphicTrackSetter.h"
 #include "GameContents/toolkit/anim/SoundHandlerForAnimations.h"
@@ -60,6 +62,8 @@ std::shared_ptr<ModuleContext> RegisterKit(engine::Registry& registry, ToolkitPr
     add.operator()<SkeletonGraphicTrackSetter>("SkeletonGraphicTrackSetter");
     add.operator()<DynamicAnimationController>("DynamicAnimationController");
     add.operator()<SoundHandlerForAnimations>("SoundHandlerForAnimations");
+    add.operator()<DynamicAnimationElement>("DynamicAnimationElement");
+    add.operator()<SoundHandlerForRigboneAnimation>("SoundHandlerForRigboneAnimation");
     add.operator()<BackgroundMusic>("BackgroundMusic");
     add.operator()<HandHint>("HandHint");
     add.operator()<TagComponent>("TagComponent");

@@ -30,7 +30,8 @@ engine::Routine SoundElement::Init()
     if (delayTime > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayTime)};
     if (!self) co_return;
     GameUtility::PlayAudioClip2D(Context(), audioClip);
-    Complete();
+    if (delayAfter > 0) co_await engine::WaitForSeconds{VectorExtension::ToSeconds(delayAfter)};
+    if (self) Complete();
 }
 
 engine::Routine AnimationElement::Init()

@@ -24,15 +24,16 @@ public:
     engine::Routine Init() override;
 };
 
-// Plays a clip after `delayTime` and completes as it starts.
+// Plays a clip after `delayTime` and completes as it starts, or `delayAfter` later.
 class SoundElement : public GameLogicElementBase {
 public:
     engine::AudioClipPtr audioClip;
     int delayTime = 0;
+    int delayAfter = 0;
     template <class V>
     void Fields(V& v)
     {
-        v("audioClip", audioClip)("delayTime", delayTime);
+        v("audioClip", audioClip)("delayTime", delayTime)("delayAfter", delayAfter);
     }
     engine::Routine Init() override;
 };

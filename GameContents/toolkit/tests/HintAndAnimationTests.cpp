@@ -2,6 +2,11 @@
 
 #include "GameContents/toolkit/anim/CharacterAnimationControllerParent.h"
 #include "GameContents/toolkit/anim/DynamicAnimationController.h"
+#include "GameContents/toolkit/anim/SoundHandlerForRigboneAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/SoundManager.h"
+
+#include <set>
 #include "GameContents/toolkit/anim/RigboneAnimationControllerParent.h"
 #include "GameContents/toolkit/animation/AnimationUtility.h"
 #include "GameContents/toolkit/drag/DraggerWithTarget.h"
@@ -274,6 +279,60 @@ TEST_F(CharacterTest, DynamicControllerIgnoresIndicesOutsideItsTable)
     EXPECT_FALSE(d->SetAnimation(-1, nullptr, 0));
     Step(40);
     EXPECT_EQ(completed, 1) << "the earlier completion stays active";
+}
+
+// The event sound handler hears only its named event and plays the first entry that fits the
+// raising animation (and the event's text where the entry asks for it).
+TEST_F(CharacterTest, RigboneEventSoundsPlayTheFirstFittingEntryOnly)
+{
+    struct Case {
+        const char* eventName;
+        const char* animation;
+        int played; // index into the clips below; -1 for none
+    };
+    const Case cases[] = {
+        {"sound", "tap", 2},    // the wrong animation and the wrong text are passed over
+        {"step", "tap", 3},     // no text on this event: only the entry that ignores it fits
+        {"missing", "tap", -1}, // a name the skeleton lacks: no event is heard
+        {"sound", "idle", -1},  // idle raises only the other event
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.eventName) + "/" + c.animation);
+        engine::SoundManager::StopAll();
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Rig");
+        auto* graphic = obj->AddComponent<engine::SkeletonGraphic>();
+        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+        auto* handler = context->Add<SoundHandlerForRigboneAnimation>(obj);
+        handler->eventName = c.eventName;
+        std::vector<engine::AudioClipPtr> clips = {Clip("idle", 2), Clip("otherText", 2), Clip("popText", 2),
+                                                   Clip("anyTap", 2)};
+        handler->Sounds = {{"idle", false, "", {clips[0]}},
+                           {"tap", true, "other.wav", {clips[1]}},
+                           {"tap", true, "pop.wav", {clips[2]}},
+                           {"tap", false, "", {clips[3]}}};
+        Step(1);
+        graphic->GetAnimationState()->SetAnimation(0, c.animation, false);
+        Step(40);
+        for (int k = 0; k < int(clips.size()); ++k) {
+            auto audio = engine::SoundManager::GetAudio(clips[std::size_t(k)]);
+            EXPECT_EQ(audio && audio->IsPlaying(), k == c.played) << "clip " << k;
+        }
+        engine::SceneObject::Destroy(obj);
+        Step(1);
+    }
+}
+
+TEST_F(CharacterTest, RigboneEventSoundEntriesDrawFromTheirClips)
+{
+    SoundHandlerForRigboneAnimation::AnimationSound sound;
+    EXPECT_EQ(sound.n(), 1) << "one empty place at creation";
+    EXPECT_FALSE(sound.GetClip());
+    auto a = Clip("a", 1);
+    auto b = Clip("b", 1);
+    sound.audioClips = {a, b};
+    std::set<engine::AudioClip*> drawn;
+    for (int k = 0; k < 50; ++k) drawn.insert(sound.GetClip().get());
+    EXPECT_EQ(drawn, (std::set<engine::AudioClip*>{a.get(), b.get()}));
 }
 
 // The blinks after an appearance run on the module's shared holder, or, where the profile says

@@ -1,5 +1,6 @@
 #include "GameContents/toolkit/tests/KitTest.h"
 
+#include "GameContents/toolkit/anim/DynamicAnimationElement.h"
 #include "GameContents/toolkit/steps/IntroElement.h"
 #include "GameContents/toolkit/steps/RandomMovingsElement.h"
 #include "GameContents/toolkit/steps/RandomSoundElement.h"
@@ -8,6 +9,7 @@
 #include "GameContents/toolkit/voice/PlayerHelp.h"
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/SceneDocument.h"
 #include "engine/anim/tests/TestSkeleton.h"
 #include "engine/core/Random.h"
@@ -50,6 +52,33 @@ TEST_F(StepTest, SoundCompletesInTheFrameItsClipStarts)
     auto audio = engine::SoundManager::GetAudio(clip);
     ASSERT_TRUE(audio);
     EXPECT_TRUE(audio->IsPlaying()) << "the next step runs while the clip still sounds";
+}
+
+TEST_F(StepTest, SoundWaitsItsAfterDelayOnceTheClipStarts)
+{
+    auto* sound = MakeStep<SoundElement>("Sound");
+    sound->audioClip = Clip("voice", 2.0f);
+    sound->delayTime = 250;
+    sound->delayAfter = 500;
+    EXPECT_NEAR(RunUntilNext(sound) - startFrame, 45, 2);
+}
+
+TEST_F(StepTest, DynamicAnimationStepSetsItsEntryAndWaits)
+{
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Dynamic");
+    auto* graphic = obj->AddComponent<engine::SkeletonGraphic>();
+    graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+    auto* controller = context->Add<DynamicAnimationController>(obj);
+    controller->animations = {{"idle", 0, true, nullptr}, {"intro", 1, false, nullptr}};
+    auto* step = MakeStep<DynamicAnimationElement>("Animate");
+    step->controller = controller;
+    step->index = 1;
+    step->delayTime = 500;
+    EXPECT_NEAR(RunUntilNext(step) - startFrame, 30, 2);
+    auto entry = graphic->GetAnimationState()->GetCurrent(1);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->Animation()->Name(), "intro");
+    EXPECT_FALSE(graphic->GetAnimationState()->GetCurrent(0)) << "only the step's own entry plays";
 }
 
 TEST_F(StepTest, LoadingCurtainTakesSixTenthsOfGameTimeAndHidesAgain)
