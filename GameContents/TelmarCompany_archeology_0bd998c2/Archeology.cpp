@@ -476,9 +476,16 @@ void GameStage2Controller::OnGameStart()
         if (auto* sprite = panel->GetComponent<engine::SpriteRenderer>()) sidePanelHeight = sprite->GetBounds().Size().y;
     }
     if (auto* h = controller ? controller->Hint() : HintController::Live()) h->OnTapHintShouldBeShown.Clear();
-    for (const auto& place : targetItems)
-        if (place && !place->GetComponent<NumberDragCondition>())
-            engine::Log::Warning("[GameStage2Controller] a place without a number: " + place->GetSceneObject()->Name());
+    // A find whose number has no place can only go back to the bar.
+    if (bar)
+        for (const auto& find : bar->items) {
+            if (!find) continue;
+            const int number = NumberOf(find.Get());
+            const bool placed = std::any_of(targetItems.begin(), targetItems.end(),
+                                            [number](const auto& place) { return place && NumberOf(place.Get()) == number; });
+            if (!placed)
+                engine::Log::Warning("[GameStage2Controller] a find without a place: " + find->GetSceneObject()->Name());
+        }
 }
 
 void GameStage2Controller::OnGameDestroy() { *_tcs = true; }

@@ -159,8 +159,15 @@ TEST_F(ArcheologyTest, TheBarLaysTheFindsOutFromTheTopAndLeavesThoseThatDoNotFit
     auto* b = Find(2, 2);
     auto* c = Find(3, 2);
     auto* tall = Find(4, 8);
+    for (int number = 1; number <= 3; ++number) {
+        auto* place = engine::SceneObject::Create("Place" + std::to_string(number), bones->GetTransform());
+        place->AddComponent<NumberDragCondition>()->number = number;
+        stage2->targetItems.emplace_back(place->GetTransform());
+    }
     bones->SetActive(true);
     Step();
+    EXPECT_TRUE(log->Contains("a find without a place: Find4"));
+    EXPECT_FALSE(log->Contains("a find without a place: Find1"));
     const auto records = bar->GetItemPositions();
     ASSERT_EQ(records.size(), 3u) << "the tall find does not fit below the others";
     EXPECT_GT(records[0].ScreenPosition.y, records[1].ScreenPosition.y);
@@ -185,9 +192,10 @@ TEST_F(ArcheologyTest, TheLastPlacementPlaysTheOutroAndFinishesOnce)
     Step(Frames(1));
     EXPECT_EQ(bar->items.size(), 1u);
     EXPECT_FALSE(stage2->IsFinish());
+    engine::Ref<engine::SceneObject> bObj(b->GetSceneObject());
     engine::Object::Destroy(b);
     Step();
-    stage2->RemoveCurrentObject(b->GetSceneObject());
+    stage2->RemoveCurrentObject(bObj.Get());
     Step();
     EXPECT_TRUE(stage2->IsFinish()) << "a destroyed entry leaves the bar too";
     Step(Frames(1.3f));
