@@ -64,7 +64,7 @@ engine::Vector3 DragAndDropSystem::GetPointerPos() const
 
 void DragAndDropSystem::OnBeginDrag(engine::PointerEventData& eventData)
 {
-    if (!active || _isDragging) {
+    if (!active || isBlocked || _isDragging) {
         CancelDrag(eventData);
         return;
     }
@@ -153,6 +153,7 @@ void DragAndDropSystem::OnEndDrag(engine::PointerEventData& eventData)
 
 void DragAndDropSystem::OnPointerClick(engine::PointerEventData& eventData)
 {
+    if (isBlocked) return;
     OnBeginDrag(eventData);
     OnEndDrag(eventData);
     ResetHint();

@@ -28,6 +28,8 @@ public:
     static DragAndDropSystem* CurrentDraggingObject();
 
     bool active = true;
+    // Held by a layout that is moving the piece; a drag cannot begin meanwhile.
+    bool isBlocked = false;
     bool destroySelf = true;
     bool destroyTarget = true;
     float catchPositionLerpSpeed = 0.1f;

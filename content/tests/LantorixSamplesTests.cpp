@@ -8,6 +8,7 @@
 #include "GameContents/LantorixManagement_mix_200d0d45/MainScenario.h"
 #include "GameContents/LantorixManagement_mix_5b1f30cb/PicturePuzzle.h"
 #include "GameContents/LantorixManagement_mix_6162e4bd/FireRescue.h"
+#include "GameContents/TelmarCompany_archeology_0bd998c2/Archeology.h"
 #include "GameContents/TelmarCompany_association_30393576/CharacterAssociation.h"
 #include "GameContents/TelmarCompany_association_c0cb30b3/CardAssociation.h"
 #include "GameContents/association_base/ListExtensions.h"
@@ -286,6 +287,66 @@ TEST_F(LantorixSampleTest, ThePicturePuzzleFixturePlaysTwoLevelsAndTheEndSceneTo
 }
 
 TEST_F(LantorixSampleTest, ThePicturePuzzleFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("mix_picture_puzzle", 14000); }
+
+TEST_F(LantorixSampleTest, TheArcheologyFixtureDigsTheFourFindsAndPlacesThemToOneFinish)
+{
+    namespace Dig = GameContents::TelmarCompany_archeology_0bd998c2;
+    bool rocksShot = false, barShot = false;
+    int still = 0;
+    PlayFixture("archeology_dig", false, nullptr, 9000, [&] {
+        auto* game = Dig::GameController::Instance();
+        if (!game) return;
+        if (!rocksShot && game->cracksEnded == 4 && game->waitingSounds && ++still > 30) {
+            rocksShot = true;
+            const auto& screen = Shoot("archeology_dig-rocks.png");
+            // Four open rocks in a row, each showing its hole and find.
+            std::vector<engine::Vector3> at;
+            for (const char* name : {"RockBone", "RockShell", "RockGem", "RockFootprints"}) {
+                auto* rock = engine::SceneObject::Find(name);
+                ASSERT_NE(rock, nullptr) << name;
+                const auto c = engine::Camera::Main()->WorldToScreenPoint(rock->GetTransform()->Position());
+                EXPECT_TRUE(engine::testing::Shows(screen, engine::RectInt{int(c.x) - 60, int(c.y) - 60, 120, 120}, name));
+                at.push_back(c);
+            }
+            for (std::size_t i = 1; i < at.size(); ++i) {
+                EXPECT_GT(at[i].x, at[i - 1].x) << "left to right";
+                EXPECT_NEAR(at[i].y, at[0].y, 1);
+            }
+            EXPECT_LT(at[0].y, engine::Screen::Height() / 2) << "on the ground, below the middle";
+            still = 0;
+        }
+        auto* bar = engine::SceneObject::FindObjectOfType<Dig::SideBarController>();
+        if (!barShot && bar && bar->items.size() == 4 && !bar->Laying() && ++still > 30) {
+            barShot = true;
+            const auto& screen = Shoot("archeology_dig-bar.png");
+            // The four finds in a column at the right edge, right of their places.
+            std::vector<engine::RectInt> column;
+            for (const char* name : {"FindBone", "FindShell", "FindGem", "FindFootprints"}) {
+                EXPECT_TRUE(engine::testing::Shows(screen, name));
+                column.push_back(*engine::testing::ScreenRectOf(engine::SceneObject::Find(name)));
+            }
+            for (std::size_t i = 1; i < column.size(); ++i) {
+                EXPECT_LT(column[i].y + column[i].height, column[i - 1].y + 1) << "below the one before";
+                EXPECT_NEAR(column[i].x, column[0].x, 2);
+            }
+            EXPECT_GT(column[0].x, engine::Screen::Width() * 3 / 4) << "at the right edge";
+            auto place = engine::testing::ScreenRectOf(engine::SceneObject::Find("PlaceGem"));
+            ASSERT_TRUE(place);
+            EXPECT_TRUE(engine::testing::Shows(screen, "PlaceGem"));
+            EXPECT_LT(place->x + place->width, column[0].x);
+        }
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(rocksShot);
+    EXPECT_TRUE(barShot);
+    auto* stage2 = engine::SceneObject::FindObjectOfType<Dig::GameStage2Controller>();
+    ASSERT_NE(stage2, nullptr);
+    EXPECT_TRUE(stage2->Finished());
+    EXPECT_TRUE(stage2->sideBarController->items.empty());
+    ExpectNoSecondFinish();
+}
+
+TEST_F(LantorixSampleTest, TheArcheologyFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("archeology_dig", 14000); }
 
 class CardAssociationSampleTest : public LantorixSampleTest {
 protected:
