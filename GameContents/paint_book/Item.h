@@ -2,15 +2,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <memory>
-
-namespace engine {
-class Image;
-class RectTransform;
-class ScrollRect;
-class Sprite;
-} // namespace engine
 
 namespace GameContents::PaintBook {
 
