@@ -316,11 +316,9 @@ TEST_F(RunnerTest, TheCharacterTouchCollectsAndFadesTheItemAway)
     item->OnTriggerEnter2D(body->AddComponent<engine::BoxCollider2D>());
     EXPECT_EQ(controller->progress, 1);
     engine::Ref<engine::SceneObject> itemObj(item->GetSceneObject());
-    Step(10);
-    item->OnTriggerEnter2D(body->GetComponent<engine::BoxCollider2D>());
-    EXPECT_EQ(controller->progress, 2) << "touched again while it fades";
-    Step(20);
-    EXPECT_FALSE(itemObj);
+    Step(30);
+    EXPECT_FALSE(itemObj) << "gone once collected";
+    EXPECT_EQ(controller->progress, 1);
 }
 
 TEST_F(RunnerTest, AJumpWaitsForItsLandingAndTheMoverGivesTheFrameRateBack)

@@ -401,6 +401,7 @@ protected:
 TEST_P(TrueFalsePieceTest, OnlyTruePiecesOfferTheHintAndAFalsePiecesRightDropEndsTheStage)
 {
     auto* falsePiece = Piece();
+    auto* placed = falsePiece->GetTransform(); // the piece's drag leaves it once it lands
     auto* activator = Activator(falsePiece, false);
     EXPECT_TRUE(module->hints.Targets().empty()) << "a stage of false pieces offers no hint";
     int forced = 0;
@@ -412,7 +413,6 @@ TEST_P(TrueFalsePieceTest, OnlyTruePiecesOfferTheHintAndAFalsePiecesRightDropEnd
     Lift();
     Step(1);
     EXPECT_EQ(forced, 1) << "the drop ends the stage";
-    auto* placed = falsePiece->GetTransform();
     Step(40);
     EXPECT_EQ(placed->Parent(), slot);
     EXPECT_EQ(slot->GetChild(slot->ChildCount() - 1), placed) << "drawn above the target's other children";

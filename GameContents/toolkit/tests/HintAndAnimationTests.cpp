@@ -300,8 +300,11 @@ TEST_F(CharacterTest, RigboneEventSoundsPlayTheFirstFittingEntryOnly)
         SCOPED_TRACE(std::string(c.eventName) + "/" + c.animation);
         engine::SoundManager::StopAll();
         auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Rig");
+        // The skeleton's data is there before it wakes, as a scene gives it.
+        obj->SetActive(false);
         auto* graphic = obj->AddComponent<engine::SkeletonGraphic>();
         graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+        obj->SetActive(true);
         auto* handler = context->Add<SoundHandlerForRigboneAnimation>(obj);
         handler->eventName = c.eventName;
         std::vector<engine::AudioClipPtr> clips = {Clip("idle", 2), Clip("otherText", 2), Clip("popText", 2),
