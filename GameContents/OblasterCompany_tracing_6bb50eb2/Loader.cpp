@@ -58,7 +58,7 @@ void Loader::Load(const std::string& key)
         else if constexpr (std::is_same_v<T, engine::AudioClip>) LoadSoundsHandler(status, asset);
         else if constexpr (std::is_same_v<T, Tracing::CharacterConfig>) LoadConfigsHandler("CharacterConfig", status, asset);
         else if constexpr (std::is_same_v<T, Tracing::MainConfig>) LoadConfigsHandler("MainConfig", status, asset);
-        else LoadConfigsHandler("GameObject", status, asset);
+        else LoadConfigsHandler("SceneObject", status, asset);
     }, std::is_same_v<T, engine::Sprite>);
 }
 
