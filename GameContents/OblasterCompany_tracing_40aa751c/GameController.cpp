@@ -12,14 +12,7 @@
 
 namespace GameContents::OblasterCompany_tracing_40aa751c {
 
-engine::Transform* GameController::Child(const std::string& name) const
-{
-    auto* canvas = _canvas.Get();
-    if (!canvas) return nullptr;
-    for (int i = 0; i < canvas->ChildCount(); ++i)
-        if (canvas->GetChild(i)->GetSceneObject()->Name() == name) return canvas->GetChild(i);
-    return nullptr;
-}
+engine::Transform* GameController::Child(const std::string& name) const { return ChildOf(_canvas.Get(), name); }
 
 void GameController::Awake()
 {
@@ -27,10 +20,7 @@ void GameController::Awake()
         _canvas = canvas->GetTransform();
         _ui = canvas->GetComponent<TapKit::UIController>();
     }
-    _voice = std::make_unique<TapKit::TaskVoice>(
-        this, [this]() -> engine::AudioClipPtr { return _miniGameData ? _miniGameData->GetTask(_currentChar) : nullptr; },
-        [this] { TaskPlayHandler(); });
-    _voice->guardPlayingVoice = true;
+    MakeVoice([this]() -> engine::AudioClipPtr { return _miniGameData ? _miniGameData->GetTask(_currentChar) : nullptr; });
     _voice->keepSubscription = true;
     if (!_ui || !_templateData) {
         engine::Log::Error("[GameController] the scene lacks CanvasTracingType4 with its blinds or the template data");
@@ -38,22 +28,6 @@ void GameController::Awake()
     }
     _loader = std::make_unique<Loader>(*_templateData);
     _loader->OnComplete.Add(this, &GameController::LoadHandler);
-}
-
-void GameController::OnEnable()
-{
-    if (_voice && !_over) _voice->Subscribe();
-}
-
-void GameController::OnDisable()
-{
-    if (_voice) _voice->Unsubscribe();
-    engine::SoundManager::StopAll();
-}
-
-void GameController::Update()
-{
-    if (_input) _input->Update();
 }
 
 void GameController::OnDestroy()
@@ -105,14 +79,7 @@ void GameController::StartGame()
     if (figure) figure->GetSceneObject()->SetActive(false);
     auto* arrow = Child("Arrow");
     _arrow = std::make_unique<Tracing::ArrowLine>(arrow ? arrow->GetSceneObject() : nullptr);
-    if (auto cursor = _config->Cursor())
-        if (auto* made = cursor->Instantiate(_canvas.Get()))
-            _hint = std::make_unique<Tracing::Hint>(made->GetComponent<engine::SkeletonGraphic>());
-    if (!_hint) _hint = std::make_unique<Tracing::Hint>(nullptr);
-    _input = std::make_unique<Tracing::DragController>(_dropMark.get(), _arrow.get());
-    _input->OnDrop.Add(this, &GameController::Drop);
-    _input->OnMove.Add(this, &GameController::Move);
-    _input->OnTap.Add(this, &GameController::TapAt);
+    MakeHandAndInput(_config->Cursor(), _canvas.Get());
     if (auto* background = dynamic_cast<engine::RectTransform*>(Child("Background"))) {
         const float h = float(engine::Screen::Height());
         if (h > 0) background->SetSizeDelta({float(engine::Screen::Width()) * 1080.0f / h, 1080.0f});
@@ -151,7 +118,7 @@ void GameController::ShowChar()
 {
     if (_over) return;
     ParseSteps(Template(_currentChar));
-    _currentStepInChar = 0;
+    _currentStep = 0;
     _character->Deploy(0, 0);
     DyeAll();
     if (_currentCharData && !_currentCharData->Sprites().empty()) _character->SetSkin(_currentCharData->Sprites().front());
@@ -201,60 +168,7 @@ void GameController::DyeAll()
 void GameController::ShowItems()
 {
     _character->OnFade.Remove(this, &GameController::ShowItems);
-    if (_steps.empty()) return;
-    auto& s = *_steps.front();
-    if (_input->IsMoving()) {
-        _dropMark->Deploy(s.Start().x, s.Start().y);
-        _slot->Deploy(s.End().x, s.End().y);
-        for (auto* view : {_dropMark->View(), _slot->View()})
-            if (view) view->GetTransform()->SetLocalScale({1, 1, 0});
-    } else {
-        _dropMark->Appear({s.Start().x, s.Start().y, 0}, kGrow);
-        _slot->Appear({s.End().x, s.End().y, 0}, kGrow);
-        ArmHint();
-    }
-    _arrow->Deploy(s, true);
-}
-
-void GameController::PlayTask()
-{
-    if (_voice && !_over) _voice->PlayTask();
-}
-
-void GameController::TaskPlayHandler()
-{
-    KillHint();
-    ArmHint();
-}
-
-void GameController::ArmHint()
-{
-    KillHint();
-    _hintDelay = engine::Sequence::Create();
-    _hintDelay.AppendInterval(HINT_DELAY).AppendCallback([this] { ShowHint(); });
-    _hintDelay.SetLink(GetSceneObject());
-}
-
-void GameController::KillHint()
-{
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-}
-
-void GameController::ShowHint()
-{
-    if (_over || (_input && _input->IsMoving())) return;
-    // Between letters there is no step to show.
-    if (_hint && _currentStepInChar >= 0 && _currentStepInChar < int(_steps.size())) {
-        _hint->Stop();
-        _hint->Show(_steps[size_t(_currentStepInChar)]);
-    }
-    ArmHint();
-}
-
-void GameController::Tap()
-{
-    if (_hint) _hint->Stop();
-    ArmHint();
+    ShowStepMarks();
 }
 
 void GameController::FillStep(int stepIndex)
@@ -272,7 +186,7 @@ void GameController::FillStep(int stepIndex)
 void GameController::GoToNextStep(bool withDye)
 {
     if (_over) return;
-    if (_currentStepInChar >= int(_steps.size())) {
+    if (_currentStep >= int(_steps.size())) {
         _word->DyeLetter(_currentCharData ? _currentCharData->IndexInWord() : 0, RowColours().Character());
         _dropMark->Disappear(kGrow);
         _slot->Withdraw();
@@ -285,10 +199,7 @@ void GameController::GoToNextStep(bool withDye)
         StartRoutine(TapKit::WaitForSound(end, 1.0f, [this] { GoToNextChar(); }));
         return;
     }
-    auto& s = *_steps[size_t(_currentStepInChar)];
-    _slot->Appear({s.End().x, s.End().y, 0}, kGrow);
-    _arrow->Deploy(s, withDye);
-    if (!(s.Start() == _steps[size_t(_currentStepInChar - 1)]->End())) _dropMark->Appear({s.Start().x, s.Start().y, 0}, kGrow);
+    ShowNextStep(withDye);
 }
 
 void GameController::HideCharacter()
@@ -362,27 +273,8 @@ void GameController::GameOver()
 
 void GameController::Destroy()
 {
-    _over = true;
-    if (_input) {
-        _input->OnDrop.Remove(this, &GameController::Drop);
-        _input->OnMove.Remove(this, &GameController::Move);
-        _input->OnTap.Remove(this, &GameController::TapAt);
-    }
-    KillHint();
-    if (_hint) _hint->Destroy();
-    _hint.reset();
-    _input.reset();
-    if (_voice) _voice->Close();
-    _steps.clear();
+    DestroyPieces();
     _cacheSteps.clear();
-    if (_slot) _slot->Destroy();
-    _slot.reset();
-    if (_dropMark) _dropMark->Destroy();
-    _dropMark.reset();
-    if (_character) _character->Destroy();
-    _character.reset();
-    if (_arrow) _arrow->Destroy();
-    _arrow.reset();
     _config.reset();
     if (_miniGameData) _miniGameData->Destroy();
     if (_loader) _loader->Destroy();

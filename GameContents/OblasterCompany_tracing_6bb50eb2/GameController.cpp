@@ -18,14 +18,7 @@ namespace GameContents::OblasterCompany_tracing_6bb50eb2 {
 
 using Tracing::Steps;
 
-engine::Transform* GameController::Child(const std::string& name) const
-{
-    auto* canvas = _canvas.Get();
-    if (!canvas) return nullptr;
-    for (int i = 0; i < canvas->ChildCount(); ++i)
-        if (canvas->GetChild(i)->GetSceneObject()->Name() == name) return canvas->GetChild(i);
-    return nullptr;
-}
+engine::Transform* GameController::Child(const std::string& name) const { return ChildOf(_canvas.Get(), name); }
 
 bool GameController::IsType(const std::string& type) const { return _loader && _loader->GameType() == type; }
 
@@ -47,10 +40,7 @@ int GameController::ColorRow(int i) const
 void GameController::Awake()
 {
     if (_canvas) _ui = _canvas->GetSceneObject()->GetComponent<TapKit::UIController>();
-    _voice = std::make_unique<TapKit::TaskVoice>(
-        this, [this]() -> engine::AudioClipPtr { return _currentIteration ? _currentIteration->SoundTask() : nullptr; },
-        [this] { TaskPlayHandler(); });
-    _voice->guardPlayingVoice = true;
+    MakeVoice([this]() -> engine::AudioClipPtr { return _currentIteration ? _currentIteration->SoundTask() : nullptr; });
     if (!_ui || !_templateData) {
         engine::Log::Error("[GameController] the canvas has no blinds or the scene no template data; the game does not start");
         return;
@@ -58,22 +48,6 @@ void GameController::Awake()
     _ui->OnHide.Add(this, &GameController::BlindsHandler);
     _loader = std::make_unique<Loader>(*_templateData);
     _loader->OnComplete.Add(this, &GameController::LoadHandler);
-}
-
-void GameController::OnEnable()
-{
-    if (_voice && !_over) _voice->Subscribe();
-}
-
-void GameController::OnDisable()
-{
-    if (_voice) _voice->Unsubscribe();
-    engine::SoundManager::StopAll();
-}
-
-void GameController::Update()
-{
-    if (_input) _input->Update();
 }
 
 void GameController::OnDestroy()
@@ -127,14 +101,7 @@ void GameController::Init()
         a->SetSiblingIndex(2);
     }
     _arrow = std::make_unique<Tracing::ArrowLine>(arrow.Get());
-    if (auto cursor = _loader->Cursor())
-        if (auto* made = cursor->Instantiate(_canvas.Get()))
-            _hint = std::make_unique<Tracing::Hint>(made->GetComponent<engine::SkeletonGraphic>());
-    if (!_hint) _hint = std::make_unique<Tracing::Hint>(nullptr);
-    _input = std::make_unique<Tracing::DragController>(_dropMark.get(), _arrow.get());
-    _input->OnDrop.Add(this, &GameController::Drop);
-    _input->OnMove.Add(this, &GameController::Move);
-    _input->OnTap.Add(this, &GameController::TapAt);
+    MakeHandAndInput(_loader->Cursor(), _canvas.Get());
     if (auto* background = dynamic_cast<engine::RectTransform*>(Child("Background"))) {
         const float h = float(engine::Screen::Height());
         if (h > 0) background->SetSizeDelta({float(engine::Screen::Width()) * 1080.0f / h, 1080.0f});
@@ -199,65 +166,12 @@ void GameController::BlindsHandler()
 void GameController::ShowItems()
 {
     if (_character) _character->OnFade.Remove(this, &GameController::ShowItems);
-    if (_currentStep < 0 || _currentStep >= int(_steps.size())) {
+    if (!ShowStepMarks()) {
         engine::Log::Error("[GameController] the figure has no steps to trace");
         return;
     }
-    auto& s = *_steps[size_t(_currentStep)];
-    if (_input && _input->IsMoving()) {
-        _dropMark->Deploy(s.Start().x, s.Start().y);
-        _slot->Deploy(s.End().x, s.End().y);
-        for (auto* view : {_dropMark->View(), _slot->View()})
-            if (view) view->GetTransform()->SetLocalScale({1, 1, 0});
-    } else {
-        _dropMark->Appear({s.Start().x, s.Start().y, 0}, kGrow);
-        _slot->Appear({s.End().x, s.End().y, 0}, kGrow);
-        ArmHint();
-    }
-    _arrow->Deploy(s, true);
     if (auto appear = _config->AppearSound()) engine::SoundManager::PlaySound(appear);
     PlayTask();
-}
-
-void GameController::PlayTask()
-{
-    if (_voice && !_over) _voice->PlayTask();
-}
-
-void GameController::TaskPlayHandler()
-{
-    KillHint();
-    ArmHint();
-}
-
-void GameController::ArmHint()
-{
-    KillHint();
-    _hintDelay = engine::Sequence::Create();
-    _hintDelay.AppendInterval(HINT_DELAY).AppendCallback([this] { ShowHint(); });
-    _hintDelay.SetLink(GetSceneObject());
-}
-
-void GameController::KillHint()
-{
-    if (_hintDelay.IsActive()) _hintDelay.Kill();
-}
-
-void GameController::ShowHint()
-{
-    if (_over || (_input && _input->IsMoving())) return;
-    // After the last step and before the next figure there is nothing to show.
-    if (_hint && _currentStep >= 0 && _currentStep < int(_steps.size())) {
-        _hint->Stop();
-        _hint->Show(_steps[size_t(_currentStep)]);
-    }
-    ArmHint();
-}
-
-void GameController::Tap()
-{
-    if (_hint) _hint->Stop();
-    ArmHint();
 }
 
 void GameController::FillStep(int stepIndex)
@@ -287,11 +201,7 @@ void GameController::GoToNextStep(bool withDye)
         GoToNextIteration();
         return;
     }
-    auto& s = *_steps[size_t(_currentStep)];
-    _slot->Appear({s.End().x, s.End().y, 0}, kGrow);
-    _arrow->Deploy(s, withDye);
-    const auto previous = _steps[size_t(_currentStep - 1)]->End();
-    if (!(s.Start() == previous)) _dropMark->Appear({s.Start().x, s.Start().y, 0}, kGrow);
+    ShowNextStep(withDye);
     KillHint();
     ArmHint();
 }
@@ -354,26 +264,7 @@ void GameController::Restart()
 
 void GameController::Destroy()
 {
-    _over = true;
-    if (_input) {
-        _input->OnDrop.Remove(this, &GameController::Drop);
-        _input->OnMove.Remove(this, &GameController::Move);
-        _input->OnTap.Remove(this, &GameController::TapAt);
-    }
-    KillHint();
-    if (_hint) _hint->Destroy();
-    _hint.reset();
-    _input.reset();
-    if (_voice) _voice->Close();
-    _steps.clear();
-    if (_slot) _slot->Destroy();
-    _slot.reset();
-    if (_dropMark) _dropMark->Destroy();
-    _dropMark.reset();
-    if (_character) _character->Destroy();
-    _character.reset();
-    if (_arrow) _arrow->Destroy();
-    _arrow.reset();
+    DestroyPieces();
     _config.reset();
     if (_itemData) _itemData->Destroy();
     if (_loader) _loader->Destroy();
