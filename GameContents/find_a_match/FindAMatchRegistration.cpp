@@ -18,7 +18,11 @@ namespace GameContents::FindAMatch {
 void RegisterFamily(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,
                     const std::string& typePrefix)
 {
-    auto add = [&]<class T>(const char* name) { Toolkit::RegisterBound<T>(registry, context, typePrefix + name); };
+    // A module that does not carry a game of the family leaves its names free.
+    const auto& notCarried = context->Profile().notCarried;
+    auto add = [&]<class T>(const char* name) {
+        if (!notCarried.contains(name)) Toolkit::RegisterBound<T>(registry, context, typePrefix + name);
+    };
     add.operator()<FindMatchLogic>("FindMatchLogic");
     add.operator()<FindMatchGamePair>("FindMatchGamePair");
     add.operator()<FindMatchHandler>("FindMatchHandler");
