@@ -2,8 +2,6 @@
 
 #include "GameContents/find_a_match/FindAMatchRegistration.h"
 #include "GameContents/find_a_match/FindMatch3Logic.h"
-#include "GameContents/find_a_match/FindMatch5Logic.h"
-#include "GameContents/find_a_match/FindMatchTapHandlers.h"
 #include "GameContents/mazes/MazesRegistration.h"
 #include "GameContents/sort_by_color/SortByColorRegistration.h"
 #include "GameContents/toolkit/core/KitRegistration.h"
@@ -14,18 +12,7 @@ namespace GameContents::Fenwarlo_find_a_match_dd6186b0 {
 
 Toolkit::ToolkitProfile ModuleProfile()
 {
-    Toolkit::ToolkitProfile profile;
-    profile.name = "Fenwarlo_find_a_match_dd6186b0";
-    // Tap items take the taps the scene wires to them; the standard handler leaves the hints
-    // running and a wrong tap frees the lock at once.
-    profile.tap.itemButtonInput = false;
-    profile.tap.pauseHintsOnTap = false;
-    profile.tap.wrongTapFreesLock = true;
-    // A stop reaches a sound whatever its state, a paused one too.
-    profile.helpers.stopInAnyState = true;
-    // A silent return tells the drag layer once the piece is back, before its release animation.
-    profile.drag.silentLateEndAtRelease = false;
-    profile.drag.silentLateEndFirst = true;
+    Toolkit::ToolkitProfile profile = FindAMatch::LaterRevisionProfile("Fenwarlo_find_a_match_dd6186b0");
     profile.tap.handlerLogLine = true;
     profile.tap.clickLines = Toolkit::TapSettings::ClickLines::AtClick;
     profile.tap.wrongClip = Toolkit::TapSettings::WrongClip::NoneWhileSounding;

@@ -48,4 +48,17 @@ void RegisterFamily(engine::Registry& registry, const std::shared_ptr<Toolkit::M
     add.operator()<SingleTapLogicTasksPlayer>("SingleTapLogicTasksPlayer");
 }
 
+Toolkit::ToolkitProfile LaterRevisionProfile(const std::string& name)
+{
+    Toolkit::ToolkitProfile profile;
+    profile.name = name;
+    profile.tap.itemButtonInput = false;
+    profile.tap.pauseHintsOnTap = false;
+    profile.tap.wrongTapFreesLock = true;
+    profile.helpers.stopInAnyState = true;
+    profile.drag.silentLateEndAtRelease = false;
+    profile.drag.silentLateEndFirst = true;
+    return profile;
+}
+
 } // namespace GameContents::FindAMatch
