@@ -18,7 +18,11 @@ namespace GameContents::FindAMatch {
 void RegisterFamily(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,
                     const std::string& typePrefix)
 {
-    auto add = [&]<class T>(const char* name) { Toolkit::RegisterBound<T>(registry, context, typePrefix + name); };
+    // A module that does not carry a game of the family leaves its names free.
+    const auto& notCarried = context->Profile().notCarried;
+    auto add = [&]<class T>(const char* name) {
+        if (!notCarried.contains(name)) Toolkit::RegisterBound<T>(registry, context, typePrefix + name);
+    };
     add.operator()<FindMatchLogic>("FindMatchLogic");
     add.operator()<FindMatchGamePair>("FindMatchGamePair");
     add.operator()<FindMatchHandler>("FindMatchHandler");
@@ -42,6 +46,19 @@ void RegisterFamily(engine::Registry& registry, const std::shared_ptr<Toolkit::M
     add.operator()<FindTheMatch2Handler>("FindTheMatch2Handler");
     add.operator()<FindMatch6Handler>("FindMatch6Handler");
     add.operator()<SingleTapLogicTasksPlayer>("SingleTapLogicTasksPlayer");
+}
+
+Toolkit::ToolkitProfile LaterRevisionProfile(const std::string& name)
+{
+    Toolkit::ToolkitProfile profile;
+    profile.name = name;
+    profile.tap.itemButtonInput = false;
+    profile.tap.pauseHintsOnTap = false;
+    profile.tap.wrongTapFreesLock = true;
+    profile.helpers.stopInAnyState = true;
+    profile.drag.silentLateEndAtRelease = false;
+    profile.drag.silentLateEndFirst = true;
+    return profile;
 }
 
 } // namespace GameContents::FindAMatch

@@ -25,14 +25,20 @@ engine::Routine FindMatch5Logic::Init()
 {
     engine::Ref<FindMatch5Logic> self(this);
     auto& voice = Context().voice;
-    Play(character.Get(), 2, 1.3f);
+    const FindMatch5Settings& settings = Context().Profile().families.Get<FindMatch5Settings>();
+    if (settings.hintsWaitThroughOpening) Context().hints.Wait(true);
+    Play(character.Get(), settings.openingEntry, 1.3f);
     voice.ActionPlayMessage.Raise(task, true, [] {});
     voice.ActionPlayMessage.Raise(help, false, [] {});
     std::erase_if(tapActions, [](const engine::Ref<FindMatch5TapAction>& a) { return !a; });
     const int n = int(tapActions.size());
     for (auto& action : tapActions)
         GameUtility::SwapPositions(action->GetTransform(), tapActions[size_t(engine::Random::Range(0, n))]->GetTransform());
-    if (!Number(false)) co_return;
+    if (!Number(false)) {
+        // A step without doors ends at once and must not leave the hand held.
+        if (settings.hintsWaitThroughOpening) Context().hints.Wait(false);
+        co_return;
+    }
     for (int k = 0; k < n; ++k) {
         GameUtility::PlayAudioClip2D(Context(), appear);
         co_await engine::WaitForSeconds{0.3f};
@@ -53,6 +59,7 @@ engine::Routine FindMatch5Logic::Init()
         co_await engine::WaitForSeconds{0.3f};
         if (!self) co_return;
     }
+    if (settings.hintsWaitThroughOpening) Context().hints.Wait(false);
     StartRoutine(LoadSingle());
 }
 
@@ -63,7 +70,12 @@ engine::Routine FindMatch5Logic::LoadSingle()
     co_await engine::WaitForSeconds{delayForLoad};
     if (!self) co_return;
     Context().tap.blocked = false;
-    Play(character.Get(), 0);
+    if (Context().Profile().families.Get<FindMatch5Settings>().loadOpensWithEntry4) {
+        Play(character.Get(), 4);
+        Queue(character.Get(), 0);
+    } else {
+        Play(character.Get(), 0);
+    }
     Queue(character.Get(), 1);
     if (attachmentController) attachmentController->Show(Asked());
 }

@@ -6,6 +6,17 @@
 
 namespace GameContents::FindAMatch {
 
+// Where the modules' copies of the door game differ.
+struct FindMatch5Settings {
+    // The hand hint waits from the opening until the last door has closed.
+    bool hintsWaitThroughOpening = false;
+    // The character's entry at the opening (started 1.3 s in).
+    int openingEntry = 2;
+    // Each load opens with the character's entry 4, with 0 and then 1 queued after it; when false
+    // it plays 0 and queues 1.
+    bool loadOpensWithEntry4 = false;
+};
+
 // A door with an item behind it; the reacting character praises the found item.
 class FindMatch5TapAction : public FindMatchCharacterTarget {
 protected:

@@ -1,6 +1,7 @@
 #include "GameContents/find_a_match/FindMatch8Logic.h"
 
 #include "GameContents/find_a_match/HintTargetTag.h"
+#include "GameContents/find_a_match/TapCloud.h"
 #include "GameContents/find_a_match/TapReactions.h"
 #include "GameContents/toolkit/utilities/GameUtility.h"
 #include "GameContents/toolkit/utilities/TransformExtension.h"
@@ -78,33 +79,21 @@ engine::Routine FindMatch8Logic::Init()
 engine::Routine FindMatch8Logic::LoadSingle()
 {
     Toolkit::ModuleContext& context = Context();
-    const bool whole = WholeCloudScales(context);
-    if (!whole) GameUtility::PlayAudioClip2D(context, clipAppear);
-    context.tap.ActionLoadCloud.Raise();
     const size_t asked = size_t(Asked());
+    std::function<std::shared_ptr<engine::Sprite>()> icon;
     if (asked < tapActions.size() && tapActions[asked]) {
-        const auto& icon = tapActions[asked]->GetCloudIcon();
-        if (cloudImage) {
-            cloudImage->SetSprite(icon);
-            cloudImage->SetNativeSize();
-        }
+        engine::Ref<FindMatch8TapAction> item = tapActions[asked];
+        icon = [item] { return item ? item->GetCloudIcon() : nullptr; };
     }
-    if (cloudTransform) engine::DOScale(cloudTransform.Get(), 1.0f, cloudAnimationDuration).SetEase(engine::Ease::OutBack);
-    if (cloudImage && !whole)
-        engine::DOScale(cloudImage->GetTransform(), 1.0f, cloudAnimationDuration).SetEase(engine::Ease::OutBack);
+    TapCloud::Load(context, WholeCloudScales(context), clipAppear, icon, cloudTransform.Get(), cloudImage.Get(),
+                   cloudAnimationDuration);
     co_return;
 }
 
 engine::Routine FindMatch8Logic::HideSingle()
 {
-    if (WholeCloudScales(Context())) {
-        if (cloudTransform)
-            engine::DOScale(cloudTransform.Get(), 0.0f, cloudAnimationDuration).SetEase(engine::Ease::InBack);
-        co_return;
-    }
-    GameUtility::PlayAudioClip2D(Context(), clipDisappear);
-    if (cloudImage)
-        engine::DOScale(cloudImage->GetTransform(), 0.0f, cloudAnimationDuration).SetEase(engine::Ease::InBack);
+    TapCloud::Hide(Context(), WholeCloudScales(Context()), clipDisappear, cloudTransform.Get(), cloudImage.Get(),
+                   cloudAnimationDuration);
     co_return;
 }
 

@@ -60,7 +60,7 @@ void FindMatchTapHandler::WrongFeedback(engine::SceneObject* target, Callback af
 
 bool FindMatch6Handler::Interaction(BaseTapAction* gameAction, Callback unblocking)
 {
-    engine::Log::Info("!!!!!!!!!!!!Interaction");
+    if (Context().Profile().families.Get<FindMatch6Settings>().logLine) engine::Log::Info("!!!!!!!!!!!!Interaction");
     return FindMatchTapHandler::Interaction(gameAction, std::move(unblocking));
 }
 

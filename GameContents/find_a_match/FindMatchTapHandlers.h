@@ -35,6 +35,12 @@ private:
     std::unique_ptr<Toolkit::AnimationUtility> _shake;
 };
 
+// Where the modules' copies of FindMatch6Handler differ.
+struct FindMatch6Settings {
+    // The handler writes "!!!!!!!!!!!!Interaction" as it takes a tap.
+    bool logLine = true;
+};
+
 // Found items go behind the others; a wrong tap frees the lock at once, so other items can be
 // tapped while it shakes.
 class FindMatch6Handler final : public FindMatchTapHandler {

@@ -8,6 +8,8 @@
 
 #include "GameContents/toolkit/tap/TapComponent.h"
 #include "GameContents/toolkit/tests/KitTest.h"
+#include "GameContents/toolkit/tests/RecordingSound.h"
+#include "GameContents/toolkit/voice/BlockerTag.h"
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -528,6 +530,163 @@ TEST_F(SlimTapGameTest, TheFeedingGamesFoundItemAwaitsTheFeed)
         said.clear();
         Step(2);
     }
+}
+
+// The cloud game and the door game in the forms their profiles choose, on modules of their own.
+class TapGameFormsTest : public TapGameTest {
+protected:
+    void Use(ToolkitProfile profile)
+    {
+        sound = std::make_shared<Toolkit::test::RecordingSound>();
+        profile.sound = sound;
+        const std::string prefix = "Forms" + std::to_string(modules++) + ".";
+        context = RegisterModule(std::move(profile), prefix);
+        RegisterFamily(engine->GetRegistry(), context, prefix);
+    }
+    // A cloud over two items, its picture on its own transform inside it, every item with a
+    // one-entry pointer-event trigger and a half-second reaction.
+    FindMatch3Logic* CloudStep()
+    {
+        auto* step = MakeStep<FindMatch3Logic>("FindMatch3Logic");
+        auto* cloud = engine::SceneObject::CreateWith<engine::RectTransform>("Cloud", canvas->GetTransform());
+        cloud->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        cloud->GetTransform()->SetLocalScale(engine::Vector3::Zero());
+        auto* picture = engine::SceneObject::CreateWith<engine::RectTransform>("Picture", cloud->GetTransform());
+        step->cloudTransform = cloud->GetTransform();
+        step->cloudImage = picture->AddComponent<engine::Image>();
+        step->cloudImage->SetRaycastTarget(false);
+        picture->GetTransform()->SetLocalScale(engine::Vector3::Zero());
+        step->cloudAnimationDuration = 0.2f;
+        step->clip = Clip("clip", 0.05f);
+        step->clipAppear = Clip("appear", 0.05f);
+        step->clipDisappear = Clip("disappear", 0.05f);
+        auto* blueprint = Blueprint<StandartTapHandler>();
+        for (int i = 0; i < 2; ++i) {
+            auto* target = Item<FindMatch3TapAction>("Target" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint);
+            target->controller = Character(1);
+            target->sprite = std::make_shared<engine::Sprite>();
+            auto* trigger = target->GetSceneObject()->AddComponent<engine::EventTrigger>();
+            trigger->Triggers().push_back(std::make_shared<engine::EventTrigger::Entry>());
+            step->tapActions.emplace_back(target);
+        }
+        return step;
+    }
+    static size_t Entries(engine::Component* item)
+    {
+        return item->GetSceneObject()->GetComponent<engine::EventTrigger>()->Triggers().size();
+    }
+    std::shared_ptr<Toolkit::test::RecordingSound> sound;
+    int modules = 0;
+};
+
+TEST_F(TapGameFormsTest, EachCloudFormComesGoesAndSilencesItsItemsAsItsSettingSays)
+{
+    using Cloud = FindMatch3Settings::Cloud;
+    using Empty = FindMatch3Settings::EmptyTriggers;
+    struct Case {
+        Cloud cloud;
+        Empty empty;
+        std::vector<std::string> sounds; // of the cloud, over the game
+        float cloudBetween;              // the cloud's scale while a found item reacts
+        float cloudAtEnd;
+    };
+    const Case cases[] = {
+        {Cloud::Whole, Empty::Never, {}, 0, 0},
+        {Cloud::StayingWithClips, Empty::OnCompletion, {"appear", "disappear", "appear", "disappear"}, 1, 1},
+        {Cloud::StayingUnderBlocker, Empty::AtTap, {"clip", "clip"}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.cloud));
+        ToolkitProfile profile;
+        profile.families.Set(FindMatch3Settings{.cloud = c.cloud, .emptyTriggers = c.empty});
+        Use(profile);
+        const bool underBlocker = c.cloud == Cloud::StayingUnderBlocker;
+        auto* blocker = context->Add<BlockerTag>(engine::SceneObject::Create("Blocker"));
+        Step(1);
+        auto* step = PlayStep(CloudStep());
+        engine::Ref<engine::Transform> cloud = step->cloudTransform;
+        engine::Ref<engine::Transform> picture(step->cloudImage->GetTransform());
+        auto* first = step->tapActions[0].Get();
+        auto* second = step->tapActions[1].Get();
+        EXPECT_EQ(context->hints.IsWaiting(), underBlocker) << "the hand waits while the cloud grows";
+        EXPECT_EQ(blocker->GetSceneObject()->ActiveSelf(), !underBlocker) << "the load lowers the blocker";
+        Step(14);
+        EXPECT_FALSE(context->hints.IsWaiting());
+        EXPECT_NEAR(cloud->LocalScale().x, 1.0f, 1e-3f);
+        if (c.cloud != Cloud::Whole) EXPECT_NEAR(picture->LocalScale().x, 1.0f, 1e-3f) << "the picture grew with it";
+
+        TapOn(first, 2);
+        EXPECT_EQ(Entries(first), c.empty == Empty::AtTap ? 0u : 1u) << "at the tap";
+        EXPECT_EQ(blocker->GetSceneObject()->ActiveSelf(), true) << "a found item raises the blocker in its form";
+        Step(16);
+        EXPECT_NEAR(cloud->LocalScale().x, c.cloudBetween, 1e-3f);
+        if (c.cloud != Cloud::Whole) EXPECT_NEAR(picture->LocalScale().x, 0.0f, 1e-3f) << "only the picture went";
+        Step(20); // the reaction has completed: the next item loads
+        EXPECT_EQ(Entries(first), c.empty == Empty::Never ? 1u : 0u) << "after the reaction";
+        EXPECT_EQ(step->current, 1);
+        EXPECT_EQ(blocker->GetSceneObject()->ActiveSelf(), !underBlocker);
+        Step(14);
+        TapOn(second, 45);
+        EXPECT_EQ(hub->Count("finish"), 1);
+        Step(14);
+        ASSERT_TRUE(cloud);
+        EXPECT_NEAR(cloud->LocalScale().x, c.cloudAtEnd, 1e-3f);
+        std::vector<std::string> cloudSounds = sound->played;
+        std::erase_if(cloudSounds, [](const std::string& n) { return n != "clip" && n != "appear" && n != "disappear"; });
+        EXPECT_EQ(cloudSounds, c.sounds);
+        engine::Object::Destroy(cloud->GetSceneObject());
+        for (auto* item : {first->GetSceneObject(), second->GetSceneObject(), blocker->GetSceneObject()})
+            engine::Object::Destroy(item);
+        hub = std::make_unique<Toolkit::test::HubRecorder>();
+        Step(2);
+    }
+}
+
+TEST_F(TapGameFormsTest, ACloudItemWithoutATriggerIsLoggedAndTheGameGoesOn)
+{
+    ToolkitProfile profile;
+    profile.families.Set(FindMatch3Settings{.emptyTriggers = FindMatch3Settings::EmptyTriggers::AtTap});
+    Use(profile);
+    auto* templ = CloudStep();
+    engine::Object::DestroyImmediate(templ->tapActions[0]->GetSceneObject()->GetComponent<engine::EventTrigger>());
+    auto* step = PlayStep(templ);
+    TapOn(step->tapActions[0].Get(), 45);
+    EXPECT_TRUE(log->Contains("no pointer-event trigger to empty"));
+    EXPECT_EQ(step->current, 1);
+    TapOn(step->tapActions[1].Get(), 45);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+TEST_F(TapGameFormsTest, TheDoorFormHoldsTheHandThroughItsOpeningAndOpensEachLoadWithEntry4)
+{
+    ToolkitProfile profile;
+    profile.families.Set(FindMatch5Settings{.hintsWaitThroughOpening = true, .openingEntry = 4, .loadOpensWithEntry4 = true});
+    Use(profile);
+    auto* step = MakeStep<FindMatch5Logic>("FindMatch5Logic");
+    step->character = Character(7);
+    for (int i = 0; i < 7; ++i) step->character->animations[size_t(i)].Clip = Clip("entry" + std::to_string(i), 0.01f);
+    auto* blueprint = Blueprint<FindMatch5Handler>();
+    for (int i = 0; i < 2; ++i) {
+        auto* door = Item<FindMatch5TapAction>("Door" + std::to_string(i), -200.0f + 400.0f * float(i), blueprint, 2);
+        door->character = step->character;
+        door->indexOfAction = 5;
+        step->tapActions.emplace_back(door);
+    }
+    step = PlayStep(step);
+    // The opening: the items appear (0.6 s), 3 s, the doors close (0.6 s); then the first load.
+    int framesFree = 0;
+    for (int f = 0; f < 36 + 180 + 36 - 4; ++f) {
+        if (!context->hints.IsWaiting()) ++framesFree;
+        Step(1);
+    }
+    EXPECT_EQ(framesFree, 0) << "the hand never shows while the items appear, wait and hide behind their doors";
+    Step(8);
+    EXPECT_FALSE(context->hints.IsWaiting()) << "it may show from the first task on";
+    Step(36); // the load's delay
+    std::vector<std::string> entries = sound->played;
+    std::erase_if(entries, [](const std::string& n) { return n.rfind("entry", 0) != 0; });
+    EXPECT_THAT(entries, ::testing::ElementsAre("entry4", "entry4", "entry0", "entry1"))
+        << "the opening's entry 4, then the load's 4 with 0 and 1 queued after it";
 }
 
 } // namespace

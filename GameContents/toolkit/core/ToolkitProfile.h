@@ -203,8 +203,18 @@ struct TapSettings {
     bool pauseHintsOnTap = true;
     // A wrong tap on a standard item frees the lock at once instead of after its shake.
     bool wrongTapFreesLock = false;
-    // A wrong tap stops the wrong clip that is still sounding before it plays it again.
-    bool restartWrongClip = false;
+    // What a wrong tap on a standard item does with its wrong clip while the one it started last
+    // still sounds: start another over it, stop that one and start again, or start none until
+    // that one has ended (an item that never started one starts it).
+    enum class WrongClip { Overlap, Restart, NoneWhileSounding };
+    WrongClip wrongClip = WrongClip::Overlap;
+    // The standard handler writes "!!!!!!!!!!!!Interaction" as it takes a tap.
+    bool handlerLogLine = false;
+    // The debug lines of a tap item around the tap lock: none; "!!!!!!NotBlocked" when a wrong
+    // tap frees it and "Normal NotBlocked" when a release action does; or "!!!!!!Click" at every
+    // click, before the lock is looked at, and "!!!!!!NotBlocked" when the click takes it.
+    enum class ClickLines { None, AtRelease, AtClick };
+    ClickLines clickLines = ClickLines::None;
     // How a tap item hands its right tap on: three callbacks (unblocking, end of the step's
     // turn, hiding on the module's shared runner) or two (unblocking, and one that hides the item
     // on its own object and moves the step on at once).

@@ -2,6 +2,7 @@
 
 #include "GameContents/toolkit/utilities/GameUtility.h"
 
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 
 namespace GameContents::Toolkit {
@@ -44,9 +45,26 @@ bool FeedbackTapHandler::Interaction(BaseTapAction* gameAction, Callback unblock
     const bool unlockAfterShake = FreesLockAtOnce() || !settings.wrongTapFreesLock;
     _animationUtility->WrongAnswer(answerType, gameAction->GetSceneObject(), animValue, duration, loops,
                                    unlockAfterShake ? unblocking : Callback());
-    if (settings.restartWrongClip) GameUtility::StopAudioClip2D(context, _wrongClipId);
-    _wrongClipId = GameUtility::PlayAudioClip2D(context, wrong);
+    using WrongClip = TapSettings::WrongClip;
+    switch (settings.wrongClip) {
+    case WrongClip::Overlap: _wrongClipId = GameUtility::PlayAudioClip2D(context, wrong); break;
+    case WrongClip::Restart:
+        GameUtility::StopAudioClip2D(context, _wrongClipId);
+        _wrongClipId = GameUtility::PlayAudioClip2D(context, wrong);
+        break;
+    case WrongClip::NoneWhileSounding:
+        // Quick wrong taps on one item would pile its clip up; each item keeps its own.
+        if (wrong && (_wrongClipId == kNoWrongClip || !GameUtility::IsAudioClipCodePlaying(context, _wrongClipId)))
+            _wrongClipId = GameUtility::PlayAudioClip2D(context, wrong);
+        break;
+    }
     return !freeNow;
+}
+
+bool StandartTapHandler::Interaction(BaseTapAction* gameAction, Callback unblocking)
+{
+    if (Context().Profile().tap.handlerLogLine) engine::Log::Info("!!!!!!!!!!!!Interaction");
+    return FeedbackTapHandler::Interaction(gameAction, std::move(unblocking));
 }
 
 } // namespace GameContents::Toolkit

@@ -39,6 +39,9 @@ public:
     // A handler whose item was solved stays reachable, disabled: a later tap on that item is a
     // wrong tap.
     bool IsRemoved() const { return !Enabled(); }
+    // The sound id of the wrong clip this handler started last; kNoWrongClip before its first.
+    static constexpr int kNoWrongClip = -1111;
+    int WrongClipId() const { return _wrongClipId; }
 
 protected:
     virtual bool FreesLockAtOnce() const = 0;
@@ -47,10 +50,13 @@ protected:
 
 private:
     std::unique_ptr<AnimationUtility> _animationUtility;
-    int _wrongClipId = -1;
+    int _wrongClipId = kNoWrongClip;
 };
 
 class StandartTapHandler : public FeedbackTapHandler {
+public:
+    bool Interaction(BaseTapAction* gameAction, Callback unblocking) override;
+
 protected:
     bool FreesLockAtOnce() const override { return false; }
     engine::Event<>& RightEvent() override { return Context().tap.standardRight; }

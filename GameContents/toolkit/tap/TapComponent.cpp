@@ -27,6 +27,9 @@ void TapComponent::OnEnable() { Context().tap.blocked = false; }
 void TapComponent::Click()
 {
     TapHooks& tap = Context().tap;
+    using Lines = TapSettings::ClickLines;
+    const Lines lines = Context().Profile().tap.clickLines;
+    if (lines == Lines::AtClick) engine::Log::Info("!!!!!!Click");
     if (tap.blocked) return;
     BaseTapHandler* handler = _handler.Get();
     if (!handler) return; // an item without a handler never reacts
@@ -35,12 +38,17 @@ void TapComponent::Click()
         engine::Log::Warning("TapComponent \"" + Name() + "\": no tap action on the item");
         return;
     }
+    if (lines == Lines::AtClick) engine::Log::Info("!!!!!!NotBlocked");
     tap.blocked = true;
     std::weak_ptr<ModuleContext> context = ContextPtr();
-    Callback unblocking = [context] {
+    Callback unblocking = [context, lines] {
+        if (lines == Lines::AtRelease) engine::Log::Info("Normal NotBlocked");
         if (auto c = context.lock()) c->tap.blocked = false;
     };
-    if (!handler->Interaction(_myAction.Get(), unblocking)) tap.blocked = false;
+    if (!handler->Interaction(_myAction.Get(), unblocking)) {
+        if (lines == Lines::AtRelease) engine::Log::Info("!!!!!!NotBlocked");
+        tap.blocked = false;
+    }
 }
 
 } // namespace GameContents::Toolkit

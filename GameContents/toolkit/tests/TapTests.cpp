@@ -1,4 +1,5 @@
 #include "GameContents/toolkit/tests/KitTest.h"
+#include "GameContents/toolkit/tests/RecordingSound.h"
 
 #include "GameContents/toolkit/tap/SingleCenteredTapGame.h"
 #include "GameContents/toolkit/tap/TapComponent.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace GameContents::Toolkit::test {
 namespace {
@@ -297,6 +301,143 @@ TEST_F(TapTest, AStepWithoutItemsEndsItsLevel)
     Step(2);
     EXPECT_EQ(hub->Count("finish"), 1);
     EXPECT_TRUE(log->Contains("no tap items"));
+}
+
+// Quick wrong taps on one item, then on a second, then on the first once its clip has ended, in
+// each form of the wrong clip. Every wrong tap is told and frees the lock; a shake already
+// running is never started again.
+TEST_F(TapTest, TheWrongClipFormsUnderQuickWrongTapsOnOneItemAndOnTwo)
+{
+    using WrongClip = TapSettings::WrongClip;
+    struct Case {
+        WrongClip form;
+        int starts; // of the wrong clip, over the four wrong taps
+    };
+    const Case cases[] = {{WrongClip::Overlap, 4}, {WrongClip::Restart, 4}, {WrongClip::NoneWhileSounding, 3}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.form));
+        ToolkitProfile profile;
+        profile.tap.wrongTapFreesLock = true;
+        profile.tap.wrongClip = c.form;
+        auto sound = std::make_shared<RecordingSound>();
+        profile.sound = sound;
+        const std::string prefix = "Clip" + std::to_string(n++) + ".";
+        context = RegisterModule(profile, prefix);
+        auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
+        auto* a = Item<QuickTapAction>("A", {-300, 0}, blueprint);
+        auto* b = Item<QuickTapAction>("B", {0, 0}, blueprint);
+        auto* d = Item<QuickTapAction>("D", {300, 0}, blueprint);
+        auto* step = MakeStep<QuickTapGame>("Taps");
+        step->tapActions = {a, b, d};
+        int wrongs = 0;
+        context->tap.standardWrong.Add([&] { ++wrongs; });
+        auto* runner = Runner({step});
+        Start(runner);
+        Step(2);
+        auto* handler = b->GetComponent<TapComponent>()->GetBaseHandler();
+        auto* shaking = b->GetTransform();
+        b->GetComponent<TapComponent>()->Click();
+        Step(6); // 0.1 s: B still shakes and its clip still sounds
+        b->GetComponent<TapComponent>()->Click();
+        EXPECT_FALSE(context->tap.blocked) << "a wrong tap frees the lock at once";
+        d->GetComponent<TapComponent>()->Click();
+        EXPECT_EQ(wrongs, 3) << "every wrong tap is told";
+        Step(28); // 0.567 s from the first tap: the first shake alone would have ended by 0.6 s
+        auto tilt = [shaking] {
+            const float z = shaking->LocalEulerAngles().z;
+            return std::min(std::abs(z), std::abs(360.0f - z));
+        };
+        EXPECT_GT(tilt(), 1e-3f);
+        Step(4);
+        EXPECT_NEAR(tilt(), 0.0f, 1e-3f)
+            << "the second wrong tap did not start the shake again";
+        b->GetComponent<TapComponent>()->Click(); // the clips have ended
+        Step(2);
+        EXPECT_EQ(wrongs, 4);
+        EXPECT_EQ(sound->Count("wrong"), c.starts);
+        EXPECT_NE(dynamic_cast<FeedbackTapHandler*>(handler)->WrongClipId(), FeedbackTapHandler::kNoWrongClip);
+        engine::Object::Destroy(runner->GetSceneObject());
+        engine::Object::Destroy(runner->holder->GetSceneObject());
+        for (auto* item : {a->GetSceneObject(), b->GetSceneObject(), d->GetSceneObject(), blueprint->GetSceneObject()})
+            engine::Object::Destroy(item);
+        Step(2);
+    }
+}
+
+TEST_F(TapTest, AHandlerWithoutAWrongClipStartsNoneAndKeepsItsIdUnset)
+{
+    ToolkitProfile profile;
+    profile.tap.wrongTapFreesLock = true;
+    profile.tap.wrongClip = TapSettings::WrongClip::NoneWhileSounding;
+    context = RegisterModule(profile, "Mute.");
+    auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
+    blueprint->wrong = nullptr;
+    auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
+    auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
+    auto* step = MakeStep<QuickTapGame>("Taps");
+    step->tapActions = {a, b};
+    Start(Runner({step}));
+    Step(2);
+    b->GetComponent<TapComponent>()->Click();
+    Step(50);
+    b->GetComponent<TapComponent>()->Click();
+    auto* handler = dynamic_cast<FeedbackTapHandler*>(b->GetComponent<TapComponent>()->GetBaseHandler());
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->WrongClipId(), FeedbackTapHandler::kNoWrongClip);
+}
+
+// The tap lock's debug lines in each form: a click under the held lock, a wrong tap, and a right
+// tap whose action hands the lock back.
+TEST_F(TapTest, TheTapItemsWriteTheLinesOfTheirForm)
+{
+    using Lines = TapSettings::ClickLines;
+    struct Case {
+        Lines lines;
+        bool handlerLine;
+        std::vector<std::string> expected;
+    };
+    const std::string click = "!!!!!!Click", free = "!!!!!!NotBlocked", handler = "!!!!!!!!!!!!Interaction",
+                      release = "Normal NotBlocked";
+    const Case cases[] = {
+        {Lines::None, false, {}},
+        {Lines::None, true, {handler, handler}},
+        // Wrong: the handler's line, then the lock freed; right: the handler's line, then the release.
+        {Lines::AtRelease, true, {handler, free, handler, release}},
+        // Under the lock only the click; each taken click: click, taken, then the handler's line.
+        {Lines::AtClick, true, {click, click, free, handler, click, free, handler}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        ToolkitProfile profile;
+        profile.tap.wrongTapFreesLock = true;
+        profile.tap.clickLines = c.lines;
+        profile.tap.handlerLogLine = c.handlerLine;
+        context = RegisterModule(profile, "Lines" + std::to_string(n++) + ".");
+        auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::Rotate, 0.3f);
+        auto* a = Item<QuickTapAction>("A", {-200, 0}, blueprint);
+        auto* b = Item<QuickTapAction>("B", {200, 0}, blueprint);
+        auto* step = MakeStep<QuickTapGame>("Taps");
+        step->tapActions = {a, b};
+        auto* runner = Runner({step});
+        Start(runner);
+        Step(2);
+        log->Clear();
+        context->tap.blocked = true;
+        b->GetComponent<TapComponent>()->Click();
+        context->tap.blocked = false;
+        b->GetComponent<TapComponent>()->Click();
+        a->GetComponent<TapComponent>()->Click();
+        std::vector<std::string> lines = log->Lines();
+        std::erase_if(lines, [](const std::string& l) { return l.rfind("!!!!!!", 0) != 0 && l != "Normal NotBlocked"; });
+        EXPECT_EQ(lines, c.expected);
+        engine::Object::Destroy(runner->GetSceneObject());
+        engine::Object::Destroy(runner->holder->GetSceneObject());
+        for (auto* item : {a->GetSceneObject(), b->GetSceneObject(), blueprint->GetSceneObject()})
+            engine::Object::Destroy(item);
+        Step(40);
+    }
 }
 
 } // namespace
