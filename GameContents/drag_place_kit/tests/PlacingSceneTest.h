@@ -1,0 +1,103 @@
+#pragma once
+// The placing games' test scene: a camera canvas with an event system on a 1000 x 800 screen,
+// the kit registered, and cards dragged by simulated touches.
+#include "GameContents/drag_place_kit/Register.h"
+
+#include "engine/anim/AnimModule.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UiModule.h"
+
+#include <string>
+
+namespace GameContents::DragPlaceKit::test {
+
+class PlacingSceneTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::AudioSystem::SetOutputAllowed(false);
+        engine::RegisterUi(engine->GetRegistry());
+        engine::RegisterAnim(engine->GetRegistry()); // the hand is copied from its template
+        DragPlaceKit::Register(engine->GetRegistry());
+        engine::Screen::SetResolution(1000, 800);
+        auto* cameraObj = engine::SceneObject::Create("Main Camera");
+        cameraObj->SetTag("MainCamera");
+        camera = cameraObj->AddComponent<engine::Camera>();
+        camera->GetTransform()->SetPosition({0, 0, -10});
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5);
+        canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+        auto* c = canvas->AddComponent<engine::Canvas>();
+        c->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        c->SetWorldCamera(camera);
+        c->SetPlaneDistance(10);
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+    }
+    void TearDown() override
+    {
+        engine::SoundManager::StopAll();
+        EngineTest::TearDown();
+    }
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
+    {
+        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
+    }
+    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                                engine::Vector2 size = {10, 10})
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas->GetTransform());
+        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
+        rt->SetSizeDelta(size);
+        rt->SetAnchoredPosition(at);
+        return rt;
+    }
+    static engine::Vector2 ScreenOf(const engine::Component* c)
+    {
+        auto p = engine::Camera::Main()->WorldToScreenPoint(c->GetTransform()->Position());
+        return {p.x, p.y};
+    }
+    // Drags the card onto `to` (a screen point) in eight moves and lets go there.
+    void DragTo(const engine::Component* card, engine::Vector2 to)
+    {
+        const auto from = ScreenOf(card);
+        engine::InputSimulator::TouchDown(0, from);
+        Step();
+        for (int i = 1; i <= 8; ++i) {
+            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(i) / 8));
+            Step();
+        }
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+    void DragTo(const engine::Component* card, const engine::Component* target) { DragTo(card, ScreenOf(target)); }
+    // A hand's skeleton with its "tap" and "release".
+    static engine::SkeletonDataPtr HandData()
+    {
+        return engine::SkeletonData::FromJson(R"({"skeleton": {"width": 10, "height": 10},
+            "bones": [{"name": "root"}],
+            "animations": {"tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1.6, "x": 0.9, "y": 0.9}]}}},
+                           "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.9, "y": 0.9}, {"time": 0.2, "x": 1, "y": 1}]}}}}})");
+    }
+
+    engine::Camera* camera = nullptr;
+    engine::SceneObject* canvas = nullptr;
+};
+
+} // namespace GameContents::DragPlaceKit::test
