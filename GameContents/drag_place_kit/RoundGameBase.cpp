@@ -162,6 +162,34 @@ void RoundGameBase::ResetHint()
 
 void RoundGameBase::StopHint() { KillIfActive(_hintSequence); }
 
+void RoundGameBase::OnTaskClick()
+{
+    const auto* settings = BaseSettings();
+    PlaySound(settings ? settings->TaskSound(0) : nullptr, true);
+}
+
+void RoundGameBase::NextRound()
+{
+    ++_round;
+    HideScene([this] { WhatNext(); });
+}
+
+engine::Routine RoundGameBase::WinGame()
+{
+    StopHint();
+    const auto* settings = BaseSettings();
+    PlaySound(settings ? settings->OutroSound() : nullptr, false);
+    co_await engine::WaitForSeconds{0.4f};
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerHideButtonRepetition();
+    UnsubscribeTaskClick();
+    if (!_finished) {
+        _finished = true;
+        GameEventManager::TriggerFinish();
+    }
+    if (const auto* common = Common()) PlaySoundEffect(common->Applause());
+}
+
 void RoundGameBase::PlaySound(const engine::AudioClipPtr& clip, bool showTaskBtnAfter)
 {
     if (_playSoundRoutine) StopRoutine(*_playSoundRoutine);

@@ -44,8 +44,11 @@ public:
     void ResetHint();
     void StopHint();
     virtual void ShowHint() = 0;
-    // The repetition button's press.
-    virtual void OnTaskClick() = 0;
+    // The repetition button's press: the first task voice again.
+    void OnTaskClick();
+    // The next round, once the scene and the panel have slid out.
+    void NextRound();
+    bool IsFinished() const { return _finished; }
 
     int Round() const { return _round; }
     const std::vector<engine::Ref<DraggableItem>>& PanelItems() const { return _panelItems; }
@@ -60,6 +63,12 @@ protected:
     void OnStartTouch(DraggableBase* item);
     void OnEndTouch(DraggableBase* item);
     virtual engine::Routine OnEndTouchAsync(engine::Ref<DraggableItem> item) = 0;
+    // After a round has slid out: the next one, or the end.
+    virtual void WhatNext() = 0;
+    // The end: the closing voice, and 0.4 s after it began the megaphone and the repetition
+    // button hidden and the finish raised (once), then the applause; the voice plays on, the
+    // hand shows no more.
+    engine::Routine WinGame();
     // Asked when a voice has ended: whether the repetition button stays hidden after all.
     virtual bool KeepsTaskButtonHidden() const { return false; }
 
@@ -98,6 +107,7 @@ protected:
     std::unique_ptr<Hint> _hint;
     engine::Sequence _hintSequence;
     engine::Sequence _sceneSequence;
+    bool _finished = false;
 
 private:
     engine::Routine PlaySoundRoutine(engine::AudioClipPtr clip, bool showTaskBtnAfter);

@@ -99,12 +99,6 @@ engine::Routine GameController::PopulateScene()
     }
 }
 
-void GameController::NextRound()
-{
-    ++_round;
-    HideScene([this] { WhatNext(); });
-}
-
 void GameController::WhatNext()
 {
     if (_round < int(_settings->RoundColors().size())) {
@@ -114,22 +108,6 @@ void GameController::WhatNext()
     }
     StartRoutine(WinGame());
 }
-
-engine::Routine GameController::WinGame()
-{
-    PlaySound(_settings->OutroSound(), true);
-    co_await engine::WaitForSeconds{0.4f};
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerHideButtonRepetition();
-    UnsubscribeTaskClick();
-    if (!_finished) {
-        _finished = true;
-        GameEventManager::TriggerFinish();
-    }
-    if (const auto* common = Common()) PlaySoundEffect(common->Applause());
-}
-
-void GameController::OnTaskClick() { PlaySound(_settings ? _settings->TaskSound(0) : nullptr, true); }
 
 bool GameController::AnyUnlocked() const
 {

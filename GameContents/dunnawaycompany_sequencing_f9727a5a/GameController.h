@@ -35,8 +35,6 @@ public:
         v("_testButton", _testButton)("_settings", _settings)("_slots", _slots);
     }
 
-    void NextRound();
-    void OnTaskClick() override;
     void EnableControl();
     void ShowHint() override;
     void ClearScene();
@@ -49,19 +47,17 @@ protected:
     void OnDestroy() override;
     const DragPlaceKit::GameSettingsBase* BaseSettings() const override { return _settings.get(); }
     engine::Routine OnEndTouchAsync(engine::Ref<DraggableItem> item) override;
+    void WhatNext() override;
     bool KeepsTaskButtonHidden() const override { return _isWinAnimated; }
 
 private:
     engine::Routine ShowScene();
     engine::Routine PopulateScene();
-    void WhatNext();
-    engine::Routine WinGame();
     bool IsOverlapped(DraggableItem* item, Slot*& slot) const;
     engine::Routine SoundAndBounce(engine::Ref<DraggableItem> card);
     bool AnyUnlocked() const;
 
     bool _isWinAnimated = false;
-    bool _finished = false;
 };
 
 } // namespace GameContents::dunnawaycompany_sequencing_f9727a5a

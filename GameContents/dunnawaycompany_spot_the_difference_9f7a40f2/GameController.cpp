@@ -127,12 +127,6 @@ engine::Routine GameController::PopulateScene()
             if (item && item->Rect()) item->Rect()->SetSizeDelta(size->GetRect().Size());
 }
 
-void GameController::NextRound()
-{
-    ++_round;
-    HideScene([this] { WhatNext(); });
-}
-
 void GameController::WhatNext()
 {
     _round = PlayableFrom(_round);
@@ -143,24 +137,6 @@ void GameController::WhatNext()
     }
     StartRoutine(WinGame());
 }
-
-engine::Routine GameController::WinGame()
-{
-    // The last round's cards stay on the scene, but the hand points at nothing more.
-    StopHint();
-    PlaySound(_settings ? _settings->OutroSound() : nullptr, false);
-    co_await engine::WaitForSeconds{0.4f};
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerHideButtonRepetition();
-    UnsubscribeTaskClick();
-    if (!_finished) {
-        _finished = true;
-        GameEventManager::TriggerFinish();
-    }
-    if (const auto* common = Common()) PlaySoundEffect(common->Applause());
-}
-
-void GameController::OnTaskClick() { PlaySound(_settings ? _settings->TaskSound(0) : nullptr, true); }
 
 void GameController::EnableControl()
 {

@@ -42,25 +42,21 @@ public:
     }
 
     void ClearScene();
-    void NextRound();
     void EnableControl();
     void ShowHint() override;
-    void OnTaskClick() override;
 
     // Whether round `round` can be played: its profession, its place and a card template exist.
     bool IsPlayable(int round) const;
-    bool IsFinished() const { return _finished; }
 
 protected:
     void Start() override;
     const DragPlaceKit::GameSettingsBase* BaseSettings() const override { return _settings.get(); }
     engine::Routine OnEndTouchAsync(engine::Ref<DraggableItem> item) override;
+    void WhatNext() override;
 
 private:
     engine::Routine ShowScene();
     engine::Routine PopulateScene();
-    void WhatNext();
-    engine::Routine WinGame();
     bool IsOverlapped(DraggableItem* item, Slot*& slot) const;
     Slot* CurrentSlot() const;
     // The first playable round from `round` on; Rounds when none is left.
@@ -68,7 +64,6 @@ private:
     void LogMissingData() const;
 
     bool _introPlayed = false;
-    bool _finished = false;
 };
 
 } // namespace GameContents::dunnawaycompany_spot_the_difference_9f7a40f2

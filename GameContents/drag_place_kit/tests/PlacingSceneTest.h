@@ -1,10 +1,13 @@
 #pragma once
 // The placing games' test scene: a camera canvas with an event system on a 1000 x 800 screen,
-// the kit registered, and cards dragged by simulated touches.
+// the kit registered, the hub recorded, and cards dragged by simulated touches.
 #include "GameContents/drag_place_kit/Register.h"
+#include "GameContents/drag_place_kit/RoundGameBase.h"
 
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/assets/Prefab.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
@@ -19,7 +22,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/UiModule.h"
+#include "protocol/testing/HubRecorder.h"
 
+#include <memory>
 #include <string>
 
 namespace GameContents::DragPlaceKit::test {
@@ -49,9 +54,11 @@ protected:
         auto* es = engine::SceneObject::Create("EventSystem");
         es->AddComponent<engine::EventSystem>();
         es->AddComponent<engine::StandaloneInputModule>();
+        hub = std::make_unique<HubTesting::HubRecorder>();
     }
     void TearDown() override
     {
+        hub.reset();
         engine::SoundManager::StopAll();
         EngineTest::TearDown();
     }
@@ -96,8 +103,46 @@ protected:
                            "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.9, "y": 0.9}, {"time": 0.2, "x": 1, "y": 1}]}}}}})");
     }
 
+    // The hand's template: an animated graphic with `handData`. Its copies made in code keep
+    // no skeleton; a test gives a copy its animations again.
+    std::shared_ptr<engine::Prefab> HandTemplate()
+    {
+        if (!handData) handData = HandData();
+        auto* hand = Rect("Hand", nullptr, {0, 0}, {40, 40});
+        hand->GetSceneObject()->AddComponent<engine::SkeletonGraphic>()->SetSkeletonDataAsset(handData);
+        auto prefab = engine::Prefab::FromObject(hand->GetSceneObject());
+        engine::Object::Destroy(hand->GetSceneObject());
+        return prefab;
+    }
+
+    // A round game's controller `C`, asleep on its object "Game", with the common frame: the
+    // scene group, the panel (also the cards' parent) and the six markers they slide between.
+    template <class C>
+    C* MakeController(engine::Vector2 sceneSize, engine::Vector2 panelSize)
+    {
+        auto* root = canvas->GetTransform();
+        auto* controllerObj = engine::SceneObject::Create("Game");
+        controllerObj->SetActive(false);
+        auto* game = controllerObj->AddComponent<C>();
+        RoundGameBase& frame = *game;
+        frame._canvas = root;
+        frame._sceneContent = Rect("SceneContent", root, {0, 0}, sceneSize);
+        frame._appearScenePosition = Rect("AppearScene", root, {0, 700});
+        frame._showScenePosition = Rect("ShowScene", root, {0, 150});
+        frame._hideScenePosition = Rect("HideScene", root, {0, -900});
+        auto* panel = Rect("Panel", root, {0, 0}, panelSize);
+        frame._panel = panel;
+        frame._itemsParent = panel;
+        frame._appearPanelPosition = Rect("AppearPanel", root, {0, -900});
+        frame._showPanelPosition = Rect("ShowPanel", root, {0, -250});
+        frame._hidePanelPosition = Rect("HidePanel", root, {0, -1200});
+        return game;
+    }
+
     engine::Camera* camera = nullptr;
     engine::SceneObject* canvas = nullptr;
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+    engine::SkeletonDataPtr handData;
 };
 
 } // namespace GameContents::DragPlaceKit::test

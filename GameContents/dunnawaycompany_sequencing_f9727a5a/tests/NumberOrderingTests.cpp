@@ -43,12 +43,6 @@ protected:
     {
         PlacingSceneTest::SetUp();
         dunnawaycompany_sequencing_f9727a5a::Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        PlacingSceneTest::TearDown();
     }
     // The scene with three slots and three card places, asleep until Begin().
     void Build(std::vector<std::vector<int>> rounds)
@@ -86,30 +80,13 @@ protected:
         digit->GetSceneObject()->SetActive(false);
         settings->_panelItemBlueprint = engine::Prefab::FromObject(card->GetSceneObject());
         engine::Object::Destroy(card->GetSceneObject());
-        auto hand = Rect("Hand", root, {0, 0}, {40, 40});
-        auto* graphic = hand->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
-        handData = HandData();
-        graphic->SetSkeletonDataAsset(handData);
-        common._cursor = engine::Prefab::FromObject(hand->GetSceneObject());
-        engine::Object::Destroy(hand->GetSceneObject());
+        common._cursor = HandTemplate();
         Step();
 
-        auto* controllerObj = engine::SceneObject::Create("Game");
-        controllerObj->SetActive(false);
-        game = controllerObj->AddComponent<GameController>();
+        game = MakeController<GameController>({1000, 400}, {1000, 200});
         game->_settings = settings;
-        game->_canvas = root;
-        auto* content = Rect("SceneContent", root, {0, 0}, {1000, 400});
-        game->_sceneContent = content;
-        game->_appearScenePosition = Rect("AppearScene", root, {0, 700});
-        game->_showScenePosition = Rect("ShowScene", root, {0, 150});
-        game->_hideScenePosition = Rect("HideScene", root, {0, -900});
-        auto* panel = Rect("Panel", root, {0, 0}, {1000, 200});
-        game->_panel = panel;
-        game->_itemsParent = panel;
-        game->_appearPanelPosition = Rect("AppearPanel", root, {0, -900});
-        game->_showPanelPosition = Rect("ShowPanel", root, {0, -250});
-        game->_hidePanelPosition = Rect("HidePanel", root, {0, -1200});
+        auto* content = game->_sceneContent.Get();
+        auto* panel = game->_panel.Get();
         for (int i = 0; i < 3; ++i) {
             auto* slotRt = Rect("Slot" + std::to_string(i), content, {-300.0f + 300.0f * float(i), 0}, {150, 150});
             auto* slot = slotRt->GetSceneObject()->AddComponent<Slot>();
@@ -140,9 +117,7 @@ protected:
     }
     Slot* SlotAt(int i) const { return game->_slots[std::size_t(i)].Get(); }
     std::shared_ptr<GameSettings> settings;
-    engine::SkeletonDataPtr handData;
     GameController* game = nullptr;
-    std::unique_ptr<HubTesting::HubRecorder> hub;
 };
 
 // Two rounds: a wrong drop wobbles home, right drops lock, the last card's number and then the

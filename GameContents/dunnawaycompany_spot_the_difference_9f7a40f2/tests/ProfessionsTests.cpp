@@ -43,12 +43,6 @@ protected:
     {
         PlacingSceneTest::SetUp();
         dunnawaycompany_spot_the_difference_9f7a40f2::Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        PlacingSceneTest::TearDown();
     }
     static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
     {
@@ -84,32 +78,16 @@ protected:
         item->_image = card->GetSceneObject()->GetComponent<engine::Image>();
         blueprint = engine::Prefab::FromObject(card->GetSceneObject());
         engine::Object::Destroy(card->GetSceneObject());
-        auto hand = Rect("Hand", root, {0, 0}, {40, 40});
-        hand->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
-        handData = HandData();
-        common._cursor = engine::Prefab::FromObject(hand->GetSceneObject());
-        engine::Object::Destroy(hand->GetSceneObject());
+        common._cursor = HandTemplate();
         Step();
 
-        auto* controllerObj = engine::SceneObject::Create("Game");
-        controllerObj->SetActive(false);
-        game = controllerObj->AddComponent<GameController>();
+        game = MakeController<GameController>({800, 400}, {800, 200});
         game->_settings = settings;
-        game->_canvas = root;
         game->_panelItemBlueprint = blueprint;
-        auto* content = Rect("SceneContent", root, {0, 0}, {800, 400});
-        game->_sceneContent = content;
+        auto* content = game->_sceneContent.Get();
+        auto* panel = game->_panel.Get();
         game->_roundImage = Rect("RoundImage", content, {0, 0}, {800, 400})->GetSceneObject()->AddComponent<engine::Image>();
         game->_roundImage->SetRaycastTarget(false);
-        game->_appearScenePosition = Rect("AppearScene", root, {0, 700});
-        game->_showScenePosition = Rect("ShowScene", root, {0, 150});
-        game->_hideScenePosition = Rect("HideScene", root, {0, -900});
-        auto* panel = Rect("Panel", root, {0, 0}, {800, 200});
-        game->_panel = panel;
-        game->_itemsParent = panel;
-        game->_appearPanelPosition = Rect("AppearPanel", root, {0, -900});
-        game->_showPanelPosition = Rect("ShowPanel", root, {0, -250});
-        game->_hidePanelPosition = Rect("HidePanel", root, {0, -1200});
         for (int i = 0; i < size.slots; ++i) {
             auto* slot = Rect("Slot" + std::to_string(i), content, {0, 0}, {120, 120});
             game->_slots.emplace_back(slot->GetSceneObject()->AddComponent<Slot>());
@@ -157,9 +135,7 @@ protected:
 
     std::shared_ptr<GameSettings> settings;
     std::shared_ptr<engine::Prefab> blueprint;
-    engine::SkeletonDataPtr handData;
     GameController* game = nullptr;
-    std::unique_ptr<HubTesting::HubRecorder> hub;
 };
 
 // Six professions, five rounds: each round shows its scene picture, its own picture and place
