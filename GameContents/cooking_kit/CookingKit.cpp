@@ -84,7 +84,7 @@ engine::AudioSource* AudioPlayer::GetPooledObject()
 
 void AudioPlayer::PlayClip(const engine::AudioClipPtr& clip, float volume)
 {
-    engine::Log::Info(clip ? clip->Name() : std::string("null"));
+    if (form != KitForm::MixingBox) engine::Log::Info(clip ? clip->Name() : std::string("null"));
     if (!clip) return;
     auto* source = GetPooledObject();
     if (!source) return;

@@ -52,11 +52,14 @@ struct State {
 };
 
 // The cooking games' sound player: one-shot clips on pooled sources, and the looping background.
+// Each clip's name goes to the log, but in the mixing box.
 class AudioPlayer : public engine::Behaviour {
 public:
     engine::Ref<engine::AudioSource> soundSource;
     engine::AudioClipPtr bg;
     std::vector<engine::Ref<engine::AudioSource>> audioSourcesPool;
+    // The mixing box's player plays without writing the clip's name to the log.
+    KitForm form = KitForm::Reference;
 
     template <class V>
     void Fields(V& v)

@@ -36,7 +36,7 @@ void RegisterInForm(engine::Registry::Module& module, const std::string& name, K
 
 void RegisterKit(engine::Registry::Module& module, KitForm form)
 {
-    module.RegisterComponent<AudioPlayer>("AudioPlayer");
+    RegisterInForm<AudioPlayer>(module, "AudioPlayer", form);
     RegisterInForm<DragAndDropItem>(module, "DragAndDropItem", form);
     if (form == KitForm::MixingBox) {
         // The mixing box: its pieces, the idle hand read when armed, and the pizza manager

@@ -40,7 +40,7 @@ void DraggableBase::Bounce() { DriftExtension::DOBounceScaleOnTouch(GetTransform
 
 engine::Routine DraggableBase::ShowWrong(std::function<void()> callback)
 {
-    DriftExtension::DOAnimateWrongPlace(GetTransform(), 0.5f);
+    DriftExtension::DOAnimateWrongPlace(GetTransform(), 0.5f, _settings ? _settings->WrongPlaceAngle() : 5.0f);
     if (auto* common = _settings ? _settings->CommonSettings() : nullptr) PlayEffect(common->WrongSfx());
     co_await engine::WaitForSeconds{0.5f};
     if (callback) callback();

@@ -2,6 +2,9 @@
 
 #include "GameContents/drag_place_kit/DigitRow.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
 namespace GameContents::DragPlaceKit {
 
 void DraggableItem::Init(int number, const GameSettingsBase* settings, float scale)
@@ -12,6 +15,15 @@ void DraggableItem::Init(int number, const GameSettingsBase* settings, float sca
     const auto* common = settings ? settings->CommonSettings() : nullptr;
     MakeDigitRow(_elementsParent.Get(), _numberBlueprint.Get(), common ? common->NumbersSprites() : SpriteList{}, number,
                  scale);
+}
+
+void DraggableItem::Init(const std::shared_ptr<engine::Sprite>& sprite, bool isCorrect, const GameSettingsBase* settings)
+{
+    DraggableBase::Init(settings);
+    if (!_image) _image = GetSceneObject()->GetComponent<engine::Image>();
+    if (_image) _image->SetSprite(sprite);
+    else engine::Log::Error("DraggableItem: " + GetSceneObject()->Name() + " has no image for its picture");
+    _isCorrect = isCorrect;
 }
 
 } // namespace GameContents::DragPlaceKit

@@ -37,13 +37,13 @@ engine::Sequence DOBounceScaleOnTouch(engine::Transform* rect, float toScale, fl
     return sequence;
 }
 
-engine::Sequence DOAnimateWrongPlace(engine::Transform* transform, float duration)
+engine::Sequence DOAnimateWrongPlace(engine::Transform* transform, float duration, float angle)
 {
     auto sequence = engine::Tweens::Sequence();
     if (!transform) return sequence;
     const float step = duration / 3;
-    sequence.Append(engine::DOLocalRotate(transform, {0, 0, 5}, step));
-    sequence.Append(engine::DOLocalRotate(transform, {0, 0, -10}, step));
+    sequence.Append(engine::DOLocalRotate(transform, {0, 0, angle}, step));
+    sequence.Append(engine::DOLocalRotate(transform, {0, 0, -2 * angle}, step));
     sequence.Append(engine::DOLocalRotate(transform, {0, 0, 0}, step));
     return sequence;
 }

@@ -18,8 +18,9 @@ engine::Tween DOGroupAlpha(engine::CanvasGroup* group, float endValue, float dur
 engine::Sequence DOToSizeOnTouch(engine::RectTransform* rect, engine::Vector2 newSize, float duration);
 // To the absolute uniform scale `toScale`, then back to the scale at the call, `duration` each.
 engine::Sequence DOBounceScaleOnTouch(engine::Transform* rect, float toScale, float duration);
-// The wrong-place wobble: +5 degrees, -10 degrees, then no rotation, a third of `duration` each.
-engine::Sequence DOAnimateWrongPlace(engine::Transform* transform, float duration);
+// The wrong-place wobble: +`angle` degrees, -2 `angle`, then no rotation, a third of `duration`
+// each. The number games wobble by 5 degrees, the picture games by 20.
+engine::Sequence DOAnimateWrongPlace(engine::Transform* transform, float duration, float angle = 5);
 } // namespace DriftExtension
 
 } // namespace GameContents::DragPlaceKit

@@ -29,6 +29,11 @@ public:
     // Task voice `index`; none (logged) beyond the list.
     engine::AudioClipPtr TaskSound(int index) const;
     float HintRepeatTime() const { return _hintRepeatTime; }
+    // How far a card dropped on a wrong place wobbles, in degrees: a game's own value.
+    float WrongPlaceAngle() const { return _wrongPlaceAngle; }
+
+protected:
+    float _wrongPlaceAngle = 5.0f;
 };
 
 // One game's settings: its rounds of `RoundT` records and the template of its `ItemT` card.

@@ -8,9 +8,11 @@
 
 namespace GameContents::DragPlaceKit {
 
+void Slot::Init() { _rect = dynamic_cast<engine::RectTransform*>(GetTransform()); }
+
 void Slot::Init(int number, const GameSettingsBase* settings, float scale)
 {
-    _rect = dynamic_cast<engine::RectTransform*>(GetTransform());
+    Init();
     if (auto* parent = _elementsParent.Get()) {
         std::vector<engine::SceneObject*> old;
         for (int i = 0; i < parent->ChildCount(); ++i) old.push_back(parent->GetChild(i)->GetSceneObject());

@@ -8,7 +8,7 @@
 
 namespace GameContents::DragPlaceKit {
 
-// A numbered place a card is dropped on.
+// A place a card is dropped on; the number games' slot shows its number.
 class Slot : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> _elementsParent;
@@ -22,6 +22,8 @@ public:
 
     int Number() const { return _number; }
     engine::RectTransform* Rect() const { return _rect.Get(); }
+    // Takes its rectangle, for the drop test.
+    void Init();
     // Replaces the digits shown (the old ones go at the end of the frame).
     void Init(int number, const GameSettingsBase* settings, float scale);
 

@@ -18,16 +18,7 @@ namespace GameContents::dunnawaycompany_sequencing_f9727a5a {
 
 namespace {
 float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-void KillIfActive(engine::Sequence& sequence)
-{
-    if (sequence.IsActive()) sequence.Kill();
-}
 } // namespace
-
-const DragPlaceKit::CommonSettings* GameController::Common() const
-{
-    return _settings ? _settings->CommonSettings() : nullptr;
-}
 
 void GameController::Awake()
 {
@@ -41,17 +32,7 @@ void GameController::Start()
 {
     _round = 0;
     ClearScene();
-    const auto* common = Common();
-    if (common && common->Cursor()) {
-        auto* hand = common->Cursor()->Instantiate(_canvas.Get());
-        auto* graphic = hand ? hand->GetComponent<engine::SkeletonGraphic>() : nullptr;
-        if (!graphic) engine::Log::Error("GameController: the hint hand has no animated graphic; no hints");
-        _hint = std::make_unique<DragPlaceKit::Hint>(graphic);
-    } else {
-        engine::Log::Error("GameController: no hint hand template; no hints");
-        _hint = std::make_unique<DragPlaceKit::Hint>(nullptr);
-    }
-    if (common && common->BgMusic()) _musicId = engine::SoundManager::PlayMusic(common->BgMusic(), 1.0f, true, true);
+    MakeHintAndStartMusic();
     if (!_settings || _settings->RoundColors().empty()) {
         engine::Log::Error("GameController: no rounds to play");
         return;
@@ -61,54 +42,15 @@ void GameController::Start()
 
 void GameController::OnDestroy()
 {
-    for (const auto& card : _panelItems)
-        if (card) {
-            card->OnStartTouch.Remove(this, &GameController::OnStartTouch);
-            card->OnEndTouch.Remove(this, &GameController::OnEndTouch);
-        }
-    KillIfActive(_hintSequence);
-    KillIfActive(_sceneSequence);
-    UnsubscribeTaskClick();
+    RoundGameBase::OnDestroy();
     if (_testButton) _testButton->OnClick().RemoveAllListeners();
-    if (_hint) _hint->Destroy();
-    // Kept across scene loads, the music would play on under the menu's own melody once the
-    // child goes back: it ends with the game's scene.
-    if (_musicId >= 0) engine::SoundManager::Stop(_musicId);
 }
-
-void GameController::SubscribeTaskClick()
-{
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnTaskClick);
-}
-
-void GameController::UnsubscribeTaskClick()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnTaskClick);
-}
-
-engine::Sequence& GameController::CreateSequence(engine::Ease ease)
-{
-    _sceneSequence = engine::Tweens::Sequence();
-    _sceneSequence.SetEase(ease);
-    return _sceneSequence;
-}
-
-void GameController::KillSequence() { KillIfActive(_sceneSequence); }
 
 void GameController::ClearScene()
 {
-    KillSequence();
-    for (auto it = _panelItems.rbegin(); it != _panelItems.rend(); ++it) {
-        if (!*it) continue;
-        (*it)->OnStartTouch.Remove(this, &GameController::OnStartTouch);
-        (*it)->OnEndTouch.Remove(this, &GameController::OnEndTouch);
-        engine::Object::Destroy((*it)->GetSceneObject());
-    }
-    _panelItems.clear();
+    ClearPanelAndPlaceGroups();
     for (const auto& slot : _slots)
         if (slot) slot->GetSceneObject()->SetActive(false);
-    if (_sceneContent && _appearScenePosition) _sceneContent->SetLocalPosition(_appearScenePosition->LocalPosition());
-    if (_panel && _appearPanelPosition) _panel->SetPosition(_appearPanelPosition->Position());
 }
 
 engine::Routine GameController::ShowScene()
@@ -118,14 +60,9 @@ engine::Routine GameController::ShowScene()
     GameEventManager::TriggerShowButtonRepetition();
     SubscribeTaskClick();
     co_await PopulateScene();
-    auto& sequence = CreateSequence(engine::Ease::OutBack);
-    if (_sceneContent && _showScenePosition)
-        sequence.Append(engine::DOMove(_sceneContent.Get(), _showScenePosition->Position(), AppearDuration));
-    if (_panel && _showPanelPosition)
-        sequence.Join(engine::DOMove(_panel.Get(), _showPanelPosition->Position(), AppearDuration));
-    if (const auto* common = Common()) PlaySoundEffect(common->AppearPanel());
+    SlideIn();
     const auto voice = _round == 0 ? _settings->IntroSound() : _settings->TaskSound(0);
-    PlaySound(voice);
+    PlaySound(voice, true);
     co_await engine::WaitForSeconds{LengthOf(voice)};
     EnableControl();
 }
@@ -156,40 +93,10 @@ engine::Routine GameController::PopulateScene()
         const int pick = engine::Random::Range(0, int(freePositions.size()));
         const int position = freePositions[std::size_t(pick)];
         freePositions.erase(freePositions.begin() + pick);
-        auto* made = blueprint ? blueprint->Instantiate(_itemsParent.Get()) : nullptr;
-        auto* card = made ? made->GetComponent<DraggableItem>() : nullptr;
-        if (!card) {
-            engine::Log::Error("GameController: the card template makes no card");
-            continue;
-        }
         // Named by its number, so that a script or a test can find the card of a number.
-        made->SetName(made->Name().substr(0, made->Name().find('(')) + std::to_string(entry.number));
-        if (const auto& place = _itemPositions[std::size_t(position)])
-            card->GetTransform()->SetLocalPosition(place->LocalPosition());
-        card->Init(entry.number, _settings.get(), entry.downscale);
-        _panelItems.emplace_back(card);
-        card->OnStartTouch.Add(this, &GameController::OnStartTouch);
-        card->OnEndTouch.Add(this, &GameController::OnEndTouch);
+        if (auto* card = MakePanelItem(blueprint, position, std::to_string(entry.number)))
+            card->Init(entry.number, _settings.get(), entry.downscale);
     }
-}
-
-void GameController::HideScene(std::function<void()> callback)
-{
-    KillSequence();
-    auto& sequence = CreateSequence(engine::Ease::InQuad);
-    if (_sceneContent && _hideScenePosition)
-        sequence.Append(engine::DOLocalMove(_sceneContent.Get(), _hideScenePosition->LocalPosition(), AppearDuration / 3));
-    if (_panel && _hidePanelPosition)
-        sequence.Join(engine::DOMove(_panel.Get(), _hidePanelPosition->Position(), AppearDuration / 3));
-    if (sequence.Duration() <= 0) sequence.AppendInterval(AppearDuration / 3);
-    sequence.OnComplete(std::move(callback));
-    if (const auto* common = Common()) PlaySoundEffect(common->DisappearPanel());
-}
-
-void GameController::NextRound()
-{
-    ++_round;
-    HideScene([this] { WhatNext(); });
 }
 
 void GameController::WhatNext()
@@ -200,56 +107,6 @@ void GameController::WhatNext()
         return;
     }
     StartRoutine(WinGame());
-}
-
-engine::Routine GameController::WinGame()
-{
-    PlaySound(_settings->OutroSound());
-    co_await engine::WaitForSeconds{0.4f};
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerHideButtonRepetition();
-    UnsubscribeTaskClick();
-    if (!_finished) {
-        _finished = true;
-        GameEventManager::TriggerFinish();
-    }
-    if (const auto* common = Common()) PlaySoundEffect(common->Applause());
-}
-
-void GameController::PlaySound(const engine::AudioClipPtr& clip)
-{
-    if (_playSoundRoutine) StopRoutine(*_playSoundRoutine);
-    _playSoundRoutine = StartRoutine(PlaySoundRoutine(clip));
-}
-
-engine::Routine GameController::PlaySoundRoutine(engine::AudioClipPtr clip)
-{
-    engine::SoundManager::StopAllSounds();
-    GameEventManager::TriggerHideButtonRepetition();
-    UnsubscribeTaskClick();
-    GameEventManager::TriggerShowIconMegafone();
-    if (clip) {
-        engine::SoundManager::PlaySound(clip);
-        co_await engine::WaitForSeconds{clip->Length()};
-    }
-    GameEventManager::TriggerHideIconMegafone();
-    if (!_isWinAnimated) {
-        GameEventManager::TriggerShowButtonRepetition();
-        SubscribeTaskClick();
-    }
-}
-
-void GameController::PlaySoundEffect(const engine::AudioClipPtr& clip)
-{
-    if (clip) engine::SoundManager::PlaySound(clip);
-}
-
-void GameController::OnTaskClick() { PlaySound(_settings ? _settings->TaskSound(0) : nullptr); }
-
-void GameController::SetUnlockedInteractable(bool isTrue, const DraggableItem* except)
-{
-    for (const auto& card : _panelItems)
-        if (card && !card->IsLocked() && card.Get() != except) card->IsInteractable(isTrue);
 }
 
 bool GameController::AnyUnlocked() const
@@ -265,15 +122,6 @@ void GameController::EnableControl()
     ResetHint();
 }
 
-void GameController::ResetHint()
-{
-    KillIfActive(_hintSequence);
-    _hintSequence = engine::Tweens::Sequence();
-    _hintSequence.AppendInterval(_settings ? _settings->HintRepeatTime() : 8.0f).AppendCallback([this] { ShowHint(); });
-}
-
-void GameController::StopHint() { KillIfActive(_hintSequence); }
-
 void GameController::ShowHint()
 {
     std::vector<DraggableItem*> unlocked;
@@ -288,18 +136,6 @@ void GameController::ShowHint()
             }
     }
     ResetHint();
-}
-
-void GameController::OnStartTouch(DragPlaceKit::DraggableBase* item)
-{
-    KillIfActive(_hintSequence);
-    SetUnlockedInteractable(false, dynamic_cast<DraggableItem*>(item));
-}
-
-void GameController::OnEndTouch(DragPlaceKit::DraggableBase* item)
-{
-    KillIfActive(_hintSequence);
-    StartRoutine(OnEndTouchAsync(dynamic_cast<DraggableItem*>(item)));
 }
 
 bool GameController::IsOverlapped(DraggableItem* item, Slot*& slot) const

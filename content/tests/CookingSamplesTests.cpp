@@ -7,10 +7,17 @@
 #include "GameContents/cooking_kit/FoodManager.h"
 #include "GameContents/bywexaldren_cooking_2f4f728c/MixingBox.h"
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonClip.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Image.h"
+
+#include <set>
+#include <string>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -128,9 +135,25 @@ TEST_F(CookingSampleTest, TheMixingBoxPlaysToOneFinishWithItsShot)
     using GameContents::bywexaldren_cooking_2f4f728c::WexAldren::Manager;
     using GameContents::bywexaldren_cooking_2f4f728c::WexAldren::MixerControl;
     bool shot = false;
+    int drinkFrames = 0;
+    bool drinkShown = false;
+    std::string drinkAnimation;
+    std::set<std::string> mixerAnimations;
     PlayFixture("cooking_mixing_box", false, nullptr, 9000, [&] {
+        // A second after the closing voice began the drink stands where the mixer was.
+        if (log->Count("sssa") == 1 && ++drinkFrames == 60) {
+            engine::SoftwareRenderer::Get().RenderFrame();
+            drinkShown = engine::testing::ShowsNow("Coctail");
+            auto* drink = engine::SceneObject::Find("Coctail");
+            auto* rig = drink ? drink->GetComponent<engine::SkeletonGraphic>() : nullptr;
+            auto entry = rig && rig->GetAnimationState() ? rig->GetAnimationState()->GetCurrent(1) : nullptr;
+            drinkAnimation = entry && entry->Animation() ? entry->Animation()->Name() : "";
+        }
         auto* manager = engine::SceneObject::FindObjectOfType<Manager>();
         auto* mixer = engine::SceneObject::FindObjectOfType<MixerControl>();
+        if (mixer && mixer->rigVisual && mixer->rigVisual->GetAnimationState())
+            if (auto now = mixer->rigVisual->GetAnimationState()->GetCurrent(1); now && now->Animation())
+                mixerAnimations.insert(now->Animation()->Name());
         if (shot || !manager || !mixer || manager->statesIndex != 0 || mixer->count != 1) return;
         auto* box = manager->box.Get();
         auto* card = engine::SceneObject::Find("Card0");
@@ -150,6 +173,12 @@ TEST_F(CookingSampleTest, TheMixingBoxPlaysToOneFinishWithItsShot)
         EXPECT_TRUE(engine::testing::Shows(screen, card)) << "the first recipe card";
         ASSERT_NE(number->GetComponent<engine::Image>()->GetSprite(), nullptr);
         EXPECT_EQ(number->GetComponent<engine::Image>()->GetSprite()->Name(), "n1");
+        // The mixer is its skeleton, drawn and opened by the manager for the ingredient.
+        auto* rig = bowl->GetComponent<engine::SkeletonGraphic>();
+        ASSERT_TRUE(rig && rig->GetSkeletonData() && rig->GetAnimationState());
+        auto open = rig->GetAnimationState()->GetCurrent(1);
+        ASSERT_TRUE(open && open->Animation());
+        EXPECT_EQ(open->Animation()->Name(), "open");
         auto mr = engine::testing::ScreenRectOf(bowl);
         ASSERT_TRUE(mr);
         // The box's own picture stands left of the mixer (its pieces may be on the way to it).
@@ -158,6 +187,11 @@ TEST_F(CookingSampleTest, TheMixingBoxPlaysToOneFinishWithItsShot)
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
     EXPECT_EQ(log->Count("sssa"), 1) << "the closing voice and the drink";
+    EXPECT_EQ(mixerAnimations, (std::set<std::string>{"close", "open", "hint", "mix"})) << "the mixer's skeleton played";
+    // The drink appeared on its skeleton and shows at the end.
+    EXPECT_EQ(drinkAnimation, "appear");
+    EXPECT_TRUE(drinkShown);
+    EXPECT_FALSE(log->Contains("animation not found")) << "every animation the game plays is in its skeleton";
     ExpectNoSecondFinish();
 }
 

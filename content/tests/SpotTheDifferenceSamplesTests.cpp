@@ -1,14 +1,16 @@
-// The spot-the-difference sample, played by its own fixture to one finish: by itself, with a
-// shot of the first difference found, and down the menu road.
+// The spot-the-difference samples, each played by its own fixture to one finish: by itself, with a
+// shot mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/ZentrimCompany_spot_the_difference_2bf5f661/GameController.h"
+#include "GameContents/dunnawaycompany_spot_the_difference_9f7a40f2/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 
 #include <cmath>
 
@@ -60,6 +62,51 @@ TEST_F(SpotTheDifferenceSampleTest, ItsFixtureFindsTheThreeDifferencesToOneFinis
 TEST_F(SpotTheDifferenceSampleTest, ItsFixturePlaysItDownTheMenuRoad)
 {
     PlayDownTheMenuRoad("spot_the_difference_2bf5f661", 12000);
+}
+
+// The professions: five rounds, each tried with the wrong picture first; shot in the second
+// round once its scene and panel have slid in, with its scene picture, its own picture on the
+// scene, its place and both cards drawn.
+TEST_F(SpotTheDifferenceSampleTest, TheProfessionsFixtureTriesEveryPictureToOneFinish)
+{
+    using Professions = GameContents::dunnawaycompany_spot_the_difference_9f7a40f2::GameController;
+    const std::string id = "spot_the_difference_9f7a40f2";
+    bool shot = false;
+    int still = 0;
+    PlayFixture(id, false, nullptr, 9000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Professions>();
+        if (!game || shot || game->Round() != 1 || game->PanelItems().size() != 2 ||
+            !game->PanelItems()[0]->IsInteractable() || ++still < 130)
+            return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-second-round.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"RoundPicture", "OnScene1", "Slot1", "ItemCorrect", "ItemWrong"})
+            EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        EXPECT_EQ(engine::SceneObject::Find("OnScene0"), nullptr) << "the first round's picture is hidden";
+        auto sprite = [](const char* name) {
+            auto* image = engine::SceneObject::Find(name)->GetComponent<engine::Image>();
+            return image && image->GetSprite() ? image->GetSprite()->Name() : std::string();
+        };
+        EXPECT_EQ(sprite("RoundPicture"), "scene_firefighter");
+        EXPECT_EQ(sprite("ItemCorrect"), "firefighter_right");
+        EXPECT_EQ(sprite("ItemWrong"), "firefighter_wrong");
+        auto right = engine::testing::ScreenRectOf(engine::SceneObject::Find("ItemCorrect"));
+        auto place = engine::testing::ScreenRectOf(engine::SceneObject::Find("Slot1"));
+        ASSERT_TRUE(right && place);
+        EXPECT_LT(right->y + right->height, place->y) << "the panel below the scene";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(log->Count("GameController: "), 0) << "the sample holds all five rounds";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(SpotTheDifferenceSampleTest, TheProfessionsFixturePlaysDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("spot_the_difference_9f7a40f2", 12000);
 }
 
 } // namespace

@@ -66,6 +66,7 @@ void AudioSource::PlayDelayed(float delaySeconds)
     _delay = std::max(0.0f, delaySeconds);
     _time = _pitch < 0 ? _clip->LengthPrecise() : 0.0;
     Activate();
+    if (Engine::HasCurrent()) AudioSystem::Get().RecordStart(_clip, this);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale)
@@ -77,6 +78,7 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale)
     }
     _oneShots.push_back({clip, _pitch < 0 ? clip->LengthPrecise() : 0.0, std::max(0.0f, volumeScale)});
     Activate();
+    if (Engine::HasCurrent()) AudioSystem::Get().RecordStart(clip, this);
 }
 
 void AudioSource::Stop()

@@ -57,6 +57,32 @@ AudioSystem* AudioSystem::Find()
 }
 
 void AudioSystem::SetOutputAllowed(bool allowed) { g_outputAllowed = allowed; }
+
+void AudioSystem::StartRecording()
+{
+    _started.clear();
+    _recording = true;
+}
+
+void AudioSystem::RecordStart(const AudioClipPtr& clip, AudioSource* source)
+{
+    if (_recording) _started.push_back({clip, source});
+}
+
+int AudioSystem::StartedCount(std::string_view clipName, const Transform* under) const
+{
+    int count = 0;
+    for (const auto& entry : _started) {
+        if (!entry.clip || entry.clip->Name() != clipName) continue;
+        if (under) {
+            const Transform* at = entry.source ? entry.source->GetTransform() : nullptr;
+            while (at && at != under) at = at->Parent();
+            if (!at) continue;
+        }
+        ++count;
+    }
+    return count;
+}
 bool AudioSystem::OutputAllowed() { return g_outputAllowed && EnvironmentAllowsOutput(); }
 
 bool AudioSystem::HasOutput() const { return _outputTried && OutputAllowed() && detail::AudioOutput::Open(); }

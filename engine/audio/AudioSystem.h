@@ -1,5 +1,9 @@
 #pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Ref.h"
+
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -7,6 +11,7 @@ namespace engine {
 class AudioListener;
 class AudioSource;
 class Engine;
+class Transform;
 
 // The mixer: an engine service that advances every playing source once per frame, at the start
 // of the frame (so a source started in frame N has advanced by N+1's time after frame N+1), with
@@ -42,10 +47,25 @@ public:
 
     AudioListener* Listener() const { return _listener; }
 
+    // A record of every clip a source starts (Play, PlayDelayed, PlayOneShot) while recording
+    // is on, in order: tests count what was played without hearing it.
+    struct StartedClip {
+        AudioClipPtr clip;
+        Ref<AudioSource> source;
+    };
+    // Starts a new, empty record.
+    void StartRecording();
+    void StopRecording() { _recording = false; }
+    const std::vector<StartedClip>& Started() const { return _started; }
+    // How many starts of a clip named `clipName` the record holds; with `under`, only those on
+    // sources at or below that transform.
+    int StartedCount(std::string_view clipName, const Transform* under = nullptr) const;
+
 private:
     friend class AudioSource;
     friend class AudioListener;
     void Activate(AudioSource* source);
+    void RecordStart(const AudioClipPtr& clip, AudioSource* source);
     void Deactivate(AudioSource* source);
     void SetListener(AudioListener* listener, bool enabled);
     void MixFrame(float dt, int rate, int channels, double& carry, std::vector<float>& out);
@@ -61,6 +81,9 @@ private:
     int _captureChannels = 2;
     double _captureCarry = 0;
     std::vector<float> _capture;
+
+    bool _recording = false;
+    std::vector<StartedClip> _started;
 
     double _outputCarry = 0;
     std::vector<float> _scratch;

@@ -55,8 +55,12 @@ protected:
         es->AddComponent<engine::StandaloneInputModule>();
         auto* playerObj = engine::SceneObject::Create("Audio");
         player = playerObj->AddComponent<CookingKit::AudioPlayer>();
+        player->form = CookingKit::KitForm::MixingBox;
         auto* source = engine::SceneObject::Create("Source", playerObj->GetTransform());
         player->soundSource = source->AddComponent<engine::AudioSource>();
+        // A pooled source woken again would replay its last clip on waking before it takes the
+        // next one: the template does not play on its own, so every start is a play the game asked for.
+        player->soundSource->SetPlayOnAwake(false);
         source->SetActive(false);
         voice = engine::SceneObject::Create("Voice")->AddComponent<LessonTemplate::VoiceOver>();
         voice->ShowHintButtonAfterMegaphone = false;
@@ -68,6 +72,7 @@ protected:
         auto* numsObj = engine::SceneObject::Create("Nums");
         nums = numsObj->AddComponent<Nums>();
         for (int k = 0; k <= 3; ++k) nums->nums.push_back({Picture("n" + std::to_string(k)), Clip("say" + std::to_string(k), 0.5f)});
+        engine::AudioSystem::Get().StartRecording();
     }
     void TearDown() override
     {
@@ -186,7 +191,11 @@ protected:
             if (p->Enabled()) out.push_back(p);
         return out;
     }
-    int Played(const std::string& clip) const { return log->Count(clip); }
+    // Starts of `clip` on the audio player's sources (the voice-over plays elsewhere).
+    int Played(const std::string& clip) const
+    {
+        return engine::AudioSystem::Get().StartedCount(clip, player->GetTransform());
+    }
     // Drags one piece of the box onto the mixer.
     void DropOne()
     {
@@ -225,6 +234,8 @@ TEST_F(MixingBoxTest, CountedDropsSpeakTheirNumbersAndExtraPiecesFallAway)
         EXPECT_EQ(Played("say" + std::to_string(k)), 1);
         EXPECT_EQ(mixer->textCount->GetSprite()->Name(), "n" + std::to_string(k));
     }
+    EXPECT_EQ(log->Count("say1"), 0) << "the player writes no clip names";
+    EXPECT_EQ(log->Count("task0"), 0);
     EXPECT_EQ(hints->CurrentHintIndex(), 1) << "the hand points at the button once complete";
     auto pieces = Pieces();
     ASSERT_FALSE(pieces.empty()) << "every pick-up made a new piece";

@@ -172,8 +172,10 @@ TEST_F(CookingKitTest, ReleasesBesideAndOverTheSlot)
     auto* item = Item(plate, "cheese");
     auto* second = Item(other, "tomato");
     int states = 0, foods = 0;
-    auto onState = [&] { ++states; };
-    auto onFood = [&] { ++foods; };
+    // Wrapped once, so that the same listener is removed at the end (a lambda equals only its
+    // own wrapping) and no later test raises into this one's stack.
+    const engine::Delegate<> onState([&] { ++states; });
+    const engine::Delegate<> onFood([&] { ++foods; });
     DropSlot::NextState.Add(onState);
     DropSlot::NextFood.Add(onFood);
     Step();
@@ -218,8 +220,10 @@ TEST_F(CookingKitTest, TheAutomaticReleaseAndTheLastLayer)
     auto* item = Item(plate, "egg");
     item->decline = Clip("decline", 0.1f);
     int states = 0, foods = 0;
-    auto onState = [&] { ++states; };
-    auto onFood = [&] { ++foods; };
+    // Wrapped once, so that the same listener is removed at the end (a lambda equals only its
+    // own wrapping) and no later test raises into this one's stack.
+    const engine::Delegate<> onState([&] { ++states; });
+    const engine::Delegate<> onFood([&] { ++foods; });
     DropSlot::NextState.Add(onState);
     DropSlot::NextFood.Add(onFood);
     Step();

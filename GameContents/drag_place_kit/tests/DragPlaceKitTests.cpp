@@ -5,7 +5,7 @@
 #include "GameContents/drag_place_kit/DriftExtension.h"
 #include "GameContents/drag_place_kit/Hint.h"
 #include "GameContents/drag_place_kit/NumberRound.h"
-#include "GameContents/drag_place_kit/Register.h"
+#include "GameContents/drag_place_kit/tests/PlacingSceneTest.h"
 #include "GameContents/drag_place_kit/Slot.h"
 
 #include "engine/anim/SkeletonData.h"
@@ -33,31 +33,11 @@
 namespace GameContents::DragPlaceKit::test {
 namespace {
 
-class DragPlaceKitTest : public engine::test::EngineTest {
+class DragPlaceKitTest : public PlacingSceneTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1000, 800);
-        auto* cameraObj = engine::SceneObject::Create("Main Camera");
-        cameraObj->SetTag("MainCamera");
-        camera = cameraObj->AddComponent<engine::Camera>();
-        camera->GetTransform()->SetPosition({0, 0, -10});
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5);
-        canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        auto* c = canvas->AddComponent<engine::Canvas>();
-        c->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-        c->SetWorldCamera(camera);
-        c->SetPlaneDistance(10);
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-
+        PlacingSceneTest::SetUp();
         settings = std::make_shared<GameSettings<Round, DraggableItem>>();
         settings->_commonSettings = std::make_shared<CommonSettings>();
         auto& common = *settings->_commonSettings;
@@ -70,19 +50,10 @@ protected:
         }
         Step();
     }
-    void TearDown() override
-    {
-        engine::SoundManager::StopAll();
-        EngineTest::TearDown();
-    }
     engine::RectTransform* Rect(const std::string& name, engine::Vector2 at, engine::Vector2 size,
                                 engine::Transform* parent = nullptr)
     {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas->GetTransform());
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetAnchoredPosition(at);
-        return rt;
+        return PlacingSceneTest::Rect(name, parent, at, size);
     }
     // A card with its digit parent and an inactive digit template beside it.
     DraggableItem* Card(const std::string& name, engine::Vector2 at)
@@ -96,14 +67,6 @@ protected:
         blueprint->GetSceneObject()->SetActive(false);
         return card;
     }
-    static engine::Vector2 ScreenOf(const engine::Component* c)
-    {
-        auto p = engine::Camera::Main()->WorldToScreenPoint(c->GetTransform()->Position());
-        return {p.x, p.y};
-    }
-
-    engine::Camera* camera = nullptr;
-    engine::SceneObject* canvas = nullptr;
     std::shared_ptr<GameSettings<Round, DraggableItem>> settings;
 };
 
@@ -248,6 +211,40 @@ TEST_F(DragPlaceKitTest, TheWrongPlaceWobblesWithItsSoundThenCallsBack)
     engine::Object::Destroy(card->GetSceneObject());
     Step(40);
     EXPECT_FALSE(after);
+}
+
+// The picture card: its picture on its image, whether it is the right one, and its place as the
+// one it goes back to; a game whose wobble is wider turns it by its own angle, then back.
+TEST_F(DragPlaceKitTest, APictureCardShowsItsPictureKnowsItsAnswerAndWobblesByTheGamesAngle)
+{
+    struct WideWobble : GameSettingsBase {
+        WideWobble() { _wrongPlaceAngle = 20; }
+    };
+    WideWobble wide;
+    wide._commonSettings = settings->_commonSettings;
+    auto* rt = Rect("Picture", {120, -40}, {80, 80});
+    auto* own = rt->GetSceneObject()->AddComponent<engine::Image>();
+    auto* card = rt->GetSceneObject()->AddComponent<DraggableItem>();
+    auto picture = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), {0, 0, 4, 4});
+    card->Init(picture, true, &wide);
+    EXPECT_EQ(own->GetSprite(), picture) << "no image set: its own";
+    EXPECT_TRUE(card->IsCorrect());
+    EXPECT_EQ(card->StartPosition(), rt->LocalPosition());
+    EXPECT_EQ(rt->ChildCount(), 0) << "no digit row";
+
+    card->StartRoutine(card->ShowWrong());
+    Step(10);
+    EXPECT_NEAR(rt->LocalEulerAngles().z, 20.0f, 0.05f);
+    Step(10);
+    EXPECT_NEAR(rt->LocalEulerAngles().z, 320.0f, 0.05f) << "minus forty degrees";
+    Step(12);
+    EXPECT_NEAR(rt->LocalEulerAngles().z, 0.0f, 0.05f);
+
+    auto* other = Card("Wrong", {0, 0});
+    other->_image = other->GetSceneObject()->GetComponent<engine::Image>();
+    other->Init(picture, false, &wide);
+    EXPECT_FALSE(other->IsCorrect());
+    EXPECT_EQ(other->_image->GetSprite(), picture);
 }
 
 // Digit rows: one image a digit with its own picture list; a single digit keeps its aspect;

@@ -3,7 +3,7 @@
 #include "GameContents/dunnawaycompany_sequencing_f9727a5a/GameController.h"
 #include "GameContents/dunnawaycompany_sequencing_f9727a5a/Register.h"
 
-#include "GameContents/drag_place_kit/Register.h"
+#include "GameContents/drag_place_kit/tests/PlacingSceneTest.h"
 
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
@@ -37,52 +37,12 @@ namespace {
 
 using DragPlaceKit::NumberSet;
 
-class NumberOrderingTest : public engine::test::EngineTest {
+class NumberOrderingTest : public DragPlaceKit::test::PlacingSceneTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry()); // the hand is copied from its template
-        DragPlaceKit::Register(engine->GetRegistry());
+        PlacingSceneTest::SetUp();
         dunnawaycompany_sequencing_f9727a5a::Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1000, 800);
-        auto* cameraObj = engine::SceneObject::Create("Main Camera");
-        cameraObj->SetTag("MainCamera");
-        auto* camera = cameraObj->AddComponent<engine::Camera>();
-        camera->GetTransform()->SetPosition({0, 0, -10});
-        camera->SetOrthographic(true);
-        camera->SetOrthographicSize(5);
-        canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        auto* c = canvas->AddComponent<engine::Canvas>();
-        c->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-        c->SetWorldCamera(camera);
-        c->SetPlaneDistance(10);
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::SoundManager::StopAll();
-        EngineTest::TearDown();
-    }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
-                                engine::Vector2 size = {10, 10})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetAnchoredPosition(at);
-        return rt;
     }
     // The scene with three slots and three card places, asleep until Begin().
     void Build(std::vector<std::vector<int>> rounds)
@@ -120,33 +80,13 @@ protected:
         digit->GetSceneObject()->SetActive(false);
         settings->_panelItemBlueprint = engine::Prefab::FromObject(card->GetSceneObject());
         engine::Object::Destroy(card->GetSceneObject());
-        auto hand = Rect("Hand", root, {0, 0}, {40, 40});
-        auto* graphic = hand->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
-        handData = engine::SkeletonData::FromJson(R"({"skeleton": {"width": 10, "height": 10},
-            "bones": [{"name": "root"}],
-            "animations": {"tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1.6, "x": 0.9, "y": 0.9}]}}},
-                           "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.9, "y": 0.9}, {"time": 0.2, "x": 1, "y": 1}]}}}}})");
-        graphic->SetSkeletonDataAsset(handData);
-        common._cursor = engine::Prefab::FromObject(hand->GetSceneObject());
-        engine::Object::Destroy(hand->GetSceneObject());
+        common._cursor = HandTemplate();
         Step();
 
-        auto* controllerObj = engine::SceneObject::Create("Game");
-        controllerObj->SetActive(false);
-        game = controllerObj->AddComponent<GameController>();
+        game = MakeController<GameController>({1000, 400}, {1000, 200});
         game->_settings = settings;
-        game->_canvas = root;
-        auto* content = Rect("SceneContent", root, {0, 0}, {1000, 400});
-        game->_sceneContent = content;
-        game->_appearScenePosition = Rect("AppearScene", root, {0, 700});
-        game->_showScenePosition = Rect("ShowScene", root, {0, 150});
-        game->_hideScenePosition = Rect("HideScene", root, {0, -900});
-        auto* panel = Rect("Panel", root, {0, 0}, {1000, 200});
-        game->_panel = panel;
-        game->_itemsParent = panel;
-        game->_appearPanelPosition = Rect("AppearPanel", root, {0, -900});
-        game->_showPanelPosition = Rect("ShowPanel", root, {0, -250});
-        game->_hidePanelPosition = Rect("HidePanel", root, {0, -1200});
+        auto* content = game->_sceneContent.Get();
+        auto* panel = game->_panel.Get();
         for (int i = 0; i < 3; ++i) {
             auto* slotRt = Rect("Slot" + std::to_string(i), content, {-300.0f + 300.0f * float(i), 0}, {150, 150});
             auto* slot = slotRt->GetSceneObject()->AddComponent<Slot>();
@@ -176,31 +116,8 @@ protected:
         return nullptr;
     }
     Slot* SlotAt(int i) const { return game->_slots[std::size_t(i)].Get(); }
-    static engine::Vector2 ScreenOf(const engine::Component* c)
-    {
-        auto p = engine::Camera::Main()->WorldToScreenPoint(c->GetTransform()->Position());
-        return {p.x, p.y};
-    }
-    // Drags the card onto `to` (a screen point) and lets go there.
-    void DragTo(DraggableItem* card, engine::Vector2 to)
-    {
-        const auto from = ScreenOf(card);
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int i = 1; i <= 8; ++i) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(i) / 8));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
-    void DragTo(DraggableItem* card, const Slot* slot) { DragTo(card, ScreenOf(slot)); }
-
-    engine::SceneObject* canvas = nullptr;
     std::shared_ptr<GameSettings> settings;
-    engine::SkeletonDataPtr handData;
     GameController* game = nullptr;
-    std::unique_ptr<HubTesting::HubRecorder> hub;
 };
 
 // Two rounds: a wrong drop wobbles home, right drops lock, the last card's number and then the

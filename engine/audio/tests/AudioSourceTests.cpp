@@ -140,6 +140,36 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndKeepTheSourcePlaying)
     EXPECT_FALSE(source->IsPlaying());
 }
 
+// The record of started clips: only while recording, every kind of start, in order, countable
+// by name and by where the source stands; a fresh recording starts empty.
+TEST_F(AudioSourceTest, TheRecordHoldsEveryStartWhileRecordingCountableByNameAndPlace)
+{
+    auto named = [](const char* name) { return AudioClip::Create(name, 200, 1, 1000); };
+    auto* player = SceneObject::Create("player");
+    auto* pooled = SceneObject::Create("pooled", player->GetTransform())->AddComponent<AudioSource>();
+    source->SetClip(named("before"));
+    source->Play();
+    auto& audio = AudioSystem::Get();
+    EXPECT_TRUE(audio.Started().empty()) << "not recording";
+    audio.StartRecording();
+    pooled->SetClip(named("beep"));
+    pooled->Play();
+    source->PlayOneShot(named("beep"));
+    pooled->PlayDelayed(0.5f);
+    source->SetClip(nullptr);
+    source->Play(); // nothing to start
+    ASSERT_EQ(audio.Started().size(), 3u);
+    EXPECT_EQ(audio.Started()[1].source.Get(), source);
+    EXPECT_EQ(audio.StartedCount("beep"), 3);
+    EXPECT_EQ(audio.StartedCount("beep", player->GetTransform()), 2) << "only the pooled source's";
+    EXPECT_EQ(audio.StartedCount("before"), 0);
+    audio.StopRecording();
+    pooled->Play();
+    EXPECT_EQ(audio.StartedCount("beep"), 3);
+    audio.StartRecording();
+    EXPECT_TRUE(audio.Started().empty());
+}
+
 TEST_F(AudioSourceTest, DisablingStopsAndEnablingPlaysOnAwake)
 {
     source->SetClip(Constant(1.0f));

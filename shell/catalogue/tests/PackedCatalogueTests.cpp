@@ -177,6 +177,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_type_colour_games", "sort_by_type_pieces", "sort_by_type_tap_cloud",
                                       "sort_by_type_tap_ordered", "sort_by_type_tap_sets", "spelling_all_letters",
                                       "spelling_answers", "spelling_single_letter", "spot_the_difference_2bf5f661",
+                                      "spot_the_difference_9f7a40f2",
                                       "table_games_snakes", "table_games_snakes_f9208219", "table_games_tic_tac_toe",
                                       "table_games_tic_tac_toe_again", "tap_apple_count", "tap_apples", "tap_burst",
                                       "tap_burst_endless_game", "tap_candies", "tap_cards", "tap_colours",
