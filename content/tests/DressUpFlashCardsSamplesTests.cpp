@@ -2,6 +2,8 @@
 // with a shot mid-play whose objects are checked on it, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/dress_up_base/Controll.h"
+#include "GameContents/dress_up_base/ItemForms.h"
 #include "GameContents/dress_up_base/Mission.h"
 #include "GameContents/dress_up_base/Wearing.h"
 #include "GameContents/QuillonCompany_flash_cards_416afefb/MemoryGame.h"
@@ -16,6 +18,7 @@
 #include "engine/testing/ScreenChecks.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace Velmora::Cli::test {
@@ -152,6 +155,103 @@ TEST_F(DressUpFlashCardsSampleTest, TheLevelsFixtureDressesBothPersonsToOneFinis
 TEST_F(DressUpFlashCardsSampleTest, TheLevelsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_f5ca9c03", 12000); }
 
 TEST_F(DressUpFlashCardsSampleTest, TheMissionFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_bf5a9315", 12000); }
+
+// The person stands on the left, `names` on the shelf at its right, each drawn.
+void ExpectPersonAndShelf(const std::vector<const char*>& names)
+{
+    const auto& frame = *engine::RenderTexture::ScreenBuffer();
+    auto* person = engine::SceneObject::Find("Person");
+    ASSERT_TRUE(person);
+    const auto personRect = engine::testing::ScreenRectOf(person, false);
+    ASSERT_TRUE(personRect);
+    EXPECT_TRUE(engine::testing::Shows(frame, *personRect, "Person"));
+    EXPECT_LT(personRect->x + personRect->width, engine::Screen::Width() / 2) << "the person stands on the left";
+    for (const char* name : names) {
+        auto* item = engine::SceneObject::Find(name);
+        ASSERT_TRUE(item) << name;
+        const auto rect = engine::testing::ScreenRectOf(item);
+        ASSERT_TRUE(rect) << name;
+        EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+        EXPECT_GT(rect->x, personRect->x + personRect->width) << name << " stands on the shelf, right of the person";
+    }
+}
+
+// When the second turn fades in the girl wears the dress and the boots (her bare feet hidden),
+// the gloves and the bag stand on the shelf; every piece is first refused on the other place and
+// shakes once, and by the end she wears all four.
+TEST_F(DressUpFlashCardsSampleTest, TheTwoPerTurnFixtureTriesEveryDropAndDressesTheGirlToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        ExpectPersonAndShelf({"Item_gloves", "Item_bag"});
+        EXPECT_FLOAT_EQ(SlotAlpha("wear_1_1"), 1.0f) << "the dress is worn";
+        EXPECT_FLOAT_EQ(SlotAlpha("wear_4_1"), 1.0f) << "the boots are worn";
+        EXPECT_FLOAT_EQ(SlotAlpha("unwear_4_1"), 0.0f) << "the bare feet are hidden";
+        EXPECT_FLOAT_EQ(SlotAlpha("wear_2_1"), 0.0f) << "the gloves are still on the shelf";
+    };
+    int score = 0;
+    int shakes = 0;
+    float gloves = 0, bag = 0;
+    std::map<const void*, bool> shaking;
+    const MidPlayShot shot{"dress_up_8d747677.png", "Item_bag", check};
+    PlayFixture("dress_up_8d747677", false, &shot, 3000, [&] {
+        if (auto* mission = SorvikEndMission::Inst()) score = std::max(score, mission->Score);
+        for (auto* item : engine::SceneObject::FindObjectsOfType<GameContents::DressUpBase::AnimationItem>(true)) {
+            if (item->_start && !shaking[item]) ++shakes;
+            shaking[item] = item->_start;
+        }
+        gloves = std::max(gloves, SlotAlpha("wear_2_2"));
+        bag = std::max(bag, SlotAlpha("wear_3_1"));
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(score, 4) << "four pieces put on";
+    EXPECT_EQ(shakes, 4) << "each piece refused once on the other place";
+    EXPECT_FLOAT_EQ(gloves, 1.0f) << "the gloves are worn at the end";
+    EXPECT_FLOAT_EQ(bag, 1.0f) << "the bag is worn at the end";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheTwoPerTurnFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_8d747677", 12000); }
+
+// When the second batch fades in the builder wears the helmet and the coat, the hammer and the
+// boots stand on the shelf; every piece let go halfway goes home first, and by the end he wears
+// all four.
+TEST_F(DressUpFlashCardsSampleTest, TheBatchesFixtureTriesEveryDropAndDressesTheBuilderToOneFinish)
+{
+    bool checked = false;
+    auto check = [&] {
+        checked = true;
+        ExpectPersonAndShelf({"Item_tool", "Item_boots"});
+        EXPECT_FLOAT_EQ(SlotAlpha("wear_1_1"), 1.0f) << "the helmet is worn";
+        EXPECT_FLOAT_EQ(SlotAlpha("wear_3_1"), 1.0f) << "the coat is worn";
+        EXPECT_FLOAT_EQ(SlotAlpha("wear_4_1"), 0.0f) << "the boots are still on the shelf";
+    };
+    int score = 0;
+    int returns = 0;
+    float tool = 0, boots = 0;
+    std::map<const void*, bool> dragged;
+    const MidPlayShot shot{"dress_up_17dc08d1.png", "Item_boots", check};
+    PlayFixture("dress_up_17dc08d1", false, &shot, 3000, [&] {
+        if (auto* mission = SorvikEndMission::Inst()) score = std::max(score, mission->Score);
+        // A piece let go short of its target: its dragged look goes as it comes home.
+        for (auto* item : engine::SceneObject::FindObjectsOfType<GameContents::DressUpBase::ReachControll>(true)) {
+            const bool now = item->_sceneObjects.size() > 1 && item->_sceneObjects[1] && item->_sceneObjects[1]->ActiveSelf();
+            if (!now && dragged[item] && item->Enabled()) ++returns;
+            dragged[item] = now;
+        }
+        tool = std::max(tool, SlotAlpha("wear_2_1"));
+        boots = std::max(boots, SlotAlpha("wear_4_2"));
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(score, 4) << "four pieces put on";
+    EXPECT_EQ(returns, 4) << "each piece let go halfway went home once";
+    EXPECT_FLOAT_EQ(tool, 1.0f) << "the hammer is worn at the end";
+    EXPECT_FLOAT_EQ(boots, 1.0f) << "the boots are worn at the end";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheBatchesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_17dc08d1", 12000); }
 
 // Once dealt, the six cards stand in three columns and two rows in the middle of the screen,
 // apart, each drawn; every pair is found by the end.
