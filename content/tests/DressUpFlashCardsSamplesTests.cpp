@@ -18,8 +18,12 @@
 #include "engine/testing/ScreenChecks.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -156,99 +160,93 @@ TEST_F(DressUpFlashCardsSampleTest, TheLevelsFixturePlaysDownTheMenuRoad) { Play
 
 TEST_F(DressUpFlashCardsSampleTest, TheMissionFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_bf5a9315", 12000); }
 
-// The person stands on the left, `names` on the shelf at its right, each drawn.
-void ExpectPersonAndShelf(const std::vector<const char*>& names)
-{
-    const auto& frame = *engine::RenderTexture::ScreenBuffer();
-    auto* person = engine::SceneObject::Find("Person");
-    ASSERT_TRUE(person);
-    const auto personRect = engine::testing::ScreenRectOf(person, false);
-    ASSERT_TRUE(personRect);
-    EXPECT_TRUE(engine::testing::Shows(frame, *personRect, "Person"));
-    EXPECT_LT(personRect->x + personRect->width, engine::Screen::Width() / 2) << "the person stands on the left";
-    for (const char* name : names) {
-        auto* item = engine::SceneObject::Find(name);
-        ASSERT_TRUE(item) << name;
-        const auto rect = engine::testing::ScreenRectOf(item);
-        ASSERT_TRUE(rect) << name;
-        EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
-        EXPECT_GT(rect->x, personRect->x + personRect->width) << name << " stands on the shelf, right of the person";
+// A dress-up sample played by its fixture: when `shotOn` has stood shown for a while the person
+// stands on the left wearing what `atShot` says, `shelf` on the shelf at its right, each drawn;
+// by the end it wears `wornAtEnd`. Returns how often `event` turned true on some T.
+struct DressUpPlay {
+    const char* id;
+    const char* shotOn;
+    std::vector<const char*> shelf;
+    std::vector<std::pair<const char*, float>> atShot; // slot, alpha
+    std::vector<const char*> wornAtEnd;
+    int pieces;
+};
+
+class DressUpPlayTest : public DressUpFlashCardsSampleTest {
+protected:
+    template <class T>
+    int PlayDressing(const DressUpPlay& play, const std::function<bool(T&)>& event)
+    {
+        bool checked = false;
+        auto check = [&] {
+            checked = true;
+            const auto& frame = *engine::RenderTexture::ScreenBuffer();
+            auto* person = engine::SceneObject::Find("Person");
+            ASSERT_TRUE(person);
+            const auto personRect = engine::testing::ScreenRectOf(person, false);
+            ASSERT_TRUE(personRect);
+            EXPECT_TRUE(engine::testing::Shows(frame, *personRect, "Person"));
+            EXPECT_LT(personRect->x + personRect->width, engine::Screen::Width() / 2) << "the person stands on the left";
+            for (const char* name : play.shelf) {
+                auto* item = engine::SceneObject::Find(name);
+                ASSERT_TRUE(item) << name;
+                const auto rect = engine::testing::ScreenRectOf(item);
+                ASSERT_TRUE(rect) << name;
+                EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+                EXPECT_GT(rect->x, personRect->x + personRect->width) << name << " stands on the shelf, right of the person";
+            }
+            for (const auto& [slot, alpha] : play.atShot) EXPECT_FLOAT_EQ(SlotAlpha(slot), alpha) << slot;
+        };
+        int score = 0;
+        int events = 0;
+        std::map<const void*, bool> was;
+        std::map<std::string, float> worn;
+        const MidPlayShot shot{std::string(play.id) + ".png", play.shotOn, check};
+        PlayFixture(play.id, false, &shot, 3000, [&] {
+            if (auto* mission = SorvikEndMission::Inst()) score = std::max(score, mission->Score);
+            for (auto* c : engine::SceneObject::FindObjectsOfType<T>(true)) {
+                const bool now = event(*c);
+                if (now && !was[c]) ++events;
+                was[c] = now;
+            }
+            for (const char* slot : play.wornAtEnd) worn[slot] = std::max(worn[slot], SlotAlpha(slot));
+        });
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(score, play.pieces) << "every piece put on";
+        for (const char* slot : play.wornAtEnd) EXPECT_FLOAT_EQ(worn[slot], 1.0f) << slot << " is worn at the end";
+        ExpectNoSecondFinish();
+        return events;
     }
-}
+};
 
 // When the second turn fades in the girl wears the dress and the boots (her bare feet hidden),
 // the gloves and the bag stand on the shelf; every piece is first refused on the other place and
 // shakes once, and by the end she wears all four.
-TEST_F(DressUpFlashCardsSampleTest, TheTwoPerTurnFixtureTriesEveryDropAndDressesTheGirlToOneFinish)
+TEST_F(DressUpPlayTest, TheTwoPerTurnFixtureTriesEveryDropAndDressesTheGirlToOneFinish)
 {
-    bool checked = false;
-    auto check = [&] {
-        checked = true;
-        ExpectPersonAndShelf({"Item_gloves", "Item_bag"});
-        EXPECT_FLOAT_EQ(SlotAlpha("wear_1_1"), 1.0f) << "the dress is worn";
-        EXPECT_FLOAT_EQ(SlotAlpha("wear_4_1"), 1.0f) << "the boots are worn";
-        EXPECT_FLOAT_EQ(SlotAlpha("unwear_4_1"), 0.0f) << "the bare feet are hidden";
-        EXPECT_FLOAT_EQ(SlotAlpha("wear_2_1"), 0.0f) << "the gloves are still on the shelf";
-    };
-    int score = 0;
-    int shakes = 0;
-    float gloves = 0, bag = 0;
-    std::map<const void*, bool> shaking;
-    const MidPlayShot shot{"dress_up_8d747677.png", "Item_bag", check};
-    PlayFixture("dress_up_8d747677", false, &shot, 3000, [&] {
-        if (auto* mission = SorvikEndMission::Inst()) score = std::max(score, mission->Score);
-        for (auto* item : engine::SceneObject::FindObjectsOfType<GameContents::DressUpBase::AnimationItem>(true)) {
-            if (item->_start && !shaking[item]) ++shakes;
-            shaking[item] = item->_start;
-        }
-        gloves = std::max(gloves, SlotAlpha("wear_2_2"));
-        bag = std::max(bag, SlotAlpha("wear_3_1"));
-    });
-    EXPECT_TRUE(checked);
-    EXPECT_EQ(score, 4) << "four pieces put on";
+    const DressUpPlay play{"dress_up_8d747677", "Item_bag", {"Item_gloves", "Item_bag"},
+                           {{"wear_1_1", 1.0f}, {"wear_4_1", 1.0f}, {"unwear_4_1", 0.0f}, {"wear_2_1", 0.0f}},
+                           {"wear_2_2", "wear_3_1"}, 4};
+    const int shakes = PlayDressing<GameContents::DressUpBase::AnimationItem>(
+        play, [](GameContents::DressUpBase::AnimationItem& shake) { return shake._start; });
     EXPECT_EQ(shakes, 4) << "each piece refused once on the other place";
-    EXPECT_FLOAT_EQ(gloves, 1.0f) << "the gloves are worn at the end";
-    EXPECT_FLOAT_EQ(bag, 1.0f) << "the bag is worn at the end";
-    ExpectNoSecondFinish();
 }
 
 TEST_F(DressUpFlashCardsSampleTest, TheTwoPerTurnFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_8d747677", 12000); }
 
 // When the second batch fades in the builder wears the helmet and the coat, the hammer and the
-// boots stand on the shelf; every piece let go halfway goes home first, and by the end he wears
-// all four.
-TEST_F(DressUpFlashCardsSampleTest, TheBatchesFixtureTriesEveryDropAndDressesTheBuilderToOneFinish)
+// boots stand on the shelf; every piece let go halfway goes home first (its dragged look goes
+// as it comes home), and by the end he wears all four.
+TEST_F(DressUpPlayTest, TheBatchesFixtureTriesEveryDropAndDressesTheBuilderToOneFinish)
 {
-    bool checked = false;
-    auto check = [&] {
-        checked = true;
-        ExpectPersonAndShelf({"Item_tool", "Item_boots"});
-        EXPECT_FLOAT_EQ(SlotAlpha("wear_1_1"), 1.0f) << "the helmet is worn";
-        EXPECT_FLOAT_EQ(SlotAlpha("wear_3_1"), 1.0f) << "the coat is worn";
-        EXPECT_FLOAT_EQ(SlotAlpha("wear_4_1"), 0.0f) << "the boots are still on the shelf";
-    };
-    int score = 0;
-    int returns = 0;
-    float tool = 0, boots = 0;
-    std::map<const void*, bool> dragged;
-    const MidPlayShot shot{"dress_up_17dc08d1.png", "Item_boots", check};
-    PlayFixture("dress_up_17dc08d1", false, &shot, 3000, [&] {
-        if (auto* mission = SorvikEndMission::Inst()) score = std::max(score, mission->Score);
-        // A piece let go short of its target: its dragged look goes as it comes home.
-        for (auto* item : engine::SceneObject::FindObjectsOfType<GameContents::DressUpBase::ReachControll>(true)) {
-            const bool now = item->_sceneObjects.size() > 1 && item->_sceneObjects[1] && item->_sceneObjects[1]->ActiveSelf();
-            if (!now && dragged[item] && item->Enabled()) ++returns;
-            dragged[item] = now;
-        }
-        tool = std::max(tool, SlotAlpha("wear_2_1"));
-        boots = std::max(boots, SlotAlpha("wear_4_2"));
+    const DressUpPlay play{"dress_up_17dc08d1", "Item_boots", {"Item_tool", "Item_boots"},
+                           {{"wear_1_1", 1.0f}, {"wear_3_1", 1.0f}, {"wear_4_1", 0.0f}}, {"wear_2_1", "wear_4_2"}, 4};
+    const int returns = PlayDressing<GameContents::DressUpBase::ReachControll>(play, [](GameContents::DressUpBase::ReachControll& item) {
+        const bool dragged = item._sceneObjects.size() > 1 && item._sceneObjects[1] && item._sceneObjects[1]->ActiveSelf();
+        // Home again in its shelf look after a press, and not taken.
+        return item.Enabled() && !item._tap && !dragged && item.startDistance > 0;
     });
-    EXPECT_TRUE(checked);
-    EXPECT_EQ(score, 4) << "four pieces put on";
     EXPECT_EQ(returns, 4) << "each piece let go halfway went home once";
-    EXPECT_FLOAT_EQ(tool, 1.0f) << "the hammer is worn at the end";
-    EXPECT_FLOAT_EQ(boots, 1.0f) << "the boots are worn at the end";
-    ExpectNoSecondFinish();
 }
 
 TEST_F(DressUpFlashCardsSampleTest, TheBatchesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_17dc08d1", 12000); }
