@@ -16,6 +16,7 @@ void HintTimer::Arm(engine::Vector3 start, std::function<void()> callback)
     fromObject = nullptr;
     tapTransform = nullptr;
     eventHint = std::move(callback);
+    exitCotask = false;
     timeRemaining = kIdleSeconds;
     timerIsRunning = true;
 }

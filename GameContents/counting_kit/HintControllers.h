@@ -33,12 +33,16 @@ public:
     // StopHintAndHand removes it.
     bool keepsLiveHand = false;
     engine::Ref<engine::SceneObject> hintObject;
+    // Cleared by every start; the dress-up form carries it, nothing reads it.
+    bool exitCotask = false;
+    // The dress-up form's reset only sets the countdown back; the others also run it again.
+    bool resetRestarts = true;
 
     template <class V>
     void Fields(V& v)
     {
         v("hintBlueprints", hintBlueprints)("timeRemaining", timeRemaining)("timerIsRunning", timerIsRunning)(
-            "repeat", repeat);
+            "repeat", repeat)("exitCotask", exitCotask);
     }
 
     // Stops the countdown; a hand already shown finishes and still calls back.
@@ -46,11 +50,12 @@ public:
     void ResetTimer() { timeRemaining = kIdleSeconds; }
     // Removes the live hand (without its callback), stops the countdown and sets it back to 8 s.
     void StopHintAndHand();
-    // The countdown from 8 s again, running, with the target and callback it has.
+    // The countdown from 8 s again, running (unless the form only resets it), with the target
+    // and callback it has.
     void ResetHint()
     {
         timeRemaining = kIdleSeconds;
-        timerIsRunning = true;
+        if (resetRestarts) timerIsRunning = true;
     }
     // Armed on a transform whose position is read when the hand shows.
     void StartHintTap(engine::Transform* target, std::function<void()> callback);

@@ -57,6 +57,17 @@ void RegisterRepeatingTapHand(engine::Registry::Module& module)
     module.RegisterComponent<HintTap>("Hint");
 }
 
+void RegisterResettingDragHand(engine::Registry::Module& module)
+{
+    module.RegisterComponent<HintDragController>(
+        "HintController", std::function<HintDragController*(engine::SceneObject&)>([](engine::SceneObject& obj) {
+            auto* controller = obj.AddComponent<HintDragController>();
+            controller->resetRestarts = false;
+            return controller;
+        }));
+    module.RegisterComponent<HintDrag>("Hint");
+}
+
 void RegisterKit(engine::Registry::Module& module, KitForm form)
 {
     if (module.Parent().ComponentTypeNames(std::type_index(typeid(SoundController))).empty())

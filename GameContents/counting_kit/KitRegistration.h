@@ -17,6 +17,9 @@ namespace GameContents::CountingKit {
 // The tap hand alone, as `HintController` and `Hint`, in its repeating form (the cards' and the
 // spelling games').
 void RegisterRepeatingTapHand(engine::Registry::Module& module);
+// The drag hand alone, as `HintController` and `Hint`, in the form whose reset only sets the
+// countdown back (the dress-up missions').
+void RegisterResettingDragHand(engine::Registry::Module& module);
 
 void RegisterKit(engine::Registry::Module& module, KitForm form);
 

@@ -199,11 +199,16 @@ void AnimationItem::Back()
     if (!item) return;
     item->_tap = false;
     item->_check = false;
-    if (_releasesLockAndScale) item->ReturnToScaleForShelf();
+    item->AfterShake(_releasesLockAndScale);
+}
+
+void Controll::AfterShake(bool rescale)
+{
+    if (rescale) ReturnToScaleForShelf();
     // Sent home now, not at the next frame step: an item still resting on a wrong target would
     // otherwise fall again at the next physics step, while its shake guard still runs, and stay
     // there with input locked for good.
-    if (item->IsActiveAndEnabled()) item->ReturnToShelf();
+    if (IsActiveAndEnabled()) ReturnToShelf();
 }
 
 } // namespace GameContents::DressUpBase

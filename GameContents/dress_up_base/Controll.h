@@ -64,9 +64,12 @@ public:
     void OnTriggerExit2D(engine::Collider2D* other) override;
 
     virtual void Right();
-    void Fall();
-    void DownAnim();
+    virtual void Fall();
+    virtual void DownAnim();
     void ReturnToScaleForShelf();
+    // What the end of a wrong-drop shake does to the item once its flags are cleared: in the
+    // reference and levels missions it goes back to the shelf (rescaled when `rescale`).
+    virtual void AfterShake(bool rescale);
     // The return that each frame step starts once the item is free: home picture, shelf scale
     // (once grown in), back to its spot.
     void ReturnToShelf();

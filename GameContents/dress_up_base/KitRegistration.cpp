@@ -2,11 +2,15 @@
 
 #include "GameContents/dress_up_base/Controll.h"
 #include "GameContents/dress_up_base/CursorHit.h"
+#include "GameContents/dress_up_base/ItemForms.h"
 #include "GameContents/dress_up_base/Levels.h"
 #include "GameContents/dress_up_base/Mission.h"
 #include "GameContents/dress_up_base/NewInMo.h"
 #include "GameContents/dress_up_base/Persons.h"
+#include "GameContents/dress_up_base/VoicedMission.h"
 #include "GameContents/dress_up_base/Wearing.h"
+
+#include "GameContents/counting_kit/KitRegistration.h"
 
 #include "GameContents/lesson_template/hint/HintObject.h"
 #include "GameContents/lesson_template/voice/VoiceOver.h"
@@ -32,29 +36,63 @@ void Method(engine::Registry::Module& module, const std::string& name, M method)
 void RegisterKit(engine::Registry::Module& module, DressUpForm form)
 {
     const bool levels = form == DressUpForm::Levels;
+    const bool voiced = form == DressUpForm::TwoPerTurn || form == DressUpForm::Batches;
+    const bool twoPerTurn = form == DressUpForm::TwoPerTurn;
+    const bool batches = form == DressUpForm::Batches;
     if (levels) {
         module.RegisterComponent<LevelsMission>("SorvikEndMission");
         module.RegisterComponent<LevelsGameAudio>("GameAudio");
         module.RegisterComponent<LevelsControll>("Controll");
+    } else if (voiced) {
+        LessonTemplate::RegisterShaped<VoicedMission>(module, "SorvikEndMission", [batches](VoicedMission& c) {
+            c._turns = batches ? TurnRule::HalfWay : TurnRule::TwoPerTurn;
+        });
+        LessonTemplate::RegisterShaped<VoicedGameAudio>(module, "GameAudio", [batches](VoicedGameAudio& c) { c._chain = batches; });
+        LessonTemplate::RegisterShaped<FadeInFlight>(module, "FlightAnimation", [batches](FadeInFlight& c) { c._armsHints = batches; });
+        if (batches) module.RegisterComponent<ReachControll>("Controll");
+        else module.RegisterComponent<TouchControll>("Controll");
     } else {
         module.RegisterComponent<SorvikEndMission>("SorvikEndMission");
         module.RegisterComponent<GameAudio>("GameAudio");
         module.RegisterComponent<Controll>("Controll");
     }
-    module.RegisterComponent<FlightAnimation>("FlightAnimation");
-    module.RegisterComponent<AnimationPersons>("AnimationPersons");
-    module.RegisterComponent<MissionAnim>("MissionAnim");
+    if (!voiced) module.RegisterComponent<FlightAnimation>("FlightAnimation");
+    LessonTemplate::RegisterShaped<AnimationPersons>(module, "AnimationPersons",
+                                                     [twoPerTurn](AnimationPersons& c) { c._sourcePerPerson = twoPerTurn; });
+    LessonTemplate::RegisterShaped<MissionAnim>(module, "MissionAnim", [twoPerTurn](MissionAnim& c) { c._logsName = !twoPerTurn; });
     module.RegisterComponent<HyAnimation>("HyAnimation");
     module.RegisterComponent<MissionSound>("MissionSound");
-    LessonTemplate::RegisterShaped<SoundControllerMission>(module, "SoundControllerMission",
-                                   [levels](SoundControllerMission& c) { c._throughSoundChannel = levels; });
+    LessonTemplate::RegisterShaped<SoundControllerMission>(module, "SoundControllerMission", [levels, form](SoundControllerMission& c) {
+        c._throughSoundChannel = levels;
+        c._logsPlay = form == DressUpForm::Reference;
+    });
     module.RegisterComponent<BubbleAnim>("BubbleAnim");
-    LessonTemplate::RegisterShaped<AnimationItem>(module, "AnimationItem", [levels](AnimationItem& c) { c._releasesLockAndScale = !levels; });
-    LessonTemplate::RegisterShaped<DestroyItem>(module, "DestroyItem", [levels](DestroyItem& c) { c._dropsAtOnce = levels; });
-    LessonTemplate::RegisterShaped<OnAnimationItem>(module, "OnAnimationItem",
-                            [levels](OnAnimationItem& c) { c._naming = levels ? SlotNaming::Hat : SlotNaming::Wear; });
-    LessonTemplate::RegisterShaped<CursorHit>(module, "CursorHit", [levels](CursorHit& c) { c._chooseByStart = levels; });
-    module.RegisterComponent<HintGetter>("HintGetter");
+    LessonTemplate::RegisterShaped<AnimationItem>(module, "AnimationItem",
+                                                  [form](AnimationItem& c) { c._releasesLockAndScale = form == DressUpForm::Reference; });
+    LessonTemplate::RegisterShaped<DestroyItem>(module, "DestroyItem", [form](DestroyItem& c) {
+        c._putOn = form == DressUpForm::Reference ? PutOn::MoveAndShrink
+                   : form == DressUpForm::Batches ? PutOn::MoveThenHide
+                                                  : PutOn::AtOnce;
+    });
+    LessonTemplate::RegisterShaped<OnAnimationItem>(module, "OnAnimationItem", [form](OnAnimationItem& c) {
+        switch (form) {
+        case DressUpForm::Reference: c._naming = SlotNaming::Wear; break;
+        case DressUpForm::Levels: c._naming = SlotNaming::Hat; break;
+        case DressUpForm::TwoPerTurn:
+            c._naming = SlotNaming::Looks;
+            c._looks = &TurnsOfTwoLooks();
+            break;
+        case DressUpForm::Batches:
+            c._naming = SlotNaming::Looks;
+            c._looks = &BatchesLooks();
+            break;
+        }
+    });
+    LessonTemplate::RegisterShaped<CursorHit>(module, "CursorHit", [form](CursorHit& c) { c._chooseByStart = form != DressUpForm::Reference; });
+    if (twoPerTurn) module.RegisterComponent<PairHintGetter>("HintGetter");
+    else module.RegisterComponent<HintGetter>("HintGetter");
+    // The oldest mission's idle hand is the counting kit's drag hand under its own names.
+    if (batches) CountingKit::RegisterResettingDragHand(module);
     module.RegisterComponent<NewInMo>("NewInMo");
     module.RegisterComponent<CheckerBase>("CheckerBase");
     module.RegisterComponent<CheckerToCollider>("CheckerToCollider");
@@ -84,6 +122,11 @@ void RegisterKit(engine::Registry::Module& module, DressUpForm form)
     Method<BubbleAnim>(module, "DisImage", &BubbleAnim::DisImage);
     Method<BubbleAnim>(module, "FixScale", &BubbleAnim::FixScale);
     Method<CursorHit>(module, "ActiveFals", &CursorHit::ActiveFals);
+    if (voiced) {
+        // The voiced missions' own scene-reachable operations.
+        Method<VoicedGameAudio>(module, "InterruptSound", &VoicedGameAudio::InterruptSound);
+        Method<FadeInFlight>(module, "InitHint", &FadeInFlight::InitHint);
+    }
 }
 
 } // namespace GameContents::DressUpBase

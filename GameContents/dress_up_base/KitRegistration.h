@@ -3,9 +3,13 @@
 
 namespace GameContents::DressUpBase {
 
-// Which mission a module is: the reference one, or the shelf-with-levels one whose sounds go
-// through the sound channel, whose pieces drop at once and whose slots are "hat_" slots.
-enum class DressUpForm { Reference, Levels };
+// Which mission a module is.
+enum class DressUpForm {
+    Reference,  // turns grown in on the shelf, put on by drag or by release, the lesson template's hints
+    Levels,     // all clothes at once on drag-and-snap items, level after level, "hat_" slots
+    TwoPerTurn, // two pieces a turn faded in, accepted on touching their check collider, look tables
+    Batches,    // two batches faded in, each item flies to its target when near, the counting kit's hand
+};
 
 // Registers the base's components under the module's prefix in the module's form, with the
 // lesson template's voice and hint classes and the safe-area panel (children at 0.4); and the

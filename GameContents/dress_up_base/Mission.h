@@ -62,8 +62,10 @@ public:
         v("_item", _item)("_itemCount", _itemCount)("_time", _time);
     }
 
-    void StartAnim(int number);
+    virtual void StartAnim(int number);
     void StartFlight(int number, std::function<void()> doOnFinish);
+    // Arms the idle hint on the first item still shown; only the batches' form has one.
+    virtual void InitHint() {}
 
 private:
     engine::Routine StartAnimCrtn(int number);
@@ -122,8 +124,7 @@ public:
 
 protected:
     void Start() override;
-
-private:
+    // The persons' end after `_time`, then the end voice and the finish.
     engine::Routine EndCrtn();
 };
 

@@ -17,7 +17,7 @@ void SoundControllerMission::Start()
 
 void SoundControllerMission::Play(int clip)
 {
-    if (!_throughSoundChannel) engine::Log::Info("Play three");
+    if (_logsPlay) engine::Log::Info("Play three");
     if (clip < 0 || clip >= int(_audio.size()) || !_audio[size_t(clip)]) return;
     if (_throughSoundChannel) {
         engine::SoundManager::PlaySound(_audio[size_t(clip)]);
@@ -49,7 +49,7 @@ void MissionAnim::PlayEventTrack(const std::string& animationName)
     _stop = false;
     if (animationName == "greeting")
         if (auto* sound = GetComponent<SoundControllerMission>()) sound->Play(1);
-    engine::Log::Info(animationName);
+    if (_logsName) engine::Log::Info(animationName);
     auto* state = State();
     if (!state) return;
     auto entry = state->SetAnimation(1, animationName, _playerLoop);
@@ -118,8 +118,13 @@ engine::Routine AnimationPersons::StartAnimCrtn()
     for (size_t i = 0; i < _skeletonAnimation.size(); ++i) {
         if (i >= _name.size()) break;
         if (_name[i] == "null") continue;
-        if (auto* person = _skeletonAnimation[i].Get()) person->PlayEventAppear(_name[i]);
-        if (_audioSource) _audioSource->Play();
+        auto* person = _skeletonAnimation[i].Get();
+        if (person) person->PlayEventAppear(_name[i]);
+        if (_sourcePerPerson) {
+            if (auto* own = person ? person->GetComponent<engine::AudioSource>() : nullptr) own->Play();
+        } else if (_audioSource) {
+            _audioSource->Play();
+        }
         // The wait is counted in whole milliseconds.
         co_await engine::WaitForSeconds{float(int(_timeNext * 1000)) / 1000.0f};
     }

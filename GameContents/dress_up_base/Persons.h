@@ -20,8 +20,10 @@ class SoundControllerMission : public engine::Behaviour {
 public:
     std::vector<engine::AudioClipPtr> _audio;
     engine::Ref<engine::AudioSource> _audioSource;
-    // The later missions play through the sound channel and write nothing.
+    // The levels mission plays through the sound channel; only the reference mission writes
+    // each play to the log.
     bool _throughSoundChannel = false;
+    bool _logsPlay = true;
 
     template <class V>
     void Fields(V& v)
@@ -42,6 +44,8 @@ public:
     engine::Ref<engine::SkeletonGraphic> _skeletonAnimation;
     bool _playerLoop = false;
     bool _stop = true;
+    // The two-a-turn mission does not write the event animation's name.
+    bool _logsName = true;
 
     template <class V>
     void Fields(V& v)
@@ -98,6 +102,8 @@ public:
     std::vector<engine::Ref<DestroyItem>> _destroyItem;
     int _indexStartAnimation = 0;
     engine::Ref<engine::AudioSource> _audioSource;
+    // The two-a-turn mission plays the audio source on each person's own object as it appears.
+    bool _sourcePerPerson = false;
 
     template <class V>
     void Fields(V& v)

@@ -2,6 +2,8 @@
 // with a shot mid-play whose objects are checked on it, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/dress_up_base/Controll.h"
+#include "GameContents/dress_up_base/ItemForms.h"
 #include "GameContents/dress_up_base/Mission.h"
 #include "GameContents/dress_up_base/Wearing.h"
 #include "GameContents/QuillonCompany_flash_cards_416afefb/MemoryGame.h"
@@ -16,7 +18,12 @@
 #include "engine/testing/ScreenChecks.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -152,6 +159,97 @@ TEST_F(DressUpFlashCardsSampleTest, TheLevelsFixtureDressesBothPersonsToOneFinis
 TEST_F(DressUpFlashCardsSampleTest, TheLevelsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_f5ca9c03", 12000); }
 
 TEST_F(DressUpFlashCardsSampleTest, TheMissionFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_bf5a9315", 12000); }
+
+// A dress-up sample played by its fixture: when `shotOn` has stood shown for a while the person
+// stands on the left wearing what `atShot` says, `shelf` on the shelf at its right, each drawn;
+// by the end it wears `wornAtEnd`. Returns how often `event` turned true on some T.
+struct DressUpPlay {
+    const char* id;
+    const char* shotOn;
+    std::vector<const char*> shelf;
+    std::vector<std::pair<const char*, float>> atShot; // slot, alpha
+    std::vector<const char*> wornAtEnd;
+    int pieces;
+};
+
+class DressUpPlayTest : public DressUpFlashCardsSampleTest {
+protected:
+    template <class T>
+    int PlayDressing(const DressUpPlay& play, const std::function<bool(T&)>& event)
+    {
+        bool checked = false;
+        auto check = [&] {
+            checked = true;
+            const auto& frame = *engine::RenderTexture::ScreenBuffer();
+            auto* person = engine::SceneObject::Find("Person");
+            ASSERT_TRUE(person);
+            const auto personRect = engine::testing::ScreenRectOf(person, false);
+            ASSERT_TRUE(personRect);
+            EXPECT_TRUE(engine::testing::Shows(frame, *personRect, "Person"));
+            EXPECT_LT(personRect->x + personRect->width, engine::Screen::Width() / 2) << "the person stands on the left";
+            for (const char* name : play.shelf) {
+                auto* item = engine::SceneObject::Find(name);
+                ASSERT_TRUE(item) << name;
+                const auto rect = engine::testing::ScreenRectOf(item);
+                ASSERT_TRUE(rect) << name;
+                EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
+                EXPECT_GT(rect->x, personRect->x + personRect->width) << name << " stands on the shelf, right of the person";
+            }
+            for (const auto& [slot, alpha] : play.atShot) EXPECT_FLOAT_EQ(SlotAlpha(slot), alpha) << slot;
+        };
+        int score = 0;
+        int events = 0;
+        std::map<const void*, bool> was;
+        std::map<std::string, float> worn;
+        const MidPlayShot shot{std::string(play.id) + ".png", play.shotOn, check};
+        PlayFixture(play.id, false, &shot, 3000, [&] {
+            if (auto* mission = SorvikEndMission::Inst()) score = std::max(score, mission->Score);
+            for (auto* c : engine::SceneObject::FindObjectsOfType<T>(true)) {
+                const bool now = event(*c);
+                if (now && !was[c]) ++events;
+                was[c] = now;
+            }
+            for (const char* slot : play.wornAtEnd) worn[slot] = std::max(worn[slot], SlotAlpha(slot));
+        });
+        EXPECT_TRUE(checked);
+        EXPECT_EQ(score, play.pieces) << "every piece put on";
+        for (const char* slot : play.wornAtEnd) EXPECT_FLOAT_EQ(worn[slot], 1.0f) << slot << " is worn at the end";
+        ExpectNoSecondFinish();
+        return events;
+    }
+};
+
+// When the second turn fades in the girl wears the dress and the boots (her bare feet hidden),
+// the gloves and the bag stand on the shelf; every piece is first refused on the other place and
+// shakes once, and by the end she wears all four.
+TEST_F(DressUpPlayTest, TheTwoPerTurnFixtureTriesEveryDropAndDressesTheGirlToOneFinish)
+{
+    const DressUpPlay play{"dress_up_8d747677", "Item_bag", {"Item_gloves", "Item_bag"},
+                           {{"wear_1_1", 1.0f}, {"wear_4_1", 1.0f}, {"unwear_4_1", 0.0f}, {"wear_2_1", 0.0f}},
+                           {"wear_2_2", "wear_3_1"}, 4};
+    const int shakes = PlayDressing<GameContents::DressUpBase::AnimationItem>(
+        play, [](GameContents::DressUpBase::AnimationItem& shake) { return shake._start; });
+    EXPECT_EQ(shakes, 4) << "each piece refused once on the other place";
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheTwoPerTurnFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_8d747677", 12000); }
+
+// When the second batch fades in the builder wears the helmet and the coat, the hammer and the
+// boots stand on the shelf; every piece let go halfway goes home first (its dragged look goes
+// as it comes home), and by the end he wears all four.
+TEST_F(DressUpPlayTest, TheBatchesFixtureTriesEveryDropAndDressesTheBuilderToOneFinish)
+{
+    const DressUpPlay play{"dress_up_17dc08d1", "Item_boots", {"Item_tool", "Item_boots"},
+                           {{"wear_1_1", 1.0f}, {"wear_3_1", 1.0f}, {"wear_4_1", 0.0f}}, {"wear_2_1", "wear_4_2"}, 4};
+    const int returns = PlayDressing<GameContents::DressUpBase::ReachControll>(play, [](GameContents::DressUpBase::ReachControll& item) {
+        const bool dragged = item._sceneObjects.size() > 1 && item._sceneObjects[1] && item._sceneObjects[1]->ActiveSelf();
+        // Home again in its shelf look after a press, and not taken.
+        return item.Enabled() && !item._tap && !dragged && item.startDistance > 0;
+    });
+    EXPECT_EQ(returns, 4) << "each piece let go halfway went home once";
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheBatchesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("dress_up_17dc08d1", 12000); }
 
 // Once dealt, the six cards stand in three columns and two rows in the middle of the screen,
 // apart, each drawn; every pair is found by the end.

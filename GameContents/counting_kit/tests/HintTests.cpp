@@ -135,6 +135,33 @@ TEST_F(HintTest, RestartCountsFromEight)
     EXPECT_EQ(Hands(timer), 1);
 }
 
+// A reset sets the countdown back to 8 s; in the form that only resets it, a stopped timer
+// stays stopped. Every start clears the exit mark.
+TEST_F(HintTest, AResetRestartsTheCountdownOnlyWhereItsFormSays)
+{
+    struct Case {
+        const char* name;
+        bool restarts;
+    };
+    for (const Case c : {Case{"running form", true}, Case{"resetting form", false}}) {
+        SCOPED_TRACE(c.name);
+        auto* timer = MakeTimer<HintDragController, HintDrag>();
+        timer->resetRestarts = c.restarts;
+        timer->exitCotask = true;
+        timer->StartHint({}, {}, {});
+        EXPECT_FALSE(timer->exitCotask);
+        Step(300);
+        timer->StopHint();
+        timer->ResetHint();
+        EXPECT_FLOAT_EQ(timer->timeRemaining, HintTimer::kIdleSeconds);
+        EXPECT_EQ(timer->timerIsRunning, c.restarts);
+        Step(482);
+        EXPECT_EQ(Hands(timer), c.restarts ? 1 : 0);
+        engine::Object::Destroy(timer->GetSceneObject());
+        Step();
+    }
+}
+
 // The drag form with from = to presses, stays in place for the 1 s move, releases and fades;
 // a stop while it is shown lets it finish and call back.
 TEST_F(HintTest, DragInPlaceAndStopWhileShown)
