@@ -1,0 +1,160 @@
+// The cauldron's controller in the frame loop over content found by key with one shelf picture
+// missing: that item stays hidden and out of play, the hint that would start on it is skipped
+// (logged), and the other items still make their results.
+#include "GameContents/OblasterCompany_alchemy_4c45ade5/GameController.h"
+
+#include "GameContents/tap_kit/tests/KitContent.h"
+
+#include "engine/anim/AnimModule.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UiModule.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace GameContents::OblasterCompany_alchemy_4c45ade5::test {
+namespace {
+
+using Json = nlohmann::json;
+
+const char* kEngine = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}], "events": {"item_in": {}, "item_out": {}},
+  "animations": {"magic": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1.1, "y": 1.1}]}},
+    "events": [{"name": "item_in", "time": 0.3}, {"name": "item_out", "time": 0.8}]}}})";
+const char* kHand = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}], "animations": {
+  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1.6, "x": 0.8, "y": 0.8}]}}},
+  "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.8, "y": 0.8}, {"time": 0.3, "x": 1, "y": 1}]}}}}})";
+
+class CauldronControllerTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::Screen::SetResolution(1920, 1080);
+        engine::RegisterUi(engine->GetRegistry());
+        engine::RegisterAnim(engine->GetRegistry());
+        auto module = engine->GetRegistry().ForModule("CauldronControllerTest");
+        TapKit::RegisterKit(module);
+        Install(dataDir / "content");
+        BuildScene();
+    }
+    void TearDown() override
+    {
+        engine::AssetDelivery::ClearResourceLocators();
+        EngineTest::TearDown();
+    }
+    // The content of "cauldron" without its third shelf picture.
+    void Install(const std::filesystem::path& dir)
+    {
+        TapKit::test::KeyedFiles files(dir);
+        Json rigbones = Json::array();
+        for (int k = 0; k < 8; ++k) {
+            const std::string key = "cauldron/Rigbones/f" + std::to_string(k) + "/Result.prefab", name = "Result (f" + std::to_string(k) + ")";
+            rigbones.push_back({{"asset", key}});
+            files.Add(key, "Prefab", Json{{"name", name}, {"objects", {{{"id", "r"}, {"name", name}, {"transform", {{"type", "RectTransform"}}}}}}}.dump());
+            files.Add("cauldron/Rigbones/f" + std::to_string(k) + "/sound.mp3", "AudioClip", TapKit::test::KitContent::Wav(0.2f));
+            files.Add("cauldron/Rigbones/f" + std::to_string(k) + "/voice.mp3", "AudioClip", TapKit::test::KitContent::Wav(0.2f));
+        }
+        files.Add("cauldron/MiniGameConfig.asset", "MiniGameConfig", Json{{"type", "MiniGameConfig"}, {"fields", {{"_rigbones", rigbones}}}}.dump());
+        files.Add("Common/Skeletons/hand.json", "SkeletonData", kHand);
+        files.Add("Common/Cursor.prefab", "Prefab",
+                  Json{{"name", "Cursor"},
+                       {"objects", {{{"id", "c"}, {"name", "Cursor"}, {"transform", {{"type", "RectTransform"}}},
+                                     {"components", {{{"type", "SkeletonGraphic"},
+                                                      {"fields", {{"skeletonDataAsset", {{"asset", "Common/Skeletons/hand.json"}}}, {"raycastTarget", false}}}}}}}}}}
+                      .dump());
+        files.Add("Common/CommonData.asset", "CommonData",
+                  Json{{"type", "CommonData"}, {"fields", {{"_cursor", {{"asset", "Common/Cursor.prefab"}}}}}}.dump());
+        for (const auto& key : TapKit::Loader::ItemSpriteKeys("cauldron"))
+            if (key != "cauldron/Textures/right1.png") files.Add(key, "Sprite", TapKit::test::KitContent::Png(40, 40));
+        files.Add("cauldron/Audio/intro.mp3", "AudioClip", TapKit::test::KitContent::Wav(0.5f));
+        ASSERT_TRUE(files.Register("cauldron-controller"));
+    }
+    engine::SceneObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector3 at, float side)
+    {
+        auto* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+        static_cast<engine::RectTransform*>(object->GetTransform())->SetSizeDelta({side, side});
+        object->GetTransform()->SetPosition(at);
+        return object;
+    }
+    void BuildScene()
+    {
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+        auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("CanvasAlchemyType1");
+        canvas->AddComponent<engine::Canvas>();
+        canvas->AddComponent<engine::GraphicRaycaster>();
+        auto* back = Rect("Back", canvas->GetTransform(), {960, 540, 0}, 10)->GetTransform();
+        Rect("Background", back, {960, 540, 0}, 2000)->AddComponent<engine::Image>();
+        auto* engineView = Rect("Engine", back, {500, 600, 0}, 300);
+        auto* graphic = engineView->AddComponent<engine::SkeletonGraphic>();
+        graphic->SetRaycastTarget(false);
+        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kEngine, "engine"));
+        graphic->Initialize(true);
+        Rect("LeftSlot", engineView->GetTransform(), {400, 560, 0}, 4);
+        Rect("RightSlot", engineView->GetTransform(), {600, 560, 0}, 4);
+        Rect("Smoke", engineView->GetTransform(), {500, 760, 0}, 4);
+        auto* shelf = Rect("Shelf", back, {960, 160, 0}, 100);
+        const float xs[] = {100, 250, 1100, 1300, 1500, 1700};
+        for (int i = 0; i < 6; ++i) Rect("Item" + std::to_string(i), shelf->GetTransform(), {xs[i], 160, 0}, 120)->AddComponent<engine::Image>();
+        auto* host = engine::SceneObject::Create("GameController");
+        host->SetActive(false);
+        controller = host->AddComponent<GameController>();
+        auto data = std::make_shared<GameTemplateData>();
+        data->id = "cauldron";
+        data->mechanics = "alchemy";
+        controller->_templateData = data;
+        host->SetActive(true);
+    }
+    void Drag(engine::Vector3 from, engine::Vector3 to)
+    {
+        engine::InputSimulator::TouchDown(0, {from.x, from.y});
+        Step();
+        engine::InputSimulator::TouchMove(0, {to.x, to.y});
+        Step();
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+
+    GameController* controller = nullptr;
+};
+
+TEST_F(CauldronControllerTest, AnItemWithoutItsPictureStaysOutOfPlay)
+{
+    ASSERT_TRUE(StepUntil([&] { return controller->Started(); }, 200));
+    EXPECT_TRUE(log->Contains("item 2 has no picture; it is left out"));
+    EXPECT_EQ(controller->Items().size(), 5u);
+    EXPECT_EQ(controller->ItemAt(2), nullptr);
+    auto* hidden = controller->GetShelf()->View()->GetTransform()->Find("Item2");
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_FALSE(hidden->GetSceneObject()->ActiveSelf());
+    Step(40);
+    auto* engineEntity = controller->GetEngine();
+    Drag(controller->ItemAt(0)->Position(), engineEntity->LeftSlot());
+    ASSERT_TRUE(engineEntity->HasLeftItem());
+    // The hint from the first right item: it is missing, so none is shown.
+    ASSERT_TRUE(StepUntil([&] { return log->Contains("no item to show the hint on"); }, 700));
+    ASSERT_NE(controller->GetHint(), nullptr);
+    EXPECT_FALSE(controller->GetHint()->IsShown());
+    Step(20);
+    Drag(controller->ItemAt(3)->Position(), engineEntity->RightSlot());
+    ASSERT_TRUE(StepUntil([&] { return engineEntity->Result() != nullptr; }, 60));
+    EXPECT_EQ(engineEntity->Result()->Name(), "Result (f1)(Clone)");
+    ASSERT_TRUE(StepUntil([&] { return !engineEntity->IsActing(); }, 120));
+    EXPECT_EQ(engineEntity->Results(), 1);
+}
+
+} // namespace
+} // namespace GameContents::OblasterCompany_alchemy_4c45ade5::test
