@@ -4,18 +4,9 @@
 // items back on the shelf and the engine free again.
 #include "GameContents/OblasterCompany_alchemy_4c45ade5/Entities.h"
 
-#include "engine/anim/AnimModule.h"
-#include "engine/anim/SkeletonData.h"
-#include "engine/anim/SkeletonGraphic.h"
+#include "GameContents/OblasterCompany_alchemy_4c45ade5/tests/CauldronScene.h"
+
 #include "engine/assets/Prefab.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/input/Screen.h"
-#include "engine/testing/EngineTest.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiModule.h"
 
 #include <gtest/gtest.h>
 
@@ -27,57 +18,16 @@ namespace {
 using Entities::Engine;
 using Entities::Item;
 
-std::string Skeleton(const std::string& animations)
-{
-    return R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}], "events": {"item_in": {}, "item_out": {}, "smoke_out": {}},
-      "animations": {)" + animations + "}}";
-}
-const std::string kScale = R"({"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1.1, "y": 1.1}]}}})";
 const std::string kMagic = R"("magic": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1.1, "y": 1.1}]}},
       "events": [{"name": "item_in", "time": 0.3}, {"name": "smoke_out", "time": 0.5}, {"name": "item_out", "time": 0.8}]}, "smoke_out": )" + kScale;
 
-class CauldronEngineTest : public engine::test::EngineTest {
+class CauldronEngineTest : public CauldronSceneTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvas->AddComponent<engine::Canvas>();
-        back = engine::SceneObject::CreateWith<engine::RectTransform>("Back", canvas->GetTransform())->GetTransform();
-        back->SetPosition({960, 540, 0});
-        engine::SceneObject::CreateWith<engine::RectTransform>("Background", back);
-        engineView = engine::SceneObject::CreateWith<engine::RectTransform>("Engine", back);
-        engineView->GetTransform()->SetPosition({500, 600, 0});
-        shelf = engine::SceneObject::CreateWith<engine::RectTransform>("Shelf", back);
-        auto marker = [&](const char* name, engine::Vector3 at) {
-            engine::SceneObject::CreateWith<engine::RectTransform>(name, engineView->GetTransform())->GetTransform()->SetPosition(at);
-        };
-        marker("LeftSlot", {400, 560, 0});
-        marker("RightSlot", {600, 560, 0});
-        auto* smoke = engine::SceneObject::CreateWith<engine::RectTransform>("Smoke", engineView->GetTransform());
-        Animate(smoke, Skeleton(R"("animation": )" + kScale));
-        const float xs[] = {100, 250, 1100, 1300, 1500, 1700};
-        for (int i = 0; i < 6; ++i) {
-            auto* view = engine::SceneObject::CreateWith<engine::RectTransform>("Item" + std::to_string(i), shelf->GetTransform());
-            view->AddComponent<engine::Image>();
-            view->GetTransform()->SetPosition({xs[i], 160, 0});
-            views.push_back(view);
-        }
-    }
     void TearDown() override
     {
         engineEntity.reset();
         items.clear();
-        EngineTest::TearDown();
-    }
-    static void Animate(engine::SceneObject* object, const std::string& json)
-    {
-        auto* graphic = object->AddComponent<engine::SkeletonGraphic>();
-        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, object->Name()));
-        graphic->Initialize(true);
+        CauldronSceneTest::TearDown();
     }
     // The engine over the six items, with `templates` result templates named by their index.
     void Make(const std::string& engineAnimations, int templates = 8)
@@ -115,10 +65,6 @@ protected:
         return std::hypot(at.x - home.x, at.y - home.y) < 0.5f && !items[size_t(i)]->isComplite;
     }
 
-    engine::Transform* back = nullptr;
-    engine::SceneObject* engineView = nullptr;
-    engine::SceneObject* shelf = nullptr;
-    std::vector<engine::SceneObject*> views;
     std::vector<std::unique_ptr<Item>> items;
     std::unique_ptr<Engine> engineEntity;
     std::shared_ptr<TapKit::MiniGameData> data;

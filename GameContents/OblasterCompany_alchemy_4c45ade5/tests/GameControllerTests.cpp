@@ -5,21 +5,9 @@
 
 #include "GameContents/tap_kit/tests/KitContent.h"
 
-#include "engine/anim/AnimModule.h"
-#include "engine/anim/SkeletonData.h"
-#include "engine/anim/SkeletonGraphic.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "GameContents/OblasterCompany_alchemy_4c45ade5/tests/CauldronScene.h"
+
 #include "engine/input/InputSimulator.h"
-#include "engine/input/Screen.h"
-#include "engine/testing/EngineTest.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/StandaloneInputModule.h"
-#include "engine/ui/UiModule.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -36,23 +24,28 @@ const char* kHand = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root
   "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1.6, "x": 0.8, "y": 0.8}]}}},
   "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.8, "y": 0.8}, {"time": 0.3, "x": 1, "y": 1}]}}}}})";
 
-class CauldronControllerTest : public engine::test::EngineTest {
+class CauldronControllerTest : public CauldronSceneTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        CauldronSceneTest::SetUp();
         auto module = engine->GetRegistry().ForModule("CauldronControllerTest");
         TapKit::RegisterKit(module);
         Install(dataDir / "content");
-        BuildScene();
+        Animate(engineView, kEngine);
+        auto* host = engine::SceneObject::Create("GameController");
+        host->SetActive(false);
+        controller = host->AddComponent<GameController>();
+        auto data = std::make_shared<GameTemplateData>();
+        data->id = "cauldron";
+        data->mechanics = "alchemy";
+        controller->_templateData = data;
+        host->SetActive(true);
     }
     void TearDown() override
     {
         engine::AssetDelivery::ClearResourceLocators();
-        EngineTest::TearDown();
+        CauldronSceneTest::TearDown();
     }
     // The content of "cauldron" without its third shelf picture.
     void Install(const std::filesystem::path& dir)
@@ -80,43 +73,6 @@ protected:
             if (key != "cauldron/Textures/right1.png") files.Add(key, "Sprite", TapKit::test::KitContent::Png(40, 40));
         files.Add("cauldron/Audio/intro.mp3", "AudioClip", TapKit::test::KitContent::Wav(0.5f));
         ASSERT_TRUE(files.Register("cauldron-controller"));
-    }
-    engine::SceneObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector3 at, float side)
-    {
-        auto* object = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        static_cast<engine::RectTransform*>(object->GetTransform())->SetSizeDelta({side, side});
-        object->GetTransform()->SetPosition(at);
-        return object;
-    }
-    void BuildScene()
-    {
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* canvas = engine::SceneObject::CreateWith<engine::RectTransform>("CanvasAlchemyType1");
-        canvas->AddComponent<engine::Canvas>();
-        canvas->AddComponent<engine::GraphicRaycaster>();
-        auto* back = Rect("Back", canvas->GetTransform(), {960, 540, 0}, 10)->GetTransform();
-        Rect("Background", back, {960, 540, 0}, 2000)->AddComponent<engine::Image>();
-        auto* engineView = Rect("Engine", back, {500, 600, 0}, 300);
-        auto* graphic = engineView->AddComponent<engine::SkeletonGraphic>();
-        graphic->SetRaycastTarget(false);
-        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kEngine, "engine"));
-        graphic->Initialize(true);
-        Rect("LeftSlot", engineView->GetTransform(), {400, 560, 0}, 4);
-        Rect("RightSlot", engineView->GetTransform(), {600, 560, 0}, 4);
-        Rect("Smoke", engineView->GetTransform(), {500, 760, 0}, 4);
-        auto* shelf = Rect("Shelf", back, {960, 160, 0}, 100);
-        const float xs[] = {100, 250, 1100, 1300, 1500, 1700};
-        for (int i = 0; i < 6; ++i) Rect("Item" + std::to_string(i), shelf->GetTransform(), {xs[i], 160, 0}, 120)->AddComponent<engine::Image>();
-        auto* host = engine::SceneObject::Create("GameController");
-        host->SetActive(false);
-        controller = host->AddComponent<GameController>();
-        auto data = std::make_shared<GameTemplateData>();
-        data->id = "cauldron";
-        data->mechanics = "alchemy";
-        controller->_templateData = data;
-        host->SetActive(true);
     }
     void Drag(engine::Vector3 from, engine::Vector3 to)
     {
