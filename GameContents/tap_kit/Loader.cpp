@@ -1,7 +1,9 @@
 #include "GameContents/tap_kit/Loader.h"
 
 #include "engine/assets/AssetDelivery.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 
 #include <typeindex>
@@ -64,6 +66,50 @@ std::vector<std::string> Loader::SoundKeys(const std::string& id, const MiniGame
     return keys;
 }
 
+std::vector<std::string> Loader::ItemSpriteKeys(const std::string& id)
+{
+    std::vector<std::string> keys;
+    for (const char* name : {"left1", "left2", "right1", "right2", "right3", "right4"})
+        keys.push_back(id + "/Textures/" + name + ".png");
+    return keys;
+}
+
+std::vector<std::string> Loader::ResultSoundKeys(const std::string& id, const std::vector<std::string>& folderNames)
+{
+    std::vector<std::string> keys{id + "/Audio/intro.mp3"};
+    for (const auto& folder : folderNames) {
+        keys.push_back(folder.empty() ? std::string{} : id + "/Rigbones/" + folder + "/sound.mp3");
+        keys.push_back(folder.empty() ? std::string{} : id + "/Rigbones/" + folder + "/voice.mp3");
+    }
+    return keys;
+}
+
+std::string Loader::FolderName(const std::string& templateName)
+{
+    const size_t open = templateName.find('(');
+    if (open == std::string::npos) return {};
+    const size_t close = templateName.find(')', open + 1);
+    if (close == std::string::npos) return {};
+    return templateName.substr(open + 1, close - open - 1);
+}
+
+std::vector<std::string> Loader::ExtractNames(const std::vector<std::shared_ptr<engine::Prefab>>& templates)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < kResults; ++i) {
+        if (i >= int(templates.size()) || !templates[size_t(i)]) {
+            engine::Log::Warning("[Loader] no result template " + std::to_string(i) + "; its clips are not loaded");
+            names.emplace_back();
+            continue;
+        }
+        const auto& name = templates[size_t(i)]->Name();
+        names.push_back(FolderName(name));
+        if (names.back().empty())
+            engine::Log::Warning("[Loader] result template \"" + name + "\" names no folder in (...); its clips are not loaded");
+    }
+    return names;
+}
+
 template <class T>
 void Loader::Load(const std::string& key)
 {
@@ -71,10 +117,13 @@ void Loader::Load(const std::string& key)
                       [](Loader& owner, engine::AsyncOperationHandle<std::shared_ptr<void>> done) {
         Loader* self = &owner;
         const auto status = done.Status();
-        if constexpr (std::is_same_v<T, engine::SpriteAtlas>) {
-            self->LoadSpriteHandler(status, std::static_pointer_cast<engine::SpriteAtlas>(done.Result()));
+        if constexpr (std::is_same_v<T, engine::Sprite>) {
+            self->LoadItemSpriteHandler(status, std::static_pointer_cast<engine::Sprite>(done.Result()));
         } else if constexpr (std::is_same_v<T, engine::AudioClip>) {
-            self->LoadSoundsHandler(status, std::static_pointer_cast<engine::AudioClip>(done.Result()));
+            if (self->_form == Form::Alchemy) self->LoadResultSoundHandler(status, std::static_pointer_cast<engine::AudioClip>(done.Result()));
+            else self->LoadSoundsHandler(status, std::static_pointer_cast<engine::AudioClip>(done.Result()));
+        } else if constexpr (std::is_same_v<T, engine::SpriteAtlas>) {
+            self->LoadSpriteHandler(status, std::static_pointer_cast<engine::SpriteAtlas>(done.Result()));
         } else if constexpr (std::is_same_v<T, MiniGameConfig>) {
             self->LoadConfigsHandler("MiniGameConfig", status, done.Result(), true);
         } else if constexpr (std::is_same_v<T, TapKit::CommonData>) {
@@ -104,6 +153,9 @@ void Loader::LoadConfigsHandler(const std::string& typeName, engine::AsyncOperat
             _itemData = std::make_shared<MiniGameData>(_gameType, config->_item, config->_cover);
             _itemData->AddArrs(config->_tapSounds, config->_upSounds);
             if (config->_endSound) _itemData->AddSound("end", config->_endSound);
+        } else if (_form == Form::Alchemy) {
+            _itemData = std::make_shared<MiniGameData>(_gameType, config->Rigbones());
+            _folderNames = ExtractNames(config->Rigbones());
         } else if (_form == Form::Burst) {
             _itemData = std::make_shared<MiniGameData>(_gameType, config->Acceleration(), config->Blast());
             _itemData->AddArrs(Split(config->Characters()), config->Colors(), config->Rigbones());
@@ -117,7 +169,8 @@ void Loader::LoadConfigsHandler(const std::string& typeName, engine::AsyncOperat
     }
     if (_count != 2) return;
     // The whack game draws no atlas sprites.
-    if (_form == Form::Whack) LoadSounds();
+    if (_form == Form::Alchemy) LoadSprites();
+    else if (_form == Form::Whack) LoadSounds();
     else LoadSpriteAtlas();
 }
 
@@ -158,6 +211,55 @@ void Loader::LoadSoundsHandler(engine::AsyncOperationStatus status, const engine
     if (_count != _soundCount) return;
     if (_form == Form::Burst) engine::Log::Info("[" + std::to_string(_soundCount) + "] sounds were loaded");
     OnComplete.Raise();
+}
+
+void Loader::LoadSprites()
+{
+    _count = 0;
+    _spritePaths = ItemSpriteKeys(_localPath);
+    Load<engine::Sprite>(_spritePaths.front());
+}
+
+void Loader::LoadItemSpriteHandler(engine::AsyncOperationStatus status, const std::shared_ptr<engine::Sprite>& sprite)
+{
+    const int place = _count++;
+    if (status == engine::AsyncOperationStatus::Succeeded && sprite && _itemData) _itemData->AddSprite(place, sprite);
+    else engine::Log::Warning("[Loader] " + _spritePaths[size_t(place)] + " did not load; item " + std::to_string(place) + " has no picture");
+    if (_count < int(_spritePaths.size())) {
+        Load<engine::Sprite>(_spritePaths[size_t(_count)]);
+        return;
+    }
+    _count = 0;
+    _soundPaths = ResultSoundKeys(_localPath, _folderNames);
+    _soundCount = int(_soundPaths.size());
+    LoadNextSound();
+}
+
+void Loader::LoadNextSound()
+{
+    // An empty folder's keys are counted as failed loads, so every later clip keeps its number.
+    while (_count < _soundCount && _soundPaths[size_t(_count)].empty()) ++_count;
+    if (_count < _soundCount) {
+        Load<engine::AudioClip>(_soundPaths[size_t(_count)]);
+        return;
+    }
+    engine::Log::Info("[" + std::to_string(_soundCount) + "] sounds were loaded");
+    OnComplete.Raise();
+}
+
+void Loader::LoadResultSoundHandler(engine::AsyncOperationStatus status, const engine::AudioClipPtr& clip)
+{
+    const int place = _count++;
+    if (status == engine::AsyncOperationStatus::Succeeded && clip && _itemData) {
+        // A folder's two clips carry the folder's place in result order: the intro is count 1,
+        // folder f's sound count 2f + 2, its voice 2f + 3.
+        std::string name = clip->Name();
+        if (name == "sound" || name == "voice") name += std::to_string(_count / 2 - 1);
+        _itemData->AddSound(name, clip);
+    } else {
+        engine::Log::Warning("[Loader] " + _soundPaths[size_t(place)] + " did not load; it is left out");
+    }
+    LoadNextSound();
 }
 
 void Loader::Destroy()

@@ -14,8 +14,10 @@
 #include <vector>
 
 namespace engine {
+class Prefab;
+class Sprite;
 class SpriteAtlas;
-}
+} // namespace engine
 
 namespace GameContents::TapKit {
 
@@ -25,6 +27,10 @@ namespace GameContents::TapKit {
 // A configuration or atlas that fails stops the loading (logged); a clip that fails still
 // counts. The burst form reads the burst fields and common asset, skips the atlas for a
 // skeleton game ("rigbones") and asks for the intro, end and character or number clips.
+// The cauldron form reads the result templates and the common asset, then asks for the six
+// shelf pictures and then the intro and each result's sound and voice, one key at a time (the
+// next when the last has completed); a picture or clip that fails is left out and the next
+// follows.
 // The line every keyed load writes when it completes: "[type] has loaded. Status: ...".
 void LogLoaded(const std::string& typeName, engine::AsyncOperationStatus status);
 
@@ -63,6 +69,21 @@ public:
     // The burst game's, from its data (after the atlas).
     static std::vector<std::string> SoundKeys(const std::string& id, const MiniGameData& data);
 
+    // The cauldron form's keys: the six shelf pictures in shelf order; the intro, then each
+    // result folder's "sound" and "voice" (an empty folder's two keys are empty: not asked for).
+    static std::vector<std::string> ItemSpriteKeys(const std::string& id);
+    static std::vector<std::string> ResultSoundKeys(const std::string& id, const std::vector<std::string>& folderNames);
+    // A result template's folder: its name between the first "(" and the next ")"; empty
+    // without them.
+    static std::string FolderName(const std::string& templateName);
+    static constexpr int kResults = 8;
+    // The eight folders in result order; a missing template or one without a folder gives an
+    // empty name (logged).
+    static std::vector<std::string> ExtractNames(const std::vector<std::shared_ptr<engine::Prefab>>& templates);
+    const std::vector<std::string>& FolderNames() const { return _folderNames; }
+    // The loads asked for so far (their handles kept until Dispose).
+    int HandleCount() const { return int(_handles.size()); }
+
     void Destroy();
     void Dispose();
 
@@ -76,6 +97,11 @@ private:
     void LoadSpriteHandler(engine::AsyncOperationStatus status, const std::shared_ptr<engine::SpriteAtlas>& atlas);
     void LoadSounds();
     void LoadSoundsHandler(engine::AsyncOperationStatus status, const engine::AudioClipPtr& clip);
+    // The cauldron form: one key at a time.
+    void LoadSprites();
+    void LoadItemSpriteHandler(engine::AsyncOperationStatus status, const std::shared_ptr<engine::Sprite>& sprite);
+    void LoadNextSound();
+    void LoadResultSoundHandler(engine::AsyncOperationStatus status, const engine::AudioClipPtr& clip);
 
     std::shared_ptr<MiniGameData> _itemData;
     std::shared_ptr<MainConfig> _commonData;
@@ -86,6 +112,9 @@ private:
     std::string _gameType;
     std::string _localPath;
     std::string _commonPath = "Common";
+    std::vector<std::string> _folderNames;
+    std::vector<std::string> _spritePaths;
+    std::vector<std::string> _soundPaths;
     std::vector<engine::AsyncOperationHandle<std::shared_ptr<void>>> _handles;
     // Load completions that arrive after the loader is gone do nothing.
     std::shared_ptr<Loader*> _alive;

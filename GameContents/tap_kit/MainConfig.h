@@ -42,14 +42,24 @@ struct MainConfig {
     }
 };
 
-// The burst and whack games' common asset (the same key): the hint hand, the music, the
-// burst game's tap clips; the whack game's up clip and number words (index 0 the first hit).
+// The burst, whack and cauldron games' common asset (the same key): the hint hand, the music,
+// the burst game's tap clips; the whack game's up clip and number words (index 0 the first hit);
+// the cauldron's put, put-wrong, tap and effect clips.
 struct CommonData {
     std::shared_ptr<engine::Prefab> _cursor;
     engine::AudioClipPtr _gameMusic;
     std::vector<engine::AudioClipPtr> _tapSounds;
     engine::AudioClipPtr _generalUpSound;
     std::vector<engine::AudioClipPtr> _numSounds;
+    engine::AudioClipPtr _putSound;
+    engine::AudioClipPtr _putWrongSound;
+    engine::AudioClipPtr _tapSound;
+    engine::AudioClipPtr _effectSound;
+
+    const engine::AudioClipPtr& PutSound() const { return _putSound; }
+    const engine::AudioClipPtr& PutWrongSound() const { return _putWrongSound; }
+    const engine::AudioClipPtr& TapSound() const { return _tapSound; }
+    const engine::AudioClipPtr& EffectSound() const { return _effectSound; }
 
     const engine::AudioClipPtr& GeneralUpSound() const { return _generalUpSound; }
     // Number word i; null (logged) past the list.
@@ -64,7 +74,8 @@ struct CommonData {
     void Fields(V& v)
     {
         v("_cursor", _cursor)("_gameMusic", _gameMusic)("_tapSounds", _tapSounds)("_generalUpSound", _generalUpSound)(
-            "_numSounds", _numSounds);
+            "_numSounds", _numSounds)("_putSound", _putSound)("_putWrongSound", _putWrongSound)("_tapSound", _tapSound)(
+            "_effectSound", _effectSound);
     }
 };
 

@@ -43,6 +43,42 @@ MiniGameData::MiniGameData(const std::string& type, std::shared_ptr<engine::Pref
 {
 }
 
+MiniGameData::MiniGameData(const std::string& /*type*/, std::vector<std::shared_ptr<engine::Prefab>> itemBlueprints)
+    : _form(Form::Alchemy),
+      _itemSprites(SpriteList{}),
+      _sounds(std::map<std::string, engine::AudioClipPtr>{}),
+      _gameType(Type::Endless),
+      _rigbones(std::move(itemBlueprints))
+{
+}
+
+std::shared_ptr<engine::Sprite> MiniGameData::GetItem(int i) const
+{
+    if (_form != Form::Alchemy) return Pick(_itemSprites, i);
+    if (!_itemSprites || i < 0 || i >= int(_itemSprites->size()) || !(*_itemSprites)[size_t(i)]) {
+        engine::Log::Warning("[MiniGameData] no sprite for item " + std::to_string(i));
+        return nullptr;
+    }
+    return (*_itemSprites)[size_t(i)];
+}
+
+std::shared_ptr<engine::Prefab> MiniGameData::ItemBlueprint(int k) const
+{
+    if (k < 0 || k >= int(_rigbones.size()) || !_rigbones[size_t(k)]) {
+        engine::Log::Warning("[MiniGameData] no result template " + std::to_string(k));
+        return nullptr;
+    }
+    return _rigbones[size_t(k)];
+}
+
+void MiniGameData::AddSprite(int index, std::shared_ptr<engine::Sprite> sprite)
+{
+    if (index < 0) return;
+    if (!_itemSprites) _itemSprites.emplace();
+    if (int(_itemSprites->size()) <= index) _itemSprites->resize(size_t(index) + 1);
+    (*_itemSprites)[size_t(index)] = std::move(sprite);
+}
+
 void MiniGameData::AddArrs(std::vector<engine::AudioClipPtr> taps, std::vector<engine::AudioClipPtr> ups)
 {
     _tapSounds = std::move(taps);
@@ -167,6 +203,12 @@ void MiniGameData::AddSound(const std::string& key, engine::AudioClipPtr clip)
 {
     if (_form == Form::Covers) engine::Log::Info("Sound [" + key + "] has been added");
     if (!_sounds) _sounds.emplace();
+    // Two clips of one name in the cauldron's content: the later would take the place of a
+    // result's sound, so the first stays.
+    if (_form == Form::Alchemy && _sounds->count(key)) {
+        engine::Log::Warning("[MiniGameData] a second clip named \"" + key + "\"; the first is kept");
+        return;
+    }
     (*_sounds)[key] = std::move(clip);
 }
 
@@ -179,6 +221,7 @@ void MiniGameData::Destroy()
     _itemSprites.reset();
     _shadowSprites.reset();
     _sounds.reset();
+    if (_form == Form::Alchemy) _rigbones.clear();
 }
 
 } // namespace GameContents::TapKit

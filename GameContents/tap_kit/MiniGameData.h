@@ -19,11 +19,12 @@ namespace GameContents::TapKit {
 
 // The runtime view of a game's content: its variant, its atlas sprites and its clips by name.
 // The covers game keeps covers, pictures and their shadows; the burst game pictures, characters,
-// blast colours and skeleton templates.
+// blast colours and skeleton templates; the cauldron game its six shelf pictures by place, its
+// result templates and its clips, the first of each name kept.
 class MiniGameData {
 public:
     enum class Type { Numbers, Fun, Endless, Ocean };
-    enum class Form { Covers, Burst, Whack };
+    enum class Form { Covers, Burst, Whack, Alchemy };
 
     // Screen height ÷ 1080, taken once: every design length of the kit is multiplied by it.
     static float RATIO();
@@ -36,6 +37,10 @@ public:
     // The whack game: `Endless` when `type` holds "endless_game", else `Ocean` when it holds
     // "ocean", else `Fun`; the item and cover templates.
     MiniGameData(const std::string& type, std::shared_ptr<engine::Prefab> item, std::shared_ptr<engine::Prefab> cover);
+
+    // The cauldron game: always `Endless`; `itemBlueprints` are the result templates in recipe
+    // order.
+    MiniGameData(const std::string& type, std::vector<std::shared_ptr<engine::Prefab>> itemBlueprints);
 
     Form GetForm() const { return _form; }
     Type GameType() const { return _gameType; }
@@ -51,8 +56,9 @@ public:
 
     // One of the first two cover sprites, at random.
     std::shared_ptr<engine::Sprite> GetCover() const;
-    // Sprite i, or sprite 0 past the list (null when the list is empty).
-    std::shared_ptr<engine::Sprite> GetItem(int i) const { return Pick(_itemSprites, i); }
+    // Sprite i, or sprite 0 past the list (null when the list is empty). The cauldron game's
+    // sprite i is the one loaded in place i: null (logged) when it did not load.
+    std::shared_ptr<engine::Sprite> GetItem(int i) const;
     std::shared_ptr<engine::Sprite> GetShadow(int i) const { return Pick(_shadowSprites, i); }
     int ItemSpriteCount() const { return _itemSprites ? int(_itemSprites->size()) : 0; }
     int CoverSpriteCount() const { return _coverSprites ? int(_coverSprites->size()) : 0; }
@@ -90,6 +96,15 @@ public:
     engine::AudioClipPtr GetUpSound(const engine::AudioClipPtr& commonUpSound) const;
     const std::vector<engine::AudioClipPtr>& UpSounds() const { return _upSounds; }
     static constexpr float Acceleraton = 0.3f;
+
+    // The cauldron game.
+    const std::vector<std::shared_ptr<engine::Prefab>>& ItemBlueprints() const { return _rigbones; }
+    // Result template k; null (logged) past the list or for an empty entry.
+    std::shared_ptr<engine::Prefab> ItemBlueprint(int k) const;
+    // Puts the sprite of shelf place `index` (the places in between stay empty).
+    void AddSprite(int index, std::shared_ptr<engine::Sprite> sprite);
+    engine::AudioClipPtr GetItemEffect(int k) const { return Clip("sound" + std::to_string(k)); }
+    engine::AudioClipPtr GetItemVoice(int k) const { return Clip("voice" + std::to_string(k)); }
 
     void AddSprites(const engine::SpriteAtlas& atlas);
     void AddSound(const std::string& key, engine::AudioClipPtr clip);

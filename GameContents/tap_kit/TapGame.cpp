@@ -11,9 +11,11 @@ namespace GameContents::TapKit {
 
 bool TapGame::StartLoading(Loader::Form form, const std::string& canvasName, std::function<engine::AudioClipPtr()> voiceClip)
 {
-    _voice = std::make_unique<TaskVoice>(this, std::move(voiceClip), [this] {
-        if (HasHintTarget()) RestartHintTimer();
-    });
+    // A game without a task voice (the cauldron) has no repeat button to listen to.
+    if (voiceClip)
+        _voice = std::make_unique<TaskVoice>(this, std::move(voiceClip), [this] {
+            if (HasHintTarget()) RestartHintTimer();
+        });
     if (!_templateData) {
         engine::Log::Error("[GameController] no template data: the game cannot load its content");
         return false;

@@ -40,7 +40,8 @@ public:
 
 protected:
     // Starts the loader in `form` and finds the canvas named `canvasName`; `voiceClip` gives the
-    // task voice. False (logged) without template data.
+    // task voice (none: no task voice and no repeat subscription). False (logged) without
+    // template data.
     bool StartLoading(Loader::Form form, const std::string& canvasName, std::function<engine::AudioClipPtr()> voiceClip);
     // The loader completed: the game's own start.
     virtual void LoadHandler() = 0;

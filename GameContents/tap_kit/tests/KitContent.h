@@ -19,6 +19,45 @@
 
 namespace GameContents::TapKit::test {
 
+// Files written under a folder, each found by its key through one local catalog.
+class KeyedFiles {
+public:
+    explicit KeyedFiles(std::filesystem::path dir) : _dir(std::move(dir)) {}
+
+    // Writes `bytes` for `key` (to `file` under the folder when given, else to the key's path).
+    void Add(const std::string& key, const std::string& type, const std::string& bytes, const std::string& file = {})
+    {
+        auto path = _dir / (file.empty() ? key : file);
+        std::filesystem::create_directories(path.parent_path());
+        engine::Files::WriteAtomic(path, bytes);
+        int t = -1;
+        for (size_t i = 0; i < _types.size(); ++i)
+            if (_types[i] == type) t = int(i);
+        if (t < 0) {
+            _types.push_back(type);
+            t = int(_types.size()) - 1;
+        }
+        _ids.push_back(path.string());
+        _locations.push_back({{"internalId", _ids.size() - 1}, {"provider", 0}, {"type", t}, {"primaryKey", key}});
+        _keys.push_back({{"key", key}, {"locations", {_locations.size() - 1}}});
+    }
+    // Registers the catalog of every file added; false when it does not parse.
+    bool Register(const std::string& locatorId) const
+    {
+        nlohmann::json catalog = {{"m_LocatorId", locatorId}, {"m_InternalIds", _ids}, {"m_ProviderIds", {"BundledAssetProvider"}},
+                                  {"m_ResourceTypes", _types}, {"m_Locations", _locations}, {"m_Keys", _keys}};
+        std::string error;
+        auto locator = engine::ResourceLocator::Parse(catalog.dump(), "tapkit", &error);
+        if (locator) engine::AssetDelivery::AddResourceLocator(locator);
+        return locator != nullptr;
+    }
+
+private:
+    std::filesystem::path _dir;
+    nlohmann::json _ids = nlohmann::json::array(), _types = nlohmann::json::array(), _locations = nlohmann::json::array(),
+                   _keys = nlohmann::json::array();
+};
+
 struct KitContent {
     std::string id = "numbers";
     std::set<std::string> missing; // keys left out
@@ -57,22 +96,9 @@ struct KitContent {
     void Install(const std::filesystem::path& dir) const
     {
         using Json = nlohmann::json;
-        Json ids = Json::array(), types = Json::array(), locations = Json::array(), keys = Json::array();
+        KeyedFiles files(dir);
         auto add = [&](const std::string& key, const std::string& type, const std::string& bytes) {
-            if (missing.count(key)) return;
-            auto file = dir / key;
-            std::filesystem::create_directories(file.parent_path());
-            engine::Files::WriteAtomic(file, bytes);
-            int t = -1;
-            for (size_t i = 0; i < types.size(); ++i)
-                if (types[i] == type) t = int(i);
-            if (t < 0) {
-                types.push_back(type);
-                t = int(types.size()) - 1;
-            }
-            ids.push_back(file.string());
-            locations.push_back({{"internalId", ids.size() - 1}, {"provider", 0}, {"type", t}, {"primaryKey", key}});
-            keys.push_back({{"key", key}, {"locations", {locations.size() - 1}}});
+            if (!missing.count(key)) files.Add(key, type, bytes);
         };
         add(id + "/MiniGameConfig.asset", "MiniGameConfig",
             R"({"type": "MiniGameConfig", "fields": {"_hasOrder": true, "_hasSoundOrder": false}})");
@@ -94,11 +120,7 @@ struct KitContent {
         add(id + "/Audio/task.mp3", "AudioClip", Wav(2.0f));
         add(id + "/Audio/tap.mp3", "AudioClip", Wav(0.1f));
         add(id + "/Audio/intro.mp3", "AudioClip", Wav(3.7f));
-        Json catalog = {{"m_LocatorId", "tapkit-" + id}, {"m_InternalIds", ids}, {"m_ProviderIds", {"BundledAssetProvider"}},
-                        {"m_ResourceTypes", types}, {"m_Locations", locations}, {"m_Keys", keys}};
-        std::string error;
-        auto locator = engine::ResourceLocator::Parse(catalog.dump(), "tapkit", &error);
-        if (locator) engine::AssetDelivery::AddResourceLocator(locator);
+        files.Register("tapkit-" + id);
     }
 };
 

@@ -128,7 +128,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     // The samples of the game types with no menu page yet are opened by themselves; the math
     // lessons stand on a Math page, and the drag game on the pairs page, where the whole-app road
     // finds it.
-    EXPECT_THAT(unlisted, ElementsAre("alchemy_bee", "alchemy_chameleon", "alchemy_notes", "archeology_dig", "association_30393576",
+    EXPECT_THAT(unlisted, ElementsAre("alchemy_bee", "alchemy_cauldron", "alchemy_chameleon", "alchemy_notes", "archeology_dig", "association_30393576",
                                       "association_beea28b9_animals", "association_beea28b9_workers",
                                       "association_c0cb30b3", "coding_3f1286d3_road", "coding_3f1286d3_tube",
                                       "coloring_book", "coloring_book_gallery", "coloring_book_stages",
