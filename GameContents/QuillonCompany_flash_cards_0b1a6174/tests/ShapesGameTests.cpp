@@ -10,6 +10,9 @@
 #include "GameContents/lesson_template/voice/VoiceOver.h"
 
 #include "engine/anim/RuntimeAnimatorController.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundManager.h"
+#include "protocol/GameEventManager.h"
 #include "engine/core/Log.h"
 
 #include <gmock/gmock.h>
@@ -272,6 +275,47 @@ TEST_P(ShortListTest, IsLoggedAndEndsTheGameOnce)
 INSTANTIATE_TEST_SUITE_P(Lists, ShortListTest,
                          ::testing::Values(ShortList{{ShapeType::Square}, "no completed picture for the shape 1"},
                                            ShortList{{ShapeType::Circle, ShapeType::Square}, "no incomplete picture left"}));
+
+// The repeat press (or the key G) replays the default task until the picture's voices have played
+// to their end, then its second voice, its first without one, the default without either; it is
+// ignored while locked or while a repeat voice plays.
+TEST_F(ShapesGameTest, TheRepeatPressPlaysTheTaskVoiceThePictureHasReached)
+{
+    auto one = Clip("one", 0.3f), two = Clip("two", 0.3f);
+    struct Case {
+        bool withOne, withTwo, fullPlayed, locked;
+        const char* plays; // "default", "one", "two" or nothing
+    };
+    Still(ShapeType::Circle);
+    Part(ShapeType::Circle);
+    Complete(ShapeType::Circle);
+    Begin();
+    auto* still = game->_currentShapeStill.Get();
+    auto* voice = LessonTemplate::VoiceOver::Inst();
+    ASSERT_TRUE(still && voice);
+    for (const auto& c : {Case{true, true, true, false, "two"}, Case{true, false, true, false, "one"},
+                          Case{false, false, true, false, "default"}, Case{true, true, false, false, "default"},
+                          Case{true, true, true, true, nullptr}}) {
+        SCOPED_TRACE(std::string(c.plays ? c.plays : "nothing") + (c.fullPlayed ? " after the task" : " before it"));
+        still->_myTaskOne = c.withOne ? one : nullptr;
+        still->_myTaskTwo = c.withTwo ? two : nullptr;
+        game->_fullTaskPlayed = c.fullPlayed;
+        game->RepetitionButtonLocked = c.locked;
+        GameEventManager::TriggerButtonRepetitionClick();
+        const std::string name = c.plays ? c.plays : "default";
+        const auto played = name == "two" ? two : name == "one" ? one : game->_defaultTaskSound;
+        auto audio = engine::SoundManager::GetSoundAudio(played);
+        EXPECT_EQ(audio && audio->IsPlaying(), c.plays != nullptr);
+        EXPECT_EQ(voice->RepetitionButtonDoesNothing, c.plays != nullptr);
+        if (c.plays) {
+            // A second press while it plays does nothing more.
+            GameEventManager::TriggerButtonRepetitionClick();
+            EXPECT_TRUE(voice->RepetitionButtonDoesNothing);
+        }
+        Seconds(0.5f);
+        EXPECT_FALSE(voice->RepetitionButtonDoesNothing);
+    }
+}
 
 TEST_F(ShapesGameTest, TwoPicturesCompletedEndWithTheClosingVoiceAndOneFinish)
 {
