@@ -14,7 +14,7 @@
 
 namespace GameContents::FlashCardsBase {
 
-void RegisterKit(engine::Registry::Module& module)
+void RegisterKit(engine::Registry::Module& module, std::function<void(LessonTemplate::HintObject&)> handForm)
 {
     using namespace LessonTemplate;
     module.RegisterComponent<MIS>("MIS");
@@ -29,7 +29,8 @@ void RegisterKit(engine::Registry::Module& module)
         c._pairsSoundRule = true;
     });
     LessonTemplate::RegisterShaped<FlipTwoController>(module, "FlipTwoController", [](FlipTwoController& c) { c._registerAtFlipStart = true; });
-    LessonTemplate::RegisterShaped<HintObject>(module, "HintObject", [](HintObject& c) { c._singleTapInPlace = true; });
+    if (!handForm) handForm = [](HintObject& c) { c._singleTapInPlace = true; };
+    LessonTemplate::RegisterShaped<HintObject>(module, "HintObject", std::move(handForm));
     LessonTemplate::RegisterShaped<SoundManager>(module, "SoundManager", [](SoundManager& c) { c._silentOnMissingClip = true; });
     LessonTemplate::RegisterShaped<LSAppearDemo>(module, "LinedAppearDemo", [](LSAppearDemo& c) { c._playAppearSound = false; });
 }

@@ -9,6 +9,8 @@
 #include "GameContents/QuillonCompany_flash_cards_416afefb/MemoryGame.h"
 #include "GameContents/QuillonCompany_flash_cards_7a903468/LetterGame.h"
 #include "GameContents/QuillonCompany_flash_cards_80d66d54/CardGame.h"
+#include "GameContents/QuillonCompany_flash_cards_24750a89/NumbersGame.h"
+#include "GameContents/QuillonCompany_flash_cards_0b1a6174/ShapesGame.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/SceneObject.h"
@@ -33,6 +35,8 @@ using GameContents::DressUpBase::SorvikEndMission;
 using PairsGame = GameContents::QuillonCompany_flash_cards_80d66d54::CardGame;
 using MemoryGame = GameContents::QuillonCompany_flash_cards_416afefb::CardGame;
 using LetterGame = GameContents::QuillonCompany_flash_cards_7a903468::CardGame;
+using NumbersGame = GameContents::QuillonCompany_flash_cards_24750a89::CardGame;
+using GameContents::QuillonCompany_flash_cards_0b1a6174::ShapesGame;
 
 // Six cards in three columns and two rows, apart, each drawn, the columns either side of the middle.
 void ExpectAGridOfSix(const std::vector<engine::SceneObject*>& cards)
@@ -359,6 +363,111 @@ TEST_F(DressUpFlashCardsSampleTest, TheLettersFixtureLaysEveryPictureOnItsLetter
 TEST_F(DressUpFlashCardsSampleTest, TheLettersFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_7a903468", 12000); }
 
 TEST_F(DressUpFlashCardsSampleTest, ThePairsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_80d66d54", 12000); }
+
+// When the task voice has played, the three numbers stand in the top row and the three pictures
+// in the bottom row below them: a grid of three columns and two rows; every picture ends on its
+// number, each wrong number refusing it first.
+TEST_F(DressUpFlashCardsSampleTest, TheNumbersFixtureLaysEveryPictureOnItsNumberToOneFinish)
+{
+    bool checked = false, listening = false;
+    int answers = 0, refusals = 0;
+    PlayFixture("flash_cards_24750a89", false, nullptr, 3000, [&] {
+        auto* game = NumbersGame::Inst();
+        if (!game) return;
+        answers = std::max(answers, game->_correctAnswerIndex + 1);
+        if (!listening) {
+            listening = true;
+            for (auto& picture : game->PictureCards)
+                picture->InMo->OnBeginSnap.Add([&](GameContents::LessonTemplate::ICheckableAgainst*, bool right) { refusals += !right; });
+        }
+        if (checked || !game->TaskSoundPlayed) return;
+        checked = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "flash_cards_24750a89.png"));
+        std::vector<engine::SceneObject*> cards;
+        for (auto& number : game->NumberCards) cards.push_back(number->GetSceneObject());
+        for (auto& picture : game->PictureCards) cards.push_back(picture->GetSceneObject());
+        ExpectAGridOfSix(cards);
+        for (auto& number : game->NumberCards)
+            for (auto& picture : game->PictureCards)
+                EXPECT_GT(engine::testing::ScreenRectOf(number->GetSceneObject())->y,
+                          engine::testing::ScreenRectOf(picture->GetSceneObject())->y)
+                    << "the numbers above the pictures";
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(answers, 3) << "every picture on its number";
+    EXPECT_EQ(refusals, 6) << "each picture refused by both numbers not its own";
+    EXPECT_EQ(log->Count("set answer"), 3);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheNumbersFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_24750a89", 12000); }
+
+// When the house has come into the middle, it stands above the row of three parts, each drawn
+// and apart; both pictures are completed, the second only after the first, each right part
+// snapping while held and every wrong one refused.
+TEST_F(DressUpFlashCardsSampleTest, TheShapesFixtureCompletesBothPicturesToOneFinish)
+{
+    bool checked = false;
+    int tasks = -1, refusals = 0, snappedHeld = 0;
+    std::vector<const void*> refusing, snapped;
+    PlayFixture("flash_cards_0b1a6174", false, nullptr, 3000, [&] {
+        auto* game = ShapesGame::Inst();
+        if (!game) return;
+        tasks = std::max(tasks, game->_taskIndex);
+        for (auto& part : game->_activeShapeMovables) {
+            if (!part) continue;
+            const void* id = part.Get();
+            auto* visual = part->GetSceneObject()->GetComponent<GameContents::QuillonCompany_flash_cards_0b1a6174::ShapeMovableVisual>();
+            const bool nowRefusing = visual && !visual->OnIncorrectAnimFinished.empty();
+            const bool wasRefusing = std::find(refusing.begin(), refusing.end(), id) != refusing.end();
+            if (nowRefusing && !wasRefusing) {
+                ++refusals;
+                refusing.push_back(id);
+            } else if (!nowRefusing && wasRefusing) {
+                std::erase(refusing, id);
+            }
+            if (part->_snapped && std::find(snapped.begin(), snapped.end(), id) == snapped.end()) {
+                snapped.push_back(id);
+                snappedHeld += part->IsBeingHold();
+            }
+        }
+        // Shot when the house has come and every part lies in its place of the row.
+        if (checked || game->_taskIndex != 0 || game->_activeShapeMovables.size() != 3) return;
+        for (auto& part : game->_activeShapeMovables)
+            if (!part->_selectionAllowed || part->IsBeingHold()) return;
+        checked = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   "flash_cards_0b1a6174.png"));
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        auto* picture = game->_currentShapeStill.Get();
+        ASSERT_TRUE(picture);
+        const auto pictureRect = engine::testing::ScreenRectOf(picture->GetSceneObject());
+        ASSERT_TRUE(pictureRect);
+        EXPECT_TRUE(engine::testing::Shows(frame, *pictureRect, "the house"));
+        ASSERT_EQ(game->_activeShapeMovables.size(), 3u);
+        std::vector<engine::RectInt> parts;
+        for (auto& part : game->_activeShapeMovables) {
+            const auto rect = engine::testing::ScreenRectOf(part->GetSceneObject());
+            ASSERT_TRUE(rect);
+            EXPECT_TRUE(engine::testing::Shows(frame, *rect, part->GetSceneObject()->Name()));
+            EXPECT_LT(rect->y + rect->height, pictureRect->y + pictureRect->height / 2) << "the row lies below the picture";
+            for (const auto& other : parts) EXPECT_FALSE(engine::testing::Overlap(other, *rect));
+            parts.push_back(*rect);
+        }
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(tasks, 1) << "the second picture came";
+    EXPECT_EQ(refusals, 3) << "two wrong parts on the house, one on the lollipop";
+    EXPECT_EQ(snappedHeld, 2) << "each right part snapped while still held";
+    EXPECT_EQ(log->Count("task index: "), 2);
+    EXPECT_EQ(log->Count("end game"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DressUpFlashCardsSampleTest, TheShapesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("flash_cards_0b1a6174", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

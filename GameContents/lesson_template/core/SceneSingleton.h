@@ -10,6 +10,7 @@ enum class SecondInstance {
     DestroyAndStop,      // destroys its scene object and does nothing more
     DestroyFinishWaking, // destroys its scene object, then runs the rest of its wake-up work
     StayUnregistered,    // stays in the scene unregistered and runs the rest of its wake-up work
+    TakeOver,            // takes the slot from the earlier one and runs the rest of its wake-up work
 };
 
 // A scene component that exists once per lesson scene and is reached through `T::Inst()`.
@@ -46,6 +47,10 @@ protected:
             Wake();
             return;
         case SecondInstance::StayUnregistered:
+            Wake();
+            return;
+        case SecondInstance::TakeOver:
+            _inst = static_cast<T*>(this);
             Wake();
             return;
         }

@@ -34,7 +34,9 @@ void HintObject::ActivateMe(engine::Vector2 startPos, engine::Vector2 endPos)
     GetSceneObject()->SetActive(true);
     FetchSkeleton();
     SetAlpha(1);
-    cotask = StartRoutine(ShowHintCrt(startPos, endPos));
+    _startPos = startPos;
+    _endPos = endPos;
+    cotask = StartRoutine(_tapGlideRelease ? TapGlideReleaseCrt(startPos, endPos) : ShowHintCrt(startPos, endPos));
 }
 
 engine::Routine HintObject::PlayOnceCrtn(std::string animation)
@@ -77,7 +79,19 @@ engine::Routine HintObject::ShowHintCrt(engine::Vector2 startWorld, engine::Vect
     FadeOutAndEndHint();
 }
 
-void HintObject::FadeOutAndEndHint()
+engine::Routine HintObject::TapGlideReleaseCrt(engine::Vector2 startWorld, engine::Vector2 endWorld)
+{
+    engine::Tween glide;
+    PlaceAt(startWorld);
+    co_await PlayOnceCrtn(_tapAnimRigbone);
+    const float distance = engine::Vector2::Distance(startWorld, endWorld);
+    glide = engine::DOMove(GetTransform(), {endWorld.x, endWorld.y, 0}, _moveSpeed > 0 ? distance / _moveSpeed : 0);
+    while (glide.IsActive() && !glide.IsComplete()) co_await engine::NextFrame{};
+    co_await PlayOnceCrtn(_releasAnimRigbone);
+    FadeOutAndEndHint(_fadeTime);
+}
+
+void HintObject::FadeOutAndEndHint(float fadeTime)
 {
     engine::Ref<engine::SceneObject> self = GetSceneObject();
     auto end = [self] {
@@ -88,7 +102,7 @@ void HintObject::FadeOutAndEndHint()
         end();
         return;
     }
-    engine::DOFade(_skeletonG, 0.0f, kFadeTime).OnComplete(end);
+    engine::DOFade(_skeletonG, 0.0f, fadeTime).OnComplete(end);
 }
 
 void HintObject::StopEverything()

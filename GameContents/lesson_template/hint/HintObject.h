@@ -15,7 +15,7 @@ namespace GameContents::LessonTemplate {
 class HintObject : public engine::Behaviour {
 public:
     float _moveSpeed = 0;
-    float _fadeTime = 0;          // kept for the editor: the fade takes 0.2 s
+    float _fadeTime = 0;          // the tap-glide-release form's last fade; the others take 0.2 s
     float _interruptFadeTime = 0; // kept for the editor: the interrupt fade takes 0.2 s
     // Animations of the hand's skeleton, by name.
     std::string _tapAnimRigbone, _releasAnimRigbone, _resetAnimRigbone;
@@ -28,6 +28,11 @@ public:
     // Copies whose hand taps once and fades, without a glide or a second tap, when the end is
     // the start.
     bool _singleTapInPlace = false;
+    // The shape game's hand: a tap at the start, the glide, a release at the end, then a fade
+    // over `_fadeTime`.
+    bool _tapGlideRelease = false;
+    // The points of the hint under way.
+    engine::Vector2 _startPos, _endPos;
 
     template <class V>
     void Fields(V& v)
@@ -36,7 +41,9 @@ public:
             "_tapAnimRigbone", _tapAnimRigbone)("_releasAnimRigbone", _releasAnimRigbone)(
             "_resetAnimRigbone", _resetAnimRigbone)("_skeletonG", _skeletonG)(
             "_interruptStopsOwnRoutinesOnly", _interruptStopsOwnRoutinesOnly)("_logInterrupt", _logInterrupt)(
-            "_singleTapInPlace", _singleTapInPlace);
+            "_singleTapInPlace", _singleTapInPlace)("_tapGlideRelease", _tapGlideRelease);
+        // The shape game's scenes name the animations so.
+        v("_tapAN", _tapAnimRigbone)("_releasAN", _releasAnimRigbone)("_resetAN", _resetAnimRigbone);
     }
 
     virtual void ActivateMe(engine::Vector2 startPos, engine::Vector2 endPos);
@@ -59,7 +66,9 @@ protected:
     // Runs the tap and release as the hint's second routine and waits for it.
     engine::Routine TapAndReleaseTracked();
     // The final fade: the manager's hint is over and the hand goes when it completes.
-    void FadeOutAndEndHint();
+    void FadeOutAndEndHint(float fadeTime = kFadeTime);
+    // The tap-glide-release form's show.
+    engine::Routine TapGlideReleaseCrt(engine::Vector2 startWorld, engine::Vector2 endWorld);
     // Clears the tracks, stops the hint's routines and tweens on the hand.
     void StopEverything();
     // The interrupt's stop and fade, naming the hand in the log when asked.

@@ -352,6 +352,37 @@ TEST_F(HintTest, TheTapInPlaceHandTapsOnceAtTheStartAndFades)
     EXPECT_NEAR(hand->GetTransform()->Position().y, 1.0f, 1e-4f);
 }
 
+// The shape game's hand: a tap at the start, the glide, a release at the end, then its own fade.
+TEST_F(HintTest, TheTapGlideReleaseHandTapsAtTheStartReleasesAtTheEndAndFadesInItsOwnTime)
+{
+    auto* hand = MakeHand("Hand");
+    hand->_tapGlideRelease = true;
+    hand->_fadeTime = 0.5f;
+    MakeManager(0.1f, false);
+    manager->_hintObject = hand;
+    judge->start = {0, 0};
+    judge->end = {3, 4}; // a glide of 0.5 s
+    Wake(manager);
+    ASSERT_TRUE(StepUntil([&] { return manager->_hintBeingShown; }));
+    auto* state = hand->GetSceneObject()->GetComponent<engine::SkeletonGraphic>()->GetAnimationState();
+    ASSERT_TRUE(state->GetCurrent(0));
+    EXPECT_EQ(state->GetCurrent(0)->Animation()->Name(), "tap");
+    Step(24); // 0.4 s: gliding straight after the tap, no release at the start
+    EXPECT_GT(hand->GetTransform()->Position().x, 0.1f);
+    EXPECT_LT(hand->GetTransform()->Position().x, 3.0f);
+    Step(30); // 0.9 s: at the end, releasing
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 3.0f, 1e-3f);
+    EXPECT_EQ(state->GetCurrent(0)->Animation()->Name(), "release");
+    Step(18); // 1.2 s: the release is over, the fade under way
+    EXPECT_TRUE(HandShown(hand));
+    EXPECT_GT(Alpha(hand), 0.1f);
+    EXPECT_LT(Alpha(hand), 1.0f);
+    // Tap 0.3, glide 0.5, release 0.2, fade 0.5: 1.5 s in all.
+    const int frames = FramesUntilHintEnds();
+    EXPECT_NEAR(Seconds(72 + frames), 1.5f, 0.07f);
+    EXPECT_FALSE(HandShown(hand));
+}
+
 TEST_F(HintTest, TheRubStartsOnTheCircleAndEndsAfterItsTurns)
 {
     auto* hand = MakeHand<HintObjectRound>("Hand");
