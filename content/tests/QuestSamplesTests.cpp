@@ -8,6 +8,8 @@
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest239.h"
 #include "GameContents/MirrowenCompany_quest_1f923d58/Events.h"
+#include "GameContents/MirrowenCompany_quest_3610ba89/Events.h"
+#include "GameContents/MirrowenCompany_quest_3610ba89/Stations.h"
 #include "GameContents/MirrawenCompany_quest_8c068137/Events.h"
 #include "GameContents/MirrowenCompany_quest_6bf2dea2/Events.h"
 #include "GameContents/MirrowenCompany_quest_6bf2dea2/Stations.h"
@@ -17,6 +19,7 @@
 #include "GameContents/quests/PonyController.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/core/Transform.h"
 #include "protocol/testing/HubRecorder.h"
@@ -215,6 +218,68 @@ TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
 }
 
 TEST_F(QuestSampleTest, BridgesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_bridges", 16000); }
+
+TEST_F(QuestSampleTest, FourStationsFixtureCrossesEveryStationInTurnAndFinishesOnce)
+{
+    namespace Four = GameContents::MirrowenCompany_quest_3610ba89;
+    const std::string id = "quest_pony_four";
+    std::vector<std::string> heard;
+    using Channel = GameContents::Quests::Registration<>;
+    const std::vector<std::pair<Channel*, std::string>> watched = {
+        {&Four::Events::OnQuest_1_Start, "q1"}, {&Four::Events::OnQuest_1_Finish, "q1 done"},
+        {&Four::Events::OnQuest_2_Start, "q2"}, {&Four::Events::OnQuest_2_Finish, "q2 done"},
+        {&Four::Events::OnQuest_3_Start, "q3"}, {&Four::Events::OnQuest_3_Finish, "q3 done"},
+        {&Four::Events::OnQuest_4_Start, "q4"}, {&Four::Events::OnHole_4_Done, "q4 done"},
+        {&Four::Events::OnTaskFinish, "end"},   {&Four::Events::OnPonySleep, "sleep"}};
+    std::vector<std::unique_ptr<engine::Delegate<>>> listeners;
+    for (const auto& [channel, name] : watched) {
+        listeners.push_back(std::make_unique<engine::Delegate<>>([&heard, name = name] { heard.push_back(name); }));
+        channel->AddListener(*listeners.back());
+    }
+    int scrolls = 0;
+    engine::Delegate<> countScroll([&scrolls] { ++scrolls; });
+    Four::Events::OnScrollMove.AddListener(countScroll);
+    bool shot = false;
+    int keyFrames = 0;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* keyObj = engine::SceneObject::Find("CloudKey");
+        auto* key = keyObj ? keyObj->GetComponent<engine::Button>() : nullptr;
+        if (shot || !key || !key->Interactable() || ++keyFrames < 20) return;
+        // The third station: the first plank lies in its gap, the cloud holds out its key.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_pony_four-station3.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Pony", "Piece3", "Hole3", "Piece13", "CloudKey", "Car"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        auto piece = engine::testing::ScreenRectOf(engine::SceneObject::Find("Piece3"));
+        auto hole = engine::testing::ScreenRectOf(engine::SceneObject::Find("Hole3"));
+        ASSERT_TRUE(piece && hole);
+        EXPECT_TRUE(engine::testing::Overlap(*piece, *hole)) << "the first plank lies in its gap";
+        EXPECT_FALSE(engine::SceneObject::Find("CarKey")->GetComponent<engine::Button>()->Interactable())
+            << "the car's key waits for the cloud's";
+    });
+    for (size_t i = 0; i < watched.size(); ++i) watched[i].first->RemoveListener(*listeners[i]);
+    Four::Events::OnScrollMove.RemoveListener(countScroll);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the third station gave the cloud's key";
+    EXPECT_EQ(heard, (std::vector<std::string>{"q1", "q1 done", "q2", "q2 done", "q3", "q3 done", "q4", "q4 done",
+                                               "end", "sleep"}))
+        << "each station opens once, in turn, after the one before is done";
+    EXPECT_EQ(scrolls, 4) << "one scroll after each station";
+    auto* car = engine::SceneObject::Find("Car")->GetComponent<Four::Car_Quest_3>();
+    EXPECT_EQ(car->turn, 0) << "the car's key was turned three times";
+    for (const char* name : {"Block0", "Block1", "Block2"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(engine::SceneObject::Find(name)->GetComponent<Four::BlockBase>()->finish);
+    }
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, FourStationsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_four", 16000); }
 
 TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThreePairsAndFinishesOnce)
 {
