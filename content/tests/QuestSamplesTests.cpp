@@ -11,6 +11,8 @@
 #include "GameContents/MirrowenCompany_quest_3610ba89/Events.h"
 #include "GameContents/MirrowenCompany_quest_3610ba89/Stations.h"
 #include "GameContents/MirrawenCompany_quest_8c068137/Events.h"
+#include "GameContents/Quest_drag_to_target_e54f403b/ScrollCanvas.h"
+#include "GameContents/Quest_drag_to_target_e54f403b/TargetItem.h"
 #include "GameContents/MirrowenCompany_quest_6bf2dea2/Events.h"
 #include "GameContents/MirrowenCompany_quest_6bf2dea2/Stations.h"
 #include "GameContents/MirrowenCompany_quest_a481f821/Events.h"
@@ -23,6 +25,8 @@
 #include "engine/ui/Image.h"
 #include "engine/core/Transform.h"
 #include "protocol/testing/HubRecorder.h"
+
+#include <algorithm>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -280,6 +284,102 @@ TEST_F(QuestSampleTest, FourStationsFixtureCrossesEveryStationInTurnAndFinishesO
 }
 
 TEST_F(QuestSampleTest, FourStationsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_four", 16000); }
+
+namespace Sled = GameContents::Quest_drag_to_target_e54f403b;
+
+// The names of the sled quest's panels, oldest first.
+std::vector<std::string> SledPanels()
+{
+    auto* obj = engine::SceneObject::Find("ScrollCanvas");
+    auto* canvas = obj ? obj->GetComponent<Sled::ScrollCanvas>() : nullptr;
+    std::vector<std::string> names;
+    if (canvas)
+        for (auto& p : canvas->panels) names.push_back(p ? p->GetSceneObject()->Name() : "-");
+    return names;
+}
+
+bool SledSeatFilled(const char* name)
+{
+    auto* obj = engine::SceneObject::Find(name);
+    auto* seat = obj ? obj->GetComponent<Sled::TargetItem>() : nullptr;
+    return seat && seat->Filled();
+}
+
+TEST_F(QuestSampleTest, SledFixtureLoadsTheSledCarriesItsItemsToTheHouseAndFinishesOnce)
+{
+    bool shot = false;
+    int loadedFrames = 0, changeFrame = -1;
+    PlayFixture("quest_sled", false, nullptr, 10000, [&] {
+        if (changeFrame < 0 && log->Contains("Gift!!!!!!!!!!!!!!!")) changeFrame = engine::Time::FrameCount();
+        if (shot || !SledSeatFilled("SledSlot2") || ++loadedFrames < 20) return;
+        // Both items ride on the sled below the first stage.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_sled-loaded.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Gift", "Bear", "SledPart1", "SledPart2", "Scenery1", "Field1"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        auto gift = engine::testing::ScreenRectOf(engine::SceneObject::Find("Gift"));
+        auto seat = engine::testing::ScreenRectOf(engine::SceneObject::Find("SledSlot1"));
+        ASSERT_TRUE(gift && seat);
+        EXPECT_TRUE(engine::testing::Overlap(*gift, *seat)) << "the gift sits on the sled";
+        EXPECT_EQ(SledPanels(), (std::vector<std::string>{"1", "2"}));
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the sled was loaded";
+    EXPECT_GE(changeFrame, 0) << "the stage changed";
+    EXPECT_EQ(log->Count("Game Complite!!!"), 1);
+    EXPECT_EQ(log->Count("SetOnSlot"), 4);
+    EXPECT_EQ(SledPanels(), (std::vector<std::string>{"1", "2"})) << "two stages: no panel dropped";
+    EXPECT_FALSE(SledSeatFilled("SledSlot1")) << "the sled was unloaded at the house";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, SledFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_sled", 12000); }
+
+TEST_F(QuestSampleTest, SledFourFixtureDropsTheOldestPanelFromTheFourthStageOnAndFinishesOnce)
+{
+    bool shot = false, firstGoneWithFourth = false, fourthSeen = false;
+    int loadedFrames = 0;
+    size_t mostPanels = 0;
+    PlayFixture("quest_sled_four", false, nullptr, 10000, [&] {
+        const auto panels = SledPanels();
+        mostPanels = std::max(mostPanels, panels.size());
+        if (!fourthSeen && std::find(panels.begin(), panels.end(), "4") != panels.end()) {
+            fourthSeen = true;
+            firstGoneWithFourth = std::find(panels.begin(), panels.end(), "1") == panels.end();
+        }
+        if (shot || !SledSeatFilled("SledSlot2") || !engine::SceneObject::Find("Candy") ||
+            engine::SceneObject::Find("Candy")->GetTransform()->Parent()->GetSceneObject()->Name() != "SledPlace1" ||
+            ++loadedFrames < 20)
+            return;
+        // The third stage: the sweet and the ball on the sled, the first house gone.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_sled_four-third.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Candy", "Ball", "SledPart1", "SledPart2", "Scenery3"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        EXPECT_EQ(SledPanels(), (std::vector<std::string>{"2", "3", "4"}));
+        EXPECT_EQ(engine::SceneObject::Find("1"), nullptr) << "the oldest panel went when the fourth was set up";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the third stage loaded the sled";
+    EXPECT_TRUE(firstGoneWithFourth) << "the slide after the fourth was set up dropped the first";
+    EXPECT_EQ(mostPanels, 3u) << "never more than three panels between frames";
+    EXPECT_EQ(SledPanels(), (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(log->Count("SetOnSlot"), 8);
+    EXPECT_EQ(log->Count("Game Complite!!!"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, SledFourFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_sled_four", 14000); }
 
 TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThreePairsAndFinishesOnce)
 {
