@@ -12,6 +12,7 @@
 #include "GameContents/MirrowenCompany_quest_3610ba89/Stations.h"
 #include "GameContents/MirrawenCompany_quest_8c068137/Events.h"
 #include "GameContents/Quest_drag_to_target_e54f403b/ScrollCanvas.h"
+#include "GameContents/counting_kit/HintControllers.h"
 #include "GameContents/Quest_drag_to_target_e54f403b/TargetItem.h"
 #include "GameContents/MirrowenCompany_quest_6bf2dea2/Events.h"
 #include "GameContents/MirrowenCompany_quest_6bf2dea2/Stations.h"
@@ -327,6 +328,11 @@ TEST_F(QuestSampleTest, SledFixtureLoadsTheSledCarriesItsItemsToTheHouseAndFinis
         ASSERT_TRUE(gift && seat);
         EXPECT_TRUE(engine::testing::Overlap(*gift, *seat)) << "the gift sits on the sled";
         EXPECT_EQ(SledPanels(), (std::vector<std::string>{"1", "2"}));
+        auto* hint = engine::SceneObject::Find("Hints")->GetComponent<GameContents::CountingKit::HintDragController>();
+        ASSERT_TRUE(hint) << "the idle hand is the counting kit's dragging hand";
+        EXPECT_TRUE(hint->toLastSibling) << "registered to go on top of its siblings before each hand";
+        EXPECT_EQ(hint->toTransform.Get(), engine::SceneObject::Find("SledPlace2")->GetTransform())
+            << "last armed on transforms after the first placement: the bear to the free seat";
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the sled was loaded";
