@@ -15,6 +15,7 @@ void HintTimer::Arm(engine::Vector3 start, std::function<void()> callback)
     from = start;
     fromObject = nullptr;
     tapTransform = nullptr;
+    toTransform = nullptr;
     eventHint = std::move(callback);
     exitCotask = false;
     timeRemaining = kIdleSeconds;
@@ -31,6 +32,8 @@ void HintTimer::Update()
     if (repeat) timeRemaining = kIdleSeconds;
     else timerIsRunning = false;
     if (auto* target = tapTransform.Get()) from = target->Position();
+    if (auto* target = toTransform.Get()) to = target->Position();
+    if (toLastSibling) GetTransform()->SetAsLastSibling();
     if (auto* hand = MakeHand()) StartGesture(*hand);
 }
 
@@ -42,6 +45,14 @@ void HintDragController::StartHint(std::function<void()> eventHint)
     }
     StartHint(pointA->Position(), pointB->Position(), std::move(eventHint));
     _readPointsAtShow = pointsRead != HintPointsRead::AtStart;
+}
+
+void HintDragController::StartHint(engine::Transform* start, engine::Transform* end, std::function<void()> callback)
+{
+    StartHint(start ? start->Position() : engine::Vector3(0, 0, 0), end ? end->Position() : engine::Vector3(0, 0, 0),
+              std::move(callback));
+    tapTransform = start;
+    toTransform = end;
 }
 
 engine::SceneObject* HintDragController::MakeHand()

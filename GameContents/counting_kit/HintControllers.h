@@ -37,12 +37,20 @@ public:
     bool exitCotask = false;
     // The dress-up form's reset only sets the countdown back; the others also run it again.
     bool resetRestarts = true;
+    // Where the hand's gesture ends.
+    engine::Vector3 to;
+    // When set, `to` is read from this transform when the hand is made (as `from` is from
+    // `tapTransform`); a transform gone by then leaves the point it had when armed.
+    engine::Ref<engine::Transform> toTransform;
+    // The sled's form: the controller's object goes to the last place among its siblings before
+    // a hand is made, so the hand is drawn above everything beside it.
+    bool toLastSibling = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("hintBlueprints", hintBlueprints)("timeRemaining", timeRemaining)("timerIsRunning", timerIsRunning)(
-            "repeat", repeat)("exitCotask", exitCotask);
+            "repeat", repeat)("exitCotask", exitCotask)("toLastSibling", toLastSibling);
     }
 
     // Stops the countdown; a hand already shown finishes and still calls back.
@@ -85,7 +93,6 @@ public:
         Arm(start, std::move(callback));
         to = end;
     }
-    engine::Vector3 to;
     // The object form: the hand appears on `object` and follows it.
     void StartHint(engine::SceneObject* object, std::function<void()> callback);
 
@@ -101,7 +108,6 @@ enum class HintPointsRead { AtStart, AtShow, AfterLayoutRefresh };
 // The dragging form; with `from` equal to `to` it taps in place with a 1 s pause.
 class HintDragController : public HintTimer {
 public:
-    engine::Vector3 to;
     HintPointsRead pointsRead = HintPointsRead::AtStart;
     // The cooking games' form: the hand goes from `pointA` to `pointB`, both set in the scene.
     engine::Ref<engine::Transform> pointA;
@@ -123,6 +129,9 @@ public:
         _readPointsAtShow = false;
         Arm(start, std::move(callback));
     }
+    // Armed on two transforms whose positions are read when the hand is made (the sled's form);
+    // null ones leave the origin.
+    void StartHint(engine::Transform* start, engine::Transform* end, std::function<void()> callback);
     // Armed on the two points: read now (a point that moves later does not move the hand), or,
     // in the later forms, read again when the hand shows. Without both points it says so and is
     // not armed.

@@ -8,7 +8,12 @@
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest238.h"
 #include "GameContents/MirrowenCompany_quest_0c7e8747/Quest239.h"
 #include "GameContents/MirrowenCompany_quest_1f923d58/Events.h"
+#include "GameContents/MirrowenCompany_quest_3610ba89/Events.h"
+#include "GameContents/MirrowenCompany_quest_3610ba89/Stations.h"
 #include "GameContents/MirrawenCompany_quest_8c068137/Events.h"
+#include "GameContents/Quest_drag_to_target_e54f403b/ScrollCanvas.h"
+#include "GameContents/counting_kit/HintControllers.h"
+#include "GameContents/Quest_drag_to_target_e54f403b/TargetItem.h"
 #include "GameContents/MirrowenCompany_quest_6bf2dea2/Events.h"
 #include "GameContents/MirrowenCompany_quest_6bf2dea2/Stations.h"
 #include "GameContents/MirrowenCompany_quest_a481f821/Events.h"
@@ -17,9 +22,12 @@
 #include "GameContents/quests/PonyController.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/core/Transform.h"
 #include "protocol/testing/HubRecorder.h"
+
+#include <algorithm>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -215,6 +223,169 @@ TEST_F(QuestSampleTest, BridgesFixturePlacesEveryPieceAndFinishesOnce)
 }
 
 TEST_F(QuestSampleTest, BridgesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_bridges", 16000); }
+
+TEST_F(QuestSampleTest, FourStationsFixtureCrossesEveryStationInTurnAndFinishesOnce)
+{
+    namespace Four = GameContents::MirrowenCompany_quest_3610ba89;
+    const std::string id = "quest_pony_four";
+    std::vector<std::string> heard;
+    using Channel = GameContents::Quests::Registration<>;
+    const std::vector<std::pair<Channel*, std::string>> watched = {
+        {&Four::Events::OnQuest_1_Start, "q1"}, {&Four::Events::OnQuest_1_Finish, "q1 done"},
+        {&Four::Events::OnQuest_2_Start, "q2"}, {&Four::Events::OnQuest_2_Finish, "q2 done"},
+        {&Four::Events::OnQuest_3_Start, "q3"}, {&Four::Events::OnQuest_3_Finish, "q3 done"},
+        {&Four::Events::OnQuest_4_Start, "q4"}, {&Four::Events::OnHole_4_Done, "q4 done"},
+        {&Four::Events::OnTaskFinish, "end"},   {&Four::Events::OnPonySleep, "sleep"}};
+    std::vector<std::unique_ptr<engine::Delegate<>>> listeners;
+    for (const auto& [channel, name] : watched) {
+        listeners.push_back(std::make_unique<engine::Delegate<>>([&heard, name = name] { heard.push_back(name); }));
+        channel->AddListener(*listeners.back());
+    }
+    int scrolls = 0;
+    engine::Delegate<> countScroll([&scrolls] { ++scrolls; });
+    Four::Events::OnScrollMove.AddListener(countScroll);
+    bool shot = false;
+    int keyFrames = 0;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* keyObj = engine::SceneObject::Find("CloudKey");
+        auto* key = keyObj ? keyObj->GetComponent<engine::Button>() : nullptr;
+        if (shot || !key || !key->Interactable() || ++keyFrames < 20) return;
+        // The third station: the first plank lies in its gap, the cloud holds out its key.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_pony_four-station3.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Pony", "Piece3", "Hole3", "Piece13", "CloudKey", "Car"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        auto piece = engine::testing::ScreenRectOf(engine::SceneObject::Find("Piece3"));
+        auto hole = engine::testing::ScreenRectOf(engine::SceneObject::Find("Hole3"));
+        ASSERT_TRUE(piece && hole);
+        EXPECT_TRUE(engine::testing::Overlap(*piece, *hole)) << "the first plank lies in its gap";
+        EXPECT_FALSE(engine::SceneObject::Find("CarKey")->GetComponent<engine::Button>()->Interactable())
+            << "the car's key waits for the cloud's";
+    });
+    for (size_t i = 0; i < watched.size(); ++i) watched[i].first->RemoveListener(*listeners[i]);
+    Four::Events::OnScrollMove.RemoveListener(countScroll);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the third station gave the cloud's key";
+    EXPECT_EQ(heard, (std::vector<std::string>{"q1", "q1 done", "q2", "q2 done", "q3", "q3 done", "q4", "q4 done",
+                                               "end", "sleep"}))
+        << "each station opens once, in turn, after the one before is done";
+    EXPECT_EQ(scrolls, 4) << "one scroll after each station";
+    auto* car = engine::SceneObject::Find("Car")->GetComponent<Four::Car_Quest_3>();
+    EXPECT_EQ(car->turn, 0) << "the car's key was turned three times";
+    for (const char* name : {"Block0", "Block1", "Block2"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(engine::SceneObject::Find(name)->GetComponent<Four::BlockBase>()->finish);
+    }
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, FourStationsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_pony_four", 16000); }
+
+namespace Sled = GameContents::Quest_drag_to_target_e54f403b;
+
+// The names of the sled quest's panels, oldest first.
+std::vector<std::string> SledPanels()
+{
+    auto* obj = engine::SceneObject::Find("ScrollCanvas");
+    auto* canvas = obj ? obj->GetComponent<Sled::ScrollCanvas>() : nullptr;
+    std::vector<std::string> names;
+    if (canvas)
+        for (auto& p : canvas->panels) names.push_back(p ? p->GetSceneObject()->Name() : "-");
+    return names;
+}
+
+bool SledSeatFilled(const char* name)
+{
+    auto* obj = engine::SceneObject::Find(name);
+    auto* seat = obj ? obj->GetComponent<Sled::TargetItem>() : nullptr;
+    return seat && seat->Filled();
+}
+
+TEST_F(QuestSampleTest, SledFixtureLoadsTheSledCarriesItsItemsToTheHouseAndFinishesOnce)
+{
+    bool shot = false;
+    int loadedFrames = 0, changeFrame = -1;
+    PlayFixture("quest_sled", false, nullptr, 10000, [&] {
+        if (changeFrame < 0 && log->Contains("Gift!!!!!!!!!!!!!!!")) changeFrame = engine::Time::FrameCount();
+        if (shot || !SledSeatFilled("SledSlot2") || ++loadedFrames < 20) return;
+        // Both items ride on the sled below the first stage.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_sled-loaded.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Gift", "Bear", "SledPart1", "SledPart2", "Scenery1", "Field1"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        auto gift = engine::testing::ScreenRectOf(engine::SceneObject::Find("Gift"));
+        auto seat = engine::testing::ScreenRectOf(engine::SceneObject::Find("SledSlot1"));
+        ASSERT_TRUE(gift && seat);
+        EXPECT_TRUE(engine::testing::Overlap(*gift, *seat)) << "the gift sits on the sled";
+        EXPECT_EQ(SledPanels(), (std::vector<std::string>{"1", "2"}));
+        auto* hint = engine::SceneObject::Find("Hints")->GetComponent<GameContents::CountingKit::HintDragController>();
+        ASSERT_TRUE(hint) << "the idle hand is the counting kit's dragging hand";
+        EXPECT_TRUE(hint->toLastSibling) << "registered to go on top of its siblings before each hand";
+        EXPECT_EQ(hint->toTransform.Get(), engine::SceneObject::Find("SledPlace2")->GetTransform())
+            << "last armed on transforms after the first placement: the bear to the free seat";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the sled was loaded";
+    EXPECT_GE(changeFrame, 0) << "the stage changed";
+    EXPECT_EQ(log->Count("Game Complite!!!"), 1);
+    EXPECT_EQ(log->Count("SetOnSlot"), 4);
+    EXPECT_EQ(SledPanels(), (std::vector<std::string>{"1", "2"})) << "two stages: no panel dropped";
+    EXPECT_FALSE(SledSeatFilled("SledSlot1")) << "the sled was unloaded at the house";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, SledFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_sled", 12000); }
+
+TEST_F(QuestSampleTest, SledFourFixtureDropsTheOldestPanelFromTheFourthStageOnAndFinishesOnce)
+{
+    bool shot = false, firstGoneWithFourth = false, fourthSeen = false;
+    int loadedFrames = 0;
+    size_t mostPanels = 0;
+    PlayFixture("quest_sled_four", false, nullptr, 10000, [&] {
+        const auto panels = SledPanels();
+        mostPanels = std::max(mostPanels, panels.size());
+        if (!fourthSeen && std::find(panels.begin(), panels.end(), "4") != panels.end()) {
+            fourthSeen = true;
+            firstGoneWithFourth = std::find(panels.begin(), panels.end(), "1") == panels.end();
+        }
+        if (shot || !SledSeatFilled("SledSlot2") || !engine::SceneObject::Find("Candy") ||
+            engine::SceneObject::Find("Candy")->GetTransform()->Parent()->GetSceneObject()->Name() != "SledPlace1" ||
+            ++loadedFrames < 20)
+            return;
+        // The third stage: the sweet and the ball on the sled, the first house gone.
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                    "quest_sled_four-third.png"));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* name : {"Candy", "Ball", "SledPart1", "SledPart2", "Scenery3"}) {
+            SCOPED_TRACE(name);
+            EXPECT_TRUE(engine::testing::Shows(screen, name));
+        }
+        EXPECT_EQ(SledPanels(), (std::vector<std::string>{"2", "3", "4"}));
+        EXPECT_EQ(engine::SceneObject::Find("1"), nullptr) << "the oldest panel went when the fourth was set up";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot) << "the third stage loaded the sled";
+    EXPECT_TRUE(firstGoneWithFourth) << "the slide after the fourth was set up dropped the first";
+    EXPECT_EQ(mostPanels, 3u) << "never more than three panels between frames";
+    EXPECT_EQ(SledPanels(), (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(log->Count("SetOnSlot"), 8);
+    EXPECT_EQ(log->Count("Game Complite!!!"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(QuestSampleTest, SledFourFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("quest_sled_four", 14000); }
 
 TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThreePairsAndFinishesOnce)
 {

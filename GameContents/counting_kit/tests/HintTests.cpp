@@ -414,5 +414,57 @@ TEST_F(HintTest, SetTimerShortensTheWait)
     EXPECT_EQ(timer->from, engine::Vector3(5, 6, 0)) << "not pointA's position at show";
 }
 
+// The sled's form: armed on two transforms, the hand starts where the first stands and goes to
+// where the second stands when it is made; a transform gone by then leaves the point it had when
+// armed. With its setting on, the controller goes on top of its siblings before each hand.
+TEST_F(HintTest, ArmedOnTwoTransformsTheHandReadsThemWhenMade)
+{
+    auto* timer = MakeTimer<HintDragController, HintDrag>();
+    timer->toLastSibling = true;
+    auto* parent = engine::SceneObject::Create("Screen")->GetTransform();
+    timer->GetTransform()->SetParent(parent, false);
+    auto* sibling = engine::SceneObject::Create("Stage", parent)->GetTransform();
+    auto* item = engine::SceneObject::Create("Item")->GetTransform();
+    auto* slot = engine::SceneObject::Create("Slot")->GetTransform();
+    item->SetPosition({10, 10, 0});
+    slot->SetPosition({20, 20, 0});
+    int calls = 0;
+    timer->StartHint(item, slot, [&] { ++calls; });
+    ASSERT_EQ(timer->GetTransform()->GetSiblingIndex(), 0);
+    Step(100);
+    item->SetPosition({30, 40, 0});
+    slot->SetPosition({200, 100, 0});
+    Step(382);
+    ASSERT_EQ(Hands(timer), 1);
+    EXPECT_EQ(timer->GetTransform()->GetSiblingIndex(), 1) << "moved above the stage first";
+    EXPECT_EQ(sibling->GetSiblingIndex(), 0);
+    auto* hand = timer->GetTransform()->GetChild(0);
+    EXPECT_EQ(timer->from, engine::Vector3(30, 40, 0)) << "made where the item stood then";
+    Step(Frames(1) + 1);
+    EXPECT_EQ(hand->Position(), engine::Vector3(200, 100, 0)) << "to where the slot stood when the hand was made";
+    Step(Frames(0.2f) + 2);
+    EXPECT_EQ(calls, 1);
+
+    // A slot destroyed before the hand is made: the hand goes to where it stood when armed.
+    timer->StartHint(item, slot, [] {});
+    engine::Object::DestroyImmediate(slot->GetSceneObject());
+    Step(482);
+    ASSERT_EQ(Hands(timer), 1);
+    EXPECT_EQ(timer->to, engine::Vector3(200, 100, 0));
+    Step(Frames(1.2f) + 2);
+
+    // Without the setting the controller keeps its place; armed at points, no transform is read.
+    sibling->SetAsLastSibling();
+    timer->toLastSibling = false;
+    timer->StartHint(item, nullptr, [] {});
+    timer->StartHint({1, 2, 0}, {3, 4, 0}, [] {});
+    item->SetPosition({9, 9, 0});
+    Step(482);
+    ASSERT_EQ(Hands(timer), 1);
+    EXPECT_EQ(timer->GetTransform()->GetSiblingIndex(), 0);
+    EXPECT_EQ(timer->from, engine::Vector3(1, 2, 0));
+    EXPECT_EQ(timer->to, engine::Vector3(3, 4, 0));
+}
+
 } // namespace
 } // namespace GameContents::CountingKit::test
