@@ -58,7 +58,12 @@ void CreateEmptyPoints::Create()
     if (texture) poses = SamplePoints(*texture);
     const auto p = GetTransform()->Position();
     auto* renderer = GetComponent<engine::SpriteRenderer>();
-    const engine::Vector2 s = renderer ? renderer->Size() : engine::Vector2{0, 0};
+    // The renderer's size; a renderer whose sprite came with the scene has the sprite's.
+    engine::Vector2 s = renderer ? renderer->Size() : engine::Vector2{0, 0};
+    if (renderer && s.x == 0 && s.y == 0 && renderer->GetSprite()) {
+        const auto size = renderer->GetSprite()->GetBounds().Size();
+        s = {size.x, size.y};
+    }
     for (auto pose : poses) {
         auto* marker = blueprint ? engine::Instantiate(blueprint.Get(), GetTransform()) : nullptr;
         if (!marker) continue;

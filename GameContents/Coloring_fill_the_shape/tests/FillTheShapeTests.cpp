@@ -122,7 +122,9 @@ protected:
             game->sprites.push_back(ShapeSprite({}, 64));
             auto* holder = engine::SceneObject::Create("Points" + std::to_string(i), root->GetTransform());
             holder->SetActive(false);
-            holder->AddComponent<engine::SpriteRenderer>()->SetSprite(ShapeSprite(seeThrough));
+            auto* holderRenderer = holder->AddComponent<engine::SpriteRenderer>();
+            holderRenderer->SetSprite(ShapeSprite(seeThrough));
+            holderRenderer->SetSize({0, 0}); // as a scene gives it: the sprite's own size
             auto* sample = holder->AddComponent<CreateEmptyPoints>();
             sample->sprite = ShapeSprite(seeThrough);
             sample->blueprint = marker;
@@ -243,6 +245,10 @@ TEST_F(FillTheShapeTest, CoverageEndsTheRoundAtNineTenthsOnARelease)
         ASSERT_EQ(sample->total, int(c.seeThrough.size()));
         EXPECT_TRUE(log->Contains(std::to_string(c.seeThrough.size() / 10)));
         if (c.releasesBefore) {
+            // Markers stand over their points, the sprite's size about the holder.
+            const auto first = sample->points[0]->LocalPosition();
+            EXPECT_NEAR(first.x, 1.0f - 2.3f, 1e-4f);
+            EXPECT_NEAR(first.y, 2.0f - 2.3f, 1e-4f);
             PaintAt(0, {c.seeThrough.begin(), c.seeThrough.begin() + 33});
             Step(10); // painting alone checks nothing
             Release();
