@@ -39,7 +39,8 @@ protected:
             const auto path = engine::testing::BinaryDir() / "screenshots" / (id + "-painted.png");
             ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(path));
             const auto& screen = *engine::RenderTexture::ScreenBuffer();
-            for (const char* name : {"Pot2", "Pot3", "bg-picture"}) {
+            // The round's pot with its ring, and the picture round the card.
+            for (const std::string& name : {"Pot" + std::to_string(game->PotOfRound(round)), std::string("bg-picture")}) {
                 SCOPED_TRACE(name);
                 EXPECT_TRUE(engine::testing::Shows(screen, name));
             }
