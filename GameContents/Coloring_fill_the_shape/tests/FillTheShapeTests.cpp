@@ -389,7 +389,7 @@ TEST_F(FillTheShapeTest, ATapOnThePictureWithAnotherColourSoundsWrong)
 // press replays the task and listens again once it has played.
 TEST_F(FillTheShapeTest, TaskVoicesWaitTheIntroductionsLengthAndTheRepeatReplays)
 {
-    auto* game = Build(2, {});
+    auto* game = Build(3, {});
     audio->intro = Clip("intro", 2.0f);
     UntilPainting(0);
     const int firstEnd = hub.FrameOf("hideMegafone");
@@ -408,6 +408,19 @@ TEST_F(FillTheShapeTest, TaskVoicesWaitTheIntroductionsLengthAndTheRepeatReplays
     EXPECT_EQ(hub.Count("hideMegafone"), 3);
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_EQ(hub.Count("showMegafone"), 4);
+    Step(Frames(0.4f));
+
+    // A replay while the next round's task voice runs: neither wait cuts the other short.
+    Release();
+    ASSERT_TRUE(StepUntil([&] { return game->_round == 2; }, Frames(3)));
+    const int hidden = hub.Count("hideMegafone");
+    GameEventManager::TriggerButtonRepetitionClick();
+    Step(Frames(0.4f));
+    EXPECT_EQ(hub.Count("hideMegafone"), hidden + 1) << "the replay's end";
+    EXPECT_TRUE(game->isDown) << "the task voice still runs";
+    Step(Frames(1.7f));
+    EXPECT_EQ(hub.Count("hideMegafone"), hidden + 2) << "the task voice's end";
+    EXPECT_FALSE(game->isDown);
 }
 
 TEST_F(FillTheShapeTest, TheHintHandComesAfterEightIdleSeconds)
