@@ -2,6 +2,8 @@
 // mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/Coloring_fill_the_shape/CreateEmptyPoints.h"
+#include "GameContents/Coloring_fill_the_shape/GameController.h"
 #include "GameContents/Coloring_pick_the_colour/ColorsGame.h"
 
 #include "engine/core/SceneObject.h"
@@ -9,10 +11,80 @@
 #include "engine/render/Texture2D.h"
 #include "protocol/testing/HubRecorder.h"
 
+#include <algorithm>
+
 namespace Velmora::Cli::test {
 namespace {
 
-class ColourGameSampleTest : public SampleFixtureTest {};
+class ColourGameSampleTest : public SampleFixtureTest {
+protected:
+    // Plays a fill-the-shape sample; once round `round` has two strokes on its shape the frame is
+    // shot: the paint shows in the round's colour on the lower half of the card, the upper half is
+    // still paper.
+    void PlayFillTheShape(const std::string& id, int round, int rounds)
+    {
+        using GameContents::Coloring_fill_the_shape::GameController;
+        HubTesting::HubRecorder hub;
+        bool shot = false;
+        int progressBefore = -1;
+        GameController* game = nullptr;
+        PlayFixture(id, false, nullptr, 10000, [&] {
+            if (!game)
+                if (auto* obj = engine::SceneObject::Find("Game")) game = obj->GetComponent<GameController>();
+            if (shot || !game || game->_round != round) return;
+            if (progressBefore < 0) progressBefore = log->Count("Points progress: ");
+            if (log->Count("Points progress: ") < progressBefore + 2) return;
+            shot = true;
+            engine::SoftwareRenderer::Get().RenderFrame();
+            const auto path = engine::testing::BinaryDir() / "screenshots" / (id + "-painted.png");
+            ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(path));
+            const auto& screen = *engine::RenderTexture::ScreenBuffer();
+            // The round's pot with its ring, and the picture round the card.
+            for (const std::string& name : {"Pot" + std::to_string(game->PotOfRound(round)), std::string("bg-picture")}) {
+                SCOPED_TRACE(name);
+                EXPECT_TRUE(engine::testing::Shows(screen, name));
+            }
+            auto frame = engine::testing::LoadPicture(path);
+            ASSERT_TRUE(frame);
+            const auto colour = game->colors[size_t(round)];
+            // The card's centre at the screen's centre, 108 pixels a unit; the strokes ran along
+            // y = -1.2 and -0.6.
+            const auto painted = frame->GetPixel(960, 440);
+            EXPECT_NEAR(painted.r, std::min(1.0f, colour.r), 0.12f) << "the shape is painted in the round's colour";
+            EXPECT_NEAR(painted.g, std::min(1.0f, colour.g), 0.12f);
+            EXPECT_NEAR(painted.b, std::min(1.0f, colour.b), 0.12f);
+            const auto paper = frame->GetPixel(960, 680);
+            EXPECT_GT(paper.r, 0.9f) << "the top of the shape still waits for paint";
+            EXPECT_GT(paper.g, 0.9f);
+            EXPECT_GT(paper.b, 0.85f);
+            auto* sample = game->points[size_t(round)]->GetComponent<GameContents::Coloring_fill_the_shape::CreateEmptyPoints>();
+            EXPECT_FALSE(sample->isAvailable) << "two strokes are short of nine tenths";
+        });
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(shot) << "round " << round << " was painted";
+        EXPECT_EQ(log->Count("Paint all"), rounds) << "every shape was covered";
+        EXPECT_EQ(log->Count("End;"), 1);
+        EXPECT_GE(log->Count("white"), id == "coloring_fill_shape_rounds" ? 1 : 0);
+        EXPECT_FALSE(log->Contains("[Coloring_fill_the_shape]")) << "the sample's data covers its rounds";
+        EXPECT_GE(hub.Count("showRepeat"), rounds) << "every task voice's end shows the repeat button";
+        ExpectNoSecondFinish();
+    }
+};
+
+TEST_F(ColourGameSampleTest, FillShapeFixturePaintsFiveShapesAndFinishesOnce) { PlayFillTheShape("coloring_fill_shape", 0, 5); }
+
+TEST_F(ColourGameSampleTest, FillShapeFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("coloring_fill_shape", 10000); }
+
+// Seven rounds on five pots: the sixth round's orange comes from the first pot, filled again.
+TEST_F(ColourGameSampleTest, FillShapeRoundsFixtureReusesThePotsAndFinishesOnce)
+{
+    PlayFillTheShape("coloring_fill_shape_rounds", 5, 7);
+}
+
+TEST_F(ColourGameSampleTest, FillShapeRoundsFixturePlaysItDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("coloring_fill_shape_rounds", 10000);
+}
 
 TEST_F(ColourGameSampleTest, PickColourFixturePaintsEveryPictureAndFinishesOnce)
 {

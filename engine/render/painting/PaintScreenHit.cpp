@@ -30,10 +30,14 @@ bool PaintScreenHit::HitScreen(Vector2 screenPoint)
     return true;
 }
 
+void PaintScreenHit::OnEnable() { _pressedAtEnable = Input::GetMouseButtonDown(0); }
+
 void PaintScreenHit::Update()
 {
     Vector2 pos = Vector2(Input::MousePosition());
-    if (Input::GetMouseButtonDown(0)) {
+    const bool pressed = Input::GetMouseButtonDown(0) || (_pressedAtEnable && Input::GetMouseButton(0));
+    _pressedAtEnable = false;
+    if (pressed) {
         _down = !_startFilter || _startFilter(pos);
         if (!_down) return;
         if (_storeStates) PaintStateManager::StoreAllStates();

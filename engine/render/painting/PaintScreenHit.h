@@ -15,7 +15,8 @@ class Camera;
 // unless set) finds the 3D collider under it, and the brushes paint there. With a pixel
 // interval, the way from the last hit to the pointer is filled with hits that far apart (at
 // most `HitLimit()` a frame); once-every-frame paints at the pointer only. A stroke stores an
-// undo state of every paintable texture when it starts (unless switched off).
+// undo state of every paintable texture when it starts (unless switched off). A hit switched
+// on by a press (in that press's frame) paints that press's stroke.
 class PaintScreenHit : public Behaviour {
 public:
     enum class Frequency { OnceEveryFrame, PixelInterval, ScaledPixelInterval };
@@ -51,6 +52,7 @@ public:
     const char* TypeName() const override { return "PaintScreenHit"; }
 
 protected:
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override { _down = false; }
 
@@ -63,6 +65,9 @@ private:
     Ref<Camera> _camera;
     std::function<bool(Vector2)> _startFilter;
     bool _down = false;
+    // Switched on in the frame of a press: that press starts a stroke even when this frame's
+    // Update has passed already (or the hit has not started yet).
+    bool _pressedAtEnable = false;
     Vector2 _last;
 };
 

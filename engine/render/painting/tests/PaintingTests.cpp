@@ -1,5 +1,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/MeshCollider.h"
@@ -194,6 +195,52 @@ TEST_F(PaintingTest, TheScreenHitPaintsAlongADrag)
     auto frame = SoftwareRenderer::Get().RenderFrame();
     EXPECT_EQ(frame->Texel(30, 110), kRed);
     EXPECT_EQ(frame->Texel(30, 90), kWhite);
+}
+
+// Switches an object on when the primary button goes down (or, unset, on the next frame).
+class SwitchOnAtPress : public Behaviour {
+public:
+    SceneObject* target = nullptr;
+    bool atPress = true;
+
+protected:
+    void Update() override
+    {
+        const bool down = Input::GetMouseButtonDown(0);
+        if (atPress ? down : Input::GetMouseButton(0) && !down) target->SetActive(true);
+    }
+};
+
+// A hit switched on by the press itself (in the press's frame, before it has ever run) paints
+// that press's stroke; switched on later while the finger is held, it waits for the next press.
+TEST_F(PaintingTest, AHitSwitchedOnByAPressPaintsThatStroke)
+{
+    brushObject->AddComponent<PaintScreenHit>()->SetInterval(20);
+    brush->SetRadius(0.4f);
+    brushObject->SetActive(false);
+    auto* switcher = SceneObject::Create("switch")->AddComponent<SwitchOnAtPress>();
+    switcher->target = brushObject;
+    Step(1);
+    struct Case {
+        const char* name;
+        bool atPress;
+        bool paints;
+    } cases[] = {{"in the press's frame", true, true}, {"while held", false, false}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        board->Clear();
+        switcher->atPress = c.atPress;
+        InputSimulator::TouchDown(0, {30, 110});
+        Step(1);
+        EXPECT_EQ(brushObject->ActiveSelf(), c.atPress);
+        InputSimulator::TouchMove(0, {150, 110});
+        Step(1);
+        InputSimulator::TouchUp(0);
+        Step(1);
+        EXPECT_EQ(Painted(*board->Current()).empty(), !c.paints);
+        brushObject->SetActive(false);
+        Step(1);
+    }
 }
 
 } // namespace
