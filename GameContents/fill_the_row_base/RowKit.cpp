@@ -58,11 +58,13 @@ engine::Sequence Wobble(engine::Transform* piece, std::function<void()> then)
     return sequence.SetTarget(piece);
 }
 
-void PressPop(engine::Transform* piece, float scale, float rotation)
+void PressPop(engine::Transform* piece, float scale, float rotation) { PressPop(piece, scale, engine::Vector3{0, 0, rotation}); }
+
+void PressPop(engine::Transform* piece, float scale, engine::Vector3 rotation)
 {
     if (!piece) return;
     engine::Tweens::KillTarget(piece);
-    engine::DORotate(piece, {0, 0, rotation}, 0.1f);
+    engine::DORotate(piece, rotation, 0.1f);
     engine::Ref<engine::Transform> held = piece;
     engine::DOScale(piece, scale + 0.05f, 0.1f).OnComplete([held, scale] {
         if (held) engine::DOScale(held.Get(), scale, 0.1f);

@@ -59,6 +59,8 @@ engine::Sequence Wobble(engine::Transform* piece, std::function<void()> then);
 // The press pop: every tween of the piece is killed; it turns to `rotation` and grows to
 // `scale` + 0.05 in 0.1 s, then shrinks back to `scale` in 0.1 s.
 void PressPop(engine::Transform* piece, float scale, float rotation);
+// The same pop turning to a whole rotation (a mirror turn about y kept, tilts levelled).
+void PressPop(engine::Transform* piece, float scale, engine::Vector3 rotation);
 
 // A piece draws with two sprites: its own (the first renderer of its tree) and the picture on
 // a child (the second). Sets their orders as (second, first); a missing renderer is skipped.
