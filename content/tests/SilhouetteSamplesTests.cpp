@@ -1,0 +1,92 @@
+// The silhouette samples, each played by its own fixture to one finish (every picture tried on
+// every silhouette), with a shot mid-play asserting what it shows, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/silhouette_shelf/GameController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace Velmora::Cli::test {
+namespace {
+
+using Shelf = GameContents::SilhouetteShelf::GameController;
+
+class SilhouetteSampleTest : public SampleFixtureTest {
+protected:
+    int LinesOf(const std::string& text) const
+    {
+        int n = 0;
+        for (const auto& line : log->Lines()) n += line == text;
+        return n;
+    }
+
+    // Shoots the frame half a second after the first placement and checks that the placed
+    // picture, the pictures still on the shelf, their silhouettes and the shelf are drawn.
+    // `wrongs` below 0: any number of wrong drops.
+    void PlayShelf(const std::string& id, size_t onShelf, int wrongs)
+    {
+        bool shot = false;
+        int settled = 0;
+        PlayFixture(id, false, nullptr, 7200, [&] {
+            auto* game = engine::SceneObject::FindObjectOfType<Shelf>();
+            if (!game || shot || game->_round != 0 || ++settled < 30) return;
+            shot = true;
+            engine::SoftwareRenderer::Get().RenderFrame();
+            ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                       (id + "-placed.png")));
+            const auto& screen = *engine::RenderTexture::ScreenBuffer();
+            EXPECT_TRUE(engine::testing::Shows(screen, game->_shelf.Get())) << "the shelf";
+            size_t standing = 0;
+            for (size_t i = 0; i < game->_gameItems.size(); ++i) {
+                engine::SceneObject* item = game->_gameItems[i].Get();
+                SCOPED_TRACE(item->Name());
+                if (item->GetTransform()->Position().y < -6) continue; // still waiting below
+                EXPECT_TRUE(engine::testing::Shows(screen, item));
+                ++standing;
+            }
+            EXPECT_EQ(standing, onShelf);
+            int silhouettes = 0;
+            for (auto& s : game->_silhouettes)
+                if (s->ActiveInHierarchy()) {
+                    EXPECT_TRUE(engine::testing::Shows(screen, s.Get())) << s->Name();
+                    ++silhouettes;
+                }
+            EXPECT_EQ(silhouettes, int(game->_silhouettes.size()) - 1) << "the placed picture's silhouette is gone";
+        });
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(shot);
+        if (wrongs >= 0) EXPECT_EQ(LinesOf("Wrong"), wrongs);
+        else EXPECT_LE(LinesOf("Wrong"), 30) << "at most every other silhouette for each picture";
+        ExpectNoSecondFinish();
+    }
+};
+
+TEST_F(SilhouetteSampleTest, TheShelfPlaysEveryPictureOnEverySilhouetteToOneFinish)
+{
+    PlayShelf("sort_by_silhouette_shelf", 3, 6);
+    EXPECT_EQ(LinesOf("Put"), 3);
+}
+
+TEST_F(SilhouetteSampleTest, TheTwoBatchesPlayEveryPictureOnEverySilhouetteToOneFinish)
+{
+    // The batches are shuffled: how many silhouettes a picture meets before its own varies.
+    PlayShelf("sort_by_silhouette_two_batches", 3, -1);
+    EXPECT_EQ(LinesOf("Put"), 6);
+}
+
+struct RoadCase {
+    const char* id;
+};
+class SilhouetteRoadTest : public SampleFixtureTest, public ::testing::WithParamInterface<RoadCase> {};
+
+TEST_P(SilhouetteRoadTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 12000); }
+
+INSTANTIATE_TEST_SUITE_P(Samples, SilhouetteRoadTest,
+                         ::testing::Values(RoadCase{"sort_by_silhouette_shelf"}, RoadCase{"sort_by_silhouette_two_batches"}),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+} // namespace
+} // namespace Velmora::Cli::test
