@@ -1,6 +1,8 @@
 #include "GameContents/silhouette_shelf/KitRegistration.h"
 
+#include "GameContents/silhouette_shelf/CardGameController.h"
 #include "GameContents/silhouette_shelf/GameController.h"
+#include "GameContents/silhouette_shelf/RoundGameController.h"
 
 #include "engine/core/SceneObject.h"
 
@@ -9,10 +11,11 @@
 namespace GameContents::SilhouetteShelf {
 namespace {
 
-std::function<GameController*(engine::SceneObject&)> InForm(ShelfForm form)
+template <class T, class F>
+std::function<T*(engine::SceneObject&)> InForm(F form)
 {
     return [form](engine::SceneObject& object) {
-        auto* made = object.AddComponent<GameController>();
+        auto* made = object.AddComponent<T>();
         made->SetForm(form);
         return made;
     };
@@ -22,9 +25,23 @@ std::function<GameController*(engine::SceneObject&)> InForm(ShelfForm form)
 
 void RegisterShelfControllers(engine::Registry::Module& module)
 {
-    module.RegisterComponent<GameController>("GameController", InForm(ShelfForm::ThreeItems));
-    module.RegisterComponent<GameController>("GameController2", InForm(ShelfForm::TwoBatches));
-    module.RegisterComponent<GameController>("GameControllerForOcean25", InForm(ShelfForm::Ocean));
+    module.RegisterComponent<GameController>("GameController", InForm<GameController>(ShelfForm::ThreeItems));
+    module.RegisterComponent<GameController>("GameController2", InForm<GameController>(ShelfForm::TwoBatches));
+    module.RegisterComponent<GameController>("GameControllerForOcean25", InForm<GameController>(ShelfForm::Ocean));
+}
+
+void RegisterCardControllers(engine::Registry::Module& module, CardModule cards)
+{
+    const bool masked = cards == CardModule::Masked;
+    module.RegisterComponent<CardGameController>(
+        "GameController", InForm<CardGameController>(masked ? CardForm::MaskedThree : CardForm::PlainSix));
+    module.RegisterComponent<CardGameController>(
+        "GameController2", InForm<CardGameController>(masked ? CardForm::MaskedSix : CardForm::PlainFive));
+}
+
+void RegisterRoundController(engine::Registry::Module& module)
+{
+    module.RegisterComponent<RoundGameController>("GameController");
 }
 
 } // namespace GameContents::SilhouetteShelf

@@ -8,4 +8,12 @@ namespace GameContents::SilhouetteShelf {
 // "GameControllerForOcean25" (three and two, without borders).
 void RegisterShelfControllers(engine::Registry::Module& module);
 
+// Registers the card controller as "GameController" and "GameController2" in the forms of the
+// module: the masked cards (three, and six) or the plain cards (six in scene order, and five).
+enum class CardModule { Masked, Plain };
+void RegisterCardControllers(engine::Registry::Module& module, CardModule cards);
+
+// Registers the round controller as "GameController".
+void RegisterRoundController(engine::Registry::Module& module);
+
 } // namespace GameContents::SilhouetteShelf

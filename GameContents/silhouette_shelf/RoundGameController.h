@@ -1,0 +1,109 @@
+#pragma once
+// The round generation of the silhouette game: in each of three rounds one target picture comes
+// to a fixed place and the same three pictures come into three slots in a new order; the child
+// drags the one that belongs to the target onto it (or near it while dragging). The round's
+// closing voice plays, everything leaves, a cover fades in and out and the next round begins.
+#include "GameContents/fill_the_row_base/RowKit.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector.h"
+#include "engine/ui/EventSystemHandlers.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class SceneObject;
+class SpriteRenderer;
+class Transform;
+} // namespace engine
+
+namespace GameContents::SilhouetteShelf {
+
+class RoundGameController : public engine::Behaviour,
+                            public engine::IPointerDownHandler,
+                            public engine::IDragHandler,
+                            public engine::IPointerUpHandler {
+public:
+    using ObjectRef = engine::Ref<engine::SceneObject>;
+    using Objects = std::vector<ObjectRef>;
+
+    static constexpr float kHintSeconds = 8.0f;
+    static constexpr int kRounds = 3;
+
+    engine::AudioClipPtr bg, tapSound, putSound, appearSound, wrongSound, leaveSound, introMain;
+    std::vector<engine::AudioClipPtr> intros, outros;
+    ObjectRef eventSystem;
+    engine::Ref<engine::Transform> _mainPosition;
+    std::vector<engine::Ref<engine::Transform>> _positions;
+    Objects _roundItems;
+    Objects _mainItems;
+    engine::Ref<engine::SpriteRenderer> _fadeItem;
+    int _round = -1;
+    ObjectRef _dragItem;
+    engine::Ref<engine::Camera> cam;
+    float _height = 0, _width = 0;
+    engine::Vector2 mousePosition;
+    bool _isDrag = false;
+    engine::Vector2 _initPosition;
+    double timer = 0;
+    bool isOver = false;
+    bool isPlaced = false;
+    ObjectRef _cursor;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("bg", bg)("tapSound", tapSound)("putSound", putSound)("appearSound", appearSound)("wrongSound", wrongSound)(
+            "leaveSound", leaveSound)("introMain", introMain)("intros", intros)("outros", outros)(
+            "eventSystem", eventSystem)("_mainPosition", _mainPosition)("_positions", _positions)(
+            "_roundItems", _roundItems)("_mainItems", _mainItems)("_fadeItem", _fadeItem)("_cursor", _cursor);
+    }
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
+    void GetScreenToWorldCoordinates();
+    void Shuffle(Objects& list);
+    void PlayIntroSound();
+    void ShowHint();
+    void OnTap(engine::Transform* item, float scale, float rotation);
+    static void ChangeLayer(engine::SceneObject* object, int order);
+    void CheckItemName();
+    void CheckItemPosition(bool nameMatches);
+    void Put();
+    void ActionWrong(engine::Transform* item, engine::Vector2 start);
+    void MoveBack(engine::Transform* item, engine::Vector2 position);
+    static float GetAnimationTime(engine::Vector2 a, engine::Vector2 b);
+    void EnableTouch(bool isActive);
+    void OnRepeat();
+
+    // The round's target, or none outside the rounds the scene gives.
+    engine::SceneObject* MainItem() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine NextRound();
+    engine::Routine EndRound();
+    void Delay(float seconds, std::function<void()> then);
+    void TaskVoiceEnded();
+    engine::AudioClipPtr Intro() const;
+    void CheckScene() const;
+    void Subscribe();
+    void Unsubscribe();
+
+    FillTheRowBase::IdleHand _hand;
+    bool _subscribed = false;
+};
+
+} // namespace GameContents::SilhouetteShelf

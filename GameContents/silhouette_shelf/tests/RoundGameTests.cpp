@@ -1,0 +1,216 @@
+// The round controller in the frame loop: the rounds' voices and timing, the snap while dragging
+// and the release rules, a replay cut by a placement, the idle hand, and the one finish.
+#include "GameContents/fill_the_row_base/testing/RowGameTest.h"
+#include "GameContents/silhouette_shelf/RoundGameController.h"
+
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace GameContents::SilhouetteShelf {
+namespace {
+
+const char* const kItems[] = {"duck", "penguin", "parrot"};
+
+class RoundGameTest : public FillTheRowBase::testing::RowGameTest {
+protected:
+    RoundGameController* Make()
+    {
+        MakeView();
+        auto* root = engine::SceneObject::Create("Game");
+        root->SetActive(false);
+        game = root->AddComponent<RoundGameController>();
+        game->eventSystem = events;
+        game->_cursor = MakeCursor();
+        for (auto* clip : {&game->bg, &game->tapSound, &game->putSound, &game->appearSound, &game->wrongSound, &game->leaveSound})
+            *clip = Clip("effect", 0.1f);
+        game->introMain = Clip("introMain", 1.0f);
+        for (int i = 0; i < 3; ++i) {
+            game->intros.push_back(Clip("intro" + std::to_string(i), 0.5f));
+            game->outros.push_back(Clip("outro" + std::to_string(i), 0.5f));
+        }
+        auto* main = engine::SceneObject::Create("MainPosition");
+        main->GetTransform()->SetPosition({0, 2, 0});
+        game->_mainPosition = main->GetTransform();
+        for (int i = 0; i < 3; ++i) {
+            auto* slot = engine::SceneObject::Create("Slot");
+            slot->GetTransform()->SetPosition({0, -3, 0});
+            game->_positions.push_back(slot->GetTransform());
+            auto* item = Sprite(kItems[i], root->GetTransform(), {1.2f, 1.2f});
+            item->GetTransform()->SetLocalScale({0, 0, 1});
+            game->_roundItems.push_back(item);
+            auto* target = Sprite(std::string(kItems[i]) + " outline", nullptr, {1.5f, 1.5f});
+            target->GetTransform()->SetPosition({0, 20, 0});
+            game->_mainItems.push_back(target);
+        }
+        auto* cover = Sprite("Cover", nullptr, {16, 10});
+        cover->GetComponent<engine::SpriteRenderer>()->SetColor({1, 1, 1, 0});
+        game->_fadeItem = cover->GetComponent<engine::SpriteRenderer>();
+        root->SetActive(true);
+        return game;
+    }
+    engine::SceneObject* ItemNamed(const std::string& name) const
+    {
+        for (auto& i : game->_roundItems)
+            if (i->Name() == name) return i.Get();
+        return nullptr;
+    }
+    engine::SceneObject* Right() const { return ItemNamed(kItems[game->_round]); }
+    engine::SceneObject* AWrongOne() const { return ItemNamed(kItems[(game->_round + 1) % 3]); }
+    void WaitForItems() { Step(Frames(1.4f)); }
+    bool Voice(const engine::AudioClipPtr& clip) const
+    {
+        auto audio = engine::SoundManager::GetUISoundAudio(clip);
+        return audio && audio->IsPlaying();
+    }
+    void Win() { Carry(Right(), At(game->MainItem())); }
+
+    RoundGameController* game = nullptr;
+};
+
+TEST_F(RoundGameTest, TheSlotsSpreadAndTheFirstRoundPlaysTheOpeningThenItsTaskVoice)
+{
+    Make();
+    Step();
+    EXPECT_NEAR(game->_positions[0]->Position().x, 0.3f * 16, 1e-3f) << "slot 0 on the right";
+    EXPECT_NEAR(game->_positions[2]->Position().x, -0.3f * 16, 1e-3f);
+    EXPECT_NEAR(game->_positions[1]->Position().x, 0, 1e-3f);
+    EXPECT_TRUE(events->ActiveSelf()) << "input from the round's start";
+    Step(Frames(1.0f));
+    EXPECT_EQ(game->_round, 0);
+    EXPECT_EQ(hub->Count("showMegafone"), 1);
+    EXPECT_TRUE(Voice(game->introMain));
+    EXPECT_LT(Near(At(game->MainItem()), {0, 2, 0}), 1e-3f);
+    Step(Frames(0.4f));
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_LT(Near(At(game->_roundItems[i].Get()), game->_positions[i]->Position()), 1e-3f);
+        EXPECT_NE(game->_roundItems[i]->GetComponent<engine::BoxCollider2D>(), nullptr);
+    }
+    Step(Frames(0.7f));
+    EXPECT_TRUE(Voice(game->intros[0])) << "the task voice after the opening";
+    Step(Frames(0.55f));
+    EXPECT_EQ(hub->Count("hideMegafone"), 1);
+    EXPECT_EQ(hub->Count("showRepeat"), 1);
+}
+
+TEST_F(RoundGameTest, ReleasesAndTheSnapFollowTheRoundsTarget)
+{
+    Make();
+    WaitForItems();
+    const float radius = 0.15f * game->_height;
+    engine::SceneObject* main = game->MainItem();
+    struct Case {
+        const char* what;
+        bool right;
+        engine::Vector3 offset;
+        bool lift;
+        const char* logged;
+        bool placed;
+    } cases[] = {
+        {"the right one just beyond the radius", true, {radius + 0.02f, 0, 0}, true, nullptr, false},
+        {"a wrong one within the radius", false, {0, radius - 0.1f, 0}, true, "Wrong", false},
+        {"a wrong one over the target never snaps", false, {0, 0, 0}, false, "Wrong", false},
+        {"the right one near enough snaps while dragged", true, {0.3f, 0, 0}, false, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::SceneObject* item = c.right ? Right() : AWrongOne();
+        const int wrongs = log->Count("Wrong");
+        Carry(item, At(main) + c.offset, 8, c.lift);
+        if (!c.lift) {
+            EXPECT_EQ(!events->ActiveSelf(), c.placed) << "a placement switches input off at once";
+            engine::InputSimulator::TouchUp(0);
+            Step();
+        }
+        EXPECT_EQ(log->Count("Wrong"), wrongs + (c.logged ? 1 : 0));
+        Step(Frames(1.6f));
+        if (!c.placed) {
+            EXPECT_EQ(game->_round, 0);
+            engine::Vector3 slot;
+            for (size_t i = 0; i < 3; ++i)
+                if (game->_roundItems[i].Get() == item) slot = game->_positions[i]->Position();
+            EXPECT_LT(Near(At(item), slot), 1e-3f);
+            EXPECT_EQ(item->GetComponent<engine::SpriteRenderer>()->SortingOrder(), 5) << "back in its slot";
+        }
+    }
+}
+
+TEST_F(RoundGameTest, ThreeRoundsEndInOneFinishAfterTheLastExitAndNoHintAfter)
+{
+    Make();
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        StepUntil([&] { return game->_round == r && game->MainItem() && Near(At(game->MainItem()), {0, 2, 0}) < 1e-3f; }, Frames(4));
+        WaitForItems();
+        Win();
+        EXPECT_FALSE(events->ActiveSelf());
+        if (r < 2) {
+            StepUntil([&] { return game->_round == r + 1; }, Frames(4));
+            EXPECT_EQ(finishes, 0);
+        }
+    }
+    const int placed = engine::Time::FrameCount();
+    StepUntil([&] { return finishes > 0; }, Frames(3));
+    // Closing voice 0.5 s, three exits 0.1 s apart, then 0.25 s.
+    EXPECT_NEAR(float(engine::Time::FrameCount() - placed) / 60.0f, 0.5f + 0.3f + 0.25f, 0.06f);
+    EXPECT_TRUE(game->isOver);
+    EXPECT_TRUE(events->ActiveSelf());
+    const int hints = log->Count("ShowHint");
+    Step(Frames(9));
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(log->Count("ShowHint"), hints);
+    EXPECT_FALSE(RepeatAnswers());
+}
+
+TEST_F(RoundGameTest, AReplayPlaysTheRoundsTaskVoiceAndAPlacementLeavesOneSubscription)
+{
+    Make();
+    Step(Frames(3.0f));
+    hub->entries.clear();
+    EXPECT_TRUE(RepeatAnswers());
+    EXPECT_TRUE(Voice(game->intros[0])) << "the task voice, never the opening";
+    EXPECT_FALSE(RepeatAnswers()) << "one replay at a time";
+    Win();
+    EXPECT_FALSE(Voice(game->intros[0])) << "cut by the placement";
+    StepUntil([&] { return game->_round == 1; }, Frames(4));
+    Step(Frames(2.0f));
+    hub->entries.clear();
+    EXPECT_TRUE(RepeatAnswers());
+    EXPECT_EQ(hub->Count("showMegafone"), 1) << "one press, one replay";
+}
+
+TEST_F(RoundGameTest, TheIdleHandShowsTheRightItemEveryEightSecondsAndAPressHidesIt)
+{
+    Make();
+    Step(Frames(2.6f)); // past the voices
+    const int before = log->Count("ShowHint");
+    Step(Frames(8.1f));
+    EXPECT_EQ(log->Count("ShowHint"), before + 1);
+    EXPECT_TRUE(log->Contains(std::string(kItems[0]) + " " + kItems[0] + " outline"));
+    EXPECT_TRUE(cursor->ActiveSelf());
+    Carry(AWrongOne(), At(AWrongOne()), 1);
+    EXPECT_FALSE(cursor->ActiveSelf());
+    // No item fits a renamed target: "cursor" is still logged, no hand.
+    game->MainItem()->SetName("nobody");
+    const int cursors = log->Count("cursor");
+    Step(Frames(8.2f));
+    EXPECT_EQ(log->Count("cursor"), cursors + 1);
+    EXPECT_EQ(log->Count("ShowHint"), before + 1);
+}
+
+TEST_F(RoundGameTest, ADestroyedControllerNoLongerAnswersAndAShortSceneIsLogged)
+{
+    Make();
+    game->_mainItems.pop_back();
+    Step(Frames(1.5f));
+    EXPECT_TRUE(log->Contains("fewer than three main items"));
+    engine::SceneObject::Destroy(game->GetSceneObject());
+    Step();
+    EXPECT_FALSE(RepeatAnswers());
+}
+
+} // namespace
+} // namespace GameContents::SilhouetteShelf
