@@ -2,7 +2,9 @@
 // every silhouette), with a shot mid-play asserting what it shows, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/silhouette_shelf/CardGameController.h"
 #include "GameContents/silhouette_shelf/GameController.h"
+#include "GameContents/silhouette_shelf/RoundGameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -13,6 +15,8 @@ namespace Velmora::Cli::test {
 namespace {
 
 using Shelf = GameContents::SilhouetteShelf::GameController;
+using Cards = GameContents::SilhouetteShelf::CardGameController;
+using Rounds = GameContents::SilhouetteShelf::RoundGameController;
 
 class SilhouetteSampleTest : public SampleFixtureTest {
 protected:
@@ -62,6 +66,39 @@ protected:
         else EXPECT_LE(LinesOf("Wrong"), 30) << "at most every other silhouette for each picture";
         ExpectNoSecondFinish();
     }
+
+    // Shoots the frame half a second after the first placement: the shelf, the cards in view
+    // and, where they are drawn at rest, the silhouettes still open.
+    void PlayCards(const std::string& id, bool silhouettesDrawn, int wrongs, int puts)
+    {
+        bool shot = false;
+        int settled = 0;
+        PlayFixture(id, false, nullptr, 7200, [&] {
+            auto* game = engine::SceneObject::FindObjectOfType<Cards>();
+            if (!game || shot || game->_round != 1 || ++settled < 30) return;
+            shot = true;
+            engine::SoftwareRenderer::Get().RenderFrame();
+            ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                       (id + "-placed.png")));
+            const auto& screen = *engine::RenderTexture::ScreenBuffer();
+            EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("Shelf"))) << "the shelf";
+            int inView = 0;
+            for (auto& card : game->_figures) {
+                if (card->GetTransform()->Position().y < -4.5f) continue; // waiting below
+                EXPECT_TRUE(engine::testing::Shows(screen, card.Get())) << card->Name();
+                ++inView;
+            }
+            EXPECT_GE(inView, 2);
+            if (silhouettesDrawn)
+                for (auto& silhouette : game->_silhouettes)
+                    if (silhouette->ActiveInHierarchy()) EXPECT_TRUE(engine::testing::Shows(screen, silhouette.Get()));
+        });
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(shot);
+        EXPECT_EQ(LinesOf("Wrong"), wrongs);
+        EXPECT_EQ(LinesOf("Put") + LinesOf("Put from drag"), puts);
+        ExpectNoSecondFinish();
+    }
 };
 
 TEST_F(SilhouetteSampleTest, TheShelfPlaysEveryPictureOnEverySilhouetteToOneFinish)
@@ -77,6 +114,40 @@ TEST_F(SilhouetteSampleTest, TheTwoBatchesPlayEveryPictureOnEverySilhouetteToOne
     EXPECT_EQ(LinesOf("Put"), 6);
 }
 
+TEST_F(SilhouetteSampleTest, TheMaskedCardsPlayEveryCardOnEverySilhouetteToOneFinish)
+{
+    PlayCards("sort_by_silhouette_cards", true, 6, 3);
+}
+
+TEST_F(SilhouetteSampleTest, ThePlainCardsPlayEveryCardOnEverySilhouetteToOneFinish)
+{
+    PlayCards("sort_by_silhouette_cards_fd4a474b", false, 30, 6);
+}
+
+TEST_F(SilhouetteSampleTest, TheRoundsPlayEveryBirdOnEverySilhouetteToOneFinish)
+{
+    const std::string id = "sort_by_silhouette_rounds";
+    bool shot = false;
+    int settled = 0;
+    PlayFixture(id, false, nullptr, 7200, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Rounds>();
+        // The second round, its birds grown into their slots.
+        if (!game || shot || game->_round != 1 || !game->MainItem() || ++settled < 100) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-round.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, game->MainItem())) << "the round's silhouette";
+        EXPECT_EQ(game->MainItem()->Name(), "penguin_shape");
+        for (auto& bird : game->_roundItems) EXPECT_TRUE(engine::testing::Shows(screen, bird.Get())) << bird->Name();
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(LinesOf("Wrong"), 6);
+    ExpectNoSecondFinish();
+}
+
 struct RoadCase {
     const char* id;
 };
@@ -85,7 +156,10 @@ class SilhouetteRoadTest : public SampleFixtureTest, public ::testing::WithParam
 TEST_P(SilhouetteRoadTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 12000); }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SilhouetteRoadTest,
-                         ::testing::Values(RoadCase{"sort_by_silhouette_shelf"}, RoadCase{"sort_by_silhouette_two_batches"}),
+                         ::testing::Values(RoadCase{"sort_by_silhouette_shelf"}, RoadCase{"sort_by_silhouette_two_batches"},
+                                           RoadCase{"sort_by_silhouette_cards"},
+                                           RoadCase{"sort_by_silhouette_cards_fd4a474b"},
+                                           RoadCase{"sort_by_silhouette_rounds"}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace
