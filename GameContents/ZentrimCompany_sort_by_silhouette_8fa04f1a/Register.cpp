@@ -9,7 +9,7 @@ namespace GameContents::ZentrimCompany_sort_by_silhouette_8fa04f1a {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    SilhouetteShelf::RegisterRoundController(module);
+    SilhouetteShelf::RegisterRoundControllers(module, SilhouetteShelf::RoundModule::IntroSound);
 }
 
 } // namespace GameContents::ZentrimCompany_sort_by_silhouette_8fa04f1a

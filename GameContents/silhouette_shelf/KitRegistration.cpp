@@ -39,9 +39,21 @@ void RegisterCardControllers(engine::Registry::Module& module, CardModule cards)
         "GameController2", InForm<CardGameController>(masked ? CardForm::MaskedSix : CardForm::PlainFive));
 }
 
-void RegisterRoundController(engine::Registry::Module& module)
+void RegisterRoundControllers(engine::Registry::Module& module, RoundModule rounds)
 {
-    module.RegisterComponent<RoundGameController>("GameController");
+    switch (rounds) {
+    case RoundModule::IntroSound:
+        module.RegisterComponent<RoundGameController>("GameController", InForm<RoundGameController>(RoundForm::IntroSound));
+        break;
+    case RoundModule::FunGames:
+        module.RegisterComponent<RoundGameController>("GameController", InForm<RoundGameController>(RoundForm::Grasp));
+        break;
+    case RoundModule::LastGame:
+        module.RegisterComponent<RoundGameController>("GameController", InForm<RoundGameController>(RoundForm::OneTarget));
+        module.RegisterComponent<RoundGameController>("GameContollerForLastGame",
+                                                      InForm<RoundGameController>(RoundForm::LastGame));
+        break;
+    }
 }
 
 } // namespace GameContents::SilhouetteShelf

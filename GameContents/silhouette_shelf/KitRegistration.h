@@ -13,7 +13,10 @@ void RegisterShelfControllers(engine::Registry::Module& module);
 enum class CardModule { Masked, Plain };
 void RegisterCardControllers(engine::Registry::Module& module, CardModule cards);
 
-// Registers the round controller as "GameController".
-void RegisterRoundController(engine::Registry::Module& module);
+// Registers the round controller in the forms of the module: "GameController" with the opening
+// voice, "GameController" keeping the grasp point (the fun-games module), or "GameController"
+// with one target and "GameContollerForLastGame" (the last-game module).
+enum class RoundModule { IntroSound, FunGames, LastGame };
+void RegisterRoundControllers(engine::Registry::Module& module, RoundModule rounds);
 
 } // namespace GameContents::SilhouetteShelf

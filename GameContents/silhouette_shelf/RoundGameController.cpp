@@ -17,6 +17,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "protocol/GameEventManager.h"
 
+#include <algorithm>
+
 namespace GameContents::SilhouetteShelf {
 namespace Row = FillTheRowBase;
 
@@ -33,12 +35,32 @@ const engine::Vector3 kAway{14, 0, 0};
 void RoundGameController::CheckScene() const
 {
     auto warn = [](const std::string& what) { engine::Log::Warning("[GameController] " + what); };
-    if (_roundItems.size() < 3 || _positions.size() < 3)
-        warn("the scene has " + std::to_string(_roundItems.size()) + " round items and " +
-             std::to_string(_positions.size()) + " slots for three");
-    if (_mainItems.size() < size_t(kRounds) || intros.size() < size_t(kRounds) || outros.size() < size_t(kRounds))
+    if (_positions.size() < 3) warn("the scene has " + std::to_string(_positions.size()) + " slots for three");
+    auto three = [](const Objects& list) { return list.size() >= 3; };
+    switch (_form) {
+    case RoundForm::IntroSound:
+    case RoundForm::Grasp:
+        if (!three(_roundItems)) warn("the scene has " + std::to_string(_roundItems.size()) + " round items for three");
+        break;
+    case RoundForm::OneTarget:
+        if (!_roundOneItem || !_mainItem || !three(_roundTwoItems) || !three(_roundThreeItems))
+            warn("the scene lacks the first round's item, the target or three items of a later round");
+        break;
+    case RoundForm::LastGame:
+        if (!three(_roundOneItems) || !three(_roundTwoItems) || !three(_roundThreeItems))
+            warn("the scene lacks three items of a round");
+        break;
+    }
+    if ((_form != RoundForm::OneTarget && _mainItems.size() < size_t(kRounds)) || intros.size() < size_t(kRounds) ||
+        outros.size() < size_t(kRounds))
         warn("the scene gives fewer than three main items, task voices or closing voices");
     if (!_mainPosition) warn("the scene has no main position");
+}
+
+void RoundGameController::RestartClock()
+{
+    // The one-target forms count idle seconds; the others keep the time of the last touch.
+    timer = OwnLists() ? 0.0 : engine::Time::TimeSinceStart();
 }
 
 void RoundGameController::Subscribe()
@@ -62,18 +84,39 @@ void RoundGameController::Awake() { engine::SoundManager::PlayMusic(bg, 1.0f, tr
 void RoundGameController::Start()
 {
     _hand.Set(_cursor.Get());
+    if (OwnLists()) {
+        timer = 0;
+        updateTiemer = false;
+        Subscribe();
+        if (_form == RoundForm::LastGame) Shuffle(_roundOneItems);
+        Shuffle(_roundTwoItems);
+        Shuffle(_roundThreeItems);
+        GetScreenToWorldCoordinates();
+        CheckScene();
+        StartRoutine(NextRound());
+        return;
+    }
     timer = engine::Time::TimeSinceStart();
     Subscribe();
     GetScreenToWorldCoordinates();
     CheckScene();
-    if (_positions.size() > 0 && _positions[0]) engine::DOMoveX(_positions[0].Get(), 0.3f * _width, 0);
-    if (_positions.size() > 2 && _positions[2]) engine::DOMoveX(_positions[2].Get(), -0.3f * _width, 0);
+    const float side = _form == RoundForm::Grasp ? -0.3f : 0.3f;
+    if (_positions.size() > 0 && _positions[0]) engine::DOMoveX(_positions[0].Get(), side * _width, 0);
+    if (_positions.size() > 2 && _positions[2]) engine::DOMoveX(_positions[2].Get(), -side * _width, 0);
     StartRoutine(NextRound());
 }
 
 void RoundGameController::Update()
 {
-    if (engine::Time::TimeSinceStart() >= timer + kHintSeconds) ShowHint();
+    if (!OwnLists()) {
+        if (engine::Time::TimeSinceStart() >= timer + kHintSeconds) ShowHint();
+        return;
+    }
+    if (!updateTiemer) return;
+    timer += engine::Time::DeltaTime();
+    if (timer < kHintSeconds) return;
+    timer = 0;
+    ShowHint();
 }
 
 void RoundGameController::GetScreenToWorldCoordinates()
@@ -95,7 +138,16 @@ void RoundGameController::Delay(float seconds, std::function<void()> then)
 
 engine::SceneObject* RoundGameController::MainItem() const
 {
+    if (_form == RoundForm::OneTarget) return _round >= 0 ? _mainItem.Get() : nullptr;
     return _round >= 0 && size_t(_round) < _mainItems.size() ? _mainItems[size_t(_round)].Get() : nullptr;
+}
+
+RoundGameController::Objects RoundGameController::RoundItems() const
+{
+    if (!OwnLists()) return _roundItems;
+    const int r = std::max(_round, 0);
+    if (r == 0) return _form == RoundForm::OneTarget ? Objects{_roundOneItem} : _roundOneItems;
+    return r == 1 ? _roundTwoItems : _roundThreeItems;
 }
 
 engine::AudioClipPtr RoundGameController::Intro() const
@@ -106,12 +158,32 @@ engine::AudioClipPtr RoundGameController::Intro() const
 engine::Routine RoundGameController::NextRound()
 {
     isPlaced = false;
-    timer = engine::Time::TimeSinceStart();
+    if (_form != RoundForm::Grasp) RestartClock();
     EnableTouch(true);
-    Shuffle(_roundItems);
+    if (!OwnLists()) Shuffle(_roundItems);
     co_await engine::WaitForSeconds{1.0f};
     ++_round;
     PlayIntroSound();
+    if (OwnLists()) {
+        if (engine::SceneObject* main = MainItem()) {
+            if (_mainPosition) main->GetTransform()->SetPosition(_mainPosition->Position());
+            engine::SoundManager::PlaySound(appearSound);
+            engine::DOScale(main->GetTransform(), {0.764f, 0.764f, 0}, 0.25f);
+        }
+        const Objects items = RoundItems();
+        const bool single = _form == RoundForm::OneTarget && _round == 0;
+        for (size_t i = 0; i < items.size(); ++i) {
+            co_await engine::WaitForSeconds{0.1f};
+            engine::SoundManager::PlaySound(appearSound);
+            engine::SceneObject* item = items[i].Get();
+            const size_t slot = single ? 1 : i;
+            if (!item) continue;
+            if (slot < _positions.size() && _positions[slot]) item->GetTransform()->SetPosition(_positions[slot]->Position());
+            engine::DOScale(item->GetTransform(), {0.75f, 0.75f, 0}, 0.25f);
+            if (!item->GetComponent<engine::BoxCollider2D>()) Row::AddFittedCollider(item);
+        }
+        co_return;
+    }
     if (engine::SceneObject* main = MainItem()) {
         if (_mainPosition) main->GetTransform()->SetPosition(_mainPosition->Position());
         engine::SoundManager::PlaySound(appearSound);
@@ -130,7 +202,8 @@ engine::Routine RoundGameController::NextRound()
 
 void RoundGameController::TaskVoiceEnded()
 {
-    timer = engine::Time::TimeSinceStart();
+    if (OwnLists()) updateTiemer = true;
+    else if (_form == RoundForm::IntroSound) timer = engine::Time::TimeSinceStart();
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
 }
@@ -139,11 +212,11 @@ void RoundGameController::PlayIntroSound()
 {
     GameEventManager::TriggerShowIconMegafone();
     engine::Ref<RoundGameController> self = this;
-    if (_round == 0) {
+    if (_round == 0 && !OwnLists()) {
         engine::SoundManager::PlayUISound(introMain);
         Delay(ClipLength(introMain), [self] {
             if (!self) return;
-            self->timer = engine::Time::TimeSinceStart();
+            if (self->_form == RoundForm::IntroSound) self->timer = engine::Time::TimeSinceStart();
             engine::SoundManager::PlayUISound(self->Intro());
             self->Delay(ClipLength(self->Intro()), [self] {
                 if (self) self->TaskVoiceEnded();
@@ -159,7 +232,8 @@ void RoundGameController::PlayIntroSound()
 
 void RoundGameController::OnPointerDown(engine::PointerEventData& eventData)
 {
-    timer = engine::Time::TimeSinceStart();
+    if (_form == RoundForm::Grasp && isMoveBack) return;
+    RestartClock();
     _hand.Hide();
     engine::SoundManager::PlaySound(tapSound);
     _isDrag = true;
@@ -167,12 +241,28 @@ void RoundGameController::OnPointerDown(engine::PointerEventData& eventData)
     engine::SceneObject* item = _dragItem.Get();
     if (!item) return;
     ChangeLayer(item, 10);
-    OnTap(item->GetTransform(), 0.75f, 0);
-    for (size_t i = 0; i < 3 && i < _roundItems.size() && i < _positions.size(); ++i)
-        if (_roundItems[i].Get() == item && _positions[i]) {
-            const engine::Vector3 slot = _positions[i]->Position();
-            _initPosition = {slot.x, slot.y};
+    engine::Vector3 pointer = engine::Input::MousePosition();
+    if (auto* camera = cam.Get()) pointer = camera->ScreenToWorldPoint(pointer);
+    const engine::Vector3 at = WorldOf(item);
+    offset = {at.x - pointer.x, at.y - pointer.y};
+    engine::SceneObject* main = MainItem();
+    if (_form == RoundForm::Grasp && main && Row::NameFits(Row::NameRule::Contains, main->Name(), item->Name())) {
+        // The right item settles without a pop.
+        engine::Tweens::KillTarget(item->GetTransform());
+        engine::DORotate(item->GetTransform(), {0, 0, 0}, 0.1f);
+        engine::DOScale(item->GetTransform(), 0.75f, 0.1f);
+    } else {
+        OnTap(item->GetTransform(), 0.75f, 0);
+    }
+    const Objects items = RoundItems();
+    const bool single = _form == RoundForm::OneTarget && _round == 0;
+    for (size_t i = 0; i < 3 && i < items.size(); ++i) {
+        const size_t slot = single ? 1 : i;
+        if (items[i].Get() == item && slot < _positions.size() && _positions[slot]) {
+            const engine::Vector3 p = _positions[slot]->Position();
+            _initPosition = {p.x, p.y};
         }
+    }
 }
 
 void RoundGameController::OnTap(engine::Transform* item, float scale, float rotation)
@@ -182,14 +272,16 @@ void RoundGameController::OnTap(engine::Transform* item, float scale, float rota
 
 void RoundGameController::OnDrag(engine::PointerEventData&)
 {
-    timer = engine::Time::TimeSinceStart();
+    if (_form == RoundForm::Grasp && isMoveBack) return;
+    RestartClock();
     engine::SceneObject* item = _dragItem.Get();
     if (!_isDrag || !item) return;
     engine::DOScale(item->GetTransform(), 0.8f, 0.1f);
     engine::Vector3 world = engine::Input::MousePosition();
     if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint(world);
     mousePosition = {world.x, world.y};
-    item->GetTransform()->SetPosition({mousePosition.x, mousePosition.y, 0});
+    const engine::Vector2 grasp = _form == RoundForm::Grasp ? offset : engine::Vector2{};
+    item->GetTransform()->SetPosition({mousePosition.x + grasp.x, mousePosition.y + grasp.y, 0});
     engine::SceneObject* main = MainItem();
     if (main && Row::NameFits(Row::NameRule::Contains, main->Name(), item->Name()) &&
         Row::PlanarDistance(WorldOf(item), WorldOf(main)) < 0.05f * _height) {
@@ -201,10 +293,11 @@ void RoundGameController::OnDrag(engine::PointerEventData&)
 
 void RoundGameController::OnPointerUp(engine::PointerEventData&)
 {
-    timer = engine::Time::TimeSinceStart();
+    if (_form == RoundForm::Grasp && isMoveBack) return;
+    RestartClock();
     _isDrag = false;
     if (!isPlaced && _dragItem) {
-        ChangeLayer(_dragItem.Get(), 7);
+        ChangeLayer(_dragItem.Get(), _form == RoundForm::Grasp ? 8 : 7);
         CheckItemName();
     }
     isPlaced = false;
@@ -244,6 +337,7 @@ void RoundGameController::Put()
     engine::SceneObject* item = _dragItem.Get();
     engine::SceneObject* main = MainItem();
     if (!item || !main) return;
+    if (_form != RoundForm::IntroSound) Placement();
     EnableTouch(false);
     engine::SoundManager::PlaySound(putSound);
     engine::DOMove(item->GetTransform(), WorldOf(main), 0.1f);
@@ -254,6 +348,7 @@ void RoundGameController::Put()
 void RoundGameController::ActionWrong(engine::Transform* item, engine::Vector2 start)
 {
     if (!item) return;
+    if (_form == RoundForm::Grasp) isMoveBack = true;
     engine::SoundManager::PlaySound(wrongSound);
     engine::Ref<RoundGameController> self = this;
     engine::Ref<engine::Transform> held = item;
@@ -270,22 +365,33 @@ float RoundGameController::GetAnimationTime(engine::Vector2 a, engine::Vector2 b
 void RoundGameController::MoveBack(engine::Transform* item, engine::Vector2 position)
 {
     if (!item) return;
+    if (_form == RoundForm::Grasp) engine::DOScale(item, 0.75f, 0.1f);
     const engine::Vector3 at = item->Position();
     engine::Ref<engine::Transform> held = item;
+    engine::Ref<RoundGameController> self = this;
+    const int order = _form == RoundForm::LastGame ? 7 : 5;
     engine::DOMove(item, {position.x, position.y, 0}, GetAnimationTime({at.x, at.y}, position))
         .SetEase(engine::Ease::OutBack)
-        .OnComplete([held] {
-            if (held) ChangeLayer(held->GetSceneObject(), 5);
+        .OnComplete([held, self, order] {
+            if (self && self->_form == RoundForm::Grasp) self->isMoveBack = false;
+            if (held) ChangeLayer(held->GetSceneObject(), order);
         });
 }
 
-engine::Routine RoundGameController::EndRound()
+void RoundGameController::Placement()
 {
     // A replay cut short here would never subscribe again.
     Subscribe();
     Row::CancelSteps(GetTransform());
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();
+}
+
+engine::Routine RoundGameController::EndRound()
+{
+    if (_form == RoundForm::IntroSound) Placement();
+    else if (_form == RoundForm::Grasp) Row::CancelSteps(GetTransform());
+    else updateTiemer = false;
     engine::SoundManager::StopAllUISounds();
     const engine::AudioClipPtr outro = _round >= 0 && size_t(_round) < outros.size() ? outros[size_t(_round)] : nullptr;
     engine::SoundManager::PlayUISound(outro);
@@ -296,10 +402,12 @@ engine::Routine RoundGameController::EndRound()
         engine::DOScale(placed->GetTransform(), 0.0f, 0.25f);
         placed->GetTransform()->SetPosition(kAway);
     }
-    for (size_t i = 0; i < _roundItems.size(); ++i) {
+    // The single first item of the one-target form was the placed one.
+    const Objects leaving = _form == RoundForm::OneTarget && _round == 0 ? Objects{} : RoundItems();
+    for (size_t i = 0; i < leaving.size(); ++i) {
         co_await engine::WaitForSeconds{0.1f};
         engine::SoundManager::PlaySound(leaveSound);
-        if (engine::SceneObject* item = _roundItems[i].Get()) {
+        if (engine::SceneObject* item = leaving[i].Get()) {
             engine::DOScale(item->GetTransform(), 0.0f, 0.25f);
             item->GetTransform()->SetPosition(kAway);
         }
@@ -338,12 +446,12 @@ void RoundGameController::OnRepeat()
 
 void RoundGameController::ShowHint()
 {
-    timer = engine::Time::TimeSinceStart();
+    RestartClock();
     engine::Log::Info("cursor");
     engine::SceneObject* main = MainItem();
     if (!main || isOver) return;
     engine::SceneObject* item = nullptr;
-    for (const auto& candidate : _roundItems) {
+    for (const auto& candidate : RoundItems()) {
         auto* collider = candidate ? candidate->GetComponent<engine::BoxCollider2D>() : nullptr;
         if (collider && collider->IsActiveAndEnabled() &&
             Row::NameFits(Row::NameRule::Contains, main->Name(), candidate->Name())) {
@@ -368,7 +476,7 @@ void RoundGameController::ShowHint()
             });
         });
     });
-    timer = engine::Time::TimeSinceStart();
+    RestartClock();
 }
 
 } // namespace GameContents::SilhouetteShelf

@@ -24,6 +24,13 @@ class Transform;
 
 namespace GameContents::SilhouetteShelf {
 
+enum class RoundForm {
+    IntroSound, // the opening voice before the first round; slot 0 on the right
+    Grasp,      // the grasp point kept, input locked while a wrong item returns; slot 0 on the left
+    OneTarget,  // one target for all rounds: a single item first, then two lists of three
+    LastGame,   // a target and a list of three items of its own in each round
+};
+
 class RoundGameController : public engine::Behaviour,
                             public engine::IPointerDownHandler,
                             public engine::IDragHandler,
@@ -54,6 +61,13 @@ public:
     bool isOver = false;
     bool isPlaced = false;
     ObjectRef _cursor;
+    engine::Vector2 offset;
+    bool isMoveBack = false;
+    // The rounds with lists of their own.
+    Objects _roundOneItems, _roundTwoItems, _roundThreeItems;
+    ObjectRef _mainItem;
+    ObjectRef _roundOneItem;
+    bool updateTiemer = false;
 
     template <class V>
     void Fields(V& v)
@@ -61,8 +75,13 @@ public:
         v("bg", bg)("tapSound", tapSound)("putSound", putSound)("appearSound", appearSound)("wrongSound", wrongSound)(
             "leaveSound", leaveSound)("introMain", introMain)("intros", intros)("outros", outros)(
             "eventSystem", eventSystem)("_mainPosition", _mainPosition)("_positions", _positions)(
-            "_roundItems", _roundItems)("_mainItems", _mainItems)("_fadeItem", _fadeItem)("_cursor", _cursor);
+            "_roundItems", _roundItems)("_mainItems", _mainItems)("_fadeItem", _fadeItem)("_cursor", _cursor)(
+            "_roundOneItems", _roundOneItems)("_roundTwoItems", _roundTwoItems)("_roundThreeItems", _roundThreeItems)(
+            "_mainItem", _mainItem)("_roundOneItem", _roundOneItem);
     }
+
+    void SetForm(RoundForm form) { _form = form; }
+    RoundForm Form() const { return _form; }
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
@@ -82,9 +101,13 @@ public:
     static float GetAnimationTime(engine::Vector2 a, engine::Vector2 b);
     void EnableTouch(bool isActive);
     void OnRepeat();
+    // The repetition handler under the name the one-target and last-game scenes know.
+    void OnRepaet() { OnRepeat(); }
 
     // The round's target, or none outside the rounds the scene gives.
     engine::SceneObject* MainItem() const;
+    // The items the round offers, in slot order.
+    Objects RoundItems() const;
 
 protected:
     void Awake() override;
@@ -102,6 +125,11 @@ private:
     void Subscribe();
     void Unsubscribe();
 
+    bool OwnLists() const { return _form == RoundForm::OneTarget || _form == RoundForm::LastGame; }
+    void RestartClock();
+    void Placement();
+
+    RoundForm _form = RoundForm::IntroSound;
     FillTheRowBase::IdleHand _hand;
     bool _subscribed = false;
 };

@@ -17,12 +17,13 @@ const char* const kItems[] = {"duck", "penguin", "parrot"};
 
 class RoundGameTest : public FillTheRowBase::testing::RowGameTest {
 protected:
-    RoundGameController* Make()
+    RoundGameController* Make(RoundForm form = RoundForm::IntroSound)
     {
         MakeView();
         auto* root = engine::SceneObject::Create("Game");
         root->SetActive(false);
         game = root->AddComponent<RoundGameController>();
+        game->SetForm(form);
         game->eventSystem = events;
         game->_cursor = MakeCursor();
         for (auto* clip : {&game->bg, &game->tapSound, &game->putSound, &game->appearSound, &game->wrongSound, &game->leaveSound})
@@ -37,7 +38,7 @@ protected:
         game->_mainPosition = main->GetTransform();
         for (int i = 0; i < 3; ++i) {
             auto* slot = engine::SceneObject::Create("Slot");
-            slot->GetTransform()->SetPosition({0, -3, 0});
+            slot->GetTransform()->SetPosition({-4.0f + 4.0f * float(i), -3, 0});
             game->_positions.push_back(slot->GetTransform());
             auto* item = Sprite(kItems[i], root->GetTransform(), {1.2f, 1.2f});
             item->GetTransform()->SetLocalScale({0, 0, 1});
@@ -45,6 +46,19 @@ protected:
             auto* target = Sprite(std::string(kItems[i]) + " outline", nullptr, {1.5f, 1.5f});
             target->GetTransform()->SetPosition({0, 20, 0});
             game->_mainItems.push_back(target);
+        }
+        if (form == RoundForm::OneTarget || form == RoundForm::LastGame) {
+            // Lists of their own: round r offers "<bird> r"; the one target holds every first bird.
+            RoundGameController::Objects* lists[] = {&game->_roundOneItems, &game->_roundTwoItems, &game->_roundThreeItems};
+            for (int r = 0; r < 3; ++r)
+                for (int i = 0; i < 3; ++i) {
+                    auto* item = Sprite(std::string(kItems[i]) + std::to_string(r), root->GetTransform(), {1.2f, 1.2f});
+                    item->GetTransform()->SetLocalScale({0, 0, 1});
+                    lists[r]->push_back(item);
+                }
+            game->_roundOneItem = game->_roundOneItems[0];
+            game->_mainItem = Sprite("duck0 duck1 duck2", nullptr, {1.5f, 1.5f});
+            for (int r = 0; r < 3; ++r) game->_mainItems[size_t(r)]->SetName(std::string(kItems[0]) + std::to_string(r) + " outline");
         }
         auto* cover = Sprite("Cover", nullptr, {16, 10});
         cover->GetComponent<engine::SpriteRenderer>()->SetColor({1, 1, 1, 0});
@@ -210,6 +224,87 @@ TEST_F(RoundGameTest, ADestroyedControllerNoLongerAnswersAndAShortSceneIsLogged)
     engine::SceneObject::Destroy(game->GetSceneObject());
     Step();
     EXPECT_FALSE(RepeatAnswers());
+}
+
+TEST_F(RoundGameTest, TheGraspFormKeepsTheGraspLocksWhileAWrongItemReturnsAndSettlesTheRightOne)
+{
+    Make(RoundForm::Grasp);
+    Step();
+    EXPECT_NEAR(game->_positions[0]->Position().x, -0.3f * 16, 1e-3f) << "slot 0 on the left";
+    WaitForItems();
+    engine::SceneObject* main = game->MainItem();
+    engine::SceneObject* wrong = AWrongOne();
+    // Grasped off its centre: the item keeps the grasp point.
+    const engine::Vector3 from = At(wrong) + engine::Vector3{0.3f, 0.2f, 0};
+    engine::InputSimulator::TouchDown(0, ScreenOf(from));
+    Step();
+    engine::InputSimulator::TouchMove(0, ScreenOf(At(main) + engine::Vector3{0.3f, 0.2f, 0}));
+    Step();
+    EXPECT_LT(Near(At(wrong), At(main)), 1e-3f);
+    engine::InputSimulator::TouchUp(0);
+    Step();
+    EXPECT_EQ(log->Count("Wrong"), 1);
+    EXPECT_TRUE(game->isMoveBack);
+    engine::SceneObject* right = Right();
+    Carry(right, At(main));
+    EXPECT_EQ(game->_round, 0) << "nothing while the wrong one returns";
+    StepUntil([&] { return !game->isMoveBack; }, Frames(3));
+    EXPECT_NEAR(wrong->GetTransform()->LocalScale().x, 0.75f, 1e-3f);
+    EXPECT_EQ(wrong->GetComponent<engine::SpriteRenderer>()->SortingOrder(), 5);
+    // The right one settles to 0.75 without growing first.
+    engine::InputSimulator::TouchDown(0, ScreenOf(At(right)));
+    Step(3);
+    EXPECT_LE(right->GetTransform()->LocalScale().x, 0.8f + 1e-3f);
+    engine::InputSimulator::TouchUp(0);
+    Step();
+}
+
+TEST_F(RoundGameTest, TheOneTargetFormOffersOneItemThenTheListsAndCountsIdleTimeOnlyAfterTheVoice)
+{
+    Make(RoundForm::OneTarget);
+    Step(Frames(1.3f));
+    EXPECT_EQ(game->MainItem(), game->_mainItem.Get());
+    EXPECT_LT(Near(At(game->_roundOneItem.Get()), game->_positions[1]->Position()), 1e-3f) << "the middle slot";
+    EXPECT_FALSE(game->updateTiemer) << "no idle clock during the task voice";
+    Step(Frames(0.3f));
+    EXPECT_TRUE(game->updateTiemer);
+    const int hints = log->Count("ShowHint");
+    Step(Frames(8.05f));
+    EXPECT_EQ(log->Count("ShowHint"), hints + 1);
+    EXPECT_TRUE(log->Contains("duck0 duck0 duck1 duck2"));
+    Carry(game->_roundOneItem.Get(), {0, 0, 0});
+    Step(Frames(0.6f));
+    EXPECT_LT(Near(At(game->_roundOneItem.Get()), game->_positions[1]->Position()), 1e-3f) << "back to the middle";
+    Carry(game->_roundOneItem.Get(), At(game->_mainItem.Get()));
+    EXPECT_FALSE(game->updateTiemer);
+    StepUntil([&] { return game->_round == 1; }, Frames(4));
+    Step(Frames(1.0f));
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_LT(Near(At(game->_roundTwoItems[i].Get()), game->_positions[i]->Position()), 1e-3f) << i;
+}
+
+TEST_F(RoundGameTest, TheLastGamePlaysEachRoundsOwnListToOneFinishAndReturnsAtOrderSeven)
+{
+    Make(RoundForm::LastGame);
+    RoundGameController::Objects* lists[] = {&game->_roundOneItems, &game->_roundTwoItems, &game->_roundThreeItems};
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        StepUntil([&] { return game->_round == r; }, Frames(5));
+        Step(Frames(0.5f));
+        engine::SceneObject* own = nullptr;
+        engine::SceneObject* other = nullptr;
+        for (auto& item : *lists[r]) (item->Name() == std::string(kItems[0]) + std::to_string(r) ? own : other) = item.Get();
+        ASSERT_TRUE(own && other);
+        if (r == 0) {
+            Carry(other, {0, 0, 0});
+            Step(Frames(1.0f));
+            EXPECT_EQ(other->GetComponent<engine::SpriteRenderer>()->SortingOrder(), 7);
+        }
+        Carry(own, At(game->MainItem()));
+    }
+    StepUntil([&] { return finishes > 0; }, Frames(4));
+    Step(Frames(2));
+    EXPECT_EQ(finishes, 1);
 }
 
 } // namespace
