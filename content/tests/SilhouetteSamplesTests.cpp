@@ -124,14 +124,20 @@ TEST_F(SilhouetteSampleTest, ThePlainCardsPlayEveryCardOnEverySilhouetteToOneFin
     PlayCards("sort_by_silhouette_cards_fd4a474b", false, 30, 6);
 }
 
-TEST_F(SilhouetteSampleTest, TheRoundsPlayEveryBirdOnEverySilhouetteToOneFinish)
+struct RoundSample {
+    const char* id;
+    const char* secondTarget; // the silhouette of the second round
+};
+class SilhouetteRoundSampleTest : public SilhouetteSampleTest, public ::testing::WithParamInterface<RoundSample> {};
+
+TEST_P(SilhouetteRoundSampleTest, ItPlaysEveryPictureOnEverySilhouetteToOneFinish)
 {
-    const std::string id = "sort_by_silhouette_rounds";
+    const std::string id = GetParam().id;
     bool shot = false;
     int settled = 0;
     PlayFixture(id, false, nullptr, 7200, [&] {
         auto* game = engine::SceneObject::FindObjectOfType<Rounds>();
-        // The second round, its birds grown into their slots.
+        // The second round, its pictures grown into their slots.
         if (!game || shot || game->_round != 1 || !game->MainItem() || ++settled < 100) return;
         shot = true;
         engine::SoftwareRenderer::Get().RenderFrame();
@@ -139,14 +145,20 @@ TEST_F(SilhouetteSampleTest, TheRoundsPlayEveryBirdOnEverySilhouetteToOneFinish)
                                                                    (id + "-round.png")));
         const auto& screen = *engine::RenderTexture::ScreenBuffer();
         EXPECT_TRUE(engine::testing::Shows(screen, game->MainItem())) << "the round's silhouette";
-        EXPECT_EQ(game->MainItem()->Name(), "penguin_shape");
-        for (auto& bird : game->_roundItems) EXPECT_TRUE(engine::testing::Shows(screen, bird.Get())) << bird->Name();
+        EXPECT_EQ(game->MainItem()->Name(), GetParam().secondTarget);
+        for (auto& picture : game->RoundItems()) EXPECT_TRUE(engine::testing::Shows(screen, picture.Get())) << picture->Name();
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
     EXPECT_EQ(LinesOf("Wrong"), 6);
     ExpectNoSecondFinish();
 }
+
+INSTANTIATE_TEST_SUITE_P(Samples, SilhouetteRoundSampleTest,
+                         ::testing::Values(RoundSample{"sort_by_silhouette_rounds", "penguin_shape"},
+                                           RoundSample{"sort_by_silhouette_fun_games", "tiger_shape"},
+                                           RoundSample{"sort_by_silhouette_last_game", "snail_shape"}),
+                         [](const auto& info) { return std::string(info.param.id); });
 
 struct RoadCase {
     const char* id;
@@ -159,7 +171,9 @@ INSTANTIATE_TEST_SUITE_P(Samples, SilhouetteRoadTest,
                          ::testing::Values(RoadCase{"sort_by_silhouette_shelf"}, RoadCase{"sort_by_silhouette_two_batches"},
                                            RoadCase{"sort_by_silhouette_cards"},
                                            RoadCase{"sort_by_silhouette_cards_fd4a474b"},
-                                           RoadCase{"sort_by_silhouette_rounds"}),
+                                           RoadCase{"sort_by_silhouette_rounds"},
+                                           RoadCase{"sort_by_silhouette_fun_games"},
+                                           RoadCase{"sort_by_silhouette_last_game"}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace
