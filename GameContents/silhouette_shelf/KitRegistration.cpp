@@ -2,6 +2,7 @@
 
 #include "GameContents/silhouette_shelf/CardGameController.h"
 #include "GameContents/silhouette_shelf/GameController.h"
+#include "GameContents/silhouette_shelf/GameControllerForGeography.h"
 #include "GameContents/silhouette_shelf/RoundGameController.h"
 
 #include "engine/core/SceneObject.h"
@@ -28,6 +29,7 @@ void RegisterShelfControllers(engine::Registry::Module& module)
     module.RegisterComponent<GameController>("GameController", InForm<GameController>(ShelfForm::ThreeItems));
     module.RegisterComponent<GameController>("GameController2", InForm<GameController>(ShelfForm::TwoBatches));
     module.RegisterComponent<GameController>("GameControllerForOcean25", InForm<GameController>(ShelfForm::Ocean));
+    module.RegisterComponent<GameControllerForGeography>("GameControllerForGeography");
 }
 
 void RegisterCardControllers(engine::Registry::Module& module, CardModule cards)

@@ -5,7 +5,8 @@ namespace GameContents::SilhouetteShelf {
 
 // Registers the shelf controller under the module's prefix in each of its forms:
 // "GameController" (three pictures), "GameController2" (two batches of three) and
-// "GameControllerForOcean25" (three and two, without borders).
+// "GameControllerForOcean25" (three and two, without borders), and the two-stage
+// "GameControllerForGeography".
 void RegisterShelfControllers(engine::Registry::Module& module);
 
 // Registers the card controller as "GameController" and "GameController2" in the forms of the
