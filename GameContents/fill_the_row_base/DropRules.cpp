@@ -2,6 +2,7 @@
 
 #include "GameContents/fill_the_row_base/RowKit.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -29,6 +30,25 @@ DropHit DropByDistance(const std::vector<engine::Ref<engine::SceneObject>>& targ
         if (target && PlanarDistance(at, target->GetTransform()->Position()) < radius) return {DropHit::Kind::Target, i};
     }
     return {DropHit::Kind::Away, 0};
+}
+
+DropVerdict JudgeDrop(const std::vector<engine::Ref<engine::SceneObject>>& targets, const engine::SceneObject* piece,
+                      float radius, NameRule rule)
+{
+    if (!piece) return {};
+    const DropHit hit = DropByDistance(targets, piece->GetTransform()->Position(), radius);
+    if (hit.kind == DropHit::Kind::NoTargets) return {};
+    if (hit.kind == DropHit::Kind::Away) {
+        engine::Log::Info("Move Back");
+        return {DropVerdict::Kind::Away, nullptr};
+    }
+    engine::SceneObject* target = targets[hit.index].Get();
+    if (NameFits(rule, target->Name(), piece->Name())) {
+        engine::Log::Info("Put");
+        return {DropVerdict::Kind::Fits, target};
+    }
+    engine::Log::Info("Wrong");
+    return {DropVerdict::Kind::Wrong, target};
 }
 
 engine::SceneObject* MagnetTarget(const std::vector<engine::Ref<engine::SceneObject>>& targets,

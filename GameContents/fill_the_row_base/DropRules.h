@@ -31,6 +31,17 @@ DropHit DropByDistance(const std::vector<engine::Vector3>& targets, engine::Vect
 // The same over objects: a missing object is never met.
 DropHit DropByDistance(const std::vector<engine::Ref<engine::SceneObject>>& targets, engine::Vector3 at, float radius);
 
+// The release test of the shelf games: the first target within the radius decides by the name
+// rule. Writes "Move Back", "Put" or "Wrong" to the log as it decides; with no targets at all
+// it decides nothing and writes nothing.
+struct DropVerdict {
+    enum class Kind { Nothing, Away, Fits, Wrong };
+    Kind kind = Kind::Nothing;
+    engine::SceneObject* target = nullptr;
+};
+DropVerdict JudgeDrop(const std::vector<engine::Ref<engine::SceneObject>>& targets, const engine::SceneObject* piece,
+                      float radius, NameRule rule);
+
 // The magnet: the first target in list order strictly within `radius` whose name fits the
 // piece's; null when none does (a near target of another name does not stop the search).
 engine::SceneObject* MagnetTarget(const std::vector<engine::Ref<engine::SceneObject>>& targets,

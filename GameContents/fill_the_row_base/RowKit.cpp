@@ -169,4 +169,23 @@ void IdleHand::ShowAt(engine::Vector3 at)
 
 bool IdleHand::Play(const std::string& animation, int track) { return SetAnimation(_cursor.Get(), track, animation); }
 
+void IdleHand::Guide(engine::Transform* still, engine::Vector3 from, engine::Vector3 to, std::function<void()> atEnd)
+{
+    if (!_cursor) return;
+    ShowAt(from);
+    Play("tap", 0);
+    engine::Ref<engine::SceneObject> hand = _cursor;
+    DelayedStepToOrigin(still, 1.0f, [hand, from, to, atEnd] {
+        if (!hand) return;
+        engine::DOMove(hand->GetTransform(), to, GetAnimationTime(from, to)).OnComplete([hand, atEnd] {
+            if (!hand) return;
+            SetAnimation(hand.Get(), 0, "release");
+            engine::DOMoveZ(hand->GetTransform(), 0, 0.2f).OnComplete([hand, atEnd] {
+                if (hand) hand->SetActive(false);
+                if (atEnd) atEnd();
+            });
+        });
+    });
+}
+
 } // namespace GameContents::FillTheRowBase

@@ -101,6 +101,10 @@ public:
     void ShowAt(engine::Vector3 at);
     // Starts the animation once on `track`; false without a skeleton or such an animation.
     bool Play(const std::string& animation, int track = 1);
+    // The hint's way: shown at `from`, "tap" on track 0; a second later (a step on `still`,
+    // cancelled with its steps) it travels to `to` at 10 units a second, plays "release",
+    // sinks to depth 0 in 0.2 s and hides; then `atEnd`, when given.
+    void Guide(engine::Transform* still, engine::Vector3 from, engine::Vector3 to, std::function<void()> atEnd = {});
 
 private:
     engine::Ref<engine::SceneObject> _cursor;

@@ -111,21 +111,8 @@ void CardGameController::CheckScene() const
              " cards can be placed: it has no end");
 }
 
-void CardGameController::Subscribe()
-{
-    if (_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &CardGameController::OnRepeat);
-    _subscribed = true;
-}
-
-void CardGameController::Unsubscribe()
-{
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &CardGameController::OnRepeat);
-    _subscribed = false;
-}
-
 // A controller unloaded early must not be called by a later press.
-void CardGameController::OnDestroy() { Unsubscribe(); }
+void CardGameController::OnDestroy() { _repeat.Unsubscribe(); }
 
 void CardGameController::Start()
 {
@@ -142,7 +129,7 @@ void CardGameController::Start()
         return;
     }
     timer = engine::Time::TimeSinceStart();
-    Subscribe();
+    _repeat.Subscribe();
     engine::SoundManager::PlayMusic(bg, 1.0f, true, false);
     EnableTouch(false);
     GetScreenToWorldCoordinates();
@@ -176,7 +163,7 @@ void CardGameController::Delay(float seconds, std::function<void()> then)
 void CardGameController::ShelfSetup()
 {
     if (Masked()) {
-        Subscribe();
+        _repeat.Subscribe();
         _tempList = _figures;
         return;
     }
@@ -281,7 +268,8 @@ engine::Routine CardGameController::CardsSetup()
 void CardGameController::ShowHint()
 {
     const double now = engine::Time::TimeSinceStart();
-    if (!Masked()) timer = now;
+    // Without a card to point at, the next try comes 8 s later, not every frame.
+    timer = now;
     engine::Log::Info("cursor");
     engine::SceneObject* card = nullptr;
     engine::SceneObject* silhouette = nullptr;
@@ -302,22 +290,9 @@ void CardGameController::ShowHint()
     if (!silhouette) return;
     engine::Log::Info("ShowHint");
     engine::Log::Info(card->Name() + " " + silhouette->Name());
-    const engine::Vector3 from = PositionOf(card), to = PositionOf(silhouette);
-    _hand.ShowAt(from);
-    _hand.Play("tap", 0);
     engine::Ref<CardGameController> self = this;
-    Delay(1.0f, [self, from, to] {
-        if (!self || !self->_hand.Cursor()) return;
-        engine::Transform* hand = self->_hand.Cursor()->GetTransform();
-        engine::DOMove(hand, to, Row::GetAnimationTime(from, to)).OnComplete([self] {
-            if (!self || !self->_hand.Cursor()) return;
-            self->_hand.Play("release", 0);
-            engine::DOMoveZ(self->_hand.Cursor()->GetTransform(), 0, 0.2f).OnComplete([self] {
-                if (!self) return;
-                if (self->Masked()) self->timer = engine::Time::TimeSinceStart();
-                self->_hand.Hide();
-            });
-        });
+    _hand.Guide(GetTransform(), PositionOf(card), PositionOf(silhouette), [self] {
+        if (self && self->Masked()) self->timer = engine::Time::TimeSinceStart();
     });
     timer = now;
 }
@@ -474,7 +449,7 @@ void CardGameController::Put(engine::SceneObject* card, engine::SceneObject* sil
 {
     if (!card || !silhouette) return;
     // A replay unsubscribes itself until its end, which the next step cancels.
-    Subscribe();
+    _repeat.Subscribe();
     ++_round;
     Row::CancelSteps(GetTransform());
     engine::SoundManager::StopAllUISounds();
@@ -531,7 +506,7 @@ void CardGameController::GameState()
         Delay(VoiceLength(outro), [self] {
             if (!self) return;
             if (!self->Masked()) self->isOver = true;
-            self->Unsubscribe();
+            self->_repeat.Unsubscribe();
             GameEventManager::TriggerFinish();
         });
         return;
@@ -685,7 +660,7 @@ void CardGameController::DefaultLayer(engine::SceneObject* card) { Layers(card, 
 
 void CardGameController::OnRepeat()
 {
-    Unsubscribe();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(task);
@@ -694,7 +669,7 @@ void CardGameController::OnRepeat()
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
-        self->Subscribe();
+        self->_repeat.Subscribe();
     });
 }
 

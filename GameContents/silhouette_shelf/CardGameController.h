@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
+#include "GameContents/silhouette_shelf/RepeatSubscription.h"
 
 #include <string>
 #include <vector>
@@ -132,12 +133,10 @@ private:
     engine::Vector3 MeasuredAt(const engine::SceneObject* silhouette) const;
     engine::Vector3 PointerWorld() const;
     void CheckScene() const;
-    void Subscribe();
-    void Unsubscribe();
 
     CardForm _form = CardForm::MaskedThree;
     FillTheRowBase::IdleHand _hand;
-    bool _subscribed = false;
+    RepeatSubscription<CardGameController> _repeat{this};
     bool _finished = false;
 };
 

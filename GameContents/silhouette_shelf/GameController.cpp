@@ -74,8 +74,7 @@ void GameController::CheckScene() const
 
 void GameController::Start()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnRepeat);
-    _subscribed = true;
+    _repeat.Subscribe();
     engine::SoundManager::PlayMusic(bgMusic, 1.0f, true, false);
     EnableTouch(false);
     GetScreenToWorldCoordinates();
@@ -85,14 +84,8 @@ void GameController::Start()
     StartRoutine(RoundSetup());
 }
 
-void GameController::Unsubscribe()
-{
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepeat);
-    _subscribed = false;
-}
-
 // A controller unloaded early must not be called by a later press.
-void GameController::OnDestroy() { Unsubscribe(); }
+void GameController::OnDestroy() { _repeat.Unsubscribe(); }
 
 void GameController::GetScreenToWorldCoordinates()
 {
@@ -229,28 +222,11 @@ void GameController::ChangeLayer(engine::SceneObject* object, int order)
 void GameController::CheckDistance()
 {
     engine::SceneObject* item = _dragItem.Get();
-    if (!item) return;
-    const Row::DropHit hit = Row::DropByDistance(_silhouettes, item->GetTransform()->Position(), kDropShare * _height);
-    if (hit.kind == Row::DropHit::Kind::NoTargets) return;
-    if (hit.kind == Row::DropHit::Kind::Target) {
-        CheckName(_silhouettes[hit.index].Get());
-        return;
-    }
-    engine::Log::Info("Move Back");
-    MoveBack(item->GetTransform(), _initialPosition, _scale);
-}
-
-void GameController::CheckName(engine::SceneObject* silhouette)
-{
-    engine::SceneObject* item = _dragItem.Get();
-    if (!item || !silhouette) return;
-    if (Row::NameFits(Row::NameRule::Contains, silhouette->Name(), item->Name())) {
-        engine::Log::Info("Put");
-        Put(silhouette);
-        return;
-    }
-    engine::Log::Info("Wrong");
-    ActionWrong(item->GetTransform(), _initialPosition, _scale);
+    const Row::DropVerdict verdict = Row::JudgeDrop(_silhouettes, item, kDropShare * _height, Row::NameRule::Contains);
+    if (verdict.kind == Row::DropVerdict::Kind::Nothing) return;
+    if (verdict.kind == Row::DropVerdict::Kind::Fits) Put(verdict.target);
+    else if (verdict.kind == Row::DropVerdict::Kind::Wrong) ActionWrong(item->GetTransform(), _initialPosition, _scale);
+    else MoveBack(item->GetTransform(), _initialPosition, _scale);
 }
 
 void GameController::Put(engine::SceneObject* silhouette)
@@ -346,7 +322,7 @@ engine::Routine GameController::Closing()
     }
     engine::SoundManager::PlayUISound(outro);
     co_await engine::WaitForSeconds{Length(outro)};
-    Unsubscribe();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerFinish();
 }
 

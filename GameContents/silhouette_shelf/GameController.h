@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
+#include "GameContents/silhouette_shelf/RepeatSubscription.h"
 
 #include <string>
 #include <vector>
@@ -82,7 +83,6 @@ public:
     void OnTap(engine::Transform* item, float scale, float yRotation);
     static void ChangeLayer(engine::SceneObject* object, int order);
     void CheckDistance();
-    void CheckName(engine::SceneObject* silhouette);
     void Put(engine::SceneObject* silhouette);
     void ActionWrong(engine::Transform* item, engine::Vector2 start, float scale);
     void MoveBack(engine::Transform* item, engine::Vector2 position, float scale);
@@ -107,10 +107,9 @@ private:
     void CheckScene() const;
     size_t FirstBatch() const;
     bool HasBorder() const { return _form != ShelfForm::Ocean; }
-    void Unsubscribe();
 
     ShelfForm _form = ShelfForm::ThreeItems;
-    bool _subscribed = false;
+    RepeatSubscription<GameController> _repeat{this};
     bool _finished = false;
 };
 

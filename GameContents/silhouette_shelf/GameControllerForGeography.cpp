@@ -66,26 +66,13 @@ void GameControllerForGeography::CheckScene() const
     }
 }
 
-void GameControllerForGeography::Subscribe()
-{
-    if (_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameControllerForGeography::OnRepeat);
-    _subscribed = true;
-}
-
-void GameControllerForGeography::Unsubscribe()
-{
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameControllerForGeography::OnRepeat);
-    _subscribed = false;
-}
-
 // A controller unloaded early must not be called by a later press.
-void GameControllerForGeography::OnDestroy() { Unsubscribe(); }
+void GameControllerForGeography::OnDestroy() { _repeat.Unsubscribe(); }
 
 void GameControllerForGeography::Start()
 {
     _hand.Set(_cursor.Get());
-    Subscribe();
+    _repeat.Subscribe();
     engine::SoundManager::PlayMusic(bgMusic, 1.0f, true, false);
     EnableTouch(false);
     GetScreenToWorldCoordinates();
@@ -269,28 +256,11 @@ void GameControllerForGeography::CheckIfInShelf()
 void GameControllerForGeography::CheckDistance()
 {
     engine::SceneObject* item = _dragItem.Get();
-    if (!item) return;
-    const Row::DropHit hit = Row::DropByDistance(_silhouettes, Where(item), 0.15f * _height);
-    if (hit.kind == Row::DropHit::Kind::NoTargets) return;
-    if (hit.kind == Row::DropHit::Kind::Target) {
-        CheckName(_silhouettes[hit.index].Get());
-        return;
-    }
-    engine::Log::Info("Move Back");
-    MoveBack(item->GetTransform(), _initialPosition, _scale);
-}
-
-void GameControllerForGeography::CheckName(engine::SceneObject* silhouette)
-{
-    engine::SceneObject* item = _dragItem.Get();
-    if (!item || !silhouette) return;
-    if (Row::NameFits(Row::NameRule::Equal, silhouette->Name(), item->Name())) {
-        engine::Log::Info("Put");
-        Put(silhouette);
-        return;
-    }
-    engine::Log::Info("Wrong");
-    ActionWrong(item->GetTransform(), _initialPosition, _scale);
+    const Row::DropVerdict verdict = Row::JudgeDrop(_silhouettes, item, 0.15f * _height, Row::NameRule::Equal);
+    if (verdict.kind == Row::DropVerdict::Kind::Nothing) return;
+    if (verdict.kind == Row::DropVerdict::Kind::Fits) Put(verdict.target);
+    else if (verdict.kind == Row::DropVerdict::Kind::Wrong) ActionWrong(item->GetTransform(), _initialPosition, _scale);
+    else MoveBack(item->GetTransform(), _initialPosition, _scale);
 }
 
 void GameControllerForGeography::Put(engine::SceneObject* silhouette)
@@ -298,7 +268,7 @@ void GameControllerForGeography::Put(engine::SceneObject* silhouette)
     engine::SceneObject* item = _dragItem.Get();
     if (!item || !silhouette) return;
     // A replay unsubscribes itself until its timer, which the next step cancels.
-    Subscribe();
+    _repeat.Subscribe();
     Row::CancelSteps(GetTransform());
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
@@ -382,7 +352,7 @@ engine::Routine GameControllerForGeography::EndRound(ObjectRef silhouette, Objec
         GameEventManager::TriggerHideIconMegafone();
         engine::SoundManager::PlayUISound(outro);
         co_await engine::WaitForSeconds{Seconds(outro)};
-        Unsubscribe();
+        _repeat.Unsubscribe();
         GameEventManager::TriggerFinish();
         RemoveFromList(_secondStageItems, placed.Get());
         ReArrange();
@@ -417,7 +387,7 @@ engine::Routine GameControllerForGeography::EndRound(ObjectRef silhouette, Objec
 
 void GameControllerForGeography::OnRepeat()
 {
-    Unsubscribe();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(task);
@@ -426,12 +396,14 @@ void GameControllerForGeography::OnRepeat()
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
-        self->Subscribe();
+        self->_repeat.Subscribe();
     });
 }
 
 void GameControllerForGeography::ShowHint()
 {
+    // Without a picture to point at, the next try comes 8 s later, not every frame.
+    timer = Now();
     engine::Log::Info("cursor");
     // The pictures on the shelf of the stage in play; the waiting ones are out of reach.
     const Objects& stage = CurrentStage();
@@ -448,20 +420,7 @@ void GameControllerForGeography::ShowHint()
         if (!silhouette) continue;
         engine::Log::Info("ShowHint");
         engine::Log::Info(item->Name() + " " + silhouette->Name());
-        const engine::Vector3 from = Where(item), to = Where(silhouette);
-        _hand.ShowAt(from);
-        _hand.Play("tap", 0);
-        engine::Ref<GameControllerForGeography> self = this;
-        Delay(1.0f, [self, from, to] {
-            if (!self || !self->_hand.Cursor()) return;
-            engine::DOMove(self->_hand.Cursor()->GetTransform(), to, Row::GetAnimationTime(from, to)).OnComplete([self] {
-                if (!self || !self->_hand.Cursor()) return;
-                self->_hand.Play("release", 0);
-                engine::DOMoveZ(self->_hand.Cursor()->GetTransform(), 0, 0.2f).OnComplete([self] {
-                    if (self) self->_hand.Hide();
-                });
-            });
-        });
+        _hand.Guide(GetTransform(), Where(item), Where(silhouette));
         timer = Now();
         return;
     }

@@ -12,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
+#include "GameContents/silhouette_shelf/RepeatSubscription.h"
 
 #include <limits>
 #include <string>
@@ -92,7 +93,6 @@ public:
     void AddToList(Objects& list, engine::SceneObject* item);
     void CheckIfInShelf();
     void CheckDistance();
-    void CheckName(engine::SceneObject* silhouette);
     void Put(engine::SceneObject* silhouette);
     void ActionWrong(engine::Transform* item, engine::Vector2 start, float scale);
     void MoveBack(engine::Transform* item, engine::Vector2 position, float scale);
@@ -116,12 +116,10 @@ private:
     engine::Routine AutoUnblock();
     void Delay(float seconds, std::function<void()> then);
     void CheckScene() const;
-    void Subscribe();
-    void Unsubscribe();
 
     FillTheRowBase::IdleHand _hand;
     engine::RoutineHandle cotask;
-    bool _subscribed = false;
+    RepeatSubscription<GameControllerForGeography> _repeat{this};
     bool _finished = false;
 };
 

@@ -63,21 +63,8 @@ void RoundGameController::RestartClock()
     timer = OwnLists() ? 0.0 : engine::Time::TimeSinceStart();
 }
 
-void RoundGameController::Subscribe()
-{
-    if (_subscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &RoundGameController::OnRepeat);
-    _subscribed = true;
-}
-
-void RoundGameController::Unsubscribe()
-{
-    if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &RoundGameController::OnRepeat);
-    _subscribed = false;
-}
-
 // A controller unloaded early must not be called by a later press.
-void RoundGameController::OnDestroy() { Unsubscribe(); }
+void RoundGameController::OnDestroy() { _repeat.Unsubscribe(); }
 
 void RoundGameController::Awake() { engine::SoundManager::PlayMusic(bg, 1.0f, true, false); }
 
@@ -87,7 +74,7 @@ void RoundGameController::Start()
     if (OwnLists()) {
         timer = 0;
         updateTiemer = false;
-        Subscribe();
+        _repeat.Subscribe();
         if (_form == RoundForm::LastGame) Shuffle(_roundOneItems);
         Shuffle(_roundTwoItems);
         Shuffle(_roundThreeItems);
@@ -97,7 +84,7 @@ void RoundGameController::Start()
         return;
     }
     timer = engine::Time::TimeSinceStart();
-    Subscribe();
+    _repeat.Subscribe();
     GetScreenToWorldCoordinates();
     CheckScene();
     const float side = _form == RoundForm::Grasp ? -0.3f : 0.3f;
@@ -381,7 +368,7 @@ void RoundGameController::MoveBack(engine::Transform* item, engine::Vector2 posi
 void RoundGameController::Placement()
 {
     // A replay cut short here would never subscribe again.
-    Subscribe();
+    _repeat.Subscribe();
     Row::CancelSteps(GetTransform());
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();
@@ -424,14 +411,14 @@ engine::Routine RoundGameController::EndRound()
         co_return;
     }
     EnableTouch(true);
-    Unsubscribe();
+    _repeat.Unsubscribe();
     if (!isOver) GameEventManager::TriggerFinish();
     isOver = true;
 }
 
 void RoundGameController::OnRepeat()
 {
-    Unsubscribe();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(Intro());
@@ -440,7 +427,7 @@ void RoundGameController::OnRepeat()
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
-        self->Subscribe();
+        self->_repeat.Subscribe();
     });
 }
 
@@ -462,20 +449,7 @@ void RoundGameController::ShowHint()
     if (!item) return;
     engine::Log::Info("ShowHint");
     engine::Log::Info(item->Name() + " " + main->Name());
-    const engine::Vector3 from = WorldOf(item), to = WorldOf(main);
-    _hand.ShowAt(from);
-    _hand.Play("tap", 0);
-    engine::Ref<RoundGameController> self = this;
-    Delay(1.0f, [self, from, to] {
-        if (!self || !self->_hand.Cursor()) return;
-        engine::DOMove(self->_hand.Cursor()->GetTransform(), to, Row::GetAnimationTime(from, to)).OnComplete([self] {
-            if (!self || !self->_hand.Cursor()) return;
-            self->_hand.Play("release", 0);
-            engine::DOMoveZ(self->_hand.Cursor()->GetTransform(), 0, 0.2f).OnComplete([self] {
-                if (self) self->_hand.Hide();
-            });
-        });
-    });
+    _hand.Guide(GetTransform(), WorldOf(item), WorldOf(main));
     RestartClock();
 }
 

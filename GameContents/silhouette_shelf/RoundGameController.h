@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/EventSystemHandlers.h"
+#include "GameContents/silhouette_shelf/RepeatSubscription.h"
 
 #include <string>
 #include <vector>
@@ -122,8 +123,6 @@ private:
     void TaskVoiceEnded();
     engine::AudioClipPtr Intro() const;
     void CheckScene() const;
-    void Subscribe();
-    void Unsubscribe();
 
     bool OwnLists() const { return _form == RoundForm::OneTarget || _form == RoundForm::LastGame; }
     void RestartClock();
@@ -131,7 +130,7 @@ private:
 
     RoundForm _form = RoundForm::IntroSound;
     FillTheRowBase::IdleHand _hand;
-    bool _subscribed = false;
+    RepeatSubscription<RoundGameController> _repeat{this};
 };
 
 } // namespace GameContents::SilhouetteShelf

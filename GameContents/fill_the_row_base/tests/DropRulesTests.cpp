@@ -104,6 +104,42 @@ TEST_F(MagnetTest, OnlyANearTargetOfTheSameNamePullsAndListOrderCounts)
     EXPECT_EQ(MagnetTarget(withGone, piece, 0.6f, NameRule::Equal), nullptr);
 }
 
+TEST_F(MagnetTest, AReleaseIsJudgedByTheFirstNearTargetAndLogged)
+{
+    auto make = [](const char* name, engine::Vector3 at) {
+        auto* o = engine::SceneObject::Create(name);
+        o->GetTransform()->SetPosition(at);
+        return o;
+    };
+    auto* piece = make("Cat", {0, 0, 0});
+    auto* dog = make("Dog", {1, 0, 0});
+    auto* cat = make("Cat shadow", {0.5f, 0, 0});
+    auto* far = make("Cat", {5, 0, 0});
+    using Kind = DropVerdict::Kind;
+    struct Case {
+        const char* what;
+        std::vector<engine::Ref<engine::SceneObject>> targets;
+        NameRule rule;
+        Kind kind;
+        engine::SceneObject* target;
+        const char* logged;
+    } cases[] = {
+        {"nothing to meet", {}, NameRule::Contains, Kind::Nothing, nullptr, nullptr},
+        {"all far", {far}, NameRule::Equal, Kind::Away, nullptr, "Move Back"},
+        {"the first near one fits", {cat, dog}, NameRule::Contains, Kind::Fits, cat, "Put"},
+        {"the first near one does not", {dog, cat}, NameRule::Contains, Kind::Wrong, dog, "Wrong"},
+        {"equality refuses the longer name", {cat}, NameRule::Equal, Kind::Wrong, cat, "Wrong"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log->Clear();
+        const DropVerdict verdict = JudgeDrop(c.targets, piece, 1.5f, c.rule);
+        EXPECT_EQ(verdict.kind, c.kind);
+        EXPECT_EQ(verdict.target, c.target);
+        EXPECT_EQ(log->Lines(), c.logged ? std::vector<std::string>{c.logged} : std::vector<std::string>{});
+    }
+}
+
 TEST(DropRulesTest, TheShelfStandsThreeTwoAndOnePieces)
 {
     const std::vector<engine::Vector3> places{{-4, 3, 0}, {0, 3, 0}, {4, 3, 0}, {9, 3, 0}};
