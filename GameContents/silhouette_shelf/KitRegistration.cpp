@@ -49,6 +49,8 @@ void RegisterRoundControllers(engine::Registry::Module& module, RoundModule roun
         break;
     case RoundModule::FunGames:
         module.RegisterComponent<RoundGameController>("GameController", InForm<RoundGameController>(RoundForm::Grasp));
+        module.RegisterComponent<RoundGameController>("GameControllerForFunGames",
+                                                      InForm<RoundGameController>(RoundForm::FunGames));
         break;
     case RoundModule::LastGame:
         module.RegisterComponent<RoundGameController>("GameController", InForm<RoundGameController>(RoundForm::OneTarget));

@@ -15,8 +15,8 @@ enum class CardModule { Masked, Plain };
 void RegisterCardControllers(engine::Registry::Module& module, CardModule cards);
 
 // Registers the round controller in the forms of the module: "GameController" with the opening
-// voice, "GameController" keeping the grasp point (the fun-games module), or "GameController"
-// with one target and "GameContollerForLastGame" (the last-game module).
+// voice, "GameController" keeping the grasp point and "GameControllerForFunGames" (the fun-games
+// module), or "GameController" with one target and "GameContollerForLastGame" (the last game).
 enum class RoundModule { IntroSound, FunGames, LastGame };
 void RegisterRoundControllers(engine::Registry::Module& module, RoundModule rounds);
 

@@ -2,6 +2,7 @@
 
 #include "GameContents/fill_the_row_base/DropRules.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -38,6 +39,10 @@ void RoundGameController::CheckScene() const
     if (_positions.size() < 3) warn("the scene has " + std::to_string(_positions.size()) + " slots for three");
     auto three = [](const Objects& list) { return list.size() >= 3; };
     switch (_form) {
+    case RoundForm::FunGames:
+        if (!three(_dynamicItems) || !three(_staticItems) || !three(_silhouettes) || _skeletonItems.size() < 3)
+            warn("the scene lacks three items, pictures, silhouettes or figures");
+        break;
     case RoundForm::IntroSound:
     case RoundForm::Grasp:
         if (!three(_roundItems)) warn("the scene has " + std::to_string(_roundItems.size()) + " round items for three");
@@ -51,10 +56,10 @@ void RoundGameController::CheckScene() const
             warn("the scene lacks three items of a round");
         break;
     }
-    if ((_form != RoundForm::OneTarget && _mainItems.size() < size_t(kRounds)) || intros.size() < size_t(kRounds) ||
+    if ((_form != RoundForm::OneTarget && !Fun() && _mainItems.size() < size_t(kRounds)) || intros.size() < size_t(kRounds) ||
         outros.size() < size_t(kRounds))
         warn("the scene gives fewer than three main items, task voices or closing voices");
-    if (!_mainPosition) warn("the scene has no main position");
+    if (!_mainPosition && !Fun()) warn("the scene has no main position");
 }
 
 void RoundGameController::RestartClock()
@@ -87,7 +92,7 @@ void RoundGameController::Start()
     _repeat.Subscribe();
     GetScreenToWorldCoordinates();
     CheckScene();
-    const float side = _form == RoundForm::Grasp ? -0.3f : 0.3f;
+    const float side = _form == RoundForm::Grasp || Fun() ? -0.3f : 0.3f;
     if (_positions.size() > 0 && _positions[0]) engine::DOMoveX(_positions[0].Get(), side * _width, 0);
     if (_positions.size() > 2 && _positions[2]) engine::DOMoveX(_positions[2].Get(), -side * _width, 0);
     StartRoutine(NextRound());
@@ -126,11 +131,13 @@ void RoundGameController::Delay(float seconds, std::function<void()> then)
 engine::SceneObject* RoundGameController::MainItem() const
 {
     if (_form == RoundForm::OneTarget) return _round >= 0 ? _mainItem.Get() : nullptr;
+    if (Fun()) return _round >= 0 && size_t(_round) < _silhouettes.size() ? _silhouettes[size_t(_round)].Get() : nullptr;
     return _round >= 0 && size_t(_round) < _mainItems.size() ? _mainItems[size_t(_round)].Get() : nullptr;
 }
 
 RoundGameController::Objects RoundGameController::RoundItems() const
 {
+    if (Fun()) return _dynamicItems;
     if (!OwnLists()) return _roundItems;
     const int r = std::max(_round, 0);
     if (r == 0) return _form == RoundForm::OneTarget ? Objects{_roundOneItem} : _roundOneItems;
@@ -145,12 +152,37 @@ engine::AudioClipPtr RoundGameController::Intro() const
 engine::Routine RoundGameController::NextRound()
 {
     isPlaced = false;
-    if (_form != RoundForm::Grasp) RestartClock();
+    if (_form != RoundForm::Grasp && !Fun()) RestartClock();
     EnableTouch(true);
-    if (!OwnLists()) Shuffle(_roundItems);
+    if (Fun()) {
+        if (_body) _body->SetActive(true);
+        const size_t next = size_t(_round + 1);
+        if (next < _staticItems.size() && _staticItems[next]) _staticItems[next]->SetActive(true);
+        Shuffle(_dynamicItems);
+    } else if (!OwnLists()) {
+        Shuffle(_roundItems);
+    }
     co_await engine::WaitForSeconds{1.0f};
     ++_round;
     PlayIntroSound();
+    if (Fun()) {
+        // The round's silhouette shows where it stands.
+        if (engine::SceneObject* silhouette = MainItem()) {
+            silhouette->SetActive(true);
+            engine::DOScale(silhouette->GetTransform(), {0.8f, 0.8f, 0}, 0.25f);
+        }
+        engine::SoundManager::PlaySound(appearSound);
+        for (size_t i = 0; i < _dynamicItems.size(); ++i) {
+            co_await engine::WaitForSeconds{0.1f};
+            engine::SoundManager::PlaySound(appearSound);
+            engine::SceneObject* item = _dynamicItems[i].Get();
+            if (!item) continue;
+            if (i < _positions.size() && _positions[i]) item->GetTransform()->SetPosition(_positions[i]->Position());
+            engine::DOScale(item->GetTransform(), {0.8f, 0.8f, 0}, 0.25f);
+            if (!item->GetComponent<engine::BoxCollider2D>()) Row::AddFittedCollider(item);
+        }
+        co_return;
+    }
     if (OwnLists()) {
         if (engine::SceneObject* main = MainItem()) {
             if (_mainPosition) main->GetTransform()->SetPosition(_mainPosition->Position());
@@ -233,7 +265,9 @@ void RoundGameController::OnPointerDown(engine::PointerEventData& eventData)
     const engine::Vector3 at = WorldOf(item);
     offset = {at.x - pointer.x, at.y - pointer.y};
     engine::SceneObject* main = MainItem();
-    if (_form == RoundForm::Grasp && main && Row::NameFits(Row::NameRule::Contains, main->Name(), item->Name())) {
+    if (Fun()) {
+        OnTap(item->GetTransform(), 0.8f, 0);
+    } else if (_form == RoundForm::Grasp && main && Row::NameFits(Row::NameRule::Contains, main->Name(), item->Name())) {
         // The right item settles without a pop.
         engine::Tweens::KillTarget(item->GetTransform());
         engine::DORotate(item->GetTransform(), {0, 0, 0}, 0.1f);
@@ -263,11 +297,11 @@ void RoundGameController::OnDrag(engine::PointerEventData&)
     RestartClock();
     engine::SceneObject* item = _dragItem.Get();
     if (!_isDrag || !item) return;
-    engine::DOScale(item->GetTransform(), 0.8f, 0.1f);
+    engine::DOScale(item->GetTransform(), Fun() ? 0.85f : 0.8f, 0.1f);
     engine::Vector3 world = engine::Input::MousePosition();
     if (auto* camera = cam.Get()) world = camera->ScreenToWorldPoint(world);
     mousePosition = {world.x, world.y};
-    const engine::Vector2 grasp = _form == RoundForm::Grasp ? offset : engine::Vector2{};
+    const engine::Vector2 grasp = _form == RoundForm::Grasp || Fun() ? offset : engine::Vector2{};
     item->GetTransform()->SetPosition({mousePosition.x + grasp.x, mousePosition.y + grasp.y, 0});
     engine::SceneObject* main = MainItem();
     if (main && Row::NameFits(Row::NameRule::Contains, main->Name(), item->Name()) &&
@@ -284,7 +318,7 @@ void RoundGameController::OnPointerUp(engine::PointerEventData&)
     RestartClock();
     _isDrag = false;
     if (!isPlaced && _dragItem) {
-        ChangeLayer(_dragItem.Get(), _form == RoundForm::Grasp ? 8 : 7);
+        ChangeLayer(_dragItem.Get(), _form == RoundForm::Grasp || Fun() ? 8 : 7);
         CheckItemName();
     }
     isPlaced = false;
@@ -328,8 +362,15 @@ void RoundGameController::Put()
     EnableTouch(false);
     engine::SoundManager::PlaySound(putSound);
     engine::DOMove(item->GetTransform(), WorldOf(main), 0.1f);
-    engine::DOScale(item->GetTransform(), {0.77f, 0.77f, 0}, 0.1f).SetEase(engine::Ease::OutBack);
-    StartRoutine(EndRound());
+    ObjectRef target = main;
+    auto scaled = engine::DOScale(item->GetTransform(), {Fun() ? 0.8f : 0.77f, Fun() ? 0.8f : 0.77f, 0}, 0.1f)
+                      .SetEase(engine::Ease::OutBack);
+    // The placed picture stands alone in the silhouette's place.
+    if (Fun())
+        scaled.OnComplete([target] {
+            if (target) target->SetActive(false);
+        });
+    StartRoutine(Fun() ? EndFunRound() : EndRound());
 }
 
 void RoundGameController::ActionWrong(engine::Transform* item, engine::Vector2 start)
@@ -414,6 +455,57 @@ engine::Routine RoundGameController::EndRound()
     _repeat.Unsubscribe();
     if (!isOver) GameEventManager::TriggerFinish();
     isOver = true;
+}
+
+engine::Routine RoundGameController::EndFunRound()
+{
+    Row::CancelSteps(GetTransform());
+    engine::SoundManager::StopAllUISounds();
+    const engine::AudioClipPtr outro = size_t(_round) < outros.size() ? outros[size_t(_round)] : nullptr;
+    engine::SoundManager::PlayUISound(outro);
+    co_await engine::WaitForSeconds{ClipLength(outro)};
+    engine::SoundManager::PlaySound(leaveSound);
+    RestartClock();
+    engine::SkeletonAnimation* figure = size_t(_round) < _skeletonItems.size() ? _skeletonItems[size_t(_round)].Get() : nullptr;
+    engine::TrackEntryPtr idle;
+    if (figure) {
+        figure->GetSceneObject()->SetActive(true);
+        if (!figure->GetAnimationState()) figure->Initialize();
+        if (auto* state = figure->GetAnimationState()) idle = state->AddAnimation(1, "idle", false, 1.0f);
+    }
+    if (!idle) engine::Log::Warning("[GameControllerForFunGames] the round's figure has no \"idle\" to play");
+    if (engine::SceneObject* placed = _dragItem.Get()) {
+        engine::DOScale(placed->GetTransform(), 0.0f, 0);
+        placed->GetTransform()->SetPosition(kAway);
+    }
+    if (_body) _body->SetActive(false);
+    if (size_t(_round) < _staticItems.size() && _staticItems[size_t(_round)]) _staticItems[size_t(_round)]->SetActive(false);
+    for (size_t i = 0; i < _dynamicItems.size(); ++i) {
+        co_await engine::WaitForSeconds{0.1f};
+        engine::SoundManager::PlaySound(leaveSound);
+        if (engine::SceneObject* item = _dynamicItems[i].Get()) {
+            engine::DOScale(item->GetTransform(), 0.0f, 0.25f);
+            item->GetTransform()->SetPosition(kAway);
+        }
+    }
+    if (idle) co_await engine::WaitUntil{[idle] { return idle->IsComplete() || idle->IsDisposed(); }};
+    RestartClock();
+    if (figure) figure->GetSceneObject()->SetActive(false);
+    if (_round < kRounds - 1) {
+        if (auto* cover = _fadeItem.Get()) {
+            engine::Ref<engine::SpriteRenderer> held = cover;
+            engine::DOFade(cover, 1.0f, 0.5f).SetEase(engine::Ease::InSine).OnComplete([held] {
+                if (held) engine::DOFade(held.Get(), 0.0f, 0.5f).SetEase(engine::Ease::InSine);
+            });
+        }
+        co_await engine::WaitForSeconds{0.6f};
+        StartRoutine(NextRound());
+        co_return;
+    }
+    isOver = true;
+    EnableTouch(true);
+    _repeat.Unsubscribe();
+    GameEventManager::TriggerFinish();
 }
 
 void RoundGameController::OnRepeat()

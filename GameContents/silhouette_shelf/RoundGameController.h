@@ -19,6 +19,7 @@
 namespace engine {
 class Camera;
 class SceneObject;
+class SkeletonAnimation;
 class SpriteRenderer;
 class Transform;
 } // namespace engine
@@ -30,6 +31,7 @@ enum class RoundForm {
     Grasp,      // the grasp point kept, input locked while a wrong item returns; slot 0 on the left
     OneTarget,  // one target for all rounds: a single item first, then two lists of three
     LastGame,   // a target and a list of three items of its own in each round
+    FunGames,   // silhouettes where they stand, a picture and a figure of each round
 };
 
 class RoundGameController : public engine::Behaviour,
@@ -69,6 +71,10 @@ public:
     ObjectRef _mainItem;
     ObjectRef _roundOneItem;
     bool updateTiemer = false;
+    // The fun-games scenes.
+    Objects _dynamicItems, _staticItems, _silhouettes;
+    ObjectRef _body;
+    std::vector<engine::Ref<engine::SkeletonAnimation>> _skeletonItems;
 
     template <class V>
     void Fields(V& v)
@@ -78,7 +84,8 @@ public:
             "eventSystem", eventSystem)("_mainPosition", _mainPosition)("_positions", _positions)(
             "_roundItems", _roundItems)("_mainItems", _mainItems)("_fadeItem", _fadeItem)("_cursor", _cursor)(
             "_roundOneItems", _roundOneItems)("_roundTwoItems", _roundTwoItems)("_roundThreeItems", _roundThreeItems)(
-            "_mainItem", _mainItem)("_roundOneItem", _roundOneItem);
+            "_mainItem", _mainItem)("_roundOneItem", _roundOneItem)("_dynamicItems", _dynamicItems)(
+            "_staticItems", _staticItems)("_silhouettes", _silhouettes)("_body", _body)("_skeletonItems", _skeletonItems);
     }
 
     void SetForm(RoundForm form) { _form = form; }
@@ -119,6 +126,10 @@ protected:
 private:
     engine::Routine NextRound();
     engine::Routine EndRound();
+    engine::Routine EndFunRound();
+    bool Fun() const { return _form == RoundForm::FunGames; }
+    // The fun-games scale of a picture in play, else the others'.
+    float Rest() const { return Fun() ? 0.8f : 0.75f; }
     void Delay(float seconds, std::function<void()> then);
     void TaskVoiceEnded();
     engine::AudioClipPtr Intro() const;

@@ -3,6 +3,9 @@
 #include "GameContents/fill_the_row_base/testing/RowGameTest.h"
 #include "GameContents/silhouette_shelf/RoundGameController.h"
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/tests/TestSkeleton.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -59,6 +62,23 @@ protected:
             game->_roundOneItem = game->_roundOneItems[0];
             game->_mainItem = Sprite("duck0 duck1 duck2", nullptr, {1.5f, 1.5f});
             for (int r = 0; r < 3; ++r) game->_mainItems[size_t(r)]->SetName(std::string(kItems[0]) + std::to_string(r) + " outline");
+        }
+        if (form == RoundForm::FunGames) {
+            game->_dynamicItems = game->_roundItems;
+            game->_silhouettes = game->_mainItems;
+            for (int r = 0; r < 3; ++r) {
+                game->_silhouettes[size_t(r)]->GetTransform()->SetPosition({-3.0f + 3.0f * float(r), 2, 0});
+                game->_silhouettes[size_t(r)]->SetActive(false);
+                auto* picture = Sprite("Picture" + std::to_string(r), nullptr, {4, 3});
+                picture->SetActive(false);
+                game->_staticItems.push_back(picture);
+                auto* figure = engine::SceneObject::Create("Figure" + std::to_string(r));
+                auto* skeleton = figure->AddComponent<engine::SkeletonAnimation>();
+                skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(engine::test::kHeroSkeleton, "hero"));
+                figure->SetActive(false);
+                game->_skeletonItems.push_back(skeleton);
+            }
+            game->_body = Sprite("Body", nullptr, {2, 2});
         }
         auto* cover = Sprite("Cover", nullptr, {16, 10});
         cover->GetComponent<engine::SpriteRenderer>()->SetColor({1, 1, 1, 0});
@@ -305,6 +325,37 @@ TEST_F(RoundGameTest, TheLastGamePlaysEachRoundsOwnListToOneFinishAndReturnsAtOr
     StepUntil([&] { return finishes > 0; }, Frames(4));
     Step(Frames(2));
     EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(RoundGameTest, TheFunGamesShowEachRoundsSilhouetteWhereItStandsAndItsFigureBeforeTheNext)
+{
+    Make(RoundForm::FunGames);
+    Step();
+    EXPECT_TRUE(game->_body->ActiveSelf());
+    EXPECT_TRUE(game->_staticItems[0]->ActiveSelf());
+    Step(Frames(1.6f));
+    engine::SceneObject* silhouette = game->MainItem();
+    EXPECT_TRUE(silhouette->ActiveSelf());
+    EXPECT_LT(Near(At(silhouette), {-3, 2, 0}), 1e-3f) << "where it stands";
+    EXPECT_NEAR(Right()->GetTransform()->LocalScale().x, 0.8f, 1e-3f);
+    Win();
+    Step(Frames(0.2f));
+    EXPECT_FALSE(silhouette->ActiveSelf()) << "the placed picture stands alone";
+    StepUntil([&] { return game->_skeletonItems[0]->GetSceneObject()->ActiveSelf(); }, Frames(2));
+    EXPECT_FALSE(game->_body->ActiveSelf());
+    const int shown = engine::Time::FrameCount();
+    StepUntil([&] { return game->_round == 1; }, Frames(6));
+    // The figure's "idle" after its 1 s delay (1 s long), then 0.6 s and the next round's 1 s.
+    EXPECT_GE(float(engine::Time::FrameCount() - shown) / 60.0f, 2.0f + 0.6f + 1.0f - 0.05f);
+    EXPECT_FALSE(game->_skeletonItems[0]->GetSceneObject()->ActiveSelf());
+    for (int r = 1; r < 3; ++r) {
+        Step(Frames(0.5f));
+        Win();
+        StepUntil([&] { return game->_round == r + 1 || finishes > 0; }, Frames(7));
+    }
+    Step(Frames(1));
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(game->isOver);
 }
 
 } // namespace
