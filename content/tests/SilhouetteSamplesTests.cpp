@@ -4,6 +4,7 @@
 
 #include "GameContents/silhouette_shelf/CardGameController.h"
 #include "GameContents/silhouette_shelf/GameController.h"
+#include "GameContents/silhouette_shelf/GameControllerForGeography.h"
 #include "GameContents/silhouette_shelf/RoundGameController.h"
 
 #include "engine/core/SceneObject.h"
@@ -160,6 +161,36 @@ INSTANTIATE_TEST_SUITE_P(Samples, SilhouetteRoundSampleTest,
                                            RoundSample{"sort_by_silhouette_last_game", "snail_shape"}),
                          [](const auto& info) { return std::string(info.param.id); });
 
+TEST_F(SilhouetteSampleTest, TheGeographyPlaysBothStagesToOneFinish)
+{
+    const std::string id = "sort_by_silhouette_geography";
+    using Geography = GameContents::SilhouetteShelf::GameControllerForGeography;
+    bool shot = false;
+    int settled = 0;
+    PlayFixture(id, false, nullptr, 7200, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Geography>();
+        // The second stage, its three pictures on the shelf.
+        if (!game || shot || game->_round != 3 || ++settled < 200) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-stage.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("Map2"))) << "the second map";
+        ASSERT_EQ(game->_staticItemsRound1.size(), 1u);
+        EXPECT_FALSE(game->_staticItemsRound1[0]->ActiveSelf()) << "the first map has gone";
+        ASSERT_EQ(game->_secondStageItems.size(), 3u);
+        for (auto& picture : game->_secondStageItems) EXPECT_TRUE(engine::testing::Shows(screen, picture.Get())) << picture->Name();
+        for (size_t i = 4; i < game->_silhouettes.size(); ++i)
+            EXPECT_TRUE(engine::testing::Shows(screen, game->_silhouettes[i].Get())) << game->_silhouettes[i]->Name();
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(LinesOf("Put"), 7);
+    EXPECT_LE(LinesOf("Wrong"), 18);
+    ExpectNoSecondFinish();
+}
+
 struct RoadCase {
     const char* id;
 };
@@ -173,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, SilhouetteRoadTest,
                                            RoadCase{"sort_by_silhouette_cards_fd4a474b"},
                                            RoadCase{"sort_by_silhouette_rounds"},
                                            RoadCase{"sort_by_silhouette_fun_games"},
-                                           RoadCase{"sort_by_silhouette_last_game"}),
+                                           RoadCase{"sort_by_silhouette_last_game"},
+                                           RoadCase{"sort_by_silhouette_geography"}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace

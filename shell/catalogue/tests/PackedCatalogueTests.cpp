@@ -173,6 +173,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_color_pairs", "sort_by_color_quick_repeat", "sort_by_color_shooter",
                                       "sort_by_color_shooter_hint", "sort_by_silhouette_cards",
                                       "sort_by_silhouette_cards_fd4a474b", "sort_by_silhouette_fun_games",
+                                      "sort_by_silhouette_geography",
                                       "sort_by_silhouette_last_game", "sort_by_silhouette_rounds",
                                       "sort_by_silhouette_shelf", "sort_by_silhouette_two_batches",
                                       "sort_by_type_activation",
