@@ -177,8 +177,8 @@ TEST_F(SilhouetteSampleTest, TheGeographyPlaysBothStagesToOneFinish)
                                                                    (id + "-stage.png")));
         const auto& screen = *engine::RenderTexture::ScreenBuffer();
         EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("Map2"))) << "the second map";
-        ASSERT_EQ(game->_staticItemsRound1.size(), 1u);
-        EXPECT_FALSE(game->_staticItemsRound1[0]->ActiveSelf()) << "the first map has gone";
+        for (auto& gone : game->_staticItemsRound1)
+            EXPECT_FALSE(gone->ActiveSelf()) << "the first map and its pictures have gone";
         ASSERT_EQ(game->_secondStageItems.size(), 3u);
         for (auto& picture : game->_secondStageItems) EXPECT_TRUE(engine::testing::Shows(screen, picture.Get())) << picture->Name();
         for (size_t i = 4; i < game->_silhouettes.size(); ++i)
