@@ -58,11 +58,13 @@ engine::Sequence Wobble(engine::Transform* piece, std::function<void()> then)
     return sequence.SetTarget(piece);
 }
 
-void PressPop(engine::Transform* piece, float scale, float rotation)
+void PressPop(engine::Transform* piece, float scale, float rotation) { PressPop(piece, scale, engine::Vector3{0, 0, rotation}); }
+
+void PressPop(engine::Transform* piece, float scale, engine::Vector3 rotation)
 {
     if (!piece) return;
     engine::Tweens::KillTarget(piece);
-    engine::DORotate(piece, {0, 0, rotation}, 0.1f);
+    engine::DORotate(piece, rotation, 0.1f);
     engine::Ref<engine::Transform> held = piece;
     engine::DOScale(piece, scale + 0.05f, 0.1f).OnComplete([held, scale] {
         if (held) engine::DOScale(held.Get(), scale, 0.1f);
@@ -166,5 +168,24 @@ void IdleHand::ShowAt(engine::Vector3 at)
 }
 
 bool IdleHand::Play(const std::string& animation, int track) { return SetAnimation(_cursor.Get(), track, animation); }
+
+void IdleHand::Guide(engine::Transform* still, engine::Vector3 from, engine::Vector3 to, std::function<void()> atEnd)
+{
+    if (!_cursor) return;
+    ShowAt(from);
+    Play("tap", 0);
+    engine::Ref<engine::SceneObject> hand = _cursor;
+    DelayedStepToOrigin(still, 1.0f, [hand, from, to, atEnd] {
+        if (!hand) return;
+        engine::DOMove(hand->GetTransform(), to, GetAnimationTime(from, to)).OnComplete([hand, atEnd] {
+            if (!hand) return;
+            SetAnimation(hand.Get(), 0, "release");
+            engine::DOMoveZ(hand->GetTransform(), 0, 0.2f).OnComplete([hand, atEnd] {
+                if (hand) hand->SetActive(false);
+                if (atEnd) atEnd();
+            });
+        });
+    });
+}
 
 } // namespace GameContents::FillTheRowBase

@@ -59,6 +59,8 @@ engine::Sequence Wobble(engine::Transform* piece, std::function<void()> then);
 // The press pop: every tween of the piece is killed; it turns to `rotation` and grows to
 // `scale` + 0.05 in 0.1 s, then shrinks back to `scale` in 0.1 s.
 void PressPop(engine::Transform* piece, float scale, float rotation);
+// The same pop turning to a whole rotation (a mirror turn about y kept, tilts levelled).
+void PressPop(engine::Transform* piece, float scale, engine::Vector3 rotation);
 
 // A piece draws with two sprites: its own (the first renderer of its tree) and the picture on
 // a child (the second). Sets their orders as (second, first); a missing renderer is skipped.
@@ -99,6 +101,10 @@ public:
     void ShowAt(engine::Vector3 at);
     // Starts the animation once on `track`; false without a skeleton or such an animation.
     bool Play(const std::string& animation, int track = 1);
+    // The hint's way: shown at `from`, "tap" on track 0; a second later (a step on `still`,
+    // cancelled with its steps) it travels to `to` at 10 units a second, plays "release",
+    // sinks to depth 0 in 0.2 s and hides; then `atEnd`, when given.
+    void Guide(engine::Transform* still, engine::Vector3 from, engine::Vector3 to, std::function<void()> atEnd = {});
 
 private:
     engine::Ref<engine::SceneObject> _cursor;

@@ -1,0 +1,212 @@
+// The silhouette samples, each played by its own fixture to one finish (every picture tried on
+// every silhouette), with a shot mid-play asserting what it shows, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/silhouette_shelf/CardGameController.h"
+#include "GameContents/silhouette_shelf/GameController.h"
+#include "GameContents/silhouette_shelf/GameControllerForGeography.h"
+#include "GameContents/silhouette_shelf/RoundGameController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace Velmora::Cli::test {
+namespace {
+
+using Shelf = GameContents::SilhouetteShelf::GameController;
+using Cards = GameContents::SilhouetteShelf::CardGameController;
+using Rounds = GameContents::SilhouetteShelf::RoundGameController;
+
+class SilhouetteSampleTest : public SampleFixtureTest {
+protected:
+    int LinesOf(const std::string& text) const
+    {
+        int n = 0;
+        for (const auto& line : log->Lines()) n += line == text;
+        return n;
+    }
+
+    // Shoots the frame half a second after the first placement and checks that the placed
+    // picture, the pictures still on the shelf, their silhouettes and the shelf are drawn.
+    // `wrongs` below 0: any number of wrong drops.
+    void PlayShelf(const std::string& id, size_t onShelf, int wrongs)
+    {
+        bool shot = false;
+        int settled = 0;
+        PlayFixture(id, false, nullptr, 7200, [&] {
+            auto* game = engine::SceneObject::FindObjectOfType<Shelf>();
+            if (!game || shot || game->_round != 0 || ++settled < 30) return;
+            shot = true;
+            engine::SoftwareRenderer::Get().RenderFrame();
+            ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                       (id + "-placed.png")));
+            const auto& screen = *engine::RenderTexture::ScreenBuffer();
+            EXPECT_TRUE(engine::testing::Shows(screen, game->_shelf.Get())) << "the shelf";
+            size_t standing = 0;
+            for (size_t i = 0; i < game->_gameItems.size(); ++i) {
+                engine::SceneObject* item = game->_gameItems[i].Get();
+                SCOPED_TRACE(item->Name());
+                if (item->GetTransform()->Position().y < -6) continue; // still waiting below
+                EXPECT_TRUE(engine::testing::Shows(screen, item));
+                ++standing;
+            }
+            EXPECT_EQ(standing, onShelf);
+            int silhouettes = 0;
+            for (auto& s : game->_silhouettes)
+                if (s->ActiveInHierarchy()) {
+                    EXPECT_TRUE(engine::testing::Shows(screen, s.Get())) << s->Name();
+                    ++silhouettes;
+                }
+            EXPECT_EQ(silhouettes, int(game->_silhouettes.size()) - 1) << "the placed picture's silhouette is gone";
+        });
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(shot);
+        if (wrongs >= 0) EXPECT_EQ(LinesOf("Wrong"), wrongs);
+        else EXPECT_LE(LinesOf("Wrong"), 30) << "at most every other silhouette for each picture";
+        ExpectNoSecondFinish();
+    }
+
+    // Shoots the frame half a second after the first placement: the shelf, the cards in view
+    // and, where they are drawn at rest, the silhouettes still open.
+    void PlayCards(const std::string& id, bool silhouettesDrawn, int wrongs, int puts)
+    {
+        bool shot = false;
+        int settled = 0;
+        PlayFixture(id, false, nullptr, 7200, [&] {
+            auto* game = engine::SceneObject::FindObjectOfType<Cards>();
+            if (!game || shot || game->_round != 1 || ++settled < 30) return;
+            shot = true;
+            engine::SoftwareRenderer::Get().RenderFrame();
+            ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                       (id + "-placed.png")));
+            const auto& screen = *engine::RenderTexture::ScreenBuffer();
+            EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("Shelf"))) << "the shelf";
+            int inView = 0;
+            for (auto& card : game->_figures) {
+                if (card->GetTransform()->Position().y < -4.5f) continue; // waiting below
+                EXPECT_TRUE(engine::testing::Shows(screen, card.Get())) << card->Name();
+                ++inView;
+            }
+            EXPECT_GE(inView, 2);
+            if (silhouettesDrawn)
+                for (auto& silhouette : game->_silhouettes)
+                    if (silhouette->ActiveInHierarchy()) EXPECT_TRUE(engine::testing::Shows(screen, silhouette.Get()));
+        });
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(shot);
+        EXPECT_EQ(LinesOf("Wrong"), wrongs);
+        EXPECT_EQ(LinesOf("Put") + LinesOf("Put from drag"), puts);
+        ExpectNoSecondFinish();
+    }
+};
+
+TEST_F(SilhouetteSampleTest, TheShelfPlaysEveryPictureOnEverySilhouetteToOneFinish)
+{
+    PlayShelf("sort_by_silhouette_shelf", 3, 6);
+    EXPECT_EQ(LinesOf("Put"), 3);
+}
+
+TEST_F(SilhouetteSampleTest, TheTwoBatchesPlayEveryPictureOnEverySilhouetteToOneFinish)
+{
+    // The batches are shuffled: how many silhouettes a picture meets before its own varies.
+    PlayShelf("sort_by_silhouette_two_batches", 3, -1);
+    EXPECT_EQ(LinesOf("Put"), 6);
+}
+
+TEST_F(SilhouetteSampleTest, TheMaskedCardsPlayEveryCardOnEverySilhouetteToOneFinish)
+{
+    PlayCards("sort_by_silhouette_cards", true, 6, 3);
+}
+
+TEST_F(SilhouetteSampleTest, ThePlainCardsPlayEveryCardOnEverySilhouetteToOneFinish)
+{
+    PlayCards("sort_by_silhouette_cards_fd4a474b", false, 30, 6);
+}
+
+struct RoundSample {
+    const char* id;
+    const char* secondTarget; // the silhouette of the second round
+};
+class SilhouetteRoundSampleTest : public SilhouetteSampleTest, public ::testing::WithParamInterface<RoundSample> {};
+
+TEST_P(SilhouetteRoundSampleTest, ItPlaysEveryPictureOnEverySilhouetteToOneFinish)
+{
+    const std::string id = GetParam().id;
+    bool shot = false;
+    int settled = 0;
+    PlayFixture(id, false, nullptr, 7200, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Rounds>();
+        // The second round, its pictures grown into their slots.
+        if (!game || shot || game->_round != 1 || !game->MainItem() || ++settled < 100) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-round.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, game->MainItem())) << "the round's silhouette";
+        EXPECT_EQ(game->MainItem()->Name(), GetParam().secondTarget);
+        for (auto& picture : game->RoundItems()) EXPECT_TRUE(engine::testing::Shows(screen, picture.Get())) << picture->Name();
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(LinesOf("Wrong"), 6);
+    ExpectNoSecondFinish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, SilhouetteRoundSampleTest,
+                         ::testing::Values(RoundSample{"sort_by_silhouette_rounds", "penguin_shape"},
+                                           RoundSample{"sort_by_silhouette_fun_games", "tiger_shape"},
+                                           RoundSample{"sort_by_silhouette_last_game", "snail_shape"}),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+TEST_F(SilhouetteSampleTest, TheGeographyPlaysBothStagesToOneFinish)
+{
+    const std::string id = "sort_by_silhouette_geography";
+    using Geography = GameContents::SilhouetteShelf::GameControllerForGeography;
+    bool shot = false;
+    int settled = 0;
+    PlayFixture(id, false, nullptr, 7200, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Geography>();
+        // The second stage, its three pictures on the shelf.
+        if (!game || shot || game->_round != 3 || ++settled < 200) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-stage.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("Map2"))) << "the second map";
+        for (auto& gone : game->_staticItemsRound1)
+            EXPECT_FALSE(gone->ActiveSelf()) << "the first map and its pictures have gone";
+        ASSERT_EQ(game->_secondStageItems.size(), 3u);
+        for (auto& picture : game->_secondStageItems) EXPECT_TRUE(engine::testing::Shows(screen, picture.Get())) << picture->Name();
+        for (size_t i = 4; i < game->_silhouettes.size(); ++i)
+            EXPECT_TRUE(engine::testing::Shows(screen, game->_silhouettes[i].Get())) << game->_silhouettes[i]->Name();
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(LinesOf("Put"), 7);
+    EXPECT_LE(LinesOf("Wrong"), 18);
+    ExpectNoSecondFinish();
+}
+
+struct RoadCase {
+    const char* id;
+};
+class SilhouetteRoadTest : public SampleFixtureTest, public ::testing::WithParamInterface<RoadCase> {};
+
+TEST_P(SilhouetteRoadTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 12000); }
+
+INSTANTIATE_TEST_SUITE_P(Samples, SilhouetteRoadTest,
+                         ::testing::Values(RoadCase{"sort_by_silhouette_shelf"}, RoadCase{"sort_by_silhouette_two_batches"},
+                                           RoadCase{"sort_by_silhouette_cards"},
+                                           RoadCase{"sort_by_silhouette_cards_fd4a474b"},
+                                           RoadCase{"sort_by_silhouette_rounds"},
+                                           RoadCase{"sort_by_silhouette_fun_games"},
+                                           RoadCase{"sort_by_silhouette_last_game"},
+                                           RoadCase{"sort_by_silhouette_geography"}),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+} // namespace
+} // namespace Velmora::Cli::test
