@@ -77,6 +77,13 @@ private:
     engine::Routine EndWordLevelCrnt();
     engine::Routine HighlightCrnt(std::function<void()> callback);
     bool BuildLevel();
+    // Builds the level in play, or passes over one that cannot be built (false).
+    bool BuildOrPassLevel();
+    // The intro voice before the first level, then the pause before the task.
+    engine::Routine IntroCrnt();
+    engine::Routine TopLineAppearCrnt(engine::Transform* from);
+    // The movable letters come in one by one, then take touches.
+    engine::Routine LettersAppearCrnt(float delay);
     void CheckNextLevel();
     engine::AudioClipPtr GetTaskSound() const;
     void ClearStuff();
