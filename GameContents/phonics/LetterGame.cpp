@@ -99,35 +99,32 @@ bool LetterGame::CheckMatch(LessonTemplate::ICheckableAgainst* ca, LessonTemplat
     return q && !q->IsDone() && q->GetLetterType() == lm->GetLetterType();
 }
 
+bool LetterGame::HintToward(LetterType letter, engine::Transform* target, engine::Vector2& startPos,
+                            engine::Vector2& endPos) const
+{
+    for (const auto& lm : _lmList) {
+        if (!lm || lm->GetLetterType() != letter || !lm->InMo || !lm->InMo->MyBasePosRt) continue;
+        const auto s = lm->InMo->MyBasePosRt->Position();
+        const auto e = target->Position();
+        startPos = {s.x, s.y};
+        endPos = {e.x, e.y};
+        return true;
+    }
+    return false;
+}
+
 bool LetterGame::GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*&)
 {
     if (_form == PhonicsForm::WholeWord) {
         for (const auto& c : _caList) {
             auto* card = dynamic_cast<LetterStill*>(c.Get());
             if (!card || card->IsDone()) continue;
-            for (const auto& lm : _lmList) {
-                if (!lm || lm->GetLetterType() != card->GetLetterType() || !lm->InMo || !lm->InMo->MyBasePosRt) continue;
-                const auto s = lm->InMo->MyBasePosRt->Position();
-                const auto e = card->GetTransform()->Position();
-                startPos = {s.x, s.y};
-                endPos = {e.x, e.y};
-                return true;
-            }
-            return false;
+            return HintToward(card->GetLetterType(), card->GetTransform(), startPos, endPos);
         }
         return false;
     }
     auto* q = Question();
-    if (!q) return false;
-    for (const auto& lm : _lmList) {
-        if (!lm || lm->GetLetterType() != q->GetLetterType() || !lm->InMo || !lm->InMo->MyBasePosRt) continue;
-        const auto s = lm->InMo->MyBasePosRt->Position();
-        const auto e = q->GetTransform()->Position();
-        startPos = {s.x, s.y};
-        endPos = {e.x, e.y};
-        return true;
-    }
-    return false;
+    return q && HintToward(q->GetLetterType(), q->GetTransform(), startPos, endPos);
 }
 
 void LetterGame::PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, std::function<void()> callback)

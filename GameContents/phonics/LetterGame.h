@@ -89,6 +89,9 @@ private:
     void ClearStuff();
     void PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, std::function<void()> callback);
     bool AnyChoiceHeld() const;
+    // The hint from the choice of `letter`, at its place, to `target`; false when there is none.
+    bool HintToward(LetterType letter, engine::Transform* target, engine::Vector2& startPos,
+                    engine::Vector2& endPos) const;
     Dashable* MakeDash(Dashable* pref, float x, float y);
 
     std::vector<engine::Ref<engine::Behaviour>> _caList;
