@@ -24,6 +24,25 @@ void Raycasting(const engine::Ref<engine::GraphicRaycaster>& raycaster, bool on)
 {
     if (auto* r = raycaster.Get()) r->SetEnabled(on);
 }
+
+// A stage voice played to its end; the megaphone icon goes with it.
+engine::Routine PlayThrough(engine::Ref<engine::AudioSource> audioSource, engine::AudioClipPtr clip)
+{
+    auto* source = audioSource.Get();
+    if (source && clip) source->PlayOneShot(clip);
+    while ((source = audioSource.Get()) && source->IsPlaying()) co_yield nullptr;
+    GameEventManager::TriggerHideIconMegafone();
+}
+
+// The runner moves on to the next round; the stage stays a second more on screen.
+engine::Routine NextRound(engine::Ref<MainMixScenario> mainMixScenario)
+{
+    if (auto* runner = mainMixScenario.Get()) {
+        runner->currentID += 1;
+        runner->PrepareNextRound(false);
+    }
+    co_await engine::WaitForSeconds{1.0f};
+}
 } // namespace
 
 // --- the helicopter -------------------------------------------------------------------------
@@ -234,10 +253,7 @@ engine::Routine ForestScenario::Flow()
 engine::Routine ForestScenario::PlayAudio(engine::AudioClipPtr clip)
 {
     MainMixScenario::HideButtonRepetition();
-    auto* source = _audioSource.Get();
-    if (source && clip) source->PlayOneShot(clip);
-    while ((source = _audioSource.Get()) && source->IsPlaying()) co_yield nullptr;
-    GameEventManager::TriggerHideIconMegafone();
+    co_await PlayThrough(_audioSource, std::move(clip));
 }
 
 void ForestScenario::StartRound()
@@ -296,11 +312,7 @@ engine::Routine ForestScenario::FinishRound()
     GameEventManager::TriggerHideButtonRepetition();
     Listen(false);
     Raycasting(_graphicRaycaster, false);
-    if (auto* runner = _mainMixScenario.Get()) {
-        runner->currentID += 1;
-        runner->PrepareNextRound(false);
-    }
-    co_await engine::WaitForSeconds{1.0f};
+    co_await NextRound(_mainMixScenario);
     if (!IsLastStage) GetSceneObject()->SetActive(false);
 }
 
@@ -325,10 +337,7 @@ engine::Routine LakeScenario::PlayAudio(engine::AudioClipPtr clip, float delay)
 {
     co_await engine::WaitForSeconds{delay};
     GameEventManager::TriggerShowIconMegafone();
-    auto* source = _audioSource.Get();
-    if (source && clip) source->PlayOneShot(clip);
-    while ((source = _audioSource.Get()) && source->IsPlaying()) co_yield nullptr;
-    GameEventManager::TriggerHideIconMegafone();
+    co_await PlayThrough(_audioSource, std::move(clip));
 }
 
 void LakeScenario::StartRound()
@@ -350,11 +359,7 @@ void LakeScenario::EndStage()
 engine::Routine LakeScenario::FinishRound()
 {
     Raycasting(_graphicRaycaster, false);
-    if (auto* runner = _mainMixScenario.Get()) {
-        runner->currentID += 1;
-        runner->PrepareNextRound(false);
-    }
-    co_await engine::WaitForSeconds{1.0f};
+    co_await NextRound(_mainMixScenario);
     GetSceneObject()->SetActive(false);
 }
 
@@ -383,10 +388,7 @@ engine::Routine PuzzleGameScenario::PlayAudio(engine::AudioClipPtr clip)
     co_await engine::WaitForSeconds{0.3f};
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
-    auto* source = _audioSource.Get();
-    if (source && clip) source->PlayOneShot(clip);
-    while ((source = _audioSource.Get()) && source->IsPlaying()) co_yield nullptr;
-    GameEventManager::TriggerHideIconMegafone();
+    co_await PlayThrough(_audioSource, std::move(clip));
 }
 
 engine::Routine PuzzleGameScenario::Flow()
@@ -434,11 +436,7 @@ engine::Routine PuzzleGameScenario::EndFlow()
     GameEventManager::TriggerHideButtonRepetition();
     Listen(false);
     Raycasting(_graphicRaycaster, false);
-    if (auto* runner = _mainMixScenario.Get()) {
-        runner->currentID += 1;
-        runner->PrepareNextRound(false);
-    }
-    co_await engine::WaitForSeconds{1.0f};
+    co_await NextRound(_mainMixScenario);
     GetSceneObject()->SetActive(false);
 }
 

@@ -222,70 +222,48 @@ void Dragon236Controller::ClickEnd()
 
 // --- megaphone buttons
 
-void Magafon236::Wire(bool on)
+Magafon236::Magafon236()
+    : MegaphoneButton({{&Events236::OnTask_1_Go236, &Events236::OnTask_1_Finish236, &Events236::OnTask_2_Finish236,
+                        &Events236::OnTask_3_Finish236},
+                       {&Events236::OnTask_1_Start236, &Events236::OnTask_2_Start236, &Events236::OnTask_3_Start236},
+                       {&Events236::OnRepit236, &Events236::OnHelp236Restart}})
 {
-    Listen(&Events236::OnTask_1_Go236, this, &Magafon236::Hide, on);
-    Listen(&Events236::OnTask_1_Finish236, this, &Magafon236::Hide, on);
-    Listen(&Events236::OnTask_2_Finish236, this, &Magafon236::Hide, on);
-    Listen(&Events236::OnTask_3_Finish236, this, &Magafon236::Hide, on);
-    Listen(&Events236::OnTask_1_Start236, this, &Magafon236::Open, on);
-    Listen(&Events236::OnTask_2_Start236, this, &Magafon236::Open, on);
-    Listen(&Events236::OnTask_3_Start236, this, &Magafon236::Open, on);
 }
 
-void Magafon236::Start()
+Megafon::Megafon()
+    : MegaphoneButton({{&Events::OnTask_1_Go, &Events::OnTask_1_Finish, &Events::OnTask_22_Finish, &Events::OnTask_3_Finish},
+                       {&Events::OnTask_1_Start, &Events::OnTask_2_Start, &Events::OnTask_3_Start},
+                       {&Events::OnRepit}})
+{
+}
+
+void MegaphoneButton::Wire(bool on)
+{
+    for (auto* hide : _form.hides) Listen(hide, this, &MegaphoneButton::Hide, on);
+    for (auto* open : _form.opens) Listen(open, this, &MegaphoneButton::Open, on);
+}
+
+void MegaphoneButton::Start()
 {
     if (!button) button = GetSceneObject()->GetComponent<engine::Button>();
     if (auto* b = button.Get()) {
-        b->OnClick().AddListener(this, &Magafon236::Click);
+        b->OnClick().AddListener(this, &MegaphoneButton::Click);
         _bound = true;
     }
 }
 
-void Magafon236::OnDestroy()
+void MegaphoneButton::OnDestroy()
 {
     Wire(false);
-    if (auto* b = button.Get(); b && _bound) b->OnClick().RemoveListener(this, &Magafon236::Click);
+    if (auto* b = button.Get(); b && _bound) b->OnClick().RemoveListener(this, &MegaphoneButton::Click);
 }
 
-void Magafon236::Click()
+void MegaphoneButton::Click()
 {
-    Events236::OnRepit236.Invoke();
-    Events236::OnHelp236Restart.Invoke();
+    for (auto* press : _form.presses) press->Invoke();
 }
 
-void Magafon236::Set(bool open)
-{
-    if (auto* b = button.Get()) {
-        b->SetInteractable(open);
-        if (auto* image = b->GetSceneObject()->GetComponent<engine::Image>()) image->SetEnabled(open);
-    }
-}
-
-void Megafon::Wire(bool on)
-{
-    for (auto* hide : {&Events::OnTask_1_Go, &Events::OnTask_1_Finish, &Events::OnTask_22_Finish, &Events::OnTask_3_Finish})
-        Listen(hide, this, &Megafon::Hide, on);
-    for (auto* open : {&Events::OnTask_1_Start, &Events::OnTask_2_Start, &Events::OnTask_3_Start})
-        Listen(open, this, &Megafon::Open, on);
-}
-
-void Megafon::Start()
-{
-    if (!button) button = GetSceneObject()->GetComponent<engine::Button>();
-    if (auto* b = button.Get()) {
-        b->OnClick().AddListener(this, &Megafon::Click);
-        _bound = true;
-    }
-}
-
-void Megafon::OnDestroy()
-{
-    Wire(false);
-    if (auto* b = button.Get(); b && _bound) b->OnClick().RemoveListener(this, &Megafon::Click);
-}
-
-void Megafon::Set(bool open)
+void MegaphoneButton::Set(bool open)
 {
     if (auto* b = button.Get()) {
         b->SetInteractable(open);

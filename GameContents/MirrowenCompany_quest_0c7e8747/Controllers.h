@@ -162,10 +162,16 @@ public:
     Dragon235Controller();
 };
 
-// The megaphone button of the later dragon quests: replays the task voice; shut while the dragon
-// walks and during the last voice.
-class Magafon236 : public engine::Behaviour {
+// The megaphone button of the dragon quests: a press replays the task voice; the button shuts at
+// the channels of its form and opens at each task start. Each game's bus is a form.
+class MegaphoneButton : public engine::Behaviour {
 public:
+    struct Form {
+        std::vector<Registration<>*> hides, opens;
+        // Raised in turn by a press.
+        std::vector<Registration<>*> presses;
+    };
+
     engine::Ref<engine::Button> button;
 
     void Click();
@@ -173,6 +179,8 @@ public:
     void Open() { Set(true); }
 
 protected:
+    explicit MegaphoneButton(Form form) : _form(std::move(form)) {}
+
     void OnEnable() override { Wire(true); }
     void OnDisable() override { Wire(false); }
     void OnDestroy() override;
@@ -181,28 +189,20 @@ protected:
 private:
     void Wire(bool on);
     void Set(bool open);
+    Form _form;
     bool _bound = false;
 };
 
-// The megaphone button of the first dragon quest, on its own bus.
-class Megafon : public engine::Behaviour {
+// The later dragon quests' megaphone: shut while the dragon walks and during the last voice.
+class Magafon236 : public MegaphoneButton {
 public:
-    engine::Ref<engine::Button> button;
+    Magafon236();
+};
 
-    void Click() { Events::OnRepit.Invoke(); }
-    void Hide() { Set(false); }
-    void Open() { Set(true); }
-
-protected:
-    void OnEnable() override { Wire(true); }
-    void OnDisable() override { Wire(false); }
-    void OnDestroy() override;
-    void Start() override;
-
-private:
-    void Wire(bool on);
-    void Set(bool open);
-    bool _bound = false;
+// The first dragon quest's megaphone, on its own bus.
+class Megafon : public MegaphoneButton {
+public:
+    Megafon();
 };
 
 // A cloud crossing the sky from the game's start for as long as the scene lives, coming back at

@@ -194,17 +194,29 @@ void Item_Quest_1::Return()
     fixNope = false;
 }
 
-Quest_1_Controller236::Quest_1_Controller236() { RegisterMethod("Finish", [this] { Finish(); }); }
+template <class Item>
+HomeStation236<Item>::HomeStation236(Registration<>* home, Registration<>* finish) : _home(home), _finish(finish)
+{
+    RegisterMethod("Finish", [this] { Finish(); });
+}
 
-void Quest_1_Controller236::OnEnable() { E::OnQuest_1_Home.AddListener(this, &Quest_1_Controller236::Check); }
+template <class Item>
+void HomeStation236<Item>::OnEnable()
+{
+    _home->AddListener(this, &HomeStation236::Check);
+}
 
-void Quest_1_Controller236::OnDisable() { E::OnQuest_1_Home.RemoveListener(this, &Quest_1_Controller236::Check); }
+template <class Item>
+void HomeStation236<Item>::OnDisable()
+{
+    _home->RemoveListener(this, &HomeStation236::Check);
+}
 
-void Quest_1_Controller236::Check()
+template <class Item>
+void HomeStation236<Item>::Check()
 {
     for (auto& item : items)
         if (!item || !item->isHome) return;
-    // The station closes once, whatever reports come after.
     if (_done) return;
     _done = true;
     E::OnStopSound236.Invoke();
@@ -213,11 +225,14 @@ void Quest_1_Controller236::Check()
     Invoke("Finish", kFinishDelay);
 }
 
-void Quest_1_Controller236::Finish()
+template <class Item>
+void HomeStation236<Item>::Finish()
 {
-    E::OnTask_1_Finish236.Invoke();
+    _finish->Invoke();
     E::OnHelp236Stop.Invoke();
 }
+
+Quest_1_Controller236::Quest_1_Controller236() : HomeStation236(&E::OnQuest_1_Home, &E::OnTask_1_Finish236) {}
 
 // --- colour holes
 
@@ -319,11 +334,7 @@ void Item_Quest2::Nope()
     PlayOnce(audioSource, nope);
 }
 
-Quest2_Controller236::Quest2_Controller236() { RegisterMethod("Finish", [this] { Finish(); }); }
-
-void Quest2_Controller236::OnEnable() { E::OnQuest_2_Home.AddListener(this, &Quest2_Controller236::Check); }
-
-void Quest2_Controller236::OnDisable() { E::OnQuest_2_Home.RemoveListener(this, &Quest2_Controller236::Check); }
+Quest2_Controller236::Quest2_Controller236() : HomeStation236(&E::OnQuest_2_Home, &E::OnTask_2_Finish236) {}
 
 Hole_Quest2* Quest2_Controller236::CheckHoleForDistance(const Item_Quest2& item) const
 {
@@ -350,23 +361,8 @@ Hole_Quest2* Quest2_Controller236::CheckHoleForDistance(const Item_Quest2& item)
     return nearest;
 }
 
-void Quest2_Controller236::Check()
-{
-    for (auto& item : items)
-        if (!item || !item->isHome) return;
-    if (_done) return;
-    _done = true;
-    E::OnStopSound236.Invoke();
-    E::OnHelp236Stop.Invoke();
-    PlayOnce(audioSource, butiful);
-    Invoke("Finish", kFinishDelay);
-}
-
-void Quest2_Controller236::Finish()
-{
-    E::OnTask_2_Finish236.Invoke();
-    E::OnHelp236Stop.Invoke();
-}
+template class HomeStation236<Item_Quest_1>;
+template class HomeStation236<Item_Quest2>;
 
 // --- the machine
 

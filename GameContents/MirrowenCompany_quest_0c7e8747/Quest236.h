@@ -96,32 +96,43 @@ private:
     void Return();
 };
 
-class Quest_1_Controller236 : public engine::Behaviour {
+// A station that closes once all its items are home: the sounds and help stop, the praise plays
+// and after a pause the task finishes. It closes once, whatever reports come after.
+template <class Item>
+class HomeStation236 : public engine::Behaviour {
 public:
     static constexpr float kFinishDelay = 2.0f;
 
-    std::vector<engine::Ref<Item_Quest_1>> items;
+    std::vector<engine::Ref<Item>> items;
     engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr butiful;
 
+    void Check();
+    void Finish();
+
+protected:
+    // `home`: an item came home; `finish`: the task's end.
+    HomeStation236(Registration<>* home, Registration<>* finish);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { OnDisable(); }
+
+private:
+    Registration<>* _home;
+    Registration<>* _finish;
+    bool _done = false;
+};
+
+class Quest_1_Controller236 : public HomeStation236<Item_Quest_1> {
+public:
     template <class V>
     void Fields(V& v)
     {
         v("items", items)("audioSource", audioSource)("butiful", butiful);
     }
 
-    void Check();
-    void Finish();
-
     Quest_1_Controller236();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override { OnDisable(); }
-
-private:
-    bool _done = false;
 };
 
 // --- coloured items into holes of their colours
@@ -209,16 +220,12 @@ private:
     void Back(bool outBack);
 };
 
-class Quest2_Controller236 : public engine::Behaviour {
+class Quest2_Controller236 : public HomeStation236<Item_Quest2> {
 public:
-    static constexpr float kFinishDelay = 2.0f;
     // In units of the screen's size in pixels.
     static constexpr float kNear = 0.0008f;
 
-    std::vector<engine::Ref<Item_Quest2>> items;
     std::vector<engine::Ref<Hole_Quest2>> _holeQuest2s;
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClipPtr butiful;
 
     template <class V>
     void Fields(V& v)
@@ -227,18 +234,8 @@ public:
     }
 
     Hole_Quest2* CheckHoleForDistance(const Item_Quest2& item) const;
-    void Check();
-    void Finish();
 
     Quest2_Controller236();
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override { OnDisable(); }
-
-private:
-    bool _done = false;
 };
 
 // --- the three-part machine

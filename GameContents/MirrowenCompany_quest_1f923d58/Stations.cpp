@@ -280,14 +280,6 @@ void HoleController::OnDrop(engine::PointerEventData& eventData)
     Events::OnQuestSecondFinish.Invoke();
 }
 
-void HoleTrckControll::OnDrop(engine::PointerEventData& eventData)
-{
-    if (_used) return;
-    _used = true;
-    Quests::SnapDragged(eventData, GetTransform());
-    Events::OnHoleTrack.Invoke();
-}
-
 void HoleTwoController::OnDrop(engine::PointerEventData& eventData)
 {
     if (_used) return;

@@ -1,4 +1,7 @@
 #pragma once
+#include "GameContents/MirrowenCompany_quest_1f923d58/Events.h"
+#include "GameContents/quests/StationParts.h"
+
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/audio/AudioClip.h"
@@ -207,13 +210,7 @@ private:
     bool _used = false;
 };
 
-class HoleTrckControll : public engine::Behaviour, public engine::IDropHandler {
-public:
-    void OnDrop(engine::PointerEventData& eventData) override;
-
-private:
-    bool _used = false;
-};
+using HoleTrckControll = Quests::TrackHole<Events>;
 
 class HoleTwoController : public engine::Behaviour, public engine::IDropHandler {
 public:

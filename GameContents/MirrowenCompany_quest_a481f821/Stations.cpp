@@ -260,14 +260,6 @@ void HoleController::OnDrop(engine::PointerEventData&)
     Events::OnHoleFirstDone.Invoke(GetTransform());
 }
 
-void HoleTrckControll::OnDrop(engine::PointerEventData& eventData)
-{
-    if (_used) return;
-    _used = true;
-    Quests::SnapDragged(eventData, GetTransform());
-    Events::OnHoleTrack.Invoke();
-}
-
 void HoleTwoController::Wire(bool on) { Listen(&Events::OnFlyBee, this, &HoleTwoController::OutBee, on); }
 
 void HoleTwoController::Start()

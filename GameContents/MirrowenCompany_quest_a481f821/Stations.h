@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/MirrowenCompany_quest_a481f821/Events.h"
 #include "GameContents/quests/StationParts.h"
 
 #include "engine/anim/SkeletonGraphic.h"
@@ -177,14 +178,7 @@ private:
     bool _used = false;
 };
 
-// A drop target that keeps what is dropped on it.
-class HoleTrckControll : public engine::Behaviour, public engine::IDropHandler {
-public:
-    void OnDrop(engine::PointerEventData& eventData) override;
-
-private:
-    bool _used = false;
-};
+using HoleTrckControll = Quests::TrackHole<Events>;
 
 // The second hole: it takes drops only once the bee has gone, and reports the first one.
 class HoleTwoController : public engine::Behaviour, public engine::IDropHandler {

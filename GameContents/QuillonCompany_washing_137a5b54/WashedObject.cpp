@@ -114,34 +114,19 @@ engine::Routine WashedObject::InitializeDirtCrnt()
 
 engine::Routine WashedObject::AllDriedCrnt(Callback finishCallback)
 {
-    auto dryerOut = NewFlag();
-    auto ironIn = NewFlag();
     double start = engine::Time::TimeSinceStart();
     float length = PlayTaskVoice(TaskClip(5));
     // Unlike the stages before, the hint timer runs while this voice plays.
     HintTimer::Unpause();
     ChangeHintObject(_currentInstrument);
-    if (_hairDrier) _hairDrier->Fade(Raise(dryerOut));
-    else *dryerOut = true;
-    while (!*dryerOut) co_await engine::NextFrame{};
-    SetInstrument(CurrentInstrument::Iron);
-    auto ironCameIn = [unlock = Unlock(), ironIn] {
-        unlock();
-        *ironIn = true;
-    };
-    if (_iron) _iron->Appear(ironCameIn);
-    else ironCameIn();
-    while (!*ironIn) co_await engine::NextFrame{};
+    co_await LastToolInCrtn(HintTarget::HairDryer, HintTarget::Iron, int(CurrentInstrument::Iron));
     if (finishCallback) finishCallback();
     co_await TaskVoiceWaitCrtn(start, length);
 }
 
 engine::Routine WashedObject::AllBrushedCrtn()
 {
-    auto ironOut = NewFlag();
-    if (_iron) _iron->Fade(Raise(ironOut));
-    else *ironOut = true;
-    while (!*ironOut) co_await engine::NextFrame{};
+    co_await LastToolOutCrtn(HintTarget::Iron);
     StartRoutine(FinishTheGameCrtn());
 }
 

@@ -135,33 +135,19 @@ engine::Routine WashedObject::AllFoamDisappearedCrtn()
 
 engine::Routine WashedObject::AllDriedCrnt(Callback finishCallback)
 {
-    auto rollerOut = NewFlag();
-    auto ragIn = NewFlag();
     double start = engine::Time::TimeSinceStart();
     float length = PlayTaskVoice(TaskClip(5));
     SetInstrument(CurrentInstrument::Rag);
     ChangeHintObject(3);
-    if (_bigBrush) _bigBrush->Deactivate(Raise(rollerOut));
-    else *rollerOut = true;
-    while (!*rollerOut) co_await engine::NextFrame{};
-    auto ragCameIn = [unlock = Unlock(), ragIn] {
-        unlock();
-        *ragIn = true;
-    };
-    if (_rag) _rag->Appear(ragCameIn);
-    else ragCameIn();
-    while (!*ragIn) co_await engine::NextFrame{};
+    co_await LastToolInCrtn(HintTarget::Roller, HintTarget::Rag, int(CurrentInstrument::Rag));
     if (finishCallback) finishCallback();
     co_await TaskVoiceWaitCrtn(start, length);
 }
 
 engine::Routine WashedObject::AllBrushedCrtn()
 {
-    auto ragOut = NewFlag();
     if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = false;
-    if (_rag) _rag->Fade(Raise(ragOut));
-    else *ragOut = true;
-    while (!*ragOut) co_await engine::NextFrame{};
+    co_await LastToolOutCrtn(HintTarget::Rag);
     StartRoutine(EndTheGameCrtn());
 }
 

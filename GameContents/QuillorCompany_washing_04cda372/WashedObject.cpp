@@ -98,32 +98,18 @@ engine::Routine WashedObject::InitializeDirtCrnt()
 
 engine::Routine WashedObject::BrushStageCrtn(Callback finishCallback)
 {
-    auto dryerOut = NewFlag();
-    auto brushIn = NewFlag();
     double start = engine::Time::TimeSinceStart();
     float length = PlayTaskVoice(TaskClip(5));
     SetInstrument(CurrentInstrument::Brush);
     ChangeHintObject(int(CurrentInstrument::Brush));
-    if (_hairDrier) _hairDrier->Fade(Raise(dryerOut));
-    else *dryerOut = true;
-    while (!*dryerOut) co_await engine::NextFrame{};
-    auto cameIn = [unlock = Unlock(), brushIn] {
-        unlock();
-        *brushIn = true;
-    };
-    if (_brush) _brush->Appear(cameIn);
-    else cameIn();
-    while (!*brushIn) co_await engine::NextFrame{};
+    co_await LastToolInCrtn(HintTarget::HairDryer, HintTarget::Brush, int(CurrentInstrument::Brush));
     if (finishCallback) finishCallback();
     co_await TaskVoiceWaitCrtn(start, length);
 }
 
 engine::Routine WashedObject::AllBrushedCrtn()
 {
-    auto brushOut = NewFlag();
-    if (_brush) _brush->Fade(Raise(brushOut));
-    else *brushOut = true;
-    while (!*brushOut) co_await engine::NextFrame{};
+    co_await LastToolOutCrtn(HintTarget::Brush);
 
     WashingSound::PlayEffect(WashingSound::GenClip(&SoundsGen::StarsAppear));
     if (_shinePs) {

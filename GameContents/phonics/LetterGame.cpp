@@ -99,35 +99,32 @@ bool LetterGame::CheckMatch(LessonTemplate::ICheckableAgainst* ca, LessonTemplat
     return q && !q->IsDone() && q->GetLetterType() == lm->GetLetterType();
 }
 
+bool LetterGame::HintToward(LetterType letter, engine::Transform* target, engine::Vector2& startPos,
+                            engine::Vector2& endPos) const
+{
+    for (const auto& lm : _lmList) {
+        if (!lm || lm->GetLetterType() != letter || !lm->InMo || !lm->InMo->MyBasePosRt) continue;
+        const auto s = lm->InMo->MyBasePosRt->Position();
+        const auto e = target->Position();
+        startPos = {s.x, s.y};
+        endPos = {e.x, e.y};
+        return true;
+    }
+    return false;
+}
+
 bool LetterGame::GetHintPositions(engine::Vector2& startPos, engine::Vector2& endPos, engine::SceneObject*&)
 {
     if (_form == PhonicsForm::WholeWord) {
         for (const auto& c : _caList) {
             auto* card = dynamic_cast<LetterStill*>(c.Get());
             if (!card || card->IsDone()) continue;
-            for (const auto& lm : _lmList) {
-                if (!lm || lm->GetLetterType() != card->GetLetterType() || !lm->InMo || !lm->InMo->MyBasePosRt) continue;
-                const auto s = lm->InMo->MyBasePosRt->Position();
-                const auto e = card->GetTransform()->Position();
-                startPos = {s.x, s.y};
-                endPos = {e.x, e.y};
-                return true;
-            }
-            return false;
+            return HintToward(card->GetLetterType(), card->GetTransform(), startPos, endPos);
         }
         return false;
     }
     auto* q = Question();
-    if (!q) return false;
-    for (const auto& lm : _lmList) {
-        if (!lm || lm->GetLetterType() != q->GetLetterType() || !lm->InMo || !lm->InMo->MyBasePosRt) continue;
-        const auto s = lm->InMo->MyBasePosRt->Position();
-        const auto e = q->GetTransform()->Position();
-        startPos = {s.x, s.y};
-        endPos = {e.x, e.y};
-        return true;
-    }
-    return false;
+    return q && HintToward(q->GetLetterType(), q->GetTransform(), startPos, endPos);
 }
 
 void LetterGame::PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, std::function<void()> callback)
@@ -174,30 +171,69 @@ bool LetterGame::BuildLevel()
     return _lettersInitializer->CreateLsList(_caList, _hlgTop) && _lettersInitializer->CreateLmList(_lmList, _hlgBottom);
 }
 
-engine::Routine LetterGame::StartLevelCrnt()
+bool LetterGame::BuildOrPassLevel()
 {
-    _inPlay = false;
-    if (auto* h = Hints()) h->PauseHintTimer();
-    SetUserInteraction(false);
     ClearStuff();
-    if (!BuildLevel()) {
-        // A level that cannot be built is passed over rather than left hanging.
-        engine::Log::Error("LetterGame: level " + std::to_string(_finalShapeIndex) + " cannot be built; skipped");
-        ClearStuff();
-        ++_finalShapeIndex;
-        CheckNextLevel();
-        co_return;
-    }
+    if (BuildLevel()) return true;
+    // A level that cannot be built is passed over rather than left hanging.
+    engine::Log::Error("LetterGame: level " + std::to_string(_finalShapeIndex) + " cannot be built; skipped");
+    ClearStuff();
+    ++_finalShapeIndex;
+    CheckNextLevel();
+    return false;
+}
+
+engine::Routine LetterGame::IntroCrnt()
+{
     auto* voice = MurrelSoundHelper::Inst();
     if (_finalShapeIndex == 0) {
         auto introEnded = std::make_shared<bool>(false);
         auto* sounds = LessonTemplate::Sounds::Inst();
         PlayVoice(sounds && sounds->S ? sounds->S->_introSound : nullptr, true, [introEnded] { *introEnded = true; });
         co_await engine::WaitUntil{[introEnded] { return *introEnded; }};
-        if (voice) voice->ShowHintButtonAfterMegaphone = true;
     }
     if (voice) voice->ShowHintButtonAfterMegaphone = true;
     co_await engine::WaitForSeconds{1.0f};
+}
+
+engine::Routine LetterGame::TopLineAppearCrnt(engine::Transform* from)
+{
+    if (!_topLineAppearDemo) co_return;
+    auto topDone = std::make_shared<bool>(false);
+    auto& demo = *_topLineAppearDemo;
+    demo._horizontalCount = _finalShape->LetterSoundsCount();
+    demo._verticalCount = 1;
+    demo._hlgHelper = _hlgTop;
+    demo._transformsList.clear();
+    for (const auto& c : _caList) demo._transformsList.emplace_back(c->GetTransform());
+    demo._commonStartTrans = from;
+    demo._demoFinishCallback = [topDone] { *topDone = true; };
+    demo.StartRoutine(demo.AppearAll());
+    co_await engine::WaitUntil{[topDone] { return *topDone; }};
+}
+
+engine::Routine LetterGame::LettersAppearCrnt(float delay)
+{
+    auto appeared = std::make_shared<int>(0);
+    for (const auto& lm : _lmList) {
+        lm->Activate([appeared] { ++*appeared; });
+        co_await engine::WaitForSeconds{delay};
+    }
+    const int count = int(_lmList.size());
+    co_await engine::WaitUntil{[appeared, count] { return *appeared >= count; }};
+    SetUserInteraction(true);
+    for (const auto& lm : _lmList)
+        if (lm->InMo) lm->InMo->SetInteractable(true);
+    _inPlay = true;
+}
+
+engine::Routine LetterGame::StartLevelCrnt()
+{
+    _inPlay = false;
+    if (auto* h = Hints()) h->PauseHintTimer();
+    SetUserInteraction(false);
+    if (!BuildOrPassLevel()) co_return;
+    co_await IntroCrnt();
 
     engine::Ref<LetterGame> self = this;
     PlayVoice(GetTaskSound(), false, [self] {
@@ -207,31 +243,8 @@ engine::Routine LetterGame::StartLevelCrnt()
 
     _finalShape->Appear();
     engine::Canvas::ForceUpdateCanvases();
-    auto topDone = std::make_shared<bool>(false);
-    if (_topLineAppearDemo) {
-        auto& demo = *_topLineAppearDemo;
-        demo._horizontalCount = _finalShape->LetterSoundsCount();
-        demo._verticalCount = 1;
-        demo._hlgHelper = _hlgTop;
-        demo._transformsList.clear();
-        for (const auto& c : _caList) demo._transformsList.emplace_back(c->GetTransform());
-        demo._commonStartTrans = _layout ? static_cast<engine::Transform*>(_layout->BottomOutScreen.Get()) : nullptr;
-        demo._demoFinishCallback = [topDone] { *topDone = true; };
-        demo.StartRoutine(demo.AppearAll());
-        co_await engine::WaitUntil{[topDone] { return *topDone; }};
-    }
-
-    auto appeared = std::make_shared<int>(0);
-    for (const auto& lm : _lmList) {
-        lm->Activate([appeared] { ++*appeared; });
-        co_await engine::WaitForSeconds{Se->LmAppearDelay()};
-    }
-    const int count = int(_lmList.size());
-    co_await engine::WaitUntil{[appeared, count] { return *appeared >= count; }};
-    SetUserInteraction(true);
-    for (const auto& lm : _lmList)
-        if (lm->InMo) lm->InMo->SetInteractable(true);
-    _inPlay = true;
+    co_await TopLineAppearCrnt(_layout ? static_cast<engine::Transform*>(_layout->BottomOutScreen.Get()) : nullptr);
+    co_await LettersAppearCrnt(Se->LmAppearDelay());
 }
 
 void LetterGame::CorrectAnswerFound(LetterQuestion* question, LetterMovable*)
@@ -394,53 +407,16 @@ engine::Routine LetterGame::StartWordLevelCrnt()
     _inPlay = false;
     _introSoundPlayed = false;
     SetUserInteraction(false);
-    ClearStuff();
-    if (!BuildLevel()) {
-        engine::Log::Error("LetterGame: level " + std::to_string(_finalShapeIndex) + " cannot be built; skipped");
-        ClearStuff();
-        ++_finalShapeIndex;
-        CheckNextLevel();
-        co_return;
-    }
-    auto* voice = MurrelSoundHelper::Inst();
-    if (_finalShapeIndex == 0) {
-        auto introEnded = std::make_shared<bool>(false);
-        auto* sounds = LessonTemplate::Sounds::Inst();
-        PlayVoice(sounds && sounds->S ? sounds->S->_introSound : nullptr, true, [introEnded] { *introEnded = true; });
-        co_await engine::WaitUntil{[introEnded] { return *introEnded; }};
-    }
-    if (voice) voice->ShowHintButtonAfterMegaphone = true;
-    co_await engine::WaitForSeconds{1.0f};
+    if (!BuildOrPassLevel()) co_return;
+    co_await IntroCrnt();
     engine::Ref<LetterGame> self = this;
     PlayVoice(GetTaskSound(), false, [self] {
         if (self) self->_introSoundPlayed = true;
     });
     engine::Canvas::ForceUpdateCanvases();
-    if (_topLineAppearDemo) {
-        auto topDone = std::make_shared<bool>(false);
-        auto& demo = *_topLineAppearDemo;
-        demo._horizontalCount = _finalShape->LetterSoundsCount();
-        demo._verticalCount = 1;
-        demo._hlgHelper = _hlgTop;
-        demo._transformsList.clear();
-        for (const auto& c : _caList) demo._transformsList.emplace_back(c->GetTransform());
-        demo._commonStartTrans = _layout ? static_cast<engine::Transform*>(_layout->TopOutScreen.Get()) : nullptr;
-        demo._demoFinishCallback = [topDone] { *topDone = true; };
-        demo.StartRoutine(demo.AppearAll());
-        co_await engine::WaitUntil{[topDone] { return *topDone; }};
-    }
+    co_await TopLineAppearCrnt(_layout ? static_cast<engine::Transform*>(_layout->TopOutScreen.Get()) : nullptr);
     co_await engine::WaitForSeconds{Se->LmAppearDelayTime()};
-    auto appeared = std::make_shared<int>(0);
-    for (const auto& lm : _lmList) {
-        lm->Activate([appeared] { ++*appeared; });
-        co_await engine::WaitForSeconds{Se->LmAppearDelayTime()};
-    }
-    const int count = int(_lmList.size());
-    co_await engine::WaitUntil{[appeared, count] { return *appeared >= count; }};
-    SetUserInteraction(true);
-    for (const auto& lm : _lmList)
-        if (lm->InMo) lm->InMo->SetInteractable(true);
-    _inPlay = true;
+    co_await LettersAppearCrnt(Se->LmAppearDelayTime());
     co_await engine::WaitUntil{[self] { return !self || self->_introSoundPlayed; }};
     if (!AnyChoiceHeld())
         if (auto* h = Hints()) h->UnpauseHintTimer();

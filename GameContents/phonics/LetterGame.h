@@ -77,11 +77,21 @@ private:
     engine::Routine EndWordLevelCrnt();
     engine::Routine HighlightCrnt(std::function<void()> callback);
     bool BuildLevel();
+    // Builds the level in play, or passes over one that cannot be built (false).
+    bool BuildOrPassLevel();
+    // The intro voice before the first level, then the pause before the task.
+    engine::Routine IntroCrnt();
+    engine::Routine TopLineAppearCrnt(engine::Transform* from);
+    // The movable letters come in one by one, then take touches.
+    engine::Routine LettersAppearCrnt(float delay);
     void CheckNextLevel();
     engine::AudioClipPtr GetTaskSound() const;
     void ClearStuff();
     void PlayVoice(const engine::AudioClipPtr& clip, bool dontHideMegaphoneOnce, std::function<void()> callback);
     bool AnyChoiceHeld() const;
+    // The hint from the choice of `letter`, at its place, to `target`; false when there is none.
+    bool HintToward(LetterType letter, engine::Transform* target, engine::Vector2& startPos,
+                    engine::Vector2& endPos) const;
     Dashable* MakeDash(Dashable* pref, float x, float y);
 
     std::vector<engine::Ref<engine::Behaviour>> _caList;

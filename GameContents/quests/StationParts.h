@@ -7,7 +7,9 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Canvas.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/RectTransform.h"
 
 #include <string>
@@ -54,6 +56,22 @@ struct KeptSlide {
     engine::Sequence& Begin();
     // Kills the slide and every tween of `piece`, and forgets the slide.
     void Drop(engine::Transform* piece);
+};
+
+// The track's hole: it keeps the first piece dropped on it and tells the module's channels.
+template <class Events>
+class TrackHole : public engine::Behaviour, public engine::IDropHandler {
+public:
+    void OnDrop(engine::PointerEventData& eventData) override
+    {
+        if (_used) return;
+        _used = true;
+        SnapDragged(eventData, GetTransform());
+        Events::OnHoleTrack.Invoke();
+    }
+
+private:
+    bool _used = false;
 };
 
 } // namespace GameContents::Quests

@@ -26,11 +26,8 @@ protected:
     // `n` buttons in a row; intro 1 s, tasks 1.2 s, items 0.8 s.
     void MakeGame(int n, int entries = -1)
     {
-        MakeCanvas();
-        auto* obj = engine::SceneObject::Create("Root");
-        obj->SetActive(false);
-        root = obj->AddComponent<Root>();
-        Furnish(root, 1.0f);
+        root = MakeRoot<Root>(1.0f);
+        auto* obj = root->GetSceneObject();
         for (int i = 0; i < n; ++i) {
             auto* b = MakeButton("Btn" + std::to_string(i), {float(-600 + 300 * i), 0});
             buttons.push_back(b);

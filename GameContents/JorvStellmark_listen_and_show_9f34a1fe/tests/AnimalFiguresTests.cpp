@@ -26,11 +26,8 @@ protected:
     // x = -400, 0, 400 and a repetition button of the scene's own.
     void MakeGame()
     {
-        MakeCanvas();
-        auto* obj = engine::SceneObject::Create("Root");
-        obj->SetActive(false);
-        root = obj->AddComponent<Root>();
-        Furnish(root, 1.0f);
+        root = MakeRoot<Root>(1.0f);
+        auto* obj = root->GetSceneObject();
         root->_wrong = Clip("wrong", 0.3f);
         root->_appear = Clip("appear", 0.1f);
         root->_disappear = Clip("disappear", 0.1f);

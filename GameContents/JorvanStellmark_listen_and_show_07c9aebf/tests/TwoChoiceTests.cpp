@@ -22,11 +22,8 @@ protected:
     // Intro 1 s, tasks 1.5 s, praise 0.8 s, end 1 s; the right answer on the left in iterations 1 and 3.
     void MakeGame()
     {
-        MakeCanvas();
-        auto* obj = engine::SceneObject::Create("Root");
-        obj->SetActive(false);
-        root = obj->AddComponent<Root>();
-        Furnish(root, 1.0f);
+        root = MakeRoot<Root>(1.0f);
+        auto* obj = root->GetSceneObject();
         root->_wrongObjectClip = Clip("wrong", 0.4f);
         root->_rightObjectClip = Clip("right", 0.3f);
         for (size_t k = 0; k < 3; ++k) root->_task[k] = Clip("task" + std::to_string(k), 1.5f);

@@ -23,11 +23,8 @@ protected:
     // Intros 0.5 s, tasks 1 s, closings 0.6 s, final 1 s.
     void MakeGame(std::array<int, 3> counts = {3, 5, 9}, std::array<bool, 3> leftRight = {true, false, true})
     {
-        MakeCanvas();
-        auto* obj = engine::SceneObject::Create("Root");
-        obj->SetActive(false);
-        root = obj->AddComponent<Root>();
-        Furnish(root, 0.5f);
+        root = MakeRoot<Root>(0.5f);
+        auto* obj = root->GetSceneObject();
         root->_audioSourceButton = obj->AddComponent<engine::AudioSource>();
         for (size_t k = 0; k < 3; ++k) {
             root->_introK[k] = Clip("intro" + std::to_string(k), 0.5f);

@@ -60,11 +60,8 @@ protected:
     // each, names 0.6 s, right 0.3 s, wrong 0.4 s.
     void MakeGame(TableSize size = TableSize::_3x3, int cards = 10, int falses = 1)
     {
-        MakeCanvas();
-        auto* obj = engine::SceneObject::Create("Root");
-        obj->SetActive(false);
-        root = obj->AddComponent<Root>();
-        Furnish(root, 1.0f);
+        root = MakeRoot<Root>(1.0f);
+        auto* obj = root->GetSceneObject();
         root->_intro2 = Clip("intro2", 1.0f);
         root->_objectRight = Clip("right", 0.3f);
         root->_objectWrong = Clip("wrong", 0.4f);

@@ -27,11 +27,8 @@ protected:
     // animations, five presentation cards; intro 1 s.
     void MakeGame(int letters = 5)
     {
-        MakeCanvas();
-        auto* obj = engine::SceneObject::Create("Root");
-        obj->SetActive(false);
-        root = obj->AddComponent<Root>();
-        Furnish(root, 1.0f);
+        root = MakeRoot<Root>(1.0f);
+        auto* obj = root->GetSceneObject();
         root->_right = Clip("right", 0.3f);
         root->_wrong = Clip("wrong", 0.4f);
         root->_tapVoicePresent = Clip("tapGift", 1.0f);

@@ -26,11 +26,8 @@ protected:
     // Intro 1 s, tasks 1 s, praise 0.5 s, end 1 s, scene change 1 s.
     void MakeGame(std::array<int, 3> counts = {3, 4, 3}, bool letters = false)
     {
-        MakeCanvas();
-        auto* obj = engine::SceneObject::Create("Root");
-        obj->SetActive(false);
-        root = obj->AddComponent<Root>();
-        Furnish(root, 1.0f);
+        root = MakeRoot<Root>(1.0f);
+        auto* obj = root->GetSceneObject();
         root->_wrong = Clip("wrong", 0.3f);
         root->_changeScreenDelay = 1.0f;
         root->_objectCountsIteration = counts;

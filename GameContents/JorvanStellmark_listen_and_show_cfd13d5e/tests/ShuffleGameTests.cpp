@@ -24,11 +24,8 @@ protected:
     // `count` pictures; intro 1 s, tasks 1 s, praise 0.5 s; shuffle of 4 steps of 0.5 s.
     void MakeGame(int count)
     {
-        MakeCanvas();
-        auto* obj = engine::SceneObject::Create("Root");
-        obj->SetActive(false);
-        root = obj->AddComponent<Root>();
-        Furnish(root, 1.0f);
+        root = MakeRoot<Root>(1.0f);
+        auto* obj = root->GetSceneObject();
         root->_objectCounts = count;
         root->_wrong = Clip("wrong", 0.3f);
         for (size_t k = 0; k < 4; ++k) root->_task[k] = Clip("task" + std::to_string(k), 1.0f);

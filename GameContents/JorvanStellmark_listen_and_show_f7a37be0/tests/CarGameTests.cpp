@@ -22,11 +22,8 @@ protected:
     // Intro 1 s, tasks 1 s (the first 1.5 s), compliments 2.2 s, end 1 s, wrong 0.4 s.
     void MakeGame()
     {
-        MakeCanvas();
-        auto* obj = engine::SceneObject::Create("Root");
-        obj->SetActive(false);
-        root = obj->AddComponent<Root>();
-        Furnish(root, 1.0f);
+        root = MakeRoot<Root>(1.0f);
+        auto* obj = root->GetSceneObject();
         root->_audioSourceSoundEffects = obj->AddComponent<engine::AudioSource>();
         root->_wrongObject = Clip("wrong", 0.4f);
         root->_taks = {Clip("task1", 1.5f), Clip("task2", 1.0f), Clip("task3", 1.0f), Clip("task4", 1.0f)};

@@ -7,10 +7,17 @@
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
+#include "protocol/testing/HubRecorder.h"
+
+#include <memory>
+#include <string>
 
 namespace GameContents::BoardGameKit::test {
 
@@ -56,6 +63,30 @@ protected:
         return hint;
     }
     static bool Shown(const IdleTapHint* hint) { return hint->handAnim->GetSceneObject()->ActiveSelf(); }
+};
+
+// A board game's test: silent sound and the hub's events recorded.
+class BoardGameTest : public BoardKitTest {
+protected:
+    void SetUp() override
+    {
+        BoardKitTest::SetUp();
+        engine::AudioSystem::SetOutputAllowed(false);
+        hub = std::make_unique<HubTesting::HubRecorder>();
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        engine::AudioResources::Clear(true);
+        BoardKitTest::TearDown();
+    }
+    // A silent clip of `seconds` (1000 samples a second).
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
+    {
+        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
+    }
+
+    std::unique_ptr<HubTesting::HubRecorder> hub;
 };
 
 } // namespace GameContents::BoardGameKit::test

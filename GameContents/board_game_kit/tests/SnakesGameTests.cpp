@@ -24,7 +24,7 @@
 namespace GameContents::BoardGameKit::Snakes::test {
 namespace {
 
-using BoardGameKit::test::BoardKitTest;
+using BoardGameKit::test::BoardGameTest;
 
 constexpr const char* kRig = R"({
  "skeleton": {"version": "3.8"}, "bones": [{"name": "root"}], "slots": [],
@@ -40,24 +40,8 @@ constexpr const char* kRig = R"({
  }
 })";
 
-class SnakesTest : public BoardKitTest {
+class SnakesTest : public BoardGameTest {
 protected:
-    void SetUp() override
-    {
-        BoardKitTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        BoardKitTest::TearDown();
-    }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
     engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent = nullptr)
     {
         auto* g = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent)->AddComponent<engine::SkeletonGraphic>();
@@ -171,7 +155,6 @@ protected:
         for (auto* o : engine::SceneManager::GetActiveScene()->GetRootSceneObjects()) engine::Object::DestroyImmediate(o);
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     LessonTemplate::VoiceOver* voice = nullptr;
     Player *p1 = nullptr, *p2 = nullptr;
     PlanksController* planks = nullptr;

@@ -23,7 +23,7 @@
 namespace GameContents::BoardGameKit::TicTacToe::test {
 namespace {
 
-using BoardGameKit::test::BoardKitTest;
+using BoardGameKit::test::BoardGameTest;
 using BoardGameKit::test::kHandSkeleton;
 
 constexpr const char* kCoinSkeleton = R"({
@@ -35,24 +35,8 @@ constexpr const char* kCoinSkeleton = R"({
  }
 })";
 
-class TicTacToeTest : public BoardKitTest {
+class TicTacToeTest : public BoardGameTest {
 protected:
-    void SetUp() override
-    {
-        BoardKitTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        BoardKitTest::TearDown();
-    }
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
     engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
                                 engine::Vector2 size = {100, 100})
     {
@@ -172,7 +156,6 @@ protected:
         }
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     engine::RectTransform* canvas = nullptr;
     GameAnimManager* anim = nullptr;
     IdleTapHint* hint = nullptr;

@@ -53,11 +53,8 @@ protected:
     }
     void MakeGame(float intro = 2.0f)
     {
-        MakeCanvas();
-        auto* obj = engine::SceneObject::Create("Root");
-        obj->SetActive(false);
-        root = obj->AddComponent<TestRoot>();
-        Furnish(root, intro);
+        root = MakeRoot<TestRoot>(intro);
+        auto* obj = root->GetSceneObject();
         right = MakeButton("Right", {-300, 0});
         wrong = MakeButton("Wrong", {300, 0});
         right->IsRight = right->IsUsed = true;

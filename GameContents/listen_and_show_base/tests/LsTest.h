@@ -81,6 +81,18 @@ protected:
         rt->SetLocalPosition({at.x, at.y, 0});
         return rt;
     }
+    // The canvas and the game's root, inactive until the test has laid out the scene, with the
+    // kit's common parts.
+    template <class R>
+    R* MakeRoot(float intro)
+    {
+        MakeCanvas();
+        auto* obj = engine::SceneObject::Create("Root");
+        obj->SetActive(false);
+        auto* root = obj->AddComponent<R>();
+        Furnish(root, intro);
+        return root;
+    }
     void MakeCanvas()
     {
         auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");

@@ -245,6 +245,50 @@ engine::Routine WashedObject::DryStageCrtn(int instrument)
     co_await TaskVoiceWaitCrtn(start, length);
 }
 
+bool WashedObject::ToolIn(HintTarget tool, const Callback& done)
+{
+    switch (tool) {
+    case HintTarget::Iron: return _iron && (_iron->Appear(done), true);
+    case HintTarget::Brush: return _brush && (_brush->Appear(done), true);
+    case HintTarget::Rag: return _rag && (_rag->Appear(done), true);
+    default: return false;
+    }
+}
+
+bool WashedObject::ToolOut(HintTarget tool, const Callback& done)
+{
+    switch (tool) {
+    case HintTarget::HairDryer: return _hairDrier && (_hairDrier->Fade(done), true);
+    case HintTarget::Roller: return _bigBrush && (_bigBrush->Deactivate(done), true);
+    case HintTarget::Iron: return _iron && (_iron->Fade(done), true);
+    case HintTarget::Brush: return _brush && (_brush->Fade(done), true);
+    case HintTarget::Rag: return _rag && (_rag->Fade(done), true);
+    default: return false;
+    }
+}
+
+engine::Routine WashedObject::LastToolInCrtn(HintTarget from, HintTarget to, int instrument)
+{
+    auto fromOut = NewFlag();
+    auto toIn = NewFlag();
+    if (!ToolOut(from, Raise(fromOut))) *fromOut = true;
+    while (!*fromOut) co_await engine::NextFrame{};
+    _currentInstrument = instrument;
+    auto cameIn = [unlock = Unlock(), toIn] {
+        unlock();
+        *toIn = true;
+    };
+    if (!ToolIn(to, cameIn)) cameIn();
+    while (!*toIn) co_await engine::NextFrame{};
+}
+
+engine::Routine WashedObject::LastToolOutCrtn(HintTarget tool)
+{
+    auto out = NewFlag();
+    if (!ToolOut(tool, Raise(out))) *out = true;
+    while (!*out) co_await engine::NextFrame{};
+}
+
 engine::SceneObject* WashedObject::TargetObject(HintTarget target) const
 {
     engine::Component* c = nullptr;

@@ -170,8 +170,17 @@ protected:
     // Dry: the shower goes, the animated animal takes over from its pictures, the zones open and
     // the hair dryer comes in (the instrument's value is also its hand's index).
     engine::Routine DryStageCrtn(int instrument);
+    // The last tool's coming: `from` goes (the hair dryer fades, the roller is put away), then
+    // `to` (the iron, the brush or the rag) comes in and ends the hint locks; `instrument`, the
+    // game's value of `to`, is set once `from` has gone.
+    engine::Routine LastToolInCrtn(HintTarget from, HintTarget to, int instrument);
+    // The last tool fades out.
+    engine::Routine LastToolOutCrtn(HintTarget tool);
 
 private:
+    // A tool of the last stage comes in or goes; false when the game has no such tool.
+    bool ToolIn(HintTarget tool, const Callback& done);
+    bool ToolOut(HintTarget tool, const Callback& done);
     void SkeletonAtOnce(Callback finishCallback);
     void SkeletonCrossFade(Callback finishCallback);
     engine::SceneObject* TargetObject(HintTarget target) const;

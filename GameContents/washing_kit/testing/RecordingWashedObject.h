@@ -27,6 +27,8 @@ public:
 
     using WashedObject::TaskVoiceWaitCrtn;
     using WashedObject::PlayTaskVoice;
+    using WashedObject::LastToolInCrtn;
+    using WashedObject::LastToolOutCrtn;
     static engine::AudioClipPtr Task(int n) { return TaskClip(n); }
 
 protected:

@@ -131,6 +131,26 @@ TEST_F(WashedObjectTest, AMissingTaskVoiceIsLoggedAndReadsAsEndedAtOnce)
     EXPECT_TRUE(washed->TaskSoundPlayed);
 }
 
+TEST_F(WashedObjectTest, TheLastToolsOfAGameWithoutThemEndTheirStepsAtOnce)
+{
+    struct Case {
+        HintTarget from, to;
+    };
+    int instrument = 5;
+    for (Case c : {Case{HintTarget::HairDryer, HintTarget::Iron}, Case{HintTarget::HairDryer, HintTarget::Brush},
+                   Case{HintTarget::Roller, HintTarget::Rag}}) {
+        washed->_currentInstrument = 0;
+        washed->LockHintManipulations = true;
+        auto in = washed->StartRoutine(washed->LastToolInCrtn(c.from, c.to, instrument));
+        EXPECT_FALSE(in.IsRunning()) << int(c.to);
+        EXPECT_EQ(washed->_currentInstrument, instrument);
+        EXPECT_FALSE(washed->LockHintManipulations) << "the tool counts as in";
+        auto out = washed->StartRoutine(washed->LastToolOutCrtn(c.to));
+        EXPECT_FALSE(out.IsRunning()) << int(c.to);
+        ++instrument;
+    }
+}
+
 TEST_F(WashedObjectTest, APictureSwapCrossFadesAndRefusesIndexZero)
 {
     auto tex = MakeTexture(4, 4, [](int, int) { return engine::Color(1, 0, 0, 1); });
