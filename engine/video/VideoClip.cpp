@@ -1,0 +1,43 @@
+#include "engine/video/VideoClip.h"
+
+#include "engine/core/Log.h"
+#include "engine/video/VideoDecoder.h"
+
+namespace engine {
+
+namespace {
+
+VideoLimits& CurrentLimits()
+{
+    static VideoLimits limits;
+    return limits;
+}
+
+} // namespace
+
+VideoLimits VideoClip::Limits() { return CurrentLimits(); }
+void VideoClip::SetLimits(const VideoLimits& limits) { CurrentLimits() = limits; }
+
+std::shared_ptr<VideoClip> VideoClip::FromMemory(std::string name, std::vector<uint8_t> bytes, std::string& error)
+{
+    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    auto decoder = VideoDecoder::Open(shared, CurrentLimits(), error);
+    if (!decoder) {
+        Log::Warning("[Video] \"" + name + "\" is refused: " + error);
+        return nullptr;
+    }
+    std::shared_ptr<VideoClip> clip(new VideoClip());
+    const auto& info = decoder->GetInfo();
+    clip->_name = std::move(name);
+    clip->_bytes = std::move(shared);
+    clip->_length = info.length;
+    clip->_width = info.width;
+    clip->_height = info.height;
+    clip->_frameRate = info.frameRate;
+    clip->_frameCount = info.frameCount;
+    clip->_hasAudio = info.hasAudio;
+    clip->_container = info.container;
+    return clip;
+}
+
+} // namespace engine
