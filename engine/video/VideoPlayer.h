@@ -1,7 +1,9 @@
 #pragma once
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RawImage.h"
 #include "engine/video/VideoClip.h"
 
 #include <cstdint>
@@ -10,8 +12,6 @@
 namespace engine {
 
 class AudioClip;
-class AudioSource;
-class RawImage;
 class Texture2D;
 class VideoDecoder;
 
