@@ -1,22 +1,19 @@
 #pragma once
 #include "GameContents/video_screen/TimeUntil.h"
 
+#include "GameContents/video_screen/VideoProgressSlider.h"
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/video/VideoPlayer.h"
 
 #include <optional>
 #include <string>
 
-namespace engine {
-class Button;
-class CanvasGroup;
-class Text;
-class VideoPlayer;
-} // namespace engine
-
 namespace GameContents::VideoScreen {
-
-class VideoProgressSlider;
 
 // The controller of the video screen: plays the scene's clip under a play and a pause button,
 // a seek bar with the position and the length, a button that hides the controls and a close

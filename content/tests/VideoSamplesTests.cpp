@@ -6,6 +6,7 @@
 
 #include "engine/platform/ScreenSettings.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 
 #include <cmath>
@@ -110,15 +111,27 @@ TEST_F(VideoSampleTest, TheClipPlaysToItsEndAndRaisesBackOnce)
 TEST_F(VideoSampleTest, TheFixtureLeavesByBackOnceDownTheMenuRoad)
 {
     const fs::path folder = engine::test::MakeTempDir("velmora-" + kId);
-    const int before = engine::ScreenSettings::SleepTimeout();
-    const auto status = RunDownTheMenuRoad(kId, folder, 4000, [&] { Watch(); });
+    // Until the video opens the device dims after 45 s; the video keeps it awake while it plays.
+    bool opened = false;
+    int whilePlaying = 0;
+    const auto status = RunDownTheMenuRoad(kId, folder, 4000, [&] {
+        auto* controller = engine::SceneObject::FindObjectOfType<GameContents::VideoScreen::VideoController>();
+        if (!controller && !opened) engine::ScreenSettings::SetSleepTimeout(45);
+        if (controller) {
+            opened = true;
+            whilePlaying = engine::ScreenSettings::SleepTimeout();
+        }
+        Watch();
+    });
     EXPECT_EQ(status, 0) << (launcher ? launcher->Player()->Failure() : "");
     EXPECT_TRUE(shot);
     EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + kId), 1);
     EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
     EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
     EXPECT_TRUE(FinishFrames().empty());
-    EXPECT_EQ(engine::ScreenSettings::SleepTimeout(), before) << "the device sleeps again once the video has closed";
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(whilePlaying, engine::ScreenSettings::NeverSleep);
+    EXPECT_EQ(engine::ScreenSettings::SleepTimeout(), 45) << "the device dims again once the video has closed";
     launcher.reset();
     std::error_code ec;
     fs::remove_all(folder, ec);

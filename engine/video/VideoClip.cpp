@@ -27,16 +27,9 @@ std::shared_ptr<VideoClip> VideoClip::FromMemory(std::string name, std::vector<u
         return nullptr;
     }
     std::shared_ptr<VideoClip> clip(new VideoClip());
-    const auto& info = decoder->GetInfo();
     clip->_name = std::move(name);
     clip->_bytes = std::move(shared);
-    clip->_length = info.length;
-    clip->_width = info.width;
-    clip->_height = info.height;
-    clip->_frameRate = info.frameRate;
-    clip->_frameCount = info.frameCount;
-    clip->_hasAudio = info.hasAudio;
-    clip->_container = info.container;
+    clip->_info = decoder->GetInfo();
     return clip;
 }
 

@@ -28,15 +28,15 @@ public:
 
     const std::string& Name() const { return _name; }
     // Seconds.
-    double Length() const { return _length; }
-    int Width() const { return _width; }
-    int Height() const { return _height; }
-    double FrameRate() const { return _frameRate; }
+    double Length() const { return _info.length; }
+    int Width() const { return _info.width; }
+    int Height() const { return _info.height; }
+    double FrameRate() const { return _info.frameRate; }
     // Whole frames in the clip.
-    long FrameCount() const { return _frameCount; }
-    bool HasAudio() const { return _hasAudio; }
+    long FrameCount() const { return _info.frameCount; }
+    bool HasAudio() const { return _info.hasAudio; }
     // "mp4" or "matroska".
-    const std::string& Container() const { return _container; }
+    const std::string& Container() const { return _info.container; }
     const std::vector<uint8_t>& Bytes() const { return *_bytes; }
     const std::shared_ptr<const std::vector<uint8_t>>& SharedBytes() const { return _bytes; }
 
@@ -44,13 +44,7 @@ private:
     VideoClip() = default;
     std::string _name;
     std::shared_ptr<const std::vector<uint8_t>> _bytes;
-    double _length = 0;
-    int _width = 0;
-    int _height = 0;
-    double _frameRate = 0;
-    long _frameCount = 0;
-    bool _hasAudio = false;
-    std::string _container;
+    VideoInfo _info;
 };
 
 using VideoClipPtr = std::shared_ptr<VideoClip>;

@@ -1,6 +1,7 @@
 #include "engine/video/VideoDecoder.h"
 
 #include "engine/core/Log.h"
+#include "engine/video/FfmpegSupport.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -22,6 +23,8 @@ namespace engine {
 
 namespace {
 
+using detail::AvError;
+
 constexpr int kIoBufferSize = 32 * 1024;
 constexpr unsigned kMaxStreams = 16;
 constexpr size_t kMaxQueuedFrames = 96;
@@ -39,13 +42,6 @@ bool VideoCodecTaken(AVCodecID id)
 bool AudioCodecTaken(AVCodecID id)
 {
     return id == AV_CODEC_ID_AAC || id == AV_CODEC_ID_MP3 || id == AV_CODEC_ID_OPUS || id == AV_CODEC_ID_VORBIS;
-}
-
-std::string AvError(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof(text));
-    return text;
 }
 
 struct MemoryInput {
@@ -68,18 +64,7 @@ int ReadMemory(void* opaque, uint8_t* buffer, int size)
 int64_t SeekMemory(void* opaque, int64_t offset, int whence)
 {
     auto* in = static_cast<MemoryInput*>(opaque);
-    const auto total = int64_t(in->bytes->size());
-    if (whence & AVSEEK_SIZE) return total;
-    whence &= ~AVSEEK_FORCE;
-    int64_t base = 0;
-    if (whence == SEEK_CUR) base = in->position;
-    else if (whence == SEEK_END) base = total;
-    else if (whence != SEEK_SET) return AVERROR(EINVAL);
-    if (offset > total || offset < -total) return AVERROR(EINVAL);
-    const int64_t target = base + offset;
-    if (target < 0 || target > total) return AVERROR(EINVAL);
-    in->position = target;
-    return target;
+    return detail::SeekInMemory(in->position, int64_t(in->bytes->size()), offset, whence, false);
 }
 
 // A clip is the bytes it came in: references to other files or addresses are never followed.

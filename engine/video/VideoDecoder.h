@@ -19,15 +19,7 @@ public:
     static constexpr int kAudioRate = 44100;
     static constexpr int kAudioChannels = 2;
 
-    struct Info {
-        double length = 0;
-        int width = 0;
-        int height = 0;
-        double frameRate = 0;
-        long frameCount = 0;
-        bool hasAudio = false;
-        std::string container; // "mp4" or "matroska"
-    };
+    using Info = VideoInfo;
 
     // Null with the reason in `error` when the bytes are refused or cannot be opened.
     static std::unique_ptr<VideoDecoder> Open(std::shared_ptr<const std::vector<uint8_t>> bytes,

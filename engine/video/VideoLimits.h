@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 
 namespace engine {
 
@@ -11,6 +12,17 @@ struct VideoLimits {
     double maxSeconds = 600;
     int maxAudioChannels = 8;
     int maxSampleRate = 192000;
+};
+
+// What a clip that passed the check is.
+struct VideoInfo {
+    double length = 0; // seconds
+    int width = 0;
+    int height = 0;
+    double frameRate = 0;
+    long frameCount = 0;
+    bool hasAudio = false;
+    std::string container; // "mp4" or "matroska"
 };
 
 } // namespace engine

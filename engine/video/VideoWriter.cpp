@@ -1,5 +1,7 @@
 #include "engine/video/VideoWriter.h"
 
+#include "engine/video/FfmpegSupport.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -15,13 +17,6 @@ extern "C" {
 namespace engine {
 
 namespace {
-
-std::string WriterError(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof(text));
-    return text;
-}
 
 struct MemoryOutput {
     std::vector<uint8_t>* bytes = nullptr;
@@ -42,14 +37,7 @@ int WriteMemory(void* opaque, uint8_t* data, int size)
 int64_t SeekOutput(void* opaque, int64_t offset, int whence)
 {
     auto* out = static_cast<MemoryOutput*>(opaque);
-    const auto total = int64_t(out->bytes->size());
-    if (whence & AVSEEK_SIZE) return total;
-    whence &= ~AVSEEK_FORCE;
-    int64_t base = whence == SEEK_CUR ? out->position : whence == SEEK_END ? total : 0;
-    const int64_t target = base + offset;
-    if (target < 0) return AVERROR(EINVAL);
-    out->position = target;
-    return target;
+    return detail::SeekInMemory(out->position, int64_t(out->bytes->size()), offset, whence, true);
 }
 
 struct Writer {
@@ -137,7 +125,7 @@ bool VideoWriter::Write(const Settings& settings, int frameCount, const FrameSou
     w.video->flags |= AV_CODEC_FLAG_BITEXACT;
     if (globalHeader) w.video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if ((r = avcodec_open2(w.video, videoCodec, nullptr)) < 0) {
-        error = "the picture encoder does not open (" + WriterError(r) + ")";
+        error = "the picture encoder does not open (" + detail::AvError(r) + ")";
         return false;
     }
     w.videoStream = avformat_new_stream(w.format, nullptr);
@@ -162,7 +150,7 @@ bool VideoWriter::Write(const Settings& settings, int frameCount, const FrameSou
         w.audio->flags |= AV_CODEC_FLAG_BITEXACT;
         if (globalHeader) w.audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         if ((r = avcodec_open2(w.audio, audioCodec, nullptr)) < 0) {
-            error = "the sound encoder does not open (" + WriterError(r) + ")";
+            error = "the sound encoder does not open (" + detail::AvError(r) + ")";
             return false;
         }
         w.audioStream = avformat_new_stream(w.format, nullptr);
@@ -180,7 +168,7 @@ bool VideoWriter::Write(const Settings& settings, int frameCount, const FrameSou
     w.format->pb = w.io;
     w.format->flags |= AVFMT_FLAG_CUSTOM_IO;
     if ((r = avformat_write_header(w.format, nullptr)) < 0) {
-        error = "the header cannot be written (" + WriterError(r) + ")";
+        error = "the header cannot be written (" + detail::AvError(r) + ")";
         return false;
     }
 
@@ -230,7 +218,7 @@ bool VideoWriter::Write(const Settings& settings, int frameCount, const FrameSou
     for (int i = 0; i < frameCount; ++i) {
         const auto until = size_t((int64_t(i) + 1) * settings.sampleRate / settings.framesPerSecond);
         if ((r = encodeSoundUntil(until)) < 0) {
-            error = "the sound cannot be encoded (" + WriterError(r) + ")";
+            error = "the sound cannot be encoded (" + detail::AvError(r) + ")";
             return false;
         }
         std::fill(rgba.begin(), rgba.end(), uint8_t(0));
@@ -244,17 +232,17 @@ bool VideoWriter::Write(const Settings& settings, int frameCount, const FrameSou
         sws_scale(w.scale, src, srcStride, 0, settings.height, w.picture->data, w.picture->linesize);
         w.picture->pts = i;
         if ((r = w.Encode(w.video, w.videoStream, w.picture)) < 0) {
-            error = "a picture cannot be encoded (" + WriterError(r) + ")";
+            error = "a picture cannot be encoded (" + detail::AvError(r) + ")";
             return false;
         }
     }
     if ((r = encodeSoundUntil(sound.size())) < 0 || (w.audio && (r = w.Encode(w.audio, w.audioStream, nullptr)) < 0) ||
         (r = w.Encode(w.video, w.videoStream, nullptr)) < 0) {
-        error = "the encoders cannot be drained (" + WriterError(r) + ")";
+        error = "the encoders cannot be drained (" + detail::AvError(r) + ")";
         return false;
     }
     if ((r = av_write_trailer(w.format)) < 0) {
-        error = "the trailer cannot be written (" + WriterError(r) + ")";
+        error = "the trailer cannot be written (" + detail::AvError(r) + ")";
         return false;
     }
     avio_flush(w.io);
