@@ -14,6 +14,7 @@
 #include "apptoolkit/uikit/InterfaceKitTypes.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/video/VideoModule.h"
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/ContentBase.h"
 #include "engine/assets/ContentServer.h"
@@ -144,6 +145,7 @@ void Launcher::RegisterApp(engine::Registry& registry)
     engine::RegisterPainting(registry);
     engine::RegisterAnim(registry);
     engine::RegisterAudio(registry);
+    engine::RegisterVideo(registry);
     PelloMi::RegisterInterfaceKitTypes(registry);
     Velmora::RegisterShell(registry);
     RegisterAllModules(registry);

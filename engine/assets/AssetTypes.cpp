@@ -12,6 +12,10 @@
 #include "engine/render/RenderAssets.h"
 #endif
 
+#if VELMORA_ASSETS_WITH_VIDEO
+#include "engine/video/VideoAssets.h"
+#endif
+
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -47,6 +51,9 @@ void RegisterBuiltIns()
 #if VELMORA_NET_WITH_RENDER
     RegisterRenderAssets();
     RegisterAnimAssets();
+#endif
+#if VELMORA_ASSETS_WITH_VIDEO
+    RegisterVideoAssets();
 #endif
 }
 

@@ -1,6 +1,7 @@
 #include "tools/content-pack/ContentPack.h"
 #include "tools/content-pack/ArtPainter.h"
 #include "tools/content-pack/GameIcons.h"
+#include "tools/content-pack/VideoArt.h"
 
 #include "engine/core/Files.h"
 #include "engine/net/AssetBundle.h"
@@ -158,6 +159,13 @@ std::string EntryBytes(const fs::path& file)
     auto name = file.filename().string();
     if (name.ends_with(".ppm")) return PpmToPng(file);
     if (name.ends_with(".tone.json")) return ToneToWav(file);
+    if (name.ends_with(".video.json")) {
+        try {
+            return PaintVideo(ReadText(file), file.string());
+        } catch (const std::runtime_error& e) {
+            throw Fail{e.what()};
+        }
+    }
     if (name.ends_with(".art.json")) {
         try {
             return PaintArt(ReadText(file), file.string());
@@ -168,13 +176,14 @@ std::string EntryBytes(const fs::path& file)
     return ReadText(file);
 }
 
-// The name a source file is packed under: pictures become ".png", tones ".wav".
+// The name a source file is packed under: pictures become ".png", tones ".wav", clips ".mp4".
 std::string PackedName(const std::string& name)
 {
     auto swap = [&](const char* from, const char* to) { return name.substr(0, name.size() - std::strlen(from)) + to; };
     if (name.ends_with(".ppm")) return swap(".ppm", ".png");
     if (name.ends_with(".art.json")) return swap(".art.json", ".png");
     if (name.ends_with(".tone.json")) return swap(".tone.json", ".wav");
+    if (name.ends_with(".video.json")) return swap(".video.json", ".mp4");
     return name;
 }
 

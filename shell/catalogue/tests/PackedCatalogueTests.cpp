@@ -195,7 +195,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "tap_spell", "tap_whack", "tap_whack_endless_game", "toolkit_centred_tap",
                                       "toolkit_drag_pairs", "toolkit_steps", "tracing_arrow_rocket",
                                       "tracing_arrow_water", "tracing_letter_rounds", "tracing_tap_rooms",
-                                      "tracing_tile_road", "tracing_words", "washing_animal", "washing_car",
+                                      "tracing_tile_road", "tracing_words", "videos_player", "washing_animal", "washing_car",
                                       "washing_five_tools", "washing_fruit", "word_family_puzzle"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);

@@ -2,10 +2,13 @@
 #include "tools/content-pack/ContentPack.h"
 #include "tools/content-pack/EmojiFont.h"
 #include "tools/content-pack/EmojiNames.h"
+#include "tools/content-pack/VideoArt.h"
 
 #include "engine/core/Files.h"
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/TreePaths.h"
+#include "engine/video/VideoClip.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -89,6 +92,31 @@ TEST(ArtPainter, ATextWiderThanItsFitIsDrawnToThatWidth)
     const auto narrow = R"({"width": 96, "height": 96, "shapes": [{"text": "7", "at": [48, 72], "size": 60, "fit": 64, "color": "#203040"}]})";
     EXPECT_EQ(inkColumns(narrow), inkColumns(R"({"width": 96, "height": 96,
         "shapes": [{"text": "7", "at": [48, 72], "size": 60, "color": "#203040"}]})"));
+}
+
+TEST(VideoArt, TheSampleClipIsTheDescribedMp4AndTheSameBytesEachTime)
+{
+    auto text = engine::Files::Read(engine::testing::SourceDir() / "content/games/videos_player/Video/clip.video.json");
+    ASSERT_TRUE(text);
+    const std::string first = PaintVideo(*text, "clip.video.json");
+    EXPECT_EQ(PaintVideo(*text, "clip.video.json"), first) << "packing twice gives the same clip";
+    std::string error;
+    auto clip = engine::VideoClip::FromMemory("clip", std::vector<uint8_t>(first.begin(), first.end()), error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->Container(), "mp4");
+    EXPECT_EQ(clip->Width(), 320);
+    EXPECT_EQ(clip->Height(), 180);
+    EXPECT_DOUBLE_EQ(clip->FrameRate(), 25.0);
+    EXPECT_EQ(clip->FrameCount(), 150);
+    EXPECT_NEAR(clip->Length(), 6.0, 1e-6);
+    EXPECT_TRUE(clip->HasAudio());
+}
+
+TEST(VideoArt, RefusesBadDescriptions)
+{
+    for (const char* bad : {"[]", R"({"width": 321})", R"({"width": 8, "height": 8})", R"({"fps": 0})",
+                            R"({"seconds": -1})", R"({"tone": {"frequency": -5}})"})
+        EXPECT_THROW(PaintVideo(bad, "bad.video.json"), std::runtime_error) << bad;
 }
 
 TEST(ArtPainter, RefusesBadDescriptions)

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace engine {
+class Registry;
+}
+
+namespace GameContents::CorvaneCompany_videos_9a32aa3d {
+
+// The prefix of this module's type names in its scene documents.
+inline const std::string kTypePrefix = "CorvaneCompany_videos_9a32aa3d";
+
+// The video screen's controller and seek bar.
+void Register(engine::Registry& registry);
+
+} // namespace GameContents::CorvaneCompany_videos_9a32aa3d
