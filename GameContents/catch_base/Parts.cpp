@@ -77,6 +77,7 @@ engine::SceneObject* HintController::MakeHand(engine::Vector3 at)
     engine::SceneObject* hand = engine::Instantiate(blueprint, GetTransform());
     hand->SetActive(true);
     hand->GetTransform()->SetPosition(at);
+    hintObject = hand;
     return hand;
 }
 
@@ -97,6 +98,12 @@ void HintController::MoveHint(engine::Vector3 from, engine::Vector3 to, std::fun
 {
     auto* hand = MakeHand(from);
     if (auto* hint = hand ? hand->GetComponent<CountingKit::HintTap>() : nullptr) hint->MoveAnimation(to, std::move(eventHint));
+}
+
+void HintController::StopHint()
+{
+    if (auto* hand = hintObject.Get()) engine::SceneObject::Destroy(hand);
+    hintObject = nullptr;
 }
 
 } // namespace GameContents::CatchBase

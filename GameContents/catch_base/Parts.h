@@ -76,9 +76,11 @@ public:
     engine::Task<> WaitAnimation(const std::string& key, bool loop);
 };
 
-// Makes a hint hand from its template for each call; hands do not replace one another.
+// Makes a hint hand from its template for each call; hands do not replace one another, but the
+// controller remembers the latest, which StopHint takes off the screen.
 class HintController : public engine::Behaviour {
 public:
+    engine::Ref<engine::SceneObject> hintObject;
     engine::Ref<engine::SceneObject> hintBlueprints;
 
     template <class V>
@@ -92,6 +94,8 @@ public:
     // Taps on the spot.
     void StartHint(engine::Vector3 from, std::function<void()> eventHint);
     void MoveHint(engine::Vector3 from, engine::Vector3 to, std::function<void()> eventHint);
+    // Destroys the latest hand if it is still there.
+    void StopHint();
 
 private:
     engine::SceneObject* MakeHand(engine::Vector3 at);
