@@ -175,7 +175,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_color_pairs", "sort_by_color_quick_repeat", "sort_by_color_shooter",
                                       "sort_by_color_shooter_hint", "sort_by_type_activation",
                                       "sort_by_type_colour_games", "sort_by_type_pieces", "sort_by_type_tap_cloud",
-                                      "sort_by_type_tap_ordered", "sort_by_type_tap_sets", "spelling_all_letters",
+                                      "sort_by_type_tap_ordered", "sort_by_type_tap_sets", "sort_by_type_waste", "spelling_all_letters",
                                       "spelling_answers", "spelling_single_letter", "spot_the_difference_2bf5f661",
                                       "table_games_snakes", "table_games_snakes_f9208219", "table_games_tic_tac_toe",
                                       "table_games_tic_tac_toe_again", "tap_apple_count", "tap_apples", "tap_burst",
