@@ -1,6 +1,8 @@
 #include "GameContents/sort_by_type_kit/ItemDragView.h"
 
 #include "GameContents/catch_base/AnimationTweenController.h"
+#include "GameContents/catch_base/Parts.h"
+#include "GameContents/sort_by_type_kit/Words.h"
 #include "GameContents/sort_by_type_kit/SlotView.h"
 #include "GameContents/sort_by_type_kit/SortByTypeSettings.h"
 #include "GameContents/toolkit/core/ModuleContext.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
 
@@ -31,6 +34,30 @@ void ItemDragView::Init(int id, std::function<void()> stopHint, std::function<vo
     _startHint = std::move(startHint);
     _interactable = false;
     _canvasGroup = GetComponent<engine::CanvasGroup>();
+}
+
+void ItemDragView::Init(std::string id, std::shared_ptr<engine::Sprite> picture, engine::AudioClipPtr word,
+                        CatchBase::HintController* hint)
+{
+    _textId = std::move(id);
+    if (auto* image = imageItem.Get()) {
+        image->SetSprite(std::move(picture));
+        image->SetNativeSize();
+    }
+    _onTouch = std::move(word);
+    _hint = hint;
+    _interactable = false;
+    _canvasGroup = GetComponent<engine::CanvasGroup>();
+    const auto s = GetTransform()->LocalScale();
+    _scale = {s.x, s.y};
+}
+
+void ItemDragView::Disable()
+{
+    _interactable = false;
+    RaiseLateEnd();
+    if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(true);
+    engine::DOScale(GetTransform(), engine::Vector3{_scale.x, _scale.y, 0}, 0.1f);
 }
 
 engine::Tween ItemDragView::MoveToStart(std::function<void()> onComplete)
@@ -62,6 +89,18 @@ engine::Sequence ItemDragView::Wobble()
 void ItemDragView::OnPointerDown(engine::PointerEventData& eventData)
 {
     if (!_interactable) return;
+    if (Settings().item == SortByTypeSettings::ItemForm::Card) {
+        RaiseStart();
+        if (auto* hint = _hint.Get()) hint->DisableHint();
+        SpeakWord(_onTouch, _audioId);
+        const engine::Vector3 at = GetTransform()->Position();
+        _offset = {at.x - eventData.position.x, at.y - eventData.position.y, at.z};
+        // A press stops a flight where the card is.
+        engine::Tweens::KillTarget(GetTransform());
+        engine::DOScale(GetTransform(), engine::Vector3{1.05f * _scale.x, 1.05f * _scale.y, 0}, 0.1f);
+        if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(false);
+        return;
+    }
     _isHold = true;
     if (_stopHint) _stopHint();
     engine::DOScale(GetTransform(), 1.05f, 0.1f);
@@ -74,6 +113,11 @@ void ItemDragView::OnPointerDown(engine::PointerEventData& eventData)
 
 void ItemDragView::OnDrag(engine::PointerEventData& eventData)
 {
+    if (Settings().item == SortByTypeSettings::ItemForm::Card) {
+        if (_interactable)
+            GetTransform()->SetPosition({eventData.position.x + _offset.x, eventData.position.y + _offset.y, _offset.z});
+        return;
+    }
     if (!_isHold) return;
     if (_interactable) {
         GetTransform()->SetPosition({eventData.position.x + _offset.x, eventData.position.y + _offset.y, _offset.z});
@@ -88,7 +132,7 @@ void ItemDragView::OnDrag(engine::PointerEventData& eventData)
         engine::SceneObject* object = hit.sceneObject.Get();
         if (!object || object->Name() == own) continue;
         auto* slot = object->GetComponent<SlotView>();
-        if (!slot || slot->ID() != _id) continue;
+        if (!slot || !slot->SameKind(*this)) continue;
         RaiseEnd();
         if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(true);
         slot->Drop(eventData);
@@ -111,6 +155,18 @@ engine::Routine ReleaseHold(engine::Ref<ItemDragView> piece, float seconds)
 
 void ItemDragView::OnPointerUp(engine::PointerEventData&)
 {
+    if (Settings().item == SortByTypeSettings::ItemForm::Card) {
+        if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(true);
+        if (!_interactable) return;
+        if (auto* hint = _hint.Get()) hint->EnableHint();
+        RaiseEnd();
+        engine::DOScale(GetTransform(), engine::Vector3{_scale.x, _scale.y, 0}, 0.1f);
+        engine::Ref<ItemDragView> self = this;
+        _moveToStartTween = MoveToStart([self] {
+            if (auto* p = self.Get()) p->RaiseLateEnd();
+        });
+        return;
+    }
     StartRoutine(ReleaseHold(this, Settings().heldWindow));
     RaiseEnd();
     if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(true);

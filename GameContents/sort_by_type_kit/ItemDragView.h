@@ -8,11 +8,18 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/Image.h"
+
+#include <string>
 
 #include <functional>
 
 namespace engine {
 class PointerEventData;
+}
+
+namespace GameContents::CatchBase {
+class HintController;
 }
 
 namespace GameContents::SortByTypeKit {
@@ -28,17 +35,25 @@ class ItemDragView : public Toolkit::ToolkitBehaviour,
                      public engine::IDragHandler {
 public:
     engine::AudioClipPtr getItemClip;
+    // The card form's picture.
+    engine::Ref<engine::Image> imageItem;
 
     template <class V>
     void Fields(V& v)
     {
-        v("getItemClip", getItemClip);
+        v("getItemClip", getItemClip)("imageItem", imageItem);
     }
 
     // Takes the id and the hint callbacks; the piece is untouchable until the stage says so.
     void Init(int id, std::function<void()> stopHint, std::function<void()> startHint);
+    // The card form: its text id, picture and word, and the scene's timed hint; untouchable.
+    void Init(std::string id, std::shared_ptr<engine::Sprite> picture, engine::AudioClipPtr word,
+              CatchBase::HintController* hint);
+    // The card form at the end of a round: untouchable, back to its drawn size.
+    void Disable();
 
     int Id() const { return _id; }
+    const std::string& TextId() const { return _textId; }
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }
     bool IsHold() const { return _isHold; }
@@ -71,6 +86,11 @@ private:
     engine::Tween _moveToStartTween;
     std::function<void()> _stopHint, _startHint;
     engine::Vector3 _offset;
+    std::string _textId;
+    engine::AudioClipPtr _onTouch;
+    engine::Ref<CatchBase::HintController> _hint;
+    engine::Vector2 _scale{1, 1};
+    int _audioId = -1111;
 };
 
 } // namespace GameContents::SortByTypeKit

@@ -20,6 +20,15 @@ public:
     // Completes once `task` has.
     static engine::WaitUntil Awaiting(engine::Task<> task);
 
+    // Speaks `clip` as an interface sound with the megaphone shown, waiting for as long as it
+    // plays (asked once a frame); hides the megaphone at the end when asked. Nothing at all
+    // without a clip.
+    static engine::Routine SpeakWhilePlaying(engine::AudioClipPtr clip, bool needOffMegafone);
+    // Speaks `clip` with the megaphone shown and waits its length, keeping its audio id in
+    // `voiceId` meanwhile; without a clip, or while the voice of `voiceId` still plays, it
+    // stops at once and `spoken` stays false.
+    static engine::Routine SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId, bool& spoken);
+
 protected:
     // The repeat press: each stage says how it speaks its task again.
     virtual void Repetition() = 0;
@@ -33,15 +42,6 @@ protected:
     void ListenRepetition();
     void StopListening();
     engine::WaitUntil AwaitingEnd() const { return Awaiting(_end.GetTask()); }
-
-    // Speaks `clip` as an interface sound with the megaphone shown, waiting for as long as it
-    // plays (asked once a frame); hides the megaphone at the end when asked. Nothing at all
-    // without a clip.
-    static engine::Routine SpeakWhilePlaying(engine::AudioClipPtr clip, bool needOffMegafone);
-    // Speaks `clip` with the megaphone shown and waits its length, keeping its audio id in
-    // `voiceId` meanwhile; without a clip, or while the voice of `voiceId` still plays, it
-    // stops at once and `spoken` stays false.
-    static engine::Routine SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId, bool& spoken);
 
     void OnDestroy() override;
 

@@ -9,6 +9,7 @@
 #include "GameContents/counting_kit/HintHand.h"
 #include "GameContents/sort_by_type_kit/ItemDragView.h"
 #include "GameContents/sort_by_type_kit/SlotView.h"
+#include "GameContents/sort_by_type_kit/testing/SortByTypeTest.h"
 #include "GameContents/toolkit/pairs/ZOrderHandler.h"
 
 #include "engine/anim/AnimModule.h"
@@ -46,58 +47,17 @@ namespace {
 using SortByTypeKit::ItemDragView;
 using SortByTypeKit::SlotView;
 
-constexpr const char* kHandSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.9, "y": 0.9}]}}},
-  "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.9, "y": 0.9}, {"time": 0.5, "x": 1, "y": 1}]}}}
- }
-})";
-
-class WasteGameTest : public engine::test::EngineTest {
+class WasteGameTest : public SortByTypeKit::testing::SortByTypeTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
-        Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::SoundManager::StopAll();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static std::shared_ptr<engine::Sprite> Picture(const std::string& name, int size = 100)
-    {
-        auto texture = std::make_shared<engine::Texture2D>(size, size);
-        auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(size), float(size)));
-        sprite->SetName(name);
-        return sprite;
-    }
-    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        return rt;
+        SortByTypeTest::SetUp();
+        StartModule(kTypePrefix, Register);
     }
     template <class T>
     T* Add(engine::SceneObject* object)
     {
-        return static_cast<T*>(engine->GetRegistry().CreateComponent(kTypePrefix + "." + TypeName<T>(), *object));
+        return SortByTypeTest::Add<T>(object, TypeName<T>());
     }
     template <class T>
     static std::string TypeName();
@@ -115,14 +75,7 @@ protected:
             pair.data.ContainerSprite = Picture("bin" + std::to_string(int(kind)), 200);
             settings->items.push_back(pair);
         }
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        canvas = canvasObj->GetTransform();
-        static_cast<engine::RectTransform*>(canvas)->SetSizeDelta({1920, 1080});
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
+        canvas = MakeCanvas();
 
         auto* templates = Rect("Templates", canvas);
         templates->GetSceneObject()->SetActive(false);
@@ -147,13 +100,7 @@ protected:
         dragPiece->GetSceneObject()->AddComponent<engine::CanvasGroup>();
         Add<ItemDragView>(dragPiece->GetSceneObject())->getItemClip = Clip("pick", 0.1f);
         // The hand.
-        auto* hand = Rect("Hand", templates);
-        auto* rig = hand->GetSceneObject()->AddComponent<engine::SkeletonGraphic>();
-        rig->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kHandSkeleton, "hand"));
-        auto* handHint = Add<CountingKit::HintTap>(hand->GetSceneObject());
-        handHint->rigVisual = rig;
-        handHint->tapAnimation = "tap";
-        handHint->releaseAnimation = "release";
+        auto* hand = MakeHand(templates)->GetTransform();
 
         auto* firstObj = Rect("FirstStage", canvas, {1920, 1080});
         auto* tapPool = Rect("TapPool", firstObj);
@@ -205,11 +152,6 @@ protected:
         root->second = second;
     }
 
-    static engine::Vector2 ScreenOf(engine::Transform* t) { return {t->Position().x, t->Position().y}; }
-    void Run(float seconds)
-    {
-        for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) Step();
-    }
     std::vector<ItemTapView*> TapPieces()
     {
         std::vector<ItemTapView*> out;
@@ -236,26 +178,6 @@ protected:
         for (auto* bin : Bins())
             if ((bin->ID() == id) == right) return bin;
         return nullptr;
-    }
-    void Tap(engine::Vector2 at)
-    {
-        engine::InputSimulator::TouchDown(0, at);
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
-    // Presses at `from`, moves to `to` in `steps` frames and, when asked, lets go there.
-    void Drag(engine::Vector2 from, engine::Vector2 to, bool release = true, int steps = 10)
-    {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int i = 1; i <= steps; ++i) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(i) / float(steps)));
-            Step();
-        }
-        if (!release) return;
-        engine::InputSimulator::TouchUp(0);
-        Step();
     }
     // Plays the tap stage to its end by tapping every piece.
     void CollectAll()
@@ -289,7 +211,6 @@ protected:
         }
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     std::shared_ptr<TrashSettings> settings;
     engine::Transform* canvas = nullptr;
     FirstStage* first = nullptr;
@@ -475,10 +396,7 @@ TEST_F(WasteGameTest, DropCasesOfTheDragPiece)
         }
         (void)wrongsBefore;
         EXPECT_EQ(c.taken, !piece->GetSceneObject()->ActiveSelf());
-        for (const char* name : {"Canvas", "EventSystem", "Root"})
-            while (auto* object = engine::SceneObject::Find(name)) engine::Object::DestroyImmediate(object);
-        Step();
-        engine::SoundManager::StopAll();
+        Clear({"Canvas", "EventSystem", "Root"});
     }
 }
 
@@ -510,10 +428,7 @@ TEST_F(WasteGameTest, ElevenPicturesPlaceTenAndFourPiecesStillEnd)
     EXPECT_TRUE(log->Contains("11 pictures for 10 places"));
     CollectAll();
     if (HasFatalFailure()) return;
-    for (const char* name : {"Canvas", "EventSystem", "Root"})
-        while (auto* object = engine::SceneObject::Find(name)) engine::Object::DestroyImmediate(object);
-    Step();
-    engine::SoundManager::StopAll();
+    Clear({"Canvas", "EventSystem", "Root"});
 
     Build({TrashType::Metal, TrashType::Paper}, 2);
     CollectAll();
