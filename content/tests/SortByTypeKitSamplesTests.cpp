@@ -22,7 +22,8 @@ struct Sample {
     int maxFrames;
 };
 
-const Sample kSamples[] = {{"sort_by_type_waste", "Drumhollow_sort_by_type_a80eefd0", "Waste(Clone)", 3000}};
+const Sample kSamples[] = {{"sort_by_type_waste", "Drumhollow_sort_by_type_a80eefd0", "Waste(Clone)", 3000},
+                           {"sort_by_type_association", "Drumhollow_sort_by_type_8ee3e3da", "Slot", 3000}};
 
 // The active pictures of one name that stand wholly on the screen.
 std::vector<engine::SceneObject*> OnScreen(const std::string& name)
@@ -53,10 +54,36 @@ TEST_P(SortByTypeKitSampleTest, ItsFixturePlaysItToOneFinish)
             for (auto* piece : pieces) EXPECT_TRUE(engine::testing::Shows(frame, piece)) << piece->Name();
             EXPECT_TRUE(OnScreen("Bin(Clone)").empty()) << "the bins come with the drag stage";
         }
+        if (id == "sort_by_type_association") {
+            // The round's slot, its picture on the shelf.
+            EXPECT_TRUE(engine::testing::Shows(frame, "Slot"));
+            EXPECT_TRUE(engine::testing::Shows(frame, "SlotPicture"));
+        }
     };
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};
-    bool dragStageShot = false;
+    bool dragStageShot = false, cardsShot = false;
     PlayFixture(id, false, &shot, sample.maxFrames, [&] {
+        if (id == "sort_by_type_association" && !cardsShot) {
+            // The first round once its three cards have landed in a row under the slot.
+            auto cards = OnScreen("Card(Clone)");
+            auto* slotObject = engine::SceneObject::Find("Slot");
+            if (cards.size() != 3 || !slotObject) return;
+            for (auto* c : cards)
+                if (c->GetTransform()->LocalPosition().SqrMagnitude() > 1) return;
+            cardsShot = true;
+            EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                      (id + "_cards.png")));
+            const auto& frame = *engine::RenderTexture::ScreenBuffer();
+            auto slot = engine::testing::ScreenRectOf(slotObject);
+            ASSERT_TRUE(slot);
+            for (auto* card : cards) {
+                EXPECT_TRUE(engine::testing::Shows(frame, card));
+                auto rect = engine::testing::ScreenRectOf(card);
+                ASSERT_TRUE(rect);
+                EXPECT_GT(slot->y, rect->y + rect->height) << "the slot stands above the cards";
+            }
+            return;
+        }
         if (dragStageShot || id != "sort_by_type_waste") return;
         // The drag stage, once its bins and the first three pieces have come in.
         auto bins = OnScreen("Bin(Clone)");
@@ -84,6 +111,11 @@ TEST_P(SortByTypeKitSampleTest, ItsFixturePlaysItToOneFinish)
         EXPECT_EQ(log->Count("!!!!!!!!!!!!!"), 1);
         EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[SecondStage]")) << "every clip and anchor is there";
         EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[FirstStage]"));
+    }
+    if (id == "sort_by_type_association") {
+        EXPECT_TRUE(cardsShot) << "the cards never stood in their row";
+        EXPECT_EQ(log->Count("Card(Clone) Slot"), 3) << "each round names the hand's way once";
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[SecondStage]"));
     }
     ExpectNoSecondFinish();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Test support for the sort-by-type modules: a fresh engine on a 1920 x 1080 screen with the
-// module registered, silent clips of known lengths, pictures, an overlay canvas with an event
-// system, a hint hand with its two animations, a hub recorder and simulated touches.
+// Test support for the sort-by-type modules, on the catch base's (a fresh engine on a 1920 x 1080
+// screen, silent clips, an overlay canvas, a hub recorder): the module registered, pictures of a
+// size, a hint hand with its two animations and simulated touches.
+#include "GameContents/catch_base/tests/CatchTest.h"
 #include "GameContents/counting_kit/HintHand.h"
 
 #include "engine/anim/AnimModule.h"
@@ -43,25 +44,13 @@ inline constexpr const char* kHandSkeleton = R"({
  }
 })";
 
-class SortByTypeTest : public engine::test::EngineTest {
+class SortByTypeTest : public CatchBase::test::CatchTest {
 protected:
-    // `registerModule` registers the module under test, whose components are named `prefix`.NAME.
+    // Registers the module under test, whose components are named `prefix`.NAME.
     void StartModule(const std::string& prefix, const std::function<void(engine::Registry&)>& registerModule)
     {
         _prefix = prefix;
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1920, 1080);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
         registerModule(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::SoundManager::StopAll();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
     }
 
     // A component of the module by its registered name.
@@ -71,35 +60,13 @@ protected:
         return static_cast<T*>(engine->GetRegistry().CreateComponent(_prefix + "." + name, *object));
     }
 
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
+    // A picture of `size` x `size` pixels (at its native size the piece is that big).
     static std::shared_ptr<engine::Sprite> Picture(const std::string& name, int size = 100)
     {
         auto texture = std::make_shared<engine::Texture2D>(size, size);
         auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(size), float(size)));
         sprite->SetName(name);
         return sprite;
-    }
-    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        return rt;
-    }
-    // An overlay canvas of the whole screen (world units are screen pixels) and an event system.
-    engine::Transform* MakeCanvas()
-    {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        static_cast<engine::RectTransform*>(canvasObj->GetTransform())->SetSizeDelta({1920, 1080});
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        return canvasObj->GetTransform();
     }
     // The hand template, with the module's hand component.
     engine::SceneObject* MakeHand(engine::Transform* parent)
@@ -147,8 +114,6 @@ protected:
         engine::InputSimulator::TouchUp(0);
         Step();
     }
-
-    std::unique_ptr<HubTesting::HubRecorder> hub;
 
 private:
     std::string _prefix;
