@@ -30,6 +30,16 @@ engine::Tween AnimationTweenController::StartDownAnimations(engine::Transform* t
     return LocalYFrom(transform, transform->LocalPosition().y - H() * share);
 }
 
+engine::Tween AnimationTweenController::StartAnimationsHalfScreen(engine::Transform* transform)
+{
+    return LocalYFrom(transform, transform->LocalPosition().y + float(engine::Screen::Height() / 2));
+}
+
+engine::Tween AnimationTweenController::StartDownAnimationsHalfScreen(engine::Transform* transform)
+{
+    return LocalYFrom(transform, transform->LocalPosition().y - float(engine::Screen::Height() / 2));
+}
+
 engine::Tween AnimationTweenController::StartDownAnimationsRevers(engine::Transform* transform, float share)
 {
     return engine::DOLocalMoveY(transform, -H() * share, MoveDuration).SetEase(engine::Ease::OutBack);
@@ -52,6 +62,15 @@ engine::Tween AnimationTweenController::MoveTransform(engine::Transform* transfo
 engine::Tween AnimationTweenController::ShakeTransform(engine::Transform* transform)
 {
     return engine::DOShakeRotation(transform, 1.0f, {0, 0, Strenght}, Vibrato, 1, true);
+}
+
+engine::Sequence AnimationTweenController::ShakeTransform(engine::Transform* transform, float first, float middle, float last)
+{
+    auto sequence = engine::Sequence::Create();
+    sequence.Append(engine::DOLocalRotate(transform, {0, 0, -15}, first));
+    sequence.Append(engine::DOLocalRotate(transform, {0, 0, 15}, middle));
+    sequence.Append(engine::DOLocalRotate(transform, {0, 0, 0}, last));
+    return sequence;
 }
 
 } // namespace GameContents::CatchBase

@@ -77,6 +77,7 @@ engine::SceneObject* HintController::MakeHand(engine::Vector3 at)
     engine::SceneObject* hand = engine::Instantiate(blueprint, GetTransform());
     hand->SetActive(true);
     hand->GetTransform()->SetPosition(at);
+    hintObject = hand;
     return hand;
 }
 
@@ -97,6 +98,68 @@ void HintController::MoveHint(engine::Vector3 from, engine::Vector3 to, std::fun
 {
     auto* hand = MakeHand(from);
     if (auto* hint = hand ? hand->GetComponent<CountingKit::HintTap>() : nullptr) hint->MoveAnimation(to, std::move(eventHint));
+}
+
+void HintController::EnableHint()
+{
+    DisableHint();
+    _waiting = true;
+    StartRoutine(HintRoutine(_generation));
+}
+
+void HintController::DisableHint()
+{
+    ++_generation;
+    _waiting = false;
+}
+
+namespace {
+std::string NameOf(const engine::Ref<engine::Transform>& node)
+{
+    auto* t = node.Get();
+    return t ? t->GetSceneObject()->Name() : std::string("null");
+}
+} // namespace
+
+void HintController::SetTarget(engine::Transform* from, engine::Transform* to, std::function<void()> callback)
+{
+    _target = {from, to, std::move(callback)};
+    engine::Log::Info(NameOf(_target.from) + " " + NameOf(_target.to));
+}
+
+engine::Routine HintController::HintRoutine(int generation)
+{
+    co_await engine::WaitForSeconds{float(time) / 1000.0f};
+    if (generation != _generation) co_return;
+    _waiting = false;
+    if (!_target.from || !_target.to) co_return;
+    engine::Log::Info(NameOf(_target.from) + "  " + NameOf(_target.to));
+    engine::Ref<HintController> self = this;
+    MoveHint(_target.from.Get(), _target.to.Get(), [self, generation] {
+        auto* controller = self.Get();
+        if (!controller || generation != controller->_generation) return;
+        if (controller->_target.callback) controller->_target.callback();
+        controller->_waiting = true;
+        controller->StartRoutine(controller->HintRoutine(generation));
+    });
+}
+
+CountingKit::HintTap* HintController::GetHint(engine::Vector3 startPosition)
+{
+    auto* hand = MakeHand(startPosition);
+    return hand ? hand->GetComponent<CountingKit::HintTap>() : nullptr;
+}
+
+void HintController::MoveHint(engine::Transform* from, engine::Transform* to, std::function<void()> callback)
+{
+    if (!from || !to) return;
+    if (auto* hint = GetHint(from->Position())) hint->Animation(to->Position(), std::move(callback));
+}
+
+void HintController::StopHint()
+{
+    if (auto* hand = hintObject.Get()) engine::SceneObject::Destroy(hand);
+    hintObject = nullptr;
 }
 
 } // namespace GameContents::CatchBase

@@ -5,6 +5,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/Image.h"
 
@@ -14,6 +15,10 @@
 
 namespace engine {
 class Transform;
+}
+
+namespace GameContents::CountingKit {
+class HintTap;
 }
 
 namespace GameContents::CatchBase {
@@ -76,9 +81,11 @@ public:
     engine::Task<> WaitAnimation(const std::string& key, bool loop);
 };
 
-// Makes a hint hand from its template for each call; hands do not replace one another.
+// Makes a hint hand from its template for each call; hands do not replace one another, but the
+// controller remembers the latest, which StopHint takes off the screen.
 class HintController : public engine::Behaviour {
 public:
+    engine::Ref<engine::SceneObject> hintObject;
     engine::Ref<engine::SceneObject> hintBlueprints;
 
     template <class V>
@@ -92,9 +99,37 @@ public:
     // Taps on the spot.
     void StartHint(engine::Vector3 from, std::function<void()> eventHint);
     void MoveHint(engine::Vector3 from, engine::Vector3 to, std::function<void()> eventHint);
+    // Destroys the latest hand if it is still there.
+    void StopHint();
+
+    // The repeating idle wait: after `time` ms without a cancel the hand moves from the
+    // target's first node to its second, and again `time` ms after each hand has faded.
+    int time = 8000;
+    struct Target {
+        engine::Ref<engine::Transform> from, to;
+        std::function<void()> callback;
+    };
+    // Cancels the running wait and starts a new one (ResetTime: the same).
+    void EnableHint();
+    void ResetTime() { EnableHint(); }
+    // Cancels the running wait; a hand on the screen plays to its end.
+    void DisableHint();
+    void SetTarget(engine::Transform* from, engine::Transform* to, std::function<void()> callback);
+    bool Waiting() const { return _waiting; }
+    // A new hand at `startPosition`, not kept by the controller.
+    CountingKit::HintTap* GetHint(engine::Vector3 startPosition);
+    // A hand that taps on `from`, moves to `to` and releases there.
+    void MoveHint(engine::Transform* from, engine::Transform* to, std::function<void()> callback);
+
+protected:
+    void OnDisable() override { DisableHint(); }
 
 private:
     engine::SceneObject* MakeHand(engine::Vector3 at);
+    engine::Routine HintRoutine(int generation);
+    Target _target;
+    int _generation = 0;
+    bool _waiting = false;
 };
 
 } // namespace GameContents::CatchBase

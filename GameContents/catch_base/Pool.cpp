@@ -3,6 +3,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 
 namespace GameContents::CatchBase {
@@ -72,6 +73,13 @@ CatchBase::SetPool& Pool::SetPool()
 {
     if (!_setPool) _setPool = std::make_unique<CatchBase::SetPool>(blueprint.Get());
     return *_setPool;
+}
+
+void Pool::Shuffle()
+{
+    const std::vector<engine::Transform*> children = GetTransform()->Children();
+    const int count = int(children.size());
+    for (auto* child : children) child->SetSiblingIndex(engine::Random::Range(0, count));
 }
 
 } // namespace GameContents::CatchBase

@@ -59,6 +59,9 @@ public:
 
     // Made around `blueprint` on first use; there is only ever one.
     CatchBase::SetPool& SetPool();
+    // Gives each child of the pool's node, in their order before the shuffle, a sibling index
+    // drawn from 0 to the child count - 1, so anchors laid out by sibling order change places.
+    void Shuffle();
 
 private:
     std::unique_ptr<CatchBase::SetPool> _setPool;

@@ -68,6 +68,12 @@ void HintTap::MoveAnimation(engine::Vector3 move, std::function<void()> callback
     TapAnimation(std::move(callback));
 }
 
+void HintTap::Animation(engine::Vector3 move, std::function<void()> callback)
+{
+    _releaseAfterMove = true;
+    MoveAnimation(move, std::move(callback));
+}
+
 void HintTap::LateUpdate()
 {
     if (auto* target = _follow.Get()) GetTransform()->SetPosition(target->Position());
@@ -75,6 +81,12 @@ void HintTap::LateUpdate()
 
 void HintTap::AfterPress()
 {
+    if (_moves && _releaseAfterMove) {
+        engine::DOMove(GetTransform(), _move, MOVE_DURATION).OnComplete([this] {
+            PlayOnce(releaseAnimation, [this] { StepTwo_Complete(); });
+        });
+        return;
+    }
     if (_moves) {
         // The release plays while the hand travels.
         engine::DOMove(GetTransform(), _move, MOVE_DURATION);

@@ -56,6 +56,8 @@ public:
     void TapAnimation(engine::Transform* target, std::function<void()> callback);
     // Taps once, then releases while it moves to `move` in MOVE_DURATION.
     void MoveAnimation(engine::Vector3 move, std::function<void()> callback);
+    // Taps once, moves to `move` in MOVE_DURATION and releases there.
+    void Animation(engine::Vector3 move, std::function<void()> callback);
 
 protected:
     void AfterPress() override;
@@ -65,6 +67,7 @@ private:
     int _tapped = 0;
     engine::Ref<engine::Transform> _follow;
     bool _moves = false;
+    bool _releaseAfterMove = false;
     engine::Vector3 _move;
 };
 

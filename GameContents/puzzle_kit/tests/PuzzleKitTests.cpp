@@ -346,6 +346,39 @@ TEST_F(PuzzleKitTest, ThePanelFromTheLeftDropsItsOwnCanvasPadsItsListAndLogsTheA
     engine::Screen::ClearSafeArea();
 }
 
+// The own-anchor form: only the element's minimum anchor x follows the safe area's right edge
+// (as a share of the canvas' pixel width); its other anchors and its children stay.
+TEST_F(PuzzleKitTest, TheOwnAnchorFormMovesOnlyTheMinimumAnchorX)
+{
+    engine::Screen::SetResolution(2000, 1000);
+    engine::Screen::ClearSafeArea();
+    auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+    canvasObj->AddComponent<engine::Canvas>();
+    auto* row = engine::SceneObject::CreateWith<engine::RectTransform>("Row", canvasObj->GetTransform());
+    auto* rowRect = static_cast<engine::RectTransform*>(row->GetTransform());
+    rowRect->SetAnchorMin({0.2f, 0.1f});
+    rowRect->SetAnchorMax({0.8f, 0.3f});
+    auto* child = engine::SceneObject::CreateWith<engine::RectTransform>("Place", row->GetTransform());
+    auto* childRect = static_cast<engine::RectTransform*>(child->GetTransform());
+    childRect->SetAnchorMin({0.25f, 0.5f});
+    childRect->SetAnchorMax({0.25f, 0.5f});
+    row->SetActive(false);
+    row->AddComponent<SafeAreaCanvasHelper>()->anchorChildren = false;
+    row->SetActive(true);
+    engine::Screen::SetSafeArea(engine::Rect(50, 0, 1700, 1000));
+    Step();
+    Step();
+    EXPECT_NEAR(rowRect->AnchorMin().x, 0.875f, 1e-4f) << "(50 + 1700) / 2000";
+    EXPECT_NEAR(rowRect->AnchorMin().y, 0.1f, 1e-4f);
+    EXPECT_NEAR(rowRect->AnchorMax().x, 0.8f, 1e-4f);
+    EXPECT_NEAR(rowRect->AnchorMax().y, 0.3f, 1e-4f);
+    EXPECT_NEAR(childRect->AnchorMin().x, 0.25f, 1e-4f) << "the children keep their anchors";
+    engine::Screen::SetSafeArea(engine::Rect(0, 0, 1900, 1000));
+    Step();
+    EXPECT_NEAR(rowRect->AnchorMin().x, 0.95f, 1e-4f) << "applied again when the safe area changes";
+    engine::Screen::ClearSafeArea();
+}
+
 TEST_F(PuzzleKitTest, TheRegisteredSafeAreaHelperTakesItsModulesK)
 {
     auto module = engine->GetRegistry().ForModule("Shelf");

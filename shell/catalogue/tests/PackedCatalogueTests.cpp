@@ -183,8 +183,9 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_silhouette_geography", "sort_by_silhouette_last_game",
                                       "sort_by_silhouette_rounds", "sort_by_silhouette_shelf",
                                       "sort_by_silhouette_two_batches", "sort_by_type_activation",
-                                      "sort_by_type_colour_games", "sort_by_type_pieces", "sort_by_type_tap_cloud",
-                                      "sort_by_type_tap_ordered", "sort_by_type_tap_sets", "spelling_all_letters",
+                                      "sort_by_type_association", "sort_by_type_colour_games",
+                                      "sort_by_type_pieces", "sort_by_type_tap_cloud", "sort_by_type_tap_ordered",
+                                      "sort_by_type_tap_sets", "sort_by_type_waste", "spelling_all_letters",
                                       "spelling_answers", "spelling_single_letter", "spot_the_difference_2bf5f661",
                                       "spot_the_difference_9f7a40f2", "table_games_snakes",
                                       "table_games_snakes_f9208219", "table_games_tic_tac_toe",
@@ -195,8 +196,8 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "tap_spell", "tap_whack", "tap_whack_endless_game", "toolkit_centred_tap",
                                       "toolkit_drag_pairs", "toolkit_steps", "tracing_arrow_rocket",
                                       "tracing_arrow_water", "tracing_letter_rounds", "tracing_tap_rooms",
-                                      "tracing_tile_road", "tracing_words", "videos_player", "washing_animal", "washing_car",
-                                      "washing_five_tools", "washing_fruit", "word_family_puzzle"));
+                                      "tracing_tile_road", "tracing_words", "videos_player", "washing_animal",
+                                      "washing_car", "washing_five_tools", "washing_fruit", "word_family_puzzle"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));

@@ -1,0 +1,17 @@
+#pragma once
+#include "GameContents/toolkit/core/ModuleContext.h"
+
+#include "engine/core/Registry.h"
+
+#include <memory>
+#include <string>
+
+namespace GameContents::SortByTypeKit {
+
+// Registers the family's shared components for one module, each named `prefix` + "." + its
+// name and bound to the module's context: the drag piece, the container, the z-order layer, and
+// the catch base's pool and hint hand.
+void RegisterKit(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,
+                 const std::string& prefix);
+
+} // namespace GameContents::SortByTypeKit

@@ -1,0 +1,65 @@
+#include "GameContents/sort_by_type_kit/StageContract.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundManager.h"
+#include "protocol/GameEventManager.h"
+
+namespace GameContents::SortByTypeKit {
+
+void StageContract::CloseStage()
+{
+    engine::SoundManager::StopAllUISounds();
+    GameEventManager::TriggerHideIconMegafone();
+    StopListening();
+    GameEventManager::TriggerHideButtonRepetition();
+    _end.TrySetResult();
+}
+
+void StageContract::ListenRepetition()
+{
+    GameEventManager::TriggerShowButtonRepetition();
+    if (_listening) return;
+    GameEventManager::OnButtonRepetitionClick().Add(this, &StageContract::OnRepetitionClick);
+    _listening = true;
+}
+
+void StageContract::StopListening()
+{
+    GameEventManager::OnButtonRepetitionClick().Remove(this, &StageContract::OnRepetitionClick);
+    _listening = false;
+}
+
+void StageContract::OnDestroy() { StopListening(); }
+
+engine::WaitUntil StageContract::Awaiting(engine::Task<> task)
+{
+    return engine::WaitUntil{[task] { return task.IsCompleted(); }};
+}
+
+engine::Routine StageContract::SpeakWhilePlaying(engine::AudioClipPtr clip, bool needOffMegafone)
+{
+    if (!clip) co_return;
+    const int id = engine::SoundManager::PlayUISound(clip);
+    auto audio = engine::SoundManager::GetUISoundAudio(id);
+    GameEventManager::TriggerShowIconMegafone();
+    while (audio && audio->IsPlaying()) co_yield nullptr;
+    if (needOffMegafone) GameEventManager::TriggerHideIconMegafone();
+}
+
+engine::Routine StageContract::SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId, bool& spoken)
+{
+    spoken = false;
+    if (!clip) co_return;
+    if (voiceId != kNoVoice) {
+        auto last = engine::SoundManager::GetUISoundAudio(voiceId);
+        if (last && last->IsPlaying()) co_return;
+    }
+    voiceId = engine::SoundManager::PlayUISound(clip);
+    GameEventManager::TriggerShowIconMegafone();
+    co_await engine::WaitForSeconds{clip->Length()};
+    voiceId = kNoVoice;
+    if (needOffMegafone) GameEventManager::TriggerHideIconMegafone();
+    spoken = true;
+}
+
+} // namespace GameContents::SortByTypeKit

@@ -1,0 +1,129 @@
+// The samples of the sort-by-type family's own kit, each played by its fixture: by itself (as
+// `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
+#include "content/tests/SampleFixture.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/testing/ScreenChecks.h"
+#include "engine/ui/Image.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmora::Cli::test {
+namespace {
+
+struct Sample {
+    const char* id;
+    const char* module; // the module folder of its scene
+    const char* shows;  // what a frame mid-play is about
+    int maxFrames;
+};
+
+const Sample kSamples[] = {{"sort_by_type_waste", "Drumhollow_sort_by_type_a80eefd0", "Waste(Clone)", 3000},
+                           {"sort_by_type_association", "Drumhollow_sort_by_type_8ee3e3da", "Slot", 3000}};
+
+// The active pictures of one name that stand wholly on the screen.
+std::vector<engine::SceneObject*> OnScreen(const std::string& name)
+{
+    std::vector<engine::SceneObject*> out;
+    const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+    for (auto* image : engine::SceneObject::FindObjectsOfType<engine::Image>()) {
+        engine::SceneObject* object = image->GetSceneObject();
+        if (object->Name() != name || !object->ActiveInHierarchy()) continue;
+        auto rect = engine::testing::ScreenRectOf(object);
+        if (rect && engine::testing::Inside(*rect, screen)) out.push_back(object);
+    }
+    return out;
+}
+
+class SortByTypeKitSampleTest : public SampleFixtureTest, public ::testing::WithParamInterface<Sample> {};
+
+TEST_P(SortByTypeKitSampleTest, ItsFixturePlaysItToOneFinish)
+{
+    const Sample& sample = GetParam();
+    const std::string id = sample.id;
+    auto midPlay = [&] {
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        if (id == "sort_by_type_waste") {
+            // The tap stage: the nine pieces lie scattered, each drawn, none on another's place.
+            auto pieces = OnScreen("Waste(Clone)");
+            ASSERT_EQ(pieces.size(), 9u);
+            for (auto* piece : pieces) EXPECT_TRUE(engine::testing::Shows(frame, piece)) << piece->Name();
+            EXPECT_TRUE(OnScreen("Bin(Clone)").empty()) << "the bins come with the drag stage";
+        }
+        if (id == "sort_by_type_association") {
+            // The round's slot, its picture on the shelf.
+            EXPECT_TRUE(engine::testing::Shows(frame, "Slot"));
+            EXPECT_TRUE(engine::testing::Shows(frame, "SlotPicture"));
+        }
+    };
+    const MidPlayShot shot{id + ".png", sample.shows, midPlay};
+    bool dragStageShot = false, cardsShot = false;
+    PlayFixture(id, false, &shot, sample.maxFrames, [&] {
+        if (id == "sort_by_type_association" && !cardsShot) {
+            // The first round once its three cards have landed in a row under the slot.
+            auto cards = OnScreen("Card(Clone)");
+            auto* slotObject = engine::SceneObject::Find("Slot");
+            if (cards.size() != 3 || !slotObject) return;
+            for (auto* c : cards)
+                if (c->GetTransform()->LocalPosition().SqrMagnitude() > 1) return;
+            cardsShot = true;
+            EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                      (id + "_cards.png")));
+            const auto& frame = *engine::RenderTexture::ScreenBuffer();
+            auto slot = engine::testing::ScreenRectOf(slotObject);
+            ASSERT_TRUE(slot);
+            for (auto* card : cards) {
+                EXPECT_TRUE(engine::testing::Shows(frame, card));
+                auto rect = engine::testing::ScreenRectOf(card);
+                ASSERT_TRUE(rect);
+                EXPECT_GT(slot->y, rect->y + rect->height) << "the slot stands above the cards";
+            }
+            return;
+        }
+        if (dragStageShot || id != "sort_by_type_waste") return;
+        // The drag stage, once its bins and the first three pieces have come in.
+        auto bins = OnScreen("Bin(Clone)");
+        auto pieces = OnScreen("Piece(Clone)");
+        if (bins.size() != 3 || pieces.size() != 3) return;
+        for (auto* p : pieces)
+            if (p->GetTransform()->LocalPosition().SqrMagnitude() > 1) return; // still rising
+        dragStageShot = true;
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                  (id + "_drag.png")));
+        const auto& frame = *engine::RenderTexture::ScreenBuffer();
+        for (auto* object : bins) EXPECT_TRUE(engine::testing::Shows(frame, object)) << "a bin";
+        for (auto* object : pieces) EXPECT_TRUE(engine::testing::Shows(frame, object)) << "a piece";
+        auto bin = engine::testing::ScreenRectOf(bins[0]);
+        auto piece = engine::testing::ScreenRectOf(pieces[0]);
+        ASSERT_TRUE(bin && piece);
+        EXPECT_GT(bin->height, 2 * piece->height) << "the bins stand tall beside the pieces";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(launcher->Game()->SceneKey(),
+              std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
+    if (id == "sort_by_type_waste") {
+        EXPECT_TRUE(dragStageShot) << "the drag stage was never shown whole";
+        EXPECT_EQ(log->Count("First end"), 1);
+        EXPECT_EQ(log->Count("!!!!!!!!!!!!!"), 1);
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[SecondStage]")) << "every clip and anchor is there";
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[FirstStage]"));
+    }
+    if (id == "sort_by_type_association") {
+        EXPECT_TRUE(cardsShot) << "the cards never stood in their row";
+        EXPECT_EQ(log->Count("Card(Clone) Slot"), 3) << "each round names the hand's way once";
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[SecondStage]"));
+    }
+    ExpectNoSecondFinish();
+}
+
+TEST_P(SortByTypeKitSampleTest, ItsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 8000); }
+
+INSTANTIATE_TEST_SUITE_P(Samples, SortByTypeKitSampleTest, ::testing::ValuesIn(kSamples),
+                         [](const auto& info) { return std::string(info.param.id); });
+
+} // namespace
+} // namespace Velmora::Cli::test
