@@ -1,0 +1,361 @@
+#include "GameContents/sort_by_amount_kit/GameController.h"
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/assets/AssetDelivery.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "protocol/GameEventManager.h"
+
+namespace GameContents::SortByAmountKit {
+
+namespace {
+void Play(const engine::AudioClipPtr& clip)
+{
+    if (clip) engine::SoundManager::PlaySound(clip);
+}
+float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
+} // namespace
+
+const GameProfile& TypeOneProfile()
+{
+    static const GameProfile profile = [] {
+        GameProfile p;
+        p.canvasName = "CanvasSortByAmountType1";
+        p.gameType = "vegetables";
+        p.contentRoot = "Assets/GameContents/OblasterCompany/sort_by_amount/5506514a-bcda-4f7e-9da4-221125a0adc5/";
+        p.iterations = 3;
+        p.acceptDistance = 0.2f;
+        return p;
+    }();
+    return profile;
+}
+
+engine::Transform* GameController::Child(const std::string& name) const
+{
+    auto* canvas = _canvas.Get();
+    auto* child = canvas ? canvas->Find(name) : nullptr;
+    if (!child) engine::Log::Warning("[GameController] the canvas has no \"" + name + "\"");
+    return child;
+}
+
+void GameController::Awake()
+{
+    const GameProfile& p = Profile();
+    // The keys are derived and logged; this type brings its content in the scene.
+    _keys = TapKit::Loader::KeysFromScenePath(engine::AssetDelivery::AddressOf(engine::SceneManager::GetActiveScene()),
+                                              p.contentRoot);
+    engine::Log::Info("Game Type: " + _keys.gameType);
+
+    if (_miniConfig) {
+        _miniGameData = std::make_shared<MiniGameData>(p.gameType, _miniConfig->_numbers, _miniConfig->_items);
+        _miniGameData->AddData(_miniConfig->_itData);
+    }
+    if (auto* canvas = engine::SceneObject::Find(p.canvasName)) _canvas = canvas->GetTransform();
+    if (auto* blinds = engine::SceneObject::Find("Blinds")) _ui = blinds->AddComponent<TapKit::UIController>();
+}
+
+void GameController::OnEnable() { GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask); }
+
+void GameController::OnDisable()
+{
+    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
+    engine::SoundManager::StopAllSounds();
+}
+
+void GameController::Start()
+{
+    if (!_canvas || !_ui || !_miniGameData || !_commomData || _miniGameData->Iterations() < Profile().iterations) {
+        engine::Log::Error("[GameController] the scene lacks " + Profile().canvasName +
+                           ", Blinds or its configuration; the game does not start");
+        return;
+    }
+    Init();
+    if (_commomData->GameMusic()) engine::SoundManager::PlayMusic(_commomData->GameMusic(), 1.0f, true, true);
+}
+
+void GameController::Init()
+{
+    InitScene();
+    _ui->OnHide.Add(this, &GameController::BlindsHandler);
+    _ui->HideBlinds();
+    auto* made = _commomData->Cursor() ? _commomData->Cursor()->Instantiate(_canvas.Get()) : nullptr;
+    auto* graphic = made ? made->GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
+    if (graphic) _hint = std::make_unique<TapKit::Hint>(graphic);
+    else engine::Log::Warning("[GameController] the common asset has no hint cursor; no hint is shown");
+    _input = std::make_unique<InputController>();
+    _input->OnDrop.Add(this, &GameController::Drop);
+    _input->OnRepeat.Add(this, &GameController::OnRepeat);
+    _running = true;
+}
+
+void GameController::InitScene()
+{
+    std::vector<int> pool = {0, 1, 2};
+    if (auto* boxes = Child("Boxes")) {
+        for (int i = 0; i < boxes->ChildCount(); ++i) {
+            if (pool.empty()) {
+                engine::Log::Warning("[GameController] \"Boxes\" holds more than three boxes; the rest are left out");
+                break;
+            }
+            auto* view = boxes->GetChild(i)->GetSceneObject();
+            auto box = std::make_unique<Box>(view, pool.front());
+            pool.erase(pool.begin());
+            _positions.push_back(box->Position());
+            if (i >= 1) box->Init(boxes->GetChild(i - 1)->GetSceneObject());
+            box->AddNumber(_miniGameData->GetNumber(box->Type()));
+            _boxes.push_back(box.get());
+            _ownBoxes.push_back(std::move(box));
+        }
+    }
+    if (auto* items = Child("Items")) {
+        for (int i = 0; i < items->ChildCount(); ++i) {
+            auto item = std::make_unique<Item>(items->GetChild(i)->GetSceneObject(),
+                                               _miniGameData->GetItemSprite(_currentIteration), 0,
+                                               _commomData->ItemGetSound());
+            _items.push_back(item.get());
+            _ownItems.push_back(std::move(item));
+        }
+    }
+    _cacheItems.reserve(_items.size());
+}
+
+void GameController::BlindsHandler()
+{
+    if (!_ui) return;
+    _ui->OnHide.Remove(this, &GameController::BlindsHandler);
+    if (!_cacheItems.empty()) {
+        _items = _cacheItems;
+        for (Item* item : _items) item->Init(_miniGameData->GetItemSprite(_currentIteration), 0);
+        _cacheItems.clear();
+        // Every box leaves its place: j is drawn below k.
+        for (int k = int(_boxes.size()) - 1; k >= 1; --k) {
+            const int j = engine::Random::Range(0, k);
+            std::swap(_boxes[size_t(k)], _boxes[size_t(j)]);
+        }
+        for (size_t i = 0; i < _boxes.size() && i < _positions.size(); ++i) _boxes[i]->SetPosition(_positions[i]);
+    }
+    if (_input) _input->SetItems(&_items);
+    StartRoutine(SetBoxes());
+    if (_currentIteration != 0) {
+        IntroHandler();
+        return;
+    }
+    GameEventManager::TriggerShowIconMegafone();
+    Play(_introSound);
+    StartRoutine(WaitForSound(_introSound, [this] { IntroHandler(); }));
+}
+
+engine::Routine GameController::SetBoxes()
+{
+    const std::vector<Box*> boxes = _boxes;
+    for (Box* box : boxes) {
+        Play(_commomData ? _commomData->BoxAppearSound() : nullptr);
+        const engine::Vector3 at = box->Position();
+        box->MoveFrom({at.x, -300 * MiniGameData::RATIO(), 0});
+        co_await engine::WaitForSeconds{0.2f};
+    }
+}
+
+void GameController::IntroHandler()
+{
+    if (!_running) return;
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerShowButtonRepetition();
+    StartRoutine(ShowItems());
+    RestartHintDelay();
+}
+
+engine::Routine GameController::ShowItems()
+{
+    auto* layer = Child("Items");
+    const int children = layer ? layer->ChildCount() : 0;
+    for (int i = 0; i < children; ++i) {
+        // An item taken before its turn to appear leaves the list shorter.
+        if (i >= int(_items.size())) break;
+        Play(_commomData ? _commomData->ItemAppearSound() : nullptr);
+        _items[size_t(i)]->Appear();
+        co_await engine::WaitForSeconds{0.2f};
+    }
+    PlayTask();
+}
+
+void GameController::PlayTask()
+{
+    if (!_running || !_miniGameData || _currentIteration >= _miniGameData->Iterations()) return;
+    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
+    GameEventManager::TriggerHideButtonRepetition();
+    GameEventManager::TriggerShowIconMegafone();
+    const IterationData* record = _miniGameData->Iteration(_currentIteration);
+    const engine::AudioClipPtr task = record ? record->Task() : nullptr;
+    Play(task);
+    StartRoutine(WaitForSound(task, [this] { TaskPlayHandler(); }));
+}
+
+void GameController::TaskPlayHandler()
+{
+    if (!_running) return;
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerShowButtonRepetition();
+    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask);
+    RestartHintDelay();
+}
+
+void GameController::RestartHintDelay()
+{
+    if (_hintDelay.IsActive()) _hintDelay.Kill();
+    if (!_running) return;
+    _hintDelay = engine::Sequence::Create();
+    _hintDelay.AppendInterval(HINT_DELAY).AppendCallback([this] { ShowHint(); });
+}
+
+void GameController::OnRepeat()
+{
+    engine::Log::Info("OnRepeat");
+    RestartHintDelay();
+}
+
+void GameController::ShowHint()
+{
+    if (_items.empty()) return;
+    Item* first = _items.front();
+    for (Box* box : _boxes) {
+        if (box->Type() != first->Type()) continue;
+        if (_hint) _hint->Show(first->Position(), box->Position());
+        break;
+    }
+    RestartHintDelay();
+}
+
+Box* GameController::NearestBox(const Item& item, float* distance) const
+{
+    Box* best = nullptr;
+    float nearest = 100000.0f;
+    for (Box* box : _boxes) {
+        const float d = engine::Vector3::Distance(box->Position(), item.Position());
+        if (d < nearest) {
+            nearest = d;
+            best = box;
+        }
+    }
+    if (distance) *distance = nearest;
+    return best;
+}
+
+void GameController::Drop(Item* item)
+{
+    engine::Log::Info("Drop");
+    RestartHintDelay();
+    if (!item || !_commomData) return;
+    float distance = 0;
+    Box* box = NearestBox(*item, &distance);
+    if (!box || distance >= Profile().acceptDistance * float(engine::Screen::Height())) {
+        item->MoveBack();
+        return;
+    }
+    if (box->Type() == item->Type()) {
+        Play(_commomData->PutInSound());
+        item->OnMoveComplete.Add(this, &GameController::MoveToHandler);
+        item->MoveTo(box->Position(), 0.3f);
+        return;
+    }
+    Play(_commomData->PutInWrongSound());
+    item->SwayOnce([item] { item->MoveBack(); });
+}
+
+void GameController::MoveToHandler(Item* item)
+{
+    if (!item) return;
+    item->OnMoveComplete.Remove(this, &GameController::MoveToHandler);
+    std::erase(_items, item);
+    _cacheItems.push_back(item);
+    if (!_items.empty()) return;
+    engine::Log::Info("[Next Iteration]");
+    if (const IterationData* record = _miniGameData->Iteration(_currentIteration)) Play(record->Compliment());
+    const int finished = _currentIteration++;
+    const bool last = finished >= Profile().iterations - 1;
+    StartRoutine(HideBoxes(!last, last));
+}
+
+engine::Routine GameController::HideBoxes(bool withSound, bool last)
+{
+    const std::vector<Box*> boxes = _boxes;
+    for (Box* box : boxes) {
+        if (withSound) Play(_commomData ? _commomData->BoxDisappearSound() : nullptr);
+        const engine::Vector3 at = box->Position();
+        box->MoveTo({at.x, -300 * MiniGameData::RATIO(), 0}, [box] { box->Withdraw(); });
+        co_await engine::WaitForSeconds{0.2f};
+    }
+    if (!_ui) co_return;
+    if (!last) {
+        _ui->OnHide.Add(this, &GameController::BlindsHandler);
+        _ui->ShowBlinds();
+        co_return;
+    }
+    Play(_endSound);
+    co_await engine::WaitForSeconds{LengthOf(_endSound)};
+    _ui->OnShow.Add(this, &GameController::GameOver);
+    _ui->ShowBlinds();
+}
+
+void GameController::GameOver()
+{
+    engine::Log::Info("[GameOver]");
+    if (_ui) _ui->OnShow.Remove(this, &GameController::GameOver);
+    if (_finished) return;
+    _finished = true;
+    Destroy();
+    GameEventManager::TriggerFinish();
+}
+
+void GameController::Destroy()
+{
+    if (_input) {
+        _input->OnDrop.Remove(this, &GameController::Drop);
+        _input->OnRepeat.Remove(this, &GameController::OnRepeat);
+    }
+    engine::Log::Info("[OnDestroy]");
+    _running = false;
+    if (_hintDelay.IsActive()) _hintDelay.Kill();
+    if (_hint) _hint->Destroy();
+    _hint.reset();
+    _input.reset();
+    for (Item* item : _items) item->Destroy();
+    _items.clear();
+    _cacheItems.clear();
+    _commomData.reset();
+    if (_miniGameData) _miniGameData->Destroy();
+    _miniGameData.reset();
+    _canvas = nullptr;
+}
+
+void GameController::OnDestroy()
+{
+    // A scene unloaded mid-game (the back press) leaves nothing running that calls back here.
+    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
+    if (_ui) {
+        _ui->OnHide.Remove(this, &GameController::BlindsHandler);
+        _ui->OnShow.Remove(this, &GameController::GameOver);
+    }
+    if (_hintDelay.IsActive()) _hintDelay.Kill();
+    _running = false;
+    _input.reset();
+    _hint.reset();
+}
+
+void GameController::Update()
+{
+    if (_input) _input->Update();
+}
+
+engine::Routine GameController::WaitForSound(engine::AudioClipPtr clip, std::function<void()> callback, float k)
+{
+    co_await engine::WaitForSeconds{LengthOf(clip) * k};
+    if (callback) callback();
+}
+
+} // namespace GameContents::SortByAmountKit

@@ -1,0 +1,136 @@
+#include "GameContents/sort_by_amount_kit/Item.h"
+
+#include "GameContents/tap_kit/MiniGameData.h"
+
+#include "engine/audio/SoundManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace GameContents::SortByAmountKit {
+
+
+Item::Item(engine::SceneObject* view, std::shared_ptr<engine::Sprite> picture, int type, engine::AudioClipPtr tapSound)
+    : Entity(view, kMotion), _tapSound(std::move(tapSound))
+{
+    if (auto* t = ViewTransform()) _staticPosition = t->Position();
+    Init(std::move(picture), type);
+}
+
+Item::~Item() { KillSequence(); }
+
+void Item::Init(std::shared_ptr<engine::Sprite> picture, int type)
+{
+    _type = type;
+    _picture = std::move(picture);
+    auto* view = View();
+    if (!view) return;
+    if (auto* image = view->GetComponent<engine::Image>()) {
+        image->SetSprite(_picture);
+        image->SetRaycastTarget(true);
+    }
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(view->GetTransform()); rect && _picture)
+        rect->SetSizeDelta({_picture->GetRect().width, _picture->GetRect().height});
+}
+
+float Item::Width() const { return _picture ? _picture->GetRect().width : 0.0f; }
+float Item::Height() const { return _picture ? _picture->GetRect().height : 0.0f; }
+
+void Item::Appear()
+{
+    Deploy(_staticPosition.x, _staticPosition.y);
+    _isActing = true;
+    auto* t = ViewTransform();
+    if (!t) return;
+    t->SetLocalScale({0, 0, 0});
+    engine::DOScale(t, engine::Vector3(1, 1, 1), 0.2f).SetEase(engine::Ease::OutBack).OnComplete([this] { StopAct(); });
+}
+
+void Item::KillSequence()
+{
+    if (_sequence.IsActive()) _sequence.Kill(true);
+    _sequence = {};
+}
+
+void Item::TapHandler()
+{
+    if (_tapSound) engine::SoundManager::PlaySound(_tapSound);
+    auto* t = ViewTransform();
+    if (!t) return;
+    t->SetAsLastSibling();
+    KillSequence();
+    _sequence = engine::Sequence::Create()
+                    .Append(engine::DOScale(t, engine::Vector3(1.05f, 1.05f, 1), 0.1f).SetEase(engine::Ease::OutBack))
+                    .Append(engine::DOScale(t, engine::Vector3(1, 1, 1), 0.1f).SetEase(engine::Ease::OutBack));
+}
+
+void Item::SwayOnce(std::function<void()> endAction)
+{
+    auto* t = ViewTransform();
+    if (!t) return;
+    KillSequence();
+    _sequence = engine::Sequence::Create()
+                    .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 4), 0.1f).SetEase(engine::Ease::InOutQuad))
+                    .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, -4), 0.2f).SetEase(engine::Ease::InOutQuad))
+                    .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 0), 0.1f).SetEase(engine::Ease::InOutQuad))
+                    .AppendInterval(0.3f)
+                    .AppendCallback([endAction = std::move(endAction)] {
+                        if (endAction) endAction();
+                    });
+}
+
+void Item::MoveBack()
+{
+    if (auto* t = ViewTransform()) engine::DOMove(t, _staticPosition, 0.5f).SetEase(engine::Ease::OutBack);
+}
+
+void Item::MoveTo(engine::Vector3 position, float /*time*/)
+{
+    auto* view = View();
+    auto* t = ViewTransform();
+    if (!view || !t) return;
+    if (auto* image = view->GetComponent<engine::Image>()) image->SetRaycastTarget(false);
+    _isActing = true;
+    const float ratio = TapKit::MiniGameData::RATIO();
+    engine::DOScale(t, engine::Vector3(0.75f, 0.75f, 1), 0.3f).SetEase(engine::Ease::OutCubic);
+    engine::DOMove(t, {position.x, position.y + 400 * ratio, 0}, 0.3f)
+        .SetEase(engine::Ease::OutCubic)
+        .OnComplete([this, position, ratio] {
+            auto* self = ViewTransform();
+            if (!self) return;
+            // One step back in the drawing order: the falling item goes behind the boxes.
+            if (auto* layer = self->Parent()) layer->SetSiblingIndex(std::max(0, layer->GetSiblingIndex() - 1));
+            engine::DOMove(self, {position.x, position.y + 50 * ratio, 0}, 0.3f)
+                .SetEase(engine::Ease::InCubic)
+                .OnComplete([this] { MoveToHandler(nullptr); });
+        });
+}
+
+void Item::MoveToHandler(std::function<void()> endAction)
+{
+    _isActing = false;
+    if (auto* t = ViewTransform())
+        if (auto* layer = t->Parent()) layer->SetSiblingIndex(layer->GetSiblingIndex() + 1);
+    Withdraw();
+    if (endAction) endAction();
+    OnMoveComplete.Raise(this);
+}
+
+void Item::Withdraw()
+{
+    if (auto* t = ViewTransform()) engine::Tweens::KillTarget(t);
+    Entity::Withdraw();
+}
+
+void Item::Destroy()
+{
+    _tapSound.reset();
+    KillSequence();
+    Entity::Destroy();
+}
+
+} // namespace GameContents::SortByAmountKit

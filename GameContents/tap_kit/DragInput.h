@@ -1,0 +1,93 @@
+#pragma once
+#include "GameContents/tap_kit/InputController.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
+
+#include <vector>
+
+namespace GameContents::TapKit {
+
+// The drag form of the touch reader: a press over an interface object (not on a selected
+// button) picks the nearest item of the list, which then follows the pointer at the offset it
+// had; the release drops it (OnDrop), and a release without a drag is a repeat (OnRepeat).
+// `T` offers Position(), IsActing(), View() and TapHandler(). An item on its way into a box
+// is acting and is not picked, so it cannot be counted twice.
+template <class T>
+class DragInputController : public InputController {
+public:
+    engine::Event<> OnRepeat;
+    engine::Event<T*> OnDrop;
+
+    DragInputController() { pressAlsoMoves = true; }
+
+    bool IsMoving() const { return _isMoving; }
+    T* CurrentItem() const { return _currentItem; }
+    // The list is the game's own; it may change between frames.
+    void SetItems(std::vector<T*>* items) { _items = items; }
+
+    void CheckTouch(engine::Vector3 position, engine::TouchPhase phase, int /*pointer*/) override
+    {
+        switch (phase) {
+        case engine::TouchPhase::Ended:
+            if (_isMoving) {
+                _isMoving = false;
+                T* item = _currentItem;
+                _currentItem = nullptr;
+                OnDrop.Raise(item);
+            } else {
+                OnRepeat.Raise();
+            }
+            return;
+        case engine::TouchPhase::Moved:
+            if (_isMoving) Move(position.x, position.y);
+            return;
+        case engine::TouchPhase::Began: {
+            if (!OverInterface(position)) return;
+            T* item = PickItem(position);
+            if (!item) return;
+            item->TapHandler();
+            _isMoving = true;
+            _currentItem = item;
+            const engine::Vector3 at = item->Position();
+            _delta = {position.x - at.x, position.y - at.y};
+            return;
+        }
+        default:
+            return;
+        }
+    }
+
+    // The nearest item by distance, the earlier of equally near ones; none without a list.
+    T* PickItem(engine::Vector3 point) const
+    {
+        if (!_items) return nullptr;
+        T* best = nullptr;
+        float nearest = 100000.0f;
+        for (T* item : *_items) {
+            if (!item || item->IsActing() || !item->View()) continue;
+            const float d = engine::Vector3::Distance(item->Position(), point);
+            if (d < nearest) {
+                nearest = d;
+                best = item;
+            }
+        }
+        return best;
+    }
+
+    void Move(float x, float y)
+    {
+        if (!_currentItem || !_currentItem->View()) return;
+        _currentItem->View()->GetTransform()->SetPosition({x - _delta.x, y - _delta.y, 0});
+    }
+
+private:
+    engine::Vector2 _delta;
+    bool _isMoving = false;
+    T* _currentItem = nullptr;
+    std::vector<T*>* _items = nullptr;
+};
+
+} // namespace GameContents::TapKit
