@@ -10,7 +10,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     SizeSortKit::RegisterKit(module);
-    SizeSortKit::RegisterTheme(module, SizeSortKit::OceanTheme());
+    for (const SizeSortKit::ThemeRow* row : SizeSortKit::Themes()) SizeSortKit::RegisterTheme(module, *row);
 }
 
 } // namespace GameContents::TaskelCompany_sort_by_size_777d220a

@@ -35,6 +35,7 @@ void SizeDrag::OnPointerDown(engine::PointerEventData& eventData)
 void SizeDrag::OnPointerUp(engine::PointerEventData&)
 {
     if (row && row->pressStopsHint && hintController) hintController->ContinueHint();
+    if (row && row->scaleBackOnlyWhileInteractable && !interactable) return;
     const float s = RestScale();
     engine::DOScale(GetTransform(), engine::Vector3(s, s, 0), seconds);
 }
@@ -53,8 +54,41 @@ void SizeDrag::OnDrag(engine::PointerEventData& eventData)
         engine::Vector3(eventData.position.x + dragOffSet.x, eventData.position.y + dragOffSet.y, dragOffSet.z));
 }
 
+void SizeDrag::WiggleHome(std::function<void()> done)
+{
+    auto* t = GetTransform();
+    const engine::Vector3 home(startPos.x, startPos.y, 0);
+    engine::Sequence::Create()
+        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 20), 0.25f))
+        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 0), 0.25f))
+        .Append(engine::DOLocalMove(t, home, 1.0f).SetEase(engine::Ease::OutBack))
+        .OnComplete(std::move(done));
+}
+
 void SizeDrag::OnEndDrag(engine::PointerEventData&)
 {
+    if (row && row->releaseLocks) {
+        // Locked until the flight home ends; a rejected item's wiggle ends the lock too.
+        interactable = false;
+        SetEnabled(false);
+        if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
+        if (isTouched) return;
+        engine::Ref<SizeDrag> self(this);
+        auto unlock = [self] {
+            if (!self) return;
+            self->isWrong = false;
+            self->interactable = true;
+            self->SetEnabled(true);
+        };
+        if (isWrong) {
+            // Rejected as it entered: the slot's wiggle brings it home and unlocks it.
+            if (row->rejectOnEnter) return;
+            WiggleHome(unlock);
+            return;
+        }
+        engine::DOLocalMove(GetTransform(), engine::Vector3(startPos.x, startPos.y, 0), 0.5f).OnComplete(unlock);
+        return;
+    }
     if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
     if (isTouched) return;
     auto* t = GetTransform();
@@ -66,13 +100,9 @@ void SizeDrag::OnEndDrag(engine::PointerEventData&)
     interactable = false;
     SetEnabled(false);
     engine::Ref<SizeDrag> self(this);
-    engine::Sequence::Create()
-        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 20), 0.25f))
-        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 0), 0.25f))
-        .Append(engine::DOLocalMove(t, home, 1.0f).SetEase(engine::Ease::OutBack))
-        .OnComplete([self] {
-            if (self) self->isWrong = false;
-        });
+    WiggleHome([self] {
+        if (self) self->isWrong = false;
+    });
     // The lock runs on the controller: this component is disabled until it ends.
     const float lock = row ? row->lockSeconds : 1.5f;
     if (auto* controller = gameController.Get()) controller->StartRoutine(Unlock(self, lock));

@@ -12,6 +12,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystemHandlers.h"
 
+#include <functional>
+
 namespace GameContents::SizeSortKit {
 
 class SizeSortController;
@@ -74,6 +76,10 @@ private:
     float PressScale() const { return row && row->scalesBySize && isItSmall ? 0.84f : 1.05f; }
     float RestScale() const { return row && row->scalesBySize && isItSmall ? 0.8f : 1.0f; }
     engine::Routine Unlock(engine::Ref<SizeDrag> self, float seconds);
+
+public:
+    // Rotates 20° and back, then flies home in 1 s; `done` runs at the end.
+    void WiggleHome(std::function<void()> done);
 };
 
 } // namespace GameContents::SizeSortKit

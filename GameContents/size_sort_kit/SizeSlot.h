@@ -10,6 +10,7 @@
 
 namespace GameContents::SizeSortKit {
 
+class SizeDrag;
 class SizeSortController;
 
 // A slot of a themed scene: it takes an item of its own id the moment the finger carrying it
@@ -35,6 +36,7 @@ public:
     engine::Vector3 GetPosition() const;
 
     void OnDrop(engine::PointerEventData& eventData) override;
+    void PutAway(SizeDrag& item);
     void OnPointerEnter(engine::PointerEventData& eventData) override;
 };
 

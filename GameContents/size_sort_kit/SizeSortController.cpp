@@ -148,6 +148,10 @@ engine::Routine SizeSortController::WaitForComplimentToFinish()
     }
     if (_finished) co_return;
     _finished = true;
+    if (row && row->stopsTruckSounds) {
+        if (smallTruck) smallTruck->Stop();
+        if (bigTruck) bigTruck->Stop();
+    }
     GameEventManager::TriggerFinish();
 }
 
@@ -169,7 +173,9 @@ void SizeSortController::InitHelper()
         const Objects* list = StageList(k);
         if (!list) continue;
         const int bound = row ? row->stages[size_t(k)].hintBound : 2 * k + 1;
-        if ((*list)[0]->ActiveSelf() && progress <= bound) {
+        const bool shown = row && row->hintOnAnyActive ? ((*list)[0]->ActiveSelf() || (*list)[1]->ActiveSelf())
+                                                       : (*list)[0]->ActiveSelf() && progress <= bound;
+        if (shown) {
             HintValidator(*list);
             return;
         }
@@ -185,8 +191,13 @@ void SizeSortController::HintValidator(const Objects& list)
     if (zero->interactable && one->interactable) picked = engine::Random::Range(0, 2) == 0 ? zero : one;
     else picked = zero->interactable ? zero : one;
     const SizeSlot* target = nullptr;
-    for (const auto& slot : slots)
-        if (slot && slot->id == picked->id) target = slot.Get();
+    if (row && row->hintTarget == HintTarget::FirstOfTwo) {
+        for (size_t i = 0; i < 2 && i < slots.size() && !target; ++i)
+            if (slots[i] && slots[i]->id == picked->id) target = slots[i].Get();
+    } else {
+        for (const auto& slot : slots)
+            if (slot && slot->id == picked->id) target = slot.Get();
+    }
     if (!target) return;
     hintController->StartHint(picked->GetTransform()->Position(), target->GetPosition(), [this] { InitHelper(); });
 }

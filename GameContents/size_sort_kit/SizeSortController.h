@@ -38,6 +38,9 @@ public:
     engine::Ref<CountingKit::SoundController> soundController;
     engine::Ref<CountingKit::MegaPhoneController> megaPhoneController;
     bool isIntroPlayed = false;
+    // The truck scene's two engine sounds, stopped at its end.
+    engine::Ref<engine::AudioSource> smallTruck;
+    engine::Ref<engine::AudioSource> bigTruck;
 
     template <class V>
     void Fields(V& v)
@@ -52,6 +55,7 @@ public:
         }
         v("slots", slots)("hintController", hintController)("soundController", soundController)(
             "megaPhoneController", megaPhoneController)("isIntroPlayed", isIntroPlayed);
+        if (row && row->stopsTruckSounds) v("smallTruck", smallTruck)("bigTruck", bigTruck);
     }
 
     // A slot has accepted an item: counts it and moves the game on, acting on the count before.

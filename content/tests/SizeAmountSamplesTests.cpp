@@ -23,7 +23,8 @@ TEST_P(SizeAmountSampleTest, ItsFixturePlaysItToOneFinish)
 TEST_P(SizeAmountSampleTest, ItPlaysDownTheMenuRoad) { PlayDownTheMenuRoad(GetParam().id, 9000); }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SizeAmountSampleTest,
-                         ::testing::Values(SizeAmountSample{"sort_by_size_ocean", "TurtleBig"}),
+                         ::testing::Values(SizeAmountSample{"sort_by_size_ocean", "TurtleBig"},
+                                           SizeAmountSample{"sort_by_amount_type1", "Item2"}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace

@@ -57,7 +57,9 @@ protected:
 
         for (size_t s = 0; s < row->stages.size(); ++s) {
             for (int k = 0; k < 2; ++k) {
-                const int id = int(s) * 2 + k;
+                const int n = int(s) * 2 + k;
+                const int id = TwoSlots() ? k : n;
+                if (!TwoSlots() || s == 0) {
                 auto* slotRt = Rect("Slot" + std::to_string(id), canvas, {float(-500 + 200 * id), 300}, {150, 150});
                 slotRt->GetSceneObject()->AddComponent<engine::Image>();
                 auto* slot = slotRt->GetSceneObject()->AddComponent<SizeSlot>();
@@ -70,8 +72,9 @@ protected:
                 slot->audioWrong->SetClip(Clip("wrong", 0.5f));
                 slotRt->GetSceneObject()->SetActive(!row->slotsOn);
                 controller->slots.push_back(slot);
+                }
 
-                auto* itemRt = Rect("Item" + std::to_string(id), canvas, {float(-300 + 600 * k), -250}, {140, 140});
+                auto* itemRt = Rect("Item" + std::to_string(n), canvas, {float(-300 + 600 * k), -250}, {140, 140});
                 auto* obj = itemRt->GetSceneObject();
                 obj->AddComponent<engine::CanvasGroup>();
                 obj->AddComponent<engine::Image>();
@@ -87,7 +90,7 @@ protected:
                 obj->SetActive(false);
                 controller->stages[s].items.push_back(obj);
                 if (!row->stages[s].outlines.empty()) {
-                    auto* outline = Rect("Outline" + std::to_string(id), canvas, {float(-500 + 200 * id), 300});
+                    auto* outline = Rect("Outline" + std::to_string(n), canvas, {float(-500 + 200 * id), 300});
                     outline->GetSceneObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
                     controller->stages[s].outlines.push_back(outline->GetSceneObject());
                 }
@@ -96,6 +99,15 @@ protected:
         controllerObj->SetActive(true);
     }
 
+    // The truck, fruit and toy scenes: two slots take every stage.
+    bool TwoSlots() const { return row->hintTarget == HintTarget::FirstOfTwo; }
+    int SlotOf(int n) const { return TwoSlots() ? n % 2 : n; }
+    float EndSeconds() const
+    {
+        float seconds = 0;
+        for (int c : row->endCompliments) seconds += CountingKit::LengthOf(sound->compliments, c);
+        return seconds;
+    }
     SizeDrag* Item(int id) { return engine::SceneObject::Find("Item" + std::to_string(id))->GetComponent<SizeDrag>(); }
     SizeSlot* Slot(int id) { return controller->slots[size_t(id)].Get(); }
     int StageShown()
@@ -108,9 +120,9 @@ protected:
     // Waits until stage `s` is shown and its items have popped up.
     void WaitForStage(int s)
     {
-        for (int i = 0; i < 600 && !(StageShown() == s && Item(2 * s + 1)->GetTransform()->LocalScale().x > 0.79f); ++i)
+        for (int i = 0; i < 600 && !(StageShown() == s && Item(2 * s + 1)->GetTransform()->LocalScale().x > row->itemOneScale - 0.005f); ++i)
             Step();
-        Step(5);
+        Step(10);
     }
     // Carries item `id` onto slot `slot` and lifts the finger there.
     void Place(int id, int slot)
@@ -138,19 +150,21 @@ TEST_P(ThemeTest, StagesChangeAfterEverySecondDropAndTheSceneFinishesOnce)
             for (int k = 0; k < int(row->stages.size()); ++k)
                 EXPECT_EQ(controller->stages[size_t(k)].outlines[0]->GetComponent<engine::Image>()->Enabled(), k == s);
         }
-        Place(2 * s, 2 * s);
+        Place(2 * s, SlotOf(2 * s));
         EXPECT_TRUE(Item(2 * s)->isTouched) << "taken on entering, before the release";
-        EXPECT_EQ(Item(2 * s)->GetTransform()->Parent(), Slot(2 * s)->GetTransform());
+        EXPECT_EQ(Item(2 * s)->GetTransform()->Parent(), Slot(SlotOf(2 * s))->GetTransform());
         EXPECT_EQ(controller->progress, 2 * s + 1);
         Step(40);
         EXPECT_EQ(StageShown(), s) << "one drop does not change the stage";
-        Place(2 * s + 1, 2 * s + 1);
+        Place(2 * s + 1, SlotOf(2 * s + 1));
         EXPECT_EQ(controller->progress, 2 * s + 2);
     }
     EXPECT_EQ(controller->progress, drops);
     EXPECT_EQ(hub->Count("finish"), 0);
-    Step(Frames(1.5f) + 5);
-    EXPECT_EQ(hub->Count("finish"), 1) << "compliment 0's length after the last drop";
+    Step(Frames(EndSeconds()) - 10);
+    EXPECT_EQ(hub->Count("finish"), 0);
+    Step(15);
+    EXPECT_EQ(hub->Count("finish"), 1) << "the end compliments' length after the last drop";
     controller->Complete();
     Step(Frames(3));
     EXPECT_EQ(hub->Count("finish"), 1) << "a further count does nothing";
@@ -208,7 +222,7 @@ TEST_P(ThemeTest, RepeatReplaysTheTaskOnlyWhenSilent)
     EXPECT_EQ(hub->Count("showMegafone"), shows) << "a replay shows no icon";
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, ThemeTest, ::testing::Values(&OceanTheme()),
+INSTANTIATE_TEST_SUITE_P(Themes, ThemeTest, ::testing::ValuesIn(Themes()),
                          [](const auto& info) { return info.param->theme; });
 
 } // namespace
