@@ -11,6 +11,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     SortByAmountKit::RegisterKit(module, SortByAmountKit::TypeOneProfile());
+    SortByAmountKit::RegisterKit(module, SortByAmountKit::SportProfile(), "GameController_Sport13");
 }
 
 } // namespace GameContents::OblasterCompany_sort_by_amount_5506514a

@@ -21,7 +21,7 @@ engine::SceneObject* ChildOf(engine::SceneObject* object, int index)
 }
 } // namespace
 
-Box::Box(engine::SceneObject* view, int type) : Entity(view, Item::kMotion), _type(type) {}
+Box::Box(engine::SceneObject* view, int type, BoxForm form) : Entity(view, Item::kMotion), _type(type), _form(form) {}
 
 void Box::Init(engine::SceneObject* previous)
 {
@@ -38,7 +38,7 @@ void Box::Init(engine::SceneObject* previous)
 
 void Box::AddNumber(std::shared_ptr<engine::Sprite> picture)
 {
-    auto* number = ChildOf(View(), 1);
+    auto* number = ChildOf(View(), _form.numberChild);
     if (!number) return;
     if (auto* rect = RectOf(number); rect && picture)
         rect->SetSizeDelta({picture->GetRect().width, picture->GetRect().height});
@@ -59,7 +59,8 @@ void Box::MoveFrom(engine::Vector3 position)
     auto* t = view->GetTransform();
     const engine::Vector3 home = t->Position();
     t->SetLocalScale({0, 0, 0});
-    engine::DOScale(t, engine::Vector3(1, 1, 1), 0.4f).SetEase(engine::Ease::OutCubic);
+    const float s = _form.shownScale;
+    engine::DOScale(t, engine::Vector3(s, s, 1), 0.4f).SetEase(engine::Ease::OutCubic);
     t->SetPosition(position);
     engine::DOMove(t, home, 0.4f).SetEase(engine::Ease::OutCubic);
 }

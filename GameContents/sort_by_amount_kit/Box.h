@@ -5,9 +5,15 @@ namespace GameContents::SortByAmountKit {
 
 // A box showing a number picture: child 0 is its picture, child 1 its number. It rises into its
 // place and sinks away between iterations.
+// Where a box shows its number and how big it stands (the sport boxes: child 2, 1.2).
+struct BoxForm {
+    int numberChild = 1;
+    float shownScale = 1.0f;
+};
+
 class Box : public TapKit::Entity, public ICountable {
 public:
-    Box(engine::SceneObject* view, int type);
+    Box(engine::SceneObject* view, int type, BoxForm form = {});
 
     int Type() const override { return _type; }
 
@@ -20,6 +26,7 @@ public:
 
 private:
     int _type = 0;
+    BoxForm _form;
 };
 
 } // namespace GameContents::SortByAmountKit

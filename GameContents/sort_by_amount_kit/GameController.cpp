@@ -8,7 +8,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+
+#include <algorithm>
 #include "protocol/GameEventManager.h"
 
 namespace GameContents::SortByAmountKit {
@@ -28,11 +31,63 @@ const GameProfile& TypeOneProfile()
         p.canvasName = "CanvasSortByAmountType1";
         p.gameType = "vegetables";
         p.contentRoot = "Assets/GameContents/OblasterCompany/sort_by_amount/5506514a-bcda-4f7e-9da4-221125a0adc5/";
-        p.iterations = 3;
         p.acceptDistance = 0.2f;
         return p;
     }();
     return profile;
+}
+
+const GameProfile& SportProfile()
+{
+    static const GameProfile profile = [] {
+        GameProfile p = TypeOneProfile();
+        p.gameType = "sport";
+        p.turns = {0, 1, 2, 1, 2, 1};
+        p.typeFollowsTurn = true;
+        p.freshOrders = true;
+        p.boxSoundEvenOnly = true;
+        p.boxGap = 0.1f;
+        p.itemForm = {1.5f, 1.6f, 10.0f, true, 0.0f, 1.0f, true};
+        p.boxForm = {2, 1.2f};
+        p.pickWithinWidth = true;
+        p.repeatOnTap = false;
+        p.hintStopsOnTouch = true;
+        p.itemsContainer = true;
+        return p;
+    }();
+    return profile;
+}
+
+std::vector<int> FreshOrder(std::vector<int> order, const std::vector<std::vector<int>>& used, int tries)
+{
+    for (int t = 0; t < tries; ++t) {
+        // A uniform shuffle: a sort on fresh random comparisons has no defined result.
+        for (int k = int(order.size()) - 1; k >= 1; --k) std::swap(order[size_t(k)], order[size_t(engine::Random::Range(0, k + 1))]);
+        if (std::find(used.begin(), used.end(), order) == used.end()) return order;
+    }
+    return order;
+}
+
+int GameController::Record() const { return _currentIteration; }
+
+engine::Transform* GameController::ItemsLayer() const
+{
+    if (Profile().itemsContainer) return _itemsContainer.Get();
+    return Child("Items");
+}
+
+void GameController::SubscribeOnRepetition()
+{
+    if (_subscribed) return;
+    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask);
+    _subscribed = true;
+}
+
+void GameController::UnsubscribeFromRepetition()
+{
+    if (!_subscribed) return;
+    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
+    _subscribed = false;
 }
 
 engine::Transform* GameController::Child(const std::string& name) const
@@ -59,17 +114,19 @@ void GameController::Awake()
     if (auto* blinds = engine::SceneObject::Find("Blinds")) _ui = blinds->AddComponent<TapKit::UIController>();
 }
 
-void GameController::OnEnable() { GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask); }
+void GameController::OnEnable() { SubscribeOnRepetition(); }
 
 void GameController::OnDisable()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
+    UnsubscribeFromRepetition();
     engine::SoundManager::StopAllSounds();
 }
 
 void GameController::Start()
 {
-    if (!_canvas || !_ui || !_miniGameData || !_commomData || _miniGameData->Iterations() < Profile().iterations) {
+    int records = 0;
+    for (int r : Profile().turns) records = std::max(records, r + 1);
+    if (!_canvas || !_ui || !_miniGameData || !_commomData || _miniGameData->Iterations() < records) {
         engine::Log::Error("[GameController] the scene lacks " + Profile().canvasName +
                            ", Blinds or its configuration; the game does not start");
         return;
@@ -88,8 +145,10 @@ void GameController::Init()
     if (graphic) _hint = std::make_unique<TapKit::Hint>(graphic);
     else engine::Log::Warning("[GameController] the common asset has no hint cursor; no hint is shown");
     _input = std::make_unique<InputController>();
+    _input->repeatOnTap = Profile().repeatOnTap;
+    _input->pickWithinWidth = Profile().pickWithinWidth;
     _input->OnDrop.Add(this, &GameController::Drop);
-    _input->OnRepeat.Add(this, &GameController::OnRepeat);
+    if (Profile().repeatOnTap) _input->OnRepeat.Add(this, &GameController::OnRepeat);
     _running = true;
 }
 
@@ -103,7 +162,7 @@ void GameController::InitScene()
                 break;
             }
             auto* view = boxes->GetChild(i)->GetSceneObject();
-            auto box = std::make_unique<Box>(view, pool.front());
+            auto box = std::make_unique<Box>(view, pool.front(), Profile().boxForm);
             pool.erase(pool.begin());
             _positions.push_back(box->Position());
             if (i >= 1) box->Init(boxes->GetChild(i - 1)->GetSceneObject());
@@ -112,11 +171,11 @@ void GameController::InitScene()
             _ownBoxes.push_back(std::move(box));
         }
     }
-    if (auto* items = Child("Items")) {
+    if (auto* items = ItemsLayer()) {
         for (int i = 0; i < items->ChildCount(); ++i) {
             auto item = std::make_unique<Item>(items->GetChild(i)->GetSceneObject(),
-                                               _miniGameData->GetItemSprite(_currentIteration), 0,
-                                               _commomData->ItemGetSound());
+                                               _miniGameData->GetItemSprite(_currentIteration), ItemType(),
+                                               _commomData->ItemGetSound(), Profile().itemForm);
             _items.push_back(item.get());
             _ownItems.push_back(std::move(item));
         }
@@ -130,49 +189,71 @@ void GameController::BlindsHandler()
     _ui->OnHide.Remove(this, &GameController::BlindsHandler);
     if (!_cacheItems.empty()) {
         _items = _cacheItems;
-        for (Item* item : _items) item->Init(_miniGameData->GetItemSprite(_currentIteration), 0);
+        for (Item* item : _items) item->Init(_miniGameData->GetItemSprite(_currentIteration), ItemType());
         _cacheItems.clear();
-        // Every box leaves its place: j is drawn below k.
-        for (int k = int(_boxes.size()) - 1; k >= 1; --k) {
-            const int j = engine::Random::Range(0, k);
-            std::swap(_boxes[size_t(k)], _boxes[size_t(j)]);
+        if (Profile().freshOrders) {
+            std::vector<int> order;
+            for (Box* box : _boxes) order.push_back(box->Type());
+            order = FreshOrder(order, _usedCombinations);
+            _usedCombinations.push_back(order);
+            std::vector<Box*> sorted;
+            for (int type : order)
+                for (Box* box : _boxes)
+                    if (box->Type() == type) sorted.push_back(box);
+            _boxes = sorted;
+        } else {
+            // Every box leaves its place: j is drawn below k.
+            for (int k = int(_boxes.size()) - 1; k >= 1; --k) {
+                const int j = engine::Random::Range(0, k);
+                std::swap(_boxes[size_t(k)], _boxes[size_t(j)]);
+            }
         }
         for (size_t i = 0; i < _boxes.size() && i < _positions.size(); ++i) _boxes[i]->SetPosition(_positions[i]);
     }
     if (_input) _input->SetItems(&_items);
     StartRoutine(SetBoxes());
-    if (_currentIteration != 0) {
-        IntroHandler();
+    if (_iterationsCount != 0) {
+        IntroHandler(false);
+        return;
+    }
+    if (!_introSound) {
+        // Without an intro the first task is spoken before the items pop up.
+        IntroHandler(true);
         return;
     }
     GameEventManager::TriggerShowIconMegafone();
     Play(_introSound);
-    StartRoutine(WaitForSound(_introSound, [this] { IntroHandler(); }));
+    StartRoutine(WaitForSound(_introSound, [this] { IntroHandler(false); }));
 }
 
 engine::Routine GameController::SetBoxes()
 {
     const std::vector<Box*> boxes = _boxes;
-    for (Box* box : boxes) {
-        Play(_commomData ? _commomData->BoxAppearSound() : nullptr);
-        const engine::Vector3 at = box->Position();
-        box->MoveFrom({at.x, -300 * MiniGameData::RATIO(), 0});
-        co_await engine::WaitForSeconds{0.2f};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (!Profile().boxSoundEvenOnly || i % 2 == 0) Play(_commomData ? _commomData->BoxAppearSound() : nullptr);
+        const engine::Vector3 at = boxes[i]->Position();
+        boxes[i]->MoveFrom({at.x, -300 * MiniGameData::RATIO(), 0});
+        co_await engine::WaitForSeconds{Profile().boxGap};
     }
 }
 
-void GameController::IntroHandler()
+void GameController::IntroHandler(bool taskFirst)
 {
     if (!_running) return;
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
-    StartRoutine(ShowItems());
+    StartRoutine(ShowItems(taskFirst));
     RestartHintDelay();
 }
 
-engine::Routine GameController::ShowItems()
+engine::Routine GameController::ShowItems(bool taskFirst)
 {
-    auto* layer = Child("Items");
+    if (taskFirst) {
+        PlayTask();
+        const IterationData* record = _miniGameData ? _miniGameData->Iteration(_currentIteration) : nullptr;
+        co_await engine::WaitForSeconds{LengthOf(record ? record->Task() : nullptr)};
+    }
+    auto* layer = ItemsLayer();
     const int children = layer ? layer->ChildCount() : 0;
     for (int i = 0; i < children; ++i) {
         // An item taken before its turn to appear leaves the list shorter.
@@ -181,13 +262,13 @@ engine::Routine GameController::ShowItems()
         _items[size_t(i)]->Appear();
         co_await engine::WaitForSeconds{0.2f};
     }
-    PlayTask();
+    if (!taskFirst) PlayTask();
 }
 
 void GameController::PlayTask()
 {
-    if (!_running || !_miniGameData || _currentIteration >= _miniGameData->Iterations()) return;
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
+    if (!_running || !_miniGameData || _iterationsCount >= int(Profile().turns.size())) return;
+    UnsubscribeFromRepetition();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     const IterationData* record = _miniGameData->Iteration(_currentIteration);
@@ -201,7 +282,7 @@ void GameController::TaskPlayHandler()
     if (!_running) return;
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask);
+    SubscribeOnRepetition();
     RestartHintDelay();
 }
 
@@ -248,9 +329,10 @@ Box* GameController::NearestBox(const Item& item, float* distance) const
 
 void GameController::Drop(Item* item)
 {
+    if (!item) return;
     engine::Log::Info("Drop");
     RestartHintDelay();
-    if (!item || !_commomData) return;
+    if (!_commomData) return;
     float distance = 0;
     Box* box = NearestBox(*item, &distance);
     if (!box || distance >= Profile().acceptDistance * float(engine::Screen::Height())) {
@@ -271,13 +353,16 @@ void GameController::MoveToHandler(Item* item)
 {
     if (!item) return;
     item->OnMoveComplete.Remove(this, &GameController::MoveToHandler);
+    Play(_putInBoxSound);
     std::erase(_items, item);
     _cacheItems.push_back(item);
     if (!_items.empty()) return;
     engine::Log::Info("[Next Iteration]");
     if (const IterationData* record = _miniGameData->Iteration(_currentIteration)) Play(record->Compliment());
-    const int finished = _currentIteration++;
-    const bool last = finished >= Profile().iterations - 1;
+    ++_iterationsCount;
+    const bool last = _iterationsCount >= int(Profile().turns.size());
+    if (!last) _currentIteration = Profile().turns[size_t(_iterationsCount)];
+    else UnsubscribeFromRepetition();
     StartRoutine(HideBoxes(!last, last));
 }
 
@@ -336,7 +421,7 @@ void GameController::Destroy()
 void GameController::OnDestroy()
 {
     // A scene unloaded mid-game (the back press) leaves nothing running that calls back here.
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::PlayTask);
+    UnsubscribeFromRepetition();
     if (_ui) {
         _ui->OnHide.Remove(this, &GameController::BlindsHandler);
         _ui->OnShow.Remove(this, &GameController::GameOver);
@@ -350,6 +435,12 @@ void GameController::OnDestroy()
 void GameController::Update()
 {
     if (_input) _input->Update();
+    if (_hint && Profile().hintStopsOnTouch && _hint->IsShown()) {
+        bool touched = engine::Input::GetMouseButtonDown(0);
+        for (int i = 0; i < engine::Input::TouchCount() && !touched; ++i)
+            touched = engine::Input::GetTouch(i).phase == engine::TouchPhase::Began;
+        if (touched) _hint->Stop();
+    }
 }
 
 engine::Routine GameController::WaitForSound(engine::AudioClipPtr clip, std::function<void()> callback, float k)

@@ -29,13 +29,33 @@ struct GameProfile {
     std::string canvasName = "CanvasSortByAmountType1";
     std::string gameType = "vegetables"; // the theme the run-time data is made with
     std::string contentRoot;             // the asset-key folder the scene path is read under
-    int iterations = 3;
     // An item is taken when dropped nearer than this × the screen height to its box.
     float acceptDistance = 0.2f;
+    // The iteration record of each turn; the items' type follows it when `typeFollowsTurn`.
+    std::vector<int> turns = {0, 1, 2};
+    bool typeFollowsTurn = false;
+    // Between turns the boxes take an order not used before in the game (100 tries), instead of
+    // each leaving its place.
+    bool freshOrders = false;
+    bool boxSoundEvenOnly = false;
+    float boxGap = 0.2f;
+    ItemForm itemForm;
+    BoxForm boxForm;
+    bool pickWithinWidth = false;
+    bool repeatOnTap = true;
+    bool hintStopsOnTouch = false;
+    // The items hang under the editor-set `_itemsContainer`, and `_putInBoxSound` plays as each
+    // lands.
+    bool itemsContainer = false;
 };
 
-// The first sort-by-amount type's profile.
+// The first sort-by-amount type's profile, and its sport variant's.
 const GameProfile& TypeOneProfile();
+const GameProfile& SportProfile();
+
+// A uniform shuffle of `order` that is none of `used`, in at most `tries` draws (the last draw
+// otherwise).
+std::vector<int> FreshOrder(std::vector<int> order, const std::vector<std::vector<int>>& used, int tries = 100);
 
 // The sort-by-amount game: per iteration boxes with numbers rise, a row of items pops up, the
 // task is spoken, and the child drags each item into the box of its type; after the last
@@ -50,12 +70,17 @@ public:
     std::shared_ptr<MiniGameConfig> _miniConfig;
     engine::AudioClipPtr _introSound;
     engine::AudioClipPtr _endSound;
+    engine::Ref<engine::Transform> _itemsContainer;
+    engine::AudioClipPtr _putInBoxSound;
 
     template <class V>
     void Fields(V& v)
     {
         v("_commomData", _commomData)("_miniConfig", _miniConfig)("_introSound", _introSound)("_endSound", _endSound);
+        if (profile && profile->itemsContainer) v("_itemsContainer", _itemsContainer)("_putInBoxSound", _putInBoxSound);
     }
+    int IterationsCount() const { return _iterationsCount; }
+    const std::vector<std::vector<int>>& UsedCombinations() const { return _usedCombinations; }
 
     int CurrentIteration() const { return _currentIteration; }
     const std::vector<Item*>& Items() const { return _items; }
@@ -86,14 +111,19 @@ private:
     void Init();
     void InitScene();
     void BlindsHandler();
-    void IntroHandler();
     void TaskPlayHandler();
     void RestartHintDelay();
     void MoveToHandler(Item* item);
     void GameOver();
     void Destroy();
     engine::Routine SetBoxes();
-    engine::Routine ShowItems();
+    engine::Routine ShowItems(bool taskFirst);
+    void IntroHandler(bool taskFirst);
+    void SubscribeOnRepetition();
+    void UnsubscribeFromRepetition();
+    int Record() const;
+    int ItemType() const { return Profile().typeFollowsTurn ? Record() : 0; }
+    engine::Transform* ItemsLayer() const;
     engine::Routine HideBoxes(bool withSound, bool last);
     engine::Routine WaitForSound(engine::AudioClipPtr clip, std::function<void()> callback, float k = 1.0f);
     engine::Transform* Child(const std::string& name) const;
@@ -113,6 +143,9 @@ private:
     TapKit::Loader::SceneKeys _keys;
     std::shared_ptr<MiniGameData> _miniGameData;
     bool _running = false;
+    int _iterationsCount = 0;
+    std::vector<std::vector<int>> _usedCombinations = {{0, 1, 2}};
+    bool _subscribed = false;
     bool _finished = false;
 };
 

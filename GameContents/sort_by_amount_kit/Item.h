@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 
 #include <memory>
 
@@ -20,6 +21,18 @@ public:
     virtual int Type() const = 0;
 };
 
+// How a type's items move: the sport items show at 1.5 times their size, pulse to 1.6, sway
+// −10°/+10° with no pause and come out of a masked holder while they are dragged.
+struct ItemForm {
+    float shownScale = 1.0f;
+    float pulseScale = 1.05f;
+    float swayAngle = 4.0f;
+    bool swayLeftFirst = false;
+    float swayPause = 0.3f;
+    float putInScale = 0.75f;
+    bool inHolder = false;
+};
+
 // A draggable picture: it pops up at its home, pulses when picked, sways at a wrong box, flies
 // home, or rises above its box and drops into it.
 class Item : public TapKit::Entity, public ICountable {
@@ -27,7 +40,8 @@ public:
     // Moves run 0.4 s, linear.
     static constexpr TapKit::EntityMotion kMotion{0.4f, engine::Ease::Linear};
 
-    Item(engine::SceneObject* view, std::shared_ptr<engine::Sprite> picture, int type, engine::AudioClipPtr tapSound);
+    Item(engine::SceneObject* view, std::shared_ptr<engine::Sprite> picture, int type, engine::AudioClipPtr tapSound,
+         ItemForm form = {});
     ~Item() override;
 
     engine::Event<Item*> OnMoveComplete;
@@ -52,6 +66,11 @@ public:
 
 private:
     void KillSequence();
+    // The holder's image and mask, which clip the items while they rest.
+    void SetHolderClips(bool on);
+
+    ItemForm _form;
+    engine::Tween _moveBackTween;
 
     int _type = 0;
     engine::Vector3 _staticPosition;

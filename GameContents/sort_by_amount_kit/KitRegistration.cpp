@@ -8,14 +8,14 @@
 
 namespace GameContents::SortByAmountKit {
 
-void RegisterKit(engine::Registry::Module& module, const GameProfile& profile)
+void RegisterKit(engine::Registry::Module& module, const GameProfile& profile, const std::string& name)
 {
     // The tap kit names its own records "CommonData" and "MiniGameConfig".
     engine::AssetTypes::RegisterDataAsset<CommonData>("SortByAmount.CommonData");
     engine::AssetTypes::RegisterDataAsset<MiniGameConfig>("SortByAmount.MiniGameConfig");
     engine::AssetTypes::RegisterDataAsset<GameTemplateData>("GameTemplateData");
     module.RegisterComponent<GameController>(
-        "GameController", std::function<GameController*(engine::SceneObject&)>([&profile](engine::SceneObject& obj) {
+        name, std::function<GameController*(engine::SceneObject&)>([&profile](engine::SceneObject& obj) {
             auto* controller = obj.AddComponent<GameController>();
             controller->profile = &profile;
             return controller;

@@ -3,7 +3,9 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Vector.h"
 
 #include <vector>
@@ -21,6 +23,11 @@ public:
     engine::Event<> OnRepeat;
     engine::Event<T*> OnDrop;
 
+    // The sport form: a release without a drag is no repeat, and only an item nearer than its
+    // own width can be picked.
+    bool repeatOnTap = true;
+    bool pickWithinWidth = false;
+
     DragInputController() { pressAlsoMoves = true; }
 
     bool IsMoving() const { return _isMoving; }
@@ -37,7 +44,7 @@ public:
                 T* item = _currentItem;
                 _currentItem = nullptr;
                 OnDrop.Raise(item);
-            } else {
+            } else if (repeatOnTap) {
                 OnRepeat.Raise();
             }
             return;
@@ -69,12 +76,26 @@ public:
         for (T* item : *_items) {
             if (!item || item->IsActing() || !item->View()) continue;
             const float d = engine::Vector3::Distance(item->Position(), point);
+            if (pickWithinWidth && !(d < WorldWidth(*item->View()))) continue;
             if (d < nearest) {
                 nearest = d;
                 best = item;
             }
         }
         return best;
+    }
+
+    // The world width of a view's rectangle; 0 (logged) without one.
+    static float WorldWidth(engine::SceneObject& view)
+    {
+        auto* rect = dynamic_cast<engine::RectTransform*>(view.GetTransform());
+        if (!rect) {
+            engine::Log::Error("Cannot calculate item size - RectTransform is missing");
+            return 0.0f;
+        }
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        return corners[2].x - corners[0].x;
     }
 
     void Move(float x, float y)

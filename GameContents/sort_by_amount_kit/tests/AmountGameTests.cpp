@@ -22,6 +22,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace GameContents::SortByAmountKit::test {
 namespace {
 
@@ -76,7 +78,7 @@ protected:
     }
     static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
     {
-        static auto texture = std::make_shared<engine::Texture2D>(4, 4);
+        static auto texture = std::make_shared<engine::Texture2D>(100, 100);
         auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 100, 100));
         sprite->SetName(name);
         return sprite;
@@ -91,8 +93,9 @@ protected:
         return rt;
     }
 
-    // Boxes at x 400, 960, 1520 (y 700); items along y 250; intro 1 s, tasks 1 s.
-    void MakeScene(int items = 3)
+    // Boxes at x 400, 960, 1520 (y 700); items along y 250; intro 1 s, tasks 1 s. The sport
+    // form hangs its items in a masked holder and brings no intro.
+    void MakeScene(int items = 3, const GameProfile* profile = nullptr)
     {
         auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("CanvasSortByAmountType1");
         canvasObj->AddComponent<engine::Canvas>();
@@ -107,8 +110,11 @@ protected:
             auto* box = Rect("Box" + std::to_string(i), boxes, {400.0f + 560 * i, 700}, {200, 200});
             Rect("Picture", box, {400.0f + 560 * i, 700})->GetSceneObject()->AddComponent<engine::Image>();
             Rect("Number", box, {400.0f + 560 * i, 700})->GetSceneObject()->AddComponent<engine::Image>();
+            Rect("SportNumber", box, {400.0f + 560 * i, 700})->GetSceneObject()->AddComponent<engine::Image>();
         }
-        auto* itemLayer = Rect("Items", canvas, {960, 540});
+        auto* holder = Rect("Holder", canvas, {960, 250}, {1800, 300});
+        holder->GetSceneObject()->AddComponent<engine::Image>();
+        auto* itemLayer = Rect(profile ? "SportItems" : "Items", profile ? holder : canvas, {960, 540});
         for (int i = 0; i < items; ++i)
             Rect("Item" + std::to_string(i), itemLayer, {600.0f + 300 * i, 250})->GetSceneObject()->AddComponent<engine::Image>();
         auto* blinds = Rect("Blinds", canvas, {960, 540}, {1920, 1080})->GetSceneObject();
@@ -124,9 +130,11 @@ protected:
         auto* obj = engine::SceneObject::Create("Game");
         obj->SetActive(false);
         controller = obj->AddComponent<GameController>();
+        controller->profile = profile;
+        if (profile) controller->_itemsContainer = itemLayer;
         controller->_commomData = common;
         controller->_miniConfig = config;
-        controller->_introSound = Clip("intro", 1.0f);
+        if (!profile) controller->_introSound = Clip("intro", 1.0f);
         controller->_endSound = Clip("end", 1.0f);
         obj->SetActive(true);
     }
@@ -264,6 +272,54 @@ TEST_F(AmountGameTest, UnloadingMidGameLeavesNoListener)
     GameEventManager::TriggerButtonRepetitionClick();
     Step(600);
     EXPECT_EQ(hub->Count("finish"), 0);
+}
+
+TEST(FreshOrderTest, AShuffleTakesAnOrderNotUsedBeforeWithinItsTries)
+{
+    engine::Random::InitState(3);
+    const std::vector<std::vector<int>> five = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}};
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(FreshOrder({0, 1, 2}, five), (std::vector<int>{2, 1, 0}));
+    const std::vector<std::vector<int>> all = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    const auto taken = FreshOrder({0, 1, 2}, all);
+    EXPECT_EQ(taken.size(), 3u) << "after the tries the last draw is taken";
+}
+
+TEST_F(AmountGameTest, SportTurnsAskForTheirOwnBoxInOrdersThatNeverRepeat)
+{
+    MakeScene(3, &SportProfile());
+    std::vector<int> types;
+    for (int turn = 0; turn < 6; ++turn) {
+        WaitForItems();
+        ASSERT_EQ(controller->IterationsCount(), turn);
+        const int type = controller->Items().front()->Type();
+        types.push_back(type);
+        while (!controller->Items().empty()) {
+            Item* item = controller->Items().front();
+            const auto p = item->Position();
+            const auto b = BoxOfType(type)->Position();
+            Drag({p.x, p.y}, {b.x, b.y});
+            Step(50);
+        }
+    }
+    Step(240);
+    EXPECT_EQ(types, (std::vector<int>{0, 1, 2, 1, 2, 1}));
+    EXPECT_EQ(hub->Count("finish"), 1);
+    auto orders = controller->UsedCombinations();
+    ASSERT_EQ(orders.size(), 6u);
+    std::sort(orders.begin(), orders.end());
+    EXPECT_EQ(std::unique(orders.begin(), orders.end()), orders.end()) << "no order twice in a game";
+}
+
+TEST_F(AmountGameTest, SportPicksOnlyAnItemUnderTheFingerAndItsHintStopsOnATouch)
+{
+    MakeScene(3, &SportProfile());
+    WaitForItems();
+    Item* item = controller->Items()[0];
+    const auto p = item->Position();
+    EXPECT_NEAR(InputController::WorldWidth(*item->View()), 150.0f, 1.0f) << "its picture's width at 1.5";
+    EXPECT_EQ(controller->Input()->PickItem({p.x + 20, p.y, 0}), item);
+    EXPECT_EQ(controller->Input()->PickItem({p.x, p.y + 400, 0}), nullptr) << "farther than its width";
+    EXPECT_NEAR(item->View()->GetTransform()->LocalScale().x, 1.5f, 0.01f);
 }
 
 } // namespace

@@ -174,7 +174,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "shapes_tracing", "sort_by_amount_type1", "sort_by_color_app_audio", "sort_by_color_armed",
                                       "sort_by_color_colour_six", "sort_by_color_fish_feed", "sort_by_color_maze",
                                       "sort_by_color_pairs", "sort_by_color_quick_repeat", "sort_by_color_shooter",
-                                      "sort_by_color_shooter_hint", "sort_by_size_ocean", "sort_by_type_activation",
+                                      "sort_by_color_shooter_hint", "sort_by_size_fruits", "sort_by_size_ocean", "sort_by_size_truck", "sort_by_type_activation",
                                       "sort_by_type_colour_games", "sort_by_type_pieces", "sort_by_type_tap_cloud",
                                       "sort_by_type_tap_ordered", "sort_by_type_tap_sets", "spelling_all_letters",
                                       "spelling_answers", "spelling_single_letter", "spot_the_difference_2bf5f661",
