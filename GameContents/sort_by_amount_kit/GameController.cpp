@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/assets/AssetDelivery.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -53,6 +54,7 @@ const GameProfile& SportProfile()
         p.repeatOnTap = false;
         p.hintStopsOnTouch = true;
         p.itemsContainer = true;
+        p.stopsTaskSound = true;
         return p;
     }();
     return profile;
@@ -69,6 +71,13 @@ std::vector<int> FreshOrder(std::vector<int> order, const std::vector<std::vecto
 }
 
 int GameController::Record() const { return _currentIteration; }
+
+void GameController::StopTaskSound()
+{
+    const IterationData* record = _miniGameData ? _miniGameData->Iteration(_currentIteration) : nullptr;
+    if (!record || !record->Task()) return;
+    if (auto audio = engine::SoundManager::GetAudio(record->Task())) audio->Stop();
+}
 
 engine::Transform* GameController::ItemsLayer() const
 {
@@ -271,6 +280,7 @@ void GameController::PlayTask()
     UnsubscribeFromRepetition();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
+    if (Profile().stopsTaskSound) StopTaskSound();
     const IterationData* record = _miniGameData->Iteration(_currentIteration);
     const engine::AudioClipPtr task = record ? record->Task() : nullptr;
     Play(task);
@@ -358,6 +368,7 @@ void GameController::MoveToHandler(Item* item)
     _cacheItems.push_back(item);
     if (!_items.empty()) return;
     engine::Log::Info("[Next Iteration]");
+    if (Profile().stopsTaskSound) StopTaskSound();
     if (const IterationData* record = _miniGameData->Iteration(_currentIteration)) Play(record->Compliment());
     ++_iterationsCount;
     const bool last = _iterationsCount >= int(Profile().turns.size());

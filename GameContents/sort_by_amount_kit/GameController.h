@@ -47,6 +47,8 @@ struct GameProfile {
     // The items hang under the editor-set `_itemsContainer`, and `_putInBoxSound` plays as each
     // lands.
     bool itemsContainer = false;
+    // A task voice (and the turn's compliment) first stops that task's clip if it still plays.
+    bool stopsTaskSound = false;
 };
 
 // The first sort-by-amount type's profile, and its sport variant's.
@@ -122,6 +124,7 @@ private:
     void SubscribeOnRepetition();
     void UnsubscribeFromRepetition();
     int Record() const;
+    void StopTaskSound();
     int ItemType() const { return Profile().typeFollowsTurn ? Record() : 0; }
     engine::Transform* ItemsLayer() const;
     engine::Routine HideBoxes(bool withSound, bool last);

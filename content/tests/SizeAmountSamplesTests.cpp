@@ -24,9 +24,10 @@ TEST_P(SizeAmountSampleTest, ItPlaysDownTheMenuRoad) { PlayDownTheMenuRoad(GetPa
 
 INSTANTIATE_TEST_SUITE_P(Samples, SizeAmountSampleTest,
                          ::testing::Values(SizeAmountSample{"sort_by_size_ocean", "TurtleBig"},
-                                           SizeAmountSample{"sort_by_size_truck", "BigSlot"},
-                                           SizeAmountSample{"sort_by_size_fruits", "BigSlot"},
-                                           SizeAmountSample{"sort_by_amount_type1", "Item2"}),
+                                           SizeAmountSample{"sort_by_size_truck", "PaintBig"},
+                                           SizeAmountSample{"sort_by_size_fruits", "AppleBig"},
+                                           SizeAmountSample{"sort_by_amount_type1", "Item2"},
+                                           SizeAmountSample{"sort_by_amount_sport", "Item2"}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace

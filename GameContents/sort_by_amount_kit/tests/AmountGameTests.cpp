@@ -274,6 +274,18 @@ TEST_F(AmountGameTest, UnloadingMidGameLeavesNoListener)
     EXPECT_EQ(hub->Count("finish"), 0);
 }
 
+TEST_F(AmountGameTest, WithoutAnIntroTheFirstTaskIsSpokenBeforeTheItemsPopUp)
+{
+    MakeScene(3, &SportProfile());
+    for (int i = 0; i < 300 && hub->Count("showMegafone") == 0; ++i) Step();
+    ASSERT_EQ(hub->Count("showMegafone"), 1);
+    EXPECT_FALSE(controller->Items()[0]->View()->ActiveSelf()) << "the task first";
+    Step(30);
+    EXPECT_FALSE(controller->Items()[0]->View()->ActiveSelf()) << "the items wait for the task's end";
+    Step(40);
+    EXPECT_TRUE(controller->Items()[0]->View()->ActiveSelf());
+}
+
 TEST(FreshOrderTest, AShuffleTakesAnOrderNotUsedBeforeWithinItsTries)
 {
     engine::Random::InitState(3);
