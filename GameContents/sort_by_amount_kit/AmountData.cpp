@@ -1,6 +1,7 @@
 #include "GameContents/sort_by_amount_kit/AmountData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace GameContents::SortByAmountKit {
 
@@ -38,6 +39,16 @@ std::shared_ptr<engine::Sprite> MiniGameData::GetItemSprite(int index) const
         return nullptr;
     }
     return _itemSprites[0]._sprites[size_t(index)];
+}
+
+std::shared_ptr<engine::Sprite> MiniGameData::GetTypeSprite(int type) const
+{
+    if (type < 0 || type >= int(_itemSprites.size()) || _itemSprites[size_t(type)]._sprites.empty()) {
+        engine::Log::Warning("[MiniGameData] no item pictures of type " + std::to_string(type));
+        return nullptr;
+    }
+    const auto& set = _itemSprites[size_t(type)]._sprites;
+    return set[size_t(engine::Random::Range(0, int(set.size())))];
 }
 
 std::shared_ptr<engine::Sprite> MiniGameData::GetNumber(int index) const

@@ -35,6 +35,9 @@ public:
 
     // Picture `index` of the first item picture set; null (logged) when there is none.
     std::shared_ptr<engine::Sprite> GetItemSprite(int index) const;
+    // A picture drawn at random from set `type` (the second type's items); null (logged) when
+    // there is none.
+    std::shared_ptr<engine::Sprite> GetTypeSprite(int type) const;
     // Number picture `index`; null (logged) when there is none.
     std::shared_ptr<engine::Sprite> GetNumber(int index) const;
 

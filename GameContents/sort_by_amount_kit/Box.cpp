@@ -27,6 +27,11 @@ void Box::Init(engine::SceneObject* previous)
 {
     auto* own = View();
     if (auto* rect = RectOf(own); rect && RectOf(previous)) rect->SetSizeDelta(RectOf(previous)->SizeDelta());
+    if (_form.takesOwnPicture && own && previous) {
+        auto* image = own->GetComponent<engine::Image>();
+        auto* model = previous->GetComponent<engine::Image>();
+        if (image && model) image->SetSprite(model->GetSprite());
+    }
     auto* picture = ChildOf(own, 0);
     auto* model = ChildOf(previous, 0);
     if (!picture || !model) return;

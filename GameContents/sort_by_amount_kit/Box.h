@@ -9,6 +9,7 @@ namespace GameContents::SortByAmountKit {
 struct BoxForm {
     int numberChild = 1;
     float shownScale = 1.0f;
+    bool takesOwnPicture = false; // Init also takes the previous box's own picture
 };
 
 class Box : public TapKit::Entity, public ICountable {

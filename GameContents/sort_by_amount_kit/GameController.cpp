@@ -60,6 +60,22 @@ const GameProfile& SportProfile()
     return profile;
 }
 
+const GameProfile& TypeTwoProfile()
+{
+    static const GameProfile profile = [] {
+        GameProfile p = TypeOneProfile();
+        p.canvasName = "CanvasSortByAmountType2";
+        p.loadsByKey = true;
+        p.dealsTypes = true;
+        p.takenInDrag = 0.33f;
+        p.repeatOnTap = false;
+        p.itemForm.tapStopsMoves = true;
+        p.boxForm.takesOwnPicture = true;
+        return p;
+    }();
+    return profile;
+}
+
 std::vector<int> FreshOrder(std::vector<int> order, const std::vector<std::vector<int>>& used, int tries)
 {
     for (int t = 0; t < tries; ++t) {
@@ -107,9 +123,41 @@ engine::Transform* GameController::Child(const std::string& name) const
     return child;
 }
 
+std::vector<int> GameController::TypePool() const
+{
+    std::vector<int> pool = {0, 1, 2};
+    const int sets = _miniGameData ? int(_miniGameData->ItemSprites().size()) : 0;
+    if (sets < 3) pool.resize(size_t(std::max(0, sets)));
+    return pool;
+}
+
+int GameController::DealType(std::vector<int>& pool) const
+{
+    if (pool.empty()) {
+        // More items than picture sets: the rest share type 0.
+        engine::Log::Warning("[GameController] more items than item picture sets");
+        return 0;
+    }
+    const int at = engine::Random::Range(0, int(pool.size()));
+    const int type = pool[size_t(at)];
+    pool.erase(pool.begin() + at);
+    return type;
+}
+
 void GameController::Awake()
 {
     const GameProfile& p = Profile();
+    if (p.loadsByKey) {
+        if (_templateData) {
+            _contentLoader = std::make_unique<ContentLoader>(*_templateData);
+            _contentLoader->OnComplete.Add(this, &GameController::LoadHandler);
+        } else {
+            engine::Log::Error("[GameController] no template data; nothing is loaded");
+        }
+        if (auto* canvas = engine::SceneObject::Find(p.canvasName)) _canvas = canvas->GetTransform();
+        if (auto* blinds = engine::SceneObject::Find("Blinds")) _ui = blinds->AddComponent<TapKit::UIController>();
+        return;
+    }
     // The keys are derived and logged; this type brings its content in the scene.
     _keys = TapKit::Loader::KeysFromScenePath(engine::AssetDelivery::AddressOf(engine::SceneManager::GetActiveScene()),
                                               p.contentRoot);
@@ -131,8 +179,20 @@ void GameController::OnDisable()
     engine::SoundManager::StopAllSounds();
 }
 
+void GameController::LoadHandler()
+{
+    if (!_contentLoader) return;
+    _contentLoader->OnComplete.Remove(this, &GameController::LoadHandler);
+    _commomData = _contentLoader->CommonData();
+    _miniGameData = _contentLoader->ItemData();
+    if (_miniGameData) _introSound = _miniGameData->GetIntro();
+    Start();
+}
+
 void GameController::Start()
 {
+    // A keyed game starts when its content has loaded.
+    if (Profile().loadsByKey && (!_contentLoader || !_contentLoader->Completed() || _running)) return;
     int records = 0;
     for (int r : Profile().turns) records = std::max(records, r + 1);
     if (!_canvas || !_ui || !_miniGameData || !_commomData || _miniGameData->Iterations() < records) {
@@ -158,6 +218,7 @@ void GameController::Init()
     _input->pickWithinWidth = Profile().pickWithinWidth;
     _input->OnDrop.Add(this, &GameController::Drop);
     if (Profile().repeatOnTap) _input->OnRepeat.Add(this, &GameController::OnRepeat);
+    if (Profile().takenInDrag > 0) _input->OnMove.Add(this, &GameController::Move);
     _running = true;
 }
 
@@ -181,9 +242,11 @@ void GameController::InitScene()
         }
     }
     if (auto* items = ItemsLayer()) {
+        std::vector<int> pool = TypePool();
         for (int i = 0; i < items->ChildCount(); ++i) {
-            auto item = std::make_unique<Item>(items->GetChild(i)->GetSceneObject(),
-                                               _miniGameData->GetItemSprite(_currentIteration), ItemType(),
+            const int type = Profile().dealsTypes ? DealType(pool) : ItemType();
+            auto picture = Profile().dealsTypes ? _miniGameData->GetTypeSprite(type) : _miniGameData->GetItemSprite(_currentIteration);
+            auto item = std::make_unique<Item>(items->GetChild(i)->GetSceneObject(), picture, type,
                                                _commomData->ItemGetSound(), Profile().itemForm);
             _items.push_back(item.get());
             _ownItems.push_back(std::move(item));
@@ -198,7 +261,15 @@ void GameController::BlindsHandler()
     _ui->OnHide.Remove(this, &GameController::BlindsHandler);
     if (!_cacheItems.empty()) {
         _items = _cacheItems;
-        for (Item* item : _items) item->Init(_miniGameData->GetItemSprite(_currentIteration), ItemType());
+        std::vector<int> pool = TypePool();
+        for (Item* item : _items) {
+            if (Profile().dealsTypes) {
+                const int type = DealType(pool);
+                item->Init(_miniGameData->GetTypeSprite(type), type);
+            } else {
+                item->Init(_miniGameData->GetItemSprite(_currentIteration), ItemType());
+            }
+        }
         _cacheItems.clear();
         if (Profile().freshOrders) {
             std::vector<int> order;
@@ -251,6 +322,7 @@ void GameController::IntroHandler(bool taskFirst)
     if (!_running) return;
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
+    SubscribeOnRepetition();
     StartRoutine(ShowItems(taskFirst));
     RestartHintDelay();
 }
@@ -337,9 +409,35 @@ Box* GameController::NearestBox(const Item& item, float* distance) const
     return best;
 }
 
+void GameController::Move(Item* item)
+{
+    if (!item || !_commomData || !_input) return;
+    float distance = 0;
+    Box* box = NearestBox(*item, &distance);
+    if (!box || !(distance < Profile().takenInDrag * float(engine::Screen::Height())) || box->Type() != item->Type()) return;
+    Play(_commomData->PutInSound());
+    item->OnMoveComplete.Add(this, &GameController::MoveToHandler);
+    item->MoveTo(box->Position(), 0.3f);
+    _input->EndDrag();
+}
+
 void GameController::Drop(Item* item)
 {
     if (!item) return;
+    if (Profile().takenInDrag > 0) {
+        // Taken only while dragged: a release near any box is wrong.
+        RestartHintDelay();
+        if (!_commomData) return;
+        float distance = 0;
+        Box* box = NearestBox(*item, &distance);
+        if (!box || !(distance < Profile().takenInDrag * float(engine::Screen::Height()))) {
+            item->MoveBack();
+            return;
+        }
+        Play(_commomData->PutInWrongSound());
+        item->SwayOnce([item] { item->MoveBack(); });
+        return;
+    }
     engine::Log::Info("Drop");
     RestartHintDelay();
     if (!_commomData) return;
@@ -441,6 +539,11 @@ void GameController::OnDestroy()
     _running = false;
     _input.reset();
     _hint.reset();
+    // Everything the loader fetched goes back to the delivery system.
+    if (_contentLoader) {
+        _contentLoader->OnComplete.Remove(this, &GameController::LoadHandler);
+        _contentLoader->Dispose();
+    }
 }
 
 void GameController::Update()

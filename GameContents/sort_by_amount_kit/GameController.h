@@ -2,6 +2,7 @@
 #include "GameContents/sort_by_amount_kit/AmountData.h"
 #include "GameContents/sort_by_amount_kit/Box.h"
 #include "GameContents/sort_by_amount_kit/CommonData.h"
+#include "GameContents/sort_by_amount_kit/ContentLoader.h"
 #include "GameContents/sort_by_amount_kit/Item.h"
 #include "GameContents/sort_by_amount_kit/MiniGameConfig.h"
 
@@ -49,11 +50,17 @@ struct GameProfile {
     bool itemsContainer = false;
     // A task voice (and the turn's compliment) first stops that task's clip if it still plays.
     bool stopsTaskSound = false;
+    // The second type: content by key under the template's id, a type of its own for every item
+    // (dealt at random), taken into its box during the drag within this × the screen height.
+    bool loadsByKey = false;
+    bool dealsTypes = false;
+    float takenInDrag = 0.0f;
 };
 
 // The first sort-by-amount type's profile, and its sport variant's.
 const GameProfile& TypeOneProfile();
 const GameProfile& SportProfile();
+const GameProfile& TypeTwoProfile();
 
 // A uniform shuffle of `order` that is none of `used`, in at most `tries` draws (the last draw
 // otherwise).
@@ -74,12 +81,15 @@ public:
     engine::AudioClipPtr _endSound;
     engine::Ref<engine::Transform> _itemsContainer;
     engine::AudioClipPtr _putInBoxSound;
+    std::shared_ptr<GameTemplateData> _templateData;
+    ContentLoader* Loader() const { return _contentLoader.get(); }
 
     template <class V>
     void Fields(V& v)
     {
         v("_commomData", _commomData)("_miniConfig", _miniConfig)("_introSound", _introSound)("_endSound", _endSound);
         if (profile && profile->itemsContainer) v("_itemsContainer", _itemsContainer)("_putInBoxSound", _putInBoxSound);
+        if (profile && profile->loadsByKey) v("_templateData", _templateData);
     }
     int IterationsCount() const { return _iterationsCount; }
     const std::vector<std::vector<int>>& UsedCombinations() const { return _usedCombinations; }
@@ -111,6 +121,11 @@ protected:
 private:
     const GameProfile& Profile() const { return profile ? *profile : TypeOneProfile(); }
     void Init();
+    void LoadHandler();
+    void Move(Item* item);
+    // The type the next item is dealt: drawn from `pool` and taken out of it.
+    int DealType(std::vector<int>& pool) const;
+    std::vector<int> TypePool() const;
     void InitScene();
     void BlindsHandler();
     void TaskPlayHandler();
@@ -149,6 +164,7 @@ private:
     int _iterationsCount = 0;
     std::vector<std::vector<int>> _usedCombinations = {{0, 1, 2}};
     bool _subscribed = false;
+    std::unique_ptr<ContentLoader> _contentLoader;
     bool _finished = false;
 };
 

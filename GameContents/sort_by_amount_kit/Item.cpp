@@ -83,6 +83,11 @@ void Item::TapHandler()
     if (!t) return;
     if (_form.inHolder) SetHolderClips(false);
     t->SetAsLastSibling();
+    if (_form.tapStopsMoves) {
+        engine::Tweens::KillTarget(t);
+        if (_sequence.IsActive()) _sequence.Kill();
+        _sequence = {};
+    }
     KillSequence();
     const float up = _form.pulseScale, rest = _form.shownScale;
     _sequence = engine::Sequence::Create()

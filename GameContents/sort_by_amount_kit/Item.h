@@ -31,6 +31,7 @@ struct ItemForm {
     float swayPause = 0.3f;
     float putInScale = 0.75f;
     bool inHolder = false;
+    bool tapStopsMoves = false; // a new drag stops a fly-back or put-in where it is
 };
 
 // A draggable picture: it pops up at its home, pulses when picked, sways at a wrong box, flies

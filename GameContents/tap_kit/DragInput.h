@@ -22,6 +22,8 @@ class DragInputController : public InputController {
 public:
     engine::Event<> OnRepeat;
     engine::Event<T*> OnDrop;
+    // Each drag step, after the item has been put under the finger.
+    engine::Event<T*> OnMove;
 
     // The sport form: a release without a drag is no repeat, and only an item nearer than its
     // own width can be picked.
@@ -49,7 +51,10 @@ public:
             }
             return;
         case engine::TouchPhase::Moved:
-            if (_isMoving) Move(position.x, position.y);
+            if (_isMoving && _currentItem) {
+                Move(position.x, position.y);
+                OnMove.Raise(_currentItem);
+            }
             return;
         case engine::TouchPhase::Began: {
             if (!OverInterface(position)) return;
@@ -65,6 +70,13 @@ public:
         default:
             return;
         }
+    }
+
+    // The drag ends here: later moves and the release of this touch do nothing.
+    void EndDrag()
+    {
+        _isMoving = false;
+        _currentItem = nullptr;
     }
 
     // The nearest item by distance, the earlier of equally near ones; none without a list.

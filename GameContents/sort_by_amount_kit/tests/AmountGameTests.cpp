@@ -286,6 +286,25 @@ TEST_F(AmountGameTest, WithoutAnIntroTheFirstTaskIsSpokenBeforeTheItemsPopUp)
     EXPECT_TRUE(controller->Items()[0]->View()->ActiveSelf());
 }
 
+TEST_F(AmountGameTest, AConfigurationThatFailsToLoadIsLoggedWithItsKeyAndTheLoaderWaits)
+{
+    GameTemplateData data;
+    data.id = "absent_game";
+    data.mechanics = "sort_by_amount";
+    ContentLoader loader(data);
+    int completions = 0;
+    loader.OnComplete.Add([&] { ++completions; });
+    Step(30);
+    EXPECT_TRUE(log->Contains("Game Type: sort_by_amount : absent_game"));
+    EXPECT_TRUE(log->Contains("\"absent_game/MiniGameConfig.asset\" did not load"));
+    EXPECT_TRUE(log->Contains("\"Common/CommonData.asset\" did not load"));
+    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(loader.Completed());
+    EXPECT_EQ(loader.HandleCount(), 2);
+    loader.Dispose();
+    EXPECT_EQ(loader.HandleCount(), 0) << "every handle is released";
+}
+
 TEST(FreshOrderTest, AShuffleTakesAnOrderNotUsedBeforeWithinItsTries)
 {
     engine::Random::InitState(3);
