@@ -171,6 +171,8 @@ protected:
         Step(30);
     }
 
+    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
+
     std::unique_ptr<HubTesting::HubRecorder> hub;
     GameController* controller = nullptr;
 };
@@ -303,6 +305,32 @@ TEST_F(AmountGameTest, AConfigurationThatFailsToLoadIsLoggedWithItsKeyAndTheLoad
     EXPECT_EQ(loader.HandleCount(), 2);
     loader.Dispose();
     EXPECT_EQ(loader.HandleCount(), 0) << "every handle is released";
+}
+
+TEST_F(AmountGameTest, TheBlindsDarkenThenClearAndCallOnlyTheListenersOfTheirStart)
+{
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Blinds");
+    obj->AddComponent<engine::Canvas>();
+    obj->AddComponent<engine::Image>();
+    auto* blinds = obj->AddComponent<TapKit::UIController>();
+    std::vector<std::string> order;
+    std::function<void()> late = [&] { order.push_back("late"); };
+    float darkness = 0;
+    blinds->OnShow.Add([&] {
+        order.push_back("show");
+        darkness = blinds->Blinds()->Color().a;
+    });
+    blinds->OnHide.Add([&] {
+        order.push_back("hide");
+    });
+    blinds->ShowBlinds();
+    Step(Frames(0.4f) + 2);
+    EXPECT_EQ(order, (std::vector<std::string>{"show"}));
+    EXPECT_NEAR(darkness, 1.0f, 0.01f) << "dark when OnShow comes";
+    blinds->OnHide.Add(late); // added during the clearing: not called by it
+    Step(Frames(0.4f) + 2);
+    EXPECT_EQ(order, (std::vector<std::string>{"show", "hide"}));
+    EXPECT_NEAR(blinds->Blinds()->Color().a, 0.0f, 0.05f);
 }
 
 TEST(FreshOrderTest, AShuffleTakesAnOrderNotUsedBeforeWithinItsTries)
