@@ -65,6 +65,14 @@ public:
         timeRemaining = kIdleSeconds;
         if (resetRestarts) timerIsRunning = true;
     }
+    // The countdown from 8 s again, running, with the points and callback last given.
+    void ContinueHint()
+    {
+        timeRemaining = kIdleSeconds;
+        timerIsRunning = true;
+    }
+    // Sets the countdown back to 8 s without starting or stopping it.
+    void RestartHint() { ResetTimer(); }
     // Armed on a transform whose position is read when the hand shows.
     void StartHintTap(engine::Transform* target, std::function<void()> callback);
 

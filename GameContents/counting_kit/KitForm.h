@@ -15,6 +15,8 @@ enum class KitForm {
     Picture,    // the drag hand is `Hint`/`HintController`; a voice is not stopped before the next
     Ocean,      // the tap hand is `Hint`/`HintController`; every task voice shows the icon at once
     Farm,       // the ocean's names; its first task voice waits for the replay state
+    SizeSort,   // tap-to-count's protocol; a compliment becomes the voice's clip; the drag hand
+                // is `Hint`/`HintController`
 };
 
 inline std::span<const engine::EnumName> EnumNames(KitForm)
@@ -22,7 +24,7 @@ inline std::span<const engine::EnumName> EnumNames(KitForm)
     static constexpr engine::EnumName names[] = {
         {KitForm::DragNumber, "DragNumber"}, {KitForm::TapToCount, "TapToCount"}, {KitForm::Jungle, "Jungle"},
         {KitForm::Doctor, "Doctor"},         {KitForm::Picture, "Picture"},       {KitForm::Ocean, "Ocean"},
-        {KitForm::Farm, "Farm"}};
+        {KitForm::Farm, "Farm"}, {KitForm::SizeSort, "SizeSort"}};
     return names;
 }
 

@@ -85,6 +85,7 @@ void RegisterKit(engine::Registry::Module& module, KitForm form)
         RegisterInForm<MegaPhoneController>(module, "Megaphone", form);
         return;
     case KitForm::Picture:
+    case KitForm::SizeSort:
         module.RegisterComponent<HintDragController>("HintController");
         module.RegisterComponent<HintDrag>("Hint");
         break;
@@ -93,7 +94,7 @@ void RegisterKit(engine::Registry::Module& module, KitForm form)
         module.RegisterComponent<HintTap>("Hint");
         break;
     }
-    if (form != KitForm::TapToCount) RegisterInForm<MegaPhoneController>(module, "MegaphoneController", form);
+    if (form != KitForm::TapToCount && form != KitForm::SizeSort) RegisterInForm<MegaPhoneController>(module, "MegaphoneController", form);
 }
 
 } // namespace GameContents::CountingKit

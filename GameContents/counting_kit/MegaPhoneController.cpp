@@ -17,7 +17,7 @@ void MegaPhoneController::RemoveListener()
 void MegaPhoneController::ShowMegaphoneIconFirstTime()
 {
     GameEventManager::TriggerShowIconMegafone();
-    if (form != KitForm::TapToCount) isMegaPhoneOn = true;
+    if (!PlainProtocol()) isMegaPhoneOn = true;
 }
 
 void MegaPhoneController::StartWait(const engine::AudioClipPtr& clip)
@@ -29,7 +29,7 @@ void MegaPhoneController::ShowMegaphone()
 {
     auto* sound = soundController.Get();
     const engine::AudioClipPtr current = sound ? sound->CurrentVoiceClip() : nullptr;
-    switch (form) {
+    switch (PlainProtocol() ? KitForm::TapToCount : form) {
     case KitForm::TapToCount:
         if (!isFirstRun) {
             GameEventManager::TriggerHideButtonRepetition();
@@ -60,7 +60,7 @@ void MegaPhoneController::ShowMegaphone()
 
 void MegaPhoneController::TaskPlayHandler()
 {
-    if (form == KitForm::TapToCount) {
+    if (PlainProtocol()) {
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
         return;
@@ -74,7 +74,7 @@ void MegaPhoneController::TaskPlayHandler()
 
 void MegaPhoneController::ShowReplayTask()
 {
-    if (form == KitForm::TapToCount) {
+    if (PlainProtocol()) {
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
         return;
@@ -91,7 +91,7 @@ void MegaPhoneController::ShowReplayTask()
 
 void MegaPhoneController::HideRepetition()
 {
-    if (!isRepetitionOn || form == KitForm::TapToCount) return;
+    if (!isRepetitionOn || PlainProtocol()) return;
     GameEventManager::TriggerHideButtonRepetition();
     if (form == KitForm::Jungle || form == KitForm::Doctor) {
         isRepetitionOn = false;
@@ -106,6 +106,12 @@ void MegaPhoneController::HideRepetition()
     // The finished state: neither the icon nor the button comes back.
     isRepetitionOn = true;
     isMegaPhoneOn = true;
+}
+
+void MegaPhoneController::Reset()
+{
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerHideButtonRepetition();
 }
 
 void MegaPhoneController::OnlyHideReplayTask() { GameEventManager::TriggerHideButtonRepetition(); }
@@ -128,7 +134,7 @@ void MegaPhoneController::PlayTask()
 {
     auto* sound = soundController.Get();
     auto* voice = sound ? sound->VoiceSource() : nullptr;
-    if (form == KitForm::TapToCount) {
+    if (PlainProtocol()) {
         if (voice && !voice->IsPlaying()) voice->Play();
         return;
     }

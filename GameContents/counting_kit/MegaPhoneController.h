@@ -28,7 +28,7 @@ public:
     void Fields(V& v)
     {
         v("soundController", soundController)("isFirstRun", isFirstRun);
-        if (form == KitForm::TapToCount) return;
+        if (PlainProtocol()) return;
         v("isRepetitionOn", isRepetitionOn)("isMegaPhoneOn", isMegaPhoneOn);
     }
 
@@ -53,6 +53,10 @@ public:
 
     // The replay on the repeat press.
     void PlayTask();
+    // Hides the icon and the button.
+    void Reset();
+    // Tap-to-count's protocol: no overlay flags, every show and hide raised each time.
+    bool PlainProtocol() const { return form == KitForm::TapToCount || form == KitForm::SizeSort; }
 
 protected:
     // A scene unloaded without the hub's finish or back must not leave the hub calling it.

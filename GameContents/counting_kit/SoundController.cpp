@@ -67,7 +67,7 @@ void SoundController::PlayTaskVoice(int index, bool firstWaitsForReplay)
 engine::Routine SoundController::secondTimeChecker(engine::AudioClipPtr clip)
 {
     co_await engine::WaitForSeconds{LengthOf(clip)};
-    if (form == KitForm::TapToCount) {
+    if (form == KitForm::TapToCount || form == KitForm::SizeSort) {
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
     } else if (auto* megaphone = megaPhoneController.Get()) {
@@ -137,7 +137,22 @@ void SoundController::StopAndPlayOnce(const ClipList& list, int index, const cha
 
 void SoundController::PlayEquipment(int id) { StopAndPlayOnce(equipments, id, "equipments"); }
 
-void SoundController::PlayCompliment(int index) { StopAndPlayOnce(compliments, index, "compliments"); }
+void SoundController::PlayCompliment(int index)
+{
+    if (form != KitForm::SizeSort) {
+        StopAndPlayOnce(compliments, index, "compliments");
+        return;
+    }
+    // The compliment becomes the voice's clip: the repeat press and the hint's wait take it.
+    auto* clip = ClipAt(compliments, index, kOwner, "compliments");
+    if (!clip || !HasVoicePlayer(voiceSource.Get())) return;
+    SetAndPlay(*clip);
+}
+
+void SoundController::PlayAppearanceSound()
+{
+    if (soundAppear) soundAppear->Play();
+}
 
 void SoundController::PlayAppearance(int clipIndex)
 {

@@ -20,6 +20,7 @@ public:
 
     engine::Ref<engine::AudioSource> voiceSource;
     engine::Ref<engine::AudioSource> audioSource;
+    engine::Ref<engine::AudioSource> soundAppear; // the pop-up sound of the size-sorting scenes
     ClipList voices, sounds, numbers;
     ClipList equipments;  // the doctor's tool sounds, by tool id
     ClipList compliments; // the find-the-objects scenes' praise, drawn at random
@@ -31,7 +32,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("voiceSource", voiceSource)("audioSource", audioSource)("voices", voices)("sounds", sounds)(
+        v("voiceSource", voiceSource)("audioSource", audioSource)("soundAppear", soundAppear)("voices", voices)("sounds", sounds)(
             "numbers", numbers)("equipments", equipments)("compliments", compliments)(
             "_finalOutroSound", _finalOutroSound)("megaPhoneController", megaPhoneController);
     }
@@ -71,6 +72,8 @@ public:
     void PlayCompliment(int index);
     void PlayWrongSound() { PlaySound(1); }
     void PlayCorrectSound() { PlaySound(2); }
+    // The pop-up sound.
+    void PlayAppearanceSound();
     // An effect played once on the voice player.
     void PlayAppearance(int clipIndex);
     void PlayGetSound();

@@ -262,6 +262,32 @@ void Loader::LoadResultSoundHandler(engine::AsyncOperationStatus status, const e
     LoadNextSound();
 }
 
+Loader::SceneKeys Loader::KeysFromScenePath(const std::string& scenePath, const std::string& contentRoot)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t slash = scenePath.find('/', start);
+        parts.push_back(scenePath.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    SceneKeys keys;
+    if (parts.size() < 3) {
+        engine::Log::Warning("[Loader] the scene path \"" + scenePath + "\" has no game folder");
+        return keys;
+    }
+    const std::string& folder = parts[parts.size() - 3];
+    const size_t last = folder.rfind('_');
+    if (last != std::string::npos) {
+        for (char c : folder.substr(0, last))
+            if (c != '_') keys.gameType += c;
+    }
+    keys.localPath = contentRoot + folder;
+    keys.commonPath = contentRoot + "Common";
+    return keys;
+}
+
 void Loader::Destroy()
 {
     _itemData.reset();

@@ -84,6 +84,16 @@ public:
     // The loads asked for so far (their handles kept until Dispose).
     int HandleCount() const { return int(_handles.size()); }
 
+    // The first sort-by-amount type's keys, taken from its scene's path: the folder two levels
+    // above the scene file names the game; its parts but the last, joined, are the game type.
+    struct SceneKeys {
+        std::string gameType;
+        std::string localPath;
+        std::string commonPath;
+    };
+    // A path of fewer than three parts gives empty keys (logged).
+    static SceneKeys KeysFromScenePath(const std::string& scenePath, const std::string& contentRoot);
+
     void Destroy();
     void Dispose();
 

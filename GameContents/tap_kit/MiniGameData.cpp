@@ -15,6 +15,8 @@ float MiniGameData::RATIO()
     return ratio;
 }
 
+MiniGameData::MiniGameData(Form form) : _form(form), _sounds(std::map<std::string, engine::AudioClipPtr>{}) {}
+
 MiniGameData::MiniGameData(const std::string& type, bool hasOrder, bool hasSoundOrder)
     : _sounds(std::map<std::string, engine::AudioClipPtr>{}),
       _gameType(type == "numbers" ? Type::Numbers : Type::Fun),

@@ -24,7 +24,7 @@ namespace GameContents::TapKit {
 class MiniGameData {
 public:
     enum class Type { Numbers, Fun, Endless, Ocean };
-    enum class Form { Covers, Burst, Whack, Alchemy };
+    enum class Form { Covers, Burst, Whack, Alchemy, Amount };
 
     // Screen height ÷ 1080, taken once: every design length of the kit is multiplied by it.
     static float RATIO();
@@ -110,6 +110,10 @@ public:
     void AddSound(const std::string& key, engine::AudioClipPtr clip);
     void Destroy();
     void ReleaseResources() {}
+
+protected:
+    // A form that keeps its own pictures: only the clips by name are the kit's.
+    explicit MiniGameData(Form form);
 
 private:
     using SpriteList = std::vector<std::shared_ptr<engine::Sprite>>;

@@ -89,6 +89,7 @@ float OperationStateBase::Percent() const
 
 struct LoadedScene {
     Scene* scene = nullptr;
+    std::string address; // the key of the scene document
     bool unloadWhenLoaded = false; // released while its activation was held back
     std::shared_ptr<AsyncOperation> operation;
     bool bundlesReleased = false;
@@ -992,6 +993,7 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(std::shared_pt
     std::set<std::string> seen;
     CollectBundles(location, bundles, seen);
     auto record = std::make_shared<detail::LoadedScene>();
+    if (location) record->address = location->PrimaryKey;
     op->result.record = record;
     auto held = std::make_shared<std::vector<std::shared_ptr<BundleEntry>>>();
     std::weak_ptr<AssetDeliveryState> weak = state;
@@ -1077,6 +1079,15 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(std::shared_pt
         }
     });
     return AsyncOperationHandle<SceneInstance>(op);
+}
+
+std::string AssetDelivery::AddressOf(const Scene* scene)
+{
+    auto state = StateOrNull();
+    if (!state || !scene) return {};
+    for (auto& record : state->scenes)
+        if (record->scene == scene) return record->address;
+    return {};
 }
 
 AsyncOperationHandle<SceneInstance> AssetDelivery::UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& handle,

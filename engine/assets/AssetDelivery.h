@@ -68,6 +68,8 @@ public:
     static AsyncOperationHandle<SceneInstance> LoadSceneAsync(std::shared_ptr<ResourceLocation> location,
                                                               LoadSceneMode mode, bool activateOnLoad = true,
                                                               int priority = 100);
+    // The address a loaded scene was loaded by; empty for a scene not loaded by key.
+    static std::string AddressOf(const Scene* scene);
     static AsyncOperationHandle<SceneInstance> UnloadSceneAsync(const AsyncOperationHandle<SceneInstance>& handle,
                                                                 bool autoReleaseHandle = true);
 

@@ -1,0 +1,20 @@
+#include "GameContents/size_sort_kit/KitRegistration.h"
+
+#include "GameContents/size_sort_kit/SizeDrag.h"
+#include "GameContents/size_sort_kit/SizeSlot.h"
+#include "GameContents/size_sort_kit/SizeSortController.h"
+
+#include "GameContents/counting_kit/KitRegistration.h"
+
+namespace GameContents::SizeSortKit {
+
+void RegisterKit(engine::Registry::Module& module) { CountingKit::RegisterKit(module, CountingKit::KitForm::SizeSort); }
+
+void RegisterTheme(engine::Registry::Module& module, const ThemeRow& row)
+{
+    CountingKit::RegisterBoundToRow<SizeSortController>(module, row.controllerName, row);
+    CountingKit::RegisterBoundToRow<SizeDrag>(module, row.theme + "Drag", row);
+    CountingKit::RegisterBoundToRow<SizeSlot>(module, row.theme + "Slot", row);
+}
+
+} // namespace GameContents::SizeSortKit

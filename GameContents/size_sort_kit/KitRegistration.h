@@ -1,0 +1,13 @@
+#pragma once
+#include "GameContents/size_sort_kit/ThemeRow.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::SizeSortKit {
+
+// Registers the counting kit in its size-sorting form and, per theme, the controller, drag
+// item and slot bound to the theme's row ("OceanGameController", "OceanDrag", "OceanSlot").
+void RegisterKit(engine::Registry::Module& module);
+void RegisterTheme(engine::Registry::Module& module, const ThemeRow& row);
+
+} // namespace GameContents::SizeSortKit

@@ -1,0 +1,119 @@
+#include "GameContents/size_sort_kit/SizeDrag.h"
+
+#include "GameContents/size_sort_kit/SizeSortController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace GameContents::SizeSortKit {
+
+void SizeDrag::Start()
+{
+    interactable = true;
+    seconds = 0.1f;
+    canvasGroup = GetSceneObject()->GetComponent<engine::CanvasGroup>();
+    const engine::Vector3 at = GetTransform()->LocalPosition();
+    startPos = engine::Vector2(at.x, at.y);
+}
+
+void SizeDrag::OnPointerDown(engine::PointerEventData& eventData)
+{
+    if (row && row->pressStopsHint && hintController) hintController->timerIsRunning = false;
+    const engine::Vector3 at = GetTransform()->Position();
+    dragOffSet = engine::Vector3(at.x - eventData.position.x, at.y - eventData.position.y, at.z);
+    if (interactable) {
+        if (soundController) soundController->PlayGetSound();
+        const float s = PressScale();
+        engine::DOScale(GetTransform(), engine::Vector3(s, s, 0), seconds);
+    }
+    GetTransform()->SetAsLastSibling();
+}
+
+void SizeDrag::OnPointerUp(engine::PointerEventData&)
+{
+    if (row && row->pressStopsHint && hintController) hintController->ContinueHint();
+    if (row && row->scaleBackOnlyWhileInteractable && !interactable) return;
+    const float s = RestScale();
+    engine::DOScale(GetTransform(), engine::Vector3(s, s, 0), seconds);
+}
+
+void SizeDrag::OnBeginDrag(engine::PointerEventData&)
+{
+    if (!interactable) return;
+    if (soundController) soundController->PlayGetSound();
+    if (canvasGroup) canvasGroup->SetBlocksRaycasts(false);
+}
+
+void SizeDrag::OnDrag(engine::PointerEventData& eventData)
+{
+    if (!interactable) return;
+    GetTransform()->SetPosition(
+        engine::Vector3(eventData.position.x + dragOffSet.x, eventData.position.y + dragOffSet.y, dragOffSet.z));
+}
+
+void SizeDrag::WiggleHome(std::function<void()> done)
+{
+    auto* t = GetTransform();
+    const engine::Vector3 home(startPos.x, startPos.y, 0);
+    engine::Sequence::Create()
+        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 20), 0.25f))
+        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 0), 0.25f))
+        .Append(engine::DOLocalMove(t, home, 1.0f).SetEase(engine::Ease::OutBack))
+        .OnComplete(std::move(done));
+}
+
+void SizeDrag::OnEndDrag(engine::PointerEventData&)
+{
+    if (row && row->releaseLocks) {
+        // Locked until the flight home ends; a rejected item's wiggle ends the lock too.
+        interactable = false;
+        SetEnabled(false);
+        if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
+        if (isTouched) return;
+        engine::Ref<SizeDrag> self(this);
+        auto unlock = [self] {
+            if (!self) return;
+            self->isWrong = false;
+            self->interactable = true;
+            self->SetEnabled(true);
+        };
+        if (isWrong) {
+            // Rejected as it entered: the slot's wiggle brings it home and unlocks it.
+            if (row->rejectOnEnter) return;
+            WiggleHome(unlock);
+            return;
+        }
+        engine::DOLocalMove(GetTransform(), engine::Vector3(startPos.x, startPos.y, 0), 0.5f).OnComplete(unlock);
+        return;
+    }
+    if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
+    if (isTouched) return;
+    auto* t = GetTransform();
+    const engine::Vector3 home(startPos.x, startPos.y, 0);
+    if (!isWrong) {
+        engine::DOLocalMove(t, home, 0.5f);
+        return;
+    }
+    interactable = false;
+    SetEnabled(false);
+    engine::Ref<SizeDrag> self(this);
+    WiggleHome([self] {
+        if (self) self->isWrong = false;
+    });
+    // The lock runs on the controller: this component is disabled until it ends.
+    const float lock = row ? row->lockSeconds : 1.5f;
+    if (auto* controller = gameController.Get()) controller->StartRoutine(Unlock(self, lock));
+}
+
+engine::Routine SizeDrag::Unlock(engine::Ref<SizeDrag> self, float lock)
+{
+    co_await engine::WaitForSeconds{lock};
+    if (!self) co_return;
+    self->SetEnabled(true);
+    self->interactable = true;
+}
+
+} // namespace GameContents::SizeSortKit

@@ -1,0 +1,85 @@
+#pragma once
+#include "GameContents/size_sort_kit/ThemeRow.h"
+
+#include "GameContents/counting_kit/HintControllers.h"
+#include "GameContents/counting_kit/SoundController.h"
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystemHandlers.h"
+
+#include <functional>
+
+namespace GameContents::SizeSortKit {
+
+class SizeSortController;
+
+// A draggable object of a themed scene: it follows the finger, flies home when let go outside
+// a slot that takes it, and answers a rejection with a wiggle, a flight home and a lock.
+class SizeDrag : public engine::Behaviour,
+                 public engine::IPointerDownHandler,
+                 public engine::IPointerUpHandler,
+                 public engine::IBeginDragHandler,
+                 public engine::IDragHandler,
+                 public engine::IEndDragHandler {
+public:
+    const ThemeRow* row = nullptr;
+
+    int id = 0;
+    engine::Ref<CountingKit::SoundController> soundController;
+    engine::Ref<CountingKit::HintDragController> hintController;
+    engine::Ref<SizeSortController> gameController;
+    engine::Ref<engine::SkeletonGraphic> rigVisual;
+    bool isItSmall = false;
+    bool isItBig = false;
+    bool interactable = false;
+    bool isTouched = false;
+    bool isWrong = false;
+    engine::Vector2 startPos;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    float seconds = 0.1f;
+    engine::Vector3 dragOffSet;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("id", id)("soundController", soundController)("hintController", hintController)("gameController",
+                                                                                             gameController);
+        if (row && row->scalesBySize) v("rigVisual", rigVisual)("isItSmall", isItSmall)("isItBig", isItBig);
+    }
+
+    int Id() const { return id; }
+    engine::Vector2 StartPosition() const { return startPos; }
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool value) { interactable = value; }
+    bool IsTouched() const { return isTouched; }
+    void SetIsTouched(bool value) { isTouched = value; }
+    bool IsWrong() const { return isWrong; }
+    void SetIsWrong(bool value) { isWrong = value; }
+    void SetIsWrongDefault() { isWrong = false; }
+    engine::SkeletonGraphic* Skeleton() const { return rigVisual.Get(); }
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+
+protected:
+    void Start() override;
+
+private:
+    float PressScale() const { return row && row->scalesBySize && isItSmall ? 0.84f : 1.05f; }
+    float RestScale() const { return row && row->scalesBySize && isItSmall ? 0.8f : 1.0f; }
+    engine::Routine Unlock(engine::Ref<SizeDrag> self, float seconds);
+
+public:
+    // Rotates 20° and back, then flies home in 1 s; `done` runs at the end.
+    void WiggleHome(std::function<void()> done);
+};
+
+} // namespace GameContents::SizeSortKit

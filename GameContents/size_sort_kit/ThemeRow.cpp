@@ -1,0 +1,112 @@
+#include "GameContents/size_sort_kit/ThemeRow.h"
+
+namespace GameContents::SizeSortKit {
+
+const ThemeRow& OceanTheme()
+{
+    static const ThemeRow row = [] {
+        ThemeRow r;
+        r.theme = "Ocean";
+        r.controllerName = "OceanGameController";
+        r.stages = {{"turtleObjects", "turtleObjectsSlot", 1, 1},
+                    {"seaHorseObjects", "seaHorseObjectsSlot", 2, 3},
+                    {"starFishObjects", "starFishObjectsSlot", 3, 5}};
+        r.hintOrder = {0, 1, 2};
+        r.itemOneScale = 0.8f;
+        r.slotsOn = true;
+        r.endCompliments = {0};
+        r.pressStopsHint = true;
+        r.scalesBySize = true;
+        r.idleOnAccept = true;
+        r.lockSeconds = 1.5f;
+        return r;
+    }();
+    return row;
+}
+
+const ThemeRow& SpaceTheme()
+{
+    static const ThemeRow row = [] {
+        ThemeRow r;
+        r.theme = "Space";
+        r.controllerName = "SpaceGameController";
+        r.stages = {{"astroObjects", "", 1, 1}, {"rocketObjects", "", 2, 3}, {"moonWalkerObjects", "", 3, 5}};
+        r.hintOrder = {0, 1, 2};
+        r.itemOneScale = 0.8f;
+        r.scalesBySize = true;
+        r.idleOnAccept = true;
+        return r;
+    }();
+    return row;
+}
+
+namespace {
+// The truck, fruit and toy scenes: two slots take every stage, items are put away in them.
+ThemeRow PutAwayTheme(std::string theme, std::string controller, std::vector<std::string> lists)
+{
+    ThemeRow r;
+    r.theme = std::move(theme);
+    r.controllerName = std::move(controller);
+    for (size_t i = 0; i < lists.size(); ++i) {
+        r.stages.push_back({lists[i], "", int(i) + 1, 1 << 20});
+        r.hintOrder.push_back(int(i));
+    }
+    r.slotsOn = false;
+    r.hintTarget = HintTarget::FirstOfTwo;
+    r.acceptMotion = AcceptMotion::RiseAndPutAway;
+    r.releaseLocks = true;
+    return r;
+}
+} // namespace
+
+const ThemeRow& TruckTheme()
+{
+    static const ThemeRow row = [] {
+        ThemeRow r = PutAwayTheme("Truck", "TruckGameController",
+                                  {"paintSceneObjects", "cementSceneObjects", "bucketSceneObjects", "brickSceneObjects"});
+        r.stopsTruckSounds = true;
+        r.riseY = 300;
+        r.riseSibling = 2;
+        r.landSibling = 0;
+        return r;
+    }();
+    return row;
+}
+
+const ThemeRow& FruitsTheme()
+{
+    static const ThemeRow row = [] {
+        ThemeRow r = PutAwayTheme("Fruit", "FruitsGameController",
+                                  {"appleSceneObjects", "orangeSceneObjects", "kiwiSceneObjects"});
+        r.hintOrder = {0, 2, 1};
+        r.hintOnAnyActive = true;
+        r.pressStopsHint = true;
+        r.rejectOnEnter = true;
+        r.riseY = 400;
+        r.riseSibling = 2;
+        r.landSibling = 1;
+        return r;
+    }();
+    return row;
+}
+
+const ThemeRow& BallTheme()
+{
+    static const ThemeRow row = [] {
+        ThemeRow r = PutAwayTheme("Toy", "BallGameController",
+                                  {"ballSceneObjects", "pyramidSceneObjects", "blocksSceneObjects"});
+        r.endCompliments = {0, 1};
+        r.pressStopsHint = true;
+        r.rejectOnEnter = true;
+        r.riseY = 300;
+        r.riseSibling = -1;
+        r.landSibling = -1;
+        r.scaleBackOnlyWhileInteractable = true;
+        return r;
+    }();
+    return row;
+}
+
+std::vector<const ThemeRow*> Themes() { return {&TruckTheme(), &SpaceTheme(), &OceanTheme(), &FruitsTheme(), &BallTheme()}; }
+
+} // namespace GameContents::SizeSortKit

@@ -1,0 +1,65 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace GameContents::SizeSortKit {
+
+// One stage of a themed scene: its pair of objects, the outlines drawn while it runs, the
+// voice that names its task and the highest count of accepted drops at which the idle hint
+// still points at it.
+struct StageRow {
+    std::string list;
+    std::string outlines; // empty: the theme has no outlines
+    int taskClip = 1;
+    int hintBound = 1;
+};
+
+// Where the idle hint's hand goes: the last slot of the item's id, or the first of the two
+// slots whose id matches (the scenes with two slots for every stage).
+enum class HintTarget { LastMatch, FirstOfTwo };
+
+// How an accepted item settles: into the slot's centre, or up out of the slot, shrinking, and
+// down into it, where it is put away (the truck, the fruit basket, the toy box).
+enum class AcceptMotion { ToCentre, RiseAndPutAway };
+
+// What one themed scene sets against the family: its type names, its stages, how the second
+// object is shown, whether the stage start switches its slots on, how it ends, and how its drag
+// items and slots behave.
+struct ThemeRow {
+    std::string theme;          // the type names' stem: "Ocean" gives OceanGameController, OceanDrag, OceanSlot
+    std::string controllerName; // "OceanGameController"
+    std::vector<StageRow> stages;
+    std::vector<int> hintOrder; // stage indexes in the order the hint tries them
+    float itemOneScale = 1.0f;
+    bool slotsOn = true;
+    std::vector<int> endCompliments = {0};
+    HintTarget hintTarget = HintTarget::LastMatch;
+    bool hintOnAnyActive = false; // a stage qualifies once any of its items is shown, with no bound
+    bool stopsTruckSounds = false; // the end stops the scene's two truck sounds
+
+    // The drag item and slot.
+    bool pressStopsHint = false;    // a press stops the hint timer, the release restarts it
+    bool scalesBySize = false;      // a small item presses to 0.84 and returns to 0.8
+    bool idleOnAccept = false;      // an accepted item's skeleton loops "idle"
+    float lockSeconds = 1.5f;       // a rejected item cannot be grabbed for this long
+    AcceptMotion acceptMotion = AcceptMotion::ToCentre;
+    float riseY = 300;              // the rise out of the slot
+    int riseSibling = 2;            // the item's place under the slot while it rises (-1: last)
+    int landSibling = 0;            // its place when it lands (the ball scene moves the slot's third child instead)
+    bool rejectOnEnter = false;     // a slot of another id rejects the item as it is dragged in
+    bool releaseLocks = false;      // a release locks the item until its flight home has ended
+    bool scaleBackOnlyWhileInteractable = false;
+
+    int Drops() const { return 2 * int(stages.size()); }
+};
+
+// The ocean scene: turtles, sea horses and starfish.
+const ThemeRow& OceanTheme();
+const ThemeRow& SpaceTheme();
+const ThemeRow& TruckTheme();
+const ThemeRow& FruitsTheme();
+const ThemeRow& BallTheme();
+// Every theme built, in the module's order.
+std::vector<const ThemeRow*> Themes();
+
+} // namespace GameContents::SizeSortKit

@@ -1,0 +1,229 @@
+// A themed size-sorting scene made in code on an overlay canvas: three stages of two items
+// each with their slots, the counting kit's voice player, megaphone and drag hint; touches by
+// the input simulator.
+#include "GameContents/size_sort_kit/KitRegistration.h"
+#include "GameContents/size_sort_kit/SizeDrag.h"
+#include "GameContents/size_sort_kit/SizeSlot.h"
+#include "GameContents/size_sort_kit/SizeSortController.h"
+
+#include "GameContents/counting_kit/tests/KitTest.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+namespace GameContents::SizeSortKit::test {
+namespace {
+
+using CountingKit::test::CountingKitTest;
+
+class ThemeTest : public CountingKitTest, public ::testing::WithParamInterface<const ThemeRow*> {
+protected:
+    void SetUp() override
+    {
+        CountingKitTest::SetUp();
+        engine::Screen::SetResolution(1600, 1000);
+        engine::Random::InitState(7);
+    }
+
+    // Intro 1 s, tasks 2 s, compliments 1.5 s and 2 s.
+    void MakeScene()
+    {
+        row = GetParam();
+        MakeCanvas();
+        MakeKit(CountingKit::KitForm::SizeSort);
+        sound->voices = CountingKit::test::CountingKitTest::Clips("voice", {1, 2, 2, 2, 2});
+        sound->compliments = CountingKit::test::CountingKitTest::Clips("compliment", {1.5f, 2, 2});
+        sound->soundAppear = engine::SceneObject::Create("Appear")->AddComponent<engine::AudioSource>();
+
+        auto* hints = Rect("Hints", canvas, {0, 0});
+        hint = hints->GetSceneObject()->AddComponent<CountingKit::HintDragController>();
+        auto* hand = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
+        hand->AddComponent<engine::SkeletonGraphic>();
+        hand->AddComponent<CountingKit::HintDrag>()->rigVisual = hand->GetComponent<engine::SkeletonGraphic>();
+        hand->SetActive(false);
+        hint->hintBlueprints = hand;
+
+        auto* controllerObj = engine::SceneObject::Create("Controller");
+        controllerObj->SetActive(false);
+        controller = controllerObj->AddComponent<SizeSortController>();
+        controller->row = row;
+        controller->stages.resize(row->stages.size());
+        controller->soundController = sound;
+        controller->megaPhoneController = megaphone;
+        controller->hintController = hint;
+
+        for (size_t s = 0; s < row->stages.size(); ++s) {
+            for (int k = 0; k < 2; ++k) {
+                const int n = int(s) * 2 + k;
+                const int id = TwoSlots() ? k : n;
+                if (!TwoSlots() || s == 0) {
+                auto* slotRt = Rect("Slot" + std::to_string(id), canvas, {float(-500 + 200 * id), 300}, {150, 150});
+                slotRt->GetSceneObject()->AddComponent<engine::Image>();
+                auto* slot = slotRt->GetSceneObject()->AddComponent<SizeSlot>();
+                slot->row = row;
+                slot->id = id;
+                slot->gameController = controller;
+                slot->hintController = hint;
+                slot->audioSuccess = slotRt->GetSceneObject()->AddComponent<engine::AudioSource>();
+                slot->audioWrong = engine::SceneObject::Create("Wrong")->AddComponent<engine::AudioSource>();
+                slot->audioWrong->SetClip(Clip("wrong", 0.5f));
+                slotRt->GetSceneObject()->SetActive(!row->slotsOn);
+                controller->slots.push_back(slot);
+                }
+
+                auto* itemRt = Rect("Item" + std::to_string(n), canvas, {float(-300 + 600 * k), -250}, {140, 140});
+                auto* obj = itemRt->GetSceneObject();
+                obj->AddComponent<engine::CanvasGroup>();
+                obj->AddComponent<engine::Image>();
+                auto* drag = obj->AddComponent<SizeDrag>();
+                drag->row = row;
+                drag->id = id;
+                drag->isItSmall = k == 1;
+                drag->isItBig = k == 0;
+                drag->soundController = sound;
+                drag->hintController = hint;
+                drag->gameController = controller;
+                itemRt->SetLocalScale({0, 0, 0});
+                obj->SetActive(false);
+                controller->stages[s].items.push_back(obj);
+                if (!row->stages[s].outlines.empty()) {
+                    auto* outline = Rect("Outline" + std::to_string(n), canvas, {float(-500 + 200 * id), 300});
+                    outline->GetSceneObject()->AddComponent<engine::Image>()->SetRaycastTarget(false);
+                    controller->stages[s].outlines.push_back(outline->GetSceneObject());
+                }
+            }
+        }
+        controllerObj->SetActive(true);
+    }
+
+    // The truck, fruit and toy scenes: two slots take every stage.
+    bool TwoSlots() const { return row->hintTarget == HintTarget::FirstOfTwo; }
+    int SlotOf(int n) const { return TwoSlots() ? n % 2 : n; }
+    float EndSeconds() const
+    {
+        float seconds = 0;
+        for (int c : row->endCompliments) seconds += CountingKit::LengthOf(sound->compliments, c);
+        return seconds;
+    }
+    SizeDrag* Item(int id) { return engine::SceneObject::Find("Item" + std::to_string(id))->GetComponent<SizeDrag>(); }
+    SizeSlot* Slot(int id) { return controller->slots[size_t(id)].Get(); }
+    int StageShown()
+    {
+        int shown = -1;
+        for (size_t s = 0; s < controller->stages.size(); ++s)
+            if (controller->stages[s].items[0]->ActiveSelf()) shown = int(s);
+        return shown;
+    }
+    // Waits until stage `s` is shown and its items have popped up.
+    void WaitForStage(int s)
+    {
+        for (int i = 0; i < 600 && !(StageShown() == s && Item(2 * s + 1)->GetTransform()->LocalScale().x > row->itemOneScale - 0.005f); ++i)
+            Step();
+        Step(10);
+    }
+    // Carries item `id` onto slot `slot` and lifts the finger there.
+    void Place(int id, int slot)
+    {
+        Carry(At(Item(id)), At(Slot(slot)), 12);
+        Lift();
+    }
+
+    const ThemeRow* row = nullptr;
+    SizeSortController* controller = nullptr;
+    CountingKit::HintDragController* hint = nullptr;
+};
+
+TEST_P(ThemeTest, StagesChangeAfterEverySecondDropAndTheSceneFinishesOnce)
+{
+    MakeScene();
+    Step();
+    EXPECT_EQ(hub->Count("showMegafone"), 1) << "the intro speaks under the icon";
+    EXPECT_EQ(StageShown(), -1);
+    const int drops = row->Drops();
+    for (int s = 0; s < int(row->stages.size()); ++s) {
+        WaitForStage(s);
+        ASSERT_EQ(StageShown(), s);
+        if (!row->stages[s].outlines.empty()) {
+            for (int k = 0; k < int(row->stages.size()); ++k)
+                EXPECT_EQ(controller->stages[size_t(k)].outlines[0]->GetComponent<engine::Image>()->Enabled(), k == s);
+        }
+        Place(2 * s, SlotOf(2 * s));
+        EXPECT_TRUE(Item(2 * s)->isTouched) << "taken on entering, before the release";
+        EXPECT_EQ(Item(2 * s)->GetTransform()->Parent(), Slot(SlotOf(2 * s))->GetTransform());
+        EXPECT_EQ(controller->progress, 2 * s + 1);
+        Step(40);
+        EXPECT_EQ(StageShown(), s) << "one drop does not change the stage";
+        Place(2 * s + 1, SlotOf(2 * s + 1));
+        EXPECT_EQ(controller->progress, 2 * s + 2);
+    }
+    EXPECT_EQ(controller->progress, drops);
+    EXPECT_EQ(hub->Count("finish"), 0);
+    Step(Frames(EndSeconds()) - 10);
+    EXPECT_EQ(hub->Count("finish"), 0);
+    Step(15);
+    EXPECT_EQ(hub->Count("finish"), 1) << "the end compliments' length after the last drop";
+    controller->Complete();
+    Step(Frames(3));
+    EXPECT_EQ(hub->Count("finish"), 1) << "a further count does nothing";
+}
+
+TEST_P(ThemeTest, AWrongDropWigglesHomeAndLocksTheItem)
+{
+    MakeScene();
+    WaitForStage(0);
+    const engine::Vector3 home = Item(0)->GetTransform()->LocalPosition();
+    Place(0, 1);
+    EXPECT_FALSE(Item(0)->isTouched);
+    EXPECT_TRUE(Item(0)->isWrong);
+    EXPECT_TRUE(Slot(1)->audioWrong->IsPlaying());
+    EXPECT_FALSE(Item(0)->interactable);
+    EXPECT_EQ(controller->progress, 0);
+    Step(Frames(row->lockSeconds) - 10);
+    EXPECT_FALSE(Item(0)->interactable) << "locked until the lock time has passed";
+    Step(20);
+    EXPECT_TRUE(Item(0)->interactable);
+    EXPECT_FALSE(Item(0)->isWrong);
+    EXPECT_NEAR(Item(0)->GetTransform()->LocalPosition().x, home.x, 1.0f);
+}
+
+TEST_P(ThemeTest, AnIgnoredHintHandComesBackEveryEightSeconds)
+{
+    MakeScene();
+    // Frames at which a hand begins to show.
+    std::vector<int> shown;
+    bool was = false;
+    for (int i = 0; i < Frames(30); ++i) {
+        Step();
+        const bool now = engine::SceneObject::FindObjectOfType<CountingKit::HintDrag>() != nullptr;
+        if (now && !was) shown.push_back(i);
+        was = now;
+    }
+    ASSERT_GE(shown.size(), 2u) << "the hand shows after 8 s idle and again after each showing";
+    // The intro (1 s) and its wait (1 s), then 8 s.
+    EXPECT_NEAR(shown[0], Frames(10), 10);
+    EXPECT_GT(shown[1] - shown[0], Frames(8));
+}
+
+TEST_P(ThemeTest, RepeatReplaysTheTaskOnlyWhenSilent)
+{
+    MakeScene();
+    WaitForStage(0);
+    Step(Frames(2.0f) + 5);
+    EXPECT_EQ(hub->Count("showRepeat"), 1) << "the first task's end shows the button";
+    EXPECT_FALSE(sound->VoicePlaying());
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_TRUE(sound->VoicePlaying());
+    EXPECT_EQ(sound->CurrentVoiceClip()->Name(), "voice1");
+    const int shows = hub->Count("showMegafone");
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub->Count("showMegafone"), shows) << "a replay shows no icon";
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ThemeTest, ::testing::ValuesIn(Themes()),
+                         [](const auto& info) { return info.param->theme; });
+
+} // namespace
+} // namespace GameContents::SizeSortKit::test

@@ -1,0 +1,126 @@
+#pragma once
+#include "GameContents/tap_kit/InputController.h"
+
+#include "engine/core/Event.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Vector.h"
+
+#include <vector>
+
+namespace GameContents::TapKit {
+
+// The drag form of the touch reader: a press over an interface object (not on a selected
+// button) picks the nearest item of the list, which then follows the pointer at the offset it
+// had; the release drops it (OnDrop), and a release without a drag is a repeat (OnRepeat).
+// `T` offers Position(), IsActing(), View() and TapHandler(). An item on its way into a box
+// is acting and is not picked, so it cannot be counted twice.
+template <class T>
+class DragInputController : public InputController {
+public:
+    engine::Event<> OnRepeat;
+    engine::Event<T*> OnDrop;
+    // Each drag step, after the item has been put under the finger.
+    engine::Event<T*> OnMove;
+
+    // The sport form: a release without a drag is no repeat, and only an item nearer than its
+    // own width can be picked.
+    bool repeatOnTap = true;
+    bool pickWithinWidth = false;
+
+    DragInputController() { pressAlsoMoves = true; }
+
+    bool IsMoving() const { return _isMoving; }
+    T* CurrentItem() const { return _currentItem; }
+    // The list is the game's own; it may change between frames.
+    void SetItems(std::vector<T*>* items) { _items = items; }
+
+    void CheckTouch(engine::Vector3 position, engine::TouchPhase phase, int /*pointer*/) override
+    {
+        switch (phase) {
+        case engine::TouchPhase::Ended:
+            if (_isMoving) {
+                _isMoving = false;
+                T* item = _currentItem;
+                _currentItem = nullptr;
+                OnDrop.Raise(item);
+            } else if (repeatOnTap) {
+                OnRepeat.Raise();
+            }
+            return;
+        case engine::TouchPhase::Moved:
+            if (_isMoving && _currentItem) {
+                Move(position.x, position.y);
+                OnMove.Raise(_currentItem);
+            }
+            return;
+        case engine::TouchPhase::Began: {
+            if (!OverInterface(position)) return;
+            T* item = PickItem(position);
+            if (!item) return;
+            item->TapHandler();
+            _isMoving = true;
+            _currentItem = item;
+            const engine::Vector3 at = item->Position();
+            _delta = {position.x - at.x, position.y - at.y};
+            return;
+        }
+        default:
+            return;
+        }
+    }
+
+    // The drag ends here: later moves and the release of this touch do nothing.
+    void EndDrag()
+    {
+        _isMoving = false;
+        _currentItem = nullptr;
+    }
+
+    // The nearest item by distance, the earlier of equally near ones; none without a list.
+    T* PickItem(engine::Vector3 point) const
+    {
+        if (!_items) return nullptr;
+        T* best = nullptr;
+        float nearest = 100000.0f;
+        for (T* item : *_items) {
+            if (!item || item->IsActing() || !item->View()) continue;
+            const float d = engine::Vector3::Distance(item->Position(), point);
+            if (pickWithinWidth && !(d < WorldWidth(*item->View()))) continue;
+            if (d < nearest) {
+                nearest = d;
+                best = item;
+            }
+        }
+        return best;
+    }
+
+    // The world width of a view's rectangle; 0 (logged) without one.
+    static float WorldWidth(engine::SceneObject& view)
+    {
+        auto* rect = dynamic_cast<engine::RectTransform*>(view.GetTransform());
+        if (!rect) {
+            engine::Log::Error("Cannot calculate item size - RectTransform is missing");
+            return 0.0f;
+        }
+        engine::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        return corners[2].x - corners[0].x;
+    }
+
+    void Move(float x, float y)
+    {
+        if (!_currentItem || !_currentItem->View()) return;
+        _currentItem->View()->GetTransform()->SetPosition({x - _delta.x, y - _delta.y, 0});
+    }
+
+private:
+    engine::Vector2 _delta;
+    bool _isMoving = false;
+    T* _currentItem = nullptr;
+    std::vector<T*>* _items = nullptr;
+};
+
+} // namespace GameContents::TapKit
