@@ -171,7 +171,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "quest_dragon_238", "quest_dragon_239", "quest_pony_bridges", "quest_pony_clouds",
                                       "quest_pony_garage", "quest_pony_taps", "sequencing_columns",
                                       "sequencing_numbers", "sequencing_story_cards", "sequencing_walk_path",
-                                      "shapes_tracing", "sort_by_color_app_audio", "sort_by_color_armed",
+                                      "shapes_tracing", "sort_by_color_app_audio", "sort_by_color_armed", "sort_by_color_cars",
                                       "sort_by_color_colour_six", "sort_by_color_fish_feed", "sort_by_color_maze",
                                       "sort_by_color_pairs", "sort_by_color_quick_repeat", "sort_by_color_shooter",
                                       "sort_by_color_shooter_hint", "sort_by_type_activation",

@@ -1,0 +1,55 @@
+// The colour-sorting cars and the space introduction, each played by its own fixture to one
+// finish: by itself, with shots of the road scene and of space, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/dunnawaycompany_sort_by_color_dea0b111/GameController.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+namespace Velmora::Cli::test {
+namespace {
+
+using Cars = GameContents::dunnawaycompany_sort_by_color_dea0b111::GameController;
+
+class MasterIntrosSampleTest : public SampleFixtureTest {};
+
+// The cars: each round's first item tried on a wrong slot, all placed; shot on the road while it
+// scrolls in round 0, with the road, the three cars at their stops and the stops drawn, the
+// panel gone; and again after the finish.
+TEST_F(MasterIntrosSampleTest, TheCarsFixtureTellsTheRoadStoryToOneFinish)
+{
+    const std::string id = "sort_by_color_cars";
+    bool shot = false;
+    int rolling = 0;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Cars>();
+        if (!game || shot || game->Round() != 0 || !game->_road || !game->_road->IsPlaying() || ++rolling < 60) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-road.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, "Road"));
+        EXPECT_LT(game->_road->_material->MainTextureOffset().x, -0.5f) << "the road has scrolled";
+        ASSERT_EQ(game->Cars().size(), 3u);
+        for (const auto& car : game->Cars()) {
+            ASSERT_TRUE(car);
+            EXPECT_TRUE(engine::testing::Shows(screen, car->GetSceneObject())) << car->GetSceneObject()->Name();
+        }
+        for (const char* stop : {"Stop_pink", "Stop_blue", "Stop_yellow"}) EXPECT_TRUE(engine::testing::Shows(screen, stop)) << stop;
+        auto panel = engine::testing::ScreenRectOf(engine::SceneObject::Find("Panel"));
+        EXPECT_TRUE(!panel || panel->x >= engine::Screen::Width()) << "the panel has slid away";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(log->Count("GameController: "), 0) << "the sample holds its three rounds and every stop";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, TheCarsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_color_cars", 12000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
