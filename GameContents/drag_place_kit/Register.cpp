@@ -2,7 +2,6 @@
 
 #include "GameContents/drag_place_kit/CommonSettings.h"
 #include "GameContents/drag_place_kit/DraggableItem.h"
-#include "GameContents/drag_place_kit/SafeAreaForPanel.h"
 #include "GameContents/drag_place_kit/Slot.h"
 
 #include "engine/assets/AssetTypes.h"
@@ -15,7 +14,6 @@ void Register(engine::Registry& registry)
     auto kit = registry.ForModule("DragPlaceKit");
     kit.RegisterComponent<DraggableItem>("DraggableItem");
     kit.RegisterComponent<Slot>("Slot");
-    kit.RegisterComponent<SafeAreaForPanel>("SafeAreaForPanel");
     engine::AssetTypes::RegisterDataAsset<CommonSettings>("DragPlaceKit.CommonSettings");
 }
 

@@ -1,6 +1,7 @@
 #include "GameContents/dunnawaycompany_sort_by_color_dea0b111/Register.h"
 
 #include "GameContents/dunnawaycompany_sort_by_color_dea0b111/GameController.h"
+#include "GameContents/tap_kit/SafeAreaHelpers.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Registry.h"
@@ -14,6 +15,8 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<DraggableCar>("DraggableCar");
     module.RegisterComponent<Road>("Road");
     module.RegisterComponent<Tile>("Tile");
+    // The studio's panel widener is the tap kit's.
+    module.RegisterComponent<TapKit::SafeAreaForPanel>("SafeAreaForPanel");
     engine::AssetTypes::RegisterDataAsset<GameSettings>(kTypePrefix + ".GameSettings");
 }
 

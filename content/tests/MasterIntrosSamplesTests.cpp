@@ -2,17 +2,25 @@
 // finish: by itself, with shots of the road scene and of space, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
 #include "GameContents/dunnawaycompany_sort_by_color_dea0b111/GameController.h"
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include <algorithm>
+
 namespace Velmora::Cli::test {
 namespace {
 
 using Cars = GameContents::dunnawaycompany_sort_by_color_dea0b111::GameController;
+using Space = GameContents::LantorixManagement_introduction_d16c96c9::GlobalSpaceElmnt;
+using SpaceMaster = GameContents::LantorixManagement_introduction_d16c96c9::SpaceMasterRound;
 
 class MasterIntrosSampleTest : public SampleFixtureTest {};
 
@@ -50,6 +58,43 @@ TEST_F(MasterIntrosSampleTest, TheCarsFixtureTellsTheRoadStoryToOneFinish)
 }
 
 TEST_F(MasterIntrosSampleTest, TheCarsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_color_cars", 12000); }
+
+// Space: the teacher's introduction, the three planets tapped as the task voices ask (the sun
+// twice, the second tap counting for nothing), the closing; shot while the earth is explored, with
+// the space picture and the explored sun's look drawn and the teacher gone; one finish.
+TEST_F(MasterIntrosSampleTest, TheSpaceFixtureExploresThreePlanetsToOneFinish)
+{
+    const std::string id = "introduction_space";
+    bool shot = false;
+    int exploring = 0;
+    int most = 0;
+    engine::Ref<Space> seen; // kept once the game area has gone
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* space = engine::SceneObject::FindObjectOfType<Space>();
+        if (space) seen = space;
+        if (seen) most = std::max(most, seen->iteration);
+        if (!space || shot || space->iteration != 1 || !space->_spaceElmnts[1]->isDone || ++exploring < 40) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-space.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, "SpaceRig"));
+        for (const char* planet : {"Planet_sun", "Planet_earth", "Planet_saturn"}) EXPECT_TRUE(engine::testing::Shows(screen, planet)) << planet;
+        auto* state = space->_rigVisual->GetAnimationState();
+        ASSERT_TRUE(state->GetCurrent(3));
+        EXPECT_EQ(state->GetCurrent(3)->Animation()->Name(), "done-sun") << "the explored sun keeps its look on track 3";
+        EXPECT_EQ(state->GetCurrent(1)->Animation()->Name(), "loop-earth");
+        EXPECT_FALSE(engine::testing::Shows(screen, "TeacherRig")) << "the teacher has left";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(most, 3) << "three explorations, the second tap on the sun not counted";
+    EXPECT_EQ(log->Count("GlobalSpaceElmnt: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, TheSpaceFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_space", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -5,7 +5,6 @@
 #include "GameContents/drag_place_kit/DriftExtension.h"
 #include "GameContents/drag_place_kit/Hint.h"
 #include "GameContents/drag_place_kit/NumberRound.h"
-#include "GameContents/drag_place_kit/SafeAreaForPanel.h"
 #include "GameContents/drag_place_kit/Snippets.h"
 #include "GameContents/drag_place_kit/tests/PlacingSceneTest.h"
 #include "GameContents/drag_place_kit/Slot.h"
@@ -360,32 +359,6 @@ TEST_F(DragPlaceKitTest, TheSortingGamesBounceByTheScaleAndWobbleAbsoluteOrRelat
         Step(22);
         EXPECT_NEAR(rt->LocalEulerAngles().z, k.last, 0.05f);
     }
-}
-
-// The panel widens by a quarter of the canvas pixels outside the safe area once it is narrower
-// than 99 % of the screen, keeps its width otherwise, and answers a moved area as before.
-TEST_F(DragPlaceKitTest, APanelWidensByAQuarterOfTheCanvasOutsideANarrowSafeArea)
-{
-    engine::Screen::SetResolution(2000, 1000);
-    canvas->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    engine::Screen::SetSafeArea({0, 0, 1995, 1000});
-    auto* panel = Rect("Panel", {0, 0}, {300, 100});
-    auto* helper = panel->GetSceneObject()->AddComponent<SafeAreaForPanel>();
-    Step();
-    EXPECT_NEAR(panel->SizeDelta().x, 300.0f, 1e-3f) << "99.75 % of the screen";
-    engine::Screen::SetSafeArea({100, 0, 1800, 1000});
-    Step();
-    EXPECT_NEAR(panel->SizeDelta().x, 350.0f, 0.5f);
-    EXPECT_NEAR(panel->SizeDelta().y, 100.0f, 1e-3f);
-    panel->SetSizeDelta({320, 100});
-    engine::Screen::SetSafeArea({50, 0, 1800, 1000});
-    Step();
-    EXPECT_NEAR(panel->SizeDelta().x, 350.0f, 0.5f) << "a moved area of the same width";
-    engine::Screen::SetSafeArea({0, 0, 2000, 1000});
-    Step();
-    EXPECT_NEAR(panel->SizeDelta().x, 350.0f, 0.5f) << "never narrowed back";
-    EXPECT_NEAR(helper->DefaultWidth(), 300.0f, 1e-3f);
-    engine::Screen::ClearSafeArea();
 }
 
 TEST_F(DragPlaceKitTest, TheScreenRatioTestAndTheTestButton)

@@ -183,14 +183,6 @@ protected:
         auto audio = engine::SoundManager::GetSoundAudio(clip);
         return audio && audio->IsPlaying();
     }
-    DragPlaceKit::Hint* ArmedHand()
-    {
-        auto* hint = game->HintHand();
-        if (!hint || !hint->Cursor()) return nullptr;
-        hint->Cursor()->SetSkeletonDataAsset(handData);
-        hint->Cursor()->Initialize(true);
-        return hint;
-    }
     void PlaceAll()
     {
         for (int c = 0; c < 3; ++c) {
@@ -350,7 +342,7 @@ TEST_F(CarsTest, RepeatPlaysTheRoundsTaskAndTheHandShowsEveryEightSeconds)
     Step();
     EXPECT_TRUE(SoundPlaying(settings->_tasks[0]));
     EXPECT_FALSE(SoundPlaying(settings->_intro));
-    auto* hand = ArmedHand();
+    auto* hand = ArmedHand(game);
     ASSERT_TRUE(hand);
     const int start = engine::Time::FrameCount();
     ASSERT_TRUE(StepUntil([&] { return hand->Shown(); }, 700));
@@ -370,6 +362,37 @@ TEST_F(CarsTest, RepeatPlaysTheRoundsTaskAndTheHandShowsEveryEightSeconds)
     const int dropped = engine::Time::FrameCount();
     ASSERT_TRUE(StepUntil([&] { return hand->Shown(); }, 700));
     EXPECT_NEAR(engine::Time::FrameCount() - dropped, 8 * 60, 3);
+}
+
+// The round's last two items let go in one frame over their slots: the round ends once (one
+// compliment, one round animation, one round on), and the game still finishes once.
+TEST_F(CarsTest, TwoLastDropsInOneFrameEndTheRoundOnce)
+{
+    engine::Random::InitState(13);
+    Build();
+    Begin();
+    UntilPlayable();
+    DragTo(ItemOf(0), SlotOf(0));
+    Step(2);
+    auto* blue = ItemOf(1);
+    auto* yellow = ItemOf(2);
+    blue->GetTransform()->SetPosition(SlotOf(1)->GetTransform()->Position());
+    yellow->GetTransform()->SetPosition(SlotOf(2)->GetTransform()->Position());
+    blue->OnEndTouch.Raise(blue);
+    yellow->OnEndTouch.Raise(yellow);
+    Step();
+    EXPECT_TRUE(blue->IsLocked() && yellow->IsLocked());
+    EXPECT_TRUE(game->IsWinAnimated());
+    ASSERT_TRUE(StepUntil([&] { return game->Round() == 1; }, 900));
+    Step(120);
+    EXPECT_EQ(game->Round(), 1) << "one round on, not two";
+    for (int r = 1; r < 3; ++r) {
+        UntilPlayable();
+        PlaceAll();
+    }
+    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") > 0; }, 1500));
+    Step(200);
+    EXPECT_EQ(hub->Count("finish"), 1);
 }
 
 // Settings with two rounds: logged, the two played and the game still ends once.
