@@ -1,7 +1,7 @@
 #include "GameContents/LantorixManagement_introduction_cadecc8b/NumbersLesson.h"
 
-#include "engine/anim/AnimationState.h"
-#include "engine/anim/SkeletonData.h"
+#include "GameContents/presented_lesson_kit/RigTracks.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "protocol/GameEventManager.h"
@@ -11,22 +11,9 @@ namespace GameContents::LantorixManagement_introduction_cadecc8b {
 using PresentedLessonKit::FollowUp;
 using PresentedLessonKit::TeacherStep;
 
-namespace {
-void SetTrack(engine::SkeletonGraphic* rig, int track, const std::string& name, bool loop)
-{
-    if (auto* state = rig ? rig->GetAnimationState() : nullptr; state && !name.empty()) state->SetAnimation(track, name, loop);
-}
-float Duration(engine::SkeletonGraphic* rig, const std::string& name)
-{
-    const auto* data = rig ? rig->GetSkeletonData() : nullptr;
-    return data && !name.empty() ? data->AnimationDuration(name) : 0.0f;
-}
-const std::string& At(const std::vector<std::string>& names, int id)
-{
-    static const std::string none;
-    return id >= 0 && id < int(names.size()) ? names[std::size_t(id)] : none;
-}
-} // namespace
+using PresentedLessonKit::AnimationDuration;
+using PresentedLessonKit::NameAt;
+using PresentedLessonKit::SetTrack;
 
 std::vector<TeacherStep> NumbersMasterRound::IntroSteps()
 {
@@ -176,7 +163,7 @@ engine::Routine SecoundNumbersRound::BlockTap(bool val)
 engine::Routine SecoundNumbersRound::PlayNumberAnimation(int layerId, std::string animationName, FollowUp callback)
 {
     SetTrack(_rigVisual.Get(), layerId, animationName, false);
-    co_await engine::WaitForSeconds{Duration(_rigVisual.Get(), animationName)};
+    co_await engine::WaitForSeconds{AnimationDuration(_rigVisual.Get(), animationName)};
     if (callback) co_await callback();
 }
 
@@ -187,8 +174,8 @@ void SecoundNumbersRound::PressedBall(int id)
     StartRoutine(BlockTap(false));
     PlayOnce(pophAudio);
     const int track = layer;
-    const std::string tapped = At(unactiveAnimations, id);
-    StartRoutine(PlayNumberAnimation(track, At(startAnimations, id), [this, track, tapped] {
+    const std::string tapped = NameAt(unactiveAnimations, id);
+    StartRoutine(PlayNumberAnimation(track, NameAt(startAnimations, id), [this, track, tapped] {
         return PlayNumberAnimation(track, tapped, [this] { return BlockTap(true); });
     }));
     PlayOnce(_numbersClips[std::size_t(iterations)]);

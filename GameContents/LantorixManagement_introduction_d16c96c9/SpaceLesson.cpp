@@ -1,7 +1,8 @@
 #include "GameContents/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
 
+#include "GameContents/presented_lesson_kit/RigTracks.h"
+
 #include "engine/anim/AnimationState.h"
-#include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "protocol/GameEventManager.h"
@@ -60,19 +61,6 @@ void GlobalSpaceElmnt::StartGame()
     AddRepetitionListener();
 }
 
-const std::string& GlobalSpaceElmnt::At(const std::vector<std::string>& names, int id)
-{
-    static const std::string none;
-    return id >= 0 && id < int(names.size()) ? names[std::size_t(id)] : none;
-}
-
-float GlobalSpaceElmnt::Duration(const std::string& animation) const
-{
-    auto* rig = _rigVisual.Get();
-    const auto* data = rig ? rig->GetSkeletonData() : nullptr;
-    return data && !animation.empty() ? data->AnimationDuration(animation) : 0.0f;
-}
-
 engine::Routine GlobalSpaceElmnt::CanPress(bool state)
 {
     if (auto* raycaster = _graphicRaycaster.Get()) raycaster->SetEnabled(state);
@@ -81,16 +69,14 @@ engine::Routine GlobalSpaceElmnt::CanPress(bool state)
 
 engine::Routine GlobalSpaceElmnt::PlayAnimation(int layerId, std::string animationName, bool isLoop)
 {
-    auto* rig = _rigVisual.Get();
-    if (auto* state = rig ? rig->GetAnimationState() : nullptr; state && !animationName.empty())
-        state->SetAnimation(layerId, animationName, isLoop);
+    PresentedLessonKit::SetTrack(_rigVisual.Get(), layerId, animationName, isLoop);
     co_return;
 }
 
 void GlobalSpaceElmnt::AddLayer(int id)
 {
     ++currentLayer;
-    StartRoutine(PlayAnimation(currentLayer, At(unactiveAnimations, id), false));
+    StartRoutine(PlayAnimation(currentLayer, PresentedLessonKit::NameAt(unactiveAnimations, id), false));
 }
 
 void GlobalSpaceElmnt::ResetHelpers()
@@ -122,7 +108,7 @@ engine::Routine GlobalSpaceElmnt::OnStart()
     lastAudio = first;
     GameEventManager::TriggerShowButtonRepetition();
     StartRoutine(PlayAnimation(0, allOutAnimation, false));
-    co_await engine::WaitForSeconds{Duration(allOutAnimation)};
+    co_await engine::WaitForSeconds{PresentedLessonKit::AnimationDuration(_rigVisual.Get(), allOutAnimation)};
     StartRoutine(PlayAnimation(0, globalidleAnimation, true));
     if (!first) {
         FinishTask();
@@ -147,17 +133,17 @@ void GlobalSpaceElmnt::Pick(int id)
 
 engine::Routine GlobalSpaceElmnt::StartObject(int id)
 {
-    StartRoutine(PlayAnimation(1, At(startAnimations, id), false));
-    co_await engine::WaitForSeconds{Duration(At(startAnimations, id))};
-    StartRoutine(PlayAnimation(1, At(idleAnimtions, id), true));
+    StartRoutine(PlayAnimation(1, PresentedLessonKit::NameAt(startAnimations, id), false));
+    co_await engine::WaitForSeconds{PresentedLessonKit::AnimationDuration(_rigVisual.Get(), PresentedLessonKit::NameAt(startAnimations, id))};
+    StartRoutine(PlayAnimation(1, PresentedLessonKit::NameAt(idleAnimtions, id), true));
     const auto voice = id < int(individualAudios.size()) ? individualAudios[std::size_t(id)] : nullptr;
     StartRoutine(PlayAudio(voice, [this, id] { return OutObject(id); }, 0, false));
 }
 
 engine::Routine GlobalSpaceElmnt::OutObject(int id)
 {
-    StartRoutine(PlayAnimation(1, At(outAnimations, id), false));
-    co_await engine::WaitForSeconds{Duration(At(outAnimations, id))};
+    StartRoutine(PlayAnimation(1, PresentedLessonKit::NameAt(outAnimations, id), false));
+    co_await engine::WaitForSeconds{PresentedLessonKit::AnimationDuration(_rigVisual.Get(), PresentedLessonKit::NameAt(outAnimations, id))};
     AddLayer(id);
     ++iteration;
     if (iteration < int(tasksAudio.size())) {

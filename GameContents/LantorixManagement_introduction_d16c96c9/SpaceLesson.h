@@ -95,8 +95,6 @@ private:
     engine::Routine StartObject(int id);
     engine::Routine OutObject(int id);
     void FinishTask();
-    float Duration(const std::string& animation) const;
-    static const std::string& At(const std::vector<std::string>& names, int id);
 };
 
 } // namespace GameContents::LantorixManagement_introduction_d16c96c9

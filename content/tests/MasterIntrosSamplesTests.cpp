@@ -2,6 +2,7 @@
 // finish: by itself, with shots of the road scene and of space, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/LantorixManagement_introduction_cadecc8b/NumbersLesson.h"
 #include "GameContents/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
 #include "GameContents/dunnawaycompany_sort_by_color_dea0b111/GameController.h"
 
@@ -95,6 +96,41 @@ TEST_F(MasterIntrosSampleTest, TheSpaceFixtureExploresThreePlanetsToOneFinish)
 }
 
 TEST_F(MasterIntrosSampleTest, TheSpaceFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_space", 12000); }
+
+// Numbers: the counting round, then the grid tapped in any order (a second tap on the blue ball
+// counts for nothing), the closing; shot while the grid is tapped, with the balls and the tapped
+// ones' look drawn; one finish.
+TEST_F(MasterIntrosSampleTest, TheNumbersFixtureCountsAndTapsTheGridToOneFinish)
+{
+    using Grid = GameContents::LantorixManagement_introduction_cadecc8b::SecoundNumbersRound;
+    const std::string id = "introduction_numbers";
+    bool shot = false;
+    int after = 0;
+    engine::Ref<Grid> seen;
+    int said = 0;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (auto* grid = engine::SceneObject::FindObjectOfType<Grid>()) seen = grid;
+        if (seen) said = std::max(said, seen->iterations);
+        if (!seen || shot || seen->iterations != 2 || ++after < 45) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-grid.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, "GridRig"));
+        auto* state = seen->_rigVisual->GetAnimationState();
+        ASSERT_TRUE(state->GetCurrent(3) && state->GetCurrent(4));
+        EXPECT_EQ(state->GetCurrent(3)->Animation()->Name(), "gone2") << "the blue ball first";
+        EXPECT_EQ(state->GetCurrent(4)->Animation()->Name(), "gone0");
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(said, 3) << "three numbers said";
+    EXPECT_EQ(log->Count("MainNumbersScenario: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, TheNumbersFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_numbers", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

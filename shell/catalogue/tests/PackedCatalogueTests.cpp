@@ -152,7 +152,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "find_a_match_sort_by_colour", "find_a_match_tap", "find_a_match_tasks_player",
                                       "flash_cards_416afefb",
                                       "flash_cards_7a903468", "flash_cards_80d66d54", "introduction_boxes",
-                                      "introduction_letter", "introduction_number_demo", "introduction_professions", "introduction_space",
+                                      "introduction_letter", "introduction_number_demo", "introduction_numbers", "introduction_professions", "introduction_space",
                                       "introduction_space_cards", "introduction_tap_count", "introduction_tap_objects",
                                       "letters_tracing", "listen_and_show_07c9aebf", "listen_and_show_0a3c4bbd",
                                       "listen_and_show_17c596fa_body", "listen_and_show_17c596fa_face",
