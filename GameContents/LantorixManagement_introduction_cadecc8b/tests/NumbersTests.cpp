@@ -4,8 +4,7 @@
 #include "GameContents/LantorixManagement_introduction_cadecc8b/NumbersLesson.h"
 #include "GameContents/LantorixManagement_introduction_cadecc8b/Register.h"
 
-#include "GameContents/lantorix_kit/tests/KitTest.h"
-#include "GameContents/presented_lesson_kit/Register.h"
+#include "GameContents/presented_lesson_kit/tests/LessonTest.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
@@ -25,31 +24,14 @@ namespace {
 
 using LantorixKit::test::TestClip;
 
-std::string Animations(const std::vector<std::pair<std::string, float>>& list)
-{
-    std::string out;
-    for (const auto& [name, seconds] : list) {
-        if (!out.empty()) out += ",";
-        out += "\"" + name + R"(": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": )" +
-               std::to_string(seconds) + R"(, "angle": 1}]}}})";
-    }
-    return out;
-}
+using PresentedLessonKit::test::Animations;
 
-class NumbersTest : public LantorixKit::test::KitTest {
+class NumbersTest : public PresentedLessonKit::test::LessonTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        PresentedLessonKit::Register(engine->GetRegistry());
+        LessonTest::SetUp();
         LantorixManagement_introduction_cadecc8b::Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        KitTest::TearDown();
     }
     engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& anims)
     {
@@ -154,19 +136,12 @@ protected:
         master->GetSceneObject()->SetActive(true);
         Step();
     }
-    static float Now() { return float(engine::Time::TimeSinceStart()); }
-    static std::string On(engine::SkeletonGraphic* rig, int track)
-    {
-        auto entry = rig->GetAnimationState()->GetCurrent(track);
-        return entry && entry->Animation() ? entry->Animation()->Name() : "";
-    }
     static std::string Face(PresentedLessonKit::TeacherElement* t)
     {
         return t->_rigVisual->GetSkeleton()->FindSlot("face")->GetAttachment()->name;
     }
     bool Playing(engine::AudioSource* source) const { return source->IsPlaying(); }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     NumbersMasterRound* master = nullptr;
     PresentedLessonKit::NumbersMasterElmnt* teacher = nullptr;
     MainNumbersScenario* scenario = nullptr;

@@ -3,8 +3,7 @@
 #include "GameContents/LantorixManagement_introduction_d16c96c9/Register.h"
 #include "GameContents/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
 
-#include "GameContents/lantorix_kit/tests/KitTest.h"
-#include "GameContents/presented_lesson_kit/Register.h"
+#include "GameContents/presented_lesson_kit/tests/LessonTest.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
@@ -21,31 +20,14 @@
 namespace GameContents::LantorixManagement_introduction_d16c96c9::test {
 namespace {
 
-std::string Animations(const std::vector<std::pair<std::string, float>>& list)
-{
-    std::string out;
-    for (const auto& [name, seconds] : list) {
-        if (!out.empty()) out += ",";
-        out += "\"" + name + R"(": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": )" +
-               std::to_string(seconds) + R"(, "angle": 1}]}}})";
-    }
-    return out;
-}
+using PresentedLessonKit::test::Animations;
 
-class SpaceTest : public LantorixKit::test::KitTest {
+class SpaceTest : public PresentedLessonKit::test::LessonTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        PresentedLessonKit::Register(engine->GetRegistry());
+        LessonTest::SetUp();
         LantorixManagement_introduction_d16c96c9::Register(engine->GetRegistry());
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        KitTest::TearDown();
     }
     engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& json)
     {
@@ -124,14 +106,7 @@ protected:
         master->GetSceneObject()->SetActive(true);
         Step();
     }
-    std::string On(engine::SkeletonGraphic* rig, int track) const
-    {
-        auto entry = rig->GetAnimationState()->GetCurrent(track);
-        return entry && entry->Animation() ? entry->Animation()->Name() : "";
-    }
-    static float Now() { return float(engine::Time::TimeSinceStart()); }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     SpaceMasterRound* master = nullptr;
     PresentedLessonKit::SpaceTeacherElmnt* teacher = nullptr;
     GlobalSpaceElmnt* space = nullptr;
