@@ -33,13 +33,32 @@ void KillTweens(engine::SceneObject* piece)
 }
 } // namespace
 
+DragDropForm DragDropForm::ShelvesRevision()
+{
+    DragDropForm f;
+    f.onePressAtATime = true;
+    f.measure = SlotMeasure::Width;
+    f.nearShare = 0.7f;
+    f.farReleaseLooksForTwin = true;
+    f.cameraOnlyWithRaycaster = true;
+    return f;
+}
+
 void DragAndDropBase::StartBase()
 {
     engine::Log::Info("START BASE");
+    _multiTouchBefore = engine::Input::MultiTouchEnabled();
+    _multiTouchTaken = true;
     engine::Input::SetMultiTouchEnabled(false);
     AddPhysicsRaycaster();
     AddEventSystems();
     StartDragDrop();
+}
+
+void DragAndDropBase::OnDestroy()
+{
+    if (_multiTouchTaken) engine::Input::SetMultiTouchEnabled(_multiTouchBefore);
+    _multiTouchTaken = false;
 }
 
 engine::Camera* DragAndDropBase::CameraOrMain() const { return _camera ? _camera.Get() : engine::Camera::Main(); }
@@ -48,7 +67,14 @@ void DragAndDropBase::AddPhysicsRaycaster()
 {
     auto* camera = CameraOrMain();
     if (!camera) return;
-    if (auto* existing = camera->GetSceneObject()->GetComponent<engine::Physics2DRaycaster>()) {
+    auto* existing = camera->GetSceneObject()->GetComponent<engine::Physics2DRaycaster>();
+    if (form.cameraOnlyWithRaycaster) {
+        if (!existing) return;
+        camera->GetSceneObject()->AddComponent<engine::Physics2DRaycaster>();
+        camera->SetOrthographicSize(5.4f);
+        return;
+    }
+    if (existing) {
         _physics2DRaycaster = existing;
         return;
     }
@@ -76,6 +102,8 @@ bool DragAndDropBase::IsObjectBlocked(engine::SceneObject* piece) const
 
 void DragAndDropBase::OnPointerDownEvent(engine::PointerEventData& eventData)
 {
+    if (form.onePressAtATime && touchedObject) return;
+    if (!IsInputAllowed()) return;
     auto* target = eventData.pointerCurrentRaycast.sceneObject.Get();
     if (!target || IsObjectBlocked(target)) return;
     auto* element = ElementOf(target);
@@ -121,7 +149,7 @@ void DragAndDropBase::CheckPositionActionWhileDragging(engine::SceneObject* piec
         auto* slot = s.Get();
         if (!slot) continue;
         if (PlanarDistance(piece->GetTransform()->Position(), slot->GetTransform()->Position()) <
-            0.1f * GetSlotMaxSideSize(slot)) {
+            form.snapShare * SlotMeasureSize(slot)) {
             Install(piece, slot);
             return;
         }
@@ -142,7 +170,11 @@ void DragAndDropBase::CheckPositionActionWhenPointerUp(engine::SceneObject* piec
     auto* slot = FindClosestSlot(slots, piece);
     if (!slot) return;
     if (!(PlanarDistance(piece->GetTransform()->Position(), slot->GetTransform()->Position()) <
-          0.5f * GetSlotMaxSideSize(slot))) {
+          form.nearShare * SlotMeasureSize(slot))) {
+        if (form.farReleaseLooksForTwin) {
+            ReleaseFar(piece, slot);
+            return;
+        }
         TryReturnObjectToBack(piece);
         return;
     }
@@ -191,6 +223,35 @@ engine::Vector2 DragAndDropBase::GetSlotSize(engine::SceneObject* slot) const
     engine::Vector3 corners[4];
     rt->GetWorldCorners(corners);
     return {corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+}
+
+float DragAndDropBase::SlotMeasureSize(engine::SceneObject* slot) const
+{
+    return form.measure == SlotMeasure::Width ? GetSlotSize(slot).x : GetSlotMaxSideSize(slot);
+}
+
+void DragAndDropBase::ReleaseFar(engine::SceneObject* piece, engine::SceneObject* closest)
+{
+    std::vector<engine::RaycastResult> hits;
+    if (auto* system = engine::EventSystem::Current()) {
+        engine::PointerEventData pointer(system);
+        const auto mouse = engine::Input::MousePosition();
+        pointer.position = {mouse.x, mouse.y};
+        engine::EventSystem::RaycastAll(pointer, hits);
+    }
+    for (const auto& hit : hits) {
+        auto* object = hit.sceneObject.Get();
+        if (!object || object == piece || object->Name() != piece->Name()) continue;
+        CustomActionWhenWrong(closest);
+        engine::Ref<engine::SceneObject> held(piece);
+        RotateWhenWrong(piece, [this, held] {
+            if (held) TryReturnObjectToBack(held.Get());
+        });
+        engine::Log::Info("Hit UI object: " + object->Name());
+        return;
+    }
+    CustomActionWhenObjectOnEmptyPlace(piece);
+    TryReturnObjectToBack(piece);
 }
 
 float DragAndDropBase::GetSlotMaxSideSize(engine::SceneObject* slot) const

@@ -21,6 +21,27 @@ namespace GameContents::ColorSortKit {
 
 using SlotList = std::vector<engine::Ref<engine::SceneObject>>;
 
+// Which side of a slot its snapping distances are measured against.
+enum class SlotMeasure { LargerSide, Width };
+
+// The settings by which one base serves the kit's games and the shelves game's revision of it.
+struct DragDropForm {
+    // A press while another object is held is ignored.
+    bool onePressAtATime = false;
+    SlotMeasure measure = SlotMeasure::LargerSide;
+    // Snapping while dragging, and a release counting as near, under these shares of the measure.
+    float snapShare = 0.1f;
+    float nearShare = 0.5f;
+    // A far release over a twin of the held object (the same name) is a wrong drop; otherwise it
+    // is a drop on an empty place.
+    bool farReleaseLooksForTwin = false;
+    // The camera is given a second 2D raycaster and the 5.4 size only when it has one already.
+    bool cameraOnlyWithRaycaster = false;
+
+    static DragDropForm Kit() { return {}; }
+    static DragDropForm ShelvesRevision();
+};
+
 // The drag-and-drop heart of the colour-sorting games: turns the pointer's down, drag and up
 // on the pieces below it into grabbing, dragging, installing into a slot, a wrong wobble and a
 // flight home, and calls the game's seven hooks. The game decides what a drop means.
@@ -29,6 +50,7 @@ class DragAndDropBase : public engine::Behaviour,
                         public engine::IDragHandler,
                         public engine::IPointerUpHandler {
 public:
+    DragDropForm form;
     engine::Ref<engine::SceneObject> touchedObject;
     bool autoInstallWhenDragging = true;
     bool returnBackWhenNotInstalled = true;
@@ -67,6 +89,8 @@ public:
     engine::SceneObject* FindClosestSlot(const SlotList& slots, engine::SceneObject* checkTouchedObject) const;
     engine::Vector2 GetSlotSize(engine::SceneObject* slot) const;
     float GetSlotMaxSideSize(engine::SceneObject* slot) const;
+    // The side the form measures snapping against.
+    float SlotMeasureSize(engine::SceneObject* slot) const;
     void SetAsInstalled(engine::SceneObject* piece);
     void ChangeObjectLayerToFront(engine::SceneObject* _object);
     void ChangeObjectLayerToDefault(engine::SceneObject* _object);
@@ -90,6 +114,12 @@ public:
 
 protected:
     void Start() override { StartBase(); }
+    // Multi-touch comes back as it was when the game's scene goes.
+    void OnDestroy() override;
+    // A game may refuse presses.
+    virtual bool IsInputAllowed() const { return true; }
+    // A release far from every slot and over no twin of the held object.
+    virtual void CustomActionWhenObjectOnEmptyPlace(engine::SceneObject*) {}
     // The start step: multi-touch off, the 2D raycaster on the camera, an event system, the game's start.
     virtual void StartBase();
 
@@ -109,9 +139,12 @@ private:
     void AddPhysicsRaycaster();
     void AddEventSystems();
     void Install(engine::SceneObject* piece, engine::SceneObject* slot);
+    void ReleaseFar(engine::SceneObject* piece, engine::SceneObject* closest);
     engine::Camera* CameraOrMain() const;
 
     engine::Ref<engine::Physics2DRaycaster> _physics2DRaycaster;
+    bool _multiTouchBefore = true;
+    bool _multiTouchTaken = false;
 };
 
 } // namespace GameContents::ColorSortKit

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 
 namespace GameContents::ColorSortKit {
 
@@ -10,6 +11,8 @@ void DraggableElement::Start()
     if (!_initPositionTransform) _initPositionTransform = GetTransform();
     _initPosition = _initPositionTransform->Position();
     InitSiblingIndex();
+    if (addsBoxCollider && !GetSceneObject()->GetComponent<engine::BoxCollider2D>())
+        GetSceneObject()->AddComponent<engine::BoxCollider2D>();
 }
 
 void DraggableElement::SetInitPositionTransform(engine::Transform* tr)

@@ -36,6 +36,8 @@ public:
     engine::Ref<engine::Transform> _initPositionTransform;
     ObjectDragType objectDragType = ObjectDragType::Drag;
     std::vector<engine::Ref<engine::SceneObject>> slotObjects;
+    // The shelves game's form: a 2D box collider is added at the start when the object has none.
+    bool addsBoxCollider = false;
 
     template <class V>
     void Fields(V& v)

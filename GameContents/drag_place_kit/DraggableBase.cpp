@@ -18,6 +18,12 @@ void DraggableBase::Init(const GameSettingsBase* settings)
     _startPosition = GetTransform()->LocalPosition();
 }
 
+void DraggableBase::Init(int colorType, const GameSettingsBase* settings)
+{
+    _colorType = colorType;
+    Init(settings);
+}
+
 void DraggableBase::IsInteractable(bool value)
 {
     if (_isLocked) return;
@@ -40,7 +46,8 @@ void DraggableBase::Bounce() { DriftExtension::DOBounceScaleOnTouch(GetTransform
 
 engine::Routine DraggableBase::ShowWrong(std::function<void()> callback)
 {
-    DriftExtension::DOAnimateWrongPlace(GetTransform(), 0.5f, _settings ? _settings->WrongPlaceAngle() : 5.0f);
+    DriftExtension::DOAnimateWrongPlace(GetTransform(), 0.5f, _settings ? _settings->WrongPlaceAngle() : 5.0f,
+                                        _settings ? _settings->WrongPlaceTurn() : DriftExtension::Turn::Absolute);
     if (auto* common = _settings ? _settings->CommonSettings() : nullptr) PlayEffect(common->WrongSfx());
     co_await engine::WaitForSeconds{0.5f};
     if (callback) callback();

@@ -35,6 +35,10 @@ public:
     }
 
     void Init(const GameSettingsBase* settings);
+    // The colour-sorting form: the colour the item is sorted by, then the kit's Init.
+    void Init(int colorType, const GameSettingsBase* settings);
+    int ColorType() const { return _colorType; }
+    void ColorType(int value) { _colorType = value; }
     bool IsInteractable() const { return _isInteractable; }
     // Does nothing once the item is locked.
     void IsInteractable(bool value);
@@ -71,6 +75,7 @@ private:
     engine::Vector3 _dragOffSet;
     bool _isInteractable = false;
     bool _isLocked = false;
+    int _colorType = 0;
     const GameSettingsBase* _settings = nullptr;
 };
 

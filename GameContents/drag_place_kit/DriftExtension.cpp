@@ -27,24 +27,26 @@ engine::Sequence DOToSizeOnTouch(engine::RectTransform* rect, engine::Vector2 ne
     return sequence;
 }
 
-engine::Sequence DOBounceScaleOnTouch(engine::Transform* rect, float toScale, float duration)
+engine::Sequence DOBounceScaleOnTouch(engine::Transform* rect, float toScale, float duration, Turn form)
 {
     auto sequence = engine::Tweens::Sequence();
     if (!rect) return sequence;
     const auto before = rect->LocalScale();
-    sequence.Append(engine::DOScale(rect, engine::Vector3{toScale, toScale, toScale}, duration));
+    const auto peak = form == Turn::Relative ? before * toScale : engine::Vector3{toScale, toScale, toScale};
+    sequence.Append(engine::DOScale(rect, peak, duration));
     sequence.Append(engine::DOScale(rect, before, duration));
     return sequence;
 }
 
-engine::Sequence DOAnimateWrongPlace(engine::Transform* transform, float duration, float angle)
+engine::Sequence DOAnimateWrongPlace(engine::Transform* transform, float duration, float angle, Turn turn)
 {
     auto sequence = engine::Tweens::Sequence();
     if (!transform) return sequence;
     const float step = duration / 3;
-    sequence.Append(engine::DOLocalRotate(transform, {0, 0, angle}, step));
-    sequence.Append(engine::DOLocalRotate(transform, {0, 0, -2 * angle}, step));
-    sequence.Append(engine::DOLocalRotate(transform, {0, 0, 0}, step));
+    const float from = turn == Turn::Relative ? transform->LocalEulerAngles().z : 0.0f;
+    sequence.Append(engine::DOLocalRotate(transform, {0, 0, from + angle}, step));
+    sequence.Append(engine::DOLocalRotate(transform, {0, 0, from - 2 * angle}, step));
+    sequence.Append(engine::DOLocalRotate(transform, {0, 0, from}, step));
     return sequence;
 }
 

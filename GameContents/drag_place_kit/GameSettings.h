@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/drag_place_kit/CommonSettings.h"
+#include "GameContents/drag_place_kit/DriftExtension.h"
 
 #include <memory>
 #include <vector>
@@ -31,9 +32,12 @@ public:
     float HintRepeatTime() const { return _hintRepeatTime; }
     // How far a card dropped on a wrong place wobbles, in degrees: a game's own value.
     float WrongPlaceAngle() const { return _wrongPlaceAngle; }
+    // Whether the wobble ends unrotated or where the item was turned before.
+    DriftExtension::Turn WrongPlaceTurn() const { return _wrongPlaceTurn; }
 
 protected:
     float _wrongPlaceAngle = 5.0f;
+    DriftExtension::Turn _wrongPlaceTurn = DriftExtension::Turn::Absolute;
 };
 
 // One game's settings: its rounds of `RoundT` records and the template of its `ItemT` card.

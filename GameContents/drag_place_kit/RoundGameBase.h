@@ -44,10 +44,10 @@ public:
     void ResetHint();
     void StopHint();
     virtual void ShowHint() = 0;
-    // The repetition button's press: the first task voice again.
-    void OnTaskClick();
+    // The repetition button's press: the first task voice again (a game may name another).
+    virtual void OnTaskClick();
     // The next round, once the scene and the panel have slid out.
-    void NextRound();
+    virtual void NextRound();
     bool IsFinished() const { return _finished; }
 
     int Round() const { return _round; }
@@ -101,6 +101,8 @@ protected:
     static void PlaySoundEffect(const engine::AudioClipPtr& clip);
     void SubscribeTaskClick();
     void UnsubscribeTaskClick();
+    // Drops the controller's touch listeners from `item`.
+    void Unsubscribe(DraggableItem* item);
 
     std::vector<engine::Ref<DraggableItem>> _panelItems;
     int _round = 0;
@@ -111,7 +113,6 @@ protected:
 
 private:
     engine::Routine PlaySoundRoutine(engine::AudioClipPtr clip, bool showTaskBtnAfter);
-    void Unsubscribe(DraggableItem* item);
 
     std::optional<engine::RoutineHandle> _playSoundRoutine;
     int _musicId = -1;

@@ -10,6 +10,12 @@ namespace GameContents::DragPlaceKit {
 
 void Slot::Init() { _rect = dynamic_cast<engine::RectTransform*>(GetTransform()); }
 
+void Slot::Init(float scale)
+{
+    Init();
+    if (auto* parent = _elementsParent.Get()) parent->SetLocalScale({scale, scale, scale});
+}
+
 void Slot::Init(int number, const GameSettingsBase* settings, float scale)
 {
     Init();

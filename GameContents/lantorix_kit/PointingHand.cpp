@@ -47,6 +47,29 @@ PointingHandForm PointingHandForm::PipeHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::PlanetHint()
+{
+    PointingHandForm f;
+    f.countdown = 10.0f;
+    f.start = HandStart::WhereItStands;
+    f.gesture = HandGesture::TapAndRelease;
+    f.sideToSideAllowed = false;
+    f.stop = HandStop::FlagsOnly;
+    f.stopClearsTracks = true;
+    f.after = HandAfterShowing::CountAsFadeOutBegins;
+    f.tapTime = 1.0f;
+    f.startStopsRoutines = true;
+    f.hiddenAtStart = true;
+    return f;
+}
+
+PointingHandForm PointingHandForm::NumberHint()
+{
+    auto f = PlanetHint();
+    f.startsOnlyWhenActive = true;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Start()
@@ -57,10 +80,13 @@ void PointingHand::Start()
         c.a = 0;
         graphic->SetColor(c);
     }
+    if (form.hiddenAtStart) StopHelpAnimation();
 }
 
 void PointingHand::StartCount()
 {
+    if (form.startStopsRoutines) StopAllRoutines();
+    if (form.startsOnlyWhenActive && !GetSceneObject()->ActiveInHierarchy()) return;
     needShowHelp = true;
     dontNeedShow = false;
     timeLeft = form.countdown;
@@ -195,11 +221,21 @@ engine::Routine PointingHand::PlayhelpAnimation(int showing)
     auto* state = graphic ? graphic->GetAnimationState() : nullptr;
     if (form.gesture == HandGesture::TapAndRelease) {
         if (state) state->SetAnimation(0, "tap", false);
-        co_await engine::WaitForSeconds{0.3f};
+        co_await engine::WaitForSeconds{form.tapTime};
     }
     if (state) state->SetAnimation(0, "release", false);
     co_await engine::WaitForSeconds{0.3f};
     engine::Ref<PointingHand> self = this;
+    if (form.after == HandAfterShowing::CountAsFadeOutBegins) {
+        engine::DOFade(_helpRigVisual, 0.0f, 0.7f).OnComplete([self] {
+            if (auto* hand = self.Get()) hand->StopHelpAnimation();
+        });
+        if (needShowHelp) {
+            timeLeft = form.countdown;
+            playHelp = true;
+        }
+        co_return;
+    }
     engine::DOFade(_helpRigVisual, 0.0f, 0.7f).OnComplete([self, showing] {
         if (auto* hand = self.Get(); hand && showing == hand->_showing) hand->EndShowing(showing);
     });

@@ -31,7 +31,8 @@ enum class HandStop {
 // What follows a showing while the hand is still wanted.
 enum class HandAfterShowing {
     CountAgain, // the countdown starts again where it was set up
-    AskForNext  // the owner is asked (`onShowingEnded`), which places it and counts again
+    AskForNext, // the owner is asked (`onShowingEnded`), which places it and counts again
+    CountAsFadeOutBegins // the next count starts with the fade-out, which then hides the hand
 };
 
 // The settings that make one hand class serve every game of the studio: how long it waits,
@@ -51,12 +52,22 @@ struct PointingHandForm {
     // Stopping also clears the skeleton's tracks.
     bool stopClearsTracks = false;
     HandAfterShowing after = HandAfterShowing::CountAgain;
+    // How long "tap" plays before "release" in the tap gesture.
+    float tapTime = 0.3f;
+    // StartCount stops the hand's routines first (a running tap and release too).
+    bool startStopsRoutines = false;
+    // StartCount counts only while the hand's object is active in the scene.
+    bool startsOnlyWhenActive = false;
+    // The hand is hidden (graphic off, tracks cleared) when it first starts.
+    bool hiddenAtStart = false;
 
     static PointingHandForm DragHint();       // the fire-rescue helicopter and pieces
     static PointingHandForm PieceHint();      // the picture-puzzle pieces
     static PointingHandForm TapHint();        // the bee and chameleon scenes
     static PointingHandForm TouchStopHint();  // the note scene
     static PointingHandForm PipeHint();       // the pipes puzzle
+    static PointingHandForm PlanetHint();     // the space lesson's planets: a tap every 12 s
+    static PointingHandForm NumberHint();     // the numbers lesson: the planets' hand, if active
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -144,6 +155,19 @@ public:
 class Helper9 : public PointingHand {
 public:
     Helper9() : PointingHand(PointingHandForm::TouchStopHint()) {}
+};
+
+// The space lesson's hand over a planet: 10 s of count, a 0.7 s fade-in, "tap" 1 s, "release"
+// 0.3 s, and the next count begins as it fades out, so hints begin 12 s apart.
+class HelperPlanets : public PointingHand {
+public:
+    HelperPlanets() : PointingHand(PointingHandForm::PlanetHint()) {}
+};
+
+// The numbers lesson's hand: the planets' hand that counts only while its object is active.
+class HelperPointerw : public PointingHand {
+public:
+    HelperPointerw() : PointingHand(PointingHandForm::NumberHint()) {}
 };
 
 } // namespace GameContents::LantorixKit

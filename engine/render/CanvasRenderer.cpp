@@ -198,6 +198,19 @@ RectInt SpriteTexels(const Sprite& s)
             int(std::ceil(r.height - 0.001f))};
 }
 
+// A graphic's material moves and stretches its texture as a mesh's does: coordinates times the
+// main-texture scale plus its offset. A moved texture reads past its own block, so the
+// texture's wrap mode takes over from the block's limits (a scrolling strip repeats).
+void ApplyMaterialTiling(const Graphic& g, Rect& uv, RasterState& state)
+{
+    const auto& m = g.GetMaterial();
+    if (!m) return;
+    const Vector2 offset = m->MainTextureOffset(), scale = m->MainTextureScale();
+    if (offset == Vector2{0, 0} && scale == Vector2{1, 1}) return;
+    uv = Rect(uv.x * scale.x + offset.x, uv.y * scale.y + offset.y, uv.width * scale.x, uv.height * scale.y);
+    state.sampleRect = {};
+}
+
 // The point where a ray from `c` at `angle` (radians, anticlockwise from +x) leaves `r`.
 Vector2 RayToRect(Vector2 c, float angle, Rect r)
 {
@@ -256,6 +269,7 @@ void CanvasRenderer::Pass::DrawImage(const Image& img, RasterState state)
         state.texture = sprite->GetTexture().get();
         state.sampleRect = SpriteTexels(*sprite);
         uv = sprite->UvRect();
+        ApplyMaterialTiling(img, uv, state);
     } else if (img.GetType() != Image::Type::Filled) {
         Quad(r, uv, color, state); // a plain coloured rectangle
         return;
@@ -492,7 +506,9 @@ void CanvasRenderer::Pass::DrawShape(const Graphic& g, RasterState state)
         const auto& tex = raw->GetTexture();
         if (tex && tex->Width() == 0) return;
         state.texture = tex.get();
-        Quad(raw->GetRectTransform()->GetRect(), raw->UvRect(), raw->DrawColor(), state);
+        Rect uv = raw->UvRect();
+        ApplyMaterialTiling(*raw, uv, state);
+        Quad(raw->GetRectTransform()->GetRect(), uv, raw->DrawColor(), state);
     } else if (auto* text = dynamic_cast<const Text*>(&g)) DrawText(*text, state);
     else if (auto* rect = dynamic_cast<const RectangleShape*>(&g)) DrawRectangle(*rect, state);
     else if (auto* arc = dynamic_cast<const ArcShape*>(&g)) DrawArc(*arc, state);

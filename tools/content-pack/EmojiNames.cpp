@@ -77,7 +77,7 @@ constexpr Named kNames[] = {
     {"book", 0x1F4D6}, {"books", 0x1F4DA}, {"letters", 0x1F524}, {"numbers", 0x1F522}, {"abacus", 0x1F9EE},
     {"magnifier", 0x1F50D}, {"key", 0x1F511}, {"lock", 0x1F512}, {"door", 0x1F6AA}, {"bell", 0x1F514},
     {"clock", 0x23F0}, {"hourglass", 0x231B}, {"light_bulb", 0x1F4A1}, {"magnet", 0x1F9F2}, {"gear", 0x2699},
-    {"hammer", 0x1F528}, {"wrench", 0x1F527}, {"compass", 0x1F9ED}, {"map", 0x1F5FA}, {"gem", 0x1F48E},
+    {"hammer", 0x1F528}, {"wrench", 0x1F527}, {"fuel_pump", 0x26FD}, {"ringed_planet", 0x1FA90}, {"compass", 0x1F9ED}, {"map", 0x1F5FA}, {"gem", 0x1F48E},
     {"pick", 0x26CF}, {"brain", 0x1F9E0}, {"computer", 0x1F4BB}, {"tv", 0x1F4FA}, {"camera", 0x1F4F7},
     {"clapper", 0x1F3AC}, {"movie_camera", 0x1F3A5}, {"microphone", 0x1F3A4}, {"headphones", 0x1F3A7},
     {"megaphone", 0x1F4E3}, {"speaker", 0x1F50A}, {"footprints", 0x1F463}, {"pointing_hand", 0x1F446}, {"heart", 0x2764},

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2DRaycaster.h"
 
 namespace GameContents::ColorSortKit::test {
@@ -16,9 +18,12 @@ public:
     SlotList slots;
     std::vector<std::string> hooks;
     int starts = 0;
+    bool inputAllowed = true;
 
 protected:
     void StartDragDrop() override { ++starts; }
+    bool IsInputAllowed() const override { return inputAllowed; }
+    void CustomActionWhenObjectOnEmptyPlace(engine::SceneObject* o) override { hooks.push_back("empty " + o->Name()); }
     void CustomActionWhenPointerDown() override { hooks.push_back("down"); }
     void CustomActionWhenDrag() override { hooks.push_back("drag"); }
     void CustomActionWhenPointerUp() override
@@ -37,12 +42,13 @@ protected:
 class DragAndDropTest : public KitTest {
 protected:
     // Two 200 x 100 slots at (-400, 200) and (400, 200); the piece at (0, -300) accepts the first.
-    void MakeGame()
+    void MakeGame(DragDropForm form = DragDropForm::Kit())
     {
         MakeStage();
         auto* obj = Rect("Game", canvas, {0, 0}, {1600, 1000})->GetSceneObject();
         obj->SetActive(false);
         game = obj->AddComponent<RecordingGame>();
+        game->form = form;
         game->_camera = camera;
         right = Rect("Right", canvas, {-400, 200}, {200, 100})->GetSceneObject();
         other = Rect("Other", canvas, {400, 200}, {200, 100})->GetSceneObject();
@@ -51,6 +57,7 @@ protected:
         p->AddComponent<engine::Image>();
         piece = p->AddComponent<DraggableElement>();
         piece->slotObjects = {right};
+        piece->addsBoxCollider = form.farReleaseLooksForTwin;
         obj->SetActive(true);
         Step();
     }
@@ -343,6 +350,86 @@ TEST_F(DragAndDropTest, SiblingIndex)
     EXPECT_EQ(piece->GetTransform()->GetSiblingIndex(), parent->ChildCount() - 1);
     piece->ChangeObjectLayerToDefault();
     EXPECT_EQ(piece->GetTransform()->GetSiblingIndex(), 0);
+}
+
+} // namespace
+} // namespace GameContents::ColorSortKit::test
+
+namespace GameContents::ColorSortKit::test {
+namespace {
+
+// The shelves game's revision: snapping under a tenth of the slot's width, a release near under
+// 0.7 widths (the slots are 200 wide, 100 high), and a far release over a twin of the held piece
+// wrong with a shake and "Hit UI object: ", over anything else a drop on an empty place.
+TEST_F(DragAndDropTest, TheShelvesRevisionMeasuresByWidthAndTellsTwinsFromEmptyPlaces)
+{
+    struct Case {
+        const char* what;
+        engine::Vector2 at;
+        bool twinUnder;
+        std::vector<std::string> hooks; // after "down", "drag", "up"
+        bool logsTwin;
+    };
+    const std::vector<Case> cases = {
+        {"own slot, 139 away", {-400 + 139, 200}, false, {"installed Piece Right"}, false},
+        {"exactly 0.7 widths away", {-400 + 140, 200}, false, {"empty Piece"}, false},
+        {"other slot, near", {400 - 120, 200}, false, {"wrong Other"}, false},
+        {"far, over its twin", {0, 400}, true, {"wrong Right"}, true},
+        {"far, over nothing", {0, 400}, false, {"empty Piece"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log;
+        MakeGame(DragDropForm::ShelvesRevision());
+        if (c.twinUnder) {
+            auto* twin = Rect("Piece", canvas, {c.at.x, c.at.y}, {120, 120})->GetSceneObject();
+            twin->AddComponent<engine::Image>();
+        }
+        engine::InputSimulator::MouseMove(W(c.at.x, c.at.y));
+        Step();
+        DropAt(W(c.at.x, c.at.y));
+        std::vector<std::string> expected = {"down", "drag", "up"};
+        expected.insert(expected.end(), c.hooks.begin(), c.hooks.end());
+        EXPECT_EQ(game->hooks, expected);
+        EXPECT_EQ(log.Contains("Hit UI object: Piece"), c.logsTwin);
+        TearDown();
+        SetUp();
+    }
+    // While dragging: 19 from the slot snaps, 20 (a tenth of the width) does not.
+    for (const float dx : {19.0f, 20.0f}) {
+        MakeGame(DragDropForm::ShelvesRevision());
+        const auto p = PiecePos();
+        Grab({p.x, p.y});
+        DragTo(W(-400 + dx, 200));
+        EXPECT_EQ(piece->IsInstalled(), dx < 20.0f) << dx;
+        TearDown();
+        SetUp();
+    }
+}
+
+// A press while a piece is held, or while the game refuses input, is ignored and runs no hook;
+// the element brings its box collider; multi-touch comes back when the game goes, and the camera
+// keeps its size without a 2D raycaster of its own.
+TEST_F(DragAndDropTest, TheShelvesRevisionTakesOnePressAtATimeAndLeavesNoMultiTouchOff)
+{
+    engine::Input::SetMultiTouchEnabled(true);
+    MakeGame(DragDropForm::ShelvesRevision());
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled());
+    EXPECT_NE(piece->GetSceneObject()->GetComponent<engine::BoxCollider2D>(), nullptr);
+    EXPECT_EQ(camera->GetSceneObject()->GetComponent<engine::Physics2DRaycaster>(), nullptr);
+    const auto p = PiecePos();
+    Grab({p.x, p.y});
+    Grab({p.x, p.y});
+    EXPECT_EQ(game->hooks, std::vector<std::string>{"down"});
+    Release({p.x, p.y});
+    game->hooks.clear();
+    game->inputAllowed = false;
+    Grab({p.x, p.y});
+    EXPECT_TRUE(game->hooks.empty());
+    EXPECT_FALSE(game->touchedObject);
+    engine::Object::Destroy(game->GetSceneObject());
+    Step();
+    EXPECT_TRUE(engine::Input::MultiTouchEnabled()) << "restored with the scene";
 }
 
 } // namespace

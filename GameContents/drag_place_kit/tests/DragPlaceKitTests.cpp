@@ -5,6 +5,7 @@
 #include "GameContents/drag_place_kit/DriftExtension.h"
 #include "GameContents/drag_place_kit/Hint.h"
 #include "GameContents/drag_place_kit/NumberRound.h"
+#include "GameContents/drag_place_kit/Snippets.h"
 #include "GameContents/drag_place_kit/tests/PlacingSceneTest.h"
 #include "GameContents/drag_place_kit/Slot.h"
 
@@ -25,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiModule.h"
 
 #include <gtest/gtest.h>
@@ -325,6 +327,60 @@ TEST_F(DragPlaceKitTest, TheHandTapsAtTheCardGlidesToTheSlotAndFadesAway)
     hint.Destroy();
     Step();
     EXPECT_FALSE(engine::SceneObject::Find("Hand"));
+}
+
+} // namespace
+} // namespace GameContents::DragPlaceKit::test
+
+namespace GameContents::DragPlaceKit::test {
+namespace {
+
+// The sorting games' forms of the tweens: the bounce times the scale at the call, the wobble
+// absolute (ends unrotated) or relative (ends where it began).
+TEST_F(DragPlaceKitTest, TheSortingGamesBounceByTheScaleAndWobbleAbsoluteOrRelative)
+{
+    auto* rt = Rect("Card", {0, 0}, {50, 50});
+    rt->SetLocalScale({2, 2, 2});
+    DriftExtension::DOBounceScaleOnTouch(rt, 1.1f, 0.1f, DriftExtension::Turn::Relative);
+    Step(6);
+    EXPECT_NEAR(rt->LocalScale().x, 2.2f, 1e-3f);
+    Step(7);
+    EXPECT_NEAR(rt->LocalScale().x, 2.0f, 1e-3f);
+
+    struct Case {
+        DriftExtension::Turn turn;
+        float first, last;
+    };
+    for (const Case& k : {Case{DriftExtension::Turn::Absolute, 20, 0}, Case{DriftExtension::Turn::Relative, 30, 10}}) {
+        rt->SetLocalEulerAngles({0, 0, 10});
+        DriftExtension::DOAnimateWrongPlace(rt, 0.5f, 20, k.turn);
+        Step(10);
+        EXPECT_NEAR(rt->LocalEulerAngles().z, k.first, 0.05f);
+        Step(22);
+        EXPECT_NEAR(rt->LocalEulerAngles().z, k.last, 0.05f);
+    }
+}
+
+TEST_F(DragPlaceKitTest, TheScreenRatioTestAndTheTestButton)
+{
+    struct Case {
+        int w, h;
+        bool ipad;
+    };
+    for (const Case& k : {Case{2048, 1536, true}, Case{1536, 2048, true}, Case{1920, 1080, false}}) {
+        engine::Screen::SetResolution(k.w, k.h);
+        EXPECT_EQ(Snippets::IsIpadScreenRatio(), k.ipad) << k.w << "x" << k.h;
+    }
+    EXPECT_TRUE(Snippets::ApproximatelySimilar(-1.0f, 1.05f, 0.1f));
+    EXPECT_FALSE(Snippets::ApproximatelySimilar(1.0f, 1.2f, 0.1f));
+    int pressed = 0;
+    auto* button = Snippets::CreateNextRoundTestButton(canvas->GetTransform(), [&] { ++pressed; });
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->GetSceneObject()->Name(), "Test_next_rnd");
+    EXPECT_EQ(button->GetTransform()->Parent(), canvas->GetTransform());
+    EXPECT_EQ(static_cast<engine::RectTransform*>(button->GetTransform())->SizeDelta(), engine::Vector2(120, 40));
+    button->OnClick().Invoke();
+    EXPECT_EQ(pressed, 1);
 }
 
 } // namespace

@@ -115,6 +115,17 @@ protected:
         return prefab;
     }
 
+    // The game's hand, given its animations again (its copy made in code keeps no skeleton).
+    Hint* ArmedHand(const RoundGameBase* game)
+    {
+        auto* hint = game ? game->HintHand() : nullptr;
+        if (!hint || !hint->Cursor()) return nullptr;
+        if (!handData) handData = HandData();
+        hint->Cursor()->SetSkeletonDataAsset(handData);
+        hint->Cursor()->Initialize(true);
+        return hint;
+    }
+
     // A round game's controller `C`, asleep on its object "Game", with the common frame: the
     // scene group, the panel (also the cards' parent) and the six markers they slide between.
     template <class C>

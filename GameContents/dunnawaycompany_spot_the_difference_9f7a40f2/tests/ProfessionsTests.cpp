@@ -122,17 +122,6 @@ protected:
         auto audio = engine::SoundManager::GetSoundAudio(clip);
         return audio && audio->IsPlaying();
     }
-    // The hand's copy made from the template in code keeps no skeleton: it is given its
-    // animations.
-    DragPlaceKit::Hint* ArmedHand()
-    {
-        auto* hint = game->HintHand();
-        if (!hint || !hint->Cursor()) return nullptr;
-        hint->Cursor()->SetSkeletonDataAsset(handData);
-        hint->Cursor()->Initialize(true);
-        return hint;
-    }
-
     std::shared_ptr<GameSettings> settings;
     std::shared_ptr<engine::Prefab> blueprint;
     GameController* game = nullptr;
@@ -148,7 +137,7 @@ TEST_F(ProfessionsTest, FiveRoundsOfWrongThenRightDropsPlayToOneFinish)
     engine::Random::InitState(11);
     Build({6, 5, 5});
     Begin();
-    ArmedHand();
+    ArmedHand(game);
     std::vector<bool> correctFirst;
     for (int round = 0; round < 5; ++round) {
         UntilPlayable(round == 0 ? 200 : 120);
@@ -219,7 +208,7 @@ TEST_F(ProfessionsTest, ADropJustOutsideThePlaceGoesHomeSilentlyAndRestartsTheId
 {
     Build();
     Begin();
-    auto* hint = ArmedHand();
+    auto* hint = ArmedHand(game);
     ASSERT_TRUE(hint);
     UntilPlayable();
     Step(130);
@@ -267,7 +256,7 @@ TEST_F(ProfessionsTest, TheIntroThenTheRepeatPlaysTheFirstTaskAndTheHandPointsAt
 {
     Build();
     Begin();
-    auto* hint = ArmedHand();
+    auto* hint = ArmedHand(game);
     ASSERT_TRUE(hint);
     ASSERT_TRUE(StepUntil([&] { return hub->Count("showMegafone") == 1; }, 10));
     EXPECT_EQ(hub->Events().back(), "showMegafone");

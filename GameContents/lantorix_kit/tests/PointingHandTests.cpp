@@ -194,3 +194,81 @@ TEST_F(PointingHandTest, ThePipeHintStartsAtItsPositionAndAsksForTheNextPipeAfte
 
 } // namespace
 } // namespace GameContents::LantorixKit::test
+
+namespace GameContents::LantorixKit::test {
+namespace {
+
+// The planets' hand: hidden at first; counted 10 s, faded in over 0.7 s, "tap" 1 s, "release"
+// 0.3 s, and the next count begins as it fades out, so hints begin 12 s apart for as long as it
+// is wanted.
+TEST_F(PointingHandTest, ThePlanetsHandShowsEveryTwelveSeconds)
+{
+    auto* hand = Hand<HelperPlanets>();
+    Step();
+    EXPECT_FALSE(hand->IsShowing()) << "hidden at first";
+    hand->StartCount();
+    std::vector<int> shown;
+    bool was = false;
+    for (int i = 0; i < Frames(37); ++i) {
+        Step();
+        const bool is = hand->IsShowing();
+        if (is && !was) shown.push_back(i);
+        was = is;
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NEAR(shown[0], Frames(10), 2);
+    EXPECT_NEAR(shown[1] - shown[0], Frames(12), 2);
+    EXPECT_NEAR(shown[2] - shown[1], Frames(12), 2);
+}
+
+TEST_F(PointingHandTest, ThePlanetsHandTapsThenReleasesAndStopsAsItIsTold)
+{
+    auto* hand = Hand<HelperPlanets>();
+    Step();
+    hand->StartCount();
+    Step(Frames(10.8f));
+    ASSERT_TRUE(hand->IsShowing());
+    EXPECT_EQ(CurrentAnimation(hand), "tap");
+    Step(Frames(1.0f));
+    EXPECT_EQ(CurrentAnimation(hand), "release");
+
+    // Told while it shows: gone at once, and no count after it.
+    hand->DontNeedShowHelp();
+    EXPECT_FALSE(hand->IsShowing());
+    Step(Frames(25));
+    EXPECT_FALSE(hand->IsShowing());
+
+    // Told during the count: it never shows.
+    hand->StartCount();
+    Step(Frames(5));
+    hand->DontNeedShowHelp();
+    Step(Frames(20));
+    EXPECT_FALSE(hand->IsShowing());
+
+    // A new start while it shows stops the tap and counts 10 s afresh.
+    hand->StartCount();
+    Step(Frames(11.2f));
+    ASSERT_TRUE(hand->IsShowing());
+    hand->StartCount();
+    EXPECT_NEAR(hand->timeLeft, 10.0f, 1e-3f);
+    Step(Frames(3));
+    EXPECT_EQ(CurrentAnimation(hand), "tap") << "the stopped routine sets no release";
+}
+
+// The numbers lesson's hand counts only while its object is active when it is started.
+TEST_F(PointingHandTest, TheNumbersHandStartsOnlyWhenActive)
+{
+    auto* hand = Hand<HelperPointerw>();
+    Step();
+    hand->GetSceneObject()->SetActive(false);
+    hand->StartCount();
+    hand->GetSceneObject()->SetActive(true);
+    Step(Frames(12));
+    EXPECT_FALSE(hand->IsShowing());
+    hand->StartCount();
+    Step(Frames(10.2f));
+    EXPECT_TRUE(hand->IsShowing());
+}
+
+} // namespace
+} // namespace GameContents::LantorixKit::test

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/CanvasRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectangleShape.h"
@@ -374,6 +376,41 @@ TEST_F(CanvasRenderTest, ShadowsDrawBeneathTheirGraphicOffsetAndInTheirColour)
 
 // The clears under a backdrop are left out only where the backdrop is the first thing drawn, one
 // opaque colour over every pixel; the frame is the same either way.
+// A strip whose left half is red and right half green, drawn 20 wide: a material offset of half
+// a texture width moves the halves round, as a scrolling road needs; an image and a raw image
+// alike, and an image drawn without the material shows the halves where they are.
+TEST_F(CanvasRenderTest, GraphicsDrawTheirMaterialsMainTextureOffset)
+{
+    auto strip = std::make_shared<Texture2D>(4, 1);
+    strip->SetFilterMode(FilterMode::Point);
+    strip->SetWrapMode(TextureWrapMode::Repeat);
+    for (int x = 0; x < 4; ++x) strip->SetPixel(x, 0, x < 2 ? Color::Red() : Color::Green());
+    auto material = std::make_shared<Material>();
+    Image* image = MakeImage("Road", canvas, {0, 10}, {20, 4}, Color::White(), Sprite::Create(strip, engine::Rect(0, 0, 4, 1)));
+    auto* raw = Rect("RawRoad", canvas, {0, -10}, {20, 4})->AddComponent<RawImage>();
+    raw->SetTexture(strip);
+    // Image rows 38..41 and raw rows 18..21, columns 30..49; sampled at row centres.
+    auto colourAt = [](const RenderTexture& f, int x, int y) { return f.Texel(x, y); };
+    struct Case {
+        float offsetX;
+        Color32 left, right;
+    };
+    const std::vector<Case> cases = {{0, kRed, kGreen}, {0.5f, kGreen, kRed}, {-0.5f, kGreen, kRed}, {1.0f, kRed, kGreen}};
+    for (const bool withMaterial : {false, true}) {
+        image->SetMaterial(withMaterial ? material : nullptr);
+        raw->SetMaterial(withMaterial ? material : nullptr);
+        for (const Case& k : cases) {
+            material->SetMainTextureOffset({k.offsetX, 0});
+            auto frame = SoftwareRenderer::Get().RenderFrame();
+            const Color32 left = withMaterial ? k.left : kRed, right = withMaterial ? k.right : kGreen;
+            for (int y : {39, 19}) {
+                EXPECT_EQ(colourAt(*frame, 34, y), left) << k.offsetX << " row " << y << " material " << withMaterial;
+                EXPECT_EQ(colourAt(*frame, 45, y), right) << k.offsetX << " row " << y << " material " << withMaterial;
+            }
+        }
+    }
+}
+
 TEST_F(CanvasRenderTest, OnlyAnOpaqueFullScreenBackdropDrawnFirstCoversTheScreen)
 {
     camera->SetBackgroundColor(Color::Red());

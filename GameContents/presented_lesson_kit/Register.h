@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace GameContents::PresentedLessonKit {
+
+// The teacher's scene names.
+void Register(engine::Registry& registry);
+
+} // namespace GameContents::PresentedLessonKit

@@ -1,0 +1,58 @@
+#pragma once
+// The presented lessons' test scene: the studio kit's canvas and hand, the lesson kit registered,
+// audio silent and time-accurate, the hub recorded, and skeleton animations of given lengths.
+#include "GameContents/lantorix_kit/tests/KitTest.h"
+#include "GameContents/presented_lesson_kit/Register.h"
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Time.h"
+#include "protocol/testing/HubRecorder.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace GameContents::PresentedLessonKit::test {
+
+// Animations on the root bone, each lasting its given seconds, as skeleton JSON members.
+inline std::string Animations(const std::vector<std::pair<std::string, float>>& list)
+{
+    std::string out;
+    for (const auto& [name, seconds] : list) {
+        if (!out.empty()) out += ",";
+        out += "\"" + name + R"(": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": )" +
+               std::to_string(seconds) + R"(, "angle": 1}]}}})";
+    }
+    return out;
+}
+
+class LessonTest : public LantorixKit::test::KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        engine::AudioSystem::SetOutputAllowed(false);
+        PresentedLessonKit::Register(engine->GetRegistry());
+        hub = std::make_unique<HubTesting::HubRecorder>();
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        KitTest::TearDown();
+    }
+    static float Now() { return float(engine::Time::TimeSinceStart()); }
+    // The animation on `track`, or empty.
+    static std::string On(engine::SkeletonGraphic* rig, int track)
+    {
+        auto entry = rig->GetAnimationState()->GetCurrent(track);
+        return entry && entry->Animation() ? entry->Animation()->Name() : "";
+    }
+
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+};
+
+} // namespace GameContents::PresentedLessonKit::test

@@ -1,0 +1,136 @@
+// The colour-sorting cars and the space introduction, each played by its own fixture to one
+// finish: by itself, with shots of the road scene and of space, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/LantorixManagement_introduction_cadecc8b/NumbersLesson.h"
+#include "GameContents/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
+#include "GameContents/dunnawaycompany_sort_by_color_dea0b111/GameController.h"
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+#include <algorithm>
+
+namespace Velmora::Cli::test {
+namespace {
+
+using Cars = GameContents::dunnawaycompany_sort_by_color_dea0b111::GameController;
+using Space = GameContents::LantorixManagement_introduction_d16c96c9::GlobalSpaceElmnt;
+using SpaceMaster = GameContents::LantorixManagement_introduction_d16c96c9::SpaceMasterRound;
+
+class MasterIntrosSampleTest : public SampleFixtureTest {};
+
+// The cars: each round's first item tried on a wrong slot, all placed; shot on the road while it
+// scrolls in round 0, with the road, the three cars at their stops and the stops drawn, the
+// panel gone; and again after the finish.
+TEST_F(MasterIntrosSampleTest, TheCarsFixtureTellsTheRoadStoryToOneFinish)
+{
+    const std::string id = "sort_by_color_cars";
+    bool shot = false;
+    int rolling = 0;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Cars>();
+        if (!game || shot || game->Round() != 0 || !game->_road || !game->_road->IsPlaying() || ++rolling < 60) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-road.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, "Road"));
+        EXPECT_LT(game->_road->_material->MainTextureOffset().x, -0.5f) << "the road has scrolled";
+        ASSERT_EQ(game->Cars().size(), 3u);
+        for (const auto& car : game->Cars()) {
+            ASSERT_TRUE(car);
+            EXPECT_TRUE(engine::testing::Shows(screen, car->GetSceneObject())) << car->GetSceneObject()->Name();
+        }
+        for (const char* stop : {"Stop_pink", "Stop_blue", "Stop_yellow"}) EXPECT_TRUE(engine::testing::Shows(screen, stop)) << stop;
+        auto panel = engine::testing::ScreenRectOf(engine::SceneObject::Find("Panel"));
+        EXPECT_TRUE(!panel || panel->x >= engine::Screen::Width()) << "the panel has slid away";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(log->Count("GameController: "), 0) << "the sample holds its three rounds and every stop";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, TheCarsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_color_cars", 12000); }
+
+// Space: the teacher's introduction, the three planets tapped as the task voices ask (the sun
+// twice, the second tap counting for nothing), the closing; shot while the earth is explored, with
+// the space picture and the explored sun's look drawn and the teacher gone; one finish.
+TEST_F(MasterIntrosSampleTest, TheSpaceFixtureExploresThreePlanetsToOneFinish)
+{
+    const std::string id = "introduction_space";
+    bool shot = false;
+    int exploring = 0;
+    int most = 0;
+    engine::Ref<Space> seen; // kept once the game area has gone
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* space = engine::SceneObject::FindObjectOfType<Space>();
+        if (space) seen = space;
+        if (seen) most = std::max(most, seen->iteration);
+        if (!space || shot || space->iteration != 1 || !space->_spaceElmnts[1]->isDone || ++exploring < 40) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-space.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, "SpaceRig"));
+        for (const char* planet : {"Planet_sun", "Planet_earth", "Planet_saturn"}) EXPECT_TRUE(engine::testing::Shows(screen, planet)) << planet;
+        auto* state = space->_rigVisual->GetAnimationState();
+        ASSERT_TRUE(state->GetCurrent(3));
+        EXPECT_EQ(state->GetCurrent(3)->Animation()->Name(), "done-sun") << "the explored sun keeps its look on track 3";
+        EXPECT_EQ(state->GetCurrent(1)->Animation()->Name(), "loop-earth");
+        EXPECT_FALSE(engine::testing::Shows(screen, "TeacherRig")) << "the teacher has left";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(most, 3) << "three explorations, the second tap on the sun not counted";
+    EXPECT_EQ(log->Count("GlobalSpaceElmnt: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, TheSpaceFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_space", 12000); }
+
+// Numbers: the counting round, then the grid tapped in any order (a second tap on the blue ball
+// counts for nothing), the closing; shot while the grid is tapped, with the balls and the tapped
+// ones' look drawn; one finish.
+TEST_F(MasterIntrosSampleTest, TheNumbersFixtureCountsAndTapsTheGridToOneFinish)
+{
+    using Grid = GameContents::LantorixManagement_introduction_cadecc8b::SecoundNumbersRound;
+    const std::string id = "introduction_numbers";
+    bool shot = false;
+    int after = 0;
+    engine::Ref<Grid> seen;
+    int said = 0;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (auto* grid = engine::SceneObject::FindObjectOfType<Grid>()) seen = grid;
+        if (seen) said = std::max(said, seen->iterations);
+        if (!seen || shot || seen->iterations != 2 || ++after < 45) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-grid.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, "GridRig"));
+        auto* state = seen->_rigVisual->GetAnimationState();
+        ASSERT_TRUE(state->GetCurrent(3) && state->GetCurrent(4));
+        EXPECT_EQ(state->GetCurrent(3)->Animation()->Name(), "gone2") << "the blue ball first";
+        EXPECT_EQ(state->GetCurrent(4)->Animation()->Name(), "gone0");
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(said, 3) << "three numbers said";
+    EXPECT_EQ(log->Count("MainNumbersScenario: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, TheNumbersFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_numbers", 12000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
