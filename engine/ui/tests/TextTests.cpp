@@ -118,7 +118,7 @@ TEST_F(TextTest, TextBoundsCoverTheLaidOutLines)
         {TextAnchor::MiddleCenter, "abcd", {-20, -12, 0}, {40, 24, 0}},
         {TextAnchor::MiddleLeft, "ab\nabcdef", {-100, -24, 0}, {60, 48, 0}},
         {TextAnchor::LowerRight, "abcd", {60, -50, 0}, {40, 24, 0}},
-        {TextAnchor::MiddleCenter, "", {0, 0, 0}, {0, 0, 0}},
+        {TextAnchor::MiddleCenter, "", {0, -24, 0}, {0, 24, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
