@@ -13,6 +13,8 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<PageController>("PageController");
     module.RegisterComponent<RigboneController>("RigboneController");
     module.RegisterComponent<BookStorage>("BookStorage");
+    module.RegisterMethod<GameController>("SkipButtonClick", &GameController::SkipButtonClick);
+    module.RegisterMethod<GameController>("RaycastBlockerClick", &GameController::RaycastBlockerClick);
 }
 
 } // namespace GameContents::Telmar_Company_songs_ccc92a60
