@@ -1,10 +1,14 @@
 // The music samples, each played by its own fixture to its one finish, by itself with a shot
 // mid-play and down the menu road: the melody piano with the red dot on the next key and the
-// staff's notes, and the karaoke song with its lit words and the character.
+// staff's notes, the karaoke song with its lit words and the character, and the falling notes
+// with the catcher under a falling note.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/Gravenbolt_musical_instruments_969c0b6d/Game.h"
+#include "GameContents/CorvaneCompany_songs_40685126/FallingNotes.h"
 #include "GameContents/Telmar-Company_songs_ccc92a60/Song.h"
+
+#include "engine/audio/SoundManager.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
@@ -82,6 +86,27 @@ TEST_F(MusicSampleTest, TheKaraokeSongLightsItsWordsAndFinishesWhenTheMusicEnds)
 }
 
 TEST_F(MusicSampleTest, TheKaraokeSongFinishesDownTheMenuRoad) { PlayDownTheMenuRoad("songs_karaoke", 6000); }
+
+TEST_F(MusicSampleTest, TheFallingNotesPlayToOneFinishWithTheMusicVolumeAtOne)
+{
+    bool shot = false;
+    int falling = 0;
+    PlayFixture("songs_falling_notes", false, nullptr, 6000, [&] {
+        auto items = engine::SceneObject::FindObjectsOfType<GameContents::CorvaneCompany_songs_40685126::Item>();
+        falling = items.empty() ? 0 : falling + 1;
+        ShootOnce(shot, "songs_falling_notes-notes.png", falling > 30, [&](const engine::RenderTexture& screen) {
+            EXPECT_TRUE(engine::testing::Shows(screen, "Catcher"));
+            int shown = 0;
+            for (auto* item : engine::SceneObject::FindObjectsOfType<GameContents::CorvaneCompany_songs_40685126::Item>())
+                shown += engine::testing::Shows(screen, item->GetSceneObject());
+            EXPECT_GE(shown, 1) << "a falling note drawn";
+        });
+    });
+    EXPECT_TRUE(shot) << "no note ever fell for half a second";
+    EXPECT_NEAR(engine::SoundManager::GlobalMusicVolume(), 1.0f, 0.01f);
+}
+
+TEST_F(MusicSampleTest, TheFallingNotesFinishDownTheMenuRoad) { PlayDownTheMenuRoad("songs_falling_notes", 6000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
