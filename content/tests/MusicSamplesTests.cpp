@@ -1,11 +1,13 @@
 // The music samples, each played by its own fixture to its one finish, by itself with a shot
 // mid-play and down the menu road: the melody piano with the red dot on the next key and the
 // staff's notes, the karaoke song with its lit words and the character, and the falling notes
-// with the catcher under a falling note.
+// with the catcher under a falling note, and the swipe book turned by hand, by swipes and by
+// itself.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/Gravenbolt_musical_instruments_969c0b6d/Game.h"
 #include "GameContents/CorvaneCompany_songs_40685126/FallingNotes.h"
+#include "GameContents/OblasterCompany_books_bf6fbae1/Book.h"
 #include "GameContents/Telmar-Company_songs_ccc92a60/Song.h"
 
 #include "engine/audio/SoundManager.h"
@@ -107,6 +109,32 @@ TEST_F(MusicSampleTest, TheFallingNotesPlayToOneFinishWithTheMusicVolumeAtOne)
 }
 
 TEST_F(MusicSampleTest, TheFallingNotesFinishDownTheMenuRoad) { PlayDownTheMenuRoad("songs_falling_notes", 6000); }
+
+TEST_F(MusicSampleTest, TheSwipeBookTurnsToItsLastNarrationAndFinishesOnce)
+{
+    bool shot = false;
+    PlayFixture("books_swipe", false, nullptr, 6000, [&] {
+        auto* book = engine::SceneObject::FindObjectOfType<GameContents::OblasterCompany_books_bf6fbae1::GameController>();
+        const bool ready = book && book->_currentPageIndex == 0 && !book->inProgress && book->bookVoicesAudio &&
+                           book->bookVoicesAudio->IsPlaying();
+        ShootOnce(shot, "books_swipe-leaf.png", ready, [&](const engine::RenderTexture& screen) {
+            EXPECT_TRUE(engine::testing::Shows(screen, "Leaf1")) << "the page under the turned cover";
+            EXPECT_TRUE(engine::testing::Shows(screen, "Leaf0")) << "the cover turned over to the left";
+            EXPECT_TRUE(engine::testing::Shows(screen, "LeftArrow"));
+            EXPECT_TRUE(engine::testing::Shows(screen, "RightArrow"));
+            auto cover = engine::testing::ScreenRectOf(engine::SceneObject::Find("Leaf0"));
+            auto page = engine::testing::ScreenRectOf(engine::SceneObject::Find("Leaf1"));
+            ASSERT_TRUE(cover && page);
+            EXPECT_LT(cover->x, page->x) << "the turned leaf lies left of the spine";
+        });
+    });
+    EXPECT_TRUE(shot) << "the first leaf never lay turned while its narration played";
+    EXPECT_TRUE(log->Contains("Swipe RIGHT"));
+    EXPECT_TRUE(log->Contains("Swipe LEFT"));
+    EXPECT_TRUE(log->Contains("pageIndex: 2"));
+}
+
+TEST_F(MusicSampleTest, TheSwipeBookFinishesDownTheMenuRoad) { PlayDownTheMenuRoad("books_swipe", 6000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
