@@ -130,8 +130,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
     // finds it.
     EXPECT_THAT(unlisted, ElementsAre("alchemy_bee", "alchemy_cauldron", "alchemy_chameleon", "alchemy_notes",
                                       "archeology_dig", "association_30393576", "association_beea28b9_animals",
-                                      "books_swipe",
-                                      "association_beea28b9_workers", "association_c0cb30b3",
+                                      "association_beea28b9_workers", "association_c0cb30b3", "books_swipe",
                                       "coding_3f1286d3_road", "coding_3f1286d3_tube", "coloring_book",
                                       "coloring_book_gallery", "coloring_book_stages", "coloring_by_number",
                                       "coloring_pick_colour", "comparison_fb2d63c4", "connect_the_dots_letters",
