@@ -1,5 +1,7 @@
 #include "GameContents/Gravenbolt_musical_instruments_969c0b6d/Game.h"
 
+#include "GameContents/board_game_kit/TaskVoice.h"
+
 #include "protocol/GameEventManager.h"
 
 #include "engine/audio/SoundManager.h"
@@ -159,12 +161,8 @@ engine::Transform* Game::OnHintShouldBeShown()
 engine::Routine Game::PlayTaskSound(engine::AudioClipPtr sound, bool showRepeatAfterSound)
 {
     if (!sound) co_return;
-    GameEventManager::TriggerShowIconMegafone();
-    GameEventManager::TriggerHideButtonRepetition();
-    engine::SoundManager::PlaySound(sound);
-    co_await engine::WaitForSeconds{sound->Length()};
-    GameEventManager::TriggerHideIconMegafone();
-    if (showRepeatAfterSound) GameEventManager::TriggerShowButtonRepetition();
+    co_await BoardGameKit::TaskVoice::Play(std::move(sound), showRepeatAfterSound);
+    // Also after the closing voice, whose repeat button stays hidden.
     Subscribe();
 }
 
