@@ -23,24 +23,6 @@ const char* StateName(RigboneState state)
     return "idle";
 }
 
-// ---------------------------------------------------------------- the plain unit
-
-void AnimationUnit::PlayAudio() const { AudioClipExtensions::PlaySound(animationAudio, 1, false); }
-
-engine::Task<> AnimationUnit::GetAnimation()
-{
-    PlayAudio();
-    co_return;
-}
-
-engine::Task<> AnimationUnit::GetAnimation(std::vector<std::any>)
-{
-    PlayAudio();
-    co_return;
-}
-
-void AnimationUnit::OnDestroy() { GameControllerKit::GlidexExtension::DoKill(GetSceneObject()); }
-
 // ---------------------------------------------------------------- move
 
 void MoveAnimationUnit::Awake()

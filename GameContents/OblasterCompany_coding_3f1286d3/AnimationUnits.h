@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/game_controller_base/AnimationUnit.h"
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/async/Task.h"
 #include "engine/audio/AudioClip.h"
@@ -28,31 +30,8 @@ inline std::span<const engine::EnumName> EnumNames(RigboneState)
 }
 const char* StateName(RigboneState state);
 
-class IAnimationUnit {
-public:
-    virtual ~IAnimationUnit() = default;
-    virtual engine::Task<> GetAnimation() = 0;
-};
-
-// A small animation a game starts and awaits, alone or with others; the plain unit only plays
-// its clip.
-class AnimationUnit : public engine::Behaviour, public IAnimationUnit {
-public:
-    engine::AudioClipPtr animationAudio;
-
-    template <class V>
-    void Fields(V& v)
-    {
-        v("animationAudio", animationAudio);
-    }
-
-    engine::Task<> GetAnimation() override;
-    virtual engine::Task<> GetAnimation(std::vector<std::any> args);
-
-protected:
-    void PlayAudio() const;
-    void OnDestroy() override;
-};
+using GameControllerKit::AnimationUnit;
+using GameControllerKit::IAnimationUnit;
 
 // Shows and hides its object by turns: 3 units down into view, then back up.
 class MoveAnimationUnit : public AnimationUnit {

@@ -38,6 +38,22 @@ engine::Routine AudioClipExtensions::PlaySoundAsync(engine::AudioClipPtr clip, f
     while (engine::SoundManager::IsPlaying(id)) co_yield nullptr;
 }
 
+engine::Routine AudioClipExtensions::PlayMusicAsync(engine::AudioClipPtr clip, float volume, bool loop)
+{
+    if (!clip) co_return;
+    const int id = engine::SoundManager::PlayMusic(clip, volume, loop, false);
+    while (engine::SoundManager::IsPlaying(id)) co_yield nullptr;
+}
+
+bool AudioClipExtensions::StopReturn(const engine::AudioClipPtr& clip)
+{
+    if (!clip) return false;
+    auto audio = engine::SoundManager::GetAudio(clip);
+    if (!audio || !audio->IsPlaying()) return false;
+    audio->Stop();
+    return true;
+}
+
 void AudioClipExtensions::Stop(const engine::AudioClipPtr& clip)
 {
     if (!clip) return;

@@ -97,6 +97,32 @@ Vector2 Text::LineOrigin(const TextLayout& layout, int line) const
     return {x, top - l.top};
 }
 
+Bounds Text::TextBounds() const
+{
+    const TextLayout layout = Layout();
+    if (layout.lines.empty()) {
+        RectTransform* rt = GetRectTransform();
+        Rect r = rt ? rt->GetRect() : Rect{};
+        const Vector3 at{r.XMin() + r.width * AnchorColumn(_alignment), r.YMax() - r.height * AnchorRow(_alignment), 0};
+        return Bounds(at, Vector3{0, 0, 0});
+    }
+    Vector2 lo{0, 0}, hi{0, 0};
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const Vector2 origin = LineOrigin(layout, int(i));
+        const TextLine& l = layout.lines[i];
+        const Vector2 a{origin.x, origin.y - l.height}, b{origin.x + l.width, origin.y};
+        if (i == 0) {
+            lo = a;
+            hi = b;
+        } else {
+            lo = {std::min(lo.x, a.x), std::min(lo.y, a.y)};
+            hi = {std::max(hi.x, b.x), std::max(hi.y, b.y)};
+        }
+    }
+    const Vector3 size{hi.x - lo.x, hi.y - lo.y, 0};
+    return Bounds(Vector3{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, 0}, size);
+}
+
 int Text::FindLinkAt(Vector2 screenPoint, const Component* camera) const
 {
     const auto& doc = Document();

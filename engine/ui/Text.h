@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/Bounds.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RichText.h"
@@ -62,6 +63,9 @@ public:
     TextLayout Layout() const;
     // Left-top of each line in local space (the pivot at the origin), after alignment.
     Vector2 LineOrigin(const TextLayout& layout, int line) const;
+    // The box the laid-out lines cover, in local space (the pivot at the origin), after
+    // alignment; an empty text is one line without width.
+    Bounds TextBounds() const;
     // The link under a screen point (index into Links()), or -1.
     int FindLinkAt(Vector2 screenPoint, const Component* camera) const;
 

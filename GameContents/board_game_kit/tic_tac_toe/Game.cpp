@@ -1,3 +1,4 @@
+#include "GameContents/board_game_kit/TaskVoice.h"
 #include "GameContents/board_game_kit/tic_tac_toe/Game.h"
 
 #include "engine/audio/SoundManager.h"
@@ -51,13 +52,7 @@ void Game::Start()
 
 engine::Routine Game::PlayTaskSound(engine::AudioClipPtr sound, bool showRepeatAfterSound)
 {
-    if (!sound) co_return;
-    GameEventManager::TriggerShowIconMegafone();
-    GameEventManager::TriggerHideButtonRepetition();
-    engine::SoundManager::PlaySound(sound);
-    co_await engine::WaitForSeconds{sound->Length()};
-    GameEventManager::TriggerHideIconMegafone();
-    if (showRepeatAfterSound) GameEventManager::TriggerShowButtonRepetition();
+    return TaskVoice::Play(std::move(sound), showRepeatAfterSound);
 }
 
 void Game::OnRepetitionClicked()

@@ -111,5 +111,32 @@ TEST_F(GameControllerBaseTest, TheEndSoundIsAwaitedAndMissingOnesEndAtOnce)
     EXPECT_TRUE(end);
 }
 
+// The music routine ends in the first frame the music no longer plays, at once without a clip;
+// the stop that tells reports only a clip that was playing.
+TEST_F(GameControllerBaseTest, MusicIsAwaitedAndAStopTellsWhetherItPlayed)
+{
+    bool missing = false, music = false;
+    auto song = Clip("song", 0.5f);
+    Run(AudioClipExtensions::PlayMusicAsync(nullptr, 1, false), missing);
+    Run(AudioClipExtensions::PlayMusicAsync(song, 1, false), music);
+    Step();
+    EXPECT_TRUE(missing);
+    EXPECT_FALSE(music);
+    ASSERT_TRUE(engine::SoundManager::GetMusicAudio(song));
+    EXPECT_FALSE(engine::SoundManager::GetMusicAudio(song)->Persist());
+    Step(40);
+    EXPECT_TRUE(music);
+
+    EXPECT_FALSE(AudioClipExtensions::StopReturn(nullptr));
+    EXPECT_FALSE(AudioClipExtensions::StopReturn(song)) << "it has ended";
+    EXPECT_FALSE(AudioClipExtensions::StopReturn(Clip("never", 1))) << "never played";
+    auto sound = Clip("sound", 1);
+    const int id = AudioClipExtensions::PlaySound(sound, 1, false);
+    Step();
+    EXPECT_TRUE(AudioClipExtensions::StopReturn(sound));
+    EXPECT_FALSE(engine::SoundManager::IsPlaying(id));
+    EXPECT_FALSE(AudioClipExtensions::StopReturn(sound));
+}
+
 } // namespace
 } // namespace GameContents::GameControllerKit::test

@@ -101,4 +101,35 @@ TEST_F(TextTest, BestFitShrinksToTheRectangle)
     EXPECT_EQ(text->EffectiveFontSize(), 20); // ten characters of 10 pixels
 }
 
+// The laid-out lines' box in local space follows the alignment; its minimum corner is the left
+// edge of the first character (a marker placed there lines up with the text).
+TEST_F(TextTest, TextBoundsCoverTheLaidOutLines)
+{
+    SceneObject* canvas = MakeCanvas();
+    auto* text = MakeRect("Label", canvas, {}, {200, 100})->AddComponent<Text>(); // local x -100..100, y -50..50
+    text->SetFontSize(20);
+    struct Case {
+        TextAnchor alignment;
+        const char* text;
+        Vector3 min, size;
+    };
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, "abcd", {-100, 26, 0}, {40, 24, 0}},
+        {TextAnchor::MiddleCenter, "abcd", {-20, -12, 0}, {40, 24, 0}},
+        {TextAnchor::MiddleLeft, "ab\nabcdef", {-100, -24, 0}, {60, 48, 0}},
+        {TextAnchor::LowerRight, "abcd", {60, -50, 0}, {40, 24, 0}},
+        {TextAnchor::MiddleCenter, "", {0, -24, 0}, {0, 24, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        text->SetAlignment(c.alignment);
+        text->SetText(c.text);
+        const Bounds b = text->TextBounds();
+        EXPECT_NEAR(b.Min().x, c.min.x, 0.01f);
+        EXPECT_NEAR(b.Min().y, c.min.y, 0.01f);
+        EXPECT_NEAR(b.Size().x, c.size.x, 0.01f);
+        EXPECT_NEAR(b.Size().y, c.size.y, 0.01f);
+    }
+}
+
 } // namespace
