@@ -20,6 +20,7 @@ void RegisterKit(engine::Registry::Module& module)
     module.RegisterComponent<MixType2Helper>("MixType2Helper");
     module.RegisterComponent<Helper7>("Helper7");
     module.RegisterComponent<Helper9>("Helper9");
+    module.RegisterComponent<Helper>("Helper");
     module.RegisterComponent<PipeHelpers>("PipeHelpers");
     module.RegisterComponent<StageSounds>("SoundsManager");
     module.RegisterComponent<MixParticlesControlleer>("MixParticlesControlleer");

@@ -34,6 +34,24 @@ enum class HandAfterShowing {
     AskForNext  // the owner is asked (`onShowingEnded`), which places it and counts again
 };
 
+// How the idle time is counted.
+enum class HandCount {
+    PerFrame, // `timeLeft` falls by the frame time in every frame
+    TimedWait // a routine waits the countdown; a new count stops the one before
+};
+
+// How a showing ends once its fade-out is over.
+enum class HandShowEnd {
+    AtLocalZero, // the hand stays enabled at alpha 0 and goes back to its resting place
+    Hidden       // the hand is disabled and its tracks are cleared where it stands
+};
+
+// When the next count of a hand still wanted begins.
+enum class HandNextCount {
+    AtFadeOutEnd,  // once the hand has faded out
+    AtFadeOutStart // together with the fade-out
+};
+
 // The settings that make one hand class serve every game of the studio: how long it waits,
 // where it starts, its gesture, what stops it and what follows a showing.
 struct PointingHandForm {
@@ -51,7 +69,14 @@ struct PointingHandForm {
     // Stopping also clears the skeleton's tracks.
     bool stopClearsTracks = false;
     HandAfterShowing after = HandAfterShowing::CountAgain;
+    HandCount count = HandCount::PerFrame;
+    // How long "tap" holds before "release" in the tap gesture.
+    float tapHold = 0.3f;
+    float fadeDuration = 0.7f;
+    HandShowEnd showEnd = HandShowEnd::AtLocalZero;
+    HandNextCount nextCount = HandNextCount::AtFadeOutEnd;
 
+    static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm DragHint();       // the fire-rescue helicopter and pieces
     static PointingHandForm PieceHint();      // the picture-puzzle pieces
     static PointingHandForm TapHint();        // the bee and chameleon scenes
@@ -114,12 +139,16 @@ protected:
     void Update() override;
 
 private:
+    engine::Routine Wait();
+    void StopCounting();
     void AfterGesture();
     void Gesture(int showing);
     engine::Routine PlayhelpAnimation(int showing);
     void EndShowing(int showing);
     // Grows with every whole stop: a fade or move of an earlier showing then does nothing.
     int _showing = 0;
+    engine::RoutineHandle _wait, _play;
+    engine::Tween _fadeIn;
 };
 
 // The drag hint of the fire-rescue mix: from its start point to the target, or side to side.
@@ -144,6 +173,20 @@ public:
 class Helper9 : public PointingHand {
 public:
     Helper9() : PointingHand(PointingHandForm::TouchStopHint()) {}
+};
+
+// The cup shuffle's idle hand: the game puts it over the target; it taps in place 8 s after the
+// last count began and every 10 s after that until stopped.
+class Helper : public PointingHand {
+public:
+    Helper() : PointingHand(PointingHandForm::IdleHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual);
+    }
 };
 
 } // namespace GameContents::LantorixKit
