@@ -12,11 +12,8 @@ namespace GameContents::LantorixKit {
 
 PointingHandForm PointingHandForm::IdleHint()
 {
-    PointingHandForm f;
-    f.start = HandStart::WhereItStands;
-    f.gesture = HandGesture::TapAndRelease;
-    f.sideToSideAllowed = false;
-    f.stopClearsTracks = true;
+    auto f = TapHint();
+    f.targetsMiddleChild = false;
     f.count = HandCount::TimedWait;
     f.tapHold = 1.0f;
     f.showEnd = HandShowEnd::Hidden;

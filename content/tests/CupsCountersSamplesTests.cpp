@@ -2,6 +2,7 @@
 // mid-play whose objects are asserted where they stand, and down the menu road).
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/TaskelCompany_counting_e9fe8490/CounterScene.h"
 #include "GameContents/cup_shuffle/CupShuffle.h"
 #include "GameContents/lantorix_kit/PointingHand.h"
 
@@ -11,6 +12,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 namespace Velmora::Cli::test {
 namespace {
@@ -63,6 +65,91 @@ TEST_F(CupsCountersSampleTest, TheCupsFixtureFindsTheThingInBothRoundsToOneFinis
 }
 
 TEST_F(CupsCountersSampleTest, TheCupsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_cups", 6000); }
+
+namespace Counter = GameContents::TaskelCompany_counting_e9fe8490;
+
+// The objects of a counter scene's list that stand grown on the screen.
+std::vector<engine::SceneObject*> Grown(const std::vector<engine::Ref<Counter::AnimationObjects>>& list)
+{
+    std::vector<engine::SceneObject*> out;
+    for (auto& o : list)
+        if (o && o->idleOn) out.push_back(o->GetSceneObject());
+    return out;
+}
+
+TEST_F(CupsCountersSampleTest, TheWeatherCounterFixtureBuildsBothCountsToOneFinish)
+{
+    bool shot = false;
+    int still = 0;
+    PlayFixture("counting_plus_minus", false, nullptr, 3000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Counter::CucumberController>();
+        if (shot || !game || !game->isItFirstTask || game->Counter() != 2 || ++still < 30) return;
+        shot = true;
+        const auto& screen = Shoot("counting_plus_minus-two-clouds.png");
+        // Two clouds grown in the top row, the plus and minus below, OK between them.
+        auto clouds = Grown(game->cucumberObjects);
+        ASSERT_EQ(clouds.size(), 2u);
+        auto plus = engine::testing::ScreenRectOf(engine::SceneObject::Find("Plus"));
+        auto minus = engine::testing::ScreenRectOf(engine::SceneObject::Find("Minus"));
+        auto ok = engine::testing::ScreenRectOf(engine::SceneObject::Find("Ok"));
+        ASSERT_TRUE(plus && minus && ok);
+        for (auto* cloud : clouds) {
+            EXPECT_TRUE(engine::testing::Shows(screen, cloud)) << cloud->Name();
+            EXPECT_GT(engine::testing::ScreenRectOf(cloud)->y, plus->y + plus->height) << "above the buttons";
+        }
+        EXPECT_FALSE(engine::testing::Shows(screen, "First2")) << "the third cloud is not there yet";
+        for (const char* name : {"Plus", "Minus", "Ok"}) EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        EXPECT_LT(minus->x, ok->x);
+        EXPECT_LT(ok->x, plus->x);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<Counter::CucumberController>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Progress(), 2);
+    EXPECT_EQ(game->TaskOne(), 4);
+    EXPECT_TRUE(game->Finished());
+    EXPECT_FALSE(log->Contains("[CucumberController]")) << "the scene's lists are whole";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CupsCountersSampleTest, TheWeatherCounterFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("counting_plus_minus", 6000); }
+
+TEST_F(CupsCountersSampleTest, TheFruitCounterFixtureFillsItsGaugeToOneFinish)
+{
+    bool shot = false;
+    int still = 0;
+    PlayFixture("counting_plus_minus_fruits", false, nullptr, 3000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Counter::CucumberController>();
+        if (shot || !game || game->isItFirstTask || game->Counter() != 3 || ++still < 40) return;
+        shot = true;
+        const auto& screen = Shoot("counting_plus_minus_fruits-three-pears.png");
+        auto pears = Grown(game->pepperObjects);
+        ASSERT_EQ(pears.size(), 3u);
+        for (auto* pear : pears) EXPECT_TRUE(engine::testing::Shows(screen, pear)) << pear->Name();
+        auto* gauge = game->stickFixer.Get();
+        ASSERT_NE(gauge, nullptr);
+        // The second task's gauge: three segments full, the fourth empty.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FLOAT_EQ(gauge->stickImages2[std::size_t(i)]->FillAmount(), 1.0f) << i;
+            EXPECT_TRUE(engine::testing::Shows(screen, gauge->stickImages2[std::size_t(i)]->GetSceneObject())) << i;
+        }
+        EXPECT_FLOAT_EQ(gauge->stickImages2[3]->FillAmount(), 0.0f);
+        EXPECT_FLOAT_EQ(gauge->stickImages[0]->FillAmount(), 0.0f) << "the first gauge emptied at the switch";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<Counter::CucumberController>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Progress(), 2);
+    EXPECT_FALSE(log->Contains("[CucumberController]"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CupsCountersSampleTest, TheFruitCounterFixturePlaysItDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("counting_plus_minus_fruits", 6000);
+}
 
 } // namespace
 } // namespace Velmora::Cli::test
