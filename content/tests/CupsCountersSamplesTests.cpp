@@ -2,6 +2,7 @@
 // mid-play whose objects are asserted where they stand, and down the menu road).
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/CorvaneCompany_counting_d03f57ae/Fences.h"
 #include "GameContents/TaskelCompany_counting_e9fe8490/CounterScene.h"
 #include "GameContents/cup_shuffle/CupShuffle.h"
 #include "GameContents/lantorix_kit/PointingHand.h"
@@ -150,6 +151,43 @@ TEST_F(CupsCountersSampleTest, TheFruitCounterFixturePlaysItDownTheMenuRoad)
 {
     PlayDownTheMenuRoad("counting_plus_minus_fruits", 6000);
 }
+
+TEST_F(CupsCountersSampleTest, TheFencesFixturePicksTheRightFenceInThreeRoundsToOneFinish)
+{
+    namespace Fences = GameContents::CorvaneCompany_counting_d03f57ae;
+    bool shot = false;
+    int still = 0;
+    std::vector<int> targets;
+    PlayFixture("counting_fences", false, nullptr, 3000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Fences::GameController>();
+        if (!game) return;
+        if (int(targets.size()) < game->currentRound) targets.push_back(game->currentRoundEnemys);
+        if (shot || game->currentRound != 1 || !game->fences[0]->startPointer || ++still < 20) return;
+        shot = true;
+        const auto& screen = Shoot("counting_fences-first-round.png");
+        // Three fences in a row with their figures, the owl and the number picture above.
+        for (const char* name : {"Fence0", "Fence1", "Fence2", "Presenter", "NumberPicture"})
+            EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        for (auto& fence : game->fences) {
+            EXPECT_EQ(int(fence->enemyControllers.size()), fence->EnemyCount());
+            for (auto& figure : fence->enemyControllers)
+                EXPECT_TRUE(engine::testing::Shows(screen, figure->GetSceneObject())) << fence->GetSceneObject()->Name();
+        }
+        EXPECT_EQ(game->currentFance.Get(), game->fences[0].Get());
+        EXPECT_LT(engine::testing::ScreenRectOf(engine::SceneObject::Find("Fence0"))->x,
+                  engine::testing::ScreenRectOf(engine::SceneObject::Find("Fence1"))->x);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(targets, (std::vector<int>{4, 3, 5})) << "the seeded draws";
+    auto* game = engine::SceneObject::FindObjectOfType<Fences::GameController>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->currentRound, 3);
+    EXPECT_FALSE(log->Contains("[GameController] 3")) << "the scene data fits the draws";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CupsCountersSampleTest, TheFencesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("counting_fences", 6000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
