@@ -1,6 +1,8 @@
 #include "GameContents/cup_shuffle/CupShuffle.h"
 
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"
 #include "engine/tween/TargetTweens.h"
@@ -130,9 +132,25 @@ void CupScript::ShufleElmnts(PathWayMap map)
 
 void CupScript::OpenCap()
 {
+    auto* round = parent.Get();
+    if (round && round->Form().endless) {
+        // No hand and no raycaster here; every pressed cup lifts and flies away.
+        if (isMainCup) {
+            if (audioSource && rightAudio) audioSource->PlayOneShot(rightAudio);
+            round->CanPress(false);
+            if (auto* thing = round->finderObject.Get())
+                thing->GetTransform()->SetParent(round->openFinderObjectParent.Get(), true);
+            StartRoutine(DelayedActivate(0));
+            round->OnObjectFind();
+        } else if (audioSource && wrongAudio) {
+            audioSource->PlayOneShot(wrongAudio);
+        }
+        StartRoutine(StartFade());
+        StartRoutine(GoAway());
+        return;
+    }
     auto* hand = Hand();
     if (hand) hand->DontNeedShowHelp();
-    auto* round = parent.Get();
     if (isMainCup) {
         if (audioSource && rightAudio) audioSource->PlayOneShot(rightAudio);
         if (round) {
@@ -169,7 +187,8 @@ engine::Routine CupScript::GoAway()
     co_await engine::WaitForSeconds{1.0f};
     if (auto* lifted = targetPos.Get()) {
         auto p = lifted->Position();
-        p.y += 360;
+        auto* round = parent.Get();
+        p.y += round && round->Form().endless ? float(engine::Screen::Height() / 2) : 360.0f;
         engine::DOJump(GetTransform(), p, 20, 1, 0.5f);
     }
 }
@@ -224,6 +243,32 @@ void RoundController::StartRound(int roundId, CupShuffleScenario* scenario)
     StartRoutine(ShowCupsAndObject(false));
 }
 
+void RoundController::StartRound(int roundId, CupShuffleScenario* scenario, TransformsWays* tables)
+{
+    desk = tables;
+    const int n = int(cups.size());
+    const int a = n > 0 ? engine::Random::Range(0, n) : 0;
+    if (a < int(poses.size()) && poses[std::size_t(a)] && finderObject)
+        finderObject->GetTransform()->SetPosition(poses[std::size_t(a)]->Position());
+    else
+        engine::Log::Warning("[RoundController] no place for the thing under cup " + std::to_string(a));
+    if (a < int(sprites.size())) {
+        for (auto& cup : cups)
+            if (cup && cup->img) cup->img->SetSprite(sprites[std::size_t(a)]);
+    } else {
+        engine::Log::Warning("[RoundController] no cup picture " + std::to_string(a));
+    }
+    if (a < n && cups[std::size_t(a)]) cups[std::size_t(a)]->isMainCup = true;
+    engine::Log::Info("[RoundController] the thing lies under cup " + std::to_string(a));
+    StartRound(roundId, scenario);
+}
+
+engine::Routine RoundController::ArmHandSoon()
+{
+    co_await engine::WaitForSeconds{1.0f};
+    if (auto* scenario = engine::SceneObject::FindObjectOfType<CupShuffleScenario>()) scenario->StartHelper();
+}
+
 engine::Routine RoundController::ShowCupsAndObject(bool isHide)
 {
     const float v = isHide ? 0.0f : 1.0f;
@@ -273,6 +318,11 @@ engine::Routine RoundController::ParseWay()
         if (desk && iteration < desk->Steps()) continue;
         break;
     }
+    if (_form.endless) {
+        CanPress(true);
+        StartRoutine(ArmHandSoon());
+        co_return;
+    }
     // The last step has just begun: the hand rides on the main cup and the cups take presses.
     if (auto* main = MainCup()) {
         if (auto* hand = main->Hand()) {
@@ -311,6 +361,22 @@ engine::AudioClipPtr CupShuffleScenario::Clip(const std::vector<engine::AudioCli
 
 void CupShuffleScenario::Start()
 {
+    if (form.endless) {
+        if (!roundBlueprint) engine::Log::Warning("[CupShuffleScenario] the scene has no round template");
+        if (!desk) engine::Log::Warning("[CupShuffleScenario] the scene has no step tables");
+        if (_introsAudio.empty() || _tasksAudio.empty() || _outrosAudio.empty())
+            engine::Log::Warning("[CupShuffleScenario] an intro, task or outro clip is missing; it stays silent");
+        if (auto* blueprint = roundBlueprint.Get()) {
+            if (blueprint->sprites.size() < blueprint->cups.size() || blueprint->poses.size() < blueprint->cups.size())
+                engine::Log::Warning("[CupShuffleScenario] the round template has fewer pictures or places than cups");
+        }
+        StartRoutine(StartRound());
+        if (!_listening) GameEventManager::OnButtonRepetitionClick().Add(this, &CupShuffleScenario::ShowButton);
+        _listening = true;
+        if (!_listeningRep) GameEventManager::OnButtonRepetitionClick().Add(this, &CupShuffleScenario::PlayRep);
+        _listeningRep = true;
+        return;
+    }
     const int n = int(rounds.size());
     if (n == 0) {
         engine::Log::Warning("[CupShuffleScenario] the scene has no round");
@@ -338,8 +404,66 @@ void CupShuffleScenario::StopListening()
     _listening = false;
 }
 
+void CupShuffleScenario::StopRep()
+{
+    if (_listeningRep) GameEventManager::OnButtonRepetitionClick().Remove(this, &CupShuffleScenario::PlayRep);
+    _listeningRep = false;
+}
+
+void CupShuffleScenario::PlayRep()
+{
+    StopRep();
+    StartRoutine(PlayRepAudio());
+}
+
+engine::Routine CupShuffleScenario::PlayRepAudio()
+{
+    if (auto* source = _audioSource1.Get(); source && repAudio) source->PlayOneShot(repAudio);
+    GameEventManager::TriggerHideButtonRepetition();
+    GameEventManager::TriggerShowIconMegafone();
+    co_await engine::WaitForSeconds{repAudio ? repAudio->Length() : 0.0f};
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerShowButtonRepetition();
+    if (!_listeningRep) GameEventManager::OnButtonRepetitionClick().Add(this, &CupShuffleScenario::PlayRep);
+    _listeningRep = true;
+}
+
+void CupShuffleScenario::StartHelper()
+{
+    auto* hand = helper.Get();
+    auto* r = round.Get();
+    if (!hand || !r) {
+        if (!hand) engine::Log::Warning("[CupShuffleScenario] no hint hand; the round plays without it");
+        return;
+    }
+    for (auto& cup : r->cups)
+        if (cup && cup->isMainCup) hand->GetTransform()->SetPosition(cup->GetTransform()->Position());
+    hand->StartCount();
+}
+
+engine::Routine CupShuffleScenario::StartEndlessRound()
+{
+    auto* blueprint = roundBlueprint.Get();
+    if (!blueprint) co_return;
+    auto* copy = engine::Instantiate(blueprint->GetSceneObject(), roundParent.Get(), false);
+    copy->GetTransform()->SetLocalPosition({0, 0, 0});
+    copy->SetActive(true);
+    round = copy->GetComponent<RoundController>();
+    auto intro = Clip(_introsAudio, 0, "intros");
+    auto task = Clip(_tasksAudio, 0, "tasks");
+    engine::Ref<CupShuffleScenario> self = this;
+    StartRoutine(PlayAudio(intro, [self, task] { return self->PlayAudio(task, nullptr, true); }, true));
+    if (auto* r = round.Get()) r->StartRound(0, this, desk.Get());
+    co_await engine::WaitForSeconds{(intro ? intro->Length() : 0.0f) + (task ? task->Length() : 0.0f)};
+    GameEventManager::TriggerShowButtonRepetition();
+}
+
 engine::Routine CupShuffleScenario::StartRound()
 {
+    if (form.endless) {
+        co_await StartEndlessRound();
+        co_return;
+    }
     const int r = roundIteration;
     auto* round = r < int(rounds.size()) ? rounds[std::size_t(r)].Get() : nullptr;
     if (!round) {
@@ -364,13 +488,19 @@ engine::Routine CupShuffleScenario::PlayAudio(engine::AudioClipPtr clip, std::fu
     if (wait)
         while (_audioSource && _audioSource->IsPlaying()) co_yield nullptr;
     GameEventManager::TriggerHideIconMegafone();
+    if (form.endless) GameEventManager::TriggerShowButtonRepetition();
     if (next) co_await next();
 }
 
 void CupShuffleScenario::OnRoundCompleate(int roundId)
 {
-    roundIteration = roundId + 1;
     engine::Ref<CupShuffleScenario> self = this;
+    if (form.endless) {
+        if (auto* hand = helper.Get()) hand->DontNeedShowHelp();
+        StartRoutine(PlayAudio(Clip(_outrosAudio, 0, "outros"), [self] { return self->FinishRoundAndPreparenext(); }, true));
+        return;
+    }
+    roundIteration = roundId + 1;
     if (roundId + 1 < int(rounds.size())) {
         // After round r the outro at r + 1 plays.
         StartRoutine(PlayAudio(Clip(_outrosAudio, roundId + 1, "outros"),
@@ -383,7 +513,16 @@ void CupShuffleScenario::OnRoundCompleate(int roundId)
 
 engine::Routine CupShuffleScenario::FinishRoundAndPreparenext()
 {
-    if (auto* done = rounds[std::size_t(roundIteration - 1)].Get()) done->GetSceneObject()->SetActive(false);
+    if (form.endless) {
+        if (auto* hand = helper.Get()) hand->DontNeedShowHelp();
+        if (auto* done = round.Get()) {
+            done->GetSceneObject()->SetActive(false);
+            engine::Object::Destroy(done->GetSceneObject());
+        }
+        round = nullptr;
+    } else if (auto* done = rounds[std::size_t(roundIteration - 1)].Get()) {
+        done->GetSceneObject()->SetActive(false);
+    }
     if (blackScreen) {
         auto in = engine::DOFade(blackScreen, 1.0f, 0.8f);
         co_await in.WaitForCompletion();
@@ -408,13 +547,13 @@ engine::Routine CupShuffleScenario::FinishGame()
 
 void CupShuffleScenario::ShowButton()
 {
-    if (_audioSource && _audioSource->IsPlaying()) return;
+    if (!form.endless && _audioSource && _audioSource->IsPlaying()) return;
     StartRoutine(ShowButtonRepetition());
 }
 
 engine::Routine CupShuffleScenario::ShowButtonRepetition()
 {
-    auto task = Clip(_tasksAudio, roundIteration, "tasks");
+    auto task = Clip(_tasksAudio, form.endless ? 0 : roundIteration, "tasks");
     StartRoutine(PlayAudio(task, nullptr, true));
     co_await engine::WaitForSeconds{task ? task->Length() : 0.0f};
     GameEventManager::TriggerShowButtonRepetition();

@@ -10,6 +10,8 @@
 #include "engine/core/Vector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 
 #include <map>
 #include <optional>
@@ -36,6 +38,21 @@ using PathWayMap = std::map<int, std::optional<PathWay>>;
 struct CupEvents {
     engine::Event<int, engine::Transform*> startRoundAction;
     engine::Event<PathWayMap> shuffleElmnts;
+};
+
+// What a module's cup shuffle changes: the rounds of the scene in order (each found cup ends its
+// round), or one round template played without end with a drawn cup, pressed cups flying away,
+// a frame-counted hand placed beside the cup and a second repetition handler.
+struct CupShuffleForm {
+    bool endless = false;
+
+    static CupShuffleForm Rounds() { return {}; }
+    static CupShuffleForm Endless()
+    {
+        CupShuffleForm f;
+        f.endless = true;
+        return f;
+    }
 };
 
 // The round's step tables.
@@ -67,6 +84,7 @@ public:
     int id = 0;
     engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr wrongAudio, rightAudio;
+    engine::Ref<engine::Image> img;
     engine::Ref<LantorixKit::PointingHand> _helper;
     engine::Ref<RoundController> parent;
     engine::Ref<engine::Transform> targetPos;
@@ -79,7 +97,7 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("id", id)("audioSource", audioSource)("wrongAudio", wrongAudio)("rightAudio", rightAudio)("_helper", _helper)(
+        v("id", id)("audioSource", audioSource)("wrongAudio", wrongAudio)("rightAudio", rightAudio)("img", img)("_helper", _helper)(
             "parent", parent)("targetPos", targetPos)("isMainCup", isMainCup)("canvasGroup", canvasGroup)("sibs", sibs);
     }
 
@@ -117,17 +135,24 @@ public:
     engine::AudioClipPtr shuffleSound;
     engine::Ref<engine::AudioSource> audioSource;
     engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    std::vector<engine::Ref<engine::Transform>> poses;
 
     template <class V>
     void Fields(V& v)
     {
+        v("sprites", sprites)("poses", poses);
         v("cups", cups)("finderObject", finderObject)("id", id)("desk", desk)(
             "openFinderObjectParent", openFinderObjectParent)("shuffleSound", shuffleSound)("audioSource", audioSource)(
             "_graphicRaycaster", _graphicRaycaster);
     }
 
     CupEvents& Events() { return *_events; }
+    const CupShuffleForm& Form() const { return _form; }
+    const std::vector<engine::Ref<CupScript>>& Cups() const { return cups; }
     void StartRound(int roundId, CupShuffleScenario* scenario);
+    // The endless form: the tables are the scenario's and the cup over the thing is drawn.
+    void StartRound(int roundId, CupShuffleScenario* scenario, TransformsWays* tables);
     void Init();
     engine::Routine ShowCupsAndObject(bool isHide);
     void CanShuffle();
@@ -141,27 +166,47 @@ public:
     bool Check(int index) const;
 
 protected:
-    explicit RoundController(CupEvents& events) : _events(&events) {}
+    explicit RoundController(CupEvents& events, CupShuffleForm form = {}) : _events(&events), _form(form) {}
 
 private:
+    engine::Routine ArmHandSoon();
     CupEvents* _events;
+    CupShuffleForm _form;
 };
 
 // The play: the rounds in order, their voices and the repetition press, then the finish.
 class CupShuffleScenario : public engine::Behaviour {
 public:
+    CupShuffleForm form;
+
     engine::Ref<engine::AudioSource> _audioSource;
+    engine::Ref<engine::AudioSource> _audioSource1;
     std::vector<engine::AudioClipPtr> _introsAudio, _outrosAudio, _tasksAudio;
+    engine::AudioClipPtr repAudio;
     std::vector<engine::Ref<RoundController>> rounds;
+    engine::Ref<RoundController> roundBlueprint;
+    engine::Ref<RoundController> round;
+    engine::Ref<engine::Transform> roundParent;
     engine::Ref<engine::CanvasGroup> blackScreen;
+    engine::Ref<TransformsWays> desk;
+    engine::Ref<LantorixKit::PointingHand> helper;
     int roundIteration = 0;
 
     template <class V>
     void Fields(V& v)
     {
-        v("_audioSource", _audioSource)("_introsAudio", _introsAudio)("_outrosAudio", _outrosAudio)(
-            "_tasksAudio", _tasksAudio)("rounds", rounds)("blackScreen", blackScreen);
+        v("_audioSource", _audioSource)("_audioSource1", _audioSource1)("_introsAudio", _introsAudio)(
+            "_outrosAudio", _outrosAudio)("_tasksAudio", _tasksAudio)("repAudio", repAudio)("rounds", rounds)(
+            "roundBlueprint", roundBlueprint)("roundParent", roundParent)("blackScreen", blackScreen)("desk", desk)(
+            "helper", helper);
     }
+
+    // The second repetition handler of the endless form: `repAudio` under the megaphone protocol.
+    void PlayRep();
+    engine::Routine PlayRepAudio();
+    // Puts the hand by the round's drawn cup and starts its count.
+    void StartHelper();
+    bool ListeningRep() const { return _listeningRep; }
 
     engine::Routine StartRound();
     engine::Routine PlayAudio(engine::AudioClipPtr clip, std::function<engine::Routine()> next, bool wait);
@@ -176,10 +221,18 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override { StopListening(); }
+    void OnDisable() override { StopRep(); }
+    void OnDestroy() override
+    {
+        StopListening();
+        StopRep();
+    }
 
 private:
     void StopListening();
+    void StopRep();
+    engine::Routine StartEndlessRound();
+    bool _listeningRep = false;
     // The clip at `index`, or none (logged) when the scene's list is short.
     engine::AudioClipPtr Clip(const std::vector<engine::AudioClipPtr>& clips, int index, const char* list) const;
     bool _listening = false;

@@ -21,6 +21,7 @@ void RegisterKit(engine::Registry::Module& module)
     module.RegisterComponent<Helper7>("Helper7");
     module.RegisterComponent<Helper9>("Helper9");
     module.RegisterComponent<Helper>("Helper");
+    module.RegisterComponent<EndlessHelper>("EndlessHelper");
     module.RegisterComponent<PipeHelpers>("PipeHelpers");
     module.RegisterComponent<StageSounds>("SoundsManager");
     module.RegisterComponent<MixParticlesControlleer>("MixParticlesControlleer");

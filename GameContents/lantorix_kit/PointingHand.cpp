@@ -21,6 +21,14 @@ PointingHandForm PointingHandForm::IdleHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::EndlessHint()
+{
+    auto f = TapHint();
+    f.targetsMiddleChild = false;
+    f.showEnd = HandShowEnd::AtAlphaZero;
+    return f;
+}
+
 PointingHandForm PointingHandForm::DragHint() { return {}; }
 
 PointingHandForm PointingHandForm::PieceHint()
@@ -267,7 +275,7 @@ engine::Routine PointingHand::PlayhelpAnimation(int showing)
 
 void PointingHand::EndShowing(int /*showing*/)
 {
-    GetTransform()->SetLocalPosition({0, 0, 0});
+    if (form.showEnd == HandShowEnd::AtLocalZero) GetTransform()->SetLocalPosition({0, 0, 0});
     if (!needShowHelp) return;
     if (form.after == HandAfterShowing::AskForNext) {
         if (onShowingEnded) onShowingEnded();

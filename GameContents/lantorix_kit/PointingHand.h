@@ -43,6 +43,7 @@ enum class HandCount {
 // How a showing ends once its fade-out is over.
 enum class HandShowEnd {
     AtLocalZero, // the hand stays enabled at alpha 0 and goes back to its resting place
+    AtAlphaZero, // the hand stays enabled at alpha 0 where it stands
     Hidden       // the hand is disabled and its tracks are cleared where it stands
 };
 
@@ -77,6 +78,7 @@ struct PointingHandForm {
     HandNextCount nextCount = HandNextCount::AtFadeOutEnd;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
+    static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
     static PointingHandForm DragHint();       // the fire-rescue helicopter and pieces
     static PointingHandForm PieceHint();      // the picture-puzzle pieces
     static PointingHandForm TapHint();        // the bee and chameleon scenes
@@ -180,6 +182,20 @@ public:
 class Helper : public PointingHand {
 public:
     Helper() : PointingHand(PointingHandForm::IdleHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual);
+    }
+};
+
+// The endless cup shuffle's hand: a frame-counted countdown, a 0.3 s tap, and it stays where the
+// game placed it, enabled at alpha 0 between showings.
+class EndlessHelper : public PointingHand {
+public:
+    EndlessHelper() : PointingHand(PointingHandForm::EndlessHint()) {}
 
     template <class V>
     void Fields(V& v)

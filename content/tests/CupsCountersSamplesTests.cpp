@@ -15,6 +15,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace Velmora::Cli::test {
 namespace {
 
@@ -66,6 +69,77 @@ TEST_F(CupsCountersSampleTest, TheCupsFixtureFindsTheThingInBothRoundsToOneFinis
 }
 
 TEST_F(CupsCountersSampleTest, TheCupsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_cups", 6000); }
+
+int& Backs()
+{
+    static int n = 0;
+    return n;
+}
+void CountBack() { ++Backs(); }
+
+TEST_F(CupsCountersSampleTest, TheEndlessCupsFixturePlaysTwoRoundsByItselfWithoutAFinish)
+{
+    namespace fs = std::filesystem;
+    using GameContents::CupShuffle::CupShuffleScenario;
+    // By itself there is no shell canvas to leave by: the fixture up to its back press.
+    const fs::path source = engine::testing::SourceDir() / "content" / "games" / "tap_cups_endless" / "play.input";
+    const fs::path fixture = engine::test::MakeTempDir("velmora-cups-endless") / "play.input";
+    {
+        std::ifstream in(source);
+        std::ofstream out(fixture);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("BackButton") == std::string::npos) out << line << "\n";
+    }
+    StartFixture("tap_cups_endless", fixture);
+    if (HasFatalFailure()) return;
+    bool shot = false;
+    std::optional<int> status;
+    std::vector<const void*> rounds;
+    for (int i = 0; i < 3000 && !status; ++i) {
+        Step();
+        status = launcher->ExitStatus();
+        auto* game = engine::SceneObject::FindObjectOfType<CupShuffleScenario>();
+        if (!game || !game->round) continue;
+        if (rounds.empty() || rounds.back() != game->round.Get()) rounds.push_back(game->round.Get());
+        // Shot once the first wrong cup has flown off: two cups left on the table.
+        auto* gone = engine::SceneObject::Find("Cup2");
+        if (shot || rounds.size() != 1 || !gone || gone->GetTransform()->Position().y < 1200) continue;
+        shot = true;
+        const auto& screen = Shoot("tap_cups_endless-one-gone.png");
+        EXPECT_TRUE(engine::testing::Shows(screen, "Cup0"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "Cup1"));
+        EXPECT_FALSE(engine::testing::ScreenRectOf(gone) &&
+                     engine::testing::Inside(*engine::testing::ScreenRectOf(gone), {0, 0, engine::Screen::Width(), engine::Screen::Height()}))
+            << "the wrong cup left the play area";
+    }
+    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(rounds.size(), 3u) << "two rounds played, a third begun, each a new copy";
+    EXPECT_TRUE(FinishFrames().empty()) << "the endless game never finishes";
+    EXPECT_EQ(log->Count("the thing lies under cup"), 3);
+    EXPECT_FALSE(log->Contains("[CupShuffleScenario]")) << "the scene's lists are whole";
+    std::error_code ec;
+    fs::remove_all(fixture.parent_path(), ec);
+}
+
+TEST_F(CupsCountersSampleTest, TheEndlessCupsFixtureLeavesByTheBackButtonDownTheMenuRoad)
+{
+    namespace fs = std::filesystem;
+    Backs() = 0;
+    GameEventManager::OnButtonBackClick().Add(&CountBack);
+    const fs::path folder = engine::test::MakeTempDir("velmora-tap_cups_endless");
+    const auto status = RunDownTheMenuRoad("tap_cups_endless", folder, 6000);
+    GameEventManager::OnButtonBackClick().Remove(&CountBack);
+    EXPECT_EQ(status, 0) << (launcher ? launcher->Player()->Failure() : "");
+    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: tap_cups_endless"), 1);
+    EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    EXPECT_TRUE(FinishFrames().empty());
+    EXPECT_EQ(Backs(), 1);
+    launcher.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
 
 namespace Counter = GameContents::TaskelCompany_counting_e9fe8490;
 

@@ -4,6 +4,11 @@
 #include "GameContents/lantorix_kit/tests/KitTest.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+
+#include <set>
 
 
 namespace GameContents::CupShuffle::test {
@@ -21,6 +26,11 @@ CupEvents& TestEvents()
 class TestRound : public RoundController {
 public:
     TestRound() : RoundController(TestEvents()) {}
+};
+
+class EndlessRound : public RoundController {
+public:
+    EndlessRound() : RoundController(TestEvents(), CupShuffleForm::Endless()) {}
 };
 
 class CupShuffleTest : public LantorixKit::test::KitTest {
@@ -229,6 +239,124 @@ TEST_F(CupShuffleTest, ShortSceneListsAreLoggedAndPlayedWithoutReadingPastThem)
     second->cups[1]->OpenCap();
     Step(Frames(1.5f));
     EXPECT_EQ(hub.finishes, 1);
+}
+
+class EndlessCupShuffleTest : public LantorixKit::test::KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        // Rounds are copies of the template, made through the registered types.
+        auto module = engine->GetRegistry().ForModule("EndlessCupTest");
+        module.RegisterComponent<EndlessRound>("RoundController");
+        module.RegisterComponent<CupScript>("CupScript");
+    }
+
+    // The template round (inactive) of three cups with a picture and a place each; one swap step.
+    CupShuffleScenario* MakeGame()
+    {
+        hand = Hand<LantorixKit::EndlessHelper>();
+        auto* tables = Node("Desk", {0, 0, 0})->AddComponent<TransformsWays>();
+        for (int s = 0; s < 3; ++s) {
+            tables->paths.push_back(Node("Slot" + std::to_string(s), {200.0f + 400 * s, 300, 0})->GetTransform());
+            tables->pathsUp.push_back(Node("Up" + std::to_string(s), {200.0f + 400 * s, 500, 0})->GetTransform());
+        }
+        tables->powersTbl = {{1, 0, -1}};
+        tables->poses = {{2, 1, 0}};
+        auto* blueprint = Node("RoundTemplate", {0, 0, 0});
+        auto* round = blueprint->AddComponent<EndlessRound>();
+        auto* thing = Node("Thing", {0, 0, 0}, blueprint->GetTransform());
+        round->finderObject = thing->AddComponent<engine::CanvasGroup>();
+        round->openFinderObjectParent = blueprint->GetTransform();
+        for (int c = 0; c < 3; ++c) {
+            auto* cupObj = Node("Cup" + std::to_string(c), {200.0f + 400 * c, 300, 0}, blueprint->GetTransform());
+            auto* cup = cupObj->AddComponent<CupScript>();
+            cup->id = c;
+            cup->parent = round;
+            cup->canvasGroup = cupObj->AddComponent<engine::CanvasGroup>();
+            cup->canvasGroup->SetInteractable(false);
+            cup->img = cupObj->AddComponent<engine::Image>();
+            cup->targetPos = tables->pathsUp[std::size_t(c)];
+            round->cups.push_back(cup);
+            round->poses.push_back(Node("Pose" + std::to_string(c), {200.0f + 400 * c, 280, 0}, blueprint->GetTransform())->GetTransform());
+            round->sprites.push_back(engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4)));
+        }
+        blueprint->SetActive(false);
+        auto* obj = Node("Game", {0, 0, 0});
+        obj->SetActive(false);
+        auto* game = obj->AddComponent<CupShuffleScenario>();
+        game->form = CupShuffleForm::Endless();
+        game->_audioSource = obj->AddComponent<engine::AudioSource>();
+        game->_audioSource1 = obj->AddComponent<engine::AudioSource>();
+        game->_introsAudio = {TestClip("intro", 1.0f)};
+        game->_tasksAudio = {TestClip("task", 1.0f)};
+        game->_outrosAudio = {TestClip("outro", 0.5f)};
+        game->repAudio = TestClip("rep", 2.0f);
+        game->roundBlueprint = round;
+        game->roundParent = canvas;
+        game->desk = tables;
+        game->helper = hand;
+        game->blackScreen = Node("Black", {0, 0, 0})->AddComponent<engine::CanvasGroup>();
+        obj->SetActive(true);
+        return game;
+    }
+
+    LantorixKit::EndlessHelper* hand = nullptr;
+};
+
+TEST_F(EndlessCupShuffleTest, EachRoundIsANewCopyWithADrawnCupWhosePressedCupsFlyAwayWithoutEnd)
+{
+    HubCounter hub;
+    auto* game = MakeGame();
+    std::set<int> drawn;
+    for (int play = 0; play < 12; ++play) {
+        Step(Frames(4.6f));
+        auto* round = game->round.Get();
+        ASSERT_NE(round, nullptr);
+        ASSERT_NE(round, game->roundBlueprint.Get()) << "a copy of the template";
+        int main = -1;
+        for (int c = 0; c < 3; ++c)
+            if (round->cups[std::size_t(c)]->isMainCup) main = c;
+        ASSERT_GE(main, 0);
+        drawn.insert(main);
+        EXPECT_EQ(round->cups[0]->img->GetSprite(), round->sprites[std::size_t(main)]) << "every cup shows the drawn picture";
+        EXPECT_TRUE(round->cups[0]->canvasGroup->Interactable()) << "pressable from the last step's start";
+        EXPECT_FALSE(hand->playHelp) << "the hand is armed 1 s later";
+        Step(Frames(1.1f));
+        EXPECT_TRUE(hand->playHelp);
+        EXPECT_NE(hand->GetTransform()->Parent(), round->cups[std::size_t(main)]->GetTransform()) << "not a child";
+        EXPECT_NEAR(hand->GetTransform()->Position().x, round->cups[std::size_t(main)]->GetTransform()->Position().x, 1);
+        auto* wrong = round->cups[std::size_t((main + 1) % 3)].Get();
+        wrong->OpenCap();
+        Step(Frames(1.6f));
+        EXPECT_GT(wrong->GetTransform()->Position().y, 500 + 540 - 1) << "flew away half the screen above its lift";
+        EXPECT_TRUE(hand->playHelp) << "a wrong press does not touch the hint";
+        round->cups[std::size_t(main)]->OpenCap();
+        EXPECT_FALSE(hand->playHelp) << "solved: the hint stops";
+        Step(Frames(0.6f + 1.7f));
+        EXPECT_EQ(game->round.Get() != round, true);
+    }
+    EXPECT_EQ(drawn.size(), 3u) << "every cup is drawn now and then";
+    EXPECT_EQ(hub.finishes, 0) << "never a finish";
+}
+
+TEST_F(EndlessCupShuffleTest, ARepetitionPressRunsBothHandlersAndTheSecondWaitsForItsVoice)
+{
+    HubCounter hub;
+    auto* game = MakeGame();
+    Step(Frames(2.5f));
+    EXPECT_TRUE(game->ListeningRep());
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_FALSE(game->ListeningRep()) << "the second handler leaves while its voice plays";
+    EXPECT_TRUE(game->_audioSource1->IsPlaying());
+    const int shown = hub.megaphoneShown;
+    GameEventManager::TriggerButtonRepetitionClick();
+    Step();
+    EXPECT_EQ(hub.megaphoneShown, shown + 1) << "only the task voice again";
+    Step(Frames(2.1f));
+    EXPECT_TRUE(game->ListeningRep()) << "back once its voice ended";
+    game->GetSceneObject()->SetActive(false);
+    EXPECT_FALSE(game->ListeningRep()) << "leaves the hub when disabled";
 }
 
 } // namespace

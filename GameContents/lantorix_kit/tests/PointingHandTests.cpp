@@ -255,7 +255,18 @@ INSTANTIATE_TEST_SUITE_P(
         // once the fade-out is over; it stays enabled at alpha 0.
         HandTimeline{"TapHint",
                      [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<Helper9>(); },
-                     {{7.9f, false, ""}, {8.1f, true, ""}, {8.8f, true, "tap"}, {9.1f, true, "release"}}}),
+                     {{7.9f, false, ""}, {8.1f, true, ""}, {8.8f, true, "tap"}, {9.1f, true, "release"}}},
+        // The endless cup shuffle's hand: as the bee scenes' but it stays where it was put,
+        // enabled at alpha 0, and counts again once faded out.
+        HandTimeline{"EndlessHint",
+                     [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<EndlessHelper>(); },
+                     {{7.9f, false, ""},
+                      {8.1f, true, ""},
+                      {8.8f, true, "tap"},
+                      {9.1f, true, "release"},
+                      {10.2f, true, "release"},
+                      {18.1f, true, ""},
+                      {18.8f, true, "tap"}}}),
     [](const ::testing::TestParamInfo<HandTimeline>& info) { return std::string(info.param.form); });
 
 class IdleHintTest : public KitTest {};
