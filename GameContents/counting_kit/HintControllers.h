@@ -94,6 +94,14 @@ public:
     int taps = 0;
 
     void StartHint(engine::Vector3 at, std::function<void()> callback) { Arm(at, std::move(callback)); }
+    using HintTimer::StartHintTap;
+    // Armed on a point, kept as both ends (the fences' and stones' form).
+    void StartHintTap(engine::Vector3 point, std::function<void()> callback)
+    {
+        Arm(point, std::move(callback));
+        tapTransform = nullptr;
+        to = point;
+    }
     // Armed with two points: the hand stays at the first (the spelling game passes the same
     // point twice); the second is kept.
     void StartHint(engine::Vector3 start, engine::Vector3 end, std::function<void()> callback)

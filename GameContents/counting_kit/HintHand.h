@@ -39,12 +39,14 @@ protected:
 class HintTap : public HintHand {
 public:
     int taps = 1;
+    // Where a moving form would go; the tapping hand stays where it is made.
+    engine::Vector3 to;
 
     template <class V>
     void Fields(V& v)
     {
         HintHand::Fields(v);
-        v("taps", taps);
+        v("taps", taps)("to", to);
     }
 
     // The moving hand's travel to its point, in seconds.

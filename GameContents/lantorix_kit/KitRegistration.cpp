@@ -22,6 +22,8 @@ void RegisterKit(engine::Registry::Module& module)
     module.RegisterComponent<Helper9>("Helper9");
     module.RegisterComponent<HelperPlanets>("HelperPlanets");
     module.RegisterComponent<HelperPointerw>("HelperPointerw");
+    module.RegisterComponent<Helper>("Helper");
+    module.RegisterComponent<EndlessHelper>("EndlessHelper");
     module.RegisterComponent<PipeHelpers>("PipeHelpers");
     module.RegisterComponent<StageSounds>("SoundsManager");
     module.RegisterComponent<MixParticlesControlleer>("MixParticlesControlleer");

@@ -10,6 +10,25 @@
 
 namespace GameContents::LantorixKit {
 
+PointingHandForm PointingHandForm::IdleHint()
+{
+    auto f = TapHint();
+    f.targetsMiddleChild = false;
+    f.count = HandCount::TimedWait;
+    f.tapHold = 1.0f;
+    f.showEnd = HandShowEnd::Hidden;
+    f.nextCount = HandNextCount::AtFadeOutStart;
+    return f;
+}
+
+PointingHandForm PointingHandForm::EndlessHint()
+{
+    auto f = TapHint();
+    f.targetsMiddleChild = false;
+    f.showEnd = HandShowEnd::AtAlphaZero;
+    return f;
+}
+
 PointingHandForm PointingHandForm::DragHint() { return {}; }
 
 PointingHandForm PointingHandForm::PieceHint()
@@ -56,8 +75,9 @@ PointingHandForm PointingHandForm::PlanetHint()
     f.sideToSideAllowed = false;
     f.stop = HandStop::FlagsOnly;
     f.stopClearsTracks = true;
-    f.after = HandAfterShowing::CountAsFadeOutBegins;
-    f.tapTime = 1.0f;
+    f.showEnd = HandShowEnd::Hidden;
+    f.nextCount = HandNextCount::AtFadeOutStart;
+    f.tapHold = 1.0f;
     f.startStopsRoutines = true;
     f.hiddenAtStart = true;
     return f;
@@ -74,6 +94,11 @@ PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft
 
 void PointingHand::Start()
 {
+    if (form.count == HandCount::TimedWait) {
+        // Hidden until a count has run out.
+        if (!needShowHelp) StopHelpAnimation();
+        return;
+    }
     if (auto* group = _canvasGroup.Get()) group->SetAlpha(1);
     if (auto* graphic = _helpRigVisual.Get()) {
         auto c = graphic->Color();
@@ -83,10 +108,34 @@ void PointingHand::Start()
     if (form.hiddenAtStart) StopHelpAnimation();
 }
 
+void PointingHand::StopCounting()
+{
+    if (_wait) StopRoutine(_wait);
+    if (_play) StopRoutine(_play);
+    if (_fadeIn.IsActive()) _fadeIn.Kill();
+    _wait = {};
+    _play = {};
+    ++_showing;
+}
+
+engine::Routine PointingHand::Wait()
+{
+    needShowHelp = true;
+    co_await engine::WaitForSeconds{form.countdown};
+    ShowHelpAnimation();
+}
+
 void PointingHand::StartCount()
 {
     if (form.startStopsRoutines) StopAllRoutines();
     if (form.startsOnlyWhenActive && !GetSceneObject()->ActiveInHierarchy()) return;
+    if (form.count == HandCount::TimedWait) {
+        // A showing under way keeps its look until the next one.
+        StopCounting();
+        needShowHelp = true;
+        _wait = StartRoutine(Wait());
+        return;
+    }
     needShowHelp = true;
     dontNeedShow = false;
     timeLeft = form.countdown;
@@ -110,6 +159,9 @@ void PointingHand::DontNeedShowHelp()
 {
     if (form.stop == HandStop::Everything) {
         if (sequence.IsActive()) sequence.Kill();
+        if (_fadeIn.IsActive()) _fadeIn.Kill();
+        _wait = {};
+        _play = {};
         ++_showing;
         StopAllRoutines();
     }
@@ -175,7 +227,8 @@ void PointingHand::ShowHelpAnimation()
     graphic->SetEnabled(true);
     const int showing = _showing;
     engine::Ref<PointingHand> self = this;
-    engine::DOFade(_helpRigVisual, 1.0f, 0.7f).OnComplete([self, showing] {
+    _fadeIn = engine::DOFade(_helpRigVisual, 1.0f, form.fadeDuration);
+    _fadeIn.OnComplete([self, showing] {
         auto* hand = self.Get();
         if (!hand || showing != hand->_showing || !hand->GetSceneObject()->ActiveInHierarchy()) return;
         hand->Gesture(showing);
@@ -186,7 +239,7 @@ void PointingHand::Gesture(int showing)
 {
     engine::Ref<PointingHand> self = this;
     if (form.gesture == HandGesture::TapAndRelease) {
-        StartRoutine(PlayhelpAnimation(showing));
+        _play = StartRoutine(PlayhelpAnimation(showing));
         return;
     }
     auto* start = startPos.Get();
@@ -221,29 +274,35 @@ engine::Routine PointingHand::PlayhelpAnimation(int showing)
     auto* state = graphic ? graphic->GetAnimationState() : nullptr;
     if (form.gesture == HandGesture::TapAndRelease) {
         if (state) state->SetAnimation(0, "tap", false);
-        co_await engine::WaitForSeconds{form.tapTime};
+        co_await engine::WaitForSeconds{form.tapHold};
     }
+    graphic = _helpRigVisual.Get();
+    state = graphic ? graphic->GetAnimationState() : nullptr;
     if (state) state->SetAnimation(0, "release", false);
     co_await engine::WaitForSeconds{0.3f};
     engine::Ref<PointingHand> self = this;
-    if (form.after == HandAfterShowing::CountAsFadeOutBegins) {
-        engine::DOFade(_helpRigVisual, 0.0f, 0.7f).OnComplete([self] {
+    if (form.showEnd == HandShowEnd::Hidden) {
+        // The fade-out always ends hidden, even when a new count began meanwhile.
+        engine::DOFade(_helpRigVisual, 0.0f, form.fadeDuration).OnComplete([self] {
             if (auto* hand = self.Get()) hand->StopHelpAnimation();
         });
-        if (needShowHelp) {
+    } else {
+        engine::DOFade(_helpRigVisual, 0.0f, form.fadeDuration).OnComplete([self, showing] {
+            if (auto* hand = self.Get(); hand && showing == hand->_showing) hand->EndShowing(showing);
+        });
+    }
+    if (form.nextCount == HandNextCount::AtFadeOutStart && needShowHelp) {
+        if (form.count == HandCount::TimedWait) _wait = StartRoutine(Wait());
+        else {
             timeLeft = form.countdown;
             playHelp = true;
         }
-        co_return;
     }
-    engine::DOFade(_helpRigVisual, 0.0f, 0.7f).OnComplete([self, showing] {
-        if (auto* hand = self.Get(); hand && showing == hand->_showing) hand->EndShowing(showing);
-    });
 }
 
 void PointingHand::EndShowing(int /*showing*/)
 {
-    GetTransform()->SetLocalPosition({0, 0, 0});
+    if (form.showEnd == HandShowEnd::AtLocalZero) GetTransform()->SetLocalPosition({0, 0, 0});
     if (!needShowHelp) return;
     if (form.after == HandAfterShowing::AskForNext) {
         if (onShowingEnded) onShowingEnded();

@@ -31,8 +31,26 @@ enum class HandStop {
 // What follows a showing while the hand is still wanted.
 enum class HandAfterShowing {
     CountAgain, // the countdown starts again where it was set up
-    AskForNext, // the owner is asked (`onShowingEnded`), which places it and counts again
-    CountAsFadeOutBegins // the next count starts with the fade-out, which then hides the hand
+    AskForNext  // the owner is asked (`onShowingEnded`), which places it and counts again
+};
+
+// How the idle time is counted.
+enum class HandCount {
+    PerFrame, // `timeLeft` falls by the frame time in every frame
+    TimedWait // a routine waits the countdown; a new count stops the one before
+};
+
+// How a showing ends once its fade-out is over.
+enum class HandShowEnd {
+    AtLocalZero, // the hand stays enabled at alpha 0 and goes back to its resting place
+    AtAlphaZero, // the hand stays enabled at alpha 0 where it stands
+    Hidden       // the hand is disabled and its tracks are cleared where it stands
+};
+
+// When the next count of a hand still wanted begins.
+enum class HandNextCount {
+    AtFadeOutEnd,  // once the hand has faded out
+    AtFadeOutStart // together with the fade-out
 };
 
 // The settings that make one hand class serve every game of the studio: how long it waits,
@@ -52,8 +70,12 @@ struct PointingHandForm {
     // Stopping also clears the skeleton's tracks.
     bool stopClearsTracks = false;
     HandAfterShowing after = HandAfterShowing::CountAgain;
-    // How long "tap" plays before "release" in the tap gesture.
-    float tapTime = 0.3f;
+    HandCount count = HandCount::PerFrame;
+    // How long "tap" holds before "release" in the tap gesture.
+    float tapHold = 0.3f;
+    float fadeDuration = 0.7f;
+    HandShowEnd showEnd = HandShowEnd::AtLocalZero;
+    HandNextCount nextCount = HandNextCount::AtFadeOutEnd;
     // StartCount stops the hand's routines first (a running tap and release too).
     bool startStopsRoutines = false;
     // StartCount counts only while the hand's object is active in the scene.
@@ -61,6 +83,8 @@ struct PointingHandForm {
     // The hand is hidden (graphic off, tracks cleared) when it first starts.
     bool hiddenAtStart = false;
 
+    static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
+    static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
     static PointingHandForm DragHint();       // the fire-rescue helicopter and pieces
     static PointingHandForm PieceHint();      // the picture-puzzle pieces
     static PointingHandForm TapHint();        // the bee and chameleon scenes
@@ -125,12 +149,16 @@ protected:
     void Update() override;
 
 private:
+    engine::Routine Wait();
+    void StopCounting();
     void AfterGesture();
     void Gesture(int showing);
     engine::Routine PlayhelpAnimation(int showing);
     void EndShowing(int showing);
     // Grows with every whole stop: a fade or move of an earlier showing then does nothing.
     int _showing = 0;
+    engine::RoutineHandle _wait, _play;
+    engine::Tween _fadeIn;
 };
 
 // The drag hint of the fire-rescue mix: from its start point to the target, or side to side.
@@ -168,6 +196,32 @@ public:
 class HelperPointerw : public PointingHand {
 public:
     HelperPointerw() : PointingHand(PointingHandForm::NumberHint()) {}
+// The cup shuffle's idle hand: the game puts it over the target; it taps in place 8 s after the
+// last count began and every 10 s after that until stopped.
+class Helper : public PointingHand {
+public:
+    Helper() : PointingHand(PointingHandForm::IdleHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual);
+    }
+};
+
+// The endless cup shuffle's hand: a frame-counted countdown, a 0.3 s tap, and it stays where the
+// game placed it, enabled at alpha 0 between showings.
+class EndlessHelper : public PointingHand {
+public:
+    EndlessHelper() : PointingHand(PointingHandForm::EndlessHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual);
+    }
 };
 
 } // namespace GameContents::LantorixKit

@@ -3,6 +3,8 @@
 #include "GameContents/lantorix_kit/Pipes.h"
 #include "GameContents/lantorix_kit/tests/KitTest.h"
 
+#include <functional>
+
 namespace GameContents::LantorixKit::test {
 namespace {
 
@@ -268,6 +270,117 @@ TEST_F(PointingHandTest, TheNumbersHandStartsOnlyWhenActive)
     hand->StartCount();
     Step(Frames(10.2f));
     EXPECT_TRUE(hand->IsShowing());
+// What a hand looks like at a moment after StartCount at 0.
+struct Look {
+    float at;
+    bool shown;
+    const char* animation; // "" when the tracks are clear or not checked
+};
+
+struct HandTimeline {
+    const char* form;
+    std::function<PointingHand*(KitTest&)> make;
+    std::vector<Look> looks;
+};
+
+class HandTimelineTest : public KitTest, public ::testing::WithParamInterface<HandTimeline> {
+public:
+    template <class T>
+    PointingHand* Make() { return Hand<T>(); }
+};
+
+TEST_P(HandTimelineTest, FollowsItsFormsTimelineAfterOneStartCount)
+{
+    auto* hand = GetParam().make(*this);
+    Step();
+    hand->StartCount();
+    float now = 0;
+    for (const auto& look : GetParam().looks) {
+        Step(Frames(look.at - now));
+        now = look.at;
+        EXPECT_EQ(hand->IsShowing(), look.shown) << GetParam().form << " at " << look.at << " s";
+        if (look.animation[0] != '\0' || !look.shown)
+            EXPECT_EQ(CurrentAnimation(hand), look.animation) << GetParam().form << " at " << look.at << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, HandTimelineTest,
+    ::testing::Values(
+        // The cup shuffle's hand: 8 s, fade-in 0.7 s, "tap" 1 s, "release" 0.3 s, fade-out 0.7 s
+        // with the next count begun at its start; hidden with clear tracks in between.
+        HandTimeline{"IdleHint",
+                     [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<Helper>(); },
+                     {{7.9f, false, ""},
+                      {8.1f, true, ""},
+                      {8.8f, true, "tap"},
+                      {9.8f, true, "release"},
+                      {10.5f, true, "release"},
+                      {10.8f, false, ""},
+                      {17.9f, false, ""},
+                      {18.1f, true, ""},
+                      {18.8f, true, "tap"},
+                      {20.8f, false, ""}}},
+        // The bee scenes' hand: a frame count of 8 s, tap and release 0.3 s each, the next count
+        // once the fade-out is over; it stays enabled at alpha 0.
+        HandTimeline{"TapHint",
+                     [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<Helper9>(); },
+                     {{7.9f, false, ""}, {8.1f, true, ""}, {8.8f, true, "tap"}, {9.1f, true, "release"}}},
+        // The endless cup shuffle's hand: as the bee scenes' but it stays where it was put,
+        // enabled at alpha 0, and counts again once faded out.
+        HandTimeline{"EndlessHint",
+                     [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<EndlessHelper>(); },
+                     {{7.9f, false, ""},
+                      {8.1f, true, ""},
+                      {8.8f, true, "tap"},
+                      {9.1f, true, "release"},
+                      {10.2f, true, "release"},
+                      {18.1f, true, ""},
+                      {18.8f, true, "tap"}}}),
+    [](const ::testing::TestParamInfo<HandTimeline>& info) { return std::string(info.param.form); });
+
+class IdleHintTest : public KitTest {};
+
+TEST_F(IdleHintTest, StartsHiddenAndAStopThenACountShowsItAgainEightSecondsLater)
+{
+    auto* hand = Hand<Helper>();
+    hand->_helpRigVisual->SetEnabled(true);
+    Step();
+    EXPECT_FALSE(hand->IsShowing()) << "hidden from its creation";
+    hand->ShowHelpAnimation();
+    Step(Frames(1.0f));
+    EXPECT_FALSE(hand->IsShowing()) << "no show while no hint is wanted";
+    hand->StartCount();
+    Step(Frames(8.3f));
+    ASSERT_TRUE(hand->IsShowing()) << "fading in";
+    hand->DontNeedShowHelp();
+    hand->StartCount();
+    EXPECT_FALSE(hand->IsShowing()) << "a wrong tap hides it at once";
+    Step(Frames(7.8f));
+    EXPECT_FALSE(hand->IsShowing());
+    Step(Frames(0.4f));
+    EXPECT_TRUE(hand->IsShowing()) << "shown again 8 s after the tap";
+}
+
+TEST_F(IdleHintTest, RepeatedCountsPostponeTheHintAndACountWhileTappingKeepsTheLook)
+{
+    auto* hand = Hand<Helper>();
+    Step();
+    for (int i = 0; i < 3; ++i) {
+        hand->StartCount();
+        Step(Frames(5.0f));
+    }
+    EXPECT_FALSE(hand->IsShowing()) << "only the last count runs";
+    Step(Frames(3.1f) + Frames(0.8f));
+    ASSERT_TRUE(hand->IsShowing());
+    EXPECT_EQ(CurrentAnimation(hand), "tap");
+    hand->StartCount();
+    Step(Frames(3.0f));
+    EXPECT_TRUE(hand->IsShowing()) << "left as it was";
+    EXPECT_EQ(CurrentAnimation(hand), "tap") << "the gesture under way stopped";
+    Step(Frames(5.3f) + Frames(0.8f));
+    EXPECT_EQ(CurrentAnimation(hand), "tap") << "tapping again at the next show";
+    EXPECT_NEAR(hand->_helpRigVisual->Color().a, 1.0f, 0.01f);
 }
 
 } // namespace

@@ -138,7 +138,8 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "connect_the_dots_voices", "cooking_burger", "cooking_lemonade",
                                       "cooking_mixing_box", "cooking_pizza", "counting_balloons",
                                       "counting_drag_number", "counting_drag_number_13",
-                                      "counting_drag_number_tasks", "counting_jungle", "counting_tap_to_count",
+                                      "counting_drag_number_tasks", "counting_fences", "counting_jungle",
+                                      "counting_plus_minus", "counting_plus_minus_fruits", "counting_tap_to_count",
                                       "drawing_board", "drawing_book", "drawing_book_gallery", "drawing_outlines",
                                       "dress_up_17dc08d1", "dress_up_8d747677", "dress_up_bf5a9315",
                                       "dress_up_e196be0e", "dress_up_f5ca9c03", "fill_the_row_2a0b93b5",
@@ -195,13 +196,14 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "table_games_snakes_f9208219", "table_games_tic_tac_toe",
                                       "table_games_tic_tac_toe_again", "tap_apple_count", "tap_apples",
                                       "tap_burst", "tap_burst_endless_game", "tap_candies", "tap_cards",
-                                      "tap_colours", "tap_covers_fun", "tap_covers_numbers", "tap_dress_up",
-                                      "tap_eggs", "tap_fishing", "tap_gifts", "tap_pills", "tap_pizza",
-                                      "tap_spell", "tap_whack", "tap_whack_endless_game", "toolkit_centred_tap",
-                                      "toolkit_drag_pairs", "toolkit_steps", "tracing_arrow_rocket",
-                                      "tracing_arrow_water", "tracing_letter_rounds", "tracing_tap_rooms",
-                                      "tracing_tile_road", "tracing_words", "videos_player", "washing_animal",
-                                      "washing_car", "washing_five_tools", "washing_fruit", "word_family_puzzle"));
+                                      "tap_colours", "tap_covers_fun", "tap_covers_numbers", "tap_cups",
+                                      "tap_cups_endless", "tap_dress_up", "tap_eggs", "tap_fishing", "tap_gifts",
+                                      "tap_pills", "tap_pizza", "tap_spell", "tap_whack", "tap_whack_endless_game",
+                                      "toolkit_centred_tap", "toolkit_drag_pairs", "toolkit_steps",
+                                      "tracing_arrow_rocket", "tracing_arrow_water", "tracing_letter_rounds",
+                                      "tracing_tap_rooms", "tracing_tile_road", "tracing_words", "videos_player",
+                                      "washing_animal", "washing_car", "washing_five_tools", "washing_fruit",
+                                      "word_family_puzzle"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));

@@ -1,0 +1,267 @@
+// The cup shuffle and the counter games, each played by its own fixture (by itself, with a shot
+// mid-play whose objects are asserted where they stand, and down the menu road).
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/CorvaneCompany_counting_d03f57ae/Fences.h"
+#include "GameContents/TaskelCompany_counting_e9fe8490/CounterScene.h"
+#include "GameContents/cup_shuffle/CupShuffle.h"
+#include "GameContents/lantorix_kit/PointingHand.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace Velmora::Cli::test {
+namespace {
+
+class CupsCountersSampleTest : public SampleFixtureTest {
+protected:
+    const engine::Texture& Shoot(const std::string& file)
+    {
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        return *engine::RenderTexture::ScreenBuffer();
+    }
+};
+
+TEST_F(CupsCountersSampleTest, TheCupsFixtureFindsTheThingInBothRoundsToOneFinish)
+{
+    using GameContents::CupShuffle::CupShuffleScenario;
+    using GameContents::CupShuffle::RoundController;
+    bool shot = false;
+    PlayFixture("tap_cups", false, nullptr, 3000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<CupShuffleScenario>();
+        if (shot || !game || game->roundIteration != 0) return;
+        auto* round = game->rounds[0].Get();
+        // Shot while the cups stand pressable in their last places, before the press.
+        if (!round || round->iteration < 2 || !round->cups[0]->canvasGroup->Interactable()) return;
+        if (engine::SceneObject::Find("Cup11")->GetTransform()->Position().x < 1400) return;
+        shot = true;
+        const auto& screen = Shoot("tap_cups-shuffled.png");
+        std::vector<engine::RectInt> cups;
+        for (const char* name : {"Cup10", "Cup11", "Cup12"}) {
+            EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+            auto r = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
+            ASSERT_TRUE(r) << name;
+            cups.push_back(*r);
+        }
+        // The main cup went right, the green one left, the red one to the middle.
+        EXPECT_LT(cups[2].x, cups[0].x);
+        EXPECT_LT(cups[0].x, cups[1].x);
+        EXPECT_FALSE(engine::SceneObject::Find("Thing1")) << "the ball is hidden under its cup";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<CupShuffleScenario>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->roundIteration, 2);
+    EXPECT_FALSE(game->Listening()) << "the repetition press left with the last round";
+    EXPECT_FALSE(log->Contains("[CupShuffleScenario]")) << "the scene's lists are whole";
+    EXPECT_FALSE(log->Contains("[RoundController]"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CupsCountersSampleTest, TheCupsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_cups", 6000); }
+
+int& Backs()
+{
+    static int n = 0;
+    return n;
+}
+void CountBack() { ++Backs(); }
+
+TEST_F(CupsCountersSampleTest, TheEndlessCupsFixturePlaysTwoRoundsByItselfWithoutAFinish)
+{
+    namespace fs = std::filesystem;
+    using GameContents::CupShuffle::CupShuffleScenario;
+    // By itself there is no shell canvas to leave by: the fixture up to its back press.
+    const fs::path source = engine::testing::SourceDir() / "content" / "games" / "tap_cups_endless" / "play.input";
+    const fs::path fixture = engine::test::MakeTempDir("velmora-cups-endless") / "play.input";
+    {
+        std::ifstream in(source);
+        std::ofstream out(fixture);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("BackButton") == std::string::npos) out << line << "\n";
+    }
+    StartFixture("tap_cups_endless", fixture);
+    if (HasFatalFailure()) return;
+    bool shot = false;
+    std::optional<int> status;
+    std::vector<const void*> rounds;
+    for (int i = 0; i < 3000 && !status; ++i) {
+        Step();
+        status = launcher->ExitStatus();
+        auto* game = engine::SceneObject::FindObjectOfType<CupShuffleScenario>();
+        if (!game || !game->round) continue;
+        if (rounds.empty() || rounds.back() != game->round.Get()) rounds.push_back(game->round.Get());
+        // Shot once the first wrong cup has flown off: two cups left on the table.
+        auto* gone = engine::SceneObject::Find("Cup2");
+        if (shot || rounds.size() != 1 || !gone || gone->GetTransform()->Position().y < 1200) continue;
+        shot = true;
+        const auto& screen = Shoot("tap_cups_endless-one-gone.png");
+        EXPECT_TRUE(engine::testing::Shows(screen, "Cup0"));
+        EXPECT_TRUE(engine::testing::Shows(screen, "Cup1"));
+        EXPECT_FALSE(engine::testing::ScreenRectOf(gone) &&
+                     engine::testing::Inside(*engine::testing::ScreenRectOf(gone), {0, 0, engine::Screen::Width(), engine::Screen::Height()}))
+            << "the wrong cup left the play area";
+    }
+    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(rounds.size(), 3u) << "two rounds played, a third begun, each a new copy";
+    EXPECT_TRUE(FinishFrames().empty()) << "the endless game never finishes";
+    EXPECT_EQ(log->Count("the thing lies under cup"), 3);
+    EXPECT_FALSE(log->Contains("[CupShuffleScenario]")) << "the scene's lists are whole";
+    std::error_code ec;
+    fs::remove_all(fixture.parent_path(), ec);
+}
+
+TEST_F(CupsCountersSampleTest, TheEndlessCupsFixtureLeavesByTheBackButtonDownTheMenuRoad)
+{
+    namespace fs = std::filesystem;
+    Backs() = 0;
+    GameEventManager::OnButtonBackClick().Add(&CountBack);
+    const fs::path folder = engine::test::MakeTempDir("velmora-tap_cups_endless");
+    const auto status = RunDownTheMenuRoad("tap_cups_endless", folder, 6000);
+    GameEventManager::OnButtonBackClick().Remove(&CountBack);
+    EXPECT_EQ(status, 0) << (launcher ? launcher->Player()->Failure() : "");
+    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: tap_cups_endless"), 1);
+    EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+    EXPECT_TRUE(FinishFrames().empty());
+    EXPECT_EQ(Backs(), 1);
+    launcher.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+namespace Counter = GameContents::TaskelCompany_counting_e9fe8490;
+
+// The objects of a counter scene's list that stand grown on the screen.
+std::vector<engine::SceneObject*> Grown(const std::vector<engine::Ref<Counter::AnimationObjects>>& list)
+{
+    std::vector<engine::SceneObject*> out;
+    for (auto& o : list)
+        if (o && o->idleOn) out.push_back(o->GetSceneObject());
+    return out;
+}
+
+TEST_F(CupsCountersSampleTest, TheWeatherCounterFixtureBuildsBothCountsToOneFinish)
+{
+    bool shot = false;
+    int still = 0;
+    PlayFixture("counting_plus_minus", false, nullptr, 3000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Counter::CucumberController>();
+        if (shot || !game || !game->isItFirstTask || game->Counter() != 2 || ++still < 30) return;
+        shot = true;
+        const auto& screen = Shoot("counting_plus_minus-two-clouds.png");
+        // Two clouds grown in the top row, the plus and minus below, OK between them.
+        auto clouds = Grown(game->cucumberObjects);
+        ASSERT_EQ(clouds.size(), 2u);
+        auto plus = engine::testing::ScreenRectOf(engine::SceneObject::Find("Plus"));
+        auto minus = engine::testing::ScreenRectOf(engine::SceneObject::Find("Minus"));
+        auto ok = engine::testing::ScreenRectOf(engine::SceneObject::Find("Ok"));
+        ASSERT_TRUE(plus && minus && ok);
+        for (auto* cloud : clouds) {
+            EXPECT_TRUE(engine::testing::Shows(screen, cloud)) << cloud->Name();
+            EXPECT_GT(engine::testing::ScreenRectOf(cloud)->y, plus->y + plus->height) << "above the buttons";
+        }
+        EXPECT_FALSE(engine::testing::Shows(screen, "First2")) << "the third cloud is not there yet";
+        for (const char* name : {"Plus", "Minus", "Ok"}) EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        EXPECT_LT(minus->x, ok->x);
+        EXPECT_LT(ok->x, plus->x);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<Counter::CucumberController>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Progress(), 2);
+    EXPECT_EQ(game->TaskOne(), 4);
+    EXPECT_TRUE(game->Finished());
+    EXPECT_FALSE(log->Contains("[CucumberController]")) << "the scene's lists are whole";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CupsCountersSampleTest, TheWeatherCounterFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("counting_plus_minus", 6000); }
+
+TEST_F(CupsCountersSampleTest, TheFruitCounterFixtureFillsItsGaugeToOneFinish)
+{
+    bool shot = false;
+    int still = 0;
+    PlayFixture("counting_plus_minus_fruits", false, nullptr, 3000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Counter::CucumberController>();
+        if (shot || !game || game->isItFirstTask || game->Counter() != 3 || ++still < 40) return;
+        shot = true;
+        const auto& screen = Shoot("counting_plus_minus_fruits-three-pears.png");
+        auto pears = Grown(game->pepperObjects);
+        ASSERT_EQ(pears.size(), 3u);
+        for (auto* pear : pears) EXPECT_TRUE(engine::testing::Shows(screen, pear)) << pear->Name();
+        auto* gauge = game->stickFixer.Get();
+        ASSERT_NE(gauge, nullptr);
+        // The second task's gauge: three segments full, the fourth empty.
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FLOAT_EQ(gauge->stickImages2[std::size_t(i)]->FillAmount(), 1.0f) << i;
+            EXPECT_TRUE(engine::testing::Shows(screen, gauge->stickImages2[std::size_t(i)]->GetSceneObject())) << i;
+        }
+        EXPECT_FLOAT_EQ(gauge->stickImages2[3]->FillAmount(), 0.0f);
+        EXPECT_FLOAT_EQ(gauge->stickImages[0]->FillAmount(), 0.0f) << "the first gauge emptied at the switch";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* game = engine::SceneObject::FindObjectOfType<Counter::CucumberController>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->Progress(), 2);
+    EXPECT_FALSE(log->Contains("[CucumberController]"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CupsCountersSampleTest, TheFruitCounterFixturePlaysItDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("counting_plus_minus_fruits", 6000);
+}
+
+TEST_F(CupsCountersSampleTest, TheFencesFixturePicksTheRightFenceInThreeRoundsToOneFinish)
+{
+    namespace Fences = GameContents::CorvaneCompany_counting_d03f57ae;
+    bool shot = false;
+    int still = 0;
+    std::vector<int> targets;
+    PlayFixture("counting_fences", false, nullptr, 3000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Fences::GameController>();
+        if (!game) return;
+        if (int(targets.size()) < game->currentRound) targets.push_back(game->currentRoundEnemys);
+        if (shot || game->currentRound != 1 || !game->fences[0]->startPointer || ++still < 20) return;
+        shot = true;
+        const auto& screen = Shoot("counting_fences-first-round.png");
+        // Three fences in a row with their figures, the owl and the number picture above.
+        for (const char* name : {"Fence0", "Fence1", "Fence2", "Presenter", "NumberPicture"})
+            EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        for (auto& fence : game->fences) {
+            EXPECT_EQ(int(fence->enemyControllers.size()), fence->EnemyCount());
+            for (auto& figure : fence->enemyControllers)
+                EXPECT_TRUE(engine::testing::Shows(screen, figure->GetSceneObject())) << fence->GetSceneObject()->Name();
+        }
+        EXPECT_EQ(game->currentFance.Get(), game->fences[0].Get());
+        EXPECT_LT(engine::testing::ScreenRectOf(engine::SceneObject::Find("Fence0"))->x,
+                  engine::testing::ScreenRectOf(engine::SceneObject::Find("Fence1"))->x);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(targets, (std::vector<int>{4, 3, 5})) << "the seeded draws";
+    auto* game = engine::SceneObject::FindObjectOfType<Fences::GameController>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->currentRound, 3);
+    EXPECT_FALSE(log->Contains("[GameController] 3")) << "the scene data fits the draws";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CupsCountersSampleTest, TheFencesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("counting_fences", 6000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
