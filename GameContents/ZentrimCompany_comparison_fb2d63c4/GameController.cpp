@@ -64,7 +64,7 @@ void GameController::Start()
 {
     timer = engine::Time::TimeSinceStart();
     WeightsSetup();
-    Subscribe();
+    _repeat.Subscribe();
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
     const FillTheRowBase::ViewExtents view = FillTheRowBase::GetScreenToWorldCoordinates(nullptr);
     cam = view.camera;
@@ -73,32 +73,12 @@ void GameController::Start()
     StartRoutine(RoundSetup());
 }
 
-void GameController::OnDestroy() { Unsubscribe(); }
-
-void GameController::Subscribe()
-{
-    if (_repeatSubscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnRepeat);
-    _repeatSubscribed = true;
-}
-
-void GameController::Unsubscribe()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepeat);
-    _repeatSubscribed = false;
-}
+void GameController::OnDestroy() { _repeat.Unsubscribe(); }
 
 engine::AudioClipPtr GameController::Named(const std::string& name) const
 {
     auto* audio = _audioManager.Get();
     return audio ? audio->ClipNamed(name) : nullptr;
-}
-
-engine::AudioClipPtr GameController::Clip(const std::vector<engine::AudioClipPtr>& list, int index, const char* what) const
-{
-    if (index >= 0 && size_t(index) < list.size()) return list[size_t(index)];
-    engine::Log::Warning(std::string("[GameController] no ") + what + " clip " + std::to_string(index));
-    return nullptr;
 }
 
 void GameController::EnableTouch(bool isEnabled) { FillTheRowBase::EnableTouch(_eventSystem.Get(), isEnabled); }
@@ -131,7 +111,7 @@ void GameController::ShowZeros()
 
 engine::Routine GameController::RoundSetup()
 {
-    const engine::AudioClipPtr intro = Clip(intros, _round + 1, "intro");
+    const engine::AudioClipPtr intro = FillTheRowBase::ClipAt(intros, _round + 1, "intro");
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(intro);
     EnableTouch(false);
     co_await engine::WaitForEndOfFrame{};
@@ -195,7 +175,7 @@ engine::Routine GameController::NextRound(std::vector<int> amount)
         co_await engine::WaitForSeconds{Length(spoken)};
         timer = engine::Time::TimeSinceStart();
     }
-    const engine::AudioClipPtr task = Clip(tasks, _round, "task");
+    const engine::AudioClipPtr task = FillTheRowBase::ClipAt(tasks, _round, "task");
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
     EnableTouch(true);
     FillTheRowBase::DelayedStepToOrigin(GetTransform(), Length(task), [] {
@@ -285,7 +265,7 @@ engine::Routine GameController::MoveWeights()
     }
     if (_currentState == "equal" && !_onScale.empty()) {
         EnableTouch(false);
-        if (auto* audio = _audioManager.Get()) audio->PlayVoice(Clip(outros, _round, "closing"));
+        if (auto* audio = _audioManager.Get()) audio->PlayVoice(FillTheRowBase::ClipAt(outros, _round, "closing"));
         StartRoutine(EndRound());
     }
     if (_canPlaySound && _currentState != _previousState)
@@ -410,7 +390,7 @@ void GameController::ReArrange()
 
 engine::Routine GameController::EndRound()
 {
-    Subscribe();
+    _repeat.Subscribe();
     FillTheRowBase::CancelSteps(GetTransform());
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();
@@ -448,11 +428,11 @@ engine::Routine GameController::EndRound()
         StartRoutine(RoundSetup());
         co_return;
     }
-    co_await engine::WaitForSeconds{0.65f * Length(Clip(outros, 2, "closing"))};
+    co_await engine::WaitForSeconds{0.65f * Length(FillTheRowBase::ClipAt(outros, 2, "closing"))};
     engine::Log::Info("The End!");
     _isFinish = true;
     EnableTouch(true);
-    Unsubscribe();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerFinish();
 }
 
@@ -492,17 +472,17 @@ void GameController::ShowHint()
 
 void GameController::OnRepeat()
 {
-    Unsubscribe();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
-    const engine::AudioClipPtr task = Clip(tasks, _round, "task");
+    const engine::AudioClipPtr task = FillTheRowBase::ClipAt(tasks, _round, "task");
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
     engine::Ref<GameController> self = this;
     FillTheRowBase::DelayedStepToOrigin(GetTransform(), Length(task), [self] {
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
-        self->Subscribe();
+        self->_repeat.Subscribe();
     });
 }
 

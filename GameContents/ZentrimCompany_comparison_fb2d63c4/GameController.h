@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/fill_the_row_base/RowKit.h"
+#include "GameContents/fill_the_row_base/RepeatSubscription.h"
 #include "GameContents/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
@@ -99,7 +100,7 @@ public:
     void EnableTouch(bool isEnabled);
     // The sum the right box holds.
     int RightSum() const;
-    bool RepeatSubscribed() const { return _repeatSubscribed; }
+    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
 
 protected:
     void Start() override;
@@ -113,17 +114,14 @@ private:
     engine::Routine MoveWeights();
     engine::Routine EndRound();
     void ShowZeros();
-    void Subscribe();
-    void Unsubscribe();
     void Layer(engine::SceneObject* item, int base);
     engine::AudioClipPtr Named(const std::string& name) const;
-    engine::AudioClipPtr Clip(const std::vector<engine::AudioClipPtr>& list, int index, const char* what) const;
     // The number picture shown for `value` at `bar`; none when no picture bears that value.
     engine::SceneObject* ShowNumber(int value, engine::Transform* bar, Objects& shown, ObjectRef& chosen);
     static float SpriteWidth(const engine::SceneObject* object);
     static float SpriteHeight(const engine::SceneObject* object);
 
-    bool _repeatSubscribed = false;
+    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_comparison_fb2d63c4

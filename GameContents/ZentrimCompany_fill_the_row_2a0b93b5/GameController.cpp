@@ -53,8 +53,7 @@ void FadeTop(engine::SceneObject* target)
 
 void GameController::Start()
 {
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnRepeat);
-    _repeatSubscribed = true;
+    _repeat.Subscribe();
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
     EnableTouch(false);
     const FillTheRowBase::ViewExtents view = FillTheRowBase::GetScreenToWorldCoordinates(nullptr);
@@ -64,11 +63,7 @@ void GameController::Start()
     StartRoutine(RoundSetup());
 }
 
-void GameController::OnDestroy()
-{
-    if (_repeatSubscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepeat);
-    _repeatSubscribed = false;
-}
+void GameController::OnDestroy() { _repeat.Unsubscribe(); }
 
 engine::AudioClipPtr GameController::Named(const std::string& name) const
 {
@@ -412,8 +407,7 @@ engine::Routine GameController::CheckGameState()
 {
     const int placed = PlacedCount();
     if (placed >= 10) {
-        if (_repeatSubscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepeat);
-        _repeatSubscribed = false;
+        _repeat.Unsubscribe();
         FillTheRowBase::CancelSteps(GetTransform());
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerHideButtonRepetition();
@@ -431,8 +425,7 @@ engine::Routine GameController::CheckGameState()
 
 void GameController::OnRepeat()
 {
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepeat);
-    _repeatSubscribed = false;
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(task);
@@ -441,8 +434,7 @@ void GameController::OnRepeat()
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
-        GameEventManager::OnButtonRepetitionClick().Add(self.Get(), &GameController::OnRepeat);
-        self->_repeatSubscribed = true;
+        self->_repeat.Subscribe();
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/fill_the_row_base/RowKit.h"
+#include "GameContents/fill_the_row_base/RepeatSubscription.h"
 #include "GameContents/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
@@ -116,7 +117,7 @@ private:
     engine::AudioClipPtr Named(const std::string& name) const;
     engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
 
-    bool _repeatSubscribed = false;
+    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnRepeat};
     engine::RoutineHandle _hint;
 };
 

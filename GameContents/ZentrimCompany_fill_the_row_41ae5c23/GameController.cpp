@@ -62,25 +62,12 @@ void GameController::Awake()
 {
     _hand.Set(_cursor.Get());
     if (_cursor) _cursor->GetTransform()->SetPosition({20, 0, 0});
-    SubscribeRepeat();
-}
-
-void GameController::SubscribeRepeat()
-{
-    if (_repeatSubscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnButtonRepetitionClick);
-    _repeatSubscribed = true;
-}
-
-void GameController::UnsubscribeRepeat()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnButtonRepetitionClick);
-    _repeatSubscribed = false;
+    _repeat.Subscribe();
 }
 
 void GameController::OnDestroy()
 {
-    UnsubscribeRepeat();
+    _repeat.Unsubscribe();
 }
 
 void GameController::Start()
@@ -109,13 +96,6 @@ engine::AudioClipPtr GameController::Named(const std::string& name) const
 {
     auto* audio = _audioMan.Get();
     return audio ? audio->ClipNamed(name) : nullptr;
-}
-
-engine::AudioClipPtr GameController::RoundClip(const std::vector<engine::AudioClipPtr>& list, const char* what) const
-{
-    if (_round >= 0 && size_t(_round) < list.size()) return list[size_t(_round)];
-    engine::Log::Warning(std::string("[GameController] no ") + what + " clip for round " + std::to_string(_round));
-    return nullptr;
 }
 
 const Objects* GameController::RoundItems() const
@@ -542,7 +522,7 @@ engine::Routine GameController::EndRound()
     if (_round >= 1) {
         engine::Log::Info("End");
         onAction = false;
-        UnsubscribeRepeat();
+        _repeat.Unsubscribe();
         GameEventManager::TriggerFinish();
     } else {
         StartRoutine(NextRound());
@@ -629,7 +609,7 @@ void GameController::OnButtonRepetitionClick() { OnRepeat(); }
 
 void GameController::OnRepeat()
 {
-    UnsubscribeRepeat();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr clip =
@@ -643,7 +623,7 @@ void GameController::OnRepeat()
             if (!self) return;
             GameEventManager::TriggerHideIconMegafone();
             GameEventManager::TriggerShowButtonRepetition();
-            self->SubscribeRepeat();
+            self->_repeat.Subscribe();
         },
         false)
         .SetLink(GetSceneObject());

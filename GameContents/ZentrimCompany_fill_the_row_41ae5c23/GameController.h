@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/fill_the_row_base/RowKit.h"
+#include "GameContents/fill_the_row_base/RepeatSubscription.h"
 #include "GameContents/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
@@ -98,7 +99,10 @@ public:
 protected:
     void Awake() override;
     engine::AudioClipPtr Named(const std::string& name) const;
-    engine::AudioClipPtr RoundClip(const std::vector<engine::AudioClipPtr>& list, const char* what) const;
+    engine::AudioClipPtr RoundClip(const std::vector<engine::AudioClipPtr>& list, const char* what) const
+    {
+        return FillTheRowBase::RoundClipAt(list, _round, what);
+    }
     const Objects* RoundItems() const;
     const std::vector<std::string>* RoundHiddenNames() const;
     bool IsHidden(const std::string& name) const;
@@ -123,9 +127,7 @@ protected:
     void StartHint();
     void StopHint();
     // The repeat handler on the hub, never twice.
-    void SubscribeRepeat();
-    void UnsubscribeRepeat();
-    bool _repeatSubscribed = false;
+    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnButtonRepetitionClick};
     void Snap(engine::SceneObject* piece, engine::SceneObject* gap, bool inputBack);
     void Placed(engine::SceneObject* piece, engine::SceneObject* gap);
     void MakePieces(const std::vector<std::string>& names);

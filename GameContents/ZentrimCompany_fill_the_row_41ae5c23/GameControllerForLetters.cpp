@@ -187,7 +187,7 @@ engine::Routine GameControllerForLetters::GiftBoxAppear()
 void GameControllerForLetters::MoveGiftBoxDown()
 {
     StopAllRoutines();
-    SubscribeRepeat();
+    _repeat.Subscribe();
     GameEventManager::TriggerHideButtonRepetition();
     isOnGiftStage = false;
     EnableTouch(false);
@@ -255,7 +255,7 @@ engine::Routine GameControllerForLetters::EndRound()
     engine::Log::Info("EndRound");
     onAction = true;
     StopReplay();
-    SubscribeRepeat();
+    _repeat.Subscribe();
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();
     for (auto& piece : _roundDynamicItemsGC)
@@ -287,7 +287,7 @@ engine::Routine GameControllerForLetters::EndRound()
     if (_round >= 1) {
         engine::Log::Info("End");
         onAction = false;
-        UnsubscribeRepeat();
+        _repeat.Unsubscribe();
         GameEventManager::TriggerFinish();
     } else {
         if (!_slots.empty()) SetOwnAlpha(_slots[0].Get(), 0);
@@ -306,7 +306,7 @@ void GameControllerForLetters::StopReplay()
 
 engine::Routine GameControllerForLetters::Replay()
 {
-    UnsubscribeRepeat();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr clip = isOnGiftStage ? RoundClip(_whatIsInside, "question") : RoundClip(_roundTasks, "task");
@@ -314,7 +314,7 @@ engine::Routine GameControllerForLetters::Replay()
     co_await engine::WaitForSeconds{Length(clip)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
-    SubscribeRepeat();
+    _repeat.Subscribe();
 }
 
 } // namespace GameContents::ZentrimCompany_fill_the_row_41ae5c23

@@ -45,7 +45,7 @@ engine::SceneObject* Copy(engine::SceneObject* original, engine::Vector3 at)
 void GameController::Start()
 {
     timer = engine::Time::TimeSinceStart();
-    Subscribe();
+    _repeat.Subscribe();
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
     const FillTheRowBase::ViewExtents view = FillTheRowBase::GetScreenToWorldCoordinates(_cam.Get());
     if (!_cam) _cam = view.camera;
@@ -57,32 +57,12 @@ void GameController::Start()
 
 // The handler goes with the controller too: a scene left any other way than by the hub's back
 // or finish would otherwise leave a dead handler on the hub.
-void GameController::OnDestroy() { Unsubscribe(); }
-
-void GameController::Subscribe()
-{
-    if (_repeatSubscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnRepeat);
-    _repeatSubscribed = true;
-}
-
-void GameController::Unsubscribe()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepeat);
-    _repeatSubscribed = false;
-}
+void GameController::OnDestroy() { _repeat.Unsubscribe(); }
 
 engine::AudioClipPtr GameController::Named(const std::string& name) const
 {
     auto* audio = _audioManager.Get();
     return audio ? audio->ClipNamed(name) : nullptr;
-}
-
-engine::AudioClipPtr GameController::Clip(const std::vector<engine::AudioClipPtr>& list, int index, const char* what) const
-{
-    if (index >= 0 && size_t(index) < list.size()) return list[size_t(index)];
-    engine::Log::Warning(std::string("[GameController] no ") + what + " clip " + std::to_string(index));
-    return nullptr;
 }
 
 void GameController::EnableTouch(bool isActive) { FillTheRowBase::EnableTouch(_eventSystem.Get(), isActive); }
@@ -166,7 +146,8 @@ engine::Routine GameController::NextRound()
         }
     if (basket && _sameItemsPositions[2]) grow(basket, _sameItemsPositions[2].Get());
     else engine::Log::Warning("[GameController] no basket for " + target->Name());
-    const engine::AudioClipPtr voice = _round == 0 ? Clip(intros, _stage, "opening") : Clip(roundTasks, _round - 1, "round");
+    const engine::AudioClipPtr voice = _round == 0 ? FillTheRowBase::ClipAt(intros, _stage, "opening")
+                                                   : FillTheRowBase::ClipAt(roundTasks, _round - 1, "round");
     timer = engine::Time::TimeSinceStart();
     GameEventManager::TriggerShowIconMegafone();
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(voice);
@@ -278,7 +259,7 @@ void GameController::RightDrop(engine::SceneObject* piece)
 {
     engine::Log::Info("Correct");
     if (auto* audio = _audioManager.Get()) {
-        audio->PlayVoice(Clip(compliments, _round, "praise"));
+        audio->PlayVoice(FillTheRowBase::ClipAt(compliments, _round, "praise"));
         audio->PlaySound(Named("rightSound"));
         audio->PlayOtherSound(Named("putSound"));
     }
@@ -327,7 +308,7 @@ void GameController::MoveBack(engine::SceneObject* go)
 
 engine::Routine GameController::EndRound()
 {
-    Subscribe();
+    _repeat.Subscribe();
     FillTheRowBase::CancelSteps(GetTransform());
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();
@@ -350,7 +331,7 @@ engine::Routine GameController::EndRound()
     _draggableRoundItems.clear();
     _initialPosition = {};
     if (_round == 2 && _stage == 0) {
-        co_await engine::WaitForSeconds{0.5f * Length(Clip(compliments, 2, "praise"))};
+        co_await engine::WaitForSeconds{0.5f * Length(FillTheRowBase::ClipAt(compliments, 2, "praise"))};
         engine::Log::Info("Stage");
         TintBackground(engine::Color{0, 0, 0, 1}, 0.5f);
         co_await engine::WaitForSeconds{0.75f};
@@ -358,10 +339,10 @@ engine::Routine GameController::EndRound()
         co_await engine::WaitForSeconds{0.5f};
         StartRoutine(NextRound());
     } else if (_round == 2) {
-        co_await engine::WaitForSeconds{0.5f * Length(Clip(compliments, 2, "praise"))};
+        co_await engine::WaitForSeconds{0.5f * Length(FillTheRowBase::ClipAt(compliments, 2, "praise"))};
         engine::Log::Info("Finish");
         EnableTouch(true);
-        Unsubscribe();
+        _repeat.Unsubscribe();
         GameEventManager::TriggerFinish();
     } else {
         StartRoutine(NextRound());
@@ -410,7 +391,7 @@ void GameController::ShowHint()
 
 void GameController::OnRepeat()
 {
-    Unsubscribe();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(mainTask);
@@ -419,7 +400,7 @@ void GameController::OnRepeat()
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
-        self->Subscribe();
+        self->_repeat.Subscribe();
     });
 }
 

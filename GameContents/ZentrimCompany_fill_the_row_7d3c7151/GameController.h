@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/fill_the_row_base/RowKit.h"
+#include "GameContents/fill_the_row_base/RepeatSubscription.h"
 #include "GameContents/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
@@ -87,7 +88,7 @@ public:
     float GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const;
     void OnRepeat();
     void EnableTouch(bool isActive);
-    bool RepeatSubscribed() const { return _repeatSubscribed; }
+    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
     // The drop point: the centre place that holds the basket.
     engine::Vector3 DropPoint() const;
 
@@ -100,16 +101,13 @@ private:
     engine::Routine NextRound();
     engine::Routine EndRound();
     void RightDrop(engine::SceneObject* piece);
-    void Subscribe();
-    void Unsubscribe();
     void SetOrder(engine::SceneObject* piece, int order);
     void TintBackground(engine::Color color, float duration);
     engine::SceneObject* Target() const;
     engine::AudioClipPtr Named(const std::string& name) const;
-    engine::AudioClipPtr Clip(const std::vector<engine::AudioClipPtr>& list, int index, const char* what) const;
     engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
 
-    bool _repeatSubscribed = false;
+    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_fill_the_row_7d3c7151

@@ -27,7 +27,7 @@ bool Contains(const std::string& name, const std::string& part) { return name.fi
 
 void GameController::Start()
 {
-    Subscribe();
+    _repeat.Subscribe();
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
     const FillTheRowBase::ViewExtents view = FillTheRowBase::GetScreenToWorldCoordinates(nullptr);
     cam = view.camera;
@@ -37,20 +37,7 @@ void GameController::Start()
     StartRoutine(NextRound());
 }
 
-void GameController::OnDestroy() { Unsubscribe(); }
-
-void GameController::Subscribe()
-{
-    if (_repeatSubscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnRepeat);
-    _repeatSubscribed = true;
-}
-
-void GameController::Unsubscribe()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepeat);
-    _repeatSubscribed = false;
-}
+void GameController::OnDestroy() { _repeat.Unsubscribe(); }
 
 engine::AudioClipPtr GameController::Named(const std::string& name) const
 {
@@ -291,7 +278,7 @@ engine::Routine GameController::MoveListItems(Objects list, float distance)
 
 engine::Routine GameController::EndRound()
 {
-    Subscribe();
+    _repeat.Subscribe();
     FillTheRowBase::CancelSteps(GetTransform());
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();
@@ -305,7 +292,7 @@ engine::Routine GameController::EndRound()
         co_await engine::WaitForSeconds{Length(outro)};
         engine::Log::Info("End!");
         EnableTouch(true);
-        Unsubscribe();
+        _repeat.Unsubscribe();
         GameEventManager::TriggerFinish();
         co_await engine::WaitForSeconds{2.0f};
     }
@@ -332,7 +319,7 @@ engine::Routine GameController::PlayRoundIntro(int a)
 
 void GameController::OnRepeat()
 {
-    Unsubscribe();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(task);
@@ -341,7 +328,7 @@ void GameController::OnRepeat()
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
-        self->Subscribe();
+        self->_repeat.Subscribe();
     });
 }
 

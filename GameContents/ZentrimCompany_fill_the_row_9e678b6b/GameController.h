@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/fill_the_row_base/RowKit.h"
+#include "GameContents/fill_the_row_base/RepeatSubscription.h"
 #include "GameContents/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
@@ -78,7 +79,7 @@ public:
     float GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const;
     void OnRepeat();
     void EnableTouch(bool isActive);
-    bool RepeatSubscribed() const { return _repeatSubscribed; }
+    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
 
 protected:
     void Start() override;
@@ -90,13 +91,11 @@ private:
     engine::Routine EndRound();
     engine::Routine MoveListItems(Objects list, float distance);
     engine::Routine Hint();
-    void Subscribe();
-    void Unsubscribe();
     void SetOrder(engine::SceneObject* picture, int order);
     engine::AudioClipPtr Named(const std::string& name) const;
     engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
 
-    bool _repeatSubscribed = false;
+    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_fill_the_row_9e678b6b

@@ -29,7 +29,7 @@ void MoveRight(engine::Transform* t, float by, float duration, std::function<voi
 
 void GameController::Start()
 {
-    Subscribe();
+    _repeat.Subscribe();
     if (auto* audio = _audioManager.Get()) audio->PlayMusic(Named("bgMusic"));
     EnableTouch(false);
     GetScreenToWorldCoordinates();
@@ -37,20 +37,7 @@ void GameController::Start()
     timer = engine::Time::TimeSinceStart();
 }
 
-void GameController::OnDestroy() { Unsubscribe(); }
-
-void GameController::Subscribe()
-{
-    if (_repeatSubscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnRepeat);
-    _repeatSubscribed = true;
-}
-
-void GameController::Unsubscribe()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepeat);
-    _repeatSubscribed = false;
-}
+void GameController::OnDestroy() { _repeat.Unsubscribe(); }
 
 void GameController::GetScreenToWorldCoordinates() { _width = FillTheRowBase::GetScreenToWorldCoordinates(nullptr).width; }
 
@@ -64,13 +51,6 @@ engine::AudioClipPtr GameController::Named(const std::string& name) const
 
 float GameController::ConveyerTime() const { return Length(Named("conveyerSound")); }
 
-engine::AudioClipPtr GameController::RoundClip(const std::vector<engine::AudioClipPtr>& list, const char* what) const
-{
-    if (_round >= 0 && size_t(_round) < list.size()) return list[size_t(_round)];
-    engine::Log::Warning(std::string("[GameController] no ") + what + " clip for round " + std::to_string(_round));
-    return nullptr;
-}
-
 void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(list); }
 
 void GameController::VoiceTimer(float seconds, bool resubscribe)
@@ -82,7 +62,7 @@ void GameController::VoiceTimer(float seconds, bool resubscribe)
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
-        if (resubscribe) self->Subscribe();
+        if (resubscribe) self->_repeat.Subscribe();
     }).SetLink(GetSceneObject());
 }
 
@@ -177,7 +157,7 @@ void GameController::OnPointerClick(engine::PointerEventData& eventData)
     if (!tapped) return;
     timer = engine::Time::TimeSinceStart();
     if (_cursor) _cursor->SetActive(false);
-    Subscribe();
+    _repeat.Subscribe();
     if (tapped->Name().find("odd") != std::string::npos) {
         StopAllRoutines();
         EnableTouch(false);
@@ -235,7 +215,7 @@ engine::Routine GameController::EndRound()
     engine::Ref<GameController> self = this;
     auto finish = [self] {
         if (!self) return;
-        self->Unsubscribe();
+        self->_repeat.Unsubscribe();
         self->EnableTouch(true);
         GameEventManager::TriggerFinish();
     };
@@ -245,7 +225,7 @@ engine::Routine GameController::EndRound()
 
 void GameController::OnRepeat()
 {
-    Unsubscribe();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr task = RoundClip(roundTasks, "task");

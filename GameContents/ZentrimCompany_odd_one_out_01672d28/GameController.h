@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/fill_the_row_base/RowKit.h"
+#include "GameContents/fill_the_row_base/RepeatSubscription.h"
 #include "GameContents/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
@@ -59,7 +60,7 @@ public:
     void OnRepeat();
     void ShowHint();
     void EnableTouch(bool isEnabled);
-    bool RepeatSubscribed() const { return _repeatSubscribed; }
+    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
 
 protected:
     void Start() override;
@@ -71,15 +72,16 @@ private:
     engine::Routine RoundSetup();
     engine::Routine MoveConveyer();
     engine::Routine EndRound();
-    void Subscribe();
-    void Unsubscribe();
     void ConveyerRide();
     void VoiceTimer(float seconds, bool resubscribe);
     engine::AudioClipPtr Named(const std::string& name) const;
     float ConveyerTime() const;
-    engine::AudioClipPtr RoundClip(const std::vector<engine::AudioClipPtr>& list, const char* what) const;
+    engine::AudioClipPtr RoundClip(const std::vector<engine::AudioClipPtr>& list, const char* what) const
+    {
+        return FillTheRowBase::RoundClipAt(list, _round, what);
+    }
 
-    bool _repeatSubscribed = false;
+    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_odd_one_out_01672d28

@@ -35,22 +35,9 @@ void Vanish(engine::SceneObject* object, float duration, std::function<void()> t
 
 } // namespace
 
-void GameController::Awake() { Subscribe(); }
+void GameController::Awake() { _repeat.Subscribe(); }
 
-void GameController::OnDestroy() { Unsubscribe(); }
-
-void GameController::Subscribe()
-{
-    if (_repeatSubscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnButtonRepetitionClick);
-    _repeatSubscribed = true;
-}
-
-void GameController::Unsubscribe()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnButtonRepetitionClick);
-    _repeatSubscribed = false;
-}
+void GameController::OnDestroy() { _repeat.Unsubscribe(); }
 
 void GameController::Start()
 {
@@ -85,13 +72,6 @@ engine::AudioClipPtr GameController::Named(const std::string& name) const
 {
     auto* audio = _audioManager.Get();
     return audio ? audio->ClipNamed(name) : nullptr;
-}
-
-engine::AudioClipPtr GameController::RoundClip(const std::vector<engine::AudioClipPtr>& list, int round, const char* what) const
-{
-    if (round >= 0 && size_t(round) < list.size()) return list[size_t(round)];
-    engine::Log::Warning(std::string("[GameController] no ") + what + " clip for round " + std::to_string(round));
-    return nullptr;
 }
 
 engine::Routine GameController::NextRound()
@@ -147,7 +127,7 @@ engine::Routine GameController::RoundTaskAudio(int i)
 {
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
-    const engine::AudioClipPtr intro = RoundClip(intros, i, "introduction");
+    const engine::AudioClipPtr intro = FillTheRowBase::RoundClipAt(intros, i, "introduction");
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(intro);
     co_await engine::WaitForSeconds{Length(intro)};
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
@@ -164,14 +144,14 @@ void GameController::OnPointerClick(engine::PointerEventData& eventData)
     if (!tapped) return;
     timer = 0;
     if (_cursor) _cursor->SetActive(false);
-    Subscribe();
+    _repeat.Subscribe();
     if (tapped->Name() == RightName(_round)) {
         EnableTouch(false);
         StopAllRoutines();
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerHideButtonRepetition();
         if (auto* audio = _audioManager.Get()) {
-            audio->PlayVoice(RoundClip(compliments, _round, "praise"));
+            audio->PlayVoice(FillTheRowBase::RoundClipAt(compliments, _round, "praise"));
             audio->PlaySound(Named("rightSound"));
             audio->PlayOtherSound(Named("installSound"));
         }
@@ -225,7 +205,7 @@ engine::Routine GameController::EndRound()
         co_return;
     }
     co_await engine::WaitForSeconds{0.5f};
-    Unsubscribe();
+    _repeat.Unsubscribe();
     engine::Log::Info("The End");
     EnableTouch(true);
     GameEventManager::TriggerFinish();
@@ -233,7 +213,7 @@ engine::Routine GameController::EndRound()
 
 void GameController::OnButtonRepetitionClick()
 {
-    Unsubscribe();
+    _repeat.Unsubscribe();
     engine::Log::Info("OnButtonRepeatitionClick");
     StartRoutine(PlayHint());
 }
@@ -246,7 +226,7 @@ engine::Routine GameController::PlayHint()
     co_await engine::WaitForSeconds{Length(task)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
-    Subscribe();
+    _repeat.Subscribe();
 }
 
 void GameController::Update()

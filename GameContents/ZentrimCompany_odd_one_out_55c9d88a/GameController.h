@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/fill_the_row_base/RowKit.h"
+#include "GameContents/fill_the_row_base/RepeatSubscription.h"
 #include "GameContents/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/audio/AudioClip.h"
@@ -59,7 +60,7 @@ public:
     void StartTimer();
     void StopTimer();
     void RestartTimer();
-    bool RepeatSubscribed() const { return _repeatSubscribed; }
+    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
 
 protected:
     void Awake() override;
@@ -73,12 +74,9 @@ private:
     engine::Routine EndRound();
     engine::Routine PlayHint();
     void Place(engine::SceneObject* object, engine::Transform* slot, bool odd);
-    void Subscribe();
-    void Unsubscribe();
     engine::AudioClipPtr Named(const std::string& name) const;
-    engine::AudioClipPtr RoundClip(const std::vector<engine::AudioClipPtr>& list, int round, const char* what) const;
 
-    bool _repeatSubscribed = false;
+    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnButtonRepetitionClick};
 };
 
 } // namespace GameContents::ZentrimCompany_odd_one_out_55c9d88a

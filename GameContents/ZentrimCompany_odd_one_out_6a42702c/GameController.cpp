@@ -36,23 +36,10 @@ void GameController::Start()
     _round = -1;
     height = FillTheRowBase::GetScreenToWorldCoordinates(nullptr).height;
     StartRoutine(NextRound());
-    Subscribe();
+    _repeat.Subscribe();
 }
 
-void GameController::OnDestroy() { Unsubscribe(); }
-
-void GameController::Subscribe()
-{
-    if (_repeatSubscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnRepeat);
-    _repeatSubscribed = true;
-}
-
-void GameController::Unsubscribe()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepeat);
-    _repeatSubscribed = false;
-}
+void GameController::OnDestroy() { _repeat.Unsubscribe(); }
 
 void GameController::EnableTouch(bool isEnabled) { FillTheRowBase::EnableTouch(eventSystem.Get(), isEnabled); }
 
@@ -288,13 +275,13 @@ engine::Routine GameController::EndRound()
     engine::Log::Info("The End!");
     GameEventManager::TriggerFinish();
     GameEventManager::TriggerHideButtonRepetition();
-    Unsubscribe();
+    _repeat.Unsubscribe();
 }
 
 void GameController::OnRepeat()
 {
     const int remembered = _round;
-    Unsubscribe();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     Play("round-task");
@@ -304,7 +291,7 @@ void GameController::OnRepeat()
         3.0f,
         [self, remembered] {
             if (!self) return;
-            self->Subscribe();
+            self->_repeat.Subscribe();
             if (self->_round == remembered) {
                 GameEventManager::TriggerHideIconMegafone();
                 GameEventManager::TriggerShowButtonRepetition();

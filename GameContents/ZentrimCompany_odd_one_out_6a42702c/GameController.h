@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/fill_the_row_base/RowKit.h"
+#include "GameContents/fill_the_row_base/RepeatSubscription.h"
 #include "GameContents/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/core/Behaviour.h"
@@ -69,7 +70,7 @@ public:
     void StopTimer();
     void RestartTimer();
     bool LetterMode() const { return gameName.find("letter") != std::string::npos; }
-    bool RepeatSubscribed() const { return _repeatSubscribed; }
+    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
 
 protected:
     void Start() override;
@@ -83,11 +84,9 @@ private:
     void Tint(engine::SceneObject* object);
     void Play(const std::string& name);
     float LengthOf(const std::string& name);
-    void Subscribe();
-    void Unsubscribe();
 
     bool _oddPlaced = false;
-    bool _repeatSubscribed = false;
+    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_odd_one_out_6a42702c

@@ -67,25 +67,12 @@ void Spot::CheckRound()
 
 void GameController::Start()
 {
-    Subscribe();
+    _repeat.Subscribe();
     StartRoutine(PlayIntroAndFirstTask());
     if (auto* audio = _audioManager.Get()) audio->PlayAudio("bg");
 }
 
-void GameController::OnDestroy() { Unsubscribe(); }
-
-void GameController::Subscribe()
-{
-    if (_repeatSubscribed) return;
-    GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::OnRepeat);
-    _repeatSubscribed = true;
-}
-
-void GameController::Unsubscribe()
-{
-    GameEventManager::OnButtonRepetitionClick().Remove(this, &GameController::OnRepeat);
-    _repeatSubscribed = false;
-}
+void GameController::OnDestroy() { _repeat.Unsubscribe(); }
 
 void GameController::EnableTouch(bool isActive) { FillTheRowBase::EnableTouch(_eventSystem.Get(), isActive); }
 
@@ -159,21 +146,21 @@ engine::Routine GameController::PlayOutro()
     if (!outro) engine::Log::Warning("[GameController] the table has no \"outro\": the game ends at once");
     co_await engine::WaitForSeconds{ClipLength(outro)};
     EnableTouch(true);
-    Unsubscribe();
+    _repeat.Unsubscribe();
     GameEventManager::TriggerFinish();
     engine::Log::Info("You win!");
 }
 
 void GameController::OnRepeat()
 {
-    Unsubscribe();
+    _repeat.Unsubscribe();
     if (auto* audio = _audioManager.Get()) audio->PlayTask("round-" + std::to_string(round + 1));
     // The 2 s delay ends with the controller, so no handler comes back for a game that is gone.
     engine::Ref<GameController> self = this;
     engine::Tweens::DelayedCall(
         2.0f,
         [self] {
-            if (self) self->Subscribe();
+            if (self) self->_repeat.Subscribe();
         },
         false)
         .SetLink(GetSceneObject());

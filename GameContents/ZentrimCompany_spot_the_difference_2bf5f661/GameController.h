@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/fill_the_row_base/RowKit.h"
+#include "GameContents/fill_the_row_base/RepeatSubscription.h"
 #include "GameContents/named_sound_table/AudioManagerInGame.h"
 
 #include "engine/core/Behaviour.h"
@@ -69,7 +70,7 @@ public:
     void EnableTouch(bool isActive);
     // The round-end routine (1 to 5) or the outro (6) for the difference just found.
     void RoundFound(int foundBefore);
-    bool RepeatSubscribed() const { return _repeatSubscribed; }
+    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
 
 protected:
     void Start() override;
@@ -80,10 +81,8 @@ private:
     engine::Routine PlayRoundEnd(int n);
     engine::Routine PlayOutro();
     engine::Routine ShowHint();
-    void Subscribe();
-    void Unsubscribe();
 
-    bool _repeatSubscribed = false;
+    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnRepeat};
 };
 
 } // namespace GameContents::ZentrimCompany_spot_the_difference_2bf5f661
