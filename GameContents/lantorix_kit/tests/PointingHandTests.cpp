@@ -270,6 +270,8 @@ TEST_F(PointingHandTest, TheNumbersHandStartsOnlyWhenActive)
     hand->StartCount();
     Step(Frames(10.2f));
     EXPECT_TRUE(hand->IsShowing());
+}
+
 // What a hand looks like at a moment after StartCount at 0.
 struct Look {
     float at;
