@@ -57,6 +57,7 @@ struct PointingHandForm {
     static PointingHandForm TapHint();        // the bee and chameleon scenes
     static PointingHandForm TouchStopHint();  // the note scene
     static PointingHandForm PipeHint();       // the pipes puzzle
+    static PointingHandForm SortHint();       // the sorting elements: PieceHint at 5 s
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -144,6 +145,12 @@ public:
 class Helper9 : public PointingHand {
 public:
     Helper9() : PointingHand(PointingHandForm::TouchStopHint()) {}
+};
+
+// The sorting game's hand of one element: the picture-puzzle hand after 5 s.
+class HelperMarrowin : public PointingHand {
+public:
+    HelperMarrowin() : PointingHand(PointingHandForm::SortHint()) {}
 };
 
 } // namespace GameContents::LantorixKit
