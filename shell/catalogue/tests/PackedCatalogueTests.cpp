@@ -182,7 +182,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_silhouette_cards_fd4a474b", "sort_by_silhouette_fun_games",
                                       "sort_by_silhouette_geography", "sort_by_silhouette_last_game",
                                       "sort_by_silhouette_rounds", "sort_by_silhouette_shelf",
-                                      "sort_by_silhouette_two_batches", "sort_by_type_activation",
+                                      "sort_by_silhouette_sorting", "sort_by_silhouette_two_batches", "sort_by_type_activation",
                                       "sort_by_type_colour_games", "sort_by_type_pieces", "sort_by_type_tap_cloud",
                                       "sort_by_type_tap_ordered", "sort_by_type_tap_sets", "spelling_all_letters",
                                       "spelling_answers", "spelling_single_letter", "spot_the_difference_2bf5f661",
