@@ -1,10 +1,6 @@
 #include "GameContents/PoradinCompany_puzzles_a89ac1c7/Register.h"
 
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/DistributionPosition.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/GameController.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ImagesSetCurrent.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/Slot.h"
+#include "GameContents/PoradinCompany_puzzles_a89ac1c7/DealingPanel.h"
 
 #include "GameContents/puzzle_kit/KitRegistration.h"
 

@@ -1,9 +1,7 @@
 // The board puzzle in the frame loop, on an overlay canvas (world units are screen pixels): a
 // board of slots above a panel of places, made in code with the kit; touches by the simulator.
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/GameController.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
+#include "GameContents/PoradinCompany_puzzles_a89ac1c7/DealingPanel.h"
 #include "GameContents/PoradinCompany_puzzles_a89ac1c7/Register.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/Slot.h"
 
 #include "GameContents/puzzle_kit/testing/PuzzleGameTest.h"
 

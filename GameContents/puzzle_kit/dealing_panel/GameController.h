@@ -1,6 +1,6 @@
 #pragma once
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/DistributionPosition.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ObjectPuzzle.h"
+#include "GameContents/puzzle_kit/dealing_panel/DistributionPosition.h"
+#include "GameContents/puzzle_kit/dealing_panel/ObjectPuzzle.h"
 
 #include "GameContents/counting_kit/HintControllers.h"
 #include "GameContents/puzzle_kit/AudioPlayer.h"
@@ -10,7 +10,7 @@
 #include <deque>
 #include <functional>
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+namespace GameContents::PuzzleKit {
 
 class ItemDrag;
 
@@ -24,10 +24,10 @@ public:
     static constexpr int kTwoPlaces = 4; // pieces for which the panel shows two places; more show three
 
     ObjectPuzzle objectPuzzle;
-    engine::Ref<PuzzleKit::AudioPlayer> audioPlayer;
-    PuzzleKit::Music gamesMusic;
-    PuzzleKit::SoundEffect appearance, disappearance;
-    engine::Ref<PuzzleKit::RepetitionVoice> repetitionVoice;
+    engine::Ref<AudioPlayer> audioPlayer;
+    Music gamesMusic;
+    SoundEffect appearance, disappearance;
+    engine::Ref<RepetitionVoice> repetitionVoice;
     engine::Ref<engine::Transform> positionSlot, positionPanel;
     engine::Ref<DistributionPosition> distributionPosition;
     engine::Ref<CountingKit::HintDragController> hint;
@@ -76,4 +76,4 @@ private:
     static engine::Transform* At(const std::vector<engine::Ref<engine::Transform>>& places, int i);
 };
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit

@@ -1,7 +1,7 @@
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/GameController.h"
+#include "GameContents/puzzle_kit/dealing_panel/GameController.h"
 
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/Slot.h"
+#include "GameContents/puzzle_kit/dealing_panel/ItemDrag.h"
+#include "GameContents/puzzle_kit/dealing_panel/Slot.h"
 
 #include "GameContents/puzzle_kit/AnimationTween.h"
 #include "GameContents/puzzle_kit/TaskAnnouncement.h"
@@ -13,9 +13,7 @@
 #include "engine/tween/Sequence.h"
 #include "protocol/GameEventManager.h"
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
-
-using PuzzleKit::AnimationTween;
+namespace GameContents::PuzzleKit {
 
 engine::Transform* GameController::At(const std::vector<engine::Ref<engine::Transform>>& places, int i)
 {
@@ -30,7 +28,7 @@ void GameController::Start()
     const float delays[] = {0.5f, 0.7f, 0.9f, 1.1f};
     std::copy(std::begin(delays), std::end(delays), arrDelay);
 
-    const PuzzleKit::ObjectVoice voice{objectPuzzle.About, objectPuzzle.Intro, objectPuzzle.Task, objectPuzzle.Volume};
+    const ObjectVoice voice{objectPuzzle.About, objectPuzzle.Intro, objectPuzzle.Task, objectPuzzle.Volume};
     if (auto* repetition = repetitionVoice.Get()) repetition->Init(audioPlayer.Get(), voice);
 
     auto* panel = distributionPosition.Get();
@@ -42,7 +40,7 @@ void GameController::Start()
     auto sequence = engine::Sequence::Create();
     sequence.SetLink(GetSceneObject());
     sequence.AppendInterval(DELAY_1).AppendCallback([this, voice] {
-        StartRoutine(PuzzleKit::TaskAnnouncement(audioPlayer, voice, [this] { InitHint(); }));
+        StartRoutine(TaskAnnouncement(audioPlayer, voice, [this] { InitHint(); }));
     });
     if (countPoolItem < kTwoPlaces) {
         // The panel has places for rows of two and three only.
@@ -212,4 +210,4 @@ void GameController::InitStopHint()
     if (auto* timer = hint.Get()) timer->StopHint();
 }
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit

@@ -1,7 +1,7 @@
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
+#include "GameContents/puzzle_kit/dealing_panel/ItemDrag.h"
 
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/GameController.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/Slot.h"
+#include "GameContents/puzzle_kit/dealing_panel/GameController.h"
+#include "GameContents/puzzle_kit/dealing_panel/Slot.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Sequence.h"
@@ -12,9 +12,9 @@
 
 #include <limits>
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+namespace GameContents::PuzzleKit {
 
-void ItemDrag::Init(GameController* controller, PuzzleKit::AudioPlayer* player)
+void ItemDrag::Init(GameController* controller, AudioPlayer* player)
 {
     gameController = controller;
     audioPlayer = player;
@@ -167,4 +167,4 @@ void ItemDrag::MoveToOriginalPosition()
     if (auto* controller = gameController.Get()) controller->InitHint();
 }
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit

@@ -9,7 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystemHandlers.h"
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+namespace GameContents::PuzzleKit {
 
 class GameController;
 class Slot;
@@ -31,10 +31,10 @@ public:
     static constexpr float SHAKE_ANGLE = 20.0f;
     static constexpr float RETURN_DURATION = 0.7f;
 
-    PuzzleKit::ObjectSound objectSound;
+    ObjectSound objectSound;
     int id = 0;
     engine::Ref<GameController> gameController;
-    engine::Ref<PuzzleKit::AudioPlayer> audioPlayer;
+    engine::Ref<AudioPlayer> audioPlayer;
     engine::Ref<engine::Transform> _transformParent;
     int index = 0;
     bool interactable = true;
@@ -43,8 +43,8 @@ public:
     engine::Vector3 _scale{1, 1, 1};
     bool tab = false;
     bool isDrag = false;
-    PuzzleKit::IntEventDispatcher EventItem;
-    PuzzleKit::IntEventDispatcher EventBlockedItem;
+    IntEventDispatcher EventItem;
+    IntEventDispatcher EventBlockedItem;
     bool IsHold = false;
     engine::Tween _returnToOriginalPosTween;
 
@@ -61,7 +61,7 @@ public:
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
 
-    void Init(GameController* controller, PuzzleKit::AudioPlayer* player);
+    void Init(GameController* controller, AudioPlayer* player);
     void InitIndex(int value) { index = value; }
     void SetParent(engine::Transform* place);
 
@@ -92,4 +92,4 @@ private:
     bool _activated = false;
 };
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit

@@ -1,0 +1,16 @@
+#include "GameContents/puzzle_kit/dealing_panel/DistributionPosition.h"
+
+#include "GameContents/puzzle_kit/dealing_panel/ItemDrag.h"
+
+#include "GameContents/puzzle_kit/AnimationTween.h"
+
+namespace GameContents::PuzzleKit {
+
+void DistributionPosition::MoveToPos(ItemDrag* piece, engine::Transform* place)
+{
+    if (!piece || !place) return;
+    piece->SetParent(place);
+    if (!piece->IsHold) AnimationTween::MoveItemTransform(piece->GetTransform(), engine::Vector3(0, 0, 0));
+}
+
+} // namespace GameContents::PuzzleKit
