@@ -11,6 +11,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
 #include "protocol/GameEventManager.h"
 
 namespace GameContents::PuzzleKit {
@@ -67,6 +69,7 @@ ItemDrag* GameController::CreatItem(engine::SceneObject* blueprint, engine::Tran
     piece->gameController = this;
     piece->audioPlayer = audioPlayer;
     piece->interactable = true;
+    piece->form = form;
     piece->EventItem.AddListener([this](int index) { CalculPuzzle(index); });
     piece->EventBlockedItem.AddListener([this](int index) { BlockedStart(index); });
     made->SetActive(false);
@@ -101,7 +104,16 @@ void GameController::MoveArr(int a, int b, const std::vector<engine::Ref<engine:
     auto* piece = itemList[size_t(b)].Get();
     if (!piece) return;
     piece->InitIndex(a);
+    if (Stays(piece)) {
+        if (auto* place = At(places, a)) piece->GetTransform()->SetParent(place, true);
+        return;
+    }
     DistributionPosition::MoveToPos(piece, At(places, a));
+}
+
+bool GameController::Stays(const ItemDrag* piece) const
+{
+    return form == CarryForm::Finger && piece && (piece->isStartHold || piece->inSlot);
 }
 
 void GameController::RemoveAt(int position)
@@ -159,13 +171,24 @@ void GameController::CalculPuzzle(int index)
             RemoveAt(0);
             NewItem(1, places);
         }
-        if (countItem == 1 && !itemList.empty()) DistributionPosition::MoveToPos(itemList.front().Get(), panel->OnePos());
+        if (countItem == 1 && !itemList.empty()) {
+            auto* last = itemList.front().Get();
+            if (Stays(last)) {
+                if (auto* one = panel->OnePos(); one && last) last->GetTransform()->SetParent(one, true);
+            } else {
+                DistributionPosition::MoveToPos(last, panel->OnePos());
+            }
+        }
     }
     engine::Sequence::Create().AppendInterval(1.0f).AppendCallback([this] { InitHint(); }).SetLink(GetSceneObject());
 }
 
 void GameController::Finish()
 {
+    if (form == CarryForm::Finger) {
+        SilhouetteFinish();
+        return;
+    }
     engine::Sequence::Create()
         .AppendInterval(DELAY_1)
         .AppendCallback([this] {
@@ -185,6 +208,58 @@ engine::Routine GameController::Closing()
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();
     if (auto* player = audioPlayer.Get()) co_await player->PlayVoiceAsync(objectPuzzle.About, objectPuzzle.Volume);
+    engine::Log::Info("Finis!");
+    GameEventManager::TriggerFinish();
+}
+
+// The longer closing: the panel leaves, the voice and the finished picture come, the slots fade
+// and the picture slides home; the finish follows the voice's length after the last step.
+void GameController::SilhouetteFinish()
+{
+    engine::Ref<GameController> self = this;
+    engine::Sequence::Create()
+        .AppendInterval(DELAY_1)
+        .AppendCallback([self] {
+            auto* game = self.Get();
+            if (!game) return;
+            game->InitStopHint();
+            AnimationTween::FinisGame(game->positionSlot.Get(), game->positionPanel.Get()).SetLink(game->GetSceneObject());
+            if (auto* player = game->audioPlayer.Get()) player->PlaySoundEffect(game->disappearance);
+        })
+        .AppendInterval(DELAY_2)
+        .AppendCallback([self] {
+            auto* game = self.Get();
+            if (!game) return;
+            if (auto* player = game->audioPlayer.Get()) player->PlayVoice(game->objectPuzzle.About, game->objectPuzzle.Volume);
+            if (game->finalImage) engine::DOFade(game->finalImage, 1.0f, 1.0f);
+        })
+        .AppendInterval(DELAY_2)
+        .AppendCallback([self] {
+            auto* game = self.Get();
+            if (!game) return;
+            if (game->slotsGroup) engine::DOFade(game->slotsGroup, 0.0f, 1.0f);
+            if (auto* picture = game->finalImage.Get()) {
+                AnimationTween::FinisGame(picture->GetTransform(), game->positionPanel.Get()).SetLink(game->GetSceneObject());
+                engine::DOScale(picture->GetTransform(), 1.0f, 1.0f);
+            }
+        })
+        .AppendInterval(DELAY_2)
+        .AppendCallback([self] {
+            if (auto* game = self.Get()) game->StartRoutine(game->SilhouetteClosing());
+        })
+        .SetLink(GetSceneObject());
+}
+
+engine::Routine GameController::SilhouetteClosing()
+{
+    InitStopHint();
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerHideButtonRepetition();
+    // Whole milliseconds of the voice, in real time whatever the time scale.
+    const auto& about = objectPuzzle.About;
+    if (!about) engine::Log::Warning("[GameController] the puzzle " + objectPuzzle.Title + " has no About voice; it finishes at once");
+    const int ms = about ? int(about->Length() * 1000.0f) : 0;
+    co_await engine::WaitForSecondsRealtime{float(ms) / 1000.0f};
     engine::Log::Info("Finis!");
     GameEventManager::TriggerFinish();
 }

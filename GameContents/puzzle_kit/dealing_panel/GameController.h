@@ -1,11 +1,15 @@
 #pragma once
 #include "GameContents/puzzle_kit/dealing_panel/DistributionPosition.h"
+#include "GameContents/puzzle_kit/dealing_panel/ItemDrag.h"
 #include "GameContents/puzzle_kit/dealing_panel/ObjectPuzzle.h"
 
 #include "GameContents/counting_kit/HintControllers.h"
 #include "GameContents/puzzle_kit/AudioPlayer.h"
 #include "GameContents/puzzle_kit/RandomShuffle.h"
 #include "GameContents/puzzle_kit/RepetitionVoice.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 #include <deque>
 #include <functional>
@@ -32,6 +36,10 @@ public:
     engine::Ref<DistributionPosition> distributionPosition;
     engine::Ref<CountingKit::HintDragController> hint;
     std::vector<engine::Ref<engine::SceneObject>> BlueprintsItemSlotList;
+    // The silhouette form's closing: the finished picture fades in over the faded slots.
+    engine::Ref<engine::Image> finalImage;
+    engine::Ref<engine::CanvasGroup> slotsGroup;
+    CarryForm form = CarryForm::Drag;
 
     std::deque<engine::Ref<ItemDrag>> poolQueue;
     std::vector<engine::Ref<ItemDrag>> itemList;
@@ -45,7 +53,7 @@ public:
         v("objectPuzzle", objectPuzzle)("audioPlayer", audioPlayer)("gamesMusic", gamesMusic)("appearance", appearance)(
             "disappearance", disappearance)("repetitionVoice", repetitionVoice)("positionSlot", positionSlot)(
             "positionPanel", positionPanel)("distributionPosition", distributionPosition)("hint", hint)(
-            "BlueprintsItemSlotList", BlueprintsItemSlotList);
+            "BlueprintsItemSlotList", BlueprintsItemSlotList)("finalImage", finalImage)("slotsGroup", slotsGroup);
     }
 
     template <class T>
@@ -73,6 +81,10 @@ private:
     void RemoveAt(int position);
     void Finish();
     engine::Routine Closing();
+    void SilhouetteFinish();
+    engine::Routine SilhouetteClosing();
+    // The finger form leaves a held or placed piece where it is, under its new place.
+    bool Stays(const ItemDrag* piece) const;
     static engine::Transform* At(const std::vector<engine::Ref<engine::Transform>>& places, int i);
 };
 

@@ -14,6 +14,13 @@ namespace GameContents::PuzzleKit {
 class GameController;
 class Slot;
 
+// How a piece is carried and placed.
+enum class CarryForm {
+    Drag,  // the board puzzle: dragged by the event system, told to the controller 1 s after landing
+    Finger // the silhouette puzzle: held from press to release, following the first touch frame by
+           // frame; placed at once; a release off its slot always slides it home
+};
+
 // A piece in the panel: pressed it pulses and speaks, dragged it follows the finger. Released
 // over its own slot it settles there and tells the controller a second later; over another
 // piece's slot it shakes and goes home; anywhere else it slides home.
@@ -47,6 +54,11 @@ public:
     IntEventDispatcher EventBlockedItem;
     bool IsHold = false;
     engine::Tween _returnToOriginalPosTween;
+    CarryForm form = CarryForm::Drag;
+    // The finger form's states: placed (never cleared), on its way after a release, held.
+    bool inSlot = false;
+    bool isMoving = false;
+    bool isStartHold = false;
 
     template <class V>
     void Fields(V& v)
@@ -82,9 +94,14 @@ public:
     void SetOnSlot(Slot* slot);
     void ShowAsIncorrectMove();
     void MoveToOriginalPosition();
+    // Starts WaitDragCotsk, a 0.1 s wait with no other effect.
+    void WaitDrag() { StartRoutine(WaitDragCotsk()); }
+    engine::Routine WaitDragCotsk();
+    bool Finger() const { return form == CarryForm::Finger; }
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     engine::Routine PlacedStep();
