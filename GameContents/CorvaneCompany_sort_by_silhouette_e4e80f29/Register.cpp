@@ -11,12 +11,8 @@ namespace GameContents::CorvaneCompany_sort_by_silhouette_e4e80f29 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    PuzzleKit::RegisterKit(module, PuzzleKit::PuzzleKitForm::BoardPuzzle, 0.5f);
+    PuzzleKit::RegisterDealingPanel(module, 0.5f);
     module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<ItemDrag>("ItemDrag");
-    module.RegisterComponent<Slot>("Slot");
-    module.RegisterComponent<DistributionPosition>("DistributionPosition");
-    module.RegisterComponent<ImagesSetCurrent>("ImagesSetCurrent");
 }
 
 } // namespace GameContents::CorvaneCompany_sort_by_silhouette_e4e80f29
