@@ -1,10 +1,6 @@
 #include "GameContents/PoradinCompany_puzzles_a89ac1c7/Register.h"
 
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/DistributionPosition.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/GameController.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ImagesSetCurrent.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/Slot.h"
+#include "GameContents/PoradinCompany_puzzles_a89ac1c7/DealingPanel.h"
 
 #include "GameContents/puzzle_kit/KitRegistration.h"
 
@@ -16,12 +12,8 @@ namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    PuzzleKit::RegisterKit(module, PuzzleKit::PuzzleKitForm::BoardPuzzle, 0.5f);
+    PuzzleKit::RegisterDealingPanel(module, 0.5f);
     module.RegisterComponent<GameController>("GameController");
-    module.RegisterComponent<ItemDrag>("ItemDrag");
-    module.RegisterComponent<Slot>("Slot");
-    module.RegisterComponent<DistributionPosition>("DistributionPosition");
-    module.RegisterComponent<ImagesSetCurrent>("ImagesSetCurrent");
 }
 
 } // namespace GameContents::PoradinCompany_puzzles_a89ac1c7

@@ -8,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 
+#include <utility>
+
 namespace GameContents::CountingKit {
 
 void HintTimer::Arm(engine::Vector3 start, std::function<void()> callback)
@@ -39,6 +41,7 @@ void HintTimer::Update()
 
 void HintDragController::StartHint(std::function<void()> eventHint)
 {
+    _pointsFromSource = false;
     if (!pointA || !pointB) {
         engine::Log::Warning("[HintController] no pointA or pointB: the hint is not armed");
         return;
@@ -49,14 +52,28 @@ void HintDragController::StartHint(std::function<void()> eventHint)
 
 void HintDragController::StartHint(engine::Transform* start, engine::Transform* end, std::function<void()> callback)
 {
+    _pointsFromSource = false;
     StartHint(start ? start->Position() : engine::Vector3(0, 0, 0), end ? end->Position() : engine::Vector3(0, 0, 0),
               std::move(callback));
     tapTransform = start;
     toTransform = end;
 }
 
+void HintDragController::StartHintFromSource(std::function<void()> callback)
+{
+    eventHint = std::move(callback);
+    timeRemaining = kIdleSeconds;
+    timerIsRunning = true;
+    _readPointsAtShow = false;
+    _pointsFromSource = true;
+}
+
 engine::SceneObject* HintDragController::MakeHand()
 {
+    if (std::exchange(_pointsFromSource, false)) {
+        if (!pointsSource || !pointsSource(from, to)) return nullptr;
+        return InstantiateHand();
+    }
     const bool readNow = _readPointsAtShow;
     _readPointsAtShow = false;
     if (!readNow) return InstantiateHand();

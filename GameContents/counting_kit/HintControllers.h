@@ -136,6 +136,12 @@ public:
         v("pointA", pointA)("pointB", pointB)("pointsRead", pointsRead);
     }
 
+    // The sorting game's form: the owner gives both points when the hand is to show; without
+    // them (false) no hand is made and no callback follows.
+    std::function<bool(engine::Vector3& start, engine::Vector3& end)> pointsSource;
+    // Armed with the callback only; the points come from `pointsSource` when the hand shows.
+    void StartHintFromSource(std::function<void()> callback);
+
     // Games set the countdown directly (the cooking form).
     void SetTimer(float seconds) { timeRemaining = seconds; }
 
@@ -143,6 +149,7 @@ public:
     {
         to = end;
         _readPointsAtShow = false;
+        _pointsFromSource = false;
         Arm(start, std::move(callback));
     }
     // Armed on two transforms whose positions are read when the hand is made (the sled's form);
@@ -160,6 +167,7 @@ protected:
 private:
     // Set while armed by StartHint(eventHint) in a form that reads its points at show.
     bool _readPointsAtShow = false;
+    bool _pointsFromSource = false;
 };
 
 } // namespace GameContents::CountingKit

@@ -40,6 +40,13 @@ PointingHandForm PointingHandForm::PieceHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::SortHint()
+{
+    PointingHandForm f = PieceHint();
+    f.countdown = 5.0f;
+    return f;
+}
+
 PointingHandForm PointingHandForm::TapHint()
 {
     PointingHandForm f;

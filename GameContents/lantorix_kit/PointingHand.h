@@ -92,6 +92,7 @@ struct PointingHandForm {
     static PointingHandForm PipeHint();       // the pipes puzzle
     static PointingHandForm PlanetHint();     // the space lesson's planets: a tap every 12 s
     static PointingHandForm NumberHint();     // the numbers lesson: the planets' hand, if active
+    static PointingHandForm SortHint();       // the sorting elements: PieceHint at 5 s
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -224,6 +225,12 @@ public:
         PointingHand::Fields(v);
         v("_helpSkeletonGraphic", _helpRigVisual);
     }
+};
+
+// The sorting game's hand of one element: the picture-puzzle hand after 5 s.
+class HelperMarrowin : public PointingHand {
+public:
+    HelperMarrowin() : PointingHand(PointingHandForm::SortHint()) {}
 };
 
 } // namespace GameContents::LantorixKit

@@ -49,7 +49,8 @@ void PuzzleFadeElmnt::StopFade()
     _blinking = false;
     if (auto* group = canvasGroup.Get()) {
         engine::DOKill(canvasGroup);
-        group->SetAlpha(0);
+        if (stopFadeSeconds > 0) engine::DOFade(canvasGroup, 0.0f, stopFadeSeconds);
+        else group->SetAlpha(0);
     }
 }
 
@@ -66,6 +67,13 @@ void PuzzleFadeElmnt::Initialization()
 
 void PuzzleElmnt::OnEnable()
 {
+    if (Sorting()) {
+        if (auto* spot = place.Get()) spot->GetSceneObject()->SetActive(true);
+        defaultSize = GetTransform()->LocalScale().x;
+        if (!mixType1Helper) mixType1Helper = GetComponentInChildren<PointingHand>(true);
+        if (isFirstElmnts) StartRoutine(DelayedStart());
+        return;
+    }
     if (auto* board = puzzleGameScenario.Get()) board->ChangeElmntState(id);
     engine::DOScale(GetTransform(), defaultSize, 0.5f);
     if (!mixType1Helper) mixType1Helper = GetComponentInChildren<PointingHand>(true);
@@ -76,8 +84,58 @@ void PuzzleElmnt::PlayOnce(const engine::AudioClipPtr& clip)
     if (auto* source = _audioSource.Get(); source && clip) source->PlayOneShot(clip);
 }
 
+engine::Vector3 PuzzleElmnt::Home() const
+{
+    if (auto* spot = place.Get()) return spot->Position();
+    return defaultPos;
+}
+
+PuzzleFadeElmnt* PuzzleElmnt::OverlayAtId() const
+{
+    auto* board = puzzleGameScenario.Get();
+    if (!board || id < 0 || id >= int(board->_puzzleFadeElmnts.size())) return nullptr;
+    return board->_puzzleFadeElmnts[std::size_t(id)].Get();
+}
+
+engine::Routine PuzzleElmnt::DelayedStart()
+{
+    co_await engine::WaitForSeconds{0.3f};
+    if (auto* spot = place.Get()) GetTransform()->SetPosition(spot->Position());
+    if (auto* board = puzzleGameScenario.Get()) board->ChangeElmntState(id);
+    engine::DOScale(GetTransform(), defaultSize, 0.3f);
+}
+
+engine::Routine PuzzleElmnt::MoveAgain(engine::Ref<PuzzleElmnt> self)
+{
+    if (!self) co_return;
+    self->cantDrag = true;
+    co_await engine::WaitForSeconds{0.3f};
+    auto* me = self.Get();
+    if (!me) co_return;
+    engine::DOMove(me->GetTransform(), me->Home(), 0.3f).OnComplete([self] {
+        if (auto* piece = self.Get()) piece->cantDrag = false;
+    });
+}
+
 void PuzzleElmnt::OnPointerDown(engine::PointerEventData& eventData)
 {
+    if (Sorting()) {
+        if (cantDrag) return;
+        auto* board = puzzleGameScenario.Get();
+        targetSortfade = board ? board->SlotOf(id) : nullptr;
+        const auto p = GetTransform()->Position();
+        offset = {eventData.position.x - p.x, eventData.position.y - p.y};
+        auto* slot = targetSortfade.Get();
+        startDistance = slot ? PlanarDistance(slot->GetTransform()->Position(), p) : 0.0f;
+        sibIndex = GetTransform()->GetSiblingIndex();
+        if (auto* top = board ? board->lastSib.Get() : nullptr) GetTransform()->SetSiblingIndex(top->GetSiblingIndex());
+        if (board) board->ResetAllHelpers();
+        PlayOnce(clickAudioClip);
+        if (auto* overlay = OverlayAtId()) overlay->FadeOn();
+        engine::DOScale(GetTransform(), isDefSize ? defaultSize : 1.0f, 0.2f);
+        startHold = true;
+        return;
+    }
     auto* board = puzzleGameScenario.Get();
     if (board) board->ResetAllHelpers();
     if (isOnPlace || isMove) return;
@@ -100,15 +158,16 @@ void PuzzleElmnt::OnPointerDown(engine::PointerEventData& eventData)
 
 void PuzzleElmnt::OnDrag(engine::PointerEventData& eventData)
 {
-    if (!startHold || isOnPlace || isMove) return;
+    if (Sorting() ? (cantDrag || isOnPlace) : (!startHold || isOnPlace || isMove)) return;
     if (auto* slot = targetSortfade.Get()) {
         const float d = PlanarDistance(slot->GetTransform()->Position(), GetTransform()->Position());
         const float r = startDistance == 0 ? 0.0f : std::clamp(d / startDistance, 0.0f, 1.0f);
         if (r <= 0.1f) {
             isOnPlace = true;
-            slot->StopFade();
+            if (auto* overlay = Sorting() ? OverlayAtId() : slot) overlay->StopFade();
             BackToMain(slot->GetTransform()->Position(), 0.2f, slot);
-            PlayOnce(rightAudioClip);
+            // The sorting element sounds when it has arrived.
+            if (!Sorting()) PlayOnce(rightAudioClip);
             if (auto* board = puzzleGameScenario.Get()) board->PlayRandomHelper();
             return;
         }
@@ -116,8 +175,42 @@ void PuzzleElmnt::OnDrag(engine::PointerEventData& eventData)
     GetTransform()->SetPosition({eventData.position.x - offset.x, eventData.position.y - offset.y, 0});
 }
 
+void PuzzleElmnt::Wiggle(std::function<void()> then)
+{
+    auto* t = GetTransform();
+    auto wiggle = engine::Sequence::Create();
+    wiggle.Append(engine::DOLocalRotate(t, {0, 0, -15}, 0.15f))
+        .Append(engine::DOLocalRotate(t, {0, 0, 15}, 0.3f))
+        .Append(engine::DOLocalRotate(t, {0, 0, 0}, 0.15f))
+        .OnComplete(std::move(then));
+    wiggle.SetLink(GetSceneObject());
+}
+
 void PuzzleElmnt::OnPointerUp(engine::PointerEventData& eventData)
 {
+    if (Sorting()) {
+        if (cantDrag) return;
+        startHold = false;
+        auto* board = puzzleGameScenario.Get();
+        std::vector<engine::RaycastResult> hits;
+        engine::EventSystem::RaycastAll(eventData, hits);
+        auto* wrongPlace = board ? board->helicopter.Get() : nullptr;
+        if (wrongPlace && std::any_of(hits.begin(), hits.end(),
+                                      [&](const engine::RaycastResult& h) { return h.sceneObject.Get() == wrongPlace; })) {
+            if (board) board->SetRaycaster(false);
+            PlayOnce(wrongAudioClip);
+            engine::Ref<PuzzleElmnt> self = this;
+            Wiggle([self] {
+                if (auto* piece = self.Get()) piece->BackToMain(piece->Home(), 0.5f, nullptr);
+            });
+            return;
+        }
+        if (startDistance == 0) return;
+        auto* slot = targetSortfade.Get();
+        const float d = slot ? PlanarDistance(slot->GetTransform()->Position(), GetTransform()->Position()) : startDistance;
+        if (std::clamp(d / startDistance, 0.0f, 1.0f) > 0.1f) BackToMain(Home(), 0.5f, nullptr);
+        return;
+    }
     if (!startHold) {
         engine::Log::Info("!startHold");
         return;
@@ -146,23 +239,74 @@ void PuzzleElmnt::OnPointerUp(engine::PointerEventData& eventData)
     }
     engine::Log::Info("False element");
     PlayOnce(wrongAudioClip);
-    auto* t = GetTransform();
     engine::Ref<PuzzleElmnt> self = this;
-    auto wiggle = engine::Sequence::Create();
-    wiggle.Append(engine::DOLocalRotate(t, {0, 0, -15}, 0.15f))
-        .Append(engine::DOLocalRotate(t, {0, 0, 15}, 0.3f))
-        .Append(engine::DOLocalRotate(t, {0, 0, 0}, 0.15f))
-        .OnComplete([self] {
+    Wiggle([self] {
+        auto* piece = self.Get();
+        if (!piece) return;
+        if (auto* b = piece->puzzleGameScenario.Get()) b->PlayRandomHelper();
+        piece->BackToMain(piece->defaultPos, 0.5f, nullptr);
+    });
+}
+
+void PuzzleElmnt::Settled()
+{
+    GetTransform()->SetSiblingIndex(sibIndex);
+    if (auto* board = puzzleGameScenario.Get()) board->SetRaycaster(true);
+    cantDrag = false;
+}
+
+void PuzzleElmnt::SortBackToMain(engine::Vector3 position, float duration, PuzzleFadeElmnt* slot)
+{
+    if (auto* overlay = OverlayAtId()) overlay->StopFade();
+    cantDrag = true;
+    auto* board = puzzleGameScenario.Get();
+    if (board) board->SetRaycaster(false);
+    engine::Ref<PuzzleElmnt> self = this;
+    if (slot) {
+        GetTransform()->SetSiblingIndex(sibIndex);
+        engine::Ref<PuzzleFadeElmnt> target = slot;
+        engine::DOMove(GetTransform(), position, duration).OnComplete([self, target] {
             auto* piece = self.Get();
             if (!piece) return;
-            if (auto* b = piece->puzzleGameScenario.Get()) b->PlayRandomHelper();
-            piece->BackToMain(piece->defaultPos, 0.5f, nullptr);
+            if (auto* s = target.Get()) s->Initialization();
+            if (auto* board = piece->puzzleGameScenario.Get()) board->StartRoutine(PlayLanding(self));
         });
-    wiggle.SetLink(GetSceneObject());
+        return;
+    }
+    engine::DOScale(GetTransform(), defaultSize, 0.2f);
+    if (GetTransform()->Position() == position) {
+        Settled();
+        return;
+    }
+    engine::DOMove(GetTransform(), position, duration).SetEase(engine::Ease::OutBack).OnComplete([self] {
+        if (auto* piece = self.Get()) piece->Settled();
+    });
+}
+
+engine::Routine PuzzleElmnt::PlayLanding(engine::Ref<PuzzleElmnt> self)
+{
+    if (!self) co_return;
+    if (auto* source = self->_audioSource.Get(); source && self->rightAudioClip) {
+        source->PlayOneShot(self->rightAudioClip);
+        while (self && self->_audioSource && self->_audioSource->IsPlaying()) co_await engine::NextFrame{};
+    }
+    auto* piece = self.Get();
+    if (!piece) co_return;
+    auto* board = piece->puzzleGameScenario.Get();
+    piece->GetSceneObject()->SetActive(false);
+    if (auto* spot = piece->place.Get()) spot->GetSceneObject()->SetActive(false);
+    if (!board) co_return;
+    if (board->IsNeedToSpawnNew()) board->SpawnNewObject();
+    else board->StartRoutine(board->DelayedEnableRaycaster());
+    board->IsLast();
 }
 
 void PuzzleElmnt::BackToMain(engine::Vector3 position, float duration, PuzzleFadeElmnt* slot)
 {
+    if (Sorting()) {
+        SortBackToMain(position, duration, slot);
+        return;
+    }
     auto* board = puzzleGameScenario.Get();
     if (board) board->LockAll(true);
     if (!slot) engine::DOScale(GetTransform(), defaultSize, 0.5f);
@@ -203,6 +347,23 @@ bool PuzzleBoard::IsNeedToSpawnNew() const
 
 void PuzzleBoard::SpawnNewObject()
 {
+    if (rules == SnapRules::Sorting) {
+        SetRaycaster(false);
+        int shown = 0;
+        for (const auto& [index, isShown] : objectsStateDictionary) {
+            if (isShown) {
+                ++shown;
+                continue;
+            }
+            if (index >= 0 && index < PieceCount())
+                if (auto* piece = _puzzleElmnts[std::size_t(index)].Get()) piece->GetSceneObject()->SetActive(true);
+            break;
+        }
+        if (auto it = objectsStateDictionary.find(shown); it != objectsStateDictionary.end()) it->second = true;
+        StartRoutine(DelayedEnableRaycaster());
+        InitHint();
+        return;
+    }
     for (const auto& [index, shown] : objectsStateDictionary) {
         if (shown) continue;
         if (index < PieceCount())
@@ -214,6 +375,7 @@ void PuzzleBoard::SpawnNewObject()
 
 void PuzzleBoard::IsLast()
 {
+    if (rules == SnapRules::Sorting && _puzzleElmnts.empty()) return;
     for (const auto& piece : _puzzleElmnts)
         if (piece && !piece->isOnPlace) return;
     if (_ended) return;
@@ -223,6 +385,7 @@ void PuzzleBoard::IsLast()
 
 void PuzzleBoard::ResetAllHelpers()
 {
+    StopIdleHint();
     for (const auto& piece : _puzzleElmnts)
         if (auto* p = piece.Get())
             if (auto* hand = p->mixType1Helper.Get()) hand->DontNeedShowHelp();
@@ -230,13 +393,31 @@ void PuzzleBoard::ResetAllHelpers()
 
 void PuzzleBoard::PlayRandomHelper()
 {
-    ResetAllHelpers();
+    // The sorting form leaves the other hands as they are and the hand keeps its own target.
+    const bool sorting = rules == SnapRules::Sorting;
+    if (!sorting) ResetAllHelpers();
     for (const auto& piece : _puzzleElmnts) {
         auto* p = piece.Get();
         if (!p || p->isOnPlace || !p->GetSceneObject()->ActiveInHierarchy()) continue;
-        if (auto* hand = p->mixType1Helper.Get()) hand->StartCount(p->GetTransform(), p->helperPos.Get());
+        if (auto* hand = p->mixType1Helper.Get()) {
+            if (sorting) hand->StartCount();
+            else hand->StartCount(p->GetTransform(), p->helperPos.Get());
+        }
         return;
     }
+}
+
+void PuzzleBoard::SetRaycaster(bool on)
+{
+    if (auto* raycaster = _graphicRaycaster.Get()) raycaster->SetEnabled(on);
+}
+
+engine::Routine PuzzleBoard::DelayedEnableRaycaster()
+{
+    for (const auto& piece : _puzzleElmnts)
+        if (auto* p = piece.Get(); p && p->GetSceneObject()->ActiveInHierarchy()) StartRoutine(PuzzleElmnt::MoveAgain(p));
+    co_await engine::WaitForSeconds{0.5f};
+    SetRaycaster(true);
 }
 
 void PuzzleBoard::LockAll(bool locked)

@@ -4,6 +4,10 @@
 #include "GameContents/puzzle_kit/RepetitionVoice.h"
 #include "GameContents/puzzle_kit/SafeAreaCanvasHelper.h"
 #include "GameContents/puzzle_kit/StatrPosition.h"
+#include "GameContents/puzzle_kit/dealing_panel/DistributionPosition.h"
+#include "GameContents/puzzle_kit/dealing_panel/ImagesSetCurrent.h"
+#include "GameContents/puzzle_kit/dealing_panel/ItemDrag.h"
+#include "GameContents/puzzle_kit/dealing_panel/Slot.h"
 
 #include "GameContents/counting_kit/HintControllers.h"
 #include "GameContents/counting_kit/HintHand.h"
@@ -64,6 +68,15 @@ void RegisterSoundsAndSafeArea(engine::Registry::Module& module, PuzzleKitForm f
     CountingKit::RegisterInForm<AudioPlayer>(module, "AudioPlayer", form);
     CountingKit::RegisterInForm<RepetitionVoice>(module, "RepetitionVoice", form);
     RegisterPlainSafeAreaHelper(module);
+}
+
+void RegisterDealingPanel(engine::Registry::Module& module, float k)
+{
+    RegisterKit(module, PuzzleKitForm::BoardPuzzle, k);
+    module.RegisterComponent<ItemDrag>("ItemDrag");
+    module.RegisterComponent<Slot>("Slot");
+    module.RegisterComponent<DistributionPosition>("DistributionPosition");
+    module.RegisterComponent<ImagesSetCurrent>("ImagesSetCurrent");
 }
 
 } // namespace GameContents::PuzzleKit

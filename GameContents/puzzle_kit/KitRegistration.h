@@ -21,4 +21,8 @@ void RegisterPlainSafeAreaHelper(engine::Registry::Module& module);
 // as other kits carry them.
 void RegisterSoundsAndSafeArea(engine::Registry::Module& module, PuzzleKitForm form);
 
+// The kit in its board form with the dealing-panel puzzle's pieces, slots, panel places and
+// picture; the module registers its own `GameController` form.
+void RegisterDealingPanel(engine::Registry::Module& module, float k);
+
 } // namespace GameContents::PuzzleKit

@@ -2,6 +2,7 @@
 // every silhouette), with a shot mid-play asserting what it shows, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/LantorixManagement_sort_by_silhouette_46f9fe37/SortGame.h"
 #include "GameContents/silhouette_shelf/CardGameController.h"
 #include "GameContents/silhouette_shelf/GameController.h"
 #include "GameContents/silhouette_shelf/GameControllerForGeography.h"
@@ -191,6 +192,47 @@ TEST_F(SilhouetteSampleTest, TheGeographyPlaysBothStagesToOneFinish)
     ExpectNoSecondFinish();
 }
 
+TEST_F(SilhouetteSampleTest, TheSortingGameBringsInEveryAnimalAndPlaysToOneFinish)
+{
+    const std::string id = "sort_by_silhouette_sorting";
+    using Sorting = GameContents::LantorixManagement_sort_by_silhouette_46f9fe37::SortGameScenario;
+    bool shot = false;
+    int settled = 0;
+    size_t placedAtEnd = 0;
+    PlayFixture(id, false, nullptr, 7200, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Sorting>();
+        if (!game || game->_puzzleElmnts.size() != 4) return;
+        placedAtEnd = 0;
+        for (auto& e : game->_puzzleElmnts) placedAtEnd += e->isOnPlace;
+        // The cat placed and the rabbit brought in to the cat's spot.
+        if (shot || !game->_puzzleElmnts[0]->isOnPlace || !game->_puzzleElmnts[2]->GetSceneObject()->ActiveSelf() ||
+            ++settled < 60)
+            return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-brought-in.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, game->helicopter.Get())) << "the board";
+        EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("Bar"))) << "the bar slid in";
+        EXPECT_FALSE(engine::SceneObject::Find("Truck")) << "the fallen truck has gone";
+        EXPECT_FALSE(game->_puzzleElmnts[0]->GetSceneObject()->ActiveSelf()) << "the placed cat is hidden";
+        EXPECT_FLOAT_EQ(game->_puzzleFadeElmnts[0]->canvasGroup->Alpha(), 1.0f) << "its silhouette shows it";
+        EXPECT_TRUE(engine::testing::Shows(screen, game->_puzzleFadeElmnts[0]->GetSceneObject()));
+        for (int i : {1, 2}) {
+            auto* element = game->_puzzleElmnts[size_t(i)]->GetSceneObject();
+            EXPECT_TRUE(engine::testing::Shows(screen, element)) << element->Name();
+        }
+        EXPECT_FALSE(game->_puzzleElmnts[3]->GetSceneObject()->ActiveSelf()) << "the duck waits for the next place";
+        for (const char* silhouette : {"SilhouetteDog", "SilhouetteRabbit", "SilhouetteDuck"})
+            EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find(silhouette))) << silhouette;
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(placedAtEnd, 4u);
+    ExpectNoSecondFinish();
+}
+
 struct RoadCase {
     const char* id;
 };
@@ -205,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, SilhouetteRoadTest,
                                            RoadCase{"sort_by_silhouette_rounds"},
                                            RoadCase{"sort_by_silhouette_fun_games"},
                                            RoadCase{"sort_by_silhouette_last_game"},
-                                           RoadCase{"sort_by_silhouette_geography"}),
+                                           RoadCase{"sort_by_silhouette_geography"},
+                                           RoadCase{"sort_by_silhouette_sorting"}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace

@@ -1,10 +1,10 @@
 #pragma once
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ObjectPuzzle.h"
+#include "GameContents/puzzle_kit/dealing_panel/ObjectPuzzle.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/Image.h"
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+namespace GameContents::PuzzleKit {
 
 // Shows the puzzle's finished picture on its own image.
 class ImagesSetCurrent : public engine::Behaviour {
@@ -22,4 +22,4 @@ protected:
     void Start() override;
 };
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit

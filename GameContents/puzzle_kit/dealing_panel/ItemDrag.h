@@ -9,10 +9,17 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventSystemHandlers.h"
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+namespace GameContents::PuzzleKit {
 
 class GameController;
 class Slot;
+
+// How a piece is carried and placed.
+enum class CarryForm {
+    Drag,  // the board puzzle: dragged by the event system, told to the controller 1 s after landing
+    Finger // the silhouette puzzle: held from press to release, following the first touch frame by
+           // frame; placed at once; a release off its slot always slides it home
+};
 
 // A piece in the panel: pressed it pulses and speaks, dragged it follows the finger. Released
 // over its own slot it settles there and tells the controller a second later; over another
@@ -31,10 +38,10 @@ public:
     static constexpr float SHAKE_ANGLE = 20.0f;
     static constexpr float RETURN_DURATION = 0.7f;
 
-    PuzzleKit::ObjectSound objectSound;
+    ObjectSound objectSound;
     int id = 0;
     engine::Ref<GameController> gameController;
-    engine::Ref<PuzzleKit::AudioPlayer> audioPlayer;
+    engine::Ref<AudioPlayer> audioPlayer;
     engine::Ref<engine::Transform> _transformParent;
     int index = 0;
     bool interactable = true;
@@ -43,10 +50,15 @@ public:
     engine::Vector3 _scale{1, 1, 1};
     bool tab = false;
     bool isDrag = false;
-    PuzzleKit::IntEventDispatcher EventItem;
-    PuzzleKit::IntEventDispatcher EventBlockedItem;
+    IntEventDispatcher EventItem;
+    IntEventDispatcher EventBlockedItem;
     bool IsHold = false;
     engine::Tween _returnToOriginalPosTween;
+    CarryForm form = CarryForm::Drag;
+    // The finger form's states: placed (never cleared), on its way after a release, held.
+    bool inSlot = false;
+    bool isMoving = false;
+    bool isStartHold = false;
 
     template <class V>
     void Fields(V& v)
@@ -61,7 +73,7 @@ public:
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
 
-    void Init(GameController* controller, PuzzleKit::AudioPlayer* player);
+    void Init(GameController* controller, AudioPlayer* player);
     void InitIndex(int value) { index = value; }
     void SetParent(engine::Transform* place);
 
@@ -82,9 +94,14 @@ public:
     void SetOnSlot(Slot* slot);
     void ShowAsIncorrectMove();
     void MoveToOriginalPosition();
+    // Starts WaitDragCotsk, a 0.1 s wait with no other effect.
+    void WaitDrag() { StartRoutine(WaitDragCotsk()); }
+    engine::Routine WaitDragCotsk();
+    bool Finger() const { return form == CarryForm::Finger; }
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     engine::Routine PlacedStep();
@@ -92,4 +109,4 @@ private:
     bool _activated = false;
 };
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit

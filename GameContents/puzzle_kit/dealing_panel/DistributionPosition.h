@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+namespace GameContents::PuzzleKit {
 
 class ItemDrag;
 
@@ -32,4 +32,4 @@ public:
     static void MoveToPos(ItemDrag* piece, engine::Transform* place);
 };
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit

@@ -1,9 +1,11 @@
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
+#include "GameContents/puzzle_kit/dealing_panel/ItemDrag.h"
 
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/GameController.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/Slot.h"
+#include "GameContents/puzzle_kit/dealing_panel/GameController.h"
+#include "GameContents/puzzle_kit/dealing_panel/Slot.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
@@ -12,9 +14,9 @@
 
 #include <limits>
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+namespace GameContents::PuzzleKit {
 
-void ItemDrag::Init(GameController* controller, PuzzleKit::AudioPlayer* player)
+void ItemDrag::Init(GameController* controller, AudioPlayer* player)
 {
     gameController = controller;
     audioPlayer = player;
@@ -41,8 +43,43 @@ void ItemDrag::Play(const engine::AudioClipPtr& clip)
     if (auto* player = audioPlayer.Get()) player->PlayClip(clip, objectSound.volume);
 }
 
+void ItemDrag::Update()
+{
+    if (!Finger() || !interactable) return;
+    const auto& touches = engine::Input::Touches();
+    if (touches.empty()) {
+        // Without a finger (a mouse) nothing is carried.
+        isStartHold = false;
+        return;
+    }
+    const auto& first = touches.front();
+    if (first.phase == engine::TouchPhase::Moved && isStartHold && !isMoving)
+        GetTransform()->SetPosition({first.position.x, first.position.y, 0});
+}
+
+engine::Routine ItemDrag::WaitDragCotsk() { co_await engine::WaitForSeconds{0.1f}; }
+
 void ItemDrag::OnPointerDown(engine::PointerEventData&)
 {
+    if (Finger()) {
+        if (!interactable) return;
+        isStartHold = true;
+        _isReturningToOriginalPos = false;
+        _isDraggable = true;
+        tab = true;
+        auto* t = GetTransform();
+        engine::DOKill(t);
+        if (isMoving) {
+            // Caught on its way back: it stays where it is, with the parent it has.
+            isMoving = false;
+        } else if (auto* parent = t->Parent()) {
+            parent->SetAsLastSibling();
+            _transformParent = parent;
+        }
+        Play(objectSound.getClip);
+        engine::DOScale(t, engine::Vector3(1, 1, 1), DRAG_SCALE_DURATION);
+        return;
+    }
     IsHold = true;
     if (!interactable) return;
     _isReturningToOriginalPos = false;
@@ -61,6 +98,7 @@ void ItemDrag::OnPointerDown(engine::PointerEventData&)
 
 void ItemDrag::OnBeginDrag(engine::PointerEventData&)
 {
+    if (Finger()) return;
     isDrag = true;
     engine::DOScale(GetTransform(), engine::Vector3(1, 1, 1), DRAG_SCALE_DURATION);
     if (interactable && _isDraggable) {
@@ -71,19 +109,32 @@ void ItemDrag::OnBeginDrag(engine::PointerEventData&)
 
 void ItemDrag::OnDrag(engine::PointerEventData& eventData)
 {
-    isDrag = true;
-    if (!interactable || !_isDraggable) return;
+    if (Finger()) {
+        if (!interactable || !isStartHold || !_isDraggable || isMoving) return;
+    } else {
+        isDrag = true;
+        if (!interactable || !_isDraggable) return;
+    }
     auto* t = GetTransform();
     t->SetPosition(t->Position() + engine::Vector3(eventData.delta.x, eventData.delta.y, 0));
     if (auto* controller = gameController.Get()) controller->InitStopHint();
 }
 
-void ItemDrag::OnEndDrag(engine::PointerEventData&) { isDrag = false; }
+void ItemDrag::OnEndDrag(engine::PointerEventData&)
+{
+    if (!Finger()) isDrag = false;
+}
 
 void ItemDrag::OnPointerUp(engine::PointerEventData& eventData)
 {
-    IsHold = false;
-    if (!interactable) return;
+    if (Finger()) {
+        if (!interactable || isMoving || !isStartHold) return;
+        isMoving = true;
+        isStartHold = false;
+    } else {
+        IsHold = false;
+        if (!interactable) return;
+    }
     if (tab) engine::DOScale(GetTransform(), 1.0f, 0.1f);
     _isDraggable = false;
     const SlotRelation relation = CheckSlotRelation(eventData);
@@ -118,6 +169,26 @@ ItemDrag::SlotRelation ItemDrag::CheckSlotRelation(const engine::PointerEventDat
 
 void ItemDrag::SetOnSlot(Slot* slot)
 {
+    if (Finger()) {
+        engine::Log::Info("set on slot  " + slot->GetSceneObject()->Name());
+        inSlot = true;
+        interactable = false;
+        auto* t = GetTransform();
+        engine::DOKill(t);
+        slot->GetTransform()->SetSiblingIndex(3);
+        t->SetParent(slot->GetTransform(), true);
+        engine::Ref<ItemDrag> self = this;
+        engine::Sequence::Create()
+            .Append(engine::DOLocalMove(t, engine::Vector3(0, 0, 0), 0.2f))
+            .Append(engine::DOScale(t, 1.0f, 0.1f))
+            .OnComplete([self] {
+                if (auto* piece = self.Get()) piece->isMoving = false;
+            })
+            .SetLink(GetSceneObject());
+        Play(objectSound.putClip);
+        EventItem.Invoke(index);
+        return;
+    }
     auto* t = GetTransform();
     engine::DOKill(t);
     t->SetParent(slot->GetTransform(), true);
@@ -142,7 +213,8 @@ void ItemDrag::ShowAsIncorrectMove()
 {
     interactable = false;
     auto* t = GetTransform();
-    if (auto* home = _transformParent.Get()) t->SetParent(home, true);
+    if (!Finger())
+        if (auto* home = _transformParent.Get()) t->SetParent(home, true);
     Play(objectSound.putWrongClip);
     engine::Sequence::Create()
         .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, SHAKE_ANGLE), 0.1f))
@@ -152,7 +224,10 @@ void ItemDrag::ShowAsIncorrectMove()
             _isReturningToOriginalPos = true;
             _returnToOriginalPosTween = engine::DOLocalMove(t, engine::Vector3(0, 0, 0), RETURN_DURATION)
                                             .SetEase(engine::Ease::OutBack)
-                                            .OnComplete([this] { _isReturningToOriginalPos = false; });
+                                            .OnComplete([this] {
+                                                _isReturningToOriginalPos = false;
+                                                isMoving = false;
+                                            });
             interactable = true;
             engine::DOScale(t, _scale, RETURN_DURATION);
         })
@@ -162,9 +237,19 @@ void ItemDrag::ShowAsIncorrectMove()
 void ItemDrag::MoveToOriginalPosition()
 {
     auto* t = GetTransform();
-    if (isDrag) engine::DOLocalMove(t, engine::Vector3(0, 0, 0), RETURN_DURATION);
+    if (Finger()) {
+        engine::Log::Info("move to original positon");
+        if (isMoving) {
+            engine::Ref<ItemDrag> self = this;
+            engine::DOLocalMove(t, engine::Vector3(0, 0, 0), RETURN_DURATION).OnComplete([self] {
+                if (auto* piece = self.Get()) piece->isMoving = false;
+            });
+        }
+    } else if (isDrag) {
+        engine::DOLocalMove(t, engine::Vector3(0, 0, 0), RETURN_DURATION);
+    }
     engine::DOScale(t, _scale, RETURN_DURATION);
     if (auto* controller = gameController.Get()) controller->InitHint();
 }
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit

@@ -1,8 +1,8 @@
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ImagesSetCurrent.h"
+#include "GameContents/puzzle_kit/dealing_panel/ImagesSetCurrent.h"
 
 #include "engine/core/SceneObject.h"
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+namespace GameContents::PuzzleKit {
 
 void ImagesSetCurrent::Start()
 {
@@ -10,4 +10,4 @@ void ImagesSetCurrent::Start()
     if (auto* own = image.Get(); own && objectPuzzle.setImage) own->SetSprite(objectPuzzle.setImage);
 }
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit

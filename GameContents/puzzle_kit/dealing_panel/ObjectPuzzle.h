@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+namespace GameContents::PuzzleKit {
 
 // One board puzzle: the finished picture, its voices and the templates of its pieces.
 struct ObjectPuzzle {
@@ -26,4 +26,4 @@ struct ObjectPuzzle {
     }
 };
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit

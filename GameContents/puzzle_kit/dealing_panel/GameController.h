@@ -1,16 +1,20 @@
 #pragma once
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/DistributionPosition.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ObjectPuzzle.h"
+#include "GameContents/puzzle_kit/dealing_panel/DistributionPosition.h"
+#include "GameContents/puzzle_kit/dealing_panel/ItemDrag.h"
+#include "GameContents/puzzle_kit/dealing_panel/ObjectPuzzle.h"
 
 #include "GameContents/counting_kit/HintControllers.h"
 #include "GameContents/puzzle_kit/AudioPlayer.h"
 #include "GameContents/puzzle_kit/RandomShuffle.h"
 #include "GameContents/puzzle_kit/RepetitionVoice.h"
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+
 #include <deque>
 #include <functional>
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+namespace GameContents::PuzzleKit {
 
 class ItemDrag;
 
@@ -24,14 +28,18 @@ public:
     static constexpr int kTwoPlaces = 4; // pieces for which the panel shows two places; more show three
 
     ObjectPuzzle objectPuzzle;
-    engine::Ref<PuzzleKit::AudioPlayer> audioPlayer;
-    PuzzleKit::Music gamesMusic;
-    PuzzleKit::SoundEffect appearance, disappearance;
-    engine::Ref<PuzzleKit::RepetitionVoice> repetitionVoice;
+    engine::Ref<AudioPlayer> audioPlayer;
+    Music gamesMusic;
+    SoundEffect appearance, disappearance;
+    engine::Ref<RepetitionVoice> repetitionVoice;
     engine::Ref<engine::Transform> positionSlot, positionPanel;
     engine::Ref<DistributionPosition> distributionPosition;
     engine::Ref<CountingKit::HintDragController> hint;
     std::vector<engine::Ref<engine::SceneObject>> BlueprintsItemSlotList;
+    // The silhouette form's closing: the finished picture fades in over the faded slots.
+    engine::Ref<engine::Image> finalImage;
+    engine::Ref<engine::CanvasGroup> slotsGroup;
+    CarryForm form = CarryForm::Drag;
 
     std::deque<engine::Ref<ItemDrag>> poolQueue;
     std::vector<engine::Ref<ItemDrag>> itemList;
@@ -45,7 +53,7 @@ public:
         v("objectPuzzle", objectPuzzle)("audioPlayer", audioPlayer)("gamesMusic", gamesMusic)("appearance", appearance)(
             "disappearance", disappearance)("repetitionVoice", repetitionVoice)("positionSlot", positionSlot)(
             "positionPanel", positionPanel)("distributionPosition", distributionPosition)("hint", hint)(
-            "BlueprintsItemSlotList", BlueprintsItemSlotList);
+            "BlueprintsItemSlotList", BlueprintsItemSlotList)("finalImage", finalImage)("slotsGroup", slotsGroup);
     }
 
     template <class T>
@@ -73,7 +81,11 @@ private:
     void RemoveAt(int position);
     void Finish();
     engine::Routine Closing();
+    void SilhouetteFinish();
+    engine::Routine SilhouetteClosing();
+    // The finger form leaves a held or placed piece where it is, under its new place.
+    bool Stays(const ItemDrag* piece) const;
     static engine::Transform* At(const std::vector<engine::Ref<engine::Transform>>& places, int i);
 };
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit

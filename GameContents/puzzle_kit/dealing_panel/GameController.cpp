@@ -1,7 +1,7 @@
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/GameController.h"
+#include "GameContents/puzzle_kit/dealing_panel/GameController.h"
 
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/ItemDrag.h"
-#include "GameContents/PoradinCompany_puzzles_a89ac1c7/Slot.h"
+#include "GameContents/puzzle_kit/dealing_panel/ItemDrag.h"
+#include "GameContents/puzzle_kit/dealing_panel/Slot.h"
 
 #include "GameContents/puzzle_kit/AnimationTween.h"
 #include "GameContents/puzzle_kit/TaskAnnouncement.h"
@@ -11,11 +11,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
 #include "protocol/GameEventManager.h"
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
-
-using PuzzleKit::AnimationTween;
+namespace GameContents::PuzzleKit {
 
 engine::Transform* GameController::At(const std::vector<engine::Ref<engine::Transform>>& places, int i)
 {
@@ -30,7 +30,7 @@ void GameController::Start()
     const float delays[] = {0.5f, 0.7f, 0.9f, 1.1f};
     std::copy(std::begin(delays), std::end(delays), arrDelay);
 
-    const PuzzleKit::ObjectVoice voice{objectPuzzle.About, objectPuzzle.Intro, objectPuzzle.Task, objectPuzzle.Volume};
+    const ObjectVoice voice{objectPuzzle.About, objectPuzzle.Intro, objectPuzzle.Task, objectPuzzle.Volume};
     if (auto* repetition = repetitionVoice.Get()) repetition->Init(audioPlayer.Get(), voice);
 
     auto* panel = distributionPosition.Get();
@@ -42,7 +42,7 @@ void GameController::Start()
     auto sequence = engine::Sequence::Create();
     sequence.SetLink(GetSceneObject());
     sequence.AppendInterval(DELAY_1).AppendCallback([this, voice] {
-        StartRoutine(PuzzleKit::TaskAnnouncement(audioPlayer, voice, [this] { InitHint(); }));
+        StartRoutine(TaskAnnouncement(audioPlayer, voice, [this] { InitHint(); }));
     });
     if (countPoolItem < kTwoPlaces) {
         // The panel has places for rows of two and three only.
@@ -69,6 +69,7 @@ ItemDrag* GameController::CreatItem(engine::SceneObject* blueprint, engine::Tran
     piece->gameController = this;
     piece->audioPlayer = audioPlayer;
     piece->interactable = true;
+    piece->form = form;
     piece->EventItem.AddListener([this](int index) { CalculPuzzle(index); });
     piece->EventBlockedItem.AddListener([this](int index) { BlockedStart(index); });
     made->SetActive(false);
@@ -103,7 +104,16 @@ void GameController::MoveArr(int a, int b, const std::vector<engine::Ref<engine:
     auto* piece = itemList[size_t(b)].Get();
     if (!piece) return;
     piece->InitIndex(a);
+    if (Stays(piece)) {
+        if (auto* place = At(places, a)) piece->GetTransform()->SetParent(place, true);
+        return;
+    }
     DistributionPosition::MoveToPos(piece, At(places, a));
+}
+
+bool GameController::Stays(const ItemDrag* piece) const
+{
+    return form == CarryForm::Finger && piece && (piece->isStartHold || piece->inSlot);
 }
 
 void GameController::RemoveAt(int position)
@@ -161,13 +171,24 @@ void GameController::CalculPuzzle(int index)
             RemoveAt(0);
             NewItem(1, places);
         }
-        if (countItem == 1 && !itemList.empty()) DistributionPosition::MoveToPos(itemList.front().Get(), panel->OnePos());
+        if (countItem == 1 && !itemList.empty()) {
+            auto* last = itemList.front().Get();
+            if (Stays(last)) {
+                if (auto* one = panel->OnePos(); one && last) last->GetTransform()->SetParent(one, true);
+            } else {
+                DistributionPosition::MoveToPos(last, panel->OnePos());
+            }
+        }
     }
     engine::Sequence::Create().AppendInterval(1.0f).AppendCallback([this] { InitHint(); }).SetLink(GetSceneObject());
 }
 
 void GameController::Finish()
 {
+    if (form == CarryForm::Finger) {
+        SilhouetteFinish();
+        return;
+    }
     engine::Sequence::Create()
         .AppendInterval(DELAY_1)
         .AppendCallback([this] {
@@ -187,6 +208,58 @@ engine::Routine GameController::Closing()
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();
     if (auto* player = audioPlayer.Get()) co_await player->PlayVoiceAsync(objectPuzzle.About, objectPuzzle.Volume);
+    engine::Log::Info("Finis!");
+    GameEventManager::TriggerFinish();
+}
+
+// The longer closing: the panel leaves, the voice and the finished picture come, the slots fade
+// and the picture slides home; the finish follows the voice's length after the last step.
+void GameController::SilhouetteFinish()
+{
+    engine::Ref<GameController> self = this;
+    engine::Sequence::Create()
+        .AppendInterval(DELAY_1)
+        .AppendCallback([self] {
+            auto* game = self.Get();
+            if (!game) return;
+            game->InitStopHint();
+            AnimationTween::FinisGame(game->positionSlot.Get(), game->positionPanel.Get()).SetLink(game->GetSceneObject());
+            if (auto* player = game->audioPlayer.Get()) player->PlaySoundEffect(game->disappearance);
+        })
+        .AppendInterval(DELAY_2)
+        .AppendCallback([self] {
+            auto* game = self.Get();
+            if (!game) return;
+            if (auto* player = game->audioPlayer.Get()) player->PlayVoice(game->objectPuzzle.About, game->objectPuzzle.Volume);
+            if (game->finalImage) engine::DOFade(game->finalImage, 1.0f, 1.0f);
+        })
+        .AppendInterval(DELAY_2)
+        .AppendCallback([self] {
+            auto* game = self.Get();
+            if (!game) return;
+            if (game->slotsGroup) engine::DOFade(game->slotsGroup, 0.0f, 1.0f);
+            if (auto* picture = game->finalImage.Get()) {
+                AnimationTween::FinisGame(picture->GetTransform(), game->positionPanel.Get()).SetLink(game->GetSceneObject());
+                engine::DOScale(picture->GetTransform(), 1.0f, 1.0f);
+            }
+        })
+        .AppendInterval(DELAY_2)
+        .AppendCallback([self] {
+            if (auto* game = self.Get()) game->StartRoutine(game->SilhouetteClosing());
+        })
+        .SetLink(GetSceneObject());
+}
+
+engine::Routine GameController::SilhouetteClosing()
+{
+    InitStopHint();
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerHideButtonRepetition();
+    // Whole milliseconds of the voice, in real time whatever the time scale.
+    const auto& about = objectPuzzle.About;
+    if (!about) engine::Log::Warning("[GameController] the puzzle " + objectPuzzle.Title + " has no About voice; it finishes at once");
+    const int ms = about ? int(about->Length() * 1000.0f) : 0;
+    co_await engine::WaitForSecondsRealtime{float(ms) / 1000.0f};
     engine::Log::Info("Finis!");
     GameEventManager::TriggerFinish();
 }
@@ -212,4 +285,4 @@ void GameController::InitStopHint()
     if (auto* timer = hint.Get()) timer->StopHint();
 }
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit

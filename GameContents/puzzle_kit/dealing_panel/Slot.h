@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector.h"
 
-namespace GameContents::PoradinCompany_puzzles_a89ac1c7 {
+namespace GameContents::PuzzleKit {
 
 // A place on the board; the piece with the same id belongs there. A released piece looks for
 // the slots under the finger itself, so the slot takes no events of its own.
@@ -20,4 +20,4 @@ public:
     engine::Vector3 GetPosition() const;
 };
 
-} // namespace GameContents::PoradinCompany_puzzles_a89ac1c7
+} // namespace GameContents::PuzzleKit
