@@ -96,10 +96,10 @@ engine::Routine SizeSortController::WaitForStage(int stage)
         if (soundController) soundController->PlayCompliment(stageRow->leadCompliment);
         co_await engine::WaitForSeconds{
             soundController ? CountingKit::LengthOf(soundController->Compliments(), stageRow->leadCompliment) : 0.0f};
-    } else {
-        co_await engine::WaitForSeconds{0.5f};
+    } else if (const float lead = stageRow ? stageRow->leadSeconds : 0.5f; lead > 0) {
+        co_await engine::WaitForSeconds{lead};
     }
-    if (stageRow && row->taskVoice == TaskVoice::Before) {
+    if (stageRow && row->taskVoice == TaskVoice::Before && stageRow->speaks) {
         // The items pop up half-way through the task.
         if (soundController) soundController->PlayVoice(stageRow->taskClip);
         co_await engine::WaitForSeconds{
@@ -124,18 +124,18 @@ void SizeSortController::ShowStage(int stage)
     if (soundController) soundController->PlayAppearanceSound();
     const float oneScale = row ? row->itemOneScale : 1.0f;
     const int taskClip = row ? row->stages[size_t(stage)].taskClip : stage + 1;
+    const bool speaksAfter = !row || (row->taskVoice == TaskVoice::After && row->stages[size_t(stage)].speaks);
     engine::Ref<engine::SceneObject> one = (*list)[1];
     engine::DOScale((*list)[0]->GetTransform(), 1.0f, 0.25f)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete([this, one, oneScale, taskClip, stage] {
+        .OnComplete([this, one, oneScale, taskClip, stage, speaksAfter] {
             if (soundController) soundController->PlayAppearanceSound();
             if (!one) return;
             engine::DOScale(one->GetTransform(), oneScale, 0.25f)
                 .SetEase(engine::Ease::OutBack)
-                .OnComplete([this, taskClip, stage] {
+                .OnComplete([this, taskClip, stage, speaksAfter] {
                     if (megaPhoneController) megaPhoneController->isFirstRun = false;
-                    if (soundController && (!row || row->taskVoice == TaskVoice::After))
-                        soundController->PlayVoice(taskClip);
+                    if (soundController && speaksAfter) soundController->PlayVoice(taskClip);
                     if ((!row || row->slotsOn) && StageList(stage)) EnableSlots(*StageList(stage));
                 });
         });

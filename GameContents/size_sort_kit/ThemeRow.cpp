@@ -98,6 +98,24 @@ const ThemeRow& ClothingTheme()
     return row;
 }
 
+const ThemeRow& Clothing18Theme()
+{
+    static const ThemeRow row = [] {
+        ThemeRow r;
+        r.theme = "Clothing";
+        r.controllerName = "ClothingController";
+        r.stages = {{"dressObjects", "", 1, 1}, {"bagObjects", "", 0, 3}, {"heelsObjects", "", 0, 5}};
+        r.stages[0].leadSeconds = 0;
+        r.stages[1].speaks = false;
+        r.stages[2].speaks = false;
+        r.hintOrder = {0, 1, 2};
+        r.taskVoice = TaskVoice::Before;
+        r.frontOnDrag = true;
+        return r;
+    }();
+    return row;
+}
+
 namespace {
 // The truck, fruit and toy scenes: two slots take every stage, items are put away in them.
 ThemeRow PutAwayTheme(std::string theme, std::string controller, std::vector<std::string> lists)

@@ -13,6 +13,8 @@ struct StageRow {
     int taskClip = 1;
     int hintBound = 1;
     int leadCompliment = -1; // a compliment played in place of the 0.5 s wait before the stage
+    bool speaks = true;      // the stage has a task voice of its own
+    float leadSeconds = 0.5f; // the wait before the stage starts
 };
 
 // Where the idle hint's hand goes: the last slot of the item's id, or the first of the two
@@ -80,6 +82,8 @@ const ThemeRow& BallTheme();
 const ThemeRow& WeatherTheme();
 const ThemeRow& HouseTheme();
 const ThemeRow& ClothingTheme();
+// The clothing module's one scene: dresses, bags and heels; only the first stage speaks.
+const ThemeRow& Clothing18Theme();
 // Every theme built, in the module's order.
 std::vector<const ThemeRow*> Themes();
 

@@ -208,14 +208,16 @@ TEST_P(ThemeTest, AnIgnoredHintHandComesBackEveryEightSeconds)
         if (now && !was) shown.push_back(i);
         was = now;
     }
-    if (row->taskVoice == TaskVoice::Before) {
+    const bool speaksFirst = row->taskVoice == TaskVoice::Before;
+    if (speaksFirst && row->stages[0].leadSeconds > 0) {
         // The intro's wait ends before the first items pop up, so the first hint waits for a drop.
         EXPECT_TRUE(shown.empty());
         return;
     }
     ASSERT_GE(shown.size(), 2u) << "the hand shows after 8 s idle and again after each showing";
-    // The intro (1 s) and its wait (1 s), then 8 s.
-    EXPECT_NEAR(shown[0], Frames(10), 10);
+    // The intro (1 s), the wait for the clip then held (the intro, or a task spoken at once), 8 s.
+    const float held = speaksFirst ? CountingKit::LengthOf(sound->voices, row->stages[0].taskClip) : 1.0f;
+    EXPECT_NEAR(shown[0], Frames(1.0f + held + 8.0f), 10);
     EXPECT_GT(shown[1] - shown[0], Frames(8));
 }
 
@@ -241,8 +243,8 @@ TEST_P(ThemeTest, RepeatReplaysTheTaskOnlyWhenSilent)
 TEST_P(ThemeTest, TheThemesOwnTurns)
 {
     MakeScene();
-    const std::string theme = row->theme;
-    if (theme == "Weather") {
+    const std::string theme = row->controllerName;
+    if (theme == "WeatherGameController") {
         // The task is spoken first; the items pop up half-way through it.
         Step(Frames(1.0f) + Frames(0.5f) + 10);
         EXPECT_EQ(sound->CurrentVoiceClip()->Name(), "voice1");
@@ -264,7 +266,7 @@ TEST_P(ThemeTest, TheThemesOwnTurns)
         EXPECT_NE(StageShown(), 1);
         WaitForStage(1);
         EXPECT_EQ(StageShown(), 1);
-    } else if (theme == "House") {
+    } else if (theme == "HouseController") {
         // The intro is the task: its end shows the button, the stages speak nothing.
         Step(Frames(1.0f) + 5);
         EXPECT_EQ(hub->Count("showRepeat"), 2);
@@ -282,7 +284,31 @@ TEST_P(ThemeTest, TheThemesOwnTurns)
         EXPECT_EQ(hint->to, Slot(1)->GetPosition()) << "the last free slot of the id";
         Place(1, 0);
         EXPECT_TRUE(Item(1)->isTouched) << "an occupied slot of the id still takes it";
-    } else if (theme == "Clothing") {
+    } else if (theme == "ClothingController") {
+        // The dress task is spoken as the intro ends; the dresses pop up half-way through it.
+        Step(Frames(1.0f) + 5);
+        EXPECT_EQ(sound->CurrentVoiceClip()->Name(), "voice1");
+        EXPECT_EQ(StageShown(), -1);
+        WaitForStage(0);
+        // The press leaves the hint timer and the drawing order alone.
+        hint->timerIsRunning = true;
+        const int before = Item(0)->GetTransform()->GetSiblingIndex();
+        engine::InputSimulator::TouchDown(0, At(Item(0)));
+        Step();
+        EXPECT_TRUE(hint->timerIsRunning);
+        EXPECT_EQ(Item(0)->GetTransform()->GetSiblingIndex(), before);
+        Lift();
+        Place(0, 0);
+        Place(1, 1);
+        Step(Frames(0.5f));
+        // The later stages have no task of their own.
+        WaitForStage(1);
+        EXPECT_EQ(sound->CurrentVoiceClip()->Name(), "voice1");
+        Slot(2)->GetTransform()->SetSiblingIndex(2);
+        const int slotAt = Slot(2)->GetTransform()->GetSiblingIndex();
+        Place(2, 2);
+        EXPECT_EQ(Slot(2)->GetTransform()->GetSiblingIndex(), slotAt) << "no reordering of the slots";
+    } else if (theme == "ClothingGameController") {
         WaitForStage(0);
         // The press leaves the drawing order alone; the drag brings the item to the front.
         auto* parent = Item(0)->GetTransform()->Parent();
@@ -303,7 +329,7 @@ TEST_P(ThemeTest, TheThemesOwnTurns)
         Slot(0)->GetTransform()->SetSiblingIndex(2);
         Place(0, 0);
         EXPECT_EQ(Slot(0)->GetTransform()->GetSiblingIndex(), 0);
-    } else if (theme == "Space") {
+    } else if (theme == "SpaceGameController") {
         WaitForStage(0);
         // A running press tween is completed at once.
         engine::InputSimulator::TouchDown(0, At(Item(1)));
@@ -319,6 +345,9 @@ TEST_P(ThemeTest, TheThemesOwnTurns)
 
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeTest, ::testing::ValuesIn(Themes()),
                          [](const auto& info) { return info.param->theme; });
+// The clothing module's single scene on the same kit.
+INSTANTIATE_TEST_SUITE_P(ClothingModule, ThemeTest, ::testing::Values(&Clothing18Theme()),
+                         [](const auto& info) { return info.param->controllerName; });
 
 } // namespace
 } // namespace GameContents::SizeSortKit::test
