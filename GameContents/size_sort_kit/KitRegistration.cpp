@@ -5,10 +5,16 @@
 #include "GameContents/size_sort_kit/SizeSortController.h"
 
 #include "GameContents/counting_kit/KitRegistration.h"
+#include "GameContents/counting_kit/MegaPhoneController.h"
 
 namespace GameContents::SizeSortKit {
 
 void RegisterKit(engine::Registry::Module& module) { CountingKit::RegisterKit(module, CountingKit::KitForm::SizeSort); }
+
+void RegisterRepeatHandler(engine::Registry::Module& module, const std::string& name)
+{
+    CountingKit::RegisterInForm<CountingKit::MegaPhoneController>(module, name, CountingKit::KitForm::SizeSort);
+}
 
 void RegisterTheme(engine::Registry::Module& module, const ThemeRow& row)
 {

@@ -26,18 +26,33 @@ void SizeDrag::OnPointerDown(engine::PointerEventData& eventData)
     dragOffSet = engine::Vector3(at.x - eventData.position.x, at.y - eventData.position.y, at.z);
     if (interactable) {
         if (soundController) soundController->PlayGetSound();
-        const float s = PressScale();
-        engine::DOScale(GetTransform(), engine::Vector3(s, s, 0), seconds);
+        ScaleTo(PressScale());
     }
-    GetTransform()->SetAsLastSibling();
+    if (!(row && row->frontOnDrag)) GetTransform()->SetAsLastSibling();
+}
+
+void SizeDrag::ScaleTo(float s)
+{
+    if (row && row->forceCompletes && scaleTween.IsActive()) scaleTween.Kill();
+    scaleTween = engine::DOScale(GetTransform(), engine::Vector3(s, s, 0), seconds);
+}
+
+void SizeDrag::ForceComplete(const engine::TweenHandle& tween)
+{
+    if (tween.IsActive() && !tween.IsComplete()) tween.Complete(true);
+}
+
+void SizeDrag::ForceCompleteAnimations()
+{
+    ForceComplete(scaleTween);
+    ForceComplete(wrongSequence);
 }
 
 void SizeDrag::OnPointerUp(engine::PointerEventData&)
 {
     if (row && row->pressStopsHint && hintController) hintController->ContinueHint();
     if (row && row->scaleBackOnlyWhileInteractable && !interactable) return;
-    const float s = RestScale();
-    engine::DOScale(GetTransform(), engine::Vector3(s, s, 0), seconds);
+    ScaleTo(RestScale());
 }
 
 void SizeDrag::OnBeginDrag(engine::PointerEventData&)
@@ -52,22 +67,43 @@ void SizeDrag::OnDrag(engine::PointerEventData& eventData)
     if (!interactable) return;
     GetTransform()->SetPosition(
         engine::Vector3(eventData.position.x + dragOffSet.x, eventData.position.y + dragOffSet.y, dragOffSet.z));
+    if (row && row->frontOnDrag) GetTransform()->SetAsLastSibling();
 }
 
 void SizeDrag::WiggleHome(std::function<void()> done)
 {
     auto* t = GetTransform();
     const engine::Vector3 home(startPos.x, startPos.y, 0);
-    engine::Sequence::Create()
-        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 20), 0.25f))
-        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 0), 0.25f))
-        .Append(engine::DOLocalMove(t, home, 1.0f).SetEase(engine::Ease::OutBack))
-        .OnComplete(std::move(done));
+    if (row && row->forceCompletes && wrongSequence.IsActive()) wrongSequence.Kill();
+    wrongSequence = engine::Sequence::Create()
+                        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 20), 0.25f))
+                        .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 0), 0.25f))
+                        .Append(engine::DOLocalMove(t, home, 1.0f).SetEase(engine::Ease::OutBack))
+                        .OnComplete(std::move(done));
 }
 
 void SizeDrag::OnEndDrag(engine::PointerEventData&)
 {
-    if (row && row->releaseLocks) {
+    if (row && row->releaseLock == ReleaseLock::Always) {
+        // Locked on every release that did not place it, for the lock time.
+        if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
+        SetEnabled(false);
+        if (isTouched) return;
+        engine::Ref<SizeDrag> self(this);
+        if (isWrong) {
+            interactable = false;
+            WiggleHome([self] {
+                if (!self) return;
+                self->isWrong = false;
+                self->SetEnabled(true);
+            });
+        } else {
+            engine::DOLocalMove(GetTransform(), engine::Vector3(startPos.x, startPos.y, 0), 0.5f);
+        }
+        if (auto* controller = gameController.Get()) controller->StartRoutine(Unlock(self, row->lockSeconds));
+        return;
+    }
+    if (row && row->releaseLock == ReleaseLock::UntilHome) {
         // Locked until the flight home ends; a rejected item's wiggle ends the lock too.
         interactable = false;
         SetEnabled(false);

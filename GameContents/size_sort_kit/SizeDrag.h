@@ -9,10 +9,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystemHandlers.h"
 
 #include <functional>
+#include <memory>
 
 namespace GameContents::SizeSortKit {
 
@@ -33,6 +36,8 @@ public:
     engine::Ref<CountingKit::SoundController> soundController;
     engine::Ref<CountingKit::HintDragController> hintController;
     engine::Ref<SizeSortController> gameController;
+    std::shared_ptr<engine::Sprite> newScarf; // the picture an accepted item takes; may be empty
+    bool isItShoes = false;
     engine::Ref<engine::SkeletonGraphic> rigVisual;
     bool isItSmall = false;
     bool isItBig = false;
@@ -43,12 +48,15 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     float seconds = 0.1f;
     engine::Vector3 dragOffSet;
+    engine::TweenHandle scaleTween;   // the running press or release tween
+    engine::TweenHandle wrongSequence; // the running wiggle home
 
     template <class V>
     void Fields(V& v)
     {
         v("id", id)("soundController", soundController)("hintController", hintController)("gameController",
                                                                                              gameController);
+        if (row && row->swapsPicture) v("newScarf", newScarf)("isItShoes", isItShoes);
         if (row && row->scalesBySize) v("rigVisual", rigVisual)("isItSmall", isItSmall)("isItBig", isItBig);
     }
 
@@ -62,6 +70,15 @@ public:
     void SetIsWrong(bool value) { isWrong = value; }
     void SetIsWrongDefault() { isWrong = false; }
     engine::SkeletonGraphic* Skeleton() const { return rigVisual.Get(); }
+    void SetSkeleton(engine::SkeletonGraphic* skeleton) { rigVisual = engine::Ref<engine::SkeletonGraphic>(skeleton); }
+    engine::CanvasGroup* CanvasGroup() const { return canvasGroup.Get(); }
+    const std::shared_ptr<engine::Sprite>& NewScarf() const { return newScarf; }
+    bool IsItShoes() const { return isItShoes; }
+    float Seconds() const { return seconds; }
+
+    // Completes a tween that exists and has not completed.
+    static void ForceComplete(const engine::TweenHandle& tween);
+    void ForceCompleteAnimations();
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
@@ -76,6 +93,7 @@ private:
     float PressScale() const { return row && row->scalesBySize && isItSmall ? 0.84f : 1.05f; }
     float RestScale() const { return row && row->scalesBySize && isItSmall ? 0.8f : 1.0f; }
     engine::Routine Unlock(engine::Ref<SizeDrag> self, float seconds);
+    void ScaleTo(float scale);
 
 public:
     // Rotates 20° and back, then flies home in 1 s; `done` runs at the end.

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace GameContents::SizeSortKit {
@@ -54,13 +55,21 @@ void SizeSlot::OnDrop(engine::PointerEventData& eventData)
     if (!item || item->id == id) return;
     // Where a slot rejects as the item enters, a drop does nothing.
     if (row && row->rejectOnEnter) return;
-    if (audioWrong) audioWrong->Play();
+    if (audioWrong && !(row && row->wrongSoundOnce && audioWrong->IsPlaying())) audioWrong->Play();
     item->isWrong = true;
+}
+
+void SizeSlot::OnPointerUp(engine::PointerEventData&)
+{
+    if (row && row->slotGuardsHint && hintController) hintController->ContinueHint();
 }
 
 void SizeSlot::OnPointerEnter(engine::PointerEventData& eventData)
 {
     auto* item = Dragged(eventData);
+    const bool guards = row && row->slotGuardsHint;
+    // Any item carried in holds the hint back, whether it is taken or not.
+    if (guards && item && hintController) hintController->StopHint();
     if (!item || !item->interactable) return;
     if (item->id != id) {
         if (!row || !row->rejectOnEnter || item->isWrong) return;
@@ -81,10 +90,15 @@ void SizeSlot::OnPointerEnter(engine::PointerEventData& eventData)
     t->SetParent(GetTransform(), true);
     item->interactable = false;
     item->isTouched = true;
+    if (row && row->occupiesSlot) {
+        t->SetSiblingIndex(2);
+        isItOccupied = true;
+    }
     auto* controller = gameController.Get();
     if (controller) controller->Complete();
-    if (hintController) hintController->StopHint();
+    if (hintController && !guards) hintController->StopHint();
     if (controller) controller->StartRoutine(controller->InitHint());
+    if (row && row->forceCompletes) item->ForceCompleteAnimations();
     if (row && row->idleOnAccept) {
         if (auto* skeleton = item->rigVisual.Get()) {
             skeleton->SetStartingAnimation("idle");
@@ -98,6 +112,13 @@ void SizeSlot::OnPointerEnter(engine::PointerEventData& eventData)
     } else {
         engine::DOLocalMove(t, engine::Vector3(0, 0, 0), 0.5f);
     }
+    if (row && row->swapsPicture) {
+        if (item->newScarf)
+            if (auto* image = item->GetSceneObject()->GetComponent<engine::Image>()) image->SetSprite(item->newScarf);
+        if (item->isItShoes) GetTransform()->SetAsFirstSibling();
+    }
+    if (row && row->slotThirdToFirst && GetTransform()->GetSiblingIndex() == 2) GetTransform()->SetAsFirstSibling();
+    if (row && row->occupiesSlot) engine::DOScale(t, engine::Vector3(1, 1, 0), item->seconds);
     item->SetEnabled(false);
 }
 

@@ -15,7 +15,10 @@ class SizeSortController;
 
 // A slot of a themed scene: it takes an item of its own id the moment the finger carrying it
 // enters, and marks an item of another id dropped on it as wrong.
-class SizeSlot : public engine::Behaviour, public engine::IDropHandler, public engine::IPointerEnterHandler {
+class SizeSlot : public engine::Behaviour,
+                 public engine::IDropHandler,
+                 public engine::IPointerEnterHandler,
+                 public engine::IPointerUpHandler {
 public:
     const ThemeRow* row = nullptr;
 
@@ -24,20 +27,24 @@ public:
     int id = 0;
     engine::Ref<SizeSortController> gameController;
     engine::Ref<CountingKit::HintDragController> hintController;
+    bool isItOccupied = false; // steers the hint only: a taken slot still takes items of its id
 
     template <class V>
     void Fields(V& v)
     {
         v("audioSuccess", audioSuccess)("audioWrong", audioWrong)("id", id)("gameController", gameController)(
             "hintController", hintController);
+        if (row && row->occupiesSlot) v("isItOccupied", isItOccupied);
     }
 
     int Id() const { return id; }
+    bool IsItOccupied() const { return isItOccupied; }
     engine::Vector3 GetPosition() const;
 
     void OnDrop(engine::PointerEventData& eventData) override;
     void PutAway(SizeDrag& item);
     void OnPointerEnter(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
 };
 
 } // namespace GameContents::SizeSortKit

@@ -40,6 +40,13 @@ void SizeSortController::Awake()
 
 void SizeSortController::Start()
 {
+    if (row && row->introIsTask) {
+        // The intro is the scene's only task: it is spoken under the megaphone protocol.
+        if (soundController) soundController->PlayVoice(0);
+        GameEventManager::TriggerShowIconMegafone();
+        if (megaPhoneController) megaPhoneController->RepeatTask();
+        return;
+    }
     if (megaPhoneController) megaPhoneController->RepeatTask();
     if (soundController) soundController->PlayFirstTask(0);
     GameEventManager::TriggerShowIconMegafone();
@@ -50,6 +57,10 @@ void SizeSortController::Update()
     if (isIntroPlayed) return;
     if (soundController && soundController->VoicePlaying()) return;
     isIntroPlayed = true;
+    if (row && row->introIsTask) {
+        GameEventManager::TriggerHideIconMegafone();
+        GameEventManager::TriggerShowButtonRepetition();
+    }
     StartStage(0);
     StartRoutine(InitHint());
 }
@@ -79,7 +90,21 @@ void SizeSortController::StartStage(int stage) { StartRoutine(WaitForStage(stage
 
 engine::Routine SizeSortController::WaitForStage(int stage)
 {
-    co_await engine::WaitForSeconds{0.5f};
+    const StageRow* stageRow = row && stage >= 0 && stage < int(row->stages.size()) ? &row->stages[size_t(stage)] : nullptr;
+    if (stageRow && stageRow->leadCompliment >= 0) {
+        GameEventManager::TriggerHideButtonRepetition();
+        if (soundController) soundController->PlayCompliment(stageRow->leadCompliment);
+        co_await engine::WaitForSeconds{
+            soundController ? CountingKit::LengthOf(soundController->Compliments(), stageRow->leadCompliment) : 0.0f};
+    } else if (const float lead = stageRow ? stageRow->leadSeconds : 0.5f; lead > 0) {
+        co_await engine::WaitForSeconds{lead};
+    }
+    if (stageRow && row->taskVoice == TaskVoice::Before && stageRow->speaks) {
+        // The items pop up half-way through the task.
+        if (soundController) soundController->PlayVoice(stageRow->taskClip);
+        co_await engine::WaitForSeconds{
+            soundController ? 0.5f * CountingKit::LengthOf(soundController->Voices(), stageRow->taskClip) : 0.0f};
+    }
     ShowStage(stage);
     SwitchOutlines(stage);
 }
@@ -99,17 +124,18 @@ void SizeSortController::ShowStage(int stage)
     if (soundController) soundController->PlayAppearanceSound();
     const float oneScale = row ? row->itemOneScale : 1.0f;
     const int taskClip = row ? row->stages[size_t(stage)].taskClip : stage + 1;
+    const bool speaksAfter = !row || (row->taskVoice == TaskVoice::After && row->stages[size_t(stage)].speaks);
     engine::Ref<engine::SceneObject> one = (*list)[1];
     engine::DOScale((*list)[0]->GetTransform(), 1.0f, 0.25f)
         .SetEase(engine::Ease::OutBack)
-        .OnComplete([this, one, oneScale, taskClip, stage] {
+        .OnComplete([this, one, oneScale, taskClip, stage, speaksAfter] {
             if (soundController) soundController->PlayAppearanceSound();
             if (!one) return;
             engine::DOScale(one->GetTransform(), oneScale, 0.25f)
                 .SetEase(engine::Ease::OutBack)
-                .OnComplete([this, taskClip, stage] {
+                .OnComplete([this, taskClip, stage, speaksAfter] {
                     if (megaPhoneController) megaPhoneController->isFirstRun = false;
-                    if (soundController) soundController->PlayVoice(taskClip);
+                    if (soundController && speaksAfter) soundController->PlayVoice(taskClip);
                     if ((!row || row->slotsOn) && StageList(stage)) EnableSlots(*StageList(stage));
                 });
         });
@@ -195,8 +221,9 @@ void SizeSortController::HintValidator(const Objects& list)
         for (size_t i = 0; i < 2 && i < slots.size() && !target; ++i)
             if (slots[i] && slots[i]->id == picked->id) target = slots[i].Get();
     } else {
+        const bool freeOnly = row && row->hintTarget == HintTarget::LastFree;
         for (const auto& slot : slots)
-            if (slot && slot->id == picked->id) target = slot.Get();
+            if (slot && slot->id == picked->id && !(freeOnly && slot->isItOccupied)) target = slot.Get();
     }
     if (!target) return;
     hintController->StartHint(picked->GetTransform()->Position(), target->GetPosition(), [this] { InitHelper(); });

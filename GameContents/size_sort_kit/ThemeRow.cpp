@@ -35,6 +35,82 @@ const ThemeRow& SpaceTheme()
         r.itemOneScale = 0.8f;
         r.scalesBySize = true;
         r.idleOnAccept = true;
+        r.forceCompletes = true;
+        return r;
+    }();
+    return row;
+}
+
+const ThemeRow& WeatherTheme()
+{
+    static const ThemeRow row = [] {
+        ThemeRow r;
+        r.theme = "Weather";
+        r.controllerName = "WeatherGameController";
+        r.stages = {{"scarfObjects", "", 1, 1}, {"hatObjects", "", 2, 3, 0}, {"shoesObjects", "", 3, 5}};
+        r.hintOrder = {1, 0, 2};
+        r.taskVoice = TaskVoice::Before;
+        r.endCompliments = {1, 2};
+        r.swapsPicture = true;
+        r.wrongSoundOnce = true;
+        return r;
+    }();
+    return row;
+}
+
+const ThemeRow& HouseTheme()
+{
+    static const ThemeRow row = [] {
+        ThemeRow r;
+        r.theme = "House";
+        r.controllerName = "HouseController";
+        r.stages = {{"foundationOne", "", 0, 1},
+                    {"foundationTwo", "", 0, 3},
+                    {"houseObjects", "", 0, 5},
+                    {"roofObjects", "", 0, 7}};
+        r.hintOrder = {0, 1, 2, 3};
+        r.taskVoice = TaskVoice::None;
+        r.introIsTask = true;
+        r.slotsOn = false;
+        r.hintTarget = HintTarget::LastFree;
+        r.occupiesSlot = true;
+        return r;
+    }();
+    return row;
+}
+
+const ThemeRow& ClothingTheme()
+{
+    static const ThemeRow row = [] {
+        ThemeRow r;
+        r.theme = "Clothing";
+        r.controllerName = "ClothingGameController";
+        r.stages = {{"yubkaObjects", "", 1, 1}, {"toppingsObjects", "", 2, 3}, {"bootsObjects", "", 3, 5}};
+        r.hintOrder = {1, 0, 2};
+        r.pressStopsHint = true;
+        r.releaseLock = ReleaseLock::Always;
+        r.lockSeconds = 1.0f;
+        r.frontOnDrag = true;
+        r.slotGuardsHint = true;
+        r.slotThirdToFirst = true;
+        return r;
+    }();
+    return row;
+}
+
+const ThemeRow& Clothing18Theme()
+{
+    static const ThemeRow row = [] {
+        ThemeRow r;
+        r.theme = "Clothing";
+        r.controllerName = "ClothingController";
+        r.stages = {{"dressObjects", "", 1, 1}, {"bagObjects", "", 0, 3}, {"heelsObjects", "", 0, 5}};
+        r.stages[0].leadSeconds = 0;
+        r.stages[1].speaks = false;
+        r.stages[2].speaks = false;
+        r.hintOrder = {0, 1, 2};
+        r.taskVoice = TaskVoice::Before;
+        r.frontOnDrag = true;
         return r;
     }();
     return row;
@@ -54,7 +130,7 @@ ThemeRow PutAwayTheme(std::string theme, std::string controller, std::vector<std
     r.slotsOn = false;
     r.hintTarget = HintTarget::FirstOfTwo;
     r.acceptMotion = AcceptMotion::RiseAndPutAway;
-    r.releaseLocks = true;
+    r.releaseLock = ReleaseLock::UntilHome;
     return r;
 }
 } // namespace
@@ -107,6 +183,10 @@ const ThemeRow& BallTheme()
     return row;
 }
 
-std::vector<const ThemeRow*> Themes() { return {&TruckTheme(), &SpaceTheme(), &OceanTheme(), &FruitsTheme(), &BallTheme()}; }
+std::vector<const ThemeRow*> Themes()
+{
+    return {&WeatherTheme(), &TruckTheme(), &SpaceTheme(), &OceanTheme(),
+            &HouseTheme(),   &FruitsTheme(), &ClothingTheme(), &BallTheme()};
+}
 
 } // namespace GameContents::SizeSortKit

@@ -12,11 +12,22 @@ struct StageRow {
     std::string outlines; // empty: the theme has no outlines
     int taskClip = 1;
     int hintBound = 1;
+    int leadCompliment = -1; // a compliment played in place of the 0.5 s wait before the stage
+    bool speaks = true;      // the stage has a task voice of its own
+    float leadSeconds = 0.5f; // the wait before the stage starts
 };
 
 // Where the idle hint's hand goes: the last slot of the item's id, or the first of the two
 // slots whose id matches (the scenes with two slots for every stage).
-enum class HintTarget { LastMatch, FirstOfTwo };
+enum class HintTarget { LastMatch, FirstOfTwo, LastFree };
+
+// When a stage's task is spoken: once its items are shown, before they are shown (the items
+// pop up half-way through the voice), or never (the intro is the only task).
+enum class TaskVoice { After, Before, None };
+
+// What a release does to the item's lock: locks it only when rejected, for `lockSeconds`;
+// locks it until its flight home has ended; or always locks it for `lockSeconds`.
+enum class ReleaseLock { OnWrong, UntilHome, Always };
 
 // How an accepted item settles: into the slot's centre, or up out of the slot, shrinking, and
 // down into it, where it is put away (the truck, the fruit basket, the toy box).
@@ -36,6 +47,8 @@ struct ThemeRow {
     HintTarget hintTarget = HintTarget::LastMatch;
     bool hintOnAnyActive = false; // a stage qualifies once any of its items is shown, with no bound
     bool stopsTruckSounds = false; // the end stops the scene's two truck sounds
+    TaskVoice taskVoice = TaskVoice::After;
+    bool introIsTask = false; // the intro runs the megaphone protocol; its end shows the repeat button
 
     // The drag item and slot.
     bool pressStopsHint = false;    // a press stops the hint timer, the release restarts it
@@ -47,8 +60,15 @@ struct ThemeRow {
     int riseSibling = 2;            // the item's place under the slot while it rises (-1: last)
     int landSibling = 0;            // its place when it lands (the ball scene moves the slot's third child instead)
     bool rejectOnEnter = false;     // a slot of another id rejects the item as it is dragged in
-    bool releaseLocks = false;      // a release locks the item until its flight home has ended
+    ReleaseLock releaseLock = ReleaseLock::OnWrong;
     bool scaleBackOnlyWhileInteractable = false;
+    bool forceCompletes = false;    // tweens are kept: a new one kills the running one, an accept completes them
+    bool swapsPicture = false;      // items may carry a new picture and a shoes flag for their slot
+    bool wrongSoundOnce = false;    // the wrong sound does not restart while it plays
+    bool occupiesSlot = false;      // a slot marks itself taken; the item sits third and scales back
+    bool frontOnDrag = false;       // the press leaves the order alone; every drag step brings it to the front
+    bool slotGuardsHint = false;    // a slot stops the hint on any entering item and restarts it on a release
+    bool slotThirdToFirst = false;  // a slot third in its parent's order becomes first on accepting
 
     int Drops() const { return 2 * int(stages.size()); }
 };
@@ -59,6 +79,11 @@ const ThemeRow& SpaceTheme();
 const ThemeRow& TruckTheme();
 const ThemeRow& FruitsTheme();
 const ThemeRow& BallTheme();
+const ThemeRow& WeatherTheme();
+const ThemeRow& HouseTheme();
+const ThemeRow& ClothingTheme();
+// The clothing module's one scene: dresses, bags and heels; only the first stage speaks.
+const ThemeRow& Clothing18Theme();
 // Every theme built, in the module's order.
 std::vector<const ThemeRow*> Themes();
 

@@ -1,6 +1,8 @@
 // A themed size-sorting scene made in code on an overlay canvas: three stages of two items
 // each with their slots, the counting kit's voice player, megaphone and drag hint; touches by
 // the input simulator.
+#include <algorithm>
+
 #include "GameContents/size_sort_kit/KitRegistration.h"
 #include "GameContents/size_sort_kit/SizeDrag.h"
 #include "GameContents/size_sort_kit/SizeSlot.h"
@@ -10,7 +12,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 
@@ -185,6 +190,8 @@ TEST_P(ThemeTest, AWrongDropWigglesHomeAndLocksTheItem)
     EXPECT_FALSE(Item(0)->interactable) << "locked until the lock time has passed";
     Step(20);
     EXPECT_TRUE(Item(0)->interactable);
+    // The wiggle home takes 1.5 s, which may outlast the lock.
+    Step(std::max(0, Frames(1.5f) - Frames(row->lockSeconds)));
     EXPECT_FALSE(Item(0)->isWrong);
     EXPECT_NEAR(Item(0)->GetTransform()->LocalPosition().x, home.x, 1.0f);
 }
@@ -201,9 +208,16 @@ TEST_P(ThemeTest, AnIgnoredHintHandComesBackEveryEightSeconds)
         if (now && !was) shown.push_back(i);
         was = now;
     }
+    const bool speaksFirst = row->taskVoice == TaskVoice::Before;
+    if (speaksFirst && row->stages[0].leadSeconds > 0) {
+        // The intro's wait ends before the first items pop up, so the first hint waits for a drop.
+        EXPECT_TRUE(shown.empty());
+        return;
+    }
     ASSERT_GE(shown.size(), 2u) << "the hand shows after 8 s idle and again after each showing";
-    // The intro (1 s) and its wait (1 s), then 8 s.
-    EXPECT_NEAR(shown[0], Frames(10), 10);
+    // The intro (1 s), the wait for the clip then held (the intro, or a task spoken at once), 8 s.
+    const float held = speaksFirst ? CountingKit::LengthOf(sound->voices, row->stages[0].taskClip) : 1.0f;
+    EXPECT_NEAR(shown[0], Frames(1.0f + held + 8.0f), 10);
     EXPECT_GT(shown[1] - shown[0], Frames(8));
 }
 
@@ -212,18 +226,128 @@ TEST_P(ThemeTest, RepeatReplaysTheTaskOnlyWhenSilent)
     MakeScene();
     WaitForStage(0);
     Step(Frames(2.0f) + 5);
-    EXPECT_EQ(hub->Count("showRepeat"), 1) << "the first task's end shows the button";
+    // Where the intro is the task, its protocol and the first stage both show the button.
+    EXPECT_EQ(hub->Count("showRepeat"), row->introIsTask ? 2 : 1) << "the first task's end shows the button";
     EXPECT_FALSE(sound->VoicePlaying());
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_TRUE(sound->VoicePlaying());
-    EXPECT_EQ(sound->CurrentVoiceClip()->Name(), "voice1");
+    // A scene without stage tasks repeats its intro.
+    const int task = row->taskVoice == TaskVoice::None ? 0 : row->stages[0].taskClip;
+    EXPECT_EQ(sound->CurrentVoiceClip()->Name(), "voice" + std::to_string(task));
     const int shows = hub->Count("showMegafone");
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_EQ(hub->Count("showMegafone"), shows) << "a replay shows no icon";
 }
 
+// Each theme's own turn on the common flow, checked on its scene.
+TEST_P(ThemeTest, TheThemesOwnTurns)
+{
+    MakeScene();
+    const std::string theme = row->controllerName;
+    if (theme == "WeatherGameController") {
+        // The task is spoken first; the items pop up half-way through it.
+        Step(Frames(1.0f) + Frames(0.5f) + 10);
+        EXPECT_EQ(sound->CurrentVoiceClip()->Name(), "voice1");
+        EXPECT_TRUE(sound->VoicePlaying());
+        EXPECT_EQ(StageShown(), -1) << "nothing shown while the first half of the task plays";
+        WaitForStage(0);
+        // An accepted item may take a new picture; shoes bring their slot to the front.
+        auto picture = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4));
+        Item(0)->newScarf = picture;
+        Item(1)->isItShoes = true;
+        Place(0, 0);
+        EXPECT_EQ(Item(0)->GetSceneObject()->GetComponent<engine::Image>()->GetSprite(), picture);
+        Place(1, 1);
+        EXPECT_EQ(Slot(1)->GetTransform()->GetSiblingIndex(), 0);
+        // The hat stage follows a compliment in place of the short wait.
+        Step(Frames(1.0f));
+        EXPECT_GE(hub->Count("hideRepeat"), 1);
+        EXPECT_EQ(sound->CurrentVoiceClip()->Name(), "compliment0");
+        EXPECT_NE(StageShown(), 1);
+        WaitForStage(1);
+        EXPECT_EQ(StageShown(), 1);
+    } else if (theme == "HouseController") {
+        // The intro is the task: its end shows the button, the stages speak nothing.
+        Step(Frames(1.0f) + 5);
+        EXPECT_EQ(hub->Count("showRepeat"), 2);
+        EXPECT_GE(hub->Count("hideMegafone"), 1);
+        WaitForStage(0);
+        Step(Frames(2.5f));
+        EXPECT_EQ(sound->CurrentVoiceClip()->Name(), "voice0") << "no stage task";
+        // A taken slot still takes its id, but the hint looks for a free one.
+        Place(0, 0);
+        EXPECT_TRUE(Slot(0)->isItOccupied);
+        EXPECT_EQ(Item(0)->GetTransform()->GetSiblingIndex(), std::min(2, Slot(0)->GetTransform()->ChildCount() - 1));
+        Slot(1)->id = Slot(0)->id;
+        Item(1)->id = Slot(0)->id;
+        controller->HintValidator(controller->stages[0].items);
+        EXPECT_EQ(hint->to, Slot(1)->GetPosition()) << "the last free slot of the id";
+        Place(1, 0);
+        EXPECT_TRUE(Item(1)->isTouched) << "an occupied slot of the id still takes it";
+    } else if (theme == "ClothingController") {
+        // The dress task is spoken as the intro ends; the dresses pop up half-way through it.
+        Step(Frames(1.0f) + 5);
+        EXPECT_EQ(sound->CurrentVoiceClip()->Name(), "voice1");
+        EXPECT_EQ(StageShown(), -1);
+        WaitForStage(0);
+        // The press leaves the hint timer and the drawing order alone.
+        hint->timerIsRunning = true;
+        const int before = Item(0)->GetTransform()->GetSiblingIndex();
+        engine::InputSimulator::TouchDown(0, At(Item(0)));
+        Step();
+        EXPECT_TRUE(hint->timerIsRunning);
+        EXPECT_EQ(Item(0)->GetTransform()->GetSiblingIndex(), before);
+        Lift();
+        Place(0, 0);
+        Place(1, 1);
+        Step(Frames(0.5f));
+        // The later stages have no task of their own.
+        WaitForStage(1);
+        EXPECT_EQ(sound->CurrentVoiceClip()->Name(), "voice1");
+        Slot(2)->GetTransform()->SetSiblingIndex(2);
+        const int slotAt = Slot(2)->GetTransform()->GetSiblingIndex();
+        Place(2, 2);
+        EXPECT_EQ(Slot(2)->GetTransform()->GetSiblingIndex(), slotAt) << "no reordering of the slots";
+    } else if (theme == "ClothingGameController") {
+        WaitForStage(0);
+        // The press leaves the drawing order alone; the drag brings the item to the front.
+        auto* parent = Item(0)->GetTransform()->Parent();
+        const int before = Item(0)->GetTransform()->GetSiblingIndex();
+        engine::InputSimulator::TouchDown(0, At(Item(0)));
+        Step();
+        EXPECT_EQ(Item(0)->GetTransform()->GetSiblingIndex(), before);
+        EXPECT_FALSE(hint->timerIsRunning);
+        engine::InputSimulator::TouchMove(0, At(Item(0)) + engine::Vector2(40, 40));
+        Step(3);
+        EXPECT_EQ(Item(0)->GetTransform()->GetSiblingIndex(), parent->ChildCount() - 1);
+        Lift();
+        EXPECT_FALSE(Item(0)->Enabled()) << "every release locks it";
+        Step(Frames(1.0f) + 5);
+        EXPECT_TRUE(Item(0)->Enabled());
+        EXPECT_TRUE(Item(0)->interactable);
+        // A slot third in its parent's order becomes first when it takes an item.
+        Slot(0)->GetTransform()->SetSiblingIndex(2);
+        Place(0, 0);
+        EXPECT_EQ(Slot(0)->GetTransform()->GetSiblingIndex(), 0);
+    } else if (theme == "SpaceGameController") {
+        WaitForStage(0);
+        // A running press tween is completed at once.
+        engine::InputSimulator::TouchDown(0, At(Item(1)));
+        Step();
+        EXPECT_LT(Item(1)->GetTransform()->LocalScale().x, 0.84f - 0.001f);
+        Item(1)->ForceCompleteAnimations();
+        EXPECT_NEAR(Item(1)->GetTransform()->LocalScale().x, 0.84f, 0.001f);
+        Lift();
+        Step(Frames(0.2f));
+        EXPECT_NEAR(Item(1)->GetTransform()->LocalScale().x, 0.8f, 0.001f) << "the small one rests at 0.8";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeTest, ::testing::ValuesIn(Themes()),
                          [](const auto& info) { return info.param->theme; });
+// The clothing module's single scene on the same kit.
+INSTANTIATE_TEST_SUITE_P(ClothingModule, ThemeTest, ::testing::Values(&Clothing18Theme()),
+                         [](const auto& info) { return info.param->controllerName; });
 
 } // namespace
 } // namespace GameContents::SizeSortKit::test
