@@ -49,6 +49,7 @@ public:
     Entities::Character* Char() const { return _char.get(); }
     Loader* GetLoader() const { return _loader.get(); }
     TapKit::Hint* GetHint() const { return _hint.get(); }
+    InputController* Input() const { return _input.get(); }
     bool Finished() const { return _finished; }
 
     void Tap(Entities::Column* column);
