@@ -70,31 +70,19 @@ std::vector<std::string> Loader::SoundKeys(const std::string& id, SoundExtension
 void Loader::LoadConfigs()
 {
     const std::string configKey = _localPath + "/MiniGameConfig.asset";
-    _loads.Load<Configuration::MiniGameConfig>(
-        configKey, [this, configKey](engine::AsyncOperationStatus status, std::shared_ptr<Configuration::MiniGameConfig> config) {
-            TapKit::LogLoaded("MiniGameConfig", status);
-            if (status != engine::AsyncOperationStatus::Succeeded || !config) {
-                engine::Log::Warning("[Loader] \"" + configKey + "\" did not load (" + engine::ToString(status) +
-                                     "); the game waits");
-                return;
-            }
-            _itemData = std::make_shared<Configuration::MiniGameData>(_gameType, config->_iterations);
-            ConfigLoaded();
-        });
     engine::Log::Info("loader.load type: MiniGameConfig path: " + configKey);
+    _loads.LoadConfig<Configuration::MiniGameConfig>(configKey, "MiniGameConfig",
+                                                     [this](std::shared_ptr<Configuration::MiniGameConfig> config) {
+                                                         _itemData = std::make_shared<Configuration::MiniGameData>(
+                                                             _gameType, config->_iterations);
+                                                         ConfigLoaded();
+                                                     });
     const std::string commonKey = _commonPath + "/CommonData.asset";
-    _loads.Load<Configuration::CommonData>(
-        commonKey, [this, commonKey](engine::AsyncOperationStatus status, std::shared_ptr<Configuration::CommonData> common) {
-            TapKit::LogLoaded("CommonData", status);
-            if (status != engine::AsyncOperationStatus::Succeeded || !common) {
-                engine::Log::Warning("[Loader] \"" + commonKey + "\" did not load (" + engine::ToString(status) +
-                                     "); the game waits");
-                return;
-            }
-            _commonData = std::move(common);
-            ConfigLoaded();
-        });
     engine::Log::Info("loader.load type: CommonData path: " + commonKey);
+    _loads.LoadConfig<Configuration::CommonData>(commonKey, "CommonData", [this](std::shared_ptr<Configuration::CommonData> common) {
+        _commonData = std::move(common);
+        ConfigLoaded();
+    });
 }
 
 void Loader::ConfigLoaded()
@@ -106,20 +94,16 @@ void Loader::LoadSounds()
 {
     _count = 0;
     _soundPaths = SoundKeys(_localPath, _soundExtensionToLoad);
-    for (const std::string& key : _soundPaths) {
-        engine::Log::Info("loader.load type: AudioClip path: " + key);
-        _loads.Load<engine::AudioClip>(key, [this, key](engine::AsyncOperationStatus status, std::shared_ptr<engine::AudioClip> clip) {
-            if (status == engine::AsyncOperationStatus::Succeeded && clip && _itemData) {
-                _itemData->AddSound(clip->Name(), clip);
-            } else {
-                engine::Log::Warning("[Loader] \"" + key + "\" did not load (" + engine::ToString(status) + ")");
-            }
-            if (++_count != int(_soundPaths.size())) return;
-            engine::Log::Info("[" + std::to_string(_count) + "] sounds were loaded");
+    for (const std::string& key : _soundPaths) engine::Log::Info("loader.load type: AudioClip path: " + key);
+    _loads.LoadClips(
+        _soundPaths,
+        [this](std::shared_ptr<engine::AudioClip> clip) {
+            if (_itemData) _itemData->AddSound(clip->Name(), clip);
+        },
+        [this] {
             _completed = true;
             OnComplete.Raise();
         });
-    }
 }
 
 void Loader::Destroy()
