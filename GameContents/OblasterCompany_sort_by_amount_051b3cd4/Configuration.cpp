@@ -1,6 +1,5 @@
 #include "GameContents/OblasterCompany_sort_by_amount_051b3cd4/Configuration.h"
 
-#include "GameContents/tap_kit/Loader.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
@@ -52,10 +51,13 @@ Iteration MiniGameData::GetIteration(int i) const
 } // namespace Configuration
 
 Loader::Loader(const GameTemplateData& templateData, SoundExtension extension)
-    : _gameType(templateData.id), _localPath(templateData.id), _soundExtensionToLoad(extension)
+    : KeyedLoader(templateData, SoundKeys(templateData.id, extension),
+                  [](const std::string& gameType, const Configuration::MiniGameConfig& config) {
+                      return std::make_shared<Configuration::MiniGameData>(gameType, config._iterations);
+                  },
+                  true),
+      _soundExtensionToLoad(extension)
 {
-    engine::Log::Info("Game Type: " + templateData.mechanics + " : " + templateData.id);
-    LoadConfigs();
 }
 
 std::vector<std::string> Loader::SoundKeys(const std::string& id, SoundExtension extension)
@@ -65,51 +67,6 @@ std::vector<std::string> Loader::SoundKeys(const std::string& id, SoundExtension
     return {audio + "jump.mp3",         audio + "round-1-intro" + ext, audio + "round-1-outro" + ext,
             audio + "round-1-task" + ext, audio + "round-2-intro" + ext, audio + "round-2-outro" + ext,
             audio + "round-2-task" + ext};
-}
-
-void Loader::LoadConfigs()
-{
-    const std::string configKey = _localPath + "/MiniGameConfig.asset";
-    engine::Log::Info("loader.load type: MiniGameConfig path: " + configKey);
-    _loads.LoadConfig<Configuration::MiniGameConfig>(configKey, "MiniGameConfig",
-                                                     [this](std::shared_ptr<Configuration::MiniGameConfig> config) {
-                                                         _itemData = std::make_shared<Configuration::MiniGameData>(
-                                                             _gameType, config->_iterations);
-                                                         ConfigLoaded();
-                                                     });
-    const std::string commonKey = _commonPath + "/CommonData.asset";
-    engine::Log::Info("loader.load type: CommonData path: " + commonKey);
-    _loads.LoadConfig<Configuration::CommonData>(commonKey, "CommonData", [this](std::shared_ptr<Configuration::CommonData> common) {
-        _commonData = std::move(common);
-        ConfigLoaded();
-    });
-}
-
-void Loader::ConfigLoaded()
-{
-    if (++_count == 2) LoadSounds();
-}
-
-void Loader::LoadSounds()
-{
-    _count = 0;
-    _soundPaths = SoundKeys(_localPath, _soundExtensionToLoad);
-    for (const std::string& key : _soundPaths) engine::Log::Info("loader.load type: AudioClip path: " + key);
-    _loads.LoadClips(
-        _soundPaths,
-        [this](std::shared_ptr<engine::AudioClip> clip) {
-            if (_itemData) _itemData->AddSound(clip->Name(), clip);
-        },
-        [this] {
-            _completed = true;
-            OnComplete.Raise();
-        });
-}
-
-void Loader::Destroy()
-{
-    _itemData.reset();
-    _commonData.reset();
 }
 
 } // namespace GameContents::OblasterCompany::SortByAmountType4

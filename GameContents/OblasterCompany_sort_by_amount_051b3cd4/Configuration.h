@@ -1,5 +1,5 @@
 #pragma once
-#include "GameContents/tap_kit/AssetLoads.h"
+#include "GameContents/tap_kit/KeyedLoader.h"
 #include "GameContents/tap_kit/MiniGameData.h"
 
 #include "engine/assets/Prefab.h"
@@ -106,44 +106,20 @@ private:
 
 } // namespace Configuration
 
-// The column game's loader: its configuration ("<id>/MiniGameConfig.asset") and the studio's
-// common asset ("Common/CommonData.asset") together, then the jump sound and the six round
-// voices; OnComplete once all have completed. A configuration that fails is logged with its key
-// and status and the loader stays waiting; a voice that fails still counts. Every load is held
-// until Dispose.
-class Loader {
+// The column game's loader: the tap kit's keyed loader with the jump sound and the six round
+// voices, every request logged.
+class Loader : public TapKit::KeyedLoader<Configuration::MiniGameConfig, Configuration::CommonData, Configuration::MiniGameData> {
 public:
     enum class SoundExtension { MP3 = 0, Wav = 1 };
 
     Loader(const GameTemplateData& templateData, SoundExtension extension);
 
-    engine::Event<> OnComplete;
-
-    const std::shared_ptr<Configuration::MiniGameData>& ItemData() const { return _itemData; }
-    const std::shared_ptr<Configuration::CommonData>& CommonData() const { return _commonData; }
     // The voice keys, in request order.
     static std::vector<std::string> SoundKeys(const std::string& id, SoundExtension extension);
-    bool Completed() const { return _completed; }
-    int HandleCount() const { return _loads.Count(); }
-
-    void Destroy();
-    void Dispose() { _loads.Dispose(); }
+    SoundExtension Extension() const { return _soundExtensionToLoad; }
 
 private:
-    void LoadConfigs();
-    void ConfigLoaded();
-    void LoadSounds();
-
-    std::vector<std::string> _soundPaths;
-    std::shared_ptr<Configuration::MiniGameData> _itemData;
-    std::shared_ptr<Configuration::CommonData> _commonData;
-    int _count = 0;
-    std::string _gameType;
-    std::string _localPath;
-    std::string _commonPath = "Common";
-    TapKit::AssetLoads _loads;
     SoundExtension _soundExtensionToLoad = SoundExtension::MP3;
-    bool _completed = false;
 };
 
 } // namespace GameContents::OblasterCompany::SortByAmountType4
