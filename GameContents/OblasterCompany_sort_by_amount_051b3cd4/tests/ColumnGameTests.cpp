@@ -158,16 +158,11 @@ protected:
         }
         return false;
     }
+    // The simulator's drag (down, a move a frame, up), stepped through.
     void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 16)
     {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= steps; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
-        Step();
+        engine::InputSimulator::Drag(from, to, steps);
+        Step(steps + 3);
     }
     Column* OfType(int type) const
     {
