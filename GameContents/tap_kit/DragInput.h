@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/core/Vector.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace GameContents::TapKit {
@@ -17,6 +19,9 @@ namespace GameContents::TapKit {
 // had; the release drops it (OnDrop), and a release without a drag is a repeat (OnRepeat).
 // `T` offers Position(), IsActing(), View() and TapHandler(). An item on its way into a box
 // is acting and is not picked, so it cannot be counted twice.
+// The column form picks the item nearest in x among those whose top is not below the press,
+// moves it sideways only, and keeps the list in order of x while it moves (live reorder: `T`
+// then also offers DeployPosition(), SetDeployPosition() and MoveTo(position, time)).
 template <class T>
 class DragInputController : public InputController {
 public:
@@ -29,6 +34,13 @@ public:
     // own width can be picked.
     bool repeatOnTap = true;
     bool pickWithinWidth = false;
+    // The column form; `canvas` gives the horizontal scale of the items' heights.
+    bool pickNearestInX = false;
+    engine::Transform* canvas = nullptr;
+    // A drag has started on this item (after its TapHandler).
+    engine::Event<T*> OnTapItem;
+    // How far a passed item stands right of its slot while the gap is open.
+    float reorderShift = 60.0f;
 
     DragInputController() { pressAlsoMoves = true; }
 
@@ -61,6 +73,7 @@ public:
             T* item = PickItem(position);
             if (!item) return;
             item->TapHandler();
+            OnTapItem.Raise(item);
             _isMoving = true;
             _currentItem = item;
             const engine::Vector3 at = item->Position();
@@ -83,6 +96,7 @@ public:
     T* PickItem(engine::Vector3 point) const
     {
         if (!_items) return nullptr;
+        if (pickNearestInX) return PickColumn(point);
         T* best = nullptr;
         float nearest = 100000.0f;
         for (T* item : *_items) {
@@ -110,10 +124,65 @@ public:
         return corners[2].x - corners[0].x;
     }
 
+    // The column form's pick: no limit to the side, none below the items.
+    T* PickColumn(engine::Vector3 point) const
+    {
+        const float scale = canvas ? canvas->LossyScale().x : 1.0f;
+        T* best = nullptr;
+        float nearest = 100000.0f;
+        for (T* item : *_items) {
+            if (!item || !item->View()) continue;
+            const engine::Vector3 at = item->Position();
+            if (!(point.y <= at.y + item->Height() * scale)) continue;
+            const float d = std::abs(point.x - at.x);
+            if (d < nearest) {
+                nearest = d;
+                best = item;
+            }
+        }
+        return best;
+    }
+
     void Move(float x, float y)
     {
         if (!_currentItem || !_currentItem->View()) return;
-        _currentItem->View()->GetTransform()->SetPosition({x - _delta.x, y - _delta.y, 0});
+        auto* t = _currentItem->View()->GetTransform();
+        if (pickNearestInX) {
+            t->SetPosition({x - _delta.x, t->Position().y, 0});
+            if constexpr (requires(T& item) { item.SetDeployPosition(item.DeployPosition()); }) Reorder();
+            return;
+        }
+        t->SetPosition({x - _delta.x, y - _delta.y, 0});
+    }
+
+    // One exchange at most per move: the dragged item takes the passed one's slot; the passed
+    // one takes the dragged one's (shifted right when the drag goes left, as the items right of
+    // the gap stand).
+    void Reorder()
+        requires requires(T& item) { item.SetDeployPosition(item.DeployPosition()); }
+    {
+        if (!_items || !_currentItem) return;
+        auto& row = *_items;
+        const auto found = std::find(row.begin(), row.end(), _currentItem);
+        if (found == row.end()) return;
+        const size_t i = size_t(found - row.begin());
+        const float x = _currentItem->Position().x;
+        const engine::Vector3 slot = _currentItem->DeployPosition();
+        if (i + 1 < row.size() && row[i + 1] && x > row[i + 1]->Position().x) {
+            T* other = row[i + 1];
+            std::swap(row[i], row[i + 1]);
+            _currentItem->SetDeployPosition(other->DeployPosition());
+            other->SetDeployPosition(slot);
+            other->MoveTo(slot, 0.2f);
+            return;
+        }
+        if (i >= 1 && row[i - 1] && x < row[i - 1]->Position().x) {
+            T* other = row[i - 1];
+            std::swap(row[i], row[i - 1]);
+            _currentItem->SetDeployPosition(other->DeployPosition());
+            other->SetDeployPosition(slot);
+            other->MoveTo({slot.x + reorderShift, slot.y, 0}, 0.2f);
+        }
     }
 
 private:

@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, SizeAmountSampleTest,
                                            SizeAmountSample{"sort_by_size_clothing", "DressBig"},
                                            SizeAmountSample{"sort_by_amount_type1", "Item2"},
                                            SizeAmountSample{"sort_by_amount_sport", "Item2"},
-                                           SizeAmountSample{"sort_by_amount_type2", "Item2"}),
+                                           SizeAmountSample{"sort_by_amount_type2", "Item2"},
+                                           SizeAmountSample{"sort_by_amount_columns", "Item5"}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace
