@@ -196,6 +196,8 @@ public:
 class HelperPointerw : public PointingHand {
 public:
     HelperPointerw() : PointingHand(PointingHandForm::NumberHint()) {}
+};
+
 // The cup shuffle's idle hand: the game puts it over the target; it taps in place 8 s after the
 // last count began and every 10 s after that until stopped.
 class Helper : public PointingHand {
