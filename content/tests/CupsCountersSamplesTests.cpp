@@ -3,6 +3,7 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/CorvaneCompany_counting_d03f57ae/Fences.h"
+#include "GameContents/CorvaneHolst_counting_f7d82ede/Stones.h"
 #include "GameContents/TaskelCompany_counting_e9fe8490/CounterScene.h"
 #include "GameContents/cup_shuffle/CupShuffle.h"
 #include "GameContents/lantorix_kit/PointingHand.h"
@@ -262,6 +263,49 @@ TEST_F(CupsCountersSampleTest, TheFencesFixturePicksTheRightFenceInThreeRoundsTo
 }
 
 TEST_F(CupsCountersSampleTest, TheFencesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("counting_fences", 6000); }
+
+TEST_F(CupsCountersSampleTest, TheStonesFixtureHopsAcrossTheStonesInOrderToOneFinish)
+{
+    namespace Stones = GameContents::CorvaneHolst_counting_f7d82ede;
+    bool shot = false;
+    int wrongs = 0;
+    bool wasWrong = false;
+    std::vector<int> landings;
+    PlayFixture("counting_stones", false, nullptr, 3000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Stones::GameController>();
+        if (!game) return;
+        auto* frog = game->playerController.Get();
+        if (frog->IsWrong() && !wasWrong) ++wrongs;
+        wasWrong = frog->IsWrong();
+        if (landings.empty() || landings.back() != game->curentIndex) landings.push_back(game->curentIndex);
+        // Shot once the frog stands on the second stone, before the third is tapped.
+        if (shot || game->curentIndex != 2 || frog->IsProcessAnimation()) return;
+        shot = true;
+        const auto& screen = Shoot("counting_stones-second-stone.png");
+        for (const char* name : {"Stone1", "Stone2", "Stone3", "Stone4", "Stone5", "FinishStone", "Frog"})
+            EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        for (auto& stone : game->stoneItems) {
+            ASSERT_EQ(stone->StoneTransform()->ChildCount(), 1) << "one digit picture";
+            EXPECT_TRUE(engine::testing::Shows(screen, stone->StoneTransform()->GetChild(0)->GetSceneObject()));
+        }
+        const auto frogAt = frog->GetTransform()->Position();
+        const auto stoneAt = engine::SceneObject::Find("Stone2")->GetTransform()->Position();
+        EXPECT_NEAR(frogAt.x, stoneAt.x, 1.0f) << "the frog stands on the stone it was sent to";
+        EXPECT_LT(engine::testing::ScreenRectOf(engine::SceneObject::Find("Stone1"))->x,
+                  engine::testing::ScreenRectOf(engine::SceneObject::Find("FinishStone"))->x);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(wrongs, 1) << "the stone further ahead, tapped first";
+    EXPECT_EQ(landings, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "in counting order";
+    auto* game = engine::SceneObject::FindObjectOfType<Stones::GameController>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->targetIndex, 6) << "on the finish stone";
+    EXPECT_FALSE(log->Contains("[GameController] no stone has number")) << "the scene's numbers have no gap";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(CupsCountersSampleTest, TheStonesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("counting_stones", 6000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

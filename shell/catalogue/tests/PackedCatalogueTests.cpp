@@ -139,7 +139,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "cooking_mixing_box", "cooking_pizza", "counting_balloons",
                                       "counting_drag_number", "counting_drag_number_13",
                                       "counting_drag_number_tasks", "counting_fences", "counting_jungle",
-                                      "counting_plus_minus", "counting_plus_minus_fruits", "counting_tap_to_count",
+                                      "counting_plus_minus", "counting_plus_minus_fruits", "counting_stones", "counting_tap_to_count",
                                       "drawing_board", "drawing_book", "drawing_book_gallery", "drawing_outlines",
                                       "dress_up_17dc08d1", "dress_up_8d747677", "dress_up_bf5a9315",
                                       "dress_up_e196be0e", "dress_up_f5ca9c03", "fill_the_row_2a0b93b5",
