@@ -185,7 +185,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_silhouette_two_batches", "sort_by_type_activation",
                                       "sort_by_type_association", "sort_by_type_colour_games",
                                       "sort_by_type_pieces", "sort_by_type_tap_cloud", "sort_by_type_tap_ordered",
-                                      "sort_by_type_tap_sets", "sort_by_type_waste", "spelling_all_letters",
+                                      "sort_by_type_tap_sets", "sort_by_type_transport", "sort_by_type_waste", "spelling_all_letters",
                                       "spelling_answers", "spelling_single_letter", "spot_the_difference_2bf5f661",
                                       "spot_the_difference_9f7a40f2", "table_games_snakes",
                                       "table_games_snakes_f9208219", "table_games_tic_tac_toe",
