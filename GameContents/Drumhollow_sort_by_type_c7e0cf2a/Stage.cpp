@@ -188,9 +188,13 @@ void Stage::Placed(engine::SceneObject* card)
 {
     for (auto& ref : items)
         if (ref.Get() && ref->GetSceneObject() == card) ref = nullptr;
-    const auto filled = std::count_if(items.begin(), items.end(), [](auto& ref) { return ref.Get() != nullptr; });
-    // Without an odd card the last word ends the stage too.
-    if (filled <= 1) {
+    // The stage is over once no free slot is left or no word card is left for one (so a stage
+    // without its odd card, or short of a word's card, still ends).
+    const auto words = std::count_if(items.begin(), items.end(), [](auto& ref) { return ref.Get() && ref->TextId() == "s"; });
+    const auto free = std::count_if(slotView.begin(), slotView.end(), [](auto& ref) {
+        return ref.Get() && ref->GetSceneObject()->ActiveInHierarchy() && ref->IsEmpty();
+    });
+    if (words == 0 || free == 0) {
         End();
         return;
     }

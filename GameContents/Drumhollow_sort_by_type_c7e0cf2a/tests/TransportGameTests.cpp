@@ -280,6 +280,30 @@ TEST_F(TransportGameTest, DropCasesOfTheWordCard)
     EXPECT_TRUE(slots[1]->IsEmpty());
 }
 
+// Odd words that are no odd card: none at all (the stage has three cards), or one of the stage's
+// own words (four word cards); either way the stage ends with its three slots full.
+TEST_F(TransportGameTest, StageEndsWhenItsSlotsAreFullWhateverTheOddWords)
+{
+    struct Case {
+        std::vector<std::string> wrong;
+        std::size_t cards;
+    };
+    for (const Case& c : {Case{{}, 3}, Case{{"car"}, 4}}) {
+        SCOPED_TRACE(c.cards);
+        Clear({"Canvas", "Stage", "Root"});
+        slots.clear();
+        hub->entries.clear();
+        Build(1, c.wrong);
+        UntilCardsLive(c.cards);
+        if (HasFatalFailure()) return;
+        if (c.wrong.empty()) EXPECT_TRUE(log->Contains("[Stage] no odd words"));
+        PlaceWords();
+        if (HasFatalFailure()) return;
+        for (int i = 0; i < 600 && hub->Count("finish") == 0; ++i) Step();
+        EXPECT_EQ(hub->Count("finish"), 1);
+    }
+}
+
 // Cards can be dragged only once all four have risen.
 TEST_F(TransportGameTest, CardsAreLiveOnlyWhenAllHaveRisen)
 {
