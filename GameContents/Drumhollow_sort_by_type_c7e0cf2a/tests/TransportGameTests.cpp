@@ -232,6 +232,21 @@ TEST_F(TransportGameTest, TwoStagesOfThreeWordsThenOneFinish)
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+// The transport's attachments: set (or cleared by no name) in the call itself and logged as
+// "slot attachment"; an attachment the slot does not have leaves it as it was.
+TEST_F(TransportGameTest, AttachmentsAreShownAtOnceAndLogged)
+{
+    Build(0);
+    provider->SetAttachment("s-main-word", "water");
+    EXPECT_EQ(Attachment("s-main-word"), "water");
+    EXPECT_TRUE(log->Contains("s-main-word water"));
+    provider->SetAttachment("s-main-word", "bus");
+    EXPECT_EQ(Attachment("s-main-word"), "water");
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "no attachment bus on slot s-main-word"));
+    provider->SetAttachment("s-main-word", "");
+    EXPECT_EQ(Attachment("s-main-word"), "");
+}
+
 TEST_F(TransportGameTest, NoStagesFinishesAtOnce)
 {
     Build(0);
