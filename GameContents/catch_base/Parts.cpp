@@ -39,8 +39,14 @@ void ParticleController::Init(const ItemData& itemData)
 void RigboneProvider::SetAttachment(const std::string& slotName, const std::string& name)
 {
     auto* rig = rigVisual.Get();
-    if (!rig || !rig->GetSkeleton() || !rig->GetSkeleton()->SetAttachment(slotName, name))
+    if (rig && !rig->IsValid()) rig->Initialize();
+    if (!rig || !rig->GetSkeleton() || !rig->GetSkeleton()->SetAttachment(slotName, name)) {
         engine::Log::Warning("[RigboneProvider] no attachment " + name + " on slot " + slotName);
+        return;
+    }
+    // Shown in this very frame, not after the next step.
+    rig->Step(0);
+    engine::Log::Info(slotName + " " + name);
 }
 
 engine::TrackEntry* RigboneProvider::StartAnimation(const std::string& key, bool loop)

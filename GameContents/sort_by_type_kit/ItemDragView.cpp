@@ -52,8 +52,31 @@ void ItemDragView::Init(std::string id, std::shared_ptr<engine::Sprite> picture,
     _scale = {s.x, s.y};
 }
 
+void ItemDragView::Init(std::string id, std::shared_ptr<engine::Sprite> picture, engine::AudioClipPtr word,
+                        std::function<void()> stopHint, std::function<void()> startHint)
+{
+    Init(std::move(id), std::move(picture), std::move(word), nullptr);
+    if (auto* image = imageItem.Get()) image->SetColor(engine::Color::White());
+    _stopHint = std::move(stopHint);
+    _startHint = std::move(startHint);
+    _isHold = false;
+    _dragedOverSlot = false;
+    const float rest = Settings().restScale;
+    _scale = {rest, rest};
+    GetTransform()->SetLocalScale({rest, rest, 0});
+}
+
 void ItemDragView::Disable()
 {
+    if (Settings().item == SortByTypeSettings::ItemForm::WordCard) {
+        _isHold = false;
+        _interactable = false;
+        RaiseLateEnd();
+        if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(true);
+        GetTransform()->SetLocalScale({_scale.x, _scale.y, 0});
+        if (auto* image = imageItem.Get()) image->SetColor({1, 1, 1, 0});
+        return;
+    }
     _interactable = false;
     RaiseLateEnd();
     if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(true);
@@ -101,6 +124,18 @@ void ItemDragView::OnPointerDown(engine::PointerEventData& eventData)
         if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(false);
         return;
     }
+    if (Settings().item == SortByTypeSettings::ItemForm::WordCard) {
+        _isHold = true;
+        if (_stopHint) _stopHint();
+        RaiseStart();
+        SpeakInterfaceWord(_onTouch, _audioId);
+        engine::Tweens::KillTarget(GetTransform());
+        const engine::Vector3 at = GetTransform()->Position();
+        _offset = {at.x - eventData.position.x, at.y - eventData.position.y, at.z};
+        engine::DOScale(GetTransform(), engine::Vector3{1, 1, 1}, 0.3f);
+        if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(false);
+        return;
+    }
     _isHold = true;
     if (_stopHint) _stopHint();
     engine::DOScale(GetTransform(), 1.05f, 0.1f);
@@ -119,7 +154,10 @@ void ItemDragView::OnDrag(engine::PointerEventData& eventData)
         return;
     }
     if (!_isHold) return;
-    if (_interactable) {
+    if (Settings().item == SortByTypeSettings::ItemForm::WordCard) {
+        if (!_interactable) return;
+        GetTransform()->SetPosition({eventData.position.x + _offset.x, eventData.position.y + _offset.y, _offset.z});
+    } else if (_interactable) {
         GetTransform()->SetPosition({eventData.position.x + _offset.x, eventData.position.y + _offset.y, _offset.z});
         const engine::Vector3 mouse = engine::Input::MousePosition();
         eventData.position = {mouse.x, mouse.y};
@@ -132,7 +170,8 @@ void ItemDragView::OnDrag(engine::PointerEventData& eventData)
         engine::SceneObject* object = hit.sceneObject.Get();
         if (!object || object->Name() == own) continue;
         auto* slot = object->GetComponent<SlotView>();
-        if (!slot || !slot->SameKind(*this)) continue;
+        if (!slot || !slot->Takes(*this)) continue;
+        _dragedOverSlot = true;
         RaiseEnd();
         if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(true);
         slot->Drop(eventData);
@@ -161,6 +200,19 @@ void ItemDragView::OnPointerUp(engine::PointerEventData&)
         if (auto* hint = _hint.Get()) hint->EnableHint();
         RaiseEnd();
         engine::DOScale(GetTransform(), engine::Vector3{_scale.x, _scale.y, 0}, 0.1f);
+        engine::Ref<ItemDragView> self = this;
+        _moveToStartTween = MoveToStart([self] {
+            if (auto* p = self.Get()) p->RaiseLateEnd();
+        });
+        return;
+    }
+    if (Settings().item == SortByTypeSettings::ItemForm::WordCard) {
+        if (!_interactable) return;
+        _isHold = false;
+        if (_startHint) _startHint();
+        engine::DOScale(GetTransform(), engine::Vector3{_scale.x, _scale.y, 0}, 0.3f);
+        RaiseEnd();
+        if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(true);
         engine::Ref<ItemDragView> self = this;
         _moveToStartTween = MoveToStart([self] {
             if (auto* p = self.Get()) p->RaiseLateEnd();

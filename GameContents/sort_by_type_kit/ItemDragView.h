@@ -49,6 +49,9 @@ public:
     // The card form: its text id, picture and word, and the scene's timed hint; untouchable.
     void Init(std::string id, std::shared_ptr<engine::Sprite> picture, engine::AudioClipPtr word,
               CatchBase::HintController* hint);
+    // The word card form: its text id, picture and word, and the stage's press and release callbacks.
+    void Init(std::string id, std::shared_ptr<engine::Sprite> picture, engine::AudioClipPtr word,
+              std::function<void()> stopHint, std::function<void()> startHint);
     // The card form at the end of a round: untouchable, back to its drawn size.
     void Disable();
 
@@ -57,6 +60,7 @@ public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }
     bool IsHold() const { return _isHold; }
+    bool DragedOverSlot() const { return _dragedOverSlot; }
     void SetHold(bool value) { _isHold = value; }
     engine::Vector3 StartPosition() const { return _startPosition; }
     void SetNewStartPosition(engine::Vector3 position) { _startPosition = position; }
@@ -91,6 +95,7 @@ private:
     engine::Ref<CatchBase::HintController> _hint;
     engine::Vector2 _scale{1, 1};
     int _audioId = -1111;
+    bool _dragedOverSlot = false;
 };
 
 } // namespace GameContents::SortByTypeKit

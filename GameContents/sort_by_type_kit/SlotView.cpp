@@ -37,6 +37,22 @@ void SlotView::Construct(std::string id, std::shared_ptr<engine::Sprite> associa
     if (auto* bg = slotBg.Get()) bg->SetSprite(std::move(shelf));
 }
 
+void SlotView::ConstructWord(std::string id, engine::AudioClipPtr success, engine::AudioClipPtr error)
+{
+    _textId = std::move(id);
+    eventSlot.Clear();
+    successAudio = std::move(success);
+    errorAudio = std::move(error);
+    _isEmpty = true;
+}
+
+bool SlotView::Takes(const ItemDragView& item)
+{
+    if (Context().Profile().families.Get<SortByTypeSettings>().slot == SortByTypeSettings::SlotForm::Word && !_isEmpty)
+        return false;
+    return SameKind(item);
+}
+
 bool SlotView::SameKind(const ItemDragView& item)
 {
     if (Context().Profile().families.Get<SortByTypeSettings>().textIds) return item.TextId() == _textId;
@@ -55,8 +71,10 @@ void SlotView::DropOnSingle(engine::SceneObject* dragged, ItemDragView& item)
     item.StopAlpha();
     item.SetInteractable(false);
     engine::Ref<ItemDragView> piece = &item;
-    if (SameKind(item)) {
+    const bool word = Context().Profile().families.Get<SortByTypeSettings>().slot == SortByTypeSettings::SlotForm::Word;
+    if (SameKind(item) && (!word || _isEmpty)) {
         if (successAudio) engine::SoundManager::PlayUISound(successAudio);
+        if (word) _isEmpty = false;
         auto* t = item.GetTransform();
         if (auto* seat = itemSlot.Get()) t->SetParent(seat, true);
         t->SetLocalScale({1, 1, 1});
@@ -85,7 +103,7 @@ void SlotView::Drop(engine::PointerEventData& eventData)
     if (!dragged) return;
     auto* item = dragged->GetComponent<ItemDragView>();
     if (!item) return;
-    if (Context().Profile().families.Get<SortByTypeSettings>().slot == SortByTypeSettings::SlotForm::Single) {
+    if (Context().Profile().families.Get<SortByTypeSettings>().slot != SortByTypeSettings::SlotForm::Container) {
         DropOnSingle(dragged, *item);
         return;
     }

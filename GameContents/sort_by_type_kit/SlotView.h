@@ -43,6 +43,11 @@ public:
     const std::string& TextId() const { return _textId; }
     // Whether `item` is of this container's kind (by integer or by text, as the module's form says).
     bool SameKind(const ItemDragView& item);
+    // Whether a held `item` dragged over this container is taken at once (the word slot: only while empty).
+    bool Takes(const ItemDragView& item);
+    bool IsEmpty() const { return _isEmpty; }
+    // The word slot form: its text kind and drop sounds; empty, with no listener.
+    void ConstructWord(std::string id, engine::AudioClipPtr success, engine::AudioClipPtr error);
 
     using ItemView::Construct;
     // Drops every listener of `eventSlot`, then takes the id and the picture.
@@ -62,6 +67,7 @@ private:
     std::string _textId;
     engine::AudioClipPtr _onTouch;
     int _audioId = -1111;
+    bool _isEmpty = true;
 };
 
 } // namespace GameContents::SortByTypeKit

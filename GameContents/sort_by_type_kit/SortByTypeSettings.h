@@ -15,15 +15,20 @@ struct SortByTypeSettings {
     bool textIds = false;
     // The piece's form: the reference piece, or the word card (its word spoken on a press on the
     // sound channel, the timed hint cancelled on a press and re-armed on a release, no held window).
-    enum class ItemForm { Piece, Card };
+    // The word card: its word spoken as an interface sound on a press, the stage's hint callbacks
+    // on press and release, taken by a free slot of its id as it is dragged over it.
+    enum class ItemForm { Piece, Card, WordCard };
     ItemForm item = ItemForm::Piece;
     // The container's form: a container of the reference game (judging held pieces), or the one
     // slot that shows the round's picture on its shelf, speaks its word when touched and seats a
     // right card on its own node.
-    enum class SlotForm { Container, Single };
+    // The word slot: takes one right card (then it is full) and seats it on its own node.
+    enum class SlotForm { Container, Single, Word };
     SlotForm slot = SlotForm::Container;
     // The wrong-drop wobble: to -15 degrees, to +15, back to 0, each leg this long (seconds).
     float wobbleFirst = 0.25f, wobbleMiddle = 0.5f, wobbleLast = 0.25f;
+    // The word card's size at rest (it is drawn at 1 while held).
+    float restScale = 1.25f;
 };
 
 } // namespace GameContents::SortByTypeKit

@@ -1,5 +1,7 @@
 #include "GameContents/sort_by_type_kit/StageContract.h"
 
+#include "GameContents/sort_by_type_kit/Words.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundManager.h"
 #include "protocol/GameEventManager.h"
@@ -50,10 +52,7 @@ engine::Routine StageContract::SpeakForItsLength(engine::AudioClipPtr clip, bool
 {
     spoken = false;
     if (!clip) co_return;
-    if (voiceId != kNoVoice) {
-        auto last = engine::SoundManager::GetUISoundAudio(voiceId);
-        if (last && last->IsPlaying()) co_return;
-    }
+    if (InterfaceSoundPlaying(voiceId)) co_return;
     voiceId = engine::SoundManager::PlayUISound(clip);
     GameEventManager::TriggerShowIconMegafone();
     co_await engine::WaitForSeconds{clip->Length()};

@@ -15,4 +15,17 @@ void SpeakWord(const engine::AudioClipPtr& word, int& audioId)
     audioId = engine::SoundManager::PlaySound(word);
 }
 
+bool InterfaceSoundPlaying(int audioId)
+{
+    if (audioId == -1111) return false;
+    auto last = engine::SoundManager::GetUISoundAudio(audioId);
+    return last && last->IsPlaying();
+}
+
+void SpeakInterfaceWord(const engine::AudioClipPtr& word, int& audioId)
+{
+    if (!word || InterfaceSoundPlaying(audioId)) return;
+    audioId = engine::SoundManager::PlayUISound(word);
+}
+
 } // namespace GameContents::SortByTypeKit

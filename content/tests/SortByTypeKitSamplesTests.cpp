@@ -23,7 +23,8 @@ struct Sample {
 };
 
 const Sample kSamples[] = {{"sort_by_type_waste", "Drumhollow_sort_by_type_a80eefd0", "Waste(Clone)", 3000},
-                           {"sort_by_type_association", "Drumhollow_sort_by_type_8ee3e3da", "Slot", 3000}};
+                           {"sort_by_type_association", "Drumhollow_sort_by_type_8ee3e3da", "Slot", 3000},
+                           {"sort_by_type_transport", "Drumhollow_sort_by_type_c7e0cf2a", "WordSlot0", 6000}};
 
 // The active pictures of one name that stand wholly on the screen.
 std::vector<engine::SceneObject*> OnScreen(const std::string& name)
@@ -58,6 +59,12 @@ TEST_P(SortByTypeKitSampleTest, ItsFixturePlaysItToOneFinish)
             // The round's slot, its picture on the shelf.
             EXPECT_TRUE(engine::testing::Shows(frame, "Slot"));
             EXPECT_TRUE(engine::testing::Shows(frame, "SlotPicture"));
+        }
+        if (id == "sort_by_type_transport") {
+            // The transport has driven in and opened its three slots.
+            EXPECT_TRUE(engine::testing::Shows(frame, "Transport"));
+            for (const char* slot : {"WordSlot0", "WordSlot1", "WordSlot2"})
+                EXPECT_TRUE(engine::testing::Shows(frame, slot)) << slot;
         }
     };
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};
@@ -116,6 +123,13 @@ TEST_P(SortByTypeKitSampleTest, ItsFixturePlaysItToOneFinish)
         EXPECT_TRUE(cardsShot) << "the cards never stood in their row";
         EXPECT_EQ(log->Count("Card(Clone) Slot"), 3) << "each round names the hand's way once";
         EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[SecondStage]"));
+    }
+    if (id == "sort_by_type_transport") {
+        // Both stages: each main word set on the transport once.
+        EXPECT_EQ(log->Count("s-main-word land"), 1);
+        EXPECT_EQ(log->Count("s-main-word water"), 1);
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[Stage]")) << "every card and place is there";
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[RigboneProvider]"));
     }
     ExpectNoSecondFinish();
 }
