@@ -88,7 +88,8 @@ void RoundGameBase::ClearPanelAndPlaceGroups()
     }
     _panelItems.clear();
     if (_sceneContent && _appearScenePosition) _sceneContent->SetLocalPosition(_appearScenePosition->LocalPosition());
-    if (_panel && _appearPanelPosition) _panel->SetPosition(_appearPanelPosition->Position());
+    if (_rightPanel) _rightPanel->AppearPosition();
+    else if (_panel && _appearPanelPosition) _panel->SetPosition(_appearPanelPosition->Position());
 }
 
 void RoundGameBase::SlideIn()
@@ -96,7 +97,9 @@ void RoundGameBase::SlideIn()
     auto& sequence = CreateSequence(engine::Ease::OutBack);
     if (_sceneContent && _showScenePosition)
         sequence.Append(engine::DOMove(_sceneContent.Get(), _showScenePosition->Position(), AppearDuration));
-    if (_panel && _showPanelPosition)
+    if (_rightPanel) {
+        if (auto move = _rightPanel->DoMoveShowPosition(AppearDuration); move.IsActive()) sequence.Join(move);
+    } else if (_panel && _showPanelPosition)
         sequence.Join(engine::DOMove(_panel.Get(), _showPanelPosition->Position(), AppearDuration));
     if (const auto* common = Common()) PlaySoundEffect(common->AppearPanel());
 }
@@ -107,7 +110,9 @@ void RoundGameBase::HideScene(std::function<void()> callback)
     auto& sequence = CreateSequence(engine::Ease::InQuad);
     if (_sceneContent && _hideScenePosition)
         sequence.Append(engine::DOLocalMove(_sceneContent.Get(), _hideScenePosition->LocalPosition(), AppearDuration / 3));
-    if (_panel && _hidePanelPosition)
+    if (_rightPanel) {
+        if (auto move = _rightPanel->DoMoveHidePosition(AppearDuration / 3); move.IsActive()) sequence.Join(move);
+    } else if (_panel && _hidePanelPosition)
         sequence.Join(engine::DOMove(_panel.Get(), _hidePanelPosition->Position(), AppearDuration / 3));
     if (sequence.Duration() <= 0) sequence.AppendInterval(AppearDuration / 3);
     sequence.OnComplete(std::move(callback));
@@ -118,6 +123,15 @@ DraggableItem* RoundGameBase::MakePanelItem(const std::shared_ptr<engine::Prefab
                                             const std::string& suffix)
 {
     auto* made = blueprint ? blueprint->Instantiate(_itemsParent.Get()) : nullptr;
+    auto* card = AdoptPanelItem(made, suffix);
+    if (card && position >= 0 && position < int(_itemPositions.size()))
+        if (const auto& place = _itemPositions[std::size_t(position)])
+            card->GetTransform()->SetLocalPosition(place->LocalPosition());
+    return card;
+}
+
+DraggableItem* RoundGameBase::AdoptPanelItem(engine::SceneObject* made, const std::string& suffix)
+{
     auto* card = made ? made->GetComponent<DraggableItem>() : nullptr;
     if (!card) {
         engine::Log::Error("GameController: the card template makes no card");
@@ -125,9 +139,6 @@ DraggableItem* RoundGameBase::MakePanelItem(const std::shared_ptr<engine::Prefab
         return nullptr;
     }
     made->SetName(made->Name().substr(0, made->Name().find('(')) + suffix);
-    if (position >= 0 && position < int(_itemPositions.size()))
-        if (const auto& place = _itemPositions[std::size_t(position)])
-            card->GetTransform()->SetLocalPosition(place->LocalPosition());
     _panelItems.emplace_back(card);
     card->OnStartTouch.Add(this, &RoundGameBase::OnStartTouch);
     card->OnEndTouch.Add(this, &RoundGameBase::OnEndTouch);
