@@ -1,8 +1,11 @@
 #include "GameContents/drag_place_kit/RoundGameBase.h"
 
+#include "GameContents/drag_place_kit/Calculations.h"
+
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -161,6 +164,29 @@ void RoundGameBase::SetUnlockedInteractable(bool isTrue, const DraggableItem* ex
 {
     for (const auto& card : _panelItems)
         if (card && !card->IsLocked() && card.Get() != except) card->IsInteractable(isTrue);
+}
+
+Slot* RoundGameBase::FirstOverlapped(const DraggableBase* item, const std::vector<engine::Ref<Slot>>& slots)
+{
+    for (const auto& slot : slots)
+        if (slot && Calculations::IsOverlappingWithCenter(item->Rect(), slot->Rect())) return slot.Get();
+    return nullptr;
+}
+
+void RoundGameBase::ShowColourHint(const std::vector<engine::Ref<Slot>>& slots)
+{
+    std::vector<DraggableItem*> unlocked;
+    for (const auto& item : _panelItems)
+        if (item && !item->IsLocked()) unlocked.push_back(item.Get());
+    if (!unlocked.empty() && _hint) {
+        auto* item = unlocked[std::size_t(engine::Random::Range(0, int(unlocked.size())))];
+        for (const auto& slot : slots)
+            if (slot && slot->ColorType() == item->ColorType()) {
+                _hint->Show(item->GetTransform()->Position(), slot->GetTransform()->Position());
+                break;
+            }
+    }
+    ResetHint();
 }
 
 void RoundGameBase::ResetHint()

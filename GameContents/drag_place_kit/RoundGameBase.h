@@ -3,6 +3,7 @@
 #include "GameContents/drag_place_kit/GameSettings.h"
 #include "GameContents/drag_place_kit/Hint.h"
 #include "GameContents/drag_place_kit/RightPanel.h"
+#include "GameContents/drag_place_kit/Slot.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -100,6 +101,12 @@ protected:
     // The card of a made copy, named and subscribed as above; the copy goes when it holds none.
     DraggableItem* AdoptPanelItem(engine::SceneObject* made, const std::string& suffix);
     void SetUnlockedInteractable(bool isTrue, const DraggableItem* except = nullptr);
+    // The colour-sorting games' drop test: the first of `slots` whose rectangle holds the item's
+    // centre, or none.
+    static Slot* FirstOverlapped(const DraggableBase* item, const std::vector<engine::Ref<Slot>>& slots);
+    // The colour-sorting games' hint: from a random unplaced card to the first of `slots` of its
+    // colour (nothing when none has it); the timer is armed again in any case.
+    void ShowColourHint(const std::vector<engine::Ref<Slot>>& slots);
 
     // Stops the running voice and speaks `clip` with the megaphone shown; afterwards the
     // repetition button comes back when asked.
