@@ -56,12 +56,6 @@ protected:
         engine::Object::Destroy(obj);
         return prefab;
     }
-    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
-    {
-        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(8, 8), {0, 0, 8, 8});
-        sprite->SetName(name);
-        return sprite;
-    }
     // The scene, asleep until Begin(): one pipe a round of `rounds`, each with slots of these
     // colours in a row over the panel, which has as many places as the widest pipe.
     void Build(std::vector<std::vector<int>> rounds = {{0, 1, 2}, {3, 1, 0, 2}})
@@ -129,25 +123,13 @@ protected:
         Step();
         for (const auto& pipe : game->_pipes) pipe->_rigVisual->Initialize(true);
     }
-    bool Playable() const
-    {
-        const auto& items = game->PanelItems();
-        if (items.empty()) return false;
-        for (const auto& item : items)
-            if (!item || !item->IsInteractable()) return false;
-        return true;
-    }
+    bool Playable() const { return PlacingSceneTest::Playable(game); }
     void UntilPlayable(int frames = 600)
     {
         ASSERT_TRUE(StepUntil([&] { return Playable(); }, frames));
         Step(130);
     }
-    DraggableItem* ItemOf(int colour) const
-    {
-        for (const auto& item : game->PanelItems())
-            if (item && item->ColorType() == colour && !item->IsLocked()) return item.Get();
-        return nullptr;
-    }
+    DraggableItem* ItemOf(int colour) const { return UnplacedOf(game, colour); }
     int SlotIndexOf(int colour) const
     {
         for (std::size_t i = 0; i < game->Slots().size(); ++i)
@@ -158,11 +140,6 @@ protected:
     {
         const int i = SlotIndexOf(colour);
         return i < 0 ? nullptr : game->Slots()[std::size_t(i)].Get();
-    }
-    bool SoundPlaying(const engine::AudioClipPtr& clip) const
-    {
-        auto audio = engine::SoundManager::GetSoundAudio(clip);
-        return audio && audio->IsPlaying();
     }
     std::string Water(int track) const
     {
