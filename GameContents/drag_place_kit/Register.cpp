@@ -2,6 +2,7 @@
 
 #include "GameContents/drag_place_kit/CommonSettings.h"
 #include "GameContents/drag_place_kit/DraggableItem.h"
+#include "GameContents/drag_place_kit/RightPanel.h"
 #include "GameContents/drag_place_kit/Slot.h"
 
 #include "engine/assets/AssetTypes.h"
@@ -14,6 +15,7 @@ void Register(engine::Registry& registry)
     auto kit = registry.ForModule("DragPlaceKit");
     kit.RegisterComponent<DraggableItem>("DraggableItem");
     kit.RegisterComponent<Slot>("Slot");
+    kit.RegisterComponent<RightPanel>("RightPanel");
     engine::AssetTypes::RegisterDataAsset<CommonSettings>("DragPlaceKit.CommonSettings");
 }
 

@@ -1,8 +1,11 @@
 #include "GameContents/drag_place_kit/RoundGameBase.h"
 
+#include "GameContents/drag_place_kit/Calculations.h"
+
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -88,7 +91,8 @@ void RoundGameBase::ClearPanelAndPlaceGroups()
     }
     _panelItems.clear();
     if (_sceneContent && _appearScenePosition) _sceneContent->SetLocalPosition(_appearScenePosition->LocalPosition());
-    if (_panel && _appearPanelPosition) _panel->SetPosition(_appearPanelPosition->Position());
+    if (_rightPanel) _rightPanel->AppearPosition();
+    else if (_panel && _appearPanelPosition) _panel->SetPosition(_appearPanelPosition->Position());
 }
 
 void RoundGameBase::SlideIn()
@@ -96,7 +100,9 @@ void RoundGameBase::SlideIn()
     auto& sequence = CreateSequence(engine::Ease::OutBack);
     if (_sceneContent && _showScenePosition)
         sequence.Append(engine::DOMove(_sceneContent.Get(), _showScenePosition->Position(), AppearDuration));
-    if (_panel && _showPanelPosition)
+    if (_rightPanel) {
+        if (auto move = _rightPanel->DoMoveShowPosition(AppearDuration); move.IsActive()) sequence.Join(move);
+    } else if (_panel && _showPanelPosition)
         sequence.Join(engine::DOMove(_panel.Get(), _showPanelPosition->Position(), AppearDuration));
     if (const auto* common = Common()) PlaySoundEffect(common->AppearPanel());
 }
@@ -107,7 +113,9 @@ void RoundGameBase::HideScene(std::function<void()> callback)
     auto& sequence = CreateSequence(engine::Ease::InQuad);
     if (_sceneContent && _hideScenePosition)
         sequence.Append(engine::DOLocalMove(_sceneContent.Get(), _hideScenePosition->LocalPosition(), AppearDuration / 3));
-    if (_panel && _hidePanelPosition)
+    if (_rightPanel) {
+        if (auto move = _rightPanel->DoMoveHidePosition(AppearDuration / 3); move.IsActive()) sequence.Join(move);
+    } else if (_panel && _hidePanelPosition)
         sequence.Join(engine::DOMove(_panel.Get(), _hidePanelPosition->Position(), AppearDuration / 3));
     if (sequence.Duration() <= 0) sequence.AppendInterval(AppearDuration / 3);
     sequence.OnComplete(std::move(callback));
@@ -118,6 +126,15 @@ DraggableItem* RoundGameBase::MakePanelItem(const std::shared_ptr<engine::Prefab
                                             const std::string& suffix)
 {
     auto* made = blueprint ? blueprint->Instantiate(_itemsParent.Get()) : nullptr;
+    auto* card = AdoptPanelItem(made, suffix);
+    if (card && position >= 0 && position < int(_itemPositions.size()))
+        if (const auto& place = _itemPositions[std::size_t(position)])
+            card->GetTransform()->SetLocalPosition(place->LocalPosition());
+    return card;
+}
+
+DraggableItem* RoundGameBase::AdoptPanelItem(engine::SceneObject* made, const std::string& suffix)
+{
     auto* card = made ? made->GetComponent<DraggableItem>() : nullptr;
     if (!card) {
         engine::Log::Error("GameController: the card template makes no card");
@@ -125,9 +142,6 @@ DraggableItem* RoundGameBase::MakePanelItem(const std::shared_ptr<engine::Prefab
         return nullptr;
     }
     made->SetName(made->Name().substr(0, made->Name().find('(')) + suffix);
-    if (position >= 0 && position < int(_itemPositions.size()))
-        if (const auto& place = _itemPositions[std::size_t(position)])
-            card->GetTransform()->SetLocalPosition(place->LocalPosition());
     _panelItems.emplace_back(card);
     card->OnStartTouch.Add(this, &RoundGameBase::OnStartTouch);
     card->OnEndTouch.Add(this, &RoundGameBase::OnEndTouch);
@@ -150,6 +164,29 @@ void RoundGameBase::SetUnlockedInteractable(bool isTrue, const DraggableItem* ex
 {
     for (const auto& card : _panelItems)
         if (card && !card->IsLocked() && card.Get() != except) card->IsInteractable(isTrue);
+}
+
+Slot* RoundGameBase::FirstOverlapped(const DraggableBase* item, const std::vector<engine::Ref<Slot>>& slots)
+{
+    for (const auto& slot : slots)
+        if (slot && Calculations::IsOverlappingWithCenter(item->Rect(), slot->Rect())) return slot.Get();
+    return nullptr;
+}
+
+void RoundGameBase::ShowColourHint(const std::vector<engine::Ref<Slot>>& slots)
+{
+    std::vector<DraggableItem*> unlocked;
+    for (const auto& item : _panelItems)
+        if (item && !item->IsLocked()) unlocked.push_back(item.Get());
+    if (!unlocked.empty() && _hint) {
+        auto* item = unlocked[std::size_t(engine::Random::Range(0, int(unlocked.size())))];
+        for (const auto& slot : slots)
+            if (slot && slot->ColorType() == item->ColorType()) {
+                _hint->Show(item->GetTransform()->Position(), slot->GetTransform()->Position());
+                break;
+            }
+    }
+    ResetHint();
 }
 
 void RoundGameBase::ResetHint()

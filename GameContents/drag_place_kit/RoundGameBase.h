@@ -2,6 +2,8 @@
 #include "GameContents/drag_place_kit/DraggableItem.h"
 #include "GameContents/drag_place_kit/GameSettings.h"
 #include "GameContents/drag_place_kit/Hint.h"
+#include "GameContents/drag_place_kit/RightPanel.h"
+#include "GameContents/drag_place_kit/Slot.h"
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -29,6 +31,9 @@ public:
     engine::Ref<engine::Transform> _appearPanelPosition, _showPanelPosition, _hidePanelPosition;
     engine::Ref<engine::Transform> _panel, _itemsParent;
     std::vector<engine::Ref<engine::Transform>> _itemPositions;
+    // A game whose panel is a component of its own moves it and makes its items through it; the
+    // panel fields above then stay empty.
+    engine::Ref<RightPanel> _rightPanel;
 
     template <class V>
     void Fields(V& v)
@@ -93,7 +98,15 @@ protected:
     // (logged) when the template makes no card.
     DraggableItem* MakePanelItem(const std::shared_ptr<engine::Prefab>& blueprint, int position,
                                  const std::string& suffix);
+    // The card of a made copy, named and subscribed as above; the copy goes when it holds none.
+    DraggableItem* AdoptPanelItem(engine::SceneObject* made, const std::string& suffix);
     void SetUnlockedInteractable(bool isTrue, const DraggableItem* except = nullptr);
+    // The colour-sorting games' drop test: the first of `slots` whose rectangle holds the item's
+    // centre, or none.
+    static Slot* FirstOverlapped(const DraggableBase* item, const std::vector<engine::Ref<Slot>>& slots);
+    // The colour-sorting games' hint: from a random unplaced card to the first of `slots` of its
+    // colour (nothing when none has it); the timer is armed again in any case.
+    void ShowColourHint(const std::vector<engine::Ref<Slot>>& slots);
 
     // Stops the running voice and speaks `clip` with the megaphone shown; afterwards the
     // repetition button comes back when asked.

@@ -135,28 +135,9 @@ void GameController::EnableControl()
     ResetHint();
 }
 
-void GameController::ShowHint()
-{
-    std::vector<DraggableItem*> unlocked;
-    for (const auto& item : _panelItems)
-        if (item && !item->IsLocked()) unlocked.push_back(item.Get());
-    if (!unlocked.empty() && _hint) {
-        auto* item = unlocked[std::size_t(engine::Random::Range(0, int(unlocked.size())))];
-        for (const auto& slot : _slots)
-            if (slot && slot->ColorType() == item->ColorType()) {
-                _hint->Show(item->GetTransform()->Position(), slot->GetTransform()->Position());
-                break;
-            }
-    }
-    ResetHint();
-}
+void GameController::ShowHint() { ShowColourHint(_slots); }
 
-Slot* GameController::IsOverlapped(const DraggableBase* item) const
-{
-    for (const auto& slot : _slots)
-        if (slot && DragPlaceKit::Calculations::IsOverlappingWithCenter(item->Rect(), slot->Rect())) return slot.Get();
-    return nullptr;
-}
+Slot* GameController::IsOverlapped(const DraggableBase* item) const { return FirstOverlapped(item, _slots); }
 
 engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
 {

@@ -1,9 +1,10 @@
-// The colour-sorting cars and the space introduction, each played by its own fixture to one
+// The colour-sorting cars and pipes and the space introduction, each played by its own fixture to one
 // finish: by itself, with shots of the road scene and of space, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/LantorixManagement_introduction_cadecc8b/NumbersLesson.h"
 #include "GameContents/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
+#include "GameContents/dunnawaycompany_sort_by_color_7da7014e/GameController.h"
 #include "GameContents/dunnawaycompany_sort_by_color_dea0b111/GameController.h"
 
 #include "engine/anim/AnimationState.h"
@@ -20,6 +21,7 @@ namespace Velmora::Cli::test {
 namespace {
 
 using Cars = GameContents::dunnawaycompany_sort_by_color_dea0b111::GameController;
+using Pipes = GameContents::dunnawaycompany_sort_by_color_7da7014e::GameController;
 using Space = GameContents::LantorixManagement_introduction_d16c96c9::GlobalSpaceElmnt;
 using SpaceMaster = GameContents::LantorixManagement_introduction_d16c96c9::SpaceMasterRound;
 
@@ -59,6 +61,45 @@ TEST_F(MasterIntrosSampleTest, TheCarsFixtureTellsTheRoadStoryToOneFinish)
 }
 
 TEST_F(MasterIntrosSampleTest, TheCarsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_color_cars", 12000); }
+
+// The pipes: each round's first item tried on a wrong slot, all placed; shot while the water of
+// the first pipe runs, with the pipe, its slots and the untaken items drawn; one finish.
+TEST_F(MasterIntrosSampleTest, TheFixtureRunsTheWaterThroughBothPipesToOneFinish)
+{
+    const std::string id = "sort_by_color_pipes";
+    bool shot = false;
+    int lastRound = 0;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Pipes>();
+        if (!game) return;
+        lastRound = std::max(lastRound, game->Round());
+        if (shot || game->Round() != 0 || game->_pipes.empty()) return;
+        auto* state = game->_pipes[0]->_rigVisual ? game->_pipes[0]->_rigVisual->GetAnimationState() : nullptr;
+        bool running = false;
+        for (int track = 0; state && track < 3; ++track)
+            if (auto entry = state->GetCurrent(track); entry && entry->Animation() && !entry->IsComplete()) running = true;
+        int untaken = 0;
+        for (const auto& item : game->PanelItems())
+            if (item && !item->IsLocked()) ++untaken;
+        if (!running || untaken == 0) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-water.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, game->_pipes[0]->_rigVisual->GetSceneObject()));
+        for (const auto& slot : game->Slots()) EXPECT_TRUE(engine::testing::Shows(screen, slot->GetSceneObject()));
+        for (const auto& item : game->PanelItems())
+            if (item && !item->IsLocked()) EXPECT_TRUE(engine::testing::Shows(screen, item->GetSceneObject()));
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(lastRound, 2) << "both pipes played";
+    EXPECT_EQ(log->Count("GameController: "), 0) << "the sample holds a pipe a round and its extra sounds";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, ThePipesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_color_pipes", 12000); }
 
 // Space: the teacher's introduction, the three planets tapped as the task voices ask (the sun
 // twice, the second tap counting for nothing), the closing; shot while the earth is explored, with

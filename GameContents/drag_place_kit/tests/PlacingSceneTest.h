@@ -15,6 +15,8 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -124,6 +126,34 @@ protected:
         hint->Cursor()->SetSkeletonDataAsset(handData);
         hint->Cursor()->Initialize(true);
         return hint;
+    }
+
+    // Whether every card of the round can be taken.
+    static bool Playable(const RoundGameBase* game)
+    {
+        const auto& items = game->PanelItems();
+        if (items.empty()) return false;
+        for (const auto& item : items)
+            if (!item || !item->IsInteractable()) return false;
+        return true;
+    }
+    // The first unplaced card of `colour`, or none.
+    static DraggableItem* UnplacedOf(const RoundGameBase* game, int colour)
+    {
+        for (const auto& item : game->PanelItems())
+            if (item && item->ColorType() == colour && !item->IsLocked()) return item.Get();
+        return nullptr;
+    }
+    static bool SoundPlaying(const engine::AudioClipPtr& clip)
+    {
+        auto audio = engine::SoundManager::GetSoundAudio(clip);
+        return audio && audio->IsPlaying();
+    }
+    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
+    {
+        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(8, 8), {0, 0, 8, 8});
+        sprite->SetName(name);
+        return sprite;
     }
 
     // A round game's controller `C`, asleep on its object "Game", with the common frame: the

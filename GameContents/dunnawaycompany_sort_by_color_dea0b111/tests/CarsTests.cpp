@@ -72,12 +72,6 @@ protected:
         engine::Object::Destroy(obj);
         return prefab;
     }
-    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
-    {
-        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(8, 8), {0, 0, 8, 8});
-        sprite->SetName(name);
-        return sprite;
-    }
     // The scene, asleep until Begin(): slots above the panel, the stops higher up, the road.
     void Build(int rounds = 3, std::vector<int> slotColours = {0, 1, 2})
     {
@@ -138,26 +132,14 @@ protected:
         game->GetSceneObject()->SetActive(true);
         Step();
     }
-    bool Playable() const
-    {
-        const auto& items = game->PanelItems();
-        if (items.empty()) return false;
-        for (const auto& item : items)
-            if (!item || !item->IsInteractable()) return false;
-        return true;
-    }
+    bool Playable() const { return PlacingSceneTest::Playable(game); }
     // Until the items can be taken and the panel has come to rest.
     void UntilPlayable(int frames = 600)
     {
         ASSERT_TRUE(StepUntil([&] { return Playable(); }, frames));
         Step(100);
     }
-    DraggableItem* ItemOf(int colour) const
-    {
-        for (const auto& item : game->PanelItems())
-            if (item && item->ColorType() == colour && !item->IsLocked()) return item.Get();
-        return nullptr;
-    }
+    DraggableItem* ItemOf(int colour) const { return UnplacedOf(game, colour); }
     Slot* SlotOf(int colour) const
     {
         for (const auto& slot : game->_slots)
@@ -177,11 +159,6 @@ protected:
         auto* state = car->_rigVisual->GetAnimationState();
         auto entry = state ? state->GetCurrent(0) : nullptr;
         return entry && entry->Animation() ? entry->Animation()->Name() : "";
-    }
-    bool SoundPlaying(const engine::AudioClipPtr& clip) const
-    {
-        auto audio = engine::SoundManager::GetSoundAudio(clip);
-        return audio && audio->IsPlaying();
     }
     void PlaceAll()
     {
