@@ -14,6 +14,9 @@ void RegisterKey(engine::Registry::Module& module, const std::string& name, cons
                                           auto* key = obj.AddComponent<TuneKey>();
                                           key->sounding = form.sounding;
                                           key->source = form.source;
+                                          key->initOnStart = form.initOnStart;
+                                          key->lockSeconds = form.lockSeconds;
+                                          key->showsPressed = form.showsPressed;
                                           return key;
                                       }));
 }

@@ -13,6 +13,9 @@ namespace GameContents::InstrumentKit {
 struct KeyForm {
     KeySounding sounding = KeySounding::Down;
     KeySource source = KeySource::Own;
+    bool initOnStart = false;
+    float lockSeconds = 0;
+    bool showsPressed = false;
 };
 
 // The form of a module's toggle buttons and groups.

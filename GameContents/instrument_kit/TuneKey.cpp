@@ -1,18 +1,55 @@
 #include "GameContents/instrument_kit/TuneKey.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 
 namespace GameContents::InstrumentKit {
 
 void TuneKey::Init(int tuneIndex)
 {
     KeyIndex = tuneIndex;
+    TakeOwnPieces();
+}
+
+void TuneKey::Start()
+{
+    if (initOnStart) TakeOwnPieces();
+}
+
+void TuneKey::TakeOwnPieces()
+{
     audioSource = GetComponent<engine::AudioSource>();
     keyImage = GetComponent<engine::Image>();
+    if (showsPressed) Show(defaultState);
+}
+
+void TuneKey::Update()
+{
+    _clock += engine::Time::DeltaTime();
+    if (blocked && _clock >= _lockedUntil) blocked = false;
+}
+
+void TuneKey::Show(const std::shared_ptr<engine::Sprite>& sprite)
+{
+    if (!sprite) return;
+    if (auto* image = keyImage.Get()) image->SetSprite(sprite);
+}
+
+void TuneKey::SetSprites(std::shared_ptr<engine::Sprite> defState, std::shared_ptr<engine::Sprite> pressed)
+{
+    defaultState = std::move(defState);
+    pressedState = std::move(pressed);
+    Show(defaultState);
 }
 
 void TuneKey::PlayTune()
 {
+    if (showsPressed) Show(pressedState);
+    if (blocked) return;
+    if (lockSeconds > 0) {
+        blocked = true;
+        _lockedUntil = _clock + lockSeconds;
+    }
     if (source == KeySource::Own) {
         if (auto* s = audioSource.Get()) {
             s->Stop();
@@ -35,7 +72,22 @@ void TuneKey::EnableInteraction(bool enable)
 
 void TuneKey::OnPointerDown(engine::PointerEventData&)
 {
-    if (sounding == KeySounding::Down) PlayTune();
+    if (sounding == KeySounding::Down || sounding == KeySounding::EnterAndDown) PlayTune();
+}
+
+void TuneKey::OnPointerEnter(engine::PointerEventData&)
+{
+    if (sounding == KeySounding::Enter || sounding == KeySounding::EnterAndDown) PlayTune();
+}
+
+void TuneKey::OnPointerExit(engine::PointerEventData&)
+{
+    if (showsPressed) Show(defaultState);
+}
+
+void TuneKey::OnMouseDown()
+{
+    if (sounding == KeySounding::ColliderDown) PlayTune();
 }
 
 } // namespace GameContents::InstrumentKit

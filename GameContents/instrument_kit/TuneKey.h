@@ -4,9 +4,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/PhysicsCallbacks.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+#include <memory>
 
 namespace GameContents::InstrumentKit {
 
@@ -14,6 +17,12 @@ namespace GameContents::InstrumentKit {
 enum class KeySounding {
     // A pointer going down on the key.
     Down,
+    // A pointer entering the key: a touch landing on it or a finger sliding onto it.
+    Enter,
+    // Both: a touch landing on the key strikes it twice.
+    EnterAndDown,
+    // A mouse press on the key's world collider (the key is no interface piece).
+    ColliderDown,
 };
 
 // Where a key's note plays.
@@ -24,7 +33,11 @@ enum class KeySource {
 
 // One key, pad or string of an instrument: it sounds its note when touched and tells its
 // owner. The instruments differ only in their settings.
-class TuneKey : public engine::Behaviour, public engine::IPointerDownHandler {
+class TuneKey : public engine::Behaviour,
+                public engine::IPointerDownHandler,
+                public engine::IPointerEnterHandler,
+                public engine::IPointerExitHandler,
+                public engine::IMouseHandler {
 public:
     // Marker on the key showing that it is the one to press.
     engine::Ref<engine::RectTransform> redDot;
@@ -34,13 +47,26 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr currentAudioClip;
 
+    // Pictures at rest and while touched; none leaves the image as it is.
+    std::shared_ptr<engine::Sprite> defaultState;
+    std::shared_ptr<engine::Sprite> pressedState;
+    // Set while the key is locked after sounding.
+    bool blocked = false;
+
     KeySounding sounding = KeySounding::Down;
     KeySource source = KeySource::Own;
+    // The key takes its source and image when its object starts instead of by Init.
+    bool initOnStart = false;
+    // Seconds the key stays silent after sounding; 0: never locked.
+    float lockSeconds = 0;
+    // The pressed picture shows while touched and the rest picture when the pointer leaves.
+    bool showsPressed = false;
 
     template <class V>
     void Fields(V& v)
     {
-        v("redDot", redDot)("currentAudioClip", currentAudioClip);
+        v("redDot", redDot)("currentAudioClip", currentAudioClip)("audioClip", currentAudioClip)(
+            "defaultState", defaultState)("pressedState", pressedState);
     }
 
     // Stores the index and takes the key's own audio source and image.
@@ -56,7 +82,24 @@ public:
         EnableInteraction(enable);
     }
 
+    void SetSprites(std::shared_ptr<engine::Sprite> defState, std::shared_ptr<engine::Sprite> pressed);
+    int TuneIndex() const { return KeyIndex; }
+
     void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerEnter(engine::PointerEventData& eventData) override;
+    void OnPointerExit(engine::PointerEventData& eventData) override;
+    void OnMouseDown() override;
+
+protected:
+    void Start() override;
+
+private:
+    void TakeOwnPieces();
+    void Show(const std::shared_ptr<engine::Sprite>& sprite);
+    float _lockedUntil = 0;
+    float _clock = 0;
+
+    void Update() override;
 };
 
 } // namespace GameContents::InstrumentKit
