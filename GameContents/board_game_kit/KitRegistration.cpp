@@ -23,6 +23,11 @@ void RegisterHint(engine::Registry::Module& module, const std::string& name, con
 void RegisterKit(engine::Registry::Module& module, const KitSettings& settings)
 {
     RegisterHint(module, "HintTapController", settings);
+    RegisterPool(module, settings);
+}
+
+void RegisterPool(engine::Registry::Module& module, const KitSettings& settings)
+{
     module.RegisterComponent<ObjectsPool>(
         "ObjectsPool", std::function<ObjectsPool*(engine::SceneObject&)>([settings](engine::SceneObject& obj) {
             auto* pool = obj.AddComponent<ObjectsPool>();

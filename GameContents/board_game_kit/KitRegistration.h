@@ -19,6 +19,9 @@ struct KitSettings {
 // module's settings.
 void RegisterKit(engine::Registry::Module& module, const KitSettings& settings);
 
+// Registers the pool alone as `ObjectsPool`.
+void RegisterPool(engine::Registry::Module& module, const KitSettings& settings);
+
 // Registers the idle hand alone under the module's own name for it.
 void RegisterHint(engine::Registry::Module& module, const std::string& name, const KitSettings& settings);
 
