@@ -4,6 +4,7 @@
 #include "GameContents/Gravenbolt_musical_instruments_11f0a2b7/Piano.h"
 #include "GameContents/Gravenbolt_musical_instruments_11f0a2b7/Register.h"
 #include "GameContents/board_game_kit/ObjectsPool.h"
+#include "GameContents/board_game_kit/tests/KitTest.h"
 #include "GameContents/instrument_kit/TuneFX.h"
 
 #include "engine/anim/AnimModule.h"
@@ -33,30 +34,13 @@ namespace {
 
 constexpr float kDt = 0.125f;
 
-constexpr const char* kHandSkeleton = R"({
- "skeleton": {"version": "3.8"},
- "bones": [{"name": "root"}],
- "slots": [],
- "animations": {
-  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.9, "y": 0.9}]}}}
- }
-})";
-
-class PianoTest : public engine::test::EngineTest {
+class PianoTest : public BoardGameKit::test::BoardGameTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::RegisterUi(engine->GetRegistry());
-        engine::RegisterAnim(engine->GetRegistry());
+        BoardGameTest::SetUp();
         Register(engine->GetRegistry());
         engine::Screen::SetResolution(1600, 1000);
-    }
-    void TearDown() override
-    {
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
     }
     template <class T>
     T* Make(const std::string& name, engine::SceneObject& obj)
@@ -79,7 +63,7 @@ protected:
         sprite->SetName(name);
         return sprite;
     }
-    static engine::AudioClipPtr Clip(const std::string& name) { return engine::AudioClip::Create(name, 2000, 1, 1000); }
+    static engine::AudioClipPtr Clip(const std::string& name) { return BoardGameTest::Clip(name, 2); }
 
     // Four keys 200 px wide across the screen's middle, a pool of `effects` notes, two melodies.
     void MakeScene(int effects)
@@ -122,9 +106,7 @@ protected:
         pool->objectToPool = templ;
         pool->amountToPool = effects;
 
-        auto* hand = Ui("Hand", canvas)->AddComponent<engine::SkeletonGraphic>();
-        hand->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kHandSkeleton, "hand"));
-        hand->Initialize(true);
+        auto* hand = MakeHand();
         hand->SetRaycastTarget(false);
         hint = Make<HintShowController>("HintShowController", *engine::SceneObject::Create("Hint", root->GetTransform()));
         hint->handAnim = hand;
