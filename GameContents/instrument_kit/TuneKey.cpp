@@ -1,5 +1,6 @@
 #include "GameContents/instrument_kit/TuneKey.h"
 
+#include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -56,6 +57,8 @@ void TuneKey::PlayTune()
             s->SetClip(currentAudioClip);
             if (currentAudioClip) s->Play();
         }
+    } else if (currentAudioClip) {
+        engine::SoundManager::PlaySound(currentAudioClip);
     }
     OnTunePlayed.Raise(this);
 }

@@ -29,6 +29,8 @@ enum class KeySounding {
 enum class KeySource {
     // The audio source on the key itself, restarted from the beginning.
     Own,
+    // A new sound of the sound manager at every strike, so quick strikes layer the note.
+    SoundManager,
 };
 
 // One key, pad or string of an instrument: it sounds its note when touched and tells its

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -169,6 +170,22 @@ TEST_F(TuneKeyTest, ALockedKeyShowsPressedButSoundsOncePerHalfSecond)
     Tap(0);
     EXPECT_EQ(strikes[0], 2);
     EXPECT_EQ(strikes[1], 0) << "each key has its own lock";
+}
+
+// The sound-manager form leaves the key's own source silent and layers quick strikes.
+TEST_F(TuneKeyTest, TheSoundManagerFormStartsANewSoundAtEveryStrike)
+{
+    KeyForm form;
+    form.sounding = KeySounding::Enter;
+    form.source = KeySource::SoundManager;
+    auto keys = MakeKeys(form);
+    keys[1]->currentAudioClip = engine::AudioClip::Create("long", 2000, 1, 1000);
+    const int before = engine::SoundManager::AudioCount();
+    Tap(1);
+    Tap(1);
+    EXPECT_EQ(strikes[1], 2);
+    EXPECT_FALSE(keys[1]->audioSource->IsPlaying());
+    EXPECT_EQ(engine::SoundManager::AudioCount(), before + 2) << "two layered sounds";
 }
 
 } // namespace
