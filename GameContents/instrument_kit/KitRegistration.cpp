@@ -17,6 +17,8 @@ void RegisterKey(engine::Registry::Module& module, const std::string& name, cons
                                           key->initOnStart = form.initOnStart;
                                           key->lockSeconds = form.lockSeconds;
                                           key->showsPressed = form.showsPressed;
+                                          key->tap = form.tap;
+                                          key->worldSkeleton = form.worldSkeleton;
                                           return key;
                                       }));
 }

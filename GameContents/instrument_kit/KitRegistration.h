@@ -16,6 +16,8 @@ struct KeyForm {
     bool initOnStart = false;
     float lockSeconds = 0;
     bool showsPressed = false;
+    KeyTap tap = KeyTap::None;
+    bool worldSkeleton = false;
 };
 
 // The form of a module's toggle buttons and groups.

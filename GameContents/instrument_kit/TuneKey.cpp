@@ -1,5 +1,7 @@
 #include "GameContents/instrument_kit/TuneKey.h"
 
+#include "engine/anim/SkeletonClip.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -15,6 +17,31 @@ void TuneKey::Init(int tuneIndex)
 void TuneKey::Start()
 {
     if (initOnStart) TakeOwnPieces();
+    if (tap == KeyTap::TapThenIdle) {
+        if (auto* state = Skeleton()) {
+            state->OnComplete().Add(this, &TuneKey::AnimCompleted);
+            state->SetAnimation(0, "idle", true);
+        }
+    }
+}
+
+TuneKey::~TuneKey()
+{
+    if (tap == KeyTap::TapThenIdle)
+        if (auto* state = Skeleton()) state->OnComplete().Remove(this, &TuneKey::AnimCompleted);
+}
+
+engine::AnimationState* TuneKey::Skeleton() const
+{
+    if (auto* world = worldAnim.Get()) return world->GetAnimationState();
+    if (auto* ui = drumAnim.Get()) return ui->GetAnimationState();
+    return nullptr;
+}
+
+void TuneKey::AnimCompleted(engine::TrackEntry* entry)
+{
+    if (!entry || !entry->Animation() || entry->Animation()->Name() != "tap") return;
+    if (auto* state = Skeleton()) state->SetAnimation(0, "idle", true);
 }
 
 void TuneKey::TakeOwnPieces()
@@ -51,6 +78,8 @@ void TuneKey::PlayTune()
         blocked = true;
         _lockedUntil = _clock + lockSeconds;
     }
+    if (tap != KeyTap::None)
+        if (auto* state = Skeleton()) state->SetAnimation(0, "tap", false);
     if (source == KeySource::Own) {
         if (auto* s = audioSource.Get()) {
             s->Stop();

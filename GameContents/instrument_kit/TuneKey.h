@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -23,6 +26,15 @@ enum class KeySounding {
     EnterAndDown,
     // A mouse press on the key's world collider (the key is no interface piece).
     ColliderDown,
+};
+
+// What the key's skeleton does when struck.
+enum class KeyTap {
+    None,
+    // "tap" once; nothing follows.
+    Tap,
+    // "idle" looping from the start; a strike plays "tap", and "idle" loops again after it.
+    TapThenIdle,
 };
 
 // Where a key's note plays.
@@ -52,6 +64,9 @@ public:
     // Pictures at rest and while touched; none leaves the image as it is.
     std::shared_ptr<engine::Sprite> defaultState;
     std::shared_ptr<engine::Sprite> pressedState;
+    // The pad's or bell's skeleton, on the interface or in the world.
+    engine::Ref<engine::SkeletonGraphic> drumAnim;
+    engine::Ref<engine::SkeletonAnimation> worldAnim;
     // Set while the key is locked after sounding.
     bool blocked = false;
 
@@ -59,8 +74,11 @@ public:
     KeySource source = KeySource::Own;
     // The key takes its source and image when its object starts instead of by Init.
     bool initOnStart = false;
+    KeyTap tap = KeyTap::None;
     // Seconds the key stays silent after sounding; 0: never locked.
     float lockSeconds = 0;
+    // The skeleton is a world one.
+    bool worldSkeleton = false;
     // The pressed picture shows while touched and the rest picture when the pointer leaves.
     bool showsPressed = false;
 
@@ -69,6 +87,8 @@ public:
     {
         v("redDot", redDot)("currentAudioClip", currentAudioClip)("audioClip", currentAudioClip)(
             "defaultState", defaultState)("pressedState", pressedState);
+        if (worldSkeleton) v("drumAnim", worldAnim);
+        else v("drumAnim", drumAnim);
     }
 
     // Stores the index and takes the key's own audio source and image.
@@ -87,6 +107,8 @@ public:
     void SetSprites(std::shared_ptr<engine::Sprite> defState, std::shared_ptr<engine::Sprite> pressed);
     int TuneIndex() const { return KeyIndex; }
 
+    ~TuneKey() override;
+
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerEnter(engine::PointerEventData& eventData) override;
     void OnPointerExit(engine::PointerEventData& eventData) override;
@@ -97,6 +119,8 @@ protected:
 
 private:
     void TakeOwnPieces();
+    engine::AnimationState* Skeleton() const;
+    void AnimCompleted(engine::TrackEntry* entry);
     void Show(const std::shared_ptr<engine::Sprite>& sprite);
     float _lockedUntil = 0;
     float _clock = 0;

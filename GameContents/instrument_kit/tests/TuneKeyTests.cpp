@@ -3,6 +3,10 @@
 // pressed and rest pictures, and the lock after sounding.
 #include "GameContents/instrument_kit/tests/KitTest.h"
 
+#include "engine/anim/SkeletonClip.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -186,6 +190,59 @@ TEST_F(TuneKeyTest, TheSoundManagerFormStartsANewSoundAtEveryStrike)
     EXPECT_EQ(strikes[1], 2);
     EXPECT_FALSE(keys[1]->audioSource->IsPlaying());
     EXPECT_EQ(engine::SoundManager::AudioCount(), before + 2) << "two layered sounds";
+}
+
+constexpr const char* kPadSkeleton = R"({
+ "skeleton": {"version": "3.8"},
+ "bones": [{"name": "root"}],
+ "slots": [],
+ "animations": {
+  "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.5, "x": 0.9, "y": 0.9}]}}},
+  "idle": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 1.1, "y": 1.1}]}}}
+ }
+})";
+
+// A struck pad taps once; a bell idles, taps when struck (again at once when struck during the
+// tap) and idles again after a tap completes.
+TEST_F(TuneKeyTest, StrikesPlayTheTapAnimationOfTheForm)
+{
+    for (KeyTap form : {KeyTap::Tap, KeyTap::TapThenIdle}) {
+        SCOPED_TRACE(int(form));
+        KeyForm keyForm;
+        keyForm.sounding = KeySounding::EnterAndDown;
+        keyForm.tap = form;
+        const std::string prefix = "Pads" + std::to_string(_modules++);
+        auto module = Module(prefix);
+        RegisterKey(module, "Pad", keyForm);
+        auto* obj = UiObject("Pad", canvas);
+        static_cast<engine::RectTransform*>(obj->GetTransform())->SetSizeDelta({200, 300});
+        obj->AddComponent<engine::AudioSource>();
+        auto* skeleton = obj->AddComponent<engine::SkeletonGraphic>();
+        skeleton->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kPadSkeleton, "pad"));
+        skeleton->Initialize(true);
+        auto* key = Make<TuneKey>(prefix + ".Pad", *obj);
+        key->drumAnim = skeleton;
+        key->currentAudioClip = engine::AudioClip::Create("pad", 300, 1, 1000);
+        key->Init(0);
+        auto current = [&]() -> std::string {
+            auto entry = skeleton->GetAnimationState()->GetCurrent(0);
+            return entry && entry->Animation() ? entry->Animation()->Name() : std::string("none");
+        };
+        Step(1, kKeyDt);
+        EXPECT_EQ(current(), form == KeyTap::Tap ? "none" : "idle");
+        engine::InputSimulator::TouchDown(1, {800, 500});
+        Step(1, kKeyDt);
+        engine::InputSimulator::TouchUp(1);
+        EXPECT_EQ(current(), "tap");
+        Step(1, kKeyDt);
+        engine::InputSimulator::TouchDown(1, {800, 500});
+        Step(1, kKeyDt);
+        engine::InputSimulator::TouchUp(1);
+        EXPECT_EQ(current(), "tap") << "struck during its tap, it taps again";
+        Step(5, kKeyDt);
+        EXPECT_EQ(current(), form == KeyTap::Tap ? "tap" : "idle") << "a tap completed after the last strike";
+        obj->SetActive(false);
+    }
 }
 
 } // namespace
