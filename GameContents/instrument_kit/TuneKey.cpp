@@ -5,6 +5,8 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
 
 namespace GameContents::InstrumentKit {
 
@@ -27,6 +29,8 @@ void TuneKey::Start()
 
 TuneKey::~TuneKey()
 {
+    _glowFade.Kill();
+    _glowScale.Kill();
     if (tap == KeyTap::TapThenIdle)
         if (auto* state = Skeleton()) state->OnComplete().Remove(this, &TuneKey::AnimCompleted);
 }
@@ -49,6 +53,21 @@ void TuneKey::TakeOwnPieces()
     audioSource = GetComponent<engine::AudioSource>();
     keyImage = GetComponent<engine::Image>();
     if (showsPressed) Show(defaultState);
+    if (auto* glow = playingImage.Get()) glow->SetColor({1, 1, 1, 0});
+}
+
+void TuneKey::Glow()
+{
+    auto* glow = playingImage.Get();
+    if (!glow) return;
+    const float length = currentAudioClip ? currentAudioClip->Length() : 0;
+    _glowFade.Kill();
+    _glowScale.Kill();
+    glow->SetColor({1, 1, 1, 1});
+    auto* tr = glow->GetTransform();
+    tr->SetLocalScale({1, 1.4f, 1});
+    _glowFade = engine::DOFade(glow, 0, length);
+    _glowScale = engine::DOScaleY(tr, 1, length);
 }
 
 void TuneKey::Update()
@@ -78,6 +97,7 @@ void TuneKey::PlayTune()
         blocked = true;
         _lockedUntil = _clock + lockSeconds;
     }
+    Glow();
     if (tap != KeyTap::None)
         if (auto* state = Skeleton()) state->SetAnimation(0, "tap", false);
     if (source == KeySource::Own) {

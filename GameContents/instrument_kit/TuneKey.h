@@ -8,6 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsCallbacks.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -67,6 +68,8 @@ public:
     // The pad's or bell's skeleton, on the interface or in the world.
     engine::Ref<engine::SkeletonGraphic> drumAnim;
     engine::Ref<engine::SkeletonAnimation> worldAnim;
+    // The string's glow: lit at every strike, fading out and narrowing for the clip's length.
+    engine::Ref<engine::Image> playingImage;
     // Set while the key is locked after sounding.
     bool blocked = false;
 
@@ -86,7 +89,7 @@ public:
     void Fields(V& v)
     {
         v("redDot", redDot)("currentAudioClip", currentAudioClip)("audioClip", currentAudioClip)(
-            "defaultState", defaultState)("pressedState", pressedState);
+            "defaultState", defaultState)("pressedState", pressedState)("playingImage", playingImage);
         if (worldSkeleton) v("drumAnim", worldAnim);
         else v("drumAnim", drumAnim);
     }
@@ -119,9 +122,12 @@ protected:
 
 private:
     void TakeOwnPieces();
+    void Glow();
     engine::AnimationState* Skeleton() const;
     void AnimCompleted(engine::TrackEntry* entry);
     void Show(const std::shared_ptr<engine::Sprite>& sprite);
+    engine::Tween _glowFade;
+    engine::Tween _glowScale;
     float _lockedUntil = 0;
     float _clock = 0;
 

@@ -192,6 +192,35 @@ TEST_F(TuneKeyTest, TheSoundManagerFormStartsANewSoundAtEveryStrike)
     EXPECT_EQ(engine::SoundManager::AudioCount(), before + 2) << "two layered sounds";
 }
 
+// A string's glow lights at every strike and fades and narrows over the clip's length.
+TEST_F(TuneKeyTest, AStrikeLightsTheGlowForTheClipsLength)
+{
+    KeyForm form;
+    form.sounding = KeySounding::Enter;
+    auto keys = MakeKeys(form);
+    auto* glow = UiObject("Glow", keys[1]->GetTransform())->AddComponent<engine::Image>();
+    keys[1]->playingImage = glow;
+    keys[1]->currentAudioClip = engine::AudioClip::Create("string", 1000, 1, 1000);
+    keys[1]->Init(1);
+    EXPECT_FLOAT_EQ(glow->Color().a, 0);
+    engine::InputSimulator::TouchDown(1, Over(1));
+    Step(1, kKeyDt); // lit, and one frame into its fade
+    EXPECT_GT(glow->Color().a, 0.7f);
+    EXPECT_GT(glow->GetTransform()->LocalScale().y, 1.25f);
+    Step(3, kKeyDt);
+    EXPECT_GT(glow->Color().a, 0.0f);
+    EXPECT_LT(glow->Color().a, 0.5f);
+    engine::InputSimulator::TouchMove(1, Over(2));
+    Step(1, kKeyDt);
+    engine::InputSimulator::TouchMove(1, Over(1));
+    Step(1, kKeyDt);
+    EXPECT_GT(glow->Color().a, 0.7f) << "entering again restarts the glow";
+    Step(8, kKeyDt);
+    engine::InputSimulator::TouchUp(1);
+    EXPECT_FLOAT_EQ(glow->Color().a, 0);
+    EXPECT_FLOAT_EQ(glow->GetTransform()->LocalScale().y, 1);
+}
+
 constexpr const char* kPadSkeleton = R"({
  "skeleton": {"version": "3.8"},
  "bones": [{"name": "root"}],
