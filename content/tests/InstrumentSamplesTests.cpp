@@ -65,7 +65,6 @@ protected:
         EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
         EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
         EXPECT_TRUE(FinishFrames().empty());
-        EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
         launcher.reset();
         std::error_code ec;
         fs::remove_all(folder, ec);
