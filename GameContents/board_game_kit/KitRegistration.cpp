@@ -8,16 +8,26 @@
 
 namespace GameContents::BoardGameKit {
 
-void RegisterKit(engine::Registry::Module& module, const KitSettings& settings)
+void RegisterHint(engine::Registry::Module& module, const std::string& name, const KitSettings& settings)
 {
     module.RegisterComponent<IdleTapHint>(
-        "HintTapController", std::function<IdleTapHint*(engine::SceneObject&)>([settings](engine::SceneObject& obj) {
+        name, std::function<IdleTapHint*(engine::SceneObject&)>([settings](engine::SceneObject& obj) {
             auto* hint = obj.AddComponent<IdleTapHint>();
             hint->targetSource = settings.hintTargets;
             hint->animShowCount = settings.hintLoops;
             hint->resetHidesHand = settings.resetHidesHand;
             return hint;
         }));
+}
+
+void RegisterKit(engine::Registry::Module& module, const KitSettings& settings)
+{
+    RegisterHint(module, "HintTapController", settings);
+    RegisterPool(module, settings);
+}
+
+void RegisterPool(engine::Registry::Module& module, const KitSettings& settings)
+{
     module.RegisterComponent<ObjectsPool>(
         "ObjectsPool", std::function<ObjectsPool*(engine::SceneObject&)>([settings](engine::SceneObject& obj) {
             auto* pool = obj.AddComponent<ObjectsPool>();

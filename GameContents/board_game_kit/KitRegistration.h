@@ -3,6 +3,8 @@
 
 #include "engine/core/Registry.h"
 
+#include <string>
+
 namespace GameContents::BoardGameKit {
 
 // The settings of a module's idle hand and pool.
@@ -16,5 +18,11 @@ struct KitSettings {
 // Registers the idle hand as `HintTapController` and the pool as `ObjectsPool`, made in the
 // module's settings.
 void RegisterKit(engine::Registry::Module& module, const KitSettings& settings);
+
+// Registers the pool alone as `ObjectsPool`.
+void RegisterPool(engine::Registry::Module& module, const KitSettings& settings);
+
+// Registers the idle hand alone under the module's own name for it.
+void RegisterHint(engine::Registry::Module& module, const std::string& name, const KitSettings& settings);
 
 } // namespace GameContents::BoardGameKit

@@ -1,24 +1,113 @@
 #include "GameContents/instrument_kit/TuneKey.h"
 
+#include "engine/anim/SkeletonClip.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
 
 namespace GameContents::InstrumentKit {
 
 void TuneKey::Init(int tuneIndex)
 {
     KeyIndex = tuneIndex;
+    TakeOwnPieces();
+}
+
+void TuneKey::Start()
+{
+    if (initOnStart) TakeOwnPieces();
+    if (tap == KeyTap::TapThenIdle) {
+        if (auto* state = Skeleton()) {
+            state->OnComplete().Add(this, &TuneKey::AnimCompleted);
+            state->SetAnimation(0, "idle", true);
+        }
+    }
+}
+
+TuneKey::~TuneKey()
+{
+    _glowFade.Kill();
+    _glowScale.Kill();
+    if (tap == KeyTap::TapThenIdle)
+        if (auto* state = Skeleton()) state->OnComplete().Remove(this, &TuneKey::AnimCompleted);
+}
+
+engine::AnimationState* TuneKey::Skeleton() const
+{
+    if (auto* world = worldAnim.Get()) return world->GetAnimationState();
+    if (auto* ui = drumAnim.Get()) return ui->GetAnimationState();
+    return nullptr;
+}
+
+void TuneKey::AnimCompleted(engine::TrackEntry* entry)
+{
+    if (!entry || !entry->Animation() || entry->Animation()->Name() != "tap") return;
+    if (auto* state = Skeleton()) state->SetAnimation(0, "idle", true);
+}
+
+void TuneKey::TakeOwnPieces()
+{
     audioSource = GetComponent<engine::AudioSource>();
     keyImage = GetComponent<engine::Image>();
+    if (showsPressed) Show(defaultState);
+    if (auto* glow = playingImage.Get()) glow->SetColor({1, 1, 1, 0});
+}
+
+void TuneKey::Glow()
+{
+    auto* glow = playingImage.Get();
+    if (!glow) return;
+    const float length = currentAudioClip ? currentAudioClip->Length() : 0;
+    _glowFade.Kill();
+    _glowScale.Kill();
+    glow->SetColor({1, 1, 1, 1});
+    auto* tr = glow->GetTransform();
+    tr->SetLocalScale({1, 1.4f, 1});
+    _glowFade = engine::DOFade(glow, 0, length);
+    _glowScale = engine::DOScaleY(tr, 1, length);
+}
+
+void TuneKey::Update()
+{
+    _clock += engine::Time::DeltaTime();
+    if (blocked && _clock >= _lockedUntil) blocked = false;
+}
+
+void TuneKey::Show(const std::shared_ptr<engine::Sprite>& sprite)
+{
+    if (!sprite) return;
+    if (auto* image = keyImage.Get()) image->SetSprite(sprite);
+}
+
+void TuneKey::SetSprites(std::shared_ptr<engine::Sprite> defState, std::shared_ptr<engine::Sprite> pressed)
+{
+    defaultState = std::move(defState);
+    pressedState = std::move(pressed);
+    Show(defaultState);
 }
 
 void TuneKey::PlayTune()
 {
+    if (showsPressed) Show(pressedState);
+    if (blocked) return;
+    if (lockSeconds > 0) {
+        blocked = true;
+        _lockedUntil = _clock + lockSeconds;
+    }
+    Glow();
+    if (tap != KeyTap::None)
+        if (auto* state = Skeleton()) state->SetAnimation(0, "tap", false);
     if (source == KeySource::Own) {
         if (auto* s = audioSource.Get()) {
             s->Stop();
             s->SetClip(currentAudioClip);
             if (currentAudioClip) s->Play();
         }
+    } else if (currentAudioClip) {
+        engine::SoundManager::PlaySound(currentAudioClip);
     }
     OnTunePlayed.Raise(this);
 }
@@ -35,7 +124,22 @@ void TuneKey::EnableInteraction(bool enable)
 
 void TuneKey::OnPointerDown(engine::PointerEventData&)
 {
-    if (sounding == KeySounding::Down) PlayTune();
+    if (sounding == KeySounding::Down || sounding == KeySounding::EnterAndDown) PlayTune();
+}
+
+void TuneKey::OnPointerEnter(engine::PointerEventData&)
+{
+    if (sounding == KeySounding::Enter || sounding == KeySounding::EnterAndDown) PlayTune();
+}
+
+void TuneKey::OnPointerExit(engine::PointerEventData&)
+{
+    if (showsPressed) Show(defaultState);
+}
+
+void TuneKey::OnMouseDown()
+{
+    if (sounding == KeySounding::ColliderDown) PlayTune();
 }
 
 } // namespace GameContents::InstrumentKit

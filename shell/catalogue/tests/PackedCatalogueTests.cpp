@@ -166,7 +166,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "listen_and_show_9f34a1fe", "listen_and_show_cb0131a2",
                                       "listen_and_show_cfd13d5e", "listen_and_show_f7a37be0", "maze_drag",
                                       "maze_drag_picture", "maze_tap", "mix_fire_rescue", "mix_picture_puzzle",
-                                      "mix_pipes", "musical_instruments_melody", "numbers_tracing",
+                                      "mix_pipes", "musical_instruments_melody", "musical_instruments_piano", "numbers_tracing",
                                       "odd_one_out_01672d28", "odd_one_out_55c9d88a", "odd_one_out_6a42702c",
                                       "phonics_card_flip", "phonics_hidden_letter", "platformer_5076e449",
                                       "platformer_c02eaac0", "platformer_e1156487", "platformer_eaeedd30",

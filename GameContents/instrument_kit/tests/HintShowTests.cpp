@@ -1,0 +1,65 @@
+// The instruments' idle hand as registered by the kit: 8 s without play, three taps on one of
+// the listed places, a reset that leaves a showing hand alone, the next wait counted from the
+// moment the hand hid.
+#include "GameContents/board_game_kit/tests/KitTest.h"
+#include "GameContents/instrument_kit/KitRegistration.h"
+
+#include <gtest/gtest.h>
+
+namespace GameContents::InstrumentKit::test {
+namespace {
+
+// Exact in binary: 64 frames make 8 s and one "tap" loop is 4 frames.
+constexpr float kHintDt = 0.125f;
+
+class HintShowTest : public BoardGameKit::test::BoardKitTest {
+protected:
+    BoardGameKit::IdleTapHint* MakeHintShow()
+    {
+        auto module = engine->GetRegistry().ForModule("Instruments");
+        RegisterHintShow(module);
+        auto* obj = engine::SceneObject::Create("Hints");
+        auto* hint = dynamic_cast<BoardGameKit::IdleTapHint*>(
+            engine->GetRegistry().CreateComponent("Instruments.HintShowController", *obj));
+        hint->handAnim = MakeHand();
+        hint->targetPositions = {Target("KeyA", {1, 2, 0}), Target("KeyB", {5, 2, 0})};
+        return hint;
+    }
+    bool Shown(BoardGameKit::IdleTapHint* hint) { return BoardKitTest::Shown(hint); }
+    int FramesUntil(BoardGameKit::IdleTapHint* hint, bool shown)
+    {
+        for (int i = 1; i <= 400; ++i) {
+            Step(1, kHintDt);
+            if (Shown(hint) == shown) return i;
+        }
+        return -1;
+    }
+};
+
+TEST_F(HintShowTest, ShowsAfterEightSecondsTapsThreeTimesAndResetDoesNotHide)
+{
+    auto* hint = MakeHintShow();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(FramesUntil(hint, true), 65);
+    const auto at = hint->handAnim->GetTransform()->Position();
+    EXPECT_TRUE(at == hint->targetPositions[0]->Position() || at == hint->targetPositions[1]->Position());
+    Step(2, kHintDt);
+    hint->ResetTimer();
+    EXPECT_TRUE(Shown(hint)) << "a key press leaves the tapping hand alone";
+    EXPECT_EQ(FramesUntil(hint, false), 10) << "three loops of 0.5 s";
+    EXPECT_EQ(FramesUntil(hint, true), 65) << "the next wait starts when the hand hid";
+}
+
+TEST_F(HintShowTest, PressesKeepTheHandAway)
+{
+    auto* hint = MakeHintShow();
+    for (int i = 0; i < 20; ++i) {
+        Step(50, kHintDt);
+        hint->ResetTimer();
+    }
+    EXPECT_FALSE(Shown(hint));
+    EXPECT_EQ(FramesUntil(hint, true), 65);
+}
+
+} // namespace
+} // namespace GameContents::InstrumentKit::test
