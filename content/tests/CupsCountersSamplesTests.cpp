@@ -95,16 +95,21 @@ TEST_F(CupsCountersSampleTest, TheEndlessCupsFixturePlaysTwoRoundsByItselfWithou
     if (HasFatalFailure()) return;
     bool shot = false;
     std::optional<int> status;
-    std::vector<const void*> rounds;
+    // Counted by handle, not address: a new copy may take the freed one's place.
+    int rounds = 0;
+    engine::Ref<GameContents::CupShuffle::RoundController> current;
     for (int i = 0; i < 3000 && !status; ++i) {
         Step();
         status = launcher->ExitStatus();
         auto* game = engine::SceneObject::FindObjectOfType<CupShuffleScenario>();
         if (!game || !game->round) continue;
-        if (rounds.empty() || rounds.back() != game->round.Get()) rounds.push_back(game->round.Get());
+        if (!current || current.Get() != game->round.Get()) {
+            current = game->round;
+            ++rounds;
+        }
         // Shot once the first wrong cup has flown off: two cups left on the table.
         auto* gone = engine::SceneObject::Find("Cup2");
-        if (shot || rounds.size() != 1 || !gone || gone->GetTransform()->Position().y < 1200) continue;
+        if (shot || rounds != 1 || !gone || gone->GetTransform()->Position().y < 1200) continue;
         shot = true;
         const auto& screen = Shoot("tap_cups_endless-one-gone.png");
         EXPECT_TRUE(engine::testing::Shows(screen, "Cup0"));
@@ -115,7 +120,7 @@ TEST_F(CupsCountersSampleTest, TheEndlessCupsFixturePlaysTwoRoundsByItselfWithou
     }
     EXPECT_EQ(status, 0) << launcher->Player()->Failure();
     EXPECT_TRUE(shot);
-    EXPECT_EQ(rounds.size(), 3u) << "two rounds played, a third begun, each a new copy";
+    EXPECT_EQ(rounds, 3) << "two rounds played, a third begun, each a new copy";
     EXPECT_TRUE(FinishFrames().empty()) << "the endless game never finishes";
     EXPECT_EQ(log->Count("the thing lies under cup"), 3);
     EXPECT_FALSE(log->Contains("[CupShuffleScenario]")) << "the scene's lists are whole";

@@ -314,6 +314,7 @@ TEST_F(EndlessCupShuffleTest, EachRoundIsANewCopyWithADrawnCupWhosePressedCupsFl
         auto* round = game->round.Get();
         ASSERT_NE(round, nullptr);
         ASSERT_NE(round, game->roundBlueprint.Get()) << "a copy of the template";
+        const engine::Ref<RoundController> played = game->round;
         int main = -1;
         for (int c = 0; c < 3; ++c)
             if (round->cups[std::size_t(c)]->isMainCup) main = c;
@@ -334,7 +335,9 @@ TEST_F(EndlessCupShuffleTest, EachRoundIsANewCopyWithADrawnCupWhosePressedCupsFl
         round->cups[std::size_t(main)]->OpenCap();
         EXPECT_FALSE(hand->playHelp) << "solved: the hint stops";
         Step(Frames(0.6f + 1.7f));
-        EXPECT_EQ(game->round.Get() != round, true);
+        // The played copy is gone and a new one stands (it may take the freed copy's address).
+        EXPECT_EQ(played.Get(), nullptr);
+        EXPECT_NE(game->round.Get(), nullptr);
     }
     EXPECT_EQ(drawn.size(), 3u) << "every cup is drawn now and then";
     EXPECT_EQ(hub.finishes, 0) << "never a finish";
