@@ -120,8 +120,9 @@ protected:
         namespace fs = std::filesystem;
         const fs::path server = engine::testing::BinaryDir() / "content-server";
         const fs::path fixture = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
-        CommandLine options =
-            CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url", "file://" + server.string()});
+        // A data folder of its own: tests run side by side and must not share one game cache.
+        CommandLine options = CommandLine::Parse({"--play", id, "--input", fixture.string(), "--cdn-url",
+                                                  "file://" + server.string(), "--data", (folder / "data").string()});
         EXPECT_EQ(options.error, "");
         launcher = std::make_unique<Launcher>(options, folder);
         std::string why;
