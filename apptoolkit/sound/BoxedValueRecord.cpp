@@ -1,63 +1,47 @@
 #include "apptoolkit/sound/BoxedValueRecord.h"
 
-#include <cstdint>
-#include <cstring>
+#include "engine/storage/NrbfRecord.h"
 
 namespace KernUtils::SoundManager::Audio {
 namespace {
 
-void Int32(std::string& out, int32_t v)
-{
-    for (int i = 0; i < 4; ++i) out.push_back(char((uint32_t(v) >> (8 * i)) & 0xFF));
-}
+namespace nrbf = engine::nrbf;
 
-void LengthPrefixed(std::string& out, std::string_view s)
-{
-    out.push_back(char(s.size())); // every name here is shorter than 128 bytes
-    out.append(s);
-}
+constexpr const char* kBooleanClass = "System.Boolean";
+constexpr const char* kSingleClass = "System.Single";
+constexpr const char* kValueMember = "m_value";
 
-// Everything up to the value: the header, then the class record with its one member.
-std::string Prefix(std::string_view className, uint8_t primitiveType)
+// The root's one "m_value" member when the root is a boxed value of `className`.
+std::optional<nrbf::Member> BoxedMember(std::string_view bytes, std::string_view className)
 {
-    std::string out;
-    out.push_back(0); // serialization header
-    Int32(out, 1);    // root id
-    Int32(out, -1);   // header id
-    Int32(out, 1);    // major version
-    Int32(out, 0);    // minor version
-    out.push_back(4); // system class with members and types
-    Int32(out, 1);    // object id
-    LengthPrefixed(out, className);
-    Int32(out, 1); // member count
-    LengthPrefixed(out, "m_value");
-    out.push_back(0); // binary type: primitive
-    out.push_back(char(primitiveType));
-    return out;
+    auto root = nrbf::ReadRoot(bytes);
+    if (!root || root->className != className || root->members.size() != 1 || root->members[0].name != kValueMember)
+        return std::nullopt;
+    return root->members[0];
 }
-
-constexpr char kMessageEnd = 11;
-const std::string kBoolPrefix = Prefix("System.Boolean", 1);
-const std::string kFloatPrefix = Prefix("System.Single", 11);
 
 } // namespace
 
 std::string WriteBoxed(bool value)
 {
-    std::string out = kBoolPrefix;
-    out.push_back(value ? 1 : 0);
-    out.push_back(kMessageEnd);
-    return out;
+    return nrbf::Write({kBooleanClass, {}, {nrbf::Member::Boolean(kValueMember, value)}});
 }
 
 std::string WriteBoxed(float value)
 {
-    std::string out = kFloatPrefix;
-    uint32_t bits;
-    std::memcpy(&bits, &value, 4);
-    Int32(out, int32_t(bits));
-    out.push_back(kMessageEnd);
-    return out;
+    return nrbf::Write({kSingleClass, {}, {nrbf::Member::Single(kValueMember, value)}});
+}
+
+std::optional<bool> ReadBoxedBool(std::string_view bytes)
+{
+    auto member = BoxedMember(bytes, kBooleanClass);
+    return member ? member->AsBoolean() : std::nullopt;
+}
+
+std::optional<float> ReadBoxedFloat(std::string_view bytes)
+{
+    auto member = BoxedMember(bytes, kSingleClass);
+    return member ? member->AsSingle() : std::nullopt;
 }
 
 } // namespace KernUtils::SoundManager::Audio

@@ -1,9 +1,8 @@
-// Reads the binary remoting format (MS-NRBF) record by record: the header, then object and
-// library records up to the message end. Every record kind that carries data is understood, so
-// any writer's layout of a boxed value is read (other object ids, library records, classes
-// without member types, extra objects); a stream that breaks the grammar, or whose root is not
-// a boxed value of the asked type, gives nothing.
-#include "apptoolkit/sound/BoxedValueRecord.h"
+// Reads the format record by record: the header, then object and library records up to the
+// message end. Every record kind that carries data is understood, so any writer's layout of an
+// object is read (other object ids, library records, classes without member types, extra
+// objects); a stream that breaks the grammar gives nothing.
+#include "engine/storage/NrbfRecord.h"
 
 #include <cstdint>
 #include <cstring>
@@ -12,7 +11,7 @@
 #include <set>
 #include <vector>
 
-namespace KernUtils::SoundManager::Audio {
+namespace engine::nrbf {
 namespace {
 
 enum Record : uint8_t {
@@ -36,16 +35,15 @@ enum Record : uint8_t {
     ArraySingleString = 17,
 };
 
-enum BinaryType : uint8_t { Primitive = 0, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
+enum BinaryType : uint8_t { PrimitiveBinary = 0, String, Object, SystemClass, Class, ObjectArray, StringArray, PrimitiveArray };
 
-constexpr uint8_t kBoolean = 1, kSingle = 11;
-// Nested objects are read recursively; real settings nest none.
+// Nested objects are read recursively; the records stored here nest none.
 constexpr int kMaxDepth = 32;
 
 struct Fail {};
 
 // One member value as read: a primitive's raw bytes, or anything else (objects, references,
-// strings, nulls), which no boxed value holds.
+// strings, nulls).
 struct Value {
     bool primitive = false;
     uint8_t type = 0;
@@ -54,13 +52,14 @@ struct Value {
 
 struct ClassShape {
     std::string name;
+    std::string library;
     std::vector<std::string> members;
     bool typed = false;
     std::vector<uint8_t> binaryTypes;
     std::vector<uint8_t> primitiveTypes; // for Primitive and PrimitiveArray members
 };
 
-struct ClassObject {
+struct ObjectRead {
     std::shared_ptr<const ClassShape> shape;
     std::vector<Value> values;
 };
@@ -70,7 +69,7 @@ public:
     explicit Reader(std::string_view bytes) : _bytes(bytes) {}
 
     // The root object, when the stream follows the grammar to its end.
-    const ClassObject* Root()
+    const ObjectRead* Root()
     {
         if (U8() != SerializedStreamHeader) throw Fail{};
         int32_t root = I32();
@@ -181,7 +180,7 @@ private:
 
     void AdditionalInfo(uint8_t binaryType, uint8_t& primitiveType)
     {
-        if (binaryType == Primitive || binaryType == PrimitiveArray) {
+        if (binaryType == PrimitiveBinary || binaryType == PrimitiveArray) {
             primitiveType = U8();
             if (primitiveType == 0 || primitiveType == 4 || primitiveType > 18) throw Fail{};
         } else if (binaryType == SystemClass) {
@@ -192,17 +191,19 @@ private:
         }
     }
 
-    void Library(int32_t id)
+    const std::string& Library(int32_t id)
     {
-        if (!_libraries.count(id)) throw Fail{};
+        auto it = _libraries.find(id);
+        if (it == _libraries.end()) throw Fail{};
+        return it->second;
     }
 
     void ReadClass(int32_t id, std::shared_ptr<const ClassShape> shape, int depth)
     {
         NewId(id);
-        ClassObject object{shape, {}};
+        ObjectRead object{shape, {}};
         for (size_t i = 0; i < shape->members.size(); ++i) {
-            if (shape->typed && shape->binaryTypes[i] == Primitive) {
+            if (shape->typed && shape->binaryTypes[i] == PrimitiveBinary) {
                 uint8_t type = shape->primitiveTypes[i];
                 object.values.push_back({true, type, PrimitiveBytes(type)});
             } else {
@@ -233,8 +234,8 @@ private:
         switch (kind) {
         case BinaryLibrary: {
             int32_t id = I32();
-            Text();
-            if (!_libraries.insert(id).second) throw Fail{};
+            std::string name = Text();
+            if (!_libraries.emplace(id, std::move(name)).second) throw Fail{};
             // A library record stands before the record that uses it, in the same place.
             if (depth > 0) {
                 uint8_t next = U8();
@@ -257,7 +258,7 @@ private:
             int32_t id;
             auto shape = ClassInfo(id);
             if (kind == SystemClassWithMembersAndTypes || kind == ClassWithMembersAndTypes) MemberTypes(*shape);
-            if (kind == ClassWithMembers || kind == ClassWithMembersAndTypes) Library(I32());
+            if (kind == ClassWithMembers || kind == ClassWithMembersAndTypes) shape->library = Library(I32());
             ReadClass(id, shape, depth);
             return;
         }
@@ -301,7 +302,7 @@ private:
             if (binaryType > PrimitiveArray) throw Fail{};
             uint8_t primitiveType = 0;
             AdditionalInfo(binaryType, primitiveType);
-            if (binaryType == Primitive) {
+            if (binaryType == PrimitiveBinary) {
                 Need(size_t(total));
                 for (uint64_t i = 0; i < total; ++i) PrimitiveBytes(primitiveType);
             } else {
@@ -347,45 +348,127 @@ private:
     size_t _pos = 0;
     std::set<int32_t> _ids;
     std::map<int32_t, std::shared_ptr<const ClassShape>> _shapes;
-    std::map<int32_t, ClassObject> _classes;
-    std::set<int32_t> _libraries;
+    std::map<int32_t, ObjectRead> _classes;
+    std::map<int32_t, std::string> _libraries;
 };
 
-// The raw bytes of the root's value when the root is a boxed `className` of `primitiveType`.
-std::optional<std::string> BoxedPayload(std::string_view bytes, std::string_view className, uint8_t primitiveType)
+void Int32(std::string& out, int32_t v)
 {
-    try {
-        Reader reader(bytes);
-        const ClassObject* root = reader.Root();
-        if (!root || root->shape->name != className || root->shape->members.size() != 1 ||
-            root->shape->members[0] != "m_value")
-            return std::nullopt;
-        const Value& value = root->values[0];
-        if (!value.primitive || value.type != primitiveType) return std::nullopt;
-        return value.raw;
-    } catch (const Fail&) {
-        return std::nullopt;
-    }
+    for (int i = 0; i < 4; ++i) out.push_back(char((uint32_t(v) >> (8 * i)) & 0xFF));
+}
+
+// Length in 7-bit groups, low group first, then the UTF-8 bytes.
+void LengthPrefixed(std::string& out, std::string_view s)
+{
+    size_t n = s.size();
+    do {
+        uint8_t group = uint8_t(n & 0x7F);
+        n >>= 7;
+        out.push_back(char(n ? group | 0x80 : group));
+    } while (n);
+    out.append(s);
+}
+
+std::string LittleEndian(uint32_t bits)
+{
+    std::string out;
+    Int32(out, int32_t(bits));
+    return out;
 }
 
 } // namespace
 
-std::optional<bool> ReadBoxedBool(std::string_view bytes)
+Member Member::Int32(std::string name, int32_t value)
 {
-    auto raw = BoxedPayload(bytes, "System.Boolean", kBoolean);
-    if (!raw) return std::nullopt;
-    return (*raw)[0] != 0; // any byte but 0 is true, as the format's readers take it
+    return {std::move(name), true, Primitive::Int32, LittleEndian(uint32_t(value))};
 }
 
-std::optional<float> ReadBoxedFloat(std::string_view bytes)
+Member Member::Boolean(std::string name, bool value)
 {
-    auto raw = BoxedPayload(bytes, "System.Single", kSingle);
-    if (!raw) return std::nullopt;
+    return {std::move(name), true, Primitive::Boolean, std::string(1, value ? '\1' : '\0')};
+}
+
+Member Member::Single(std::string name, float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    return {std::move(name), true, Primitive::Single, LittleEndian(bits)};
+}
+
+std::optional<int32_t> Member::AsInt32() const
+{
+    if (!primitive || type != Primitive::Int32 || raw.size() != 4) return std::nullopt;
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= uint32_t(uint8_t(raw[size_t(i)])) << (8 * i);
+    return int32_t(v);
+}
+
+std::optional<bool> Member::AsBoolean() const
+{
+    if (!primitive || type != Primitive::Boolean || raw.size() != 1) return std::nullopt;
+    return raw[0] != 0; // any byte but 0 is true, as the format's readers take it
+}
+
+std::optional<float> Member::AsSingle() const
+{
+    if (!primitive || type != Primitive::Single || raw.size() != 4) return std::nullopt;
     uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i) bits |= uint32_t(uint8_t((*raw)[size_t(i)])) << (8 * i);
+    for (int i = 0; i < 4; ++i) bits |= uint32_t(uint8_t(raw[size_t(i)])) << (8 * i);
     float value;
     std::memcpy(&value, &bits, 4);
     return value;
 }
 
-} // namespace KernUtils::SoundManager::Audio
+const Member* ClassObject::Find(std::string_view name) const
+{
+    for (const auto& member : members)
+        if (member.name == name) return &member;
+    return nullptr;
+}
+
+std::optional<ClassObject> ReadRoot(std::string_view bytes)
+{
+    try {
+        Reader reader(bytes);
+        const ObjectRead* root = reader.Root();
+        if (!root) return std::nullopt;
+        ClassObject out{root->shape->name, root->shape->library, {}};
+        for (size_t i = 0; i < root->values.size(); ++i) {
+            const Value& value = root->values[i];
+            out.members.push_back({root->shape->members[i], value.primitive, Primitive(value.type), value.raw});
+        }
+        return out;
+    } catch (const Fail&) {
+        return std::nullopt;
+    }
+}
+
+std::string Write(const ClassObject& object)
+{
+    constexpr int32_t kLibraryId = 2;
+    const bool system = object.library.empty();
+    std::string out;
+    out.push_back(char(SerializedStreamHeader));
+    Int32(out, 1);  // root id
+    Int32(out, -1); // header id
+    Int32(out, 1);  // major version
+    Int32(out, 0);  // minor version
+    if (!system) {
+        out.push_back(char(BinaryLibrary));
+        Int32(out, kLibraryId);
+        LengthPrefixed(out, object.library);
+    }
+    out.push_back(char(system ? SystemClassWithMembersAndTypes : ClassWithMembersAndTypes));
+    Int32(out, 1); // object id
+    LengthPrefixed(out, object.className);
+    Int32(out, int32_t(object.members.size()));
+    for (const auto& member : object.members) LengthPrefixed(out, member.name);
+    for (size_t i = 0; i < object.members.size(); ++i) out.push_back(char(PrimitiveBinary));
+    for (const auto& member : object.members) out.push_back(char(member.type));
+    if (!system) Int32(out, kLibraryId);
+    for (const auto& member : object.members) out.append(member.raw);
+    out.push_back(char(MessageEnd));
+    return out;
+}
+
+} // namespace engine::nrbf
