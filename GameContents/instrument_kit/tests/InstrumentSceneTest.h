@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
