@@ -1,7 +1,6 @@
 #include "GameContents/Gravenbolt_musical_instruments_8f3240d1/Game.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 
 #include <string>
 
@@ -52,13 +51,7 @@ engine::Transform* Game::OnHintShouldBeShown()
         if (auto* hint = hintController.Get()) hint->ResetTimer();
         return nullptr;
     }
-    if (buttons.empty()) {
-        if (!_noButtonsLogged) engine::Log::Warning("[Game] no buttons to point at");
-        _noButtonsLogged = true;
-        return nullptr;
-    }
-    auto* btn = buttons[size_t(engine::Random::Range(0, int(buttons.size())))].Get();
-    return btn ? btn->GetTransform() : nullptr;
+    return _drawTarget(buttons);
 }
 
 } // namespace GameContents::Gravenbolt_musical_instruments_8f3240d1

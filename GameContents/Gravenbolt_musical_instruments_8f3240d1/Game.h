@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/board_game_kit/IdleTapHint.h"
+#include "GameContents/instrument_kit/TargetDraw.h"
 #include "GameContents/instrument_kit/TuneKey.h"
 
 #include "engine/audio/AudioClip.h"
@@ -40,7 +41,7 @@ protected:
 
 private:
     size_t _hintSupplier = 0;
-    bool _noButtonsLogged = false;
+    InstrumentKit::TargetDraw _drawTarget{"buttons"};
 };
 
 } // namespace GameContents::Gravenbolt_musical_instruments_8f3240d1

@@ -1,7 +1,6 @@
 #include "GameContents/Gravenbolt_musical_instruments_aa68c882/Game.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 
 #include <string>
 
@@ -37,14 +36,6 @@ void Game::OnSoundPlayed(BellButton*)
     if (auto* hint = hintController.Get()) hint->ResetTimer();
 }
 
-engine::Transform* Game::OnHintShouldBeShown()
-{
-    if (hintPositions.empty()) {
-        if (!_noPlacesLogged) engine::Log::Warning("[Game] no hint places: no hand is shown");
-        _noPlacesLogged = true;
-        return nullptr;
-    }
-    return hintPositions[size_t(engine::Random::Range(0, int(hintPositions.size())))].Get();
-}
+engine::Transform* Game::OnHintShouldBeShown() { return _drawTarget(hintPositions); }
 
 } // namespace GameContents::Gravenbolt_musical_instruments_aa68c882

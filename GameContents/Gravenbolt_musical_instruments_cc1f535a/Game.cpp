@@ -1,7 +1,6 @@
 #include "GameContents/Gravenbolt_musical_instruments_cc1f535a/Game.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 
 #include <string>
 
@@ -88,15 +87,6 @@ void Game::OnButtonDeselected(ToggleButton*)
     PlayBubble();
 }
 
-engine::Transform* Game::OnHintShouldBeShown()
-{
-    if (strings.empty()) {
-        if (!_noStringsLogged) engine::Log::Warning("[Game] no strings to point at");
-        _noStringsLogged = true;
-        return nullptr;
-    }
-    auto* st = strings[size_t(engine::Random::Range(0, int(strings.size())))].Get();
-    return st ? st->GetTransform() : nullptr;
-}
+engine::Transform* Game::OnHintShouldBeShown() { return _drawTarget(strings); }
 
 } // namespace GameContents::Gravenbolt_musical_instruments_cc1f535a

@@ -1,6 +1,7 @@
 #pragma once
 #include "GameContents/board_game_kit/IdleTapHint.h"
 #include "GameContents/instrument_kit/ChordStringSounds.h"
+#include "GameContents/instrument_kit/TargetDraw.h"
 #include "GameContents/instrument_kit/Toggle.h"
 #include "GameContents/instrument_kit/TuneKey.h"
 
@@ -56,7 +57,7 @@ private:
     void Unsubscribe();
 
     size_t _hintSupplier = 0;
-    bool _noStringsLogged = false;
+    InstrumentKit::TargetDraw _drawTarget{"strings"};
 };
 
 } // namespace GameContents::Gravenbolt_musical_instruments_cc1f535a

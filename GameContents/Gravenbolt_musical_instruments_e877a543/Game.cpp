@@ -1,7 +1,6 @@
 #include "GameContents/Gravenbolt_musical_instruments_e877a543/Game.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 
 #include <string>
 
@@ -102,15 +101,6 @@ void Game::OnButtonDeselected(ToggleButton*)
 
 void Game::OnSwitched(bool isTurnedOn) { UpdateGuitar(isTurnedOn); }
 
-engine::Transform* Game::OnHintShouldBeShown()
-{
-    if (strings.empty()) {
-        if (!_noStringsLogged) engine::Log::Warning("[Game] no strings to point at");
-        _noStringsLogged = true;
-        return nullptr;
-    }
-    auto* st = strings[size_t(engine::Random::Range(0, int(strings.size())))].Get();
-    return st ? st->GetTransform() : nullptr;
-}
+engine::Transform* Game::OnHintShouldBeShown() { return _drawTarget(strings); }
 
 } // namespace GameContents::Gravenbolt_musical_instruments_e877a543

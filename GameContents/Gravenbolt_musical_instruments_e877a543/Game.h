@@ -2,6 +2,7 @@
 #include "GameContents/Gravenbolt_musical_instruments_e877a543/Switcher.h"
 #include "GameContents/board_game_kit/IdleTapHint.h"
 #include "GameContents/instrument_kit/ChordStringSounds.h"
+#include "GameContents/instrument_kit/TargetDraw.h"
 #include "GameContents/instrument_kit/Toggle.h"
 #include "GameContents/instrument_kit/TuneKey.h"
 
@@ -68,7 +69,7 @@ private:
     void PlayBubble();
 
     size_t _hintSupplier = 0;
-    bool _noStringsLogged = false;
+    InstrumentKit::TargetDraw _drawTarget{"strings"};
 };
 
 } // namespace GameContents::Gravenbolt_musical_instruments_e877a543
