@@ -12,7 +12,7 @@
 
 namespace GameContents::InstrumentKit {
 
-// The idle hand's target drawn uniformly from a list of pieces (or places); an empty list
+// The idle hand's target drawn uniformly from a list of keys, pads or places; an empty list
 // answers none, and says so once, since the hand asks again every frame.
 class TargetDraw {
 public:

@@ -77,7 +77,7 @@ TEST_F(HintShowTest, RegisteredUnderTheModulesOwnName)
     EXPECT_FALSE(hint->resetHidesHand);
 }
 
-// A target drawn from pieces or places; an empty list answers none and says so once.
+// A target drawn from components or places; an empty list answers none and says so once.
 TEST_F(HintShowTest, TargetsDrawnFromAListAndNoneFromAnEmptyOne)
 {
     TargetDraw draw("bells");
@@ -85,8 +85,8 @@ TEST_F(HintShowTest, TargetsDrawnFromAListAndNoneFromAnEmptyOne)
     std::set<engine::Transform*> drawn;
     for (int i = 0; i < 40; ++i) drawn.insert(draw(places));
     EXPECT_EQ(drawn.size(), 2u) << "both places come up";
-    auto* piece = engine::SceneObject::Create("Piece")->AddComponent<BoardGameKit::IdleTapHint>();
-    EXPECT_EQ(draw(std::vector<engine::Ref<BoardGameKit::IdleTapHint>>{piece}), piece->GetTransform());
+    auto* pad = engine::SceneObject::Create("Pad")->AddComponent<BoardGameKit::IdleTapHint>();
+    EXPECT_EQ(draw(std::vector<engine::Ref<BoardGameKit::IdleTapHint>>{pad}), pad->GetTransform());
     const std::vector<engine::Ref<engine::Transform>> none;
     EXPECT_EQ(draw(none), nullptr);
     EXPECT_EQ(draw(none), nullptr);

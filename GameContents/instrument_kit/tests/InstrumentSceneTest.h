@@ -1,6 +1,6 @@
 #pragma once
 // An instrument module's scene made in code: a 1600 x 1000 screen with a canvas and an event
-// system, silent sound, the hub's events recorded, and helpers to lay out interface pieces and
+// system, silent sound, the hub's events recorded, and helpers to lay out interface objects and
 // touch them.
 #include "GameContents/board_game_kit/tests/KitTest.h"
 
