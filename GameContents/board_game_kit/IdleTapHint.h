@@ -88,7 +88,7 @@ protected:
 private:
     void Show(engine::Transform* tr);
     void Unsubscribe();
-    // The hand of either form, its object and its animation state.
+    // The hand of either form and its animation state.
     engine::Component* Hand() const;
     engine::AnimationState* HandState() const;
 
