@@ -31,9 +31,22 @@ void IdleTapHint::RemoveSupplier(size_t handle)
     if (it != OnHintShouldBeShown.rend()) OnHintShouldBeShown.erase(std::next(it).base());
 }
 
+engine::Component* IdleTapHint::Hand() const
+{
+    if (auto* world = worldHandAnim.Get()) return world;
+    return handAnim.Get();
+}
+
+engine::AnimationState* IdleTapHint::HandState() const
+{
+    if (auto* world = worldHandAnim.Get()) return world->GetAnimationState();
+    if (auto* ui = handAnim.Get()) return ui->GetAnimationState();
+    return nullptr;
+}
+
 void IdleTapHint::Start()
 {
-    if (auto* hand = handAnim.Get()) hand->GetSceneObject()->SetActive(false);
+    if (auto* hand = Hand()) hand->GetSceneObject()->SetActive(false);
 }
 
 void IdleTapHint::Update()
@@ -105,7 +118,7 @@ void IdleTapHint::Show(engine::Transform* tr)
 {
     timer = 0;
     StopAnimating();
-    auto* hand = handAnim.Get();
+    auto* hand = Hand();
     if (!hand) {
         // Without a hand nothing would ever end the showing: count again instead.
         engine::Log::Warning("[HintTapController] no hand to show");
@@ -113,7 +126,7 @@ void IdleTapHint::Show(engine::Transform* tr)
     }
     isHintActive = true;
     hand->GetSceneObject()->SetActive(true);
-    auto* state = hand->GetAnimationState();
+    auto* state = HandState();
     if (state) state->SetAnimation(0, "tap", true);
     hand->GetTransform()->SetPosition(tr->Position());
     if (state) {
@@ -124,8 +137,7 @@ void IdleTapHint::Show(engine::Transform* tr)
 
 void IdleTapHint::Unsubscribe()
 {
-    if (auto* hand = handAnim.Get())
-        if (auto* state = hand->GetAnimationState()) state->OnComplete().Remove(this, &IdleTapHint::OnAimCompleted);
+    if (auto* state = HandState()) state->OnComplete().Remove(this, &IdleTapHint::OnAimCompleted);
 }
 
 void IdleTapHint::StopAnimating()
@@ -133,7 +145,7 @@ void IdleTapHint::StopAnimating()
     animLoopCounter = 0;
     isHintActive = false;
     Unsubscribe();
-    if (auto* hand = handAnim.Get()) hand->GetSceneObject()->SetActive(false);
+    if (auto* hand = Hand()) hand->GetSceneObject()->SetActive(false);
 }
 
 void IdleTapHint::OnAimCompleted(engine::TrackEntry*)

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -33,6 +34,8 @@ public:
     static constexpr int ANIM_SHOW_COUNT = 4;
 
     engine::Ref<engine::SkeletonGraphic> handAnim;
+    // World-hand form: the hand is a skeleton in the world rather than on the interface.
+    engine::Ref<engine::SkeletonAnimation> worldHandAnim;
     using Supplier = std::function<engine::Transform*()>;
     // Supplier form: asked for the target once the wait is over; with several added, the last
     // one's answer counts. Each has the handle AddSupplier gave it.
@@ -46,6 +49,8 @@ public:
     int animShowCount = ANIM_SHOW_COUNT;
     // Whether ResetTimer hides a hand that is showing (the older form only zeroes the timer).
     bool resetHidesHand = true;
+    // Whether the scene's hand is read into worldHandAnim.
+    bool worldHand = false;
 
     int animLoopCounter = 0;
     float timer = 0;
@@ -55,8 +60,9 @@ public:
     template <class V>
     void Fields(V& v)
     {
-        v("handAnim", handAnim)("targetPositions", targetPositions)("animShowCount", animShowCount)(
-            "resetHidesHand", resetHidesHand);
+        if (worldHand) v("handAnim", worldHandAnim);
+        else v("handAnim", handAnim);
+        v("targetPositions", targetPositions)("animShowCount", animShowCount)("resetHidesHand", resetHidesHand);
     }
 
     // Adds a supplier; the handle removes it again.
@@ -82,6 +88,9 @@ protected:
 private:
     void Show(engine::Transform* tr);
     void Unsubscribe();
+    // The hand of either form and its animation state.
+    engine::Component* Hand() const;
+    engine::AnimationState* HandState() const;
 
     // The target of this frame's showing, or none (each supplier asked, the last counts).
     engine::Transform* AskSuppliers();

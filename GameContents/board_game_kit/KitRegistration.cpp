@@ -16,6 +16,7 @@ void RegisterHint(engine::Registry::Module& module, const std::string& name, con
             hint->targetSource = settings.hintTargets;
             hint->animShowCount = settings.hintLoops;
             hint->resetHidesHand = settings.resetHidesHand;
+            hint->worldHand = settings.worldHand;
             return hint;
         }));
 }

@@ -13,6 +13,8 @@ struct KitSettings {
     int hintLoops = IdleTapHint::ANIM_SHOW_COUNT;
     bool resetHidesHand = true;
     bool poolSetsSharedInstance = false;
+    // The hand is a skeleton in the world.
+    bool worldHand = false;
 };
 
 // Registers the idle hand as `HintTapController` and the pool as `ObjectsPool`, made in the

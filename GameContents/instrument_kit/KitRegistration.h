@@ -29,8 +29,16 @@ struct ToggleForm {
     bool sharedStates = false;
     bool setsSprites = true;
     bool clickOnPointerDown = false;
+    bool followsSwitch = false;
 
     static ToggleForm Full() { return {}; }
+    // The buttons' pictures follow the module's on/off switch.
+    static ToggleForm Switched()
+    {
+        ToggleForm f;
+        f.followsSwitch = true;
+        return f;
+    }
     // The button clicks when a pointer goes down on it.
     static ToggleForm PointerDown()
     {
@@ -77,8 +85,8 @@ void RegisterToggles(engine::Registry::Module& module, const ToggleForm& form);
 // Registers the note effect `TuneFX` in the module's form.
 void RegisterTuneFX(engine::Registry::Module& module, TuneFXForm form);
 
-// Registers the board games' idle hand as `HintShowController`: targets from a list, three taps,
-// a reset that leaves a showing hand alone.
-void RegisterHintShow(engine::Registry::Module& module);
+// Registers the board games' idle hand as `HintShowController` (or the module's own name for
+// it): targets from a list, three taps, a reset that leaves a showing hand alone.
+void RegisterHintShow(engine::Registry::Module& module, const std::string& name = "HintShowController");
 
 } // namespace GameContents::InstrumentKit

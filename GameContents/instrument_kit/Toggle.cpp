@@ -83,7 +83,14 @@ void ToggleGroup::Init()
         b->onSelected.Add([this](ToggleButton* s) { OnSelectedClicked(s); });
         b->onDeselected.Add([this](ToggleButton* d) { OnDeselectedClicked(d); });
     }
-    if (setsSprites) {
+    if (followsSwitch) {
+        if (auto* sw = switcher.Get()) {
+            sw->OnSwitched.Add(this, &ToggleGroup::OnSwitched);
+            OnSwitched(sw->isTurnedOn);
+        } else {
+            engine::Log::Warning("[ToggleGroup] no switcher: the buttons keep their pictures");
+        }
+    } else if (setsSprites) {
         for (size_t i = 0; i < buttons.size(); ++i) {
             auto* b = buttons[i].Get();
             if (!b) continue;
@@ -99,6 +106,23 @@ void ToggleGroup::Init()
     } else if (selectFirstByDefault && !buttons.empty() && buttons[0].Get()) {
         buttons[0]->Select();
     }
+}
+
+void ToggleGroup::OnSwitched(bool isOn)
+{
+    currentDefaultState = isOn ? defaultStates_ON : defaultStates_OFF;
+    currentPressedState = isOn ? pressedStates_ON : pressedStates_OFF;
+    for (size_t i = 0; i < buttons.size() && i < currentDefaultState.size(); ++i) {
+        auto* b = buttons[i].Get();
+        if (!b) continue;
+        // A short pressed list would be read past its end: keep the button's own picture.
+        b->setSprites(currentDefaultState[i], i < currentPressedState.size() ? currentPressedState[i] : b->selectedState);
+    }
+}
+
+ToggleGroup::~ToggleGroup()
+{
+    if (auto* sw = switcher.Get()) sw->OnSwitched.Remove(this, &ToggleGroup::OnSwitched);
 }
 
 void ToggleGroup::OnButtonClicked(ToggleButton* b)

@@ -62,6 +62,15 @@ private:
     bool _clickWired = false;
 };
 
+// The on/off switch a group's switch form follows; a module's own switch derives from it and
+// raises OnSwitched with its new state.
+class ToggleSwitch : public engine::Behaviour {
+public:
+    engine::Event<bool> OnSwitched;
+    bool isTurnedOn = false;
+    bool IsTurnedOn() const { return isTurnedOn; }
+};
+
 // Keeps at most one of its buttons selected (as long as selection goes through clicks) and
 // reports every selection and deselection.
 class ToggleGroup : public engine::Behaviour {
@@ -84,6 +93,15 @@ public:
     bool sharedStates = false;
     // Whether Init hands the state pictures to the buttons at all.
     bool setsSprites = true;
+    // Switch form: the buttons' pictures come from the on or the off lists, as `switcher` is.
+    bool followsSwitch = false;
+    engine::Ref<ToggleSwitch> switcher;
+    std::vector<SpritePtr> defaultStates_ON;
+    std::vector<SpritePtr> defaultStates_OFF;
+    std::vector<SpritePtr> pressedStates_ON;
+    std::vector<SpritePtr> pressedStates_OFF;
+    std::vector<SpritePtr> currentDefaultState;
+    std::vector<SpritePtr> currentPressedState;
 
     template <class V>
     void Fields(V& v)
@@ -91,6 +109,9 @@ public:
         v("buttons", buttons)("initiallySelectedButton", initiallySelectedButton)("defaultButtonStates",
                                                                                   defaultButtonStates)(
             "pressedButtonStates", pressedButtonStates)("canHaveNonSelectedButtons", canHaveNonSelectedButtons);
+        if (followsSwitch)
+            v("switcher", switcher)("defaultStates_ON", defaultStates_ON)("defaultStates_OFF", defaultStates_OFF)(
+                "pressedStates_ON", pressedStates_ON)("pressedStates_OFF", pressedStates_OFF);
     }
 
     const std::vector<engine::Ref<ToggleButton>>& ToggleButtons() const { return buttons; }
@@ -104,6 +125,10 @@ public:
     void SelectButton(int buttonIndex);
     // The index of the initial button, or -1 without one.
     int InitialSelectedButtonIndex() const;
+    // Switch form: gives every button the pictures of the switch's new state.
+    void OnSwitched(bool isOn);
+
+    ~ToggleGroup() override;
 
 protected:
     void Start() override;

@@ -106,7 +106,7 @@ void TuneKey::PlayTune()
             s->SetClip(currentAudioClip);
             if (currentAudioClip) s->Play();
         }
-    } else if (currentAudioClip) {
+    } else if (source == KeySource::SoundManager && currentAudioClip) {
         engine::SoundManager::PlaySound(currentAudioClip);
     }
     OnTunePlayed.Raise(this);
@@ -122,14 +122,20 @@ void TuneKey::EnableInteraction(bool enable)
     if (auto* image = keyImage.Get()) image->SetRaycastTarget(enable);
 }
 
+void TuneKey::Touched()
+{
+    OnStringTouched.Raise(this);
+    PlayTune();
+}
+
 void TuneKey::OnPointerDown(engine::PointerEventData&)
 {
-    if (sounding == KeySounding::Down || sounding == KeySounding::EnterAndDown) PlayTune();
+    if (sounding == KeySounding::Down || sounding == KeySounding::EnterAndDown) Touched();
 }
 
 void TuneKey::OnPointerEnter(engine::PointerEventData&)
 {
-    if (sounding == KeySounding::Enter || sounding == KeySounding::EnterAndDown) PlayTune();
+    if (sounding == KeySounding::Enter || sounding == KeySounding::EnterAndDown) Touched();
 }
 
 void TuneKey::OnPointerExit(engine::PointerEventData&)
@@ -139,7 +145,7 @@ void TuneKey::OnPointerExit(engine::PointerEventData&)
 
 void TuneKey::OnMouseDown()
 {
-    if (sounding == KeySounding::ColliderDown) PlayTune();
+    if (sounding == KeySounding::ColliderDown) Touched();
 }
 
 } // namespace GameContents::InstrumentKit

@@ -44,6 +44,8 @@ enum class KeySource {
     Own,
     // A new sound of the sound manager at every strike, so quick strikes layer the note.
     SoundManager,
+    // None: the owner plays the note when it hears of the strike.
+    None,
 };
 
 // One key, pad or string of an instrument: it sounds its note when touched and tells its
@@ -58,6 +60,8 @@ public:
     engine::Ref<engine::RectTransform> redDot;
     int KeyIndex = -1;
     engine::Event<TuneKey*> OnTunePlayed;
+    // Raised when a touch strikes the key, before it sounds: the owner may choose its clip now.
+    engine::Event<TuneKey*> OnStringTouched;
     engine::Ref<engine::Image> keyImage;
     engine::Ref<engine::AudioSource> audioSource;
     engine::AudioClipPtr currentAudioClip;
@@ -109,6 +113,7 @@ public:
 
     void SetSprites(std::shared_ptr<engine::Sprite> defState, std::shared_ptr<engine::Sprite> pressed);
     int TuneIndex() const { return KeyIndex; }
+    int Index() const { return KeyIndex; }
 
     ~TuneKey() override;
 
@@ -122,6 +127,7 @@ protected:
 
 private:
     void TakeOwnPieces();
+    void Touched();
     void Glow();
     engine::AnimationState* Skeleton() const;
     void AnimCompleted(engine::TrackEntry* entry);

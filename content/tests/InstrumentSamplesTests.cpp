@@ -4,13 +4,24 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/Gravenbolt_musical_instruments_11f0a2b7/Piano.h"
+#include "GameContents/Gravenbolt_musical_instruments_8f3240d1/Game.h"
+#include "GameContents/Gravenbolt_musical_instruments_aa68c882/Game.h"
+#include "GameContents/Gravenbolt_musical_instruments_be5051d8/DrumSystem.h"
+#include "GameContents/Gravenbolt_musical_instruments_be5051d8/WavesController.h"
+#include "GameContents/Gravenbolt_musical_instruments_e877a543/Game.h"
 #include "GameContents/board_game_kit/ObjectsPool.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Image.h"
 
+#include <cmath>
 #include <filesystem>
 
 namespace Velmora::Cli::test {
@@ -18,6 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace FreePiano = GameContents::Gravenbolt_musical_instruments_11f0a2b7;
+namespace Strings = GameContents::Gravenbolt_musical_instruments_e877a543;
+namespace Guitar = GameContents::Gravenbolt_musical_instruments_8f3240d1;
+namespace Drums = GameContents::Gravenbolt_musical_instruments_be5051d8;
+namespace Bells = GameContents::Gravenbolt_musical_instruments_aa68c882;
 
 class InstrumentSampleTest : public SampleFixtureTest {
 protected:
@@ -109,6 +124,153 @@ TEST_F(InstrumentSampleTest, TheFreePianoSendsNotesUpAsTheFingerSlides)
 TEST_F(InstrumentSampleTest, TheFreePianoIsLeftByBackDownTheMenuRoad)
 {
     LeaveByBackDownTheMenuRoad("musical_instruments_piano", 6000);
+}
+
+// Strings whose glow is lit now.
+int Glowing(const Strings::Game& game)
+{
+    int n = 0;
+    for (auto& st : game.strings)
+        if (st && st->playingImage && st->playingImage->Color().a > 0.3f) ++n;
+    return n;
+}
+
+TEST_F(InstrumentSampleTest, TheStringsGlowAsTheFingerStrumsAndTheSwitchSwapsTheBank)
+{
+    bool bankSwapped = false, chordInForce = false, handShown = false;
+    PlayByItself("musical_instruments_strings", 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Strings::Game>();
+        if (!game) return;
+        if (game->switcher && game->switcher->IsTurnedOn()) bankSwapped = true;
+        if (game->currentChordIndex >= 0 && game->toggleGroup && game->toggleGroup->buttons[0]->isSelected)
+            chordInForce = true;
+        if (auto* hint = game->hintController.Get()) handShown = handShown || hint->isHintActive;
+        // A strum after the switch: its knob has slid all the way across.
+        const bool knobAcross = game->switcher && game->switcher->switcher &&
+                                game->switcher->switcher->AnchoredPosition().x >= game->switcher->onAnchoredX;
+        if (!bankSwapped || !knobAcross || Glowing(*game) < 3) return;
+        ShootOnce("musical_instruments_strings-strum.png", [&](const engine::RenderTexture& screen) {
+            for (const char* name : {"String0", "String1", "String2", "String3", "Chord0", "Chord1", "Switch"})
+                EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+            EXPECT_EQ(game->strings[0]->currentAudioClip, game->chordSounds_ON[0].chordSounds[0])
+                << "the on bank's first chord is on the strings";
+        });
+    });
+    EXPECT_TRUE(chordInForce);
+    EXPECT_TRUE(shot) << "no strum lit three strings after the switch";
+    EXPECT_TRUE(handShown) << "the idle hand came after 8 s without a string";
+}
+
+TEST_F(InstrumentSampleTest, TheStringsAreLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_strings", 6000);
+}
+
+TEST_F(InstrumentSampleTest, TheGuitarPlaysOneTuneAtATime)
+{
+    int tunesStarted = 0;
+    engine::AudioClipPtr playing;
+    bool handWhilePlaying = false, handShown = false;
+    PlayByItself("musical_instruments_guitar", 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Guitar::Game>();
+        if (!game || !game->audio) return;
+        const bool plays = game->audio->IsPlaying();
+        if (plays && game->audio->Clip() != playing) ++tunesStarted;
+        playing = plays ? game->audio->Clip() : nullptr;
+        if (auto* hint = game->hintController.Get()) {
+            handShown = handShown || hint->isHintActive;
+            handWhilePlaying = handWhilePlaying || (plays && hint->isHintActive);
+        }
+        if (!plays || tunesStarted < 2) return;
+        ShootOnce("musical_instruments_guitar-tune.png", [&](const engine::RenderTexture& screen) {
+            for (const char* name : {"Button0", "Button1", "Button2", "Button3"})
+                EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+            EXPECT_EQ(game->audio->Clip(), game->musics[2]) << "the second press cut the first tune";
+        });
+    });
+    EXPECT_TRUE(shot);
+    EXPECT_GE(tunesStarted, 4);
+    EXPECT_TRUE(handShown) << "the idle hand came after the tunes";
+    EXPECT_FALSE(handWhilePlaying) << "no hand while a tune plays";
+}
+
+TEST_F(InstrumentSampleTest, TheGuitarIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_guitar", 6000);
+}
+
+TEST_F(InstrumentSampleTest, TheDrumsRollAcrossThePadsWhileTheWavesJump)
+{
+    int most = 0;
+    bool handShown = false;
+    PlayByItself("musical_instruments_drums", 6000, [&] {
+        auto* drums = engine::SceneObject::FindObjectOfType<Drums::DrumSystem>();
+        auto* waves = engine::SceneObject::FindObjectOfType<Drums::WavesController>();
+        if (!drums || !waves) return;
+        int ringing = 0;
+        for (auto& pad : drums->tuneButtons)
+            if (pad && pad->audioSource && pad->audioSource->IsPlaying()) ++ringing;
+        most = std::max(most, ringing);
+        if (auto* hint = drums->hintTapController.Get()) handShown = handShown || hint->isHintActive;
+        if (ringing < 3) return;
+        ShootOnce("musical_instruments_drums-roll.png", [&](const engine::RenderTexture& screen) {
+            for (const char* name : {"Pad0", "Pad1", "Pad2", "Pad3", "Wave0"})
+                EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        });
+    });
+    EXPECT_TRUE(shot) << "the roll never had three pads ringing together";
+    EXPECT_EQ(most, 4) << "a roll across all four pads rings them together";
+    EXPECT_TRUE(handShown);
+}
+
+TEST_F(InstrumentSampleTest, TheDrumsAreLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_drums", 6000);
+}
+
+// A world box through the main camera, in screen pixels.
+engine::RectInt WorldArea(const engine::Bounds& box)
+{
+    auto* camera = engine::Camera::Main();
+    const auto a = camera->WorldToScreenPoint(box.Min());
+    const auto b = camera->WorldToScreenPoint(box.Max());
+    return {int(std::min(a.x, b.x)), int(std::min(a.y, b.y)), int(std::abs(b.x - a.x)), int(std::abs(b.y - a.y))};
+}
+
+TEST_F(InstrumentSampleTest, TheBellsRingOverOneAnother)
+{
+    int rings = 0;
+    bool subscribed = false, handShown = false;
+    PlayByItself("musical_instruments_bells", 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Bells::Game>();
+        if (!game) return;
+        if (!subscribed)
+            for (auto& bell : game->buttons)
+                if (bell) bell->OnTunePlayed.Add([&rings](Bells::BellButton*) { ++rings; });
+        subscribed = true;
+        if (auto* hint = game->hintController.Get()) {
+            if (hint->isHintActive && !handShown && hint->worldHandAnim)
+                EXPECT_TRUE(hint->worldHandAnim->GetSceneObject()->ActiveSelf());
+            handShown = handShown || hint->isHintActive;
+        }
+        if (rings < 10 || engine::SoundManager::AudioCount() < 5) return;
+        ShootOnce("musical_instruments_bells-rings.png", [&](const engine::RenderTexture& screen) {
+            for (auto& bell : game->buttons) {
+                // The bells are skeletons in the world: their touch areas on the screen.
+                auto* area = bell->GetComponent<engine::Collider2D>();
+                ASSERT_NE(area, nullptr);
+                EXPECT_TRUE(engine::testing::Shows(screen, WorldArea(area->GetBounds()), bell->GetSceneObject()->Name()));
+            }
+        });
+    });
+    EXPECT_TRUE(shot) << "never five rings at once";
+    EXPECT_GE(rings, 14) << "a press on a bell rings it twice, a slide once a bell";
+    EXPECT_TRUE(handShown);
+}
+
+TEST_F(InstrumentSampleTest, TheBellsAreLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_bells", 6000);
 }
 
 } // namespace

@@ -242,6 +242,35 @@ TEST_F(IdleTapHintTest, HandsWithoutAStateOrWithoutAHand)
     EXPECT_GE(log->Count("no hand to show"), 1);
 }
 
+// The world form: a skeleton in the world shows on the target, taps its loops and hides.
+TEST_F(IdleTapHintTest, TheWorldFormMovesAWorldSkeleton)
+{
+    auto module = engine->GetRegistry().ForModule("World");
+    KitSettings settings;
+    settings.worldHand = true;
+    RegisterHint(module, "HintTapController", settings);
+    auto* hint = dynamic_cast<IdleTapHint*>(
+        (*engine->GetRegistry().FindComponent("World.HintTapController"))(*engine::SceneObject::Create("Hints")));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->worldHand);
+    auto* hand = engine::SceneObject::Create("WorldHand")->AddComponent<engine::SkeletonAnimation>();
+    hand->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kHandSkeleton, "WorldHand"));
+    hand->Initialize(true);
+    hint->worldHandAnim = hand;
+    auto* target = Target("Bell", {2, -1, 0});
+    hint->AddSupplier([target] { return target; });
+    hint->StartTimer();
+    Frames(1);
+    EXPECT_FALSE(hand->GetSceneObject()->ActiveSelf()) << "hidden when the scene starts";
+    Frames(64);
+    ASSERT_TRUE(hint->isHintActive);
+    EXPECT_TRUE(hand->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(hand->GetTransform()->Position(), target->Position());
+    Frames(4 * 4 + 1);
+    EXPECT_FALSE(hint->isHintActive) << "four loops of 0.5 s";
+    EXPECT_FALSE(hand->GetSceneObject()->ActiveSelf());
+}
+
 // The module's registration makes the hand in its settings under the scene's name.
 TEST_F(IdleTapHintTest, RegisteredInTheModulesSettings)
 {

@@ -3,8 +3,11 @@
 // moment the hand hid.
 #include "GameContents/board_game_kit/tests/KitTest.h"
 #include "GameContents/instrument_kit/KitRegistration.h"
+#include "GameContents/instrument_kit/TargetDraw.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace GameContents::InstrumentKit::test {
 namespace {
@@ -59,6 +62,35 @@ TEST_F(HintShowTest, PressesKeepTheHandAway)
     }
     EXPECT_FALSE(Shown(hint));
     EXPECT_EQ(FramesUntil(hint, true), 65);
+}
+
+// The older hand of the drums: the same hand under the module's own name.
+TEST_F(HintShowTest, RegisteredUnderTheModulesOwnName)
+{
+    auto module = engine->GetRegistry().ForModule("Drums");
+    RegisterHintShow(module, "HintTapController");
+    auto* hint = dynamic_cast<BoardGameKit::IdleTapHint*>(
+        engine->GetRegistry().CreateComponent("Drums.HintTapController", *engine::SceneObject::Create("Hints")));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->targetSource, BoardGameKit::HintTargetSource::List);
+    EXPECT_EQ(hint->animShowCount, 3);
+    EXPECT_FALSE(hint->resetHidesHand);
+}
+
+// A target drawn from components or places; an empty list answers none and says so once.
+TEST_F(HintShowTest, TargetsDrawnFromAListAndNoneFromAnEmptyOne)
+{
+    TargetDraw draw("bells");
+    std::vector<engine::Ref<engine::Transform>> places = {Target("A", {1, 0, 0}), Target("B", {2, 0, 0})};
+    std::set<engine::Transform*> drawn;
+    for (int i = 0; i < 40; ++i) drawn.insert(draw(places));
+    EXPECT_EQ(drawn.size(), 2u) << "both places come up";
+    auto* pad = engine::SceneObject::Create("Pad")->AddComponent<BoardGameKit::IdleTapHint>();
+    EXPECT_EQ(draw(std::vector<engine::Ref<BoardGameKit::IdleTapHint>>{pad}), pad->GetTransform());
+    const std::vector<engine::Ref<engine::Transform>> none;
+    EXPECT_EQ(draw(none), nullptr);
+    EXPECT_EQ(draw(none), nullptr);
+    EXPECT_EQ(log->Count("no bells to point at"), 1);
 }
 
 } // namespace

@@ -190,5 +190,45 @@ TEST_F(ToggleTest, ClickComesFromTheEngineButtonOrThePointerGoingDown)
     EXPECT_TRUE(clicks->buttons[1]->button->Interactable());
 }
 
+// The switch form: the buttons take the pictures of the switch's state at Init and again at every
+// switch, keeping their selection; without a switch they keep their own pictures.
+TEST_F(ToggleTest, TheSwitchFormTakesThePicturesOfTheSwitchsState)
+{
+    auto onD = SpriteOf("onD"), onP = SpriteOf("onP"), offD0 = SpriteOf("offD0"), offD1 = SpriteOf("offD1"),
+         offP0 = SpriteOf("offP0");
+    auto* sw = UiObject("Switch")->AddComponent<ToggleSwitch>();
+    sw->isTurnedOn = true;
+    auto* group = MakeGroup(ToggleForm::Switched(), 2, 1);
+    group->switcher = sw;
+    group->defaultStates_ON = {onD, onD};
+    group->pressedStates_ON = {onP, onP};
+    group->defaultStates_OFF = {offD0, offD1};
+    group->pressedStates_OFF = {offP0};
+    std::vector<std::string> heard;
+    sw->OnSwitched.Add([&](bool on) { heard.push_back(on ? "on" : "off"); });
+    group->Init();
+    auto shown = [&](int i) { return group->buttons[size_t(i)]->image->GetSprite(); };
+    EXPECT_EQ(shown(0), onD);
+    EXPECT_EQ(shown(1), onP) << "the initial button shows selected in the on look";
+    EXPECT_EQ(group->currentDefaultState, group->defaultStates_ON);
+
+    sw->isTurnedOn = false;
+    sw->OnSwitched.Raise(false);
+    EXPECT_EQ(heard, std::vector<std::string>{"off"}) << "an earlier listener hears the switch first";
+    EXPECT_EQ(shown(0), offD0);
+    EXPECT_TRUE(group->buttons[1]->isSelected) << "a switch keeps the selection";
+    EXPECT_EQ(group->buttons[1]->defaultState, offD1);
+    EXPECT_EQ(shown(1), onP) << "a short pressed list is not read past its end: the own picture stays";
+    EXPECT_EQ(log, Log{"sel 1"}) << "switching raises no selection";
+
+    auto keep = SpriteOf("keep");
+    auto* lone = MakeGroup(ToggleForm::Switched(), 1);
+    lone->buttons[0]->defaultState = keep;
+    lone->defaultStates_OFF = {offD0};
+    lone->Init();
+    EXPECT_EQ(lone->buttons[0]->image->GetSprite(), keep) << "no switch: the button keeps its pictures";
+    EXPECT_EQ(engine::test::EngineTest::log->Count("no switcher"), 1);
+}
+
 } // namespace
 } // namespace GameContents::InstrumentKit::test

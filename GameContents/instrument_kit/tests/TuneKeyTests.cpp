@@ -221,6 +221,38 @@ TEST_F(TuneKeyTest, AStrikeLightsTheGlowForTheClipsLength)
     EXPECT_FLOAT_EQ(glow->GetTransform()->LocalScale().y, 1);
 }
 
+// The owner hears of a touch before the key sounds and may hand it another clip then; in the
+// owner-plays form the key's own source stays silent.
+TEST_F(TuneKeyTest, TheOwnerChoosesTheClipAtTheTouchOrPlaysItItself)
+{
+    KeyForm form;
+    form.sounding = KeySounding::Enter;
+    auto keys = MakeKeys(form);
+    auto chord = engine::AudioClip::Create("chord", 300, 1, 1000);
+    std::vector<std::string> order;
+    keys[0]->OnStringTouched.Add([&](TuneKey* k) {
+        order.push_back("touched");
+        k->ChangeAudioClip(chord);
+    });
+    keys[0]->OnTunePlayed.Add([&](TuneKey*) { order.push_back("played"); });
+    Tap(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"touched", "played"}));
+    EXPECT_EQ(keys[0]->audioSource->Clip(), chord) << "the clip chosen at the touch sounds";
+    order.clear();
+    keys[0]->PlayTune();
+    EXPECT_EQ(order, std::vector<std::string>{"played"}) << "a strike from code is no touch";
+
+    for (auto* key : keys) key->GetSceneObject()->SetActive(false);
+    strikes.clear();
+    KeyForm owner;
+    owner.sounding = KeySounding::Down;
+    owner.source = KeySource::None;
+    auto silent = MakeKeys(owner);
+    Tap(2);
+    EXPECT_EQ(strikes[2], 1);
+    EXPECT_FALSE(silent[2]->audioSource->IsPlaying()) << "the owner plays the note";
+}
+
 constexpr const char* kPadSkeleton = R"({
  "skeleton": {"version": "3.8"},
  "bones": [{"name": "root"}],
