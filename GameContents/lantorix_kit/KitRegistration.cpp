@@ -22,6 +22,7 @@ void RegisterKit(engine::Registry::Module& module)
     module.RegisterComponent<Helper9>("Helper9");
     module.RegisterComponent<HelperPlanets>("HelperPlanets");
     module.RegisterComponent<HelperPointerw>("HelperPointerw");
+    module.RegisterComponent<HelperPointerq>("HelperPointerq");
     module.RegisterComponent<Helper>("Helper");
     module.RegisterComponent<EndlessHelper>("EndlessHelper");
     module.RegisterComponent<PipeHelpers>("PipeHelpers");

@@ -58,6 +58,14 @@ PointingHandForm PointingHandForm::TapHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::FarmHint()
+{
+    auto f = TapHint();
+    f.targetsMiddleChild = false;
+    f.startKeepsDontNeedShow = true;
+    return f;
+}
+
 PointingHandForm PointingHandForm::TouchStopHint()
 {
     auto f = TapHint();
@@ -144,7 +152,7 @@ void PointingHand::StartCount()
         return;
     }
     needShowHelp = true;
-    dontNeedShow = false;
+    if (!form.startKeepsDontNeedShow) dontNeedShow = false;
     timeLeft = form.countdown;
     playHelp = true;
 }

@@ -82,6 +82,8 @@ struct PointingHandForm {
     bool startsOnlyWhenActive = false;
     // The hand is hidden (graphic off, tracks cleared) when it first starts.
     bool hiddenAtStart = false;
+    // StartCount leaves the scene's `dontNeedShow` as it is (a hand so marked never shows).
+    bool startKeepsDontNeedShow = false;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
@@ -93,6 +95,7 @@ struct PointingHandForm {
     static PointingHandForm PlanetHint();     // the space lesson's planets: a tap every 12 s
     static PointingHandForm NumberHint();     // the numbers lesson: the planets' hand, if active
     static PointingHandForm SortHint();       // the sorting elements: PieceHint at 5 s
+    static PointingHandForm FarmHint();       // the farm lesson's items: a tap in place every 10 s
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -191,6 +194,14 @@ public:
 class HelperPlanets : public PointingHand {
 public:
     HelperPlanets() : PointingHand(PointingHandForm::PlanetHint()) {}
+};
+
+// The farm lesson's hand over an item: 8 s of count, a 0.7 s fade-in, "tap" and "release" 0.3 s
+// each, a 0.7 s fade-out back to its resting place, so hints begin 10 s apart; a hand the scene
+// marks `dontNeedShow` never shows.
+class HelperPointerq : public PointingHand {
+public:
+    HelperPointerq() : PointingHand(PointingHandForm::FarmHint()) {}
 };
 
 // The numbers lesson's hand: the planets' hand that counts only while its object is active.

@@ -49,7 +49,7 @@ engine::Routine MasterRound::RunSteps(std::vector<TeacherStep> steps)
         if (step.before) step.before();
         if (!step.animation.empty() || !step.face.empty())
             if (auto* teacher = Teacher())
-                teacher->PlayAnimation(step.animation, step.face.empty() ? "" : slotName, step.face, step.loop, step.flip);
+                teacher->PlayAnimation(step.layer, step.animation, step.face.empty() ? "" : slotName, step.face, step.loop, step.flip);
         if (step.after) step.after();
         if (step.wait > 0) co_await engine::WaitForSeconds{step.wait};
     }

@@ -14,9 +14,6 @@
 
 namespace GameContents::PresentedLessonKit {
 
-// A routine given as another routine's follow-up; empty means none.
-using FollowUp = std::function<engine::Routine()>;
-
 // One step of the teacher: an action first (a voice begun, say), the animation (with the flip
 // sound when `flip`), the face when `face` is set, another action, then the wait.
 struct TeacherStep {
@@ -27,6 +24,7 @@ struct TeacherStep {
     float wait = 0;
     std::function<void()> before;
     std::function<void()> after;
+    int layer = 0;
 };
 
 // The master of a master-round introduction: the teacher introduces the topic on its step table,

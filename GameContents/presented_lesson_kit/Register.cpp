@@ -12,6 +12,10 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<SpaceTeacherElmnt>("SpaceTeacherElmnt");
     kit.RegisterComponent<NumbersMasterElmnt>("NumbersMasterElmnt");
     kit.RegisterComponent<TeacherIntroductionElmnt>("TeacherIntroductionElmnt");
+    kit.RegisterComponent<FarmTeacherElmnt>("FarmTeacherElmnt");
+    kit.RegisterComponent<FrouitTeacherElmnt>("FrouitTeacherElmnt");
+    kit.RegisterComponent<FarmTransportElmnt>("FarmTransportElmnt");
+    kit.RegisterComponent<LettersTeacherElmnt>("LettersTeacherElmnt");
 }
 
 } // namespace GameContents::PresentedLessonKit

@@ -98,6 +98,13 @@ void AudioSource::Pause()
 
 void AudioSource::UnPause() { _paused = false; }
 
+std::vector<AudioClipPtr> AudioSource::PlayingOneShots() const
+{
+    std::vector<AudioClipPtr> out;
+    for (const auto& shot : _oneShots) out.push_back(shot.clip);
+    return out;
+}
+
 bool AudioSource::IsPlaying() const { return !_paused && HasWork(); }
 
 void AudioSource::SetTime(float seconds)

@@ -34,6 +34,8 @@ public:
     // True while the main clip or a one-shot plays (also while a delayed play waits); false
     // while paused.
     bool IsPlaying() const;
+    // The clips of the one-shots still sounding, oldest first.
+    std::vector<AudioClipPtr> PlayingOneShots() const;
     bool IsPaused() const { return _paused; }
 
     // Playback position of the main clip in seconds.

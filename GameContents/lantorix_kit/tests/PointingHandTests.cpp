@@ -257,6 +257,44 @@ TEST_F(PointingHandTest, ThePlanetsHandTapsThenReleasesAndStopsAsItIsTold)
     EXPECT_EQ(CurrentAnimation(hand), "tap") << "the stopped routine sets no release";
 }
 
+// The farm lesson's hand taps in place every 10 s (8 s count, 0.7 s in, 0.3 s tap and release,
+// 0.7 s out) and is back at its resting place after each; one the scene marks `dontNeedShow`
+// stays away however often it is started.
+TEST_F(PointingHandTest, TheFarmHandTapsEveryTenSecondsUnlessTheSceneMarksItNeverToShow)
+{
+    auto* hand = Hand<HelperPointerq>();
+    Step();
+    hand->StartCount();
+    std::vector<int> shown;
+    bool was = false;
+    for (int i = 0; i < Frames(31); ++i) {
+        Step();
+        const bool is = hand->IsShowing() && hand->_helpRigVisual->Color().a > 0.01f;
+        if (is && !was) shown.push_back(i);
+        was = is;
+        if (i == Frames(8.8f)) EXPECT_EQ(CurrentAnimation(hand), "tap");
+        if (i == Frames(9.1f)) EXPECT_EQ(CurrentAnimation(hand), "release");
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NEAR(shown[0], Frames(8), 2);
+    EXPECT_NEAR(shown[1] - shown[0], Frames(10), 2);
+    EXPECT_NEAR(shown[2] - shown[1], Frames(10), 2);
+
+    hand->GetTransform()->SetLocalPosition({40, 0, 0});
+    Step(Frames(10));
+    EXPECT_EQ(hand->GetTransform()->LocalPosition().x, 0.0f) << "a showing ends at the resting place";
+
+    auto* never = Hand<HelperPointerq>();
+    never->dontNeedShow = true;
+    Step();
+    for (int i = 0; i < 3; ++i) {
+        never->StartCount();
+        Step(Frames(10));
+        EXPECT_FALSE(never->IsShowing());
+    }
+    EXPECT_TRUE(never->dontNeedShow);
+}
+
 // The numbers lesson's hand counts only while its object is active when it is started.
 TEST_F(PointingHandTest, TheNumbersHandStartsOnlyWhenActive)
 {
