@@ -40,6 +40,7 @@ void RegisterToggles(engine::Registry::Module& module, const ToggleForm& form)
             group->selectFirstByDefault = form.selectFirstByDefault;
             group->sharedStates = form.sharedStates;
             group->setsSprites = form.setsSprites;
+            group->followsSwitcher = form.followsSwitcher;
             return group;
         }));
 }
@@ -53,13 +54,18 @@ void RegisterTuneFX(engine::Registry::Module& module, TuneFXForm form)
                                      }));
 }
 
-void RegisterHintShow(engine::Registry::Module& module)
+void RegisterKeyInputListener(engine::Registry::Module& module)
+{
+    module.RegisterComponent<TuneBtnInputListener>("TuneBtnInputListener");
+}
+
+void RegisterHintShow(engine::Registry::Module& module, const std::string& name)
 {
     BoardGameKit::KitSettings settings;
     settings.hintTargets = BoardGameKit::HintTargetSource::List;
     settings.hintLoops = 3;
     settings.resetHidesHand = false;
-    BoardGameKit::RegisterHint(module, "HintShowController", settings);
+    BoardGameKit::RegisterHint(module, name, settings);
 }
 
 } // namespace GameContents::InstrumentKit

@@ -29,6 +29,7 @@ struct ToggleForm {
     bool sharedStates = false;
     bool setsSprites = true;
     bool clickOnPointerDown = false;
+    bool followsSwitcher = false;
 
     static ToggleForm Full() { return {}; }
     // The button clicks when a pointer goes down on it.
@@ -43,6 +44,13 @@ struct ToggleForm {
     {
         ToggleForm f;
         f.sharedStates = true;
+        return f;
+    }
+    // The pictures follow an on/off switch: one pair of lists per position.
+    static ToggleForm Switched()
+    {
+        ToggleForm f;
+        f.followsSwitcher = true;
         return f;
     }
     // Sets itself up on start; a click on the selected button deselects it, any other click
@@ -77,8 +85,11 @@ void RegisterToggles(engine::Registry::Module& module, const ToggleForm& form);
 // Registers the note effect `TuneFX` in the module's form.
 void RegisterTuneFX(engine::Registry::Module& module, TuneFXForm form);
 
-// Registers the board games' idle hand as `HintShowController`: targets from a list, three taps,
-// a reset that leaves a showing hand alone.
-void RegisterHintShow(engine::Registry::Module& module);
+// Registers the board games' idle hand as `HintShowController` (or the module's own name for
+// it): targets from a list, three taps, a reset that leaves a showing hand alone.
+void RegisterHintShow(engine::Registry::Module& module, const std::string& name = "HintShowController");
+
+// Registers the touch listener a key may hear its pointer through, as `TuneBtnInputListener`.
+void RegisterKeyInputListener(engine::Registry::Module& module);
 
 } // namespace GameContents::InstrumentKit

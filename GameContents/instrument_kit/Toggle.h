@@ -22,6 +22,15 @@ enum class ToggleClickRule {
     DeselectAll,
 };
 
+// A two-position switch a group can follow: it raises `OnSwitched` with its new position. The
+// switch itself (its knob, pictures and sound) belongs to the module that carries it.
+class SwitcherBase : public engine::Behaviour {
+public:
+    engine::Event<bool> OnSwitched;
+    bool isTurnedOn = false;
+    bool IsTurnedOn() const { return isTurnedOn; }
+};
+
 // A button that is selected or not, showing one of two pictures.
 class ToggleButton : public engine::Behaviour, public engine::IPointerDownHandler {
 public:
@@ -71,6 +80,14 @@ public:
     std::vector<SpritePtr> defaultButtonStates;
     std::vector<SpritePtr> pressedButtonStates;
     bool canHaveNonSelectedButtons = true;
+    // Switch form: the pictures come from the pair of lists of the switch's position.
+    engine::Ref<SwitcherBase> switcher;
+    std::vector<SpritePtr> defaultStates_ON;
+    std::vector<SpritePtr> defaultStates_OFF;
+    std::vector<SpritePtr> pressedStates_ON;
+    std::vector<SpritePtr> pressedStates_OFF;
+    std::vector<SpritePtr> currentDefaultState;
+    std::vector<SpritePtr> currentPressedState;
     engine::Event<ToggleButton*> OnButtonSelected;
     engine::Event<ToggleButton*> OnButtonDeselected;
 
@@ -84,13 +101,17 @@ public:
     bool sharedStates = false;
     // Whether Init hands the state pictures to the buttons at all.
     bool setsSprites = true;
+    // The pictures follow `switcher` instead of the state arrays.
+    bool followsSwitcher = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("buttons", buttons)("initiallySelectedButton", initiallySelectedButton)("defaultButtonStates",
                                                                                   defaultButtonStates)(
-            "pressedButtonStates", pressedButtonStates)("canHaveNonSelectedButtons", canHaveNonSelectedButtons);
+            "pressedButtonStates", pressedButtonStates)("canHaveNonSelectedButtons", canHaveNonSelectedButtons)(
+            "switcher", switcher)("defaultStates_ON", defaultStates_ON)("defaultStates_OFF", defaultStates_OFF)(
+            "pressedStates_ON", pressedStates_ON)("pressedStates_OFF", pressedStates_OFF);
     }
 
     const std::vector<engine::Ref<ToggleButton>>& ToggleButtons() const { return buttons; }
@@ -104,12 +125,20 @@ public:
     void SelectButton(int buttonIndex);
     // The index of the initial button, or -1 without one.
     int InitialSelectedButtonIndex() const;
+    // Switch form: every button takes the pictures of the switch's new position and keeps its
+    // selection.
+    void OnSwitched(bool isOn);
+
+    ~ToggleGroup() override;
 
 protected:
     void Start() override;
 
 private:
+    void HandOut(const std::vector<SpritePtr>& defaults, const std::vector<SpritePtr>& pressed, bool shared);
+    void FollowSwitcher();
     bool _initialized = false;
+    bool _followingSwitcher = false;
 };
 
 } // namespace GameContents::InstrumentKit
