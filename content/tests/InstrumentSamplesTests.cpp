@@ -84,6 +84,20 @@ int RisingNotes()
     return n;
 }
 
+// A rising note that stands wholly above the top of the key `key`, or none.
+engine::SceneObject* NoteAbove(const std::string& key)
+{
+    auto* pool = GameContents::BoardGameKit::ObjectsPool::SharedInstance;
+    auto keyRect = engine::testing::ScreenRectOf(engine::SceneObject::Find(key), false);
+    if (!pool || !keyRect) return nullptr;
+    for (auto& obj : pool->pooledObjects) {
+        if (!obj || !obj->ActiveSelf()) continue;
+        auto note = engine::testing::ScreenRectOf(obj.Get(), false);
+        if (note && note->y > keyRect->y + keyRect->height) return obj.Get();
+    }
+    return nullptr;
+}
+
 TEST_F(InstrumentSampleTest, TheFreePianoSendsNotesUpAsTheFingerSlides)
 {
     int most = 0;
@@ -94,14 +108,17 @@ TEST_F(InstrumentSampleTest, TheFreePianoSendsNotesUpAsTheFingerSlides)
         most = std::max(most, rising);
         if (auto* hint = engine::SceneObject::FindObjectOfType<FreePiano::HintShowController>())
             handShown = handShown || hint->isHintActive;
-        if (rising < 4) return;
+        // Three world units up: the note leaves the keyboard below it.
+        auto* risen = NoteAbove("Key0");
+        if (rising < 3 || !risen) return;
         ShootOnce("musical_instruments_piano-notes.png", [&](const engine::RenderTexture& screen) {
             for (const char* key : {"Key0", "Key3", "Key7"}) EXPECT_TRUE(engine::testing::Shows(screen, key)) << key;
             EXPECT_TRUE(engine::testing::Shows(screen, "Melody0"));
             EXPECT_TRUE(engine::testing::Shows(screen, "Melody1"));
+            EXPECT_TRUE(engine::testing::Shows(screen, risen)) << "a note risen above the keys";
         });
     });
-    EXPECT_TRUE(shot) << "the slide never had four notes rising";
+    EXPECT_TRUE(shot) << "the slide never had three notes rising, one of them above the keys";
     EXPECT_LE(most, 6) << "no more notes than the pool holds";
     EXPECT_TRUE(handShown) << "the idle hand came after 8 s without play";
 }
