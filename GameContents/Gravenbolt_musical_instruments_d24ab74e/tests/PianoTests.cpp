@@ -256,5 +256,27 @@ TEST_F(DancingPianoTest, WithoutAnInitialSetTheFirstIsShown)
     EXPECT_TRUE(log->Contains("no initially selected character set"));
 }
 
+// Lists by key index shorter than the keys: the keys past them still sound, and what is missing
+// is said and skipped, never read past its end.
+TEST_F(DancingPianoTest, ShortListsByKeyAreSaidAndSkipped)
+{
+    MakeScene();
+    piano->podiums.pop_back();
+    auto* set = piano->characterControllers[1].Get();
+    set->characters.pop_back();
+    set->audioClips.pop_back();
+    piano->UpdateSounds();
+    EXPECT_EQ(piano->tuneButtons[2]->currentAudioClip, nullptr);
+    EXPECT_TRUE(log->Contains("[CharactersController] no note for key 2"));
+    int sounded = 0;
+    piano->tuneButtons[2]->OnTunePlayed.Add([&](PianoTuneButton*) { ++sounded; });
+    Touch(OverKey(2));
+    EXPECT_EQ(sounded, 1);
+    EXPECT_TRUE(log->Contains("[CharactersController] no character 2"));
+    EXPECT_EQ(set->AnimationNumber, 2) << "the count goes on";
+    Touch(OverKey(1));
+    EXPECT_EQ(Playing(CharacterOf(1, 1)), "move02");
+}
+
 } // namespace
 } // namespace GameContents::Gravenbolt_musical_instruments_d24ab74e::test

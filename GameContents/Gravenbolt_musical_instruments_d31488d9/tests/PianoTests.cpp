@@ -162,5 +162,27 @@ TEST_F(NotesPianoTest, BackgroundNotesSetOffWhileOneIsFreeAndComeBackAfterTheirC
     EXPECT_LE(runner->queue.size(), 1u) << "the first back is the first to go again";
 }
 
+// A flash list shorter than the keys, and a runner without notes: said, and nothing read past
+// an end.
+TEST_F(NotesPianoTest, MissingFlashesAndNotesAreSaid)
+{
+    MakePiano();
+    piano->visualFX.pop_back();
+    engine::InputSimulator::TouchDown(1, {1000, 500});
+    Step(1, kDt);
+    engine::InputSimulator::TouchUp(1);
+    EXPECT_TRUE(piano->tuneButtons[2]->audioSource->IsPlaying()) << "the key still sounds";
+    EXPECT_TRUE(log->Contains("[Piano] no flash for key 2"));
+
+    auto* bg = Ui("Background", canvas, {}, {1000, 600});
+    bg->SetActive(false);
+    auto* runner = Make<BgTunesRunner>("BgTunesRunner", *bg);
+    runner->bgImageTr = static_cast<engine::RectTransform*>(bg->GetTransform());
+    bg->SetActive(true);
+    Step(40, kDt);
+    EXPECT_TRUE(log->Contains("[BgTunesRunner] no background or no notes"));
+    EXPECT_TRUE(runner->queue.empty());
+}
+
 } // namespace
 } // namespace GameContents::Gravenbolt_musical_instruments_d31488d9::test
