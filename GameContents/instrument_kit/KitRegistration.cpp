@@ -54,6 +54,11 @@ void RegisterTuneFX(engine::Registry::Module& module, TuneFXForm form)
                                      }));
 }
 
+void RegisterKeyInputListener(engine::Registry::Module& module)
+{
+    module.RegisterComponent<TuneBtnInputListener>("TuneBtnInputListener");
+}
+
 void RegisterHintShow(engine::Registry::Module& module, const std::string& name)
 {
     BoardGameKit::KitSettings settings;

@@ -89,4 +89,7 @@ void RegisterTuneFX(engine::Registry::Module& module, TuneFXForm form);
 // it): targets from a list, three taps, a reset that leaves a showing hand alone.
 void RegisterHintShow(engine::Registry::Module& module, const std::string& name = "HintShowController");
 
+// Registers the touch listener a key may hear its pointer through, as `TuneBtnInputListener`.
+void RegisterKeyInputListener(engine::Registry::Module& module);
+
 } // namespace GameContents::InstrumentKit

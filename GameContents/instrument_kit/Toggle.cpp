@@ -83,24 +83,8 @@ void ToggleGroup::Init()
         b->onSelected.Add([this](ToggleButton* s) { OnSelectedClicked(s); });
         b->onDeselected.Add([this](ToggleButton* d) { OnDeselectedClicked(d); });
     }
-    if (followsSwitch) {
-        if (auto* sw = switcher.Get()) {
-            sw->OnSwitched.Add(this, &ToggleGroup::OnSwitched);
-            OnSwitched(sw->isTurnedOn);
-        } else {
-            engine::Log::Warning("[ToggleGroup] no switcher: the buttons keep their pictures");
-        }
-    } else if (setsSprites) {
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            auto* b = buttons[i].Get();
-            if (!b) continue;
-            size_t from = sharedStates ? 0 : i;
-            if (from >= defaultButtonStates.size()) break;
-            // A short pressed list would be read past its end: keep the button's own picture.
-            SpritePtr pressed = from < pressedButtonStates.size() ? pressedButtonStates[from] : b->selectedState;
-            b->setSprites(defaultButtonStates[from], pressed);
-        }
-    }
+    if (followsSwitch) FollowSwitcher();
+    else if (setsSprites) HandOut(defaultButtonStates, pressedButtonStates, sharedStates);
     if (initiallySelectedButton.Get()) {
         initiallySelectedButton->Select();
     } else if (selectFirstByDefault && !buttons.empty() && buttons[0].Get()) {
@@ -108,21 +92,42 @@ void ToggleGroup::Init()
     }
 }
 
+void ToggleGroup::HandOut(const std::vector<SpritePtr>& defaults, const std::vector<SpritePtr>& pressed, bool shared)
+{
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        auto* b = buttons[i].Get();
+        if (!b) continue;
+        size_t from = shared ? 0 : i;
+        if (from >= defaults.size()) break;
+        // A short pressed list would be read past its end: keep the button's own picture.
+        SpritePtr selected = from < pressed.size() ? pressed[from] : b->selectedState;
+        b->setSprites(defaults[from], selected);
+    }
+}
+
+void ToggleGroup::FollowSwitcher()
+{
+    auto* s = switcher.Get();
+    if (!s) {
+        engine::Log::Warning("[ToggleGroup] no switcher to follow: the buttons keep their pictures");
+        return;
+    }
+    _followingSwitcher = true;
+    s->OnSwitched.Add(this, &ToggleGroup::OnSwitched);
+    OnSwitched(s->isTurnedOn);
+}
+
 void ToggleGroup::OnSwitched(bool isOn)
 {
     currentDefaultState = isOn ? defaultStates_ON : defaultStates_OFF;
     currentPressedState = isOn ? pressedStates_ON : pressedStates_OFF;
-    for (size_t i = 0; i < buttons.size() && i < currentDefaultState.size(); ++i) {
-        auto* b = buttons[i].Get();
-        if (!b) continue;
-        // A short pressed list would be read past its end: keep the button's own picture.
-        b->setSprites(currentDefaultState[i], i < currentPressedState.size() ? currentPressedState[i] : b->selectedState);
-    }
+    HandOut(currentDefaultState, currentPressedState, false);
 }
 
 ToggleGroup::~ToggleGroup()
 {
-    if (auto* sw = switcher.Get()) sw->OnSwitched.Remove(this, &ToggleGroup::OnSwitched);
+    if (_followingSwitcher)
+        if (auto* s = switcher.Get()) s->OnSwitched.Remove(this, &ToggleGroup::OnSwitched);
 }
 
 void ToggleGroup::OnButtonClicked(ToggleButton* b)

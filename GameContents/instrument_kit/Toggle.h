@@ -134,7 +134,10 @@ protected:
     void Start() override;
 
 private:
+    void HandOut(const std::vector<SpritePtr>& defaults, const std::vector<SpritePtr>& pressed, bool shared);
+    void FollowSwitcher();
     bool _initialized = false;
+    bool _followingSwitcher = false;
 };
 
 } // namespace GameContents::InstrumentKit

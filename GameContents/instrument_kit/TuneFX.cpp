@@ -1,9 +1,15 @@
 #include "GameContents/instrument_kit/TuneFX.h"
 
+#include "GameContents/board_game_kit/ObjectsPool.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
+
+#include <algorithm>
 
 namespace GameContents::InstrumentKit {
 
@@ -102,6 +108,34 @@ void TuneFX::StartMoving(engine::Vector2 destPos, std::shared_ptr<engine::Sprite
     // Opaque for the first fifth of the rise, then gone by the time it arrives.
     TweenImageColor(tuneImage.Get(), WithAlpha(color, 1), WithAlpha(color, 0), uiTuneFadeTweener,
                     FADE_MOVE_UP_DURATION * 0.8f, FADE_MOVE_UP_DURATION * 0.2f);
+}
+
+TuneFX* TuneFX::FromPool()
+{
+    auto* pool = BoardGameKit::ObjectsPool::SharedInstance;
+    auto* obj = pool ? pool->GetPooledObject() : nullptr;
+    return obj ? obj->GetComponent<TuneFX>() : nullptr;
+}
+
+bool TuneFX::SendBetween(const engine::Transform* startMark, const engine::Transform* destMark,
+                         const std::vector<std::shared_ptr<engine::Sprite>>& sprites,
+                         const std::vector<engine::Color>& colors)
+{
+    if (!startMark || !destMark || sprites.empty()) {
+        engine::Log::Warning("[TuneFX] no marks or no note pictures: no note is sent");
+        return false;
+    }
+    auto* fx = FromPool();
+    if (!fx) return false;
+    const auto from = startMark->Position();
+    const auto to = destMark->Position();
+    const float x = engine::Random::Range(std::min(from.x, to.x), std::max(from.x, to.x));
+    fx->GetTransform()->SetPosition({x, from.y, 0});
+    auto sprite = sprites[size_t(engine::Random::Range(0, int(sprites.size())))];
+    const engine::Color color =
+        colors.empty() ? engine::Color::White() : colors[size_t(engine::Random::Range(0, int(colors.size())))];
+    fx->StartMoving({x, to.y}, std::move(sprite), color);
+    return true;
 }
 
 void TuneFX::Finish()

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <memory>
+#include <vector>
 
 namespace GameContents::InstrumentKit {
 
@@ -59,6 +60,16 @@ public:
     static void TweenImageColor(engine::Image* image, engine::Color color, engine::Tween& tween);
     static void TweenImageColor(engine::Image* image, engine::Color startColor, engine::Color endColor,
                                 engine::Tween& tween, float dur, float delay);
+
+    // A free note effect of the scene's shared pool, or none when every copy is busy (or the
+    // pool's copies carry none).
+    static TuneFX* FromPool();
+    // Fade form: sends a free note from a random x between the two marks, at the start mark's
+    // height, straight to the destination mark's height; a random picture and colour. False
+    // when no note could go.
+    static bool SendBetween(const engine::Transform* startMark, const engine::Transform* destMark,
+                            const std::vector<std::shared_ptr<engine::Sprite>>& sprites,
+                            const std::vector<engine::Color>& colors);
 
     ~TuneFX() override;
 

@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonClip.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TargetTweens.h"
@@ -14,6 +15,19 @@ void TuneKey::Init(int tuneIndex)
 {
     KeyIndex = tuneIndex;
     TakeOwnPieces();
+    ListenTo(inputListener.Get());
+}
+
+void TuneKey::ListenTo(TuneBtnInputListener* listener)
+{
+    if (!listener || _heard.Get() == listener) return;
+    if (auto* old = _heard.Get()) {
+        old->OnPointerEnterCallback.Remove(this, &TuneKey::OnPointerEnterCallback);
+        old->OnPointerExitCallback.Remove(this, &TuneKey::OnPointerExitCallback);
+    }
+    _heard = listener;
+    listener->OnPointerEnterCallback.Add(this, &TuneKey::OnPointerEnterCallback);
+    listener->OnPointerExitCallback.Add(this, &TuneKey::OnPointerExitCallback);
 }
 
 void TuneKey::Start()
@@ -31,6 +45,10 @@ TuneKey::~TuneKey()
 {
     _glowFade.Kill();
     _glowScale.Kill();
+    if (auto* listener = _heard.Get()) {
+        listener->OnPointerEnterCallback.Remove(this, &TuneKey::OnPointerEnterCallback);
+        listener->OnPointerExitCallback.Remove(this, &TuneKey::OnPointerExitCallback);
+    }
     if (tap == KeyTap::TapThenIdle)
         if (auto* state = Skeleton()) state->OnComplete().Remove(this, &TuneKey::AnimCompleted);
 }
@@ -135,10 +153,20 @@ void TuneKey::OnPointerDown(engine::PointerEventData&)
 
 void TuneKey::OnPointerEnter(engine::PointerEventData&)
 {
-    if (sounding == KeySounding::Enter || sounding == KeySounding::EnterAndDown) Touched();
+    OnPointerEnterCallback();
 }
 
 void TuneKey::OnPointerExit(engine::PointerEventData&)
+{
+    OnPointerExitCallback();
+}
+
+void TuneKey::OnPointerEnterCallback()
+{
+    if (sounding == KeySounding::Enter || sounding == KeySounding::EnterAndDown) Touched();
+}
+
+void TuneKey::OnPointerExitCallback()
 {
     if (showsPressed) Show(defaultState);
 }
@@ -146,6 +174,24 @@ void TuneKey::OnPointerExit(engine::PointerEventData&)
 void TuneKey::OnMouseDown()
 {
     if (sounding == KeySounding::ColliderDown) Touched();
+}
+
+void SetUpKeys(const std::vector<engine::Ref<TuneKey>>& keys, const std::vector<std::shared_ptr<engine::Sprite>>& rest,
+               const std::vector<std::shared_ptr<engine::Sprite>>& pressed, const std::vector<engine::AudioClipPtr>& sounds,
+               const std::function<void(TuneKey*)>& onPlayed, const std::string& owner)
+{
+    if (rest.size() < keys.size() || pressed.size() < keys.size() || sounds.size() < keys.size())
+        engine::Log::Warning("[" + owner + "] " + std::to_string(keys.size()) + " keys but " + std::to_string(rest.size()) +
+                             " rest pictures, " + std::to_string(pressed.size()) + " pressed pictures and " +
+                             std::to_string(sounds.size()) + " notes: keys past them keep what they have");
+    for (size_t i = 0; i < keys.size(); ++i) {
+        auto* key = keys[i].Get();
+        if (!key) continue;
+        key->Init(int(i));
+        if (onPlayed) key->OnTunePlayed.Add(onPlayed);
+        if (i < sounds.size()) key->ChangeAudioClip(sounds[i]);
+        if (i < rest.size() && i < pressed.size()) key->SetSprites(rest[i], pressed[i]);
+    }
 }
 
 } // namespace GameContents::InstrumentKit

@@ -1,4 +1,6 @@
 #pragma once
+#include "GameContents/instrument_kit/TuneBtnInputListener.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/anim/AnimationState.h"
@@ -13,7 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace GameContents::InstrumentKit {
 
@@ -76,6 +81,9 @@ public:
     engine::Ref<engine::Image> playingImage;
     // Set while the key is locked after sounding.
     bool blocked = false;
+    // Another object that hears the pointer for this key (the key's touch area); the key
+    // answers its enter and exit as its own.
+    engine::Ref<TuneBtnInputListener> inputListener;
 
     KeySounding sounding = KeySounding::Down;
     KeySource source = KeySource::Own;
@@ -93,12 +101,14 @@ public:
     void Fields(V& v)
     {
         v("redDot", redDot)("currentAudioClip", currentAudioClip)("audioClip", currentAudioClip)(
-            "defaultState", defaultState)("pressedState", pressedState)("playingImage", playingImage);
+            "defaultState", defaultState)("pressedState", pressedState)("playingImage", playingImage)(
+            "inputListener", inputListener);
         if (worldSkeleton) v("drumAnim", worldAnim);
         else v("drumAnim", drumAnim);
     }
 
-    // Stores the index and takes the key's own audio source and image.
+    // Stores the index, takes the key's own audio source and image and listens to its input
+    // listener.
     void Init(int tuneIndex);
     void ChangeAudioClip(engine::AudioClipPtr clip) { currentAudioClip = std::move(clip); }
     void PlayTune();
@@ -121,6 +131,9 @@ public:
     void OnPointerEnter(engine::PointerEventData& eventData) override;
     void OnPointerExit(engine::PointerEventData& eventData) override;
     void OnMouseDown() override;
+    // The pointer entering or leaving the key's touch area.
+    void OnPointerEnterCallback();
+    void OnPointerExitCallback();
 
 protected:
     void Start() override;
@@ -132,6 +145,8 @@ private:
     engine::AnimationState* Skeleton() const;
     void AnimCompleted(engine::TrackEntry* entry);
     void Show(const std::shared_ptr<engine::Sprite>& sprite);
+    void ListenTo(TuneBtnInputListener* listener);
+    engine::Ref<TuneBtnInputListener> _heard;
     engine::Tween _glowFade;
     engine::Tween _glowScale;
     float _lockedUntil = 0;
@@ -139,5 +154,12 @@ private:
 
     void Update() override;
 };
+
+// What an instrument does for its keys at start: each key takes its index, its pictures at rest
+// and pressed and its note, and `onPlayed` hears its strikes. Lists shorter than the keys are
+// logged once under `owner`, and the keys past them keep what they have.
+void SetUpKeys(const std::vector<engine::Ref<TuneKey>>& keys, const std::vector<std::shared_ptr<engine::Sprite>>& rest,
+               const std::vector<std::shared_ptr<engine::Sprite>>& pressed, const std::vector<engine::AudioClipPtr>& sounds,
+               const std::function<void(TuneKey*)>& onPlayed, const std::string& owner);
 
 } // namespace GameContents::InstrumentKit

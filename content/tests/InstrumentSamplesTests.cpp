@@ -1,6 +1,7 @@
-// The free-play instrument samples: each is played by its fixture, shot while notes rise from
-// the keys, and left by the back button (no finish of their own), by itself and down the menu
-// road.
+// The free-play instrument samples: each is played by its fixture, shot mid-play (notes rising
+// from the keys, dancers dancing over their lit lamps, flashes over the keys while notes drift
+// across the sky), and left by the back button (no finish of their own), by itself and down the
+// menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/Gravenbolt_musical_instruments_11f0a2b7/Piano.h"
@@ -9,7 +10,17 @@
 #include "GameContents/Gravenbolt_musical_instruments_be5051d8/DrumSystem.h"
 #include "GameContents/Gravenbolt_musical_instruments_be5051d8/WavesController.h"
 #include "GameContents/Gravenbolt_musical_instruments_e877a543/Game.h"
+#include "GameContents/Gravenbolt_musical_instruments_71a19ac1/Flute.h"
+#include "GameContents/Gravenbolt_musical_instruments_d24ab74e/Piano.h"
+#include "GameContents/Gravenbolt_musical_instruments_d31488d9/BgTunesRunner.h"
+#include "GameContents/Gravenbolt_musical_instruments_d31488d9/Piano.h"
+#include "GameContents/Gravenbolt_musical_instruments_f0398ff5/Saxophone.h"
 #include "GameContents/board_game_kit/ObjectsPool.h"
+#include "GameContents/instrument_kit/TuneFX.h"
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonClip.h"
+#include "engine/anim/TrackEntry.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundManager.h"
@@ -23,6 +34,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -33,6 +45,10 @@ namespace Strings = GameContents::Gravenbolt_musical_instruments_e877a543;
 namespace Guitar = GameContents::Gravenbolt_musical_instruments_8f3240d1;
 namespace Drums = GameContents::Gravenbolt_musical_instruments_be5051d8;
 namespace Bells = GameContents::Gravenbolt_musical_instruments_aa68c882;
+namespace DancingPiano = GameContents::Gravenbolt_musical_instruments_d24ab74e;
+namespace NotesPiano = GameContents::Gravenbolt_musical_instruments_d31488d9;
+namespace Saxophone = GameContents::Gravenbolt_musical_instruments_f0398ff5;
+namespace Flute = GameContents::Gravenbolt_musical_instruments_71a19ac1;
 
 class InstrumentSampleTest : public SampleFixtureTest {
 protected:
@@ -99,6 +115,20 @@ int RisingNotes()
     return n;
 }
 
+// A rising note that stands wholly above the top of the key `key`, or none.
+engine::SceneObject* NoteAbove(const std::string& key)
+{
+    auto* pool = GameContents::BoardGameKit::ObjectsPool::SharedInstance;
+    auto keyRect = engine::testing::ScreenRectOf(engine::SceneObject::Find(key), false);
+    if (!pool || !keyRect) return nullptr;
+    for (auto& obj : pool->pooledObjects) {
+        if (!obj || !obj->ActiveSelf()) continue;
+        auto note = engine::testing::ScreenRectOf(obj.Get(), false);
+        if (note && note->y > keyRect->y + keyRect->height) return obj.Get();
+    }
+    return nullptr;
+}
+
 TEST_F(InstrumentSampleTest, TheFreePianoSendsNotesUpAsTheFingerSlides)
 {
     int most = 0;
@@ -109,14 +139,17 @@ TEST_F(InstrumentSampleTest, TheFreePianoSendsNotesUpAsTheFingerSlides)
         most = std::max(most, rising);
         if (auto* hint = engine::SceneObject::FindObjectOfType<FreePiano::HintShowController>())
             handShown = handShown || hint->isHintActive;
-        if (rising < 4) return;
+        // Three world units up: the note leaves the keyboard below it.
+        auto* risen = NoteAbove("Key0");
+        if (rising < 3 || !risen) return;
         ShootOnce("musical_instruments_piano-notes.png", [&](const engine::RenderTexture& screen) {
             for (const char* key : {"Key0", "Key3", "Key7"}) EXPECT_TRUE(engine::testing::Shows(screen, key)) << key;
             EXPECT_TRUE(engine::testing::Shows(screen, "Melody0"));
             EXPECT_TRUE(engine::testing::Shows(screen, "Melody1"));
+            EXPECT_TRUE(engine::testing::Shows(screen, risen)) << "a note risen above the keys";
         });
     });
-    EXPECT_TRUE(shot) << "the slide never had four notes rising";
+    EXPECT_TRUE(shot) << "the slide never had three notes rising, one of them above the keys";
     EXPECT_LE(most, 6) << "no more notes than the pool holds";
     EXPECT_TRUE(handShown) << "the idle hand came after 8 s without play";
 }
@@ -271,6 +304,169 @@ TEST_F(InstrumentSampleTest, TheBellsRingOverOneAnother)
 TEST_F(InstrumentSampleTest, TheBellsAreLeftByBackDownTheMenuRoad)
 {
     LeaveByBackDownTheMenuRoad("musical_instruments_bells", 6000);
+}
+
+// The animation a skeleton plays on its first track, or "".
+std::string Playing(const engine::SkeletonGraphic* skeleton)
+{
+    auto* state = skeleton ? skeleton->GetAnimationState() : nullptr;
+    auto entry = state ? state->GetCurrent(0) : nullptr;
+    return entry && entry->Animation() ? entry->Animation()->Name() : "";
+}
+
+bool IsMove(const std::string& animation) { return animation.rfind("move0", 0) == 0; }
+
+TEST_F(InstrumentSampleTest, TheDancingPianoMakesThePressedKeysDancersDanceUnderTheirLamps)
+{
+    std::set<std::string> dances;
+    bool otherSet = false, handShown = false;
+    PlayByItself("musical_instruments_piano_dance", 6000, [&] {
+        auto* piano = engine::SceneObject::FindObjectOfType<DancingPiano::Piano>();
+        if (!piano || piano->characterControllers.size() != 2) return;
+        auto* current = piano->currentController.Get();
+        if (!current) return;
+        const bool second = current == piano->characterControllers[1].Get();
+        otherSet = otherSet || second;
+        if (piano->hintController) handShown = handShown || piano->hintController->isHintActive;
+        for (size_t i = 0; i < current->characters.size(); ++i) {
+            const auto dance = Playing(current->characters[i]->GetComponent<engine::SkeletonGraphic>());
+            if (!IsMove(dance)) continue;
+            dances.insert(dance);
+            if (!second || !IsMove(Playing(piano->podiums[i]->lampAnim.Get()))) continue;
+            auto* dancer = current->characters[i]->GetSceneObject();
+            auto* lamp = piano->podiums[i]->GetSceneObject();
+            ShootOnce("musical_instruments_piano_dance-dancers.png", [&](const engine::RenderTexture& screen) {
+                EXPECT_TRUE(engine::testing::Shows(screen, dancer)) << "the dancing character of the second set";
+                EXPECT_TRUE(engine::testing::Shows(screen, lamp)) << "its lit lamp";
+                for (const char* piece : {"Key0", "Key5", "SetButton0", "SetButton1", "Character10", "Character15"})
+                    EXPECT_TRUE(engine::testing::Shows(screen, piece)) << piece;
+            });
+        }
+    });
+    EXPECT_TRUE(shot) << "no dancer of the second set ever danced over its lit lamp";
+    EXPECT_TRUE(otherSet) << "the second set was chosen";
+    EXPECT_EQ(dances.size(), 8u) << "every one of the eight dances came in turn";
+    EXPECT_TRUE(handShown) << "the idle hand came after 8 s without play";
+}
+
+TEST_F(InstrumentSampleTest, TheDancingPianoIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_piano_dance", 6000);
+}
+
+TEST_F(InstrumentSampleTest, TheNotesPianoFlashesOverTheKeysWhileNotesDriftAcrossTheSky)
+{
+    std::set<size_t> flashed;
+    int drifting = 0;
+    PlayByItself("musical_instruments_piano_notes", 6000, [&] {
+        auto* piano = engine::SceneObject::FindObjectOfType<NotesPiano::Piano>();
+        auto* runner = engine::SceneObject::FindObjectOfType<NotesPiano::BgTunesRunner>();
+        if (!piano || !runner) return;
+        engine::SceneObject* flash = nullptr;
+        for (size_t i = 0; i < piano->visualFX.size(); ++i)
+            if (Playing(piano->visualFX[i].Get()) == "tap") {
+                flashed.insert(i);
+                flash = piano->visualFX[i]->GetSceneObject();
+            }
+        // A note on its way, wholly on the screen, past the first quarter of its crossing and
+        // clear of the flash.
+        engine::SceneObject* note = nullptr;
+        const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+        auto flashRect = flash ? engine::testing::ScreenRectOf(flash) : std::nullopt;
+        for (auto& tune : runner->bgTunes) {
+            auto rect = engine::testing::ScreenRectOf(tune->GetSceneObject(), false);
+            if (rect && engine::testing::Inside(*rect, screen) && rect->x < screen.width * 3 / 4 && flashRect &&
+                !engine::testing::Overlap(*rect, *flashRect))
+                note = tune->GetSceneObject();
+        }
+        drifting = std::max(drifting, int(runner->bgTunes.size() - runner->queue.size()));
+        if (!flash || !note) return;
+        ShootOnce("musical_instruments_piano_notes-flash.png", [&](const engine::RenderTexture& frame) {
+            EXPECT_TRUE(engine::testing::Shows(frame, flash)) << "the flash over the pressed key";
+            EXPECT_TRUE(engine::testing::Shows(frame, note)) << "a drifting note";
+            for (const char* key : {"Key0", "Key4", "Key7"}) EXPECT_TRUE(engine::testing::Shows(frame, key)) << key;
+        });
+    });
+    EXPECT_TRUE(shot) << "no flash ever played while a note crossed the sky";
+    EXPECT_EQ(flashed.size(), 8u) << "the slide flashed every key";
+    EXPECT_GE(drifting, 2) << "notes drift one after another";
+}
+
+TEST_F(InstrumentSampleTest, TheNotesPianoIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_piano_notes", 6000);
+}
+
+// Notes sent up by a wind instrument, and one of them on its way: fading, but still clear.
+int WindNotes(engine::SceneObject** onItsWay)
+{
+    auto* pool = GameContents::BoardGameKit::ObjectsPool::SharedInstance;
+    if (!pool) return 0;
+    int n = 0;
+    for (auto& obj : pool->pooledObjects) {
+        if (!obj || !obj->ActiveSelf()) continue;
+        ++n;
+        auto* fx = obj->GetComponent<GameContents::InstrumentKit::TuneFX>();
+        const float alpha = fx && fx->tuneImage ? fx->tuneImage->Color().a : 0;
+        if (alpha > 0.6f && alpha < 0.95f) *onItsWay = obj.Get();
+    }
+    return n;
+}
+
+TEST_F(InstrumentSampleTest, TheSaxophoneSendsNotesUpFromItsBellAsTheFingerSlides)
+{
+    int most = 0;
+    bool handShown = false;
+    PlayByItself("musical_instruments_saxophone", 6000, [&] {
+        auto* sax = engine::SceneObject::FindObjectOfType<Saxophone::Saxophone>();
+        if (!sax) return;
+        if (sax->hintTapController) handShown = handShown || sax->hintTapController->isHintActive;
+        engine::SceneObject* onItsWay = nullptr;
+        const int notes = WindNotes(&onItsWay);
+        most = std::max(most, notes);
+        if (notes < 3 || !onItsWay) return;
+        ShootOnce("musical_instruments_saxophone-notes.png", [&](const engine::RenderTexture& screen) {
+            EXPECT_TRUE(engine::testing::Shows(screen, "Saxophone"));
+            EXPECT_TRUE(engine::testing::Shows(screen, onItsWay)) << "a note on its way up";
+            for (const char* key : {"Key0", "Key3", "Key5"}) EXPECT_TRUE(engine::testing::Shows(screen, key)) << key;
+        });
+    });
+    EXPECT_TRUE(shot) << "the slide never had three notes rising";
+    EXPECT_LE(most, 6) << "no more notes than the pool holds";
+    EXPECT_TRUE(handShown) << "the idle hand came after 8 s without play";
+}
+
+TEST_F(InstrumentSampleTest, TheSaxophoneIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_saxophone", 6000);
+}
+
+TEST_F(InstrumentSampleTest, TheFluteSendsNotesUpAndNeverShowsAHand)
+{
+    int most = 0;
+    bool handShown = false;
+    PlayByItself("musical_instruments_flute", 6000, [&] {
+        auto* flute = engine::SceneObject::FindObjectOfType<Flute::Flute>();
+        if (!flute) return;
+        if (flute->hintTapController) handShown = handShown || flute->hintTapController->isHintActive;
+        engine::SceneObject* onItsWay = nullptr;
+        const int notes = WindNotes(&onItsWay);
+        most = std::max(most, notes);
+        if (notes < 3 || !onItsWay) return;
+        ShootOnce("musical_instruments_flute-notes.png", [&](const engine::RenderTexture& screen) {
+            EXPECT_TRUE(engine::testing::Shows(screen, "Flute"));
+            EXPECT_TRUE(engine::testing::Shows(screen, onItsWay)) << "a note on its way up";
+            for (const char* key : {"Key0", "Key3", "Key5"}) EXPECT_TRUE(engine::testing::Shows(screen, key)) << key;
+        });
+    });
+    EXPECT_TRUE(shot) << "the slide never had three notes rising";
+    EXPECT_LE(most, 6) << "no more notes than the pool holds";
+    EXPECT_FALSE(handShown) << "the flute's hint has nothing to point at";
+}
+
+TEST_F(InstrumentSampleTest, TheFluteIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_flute", 6000);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The instruments' idle hand as registered by the kit: 8 s without play, three taps on one of
 // the listed places, a reset that leaves a showing hand alone, the next wait counted from the
-// moment the hand hid.
+// moment the hand hid; the same hand under the older name some modules give it.
 #include "GameContents/board_game_kit/tests/KitTest.h"
 #include "GameContents/instrument_kit/KitRegistration.h"
 #include "GameContents/instrument_kit/TargetDraw.h"
@@ -17,13 +17,14 @@ constexpr float kHintDt = 0.125f;
 
 class HintShowTest : public BoardGameKit::test::BoardKitTest {
 protected:
-    BoardGameKit::IdleTapHint* MakeHintShow()
+    BoardGameKit::IdleTapHint* MakeHintShow(const std::string& name = "HintShowController")
     {
         auto module = engine->GetRegistry().ForModule("Instruments");
-        RegisterHintShow(module);
+        if (name == "HintShowController") RegisterHintShow(module);
+        else RegisterHintShow(module, name);
         auto* obj = engine::SceneObject::Create("Hints");
         auto* hint = dynamic_cast<BoardGameKit::IdleTapHint*>(
-            engine->GetRegistry().CreateComponent("Instruments.HintShowController", *obj));
+            engine->GetRegistry().CreateComponent("Instruments." + name, *obj));
         hint->handAnim = MakeHand();
         hint->targetPositions = {Target("KeyA", {1, 2, 0}), Target("KeyB", {5, 2, 0})};
         return hint;
@@ -55,7 +56,11 @@ TEST_F(HintShowTest, ShowsAfterEightSecondsTapsThreeTimesAndResetDoesNotHide)
 
 TEST_F(HintShowTest, PressesKeepTheHandAway)
 {
-    auto* hint = MakeHintShow();
+    // The older name of the same hand.
+    auto* hint = MakeHintShow("HintTapController");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->animShowCount, 3);
+    EXPECT_FALSE(hint->resetHidesHand);
     for (int i = 0; i < 20; ++i) {
         Step(50, kHintDt);
         hint->ResetTimer();

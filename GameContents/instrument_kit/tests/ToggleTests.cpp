@@ -1,6 +1,7 @@
 // The toggle buttons and groups in every form: the order of deselections and selections a click
-// raises, clicks on the selected button, the initial button, pictures handed out by the group,
-// and set-up by the group itself or its controller.
+// raises, clicks on the selected button, the initial button, pictures handed out by the group
+// (or by the lists of an on/off switch's position), and set-up by the group itself or its
+// controller.
 #include "GameContents/instrument_kit/tests/KitTest.h"
 
 #include "engine/ui/Button.h"
@@ -228,6 +229,59 @@ TEST_F(ToggleTest, TheSwitchFormTakesThePicturesOfTheSwitchsState)
     lone->Init();
     EXPECT_EQ(lone->buttons[0]->image->GetSprite(), keep) << "no switch: the button keeps its pictures";
     EXPECT_EQ(engine::test::EngineTest::log->Count("no switcher"), 1);
+}
+
+// The switch form: the buttons show the lists of the switch's position at Init and change look,
+// keeping their selection, whenever the switch is flipped; whoever listened first hears first.
+TEST_F(ToggleTest, TheSwitchFormFollowsTheSwitchsPosition)
+{
+    auto onD = SpriteOf("onD0"), onD1 = SpriteOf("onD1"), onP = SpriteOf("onP0"), onP1 = SpriteOf("onP1");
+    auto offD = SpriteOf("offD0"), offD1 = SpriteOf("offD1"), offP = SpriteOf("offP0"), offP1 = SpriteOf("offP1");
+    auto* switcher = UiObject("Switch")->AddComponent<ToggleSwitch>();
+    switcher->isTurnedOn = true;
+    auto* group = MakeGroup(ToggleForm::Switched(), 2, 1);
+    group->switcher = switcher;
+    group->defaultStates_ON = {onD, onD1};
+    group->pressedStates_ON = {onP, onP1};
+    group->defaultStates_OFF = {offD, offD1};
+    group->pressedStates_OFF = {offP, offP1};
+    group->defaultButtonStates = {SpriteOf("unused")};
+    std::vector<std::string> heard;
+    switcher->OnSwitched.Add([&](bool on) { heard.push_back(std::string("game ") + (on ? "on" : "off")); });
+    group->Init();
+    auto shown = [&](int i) { return group->buttons[size_t(i)]->image->GetSprite(); };
+    EXPECT_EQ(shown(0), onD) << "the lists of the position at Init, not the state arrays";
+    EXPECT_EQ(shown(1), onP1) << "the initial button shows selected";
+    EXPECT_EQ(group->currentDefaultState, (std::vector<SpritePtr>{onD, onD1}));
+    EXPECT_TRUE(heard.empty()) << "Init applies the position without raising the switch";
+
+    log.clear();
+    switcher->isTurnedOn = false;
+    switcher->OnSwitched.Raise(false);
+    EXPECT_EQ(heard, std::vector<std::string>{"game off"});
+    EXPECT_EQ(shown(0), offD);
+    EXPECT_EQ(shown(1), offP1) << "the selected button keeps its selection in the new look";
+    EXPECT_EQ(States(group), (std::vector<bool>{false, true}));
+    EXPECT_EQ(log, Log{}) << "a flip raises no selection";
+    EXPECT_EQ(group->currentPressedState, (std::vector<SpritePtr>{offP, offP1}));
+    Click(group, 0);
+    EXPECT_EQ(shown(0), offP);
+    EXPECT_EQ(shown(1), offD1);
+
+    // Without a switcher the buttons keep their own pictures, and that is said once.
+    engine::test::EngineTest::log->Clear();
+    auto* lone = MakeGroup(ToggleForm::Switched(), 1);
+    auto own = SpriteOf("own");
+    lone->buttons[0]->defaultState = own;
+    lone->Init();
+    EXPECT_EQ(lone->buttons[0]->image->GetSprite(), own);
+    EXPECT_EQ(engine::test::EngineTest::log->Count("no switcher"), 1);
+
+    // A group gone before its switch is no longer called.
+    group->GetSceneObject()->SetActive(false);
+    engine::SceneObject::DestroyImmediate(group->GetSceneObject());
+    switcher->OnSwitched.Raise(true);
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 } // namespace

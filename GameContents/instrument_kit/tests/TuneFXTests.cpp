@@ -1,7 +1,10 @@
 // The rising note in both forms: fade-in, rise, burst and hand-back of the burst form; the
 // opaque start and the vanishing arrival of the fade form; two presses at once; the picture's
-// proportions.
+// proportions; notes sent from the scene's pool between two marks.
 #include "GameContents/instrument_kit/tests/KitTest.h"
+
+#include "GameContents/board_game_kit/KitRegistration.h"
+#include "GameContents/board_game_kit/ObjectsPool.h"
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Image.h"
@@ -129,6 +132,54 @@ TEST_F(TuneFXTest, ARestartedFadeReplacesTheRunningOne)
     Frames(15);
     EXPECT_FALSE(Active(fx));
     EXPECT_FLOAT_EQ(fx->GetTransform()->Position().y, 6);
+}
+
+// Notes sent between two marks: each from a random x between them at the start mark's height,
+// straight to the destination mark's height; none once the pool's notes are all busy.
+TEST_F(TuneFXTest, NotesGoFromThePoolBetweenTheMarksWhileItLasts)
+{
+    auto pools = Module("Pools");
+    BoardGameKit::KitSettings settings;
+    settings.poolSetsSharedInstance = true;
+    BoardGameKit::RegisterPool(pools, settings);
+    auto* templ = MakeFx("FadeFx.TuneFX");
+    auto* pool = Make<BoardGameKit::ObjectsPool>("Pools.ObjectsPool", *engine::SceneObject::Create("Pool"));
+    pool->objectToPool = templ->GetSceneObject();
+    pool->amountToPool = 2;
+    Frames(1);
+    ASSERT_EQ(BoardGameKit::ObjectsPool::SharedInstance, pool);
+    auto* start = engine::SceneObject::Create("Start")->GetTransform();
+    start->SetPosition({4, -2, 0});
+    auto* dest = engine::SceneObject::Create("Dest")->GetTransform();
+    dest->SetPosition({-1, 3, 0});
+    const std::vector<SpritePtr> sprites{SpriteOf("a"), SpriteOf("b")};
+    const std::vector<engine::Color> colors{{1, 0, 0}, {0, 1, 0}};
+    EXPECT_TRUE(TuneFX::SendBetween(start, dest, sprites, colors));
+    EXPECT_TRUE(TuneFX::SendBetween(start, dest, sprites, colors));
+    EXPECT_FALSE(TuneFX::SendBetween(start, dest, sprites, colors)) << "both notes busy";
+    EXPECT_EQ(TuneFX::FromPool(), nullptr);
+    std::vector<float> xs;
+    for (auto& obj : pool->pooledObjects) {
+        ASSERT_TRUE(obj->ActiveSelf());
+        const auto at = obj->GetTransform()->Position();
+        EXPECT_FLOAT_EQ(at.y, -2);
+        EXPECT_GE(at.x, -1);
+        EXPECT_LE(at.x, 4);
+        xs.push_back(at.x);
+        auto* img = obj->GetComponent<TuneFX>()->tuneImage.Get();
+        EXPECT_TRUE(img->GetSprite() == sprites[0] || img->GetSprite() == sprites[1]);
+    }
+    Frames(17); // 0.53 s
+    for (size_t i = 0; i < xs.size(); ++i)
+        EXPECT_FLOAT_EQ(pool->pooledObjects[i]->GetTransform()->Position().x, xs[i]) << "straight up";
+    Frames(1);
+    for (auto& obj : pool->pooledObjects) {
+        EXPECT_FALSE(obj->ActiveSelf());
+        EXPECT_FLOAT_EQ(obj->GetTransform()->Position().y, 3);
+    }
+    EXPECT_NE(TuneFX::FromPool(), nullptr) << "back in the pool";
+    EXPECT_FALSE(TuneFX::SendBetween(start, dest, {}, colors)) << "no pictures, no note";
+    EXPECT_FALSE(TuneFX::SendBetween(nullptr, dest, sprites, colors));
 }
 
 } // namespace

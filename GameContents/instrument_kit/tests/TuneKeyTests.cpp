@@ -1,6 +1,7 @@
 // The key in its forms under real touches: sounding on a pointer entering, going down or both
 // (a touch landing on a key is both, two strikes), a finger sliding across the keys, the
-// pressed and rest pictures, and the lock after sounding.
+// pressed and rest pictures, the lock after sounding, a touch area of another object, and the
+// instruments' set-up of their keys.
 #include "GameContents/instrument_kit/tests/KitTest.h"
 
 #include "engine/anim/SkeletonClip.h"
@@ -304,6 +305,94 @@ TEST_F(TuneKeyTest, StrikesPlayTheTapAnimationOfTheForm)
         EXPECT_EQ(current(), form == KeyTap::Tap ? "tap" : "idle") << "a tap completed after the last strike";
         obj->SetActive(false);
     }
+}
+
+// A key whose touch area is another object: the area's enter and exit are the key's own; the
+// key's picture takes no touches.
+TEST_F(TuneKeyTest, ATouchAreaOfAnotherObjectPlaysTheKey)
+{
+    const std::string prefix = "Listened";
+    auto module = Module(prefix);
+    KeyForm form;
+    form.sounding = KeySounding::Enter;
+    form.showsPressed = true;
+    RegisterKey(module, "Key", form);
+    RegisterKeyInputListener(module);
+    std::vector<TuneKey*> keys;
+    for (int i = 0; i < 2; ++i) {
+        // The key's picture high above its touch area.
+        auto* obj = UiObject("Key" + std::to_string(i), canvas);
+        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
+        rect->SetSizeDelta({200, 100});
+        rect->SetAnchoredPosition({-100.0f + 200.0f * float(i), 300});
+        obj->AddComponent<engine::Image>()->SetRaycastTarget(false);
+        obj->AddComponent<engine::AudioSource>();
+        auto* area = UiObject("Area" + std::to_string(i), canvas);
+        auto* areaRect = static_cast<engine::RectTransform*>(area->GetTransform());
+        areaRect->SetSizeDelta({200, 300});
+        areaRect->SetAnchoredPosition({-100.0f + 200.0f * float(i), 0});
+        area->AddComponent<engine::Image>();
+        auto* key = Make<TuneKey>(prefix + ".Key", *obj);
+        key->inputListener = Make<TuneBtnInputListener>(prefix + ".TuneBtnInputListener", *area);
+        key->defaultState = rest;
+        key->pressedState = pressed;
+        key->currentAudioClip = engine::AudioClip::Create("note", 300, 1, 1000);
+        key->Init(i);
+        key->Init(i); // a second Init does not listen twice
+        key->OnTunePlayed.Add([this](TuneKey* k) { ++strikes[k->KeyIndex]; });
+        keys.push_back(key);
+    }
+    Step(1, kKeyDt);
+    engine::InputSimulator::TouchDown(1, {700, 500});
+    Step(1, kKeyDt);
+    EXPECT_EQ(strikes[0], 1);
+    EXPECT_EQ(Shown(keys[0]), pressed);
+    engine::InputSimulator::TouchMove(1, {900, 500});
+    Step(1, kKeyDt);
+    EXPECT_EQ(strikes[1], 1);
+    EXPECT_EQ(Shown(keys[0]), rest) << "the finger left the first area";
+    EXPECT_EQ(Shown(keys[1]), pressed);
+    engine::InputSimulator::TouchUp(1);
+    Step(1, kKeyDt);
+    EXPECT_EQ(strikes[0], 1);
+    EXPECT_TRUE(keys[1]->audioSource->IsPlaying());
+    // A key gone before its area is no longer called.
+    engine::Object::DestroyImmediate(keys[0]->GetSceneObject());
+    engine::InputSimulator::TouchDown(1, {700, 500});
+    Step(1, kKeyDt);
+    engine::InputSimulator::TouchUp(1);
+    Step(1, kKeyDt);
+    EXPECT_EQ(strikes[0], 1);
+}
+
+// The instruments' set-up: index, note and pictures per key; short lists are said and the keys
+// past them keep what they have.
+TEST_F(TuneKeyTest, SetUpKeysGivesEachKeyItsIndexNoteAndPictures)
+{
+    KeyForm form;
+    form.sounding = KeySounding::Enter;
+    form.showsPressed = true;
+    form.initOnStart = true; // so MakeKeys leaves Init to the set-up
+    auto made = MakeKeys(form);
+    std::vector<engine::Ref<TuneKey>> keys(made.begin(), made.end());
+    auto rest0 = SpriteOf("rest0"), rest1 = SpriteOf("rest1"), pressed0 = SpriteOf("pressed0");
+    auto n0 = engine::AudioClip::Create("n0", 300, 1, 1000), n1 = engine::AudioClip::Create("n1", 300, 1, 1000);
+    auto own = made[2]->currentAudioClip;
+    std::vector<int> heard;
+    engine::test::EngineTest::log->Clear();
+    SetUpKeys(keys, {rest0, rest1, rest0}, {pressed0, pressed0}, {n0, n1},
+              [&](TuneKey* k) { heard.push_back(k->KeyIndex); }, "Flute");
+    EXPECT_EQ(engine::test::EngineTest::log->Count("[Flute] 3 keys but 3 rest pictures, 2 pressed pictures and 2 notes"), 1);
+    EXPECT_EQ(made[1]->KeyIndex, 1);
+    EXPECT_EQ(made[1]->currentAudioClip, n1);
+    EXPECT_EQ(Shown(made[1]), rest1);
+    EXPECT_EQ(made[2]->KeyIndex, 2);
+    EXPECT_EQ(made[2]->currentAudioClip, own) << "no note for it: it keeps its own";
+    EXPECT_EQ(made[2]->defaultState, rest) << "no pressed picture for it: it keeps its pair";
+    made[0]->PlayTune();
+    made[2]->PlayTune();
+    EXPECT_EQ(heard, (std::vector<int>{0, 2}));
+    EXPECT_EQ(Shown(made[0]), pressed0);
 }
 
 } // namespace
