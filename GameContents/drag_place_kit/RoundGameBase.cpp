@@ -151,6 +151,8 @@ DraggableItem* RoundGameBase::AdoptPanelItem(engine::SceneObject* made, const st
 void RoundGameBase::OnStartTouch(DraggableBase* item)
 {
     StopHint();
+    if (item && !item->PlaysOwnSounds())
+        if (const auto* common = Common()) PlaySoundEffect(common->Take());
     SetUnlockedInteractable(false, dynamic_cast<DraggableItem*>(item));
 }
 
@@ -211,11 +213,11 @@ void RoundGameBase::NextRound()
     HideScene([this] { WhatNext(); });
 }
 
-engine::Routine RoundGameBase::WinGame()
+engine::Routine RoundGameBase::WinGame(bool speaksOutro)
 {
     StopHint();
     const auto* settings = BaseSettings();
-    PlaySound(settings ? settings->OutroSound() : nullptr, false);
+    if (speaksOutro) PlaySound(settings ? settings->OutroSound() : nullptr, false);
     co_await engine::WaitForSeconds{0.4f};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();

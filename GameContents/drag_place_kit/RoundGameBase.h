@@ -63,8 +63,8 @@ public:
 
 protected:
     virtual const GameSettingsBase* BaseSettings() const = 0;
-    // A press stops the idle count and holds the other cards; a release stops it too and hands
-    // the drop to the game's judging.
+    // A press stops the idle count and holds the other cards (and plays the take for a card
+    // without sounds of its own); a release stops it too and hands the drop to the game's judging.
     void OnStartTouch(DraggableBase* item);
     void OnEndTouch(DraggableBase* item);
     virtual engine::Routine OnEndTouchAsync(engine::Ref<DraggableItem> item) = 0;
@@ -72,8 +72,8 @@ protected:
     virtual void WhatNext() = 0;
     // The end: the closing voice, and 0.4 s after it began the megaphone and the repetition
     // button hidden and the finish raised (once), then the applause; the voice plays on, the
-    // hand shows no more.
-    engine::Routine WinGame();
+    // hand shows no more. A game without a closing voice only waits the 0.4 s.
+    engine::Routine WinGame(bool speaksOutro = true);
     // Asked when a voice has ended: whether the repetition button stays hidden after all.
     virtual bool KeepsTaskButtonHidden() const { return false; }
 
