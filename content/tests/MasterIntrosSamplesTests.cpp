@@ -1,11 +1,13 @@
-// The colour-sorting cars and pipes and the space introduction, each played by its own fixture to one
-// finish: by itself, with shots of the road scene and of space, and down the menu road.
+// The colour-sorting cars and pipes, the boxes sorted by size and the master-round introductions,
+// each played by its own fixture to one finish: by itself, with a shot mid-play, and down the menu
+// road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/LantorixManagement_introduction_cadecc8b/NumbersLesson.h"
 #include "GameContents/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
 #include "GameContents/dunnawaycompany_sort_by_color_7da7014e/GameController.h"
 #include "GameContents/dunnawaycompany_sort_by_color_dea0b111/GameController.h"
+#include "GameContents/dunnawaycompany_sort_by_size_412a11c6/GameController.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
@@ -16,12 +18,14 @@
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velmora::Cli::test {
 namespace {
 
 using Cars = GameContents::dunnawaycompany_sort_by_color_dea0b111::GameController;
 using Pipes = GameContents::dunnawaycompany_sort_by_color_7da7014e::GameController;
+using Boxes = GameContents::dunnawaycompany_sort_by_size_412a11c6::GameController;
 using Space = GameContents::LantorixManagement_introduction_d16c96c9::GlobalSpaceElmnt;
 using SpaceMaster = GameContents::LantorixManagement_introduction_d16c96c9::SpaceMasterRound;
 
@@ -100,6 +104,55 @@ TEST_F(MasterIntrosSampleTest, TheFixtureRunsTheWaterThroughBothPipesToOneFinish
 }
 
 TEST_F(MasterIntrosSampleTest, ThePipesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_color_pipes", 12000); }
+
+// The boxes: in each round one picture tried in the other box shakes home, then all go into their
+// boxes; shot in the second round once the whale has sunk into the big box and its lid has closed,
+// with both boxes, the whale inside and the pictures still on the panel drawn; one finish.
+TEST_F(MasterIntrosSampleTest, TheBoxesFixtureSortsThreeRoundsBySizeToOneFinish)
+{
+    using BoxItem = GameContents::dunnawaycompany_sort_by_size_412a11c6::DraggableItem;
+    const std::string id = "sort_by_size_boxes";
+    bool shot = false;
+    int lastRound = 0;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Boxes>();
+        if (!game) return;
+        lastRound = std::max(lastRound, game->Round());
+        if (shot || game->Round() != 1) return;
+        BoxItem* whale = nullptr;
+        std::vector<BoxItem*> unplaced;
+        for (const auto& card : game->PanelItems()) {
+            auto* item = dynamic_cast<BoxItem*>(card.Get());
+            if (!item) continue;
+            if (item->GetSceneObject()->Name() == "Item_whale") whale = item;
+            else if (!item->IsLocked()) unplaced.push_back(item);
+        }
+        const GameContents::dunnawaycompany_sort_by_size_412a11c6::Box* big = nullptr;
+        for (const auto& box : game->Slots())
+            if (box && box->GetSceneObject()->Name() == "Box_Big") big = box.Get();
+        if (!whale || !big || !whale->IsLocked() || unplaced.empty() || big->_cap->Alpha() < 0.99f ||
+            std::abs(big->_cap->GetTransform()->LocalEulerAngles().z) > 0.5f)
+            return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-boxes.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const auto& box : game->Slots()) EXPECT_TRUE(engine::testing::Shows(screen, box->_content->GetSceneObject()));
+        EXPECT_EQ(whale->Content()->Parent(), big->ItemParent()) << "the whale is in the big box";
+        EXPECT_TRUE(engine::testing::Shows(screen, whale->Content()->GetSceneObject()));
+        EXPECT_TRUE(engine::testing::Shows(screen, big->_cap->GetSceneObject())) << "the closed lid";
+        for (auto* item : unplaced) EXPECT_TRUE(engine::testing::Shows(screen, item->Content()->GetSceneObject()));
+        EXPECT_TRUE(engine::testing::Shows(screen, "Panel"));
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(lastRound, 3) << "three rounds played";
+    EXPECT_EQ(log->Count("GameController: "), 0) << "the sample holds a box and a template for every picture";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, TheBoxesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_size_boxes", 12000); }
 
 // Space: the teacher's introduction, the three planets tapped as the task voices ask (the sun
 // twice, the second tap counting for nothing), the closing; shot while the earth is explored, with

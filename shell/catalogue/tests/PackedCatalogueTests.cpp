@@ -188,7 +188,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_silhouette_fun_games", "sort_by_silhouette_geography",
                                       "sort_by_silhouette_last_game", "sort_by_silhouette_rounds",
                                       "sort_by_silhouette_shelf", "sort_by_silhouette_sorting",
-                                      "sort_by_silhouette_two_batches", "sort_by_size_clothing",
+                                      "sort_by_silhouette_two_batches", "sort_by_size_boxes", "sort_by_size_clothing",
                                       "sort_by_size_fruits", "sort_by_size_ocean", "sort_by_size_truck",
                                       "sort_by_type_activation", "sort_by_type_association",
                                       "sort_by_type_colour_games", "sort_by_type_pieces", "sort_by_type_tap_cloud",
