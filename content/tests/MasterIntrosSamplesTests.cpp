@@ -5,6 +5,7 @@
 
 #include "GameContents/LantorixManagement_introduction_cadecc8b/NumbersLesson.h"
 #include "GameContents/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
+#include "GameContents/VashmereCompany_sort_by_color_9e22d6e9/ShelfsGameController.h"
 #include "GameContents/dunnawaycompany_sort_by_color_7da7014e/GameController.h"
 #include "GameContents/dunnawaycompany_sort_by_color_dea0b111/GameController.h"
 #include "GameContents/dunnawaycompany_sort_by_size_412a11c6/GameController.h"
@@ -153,6 +154,46 @@ TEST_F(MasterIntrosSampleTest, TheBoxesFixtureSortsThreeRoundsBySizeToOneFinish)
 }
 
 TEST_F(MasterIntrosSampleTest, TheBoxesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_size_boxes", 12000); }
+
+// The shelves: two iterations, each misplaced item dragged onto its shelf (a first try on a shelf
+// of a third colour, and one let go over a twin of its colour, shaking home); shot in the first
+// iteration after the first swap home, with the three shelf fronts, every item and its shelf's
+// colour drawn; one finish.
+TEST_F(MasterIntrosSampleTest, TheShelvesFixtureSortsTwoIterationsHomeToOneFinish)
+{
+    using Shelves = GameContents::VashmereCompany_sort_by_color_9e22d6e9::ShelfsGameController;
+    const std::string id = "sort_by_color_shelves";
+    bool shot = false;
+    int most = 0;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Shelves>();
+        if (!game) return;
+        most = std::max(most, game->ActiveIteration());
+        if (shot || game->ActiveIteration() != 1 || !game->InputOpen()) return;
+        // After the first swap home: the item on the first slot of the top shelf is of that shelf.
+        auto* first = game->FindItemOnSlot(game->_shelfs[0].slots[0].Get());
+        if (!first || game->HomeShelfOf(first) != &game->_shelfs[0] || !first->IsInstalled()) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-shelves.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const auto& shelf : game->_shelfs) {
+            EXPECT_TRUE(engine::testing::Shows(screen, shelf.imageFront->GetSceneObject()));
+            EXPECT_EQ(shelf.imageFront->GetSprite(), shelf.itemTemplate->shelfSprite);
+            for (const auto& item : shelf.spawnedItems) EXPECT_TRUE(engine::testing::Shows(screen, item->GetSceneObject()));
+        }
+        EXPECT_FALSE(game->IsItemsOnPlaces()) << "items still abroad";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(most, 3) << "two iterations won";
+    EXPECT_EQ(log->Count("Hit UI object: "), 1) << "the drop over a twin";
+    EXPECT_EQ(log->Count("ShelfsGameController: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, TheShelvesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_color_shelves", 12000); }
 
 // Space: the teacher's introduction, the three planets tapped as the task voices ask (the sun
 // twice, the second tap counting for nothing), the closing; shot while the earth is explored, with

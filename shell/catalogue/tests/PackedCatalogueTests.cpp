@@ -183,7 +183,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_color_app_audio", "sort_by_color_armed", "sort_by_color_cars",
                                       "sort_by_color_colour_six", "sort_by_color_fish_feed", "sort_by_color_maze",
                                       "sort_by_color_pairs", "sort_by_color_pipes", "sort_by_color_quick_repeat",
-                                      "sort_by_color_shooter", "sort_by_color_shooter_hint",
+                                      "sort_by_color_shelves", "sort_by_color_shooter", "sort_by_color_shooter_hint",
                                       "sort_by_silhouette_cards", "sort_by_silhouette_cards_fd4a474b",
                                       "sort_by_silhouette_fun_games", "sort_by_silhouette_geography",
                                       "sort_by_silhouette_last_game", "sort_by_silhouette_rounds",
