@@ -3,6 +3,7 @@
 // road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/LantorixManagement_introduction_0134e3c3/ScriptedLesson.h"
 #include "GameContents/LantorixManagement_introduction_cadecc8b/NumbersLesson.h"
 #include "GameContents/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
 #include "GameContents/VashmereCompany_sort_by_color_9e22d6e9/ShelfsGameController.h"
@@ -266,6 +267,44 @@ TEST_F(MasterIntrosSampleTest, TheNumbersFixtureCountsAndTapsTheGridToOneFinish)
 }
 
 TEST_F(MasterIntrosSampleTest, TheNumbersFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_numbers", 12000); }
+
+// The scripted garden: no task; the teacher introduces it and leaves, the garden's five steps play
+// (a step of voice alone among them) and it fades out, the teacher closes; shot while the bee
+// flies, with the garden and its four parts drawn and the teacher gone; one finish, once the
+// closing voices have ended.
+TEST_F(MasterIntrosSampleTest, TheScriptedFixturePlaysTheGardenStepsToOneFinish)
+{
+    using Garden = GameContents::LantorixManagement_introduction_0134e3c3::NewIntroductionScenario;
+    const std::string id = "introduction_scripted";
+    bool shot = false;
+    int flying = 0;
+    int last = -1;
+    engine::Ref<Garden> seen;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (auto* garden = engine::SceneObject::FindObjectOfType<Garden>()) seen = garden;
+        if (!seen) return;
+        last = std::max(last, seen->Step());
+        if (shot || seen->Step() != 2 || ++flying < 40) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-garden.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, "GardenRig"));
+        auto* state = seen->_rigVisual->GetAnimationState();
+        ASSERT_TRUE(state->GetCurrent(0));
+        EXPECT_EQ(state->GetCurrent(0)->Animation()->Name(), "fly");
+        EXPECT_NEAR(seen->_rigVisual->Color().a, 1.0f, 1e-3f);
+        EXPECT_FALSE(engine::testing::Shows(screen, "TeacherRig")) << "the teacher has left";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(last, 5) << "every step played";
+    EXPECT_EQ(log->Count("NewIntroductionScenario: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, TheScriptedFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_scripted", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
