@@ -18,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,8 +69,10 @@ TEST_F(MasterIntrosSampleTest, TheCarsFixtureTellsTheRoadStoryToOneFinish)
 
 TEST_F(MasterIntrosSampleTest, TheCarsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_color_cars", 12000); }
 
-// The pipes: each round's first item tried on a wrong slot, all placed; shot while the water of
-// the first pipe runs, with the pipe, its slots and the untaken items drawn; one finish.
+// The pipes: each round's first item tried on a wrong slot, all placed; shot once the water of a
+// placed item has run into its stretch of the first pipe, with the pipe, its slots and the
+// untaken items drawn, the water band of that colour above its slot and the tube still bare above
+// a slot not yet filled; one finish.
 TEST_F(MasterIntrosSampleTest, TheFixtureRunsTheWaterThroughBothPipesToOneFinish)
 {
     const std::string id = "sort_by_color_pipes";
@@ -80,23 +83,48 @@ TEST_F(MasterIntrosSampleTest, TheFixtureRunsTheWaterThroughBothPipesToOneFinish
         if (!game) return;
         lastRound = std::max(lastRound, game->Round());
         if (shot || game->Round() != 0 || game->_pipes.empty()) return;
-        auto* state = game->_pipes[0]->_rigVisual ? game->_pipes[0]->_rigVisual->GetAnimationState() : nullptr;
-        bool running = false;
-        for (int track = 0; state && track < 3; ++track)
-            if (auto entry = state->GetCurrent(track); entry && entry->Animation() && !entry->IsComplete()) running = true;
+        auto* rig = game->_pipes[0]->_rigVisual.Get();
+        auto* state = rig ? rig->GetAnimationState() : nullptr;
+        int watered = -1, dry = -1;
+        for (int track = 0; state && track < int(game->Slots().size()); ++track) {
+            auto entry = state->GetCurrent(track);
+            if (entry && entry->Animation() && !entry->IsComplete() && entry->TrackTime() > 0.7f) watered = track;
+            if (!entry) dry = track;
+        }
         int untaken = 0;
         for (const auto& item : game->PanelItems())
             if (item && !item->IsLocked()) ++untaken;
-        if (!running || untaken == 0) return;
+        if (watered < 0 || dry < 0 || untaken == 0) return;
         shot = true;
         engine::SoftwareRenderer::Get().RenderFrame();
-        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
-                                                                   (id + "-water.png")));
+        const auto path = engine::testing::BinaryDir() / "screenshots" / (id + "-water.png");
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(path));
         const auto& screen = *engine::RenderTexture::ScreenBuffer();
-        EXPECT_TRUE(engine::testing::Shows(screen, game->_pipes[0]->_rigVisual->GetSceneObject()));
+        EXPECT_TRUE(engine::testing::Shows(screen, rig->GetSceneObject()));
         for (const auto& slot : game->Slots()) EXPECT_TRUE(engine::testing::Shows(screen, slot->GetSceneObject()));
         for (const auto& item : game->PanelItems())
             if (item && !item->IsLocked()) EXPECT_TRUE(engine::testing::Shows(screen, item->GetSceneObject()));
+        // The pipe's stretch above a slot: the slot's middle across, the pipe's middle up.
+        auto frame = engine::testing::LoadPicture(path);
+        ASSERT_TRUE(frame);
+        const auto tube = engine::testing::ScreenRectOf(rig->GetSceneObject(), false);
+        ASSERT_TRUE(tube);
+        const auto above = [&](int slot) {
+            const auto r = engine::testing::ScreenRectOf(game->Slots()[std::size_t(slot)]->GetSceneObject(), false);
+            return frame->GetPixel(r->x + r->width / 2, tube->y + tube->height / 2);
+        };
+        // The bands as the pipe's picture paints them: green, pink, blue, yellow.
+        const engine::Color bands[] = {{0.18f, 0.49f, 0.20f, 1}, {0.76f, 0.09f, 0.36f, 1}, {0.08f, 0.40f, 0.75f, 1},
+                                       {0.98f, 0.66f, 0.15f, 1}};
+        const auto band = bands[game->Slots()[std::size_t(watered)]->ColorType()];
+        const auto water = above(watered);
+        EXPECT_NEAR(water.r, band.r, 0.1f) << "the water band above its slot";
+        EXPECT_NEAR(water.g, band.g, 0.1f);
+        EXPECT_NEAR(water.b, band.b, 0.1f);
+        const auto bare = above(dry);
+        EXPECT_NEAR(bare.r, 0.56f, 0.1f) << "the tube above a slot not filled yet";
+        EXPECT_NEAR(bare.g, 0.64f, 0.1f);
+        EXPECT_NEAR(bare.b, 0.68f, 0.1f);
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
