@@ -177,18 +177,32 @@ Slot* RoundGameBase::FirstOverlapped(const DraggableBase* item, const std::vecto
 
 void RoundGameBase::ShowColourHint(const std::vector<engine::Ref<Slot>>& slots)
 {
+    ShowHintToTarget([&slots](const DraggableItem* item) -> engine::Transform* {
+        for (const auto& slot : slots)
+            if (slot && slot->ColorType() == item->ColorType()) return slot->GetTransform();
+        return nullptr;
+    });
+}
+
+void RoundGameBase::ShowHintToTarget(const std::function<engine::Transform*(const DraggableItem*)>& targetOf)
+{
     std::vector<DraggableItem*> unlocked;
     for (const auto& item : _panelItems)
         if (item && !item->IsLocked()) unlocked.push_back(item.Get());
     if (!unlocked.empty() && _hint) {
         auto* item = unlocked[std::size_t(engine::Random::Range(0, int(unlocked.size())))];
-        for (const auto& slot : slots)
-            if (slot && slot->ColorType() == item->ColorType()) {
-                _hint->Show(item->GetTransform()->Position(), slot->GetTransform()->Position());
-                break;
-            }
+        if (auto* target = targetOf(item)) _hint->Show(item->GetTransform()->Position(), target->Position());
     }
     ResetHint();
+}
+
+void RoundGameBase::EndRoundVoices()
+{
+    StopHint();
+    engine::SoundManager::StopAllSounds();
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerHideButtonRepetition();
+    UnsubscribeTaskClick();
 }
 
 void RoundGameBase::ResetHint()

@@ -107,6 +107,12 @@ protected:
     // The colour-sorting games' hint: from a random unplaced card to the first of `slots` of its
     // colour (nothing when none has it); the timer is armed again in any case.
     void ShowColourHint(const std::vector<engine::Ref<Slot>>& slots);
+    // The sorting games' hint: from a random unplaced card to where `targetOf` says it belongs
+    // (nothing when it says none); the timer is armed again in any case.
+    void ShowHintToTarget(const std::function<engine::Transform*(const DraggableItem*)>& targetOf);
+    // A round's end: the hint timer and every effect stopped (the music goes on), the megaphone
+    // and the repetition button hidden and the button's listener dropped.
+    void EndRoundVoices();
 
     // Stops the running voice and speaks `clip` with the megaphone shown; afterwards the
     // repetition button comes back when asked.

@@ -6,13 +6,9 @@
 #include "GameContents/drag_place_kit/Calculations.h"
 #include "GameContents/drag_place_kit/Snippets.h"
 
-#include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "protocol/GameEventManager.h"
-
-#include <set>
 
 namespace GameContents::dunnawaycompany_sort_by_size_412a11c6 {
 
@@ -229,11 +225,7 @@ engine::Routine GameController::OnEndTouchAsync(engine::Ref<DragPlaceKit::Dragga
 engine::Routine GameController::RoundComplete()
 {
     _isWinAnimated = true;
-    StopHint();
-    engine::SoundManager::StopAllSounds();
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerHideButtonRepetition();
-    UnsubscribeTaskClick();
+    EndRoundVoices();
     const auto* common = Common();
     const auto compliment = common ? common->GetRandomCompliment() : nullptr;
     if (!IsLastRound() && compliment) {
@@ -276,19 +268,12 @@ void GameController::WhatNext()
 
 void GameController::ShowHint()
 {
-    std::vector<DraggableItem*> unlocked;
-    for (const auto& card : _panelItems)
-        if (card && !card->IsLocked())
-            if (auto* item = dynamic_cast<DraggableItem*>(card.Get())) unlocked.push_back(item);
-    if (!unlocked.empty() && _hint) {
-        auto* item = unlocked[std::size_t(engine::Random::Range(0, int(unlocked.size())))];
+    ShowHintToTarget([this](const DragPlaceKit::DraggableItem* card) -> engine::Transform* {
+        const auto* item = dynamic_cast<const DraggableItem*>(card);
         for (const auto& box : _slots)
-            if (box && box->GetSize() == item->GetSize()) {
-                _hint->Show(item->GetTransform()->Position(), box->GetTransform()->Position());
-                break;
-            }
-    }
-    ResetHint();
+            if (item && box && box->GetSize() == item->GetSize()) return box->GetTransform();
+        return nullptr;
+    });
 }
 
 } // namespace GameContents::dunnawaycompany_sort_by_size_412a11c6

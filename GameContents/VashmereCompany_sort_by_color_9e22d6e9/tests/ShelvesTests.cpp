@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace GameContents::VashmereCompany_sort_by_color_9e22d6e9::test {
@@ -114,13 +115,8 @@ protected:
     // A drag by touch from `from` to `to` in eight moves, let go there.
     void Drag(engine::Vector2 from, engine::Vector2 to)
     {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int i = 1; i <= 8; ++i) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(i) / 8));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
+        engine::InputSimulator::Drag(from, to, 8);
+        StepUntil([] { return engine::InputSimulator::PendingCount() == 0; }, 60);
         Step();
     }
     bool Playing(const engine::AudioClipPtr& clip) const
@@ -276,17 +272,16 @@ TEST_F(ShelvesTest, DropsOnItsPlaceOnAWrongSlotOnATwinOnNothingAndHome)
         engine::SoundManager::StopAllSounds();
         const auto slotsBefore = mover->slotObjects;
         Drag(At(mover->GetSceneObject()), k.to);
+        EXPECT_LT(mover->_shadow->Color().a, 0.5f) << "the shadow fades while the item is carried";
         EXPECT_TRUE(Playing(k.sound));
         EXPECT_EQ(log->Contains("Hit UI object: "), k.logsTwin);
-        if (k.shakes) {
-            Step(9);
-            EXPECT_NEAR(mover->GetTransform()->LocalEulerAngles().z, 360.0f - 10.0f, 2.0f);
-        }
+        if (k.shakes)
+            EXPECT_TRUE(StepUntil([&] { return std::abs(mover->GetTransform()->LocalEulerAngles().z - 350.0f) < 0.5f; }, 15))
+                << "turned to -10 degrees";
         ASSERT_TRUE(StepUntil([&] { return mover->IsInstalled(); }, 200)) << "home and installed";
         EXPECT_EQ(mover->GetInitPositionTransform()->GetSceneObject(), ownSlot);
         EXPECT_NEAR((mover->GetTransform()->Position() - ownSlot->GetTransform()->Position()).Magnitude(), 0.0f, 1.0f);
         EXPECT_EQ(mover->slotObjects, slotsBefore) << "the slot lists are not rebuilt";
-        EXPECT_LT(mover->_shadow->Color().a, 0.1f) << "faded while carried";
         Step(20);
         EXPECT_NEAR(mover->_shadow->Color().a, 1.0f, 1e-3f) << "back in place";
     }
