@@ -81,15 +81,20 @@ void RoundGameBase::Unsubscribe(DraggableItem* item)
     item->OnEndTouch.Remove(this, &RoundGameBase::OnEndTouch);
 }
 
-void RoundGameBase::ClearPanelAndPlaceGroups()
+void RoundGameBase::DestroyPanelItems()
 {
-    KillSequence();
     for (auto it = _panelItems.rbegin(); it != _panelItems.rend(); ++it) {
         if (!*it) continue;
         Unsubscribe(it->Get());
         engine::Object::Destroy((*it)->GetSceneObject());
     }
     _panelItems.clear();
+}
+
+void RoundGameBase::ClearPanelAndPlaceGroups()
+{
+    KillSequence();
+    DestroyPanelItems();
     if (_sceneContent && _appearScenePosition) _sceneContent->SetLocalPosition(_appearScenePosition->LocalPosition());
     if (_rightPanel) _rightPanel->AppearPosition();
     else if (_panel && _appearPanelPosition) _panel->SetPosition(_appearPanelPosition->Position());

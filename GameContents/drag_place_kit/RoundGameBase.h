@@ -85,6 +85,8 @@ protected:
     // Destroys the round's cards (last first) and puts the scene group and the panel at their
     // appearing places.
     void ClearPanelAndPlaceGroups();
+    // Destroys the round's cards, last first, their touches unsubscribed.
+    void DestroyPanelItems();
     // The scene group and the panel glide to their shown places in AppearDuration with out-back
     // easing, with the appearing sound.
     void SlideIn();

@@ -57,12 +57,7 @@ void GameController::ClearScene()
 {
     StopHint();
     KillSequence();
-    for (auto it = _panelItems.rbegin(); it != _panelItems.rend(); ++it) {
-        if (!*it) continue;
-        Unsubscribe(it->Get());
-        engine::Object::Destroy((*it)->GetSceneObject());
-    }
-    _panelItems.clear();
+    DestroyPanelItems();
     for (const auto& box : _slots)
         if (box) engine::Object::Destroy(box->GetSceneObject());
     _slots.clear();

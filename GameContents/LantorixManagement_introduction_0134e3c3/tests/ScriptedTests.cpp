@@ -42,13 +42,6 @@ protected:
         LessonTest::SetUp();
         LantorixManagement_introduction_0134e3c3::Register(engine->GetRegistry());
     }
-    engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& json)
-    {
-        auto* graphic = Node(name, {0, 0, 0}, parent)->AddComponent<engine::SkeletonGraphic>();
-        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, name));
-        graphic->Initialize();
-        return graphic;
-    }
     // The scene, asleep until Begin(): introduction voices of 1 s and 1.5 s, closing voices of 1 s
     // each, the teacher, and the scripted scene with `steps`.
     void Build(const std::vector<StepSpec>& steps, bool needShowDelayed = false, float stored = 0,
@@ -61,14 +54,7 @@ protected:
         master->introAudioClips = {TestClip("intro0", 1), TestClip("intro1", 1.5f)};
         for (std::size_t i = 0; i < outro.size(); ++i)
             master->outroAudioClips.push_back(TestClip("outro" + std::to_string(i), outro[i]));
-        master->appearAnimationName = "appear";
-        master->flipAnimationName = "flip";
-        master->tasksAnimationName = "talk";
-        master->outroAnimationsName = "bye";
-        master->toDisAppearAnimationName = "toLeave";
-        master->disAppearAnimationName = "leave";
-        master->slotName = "face";
-        master->emphaseSlotName = "wow";
+        NameTeacherSteps(master);
         master->heartSlotName = "heart";
         master->likeSlotName = "like";
         master->delay = 0.5f;
@@ -78,7 +64,7 @@ protected:
         teacher = teacherObj->AddComponent<PresentedLessonKit::TeacherIntroductionElmnt>();
         teacher->_audioSource = teacherObj->AddComponent<engine::AudioSource>();
         teacher->flipAudio = TestClip("flip", 0.2f);
-        teacher->_rigVisual = Rig("TeacherRig", teacherObj->GetTransform(),
+        teacher->_rigVisual = SkeletonRig("TeacherRig", teacherObj->GetTransform(),
                                   R"({"skeleton": {}, "bones": [{"name": "root"}], "slots": [{"name": "face", "bone": "root", "attachment": "wow"}],
                                       "skins": [{"name": "default", "attachments": {"face": {"wow": {"width": 4, "height": 4}, "heart": {"width": 4, "height": 4}, "like": {"width": 4, "height": 4}}}}],
                                       "animations": {)" +
@@ -103,7 +89,7 @@ protected:
             scene->trackDelays.push_back(s.vfxDelay);
             scene->delays.push_back(s.hold);
         }
-        scene->_rigVisual = Rig("SceneRig", sceneObj->GetTransform(),
+        scene->_rigVisual = SkeletonRig("SceneRig", sceneObj->GetTransform(),
                                 R"({"skeleton": {}, "bones": [{"name": "root"}], "animations": {)" + Animations(anims) + "}}");
         master->_newIntroductionScenario = scene;
     }
@@ -257,7 +243,7 @@ TEST_F(ScriptedTest, TheAwaiterAndTheAutomatedElementActAsTold)
 
     auto* elementObj = Node("Dino", {0, 0, 0});
     auto* element = elementObj->AddComponent<DinoAutomatedElmnt>();
-    element->rigVisual = Rig("DinoRig", elementObj->GetTransform(),
+    element->rigVisual = SkeletonRig("DinoRig", elementObj->GetTransform(),
                              R"({"skeleton": {}, "bones": [{"name": "root"}], "animations": {)" + Animations({{"a", 1}, {"b", 1}}) + "}}");
     element->audioSource = elementObj->AddComponent<engine::AudioSource>();
     element->audioClip = TestClip("appear", 0.5f);
