@@ -1,6 +1,6 @@
 #include "GameContents/DunnawayCompany_tap_c37a419a/GameController.h"
 
-#include "GameContents/DunnawayCompany_tap_c37a419a/DriftExtension.h"
+#include "GameContents/drag_place_kit/DriftExtension.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundManager.h"
@@ -220,7 +220,10 @@ engine::Routine GameController::OnWrong(Clickable* ball)
     if (auto* b = held.Get()) engine::DOScale(b->GetTransform(), 1.0f, ItemScaleDuration).SetLink(b->GetSceneObject());
     if (auto* common = Common()) PlaySoundEffect(common->AppearItem());
     co_await engine::WaitForSeconds{0.2f};
-    if (auto* b = held.Get()) DriftExtension::DOAnimateWrongPlace(b->GetTransform(), 0.5f).SetLink(b->GetSceneObject());
+    // The studio's wobble, taken from the rotation the ball has.
+    if (auto* b = held.Get())
+        DragPlaceKit::DriftExtension::DOAnimateWrongPlace(b->GetTransform(), 0.5f, 20, DragPlaceKit::DriftExtension::Turn::Relative)
+            .SetLink(b->GetSceneObject());
     if (auto* common = Common()) PlaySoundEffect(common->WrongSfx());
     EnableControl(true);
     ResetHint();

@@ -302,12 +302,8 @@ void Root::LevelComplete()
 
 bool Root::GetActualTargetPosition(engine::Vector3& position)
 {
-    for (auto& b : _buttons)
-        if (auto* s = ScriptOf(b); s && s->isRight && b->GetSceneObject()->ActiveSelf()) {
-            position = b->GetTransform()->Position() + engine::Vector3{0.0f, 110.0f, 0.0f};
-            return true;
-        }
-    return false;
+    // The hand points above the figure.
+    return ListenAndShow::FindableBtnScript::RightActivePosition(_buttons, position, {0.0f, 110.0f, 0.0f});
 }
 
 } // namespace GameContents::JorvStellmark_listen_and_show_9f34a1fe

@@ -222,12 +222,7 @@ void Root::PlayBtnRepetition()
 
 bool Root::GetActualTargetPosition(engine::Vector3& position)
 {
-    for (auto& b : InUse())
-        if (auto* s = ScriptOf(b); s && s->isRight && b->GetSceneObject()->ActiveSelf()) {
-            position = b->GetTransform()->Position();
-            return true;
-        }
-    return false;
+    return ListenAndShow::FindableBtnScript::RightActivePosition(InUse(), position);
 }
 
 void Root::LevelComplete()

@@ -21,7 +21,8 @@ engine::Routine HintTrigger::Timer()
     // Starting over after each hint is this loop: a routine does not stop itself to restart.
     for (;;) {
         co_await engine::WaitForSeconds{float(s_time)};
-        ShowHint();
+        const bool touchedWhileBusy = _hintObj && _hintObj->IsBusy() && ScreenTouchedThisFrame();
+        if (!(touchRestartsTimer && touchedWhileBusy)) ShowHint();
         co_await engine::WaitForSeconds{HintDelay};
     }
 }
@@ -48,7 +49,9 @@ bool HintTrigger::ScreenTouchedThisFrame()
 
 void HintTrigger::Update()
 {
-    if (_hintObj && _hintObj->IsBusy() && ScreenTouchedThisFrame()) _hintObj->HideHint();
+    if (!_hintObj || !_hintObj->IsBusy() || !ScreenTouchedThisFrame()) return;
+    _hintObj->HideHint();
+    if (touchRestartsTimer) ResetTimer();
 }
 
 void HintTrigger::Hide()

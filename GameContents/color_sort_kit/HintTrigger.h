@@ -25,6 +25,9 @@ public:
 
     engine::Ref<HintController> _hintObj;
     std::function<Directions()> GetHintDicrectionsDelegate;
+    // The shelves game's form: a touch on a hand on its way also starts the idle time over, and a
+    // hint due in a frame the screen is touched while the hand is busy is skipped.
+    bool touchRestartsTimer = false;
 
     template <class V>
     void Fields(V& v)

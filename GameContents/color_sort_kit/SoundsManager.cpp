@@ -24,6 +24,10 @@ void SoundsManager::OnDestroy()
 
 void SoundsManager::OnRepetition()
 {
+    if (form == SoundsForm::Shelves) {
+        if (!_isIntroPlaying && !_isTaskPlaying && !_isComplimentPlaying) PlayTask();
+        return;
+    }
     if (!_isIntroPlaying && !_isComplimentPlaying) PlayIntro();
 }
 
@@ -37,6 +41,26 @@ void SoundsManager::PlayIntro()
     if (_isIntroPlaying) return;
     _isIntroPlaying = true;
     StartRoutine(PlaySoundIE(intro, [this] { _isIntroPlaying = false; }));
+}
+
+void SoundsManager::PlayTask()
+{
+    if (_isTaskPlaying) return;
+    _isTaskPlaying = true;
+    StartRoutine(PlaySoundIE(task, [this] { _isTaskPlaying = false; }));
+}
+
+void SoundsManager::CutVoices()
+{
+    StopAllRoutines();
+    const auto cut = [](bool& flag, const engine::AudioClipPtr& clip) {
+        if (!flag) return;
+        if (clip)
+            if (auto audio = engine::SoundManager::GetSoundAudio(clip)) audio->Stop();
+        flag = false;
+    };
+    cut(_isTaskPlaying, task);
+    cut(_isIntroPlaying, intro);
 }
 
 void SoundsManager::StopIntro()
@@ -64,6 +88,7 @@ engine::AudioClipPtr SoundsManager::GetRandomCompliment()
 void SoundsManager::PlayCompliment()
 {
     if (_isComplimentPlaying) return;
+    if (form == SoundsForm::Shelves) CutVoices();
     auto clip = GetRandomCompliment();
     if (!clip) return;
     _isComplimentPlaying = true;

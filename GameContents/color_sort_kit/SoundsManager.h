@@ -8,13 +8,20 @@
 
 namespace GameContents::ColorSortKit {
 
+// Which game the sounds serve: the dress-up game repeats its intro; the shelves game repeats a
+// task voice of its own, and its compliment cuts a voice that still speaks.
+enum class SoundsForm { DressUp, Shelves };
+
 // The sound side of a colour-sorting game: the repeatable task voice framed by the megaphone
 // and the repetition button, compliments from a shuffle bag, the outro, the music and the
 // one-shot effects, all through the sound manager.
 class SoundsManager : public engine::Behaviour {
 public:
+    SoundsForm form = SoundsForm::DressUp;
     engine::AudioClipPtr music, intro, outro, pickUp, appearClothes, applyClothes, jumpWood, characterAppear,
         characterDisapear;
+    // The shelves game's clips.
+    engine::AudioClipPtr task, appear, disappear, wrong, correct, drop, fly;
     std::vector<engine::AudioClipPtr> compliments;
 
     template <class V>
@@ -22,14 +29,18 @@ public:
     {
         v("music", music)("intro", intro)("outro", outro)("pickUp", pickUp)("appearClothes", appearClothes)(
             "applyClothes", applyClothes)("jumpWood", jumpWood)("characterAppear", characterAppear)(
-            "characterDisapear", characterDisapear)("compliments", compliments);
+            "characterDisapear", characterDisapear)("task", task)("appear", appear)("disappear", disappear)(
+            "wrong", wrong)("correct", correct)("drop", drop)("fly", fly)("compliments", compliments);
     }
 
     bool IsIntroPlaying() const { return _isIntroPlaying; }
+    bool IsTaskPlaying() const { return _isTaskPlaying; }
     bool IsOutroPlaying() const { return _isOutroPlaying; }
     bool IsComplimentPlaying() const { return _isComplimentPlaying; }
 
     void PlayIntro();
+    // The task voice, framed as the intro is; ignored while it speaks.
+    void PlayTask();
     void StopIntro();
     void PlayCompliment();
     void PlayOutro();
@@ -40,6 +51,13 @@ public:
     void PlayJumpWood() { PlayOnce(jumpWood); }
     void PlayCharacterAppear() { PlayOnce(characterAppear); }
     void PlayCharacterDisapear() { PlayOnce(characterDisapear); }
+    void PlayAppear() { PlayOnce(appear); }
+    void PlayDisappear() { PlayOnce(disappear); }
+    void PlayWrong() { PlayOnce(wrong); }
+    void PlayCorrect() { PlayOnce(correct); }
+    void PlayFly() { PlayOnce(fly); }
+    // Silent without a drop clip.
+    void PlayDrop() { PlayOnce(drop); }
 
     engine::Routine PlaySoundIE(engine::AudioClipPtr clip, std::function<void()> onPlayed);
     engine::Routine PlayIE(engine::AudioClipPtr clip, std::function<void()> onPlayed);
@@ -56,7 +74,10 @@ private:
     static void PlayOnce(const engine::AudioClipPtr& clip);
 
     std::vector<engine::AudioClipPtr> _notPlayedCompliments;
-    bool _isIntroPlaying = false, _isOutroPlaying = false, _isComplimentPlaying = false;
+    // The shelves form's compliment: the voice routines stop and a voice still speaking is cut.
+    void CutVoices();
+
+    bool _isIntroPlaying = false, _isOutroPlaying = false, _isComplimentPlaying = false, _isTaskPlaying = false;
     bool _listening = false;
 };
 

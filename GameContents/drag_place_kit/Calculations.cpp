@@ -1,9 +1,11 @@
 #include "GameContents/drag_place_kit/Calculations.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 
 namespace GameContents::DragPlaceKit::Calculations {
 
@@ -40,6 +42,17 @@ bool IsOverlappingWithCenter(const engine::RectTransform* rectCenter, const engi
     auto c = GetCenterPos(rectCenter);
     auto a = WorldRectOf(rectArea);
     return c.x >= a.xMin && c.x < a.xMax && c.y >= a.yMin && c.y < a.yMax;
+}
+
+bool IsOverlappingWithCenterAndAbove(const engine::RectTransform* rectCenter, const engine::RectTransform* rectArea)
+{
+    if (rectArea) {
+        auto a = WorldRectOf(rectArea);
+        std::ostringstream height;
+        height << (a.yMax - a.yMin);
+        engine::Log::Error("heightIncrease = " + height.str() + " ");
+    }
+    return IsOverlappingWithCenter(rectCenter, rectArea);
 }
 
 float GetBottomOffset(const engine::RectTransform* rect)

@@ -18,6 +18,13 @@ void DraggableBase::Init(const GameSettingsBase* settings)
     _startPosition = GetTransform()->LocalPosition();
 }
 
+void DraggableBase::Init()
+{
+    Init(nullptr);
+    if (auto* body = _content.Get()) body->SetLocalScale({0, 0, 0});
+    if (auto* group = _canvasGroup.Get()) group->SetAlpha(0);
+}
+
 void DraggableBase::Init(int colorType, const GameSettingsBase* settings)
 {
     _colorType = colorType;
@@ -31,6 +38,20 @@ void DraggableBase::IsInteractable(bool value)
 }
 
 engine::RectTransform* DraggableBase::Rect() const { return dynamic_cast<engine::RectTransform*>(GetTransform()); }
+
+engine::Transform* DraggableBase::Body() const
+{
+    if (auto* body = _content.Get()) return body;
+    return GetTransform();
+}
+
+void DraggableBase::Show()
+{
+    if (auto* body = _content.Get())
+        engine::DOScale(body, 1.0f, AppearDuration).SetEase(engine::Ease::OutBack).SetLink(GetSceneObject());
+    if (auto* group = _canvasGroup.Get())
+        DriftExtension::DOGroupAlpha(group, 1.0f, AppearDuration).SetLink(GetSceneObject());
+}
 
 void DraggableBase::PlayEffect(const engine::AudioClipPtr& clip) const
 {
@@ -46,20 +67,27 @@ void DraggableBase::Bounce() { DriftExtension::DOBounceScaleOnTouch(GetTransform
 
 engine::Routine DraggableBase::ShowWrong(std::function<void()> callback)
 {
-    DriftExtension::DOAnimateWrongPlace(GetTransform(), 0.5f, _settings ? _settings->WrongPlaceAngle() : 5.0f,
-                                        _settings ? _settings->WrongPlaceTurn() : DriftExtension::Turn::Absolute);
+    DriftExtension::DOAnimateWrongPlace(Body(), 0.5f, _settings ? _settings->WrongPlaceAngle() : _wrongPlaceAngle,
+                                        _settings ? _settings->WrongPlaceTurn() : _wrongPlaceTurn);
     if (auto* common = _settings ? _settings->CommonSettings() : nullptr) PlayEffect(common->WrongSfx());
     co_await engine::WaitForSeconds{0.5f};
     if (callback) callback();
 }
 
-engine::Routine DraggableBase::MoveBack() { return MovePlace(_startPosition); }
+engine::Routine DraggableBase::MoveBack() { return MoveTo(HasFixedRoot() ? engine::Vector3{} : _startPosition, false); }
 
-engine::Routine DraggableBase::MovePlace(engine::Vector3 position)
+engine::Routine DraggableBase::MovePlace(engine::Vector3 position) { return MoveTo(position, HasFixedRoot()); }
+
+engine::Routine DraggableBase::MoveLocalPlace(engine::Vector3 position) { return MoveTo(position, false); }
+
+engine::Routine DraggableBase::MoveTo(engine::Vector3 position, bool world)
 {
     KillSequence();
     _sequence = engine::Tweens::Sequence();
-    _sequence.Append(engine::DOLocalMove(GetTransform(), position, kMoveTime).SetEase(engine::Ease::OutQuad));
+    auto* body = Body();
+    _sequence.Append((world ? engine::DOMove(body, position, kMoveTime) : engine::DOLocalMove(body, position, kMoveTime))
+                         .SetEase(engine::Ease::OutQuad));
+    // The wait is the move's length, not the tween's: a move a press killed still ends on time.
     co_await engine::WaitForSeconds{kMoveTime};
 }
 
@@ -76,11 +104,12 @@ void DraggableBase::OnPointerDown(engine::PointerEventData& eventData)
     KillSequence();
     OnStartTouch.Raise(this);
     _isDragged = true;
-    engine::Vector3 pointer = GetTransform()->Position();
+    auto* body = Body();
+    engine::Vector3 pointer = body->Position();
     PointerWorld(eventData, pointer);
-    const auto at = GetTransform()->Position();
+    const auto at = body->Position();
     _dragOffSet = {at.x - pointer.x, at.y - pointer.y, at.z};
-    engine::DOScale(GetTransform(), 1.05f, 0.1f);
+    engine::DOScale(body, 1.05f, 0.1f);
     if (auto* common = _settings ? _settings->CommonSettings() : nullptr) PlayEffect(common->Take());
 }
 
@@ -89,14 +118,14 @@ void DraggableBase::OnDrag(engine::PointerEventData& eventData)
     if (!_isInteractable || !_isDragged) return;
     engine::Vector3 pointer;
     if (!PointerWorld(eventData, pointer)) return;
-    GetTransform()->SetPosition({pointer.x + _dragOffSet.x, pointer.y + _dragOffSet.y, _dragOffSet.z});
+    Body()->SetPosition({pointer.x + _dragOffSet.x, pointer.y + _dragOffSet.y, _dragOffSet.z});
 }
 
 void DraggableBase::OnPointerUp(engine::PointerEventData&)
 {
     if (!_isInteractable) return;
     _isDragged = false;
-    engine::DOScale(GetTransform(), 1.0f, 0.1f);
+    engine::DOScale(Body(), 1.0f, 0.1f);
     KillSequence();
     _sequence = engine::Tweens::Sequence();
     OnEndTouch.Raise(this);

@@ -42,4 +42,15 @@ engine::SceneObject* RightPanel::InstantiateItem(const std::shared_ptr<engine::P
     return made;
 }
 
+void RightPanel::SetWidth(int value)
+{
+    if (auto* rect = RectTransform()) rect->SetSizeDelta({float(value), rect->SizeDelta().y});
+}
+
+void RightPanel::EnableLayoutGroup(bool enable)
+{
+    if (auto* group = _layoutGroup.Get()) group->SetEnabled(enable);
+    if (auto* fitter = _sizeFitter.Get()) fitter->SetEnabled(enable);
+}
+
 } // namespace GameContents::DragPlaceKit

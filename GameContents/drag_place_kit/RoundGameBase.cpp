@@ -81,15 +81,20 @@ void RoundGameBase::Unsubscribe(DraggableItem* item)
     item->OnEndTouch.Remove(this, &RoundGameBase::OnEndTouch);
 }
 
-void RoundGameBase::ClearPanelAndPlaceGroups()
+void RoundGameBase::DestroyPanelItems()
 {
-    KillSequence();
     for (auto it = _panelItems.rbegin(); it != _panelItems.rend(); ++it) {
         if (!*it) continue;
         Unsubscribe(it->Get());
         engine::Object::Destroy((*it)->GetSceneObject());
     }
     _panelItems.clear();
+}
+
+void RoundGameBase::ClearPanelAndPlaceGroups()
+{
+    KillSequence();
+    DestroyPanelItems();
     if (_sceneContent && _appearScenePosition) _sceneContent->SetLocalPosition(_appearScenePosition->LocalPosition());
     if (_rightPanel) _rightPanel->AppearPosition();
     else if (_panel && _appearPanelPosition) _panel->SetPosition(_appearPanelPosition->Position());
@@ -151,6 +156,8 @@ DraggableItem* RoundGameBase::AdoptPanelItem(engine::SceneObject* made, const st
 void RoundGameBase::OnStartTouch(DraggableBase* item)
 {
     StopHint();
+    if (item && !item->PlaysOwnSounds())
+        if (const auto* common = Common()) PlaySoundEffect(common->Take());
     SetUnlockedInteractable(false, dynamic_cast<DraggableItem*>(item));
 }
 
@@ -175,18 +182,32 @@ Slot* RoundGameBase::FirstOverlapped(const DraggableBase* item, const std::vecto
 
 void RoundGameBase::ShowColourHint(const std::vector<engine::Ref<Slot>>& slots)
 {
+    ShowHintToTarget([&slots](const DraggableItem* item) -> engine::Transform* {
+        for (const auto& slot : slots)
+            if (slot && slot->ColorType() == item->ColorType()) return slot->GetTransform();
+        return nullptr;
+    });
+}
+
+void RoundGameBase::ShowHintToTarget(const std::function<engine::Transform*(const DraggableItem*)>& targetOf)
+{
     std::vector<DraggableItem*> unlocked;
     for (const auto& item : _panelItems)
         if (item && !item->IsLocked()) unlocked.push_back(item.Get());
     if (!unlocked.empty() && _hint) {
         auto* item = unlocked[std::size_t(engine::Random::Range(0, int(unlocked.size())))];
-        for (const auto& slot : slots)
-            if (slot && slot->ColorType() == item->ColorType()) {
-                _hint->Show(item->GetTransform()->Position(), slot->GetTransform()->Position());
-                break;
-            }
+        if (auto* target = targetOf(item)) _hint->Show(item->GetTransform()->Position(), target->Position());
     }
     ResetHint();
+}
+
+void RoundGameBase::EndRoundVoices()
+{
+    StopHint();
+    engine::SoundManager::StopAllSounds();
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerHideButtonRepetition();
+    UnsubscribeTaskClick();
 }
 
 void RoundGameBase::ResetHint()
@@ -211,11 +232,11 @@ void RoundGameBase::NextRound()
     HideScene([this] { WhatNext(); });
 }
 
-engine::Routine RoundGameBase::WinGame()
+engine::Routine RoundGameBase::WinGame(bool speaksOutro)
 {
     StopHint();
     const auto* settings = BaseSettings();
-    PlaySound(settings ? settings->OutroSound() : nullptr, false);
+    if (speaksOutro) PlaySound(settings ? settings->OutroSound() : nullptr, false);
     co_await engine::WaitForSeconds{0.4f};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();

@@ -63,8 +63,8 @@ public:
 
 protected:
     virtual const GameSettingsBase* BaseSettings() const = 0;
-    // A press stops the idle count and holds the other cards; a release stops it too and hands
-    // the drop to the game's judging.
+    // A press stops the idle count and holds the other cards (and plays the take for a card
+    // without sounds of its own); a release stops it too and hands the drop to the game's judging.
     void OnStartTouch(DraggableBase* item);
     void OnEndTouch(DraggableBase* item);
     virtual engine::Routine OnEndTouchAsync(engine::Ref<DraggableItem> item) = 0;
@@ -72,8 +72,8 @@ protected:
     virtual void WhatNext() = 0;
     // The end: the closing voice, and 0.4 s after it began the megaphone and the repetition
     // button hidden and the finish raised (once), then the applause; the voice plays on, the
-    // hand shows no more.
-    engine::Routine WinGame();
+    // hand shows no more. A game without a closing voice only waits the 0.4 s.
+    engine::Routine WinGame(bool speaksOutro = true);
     // Asked when a voice has ended: whether the repetition button stays hidden after all.
     virtual bool KeepsTaskButtonHidden() const { return false; }
 
@@ -85,6 +85,8 @@ protected:
     // Destroys the round's cards (last first) and puts the scene group and the panel at their
     // appearing places.
     void ClearPanelAndPlaceGroups();
+    // Destroys the round's cards, last first, their touches unsubscribed.
+    void DestroyPanelItems();
     // The scene group and the panel glide to their shown places in AppearDuration with out-back
     // easing, with the appearing sound.
     void SlideIn();
@@ -107,6 +109,12 @@ protected:
     // The colour-sorting games' hint: from a random unplaced card to the first of `slots` of its
     // colour (nothing when none has it); the timer is armed again in any case.
     void ShowColourHint(const std::vector<engine::Ref<Slot>>& slots);
+    // The sorting games' hint: from a random unplaced card to where `targetOf` says it belongs
+    // (nothing when it says none); the timer is armed again in any case.
+    void ShowHintToTarget(const std::function<engine::Transform*(const DraggableItem*)>& targetOf);
+    // A round's end: the hint timer and every effect stopped (the music goes on), the megaphone
+    // and the repetition button hidden and the button's listener dropped.
+    void EndRoundVoices();
 
     // Stops the running voice and speaks `clip` with the megaphone shown; afterwards the
     // repetition button comes back when asked.

@@ -155,11 +155,7 @@ engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
 engine::Routine GameController::RoundComplete()
 {
     _isWinAnimated = true;
-    StopHint();
-    engine::SoundManager::StopAllSounds();
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerHideButtonRepetition();
-    UnsubscribeTaskClick();
+    EndRoundVoices();
     if (const auto* common = Common()) PlaySoundEffect(common->GetRandomCompliment());
     co_await engine::WaitForSeconds{0.5f};
     co_await engine::WaitForSeconds{3.1f};

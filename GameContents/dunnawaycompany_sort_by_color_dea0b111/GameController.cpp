@@ -171,11 +171,7 @@ engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
         }
     if (_isWinAnimated) co_return;
     _isWinAnimated = true;
-    StopHint();
-    engine::SoundManager::StopAllSounds();
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerHideButtonRepetition();
-    UnsubscribeTaskClick();
+    EndRoundVoices();
     if (const auto* common = Common()) PlaySoundEffect(common->GetRandomCompliment());
     co_await PlayRoundAnimation();
     NextRound();

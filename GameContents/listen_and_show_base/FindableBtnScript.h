@@ -1,6 +1,12 @@
 #pragma once
 #include "GameContents/listen_and_show_base/BtnScript.h"
 
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+#include "engine/ui/Button.h"
+
+#include <vector>
+
 namespace GameContents::ListenAndShow {
 
 // An answer button of the games where any number can be right and each is found once: right
@@ -15,6 +21,11 @@ public:
     {
         v("isRight", isRight)("isClicked", isClicked);
     }
+
+    // Where the hint hand points: the world position of the first active button of `buttons`
+    // whose script is the right answer, raised by `lift`; false when none is.
+    static bool RightActivePosition(const std::vector<engine::Ref<engine::Button>>& buttons, engine::Vector3& position,
+                                    engine::Vector3 lift = {});
 };
 
 } // namespace GameContents::ListenAndShow

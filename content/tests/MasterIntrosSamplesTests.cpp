@@ -1,11 +1,15 @@
-// The colour-sorting cars and pipes and the space introduction, each played by its own fixture to one
-// finish: by itself, with shots of the road scene and of space, and down the menu road.
+// The colour-sorting cars and pipes, the boxes sorted by size and the master-round introductions,
+// each played by its own fixture to one finish: by itself, with a shot mid-play, and down the menu
+// road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/LantorixManagement_introduction_0134e3c3/ScriptedLesson.h"
 #include "GameContents/LantorixManagement_introduction_cadecc8b/NumbersLesson.h"
 #include "GameContents/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
+#include "GameContents/VashmereCompany_sort_by_color_9e22d6e9/ShelfsGameController.h"
 #include "GameContents/dunnawaycompany_sort_by_color_7da7014e/GameController.h"
 #include "GameContents/dunnawaycompany_sort_by_color_dea0b111/GameController.h"
+#include "GameContents/dunnawaycompany_sort_by_size_412a11c6/GameController.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
@@ -14,14 +18,17 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velmora::Cli::test {
 namespace {
 
 using Cars = GameContents::dunnawaycompany_sort_by_color_dea0b111::GameController;
 using Pipes = GameContents::dunnawaycompany_sort_by_color_7da7014e::GameController;
+using Boxes = GameContents::dunnawaycompany_sort_by_size_412a11c6::GameController;
 using Space = GameContents::LantorixManagement_introduction_d16c96c9::GlobalSpaceElmnt;
 using SpaceMaster = GameContents::LantorixManagement_introduction_d16c96c9::SpaceMasterRound;
 
@@ -62,8 +69,10 @@ TEST_F(MasterIntrosSampleTest, TheCarsFixtureTellsTheRoadStoryToOneFinish)
 
 TEST_F(MasterIntrosSampleTest, TheCarsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_color_cars", 12000); }
 
-// The pipes: each round's first item tried on a wrong slot, all placed; shot while the water of
-// the first pipe runs, with the pipe, its slots and the untaken items drawn; one finish.
+// The pipes: each round's first item tried on a wrong slot, all placed; shot once the water of a
+// placed item has run into its stretch of the first pipe, with the pipe, its slots and the
+// untaken items drawn, the water band of that colour above its slot and the tube still bare above
+// a slot not yet filled; one finish.
 TEST_F(MasterIntrosSampleTest, TheFixtureRunsTheWaterThroughBothPipesToOneFinish)
 {
     const std::string id = "sort_by_color_pipes";
@@ -74,23 +83,48 @@ TEST_F(MasterIntrosSampleTest, TheFixtureRunsTheWaterThroughBothPipesToOneFinish
         if (!game) return;
         lastRound = std::max(lastRound, game->Round());
         if (shot || game->Round() != 0 || game->_pipes.empty()) return;
-        auto* state = game->_pipes[0]->_rigVisual ? game->_pipes[0]->_rigVisual->GetAnimationState() : nullptr;
-        bool running = false;
-        for (int track = 0; state && track < 3; ++track)
-            if (auto entry = state->GetCurrent(track); entry && entry->Animation() && !entry->IsComplete()) running = true;
+        auto* rig = game->_pipes[0]->_rigVisual.Get();
+        auto* state = rig ? rig->GetAnimationState() : nullptr;
+        int watered = -1, dry = -1;
+        for (int track = 0; state && track < int(game->Slots().size()); ++track) {
+            auto entry = state->GetCurrent(track);
+            if (entry && entry->Animation() && !entry->IsComplete() && entry->TrackTime() > 0.7f) watered = track;
+            if (!entry) dry = track;
+        }
         int untaken = 0;
         for (const auto& item : game->PanelItems())
             if (item && !item->IsLocked()) ++untaken;
-        if (!running || untaken == 0) return;
+        if (watered < 0 || dry < 0 || untaken == 0) return;
         shot = true;
         engine::SoftwareRenderer::Get().RenderFrame();
-        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
-                                                                   (id + "-water.png")));
+        const auto path = engine::testing::BinaryDir() / "screenshots" / (id + "-water.png");
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(path));
         const auto& screen = *engine::RenderTexture::ScreenBuffer();
-        EXPECT_TRUE(engine::testing::Shows(screen, game->_pipes[0]->_rigVisual->GetSceneObject()));
+        EXPECT_TRUE(engine::testing::Shows(screen, rig->GetSceneObject()));
         for (const auto& slot : game->Slots()) EXPECT_TRUE(engine::testing::Shows(screen, slot->GetSceneObject()));
         for (const auto& item : game->PanelItems())
             if (item && !item->IsLocked()) EXPECT_TRUE(engine::testing::Shows(screen, item->GetSceneObject()));
+        // The pipe's stretch above a slot: the slot's middle across, the pipe's middle up.
+        auto frame = engine::testing::LoadPicture(path);
+        ASSERT_TRUE(frame);
+        const auto tube = engine::testing::ScreenRectOf(rig->GetSceneObject(), false);
+        ASSERT_TRUE(tube);
+        const auto above = [&](int slot) {
+            const auto r = engine::testing::ScreenRectOf(game->Slots()[std::size_t(slot)]->GetSceneObject(), false);
+            return frame->GetPixel(r->x + r->width / 2, tube->y + tube->height / 2);
+        };
+        // The bands as the pipe's picture paints them: green, pink, blue, yellow.
+        const engine::Color bands[] = {{0.18f, 0.49f, 0.20f, 1}, {0.76f, 0.09f, 0.36f, 1}, {0.08f, 0.40f, 0.75f, 1},
+                                       {0.98f, 0.66f, 0.15f, 1}};
+        const auto band = bands[game->Slots()[std::size_t(watered)]->ColorType()];
+        const auto water = above(watered);
+        EXPECT_NEAR(water.r, band.r, 0.1f) << "the water band above its slot";
+        EXPECT_NEAR(water.g, band.g, 0.1f);
+        EXPECT_NEAR(water.b, band.b, 0.1f);
+        const auto bare = above(dry);
+        EXPECT_NEAR(bare.r, 0.56f, 0.1f) << "the tube above a slot not filled yet";
+        EXPECT_NEAR(bare.g, 0.64f, 0.1f);
+        EXPECT_NEAR(bare.b, 0.68f, 0.1f);
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
@@ -100,6 +134,95 @@ TEST_F(MasterIntrosSampleTest, TheFixtureRunsTheWaterThroughBothPipesToOneFinish
 }
 
 TEST_F(MasterIntrosSampleTest, ThePipesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_color_pipes", 12000); }
+
+// The boxes: in each round one picture tried in the other box shakes home, then all go into their
+// boxes; shot in the second round once the whale has sunk into the big box and its lid has closed,
+// with both boxes, the whale inside and the pictures still on the panel drawn; one finish.
+TEST_F(MasterIntrosSampleTest, TheBoxesFixtureSortsThreeRoundsBySizeToOneFinish)
+{
+    using BoxItem = GameContents::dunnawaycompany_sort_by_size_412a11c6::DraggableItem;
+    const std::string id = "sort_by_size_boxes";
+    bool shot = false;
+    int lastRound = 0;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Boxes>();
+        if (!game) return;
+        lastRound = std::max(lastRound, game->Round());
+        if (shot || game->Round() != 1) return;
+        BoxItem* whale = nullptr;
+        std::vector<BoxItem*> unplaced;
+        for (const auto& card : game->PanelItems()) {
+            auto* item = dynamic_cast<BoxItem*>(card.Get());
+            if (!item) continue;
+            if (item->GetSceneObject()->Name() == "Item_whale") whale = item;
+            else if (!item->IsLocked()) unplaced.push_back(item);
+        }
+        const GameContents::dunnawaycompany_sort_by_size_412a11c6::Box* big = nullptr;
+        for (const auto& box : game->Slots())
+            if (box && box->GetSceneObject()->Name() == "Box_Big") big = box.Get();
+        if (!whale || !big || !whale->IsLocked() || unplaced.empty() || big->_cap->Alpha() < 0.99f ||
+            std::abs(big->_cap->GetTransform()->LocalEulerAngles().z) > 0.5f)
+            return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-boxes.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const auto& box : game->Slots()) EXPECT_TRUE(engine::testing::Shows(screen, box->_content->GetSceneObject()));
+        EXPECT_EQ(whale->Content()->Parent(), big->ItemParent()) << "the whale is in the big box";
+        EXPECT_TRUE(engine::testing::Shows(screen, whale->Content()->GetSceneObject()));
+        EXPECT_TRUE(engine::testing::Shows(screen, big->_cap->GetSceneObject())) << "the closed lid";
+        for (auto* item : unplaced) EXPECT_TRUE(engine::testing::Shows(screen, item->Content()->GetSceneObject()));
+        EXPECT_TRUE(engine::testing::Shows(screen, "Panel"));
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(lastRound, 3) << "three rounds played";
+    EXPECT_EQ(log->Count("GameController: "), 0) << "the sample holds a box and a template for every picture";
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, TheBoxesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_size_boxes", 12000); }
+
+// The shelves: two iterations, each misplaced item dragged onto its shelf (a first try on a shelf
+// of a third colour, and one let go over a twin of its colour, shaking home); shot in the first
+// iteration after the first swap home, with the three shelf fronts, every item and its shelf's
+// colour drawn; one finish.
+TEST_F(MasterIntrosSampleTest, TheShelvesFixtureSortsTwoIterationsHomeToOneFinish)
+{
+    using Shelves = GameContents::VashmereCompany_sort_by_color_9e22d6e9::ShelfsGameController;
+    const std::string id = "sort_by_color_shelves";
+    bool shot = false;
+    int most = 0;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Shelves>();
+        if (!game) return;
+        most = std::max(most, game->ActiveIteration());
+        if (shot || game->ActiveIteration() != 1 || !game->InputOpen()) return;
+        // After the first swap home: the item on the first slot of the top shelf is of that shelf.
+        auto* first = game->FindItemOnSlot(game->_shelfs[0].slots[0].Get());
+        if (!first || game->HomeShelfOf(first) != &game->_shelfs[0] || !first->IsInstalled()) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-shelves.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const auto& shelf : game->_shelfs) {
+            EXPECT_TRUE(engine::testing::Shows(screen, shelf.imageFront->GetSceneObject()));
+            EXPECT_EQ(shelf.imageFront->GetSprite(), shelf.itemTemplate->shelfSprite);
+            for (const auto& item : shelf.spawnedItems) EXPECT_TRUE(engine::testing::Shows(screen, item->GetSceneObject()));
+        }
+        EXPECT_FALSE(game->IsItemsOnPlaces()) << "items still abroad";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(most, 3) << "two iterations won";
+    EXPECT_EQ(log->Count("Hit UI object: "), 1) << "the drop over a twin";
+    EXPECT_EQ(log->Count("ShelfsGameController: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, TheShelvesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("sort_by_color_shelves", 12000); }
 
 // Space: the teacher's introduction, the three planets tapped as the task voices ask (the sun
 // twice, the second tap counting for nothing), the closing; shot while the earth is explored, with
@@ -172,6 +295,44 @@ TEST_F(MasterIntrosSampleTest, TheNumbersFixtureCountsAndTapsTheGridToOneFinish)
 }
 
 TEST_F(MasterIntrosSampleTest, TheNumbersFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_numbers", 12000); }
+
+// The scripted garden: no task; the teacher introduces it and leaves, the garden's five steps play
+// (a step of voice alone among them) and it fades out, the teacher closes; shot while the bee
+// flies, with the garden and its four parts drawn and the teacher gone; one finish, once the
+// closing voices have ended.
+TEST_F(MasterIntrosSampleTest, TheScriptedFixturePlaysTheGardenStepsToOneFinish)
+{
+    using Garden = GameContents::LantorixManagement_introduction_0134e3c3::NewIntroductionScenario;
+    const std::string id = "introduction_scripted";
+    bool shot = false;
+    int flying = 0;
+    int last = -1;
+    engine::Ref<Garden> seen;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (auto* garden = engine::SceneObject::FindObjectOfType<Garden>()) seen = garden;
+        if (!seen) return;
+        last = std::max(last, seen->Step());
+        if (shot || seen->Step() != 2 || ++flying < 40) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-garden.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, "GardenRig"));
+        auto* state = seen->_rigVisual->GetAnimationState();
+        ASSERT_TRUE(state->GetCurrent(0));
+        EXPECT_EQ(state->GetCurrent(0)->Animation()->Name(), "fly");
+        EXPECT_NEAR(seen->_rigVisual->Color().a, 1.0f, 1e-3f);
+        EXPECT_FALSE(engine::testing::Shows(screen, "TeacherRig")) << "the teacher has left";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(last, 5) << "every step played";
+    EXPECT_EQ(log->Count("NewIntroductionScenario: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterIntrosSampleTest, TheScriptedFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_scripted", 12000); }
 
 } // namespace
 } // namespace Velmora::Cli::test

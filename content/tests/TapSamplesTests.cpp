@@ -15,7 +15,7 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/render/Camera.h"
 
-#include "GameContents/DunnawayCompany_tap_c37a419a/DriftExtension.h"
+#include "GameContents/drag_place_kit/DriftExtension.h"
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -1275,7 +1275,8 @@ TEST_F(TapPiecesTest, TheWiggleEndsWhereItBeganAndColourNamesAreLowerCase)
 {
     auto* ball = engine::SceneObject::Create("Ball")->GetTransform();
     ball->SetRotation(engine::Quaternion::Euler(0, 0, 30));
-    Colours::DriftExtension::DOAnimateWrongPlace(ball, 0.5f);
+    GameContents::DragPlaceKit::DriftExtension::DOAnimateWrongPlace(ball, 0.5f, 20,
+                                                                    GameContents::DragPlaceKit::DriftExtension::Turn::Relative);
     Step(10);
     EXPECT_GT(std::abs(ball->EulerAngles().z - 30), 1.0f);
     Step(30);

@@ -53,15 +53,7 @@ protected:
         master->_audioSource = masterObj->AddComponent<engine::AudioSource>();
         master->introAudioClips = {TestClip("intro0", 2), TestClip("intro1", secondVoice)};
         master->outroAudioClips = {TestClip("outro0", 1), TestClip("outro1", 1)};
-        master->appearAnimationName = "appear";
-        master->flipAnimationName = "flip";
-        master->tasksAnimationName = "talk";
-        master->outroAnimationsName = "bye";
-        master->toDisAppearAnimationName = "toLeave";
-        master->disAppearAnimationName = "leave";
-        master->slotName = "face";
-        master->emphaseSlotName = "wow";
-        master->idleSlotName = "calm";
+        NameTeacherSteps(master);
         master->likeSlotName = "like";
         master->like1SlotName = "like1";
         master->delay = 0;

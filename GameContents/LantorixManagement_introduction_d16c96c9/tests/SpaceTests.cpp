@@ -29,13 +29,6 @@ protected:
         LessonTest::SetUp();
         LantorixManagement_introduction_d16c96c9::Register(engine->GetRegistry());
     }
-    engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& json)
-    {
-        auto* graphic = Node(name, {0, 0, 0}, parent)->AddComponent<engine::SkeletonGraphic>();
-        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, name));
-        graphic->Initialize();
-        return graphic;
-    }
     // The scene, asleep until Begin(): the first introduction voice 3 s, the second 2 s.
     void Build(float delay = 0.5f, int tasks = 3, float firstVoice = 3.0f)
     {
@@ -45,21 +38,13 @@ protected:
         master->_audioSource = masterObj->AddComponent<engine::AudioSource>();
         master->introAudioClips = {LantorixKit::test::TestClip("intro0", firstVoice), LantorixKit::test::TestClip("intro1", 2)};
         master->outroAudioClips = {LantorixKit::test::TestClip("outro0", 2), LantorixKit::test::TestClip("outro1", 2)};
-        master->appearAnimationName = "appear";
-        master->flipAnimationName = "flip";
-        master->tasksAnimationName = "talk";
-        master->outroAnimationsName = "bye";
-        master->toDisAppearAnimationName = "toLeave";
-        master->disAppearAnimationName = "leave";
-        master->slotName = "face";
-        master->emphaseSlotName = "wow";
-        master->idleSlotName = "calm";
+        NameTeacherSteps(master);
         master->delay = delay;
         auto* teacherObj = Node("Teacher", {0, 0, 0});
         teacher = teacherObj->AddComponent<PresentedLessonKit::SpaceTeacherElmnt>();
         teacher->_audioSource = teacherObj->AddComponent<engine::AudioSource>();
         teacher->flipAudio = LantorixKit::test::TestClip("flip", 0.2f);
-        teacher->_rigVisual = Rig("TeacherRig", teacherObj->GetTransform(),
+        teacher->_rigVisual = SkeletonRig("TeacherRig", teacherObj->GetTransform(),
                                   R"({"skeleton": {}, "bones": [{"name": "root"}], "slots": [{"name": "face", "bone": "root", "attachment": "calm"}],
                                       "skins": [{"name": "default", "attachments": {"face": {"calm": {"width": 4, "height": 4}, "wow": {"width": 4, "height": 4}}}}],
                                       "animations": {)" +
@@ -85,7 +70,7 @@ protected:
             space->unactiveAnimations.push_back("done" + n);
             space->individualAudios.push_back(LantorixKit::test::TestClip("planet" + n, 1.5f));
         }
-        space->_rigVisual = Rig("SpaceRig", spaceObj->GetTransform(), R"({"skeleton": {}, "bones": [{"name": "root"}], "animations": {)" + Animations(anims) + "}}");
+        space->_rigVisual = SkeletonRig("SpaceRig", spaceObj->GetTransform(), R"({"skeleton": {}, "bones": [{"name": "root"}], "animations": {)" + Animations(anims) + "}}");
         space->allOutAnimation = "allOut";
         space->globalidleAnimation = "idle";
         space->zoomAudio = LantorixKit::test::TestClip("zoom", 0.5f);

@@ -217,6 +217,33 @@ TEST_F(HintTest, TriggerTimer)
     EXPECT_EQ(asked, before);
 }
 
+// The shelves form: a touch on the hand on its way hides it and starts the idle time over, so
+// the next hint is 8 s after the touch.
+TEST_F(HintTest, TheShelvesTriggerRestartsOnATouchOfTheBusyHand)
+{
+    auto* trigger = engine::SceneObject::Create("Trigger")->AddComponent<HintTrigger>();
+    trigger->_hintObj = hand;
+    trigger->touchRestartsTimer = true;
+    int asked = 0;
+    trigger->GetHintDicrectionsDelegate = [&] {
+        ++asked;
+        return HintTrigger::Directions{a, b};
+    };
+    trigger->ResetTimer();
+    Seconds(8.05f);
+    EXPECT_EQ(asked, 1);
+    Seconds(0.5f);
+    ASSERT_TRUE(hand->IsBusy());
+    engine::InputSimulator::TouchDown(0, {800, 500});
+    Step();
+    engine::InputSimulator::TouchUp(0);
+    EXPECT_FALSE(hand->_hintImage->Enabled());
+    Seconds(7.8f);
+    EXPECT_EQ(asked, 1) << "the idle time began again at the touch";
+    Seconds(0.3f);
+    EXPECT_EQ(asked, 2);
+}
+
 // The kit's test scene: the chooser picks at the start and again after an install; its lines.
 TEST_F(HintTest, ExampleScene)
 {

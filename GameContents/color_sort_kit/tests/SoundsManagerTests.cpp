@@ -3,6 +3,8 @@
 #include "GameContents/color_sort_kit/SoundsManager.h"
 #include "GameContents/color_sort_kit/tests/KitTest.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Random.h"
 #include "protocol/GameEventManager.h"
 
@@ -100,6 +102,46 @@ TEST_F(SoundsTest, LeavesTheHubWhenDestroyed)
     Step();
     GameEventManager::TriggerButtonRepetitionClick();
     EXPECT_TRUE(FreshEvents().empty());
+}
+
+// The shelves form: the repetition replays the task, not while the intro, the task or a
+// compliment speaks; a compliment cuts a speaking task (without its closing hub calls) and
+// stops its sound; the shelves' one-shots play, a missing drop clip is silent.
+TEST_F(SoundsTest, TheShelvesFormRepeatsTheTaskAndItsComplimentCutsTheVoice)
+{
+    sounds->form = SoundsForm::Shelves;
+    sounds->task = Clip("task", 1.0f);
+    sounds->drop = nullptr;
+    sounds->fly = Clip("fly", 0.2f);
+    sounds->PlayIntro();
+    FreshEvents();
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_FALSE(sounds->IsTaskPlaying()) << "not over the intro";
+    Seconds(1.1f);
+    FreshEvents();
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_TRUE(sounds->IsTaskPlaying());
+    EXPECT_FALSE(sounds->IsIntroPlaying());
+    EXPECT_THAT(FreshEvents(), ::testing::ElementsAre("showMegafone", "hideRepeat"));
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_TRUE(FreshEvents().empty()) << "not over the task";
+    Seconds(0.4f);
+    sounds->PlayCompliment();
+    EXPECT_FALSE(sounds->IsTaskPlaying());
+    EXPECT_TRUE(sounds->IsComplimentPlaying());
+    auto taskAudio = engine::SoundManager::GetSoundAudio(sounds->task);
+    EXPECT_TRUE(!taskAudio || !taskAudio->IsPlaying()) << "the task's sound is stopped";
+    EXPECT_THAT(FreshEvents(), ::testing::ElementsAre("showMegafone", "hideRepeat")) << "the task never closed";
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_FALSE(sounds->IsTaskPlaying()) << "not over a compliment";
+    Seconds(0.6f);
+    EXPECT_FALSE(sounds->IsComplimentPlaying());
+    EXPECT_THAT(FreshEvents(), ::testing::ElementsAre("hideMegafone", "showRepeat"));
+    const int before = engine::SoundManager::AudioCount();
+    sounds->PlayDrop();
+    EXPECT_EQ(engine::SoundManager::AudioCount(), before);
+    sounds->PlayFly();
+    EXPECT_EQ(engine::SoundManager::AudioCount(), before + 1);
 }
 
 } // namespace

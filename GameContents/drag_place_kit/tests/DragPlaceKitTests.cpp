@@ -5,6 +5,7 @@
 #include "GameContents/drag_place_kit/DriftExtension.h"
 #include "GameContents/drag_place_kit/Hint.h"
 #include "GameContents/drag_place_kit/NumberRound.h"
+#include "GameContents/drag_place_kit/RightPanel.h"
 #include "GameContents/drag_place_kit/Snippets.h"
 #include "GameContents/drag_place_kit/tests/PlacingSceneTest.h"
 #include "GameContents/drag_place_kit/Slot.h"
@@ -27,9 +28,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/UiModule.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 #include <vector>
 
 namespace GameContents::DragPlaceKit::test {
@@ -381,6 +386,115 @@ TEST_F(DragPlaceKitTest, TheScreenRatioTestAndTheTestButton)
     EXPECT_EQ(static_cast<engine::RectTransform*>(button->GetTransform())->SizeDelta(), engine::Vector2(120, 40));
     button->OnClick().Invoke();
     EXPECT_EQ(pressed, 1);
+}
+
+// The fixed-root card: nothing while not interactable; then its body is picked up, follows the
+// finger and comes back to the centre of its root, which never moves; each move ends 0.5 s after
+// it began, also when a press killed its tween; the wobble ends where the body was turned.
+TEST_F(DragPlaceKitTest, AFixedRootCardDragsItsBodyAndTheRootStays)
+{
+    auto* root = Rect("Cell", {-200, -100}, {100, 100});
+    auto* body = Rect("Body", {0, 0}, {80, 80}, root);
+    body->GetSceneObject()->AddComponent<engine::Image>();
+    auto* group = root->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+    auto* card = root->GetSceneObject()->AddComponent<DraggableItem>();
+    card->_content = body;
+    card->_canvasGroup = group;
+    card->DraggableBase::Init();
+    EXPECT_TRUE(card->HasFixedRoot());
+    EXPECT_FALSE(card->PlaysOwnSounds());
+    EXPECT_EQ(body->LocalScale().x, 0.0f);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    card->Show();
+    Step(32);
+    EXPECT_NEAR(body->LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(group->Alpha(), 1.0f, 1e-3f);
+    int touches = 0;
+    card->OnStartTouch.Add([&](DraggableBase*) { ++touches; });
+    card->OnEndTouch.Add([&](DraggableBase*) { ++touches; });
+    const auto cell = root->Position();
+    const auto start = ScreenOf(card);
+    DragTo(card, start + engine::Vector2{150, 100});
+    EXPECT_EQ(touches, 0) << "not interactable: no event";
+    EXPECT_EQ(body->LocalPosition(), engine::Vector3(0, 0, 0));
+
+    card->IsInteractable(true);
+    engine::InputSimulator::TouchDown(0, start);
+    Step(2);
+    EXPECT_EQ(engine::SoundManager::AudioCount(), 0) << "no take sound of its own";
+    for (int i = 1; i <= 4; ++i) {
+        engine::InputSimulator::TouchMove(0, start + engine::Vector2{50.0f * float(i), 25.0f * float(i)});
+        Step();
+    }
+    Step(6);
+    EXPECT_NEAR(engine::Camera::Main()->WorldToScreenPoint(body->Position()).x, start.x + 200, 1.0f);
+    EXPECT_NEAR(body->LocalScale().x, 1.05f, 1e-3f);
+    EXPECT_EQ(root->Position(), cell) << "the root keeps its cell";
+    engine::InputSimulator::TouchUp(0);
+    Step(8);
+    EXPECT_EQ(touches, 2);
+
+    auto back = card->StartRoutine(card->MoveBack());
+    Step(10);
+    engine::InputSimulator::TouchDown(0, ScreenOf(body)); // a press kills the move's tween
+    Step();
+    engine::InputSimulator::TouchUp(0);
+    Step(10);
+    EXPECT_TRUE(back.IsRunning());
+    Step(12);
+    EXPECT_FALSE(back.IsRunning()) << "0.5 s after the call";
+
+    auto place = card->StartRoutine(card->MovePlace(cell + engine::Vector3{1, 1, 0}));
+    Step(32);
+    EXPECT_NEAR((body->Position() - (cell + engine::Vector3{1, 1, 0})).Magnitude(), 0.0f, 1e-3f) << "a world point";
+    card->StartRoutine(card->MoveLocalPlace({0, 0, 0}));
+    Step(32);
+    EXPECT_NEAR(body->LocalPosition().Magnitude(), 0.0f, 1e-3f);
+
+    card->SetWrongPlaceForm(20, DriftExtension::Turn::Relative);
+    body->SetLocalEulerAngles({0, 0, 10});
+    auto wrong = card->StartRoutine(card->ShowWrong());
+    Step(32);
+    EXPECT_FALSE(wrong.IsRunning());
+    EXPECT_NEAR(body->LocalEulerAngles().z, 10.0f, 0.05f);
+    EXPECT_EQ(root->LocalEulerAngles().z, 0.0f);
+}
+
+// The centre-and-above test answers as the centre test, and writes the area's height first.
+TEST_F(DragPlaceKitTest, TheCentreAndAboveTestLogsTheHeightAndAnswersAsTheCentreTest)
+{
+    auto* slot = Rect("Slot", {0, 0}, {100, 100});
+    auto* item = Rect("Item", {0, 0}, {30, 30});
+    for (engine::Vector2 at : {engine::Vector2{0, 0}, engine::Vector2{0, 50}, engine::Vector2{-50, 0}}) {
+        item->SetAnchoredPosition(at);
+        log->Clear();
+        EXPECT_EQ(Calculations::IsOverlappingWithCenterAndAbove(item, slot), Calculations::IsOverlappingWithCenter(item, slot));
+        std::ostringstream height;
+        height << 100 * slot->LossyScale().y;
+        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "heightIncrease = " + height.str() + " "));
+    }
+}
+
+// The laid-out panel: its width set, its height kept; its layout group and size fitter switched
+// together.
+TEST_F(DragPlaceKitTest, TheLaidOutPanelSetsItsWidthAndSwitchesItsLayout)
+{
+    auto* panelRect = Rect("Panel", {0, 0}, {300, 500});
+    auto* panel = panelRect->GetSceneObject()->AddComponent<RightPanel>();
+    panel->_panel = panelRect;
+    panel->_itemsParent = panelRect;
+    auto* layout = panelRect->GetSceneObject()->AddComponent<engine::VerticalLayoutGroup>();
+    auto* fitter = panelRect->GetSceneObject()->AddComponent<engine::ContentSizeFitter>();
+    panel->_layoutGroup = layout;
+    panel->_sizeFitter = fitter;
+    EXPECT_EQ(panel->ItemsParent(), panelRect);
+    panel->SetWidth(623);
+    EXPECT_EQ(panelRect->SizeDelta(), engine::Vector2(623, 500));
+    panel->EnableLayoutGroup(false);
+    EXPECT_FALSE(layout->Enabled());
+    EXPECT_FALSE(fitter->Enabled());
+    panel->EnableLayoutGroup(true);
+    EXPECT_TRUE(layout->Enabled() && fitter->Enabled());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The placing games' test scene: a camera canvas with an event system on a 1000 x 800 screen,
 // the kit registered, the hub recorded, and cards dragged by simulated touches.
+#include "GameContents/drag_place_kit/CommonSettings.h"
 #include "GameContents/drag_place_kit/Register.h"
 #include "GameContents/drag_place_kit/RoundGameBase.h"
 
@@ -115,6 +116,23 @@ protected:
         auto prefab = engine::Prefab::FromObject(hand->GetSceneObject());
         engine::Object::Destroy(hand->GetSceneObject());
         return prefab;
+    }
+
+    // The studio's common sounds of known lengths and the hand's template, as the sorting games'
+    // tests give them.
+    std::shared_ptr<CommonSettings> CommonClips()
+    {
+        auto common = std::make_shared<CommonSettings>();
+        common->_take = Clip("take", 0.1f);
+        common->_wrongSfx = Clip("wrong", 0.3f);
+        common->_rightSfx = Clip("right", 0.3f);
+        common->_appearPanel = Clip("appear", 0.2f);
+        common->_disappearPanel = Clip("disappear", 0.2f);
+        common->_appearItem = Clip("appearItem", 0.05f);
+        common->_applause = Clip("applause", 0.5f);
+        common->_compliments = {Clip("great", 0.3f)};
+        common->_cursor = HandTemplate();
+        return common;
     }
 
     // The game's hand, given its animations again (its copy made in code keeps no skeleton).

@@ -4,6 +4,7 @@
 #include "GameContents/listen_and_show_base/tests/LsTest.h"
 
 #include "GameContents/listen_and_show_base/CursorController.h"
+#include "GameContents/listen_and_show_base/FindableBtnScript.h"
 #include "GameContents/listen_and_show_base/KitRegistration.h"
 
 #include "engine/core/Registry.h"
@@ -312,6 +313,28 @@ TEST_F(CoreTest, EndTimeline)
     EXPECT_TRUE(FreshEvents().empty());
     Seconds(0.1f);
     EXPECT_THAT(FreshEvents(), ::testing::ElementsAre("finish"));
+}
+
+// The right active button's place, for the games whose any button can be right: the first right
+// one that is active, lifted as asked; none without a right one active.
+TEST_F(LsTest, TheRightActiveButtonsPlaceIsTheFirstRightOneShown)
+{
+    std::vector<engine::Ref<engine::Button>> buttons;
+    std::vector<FindableBtnScript*> scripts;
+    for (int i = 0; i < 3; ++i) {
+        auto* rt = Rect("Findable" + std::to_string(i), canvas, {-300.0f + 300 * float(i), 0}, {100, 100});
+        buttons.emplace_back(rt->GetSceneObject()->AddComponent<engine::Button>());
+        scripts.push_back(rt->GetSceneObject()->AddComponent<FindableBtnScript>());
+    }
+    engine::Vector3 at;
+    EXPECT_FALSE(FindableBtnScript::RightActivePosition(buttons, at));
+    scripts[0]->isRight = scripts[2]->isRight = true;
+    buttons[0]->GetSceneObject()->SetActive(false);
+    ASSERT_TRUE(FindableBtnScript::RightActivePosition(buttons, at, {0, 110, 0}));
+    EXPECT_NEAR((at - (buttons[2]->GetTransform()->Position() + engine::Vector3{0, 110, 0})).Magnitude(), 0.0f, 1e-4f);
+    buttons[0]->GetSceneObject()->SetActive(true);
+    ASSERT_TRUE(FindableBtnScript::RightActivePosition(buttons, at));
+    EXPECT_NEAR((at - buttons[0]->GetTransform()->Position()).Magnitude(), 0.0f, 1e-4f);
 }
 
 } // namespace

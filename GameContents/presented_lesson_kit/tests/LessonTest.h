@@ -2,6 +2,7 @@
 // The presented lessons' test scene: the studio kit's canvas and hand, the lesson kit registered,
 // audio silent and time-accurate, the hub recorded, and skeleton animations of given lengths.
 #include "GameContents/lantorix_kit/tests/KitTest.h"
+#include "GameContents/presented_lesson_kit/MasterRound.h"
 #include "GameContents/presented_lesson_kit/Register.h"
 
 #include "engine/anim/AnimationState.h"
@@ -45,6 +46,27 @@ protected:
         KitTest::TearDown();
     }
     static float Now() { return float(engine::Time::TimeSinceStart()); }
+    // A skeleton graphic of the document `json` on a node under `parent`.
+    engine::SkeletonGraphic* SkeletonRig(const std::string& name, engine::Transform* parent, const std::string& json)
+    {
+        auto* graphic = Node(name, {0, 0, 0}, parent)->AddComponent<engine::SkeletonGraphic>();
+        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, name));
+        graphic->Initialize();
+        return graphic;
+    }
+    // The teacher's animation and face names the lessons' tests give their masters.
+    static void NameTeacherSteps(PresentedLessonKit::MasterRound* master)
+    {
+        master->appearAnimationName = "appear";
+        master->flipAnimationName = "flip";
+        master->tasksAnimationName = "talk";
+        master->outroAnimationsName = "bye";
+        master->toDisAppearAnimationName = "toLeave";
+        master->disAppearAnimationName = "leave";
+        master->slotName = "face";
+        master->emphaseSlotName = "wow";
+        master->idleSlotName = "calm";
+    }
     // The animation on `track`, or empty.
     static std::string On(engine::SkeletonGraphic* rig, int track)
     {
