@@ -20,6 +20,11 @@ void StageContract::CloseStage()
 void StageContract::ListenRepetition()
 {
     GameEventManager::TriggerShowButtonRepetition();
+    HearRepetition();
+}
+
+void StageContract::HearRepetition()
+{
     if (_listening) return;
     GameEventManager::OnButtonRepetitionClick().Add(this, &StageContract::OnRepetitionClick);
     _listening = true;
@@ -48,11 +53,15 @@ engine::Routine StageContract::SpeakWhilePlaying(engine::AudioClipPtr clip, bool
     if (needOffMegafone) GameEventManager::TriggerHideIconMegafone();
 }
 
-engine::Routine StageContract::SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId, bool& spoken)
+engine::Routine StageContract::SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId, bool& spoken,
+                                                 Busy busy)
 {
     spoken = false;
     if (!clip) co_return;
-    if (InterfaceSoundPlaying(voiceId)) co_return;
+    if (InterfaceSoundPlaying(voiceId)) {
+        if (busy == Busy::DropsTheClip) co_return;
+        engine::SoundManager::StopAllUISounds();
+    }
     voiceId = engine::SoundManager::PlayUISound(clip);
     GameEventManager::TriggerShowIconMegafone();
     co_await engine::WaitForSeconds{clip->Length()};
