@@ -2,8 +2,10 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Ref.h"
 
+#include <span>
 #include <string>
 
 namespace engine {
@@ -14,6 +16,11 @@ namespace GameContents::SortByTypeKit {
 
 // The way a figure faces.
 enum class Orientation : int { Left = 0, Right = 1 };
+inline std::span<const engine::EnumName> EnumNames(Orientation)
+{
+    static constexpr engine::EnumName names[] = {{Orientation::Left, "Left"}, {Orientation::Right, "Right"}};
+    return names;
+}
 
 // Turns a figure the other way round: its local scale becomes (-|sx|, |sx|, |sx|).
 void Mirror(engine::Transform* figure);
