@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "protocol/GameEventManager.h"
 
-#include <algorithm>
 
 namespace GameContents::Drumhollow_sort_by_type_50143a50 {
 
@@ -51,14 +50,14 @@ void SecondStage::StartStageAsync(const ItemData& item1, const ItemData& item2)
     for (int i = 0; i < kPerKind; ++i) all.push_back(item2);
     const auto shuffled = RandomCollectionExtension::GetUniqueRandoms(all).Enumerate();
     _poolQueue = std::deque<ItemData>(shuffled.begin(), shuffled.end());
-    items.assign(kRow, {});
+    _row.Reset();
     StartRoutine(Create(item1, item2));
     GameEventManager::TriggerShowIconMegafone();
     engine::Ref<SecondStage> self = this;
     StartRoutine(PlayClip(_settings->startClip, true, [self] {
         auto* s = self.Get();
         if (!s) return;
-        for (auto& ref : s->items)
+        for (auto& ref : s->_row.items)
             if (auto* item = ref.Get()) item->SetInteractable(true);
         s->StartRoutine(s->PlayClip(s->_settings->taskClip, true, [self] {
             auto* stage = self.Get();
@@ -77,7 +76,7 @@ engine::Routine SecondStage::Create(ItemData item1, ItemData item2)
     else engine::Log::Warning("[SecondStage] no second container");
     for (int i = 0; i < kRow; ++i) SpawnFromPool(i);
     co_await engine::WaitForSeconds{1.0f};
-    for (auto& ref : items) {
+    for (auto& ref : _row.items) {
         auto* item = ref.Get();
         if (!item) continue;
         if (auto* parent = item->GetTransform()->Parent()) item->SetNewStartPosition(parent->Position());
@@ -130,22 +129,14 @@ ItemDragView* SecondStage::CreatItem(const ItemData& itemData, engine::Transform
     return item;
 }
 
-engine::Transform* SecondStage::PlaceOrStage(const std::vector<engine::Ref<engine::Transform>>& places, int i,
-                                             const char* list)
-{
-    if (i >= 0 && std::size_t(i) < places.size() && places[std::size_t(i)]) return places[std::size_t(i)].Get();
-    engine::Log::Warning(std::string("[SecondStage] no place ") + std::to_string(i) + " in " + list + ": the stage holds the item");
-    return GetTransform();
-}
-
 void SecondStage::SpawnFromPool(int i)
 {
     if (_poolQueue.empty()) return;
     ItemData data = _poolQueue.front();
     _poolQueue.pop_front();
-    ItemDragView* item = CreatItem(data, PlaceOrStage(positionsItems, i, "positionsItems"), true);
+    ItemDragView* item = CreatItem(data, SortByTypeKit::RefillingRow::PlaceOr(positionsItems, i, GetTransform()), true);
     if (!item) return;
-    items[std::size_t(i)] = item;
+    _row.items[std::size_t(i)] = item;
     // Below the screen, each next place further down.
     item->GetTransform()->SetLocalPosition({0, -1080.0f * float(i + 1), 0});
 }
@@ -155,10 +146,10 @@ void SecondStage::SpawnFromPool(int& i, bool enable)
     if (_poolQueue.empty() || i < 0 || i >= kRow) return;
     ItemData data = _poolQueue.front();
     _poolQueue.pop_front();
-    ItemDragView* item = CreatItem(data, PlaceOrStage(positionsItems, i, "positionsItems"), enable);
+    ItemDragView* item = CreatItem(data, SortByTypeKit::RefillingRow::PlaceOr(positionsItems, i, GetTransform()), enable);
     if (!item) return;
     item->GetTransform()->SetLocalPosition({0, -1080, 0});
-    items[std::size_t(i)] = item;
+    _row.items[std::size_t(i)] = item;
     ++i;
     if (_settings->audioAppear) engine::SoundManager::PlayUISound(_settings->audioAppear);
 }
@@ -167,41 +158,14 @@ engine::Routine SecondStage::EventSlot(engine::Ref<ItemDragView> placed)
 {
     Block(true);
     action = true;
-    for (auto& ref : items)
-        if (ref.Get() == placed.Get()) ref = nullptr;
-    int b = int(std::count_if(items.begin(), items.end(), [](auto& ref) { return bool(ref.Get()); }));
+    int b = _row.Take(placed.Get());
     if (b == 0 && _poolQueue.empty()) {
         // The block stays on to the end.
         End();
         co_return;
     }
-    // The filled entries close up at the front of the row.
-    if (b != 1) {
-        for (int k = 0; k < kRow - 1; ++k)
-            if (!items[std::size_t(k)] && items[std::size_t(k + 1)]) {
-                items[std::size_t(k)] = items[std::size_t(k + 1)];
-                items[std::size_t(k + 1)] = nullptr;
-            }
-    } else if (!items[0]) {
-        for (int k = 1; k < kRow; ++k)
-            if (items[std::size_t(k)]) {
-                items[0] = items[std::size_t(k)];
-                items[std::size_t(k)] = nullptr;
-                break;
-            }
-    }
     SpawnFromPool(b, true);
-    const auto& layout = b == 2 ? positionsItems2 : b == 1 ? positionsItems3 : positionsItems;
-    _layout = b == 2 ? 2 : b == 1 ? 1 : 3;
-    const char* name = b == 2 ? "positionsItems2" : b == 1 ? "positionsItems3" : "positionsItems";
-    for (int j = 0; j < kRow; ++j) {
-        auto* item = items[std::size_t(j)].Get();
-        if (!item) continue;
-        auto* place = PlaceOrStage(layout, j, name);
-        item->GetTransform()->SetParent(place, true);
-        item->SetNewStartPosition(place->Position());
-        item->MoveToZero({});
-    }
+    _layout = _row.LayOut(positionsItems, positionsItems2, positionsItems3, GetTransform());
     co_await engine::WaitForSeconds{0.5f};
     Block(false);
 }
@@ -265,7 +229,7 @@ engine::Routine SecondStage::HintRoutine(int generation)
     while (true) {
         co_await engine::WaitForSeconds{8.0f};
         if (generation != _hintGeneration) co_return;
-        auto* item = items.empty() ? nullptr : items[0].Get();
+        auto* item = _row.Front();
         if (!action && item) {
             auto* first = slotView1.Get();
             auto* second = slotView2.Get();

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/Drumhollow_sort_by_type_50143a50/Settings.h"
+#include "GameContents/sort_by_type_kit/RefillingRow.h"
 #include "GameContents/sort_by_type_kit/StageContract.h"
 
 #include "engine/core/Ref.h"
@@ -52,7 +53,7 @@ public:
     void StartHint();
     void StopHint();
     // The row, front first (an empty entry where no item stands).
-    const std::vector<engine::Ref<SortByTypeKit::ItemDragView>>& Items() const { return items; }
+    const std::vector<engine::Ref<SortByTypeKit::ItemDragView>>& Items() const { return _row.items; }
     std::size_t Queued() const { return _poolQueue.size(); }
     // The layout the row stands in: 3, 2 or 1 places.
     int Layout() const { return _layout; }
@@ -71,13 +72,12 @@ private:
     engine::Routine EventSlot(engine::Ref<SortByTypeKit::ItemDragView> item);
     engine::Routine PlayClip(engine::AudioClipPtr clip, bool needOffMegafone, std::function<void()> onComplete);
     engine::Routine HintRoutine(int generation);
-    engine::Transform* PlaceOrStage(const std::vector<engine::Ref<engine::Transform>>& places, int i, const char* list);
     void Block(bool value);
     void Finish();
 
     std::shared_ptr<Settings> _settings;
     std::deque<ItemData> _poolQueue;
-    std::vector<engine::Ref<SortByTypeKit::ItemDragView>> items;
+    SortByTypeKit::RefillingRow _row;
     bool action = false;
     std::function<void()> complete;
     int _hintGeneration = 0;
