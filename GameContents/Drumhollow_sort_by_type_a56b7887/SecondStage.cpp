@@ -80,14 +80,7 @@ engine::Routine SecondStage::Create(ItemData item1, ItemData item2, ItemData ite
     }
     for (int i = 0; i < RefillingRow::kPlaces; ++i) SpawnFromPool(i);
     co_await engine::WaitForSeconds{1.0f};
-    for (auto& ref : _row.items) {
-        auto* item = ref.Get();
-        if (!item) continue;
-        if (auto* parent = item->GetTransform()->Parent()) item->SetNewStartPosition(parent->Position());
-        if (_settings->audioAppear) engine::SoundManager::PlayUISound(_settings->audioAppear);
-        item->MoveToZero({});
-        co_await engine::WaitForSeconds{0.5f};
-    }
+    co_await _row.Rise(_settings->audioAppear);
     Block(false);
 }
 
@@ -111,16 +104,8 @@ void SecondStage::CreateSlot(const ItemData& item1, SlotView& slot)
 
 ItemDragView* SecondStage::CreatItem(const ItemData& itemData, engine::Transform* transform, bool enable)
 {
-    auto* pool = itemPool.Get();
-    if (!pool) {
-        engine::Log::Warning("[SecondStage] no item pool");
-        return nullptr;
-    }
-    auto* item = pool->SetPool().Spawn<ItemDragView>(transform, false, true);
-    if (!item) {
-        engine::Log::Warning("[SecondStage] the item template has no drag item");
-        return nullptr;
-    }
+    auto* item = ItemDragView::SpawnFrom(itemPool.Get(), transform);
+    if (!item) return nullptr;
     auto* t = item->GetTransform();
     t->SetLocalScale(t->LocalScale() * itemData.scale);
     item->InitJumping(itemData.type, itemData.item, itemData.itemBg, itemData.offsetY);
@@ -130,24 +115,15 @@ ItemDragView* SecondStage::CreatItem(const ItemData& itemData, engine::Transform
 
 void SecondStage::SpawnFromPool(int i)
 {
-    if (_poolQueue.empty()) return;
-    ItemData data = _poolQueue.front();
-    _poolQueue.pop_front();
-    ItemDragView* item = CreatItem(data, RefillingRow::PlaceOr(positionsItems, i, GetTransform()), true);
-    if (!item) return;
-    _row.items[std::size_t(i)] = item;
-    item->GetTransform()->SetLocalPosition({0, -1080.0f * float(i + 1), 0});
+    _row.EnterNext(_poolQueue, i, positionsItems, GetTransform(), true,
+                   [this](const ItemData& data, engine::Transform* place) { return CreatItem(data, place, true); });
 }
 
 void SecondStage::SpawnFromPool(int& i, bool enable)
 {
-    if (_poolQueue.empty() || i < 0 || i >= RefillingRow::kPlaces) return;
-    ItemData data = _poolQueue.front();
-    _poolQueue.pop_front();
-    ItemDragView* item = CreatItem(data, RefillingRow::PlaceOr(positionsItems, i, GetTransform()), enable);
-    if (!item) return;
-    item->GetTransform()->SetLocalPosition({0, -1080, 0});
-    _row.items[std::size_t(i)] = item;
+    if (!_row.EnterNext(_poolQueue, i, positionsItems, GetTransform(), false,
+                        [this, enable](const ItemData& data, engine::Transform* place) { return CreatItem(data, place, enable); }))
+        return;
     ++i;
     if (_settings->audioAppear) engine::SoundManager::PlayUISound(_settings->audioAppear);
 }
@@ -181,17 +157,7 @@ engine::Routine SecondStage::PlayClip(engine::AudioClipPtr clip, bool needOffMeg
     co_await SpeakForItsLength(std::move(clip), needOffMegafone, id, spoken);
 }
 
-void SecondStage::Repetition()
-{
-    GameEventManager::TriggerHideButtonRepetition();
-    StartRoutine(RepeatTask());
-}
-
-engine::Routine SecondStage::RepeatTask()
-{
-    co_await PlayClip(_settings->taskClip, true);
-    if (!Ended()) GameEventManager::TriggerShowButtonRepetition();
-}
+void SecondStage::Repetition() { StartRoutine(RepeatTask(_settings->taskClip, id)); }
 
 engine::Routine SecondStage::HintLoop()
 {

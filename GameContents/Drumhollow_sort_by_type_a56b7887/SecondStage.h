@@ -64,7 +64,6 @@ private:
     void SpawnFromPool(int& i, bool enable);
     engine::Routine Arrived(engine::Ref<SortByTypeKit::ItemDragView> item);
     engine::Routine PlayClip(engine::AudioClipPtr clip, bool needOffMegafone);
-    engine::Routine RepeatTask();
     engine::Routine HintLoop();
     void Block(bool value);
 

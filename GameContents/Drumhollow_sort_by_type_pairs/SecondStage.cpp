@@ -111,16 +111,12 @@ void SecondStage::CreateSlot(const ItemData& item1, SlotView& slot)
 ItemDragView* SecondStage::CreatItem(const ItemData& itemData, engine::Transform* transform, bool enable,
                                      Orientation orientation)
 {
-    auto* pool = itemPool.Get();
-    if (!pool || !transform) {
-        engine::Log::Warning("[SecondStage] no item pool or item place");
+    if (!transform) {
+        engine::Log::Warning("[SecondStage] no item place for " + itemData.type);
         return nullptr;
     }
-    auto* item = pool->SetPool().Spawn<ItemDragView>(transform, false, true);
-    if (!item) {
-        engine::Log::Warning("[SecondStage] the item template has no drag item");
-        return nullptr;
-    }
+    auto* item = ItemDragView::SpawnFrom(itemPool.Get(), transform);
+    if (!item) return nullptr;
     engine::Ref<SecondStage> self = this;
     item->InitWithFigure(
         itemData.type, itemData.child, orientation != itemData.Orientation,
@@ -157,17 +153,7 @@ engine::Routine SecondStage::PlayClip(engine::AudioClipPtr clip, bool needOffMeg
     co_await SpeakForItsLength(std::move(clip), needOffMegafone, id, spoken);
 }
 
-void SecondStage::Repetition()
-{
-    GameEventManager::TriggerHideButtonRepetition();
-    StartRoutine(RepeatTask());
-}
-
-engine::Routine SecondStage::RepeatTask()
-{
-    co_await PlayClip(_taskClip, true);
-    if (!Ended()) GameEventManager::TriggerShowButtonRepetition();
-}
+void SecondStage::Repetition() { StartRoutine(RepeatTask(_taskClip, id)); }
 
 void SecondStage::StartHint()
 {

@@ -62,7 +62,6 @@ private:
                                            Orientation orientation);
     void Arrived(engine::SceneObject* item);
     engine::Routine PlayClip(engine::AudioClipPtr clip, bool needOffMegafone);
-    engine::Routine RepeatTask();
     engine::Routine HintRoutine(int generation);
 
     std::vector<ItemData> _itemDatas;

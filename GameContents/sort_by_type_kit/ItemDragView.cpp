@@ -2,6 +2,7 @@
 
 #include "GameContents/catch_base/AnimationTweenController.h"
 #include "GameContents/catch_base/Parts.h"
+#include "GameContents/catch_base/Pool.h"
 #include "GameContents/sort_by_type_kit/ClassWide.h"
 #include "GameContents/sort_by_type_kit/RigboneView.h"
 #include "GameContents/sort_by_type_kit/SlotView.h"
@@ -32,6 +33,17 @@ const SortByTypeSettings& ItemDragView::Settings() { return Context().Profile().
 void ItemDragView::RaiseStart() { Context().drag.ActionGetOnStartDrag.Raise(GetTransform()); }
 void ItemDragView::RaiseEnd() { Context().drag.ActionGetOnEndDrag.Raise(GetTransform()); }
 void ItemDragView::RaiseLateEnd() { Context().drag.ActionGetOnLateEndDrag.Raise(GetTransform()); }
+
+ItemDragView* ItemDragView::SpawnFrom(CatchBase::Pool* pool, engine::Transform* parent)
+{
+    if (!pool) {
+        engine::Log::Warning("[ItemDragView] no item pool");
+        return nullptr;
+    }
+    auto* item = pool->SetPool().Spawn<ItemDragView>(parent, false, true);
+    if (!item) engine::Log::Warning("[ItemDragView] the item template has no drag item");
+    return item;
+}
 
 void ItemDragView::Init(int id, std::function<void()> stopHint, std::function<void()> startHint)
 {
@@ -265,6 +277,11 @@ void ItemDragView::DragOwnForm(engine::PointerEventData& eventData)
     GetTransform()->SetPosition({eventData.position.x + _offset.x, eventData.position.y + _offset.y, _offset.z});
     const engine::Vector3 mouse = engine::Input::MousePosition();
     eventData.position = {mouse.x, mouse.y};
+    TakenBySlotUnder(eventData);
+}
+
+bool ItemDragView::TakenBySlotUnder(engine::PointerEventData& eventData)
+{
     std::vector<engine::RaycastResult> hits;
     engine::EventSystem::RaycastAll(eventData, hits);
     const std::string& own = GetSceneObject()->Name();
@@ -277,8 +294,9 @@ void ItemDragView::DragOwnForm(engine::PointerEventData& eventData)
         RaiseEnd();
         if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(true);
         slot->Drop(eventData);
-        return;
+        return true;
     }
+    return false;
 }
 
 void ItemDragView::ReleaseOwnForm()
@@ -411,26 +429,12 @@ void ItemDragView::OnDrag(engine::PointerEventData& eventData)
         const engine::Vector3 mouse = engine::Input::MousePosition();
         eventData.position = {mouse.x, mouse.y};
     }
-    if (!Settings().takenOnDragOver) return;
-    std::vector<engine::RaycastResult> hits;
-    engine::EventSystem::RaycastAll(eventData, hits);
-    const std::string& own = GetSceneObject()->Name();
-    for (auto& hit : hits) {
-        engine::SceneObject* object = hit.sceneObject.Get();
-        if (!object || object->Name() == own) continue;
-        auto* slot = object->GetComponent<SlotView>();
-        if (!slot || !slot->Takes(*this)) continue;
-        _dragedOverSlot = true;
-        RaiseEnd();
-        if (auto* group = _canvasGroup.Get()) group->SetBlocksRaycasts(true);
-        slot->Drop(eventData);
-        // The release that follows reaches neither the piece nor a drop target.
-        eventData.pointerDrag = nullptr;
-        eventData.pointerClick = nullptr;
-        eventData.eligibleForClick = false;
-        eventData.SetPointerPress(nullptr);
-        return;
-    }
+    if (!Settings().takenOnDragOver || !TakenBySlotUnder(eventData)) return;
+    // The release that follows reaches neither the piece nor a drop target.
+    eventData.pointerDrag = nullptr;
+    eventData.pointerClick = nullptr;
+    eventData.eligibleForClick = false;
+    eventData.SetPointerPress(nullptr);
 }
 
 namespace {

@@ -24,7 +24,8 @@ class Prefab;
 
 namespace GameContents::CatchBase {
 class HintController;
-}
+class Pool;
+} // namespace GameContents::CatchBase
 
 namespace GameContents::SortByTypeKit {
 
@@ -51,6 +52,10 @@ public:
         v("getItemClip", getItemClip)("imageItem", imageItem)("bgItem", bgItem);
     }
 
+
+    // A piece from `pool` under `parent` (a reused one reset); null, logged, without a pool or
+    // when the template has no drag piece.
+    static ItemDragView* SpawnFrom(CatchBase::Pool* pool, engine::Transform* parent);
 
     // Takes the id and the hint callbacks; the piece is untouchable until the stage says so.
     void Init(int id, std::function<void()> stopHint, std::function<void()> startHint);
@@ -118,6 +123,9 @@ private:
     void PressOwnForm(engine::PointerEventData& eventData);
     void DragOwnForm(engine::PointerEventData& eventData);
     void ReleaseOwnForm();
+    // Drops the held piece on the first container under the pointer that takes it as it passes:
+    // whether one did.
+    bool TakenBySlotUnder(engine::PointerEventData& eventData);
     // A press's pulse: to 1.05 of its size in 0.1 s and back in 0.1 s.
     void Pulse(engine::Vector3 size);
     void StartReturn();

@@ -2,6 +2,7 @@
 
 #include "GameContents/sort_by_type_kit/ItemDragView.h"
 
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -35,6 +36,25 @@ int RefillingRow::Take(const ItemDragView* item)
             }
     }
     return left;
+}
+
+void RefillingRow::Enter(int i, ItemDragView* item, bool firstFill)
+{
+    if (!item || i < 0 || i >= kPlaces) return;
+    items[std::size_t(i)] = item;
+    item->GetTransform()->SetLocalPosition({0, firstFill ? -1080.0f * float(i + 1) : -1080.0f, 0});
+}
+
+engine::Routine RefillingRow::Rise(engine::AudioClipPtr appear)
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* item = items[i].Get();
+        if (!item) continue;
+        if (auto* parent = item->GetTransform()->Parent()) item->SetNewStartPosition(parent->Position());
+        if (appear) engine::SoundManager::PlayUISound(appear);
+        item->MoveToZero({});
+        co_await engine::WaitForSeconds{0.5f};
+    }
 }
 
 engine::Transform* RefillingRow::PlaceOr(const Places& places, int i, engine::Transform* fallback)

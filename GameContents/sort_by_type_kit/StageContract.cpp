@@ -43,6 +43,14 @@ engine::WaitUntil StageContract::Awaiting(engine::Task<> task)
     return engine::WaitUntil{[task] { return task.IsCompleted(); }};
 }
 
+engine::Routine StageContract::RepeatTask(engine::AudioClipPtr clip, int& voiceId)
+{
+    GameEventManager::TriggerHideButtonRepetition();
+    bool spoken = false;
+    co_await SpeakForItsLength(std::move(clip), true, voiceId, spoken);
+    if (!Ended()) GameEventManager::TriggerShowButtonRepetition();
+}
+
 engine::Routine StageContract::SpeakWhilePlaying(engine::AudioClipPtr clip, bool needOffMegafone)
 {
     if (!clip) co_return;

@@ -37,6 +37,10 @@ protected:
     // The repeat press: each stage says how it speaks its task again.
     virtual void Repetition() = 0;
 
+    // The repeat press of most stages: the button hidden, `clip` spoken for its length as the
+    // voice of `voiceId`, the button shown again unless the stage has closed meanwhile.
+    engine::Routine RepeatTask(engine::AudioClipPtr clip, int& voiceId);
+
     // A new `_end` for a new run.
     void OpenEnd() { _end = {}; }
     // Stops every interface sound, hides the megaphone icon, stops hearing the repeat press,

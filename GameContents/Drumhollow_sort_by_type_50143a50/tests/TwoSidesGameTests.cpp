@@ -39,7 +39,7 @@ protected:
         StartModule(kTypePrefix, Register);
     }
 
-    void Build(bool closingClip = true, bool complements = true)
+    void Build(bool closingClip = true, bool complements = true, int cells = 5)
     {
         settings = std::make_shared<Settings>();
         const char* kinds[] = {"apple", "carrot"};
@@ -59,23 +59,11 @@ protected:
         settings->audioAppear = Clip("appear", 0.1f);
 
         canvas = MakeCanvas();
-        auto* blockerT = Rect("Blocker", canvas, {10, 10});
-        auto* cover = Rect("Cover", blockerT, {1920, 1080});
-        cover->GetSceneObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.01f});
-        cover->GetSceneObject()->SetActive(false);
-        SortByTypeTest::Add<SortByTypeKit::Blocker>(blockerT->GetSceneObject(), "Blocker")->image =
-            cover->GetSceneObject()->GetComponent<engine::Image>();
+        MakeBlocker(canvas);
 
         auto* templates = Rect("Templates", canvas);
         templates->GetSceneObject()->SetActive(false);
-        auto* item = Rect("Item", templates, {140, 140});
-        auto* plate = item->GetSceneObject()->AddComponent<engine::Image>();
-        item->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        auto* picture = Rect("Picture", item, {100, 100})->GetSceneObject()->AddComponent<engine::Image>();
-        auto* view = SortByTypeTest::Add<ItemDragView>(item->GetSceneObject(), "ItemDragView");
-        view->imageItem = picture;
-        view->bgItem = plate;
-        view->getItemClip = Clip("press", 0.1f);
+        auto* item = MakePlateItem(templates, 140, 100)->GetTransform();
         auto* hand = MakeHand(templates);
         hand->GetComponent<engine::SkeletonGraphic>()->SetRaycastTarget(false);
 
@@ -89,7 +77,7 @@ protected:
             slot->image = image;
             auto* gridT = Rect("Grid", slotT, {400, 400});
             auto* grid = SortByTypeTest::Add<SortByTypeKit::SlotGrid>(gridT->GetSceneObject(), "SlotGrid");
-            for (int c = 0; c < 5; ++c) {
+            for (int c = 0; c < cells; ++c) {
                 auto* cell = Rect("Cell" + std::to_string(c), gridT, {10, 10});
                 cell->SetAnchoredPosition({-150.0f + 75.0f * float(c), 0});
                 grid->positionsSlots.emplace_back(cell);
@@ -99,14 +87,7 @@ protected:
         }
         stage->slotView1 = slots[0];
         stage->slotView2 = slots[1];
-        auto* row = Rect("Row", canvas, {1200, 200});
-        row->SetAnchoredPosition({0, -300});
-        for (int n = 3; n >= 1; --n)
-            for (int i = 0; i < n; ++i) {
-                auto* place = Rect("Row" + std::to_string(n) + "_" + std::to_string(i), row, {10, 10});
-                place->SetAnchoredPosition({(float(i) - float(n - 1) / 2) * 300.0f, 0});
-                (n == 3 ? stage->positionsItems : n == 2 ? stage->positionsItems2 : stage->positionsItems3).emplace_back(place);
-            }
+        MakeRow(canvas, -300, stage->positionsItems, stage->positionsItems2, stage->positionsItems3);
         auto* poolT = Rect("Pool", canvas, {10, 10});
         auto* pool = SortByTypeTest::Add<CatchBase::Pool>(poolT->GetSceneObject(), "Pool");
         pool->blueprint = item->GetSceneObject();
@@ -124,11 +105,6 @@ protected:
         rootObj->SetActive(true);
     }
 
-    bool Blocked() const
-    {
-        auto* cover = engine::SceneObject::Find("Cover");
-        return cover && cover->ActiveSelf();
-    }
     ItemDragView* Front() { return stage->Items().empty() ? nullptr : stage->Items()[0].Get(); }
     SlotView* ContainerOf(const ItemDragView* item) { return item && item->TextId() == "apple" ? slots[0] : slots[1]; }
     SlotView* OtherThan(const ItemDragView* item) { return ContainerOf(item) == slots[0] ? slots[1] : slots[0]; }
@@ -292,6 +268,24 @@ TEST_F(TwoSidesGameTest, DropCasesOfThePlateItem)
             EXPECT_EQ(Front(), item) << "the row does not change";
         }
     }
+}
+
+// A container whose grid has no free cell left takes no item: it goes back to its place (logged).
+TEST_F(TwoSidesGameTest, AFullContainerSendsARightItemBack)
+{
+    engine::Random::InitState(8);
+    Build(true, true, 1);
+    UntilPlaying();
+    if (HasFatalFailure()) return;
+    ItemDragView* item = Front();
+    const engine::Vector3 home = item->GetTransform()->Position();
+    Drag(ScreenOf(item->GetTransform()), ScreenOf(ContainerOf(item)->GetTransform()));
+    Run(1.3f);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "has no free cell"));
+    EXPECT_EQ(ContainerOf(item)->ItemCount(), 1u) << "only its sample";
+    EXPECT_TRUE(item->Interactable());
+    EXPECT_NEAR(item->GetTransform()->Position().x, home.x, 1.0f);
+    EXPECT_EQ(Front(), item);
 }
 
 // While a right item slides into its cell no container takes a drop; a container destroyed

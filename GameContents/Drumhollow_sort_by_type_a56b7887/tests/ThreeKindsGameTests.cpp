@@ -58,23 +58,11 @@ protected:
         settings->audioAppear = Clip("appear", 0.1f);
 
         canvas = MakeCanvas();
-        auto* blockerT = Rect("Blocker", canvas, {10, 10});
-        auto* cover = Rect("Cover", blockerT, {1920, 1080});
-        cover->GetSceneObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.01f});
-        cover->GetSceneObject()->SetActive(false);
-        SortByTypeTest::Add<SortByTypeKit::Blocker>(blockerT->GetSceneObject(), "Blocker")->image =
-            cover->GetSceneObject()->GetComponent<engine::Image>();
+        MakeBlocker(canvas);
 
         auto* templates = Rect("Templates", canvas);
         templates->GetSceneObject()->SetActive(false);
-        auto* item = Rect("Item", templates, {130, 130});
-        auto* plate = item->GetSceneObject()->AddComponent<engine::Image>();
-        item->GetSceneObject()->AddComponent<engine::CanvasGroup>();
-        auto* picture = Rect("Picture", item, {100, 100})->GetSceneObject()->AddComponent<engine::Image>();
-        auto* view = SortByTypeTest::Add<ItemDragView>(item->GetSceneObject(), "ItemDragView");
-        view->imageItem = picture;
-        view->bgItem = plate;
-        view->getItemClip = Clip("press", 0.1f);
+        auto* item = MakePlateItem(templates, 130, 100)->GetTransform();
         auto* hand = MakeHand(templates);
         hand->GetComponent<engine::SkeletonGraphic>()->SetRaycastTarget(false);
 
@@ -102,14 +90,7 @@ protected:
         stage->slotView1 = slots[0];
         stage->slotView2 = slots[1];
         stage->slotView3 = slots[2];
-        auto* row = Rect("Row", canvas, {1200, 200});
-        row->SetAnchoredPosition({0, -300});
-        for (int n = 3; n >= 1; --n)
-            for (int i = 0; i < n; ++i) {
-                auto* place = Rect("Row" + std::to_string(n) + "_" + std::to_string(i), row, {10, 10});
-                place->SetAnchoredPosition({(float(i) - float(n - 1) / 2) * 300.0f, 0});
-                (n == 3 ? stage->positionsItems : n == 2 ? stage->positionsItems2 : stage->positionsItems3).emplace_back(place);
-            }
+        MakeRow(canvas, -300, stage->positionsItems, stage->positionsItems2, stage->positionsItems3);
         auto* pool = SortByTypeTest::Add<CatchBase::Pool>(Rect("Pool", canvas, {10, 10})->GetSceneObject(), "Pool");
         pool->blueprint = item->GetSceneObject();
         stage->itemPool = pool;
@@ -124,11 +105,6 @@ protected:
         root->second = stage;
     }
 
-    bool Blocked() const
-    {
-        auto* cover = engine::SceneObject::Find("Cover");
-        return cover && cover->ActiveSelf();
-    }
     ItemDragView* At(int i) { return stage->Items()[std::size_t(i)].Get(); }
     SlotView* SlotOf(const ItemDragView* item)
     {
