@@ -30,7 +30,9 @@ INSTANTIATE_TEST_SUITE_P(Samples, SizeAmountSampleTest,
                                            SizeAmountSample{"sort_by_amount_type1", "Item2"},
                                            SizeAmountSample{"sort_by_amount_sport", "Item2"},
                                            SizeAmountSample{"sort_by_amount_type2", "Item2"},
-                                           SizeAmountSample{"sort_by_amount_columns", "Item5"}),
+                                           SizeAmountSample{"sort_by_amount_columns", "Item5"},
+                                           SizeAmountSample{"sort_by_amount_toys", "Item2"},
+                                           SizeAmountSample{"sort_by_amount_jungle", "Item2"}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace
