@@ -191,7 +191,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "sort_by_silhouette_shelf", "sort_by_silhouette_sorting",
                                       "sort_by_silhouette_two_batches", "sort_by_size_clothing",
                                       "sort_by_size_fruits", "sort_by_size_ocean", "sort_by_size_shapes",
-                                      "sort_by_size_truck",
+                                      "sort_by_size_toys", "sort_by_size_truck",
                                       "sort_by_type_activation", "sort_by_type_association",
                                       "sort_by_type_colour_games", "sort_by_type_pieces", "sort_by_type_tap_cloud",
                                       "sort_by_type_tap_ordered", "sort_by_type_tap_sets",
