@@ -443,6 +443,7 @@ void GameController::IntroHandler(bool taskFirst)
 
 void GameController::OpenNumbered()
 {
+    _rowOpen = false;
     if (_hint) _hint->Stop();
     // In a jungle game the items come free when 0.7 of the opening voice has played.
     const float k = _miniGameData->GameType() == MiniGameData::Type::Jungle ? 0.7f : 1.0f;
@@ -466,6 +467,7 @@ void GameController::OpeningOver(bool playTask)
     auto* layer = ItemsLayer();
     const int children = layer ? layer->ChildCount() : 0;
     for (int i = 0; i < children && i < int(_items.size()); ++i) _items[size_t(i)]->Activate();
+    _rowOpen = true;
     if (playTask) PlayTask();
     RestartHintDelay();
 }
@@ -485,6 +487,9 @@ engine::Routine GameController::ShowItems(TaskAt task)
         if (i >= int(_items.size())) break;
         Play(_commomData ? _commomData->ItemAppearSound() : nullptr);
         _items[size_t(i)]->Appear();
+        // An opening voice shorter than the row's appearing (or none) must not leave the later
+        // items blocked for good.
+        if (Profile().numbered && _rowOpen) _items[size_t(i)]->Activate();
         co_await engine::WaitForSeconds{0.2f};
     }
     if (task == TaskAt::After) PlayTask();

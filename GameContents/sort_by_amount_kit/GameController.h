@@ -188,6 +188,9 @@ private:
     bool _subscribed = false;
     std::unique_ptr<ContentLoader> _contentLoader;
     bool _finished = false;
+    // The third type: the opening voice of this iteration is over, so an item that appears now
+    // is free at once.
+    bool _rowOpen = false;
 };
 
 } // namespace GameContents::SortByAmountKit

@@ -5,6 +5,8 @@
 #include "GameContents/size_sort_kit/SizeDrag.h"
 #include "GameContents/size_sort_kit/SizeSlot.h"
 
+#include "GameContents/counting_kit/tests/KitTest.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/audio/AudioSystem.h"
@@ -31,35 +33,15 @@ namespace {
 using SizeSortKit::SizeDrag;
 using SizeSortKit::SizeSlot;
 
-class ToysShelfTest : public engine::test::EngineTest {
+using CountingKit::test::CountingKitTest;
+
+class ToysShelfTest : public CountingKitTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
+        CountingKitTest::SetUp();
         engine::Screen::SetResolution(1920, 1080);
         engine::Random::InitState(9);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
-    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 local,
-                                       engine::Vector2 size)
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetLocalPosition({local.x, local.y, 0});
-        return rt;
     }
 
     // On a shelf at the screen's centre: per stage five toys (id i, 60 + 20 i wide) above it at
@@ -67,13 +49,7 @@ protected:
     // 1 s; compliments of 0.3 s, the fifth 0.7 s and the fifteenth 0.9 s.
     void MakeGame()
     {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* canvas = canvasObj->GetTransform();
+        MakeCanvas();
         Rect("Background", canvas, {0, 0}, {1920, 1080})->GetSceneObject()->AddComponent<engine::Image>();
         canvas->GetChild(0)->SetPosition({960, 540, 0});
         shelf = Rect("Shelf", canvas, {0, 0}, {10, 10});
@@ -87,7 +63,7 @@ protected:
         sound->soundAppear = kit->AddComponent<engine::AudioSource>();
         sound->voices = {Clip("balls", 1), Clip("bears", 1), Clip("rings", 1)};
         for (int i = 0; i < 15; ++i) sound->compliments.push_back(Clip("praise" + std::to_string(i), i == 4 ? 0.7f : i == 14 ? 0.9f : 0.3f));
-        auto* megaphone = kit->AddComponent<CountingKit::MegaPhoneController>();
+        megaphone = kit->AddComponent<CountingKit::MegaPhoneController>();
         megaphone->form = CountingKit::KitForm::SizeToys;
         megaphone->soundController = sound;
         sound->megaPhoneController = megaphone;
@@ -187,11 +163,7 @@ protected:
         Drag(At(toy), At(SlotFor(slots, toy->id)));
         Step(5);
     }
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
-
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     ToyController* controller = nullptr;
-    CountingKit::SoundController* sound = nullptr;
     CountingKit::HintDragController* hint = nullptr;
     engine::RectTransform* shelf = nullptr;
 };

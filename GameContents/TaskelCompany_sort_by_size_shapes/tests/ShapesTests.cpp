@@ -3,8 +3,7 @@
 #include "GameContents/TaskelCompany_sort_by_size_shapes/Draggable.h"
 #include "GameContents/TaskelCompany_sort_by_size_shapes/GameController.h"
 
-#include "GameContents/counting_kit/HintHand.h"
-#include "GameContents/counting_kit/SoundController.h"
+#include "GameContents/counting_kit/tests/KitTest.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResources.h"
@@ -30,46 +29,28 @@
 namespace GameContents::TaskelCompany_sort_by_size_shapes::test {
 namespace {
 
-engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size)
-{
-    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-    auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-    rt->SetSizeDelta(size);
-    rt->SetPosition({at.x, at.y, 0});
-    return rt;
-}
+using CountingKit::test::CountingKitTest;
 
-class ShapesTest : public engine::test::EngineTest {
+class ShapesTest : public CountingKitTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
+        CountingKitTest::SetUp();
         engine::Screen::SetResolution(1920, 1080);
         engine::Random::InitState(3);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
     }
 
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
+    // A rectangle of `size` at the screen point `at`.
+    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                                       engine::Vector2 size)
     {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
+        auto* rt = CountingKitTest::Rect(name, parent, {0, 0}, size);
+        rt->SetPosition({at.x, at.y, 0});
+        return rt;
     }
-
     engine::Transform* MakeCanvas()
     {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* canvas = canvasObj->GetTransform();
+        CountingKitTest::MakeCanvas();
         Rect("Background", canvas, {960, 540}, {1920, 1080})->GetSceneObject()->AddComponent<engine::Image>();
         return canvas;
     }
@@ -78,15 +59,15 @@ protected:
     // on y 250, and their slots at x 1300 and 1600 on y 750. The task source is the holder's.
     void MakeGame(float intro = 1.0f, float task = 1.0f, float lastCompliment = 2.0f)
     {
-        auto* canvas = MakeCanvas();
+        MakeCanvas();
         auto* kit = engine::SceneObject::Create("Kit");
         auto* voice = kit->AddComponent<engine::AudioSource>();
         auto* disappear = kit->AddComponent<engine::AudioSource>();
-        auto* sound = kit->AddComponent<engine::AudioSource>();
+        auto* grab = kit->AddComponent<engine::AudioSource>();
         taskSource = kit->AddComponent<engine::AudioSource>();
         disappear->SetClip(Clip("disappear", 0.1f));
-        sound->SetClip(Clip("grab", 0.1f));
-        auto* holder = kit->AddComponent<CountingKit::SoundController>();
+        grab->SetClip(Clip("grab", 0.1f));
+        auto* holder = sound = kit->AddComponent<CountingKit::SoundController>();
         holder->form = CountingKit::KitForm::SizeShapes;
         holder->audioSource = taskSource;
         megaphone = kit->AddComponent<CountingKit::MegaPhoneController>();
@@ -100,7 +81,7 @@ protected:
         controller = obj->AddComponent<GameController>();
         controller->voiceSource = voice;
         controller->audioDisAppear = disappear;
-        controller->audioSound = sound;
+        controller->audioSound = grab;
         controller->taskSource = taskSource;
         controller->voices = {Clip("intro", intro), Clip("task", task)};
         controller->compliment = {Clip("c0", 0.5f), Clip("c1", 0.5f), Clip("c2", lastCompliment)};
@@ -178,18 +159,14 @@ protected:
             Step(10);
         }
     }
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
-
-    std::unique_ptr<HubTesting::HubRecorder> hub;
     GameController* controller = nullptr;
-    CountingKit::MegaPhoneController* megaphone = nullptr;
     CountingKit::HintDragController* hint = nullptr;
     engine::AudioSource* taskSource = nullptr;
 };
 
 TEST_F(ShapesTest, TheOverlapMustCoverHalfOfTheSlotOrHalfOfASmallShape)
 {
-    auto* canvas = MakeCanvas();
+    MakeCanvas();
     auto* slotRect = Rect("Slot", canvas, {1000, 500}, {200, 200});
     auto* slot = slotRect->GetSceneObject()->AddComponent<Slot>();
     auto* shapeRect = Rect("Shape", canvas, {1000, 500}, {200, 200});

@@ -1,6 +1,6 @@
 // The sort-by-amount kit's third type on a scene made in code on an overlay canvas (world units
 // are screen pixels), its content delivered by key from files; touches by the input simulator.
-#include "GameContents/sort_by_amount_kit/GameController.h"
+#include "GameContents/sort_by_amount_kit/tests/AmountTest.h"
 #include "GameContents/sort_by_amount_kit/ItemDrag.h"
 #include "GameContents/sort_by_amount_kit/RigboneItem.h"
 
@@ -63,36 +63,17 @@ std::string RigSkeleton()
                      "idle": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 0}]}}}}})";
 }
 
-class NumberedGameTest : public engine::test::EngineTest {
+class NumberedGameTest : public AmountTest {
 protected:
+    NumberedGameTest() : AmountTest(7) {}
+
     void SetUp() override
     {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1920, 1080);
-        engine::Random::InitState(7);
+        AmountTest::SetUp();
         engine::RegisterUi(engine->GetRegistry());
         engine::RegisterAnim(engine->GetRegistry());
         engine::AssetTypes::RegisterDataAsset<CommonData>("SortByAmount.CommonData");
         engine::AssetTypes::RegisterDataAsset<MiniGameConfig>("SortByAmount.MiniGameConfig");
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AssetDelivery::ClearResourceLocators();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
-
-    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
-                                       engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetPosition({at.x, at.y, 0});
-        return rt;
     }
 
     // Five numbers (each with two pictures); intro 2 s, tasks 1 s, compliments 0.5 s.
@@ -123,7 +104,7 @@ protected:
         files.Add(id + "/MiniGameConfig.asset", "SortByAmount.MiniGameConfig",
                   R"({"type": "SortByAmount.MiniGameConfig", "fields": {"_numbers": [)" + numbers + R"(], "_items": [)" +
                       sets + R"(], "_itData": [)" + records + "]}}");
-        files.Add(id + "/Audio/intro.mp3", "AudioClip", KitContent::Wav(2.0f));
+        if (withIntro) files.Add(id + "/Audio/intro.mp3", "AudioClip", KitContent::Wav(2.0f));
         files.Add("Common/put_in.mp3", "AudioClip", KitContent::Wav(0.2f));
         files.Add("Common/hand.json", "SkeletonData", kHand);
         files.Add("Common/Cursor.prefab", "Prefab",
@@ -142,14 +123,7 @@ protected:
     {
         WriteContent(id);
         if (HasFatalFailure()) return;
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("CanvasSortByAmountType3");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        Rect("Background", canvas, {960, 540}, {1920, 1080})->GetSceneObject()->AddComponent<engine::Image>();
+        auto* canvas = MakeCanvas("CanvasSortByAmountType3");
         auto* boxes = Rect("Boxes", canvas, {960, 540});
         for (int i = 0; i < 3; ++i) {
             const engine::Vector2 at{400.0f + 560 * i, 700};
@@ -202,26 +176,6 @@ protected:
         }
         return false;
     }
-    Box* BoxOfType(int type) const
-    {
-        for (Box* box : controller->Boxes())
-            if (box->Type() == type) return box;
-        return nullptr;
-    }
-    // Down on `from`, a move a frame to `to`, then (when `release`) up.
-    void Drag(engine::Vector3 from, engine::Vector3 to, bool release = true, int steps = 10)
-    {
-        engine::InputSimulator::TouchDown(0, {from.x, from.y});
-        Step();
-        for (int k = 1; k <= steps; ++k) {
-            engine::InputSimulator::TouchMove(0, {from.x + (to.x - from.x) * float(k) / float(steps),
-                                                  from.y + (to.y - from.y) * float(k) / float(steps)});
-            Step();
-        }
-        if (!release) return;
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
     // A press on the item: whether it became the dragged one.
     bool Picks(Item* item)
     {
@@ -240,14 +194,13 @@ protected:
             Item* item = controller->Items().front();
             Box* box = BoxOfType(item->Type());
             ASSERT_NE(box, nullptr) << "a box for number " << item->Type();
-            Drag(item->Position(), box->Position());
+            Drag(item->Position(), box->Position(), 10);
             Step(50);
         }
     }
 
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    GameController* controller = nullptr;
     engine::Transform* itemsLayer = nullptr;
+    bool withIntro = true;
 };
 
 TEST_F(NumberedGameTest, TheKeysAndTheTypeFollowTheTemplateIdAsItIs)
@@ -341,7 +294,7 @@ TEST_F(NumberedGameTest, AnItemIsTakenDuringTheDragAndAWrongReleaseSendsItHomeBl
     ASSERT_TRUE(WaitForRow());
     Item* item = controller->Items()[0];
     Box* own = BoxOfType(item->Type());
-    Drag(item->Position(), own->Position(), false);
+    Drag(item->Position(), own->Position(), 10, false);
     EXPECT_TRUE(item->IsActing()) << "taken while the finger is still down";
     EXPECT_FALSE(controller->Input()->IsMoving()) << "the drag is over";
     engine::InputSimulator::TouchUp(0);
@@ -354,7 +307,7 @@ TEST_F(NumberedGameTest, AnItemIsTakenDuringTheDragAndAWrongReleaseSendsItHomeBl
     for (Box* box : controller->Boxes())
         if (box->Type() != next->Type()) wrong = box;
     const auto home = next->StaticPosition();
-    Drag(home, wrong->Position(), true, 1);
+    Drag(home, wrong->Position(), 1);
     EXPECT_TRUE(next->IsBlocked()) << "blocked from the release";
     Step(20);
     EXPECT_FALSE(Picks(next)) << "not picked while it sways and flies home";
@@ -363,9 +316,21 @@ TEST_F(NumberedGameTest, AnItemIsTakenDuringTheDragAndAWrongReleaseSendsItHomeBl
     EXPECT_FALSE(next->IsBlocked()) << "home again";
     EXPECT_EQ(controller->Items().size(), 2u) << "a wrong release keeps it in play";
 
-    Drag(home, {home.x, home.y + 120, 0});
+    Drag(home, {home.x, home.y + 120}, 10);
     Step(40);
     EXPECT_NEAR(next->Position().y, home.y, 1.0f) << "released away from every box, it flies home";
+}
+
+TEST_F(NumberedGameTest, WithoutItsIntroTheGameStartsAndTheOpeningTakesNoTime)
+{
+    withIntro = false;
+    MakeGame("food");
+    ASSERT_TRUE(WaitForRow()) << "the row can be played";
+    EXPECT_TRUE(log->Contains("\"food/Audio/intro.mp3\" did not load"));
+    EXPECT_LE(hub->FrameOf("showRepeat") - hub->FrameOf("showMegafone"), 2) << "the opening is over at once";
+    Item* item = controller->Items()[0];
+    Drag(item->Position(), BoxOfType(item->Type())->Position(), 10);
+    EXPECT_TRUE(item->IsActing());
 }
 
 TEST_F(NumberedGameTest, AnItemGoingIntoItsBoxCannotBePickedAgain)
@@ -373,7 +338,7 @@ TEST_F(NumberedGameTest, AnItemGoingIntoItsBoxCannotBePickedAgain)
     MakeGame("food");
     ASSERT_TRUE(WaitForRow());
     Item* item = controller->Items()[0];
-    Drag(item->Position(), BoxOfType(item->Type())->Position());
+    Drag(item->Position(), BoxOfType(item->Type())->Position(), 10);
     ASSERT_TRUE(item->IsActing());
     EXPECT_FALSE(Picks(item)) << "pressed where it flies, it is not taken again";
     Step(60);
@@ -387,7 +352,7 @@ TEST_F(NumberedGameTest, AToysItemFallsInsideItsBoxAndEndsUnderItsOwnLayer)
     ASSERT_TRUE(WaitForRow());
     Item* item = controller->Items()[0];
     Box* box = BoxOfType(item->Type());
-    Drag(item->Position(), box->Position());
+    Drag(item->Position(), box->Position(), 10);
     Step(22);
     EXPECT_EQ(item->View()->GetTransform()->Parent(), box->View()->GetTransform()) << "falling inside the box";
     EXPECT_EQ(item->View()->GetTransform()->GetSiblingIndex(), 1) << "between the box's back and the rest of it";
@@ -412,7 +377,7 @@ TEST_F(NumberedGameTest, ASkeletalItemWearsItsNumberAndPlaceAndStaysInItsBox)
     }
     Item* item = controller->Items()[0];
     Box* box = BoxOfType(item->Type());
-    Drag(item->Position(), box->Position());
+    Drag(item->Position(), box->Position(), 10);
     Step(20);
     const auto at = item->Position();
     EXPECT_NEAR(at.x, box->Position().x - 10, 1.0f) << "shifted by the offset";
