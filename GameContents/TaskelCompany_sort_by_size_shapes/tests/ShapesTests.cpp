@@ -20,6 +20,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/StandaloneInputModule.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
@@ -315,6 +316,22 @@ TEST_F(ShapesTest, AWrongReleaseShakesHomeAndIgnoresPressesUntilItIsBack)
     Step(Frames(0.6f));
     EXPECT_NEAR(small->GetTransform()->LocalPosition().x, home.x, 0.5f) << "let go over no slot, it flies home";
     EXPECT_FALSE(small->isMove);
+}
+
+TEST_F(ShapesTest, ALetGoOverItsOwnSlotThatTheDragDidNotPlaceIsPlacedNotStuck)
+{
+    MakeGame();
+    Step(Frames(4.2f));
+    auto* big = Shape(controller->circleObjects, 0);
+    auto* slot = controller->circleObjects[2].Get();
+    // Over its slot without a drag having moved it there (a press and a release only).
+    big->GetTransform()->SetPosition(slot->GetTransform()->Position());
+    engine::PointerEventData press(engine::EventSystem::Current());
+    press.position = At(big->GetSceneObject());
+    big->OnPointerDown(press);
+    big->OnPointerUp(press);
+    EXPECT_TRUE(big->isTouched) << "placed, rather than left where no press could take it again";
+    EXPECT_EQ(controller->progress, 1);
 }
 
 TEST_F(ShapesTest, AControllerGoneDuringTheOpeningWaitsRunsNothingAfterThem)
