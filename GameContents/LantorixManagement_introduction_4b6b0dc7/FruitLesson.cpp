@@ -44,14 +44,8 @@ bool FruitIntroductionGameScenario::ColorAt(size_t i, engine::Color& out) const
 void FruitIntroductionGameScenario::StartGame()
 {
     if (!_audioSource) _audioSource = GetSceneObject()->GetComponent<engine::AudioSource>();
-    std::vector<int> ids;
-    for (const auto& ref : _selectableFruitElmnt) ids.push_back(ref ? ref->id : -1);
-    CheckSceneData(ids, {{"name", &fruitsAudio}});
-    lastAudio = ClipAt(tasksAudio, iteration, "task");
-    StartRoutine(PlayTask(lastAudio, Play(), 0));
-    StartRoutine(SpawnFruits());
-    TeacherPlays("idle");
-    AddRepetitionListener();
+    CheckSceneData(IdsOf(_selectableFruitElmnt), {{"name", &fruitsAudio}});
+    BeginRounds(Play(), SpawnFruits());
 }
 
 engine::Routine FruitIntroductionGameScenario::SpawnFruits()
@@ -110,22 +104,12 @@ engine::Routine FruitIntroductionGameScenario::PlayWithAwaiter(int id)
     } else {
         engine::DOScale(chosen->GetTransform(), 0.0f, 0.5f).OnComplete(done);
     }
-    auto* card = _fruitCardElmnt.Get();
-    if (card) {
-        card->Init(id);
-        if (auto* up = upPos.Get()) engine::DOMove(card->GetTransform(), up->Position(), 1.0f);
-    }
+    CardTo(_fruitCardElmnt.Get(), upPos.Get(), id);
     co_await engine::WaitForSeconds{1.0f};
-
-    auto name = ClipAt(fruitsAudio, id, "name");
-    Speak(name);
-    TeacherPlays(teacherTalkAnimationName);
-    co_await engine::WaitForSeconds{LengthOf(name)};
+    co_await SayName(id);
 
     TeacherPlays("idle");
-    card = _fruitCardElmnt.Get();
-    if (card)
-        if (auto* down = downPos.Get()) engine::DOMove(card->GetTransform(), down->Position(), 1.0f);
+    CardTo(_fruitCardElmnt.Get(), downPos.Get());
     ++iteration;
     Check();
     // The next hand counts from 1 s before the next task line ends (that line waits 1 s first).

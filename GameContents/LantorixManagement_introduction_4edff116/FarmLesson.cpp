@@ -34,14 +34,8 @@ PresentedLessonKit::FollowUp FarmIntroductionGameScenario::HelpersThenPlay()
 void FarmIntroductionGameScenario::StartGame()
 {
     _audioSource = GetSceneObject()->GetComponent<engine::AudioSource>();
-    std::vector<int> ids;
-    for (const auto& ref : _selectableFruitElmnt) ids.push_back(ref ? ref->id : -1);
-    CheckSceneData(ids, {{"name", &fruitsAudio}, {"second", &itGoesAudio}, {"third", &itemsAudio}});
-    lastAudio = ClipAt(tasksAudio, iteration, "task");
-    StartRoutine(PlayTask(lastAudio, HelpersThenPlay(), 0));
-    StartRoutine(SpawnFruits());
-    TeacherPlays("idle");
-    AddRepetitionListener();
+    CheckSceneData(IdsOf(_selectableFruitElmnt), {{"name", &fruitsAudio}, {"second", &itGoesAudio}, {"third", &itemsAudio}});
+    BeginRounds(HelpersThenPlay(), SpawnFruits());
 }
 
 engine::Routine FarmIntroductionGameScenario::SpawnFruits()
@@ -93,17 +87,9 @@ engine::Routine FarmIntroductionGameScenario::PlayWithAwaiter(int id)
     } else {
         chosen->GetSceneObject()->SetActive(false);
     }
-    auto* card = farmCardElmnt.Get();
-    if (card) {
-        card->Init(id);
-        if (auto* up = upPos.Get()) engine::DOMove(card->GetTransform(), up->Position(), 1.0f);
-    }
+    CardTo(farmCardElmnt.Get(), upPos.Get(), id);
     co_await engine::WaitForSeconds{1.0f};
-
-    auto name = ClipAt(fruitsAudio, id, "name");
-    Speak(name);
-    TeacherPlays(teacherTalkAnimationName);
-    co_await engine::WaitForSeconds{LengthOf(name)};
+    co_await SayName(id);
 
     TeacherPlays("idle");
     TeacherPlays(teacherTalkAnimationName);
@@ -120,6 +106,7 @@ engine::Routine FarmIntroductionGameScenario::PlayWithAwaiter(int id)
         Speak(object);
         co_await engine::WaitForSeconds{LengthOf(object)};
     }
+    auto* card = farmCardElmnt.Get();
     if (isProduct) {
         if (card && card->itemCanvas) engine::DOFade(card->itemCanvas, 1.0f, 0.5f);
         co_await engine::WaitForSeconds{0.5f};
@@ -131,10 +118,10 @@ engine::Routine FarmIntroductionGameScenario::PlayWithAwaiter(int id)
         co_await engine::WaitForSeconds{1.0f};
     }
 
-    if (card) {
-        if (auto* down = downPos.Get()) engine::DOMove(card->GetTransform(), down->Position(), 1.0f);
+    card = farmCardElmnt.Get();
+    CardTo(card, downPos.Get());
+    if (card)
         if (auto* canvas = card->itemCanvas.Get()) canvas->SetAlpha(0);
-    }
     ++iteration;
     Check();
 }

@@ -42,17 +42,11 @@ void TransportIntroductionGameScenario::StartGame()
 {
     ResetHelpers();
     _audioSource = GetSceneObject()->GetComponent<engine::AudioSource>();
-    std::vector<int> ids;
-    for (const auto& ref : _selectableFruitElmnt) ids.push_back(ref ? ref->id : -1);
-    CheckSceneData(ids, {{"name", &fruitsAudio}, {"second", &itGoesAudio}});
+    CheckSceneData(IdsOf(_selectableFruitElmnt), {{"name", &fruitsAudio}, {"second", &itGoesAudio}});
     if (clickAnimationNames.size() < _selectableFruitElmnt.size())
         Log(std::to_string(clickAnimationNames.size()) + " vehicle animations for " +
             std::to_string(_selectableFruitElmnt.size()) + " vehicles; the later ones stand still");
-    lastAudio = ClipAt(tasksAudio, iteration, "task");
-    StartRoutine(PlayTask(lastAudio, Play(), 0));
-    StartRoutine(SpawnFruits());
-    TeacherPlays("idle");
-    AddRepetitionListener();
+    BeginRounds(Play(), SpawnFruits());
 }
 
 engine::Routine TransportIntroductionGameScenario::SpawnFruits()
@@ -97,10 +91,7 @@ engine::Routine TransportIntroductionGameScenario::PlayWithAwaiter(int id)
     OpenPresentation();
     co_await engine::WaitForSeconds{1.0f};
 
-    auto name = ClipAt(fruitsAudio, id, "name");
-    Speak(name);
-    TeacherPlays(teacherTalkAnimationName);
-    co_await engine::WaitForSeconds{LengthOf(name)};
+    co_await SayName(id);
 
     TeacherPlays("idle");
     TeacherPlays(teacherTalkAnimationName);

@@ -1,6 +1,7 @@
 #include "GameContents/presented_lesson_kit/ChooseItemGame.h"
 
 #include "engine/core/Log.h"
+#include "engine/tween/TransformTweens.h"
 #include "protocol/GameEventManager.h"
 
 namespace GameContents::PresentedLessonKit {
@@ -43,14 +44,37 @@ void ChooseItemGame::CheckSceneData(
 
 engine::Routine ChooseItemGame::PlayTask(engine::AudioClipPtr audioClip, FollowUp callback, float delay)
 {
-    if (delay > 0) co_await engine::WaitForSeconds{delay};
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    if (_audioSource && audioClip) _audioSource->PlayOneShot(audioClip);
-    while (SourcePlaying()) co_yield nullptr;
-    GameEventManager::TriggerHideIconMegafone();
+    co_await PlayAudio(std::move(audioClip), [this, callback] { return AfterLine(callback); }, delay, false);
+}
+
+engine::Routine ChooseItemGame::AfterLine(FollowUp callback)
+{
     AfterTaskLine();
     if (callback) co_await callback();
+}
+
+void ChooseItemGame::BeginRounds(FollowUp afterLine, engine::Routine spawn)
+{
+    lastAudio = ClipAt(tasksAudio, iteration, "task");
+    StartRoutine(PlayTask(lastAudio, std::move(afterLine), 0));
+    StartRoutine(std::move(spawn));
+    TeacherPlays("idle");
+    AddRepetitionListener();
+}
+
+engine::Routine ChooseItemGame::SayName(int id)
+{
+    auto name = ClipAt(fruitsAudio, id, "name");
+    Speak(name);
+    TeacherPlays(teacherTalkAnimationName);
+    co_await engine::WaitForSeconds{LengthOf(name)};
+}
+
+void ChooseItemGame::CardTo(ItemCardElmnt* card, engine::Transform* place, int id)
+{
+    if (!card) return;
+    if (id >= 0) card->Init(id);
+    if (place) engine::DOMove(card->GetTransform(), place->Position(), 1.0f);
 }
 
 engine::Routine ChooseItemGame::CanPlay(bool val)

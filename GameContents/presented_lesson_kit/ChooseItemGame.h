@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/presented_lesson_kit/ItemCard.h"
 #include "GameContents/presented_lesson_kit/MasterScenario.h"
 #include "GameContents/presented_lesson_kit/TaskVoice.h"
 #include "GameContents/presented_lesson_kit/TeacherElement.h"
@@ -44,6 +45,20 @@ protected:
     // Logs items whose id is not their place and per-item lists shorter than the items.
     void CheckSceneData(const std::vector<int>& ids,
                         const std::vector<std::pair<const char*, const std::vector<engine::AudioClipPtr>*>>& perItem) const;
+    template <class Item>
+    static std::vector<int> IdsOf(const std::vector<engine::Ref<Item>>& items)
+    {
+        std::vector<int> ids;
+        for (const auto& ref : items) ids.push_back(ref ? ref->id : -1);
+        return ids;
+    }
+    // The first round: its task line (then `afterLine`), the items appearing, the teacher idle and
+    // the repeat listener there once.
+    void BeginRounds(FollowUp afterLine, engine::Routine spawn);
+    // The teacher names item `id` with its talk; the routine waits the name's length.
+    engine::Routine SayName(int id);
+    // The presentation card to `place` over 1 s; `id` shown on it first when given.
+    static void CardTo(ItemCardElmnt* card, engine::Transform* place, int id = -1);
     // The presentation's opening: false (ignored) while one runs; else busy, the repeat button
     // hidden, the megaphone shown and the touch input off.
     bool OpenPresentation();
@@ -52,6 +67,7 @@ protected:
     void Log(const std::string& text) const;
 
 private:
+    engine::Routine AfterLine(FollowUp callback);
     const char* _logName;
 };
 

@@ -17,7 +17,6 @@ namespace GameContents::LantorixManagement_introduction_1ba16a4c {
 namespace {
 
 using LantorixKit::test::TestClip;
-using PresentedLessonKit::test::Animations;
 
 constexpr int kCards = 3;
 
@@ -28,35 +27,12 @@ protected:
         LessonTest::SetUp();
         Register(engine->GetRegistry());
     }
-    engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const char* json)
-    {
-        auto* graphic = Node(name, {0, 0, 0}, parent)->AddComponent<engine::SkeletonGraphic>();
-        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json, name));
-        graphic->Initialize();
-        return graphic;
-    }
     static SpritePtr Sprite() { return engine::Sprite::Create(engine::Texture2D::WhiteTexture(), {0, 0, 4, 4}); }
     // Two introduction lines of 0.5 s, task lines 1 s; every big-card line 0.5 s.
     void Build()
     {
-        auto* masterObj = Node("Master", {0, 0, 0});
-        masterObj->SetActive(false);
-        master = masterObj->AddComponent<PresentedLessonKit::LettersMasterScenario>();
-        master->_audioSource = masterObj->AddComponent<engine::AudioSource>();
-        master->outroAudioClips = {TestClip("bye", 2.0f)};
-        for (auto* name : {&master->appearAnimationName, &master->flipAnimationName, &master->tasksAnimationName,
-                           &master->toDisAppearAnimationName, &master->disAppearAnimationName,
-                           &master->toMiddleAnimationName})
-            *name = "move";
-        master->delay = 0.5f;
-        master->waitIntroDelay = 1.0f;
-        auto* teacherObj = Node("Teacher", {0, 0, 0});
-        teacherObj->AddComponent<engine::AudioSource>();
-        auto* teacher = teacherObj->AddComponent<PresentedLessonKit::LettersTeacherElmnt>();
-        const std::string teacherJson =
-            R"({"skeleton": {}, "bones": [{"name": "root"}], "animations": {)" + Animations({{"move", 0.5f}}) + "}}";
-        teacher->_rigVisual = Rig("TeacherRig", teacherObj->GetTransform(), teacherJson.c_str());
-        master->teacher = teacher;
+        PresentedLessonKit::LettersTeacherElmnt* teacher = nullptr;
+        master = SleepingMaster<PresentedLessonKit::LettersMasterScenario>(2.0f, teacher);
 
         auto* gameObj = Node("Game", {0, 0, 0});
         game = gameObj->AddComponent<StayedObject>();
@@ -80,7 +56,9 @@ protected:
         hint = hintObj->AddComponent<HintController>();
         auto* handObj = Node("HandTemplate", {0, 0, 0});
         auto* hand = handObj->AddComponent<CountingKit::HintDrag>();
-        hand->rigVisual = Rig("HandRig", handObj->GetTransform(), LantorixKit::test::kHandSkeleton);
+        hand->rigVisual = Node("HandRig", {0, 0, 0}, handObj->GetTransform())->AddComponent<engine::SkeletonGraphic>();
+        hand->rigVisual->SetSkeletonDataAsset(engine::SkeletonData::FromJson(LantorixKit::test::kHandSkeleton, "hand"));
+        hand->rigVisual->Initialize();
         hand->tapAnimation = "tap";
         hand->releaseAnimation = "release";
         handObj->SetActive(false);

@@ -27,35 +27,10 @@ protected:
         LessonTest::SetUp();
         Register(engine->GetRegistry());
     }
-    engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& animations)
-    {
-        auto* graphic = Node(name, {0, 0, 0}, parent)->AddComponent<engine::SkeletonGraphic>();
-        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(
-            R"({"skeleton": {}, "bones": [{"name": "root"}], "animations": {)" + animations + "}}", name));
-        graphic->Initialize();
-        return graphic;
-    }
     // No introduction lines; task lines 1 s, names 1 s; item `bare` has no picture of its own.
     void Build(int bare = -1)
     {
-        auto* masterObj = Node("Master", {0, 0, 0});
-        masterObj->SetActive(false);
-        master = masterObj->AddComponent<PresentedLessonKit::FruitMasterScenario>();
-        master->_audioSource = masterObj->AddComponent<engine::AudioSource>();
-        master->outroAudioClips = {TestClip("bye", 2.0f)};
-        for (auto* name : {&master->appearAnimationName, &master->flipAnimationName, &master->tasksAnimationName,
-                           &master->toDisAppearAnimationName, &master->disAppearAnimationName,
-                           &master->toMiddleAnimationName})
-            *name = "move";
-        master->delay = 0.5f;
-        master->waitIntroDelay = 1.0f;
-
-        auto* teacherObj = Node("Teacher", {0, 0, 0});
-        teacherObj->AddComponent<engine::AudioSource>();
-        teacher = teacherObj->AddComponent<PresentedLessonKit::FrouitTeacherElmnt>();
-        teacher->_rigVisual = Rig("TeacherRig", teacherObj->GetTransform(),
-                                  Animations({{"move", 0.5f}, {"idle", 1}, {"present", 1}}));
-        master->teacher = teacher;
+        master = SleepingMaster<PresentedLessonKit::FruitMasterScenario>(2.0f, teacher);
 
         auto* gameObj = Node("Game", {0, 0, 0});
         gameObj->AddComponent<engine::AudioSource>();
@@ -83,7 +58,7 @@ protected:
             if (i == bare) {
                 itemObj->GetTransform()->SetLocalScale({0, 0, 0});
             } else {
-                item->RigVisual = Rig("FruitRig" + n, itemObj->GetTransform(), Animations({{"idle", 1}}));
+                item->RigVisual = PlainRig("FruitRig" + n, itemObj->GetTransform(), Animations({{"idle", 1}}));
                 item->RigVisual->SetColor({1, 1, 1, 0});
             }
             item->HelperPointer = Hand<LantorixKit::HelperPointer>(itemObj->GetTransform());

@@ -24,36 +24,11 @@ protected:
         LessonTest::SetUp();
         Register(engine->GetRegistry());
     }
-    engine::SkeletonGraphic* Rig(const std::string& name, engine::Transform* parent, const std::string& animations)
-    {
-        auto* graphic = Node(name, {0, 0, 0}, parent)->AddComponent<engine::SkeletonGraphic>();
-        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(
-            R"({"skeleton": {}, "bones": [{"name": "root"}], "animations": {)" + animations + "}}", name));
-        graphic->Initialize();
-        return graphic;
-    }
     // No introduction lines; task lines 1 s, names 1 s, second lines 0.5 s; each vehicle's own
     // animation lasts 0.8 s.
     void Build()
     {
-        auto* masterObj = Node("Master", {0, 0, 0});
-        masterObj->SetActive(false);
-        master = masterObj->AddComponent<PresentedLessonKit::TransportMasterScenario>();
-        master->_audioSource = masterObj->AddComponent<engine::AudioSource>();
-        master->outroAudioClips = {TestClip("bye", 5.0f)};
-        for (auto* name : {&master->appearAnimationName, &master->flipAnimationName, &master->tasksAnimationName,
-                           &master->toDisAppearAnimationName, &master->disAppearAnimationName,
-                           &master->toMiddleAnimationName})
-            *name = "move";
-        master->delay = 0.5f;
-        master->waitIntroDelay = 1.0f;
-
-        auto* teacherObj = Node("Teacher", {0, 0, 0});
-        teacherObj->AddComponent<engine::AudioSource>();
-        teacher = teacherObj->AddComponent<PresentedLessonKit::FarmTransportElmnt>();
-        teacher->_rigVisual = Rig("TeacherRig", teacherObj->GetTransform(),
-                                  Animations({{"move", 0.5f}, {"idle", 1}, {"present", 1}}));
-        master->teacher = teacher;
+        master = SleepingMaster<PresentedLessonKit::TransportMasterScenario>(5.0f, teacher);
 
         auto* gameObj = Node("Game", {0, 0, 0});
         gameObj->AddComponent<engine::AudioSource>();
@@ -69,7 +44,7 @@ protected:
             item->id = i;
             item->transportIntroductionGameScenario = game;
             item->_button = itemObj->AddComponent<engine::Button>();
-            item->rigVisual = Rig("VehicleRig" + n, itemObj->GetTransform(), Animations({{"go" + n, 0.8f}}));
+            item->rigVisual = PlainRig("VehicleRig" + n, itemObj->GetTransform(), Animations({{"go" + n, 0.8f}}));
             item->rigVisual->SetColor({1, 1, 1, 0});
             item->Intro9Helper = Hand<LantorixKit::Intro9Helper>(itemObj->GetTransform());
             game->_selectableFruitElmnt.emplace_back(item);
