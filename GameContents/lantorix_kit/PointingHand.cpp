@@ -98,6 +98,13 @@ PointingHandForm PointingHandForm::PlanetHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::FruitHint()
+{
+    auto f = PlanetHint();
+    f.startIgnoredWhenInactive = true;
+    return f;
+}
+
 PointingHandForm PointingHandForm::NumberHint()
 {
     auto f = PlanetHint();
@@ -142,6 +149,7 @@ engine::Routine PointingHand::Wait()
 
 void PointingHand::StartCount()
 {
+    if (form.startIgnoredWhenInactive && !GetSceneObject()->ActiveInHierarchy()) return;
     if (form.startStopsRoutines) StopAllRoutines();
     if (form.startsOnlyWhenActive && !GetSceneObject()->ActiveInHierarchy()) return;
     if (form.count == HandCount::TimedWait) {

@@ -84,6 +84,8 @@ struct PointingHandForm {
     bool hiddenAtStart = false;
     // StartCount leaves the scene's `dontNeedShow` as it is (a hand so marked never shows).
     bool startKeepsDontNeedShow = false;
+    // StartCount does nothing at all (stops nothing either) while the hand's object is inactive.
+    bool startIgnoredWhenInactive = false;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
@@ -96,6 +98,7 @@ struct PointingHandForm {
     static PointingHandForm NumberHint();     // the numbers lesson: the planets' hand, if active
     static PointingHandForm SortHint();       // the sorting elements: PieceHint at 5 s
     static PointingHandForm FarmHint();       // the farm lesson's items: a tap in place every 10 s
+    static PointingHandForm FruitHint();      // the fruit lesson: the planets' hand, left alone while inactive
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -202,6 +205,19 @@ public:
 class HelperPointerq : public PointingHand {
 public:
     HelperPointerq() : PointingHand(PointingHandForm::FarmHint()) {}
+};
+
+// The transport lesson's hand over a vehicle: the planets' hand as it is.
+class Intro9Helper : public PointingHand {
+public:
+    Intro9Helper() : PointingHand(PointingHandForm::PlanetHint()) {}
+};
+
+// The fruit lesson's hand over a fruit: the planets' hand, except that a count asked for while
+// its object is inactive is no call at all.
+class HelperPointer : public PointingHand {
+public:
+    HelperPointer() : PointingHand(PointingHandForm::FruitHint()) {}
 };
 
 // The numbers lesson's hand: the planets' hand that counts only while its object is active.

@@ -310,6 +310,34 @@ TEST_F(PointingHandTest, TheNumbersHandStartsOnlyWhenActive)
     EXPECT_TRUE(hand->IsShowing());
 }
 
+// The transport lesson's hand is the planets' hand as it is; the fruit lesson's starts invisible
+// at full group opacity and takes no call at all while its object is inactive: a count already
+// running goes on.
+TEST_F(PointingHandTest, TheTransportHandIsThePlanetsHandAndTheFruitHandIgnoresCallsWhileInactive)
+{
+    auto* transport = Hand<Intro9Helper>();
+    auto* fruit = Hand<HelperPointer>();
+    fruit->_canvasGroup->SetAlpha(0.3f);
+    Step();
+    EXPECT_FALSE(transport->IsShowing());
+    EXPECT_FALSE(fruit->IsShowing());
+    EXPECT_EQ(fruit->_canvasGroup->Alpha(), 1.0f);
+    EXPECT_EQ(fruit->_helpRigVisual->Color().a, 0.0f);
+    transport->StartCount();
+    fruit->StartCount();
+    Step(Frames(6));
+    fruit->GetSceneObject()->SetActive(false);
+    fruit->StartCount(); // not a restart: ignored
+    fruit->GetSceneObject()->SetActive(true);
+    Step(Frames(4.3f));
+    EXPECT_TRUE(transport->IsShowing()) << "10 s after its start";
+    EXPECT_TRUE(fruit->IsShowing()) << "the count begun before went on";
+    Step(Frames(1.0f));
+    EXPECT_EQ(CurrentAnimation(transport), "tap");
+    Step(Frames(0.6f));
+    EXPECT_EQ(CurrentAnimation(transport), "release");
+}
+
 // What a hand looks like at a moment after StartCount at 0.
 struct Look {
     float at;
