@@ -22,6 +22,10 @@ void RegisterKit(engine::Registry::Module& module)
     module.RegisterComponent<Helper9>("Helper9");
     module.RegisterComponent<HelperPlanets>("HelperPlanets");
     module.RegisterComponent<HelperPointerw>("HelperPointerw");
+    module.RegisterComponent<Intro9Helper>("Intro9Helper");
+    module.RegisterComponent<HelperPointer>("HelperPointer");
+    module.RegisterComponent<LiftGameHelper>("LiftGameHelper");
+    module.RegisterComponent<DirectionsGameHelper>("DirectionsGameHelper");
     module.RegisterComponent<Helper>("Helper");
     module.RegisterComponent<EndlessHelper>("EndlessHelper");
     module.RegisterComponent<PipeHelpers>("PipeHelpers");

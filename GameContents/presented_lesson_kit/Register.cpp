@@ -1,5 +1,7 @@
 #include "GameContents/presented_lesson_kit/Register.h"
 
+#include "GameContents/presented_lesson_kit/DirectionSfxPlayer.h"
+#include "GameContents/presented_lesson_kit/TeacherBase.h"
 #include "GameContents/presented_lesson_kit/TeacherElement.h"
 
 #include "engine/core/Registry.h"
@@ -12,6 +14,12 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<SpaceTeacherElmnt>("SpaceTeacherElmnt");
     kit.RegisterComponent<NumbersMasterElmnt>("NumbersMasterElmnt");
     kit.RegisterComponent<TeacherIntroductionElmnt>("TeacherIntroductionElmnt");
+    kit.RegisterComponent<DirectionSfxPlayer>("DirectionSfxPlayer");
+    kit.RegisterComponent<DirectionTeacherState>("DirectionTeacherState");
+    kit.RegisterComponent<BoxGameTeacher>("BoxGameTeacher");
+    kit.RegisterComponent<HamsterGameTeacher>("HamsterGameTeacher");
+    kit.RegisterComponent<LiftGameTeacher>("LiftGameTeacher");
+    kit.RegisterComponent<HouseGameTeacher>("HouseGameTeacher");
 }
 
 } // namespace GameContents::PresentedLessonKit
