@@ -1,0 +1,27 @@
+#include "GameContents/LantorixManagement_introduction_2fbe2833/Register.h"
+
+#include "GameContents/LantorixManagement_introduction_2fbe2833/HandsLesson.h"
+#include "GameContents/counting_kit/HintHand.h"
+#include "GameContents/lantorix_kit/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::LantorixManagement_introduction_2fbe2833 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule("LantorixManagement_introduction_2fbe2833");
+    LantorixKit::RegisterKit(module);
+    // The idle hint is the counting kit's drag hand under the lessons' names.
+    module.RegisterComponent<CountingKit::HintDragController>("HintController");
+    module.RegisterComponent<CountingKit::HintDrag>("Hint");
+    module.RegisterComponent<DragTarget>("DragTarget");
+    module.RegisterComponent<DirectionsGame>("DirectionsGame");
+    module.RegisterComponent<DirectionHandState>("DirectionHandState");
+    module.RegisterComponent<BraceletItem>("BraceletItem");
+    module.RegisterComponent<RingItem>("RingItem");
+    module.RegisterComponent<BrushItem>("BrushItem");
+    module.RegisterComponent<NailUnit>("NailUnit");
+}
+
+} // namespace GameContents::LantorixManagement_introduction_2fbe2833
