@@ -1,6 +1,8 @@
 #include "GameContents/LantorixManagement_introduction_2fbe2833/Register.h"
 
+#include "GameContents/LantorixManagement_introduction_2fbe2833/BoxLesson.h"
 #include "GameContents/LantorixManagement_introduction_2fbe2833/HandsLesson.h"
+#include "GameContents/LantorixManagement_introduction_2fbe2833/LiftLesson.h"
 #include "GameContents/counting_kit/HintHand.h"
 #include "GameContents/lantorix_kit/KitRegistration.h"
 
@@ -22,6 +24,14 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<RingItem>("RingItem");
     module.RegisterComponent<BrushItem>("BrushItem");
     module.RegisterComponent<NailUnit>("NailUnit");
+    module.RegisterComponent<DirectionLiftGame>("DirectionLiftGame");
+    module.RegisterComponent<GnomAnimationState>("GnomAnimationState");
+    module.RegisterComponent<LiftAnimationState>("LiftAnimationState");
+    module.RegisterComponent<DirectionsBoxGame>("DirectionsBoxGame");
+    module.RegisterComponent<DirectionsBoxHandler>("DirectionsBoxHandler");
+    module.RegisterComponent<BoxDragTarget>("BoxDragTarget");
+    module.RegisterComponent<BoxDraggableItem>("BoxDraggableItem");
+    module.RegisterComponent<Finish>("Finish");
 }
 
 } // namespace GameContents::LantorixManagement_introduction_2fbe2833

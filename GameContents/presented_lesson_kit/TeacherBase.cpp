@@ -1,6 +1,7 @@
 #include "GameContents/presented_lesson_kit/TeacherBase.h"
 
 #include "GameContents/presented_lesson_kit/DirectionSfxPlayer.h"
+#include "GameContents/presented_lesson_kit/RigTracks.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
@@ -25,9 +26,7 @@ void TeacherBase::PlayAnimation(const std::string& animName, const std::string& 
 {
     auto* rig = animator.Get();
     if (!rig) return;
-    if (auto* state = rig->GetAnimationState()) state->ClearTracks();
-    rig->Initialize(true);
-    if (auto* state = rig->GetAnimationState(); state && !animName.empty()) state->SetAnimation(0, animName, loop);
+    PlayRebuilt(rig, animName, loop);
     if (auto* skeleton = rig->GetSkeleton(); skeleton && !emotion.empty()) skeleton->SetAttachment(slotName, emotion);
 }
 
@@ -59,13 +58,8 @@ engine::Routine TeacherBase::Line(engine::AudioClipPtr audioClip, int megaphoneO
 
 void TeacherBase::WhenComplete(std::function<void()> then)
 {
-    auto* rig = animator.Get();
-    auto* state = rig ? rig->GetAnimationState() : nullptr;
-    if (!state) {
+    if (!WhenRigCompletes(animator.Get(), std::move(then)))
         engine::Log::Warning("TeacherBase: " + GetSceneObject()->Name() + " has no skeleton; its chain stops here");
-        return;
-    }
-    state->OnComplete().Add([then = std::move(then)](engine::TrackEntry*) { then(); });
 }
 
 void TeacherBase::Spoken(engine::AudioClipPtr clip, const SpokenStep& step, void (TeacherBase::*next)(), bool goodbye)

@@ -156,7 +156,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "find_a_match_sort_by_colour", "find_a_match_tap",
                                       "find_a_match_tasks_player", "flash_cards_0b1a6174", "flash_cards_24750a89",
                                       "flash_cards_416afefb", "flash_cards_7a903468", "flash_cards_80d66d54",
-                                      "introduction_boxes", "introduction_letter", "introduction_number_demo",
+                                      "introduction_boxes", "introduction_directions_hands", "introduction_letter", "introduction_number_demo",
                                       "introduction_numbers", "introduction_professions", "introduction_space",
                                       "introduction_space_cards", "introduction_tap_count",
                                       "introduction_tap_objects", "letters_tracing", "listen_and_show_07c9aebf",
