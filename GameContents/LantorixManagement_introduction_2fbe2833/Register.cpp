@@ -1,7 +1,9 @@
 #include "GameContents/LantorixManagement_introduction_2fbe2833/Register.h"
 
 #include "GameContents/LantorixManagement_introduction_2fbe2833/BoxLesson.h"
+#include "GameContents/LantorixManagement_introduction_2fbe2833/HamsterLesson.h"
 #include "GameContents/LantorixManagement_introduction_2fbe2833/HandsLesson.h"
+#include "GameContents/LantorixManagement_introduction_2fbe2833/HouseLesson.h"
 #include "GameContents/LantorixManagement_introduction_2fbe2833/LiftLesson.h"
 #include "GameContents/counting_kit/HintHand.h"
 #include "GameContents/lantorix_kit/KitRegistration.h"
@@ -32,6 +34,12 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<BoxDragTarget>("BoxDragTarget");
     module.RegisterComponent<BoxDraggableItem>("BoxDraggableItem");
     module.RegisterComponent<Finish>("Finish");
+    module.RegisterComponent<DirectionHamsterGame>("DirectionHamsterGame");
+    module.RegisterComponent<HamsterAnimationState>("HamsterAnimationState");
+    module.RegisterComponent<MiniGameRound>("MiniGameRound");
+    module.RegisterComponent<DirectionsHouseGame>("DirectionsHouseGame");
+    module.RegisterComponent<HouseGameItem>("HouseGameItem");
+    module.RegisterComponent<HouseDraggableItem>("HouseDraggableItem");
 }
 
 } // namespace GameContents::LantorixManagement_introduction_2fbe2833
