@@ -2,7 +2,11 @@
 // its task game mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/LantorixManagement_introduction_2fbe2833/BoxLesson.h"
+#include "GameContents/LantorixManagement_introduction_2fbe2833/HamsterLesson.h"
 #include "GameContents/LantorixManagement_introduction_2fbe2833/HandsLesson.h"
+#include "GameContents/LantorixManagement_introduction_2fbe2833/HouseLesson.h"
+#include "GameContents/LantorixManagement_introduction_2fbe2833/LiftLesson.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
@@ -75,6 +79,100 @@ TEST_F(DirectionsSampleTest, TheHandsFixturePutsEveryItemOnItsHandToOneFinish)
 }
 
 TEST_F(DirectionsSampleTest, TheHandsFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_directions_hands", 15000); }
+
+// The lift: the down button pressed too early, the lift sent up and brought down; shot while it
+// goes up, with the lift, its buttons and the boy's cabin drawn; one finish.
+TEST_F(DirectionsSampleTest, TheLiftFixtureSendsTheLiftUpAndDownToOneFinish)
+{
+    const std::string id = "introduction_lift";
+    bool shot = false;
+    int rising = 0;
+    PlayFixture(id, false, nullptr, 15000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionLiftGame>();
+        if (!game || shot || !game->liftUp || !game->isRuning || ++rising < 50) return;
+        shot = true;
+        const auto& screen = Shoot(id + "-up.png");
+        for (const char* name : {"LiftRig", "UpButton", "DownButton"}) EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        EXPECT_FALSE(game->TouchEnabled()) << "the lesson takes no touches while the lift moves";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(log->Count("TeacherBase: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DirectionsSampleTest, TheLiftFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_lift", 15000); }
+
+// The box: the apples into the basket's slots and out onto the rugs (one dropped back first);
+// shot in the second task, with the basket, the rugs and the apples drawn; one finish.
+TEST_F(DirectionsSampleTest, TheBoxFixtureTakesTheApplesInAndOutToOneFinish)
+{
+    const std::string id = "introduction_box";
+    bool shot = false;
+    int waited = 0;
+    PlayFixture(id, false, nullptr, 15000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionsBoxGame>();
+        if (!game || shot || !game->round2 || ++waited < 60) return;
+        shot = true;
+        const auto& screen = Shoot(id + "-basket.png");
+        for (const char* name : {"Basket", "AreaLeft", "AreaRight", "Apple_0", "Apple_1", "Apple_2"})
+            EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        EXPECT_NEAR(game->box->bear->Position().x, game->box->placeholder->Position().x, 0.01f) << "the bear is in the box";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(log->Count("DirectionsBoxGame: "), 0);
+    EXPECT_EQ(log->Count("BoxDragTarget: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DirectionsSampleTest, TheBoxFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_box", 15000); }
+
+// The hamster: two picture rounds (a wrong picture first), then the goodbye; shot in the first
+// round, with both pictures and the changed background drawn; one finish.
+TEST_F(DirectionsSampleTest, TheHamsterFixtureAnswersTwoRoundsToOneFinish)
+{
+    const std::string id = "introduction_hamster";
+    bool shot = false;
+    int waited = 0;
+    PlayFixture(id, false, nullptr, 15000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionHamsterGame>();
+        if (!game || shot || game->currentRound != 1 || ++waited < 150) return;
+        shot = true;
+        const auto& screen = Shoot(id + "-pictures.png");
+        for (const char* name : {"Front_0", "Behind_0", "Background"}) EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        EXPECT_EQ(game->background->GetSprite(), game->second) << "the background of the rounds";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(log->Count("MiniGameRound: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DirectionsSampleTest, TheHamsterFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_hamster", 15000); }
+
+// The house: the tree and the car each near the house and far away (the far area tried first);
+// shot while the tree's far task waits, with the house, the tree and both areas drawn; one finish.
+TEST_F(DirectionsSampleTest, TheHouseFixtureTakesTheTreeAndCarNearAndFarToOneFinish)
+{
+    const std::string id = "introduction_house";
+    bool shot = false;
+    int waited = 0;
+    PlayFixture(id, false, nullptr, 15000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Directions::DirectionsHouseGame>();
+        if (!game || shot || !game->treeDrag || !game->treeDrag->isFar || ++waited < 60) return;
+        shot = true;
+        const auto& screen = Shoot(id + "-near.png");
+        for (const char* name : {"House", "TreeDrag", "NearArea", "FarArea"}) EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        EXPECT_NEAR(game->treeDrag->GetTransform()->Position().y, game->treeDrag->defaultPos.y, 0.01f);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(log->Count("DirectionsHouseGame: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(DirectionsSampleTest, TheHouseFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_house", 15000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
