@@ -14,6 +14,22 @@ using PresentedLessonKit::DirectionSfxPlayer;
 using PresentedLessonKit::LiftGameTeacher;
 using PresentedLessonKit::Sfx;
 
+namespace {
+// Plays `name` once; when it completes, raises `ended` and loops `then`.
+template <class S>
+void OnceThenLoop(S* owner, const std::string& name, engine::Event<> S::*ended, std::string S::*then)
+{
+    owner->PlayAnimation(name, false);
+    engine::Ref<S> self = owner;
+    PresentedLessonKit::WhenRigCompletes(owner->animator.Get(), [self, ended, then] {
+        auto* s = self.Get();
+        if (!s) return;
+        (s->*ended).Raise();
+        s->PlayAnimation(s->*then, true);
+    });
+}
+} // namespace
+
 // ---------------------------------------------------------------- the gnome
 
 void GnomAnimationState::PlayAnimation(const std::string& animName, bool loop)
@@ -32,29 +48,9 @@ void GnomAnimationState::Hide()
     if (animator) engine::DOFade(animator, 0.0f, 0.5f);
 }
 
-void GnomAnimationState::Up()
-{
-    PlayAnimation(up, false);
-    engine::Ref<GnomAnimationState> self = this;
-    PresentedLessonKit::WhenRigCompletes(animator.Get(), [self] {
-        auto* gnome = self.Get();
-        if (!gnome) return;
-        gnome->OnUpEnded.Raise();
-        gnome->PlayAnimation(gnome->idle2, true);
-    });
-}
+void GnomAnimationState::Up() { OnceThenLoop(this, up, &GnomAnimationState::OnUpEnded, &GnomAnimationState::idle2); }
 
-void GnomAnimationState::Down()
-{
-    PlayAnimation(down, false);
-    engine::Ref<GnomAnimationState> self = this;
-    PresentedLessonKit::WhenRigCompletes(animator.Get(), [self] {
-        auto* gnome = self.Get();
-        if (!gnome) return;
-        gnome->OnDownEnded.Raise();
-        gnome->PlayAnimation(gnome->idle, true);
-    });
-}
+void GnomAnimationState::Down() { OnceThenLoop(this, down, &GnomAnimationState::OnDownEnded, &GnomAnimationState::idle); }
 
 // ---------------------------------------------------------------- the lift
 
@@ -85,27 +81,13 @@ engine::Routine LiftAnimationState::BoyAfter(float seconds)
 void LiftAnimationState::Up()
 {
     StartRoutine(BoyAfter(3.8f));
-    PlayAnimation(up, false);
-    engine::Ref<LiftAnimationState> self = this;
-    PresentedLessonKit::WhenRigCompletes(animator.Get(), [self] {
-        auto* lift = self.Get();
-        if (!lift) return;
-        lift->OnUpEnded.Raise();
-        lift->PlayAnimation(lift->upIdle, true);
-    });
+    OnceThenLoop(this, up, &LiftAnimationState::OnUpEnded, &LiftAnimationState::upIdle);
 }
 
 void LiftAnimationState::Down()
 {
     StartRoutine(BoyAfter(4.0f));
-    PlayAnimation(down, false);
-    engine::Ref<LiftAnimationState> self = this;
-    PresentedLessonKit::WhenRigCompletes(animator.Get(), [self] {
-        auto* lift = self.Get();
-        if (!lift) return;
-        lift->OnDownEnded.Raise();
-        lift->PlayAnimation(lift->downIdle, true);
-    });
+    OnceThenLoop(this, down, &LiftAnimationState::OnDownEnded, &LiftAnimationState::downIdle);
 }
 
 // ---------------------------------------------------------------- the lesson
