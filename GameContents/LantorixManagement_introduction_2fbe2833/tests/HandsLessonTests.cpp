@@ -172,6 +172,11 @@ TEST_F(HandsLessonTest, TheHintPointsFromTheFirstBraceletToItsHandAndAPressStops
     auto* hand = engine::SceneObject::FindObjectOfType<CountingKit::HintDrag>();
     EXPECT_NEAR(hand->to.x, game->hands[0]->HandPlace->Position().x, 0.5f) << "bracelet 0 is the left hand's";
     ASSERT_TRUE(StepUntil([&] { return LiveHints() == 0; }, 5));
+    // The hand's end starts the next count: it shows again 8 s later while the task is unsolved.
+    const float gone = Now();
+    ASSERT_TRUE(StepUntil([&] { return LiveHints() == 1; }, 9));
+    EXPECT_NEAR(Now() - gone, 8.0f, 0.2f);
+    ASSERT_TRUE(StepUntil([&] { return LiveHints() == 0; }, 5));
 
     // A press stops the count for good until the item is sent home.
     engine::InputSimulator::TouchDown(0, ScreenAt(game->bracelets[0]->GetSceneObject()));
