@@ -4,20 +4,28 @@
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/Gravenbolt_musical_instruments_11f0a2b7/Piano.h"
+#include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/DJPanel.h"
+#include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/DiskController.h"
+#include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/MusicController.h"
 #include "GameContents/board_game_kit/ObjectsPool.h"
+#include "GameContents/instrument_kit/TuneKey.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
+#include <cmath>
 #include <filesystem>
+#include <set>
 
 namespace Velmora::Cli::test {
 namespace {
 
 namespace fs = std::filesystem;
 namespace FreePiano = GameContents::Gravenbolt_musical_instruments_11f0a2b7;
+namespace DiscJockey = GameContents::Gravenbolt_musical_instruments_8b9c9ec5;
 
 class InstrumentSampleTest : public SampleFixtureTest {
 protected:
@@ -73,6 +81,11 @@ protected:
     bool shot = false;
 };
 
+bool SameColour(engine::Color a, engine::Color b)
+{
+    return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
+}
+
 // Notes rising from the keys the finger slid over, at most the pool's six at once.
 int RisingNotes()
 {
@@ -109,6 +122,56 @@ TEST_F(InstrumentSampleTest, TheFreePianoSendsNotesUpAsTheFingerSlides)
 TEST_F(InstrumentSampleTest, TheFreePianoIsLeftByBackDownTheMenuRoad)
 {
     LeaveByBackDownTheMenuRoad("musical_instruments_piano", 6000);
+}
+
+TEST_F(InstrumentSampleTest, TheDiscJockeyPanelFlashesPlaysItsDiskLoopsAndBells)
+{
+    std::vector<int> sectors;
+    bool rocking = false, handShown = false, bellRang = false;
+    std::set<std::string> loops;
+    int mostLit = 0;
+    PlayByItself("musical_instruments_dj", 6000, [&] {
+        auto* panel = engine::SceneObject::FindObjectOfType<DiscJockey::DJPanel>();
+        auto* disk = engine::SceneObject::FindObjectOfType<DiscJockey::DiskController>();
+        if (!panel || !disk) return;
+        if (disk->isTouching && !rocking) {
+            const auto& clip = disk->audioSource->Clip();
+            for (size_t i = 0; i < disk->sounds.size(); ++i)
+                if (disk->sounds[i] == clip) sectors.push_back(int(i));
+        }
+        rocking = disk->isTouching;
+        if (auto* music = engine::SceneObject::FindObjectOfType<DiscJockey::MusicController>())
+            if (music->audio && music->audio->IsPlaying()) loops.insert(music->audio->Clip()->Name());
+        for (auto* bell : engine::SceneObject::FindObjectsOfType<GameContents::InstrumentKit::TuneKey>())
+            bellRang = bellRang || (bell->audioSource && bell->audioSource->IsPlaying());
+        if (auto* hint = engine::SceneObject::FindObjectOfType<DiscJockey::HintTapController>())
+            handShown = handShown || hint->isHintActive;
+        int lit = 0;
+        for (size_t k = 0; k < panel->buttons.size(); ++k)
+            if (!SameColour(panel->buttons[k]->image->Color(), panel->defaultColors[k])) ++lit;
+        mostLit = std::max(mostLit, lit);
+        if (lit < 6) return;
+        ShootOnce("musical_instruments_dj-wave.png", [&](const engine::RenderTexture& screen) {
+            for (const char* shown : {"Pad0", "Pad4", "Pad8", "DiskArea", "Loop0"})
+                EXPECT_TRUE(engine::testing::Shows(screen, shown)) << shown;
+            // The bells stand in the world, beside the panel.
+            auto* bell = engine::SceneObject::Find("Bell0");
+            ASSERT_NE(bell, nullptr);
+            const auto at = engine::Camera::Main()->WorldToScreenPoint(bell->GetTransform()->Position());
+            EXPECT_TRUE(engine::testing::Shows(screen, engine::RectInt{int(at.x) - 60, int(at.y) - 60, 120, 120}, "Bell0"));
+        });
+    });
+    EXPECT_TRUE(shot) << "no wave lit six pads at once";
+    EXPECT_GE(mostLit, 8) << "a wave reaches every other pad";
+    EXPECT_EQ(sectors, (std::vector<int>{0, 2})) << "lower left, then upper right; the press while rocking is ignored";
+    EXPECT_EQ(loops.size(), 2u) << "both chosen loops played";
+    EXPECT_TRUE(bellRang);
+    EXPECT_TRUE(handShown) << "the idle hand came after 8 s without play";
+}
+
+TEST_F(InstrumentSampleTest, TheDiscJockeyPanelIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_dj", 6000);
 }
 
 } // namespace
