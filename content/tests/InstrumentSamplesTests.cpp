@@ -7,6 +7,7 @@
 #include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/DJPanel.h"
 #include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/DiskController.h"
 #include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/MusicController.h"
+#include "GameContents/Gravenbolt_musical_instruments_dbb1eab7/MusicPlayer.h"
 #include "GameContents/board_game_kit/ObjectsPool.h"
 #include "GameContents/instrument_kit/TuneKey.h"
 
@@ -26,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace FreePiano = GameContents::Gravenbolt_musical_instruments_11f0a2b7;
 namespace DiscJockey = GameContents::Gravenbolt_musical_instruments_8b9c9ec5;
+namespace MusicPlayer = GameContents::Gravenbolt_musical_instruments_dbb1eab7;
 
 class InstrumentSampleTest : public SampleFixtureTest {
 protected:
@@ -172,6 +174,43 @@ TEST_F(InstrumentSampleTest, TheDiscJockeyPanelFlashesPlaysItsDiskLoopsAndBells)
 TEST_F(InstrumentSampleTest, TheDiscJockeyPanelIsLeftByBackDownTheMenuRoad)
 {
     LeaveByBackDownTheMenuRoad("musical_instruments_dj", 6000);
+}
+
+TEST_F(InstrumentSampleTest, TheMusicPlayerPlaysPausesAndChangesSpeedAndVolume)
+{
+    std::set<float> pitches;
+    float quietest = 1, loudest = 0;
+    bool paused = false, handOnAPiece = false;
+    PlayByItself("musical_instruments_music_player", 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<MusicPlayer::Game>();
+        if (!game || !game->audioSource) return;
+        auto* source = game->audioSource.Get();
+        if (source->IsPlaying()) pitches.insert(source->Pitch());
+        paused = paused || source->IsPaused();
+        quietest = std::min(quietest, source->Volume());
+        loudest = std::max(loudest, source->Volume());
+        if (auto* hint = game->hintController.Get(); hint && hint->isHintActive) {
+            const auto hand = hint->handAnim->GetTransform()->Position();
+            for (auto& b : game->buttonsGroup->buttons)
+                if ((b->GetTransform()->Position() - hand).Magnitude() < 1) handOnAPiece = true;
+        }
+        if (!source->IsPlaying() || !game->tunesAnim->GetSceneObject()->ActiveSelf() || source->Time() < 1) return;
+        ShootOnce("musical_instruments_music_player-playing.png", [&](const engine::RenderTexture& screen) {
+            for (const char* shown : {"Piece0", "Speaker", "Tunes", "Equalizer", "Play", "Pause", "VolumeBar"})
+                EXPECT_TRUE(engine::testing::Shows(screen, shown)) << shown;
+        });
+    });
+    EXPECT_TRUE(shot) << "the piece never played with its animations";
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(pitches, (std::set<float>{1.0f, MusicPlayer::Game::SLOW_PITCH, MusicPlayer::Game::FAST_PITCH}));
+    EXPECT_LT(quietest, 0.1f) << "the volume was slid down";
+    EXPECT_GT(loudest, 0.9f);
+    EXPECT_TRUE(handOnAPiece) << "with no music the idle hand points at a piece";
+}
+
+TEST_F(InstrumentSampleTest, TheMusicPlayerIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_music_player", 6000);
 }
 
 } // namespace
