@@ -8,10 +8,14 @@
 #include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/DiskController.h"
 #include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/MusicController.h"
 #include "GameContents/Gravenbolt_musical_instruments_dbb1eab7/MusicPlayer.h"
+#include "GameContents/Gravenbolt_musical_instruments_38729540/TunePlayer.h"
 #include "GameContents/board_game_kit/ObjectsPool.h"
 #include "GameContents/instrument_kit/TuneKey.h"
 
 #include "engine/core/Files.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonClip.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -28,6 +32,7 @@ namespace fs = std::filesystem;
 namespace FreePiano = GameContents::Gravenbolt_musical_instruments_11f0a2b7;
 namespace DiscJockey = GameContents::Gravenbolt_musical_instruments_8b9c9ec5;
 namespace MusicPlayer = GameContents::Gravenbolt_musical_instruments_dbb1eab7;
+namespace TunePlayer = GameContents::Gravenbolt_musical_instruments_38729540;
 
 class InstrumentSampleTest : public SampleFixtureTest {
 protected:
@@ -211,6 +216,44 @@ TEST_F(InstrumentSampleTest, TheMusicPlayerPlaysPausesAndChangesSpeedAndVolume)
 TEST_F(InstrumentSampleTest, TheMusicPlayerIsLeftByBackDownTheMenuRoad)
 {
     LeaveByBackDownTheMenuRoad("musical_instruments_music_player", 6000);
+}
+
+TEST_F(InstrumentSampleTest, TheTunePlayerDancesEachTuneOnce)
+{
+    std::vector<std::string> dances;
+    engine::TrackEntryPtr lastEntry; // held, so a new entry cannot take its address
+    bool plainWhilePlaying = false, handWhilePlaying = false, handShown = false;
+    PlayByItself("musical_instruments_tune_player", 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<TunePlayer::Game>();
+        if (!game || !game->audio || !game->anim) return;
+        auto entry = game->anim->GetAnimationState()->GetCurrent(0);
+        const std::string dance = entry && entry->Animation() ? entry->Animation()->Name() : "";
+        // Every press sets a new entry on the performer's track.
+        if (entry && entry != lastEntry && !dance.empty()) dances.push_back(dance);
+        lastEntry = entry;
+        bool anySelected = false;
+        for (auto& b : game->buttonsGroup->buttons) anySelected = anySelected || b->isSelected;
+        const bool playing = game->audio->IsPlaying();
+        plainWhilePlaying = plainWhilePlaying || (playing && !anySelected);
+        auto* hint = game->hintController.Get();
+        handWhilePlaying = handWhilePlaying || (playing && hint->isHintActive);
+        handShown = handShown || hint->isHintActive;
+        if (dance != "tune-3" || !game->buttonsGroup->buttons[2]->isSelected || entry->TrackTime() < 0.4f) return;
+        ShootOnce("musical_instruments_tune_player-dance.png", [&](const engine::RenderTexture& screen) {
+            for (const char* shown : {"Performer", "Tune0", "Tune2", "Tune3"})
+                EXPECT_TRUE(engine::testing::Shows(screen, shown)) << shown;
+        });
+    });
+    EXPECT_TRUE(shot) << "the third tune's dance never played";
+    EXPECT_EQ(dances, (std::vector<std::string>{"tune-1", "tune-3", "tune-3"})) << "each press dances its tune once";
+    EXPECT_TRUE(plainWhilePlaying) << "the buttons look plain once the dance ends, while the tune plays on";
+    EXPECT_FALSE(handWhilePlaying) << "no hand while a tune plays";
+    EXPECT_TRUE(handShown);
+}
+
+TEST_F(InstrumentSampleTest, TheTunePlayerIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_tune_player", 6000);
 }
 
 } // namespace
