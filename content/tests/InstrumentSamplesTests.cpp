@@ -9,6 +9,7 @@
 #include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/MusicController.h"
 #include "GameContents/Gravenbolt_musical_instruments_dbb1eab7/MusicPlayer.h"
 #include "GameContents/Gravenbolt_musical_instruments_38729540/TunePlayer.h"
+#include "GameContents/Gravenbolt_cut_scene_9a84f134/Book.h"
 #include "GameContents/board_game_kit/ObjectsPool.h"
 #include "GameContents/instrument_kit/TuneKey.h"
 
@@ -33,6 +34,7 @@ namespace FreePiano = GameContents::Gravenbolt_musical_instruments_11f0a2b7;
 namespace DiscJockey = GameContents::Gravenbolt_musical_instruments_8b9c9ec5;
 namespace MusicPlayer = GameContents::Gravenbolt_musical_instruments_dbb1eab7;
 namespace TunePlayer = GameContents::Gravenbolt_musical_instruments_38729540;
+namespace CutScene = GameContents::Gravenbolt_cut_scene_9a84f134;
 
 class InstrumentSampleTest : public SampleFixtureTest {
 protected:
@@ -254,6 +256,66 @@ TEST_F(InstrumentSampleTest, TheTunePlayerDancesEachTuneOnce)
 TEST_F(InstrumentSampleTest, TheTunePlayerIsLeftByBackDownTheMenuRoad)
 {
     LeaveByBackDownTheMenuRoad("musical_instruments_tune_player", 6000);
+}
+
+// The shell's back button as the cut-scene book asks for it.
+struct BackButtonRequests {
+    BackButtonRequests()
+    {
+        GameEventManager::OnShowButtonBack().Add(this, &BackButtonRequests::Show);
+        GameEventManager::OnHideButtonBack().Add(this, &BackButtonRequests::Hide);
+    }
+    ~BackButtonRequests()
+    {
+        GameEventManager::OnShowButtonBack().Remove(this, &BackButtonRequests::Show);
+        GameEventManager::OnHideButtonBack().Remove(this, &BackButtonRequests::Hide);
+    }
+    void Show(float) { ++shown; }
+    void Hide(float) { ++hidden; }
+    int shown = 0;
+    int hidden = 0;
+};
+
+TEST_F(InstrumentSampleTest, TheCutSceneBookPlaysItsChaptersAndComesBack)
+{
+    BackButtonRequests back;
+    std::set<std::string> pieces;
+    bool skipShown = false, handOnAnIcon = false;
+    int pageOneFrames = 0;
+    PlayByItself("cut_scene_book", 6000, [&] {
+        auto* book = engine::SceneObject::FindObjectOfType<CutScene::Book>(true);
+        if (!book) return;
+        for (auto& chapter : book->pageViewers)
+            for (auto& page : chapter->pages)
+                for (auto& piece : page->narratives)
+                    if (piece->ActiveInHierarchy()) pieces.insert(piece->Name());
+        skipShown = skipShown || book->skipButton->ActiveInHierarchy();
+        if (auto* hint = book->hintController.Get(); hint && hint->isHintActive) {
+            const auto hand = hint->handAnim->GetTransform()->Position();
+            for (auto& icon : book->chapterIcons)
+                if ((icon->Position() - hand).Magnitude() < 1) handOnAnIcon = true;
+        }
+        auto* piece = engine::SceneObject::Find("Ch0Page1Piece0");
+        pageOneFrames = piece && piece->ActiveInHierarchy() ? pageOneFrames + 1 : 0;
+        if (pageOneFrames < 10) return;
+        ShootOnce("cut_scene_book-page.png", [&](const engine::RenderTexture& screen) {
+            for (const char* shown : {"Ch0Page1Piece0", "PageDot0", "PageDot1", "PageDot2", "Skip", "ChapterBack"})
+                EXPECT_TRUE(engine::testing::Shows(screen, shown)) << shown;
+        });
+    });
+    EXPECT_TRUE(shot) << "the skip never reached the second page";
+    EXPECT_TRUE(skipShown) << "a touch brings skip in";
+    EXPECT_EQ(back.hidden, 2) << "the shell's back button hides for each chapter";
+    EXPECT_EQ(back.shown, 2) << "and shows when the book screen returns";
+    for (const char* seen : {"Ch0Page0Piece0", "Ch0Page1Piece0", "Ch0Page2Piece0", "Ch1Page0Piece0", "Ch1Page0Piece1",
+                             "Ch1Page1Piece0", "Ch1Page1Piece1"})
+        EXPECT_TRUE(pieces.count(seen)) << seen;
+    EXPECT_TRUE(handOnAnIcon) << "on the book screen the idle hand points at a chapter";
+}
+
+TEST_F(InstrumentSampleTest, TheCutSceneBookIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("cut_scene_book", 6000);
 }
 
 } // namespace
