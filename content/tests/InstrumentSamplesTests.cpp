@@ -1,6 +1,6 @@
-// The free-play instrument samples: each is played by its fixture, shot while notes rise from
-// the keys, and left by the back button (no finish of their own), by itself and down the menu
-// road.
+// The free-play samples of the music modules (the instruments, the cut-scene book and the
+// dancing toy): each is played by its fixture, shot mid-play, and left by the back button (no
+// finish of its own), by itself and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/Gravenbolt_musical_instruments_11f0a2b7/Piano.h"
@@ -10,6 +10,7 @@
 #include "GameContents/Gravenbolt_musical_instruments_dbb1eab7/MusicPlayer.h"
 #include "GameContents/Gravenbolt_musical_instruments_38729540/TunePlayer.h"
 #include "GameContents/Gravenbolt_cut_scene_9a84f134/Book.h"
+#include "GameContents/LantorixManagement_dancing_5193d6dd/PopElements.h"
 #include "GameContents/board_game_kit/ObjectsPool.h"
 #include "GameContents/instrument_kit/TuneKey.h"
 
@@ -35,6 +36,7 @@ namespace DiscJockey = GameContents::Gravenbolt_musical_instruments_8b9c9ec5;
 namespace MusicPlayer = GameContents::Gravenbolt_musical_instruments_dbb1eab7;
 namespace TunePlayer = GameContents::Gravenbolt_musical_instruments_38729540;
 namespace CutScene = GameContents::Gravenbolt_cut_scene_9a84f134;
+namespace Dancing = GameContents::LantorixManagement_dancing_5193d6dd;
 
 class InstrumentSampleTest : public SampleFixtureTest {
 protected:
@@ -316,6 +318,43 @@ TEST_F(InstrumentSampleTest, TheCutSceneBookPlaysItsChaptersAndComesBack)
 TEST_F(InstrumentSampleTest, TheCutSceneBookIsLeftByBackDownTheMenuRoad)
 {
     LeaveByBackDownTheMenuRoad("cut_scene_book", 6000);
+}
+
+TEST_F(InstrumentSampleTest, TheDancerDancesThePoppedBubblesDance)
+{
+    std::vector<std::string> dances;
+    engine::TrackEntryPtr lastEntry; // held, so a new entry cannot take its address
+    size_t most = 0;
+    PlayByItself("dancing_pop", 6000, [&] {
+        auto* spawner = engine::SceneObject::FindObjectOfType<Dancing::PopElmntsSpawner>();
+        if (!spawner) return;
+        auto entry = spawner->characterRigVisual->GetAnimationState()->GetCurrent(0);
+        if (entry && entry != lastEntry && entry->Animation() && entry->Animation()->Name() != "idle")
+            dances.push_back(entry->Animation()->Name());
+        lastEntry = entry;
+        const auto drifting = engine::SceneObject::FindObjectsOfType<Dancing::PopElmnt>();
+        most = std::max(most, drifting.size());
+        if (dances.empty() || drifting.size() < 6) return;
+        ShootOnce("dancing_pop-dance.png", [&](const engine::RenderTexture& screen) {
+            EXPECT_TRUE(engine::testing::Shows(screen, "Dancer"));
+            EXPECT_TRUE(engine::testing::Shows(screen, "Stage"));
+            int seen = 0;
+            for (auto* element : drifting)
+                if (auto rect = engine::testing::ScreenRectOf(element->GetSceneObject());
+                    rect && engine::testing::Inside(*rect, {0, 0, engine::Screen::Width(), engine::Screen::Height()}))
+                    seen += engine::testing::Shows(screen, element->GetSceneObject()) ? 1 : 0;
+            EXPECT_GE(seen, 3) << "bubbles drift across the stage";
+        });
+    });
+    EXPECT_TRUE(shot) << "no dance with six bubbles out";
+    EXPECT_EQ(dances.size(), 4u) << "each of the four pops starts its dance";
+    for (const auto& dance : dances) EXPECT_EQ(dance.rfind("dance-", 0), 0u) << dance;
+    EXPECT_LE(most, 44u);
+}
+
+TEST_F(InstrumentSampleTest, TheDancingToyIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("dancing_pop", 6000);
 }
 
 } // namespace
