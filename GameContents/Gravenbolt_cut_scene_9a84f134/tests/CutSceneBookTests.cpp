@@ -4,22 +4,17 @@
 // touch release, the idle hand on the icons, and the content checks.
 #include "GameContents/Gravenbolt_cut_scene_9a84f134/Book.h"
 #include "GameContents/Gravenbolt_cut_scene_9a84f134/Register.h"
-#include "GameContents/board_game_kit/tests/KitTest.h"
+#include "GameContents/instrument_kit/tests/ModuleTest.h"
 
 #include "protocol/GameEventManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/input/Screen.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/StandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +29,12 @@ constexpr float kPiece = 1.3f;
 
 int Frames(float seconds) { return int(seconds / kDt + 0.5f); }
 
-class CutSceneBookTest : public BoardGameKit::test::BoardGameTest {
+class CutSceneBookTest : public InstrumentKit::test::InstrumentModuleTest {
 protected:
     void SetUp() override
     {
-        BoardGameTest::SetUp();
-        Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
+        InstrumentModuleTest::SetUp();
+        SetUpModule(kTypePrefix, &Register);
         GameEventManager::OnShowButtonBack().Add(this, &CutSceneBookTest::BackShown);
         GameEventManager::OnHideButtonBack().Add(this, &CutSceneBookTest::BackHidden);
     }
@@ -48,32 +42,11 @@ protected:
     {
         GameEventManager::OnShowButtonBack().Remove(this, &CutSceneBookTest::BackShown);
         GameEventManager::OnHideButtonBack().Remove(this, &CutSceneBookTest::BackHidden);
-        BoardGameTest::TearDown();
+        InstrumentModuleTest::TearDown();
     }
     void BackShown(float) { ++shownBack; }
     void BackHidden(float) { ++hiddenBack; }
 
-    template <class T>
-    T* Make(const std::string& name, engine::SceneObject& obj)
-    {
-        return dynamic_cast<T*>(engine->GetRegistry().CreateComponent(kTypePrefix + "." + name, obj));
-    }
-    static engine::SceneObject* Ui(const std::string& name, engine::Transform* parent, engine::Vector2 at = {},
-                                   engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return obj;
-    }
-    static SpritePtr Sprite(const std::string& name)
-    {
-        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect{0, 0, 4, 4},
-                                             {0.5f, 0.5f}, 100.0f);
-        sprite->SetName(name);
-        return sprite;
-    }
     static engine::Image* Picture(engine::SceneObject* obj, bool raycast)
     {
         auto* img = obj->AddComponent<engine::Image>();
@@ -100,13 +73,7 @@ protected:
     // Two chapters: three pages of two pieces, then two pages of one piece.
     void MakeBook(int voicesShort = 0, int backgroundsShort = 0)
     {
-        auto* canvasObj = Ui("Canvas", nullptr);
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        canvas = canvasObj->GetTransform();
+        canvas = MakeScreen()->GetTransform();
 
         auto* musicObj = engine::SceneObject::Create("Music");
         musicObj->AddComponent<engine::AudioSource>();
@@ -169,11 +136,7 @@ protected:
         book->carouselCanvas = carouselCanvas;
         book->backButtonCanvas = backCanvas;
         book->carousel = carousel;
-        auto* hand = MakeHand();
-        hand->SetRaycastTarget(false);
-        hint = Make<HintTapController>("HintTapController", *engine::SceneObject::Create("Hint", canvas));
-        hint->handAnim = hand;
-        book->hintController = hint;
+        book->hintController = hint = MakeHint<HintTapController>(canvas);
         bookObj->SetActive(true);
         Step(1, kDt);
         skip = book->skipButton.Get();

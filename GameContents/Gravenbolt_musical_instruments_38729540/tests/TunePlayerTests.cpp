@@ -3,7 +3,7 @@
 // unselected when the animation ends, and no hand shows while a tune plays.
 #include "GameContents/Gravenbolt_musical_instruments_38729540/Register.h"
 #include "GameContents/Gravenbolt_musical_instruments_38729540/TunePlayer.h"
-#include "GameContents/board_game_kit/tests/KitTest.h"
+#include "GameContents/instrument_kit/tests/ModuleTest.h"
 
 #include "engine/anim/SkeletonClip.h"
 #include "engine/anim/SkeletonData.h"
@@ -11,14 +11,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/input/Screen.h"
-#include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/StandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 
@@ -39,20 +33,13 @@ constexpr const char* kPerformer = R"({
  }
 })";
 
-class TunePlayerTest : public BoardGameKit::test::BoardGameTest {
+class TunePlayerTest : public InstrumentKit::test::InstrumentModuleTest {
 protected:
     void SetUp() override
     {
-        BoardGameTest::SetUp();
-        Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
-        auto* canvasObj = Ui("Canvas", nullptr);
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* root = canvasObj->GetTransform();
+        InstrumentModuleTest::SetUp();
+        SetUpModule(kTypePrefix, &Register);
+        auto* root = MakeScreen()->GetTransform();
 
         auto* obj = Ui("Tunes", root);
         obj->SetActive(false);
@@ -74,35 +61,10 @@ protected:
         performer->Initialize(true);
         performer->GetAnimationState()->SetAnimation(0, "tune-3", true);
         game->anim = performer;
-        auto* hand = MakeHand();
-        hand->SetRaycastTarget(false);
-        hint = Make<HintTapController>("HintTapController", *engine::SceneObject::Create("Hint", root));
-        hint->handAnim = hand;
-        game->hintController = hint;
+        game->hintController = hint = MakeHint<HintTapController>(root);
         obj->SetActive(true);
         Step(1, kDt);
         source = game->audio.Get();
-    }
-    template <class T>
-    T* Make(const std::string& name, engine::SceneObject& obj)
-    {
-        return dynamic_cast<T*>(engine->GetRegistry().CreateComponent(kTypePrefix + "." + name, obj));
-    }
-    static engine::SceneObject* Ui(const std::string& name, engine::Transform* parent, engine::Vector2 at = {},
-                                   engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return obj;
-    }
-    static std::shared_ptr<engine::Sprite> Sprite(const std::string& name)
-    {
-        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect{0, 0, 4, 4},
-                                             {0.5f, 0.5f}, 100.0f);
-        sprite->SetName(name);
-        return sprite;
     }
     void Press(int i)
     {

@@ -6,21 +6,16 @@
 #include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/DiskController.h"
 #include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/MusicController.h"
 #include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/Register.h"
-#include "GameContents/board_game_kit/tests/KitTest.h"
+#include "GameContents/instrument_kit/tests/ModuleTest.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/StandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 
@@ -38,52 +33,20 @@ bool Near(engine::Color a, engine::Color b)
            std::abs(a.a - b.a) < 0.01f;
 }
 
-class DJTest : public BoardGameKit::test::BoardGameTest {
+class DJTest : public InstrumentKit::test::InstrumentModuleTest {
 protected:
     void SetUp() override
     {
-        BoardGameTest::SetUp();
-        Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
+        InstrumentModuleTest::SetUp();
+        SetUpModule(kTypePrefix, &Register);
         auto* camObj = engine::SceneObject::Create("Main Camera");
         camObj->SetTag("MainCamera");
         camObj->GetTransform()->SetPosition({0, 0, -10});
         camera = camObj->AddComponent<engine::Camera>();
         camera->SetOrthographic(true);
         camera->SetOrthographicSize(5);
-        auto* canvasObj = Ui("Canvas", nullptr);
-        auto* canvas = canvasObj->AddComponent<engine::Canvas>();
-        canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-        canvas->SetWorldCamera(camera);
-        canvas->SetPlaneDistance(10);
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        root = canvasObj->GetTransform();
+        root = MakeScreen(engine::RenderMode::ScreenSpaceCamera, camera)->GetTransform();
         engine::AudioSystem::Get().StartRecording();
-    }
-    template <class T>
-    T* Make(const std::string& name, engine::SceneObject& obj)
-    {
-        return dynamic_cast<T*>(engine->GetRegistry().CreateComponent(kTypePrefix + "." + name, obj));
-    }
-    static engine::SceneObject* Ui(const std::string& name, engine::Transform* parent, engine::Vector2 at = {},
-                                   engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return obj;
-    }
-    HintTapController* MakeHintOn(engine::Transform* parent)
-    {
-        auto* hand = MakeHand();
-        hand->SetRaycastTarget(false);
-        auto* h = Make<HintTapController>("HintTapController", *engine::SceneObject::Create("Hint", parent));
-        h->handAnim = hand;
-        return h;
     }
     static engine::Color Resting(int k) { return {0.1f * float(k), 0.2f, 0.3f, 1}; }
 
@@ -103,7 +66,7 @@ protected:
             panel->sounds.push_back(Clip("pad" + std::to_string(k), 1));
         }
         panel->targetColors = {flash};
-        panel->hintTapController = hint = MakeHintOn(obj->GetTransform());
+        panel->hintTapController = hint = MakeHint<HintTapController>(obj->GetTransform());
         obj->SetActive(true);
         Step(1, kDt);
         return panel;

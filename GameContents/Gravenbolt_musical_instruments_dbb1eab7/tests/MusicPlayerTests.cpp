@@ -3,7 +3,7 @@
 // the equaliser frozen while stopped; and where the idle hand points.
 #include "GameContents/Gravenbolt_musical_instruments_dbb1eab7/MusicPlayer.h"
 #include "GameContents/Gravenbolt_musical_instruments_dbb1eab7/Register.h"
-#include "GameContents/board_game_kit/tests/KitTest.h"
+#include "GameContents/instrument_kit/tests/ModuleTest.h"
 
 #include "engine/anim/SkeletonClip.h"
 #include "engine/anim/SkeletonData.h"
@@ -12,14 +12,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/StandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 
@@ -40,34 +35,13 @@ constexpr const char* kPlayerSkeleton = R"({
  }
 })";
 
-class MusicPlayerTest : public BoardGameKit::test::BoardGameTest {
+class MusicPlayerTest : public InstrumentKit::test::InstrumentModuleTest {
 protected:
     void SetUp() override
     {
-        BoardGameTest::SetUp();
-        Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
-        auto* canvasObj = Ui("Canvas", nullptr);
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        root = canvasObj->GetTransform();
-    }
-    template <class T>
-    T* Make(const std::string& name, engine::SceneObject& obj)
-    {
-        return dynamic_cast<T*>(engine->GetRegistry().CreateComponent(kTypePrefix + "." + name, obj));
-    }
-    static engine::SceneObject* Ui(const std::string& name, engine::Transform* parent, engine::Vector2 at = {},
-                                   engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return obj;
+        InstrumentModuleTest::SetUp();
+        SetUpModule(kTypePrefix, &Register);
+        root = MakeScreen()->GetTransform();
     }
     ToggleGroup* Group(const std::string& name, int count, float y)
     {
@@ -106,11 +80,7 @@ protected:
         game->soundAnim = Skeleton("Sound");
         game->tunesAnim = Skeleton("Tunes");
         game->equalizerAnim = Skeleton("Equalizer");
-        auto* hand = MakeHand();
-        hand->SetRaycastTarget(false);
-        hint = Make<HintTapController>("HintTapController", *engine::SceneObject::Create("Hint", root));
-        hint->handAnim = hand;
-        game->hintController = hint;
+        game->hintController = hint = MakeHint<HintTapController>(root);
         obj->SetActive(true);
         Step(1, kDt);
         source = game->audioSource.Get();
