@@ -2,6 +2,9 @@
 // from the keys, dancers dancing over their lit lamps, flashes over the keys while notes drift
 // across the sky), and left by the back button (no finish of their own), by itself and down the
 // menu road.
+// The free-play samples of the music modules (the instruments, the cut-scene book and the
+// dancing toy): each is played by its fixture, shot mid-play, and left by the back button (no
+// finish of its own), by itself and down the menu road.
 #include "content/tests/SampleFixture.h"
 
 #include "GameContents/Gravenbolt_musical_instruments_11f0a2b7/Piano.h"
@@ -15,8 +18,16 @@
 #include "GameContents/Gravenbolt_musical_instruments_d31488d9/BgTunesRunner.h"
 #include "GameContents/Gravenbolt_musical_instruments_d31488d9/Piano.h"
 #include "GameContents/Gravenbolt_musical_instruments_f0398ff5/Saxophone.h"
+#include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/DJPanel.h"
+#include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/DiskController.h"
+#include "GameContents/Gravenbolt_musical_instruments_8b9c9ec5/MusicController.h"
+#include "GameContents/Gravenbolt_musical_instruments_dbb1eab7/MusicPlayer.h"
+#include "GameContents/Gravenbolt_musical_instruments_38729540/TunePlayer.h"
+#include "GameContents/Gravenbolt_cut_scene_9a84f134/Book.h"
+#include "GameContents/LantorixManagement_dancing_5193d6dd/PopElements.h"
 #include "GameContents/board_game_kit/ObjectsPool.h"
 #include "GameContents/instrument_kit/TuneFX.h"
+#include "GameContents/instrument_kit/TuneKey.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonClip.h"
@@ -25,8 +36,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Files.h"
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonClip.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -49,6 +64,11 @@ namespace DancingPiano = GameContents::Gravenbolt_musical_instruments_d24ab74e;
 namespace NotesPiano = GameContents::Gravenbolt_musical_instruments_d31488d9;
 namespace Saxophone = GameContents::Gravenbolt_musical_instruments_f0398ff5;
 namespace Flute = GameContents::Gravenbolt_musical_instruments_71a19ac1;
+namespace DiscJockey = GameContents::Gravenbolt_musical_instruments_8b9c9ec5;
+namespace MusicPlayer = GameContents::Gravenbolt_musical_instruments_dbb1eab7;
+namespace TunePlayer = GameContents::Gravenbolt_musical_instruments_38729540;
+namespace CutScene = GameContents::Gravenbolt_cut_scene_9a84f134;
+namespace Dancing = GameContents::LantorixManagement_dancing_5193d6dd;
 
 class InstrumentSampleTest : public SampleFixtureTest {
 protected:
@@ -103,6 +123,11 @@ protected:
 
     bool shot = false;
 };
+
+bool SameColour(engine::Color a, engine::Color b)
+{
+    return std::abs(a.r - b.r) < 0.01f && std::abs(a.g - b.g) < 0.01f && std::abs(a.b - b.b) < 0.01f;
+}
 
 // Notes rising from the keys the finger slid over, at most the pool's six at once.
 int RisingNotes()
@@ -467,6 +492,228 @@ TEST_F(InstrumentSampleTest, TheFluteSendsNotesUpAndNeverShowsAHand)
 TEST_F(InstrumentSampleTest, TheFluteIsLeftByBackDownTheMenuRoad)
 {
     LeaveByBackDownTheMenuRoad("musical_instruments_flute", 6000);
+}
+
+TEST_F(InstrumentSampleTest, TheDiscJockeyPanelFlashesPlaysItsDiskLoopsAndBells)
+{
+    std::vector<int> sectors;
+    bool rocking = false, handShown = false, bellRang = false;
+    std::set<std::string> loops;
+    int mostLit = 0;
+    PlayByItself("musical_instruments_dj", 6000, [&] {
+        auto* panel = engine::SceneObject::FindObjectOfType<DiscJockey::DJPanel>();
+        auto* disk = engine::SceneObject::FindObjectOfType<DiscJockey::DiskController>();
+        if (!panel || !disk) return;
+        if (disk->isTouching && !rocking) {
+            const auto& clip = disk->audioSource->Clip();
+            for (size_t i = 0; i < disk->sounds.size(); ++i)
+                if (disk->sounds[i] == clip) sectors.push_back(int(i));
+        }
+        rocking = disk->isTouching;
+        if (auto* music = engine::SceneObject::FindObjectOfType<DiscJockey::MusicController>())
+            if (music->audio && music->audio->IsPlaying()) loops.insert(music->audio->Clip()->Name());
+        for (auto* bell : engine::SceneObject::FindObjectsOfType<GameContents::InstrumentKit::TuneKey>())
+            bellRang = bellRang || (bell->audioSource && bell->audioSource->IsPlaying());
+        if (auto* hint = engine::SceneObject::FindObjectOfType<DiscJockey::HintTapController>())
+            handShown = handShown || hint->isHintActive;
+        int lit = 0;
+        for (size_t k = 0; k < panel->buttons.size(); ++k)
+            if (!SameColour(panel->buttons[k]->image->Color(), panel->defaultColors[k])) ++lit;
+        mostLit = std::max(mostLit, lit);
+        if (lit < 6) return;
+        ShootOnce("musical_instruments_dj-wave.png", [&](const engine::RenderTexture& screen) {
+            for (const char* shown : {"Pad0", "Pad4", "Pad8", "DiskArea", "Loop0"})
+                EXPECT_TRUE(engine::testing::Shows(screen, shown)) << shown;
+            // The bells stand in the world, beside the panel.
+            auto* bell = engine::SceneObject::Find("Bell0");
+            ASSERT_NE(bell, nullptr);
+            const auto at = engine::Camera::Main()->WorldToScreenPoint(bell->GetTransform()->Position());
+            EXPECT_TRUE(engine::testing::Shows(screen, engine::RectInt{int(at.x) - 60, int(at.y) - 60, 120, 120}, "Bell0"));
+        });
+    });
+    EXPECT_TRUE(shot) << "no wave lit six pads at once";
+    EXPECT_GE(mostLit, 8) << "a wave reaches every other pad";
+    EXPECT_EQ(sectors, (std::vector<int>{0, 2})) << "lower left, then upper right; the press while rocking is ignored";
+    EXPECT_EQ(loops.size(), 2u) << "both chosen loops played";
+    EXPECT_TRUE(bellRang);
+    EXPECT_TRUE(handShown) << "the idle hand came after 8 s without play";
+}
+
+TEST_F(InstrumentSampleTest, TheDiscJockeyPanelIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_dj", 6000);
+}
+
+TEST_F(InstrumentSampleTest, TheMusicPlayerPlaysPausesAndChangesSpeedAndVolume)
+{
+    std::set<float> pitches;
+    float quietest = 1, loudest = 0;
+    bool paused = false, handOnAPiece = false;
+    PlayByItself("musical_instruments_music_player", 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<MusicPlayer::Game>();
+        if (!game || !game->audioSource) return;
+        auto* source = game->audioSource.Get();
+        if (source->IsPlaying()) pitches.insert(source->Pitch());
+        paused = paused || source->IsPaused();
+        quietest = std::min(quietest, source->Volume());
+        loudest = std::max(loudest, source->Volume());
+        if (auto* hint = game->hintController.Get(); hint && hint->isHintActive) {
+            const auto hand = hint->handAnim->GetTransform()->Position();
+            for (auto& b : game->buttonsGroup->buttons)
+                if ((b->GetTransform()->Position() - hand).Magnitude() < 1) handOnAPiece = true;
+        }
+        if (!source->IsPlaying() || !game->tunesAnim->GetSceneObject()->ActiveSelf() || source->Time() < 1) return;
+        ShootOnce("musical_instruments_music_player-playing.png", [&](const engine::RenderTexture& screen) {
+            for (const char* shown : {"Piece0", "Speaker", "Tunes", "Equalizer", "Play", "Pause", "VolumeBar"})
+                EXPECT_TRUE(engine::testing::Shows(screen, shown)) << shown;
+        });
+    });
+    EXPECT_TRUE(shot) << "the piece never played with its animations";
+    EXPECT_TRUE(paused);
+    EXPECT_EQ(pitches, (std::set<float>{1.0f, MusicPlayer::Game::SLOW_PITCH, MusicPlayer::Game::FAST_PITCH}));
+    EXPECT_LT(quietest, 0.1f) << "the volume was slid down";
+    EXPECT_GT(loudest, 0.9f);
+    EXPECT_TRUE(handOnAPiece) << "with no music the idle hand points at a piece";
+}
+
+TEST_F(InstrumentSampleTest, TheMusicPlayerIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_music_player", 6000);
+}
+
+TEST_F(InstrumentSampleTest, TheTunePlayerDancesEachTuneOnce)
+{
+    std::vector<std::string> dances;
+    engine::TrackEntryPtr lastEntry; // held, so a new entry cannot take its address
+    bool plainWhilePlaying = false, handWhilePlaying = false, handShown = false;
+    PlayByItself("musical_instruments_tune_player", 6000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<TunePlayer::Game>();
+        if (!game || !game->audio || !game->anim) return;
+        auto entry = game->anim->GetAnimationState()->GetCurrent(0);
+        const std::string dance = entry && entry->Animation() ? entry->Animation()->Name() : "";
+        // Every press sets a new entry on the performer's track.
+        if (entry && entry != lastEntry && !dance.empty()) dances.push_back(dance);
+        lastEntry = entry;
+        bool anySelected = false;
+        for (auto& b : game->buttonsGroup->buttons) anySelected = anySelected || b->isSelected;
+        const bool playing = game->audio->IsPlaying();
+        plainWhilePlaying = plainWhilePlaying || (playing && !anySelected);
+        auto* hint = game->hintController.Get();
+        handWhilePlaying = handWhilePlaying || (playing && hint->isHintActive);
+        handShown = handShown || hint->isHintActive;
+        if (dance != "tune-3" || !game->buttonsGroup->buttons[2]->isSelected || entry->TrackTime() < 0.4f) return;
+        ShootOnce("musical_instruments_tune_player-dance.png", [&](const engine::RenderTexture& screen) {
+            for (const char* shown : {"Performer", "Tune0", "Tune2", "Tune3"})
+                EXPECT_TRUE(engine::testing::Shows(screen, shown)) << shown;
+        });
+    });
+    EXPECT_TRUE(shot) << "the third tune's dance never played";
+    EXPECT_EQ(dances, (std::vector<std::string>{"tune-1", "tune-3", "tune-3"})) << "each press dances its tune once";
+    EXPECT_TRUE(plainWhilePlaying) << "the buttons look plain once the dance ends, while the tune plays on";
+    EXPECT_FALSE(handWhilePlaying) << "no hand while a tune plays";
+    EXPECT_TRUE(handShown);
+}
+
+TEST_F(InstrumentSampleTest, TheTunePlayerIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("musical_instruments_tune_player", 6000);
+}
+
+// The shell's back button as the cut-scene book asks for it.
+struct BackButtonRequests {
+    BackButtonRequests()
+    {
+        GameEventManager::OnShowButtonBack().Add(this, &BackButtonRequests::Show);
+        GameEventManager::OnHideButtonBack().Add(this, &BackButtonRequests::Hide);
+    }
+    ~BackButtonRequests()
+    {
+        GameEventManager::OnShowButtonBack().Remove(this, &BackButtonRequests::Show);
+        GameEventManager::OnHideButtonBack().Remove(this, &BackButtonRequests::Hide);
+    }
+    void Show(float) { ++shown; }
+    void Hide(float) { ++hidden; }
+    int shown = 0;
+    int hidden = 0;
+};
+
+TEST_F(InstrumentSampleTest, TheCutSceneBookPlaysItsChaptersAndComesBack)
+{
+    BackButtonRequests back;
+    std::set<std::string> pieces;
+    bool skipShown = false, handOnAnIcon = false;
+    int pageOneFrames = 0;
+    PlayByItself("cut_scene_book", 6000, [&] {
+        auto* book = engine::SceneObject::FindObjectOfType<CutScene::Book>(true);
+        if (!book) return;
+        for (auto& chapter : book->pageViewers)
+            for (auto& page : chapter->pages)
+                for (auto& piece : page->narratives)
+                    if (piece->ActiveInHierarchy()) pieces.insert(piece->Name());
+        skipShown = skipShown || book->skipButton->ActiveInHierarchy();
+        if (auto* hint = book->hintController.Get(); hint && hint->isHintActive) {
+            const auto hand = hint->handAnim->GetTransform()->Position();
+            for (auto& icon : book->chapterIcons)
+                if ((icon->Position() - hand).Magnitude() < 1) handOnAnIcon = true;
+        }
+        auto* piece = engine::SceneObject::Find("Ch0Page1Piece0");
+        pageOneFrames = piece && piece->ActiveInHierarchy() ? pageOneFrames + 1 : 0;
+        if (pageOneFrames < 10) return;
+        ShootOnce("cut_scene_book-page.png", [&](const engine::RenderTexture& screen) {
+            for (const char* shown : {"Ch0Page1Piece0", "PageDot0", "PageDot1", "PageDot2", "Skip", "ChapterBack"})
+                EXPECT_TRUE(engine::testing::Shows(screen, shown)) << shown;
+        });
+    });
+    EXPECT_TRUE(shot) << "the skip never reached the second page";
+    EXPECT_TRUE(skipShown) << "a touch brings skip in";
+    EXPECT_EQ(back.hidden, 2) << "the shell's back button hides for each chapter";
+    EXPECT_EQ(back.shown, 2) << "and shows when the book screen returns";
+    for (const char* seen : {"Ch0Page0Piece0", "Ch0Page1Piece0", "Ch0Page2Piece0", "Ch1Page0Piece0", "Ch1Page0Piece1",
+                             "Ch1Page1Piece0", "Ch1Page1Piece1"})
+        EXPECT_TRUE(pieces.count(seen)) << seen;
+    EXPECT_TRUE(handOnAnIcon) << "on the book screen the idle hand points at a chapter";
+}
+
+TEST_F(InstrumentSampleTest, TheCutSceneBookIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("cut_scene_book", 6000);
+}
+
+TEST_F(InstrumentSampleTest, TheDancerDancesThePoppedBubblesDance)
+{
+    std::vector<std::string> dances;
+    engine::TrackEntryPtr lastEntry; // held, so a new entry cannot take its address
+    size_t most = 0;
+    PlayByItself("dancing_pop", 6000, [&] {
+        auto* spawner = engine::SceneObject::FindObjectOfType<Dancing::PopElmntsSpawner>();
+        if (!spawner) return;
+        auto entry = spawner->characterRigVisual->GetAnimationState()->GetCurrent(0);
+        if (entry && entry != lastEntry && entry->Animation() && entry->Animation()->Name() != "idle")
+            dances.push_back(entry->Animation()->Name());
+        lastEntry = entry;
+        const auto drifting = engine::SceneObject::FindObjectsOfType<Dancing::PopElmnt>();
+        most = std::max(most, drifting.size());
+        if (dances.empty() || drifting.size() < 6) return;
+        ShootOnce("dancing_pop-dance.png", [&](const engine::RenderTexture& screen) {
+            EXPECT_TRUE(engine::testing::Shows(screen, "Dancer"));
+            EXPECT_TRUE(engine::testing::Shows(screen, "Stage"));
+            int seen = 0;
+            for (auto* element : drifting)
+                if (auto rect = engine::testing::ScreenRectOf(element->GetSceneObject());
+                    rect && engine::testing::Inside(*rect, {0, 0, engine::Screen::Width(), engine::Screen::Height()}))
+                    seen += engine::testing::Shows(screen, element->GetSceneObject()) ? 1 : 0;
+            EXPECT_GE(seen, 3) << "bubbles drift across the stage";
+        });
+    });
+    EXPECT_TRUE(shot) << "no dance with six bubbles out";
+    EXPECT_EQ(dances.size(), 4u) << "each of the four pops starts its dance";
+    for (const auto& dance : dances) EXPECT_EQ(dance.rfind("dance-", 0), 0u) << dance;
+    EXPECT_LE(most, 44u);
+}
+
+TEST_F(InstrumentSampleTest, TheDancingToyIsLeftByBackDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("dancing_pop", 6000);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "GameContents/Gravenbolt_musical_instruments_11f0a2b7/Piano.h"
 #include "GameContents/Gravenbolt_musical_instruments_11f0a2b7/Register.h"
 #include "GameContents/board_game_kit/ObjectsPool.h"
-#include "GameContents/board_game_kit/tests/KitTest.h"
+#include "GameContents/instrument_kit/tests/ModuleTest.h"
 #include "GameContents/instrument_kit/TuneFX.h"
 
 #include "engine/anim/AnimModule.h"
@@ -34,27 +34,12 @@ namespace {
 
 constexpr float kDt = 0.125f;
 
-class PianoTest : public BoardGameKit::test::BoardGameTest {
+class PianoTest : public InstrumentKit::test::InstrumentModuleTest {
 protected:
     void SetUp() override
     {
-        BoardGameTest::SetUp();
-        Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
-    }
-    template <class T>
-    T* Make(const std::string& name, engine::SceneObject& obj)
-    {
-        return dynamic_cast<T*>(engine->GetRegistry().CreateComponent(kTypePrefix + "." + name, obj));
-    }
-    static engine::SceneObject* Ui(const std::string& name, engine::Transform* parent, engine::Vector2 at = {},
-                                   engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return obj;
+        InstrumentModuleTest::SetUp();
+        SetUpModule(kTypePrefix, &Register);
     }
     static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name)
     {
@@ -68,13 +53,7 @@ protected:
     // Four keys 200 px wide across the screen's middle, a pool of `effects` notes, two melodies.
     void MakeScene(int effects)
     {
-        auto* canvasObj = Ui("Canvas", nullptr);
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* canvas = canvasObj->GetTransform();
+        auto* canvas = MakeScreen()->GetTransform();
 
         auto* root = Ui("Root", canvas);
         root->SetActive(false);
