@@ -25,6 +25,7 @@ void RegisterKit(engine::Registry::Module& module)
     module.RegisterComponent<HelperPointerq>("HelperPointerq");
     module.RegisterComponent<Helper>("Helper");
     module.RegisterComponent<EndlessHelper>("EndlessHelper");
+    module.RegisterComponent<HelperController>("HelperController");
     module.RegisterComponent<PipeHelpers>("PipeHelpers");
     module.RegisterComponent<StageSounds>("SoundsManager");
     module.RegisterComponent<MixParticlesControlleer>("MixParticlesControlleer");

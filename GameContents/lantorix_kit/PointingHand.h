@@ -44,7 +44,8 @@ enum class HandCount {
 enum class HandShowEnd {
     AtLocalZero, // the hand stays enabled at alpha 0 and goes back to its resting place
     AtAlphaZero, // the hand stays enabled at alpha 0 where it stands
-    Hidden       // the hand is disabled and its tracks are cleared where it stands
+    Hidden,      // the hand is disabled and its tracks are cleared where it stands
+    Left         // the hand stays enabled at alpha 0 with its last pose; nothing follows
 };
 
 // When the next count of a hand still wanted begins.
@@ -84,6 +85,11 @@ struct PointingHandForm {
     bool hiddenAtStart = false;
     // StartCount leaves the scene's `dontNeedShow` as it is (a hand so marked never shows).
     bool startKeepsDontNeedShow = false;
+    // Enabling the hand begins a timed count by itself (its routine not held, so no stop ends it).
+    bool startsOnEnable = false;
+    // The count writes "Start helper" and the hiding "Stop helper" to the log; the hiding also
+    // stops the count or tap under way.
+    bool logsCount = false;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
@@ -96,6 +102,7 @@ struct PointingHandForm {
     static PointingHandForm NumberHint();     // the numbers lesson: the planets' hand, if active
     static PointingHandForm SortHint();       // the sorting elements: PieceHint at 5 s
     static PointingHandForm FarmHint();       // the farm lesson's items: a tap in place every 10 s
+    static PointingHandForm FactoryHint();    // the cake factory: by itself on enable, a tap every 12 s
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -149,6 +156,8 @@ public:
 
 protected:
     explicit PointingHand(PointingHandForm handForm);
+    void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 
@@ -229,6 +238,21 @@ public:
 class EndlessHelper : public PointingHand {
 public:
     EndlessHelper() : PointingHand(PointingHandForm::EndlessHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual);
+    }
+};
+
+// The cake factory's hand: hidden at creation, it starts counting as soon as it is enabled ("Start
+// helper") and taps every 12 s (10 s count, 0.7 s in, "tap" 1 s, "release" 0.3 s, the next count
+// beginning as it fades out) until told to stop ("Stop helper"); it stays at alpha 0 between taps.
+class HelperController : public PointingHand {
+public:
+    HelperController() : PointingHand(PointingHandForm::FactoryHint()) {}
 
     template <class V>
     void Fields(V& v)
