@@ -1,5 +1,5 @@
 // The factory's machines and actors in the frame loop: the upper-tier data switch, a press while a
-// machine works, the straw's fruit, an actor's list of animations, and a cake's tier jump.
+// machine works, the straw's fruit, an actor's list of animations, the mover and short scene lists.
 #include "GameContents/LantorixManagementCompany_tap_d7d0f74b/Register.h"
 #include "GameContents/LantorixManagementCompany_tap_d7d0f74b/Scenario.h"
 #include "GameContents/lantorix_kit/tests/KitTest.h"
@@ -151,6 +151,39 @@ TEST_F(FactoryTest, TheMoverArrivesInItsDurationAndSaysSo)
     Step(Frames(0.6f));
     EXPECT_EQ(arrived, 1);
     EXPECT_NEAR(obj->GetTransform()->Position().x, 100, 0.01f);
+}
+
+
+// Short scene lists are logged and never read past: no form brings no cake, and a cover pair
+// whose back picture is missing keeps the back cover it had.
+TEST_F(FactoryTest, SpawnersWithShortListsLogAndReadNothingPastTheirEnds)
+{
+    auto* obj = Node("Spawners", {0, 0, 0});
+    auto* cakes = obj->AddComponent<CakeSpawner>();
+    EXPECT_EQ(cakes->Spawn(), -1);
+    EXPECT_TRUE(log->Contains("[CakeSpawner]"));
+
+    auto* cupObj = Node("Cupcake", {0, 0, 0});
+    auto* back = Node("Back", {0, 0, 0}, cupObj->GetTransform())->AddComponent<engine::Image>();
+    auto* cupcake = cupObj->AddComponent<Cupcake>();
+    cupcake->coverBackImage = back;
+    auto* cups = obj->AddComponent<CupcakeSpawner>();
+    cups->cupcake = cupcake;
+    EXPECT_EQ(cups->Spawn(), -1);
+    EXPECT_TRUE(log->Contains("[CupcakeSpawner] the scene gives no cover pair"));
+
+    const auto first = std::make_shared<engine::Sprite>();
+    cups->frontCovers = {std::make_shared<engine::Sprite>(), std::make_shared<engine::Sprite>()};
+    cups->backCovers = {first};
+    bool sawShort = false;
+    for (int i = 0; i < 20; ++i) {
+        const int drawn = cups->Spawn();
+        ASSERT_TRUE(drawn == 0 || drawn == 1);
+        EXPECT_EQ(back->GetSprite(), first) << "the only back picture stays";
+        sawShort = sawShort || drawn == 1;
+    }
+    EXPECT_TRUE(sawShort);
+    EXPECT_TRUE(log->Contains("[CupcakeSpawner] no back cover 1"));
 }
 
 } // namespace
