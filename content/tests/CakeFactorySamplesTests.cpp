@@ -100,13 +100,24 @@ TEST_F(CakeFactorySampleTest, TheCakeFixtureMakesOneTwoTierCakeAndBeginsTheNextW
     StartWithoutBack("tap_cake_factory");
     if (HasFatalFailure()) return;
     bool shot = false;
-    int cakes = 0;
+    int cakes = 0, gameFrames = 0;
     bool doughWasActive = false;
     const auto status = Run(4000, [&] {
         auto* game = engine::SceneObject::FindObjectOfType<Cakes::GameScenario>();
         if (!game) return;
         const bool dough = Active(game->cakeStanok.Get());
-        if (dough && !doughWasActive) ++cakes;
+        // The first voice lasts 1.5 s from the game's first frame.
+        if (++gameFrames < 80) EXPECT_FALSE(game->Listening()) << "a press during the first voice is not heard";
+        if (dough && !doughWasActive) {
+            ++cakes;
+            // The voice is over: the repetition press is heard, and a replay takes it away until
+            // the voice has played again.
+            EXPECT_TRUE(game->Listening());
+            if (cakes == 1) {
+                GameEventManager::TriggerButtonRepetitionClick();
+                EXPECT_FALSE(game->Listening()) << "taken away while the replay plays";
+            }
+        }
         doughWasActive = dough;
         // Shot as the fruit machine stands at work: both tiers and both creams are on the cake.
         auto* fruit = game->fruitStanok.Get();
