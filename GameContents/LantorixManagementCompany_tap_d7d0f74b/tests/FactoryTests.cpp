@@ -5,6 +5,7 @@
 #include "GameContents/lantorix_kit/tests/KitTest.h"
 
 #include "engine/anim/AnimationState.h"
+#include "engine/core/Random.h"
 
 namespace GameContents::LantorixManagementCompany_tap_d7d0f74b::test {
 namespace {
@@ -175,6 +176,8 @@ TEST_F(FactoryTest, SpawnersWithShortListsLogAndReadNothingPastTheirEnds)
     const auto first = std::make_shared<engine::Sprite>();
     cups->frontCovers = {std::make_shared<engine::Sprite>(), std::make_shared<engine::Sprite>()};
     cups->backCovers = {first};
+    back->SetSprite(first);
+    engine::Random::InitState(7);
     bool sawShort = false;
     for (int i = 0; i < 20; ++i) {
         const int drawn = cups->Spawn();
