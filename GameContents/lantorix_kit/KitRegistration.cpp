@@ -29,6 +29,7 @@ void RegisterKit(engine::Registry::Module& module)
     module.RegisterComponent<DirectionsGameHelper>("DirectionsGameHelper");
     module.RegisterComponent<Helper>("Helper");
     module.RegisterComponent<EndlessHelper>("EndlessHelper");
+    module.RegisterComponent<HelperController>("HelperController");
     module.RegisterComponent<PipeHelpers>("PipeHelpers");
     module.RegisterComponent<StageSounds>("SoundsManager");
     module.RegisterComponent<MixParticlesControlleer>("MixParticlesControlleer");

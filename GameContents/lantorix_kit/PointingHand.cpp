@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Random.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -99,6 +100,18 @@ PointingHandForm PointingHandForm::PlanetHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::FactoryHint()
+{
+    auto f = PlanetHint();
+    f.count = HandCount::TimedWait;
+    f.startStopsRoutines = false;
+    f.hiddenAtStart = false;
+    f.showEnd = HandShowEnd::Left;
+    f.startsOnEnable = true;
+    f.logsCount = true;
+    return f;
+}
+
 PointingHandForm PointingHandForm::NumberHint()
 {
     auto f = PlanetHint();
@@ -169,6 +182,17 @@ PointingHandForm PointingHandForm::RainHint()
 
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
+void PointingHand::Awake()
+{
+    // Hidden from creation, before its enabling begins the first count.
+    if (form.startsOnEnable) StopHelpAnimation();
+}
+
+void PointingHand::OnEnable()
+{
+    if (form.startsOnEnable) StartRoutine(Wait());
+}
+
 void PointingHand::Start()
 {
     // `sideSweep` starts clear; a game may arm it in the same first frame, before or after this.
@@ -181,6 +205,7 @@ void PointingHand::Start()
             graphic->SetColor(c);
         }
     }
+    if (form.startsOnEnable) return;
     if (form.count == HandCount::TimedWait) {
         // Hidden until a count has run out.
         if (!needShowHelp) StopHelpAnimation();
@@ -207,6 +232,7 @@ void PointingHand::StopCounting()
 
 engine::Routine PointingHand::Wait()
 {
+    if (form.logsCount) engine::Log::Info("Start helper");
     needShowHelp = true;
     co_await engine::WaitForSeconds{form.countdown};
     ShowHelpAnimation();
@@ -300,6 +326,13 @@ void PointingHand::DontNeedShowHelp()
 
 void PointingHand::StopHelpAnimation()
 {
+    if (form.logsCount) {
+        engine::Log::Info("Stop helper");
+        if (_wait) StopRoutine(_wait);
+        if (_play) StopRoutine(_play);
+        _wait = {};
+        _play = {};
+    }
     auto* graphic = _helpRigVisual.Get();
     if (!graphic) return;
     graphic->SetEnabled(false);
@@ -443,6 +476,8 @@ engine::Routine PointingHand::PlayhelpAnimation(int showing)
         engine::DOFade(_helpRigVisual, 0.0f, form.fadeDuration).OnComplete([self] {
             if (auto* hand = self.Get()) hand->StopHelpAnimation();
         });
+    } else if (form.showEnd == HandShowEnd::Left) {
+        engine::DOFade(_helpRigVisual, 0.0f, form.fadeDuration);
     } else {
         engine::DOFade(_helpRigVisual, 0.0f, form.fadeDuration).OnComplete([self, showing] {
             if (auto* hand = self.Get(); hand && showing == hand->_showing) hand->EndShowing(showing);

@@ -46,7 +46,8 @@ enum class HandCount {
 enum class HandShowEnd {
     AtLocalZero, // the hand stays enabled at alpha 0 and goes back to its resting place
     AtAlphaZero, // the hand stays enabled at alpha 0 where it stands
-    Hidden       // the hand is disabled and its tracks are cleared where it stands
+    Hidden,      // the hand is disabled and its tracks are cleared where it stands
+    Left         // the hand stays enabled at alpha 0 with its last pose; nothing follows
 };
 
 // When the next count of a hand still wanted begins.
@@ -110,6 +111,11 @@ struct PointingHandForm {
     // A timed count stops the wait and the showing under way; without it every count runs its
     // own wait beside the others.
     bool countStopsEarlier = true;
+    // Enabling the hand begins a timed count by itself (its routine not held, so no stop ends it).
+    bool startsOnEnable = false;
+    // The count writes "Start helper" and the hiding "Stop helper" to the log; the hiding also
+    // stops the count or tap under way.
+    bool logsCount = false;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
@@ -128,6 +134,7 @@ struct PointingHandForm {
     static PointingHandForm CountdownHint();  // the rain and star games: EndlessHint that sweeps when asked
     static PointingHandForm SortFallHint();   // the falling-sort game: rides a falling picture
     static PointingHandForm RainHint();       // the rain scene's spare hand: IdleHint at 11 s, fades by field
+    static PointingHandForm FactoryHint();    // the cake factory: by itself on enable, a tap every 12 s
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -194,6 +201,8 @@ public:
 
 protected:
     explicit PointingHand(PointingHandForm handForm);
+    void Awake() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 
@@ -277,6 +286,21 @@ public:
 class EndlessHelper : public PointingHand {
 public:
     EndlessHelper() : PointingHand(PointingHandForm::EndlessHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual);
+    }
+};
+
+// The cake factory's hand: hidden at creation, it starts counting as soon as it is enabled ("Start
+// helper") and taps every 12 s (10 s count, 0.7 s in, "tap" 1 s, "release" 0.3 s, the next count
+// beginning as it fades out) until told to stop ("Stop helper"); it stays at alpha 0 between taps.
+class HelperController : public PointingHand {
+public:
+    HelperController() : PointingHand(PointingHandForm::FactoryHint()) {}
 
     template <class V>
     void Fields(V& v)

@@ -257,6 +257,54 @@ TEST_F(PointingHandTest, ThePlanetsHandTapsThenReleasesAndStopsAsItIsTold)
     EXPECT_EQ(CurrentAnimation(hand), "tap") << "the stopped routine sets no release";
 }
 
+// The cake factory's hand needs no arming: it counts from its enabling, shows 10 s later and
+// every 12 s after, stays enabled at alpha 0 between taps, and logs its counts and its stop.
+TEST_F(PointingHandTest, TheFactoryHandCountsFromItsEnablingAndTapsEveryTwelveSeconds)
+{
+    auto* hand = Hand<HelperController>();
+    hand->_helpRigVisual->SetColor({1, 1, 1, 0}); // as its scene gives it
+    EXPECT_EQ(log->Count("Stop helper"), 1) << "hidden at creation";
+    EXPECT_EQ(log->Count("Start helper"), 1) << "enabling began the count";
+    std::vector<int> shown;
+    float last = 0;
+    for (int i = 0; i < Frames(35); ++i) {
+        Step();
+        const float a = hand->_helpRigVisual->Color().a;
+        if (hand->IsShowing() && a > 0.05f && last <= 0.05f) shown.push_back(i);
+        last = a;
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NEAR(shown[0], Frames(10), 3);
+    EXPECT_NEAR(shown[1] - shown[0], Frames(12), 3);
+    EXPECT_NEAR(shown[2] - shown[1], Frames(12), 3);
+    EXPECT_EQ(log->Count("Start helper"), 3);
+    EXPECT_TRUE(hand->IsShowing()) << "left enabled between taps";
+
+    // Told to stop: hidden, logged, and no count follows.
+    hand->DontNeedShowHelp();
+    EXPECT_EQ(log->Count("Stop helper"), 2);
+    EXPECT_FALSE(hand->IsShowing());
+    Step(Frames(25));
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_EQ(log->Count("Start helper"), 3);
+}
+
+// Stopped during its fade-in, the factory's hand still plays its tap once on the hidden graphic
+// and then counts no more.
+TEST_F(PointingHandTest, TheFactoryHandStoppedWhileFadingInStaysHidden)
+{
+    auto* hand = Hand<HelperController>();
+    Step(Frames(10.3f));
+    ASSERT_TRUE(hand->IsShowing());
+    hand->DontNeedShowHelp();
+    Step(Frames(1.0f));
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_EQ(CurrentAnimation(hand), "tap") << "the fade's end still ran the tap";
+    Step(Frames(20));
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_EQ(log->Count("Start helper"), 1);
+}
+
 // The farm lesson's hand taps in place every 10 s (8 s count, 0.7 s in, 0.3 s tap and release,
 // 0.7 s out) and is back at its resting place after each; one the scene marks `dontNeedShow`
 // stays away however often it is started.
