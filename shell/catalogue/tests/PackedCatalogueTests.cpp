@@ -158,6 +158,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "flash_cards_7a903468", "flash_cards_80d66d54", "introduction_boxes",
                                       "introduction_farm", "introduction_letter", "introduction_number_demo",
                                       "introduction_numbers", "introduction_professions", "introduction_scripted",
+                                      "introduction_shapes",
                                       "introduction_space", "introduction_space_cards", "introduction_tap_count",
                                       "introduction_tap_objects", "letters_tracing", "listen_and_show_07c9aebf",
                                       "listen_and_show_0a3c4bbd", "listen_and_show_17c596fa_body",
