@@ -1,8 +1,7 @@
 #pragma once
 #include "GameContents/lantorix_kit/PointingHand.h"
-#include "GameContents/presented_lesson_kit/MasterScenario.h"
-#include "GameContents/presented_lesson_kit/TaskVoice.h"
-#include "GameContents/presented_lesson_kit/TeacherElement.h"
+#include "GameContents/presented_lesson_kit/ChooseItemGame.h"
+#include "GameContents/presented_lesson_kit/ItemCard.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/render/Sprite.h"
@@ -18,7 +17,6 @@
 namespace GameContents::LantorixManagement_introduction_4edff116 {
 
 class FarmIntroductionGameScenario;
-using SpritePtr = std::shared_ptr<engine::Sprite>;
 
 // A farm animal to choose: its picture, its button and its pointing hand.
 class SelectableFarmElmnt : public engine::Behaviour {
@@ -44,10 +42,10 @@ public:
 };
 
 // The card that shows the chosen animal, with an optional extra picture.
-class FarmCardElmnt : public engine::Behaviour {
+class FarmCardElmnt : public PresentedLessonKit::ItemCardElmnt {
 public:
-    engine::Ref<engine::Image> pic, graph, item;
-    std::vector<SpritePtr> imgs, tablet, items;
+    engine::Ref<engine::Image> item;
+    std::vector<PresentedLessonKit::SpritePtr> items;
     bool hasItems = false;
     engine::Ref<engine::CanvasGroup> itemCanvas;
 
@@ -58,27 +56,23 @@ public:
             "itemCanvas", itemCanvas);
     }
 
-    void Init(int id);
-    void Move(engine::Vector3 pos);
+    void Init(int id) override;
 };
 
 // The farm's game: the animals appear, a task line asks for one, and a chosen animal is
 // presented by the teacher on its card with its lines; after one round per animal the master
 // says goodbye.
-class FarmIntroductionGameScenario : public PresentedLessonKit::TaskVoiceElement, public PresentedLessonKit::MasterGame {
+class FarmIntroductionGameScenario : public PresentedLessonKit::ChooseItemGame {
 public:
+    FarmIntroductionGameScenario() : ChooseItemGame("FarmIntroductionGameScenario") {}
     std::vector<engine::Ref<SelectableFarmElmnt>> _selectableFruitElmnt;
     engine::Ref<PresentedLessonKit::FarmTeacherElmnt> farmTeacherElmnt;
     engine::Ref<PresentedLessonKit::FarmMasterScenario> farmMasterScenario;
     bool isProduct = false;
     bool isAbout = false;
-    std::vector<engine::AudioClipPtr> fruitsAudio, tasksAudio, itGoesAudio, itemsAudio, objectAudios;
-    std::string teacherTalkAnimationName;
+    std::vector<engine::AudioClipPtr> itGoesAudio, itemsAudio, objectAudios;
     engine::Ref<FarmCardElmnt> farmCardElmnt;
     engine::Ref<engine::Transform> upPos, downPos;
-    engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
-    bool isBusy = false;
-    int iteration = 0;
 
     template <class V>
     void Fields(V& v)
@@ -97,17 +91,14 @@ public:
     void Check();
 
     engine::Routine SpawnFruits();
-    engine::Routine PlayTask(engine::AudioClipPtr audioClip, PresentedLessonKit::FollowUp callback, float delay);
     engine::Routine PlayHelpers(PresentedLessonKit::FollowUp callback);
-    engine::Routine CanPlay(bool val);
     engine::Routine PlayWithAwaiter(int id);
 
+protected:
+    PresentedLessonKit::TeacherElement* Teacher() const override { return farmTeacherElmnt.Get(); }
+    PresentedLessonKit::MasterScenario* Master() const override { return farmMasterScenario.Get(); }
+
 private:
-    // Clip `id` of a per-item or per-round list; none (logged) past its end.
-    engine::AudioClipPtr ClipAt(const std::vector<engine::AudioClipPtr>& clips, int id, const char* list) const;
-    void Speak(const engine::AudioClipPtr& clip);
-    void TeacherPlays(const std::string& animation);
-    void CheckSceneData() const;
     PresentedLessonKit::FollowUp HelpersThenPlay();
 };
 

@@ -74,3 +74,33 @@ engine::Sequence AnimationTweenController::ShakeTransform(engine::Transform* tra
 }
 
 } // namespace GameContents::CatchBase
+
+namespace GameContents::CatchBase {
+
+engine::Tween AnimationTweenController::ScaleTransform(engine::Transform* transform, float duration)
+{
+    transform->SetLocalScale({0, 0, 0});
+    return engine::DOScale(transform, 1.0f, duration).SetEase(engine::Ease::OutBack);
+}
+
+engine::Tween AnimationTweenController::ScaleTransformReverse(engine::Transform* transform, float duration)
+{
+    return engine::DOScale(transform, 0.0f, duration).SetEase(engine::Ease::InBack);
+}
+
+engine::Tween AnimationTweenController::LocalJumpMoveTransform(engine::Transform* transform, engine::Vector3 position,
+                                                               float duration)
+{
+    return engine::DOLocalJump(transform, position, 100, 1, duration);
+}
+
+engine::Tween AnimationTweenController::JumpMoveTransform(engine::Transform* transform, engine::Vector3 position,
+                                                          float duration, std::function<void(bool)> block)
+{
+    if (block) block(true);
+    auto tween = engine::DOJump(transform, position, 65, 1, duration * 1.5f);
+    if (block) tween.OnComplete([block] { block(false); });
+    return tween;
+}
+
+} // namespace GameContents::CatchBase

@@ -3,6 +3,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
+#include <functional>
+
 namespace engine {
 class Transform;
 }
@@ -33,6 +35,17 @@ struct AnimationTweenController {
     // A wobble about the depth axis: to -15 degrees in `first`, to +15 in `middle`, back to 0 in
     // `last` (seconds), ending upright.
     static engine::Sequence ShakeTransform(engine::Transform* transform, float first, float middle, float last);
+
+    // Grows from nothing to its full size over `duration` (OutBack); shrinks to nothing the same way (InBack).
+    static engine::Tween ScaleTransform(engine::Transform* transform, float duration = 0.3f);
+    static engine::Tween ScaleTransformReverse(engine::Transform* transform, float duration = 0.3f);
+    // One jump of height 100 to a local point, over `duration`.
+    static engine::Tween LocalJumpMoveTransform(engine::Transform* transform, engine::Vector3 position, float duration);
+    // One jump of height 65 to a world point, over 1.5 x `duration`. With `block`, input is
+    // blocked (block(true)) as it starts and released (block(false)) by its own completion, unless
+    // the caller sets another completion in its place.
+    static engine::Tween JumpMoveTransform(engine::Transform* transform, engine::Vector3 position, float duration,
+                                           std::function<void(bool)> block = {});
 };
 
 } // namespace GameContents::CatchBase

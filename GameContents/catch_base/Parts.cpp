@@ -103,7 +103,10 @@ void HintController::StartHint(engine::Vector3 from, std::function<void()> event
 void HintController::MoveHint(engine::Vector3 from, engine::Vector3 to, std::function<void()> eventHint)
 {
     auto* hand = MakeHand(from);
-    if (auto* hint = hand ? hand->GetComponent<CountingKit::HintTap>() : nullptr) hint->MoveAnimation(to, std::move(eventHint));
+    auto* hint = hand ? hand->GetComponent<CountingKit::HintTap>() : nullptr;
+    if (!hint) return;
+    if (releaseAfterMove) hint->Animation(to, std::move(eventHint));
+    else hint->MoveAnimation(to, std::move(eventHint));
 }
 
 void HintController::EnableHint()

@@ -87,6 +87,8 @@ class HintController : public engine::Behaviour {
 public:
     engine::Ref<engine::SceneObject> hintObject;
     engine::Ref<engine::SceneObject> hintBlueprints;
+    // The moving hand releases once its move is over rather than while it moves.
+    bool releaseAfterMove = false;
 
     template <class V>
     void Fields(V& v)

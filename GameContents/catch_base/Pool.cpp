@@ -69,9 +69,18 @@ void SetPool::DeSpawnAll()
     }
 }
 
+void SetPool::Clear()
+{
+    _despawnPool.clear();
+    _setActiveObjects.clear();
+}
+
 CatchBase::SetPool& Pool::SetPool()
 {
-    if (!_setPool) _setPool = std::make_unique<CatchBase::SetPool>(blueprint.Get());
+    if (!_setPool) {
+        _setPool = std::make_unique<CatchBase::SetPool>(blueprint.Get());
+        _setPool->NameSpawns(namesSpawns);
+    }
     return *_setPool;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     {
         engine::SceneObject* object = Spawn(transform, worldPositionStays, reset);
         if (!object) return nullptr;
+        if (_namesSpawns) object->SetName(std::to_string(_count++));
         if (T* component = object->GetComponent<T>()) return component;
         DeSpawn(object);
         return nullptr;
@@ -40,8 +42,15 @@ public:
     void Attach(engine::SceneObject* object, bool deSpawn);
     void DeSpawn(engine::SceneObject* object);
     void DeSpawnAll();
+    // Forgets every object, freed or handed out, without touching any of them.
+    void Clear();
+    // The typed spawn names each object it hands out "0", "1", "2" ... in spawning order
+    // (whether or not it carries the component asked for).
+    void NameSpawns(bool value) { _namesSpawns = value; }
 
 private:
+    bool _namesSpawns = false;
+    int _count = 0;
     engine::Ref<engine::SceneObject> _spawnSceneObject;
     std::vector<engine::Ref<engine::SceneObject>> _despawnPool;
     ActiveSet _setActiveObjects;
@@ -50,6 +59,8 @@ private:
 class Pool : public engine::Behaviour {
 public:
     engine::Ref<engine::SceneObject> blueprint;
+    // The pool's typed spawns name their objects by spawning order (see SetPool::NameSpawns).
+    bool namesSpawns = false;
 
     template <class V>
     void Fields(V& v)

@@ -17,6 +17,10 @@ enum class KitForm {
     Farm,       // the ocean's names; its first task voice waits for the replay state
     SizeSort,   // tap-to-count's protocol; a compliment becomes the voice's clip; the drag hand
                 // is `Hint`/`HintController`
+    SizeShapes, // the shapes game's: the repeat press is taken only when allowed, on the holder's
+                // one sound source; the drag hand is `Hint`/`HintController`
+    SizeToys,   // the size-sorting protocol; a compliment leaves the task voice the voice's clip;
+                // the drag hand only sets its countdown back on a reset
 };
 
 inline std::span<const engine::EnumName> EnumNames(KitForm)
@@ -24,7 +28,8 @@ inline std::span<const engine::EnumName> EnumNames(KitForm)
     static constexpr engine::EnumName names[] = {
         {KitForm::DragNumber, "DragNumber"}, {KitForm::TapToCount, "TapToCount"}, {KitForm::Jungle, "Jungle"},
         {KitForm::Doctor, "Doctor"},         {KitForm::Picture, "Picture"},       {KitForm::Ocean, "Ocean"},
-        {KitForm::Farm, "Farm"}, {KitForm::SizeSort, "SizeSort"}};
+        {KitForm::Farm, "Farm"}, {KitForm::SizeSort, "SizeSort"}, {KitForm::SizeShapes, "SizeShapes"},
+        {KitForm::SizeToys, "SizeToys"}};
     return names;
 }
 

@@ -86,15 +86,19 @@ void RegisterKit(engine::Registry::Module& module, KitForm form)
         return;
     case KitForm::Picture:
     case KitForm::SizeSort:
+    case KitForm::SizeShapes:
         module.RegisterComponent<HintDragController>("HintController");
         module.RegisterComponent<HintDrag>("Hint");
+        break;
+    case KitForm::SizeToys:
+        RegisterResettingDragHand(module);
         break;
     default:
         module.RegisterComponent<HintTapController>("HintController");
         module.RegisterComponent<HintTap>("Hint");
         break;
     }
-    if (form != KitForm::TapToCount && form != KitForm::SizeSort) RegisterInForm<MegaPhoneController>(module, "MegaphoneController", form);
+    if (form != KitForm::TapToCount && form != KitForm::SizeSort && form != KitForm::SizeToys) RegisterInForm<MegaPhoneController>(module, "MegaphoneController", form);
 }
 
 } // namespace GameContents::CountingKit

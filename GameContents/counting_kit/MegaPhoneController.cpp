@@ -7,7 +7,20 @@
 
 namespace GameContents::CountingKit {
 
-void MegaPhoneController::RepeatTask() { GameEventManager::OnButtonRepetitionClick().Add(this, &MegaPhoneController::PlayTask); }
+void MegaPhoneController::RepeatTask()
+{
+    // The shapes game's handler is subscribed from its start; here it is only allowed again.
+    if (form == KitForm::SizeShapes) {
+        _canPlayTask = true;
+        return;
+    }
+    GameEventManager::OnButtonRepetitionClick().Add(this, &MegaPhoneController::PlayTask);
+}
+
+void MegaPhoneController::Start()
+{
+    if (form == KitForm::SizeShapes) GameEventManager::OnButtonRepetitionClick().Add(this, &MegaPhoneController::PlayTask);
+}
 
 void MegaPhoneController::RemoveListener()
 {
@@ -28,6 +41,15 @@ void MegaPhoneController::StartWait(const engine::AudioClipPtr& clip)
 void MegaPhoneController::ShowMegaphone()
 {
     auto* sound = soundController.Get();
+    if (form == KitForm::SizeShapes) {
+        if (!isFirstRun) {
+            GameEventManager::TriggerHideButtonRepetition();
+            GameEventManager::TriggerShowIconMegafone();
+        }
+        _canPlayTask = false;
+        StartWait(sound ? sound->WhatVoiceIsPlaying() : nullptr);
+        return;
+    }
     const engine::AudioClipPtr current = sound ? sound->CurrentVoiceClip() : nullptr;
     switch (PlainProtocol() ? KitForm::TapToCount : form) {
     case KitForm::TapToCount:
@@ -60,7 +82,8 @@ void MegaPhoneController::ShowMegaphone()
 
 void MegaPhoneController::TaskPlayHandler()
 {
-    if (PlainProtocol()) {
+    if (form == KitForm::SizeShapes) _canPlayTask = true;
+    if (PlainProtocol() || form == KitForm::SizeShapes) {
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
         return;
@@ -111,7 +134,9 @@ void MegaPhoneController::HideRepetition()
 void MegaPhoneController::Reset()
 {
     GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerHideButtonRepetition();
+    // The toys shelf's reset shows the button.
+    if (form == KitForm::SizeToys) GameEventManager::TriggerShowButtonRepetition();
+    else GameEventManager::TriggerHideButtonRepetition();
 }
 
 void MegaPhoneController::OnlyHideReplayTask() { GameEventManager::TriggerHideButtonRepetition(); }
@@ -133,9 +158,23 @@ void MegaPhoneController::ShowMegaphoneOnly()
 void MegaPhoneController::PlayTask()
 {
     auto* sound = soundController.Get();
+    if (form == KitForm::SizeShapes) {
+        // One replay at a time: a press while one runs is ignored.
+        if (!_canPlayTask) return;
+        _canPlayTask = false;
+        GameEventManager::TriggerHideButtonRepetition();
+        GameEventManager::TriggerShowIconMegafone();
+        auto* source = sound ? sound->AudioSource() : nullptr;
+        if (source && !source->IsPlaying()) source->Play();
+        StartWait(source ? source->Clip() : nullptr);
+        return;
+    }
     auto* voice = sound ? sound->VoiceSource() : nullptr;
     if (PlainProtocol()) {
-        if (voice && !voice->IsPlaying()) voice->Play();
+        if (voice && !voice->IsPlaying()) {
+            if (form == KitForm::SizeToys) voice->Stop();
+            voice->Play();
+        }
         return;
     }
     if (!isMegaPhoneOn) {

@@ -23,12 +23,14 @@ public:
     bool isFirstRun = true;
     bool isRepetitionOn = false;
     bool isMegaPhoneOn = false;
+    // The shapes game's: a repeat press is taken only while set.
+    bool _canPlayTask = false;
 
     template <class V>
     void Fields(V& v)
     {
         v("soundController", soundController)("isFirstRun", isFirstRun);
-        if (PlainProtocol()) return;
+        if (PlainProtocol() || form == KitForm::SizeShapes) return;
         v("isRepetitionOn", isRepetitionOn)("isMegaPhoneOn", isMegaPhoneOn);
     }
 
@@ -56,9 +58,15 @@ public:
     // Hides the icon and the button.
     void Reset();
     // Tap-to-count's protocol: no overlay flags, every show and hide raised each time.
-    bool PlainProtocol() const { return form == KitForm::TapToCount || form == KitForm::SizeSort; }
+    bool PlainProtocol() const
+    {
+        return form == KitForm::TapToCount || form == KitForm::SizeSort || form == KitForm::SizeToys;
+    }
+    bool CanPlayTask() const { return _canPlayTask; }
 
 protected:
+    // The shapes game's handler listens to the repeat press from its start.
+    void Start() override;
     // A scene unloaded without the hub's finish or back must not leave the hub calling it.
     void OnDestroy() override { RemoveListener(); }
 

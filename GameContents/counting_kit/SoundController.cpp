@@ -24,6 +24,12 @@ engine::AudioClipPtr SoundController::CurrentVoiceClip() const
     return source ? source->Clip() : nullptr;
 }
 
+engine::AudioClipPtr SoundController::WhatVoiceIsPlaying() const
+{
+    auto* source = audioSource.Get();
+    return source ? source->Clip() : nullptr;
+}
+
 bool SoundController::VoicePlaying() const
 {
     auto* source = voiceSource.Get();
@@ -67,7 +73,7 @@ void SoundController::PlayTaskVoice(int index, bool firstWaitsForReplay)
 engine::Routine SoundController::secondTimeChecker(engine::AudioClipPtr clip)
 {
     co_await engine::WaitForSeconds{LengthOf(clip)};
-    if (form == KitForm::TapToCount || form == KitForm::SizeSort) {
+    if (form == KitForm::TapToCount || form == KitForm::SizeSort || form == KitForm::SizeToys) {
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
     } else if (auto* megaphone = megaPhoneController.Get()) {

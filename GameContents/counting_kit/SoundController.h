@@ -49,6 +49,8 @@ public:
     void SetFinalOutroSound(engine::AudioClipPtr clip) { _finalOutroSound = std::move(clip); }
     // The clip set on the voice player (null when none).
     engine::AudioClipPtr CurrentVoiceClip() const;
+    // The shapes game's holder: the clip of its one sound source (null when none).
+    engine::AudioClipPtr WhatVoiceIsPlaying() const;
     bool VoicePlaying() const;
 
     // A task voice: it tells the megaphone handler (the first one only once it has ended; in

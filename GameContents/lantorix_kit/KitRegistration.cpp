@@ -23,6 +23,10 @@ void RegisterKit(engine::Registry::Module& module)
     module.RegisterComponent<HelperPlanets>("HelperPlanets");
     module.RegisterComponent<HelperPointerw>("HelperPointerw");
     module.RegisterComponent<HelperPointerq>("HelperPointerq");
+    module.RegisterComponent<HelperPointer>("HelperPointer");
+    module.RegisterComponent<Intro9Helper>("Intro9Helper");
+    module.RegisterComponent<LiftGameHelper>("LiftGameHelper");
+    module.RegisterComponent<DirectionsGameHelper>("DirectionsGameHelper");
     module.RegisterComponent<Helper>("Helper");
     module.RegisterComponent<EndlessHelper>("EndlessHelper");
     module.RegisterComponent<PipeHelpers>("PipeHelpers");

@@ -105,10 +105,51 @@ PointingHandForm PointingHandForm::NumberHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::FruitHint()
+{
+    auto f = PlanetHint();
+    f.startClearsGraphic = true;
+    f.inactiveStartIgnored = true;
+    return f;
+}
+
+PointingHandForm PointingHandForm::PictureHint()
+{
+    auto f = PlanetHint();
+    f.countdown = 8.0f;
+    f.count = HandCount::TimedWait;
+    f.fadeDuration = 0.5f;
+    f.startStopsRoutines = false;
+    f.remembersNextCount = false;
+    f.stopEndsCount = true;
+    f.gestureNeedsWish = true;
+    return f;
+}
+
+PointingHandForm PointingHandForm::GlideHint()
+{
+    auto f = PictureHint();
+    f.gesture = HandGesture::GlideWhileTapping;
+    f.activateStopsHint = true;
+    f.remembersNextCount = true;
+    f.stopAimsWhereItStands = true;
+    f.hideReturnsHome = true;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Start()
 {
+    if (form.hideReturnsHome) defPos = GetTransform()->Position();
+    if (form.startClearsGraphic) {
+        if (auto* group = _canvasGroup.Get()) group->SetAlpha(1);
+        if (auto* graphic = _helpRigVisual.Get()) {
+            auto c = graphic->Color();
+            c.a = 0;
+            graphic->SetColor(c);
+        }
+    }
     if (form.count == HandCount::TimedWait) {
         // Hidden until a count has run out.
         if (!needShowHelp) StopHelpAnimation();
@@ -142,6 +183,7 @@ engine::Routine PointingHand::Wait()
 
 void PointingHand::StartCount()
 {
+    if (form.inactiveStartIgnored && !GetSceneObject()->ActiveInHierarchy()) return;
     if (form.startStopsRoutines) StopAllRoutines();
     if (form.startsOnlyWhenActive && !GetSceneObject()->ActiveInHierarchy()) return;
     if (form.count == HandCount::TimedWait) {
@@ -170,8 +212,43 @@ void PointingHand::StartCount(engine::Vector3 position)
     StartCount();
 }
 
+void PointingHand::StopRemembered()
+{
+    if (_wait) StopRoutine(_wait);
+    _wait = {};
+    if (!form.activateStopsHint) return;
+    if (_play) StopRoutine(_play);
+    _play = {};
+    // The glide of a stopped hint would otherwise carry the hand off its new place.
+    if (_glide.IsActive()) _glide.Kill();
+}
+
+void PointingHand::Activate()
+{
+    StopRemembered();
+    // A routine cannot run on an inactive object; the owner activates it again later.
+    if (!GetSceneObject()->ActiveInHierarchy()) return;
+    _wait = StartRoutine(Wait());
+}
+
+void PointingHand::Activate(engine::Vector3 pos, engine::Vector3 targetPos)
+{
+    StopRemembered();
+    target = targetPos;
+    defPos = pos;
+    GetTransform()->SetPosition(pos);
+    Activate();
+}
+
 void PointingHand::DontNeedShowHelp()
 {
+    if (form.stopEndsCount) {
+        StopRemembered();
+        if (form.stopAimsWhereItStands) target = GetTransform()->Position();
+        needShowHelp = false;
+        StopHelpAnimation();
+        return;
+    }
     if (form.stop == HandStop::Everything) {
         if (sequence.IsActive()) sequence.Kill();
         if (_fadeIn.IsActive()) _fadeIn.Kill();
@@ -192,6 +269,7 @@ void PointingHand::StopHelpAnimation()
     graphic->SetEnabled(false);
     if (form.stopClearsTracks)
         if (auto* state = graphic->GetAnimationState()) state->ClearTracks();
+    if (form.hideReturnsHome) GetTransform()->SetPosition(defPos);
 }
 
 bool PointingHand::IsShowing() const
@@ -246,6 +324,7 @@ void PointingHand::ShowHelpAnimation()
     _fadeIn.OnComplete([self, showing] {
         auto* hand = self.Get();
         if (!hand || showing != hand->_showing || !hand->GetSceneObject()->ActiveInHierarchy()) return;
+        if (hand->form.gestureNeedsWish && !hand->needShowHelp) return;
         hand->Gesture(showing);
     });
 }
@@ -253,7 +332,7 @@ void PointingHand::ShowHelpAnimation()
 void PointingHand::Gesture(int showing)
 {
     engine::Ref<PointingHand> self = this;
-    if (form.gesture == HandGesture::TapAndRelease) {
+    if (form.gesture != HandGesture::MoveAndRelease) {
         _play = StartRoutine(PlayhelpAnimation(showing));
         return;
     }
@@ -287,7 +366,11 @@ engine::Routine PointingHand::PlayhelpAnimation(int showing)
 {
     auto* graphic = _helpRigVisual.Get();
     auto* state = graphic ? graphic->GetAnimationState() : nullptr;
-    if (form.gesture == HandGesture::TapAndRelease) {
+    if (form.gesture == HandGesture::GlideWhileTapping) {
+        if (_glide.IsActive()) _glide.Kill();
+        _glide = engine::DOMove(GetTransform(), target, form.tapHold + 0.3f);
+    }
+    if (form.gesture != HandGesture::MoveAndRelease) {
         if (state) state->SetAnimation(0, "tap", false);
         co_await engine::WaitForSeconds{form.tapHold};
     }
@@ -307,7 +390,10 @@ engine::Routine PointingHand::PlayhelpAnimation(int showing)
         });
     }
     if (form.nextCount == HandNextCount::AtFadeOutStart && needShowHelp) {
-        if (form.count == HandCount::TimedWait) _wait = StartRoutine(Wait());
+        if (form.count == HandCount::TimedWait) {
+            auto next = StartRoutine(Wait());
+            if (form.remembersNextCount) _wait = next;
+        }
         else {
             timeLeft = form.countdown;
             playHelp = true;

@@ -19,7 +19,8 @@ enum class HandStart {
 // What the hand does once it has faded in.
 enum class HandGesture {
     MoveAndRelease, // glides to `helperPos` in 1 s, then "release"
-    TapAndRelease   // "tap" and "release" in place, 0.3 s each
+    TapAndRelease,  // "tap" and "release" in place, 0.3 s each
+    GlideWhileTapping // glides to its target point while "tap" and then "release" play
 };
 
 // What `DontNeedShowHelp` stops.
@@ -84,6 +85,22 @@ struct PointingHandForm {
     bool hiddenAtStart = false;
     // StartCount leaves the scene's `dontNeedShow` as it is (a hand so marked never shows).
     bool startKeepsDontNeedShow = false;
+    // At its first start the canvas group is opaque and the graphic clear.
+    bool startClearsGraphic = false;
+    // StartCount does nothing at all while the hand's object is inactive.
+    bool inactiveStartIgnored = false;
+    // What Activate stops besides the count it remembers: the hint under way too.
+    bool activateStopsHint = false;
+    // The count that follows a showing is remembered, so Activate and a stop end it.
+    bool remembersNextCount = true;
+    // DontNeedShowHelp also ends the remembered count (and the hint, when Activate ends it).
+    bool stopEndsCount = false;
+    // A stop makes the hand's target the point where it stands.
+    bool stopAimsWhereItStands = false;
+    // Hiding also puts the hand back at `defPos`, so each showing starts from there.
+    bool hideReturnsHome = false;
+    // The faded-in hand points only while it is still wanted.
+    bool gestureNeedsWish = false;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
@@ -96,6 +113,9 @@ struct PointingHandForm {
     static PointingHandForm NumberHint();     // the numbers lesson: the planets' hand, if active
     static PointingHandForm SortHint();       // the sorting elements: PieceHint at 5 s
     static PointingHandForm FarmHint();       // the farm lesson's items: a tap in place every 10 s
+    static PointingHandForm FruitHint();      // the fruit lesson: the planets' hand, still while inactive
+    static PointingHandForm PictureHint();    // the picture rounds: placed by the owner, 8 s, 0.5 s fades
+    static PointingHandForm GlideHint();      // the drag tasks: from a point to a target, 8 s, 0.5 s fades
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -142,6 +162,12 @@ public:
     void StopHelpAnimation();
     void ShowHelpAnimation();
     void SetTransformPatent(engine::Transform* transform) { parentTransform = transform; }
+    // A fresh count that ends only what the form says (the picture rounds' and drag tasks' hands).
+    void Activate();
+    // The drag tasks' hand: it stands at `pos` and points to `targetPos` once the count runs out.
+    void Activate(engine::Vector3 pos, engine::Vector3 targetPos);
+    // Where the glide goes.
+    engine::Vector3 target;
 
     // Touched in this frame: the primary button went down, or a touch began.
     static bool ScreenTouchedThisFrame();
@@ -159,10 +185,12 @@ private:
     void Gesture(int showing);
     engine::Routine PlayhelpAnimation(int showing);
     void EndShowing(int showing);
+    void StopRemembered();
     // Grows with every whole stop: a fade or move of an earlier showing then does nothing.
     int _showing = 0;
     engine::RoutineHandle _wait, _play;
     engine::Tween _fadeIn;
+    engine::Tween _glide;
 };
 
 // The drag hint of the fire-rescue mix: from its start point to the target, or side to side.
@@ -242,6 +270,48 @@ public:
 class HelperMarrowin : public PointingHand {
 public:
     HelperMarrowin() : PointingHand(PointingHandForm::SortHint()) {}
+};
+
+// The transport lesson's hand: the planets' hand, unchanged.
+class Intro9Helper : public PointingHand {
+public:
+    Intro9Helper() : PointingHand(PointingHandForm::PlanetHint()) {}
+};
+
+// The fruit lesson's hand: the planets' hand that starts opaque-grouped and clear, and whose
+// count does nothing while its object is inactive.
+class HelperPointer : public PointingHand {
+public:
+    HelperPointer() : PointingHand(PointingHandForm::FruitHint()) {}
+};
+
+// The picture rounds' hand: the owner places it and calls Activate; 8 s of count, a 0.5 s
+// fade-in, "tap" 1 s, "release" 0.3 s, so hints begin 9.8 s apart. The count after a showing is
+// not remembered: it shows the hand only if help is still wanted when it ends.
+class LiftGameHelper : public PointingHand {
+public:
+    LiftGameHelper() : PointingHand(PointingHandForm::PictureHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("helpRigVisual", _helpRigVisual)("needShowHelp", needShowHelp)("fadeDuration", form.fadeDuration);
+    }
+};
+
+// The drag tasks' hand: Activate(pos, target) puts it at `pos`; after 8 s it fades in over
+// 0.5 s and glides to the target in 1.3 s while it taps and releases, fades out and starts again
+// from `pos`: hints begin 9.8 s apart.
+class DirectionsGameHelper : public PointingHand {
+public:
+    DirectionsGameHelper() : PointingHand(PointingHandForm::GlideHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("helpRigVisual", _helpRigVisual)("target", target)("defaultPos", defPos)("needShowHelp", needShowHelp)(
+            "fadeDuration", form.fadeDuration);
+    }
 };
 
 } // namespace GameContents::LantorixKit

@@ -1,5 +1,7 @@
 #include "GameContents/presented_lesson_kit/Register.h"
 
+#include "GameContents/presented_lesson_kit/DirectionSfxPlayer.h"
+#include "GameContents/presented_lesson_kit/TeacherBase.h"
 #include "GameContents/presented_lesson_kit/TeacherElement.h"
 
 #include "engine/core/Registry.h"
@@ -16,6 +18,12 @@ void Register(engine::Registry& registry)
     kit.RegisterComponent<FrouitTeacherElmnt>("FrouitTeacherElmnt");
     kit.RegisterComponent<FarmTransportElmnt>("FarmTransportElmnt");
     kit.RegisterComponent<LettersTeacherElmnt>("LettersTeacherElmnt");
+    kit.RegisterComponent<DirectionSfxPlayer>("DirectionSfxPlayer");
+    kit.RegisterComponent<DirectionTeacherState>("DirectionTeacherState");
+    kit.RegisterComponent<BoxGameTeacher>("BoxGameTeacher");
+    kit.RegisterComponent<HamsterGameTeacher>("HamsterGameTeacher");
+    kit.RegisterComponent<LiftGameTeacher>("LiftGameTeacher");
+    kit.RegisterComponent<HouseGameTeacher>("HouseGameTeacher");
 }
 
 } // namespace GameContents::PresentedLessonKit

@@ -19,6 +19,11 @@ void RegisterRepeatHandler(engine::Registry::Module& module, const std::string& 
 void RegisterTheme(engine::Registry::Module& module, const ThemeRow& row)
 {
     CountingKit::RegisterBoundToRow<SizeSortController>(module, row.controllerName, row);
+    RegisterDragAndSlot(module, row);
+}
+
+void RegisterDragAndSlot(engine::Registry::Module& module, const ThemeRow& row)
+{
     CountingKit::RegisterBoundToRow<SizeDrag>(module, row.theme + "Drag", row);
     CountingKit::RegisterBoundToRow<SizeSlot>(module, row.theme + "Slot", row);
 }

@@ -1,11 +1,13 @@
 #include "GameContents/size_sort_kit/SizeDrag.h"
 
-#include "GameContents/size_sort_kit/SizeSortController.h"
+#include "GameContents/size_sort_kit/SizeGame.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/TargetTweens.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace GameContents::SizeSortKit {
@@ -19,9 +21,39 @@ void SizeDrag::Start()
     startPos = engine::Vector2(at.x, at.y);
 }
 
+void SizeDrag::ResetHintCountdown()
+{
+    if (row && row->touchResetsHint && hintController) hintController->ResetTimer();
+}
+
+void SizeDrag::FadeFirstChild(float alpha, float duration)
+{
+    auto* t = GetTransform();
+    auto* child = t->ChildCount() > 0 ? t->GetChild(0)->GetSceneObject() : nullptr;
+    auto* image = child ? child->GetComponent<engine::Image>() : nullptr;
+    if (!image) return;
+    if (duration <= 0) {
+        engine::Color c = image->Color();
+        c.a = alpha;
+        image->SetColor(c);
+        return;
+    }
+    engine::DOFade(engine::Ref<engine::Image>(image), alpha, duration);
+}
+
 void SizeDrag::OnPointerDown(engine::PointerEventData& eventData)
 {
     if (row && row->pressStopsHint && hintController) hintController->timerIsRunning = false;
+    ResetHintCountdown();
+    if (row && row->homeFixedAtPress) {
+        startmousePos = eventData.position;
+        // The home is fixed once: a press during a flight home does not move it.
+        if (!positionFixed) {
+            startPos = engine::Vector2(GetTransform()->LocalPosition().x, yPosition);
+            positionFixed = true;
+        }
+    }
+    if (row && row->firstChildShows) FadeFirstChild(0, 0.1f);
     const engine::Vector3 at = GetTransform()->Position();
     dragOffSet = engine::Vector3(at.x - eventData.position.x, at.y - eventData.position.y, at.z);
     if (interactable) {
@@ -48,8 +80,11 @@ void SizeDrag::ForceCompleteAnimations()
     ForceComplete(wrongSequence);
 }
 
-void SizeDrag::OnPointerUp(engine::PointerEventData&)
+void SizeDrag::OnPointerUp(engine::PointerEventData& eventData)
 {
+    ResetHintCountdown();
+    // Let go where it was pressed: the toy is in its place again.
+    if (row && row->firstChildShows && (eventData.position - startmousePos).SqrMagnitude() < 1e-10f) FadeFirstChild(1, 0.1f);
     if (row && row->pressStopsHint && hintController) hintController->ContinueHint();
     if (row && row->scaleBackOnlyWhileInteractable && !interactable) return;
     ScaleTo(RestScale());
@@ -57,6 +92,7 @@ void SizeDrag::OnPointerUp(engine::PointerEventData&)
 
 void SizeDrag::OnBeginDrag(engine::PointerEventData&)
 {
+    ResetHintCountdown();
     if (!interactable) return;
     if (soundController) soundController->PlayGetSound();
     if (canvasGroup) canvasGroup->SetBlocksRaycasts(false);
@@ -64,6 +100,7 @@ void SizeDrag::OnBeginDrag(engine::PointerEventData&)
 
 void SizeDrag::OnDrag(engine::PointerEventData& eventData)
 {
+    ResetHintCountdown();
     if (!interactable) return;
     GetTransform()->SetPosition(
         engine::Vector3(eventData.position.x + dragOffSet.x, eventData.position.y + dragOffSet.y, dragOffSet.z));
@@ -82,8 +119,43 @@ void SizeDrag::WiggleHome(std::function<void()> done)
                         .OnComplete(std::move(done));
 }
 
+void SizeDrag::EndDragJudgedAtDrop()
+{
+    if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
+    auto* t = GetTransform();
+    auto* controller = gameController.Get();
+    engine::Ref<SizeDrag> self(this);
+    if (isTouched) {
+        // Taken by the slot it was let go over: it settles into the slot's centre.
+        interactable = false;
+        engine::DOLocalMove(t, engine::Vector3(0, 0, 0), 0.5f);
+        if (hintController) hintController->StopHint();
+        if (controller) controller->StartRoutine(controller->InitHint());
+        SetEnabled(false);
+        return;
+    }
+    if (isWrong) {
+        interactable = false;
+        SetEnabled(false);
+        WiggleHome([self] {
+            if (!self) return;
+            self->isWrong = false;
+            self->FadeFirstChild(1, 0.1f);
+        });
+        if (controller) controller->StartRoutine(Unlock(self, row->lockSeconds));
+        return;
+    }
+    engine::DOLocalMove(t, engine::Vector3(startPos.x, startPos.y, 0), 0.5f).OnComplete([self] {
+        if (self) self->FadeFirstChild(1, 0);
+    });
+}
+
 void SizeDrag::OnEndDrag(engine::PointerEventData&)
 {
+    if (row && row->judgesAtDrop) {
+        EndDragJudgedAtDrop();
+        return;
+    }
     if (row && row->releaseLock == ReleaseLock::Always) {
         // Locked on every release that did not place it, for the lock time.
         if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);

@@ -19,7 +19,7 @@
 
 namespace GameContents::SizeSortKit {
 
-class SizeSortController;
+class SizeGame;
 
 // A draggable object of a themed scene: it follows the finger, flies home when let go outside
 // a slot that takes it, and answers a rejection with a wiggle, a flight home and a lock.
@@ -35,7 +35,7 @@ public:
     int id = 0;
     engine::Ref<CountingKit::SoundController> soundController;
     engine::Ref<CountingKit::HintDragController> hintController;
-    engine::Ref<SizeSortController> gameController;
+    engine::Ref<SizeGame> gameController;
     std::shared_ptr<engine::Sprite> newScarf; // the picture an accepted item takes; may be empty
     bool isItShoes = false;
     engine::Ref<engine::SkeletonGraphic> rigVisual;
@@ -50,6 +50,11 @@ public:
     engine::Vector3 dragOffSet;
     engine::TweenHandle scaleTween;   // the running press or release tween
     engine::TweenHandle wrongSequence; // the running wiggle home
+    // The toys shelf's: the height its home is at, and whether that home has been taken (at
+    // the first press), with the pointer's place at the last press.
+    float yPosition = 0;
+    bool positionFixed = false;
+    engine::Vector2 startmousePos;
 
     template <class V>
     void Fields(V& v)
@@ -58,6 +63,7 @@ public:
                                                                                              gameController);
         if (row && row->swapsPicture) v("newScarf", newScarf)("isItShoes", isItShoes);
         if (row && row->scalesBySize) v("rigVisual", rigVisual)("isItSmall", isItSmall)("isItBig", isItBig);
+        if (row && row->homeFixedAtPress) v("yPosition", yPosition);
     }
 
     int Id() const { return id; }
@@ -75,6 +81,7 @@ public:
     const std::shared_ptr<engine::Sprite>& NewScarf() const { return newScarf; }
     bool IsItShoes() const { return isItShoes; }
     float Seconds() const { return seconds; }
+    engine::Vector2 GetStartPos() const { return startPos; }
 
     // Completes a tween that exists and has not completed.
     static void ForceComplete(const engine::TweenHandle& tween);
@@ -94,6 +101,11 @@ private:
     float RestScale() const { return row && row->scalesBySize && isItSmall ? 0.8f : 1.0f; }
     engine::Routine Unlock(engine::Ref<SizeDrag> self, float seconds);
     void ScaleTo(float scale);
+    // The toys shelf's: every pointer event sets the hint's countdown back to 8 s.
+    void ResetHintCountdown();
+    // The first child's image, which the toys shelf hides while the toy is away.
+    void FadeFirstChild(float alpha, float seconds);
+    void EndDragJudgedAtDrop();
 
 public:
     // Rotates 20° and back, then flies home in 1 s; `done` runs at the end.

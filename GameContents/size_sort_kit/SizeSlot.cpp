@@ -1,7 +1,7 @@
 #include "GameContents/size_sort_kit/SizeSlot.h"
 
 #include "GameContents/size_sort_kit/SizeDrag.h"
-#include "GameContents/size_sort_kit/SizeSortController.h"
+#include "GameContents/size_sort_kit/SizeGame.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -52,6 +52,22 @@ void SizeSlot::PutAway(SizeDrag& item)
 void SizeSlot::OnDrop(engine::PointerEventData& eventData)
 {
     auto* item = Dragged(eventData);
+    if (row && row->judgesAtDrop) {
+        if (!item) return;
+        if (item->id != id) {
+            if (audioWrong) audioWrong->Play();
+            item->isWrong = true;
+            return;
+        }
+        // Taken: the item settles in when its drag ends.
+        if (audioSuccess) audioSuccess->Play();
+        item->GetTransform()->SetParent(GetTransform(), true);
+        item->interactable = false;
+        item->isTouched = true;
+        isItOccupied = true;
+        if (auto* controller = gameController.Get()) controller->Complete();
+        return;
+    }
     if (!item || item->id == id) return;
     // Where a slot rejects as the item enters, a drop does nothing.
     if (row && row->rejectOnEnter) return;
@@ -66,6 +82,8 @@ void SizeSlot::OnPointerUp(engine::PointerEventData&)
 
 void SizeSlot::OnPointerEnter(engine::PointerEventData& eventData)
 {
+    // Where the drop is judged, carrying an item over a slot does nothing.
+    if (row && row->judgesAtDrop) return;
     auto* item = Dragged(eventData);
     const bool guards = row && row->slotGuardsHint;
     // Any item carried in holds the hint back, whether it is taken or not.

@@ -11,7 +11,7 @@
 namespace GameContents::SizeSortKit {
 
 class SizeDrag;
-class SizeSortController;
+class SizeGame;
 
 // A slot of a themed scene: it takes an item of its own id the moment the finger carrying it
 // enters, and marks an item of another id dropped on it as wrong.
@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::AudioSource> audioSuccess;
     engine::Ref<engine::AudioSource> audioWrong;
     int id = 0;
-    engine::Ref<SizeSortController> gameController;
+    engine::Ref<SizeGame> gameController;
     engine::Ref<CountingKit::HintDragController> hintController;
     bool isItOccupied = false; // steers the hint only: a taken slot still takes items of its id
 
@@ -34,7 +34,7 @@ public:
     {
         v("audioSuccess", audioSuccess)("audioWrong", audioWrong)("id", id)("gameController", gameController)(
             "hintController", hintController);
-        if (row && row->occupiesSlot) v("isItOccupied", isItOccupied);
+        if (row && (row->occupiesSlot || row->judgesAtDrop)) v("isItOccupied", isItOccupied);
     }
 
     int Id() const { return id; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "GameContents/size_sort_kit/SizeGame.h"
 #include "GameContents/size_sort_kit/ThemeRow.h"
 
 #include "GameContents/counting_kit/HintControllers.h"
@@ -27,7 +28,7 @@ struct SizeStage {
 // The themed scene controller: speaks the intro, shows one pair of objects a stage, counts the
 // accepted drops, moves to the next pair after every second one, praises and finishes; it arms
 // the idle drag hint at an unplaced item of the current stage.
-class SizeSortController : public engine::Behaviour {
+class SizeSortController : public SizeGame {
 public:
     const ThemeRow* row = nullptr;
 
@@ -59,9 +60,9 @@ public:
     }
 
     // A slot has accepted an item: counts it and moves the game on, acting on the count before.
-    void Complete();
+    void Complete() override;
     // Waits the length of whatever clip the voice player holds, then arms the hint.
-    engine::Routine InitHint();
+    engine::Routine InitHint() override;
     void InitHelper();
     void HintValidator(const Objects& list);
     // With chance 3 in 5 the two items swap places.

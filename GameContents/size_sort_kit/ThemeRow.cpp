@@ -116,6 +116,22 @@ const ThemeRow& Clothing18Theme()
     return row;
 }
 
+const ThemeRow& Toys37Theme()
+{
+    static const ThemeRow row = [] {
+        ThemeRow r;
+        r.theme = "Toy";
+        r.controllerName = "ToyController";
+        r.judgesAtDrop = true;
+        r.homeFixedAtPress = true;
+        r.touchResetsHint = true;
+        r.firstChildShows = true;
+        r.lockSeconds = 1.5f;
+        return r;
+    }();
+    return row;
+}
+
 namespace {
 // The truck, fruit and toy scenes: two slots take every stage, items are put away in them.
 ThemeRow PutAwayTheme(std::string theme, std::string controller, std::vector<std::string> lists)

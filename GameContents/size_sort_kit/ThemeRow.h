@@ -69,6 +69,14 @@ struct ThemeRow {
     bool frontOnDrag = false;       // the press leaves the order alone; every drag step brings it to the front
     bool slotGuardsHint = false;    // a slot stops the hint on any entering item and restarts it on a release
     bool slotThirdToFirst = false;  // a slot third in its parent's order becomes first on accepting
+    // The toys shelf's: a slot judges the item let go over it (taking it, or marking it wrong),
+    // and the item settles into its slot when its drag ends; the home is (its x at the first
+    // press, `yPosition`); every pointer event on an item sets the hint's countdown back; the
+    // item's first child image hides while it is away from its place.
+    bool judgesAtDrop = false;
+    bool homeFixedAtPress = false;
+    bool touchResetsHint = false;
+    bool firstChildShows = false;
 
     int Drops() const { return 2 * int(stages.size()); }
 };
@@ -84,6 +92,8 @@ const ThemeRow& HouseTheme();
 const ThemeRow& ClothingTheme();
 // The clothing module's one scene: dresses, bags and heels; only the first stage speaks.
 const ThemeRow& Clothing18Theme();
+// The toys module's shelf: its items and slots (its controller is the module's own).
+const ThemeRow& Toys37Theme();
 // Every theme built, in the module's order.
 std::vector<const ThemeRow*> Themes();
 

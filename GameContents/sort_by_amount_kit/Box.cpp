@@ -14,9 +14,13 @@ engine::RectTransform* RectOf(engine::SceneObject* object)
 {
     return object ? dynamic_cast<engine::RectTransform*>(object->GetTransform()) : nullptr;
 }
+// Child `index` of `object`; a negative index counts from the last child.
 engine::SceneObject* ChildOf(engine::SceneObject* object, int index)
 {
-    if (!object || object->GetTransform()->ChildCount() <= index) return nullptr;
+    if (!object) return nullptr;
+    const int count = object->GetTransform()->ChildCount();
+    if (index < 0) index += count;
+    if (index < 0 || index >= count) return nullptr;
     return object->GetTransform()->GetChild(index)->GetSceneObject();
 }
 } // namespace
@@ -32,8 +36,8 @@ void Box::Init(engine::SceneObject* previous)
         auto* model = previous->GetComponent<engine::Image>();
         if (image && model) image->SetSprite(model->GetSprite());
     }
-    auto* picture = ChildOf(own, 0);
-    auto* model = ChildOf(previous, 0);
+    auto* picture = ChildOf(own, _form.pictureChild);
+    auto* model = ChildOf(previous, _form.pictureChild);
     if (!picture || !model) return;
     if (auto* rect = RectOf(picture); rect && RectOf(model)) rect->SetSizeDelta(RectOf(model)->SizeDelta());
     auto* image = picture->GetComponent<engine::Image>();
@@ -48,6 +52,12 @@ void Box::AddNumber(std::shared_ptr<engine::Sprite> picture)
     if (auto* rect = RectOf(number); rect && picture)
         rect->SetSizeDelta({picture->GetRect().width, picture->GetRect().height});
     if (auto* image = number->GetComponent<engine::Image>()) image->SetSprite(std::move(picture));
+}
+
+void Box::SetTypeNumber(int type, std::shared_ptr<engine::Sprite> picture)
+{
+    _type = type;
+    AddNumber(std::move(picture));
 }
 
 void Box::SetPosition(engine::Vector3 position)

@@ -76,6 +76,27 @@ const GameProfile& TypeTwoProfile()
     return profile;
 }
 
+const GameProfile& TypeThreeProfile()
+{
+    static const GameProfile profile = [] {
+        GameProfile p = TypeOneProfile();
+        p.canvasName = "CanvasSortByAmountType3";
+        p.loadsByKey = true;
+        p.numbered = true;
+        p.takenInDrag = 0.3f;
+        p.repeatOnTap = false;
+        p.itemForm.tapStopsMoves = true;
+        p.itemForm.blocks = true;
+        p.itemForm.fallScale = 0.35f;
+        p.itemForm.fallHeight = 80.0f;
+        p.boxForm.numberChild = -1;
+        p.boxForm.pictureChild = -2;
+        p.boxForm.takesOwnPicture = true;
+        return p;
+    }();
+    return profile;
+}
+
 std::vector<int> FreshOrder(std::vector<int> order, const std::vector<std::vector<int>>& used, int tries)
 {
     for (int t = 0; t < tries; ++t) {
@@ -206,6 +227,7 @@ void GameController::Start()
 
 void GameController::Init()
 {
+    if (Profile().numbered && !_behaviour) _behaviour = GetSceneObject()->AddComponent<BasicBehaviour>();
     InitScene();
     _ui->OnHide.Add(this, &GameController::BlindsHandler);
     _ui->HideBlinds();
@@ -216,14 +238,95 @@ void GameController::Init()
     _input = std::make_unique<InputController>();
     _input->repeatOnTap = Profile().repeatOnTap;
     _input->pickWithinWidth = Profile().pickWithinWidth;
+    _input->picksThroughItems = Profile().numbered;
     _input->OnDrop.Add(this, &GameController::Drop);
     if (Profile().repeatOnTap) _input->OnRepeat.Add(this, &GameController::OnRepeat);
     if (Profile().takenInDrag > 0) _input->OnMove.Add(this, &GameController::Move);
     _running = true;
 }
 
+int GameController::Draw(std::vector<int>& pool, int fallback)
+{
+    if (pool.empty()) {
+        engine::Log::Warning("[GameController] the number list is shorter than the row; " + std::to_string(fallback) +
+                             " is dealt again");
+        return fallback;
+    }
+    const int at = engine::Random::Range(0, int(pool.size()));
+    const int value = pool[size_t(at)];
+    pool.erase(pool.begin() + at);
+    return value;
+}
+
+std::vector<int> GameController::GetNums() const
+{
+    if (auto* behaviour = _behaviour.Get())
+        if (auto nums = behaviour->GetNums(_currentIteration)) return *nums;
+    std::vector<int> all;
+    if (!_miniGameData) return all;
+    const auto& numbers = _miniGameData->NumSprites();
+    for (size_t i = 0; i < numbers.size(); ++i)
+        if (numbers[i]) all.push_back(int(i));
+    return all;
+}
+
+void GameController::InitNumberedScene()
+{
+    std::vector<int> nums = GetNums();
+    if (auto* boxes = Child("Boxes")) {
+        for (int i = 0; i < boxes->ChildCount(); ++i) {
+            if (nums.empty()) {
+                engine::Log::Warning("[GameController] fewer numbers than boxes; the rest are left out");
+                break;
+            }
+            const int type = nums.front();
+            nums.erase(nums.begin());
+            auto box = std::make_unique<Box>(boxes->GetChild(i)->GetSceneObject(), type, Profile().boxForm);
+            _positions.push_back(box->Position());
+            if (i >= 1) box->Init(boxes->GetChild(i - 1)->GetSceneObject());
+            box->SetTypeNumber(type, _miniGameData->GetNumber(type));
+            _boxes.push_back(box.get());
+            _ownBoxes.push_back(std::move(box));
+        }
+    }
+    std::vector<int> dealt = GetNums();
+    if (dealt.size() > 3) dealt.resize(3);
+    if (auto* items = ItemsLayer()) {
+        for (int i = 0; i < items->ChildCount(); ++i) {
+            const int type = Draw(dealt, _boxes.empty() ? 0 : _boxes.front()->Type());
+            auto item = _behaviour->GetItem(items->GetChild(i)->GetSceneObject(), type, _commomData->ItemGetSound(),
+                                            Profile().itemForm);
+            item->Init(*_miniGameData, type, i);
+            _items.push_back(item.get());
+            _ownItems.push_back(std::move(item));
+        }
+    }
+    _cacheItems.reserve(_items.size());
+}
+
+void GameController::DealNumbers()
+{
+    std::vector<int> nums = GetNums();
+    _items.clear();
+    for (size_t i = 0; i < _cacheItems.size(); ++i) {
+        Item* item = _cacheItems[i];
+        const int type = Draw(nums, item->Type());
+        _items.push_back(item);
+        item->Init(*_miniGameData, type, int(i));
+    }
+    _cacheItems.clear();
+    // Box i takes item i's number; the shuffle below then moves every box off its place, so
+    // no item stands under the box of its number.
+    for (size_t i = 0; i < _boxes.size() && i < _items.size(); ++i)
+        _boxes[i]->SetTypeNumber(_items[i]->Type(), _miniGameData->GetNumber(_items[i]->Type()));
+}
+
 void GameController::InitScene()
 {
+    if (Profile().numbered) {
+        InitNumberedScene();
+        return;
+    }
     std::vector<int> pool = {0, 1, 2};
     if (auto* boxes = Child("Boxes")) {
         for (int i = 0; i < boxes->ChildCount(); ++i) {
@@ -259,7 +362,14 @@ void GameController::BlindsHandler()
 {
     if (!_ui) return;
     _ui->OnHide.Remove(this, &GameController::BlindsHandler);
-    if (!_cacheItems.empty()) {
+    if (!_cacheItems.empty() && Profile().numbered) {
+        DealNumbers();
+        for (int k = int(_boxes.size()) - 1; k >= 1; --k) {
+            const int j = engine::Random::Range(0, k);
+            std::swap(_boxes[size_t(k)], _boxes[size_t(j)]);
+        }
+        for (size_t i = 0; i < _boxes.size() && i < _positions.size(); ++i) _boxes[i]->SetPosition(_positions[i]);
+    } else if (!_cacheItems.empty()) {
         _items = _cacheItems;
         std::vector<int> pool = TypePool();
         for (Item* item : _items) {
@@ -292,6 +402,10 @@ void GameController::BlindsHandler()
     }
     if (_input) _input->SetItems(&_items);
     StartRoutine(SetBoxes());
+    if (Profile().numbered) {
+        OpenNumbered();
+        return;
+    }
     if (_iterationsCount != 0) {
         IntroHandler(false);
         return;
@@ -323,12 +437,44 @@ void GameController::IntroHandler(bool taskFirst)
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
     SubscribeOnRepetition();
-    StartRoutine(ShowItems(taskFirst));
+    StartRoutine(ShowItems(taskFirst ? TaskAt::Before : TaskAt::After));
     RestartHintDelay();
 }
 
-engine::Routine GameController::ShowItems(bool taskFirst)
+void GameController::OpenNumbered()
 {
+    _rowOpen = false;
+    if (_hint) _hint->Stop();
+    // In a jungle game the items come free when 0.7 of the opening voice has played.
+    const float k = _miniGameData->GameType() == MiniGameData::Type::Jungle ? 0.7f : 1.0f;
+    if (_iterationsCount == 0) {
+        GameEventManager::TriggerShowIconMegafone();
+        Play(_introSound);
+        StartRoutine(ShowItems(TaskAt::None));
+        StartRoutine(WaitForSound(_introSound, [this] { OpeningOver(true); }, k));
+        return;
+    }
+    StartRoutine(ShowItems(TaskAt::After));
+    const IterationData* record = _miniGameData->Iteration(_currentIteration);
+    StartRoutine(WaitForSound(record ? record->Task() : nullptr, [this] { OpeningOver(false); }, k));
+}
+
+void GameController::OpeningOver(bool playTask)
+{
+    if (!_running) return;
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerShowButtonRepetition();
+    auto* layer = ItemsLayer();
+    const int children = layer ? layer->ChildCount() : 0;
+    for (int i = 0; i < children && i < int(_items.size()); ++i) _items[size_t(i)]->Activate();
+    _rowOpen = true;
+    if (playTask) PlayTask();
+    RestartHintDelay();
+}
+
+engine::Routine GameController::ShowItems(TaskAt task)
+{
+    const bool taskFirst = task == TaskAt::Before;
     if (taskFirst) {
         PlayTask();
         const IterationData* record = _miniGameData ? _miniGameData->Iteration(_currentIteration) : nullptr;
@@ -341,9 +487,12 @@ engine::Routine GameController::ShowItems(bool taskFirst)
         if (i >= int(_items.size())) break;
         Play(_commomData ? _commomData->ItemAppearSound() : nullptr);
         _items[size_t(i)]->Appear();
+        // An opening voice shorter than the row's appearing (or none) must not leave the later
+        // items blocked for good.
+        if (Profile().numbered && _rowOpen) _items[size_t(i)]->Activate();
         co_await engine::WaitForSeconds{0.2f};
     }
-    if (!taskFirst) PlayTask();
+    if (task == TaskAt::After) PlayTask();
 }
 
 void GameController::PlayTask()
@@ -365,6 +514,8 @@ void GameController::TaskPlayHandler()
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
     SubscribeOnRepetition();
+    // The third type schedules no hint once the row is sorted.
+    if (Profile().numbered && _items.empty()) return;
     RestartHintDelay();
 }
 
@@ -416,8 +567,13 @@ void GameController::Move(Item* item)
     Box* box = NearestBox(*item, &distance);
     if (!box || !(distance < Profile().takenInDrag * float(engine::Screen::Height())) || box->Type() != item->Type()) return;
     Play(_commomData->PutInSound());
+    if (Profile().numbered && _behaviour) _behaviour->PlayFinalSound();
     item->OnMoveComplete.Add(this, &GameController::MoveToHandler);
-    item->MoveTo(box->Position(), 0.3f);
+    if (Profile().numbered)
+        item->MoveTo(*box, 0.3f, _miniGameData && _miniGameData->GameType() == MiniGameData::Type::Toys,
+                     _behaviour ? _behaviour->Offset() : engine::Vector2());
+    else
+        item->MoveTo(box->Position(), 0.3f);
     _input->EndDrag();
 }
 
@@ -427,6 +583,8 @@ void GameController::Drop(Item* item)
     if (Profile().takenInDrag > 0) {
         // Taken only while dragged: a release near any box is wrong.
         RestartHintDelay();
+        // The third type's item is not picked again until it is home.
+        if (Profile().numbered) item->SetBlocked(true);
         if (!_commomData) return;
         float distance = 0;
         Box* box = NearestBox(*item, &distance);
@@ -511,6 +669,7 @@ void GameController::Destroy()
     if (_input) {
         _input->OnDrop.Remove(this, &GameController::Drop);
         _input->OnRepeat.Remove(this, &GameController::OnRepeat);
+        _input->OnMove.Remove(this, &GameController::Move);
     }
     engine::Log::Info("[OnDestroy]");
     _running = false;
@@ -525,6 +684,8 @@ void GameController::Destroy()
     if (_miniGameData) _miniGameData->Destroy();
     _miniGameData.reset();
     _canvas = nullptr;
+    if (auto* behaviour = _behaviour.Get()) behaviour->Destroy();
+    _behaviour = nullptr;
 }
 
 void GameController::OnDestroy()
@@ -548,7 +709,8 @@ void GameController::OnDestroy()
 
 void GameController::Update()
 {
-    if (_input) _input->Update();
+    // The third type's input follows a pointer only once a press on an item has made it current.
+    if (_input && (!Profile().numbered || _input->IsMoving())) _input->Update();
     if (_hint && Profile().hintStopsOnTouch && _hint->IsShown()) {
         bool touched = engine::Input::GetMouseButtonDown(0);
         for (int i = 0; i < engine::Input::TouchCount() && !touched; ++i)

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/sort_by_amount_kit/AmountData.h"
+#include "GameContents/sort_by_amount_kit/Behaviours.h"
 #include "GameContents/sort_by_amount_kit/Box.h"
 #include "GameContents/sort_by_amount_kit/CommonData.h"
 #include "GameContents/sort_by_amount_kit/ContentLoader.h"
@@ -55,12 +56,18 @@ struct GameProfile {
     bool loadsByKey = false;
     bool dealsTypes = false;
     float takenInDrag = 0.0f;
+    // The third type: boxes and items take numbers from the scene's behaviour (its lists, or
+    // every number picture), which also makes the items; an item is picked by a press on its
+    // own object and is blocked until the opening voice (0.7 of it in a jungle game) is over and
+    // while it flies home; in a toys game it falls inside its box object.
+    bool numbered = false;
 };
 
 // The first sort-by-amount type's profile, and its sport variant's.
 const GameProfile& TypeOneProfile();
 const GameProfile& SportProfile();
 const GameProfile& TypeTwoProfile();
+const GameProfile& TypeThreeProfile();
 
 // A uniform shuffle of `order` that is none of `used`, in at most `tries` draws (the last draw
 // otherwise).
@@ -82,6 +89,7 @@ public:
     engine::Ref<engine::Transform> _itemsContainer;
     engine::AudioClipPtr _putInBoxSound;
     std::shared_ptr<GameTemplateData> _templateData;
+    engine::Ref<BasicBehaviour> _behaviour;
     ContentLoader* Loader() const { return _contentLoader.get(); }
 
     template <class V>
@@ -89,6 +97,7 @@ public:
     {
         v("_commomData", _commomData)("_miniConfig", _miniConfig)("_introSound", _introSound)("_endSound", _endSound);
         if (profile && profile->itemsContainer) v("_itemsContainer", _itemsContainer)("_putInBoxSound", _putInBoxSound);
+        if (profile && profile->numbered) v("_behaviour", _behaviour);
         if (profile && profile->loadsByKey) v("_templateData", _templateData);
     }
     int IterationsCount() const { return _iterationsCount; }
@@ -99,12 +108,17 @@ public:
     const std::vector<Box*>& Boxes() const { return _boxes; }
     const std::vector<engine::Vector3>& Positions() const { return _positions; }
     InputController* Input() const { return _input.get(); }
+    TapKit::Hint* HintHand() const { return _hint.get(); }
     TapKit::UIController* Blinds() const { return _ui.Get(); }
     bool Running() const { return _running; }
     const TapKit::Loader::SceneKeys& Keys() const { return _keys; }
 
     // The box nearest to `item`, the earlier of equally near ones; null without boxes.
     Box* NearestBox(const Item& item, float* distance = nullptr) const;
+    // The third type's numbers of the running iteration: the behaviour's list, or every index
+    // of a number picture.
+    std::vector<int> GetNums() const;
+    BasicBehaviour* Behaviour() const { return _behaviour.Get(); }
     void Drop(Item* item);
     void OnRepeat();
     void PlayTask();
@@ -134,8 +148,16 @@ private:
     void GameOver();
     void Destroy();
     engine::Routine SetBoxes();
-    engine::Routine ShowItems(bool taskFirst);
+    enum class TaskAt { Before, After, None };
+    engine::Routine ShowItems(TaskAt task);
     void IntroHandler(bool taskFirst);
+    // The third type.
+    void InitNumberedScene();
+    void DealNumbers();
+    void OpenNumbered();
+    void OpeningOver(bool playTask);
+    // An entry of `pool`, drawn at random and taken out of it; `fallback` (logged) when empty.
+    static int Draw(std::vector<int>& pool, int fallback);
     void SubscribeOnRepetition();
     void UnsubscribeFromRepetition();
     int Record() const;
@@ -166,6 +188,9 @@ private:
     bool _subscribed = false;
     std::unique_ptr<ContentLoader> _contentLoader;
     bool _finished = false;
+    // The third type: the opening voice of this iteration is over, so an item that appears now
+    // is free at once.
+    bool _rowOpen = false;
 };
 
 } // namespace GameContents::SortByAmountKit

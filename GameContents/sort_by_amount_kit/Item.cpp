@@ -1,6 +1,7 @@
 #include "GameContents/sort_by_amount_kit/Item.h"
 
-#include "GameContents/tap_kit/MiniGameData.h"
+#include "GameContents/sort_by_amount_kit/AmountData.h"
+#include "GameContents/sort_by_amount_kit/Box.h"
 
 #include "engine/audio/SoundManager.h"
 #include "engine/core/SceneObject.h"
@@ -24,7 +25,25 @@ Item::Item(engine::SceneObject* view, std::shared_ptr<engine::Sprite> picture, i
     Init(std::move(picture), type);
 }
 
-Item::~Item() { KillSequence(); }
+Item::Item(engine::SceneObject* view, int type, engine::AudioClipPtr tapSound, ItemForm form)
+    : Entity(view, kMotion), _form(form), _type(type), _tapSound(std::move(tapSound))
+{
+    if (auto* t = ViewTransform()) _staticPosition = t->Position();
+}
+
+Item::~Item()
+{
+    *_alive = false;
+    KillSequence();
+}
+
+void Item::Init(const MiniGameData& data, int type, int /*index*/) { Init(data.GetTypeSprite(type), type); }
+
+std::string Item::Name() const
+{
+    auto* view = View();
+    return view ? view->Name() : std::string();
+}
 
 void Item::Init(std::shared_ptr<engine::Sprite> picture, int type)
 {
@@ -47,6 +66,7 @@ void Item::Appear()
 {
     Deploy(_staticPosition.x, _staticPosition.y);
     _isActing = true;
+    if (_form.blocks) _isBlocked = true;
     auto* t = ViewTransform();
     if (!t) return;
     t->SetLocalScale({0, 0, 0});
@@ -116,10 +136,22 @@ void Item::SwayOnce(std::function<void()> endAction)
 void Item::MoveBack()
 {
     if (_moveBackTween.IsActive()) _moveBackTween.Kill();
-    if (auto* t = ViewTransform()) _moveBackTween = engine::DOMove(t, _staticPosition, 0.5f).SetEase(engine::Ease::OutBack);
+    auto* t = ViewTransform();
+    if (!t) return;
+    _moveBackTween = engine::DOMove(t, _staticPosition, 0.5f).SetEase(engine::Ease::OutBack);
+    // A blocking item can be picked again once it is home.
+    if (_form.blocks) _moveBackTween.OnComplete([this] { _isBlocked = false; });
 }
 
-void Item::MoveTo(engine::Vector3 position, float /*time*/)
+void Item::MoveTo(engine::Vector3 position, float /*time*/) { PutIn(position, nullptr, false); }
+
+void Item::MoveTo(Box& box, float /*time*/, bool isToys, engine::Vector2 /*offset*/)
+{
+    auto* view = box.View();
+    PutIn(box.Position(), view ? view->GetTransform() : nullptr, isToys);
+}
+
+void Item::PutIn(engine::Vector3 position, engine::Transform* box, bool isToys)
 {
     auto* view = View();
     auto* t = ViewTransform();
@@ -129,19 +161,31 @@ void Item::MoveTo(engine::Vector3 position, float /*time*/)
     _isActing = true;
     const float ratio = TapKit::MiniGameData::RATIO();
     const float s = _form.putInScale;
+    engine::Ref<engine::Transform> boxRef(box);
     engine::DOScale(t, engine::Vector3(s, s, 1), 0.3f).SetEase(engine::Ease::OutCubic);
     engine::DOMove(t, {position.x, position.y + 400 * ratio, 0}, 0.3f)
         .SetEase(engine::Ease::OutCubic)
-        .OnComplete([this, position, ratio] {
+        .OnComplete([this, position, ratio, boxRef, isToys] {
             auto* self = ViewTransform();
             if (!self) return;
             if (_form.inHolder) {
                 if (auto* image = View()->GetComponent<engine::Image>()) image->SetRaycastTarget(false);
                 SetHolderClips(true);
             }
-            // One step back in the drawing order: the falling item goes behind the boxes.
-            if (auto* layer = self->Parent()) layer->SetSiblingIndex(std::max(0, layer->GetSiblingIndex() - 1));
-            engine::DOMove(self, {position.x, position.y + 50 * ratio, 0}, 0.3f)
+            if (isToys && boxRef) {
+                // Inside the box object, between its back and the rest of it.
+                _parent = self->Parent();
+                self->SetParent(boxRef.Get(), true);
+                self->SetSiblingIndex(1);
+            } else if (auto* layer = self->Parent()) {
+                // One step back in the drawing order: the falling item goes behind the boxes.
+                layer->SetSiblingIndex(std::max(0, layer->GetSiblingIndex() - 1));
+            }
+            if (_form.fallScale > 0) {
+                const float f = _form.fallScale;
+                engine::DOScale(self, engine::Vector3(f, f, 1), 0.25f).SetEase(engine::Ease::Linear);
+            }
+            engine::DOMove(self, {position.x, position.y + _form.fallHeight * ratio, 0}, 0.3f)
                 .SetEase(engine::Ease::InCubic)
                 .OnComplete([this] { MoveToHandler(nullptr); });
         });
@@ -150,8 +194,10 @@ void Item::MoveTo(engine::Vector3 position, float /*time*/)
 void Item::MoveToHandler(std::function<void()> endAction)
 {
     _isActing = false;
-    if (auto* t = ViewTransform())
-        if (auto* layer = t->Parent()) layer->SetSiblingIndex(layer->GetSiblingIndex() + 1);
+    if (auto* t = ViewTransform()) {
+        if (auto* layer = _parent.Get()) t->SetParent(layer, true);
+        else if (auto* own = t->Parent()) own->SetSiblingIndex(own->GetSiblingIndex() + 1);
+    }
     Withdraw();
     if (endAction) endAction();
     OnMoveComplete.Raise(this);
@@ -166,6 +212,7 @@ void Item::Withdraw()
 void Item::Destroy()
 {
     _tapSound.reset();
+    _parent = nullptr;
     KillSequence();
     Entity::Destroy();
 }

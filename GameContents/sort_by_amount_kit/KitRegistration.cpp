@@ -1,6 +1,8 @@
 #include "GameContents/sort_by_amount_kit/KitRegistration.h"
 
+#include "GameContents/sort_by_amount_kit/Behaviours.h"
 #include "GameContents/sort_by_amount_kit/GameController.h"
+#include "GameContents/sort_by_amount_kit/ItemDrag.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/SceneObject.h"
@@ -20,6 +22,12 @@ void RegisterKit(engine::Registry::Module& module, const GameProfile& profile, c
             controller->profile = &profile;
             return controller;
         }));
+    if (!profile.numbered) return;
+    // The third type's scenes name their behaviour, the items' press and the shadow hider.
+    module.RegisterComponent<BasicBehaviour>("BasicBehaviour");
+    module.RegisterComponent<RigboneBehaviour>("RigboneBehaviour");
+    module.RegisterComponent<ItemDrag>("ItemDrag");
+    module.RegisterComponent<DisableShadow>("DisableShadow");
 }
 
 } // namespace GameContents::SortByAmountKit

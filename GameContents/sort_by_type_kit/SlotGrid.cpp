@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/ui/Image.h"
 
 namespace GameContents::SortByTypeKit {
 
@@ -17,6 +19,20 @@ engine::Transform* SlotGrid::AddToCell(engine::SceneObject* go)
     }
     go->GetTransform()->SetParent(cell, true);
     ++_lastFreeIndex;
+    return cell;
+}
+
+engine::Transform* SlotGrid::TakeCell()
+{
+    if (!HasFreeCell()) return nullptr;
+    engine::Transform* cell = positionsSlots[std::size_t(_lastFreeIndex)].Get();
+    if (!cell) {
+        engine::Log::Warning("[SlotGrid] cell " + std::to_string(_lastFreeIndex) + " is missing");
+        return nullptr;
+    }
+    ++_lastFreeIndex;
+    if (hasShadow)
+        if (auto* shadow = cell->GetSceneObject()->GetComponent<engine::Image>()) engine::DOFade(shadow, 1.0f, 0.3f);
     return cell;
 }
 

@@ -12,11 +12,13 @@ namespace GameContents::SortByTypeKit {
 class SlotGrid : public Toolkit::ToolkitBehaviour {
 public:
     std::vector<engine::Ref<engine::Transform>> positionsSlots;
+    // Each cell's image is its shadow, faded in when the cell is taken.
+    bool hasShadow = false;
 
     template <class V>
     void Fields(V& v)
     {
-        v("positionsSlots", positionsSlots);
+        v("positionsSlots", positionsSlots)("hasShadow", hasShadow);
     }
 
     const std::vector<engine::Ref<engine::Transform>>& PositionsSlots() const { return positionsSlots; }
@@ -28,6 +30,10 @@ public:
     // The same, answering the cell it went under (null with none left), for pieces that then
     // jump into it.
     engine::Transform* AddToCell(engine::SceneObject* go);
+    // Takes the next free cell and answers it, moving nothing (the caller brings the piece there);
+    // with `hasShadow` the cell's shadow fades in over 0.3 s. Null with no cell left.
+    engine::Transform* TakeCell();
+    bool HasFreeCell() const { return _lastFreeIndex >= 0 && std::size_t(_lastFreeIndex) < positionsSlots.size(); }
     void Clear() { _lastFreeIndex = 0; }
 
 private:

@@ -20,6 +20,11 @@ void StageContract::CloseStage()
 void StageContract::ListenRepetition()
 {
     GameEventManager::TriggerShowButtonRepetition();
+    HearRepetition();
+}
+
+void StageContract::HearRepetition()
+{
     if (_listening) return;
     GameEventManager::OnButtonRepetitionClick().Add(this, &StageContract::OnRepetitionClick);
     _listening = true;
@@ -38,6 +43,14 @@ engine::WaitUntil StageContract::Awaiting(engine::Task<> task)
     return engine::WaitUntil{[task] { return task.IsCompleted(); }};
 }
 
+engine::Routine StageContract::RepeatTask(engine::AudioClipPtr clip, int& voiceId)
+{
+    GameEventManager::TriggerHideButtonRepetition();
+    bool spoken = false;
+    co_await SpeakForItsLength(std::move(clip), true, voiceId, spoken);
+    if (!Ended()) GameEventManager::TriggerShowButtonRepetition();
+}
+
 engine::Routine StageContract::SpeakWhilePlaying(engine::AudioClipPtr clip, bool needOffMegafone)
 {
     if (!clip) co_return;
@@ -48,11 +61,15 @@ engine::Routine StageContract::SpeakWhilePlaying(engine::AudioClipPtr clip, bool
     if (needOffMegafone) GameEventManager::TriggerHideIconMegafone();
 }
 
-engine::Routine StageContract::SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId, bool& spoken)
+engine::Routine StageContract::SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId, bool& spoken,
+                                                 Busy busy)
 {
     spoken = false;
     if (!clip) co_return;
-    if (InterfaceSoundPlaying(voiceId)) co_return;
+    if (InterfaceSoundPlaying(voiceId)) {
+        if (busy == Busy::DropsTheClip) co_return;
+        engine::SoundManager::StopAllUISounds();
+    }
     voiceId = engine::SoundManager::PlayUISound(clip);
     GameEventManager::TriggerShowIconMegafone();
     co_await engine::WaitForSeconds{clip->Length()};

@@ -27,11 +27,19 @@ public:
     // Speaks `clip` with the megaphone shown and waits its length, keeping its audio id in
     // `voiceId` meanwhile; without a clip, or while the voice of `voiceId` still plays, it
     // stops at once and `spoken` stays false.
-    static engine::Routine SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId, bool& spoken);
+    // With `StopsTheOthers`, a voice of `voiceId` that still plays does not drop the clip: every
+    // interface sound is stopped and the clip spoken.
+    enum class Busy { DropsTheClip, StopsTheOthers };
+    static engine::Routine SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId, bool& spoken,
+                                             Busy busy = Busy::DropsTheClip);
 
 protected:
     // The repeat press: each stage says how it speaks its task again.
     virtual void Repetition() = 0;
+
+    // The repeat press of most stages: the button hidden, `clip` spoken for its length as the
+    // voice of `voiceId`, the button shown again unless the stage has closed meanwhile.
+    engine::Routine RepeatTask(engine::AudioClipPtr clip, int& voiceId);
 
     // A new `_end` for a new run.
     void OpenEnd() { _end = {}; }
@@ -40,6 +48,8 @@ protected:
     void CloseStage();
     // Shows the repeat button and hears the repeat press (once, however often it is asked).
     void ListenRepetition();
+    // Hears the repeat press again without showing the button.
+    void HearRepetition();
     void StopListening();
     engine::WaitUntil AwaitingEnd() const { return Awaiting(_end.GetTask()); }
 

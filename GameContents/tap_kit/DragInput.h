@@ -41,6 +41,9 @@ public:
     engine::Event<T*> OnTapItem;
     // How far a passed item stands right of its slot while the gap is open.
     float reorderShift = 60.0f;
+    // The form whose items are picked by a press on their own object (SetCurItem): a touch that
+    // begins picks nothing here.
+    bool picksThroughItems = false;
 
     DragInputController() { pressAlsoMoves = true; }
 
@@ -48,6 +51,22 @@ public:
     T* CurrentItem() const { return _currentItem; }
     // The list is the game's own; it may change between frames.
     void SetItems(std::vector<T*>* items) { _items = items; }
+    std::vector<T*>* Items() const { return _items; }
+
+    // A press on `item` itself: it is current and follows the pointer from `pointer` on; over
+    // the interface (and not on a selected button) it pulses and keeps the pointer's offset,
+    // else it keeps the offset of the drag before.
+    void SetCurItem(T* item, engine::Vector3 pointer)
+    {
+        _currentItem = item;
+        if (item && OverInterface(pointer)) {
+            item->TapHandler();
+            OnTapItem.Raise(item);
+            const engine::Vector3 at = item->Position();
+            _delta = {pointer.x - at.x, pointer.y - at.y};
+        }
+        _isMoving = item != nullptr;
+    }
 
     void CheckTouch(engine::Vector3 position, engine::TouchPhase phase, int /*pointer*/) override
     {
@@ -69,7 +88,7 @@ public:
             }
             return;
         case engine::TouchPhase::Began: {
-            if (!OverInterface(position)) return;
+            if (picksThroughItems || !OverInterface(position)) return;
             T* item = PickItem(position);
             if (!item) return;
             item->TapHandler();

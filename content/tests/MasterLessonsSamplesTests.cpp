@@ -2,18 +2,28 @@
 // of the teacher presenting an item on its card, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/LantorixManagement_introduction_1ba16a4c/LetterCards.h"
+#include "GameContents/LantorixManagement_introduction_4b6b0dc7/FruitLesson.h"
 #include "GameContents/LantorixManagement_introduction_4edff116/FarmLesson.h"
+#include "GameContents/LantorixManagement_introduction_e3f3b385/TransportLesson.h"
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velmora::Cli::test {
 namespace {
 
 using Farm = GameContents::LantorixManagement_introduction_4edff116::FarmIntroductionGameScenario;
+using Fruit = GameContents::LantorixManagement_introduction_4b6b0dc7::FruitIntroductionGameScenario;
+using Transport = GameContents::LantorixManagement_introduction_e3f3b385::TransportIntroductionGameScenario;
+using Letters = GameContents::LantorixManagement_introduction_1ba16a4c::StayedObject;
 
 class MasterLessonsSampleTest : public SampleFixtureTest {};
 
@@ -51,6 +61,123 @@ TEST_F(MasterLessonsSampleTest, TheFarmFixtureChoosesThreeAnimalsToOneFinish)
 }
 
 TEST_F(MasterLessonsSampleTest, TheFarmFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_farm", 12000); }
+
+// The fruit: the grapes chosen first (the second tap counting for nothing), then the apple and the
+// banana; shot while the apple is named on its card, the grapes tinted grey where they stay.
+TEST_F(MasterLessonsSampleTest, TheFruitFixtureChoosesThreeFruitsToOneFinish)
+{
+    const std::string id = "introduction_fruit";
+    bool shot = false;
+    int presenting = 0;
+    int rounds = 0;
+    engine::Ref<Fruit> seen;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (auto* fruit = engine::SceneObject::FindObjectOfType<Fruit>()) seen = fruit;
+        if (!seen) return;
+        rounds = std::max(rounds, seen->iteration);
+        auto* apple = seen->_selectableFruitElmnt[0].Get();
+        if (shot || seen->iteration != 1 || !apple || !apple->isDone || ++presenting < 40) return;
+        shot = true;
+        auto* grapes = seen->_selectableFruitElmnt[2].Get();
+        EXPECT_LT(grapes->RigVisual->Color().r, 0.6f) << "presented: grey";
+        EXPECT_TRUE(grapes->GetSceneObject()->ActiveSelf());
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-card.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* drawn : {"CardPicture", "CardPlate", "TeacherRig", "FruitRig_grapes", "FruitRig_banana", "Background"})
+            EXPECT_TRUE(engine::testing::Shows(screen, drawn)) << drawn;
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(rounds, 3) << "three presentations, the second tap on the grapes not counted";
+    EXPECT_EQ(log->Count("FruitIntroductionGameScenario: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterLessonsSampleTest, TheFruitFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_fruit", 12000); }
+
+// The transport: the bus chosen first, a tap on the car during its bounce counting for nothing,
+// then the car and the airplane; shot while the car drives off, the bus faded away.
+TEST_F(MasterLessonsSampleTest, TheTransportFixtureChoosesThreeVehiclesToOneFinish)
+{
+    const std::string id = "introduction_transport";
+    bool shot = false;
+    int presenting = 0;
+    int rounds = 0;
+    engine::Ref<Transport> seen;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (auto* transport = engine::SceneObject::FindObjectOfType<Transport>()) seen = transport;
+        if (!seen) return;
+        rounds = std::max(rounds, seen->iteration);
+        auto* car = seen->_selectableFruitElmnt[0].Get();
+        if (shot || seen->iteration != 1 || !car || !car->isDone || ++presenting < 150) return;
+        shot = true;
+        auto entry = car->rigVisual->GetAnimationState()->GetCurrent(0);
+        EXPECT_TRUE(entry && entry->Animation() && entry->Animation()->Name() == "drive");
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-drive.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* drawn : {"VehicleRig_car", "VehicleRig_airplane", "TeacherRig", "Background"})
+            EXPECT_TRUE(engine::testing::Shows(screen, drawn)) << drawn;
+        EXPECT_FALSE(engine::testing::Shows(screen, "VehicleRig_bus")) << "presented first, faded away";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(rounds, 3) << "three presentations, the tap during the bounce not counted";
+    EXPECT_EQ(log->Count("TransportIntroductionGameScenario: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterLessonsSampleTest, TheTransportFixturePlaysDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("introduction_transport", 12000);
+}
+
+// The letter cards: B chosen first (its second tap counting for nothing), then C, then, after the
+// idle hand has tapped on A, A; shot while the big card of B flips from its letter to its word,
+// edge-on part of the way.
+TEST_F(MasterLessonsSampleTest, TheLetterCardsFixtureChoosesThreeLettersToOneFinish)
+{
+    const std::string id = "introduction_letter_cards";
+    bool shot = false;
+    bool handOnA = false;
+    int rounds = 0;
+    engine::Ref<Letters> seen;
+    PlayFixture(id, false, nullptr, 10000, [&] {
+        if (auto* letters = engine::SceneObject::FindObjectOfType<Letters>()) seen = letters;
+        if (!seen) return;
+        rounds = std::max(rounds, seen->iteration);
+        if (auto* hints = seen->hintController.Get(); hints && hints->GetTransform()->ChildCount() > 0) {
+            auto* a = seen->_lettersCardElmnt[0].Get();
+            handOnA = handOnA || std::abs(hints->GetTransform()->GetChild(0)->Position().x - a->GetTransform()->Position().x) < 1;
+        }
+        auto* big = seen->_bigCardElmnt.Get();
+        if (shot || seen->iteration != 1 || !big) return;
+        const float x = std::fmod(big->GetTransform()->EulerAngles().x + 360.0f, 360.0f);
+        if (!((x > 30 && x < 70) || (x > 290 && x < 330))) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-flip.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        for (const char* drawn : {"BigCard", "Background"}) EXPECT_TRUE(engine::testing::Shows(screen, drawn)) << drawn;
+        EXPECT_FALSE(engine::testing::Shows(screen, "Letter_B")) << "the row is away while the big card presents";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_TRUE(handOnA) << "the idle hand taps on the first card still to choose";
+    EXPECT_EQ(rounds, 3) << "three letters, the second tap on B not counted";
+    EXPECT_EQ(log->Count("StayedObject: "), 0);
+    EXPECT_EQ(log->Count("BigCardElmnt: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(MasterLessonsSampleTest, TheLetterCardsFixturePlaysDownTheMenuRoad)
+{
+    PlayDownTheMenuRoad("introduction_letter_cards", 12000);
+}
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -27,10 +27,14 @@ INSTANTIATE_TEST_SUITE_P(Samples, SizeAmountSampleTest,
                                            SizeAmountSample{"sort_by_size_truck", "PaintBig"},
                                            SizeAmountSample{"sort_by_size_fruits", "AppleBig"},
                                            SizeAmountSample{"sort_by_size_clothing", "DressBig"},
+                                           SizeAmountSample{"sort_by_size_shapes", "CircleBig"},
+                                           SizeAmountSample{"sort_by_size_toys", "Ball0"},
                                            SizeAmountSample{"sort_by_amount_type1", "Item2"},
                                            SizeAmountSample{"sort_by_amount_sport", "Item2"},
                                            SizeAmountSample{"sort_by_amount_type2", "Item2"},
-                                           SizeAmountSample{"sort_by_amount_columns", "Item5"}),
+                                           SizeAmountSample{"sort_by_amount_columns", "Item5"},
+                                           SizeAmountSample{"sort_by_amount_toys", "Item2"},
+                                           SizeAmountSample{"sort_by_amount_jungle", "Item2"}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace

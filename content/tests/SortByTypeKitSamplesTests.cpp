@@ -24,7 +24,10 @@ struct Sample {
 
 const Sample kSamples[] = {{"sort_by_type_waste", "Drumhollow_sort_by_type_a80eefd0", "Waste(Clone)", 3000},
                            {"sort_by_type_association", "Drumhollow_sort_by_type_8ee3e3da", "Slot", 3000},
-                           {"sort_by_type_transport", "Drumhollow_sort_by_type_c7e0cf2a", "WordSlot0", 6000}};
+                           {"sort_by_type_transport", "Drumhollow_sort_by_type_c7e0cf2a", "WordSlot0", 6000},
+                           {"sort_by_type_two_sides", "Drumhollow_sort_by_type_50143a50", "Container2", 3000},
+                           {"sort_by_type_pairs", "Drumhollow_sort_by_type_pairs", "Slot1", 2000},
+                           {"sort_by_type_three_kinds", "Drumhollow_sort_by_type_a56b7887", "Slot3", 3500}};
 
 // The active pictures of one name that stand wholly on the screen.
 std::vector<engine::SceneObject*> OnScreen(const std::string& name)
@@ -60,6 +63,27 @@ TEST_P(SortByTypeKitSampleTest, ItsFixturePlaysItToOneFinish)
             EXPECT_TRUE(engine::testing::Shows(frame, "Slot"));
             EXPECT_TRUE(engine::testing::Shows(frame, "SlotPicture"));
         }
+        if (id == "sort_by_type_two_sides") {
+            // The two baskets, each with its sample in its first cell.
+            for (const char* object : {"Container1", "Container2", "0", "1"})
+                EXPECT_TRUE(engine::testing::Shows(frame, object)) << object;
+        }
+        if (id == "sort_by_type_pairs") {
+            // The first turn: the cat's and the dog's parents on their slots, their young ones below,
+            // the dog's parent turned to face the right slot's way.
+            for (const char* object : {"Slot0", "Slot1", "ParentCat(Clone)", "ParentDog(Clone)", "ChildCat(Clone)",
+                                       "ChildDog(Clone)"})
+                EXPECT_TRUE(engine::testing::Shows(frame, object)) << object;
+            auto* dog = engine::SceneObject::Find("ParentDog(Clone)");
+            ASSERT_TRUE(dog);
+            EXPECT_LT(dog->GetTransform()->LocalScale().x, 0) << "mirrored";
+        }
+        if (id == "sort_by_type_three_kinds") {
+            // The three shelves, each with its sample, and the corner sun kept in the safe area.
+            for (const char* object : {"Slot1", "Slot2", "Slot3", "Sun"})
+                EXPECT_TRUE(engine::testing::Shows(frame, object)) << object;
+            EXPECT_EQ(OnScreen("Picture").size(), 3u) << "the samples' pictures";
+        }
         if (id == "sort_by_type_transport") {
             // The transport has driven in and opened its three slots.
             EXPECT_TRUE(engine::testing::Shows(frame, "Transport"));
@@ -68,8 +92,32 @@ TEST_P(SortByTypeKitSampleTest, ItsFixturePlaysItToOneFinish)
         }
     };
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};
-    bool dragStageShot = false, cardsShot = false;
+    bool dragStageShot = false, cardsShot = false, rowShot = false;
     PlayFixture(id, false, &shot, sample.maxFrames, [&] {
+        if (!rowShot && (id == "sort_by_type_two_sides" || id == "sort_by_type_three_kinds")) {
+            // The row of three once it has risen and the blocker has gone.
+            auto* blocker = engine::SceneObject::Find("Blocker");
+            if (!blocker || blocker->GetTransform()->ChildCount() != 1 || blocker->GetTransform()->GetChild(0)->GetSceneObject()->ActiveSelf())
+                return;
+            std::vector<engine::SceneObject*> row;
+            for (int i = 0; i < 3; ++i) {
+                auto* place = engine::SceneObject::Find("Row3_" + std::to_string(i));
+                if (!place || place->GetTransform()->ChildCount() != 1) return;
+                auto* item = place->GetTransform()->GetChild(0);
+                if (item->LocalPosition().SqrMagnitude() > 1) return; // still rising
+                row.push_back(item->GetSceneObject());
+            }
+            rowShot = true;
+            EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                      (id + "_row.png")));
+            const auto& frame = *engine::RenderTexture::ScreenBuffer();
+            for (auto* item : row) EXPECT_TRUE(engine::testing::Shows(frame, item)) << item->Name();
+            auto slot = engine::testing::ScreenRectOf(engine::SceneObject::Find(id == "sort_by_type_two_sides" ? "Container1" : "Slot1"));
+            auto front = engine::testing::ScreenRectOf(row[0]);
+            ASSERT_TRUE(slot && front);
+            EXPECT_GT(slot->y, front->y + front->height) << "the row stands below the containers";
+            return;
+        }
         if (id == "sort_by_type_association" && !cardsShot) {
             // The first round once its three cards have landed in a row under the slot.
             auto cards = OnScreen("Card(Clone)");
@@ -123,6 +171,23 @@ TEST_P(SortByTypeKitSampleTest, ItsFixturePlaysItToOneFinish)
         EXPECT_TRUE(cardsShot) << "the cards never stood in their row";
         EXPECT_EQ(log->Count("Card(Clone) Slot"), 3) << "each round names the hand's way once";
         EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[SecondStage]"));
+    }
+    if (id == "sort_by_type_two_sides" || id == "sort_by_type_three_kinds") {
+        EXPECT_TRUE(rowShot) << "the row never stood whole";
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[SecondStage]")) << "every clip, place and cell is there";
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[RefillingRow]"));
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[SlotView]"));
+    }
+    if (id == "sort_by_type_two_sides") {
+        EXPECT_EQ(log->Count("!!!!!!!!!!"), 1);
+        EXPECT_EQ(log->Count("The end"), 1);
+    }
+    if (id == "sort_by_type_pairs") {
+        // Three turns, one per pair of kinds.
+        EXPECT_EQ(log->Count("!!!!!!!"), 3);
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[SecondStage]"));
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[RigboneView]")) << "every figure has its animations";
+        EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "[Root]"));
     }
     if (id == "sort_by_type_transport") {
         // Both stages: each main word set on the transport once.

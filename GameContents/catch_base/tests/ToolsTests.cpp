@@ -2,6 +2,7 @@
 // skeleton driver, the one voice and the hint hand that follows its item.
 #include "GameContents/catch_base/tests/CatchTest.h"
 
+#include "GameContents/catch_base/AnimationTweenController.h"
 #include "GameContents/catch_base/CollectionTools.h"
 #include "GameContents/catch_base/Parts.h"
 #include "GameContents/catch_base/Pool.h"
@@ -103,6 +104,71 @@ TEST_F(ToolsTest, PoolTypedSpawnAttachAndDestroyedObjects)
     set.DeSpawnAll();
     EXPECT_EQ(set.FreeCount(), 2u);
     EXPECT_EQ(set.Spawn(nullptr, false, true), made);
+}
+
+// A pool that names its typed spawns counts every one of them, a spawn without the component
+// too; clearing forgets every object without touching it, so the next spawn is a new copy.
+TEST_F(ToolsTest, PoolNamesItsSpawnsAndClearForgetsWithoutTouching)
+{
+    auto* blueprint = engine::SceneObject::Create("Blueprint");
+    blueprint->AddComponent<engine::Image>();
+    auto* bare = engine::SceneObject::Create("Bare");
+    auto* pool = engine::SceneObject::Create("Pool")->AddComponent<Pool>();
+    pool->namesSpawns = true;
+    pool->blueprint = blueprint;
+    SetPool& set = pool->SetPool();
+    auto* a = set.Spawn<engine::Image>(nullptr, false, true);
+    auto* b = set.Spawn<engine::Image>(nullptr, false, true);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->GetSceneObject()->Name(), "0");
+    EXPECT_EQ(b->GetSceneObject()->Name(), "1");
+    set.DeSpawn(b->GetSceneObject());
+    EXPECT_EQ(set.Spawn<engine::Image>(nullptr, false, true), b) << "a reused one takes the next number";
+    EXPECT_EQ(b->GetSceneObject()->Name(), "2");
+    EXPECT_EQ(set.Spawn(nullptr, false, true)->Name(), "Blueprint(Clone)") << "the untyped spawn keeps its name";
+
+    SetPool plain(bare);
+    EXPECT_EQ(plain.Spawn<engine::Image>(nullptr, false, true), nullptr);
+    EXPECT_EQ(plain.Spawn(nullptr, false, true)->Name(), "Bare(Clone)") << "names only where asked";
+
+    set.DeSpawn(a->GetSceneObject());
+    set.Clear();
+    EXPECT_TRUE(set.SetActiveObjects().empty());
+    EXPECT_EQ(set.FreeCount(), 0u);
+    EXPECT_FALSE(a->GetSceneObject()->ActiveSelf()) << "left as it was";
+    EXPECT_TRUE(b->GetSceneObject()->ActiveSelf()) << "left as it was";
+    auto* c = set.Spawn<engine::Image>(nullptr, false, true);
+    EXPECT_TRUE(c && c != a && c != b);
+}
+
+// The sorting games' recipes: a growth from nothing and a shrink to nothing in 0.3 s, and a
+// jump that blocks input while it flies unless its caller takes over its completion.
+TEST_F(ToolsTest, ScaleAndJumpRecipes)
+{
+    auto* t = engine::SceneObject::Create("Piece")->GetTransform();
+    t->SetLocalScale({2, 2, 2});
+    AnimationTweenController::ScaleTransform(t);
+    EXPECT_FLOAT_EQ(t->LocalScale().x, 0);
+    Step(Frames(0.3f) + 1);
+    EXPECT_FLOAT_EQ(t->LocalScale().x, 1);
+    AnimationTweenController::ScaleTransformReverse(t);
+    Step(Frames(0.3f) + 1);
+    EXPECT_FLOAT_EQ(t->LocalScale().x, 0);
+
+    std::vector<bool> blocks;
+    auto block = [&blocks](bool on) { blocks.push_back(on); };
+    AnimationTweenController::JumpMoveTransform(t, {100, 0, 0}, 0.3f, block);
+    EXPECT_EQ(blocks, std::vector<bool>{true});
+    Step(Frames(0.4f));
+    EXPECT_LT(t->Position().x, 100) << "1.5 x its duration";
+    Step(Frames(0.05f) + 2);
+    EXPECT_FLOAT_EQ(t->Position().x, 100);
+    EXPECT_EQ(blocks, (std::vector<bool>{true, false}));
+    int landed = 0;
+    AnimationTweenController::JumpMoveTransform(t, {0, 0, 0}, 0.3f, block).OnComplete([&landed] { ++landed; });
+    Step(Frames(0.45f) + 2);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(blocks, (std::vector<bool>{true, false, true})) << "the caller's completion took the release's place";
 }
 
 TEST_F(ToolsTest, RandomPicksAsTables)
@@ -317,6 +383,32 @@ TEST_F(ToolsTest, HintHandFollowsItsTargetOrMoves)
     EXPECT_EQ(calls, 1);
     Step(Frames(0.2f) + 3);
     EXPECT_EQ(calls, 2);
+}
+
+// The form whose hand releases only once its move is over: tap, move, release, fade.
+TEST_F(ToolsTest, HintHandMayReleaseOnlyAfterItsMove)
+{
+    auto* canvas = MakeCanvas();
+    auto* controller = engine::SceneObject::CreateWith<engine::RectTransform>("Hints", canvas)->AddComponent<HintController>();
+    controller->releaseAfterMove = true;
+    auto* blueprint = engine::SceneObject::CreateWith<engine::RectTransform>("Hand", canvas);
+    auto* graphic = blueprint->AddComponent<engine::SkeletonGraphic>();
+    graphic->SetSkeletonDataAsset(Rig("tap", "release"));
+    auto* hand = blueprint->AddComponent<CountingKit::HintTap>();
+    hand->rigVisual = graphic;
+    hand->tapAnimation = "tap";
+    hand->releaseAnimation = "release";
+    blueprint->SetActive(false);
+    controller->hintBlueprints = blueprint;
+    int calls = 0;
+    controller->MoveHint({100, 100, 0}, {400, 100, 0}, [&] { ++calls; });
+    engine::Transform* shown = controller->GetTransform()->GetChild(0);
+    Step(Frames(1.0f) + 2);
+    EXPECT_FLOAT_EQ(shown->Position().x, 400);
+    Step(Frames(0.5f));
+    EXPECT_EQ(calls, 0) << "the release plays after the move";
+    Step(Frames(0.2f) + 3);
+    EXPECT_EQ(calls, 1);
 }
 
 } // namespace

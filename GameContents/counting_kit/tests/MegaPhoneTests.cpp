@@ -3,6 +3,7 @@
 #include "GameContents/counting_kit/tests/KitTest.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/Registry.h"
 #include "protocol/GameEventManager.h"
 
@@ -351,6 +352,8 @@ TEST_F(MegaPhoneTest, NamesByForm)
         {KitForm::Picture, "MegaphoneController", "HintController", true},
         {KitForm::Ocean, "MegaphoneController", "HintController", false},
         {KitForm::Farm, "MegaphoneController", "HintController", false},
+        {KitForm::SizeShapes, "MegaphoneController", "HintController", true},
+        {KitForm::SizeToys, "MegaPhoneController", "HintController", true},
     };
     int k = 0;
     for (const auto& row : rows) {
@@ -366,7 +369,65 @@ TEST_F(MegaPhoneTest, NamesByForm)
         auto* hint = engine->GetRegistry().CreateComponent(prefix + "." + row.hintController, *obj);
         EXPECT_EQ(dynamic_cast<HintDragController*>(hint) != nullptr, row.hintIsDrag);
         EXPECT_EQ(dynamic_cast<HintTapController*>(hint) != nullptr, !row.hintIsDrag);
+        // The toys shelf's reset only sets the countdown back.
+        if (row.form == KitForm::SizeToys) EXPECT_FALSE(dynamic_cast<HintDragController*>(hint)->resetRestarts);
     }
+}
+
+// The shapes game's handler: subscribed from its start, it takes a repeat press only when
+// allowed, replays the holder's one source, and ignores presses until the replay has ended.
+TEST_F(MegaPhoneTest, ShapesHolderForm)
+{
+    MakeKit(KitForm::SizeShapes);
+    sound->audioSource->SetClip(sound->voices[1]);
+    Step();
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_THAT(Fresh(), IsEmpty()) << "not allowed yet";
+    megaphone->RepeatTask();
+    EXPECT_TRUE(megaphone->CanPlayTask());
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_THAT(Fresh(), ElementsAre("hideRepeat", "showMegafone"));
+    EXPECT_TRUE(sound->audioSource->IsPlaying());
+    EXPECT_EQ(sound->WhatVoiceIsPlaying(), sound->voices[1]);
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_THAT(Fresh(), IsEmpty()) << "one replay at a time";
+    Step(Frames(2) + 1);
+    EXPECT_THAT(Fresh(), ElementsAre("hideMegafone", "showRepeat"));
+    EXPECT_TRUE(megaphone->CanPlayTask());
+
+    megaphone->isFirstRun = false;
+    megaphone->ShowMegaphone();
+    EXPECT_THAT(Fresh(), ElementsAre("hideRepeat", "showMegafone"));
+    EXPECT_FALSE(megaphone->CanPlayTask());
+    Step(Frames(2) + 1);
+    EXPECT_THAT(Fresh(), ElementsAre("hideMegafone", "showRepeat"));
+    EXPECT_TRUE(megaphone->CanPlayTask());
+    engine::Object::Destroy(megaphone->GetSceneObject());
+    Step();
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_THAT(Fresh(), IsEmpty()) << "gone with its object";
+}
+
+// The toys shelf's copies: a compliment plays over the task voice, which stays the voice's
+// clip; the replay restarts it; the reset shows the button.
+TEST_F(MegaPhoneTest, SizeToysForm)
+{
+    MakeKit(KitForm::SizeToys);
+    sound->compliments = Clips("praise", {0.5f, 0.5f});
+    megaphone->RepeatTask();
+    sound->PlayVoice(1);
+    Step(Frames(2) + 1);
+    EXPECT_THAT(Fresh(), ElementsAre("hideMegafone", "showRepeat"));
+    sound->PlayCompliment(0);
+    EXPECT_TRUE(sound->VoicePlaying());
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[1]) << "the task voice stays the clip";
+    Step(Frames(0.5f) + 2);
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_TRUE(sound->VoicePlaying());
+    EXPECT_EQ(sound->CurrentVoiceClip(), sound->voices[1]);
+    EXPECT_THAT(Fresh(), IsEmpty()) << "the replay leaves the overlay alone";
+    megaphone->Reset();
+    EXPECT_THAT(Fresh(), ElementsAre("hideMegafone", "showRepeat"));
 }
 
 // The kit's operations can be bound to a scene's controls; a second module carrying the kit

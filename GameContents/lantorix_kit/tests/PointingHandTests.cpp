@@ -310,6 +310,154 @@ TEST_F(PointingHandTest, TheNumbersHandStartsOnlyWhenActive)
     EXPECT_TRUE(hand->IsShowing());
 }
 
+// The transport lesson's hand is the planets' hand as it is; the fruit lesson's starts invisible
+// at full group opacity and takes no call at all while its object is inactive: a count already
+// running goes on.
+TEST_F(PointingHandTest, TheTransportHandIsThePlanetsHandAndTheFruitHandIgnoresCallsWhileInactive)
+{
+    auto* transport = Hand<Intro9Helper>();
+    auto* fruit = Hand<HelperPointer>();
+    fruit->_canvasGroup->SetAlpha(0.3f);
+    Step();
+    EXPECT_FALSE(transport->IsShowing());
+    EXPECT_FALSE(fruit->IsShowing());
+    EXPECT_EQ(fruit->_canvasGroup->Alpha(), 1.0f);
+    EXPECT_EQ(fruit->_helpRigVisual->Color().a, 0.0f);
+    transport->StartCount();
+    fruit->StartCount();
+    Step(Frames(6));
+    fruit->GetSceneObject()->SetActive(false);
+    fruit->StartCount(); // not a restart: ignored
+    fruit->GetSceneObject()->SetActive(true);
+    Step(Frames(4.3f));
+    EXPECT_TRUE(transport->IsShowing()) << "10 s after its start";
+    EXPECT_TRUE(fruit->IsShowing()) << "the count begun before went on";
+    Step(Frames(1.0f));
+    EXPECT_EQ(CurrentAnimation(transport), "tap");
+    Step(Frames(0.6f));
+    EXPECT_EQ(CurrentAnimation(transport), "release");
+}
+
+// The onsets of the hand's showings within `seconds`, in frames from now.
+template <class Test>
+std::vector<int> Showings(Test& test, PointingHand* hand, float seconds)
+{
+    std::vector<int> shown;
+    bool was = hand->IsShowing();
+    for (int i = 0; i < test.FramesOf(seconds); ++i) {
+        test.StepOnce();
+        const bool is = hand->IsShowing();
+        if (is && !was) shown.push_back(i);
+        was = is;
+    }
+    return shown;
+}
+
+class LessonHandTest : public KitTest {
+public:
+    int FramesOf(float seconds) const { return Frames(seconds); }
+    void StepOnce() { Step(); }
+};
+
+// The transport and fruit hands are the planets' hand: 10 s, then every 12 s; the fruit hand
+// starts with its group opaque and its graphic clear, and a start while inactive does nothing.
+TEST_F(LessonHandTest, TheTransportAndFruitHandsShowEveryTwelveSeconds)
+{
+    PointingHand* hands[] = {Hand<Intro9Helper>(), Hand<HelperPointer>()};
+    for (auto* hand : hands) hand->_canvasGroup->SetAlpha(0.3f);
+    Step();
+    for (auto* hand : hands) {
+        hand->StartCount();
+        const auto shown = Showings(*this, hand, 37);
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_NEAR(shown[0], Frames(10), 2);
+        EXPECT_NEAR(shown[1] - shown[0], Frames(12), 2);
+        EXPECT_NEAR(shown[2] - shown[1], Frames(12), 2);
+        hand->DontNeedShowHelp();
+    }
+    auto* fruit = hands[1];
+    EXPECT_FLOAT_EQ(fruit->_canvasGroup->Alpha(), 1.0f);
+
+    fruit->GetSceneObject()->SetActive(false);
+    fruit->StartCount();
+    fruit->GetSceneObject()->SetActive(true);
+    EXPECT_FALSE(fruit->needShowHelp) << "no count begun while inactive";
+    EXPECT_TRUE(Showings(*this, fruit, 14).empty());
+}
+
+// The picture rounds' hand: 8 s, a 0.5 s fade-in, "tap" 1 s, "release" 0.3 s, and the next
+// count with the fade-out: 9.8 s apart. That next count is not remembered: Activate starts a
+// second one beside it, and a stop leaves it running, though it shows nothing unwanted.
+TEST_F(LessonHandTest, ThePictureHandShowsEveryNinePointEightSecondsAndItsLaterCountIsNotRemembered)
+{
+    auto* hand = Hand<LiftGameHelper>();
+    hand->GetTransform()->SetPosition({500, 300, 0});
+    Step();
+    EXPECT_FALSE(hand->IsShowing());
+    hand->Activate();
+    const auto shown = Showings(*this, hand, 30);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NEAR(shown[0], Frames(8), 2);
+    EXPECT_NEAR(shown[1] - shown[0], Frames(9.8f), 2);
+    EXPECT_NEAR(shown[2] - shown[1], Frames(9.8f), 2);
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 500, 0.01f) << "it taps where it was put";
+
+    // Stopped while it shows: hidden at once, and the unremembered count shows nothing.
+    hand->DontNeedShowHelp();
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_TRUE(Showings(*this, hand, 20).empty());
+
+    // Activate during a count: the new count runs its full 8 s.
+    hand->Activate();
+    Step(Frames(5));
+    hand->Activate();
+    const auto again = Showings(*this, hand, 9);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NEAR(again[0], Frames(8), 2);
+}
+
+// The drag tasks' hand: put at its point, after 8 s it fades in over 0.5 s, glides to its target
+// in 1.3 s while it taps and releases, fades out and is back at its point: 9.8 s apart. A stop
+// aims it where it stands and ends both its count and its hint.
+TEST_F(LessonHandTest, TheDragHandGlidesToItsTargetEveryNinePointEightSeconds)
+{
+    auto* hand = Hand<DirectionsGameHelper>();
+    Step();
+    hand->Activate({200, 300, 0}, {800, 300, 0});
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 200, 0.01f);
+    std::vector<int> shown;
+    float furthest = 0;
+    bool was = false;
+    for (int i = 0; i < Frames(30); ++i) {
+        Step();
+        const bool is = hand->IsShowing();
+        if (is && !was) shown.push_back(i);
+        if (is) furthest = std::max(furthest, hand->GetTransform()->Position().x);
+        if (i == Frames(8.5f) + Frames(0.6f)) EXPECT_EQ(CurrentAnimation(hand), "tap");
+        if (i == Frames(8.5f) + Frames(1.15f)) EXPECT_EQ(CurrentAnimation(hand), "release");
+        if (!is && was) EXPECT_NEAR(hand->GetTransform()->Position().x, 200, 0.01f) << "hidden back at its point";
+        was = is;
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NEAR(shown[0], Frames(8), 2);
+    EXPECT_NEAR(shown[1] - shown[0], Frames(9.8f), 2);
+    EXPECT_NEAR(shown[2] - shown[1], Frames(9.8f), 2);
+    EXPECT_NEAR(furthest, 800, 1) << "the glide reaches the target";
+
+    // Stopped in the middle of a glide: hidden, home, aimed where it stood, and no more hints.
+    hand->Activate({200, 300, 0}, {800, 300, 0});
+    Step(Frames(8.5f) + Frames(0.65f));
+    ASSERT_TRUE(hand->IsShowing());
+    const float x = hand->GetTransform()->Position().x;
+    EXPECT_GT(x, 300);
+    hand->DontNeedShowHelp();
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_NEAR(hand->target.x, x, 0.01f);
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 200, 0.01f);
+    EXPECT_TRUE(Showings(*this, hand, 25).empty());
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 200, 0.01f) << "the stopped glide does not carry it off";
+}
+
 // What a hand looks like at a moment after StartCount at 0.
 struct Look {
     float at;

@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/TrackEntry.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "protocol/testing/HubRecorder.h"
@@ -72,6 +73,41 @@ protected:
     {
         auto entry = rig->GetAnimationState()->GetCurrent(track);
         return entry && entry->Animation() ? entry->Animation()->Name() : "";
+    }
+
+    // A skeleton graphic under `parent` with the given animations (as `Animations` writes them).
+    engine::SkeletonGraphic* PlainRig(const std::string& name, engine::Transform* parent, const std::string& animations)
+    {
+        auto* graphic = Node(name, {0, 0, 0}, parent)->AddComponent<engine::SkeletonGraphic>();
+        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(
+            R"({"skeleton": {}, "bones": [{"name": "root"}], "animations": {)" + animations + "}}", name));
+        graphic->Initialize();
+        return graphic;
+    }
+    // A master scenario of form M, asleep until its object is activated, with one goodbye line of
+    // `bye` seconds, a 0.5 s delay, a 1 s talk, every teacher step the 0.5 s "move", and its
+    // teacher of form T (which also knows "idle" and "present") in `teacher`.
+    template <class M, class T>
+    M* SleepingMaster(float bye, T*& teacher)
+    {
+        auto* masterObj = Node("Master", {0, 0, 0});
+        masterObj->SetActive(false);
+        auto* master = masterObj->template AddComponent<M>();
+        master->_audioSource = masterObj->template AddComponent<engine::AudioSource>();
+        master->outroAudioClips = {LantorixKit::test::TestClip("bye", bye)};
+        for (auto* name : {&master->appearAnimationName, &master->flipAnimationName, &master->tasksAnimationName,
+                           &master->toDisAppearAnimationName, &master->disAppearAnimationName,
+                           &master->toMiddleAnimationName})
+            *name = "move";
+        master->delay = 0.5f;
+        master->waitIntroDelay = 1.0f;
+        auto* teacherObj = Node("Teacher", {0, 0, 0});
+        teacherObj->template AddComponent<engine::AudioSource>();
+        teacher = teacherObj->template AddComponent<T>();
+        teacher->_rigVisual = PlainRig("TeacherRig", teacherObj->GetTransform(),
+                                       Animations({{"move", 0.5f}, {"idle", 1}, {"present", 1}}));
+        master->teacher = teacher;
+        return master;
     }
 
     std::unique_ptr<HubTesting::HubRecorder> hub;

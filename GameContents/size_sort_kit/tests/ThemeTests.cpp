@@ -343,6 +343,89 @@ TEST_P(ThemeTest, TheThemesOwnTurns)
     }
 }
 
+// A controller of a scene's own that only counts what the items and slots report.
+class CountingGame : public SizeGame {
+public:
+    int completes = 0;
+    int hints = 0;
+    void Complete() override { ++completes; }
+    engine::Routine InitHint() override
+    {
+        ++hints;
+        co_return;
+    }
+};
+
+class ShelfRowTest : public CountingKitTest {};
+
+// The toys shelf's row, on a controller of its own: a slot judges only what is let go over it.
+TEST_F(ShelfRowTest, ASlotJudgesTheDropAndTheItemSettlesWhenItsDragEnds)
+{
+    engine::Screen::SetResolution(1600, 1000);
+    MakeCanvas();
+    const ThemeRow& row = Toys37Theme();
+    auto* game = engine::SceneObject::Create("Shelf")->AddComponent<CountingGame>();
+    auto* hint = engine::SceneObject::Create("Hints")->AddComponent<CountingKit::HintDragController>();
+    SizeSlot* slots[2];
+    for (int id = 0; id < 2; ++id) {
+        auto* rt = Rect("Slot" + std::to_string(id), canvas, {float(-300 + 600 * id), 250}, {150, 150});
+        rt->GetSceneObject()->AddComponent<engine::Image>();
+        auto* slot = rt->GetSceneObject()->AddComponent<SizeSlot>();
+        slot->row = &row;
+        slot->id = id;
+        slot->gameController = game;
+        slot->audioSuccess = rt->GetSceneObject()->AddComponent<engine::AudioSource>();
+        slot->audioWrong = engine::SceneObject::Create("Wrong")->AddComponent<engine::AudioSource>();
+        slot->audioWrong->SetClip(Clip("wrong", 0.5f));
+        slots[id] = slot;
+    }
+    auto* itemRt = Rect("Toy", canvas, {0, -250}, {120, 120});
+    itemRt->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+    itemRt->GetSceneObject()->AddComponent<engine::Image>();
+    auto* drag = itemRt->GetSceneObject()->AddComponent<SizeDrag>();
+    drag->row = &row;
+    drag->id = 0;
+    drag->yPosition = -200;
+    drag->gameController = game;
+    drag->hintController = hint;
+    Step();
+    auto centre = [](engine::Component* c) {
+        const auto p = c->GetTransform()->Position();
+        return engine::Vector2(p.x, p.y);
+    };
+    const auto toy = centre(drag);
+    const auto own = centre(slots[0]);
+    // Carried over its own slot and on: not taken; let go over the other: wrong, locked.
+    engine::InputSimulator::TouchDown(0, toy);
+    Step();
+    const auto other = centre(slots[1]);
+    for (int k = 1; k <= 20; ++k) {
+        engine::InputSimulator::TouchMove(0, k <= 10 ? toy + (own - toy) * (float(k) / 10) : own + (other - own) * (float(k - 10) / 10));
+        Step();
+        if (k == 10) EXPECT_FALSE(drag->isTouched) << "carried over its slot, not let go there";
+    }
+    engine::InputSimulator::TouchUp(0);
+    Step();
+    EXPECT_TRUE(drag->isWrong);
+    EXPECT_TRUE(slots[1]->audioWrong->IsPlaying());
+    EXPECT_FALSE(drag->Enabled());
+    EXPECT_EQ(drag->StartPosition().y, -200) << "the home's height is its own, fixed at the first press";
+    Step(100);
+    ASSERT_TRUE(drag->Enabled());
+    EXPECT_NEAR(drag->GetTransform()->LocalPosition().y, -200, 0.5f);
+    // Let go over its own slot: taken and counted once, then it settles into the slot's centre.
+    engine::InputSimulator::Drag(centre(drag), own, 10);
+    Step(13);
+    EXPECT_TRUE(drag->isTouched);
+    EXPECT_TRUE(slots[0]->isItOccupied);
+    EXPECT_EQ(game->completes, 1);
+    EXPECT_EQ(game->hints, 1);
+    EXPECT_EQ(drag->GetTransform()->Parent(), slots[0]->GetTransform());
+    Step(40);
+    EXPECT_NEAR(drag->GetTransform()->LocalPosition().x, 0, 0.5f);
+    EXPECT_FALSE(drag->Enabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(Themes, ThemeTest, ::testing::ValuesIn(Themes()),
                          [](const auto& info) { return info.param->theme; });
 // The clothing module's single scene on the same kit.

@@ -1,6 +1,6 @@
 // The sort-by-amount kit's pieces and its first type's game on a scene made in code on an
 // overlay canvas (world units are screen pixels); touches by the input simulator.
-#include "GameContents/sort_by_amount_kit/GameController.h"
+#include "GameContents/sort_by_amount_kit/tests/AmountTest.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioResources.h"
@@ -55,27 +55,10 @@ TEST(AmountDataTest, TheThemeIsReadByExactSpelling)
     EXPECT_EQ(MiniGameData::TypeOf("toys"), MiniGameData::Type::Toys);
 }
 
-class AmountGameTest : public engine::test::EngineTest {
+class AmountGameTest : public AmountTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        engine::AudioSystem::SetOutputAllowed(false);
-        engine::Screen::SetResolution(1920, 1080);
-        engine::Random::InitState(11);
-        hub = std::make_unique<HubTesting::HubRecorder>();
-    }
-    void TearDown() override
-    {
-        hub.reset();
-        engine::AudioResources::Clear(true);
-        EngineTest::TearDown();
-    }
+    AmountGameTest() : AmountTest(11) {}
 
-    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
-    {
-        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
-    }
     static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
     {
         static auto texture = std::make_shared<engine::Texture2D>(100, 100);
@@ -83,28 +66,11 @@ protected:
         sprite->SetName(name);
         return sprite;
     }
-    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
-                                       engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rt->SetSizeDelta(size);
-        rt->SetPosition({at.x, at.y, 0});
-        return rt;
-    }
-
     // Boxes at x 400, 960, 1520 (y 700); items along y 250; intro 1 s, tasks 1 s. The sport
     // form hangs its items in a masked holder and brings no intro.
     void MakeScene(int items = 3, const GameProfile* profile = nullptr)
     {
-        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("CanvasSortByAmountType1");
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* canvas = canvasObj->GetTransform();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        Rect("Background", canvas, {960, 540}, {1920, 1080})->GetSceneObject()->AddComponent<engine::Image>();
+        auto* canvas = MakeCanvas("CanvasSortByAmountType1");
         auto* boxes = Rect("Boxes", canvas, {960, 540});
         for (int i = 0; i < 3; ++i) {
             auto* box = Rect("Box" + std::to_string(i), boxes, {400.0f + 560 * i, 700}, {200, 200});
@@ -144,23 +110,6 @@ protected:
         auto p = engine::SceneObject::Find(name)->GetTransform()->Position();
         return {p.x, p.y};
     }
-    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 8)
-    {
-        engine::InputSimulator::TouchDown(0, from);
-        Step();
-        for (int k = 1; k <= steps; ++k) {
-            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
-            Step();
-        }
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
-    Box* BoxOfType(int type)
-    {
-        for (Box* box : controller->Boxes())
-            if (box->Type() == type) return box;
-        return nullptr;
-    }
     // Until the task voice of the running iteration has been spoken.
     void WaitForItems()
     {
@@ -171,10 +120,6 @@ protected:
         Step(30);
     }
 
-    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
-
-    std::unique_ptr<HubTesting::HubRecorder> hub;
-    GameController* controller = nullptr;
 };
 
 TEST_F(AmountGameTest, TheNearestBoxWinsAndTheEarlierOfEquallyNearOnes)

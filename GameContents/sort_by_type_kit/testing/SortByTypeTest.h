@@ -4,6 +4,8 @@
 // size, a hint hand with its two animations and simulated touches.
 #include "GameContents/catch_base/tests/CatchTest.h"
 #include "GameContents/counting_kit/HintHand.h"
+#include "GameContents/sort_by_type_kit/Blocker.h"
+#include "GameContents/sort_by_type_kit/ItemDragView.h"
 
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/SkeletonData.h"
@@ -19,6 +21,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace GameContents::SortByTypeKit::testing {
 
@@ -80,6 +85,47 @@ protected:
         hint->releaseAnimation = "release";
         return hand->GetSceneObject();
     }
+    // The module's blocker over the whole screen: an all but clear "Cover" image, hidden until
+    // the stage blocks input.
+    void MakeBlocker(engine::Transform* canvas)
+    {
+        auto* blocker = Rect("Blocker", canvas, {10, 10});
+        auto* cover = Rect("Cover", blocker, {1920, 1080});
+        auto* image = cover->GetSceneObject()->AddComponent<engine::Image>();
+        image->SetColor({0, 0, 0, 0.01f});
+        cover->GetSceneObject()->SetActive(false);
+        _cover = cover->GetSceneObject();
+        Add<Blocker>(blocker->GetSceneObject(), "Blocker")->image = image;
+    }
+    bool Blocked() const { return _cover && _cover->ActiveSelf(); }
+    // An item template "Item": a plate with a canvas group and the module's drag item, its
+    // picture a child.
+    ItemDragView* MakePlateItem(engine::Transform* parent, float plate, float picture)
+    {
+        auto* item = Rect("Item", parent, {plate, plate});
+        auto* plateImage = item->GetSceneObject()->AddComponent<engine::Image>();
+        item->GetSceneObject()->AddComponent<engine::CanvasGroup>();
+        auto* pictureImage = Rect("Picture", item, {picture, picture})->GetSceneObject()->AddComponent<engine::Image>();
+        auto* view = Add<ItemDragView>(item->GetSceneObject(), "ItemDragView");
+        view->imageItem = pictureImage;
+        view->bgItem = plateImage;
+        view->getItemClip = Clip("press", 0.1f);
+        return view;
+    }
+    // The places of a row of three, two and one items ("Row3_0" ...), 300 units apart about the
+    // middle of a "Row" node at height `y`.
+    void MakeRow(engine::Transform* canvas, float y, std::vector<engine::Ref<engine::Transform>>& three,
+                 std::vector<engine::Ref<engine::Transform>>& two, std::vector<engine::Ref<engine::Transform>>& one)
+    {
+        auto* row = Rect("Row", canvas, {1200, 200});
+        row->SetAnchoredPosition({0, y});
+        for (int n = 3; n >= 1; --n)
+            for (int i = 0; i < n; ++i) {
+                auto* place = Rect("Row" + std::to_string(n) + "_" + std::to_string(i), row, {10, 10});
+                place->SetAnchoredPosition({(float(i) - float(n - 1) / 2) * 300.0f, 0});
+                (n == 3 ? three : n == 2 ? two : one).emplace_back(place);
+            }
+    }
     // Everything the test made goes.
     void Clear(std::initializer_list<const char*> names)
     {
@@ -117,6 +163,7 @@ protected:
 
 private:
     std::string _prefix;
+    engine::Ref<engine::SceneObject> _cover;
 };
 
 } // namespace GameContents::SortByTypeKit::testing

@@ -51,6 +51,8 @@ struct DragHooks {
     engine::Event<engine::Transform*> ActionGetOnStartDrag;
     engine::Event<engine::Transform*> ActionGetOnEndDrag;
     engine::Event<engine::Transform*> ActionGetOnLateEndDrag;
+    // A piece that lands under another holder than the one it was lifted from (the piece, its new holder).
+    engine::Event<engine::Transform*, engine::Transform*> ActionGetOnLateEndDragWithAnotherParent;
 };
 
 // The module's tap lock (only one tap is handled at a time) and the tap events.

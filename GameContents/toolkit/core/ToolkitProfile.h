@@ -75,6 +75,9 @@ struct DragSettings {
     bool disabledIgnoresInput = false;
     // A press on a piece that was never set up sets it up first.
     bool initOnPress = true;
+    // The drag layer puts a released piece back under its holder at once, so it flies back below
+    // the pieces drawn after it; when false it stays lifted until its flight is over.
+    bool endDragReturnsToHolder = false;
     // After the silent return's movement, OnLateEndDrag comes before the release animation's end.
     bool silentLateEndFirst = false;
     // Each new start position is written to the log.

@@ -15,6 +15,7 @@ void ZOrderHandler::OnEnable()
     drag.ActionGetOnStartDrag.Add(this, &ZOrderHandler::StartDrag);
     drag.ActionGetOnEndDrag.Add(this, &ZOrderHandler::EndDrag);
     drag.ActionGetOnLateEndDrag.Add(this, &ZOrderHandler::LateEndDrag);
+    drag.ActionGetOnLateEndDragWithAnotherParent.Add(this, &ZOrderHandler::LateEndDragWithAnotherParent);
     if (Context().Profile().pairs.clearZOrder) Context().pairs.ActionClearZOrder.Add(this, &ZOrderHandler::ClearChildren);
 }
 
@@ -24,6 +25,7 @@ void ZOrderHandler::OnDisable()
     drag.ActionGetOnStartDrag.Remove(this, &ZOrderHandler::StartDrag);
     drag.ActionGetOnEndDrag.Remove(this, &ZOrderHandler::EndDrag);
     drag.ActionGetOnLateEndDrag.Remove(this, &ZOrderHandler::LateEndDrag);
+    drag.ActionGetOnLateEndDragWithAnotherParent.Remove(this, &ZOrderHandler::LateEndDragWithAnotherParent);
     Context().pairs.ActionClearZOrder.Remove(this, &ZOrderHandler::ClearChildren);
     _previousParents.clear();
 }
@@ -61,6 +63,8 @@ void ZOrderHandler::EndDrag(engine::Transform* piece)
     it->second.held = false;
     if (auto* dragger = piece->GetSceneObject()->GetComponent<DraggerWithTarget>(); dragger && it->second.parent)
         dragger->SetNewStartPosition(it->second.parent->Position());
+    if (Context().Profile().drag.endDragReturnsToHolder && it->second.parent)
+        piece->SetParent(it->second.parent.Get(), true);
 }
 
 void ZOrderHandler::LateEndDrag(engine::Transform* piece)
@@ -69,6 +73,14 @@ void ZOrderHandler::LateEndDrag(engine::Transform* piece)
     if (it == _previousParents.end() || it->second.held) return;
     if (it->second.parent) piece->SetParent(it->second.parent.Get(), true);
     _previousParents.erase(it);
+}
+
+void ZOrderHandler::LateEndDragWithAnotherParent(engine::Transform* piece, engine::Transform* parent)
+{
+    if (!piece || !parent) return;
+    piece->SetParent(parent, true);
+    // It has a holder of its own now: a later flight's end does not take it back.
+    _previousParents.erase(piece);
 }
 
 } // namespace GameContents::Toolkit

@@ -26,6 +26,7 @@ private:
     void StartDrag(engine::Transform* piece);
     void EndDrag(engine::Transform* piece);
     void LateEndDrag(engine::Transform* piece);
+    void LateEndDragWithAnotherParent(engine::Transform* piece, engine::Transform* parent);
     // Hands its children to `action`, then removes them at the end of the frame.
     void ClearChildren(std::function<void(const std::vector<engine::Transform*>&)> action);
     std::map<const engine::Transform*, Remembered> _previousParents;

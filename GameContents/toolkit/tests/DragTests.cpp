@@ -689,5 +689,38 @@ TEST_F(PairTest, TheZOrderHandlerLiftsAHeldPieceAndPutsItBackAfterItsDrop)
     EXPECT_TRUE(drag.ActionGetOnStartDrag.IsEmpty()) << "a disabled handler leaves the hooks";
 }
 
+// The drag layer's other forms: a piece put back under its holder at the release itself, and a
+// piece that lands under a new holder (its cell) and is not taken back by a later flight's end.
+TEST_F(PairTest, TheZOrderHandlerReturnsAtReleaseOrHandsAPieceToANewHolder)
+{
+    for (const bool atRelease : {false, true}) {
+        SCOPED_TRACE(atRelease);
+        ToolkitProfile profile;
+        profile.drag.endDragReturnsToHolder = atRelease;
+        auto module = ModuleContext::Create(profile);
+        auto* layer = engine::SceneObject::Create("Above");
+        module->Add<ZOrderHandler>(layer);
+        auto* holder = engine::SceneObject::Create("Holder");
+        auto* cell = engine::SceneObject::Create("Cell");
+        cell->GetTransform()->SetPosition({5, 5, 0});
+        auto* piece = engine::SceneObject::Create("Piece", holder->GetTransform());
+        auto& drag = module->drag;
+        drag.ActionGetOnStartDrag.Raise(piece->GetTransform());
+        drag.ActionGetOnEndDrag.Raise(piece->GetTransform());
+        EXPECT_EQ(piece->GetTransform()->Parent(), atRelease ? holder->GetTransform() : layer->GetTransform());
+        drag.ActionGetOnStartDrag.Raise(piece->GetTransform());
+        piece->GetTransform()->SetPosition({1, 2, 0});
+        drag.ActionGetOnLateEndDragWithAnotherParent.Raise(piece->GetTransform(), cell->GetTransform());
+        EXPECT_EQ(piece->GetTransform()->Parent(), cell->GetTransform());
+        EXPECT_EQ(piece->GetTransform()->Position(), engine::Vector3(1, 2, 0)) << "it keeps where it stands";
+        drag.ActionGetOnEndDrag.Raise(piece->GetTransform());
+        drag.ActionGetOnLateEndDrag.Raise(piece->GetTransform());
+        EXPECT_EQ(piece->GetTransform()->Parent(), cell->GetTransform());
+        layer->SetActive(false);
+        EXPECT_TRUE(drag.ActionGetOnLateEndDragWithAnotherParent.IsEmpty());
+        for (auto* o : {layer, holder, cell}) engine::Object::DestroyImmediate(o);
+    }
+}
+
 } // namespace
 } // namespace GameContents::Toolkit::test
