@@ -348,7 +348,7 @@ void ClockTeacher::NextRound()
 void ClockTeacher::StartRound(int round)
 {
     _round = round;
-    const auto& spec = ClockRounds()[std::size_t(round)];
+    const auto& row = ClockRounds()[std::size_t(round)];
     const auto r = std::size_t(round);
     StartRoutine(PlayTeacherAudio(r < secondTasks.size() ? secondTasks[r] : nullptr));
     OnTeacherAudioEnded.Add(this, &ClockTeacher::RoundRepeat);
@@ -357,7 +357,7 @@ void ClockTeacher::StartRound(int round)
         clock->IsCorrect = false;
         clock->OnClockTaped.Add(this, &ClockTeacher::CheckChoice);
     }
-    const auto asked = std::size_t(spec.asked);
+    const auto asked = std::size_t(row.asked);
     if (asked < clocks.size() && clocks[asked]) {
         clocks[asked]->IsCorrect = true;
         currentClock = clocks[asked]->GetTransform();
@@ -370,14 +370,14 @@ void ClockTeacher::StartRound(int round)
 void ClockTeacher::NextShuffle()
 {
     OnShuffleEnded.Remove(this, &ClockTeacher::NextShuffle);
-    const auto& spec = ClockRounds()[std::size_t(_round)];
-    if (_shuffle >= spec.shuffles.size()) {
+    const auto& row = ClockRounds()[std::size_t(_round)];
+    if (_shuffle >= row.shuffles.size()) {
         // The clocks have stopped: the task line may end, and then input comes on.
         isShuffling = false;
         OnTeacherAudioEnded.Add(this, &ClockTeacher::EnableRaycaster);
         return;
     }
-    const auto& move = spec.shuffles[_shuffle++];
+    const auto& move = row.shuffles[_shuffle++];
     OnShuffleEnded.Add(this, &ClockTeacher::NextShuffle);
     Shuffle(move.places[0], move.places[1], move.places[2]);
     if (auto* sfx = sfxPlayer.Get()) (sfx->*move.sound)();
