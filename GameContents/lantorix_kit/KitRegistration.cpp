@@ -27,6 +27,8 @@ void RegisterKit(engine::Registry::Module& module)
     module.RegisterComponent<Intro9Helper>("Intro9Helper");
     module.RegisterComponent<LiftGameHelper>("LiftGameHelper");
     module.RegisterComponent<DirectionsGameHelper>("DirectionsGameHelper");
+    module.RegisterComponent<LetterGameHelper>("LetterGameHelper");
+    module.RegisterComponent<ClockHelper>("ClockHelper");
     module.RegisterComponent<Helper>("Helper");
     module.RegisterComponent<EndlessHelper>("EndlessHelper");
     module.RegisterComponent<HelperController>("HelperController");

@@ -180,6 +180,26 @@ PointingHandForm PointingHandForm::RainHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::LetterHint()
+{
+    auto f = PictureHint();
+    f.activateStopsHint = true;
+    f.remembersNextCount = true;
+    return f;
+}
+
+PointingHandForm PointingHandForm::ClockHint()
+{
+    auto f = PlanetHint();
+    f.countdown = 8.0f;
+    f.count = HandCount::TimedWait;
+    f.startStopsRoutines = false;
+    f.remembersNextCount = false;
+    f.activateStopsCount = false;
+    f.wantedAtStart = true;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Awake()
@@ -206,6 +226,11 @@ void PointingHand::Start()
         }
     }
     if (form.startsOnEnable) return;
+    if (form.wantedAtStart) {
+        StopHelpAnimation();
+        needShowHelp = true;
+        return;
+    }
     if (form.count == HandCount::TimedWait) {
         // Hidden until a count has run out.
         if (!needShowHelp) StopHelpAnimation();
@@ -282,7 +307,8 @@ void PointingHand::StopRemembered()
 
 void PointingHand::Activate()
 {
-    StopRemembered();
+    if (form.activateStopsCount) StopRemembered();
+    else needShowHelp = true;
     // A routine cannot run on an inactive object; the owner activates it again later.
     if (!GetSceneObject()->ActiveInHierarchy()) return;
     _wait = StartRoutine(Wait());

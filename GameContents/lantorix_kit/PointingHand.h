@@ -116,6 +116,10 @@ struct PointingHandForm {
     // The count writes "Start helper" and the hiding "Stop helper" to the log; the hiding also
     // stops the count or tap under way.
     bool logsCount = false;
+    // Activate ends the count it remembers; without, counts pile up and each shows the hand.
+    bool activateStopsCount = true;
+    // The hand is wanted from the start (hidden until a count runs out).
+    bool wantedAtStart = false;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
@@ -135,6 +139,8 @@ struct PointingHandForm {
     static PointingHandForm SortFallHint();   // the falling-sort game: rides a falling picture
     static PointingHandForm RainHint();       // the rain scene's spare hand: IdleHint at 11 s, fades by field
     static PointingHandForm FactoryHint();    // the cake factory: by itself on enable, a tap every 12 s
+    static PointingHandForm LetterHint();     // the letters: the picture hand whose Activate ends its hint too
+    static PointingHandForm ClockHint();      // the clock: the planets' hand at 8 s, counts piling up
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -432,6 +438,34 @@ public:
     }
 
     void Activate() { StartCount(); }
+};
+
+// The letters lesson's hand: placed by the lesson before each Activate, which ends both its
+// count and its hint under way; 8 s of count, 0.5 s fades, "tap" 1 s, "release" 0.3 s: hints
+// begin 9.8 s apart.
+class LetterGameHelper : public PointingHand {
+public:
+    LetterGameHelper() : PointingHand(PointingHandForm::LetterHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("helpRigVisual", _helpRigVisual)("needShowHelp", needShowHelp)("fadeDuration", form.fadeDuration);
+    }
+};
+
+// The clock lesson's hand: wanted from the start, hidden until a count runs out; Activate starts
+// another 8 s count and stops none, so counts started earlier still show it when they end;
+// 0.7 s fades, "tap" 1 s, "release" 0.3 s: hints begin 10 s apart.
+class ClockHelper : public PointingHand {
+public:
+    ClockHelper() : PointingHand(PointingHandForm::ClockHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_helpRigVisual", _helpRigVisual)("needShowHelp", needShowHelp);
+    }
 };
 
 } // namespace GameContents::LantorixKit

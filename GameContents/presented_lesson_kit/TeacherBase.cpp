@@ -32,7 +32,7 @@ void TeacherBase::PlayAnimation(const std::string& animName, const std::string& 
 
 engine::Routine TeacherBase::DoFlip(std::string start, std::string change)
 {
-    Sfx(&DirectionSfxPlayer::Flip);
+    FlipSound();
     PlayAnimation(Flip, start, false);
     co_await engine::WaitForSeconds{0.36f};
     if (auto* rig = animator.Get())
@@ -47,6 +47,7 @@ engine::Routine TeacherBase::Line(engine::AudioClipPtr audioClip, int megaphoneO
     // A missing line still ends in a later frame, so the step that follows it is in place.
     if (!audioClip) co_yield nullptr;
     while (IsPlaying()) co_yield nullptr;
+    while (HoldsLineEnd()) co_yield nullptr;
     // Only the spoken line that showed the megaphone hides it.
     if (isMegafonActive && megaphoneOwner != 0 && megaphoneOwner == _megaphoneOwner) {
         GameEventManager::TriggerHideIconMegafone();
@@ -86,6 +87,28 @@ void TeacherBase::Spoken(engine::AudioClipPtr clip, const SpokenStep& step, void
             });
     });
     if (next) OnTeacherAudioEnded.Add(this, next);
+    if (goodbye && chain.end == GoodbyeEnd::IdleWhenSilent) OnTeacherAudioEnded.Add(this, &TeacherBase::GoodbyeIdle);
+}
+
+void TeacherBase::GoodbyeIdle()
+{
+    OnTeacherAudioEnded.Remove(this, &TeacherBase::GoodbyeIdle);
+    PlayAnimation(Idle, chain.goodbye.to ? this->*chain.goodbye.to : std::string(), true);
+    OnOutroEnded.Raise();
+}
+
+void TeacherBase::FlipSound() { Sfx(&DirectionSfxPlayer::Flip); }
+
+void TeacherBase::PlayLineWithMegaphone(const std::vector<engine::AudioClipPtr>& clips, std::size_t index)
+{
+    if (index >= clips.size() || !clips[index])
+        engine::Log::Warning("TeacherBase: " + GetSceneObject()->Name() + " has no line " + std::to_string(index) +
+                             " of its list; it ends at once");
+    const int owner = ++_spokenLines;
+    StartRoutine(Line(index < clips.size() ? clips[index] : nullptr, owner));
+    GameEventManager::TriggerShowIconMegafone();
+    isMegafonActive = true;
+    _megaphoneOwner = owner;
 }
 
 void TeacherBase::SayHi()
@@ -117,12 +140,23 @@ void TeacherBase::Hide()
 
 void TeacherBase::Show()
 {
-    PlayAnimation(InCorner, idle, false);
+    const std::string face = chain.returnFace ? this->*chain.returnFace : idle;
     engine::Ref<TeacherBase> self = this;
-    WhenComplete([self] {
+    if (!chain.returnThroughCorner) {
+        PlayAnimation(ToMiddle, face, false);
+        WhenComplete([self] {
+            auto* t = self.Get();
+            if (!t) return;
+            if (t->chain.praise) t->Compliment();
+            else t->Outro();
+        });
+        return;
+    }
+    PlayAnimation(InCorner, face, false);
+    WhenComplete([self, face] {
         auto* teacher = self.Get();
         if (!teacher) return;
-        teacher->PlayAnimation(teacher->ToMiddle, teacher->idle, false);
+        teacher->PlayAnimation(teacher->ToMiddle, face, false);
         teacher->WhenComplete([self] {
             auto* t = self.Get();
             if (!t) return;

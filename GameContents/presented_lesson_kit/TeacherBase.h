@@ -30,7 +30,9 @@ struct SpokenStep {
 // How the goodbye ends the teacher's part.
 enum class GoodbyeEnd {
     EveryIdleLoop, // `OnOutroEnded` at the end of every loop of the goodbye's animation
-    None           // nothing is raised; the lesson ends by its own steps
+    None,          // nothing is raised; the lesson ends by its own steps
+    IdleWhenSilent // once the goodbye's line has ended: `Idle` looping with the goodbye's face,
+                   // then `OnOutroEnded`, once
 };
 
 // The teacher's two chains as a table: the faces of each spoken step, whether the spoken steps
@@ -45,6 +47,10 @@ struct TeacherChain {
     SpokenStep compliment;
     SpokenStep goodbye;
     GoodbyeEnd end = GoodbyeEnd::EveryIdleLoop;
+    // The return comes in by the corner (`InCorner`, then `ToMiddle`), or straight to the middle.
+    bool returnThroughCorner = true;
+    // The face of the return's animations.
+    TeacherName returnFace = nullptr;
 
     // The directions lessons' teacher.
     static TeacherChain Directions();
@@ -112,10 +118,17 @@ protected:
     void PlayLineIfSilent(const std::vector<engine::AudioClipPtr>& clips, std::size_t index);
     // Runs `then` when an animation of the current state completes (each time, for a loop).
     void WhenComplete(std::function<void()> then);
+    // Line `index` of `clips` begun with the megaphone shown; the line hides it when it ends.
+    void PlayLineWithMegaphone(const std::vector<engine::AudioClipPtr>& clips, std::size_t index);
+    // The flip's sound; the directions lessons' player by default.
+    virtual void FlipSound();
+    // A line that has fallen silent still waits while this holds (the clock's shuffles).
+    virtual bool HoldsLineEnd() const { return false; }
 
 private:
     engine::Routine Line(engine::AudioClipPtr audioClip, int megaphoneOwner);
     void Spoken(engine::AudioClipPtr clip, const SpokenStep& step, void (TeacherBase::*next)(), bool goodbye);
+    void GoodbyeIdle();
     // The spoken line that showed the megaphone; 0 when none did.
     int _megaphoneOwner = 0;
     int _spokenLines = 0;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace GameContents::LantorixManagment_introduction_9b43a8ea {
+
+// The letters and words lesson's scene names.
+void Register(engine::Registry& registry);
+
+} // namespace GameContents::LantorixManagment_introduction_9b43a8ea

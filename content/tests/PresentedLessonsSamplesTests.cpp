@@ -1,0 +1,128 @@
+// The letters, clock and shapes lessons, each played by its fixture to one finish: by itself,
+// with a shot of its task game mid-play, and down the menu road.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/LantorixManagement_introduction_794187b2/ShapesLesson.h"
+#include "GameContents/LantorixManagment_introduction_38f31787/ClockLesson.h"
+#include "GameContents/LantorixManagment_introduction_9b43a8ea/LettersLesson.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+#include <algorithm>
+
+namespace Velmora::Cli::test {
+namespace {
+
+namespace Shapes = GameContents::LantorixManagement_introduction_794187b2;
+namespace Letters = GameContents::LantorixManagment_introduction_9b43a8ea;
+namespace Clock = GameContents::LantorixManagment_introduction_38f31787;
+
+class PresentedLessonsSampleTest : public SampleFixtureTest {
+protected:
+    // Shoots the frame into screenshots/<file> and hands back the screen to check.
+    const engine::RenderTexture& Shoot(const std::string& file)
+    {
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        return *engine::RenderTexture::ScreenBuffer();
+    }
+};
+
+// The shapes: the square tried on the circle's hat first (it shakes home), then the circle and
+// the star; shot while the first hat waits, with the hat, its three shapes and the master in its
+// corner drawn; two rounds, the goodbye, one finish.
+TEST_F(PresentedLessonsSampleTest, TheShapesFixtureDragsEachHatsShapeInToOneFinish)
+{
+    const std::string id = "introduction_shapes";
+    bool shot = false;
+    int waited = 0, rounds = 0;
+    PlayFixture(id, false, nullptr, 15000, [&] {
+        auto* scenario = engine::SceneObject::FindObjectOfType<Shapes::IntroductionGameScenario>();
+        if (!scenario) return;
+        rounds = std::max(rounds, scenario->iteration);
+        if (shot || scenario->iteration != 1 || ++waited < 150) return;
+        shot = true;
+        const auto& screen = Shoot(id + "-hat.png");
+        for (const char* name : {"HatRig0", "Shape0_circle", "Shape0_square", "Shape0_triangle", "MasterRig", "Background"})
+            EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        EXPECT_FALSE(engine::testing::Shows(screen, "Shape1_star")) << "the second round waits";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(rounds, 2);
+    EXPECT_EQ(log->Count("IntroductionGameRound: "), 0);
+    EXPECT_EQ(log->Count("HatElmnt: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PresentedLessonsSampleTest, TheShapesFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_shapes", 15000); }
+
+// The letters: the sun chosen first and its N tapped out of order (the word starts again), then
+// the cat; shot while the sun is spelled, with its letters on their line, the S spelled (greyed by its
+// button) and the other card turned away; two words, the goodbye, one finish.
+TEST_F(PresentedLessonsSampleTest, TheLettersFixtureSpellsBothWordsToOneFinish)
+{
+    const std::string id = "introduction_letters_words";
+    bool shot = false;
+    int waited = 0, words = 0;
+    PlayFixture(id, false, nullptr, 15000, [&] {
+        auto* lesson = engine::SceneObject::FindObjectOfType<Letters::LetterGameEventHandler>();
+        if (!lesson || lesson->words.size() != 2) return;
+        words = std::max(words, lesson->currentWord);
+        auto* sun = lesson->words[1].Get();
+        if (shot || !sun || sun->currentLetter != 1 || ++waited < 20) return;
+        shot = true;
+        const auto& screen = Shoot(id + "-spelling.png");
+        for (const char* name : {"Letter_sun_S", "Letter_sun_U", "Letter_sun_N", "Background"})
+            EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        EXPECT_FALSE(engine::testing::Shows(screen, "Card_cat")) << "turned away";
+        EXPECT_EQ(sun->letters[0]->image->Color(), (engine::Color{1, 1, 1, 1}));
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(words, 2);
+    EXPECT_EQ(log->Count("WordHandler: "), 0);
+    EXPECT_EQ(log->Count("TeacherBase: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PresentedLessonsSampleTest, TheLettersFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_letters_words", 15000); }
+
+// The clock: the large clock built act by act and its two hands tapped, then three rounds of
+// shuffled small clocks, a wrong one first each time; shot while the large clock is built, and
+// while the small clocks wait, each drawn; one finish.
+TEST_F(PresentedLessonsSampleTest, TheClockFixtureFindsEachAskedClockToOneFinish)
+{
+    const std::string id = "introduction_clock";
+    bool clockShot = false, smallShot = false;
+    int waited = 0;
+    PlayFixture(id, false, nullptr, 15000, [&] {
+        auto* teacher = engine::SceneObject::FindObjectOfType<Clock::ClockTeacher>();
+        if (!teacher || !teacher->mainClock) return;
+        if (!clockShot && teacher->mainClock->currentAct == 5) {
+            clockShot = true;
+            const auto& screen = Shoot(id + "-clock.png");
+            EXPECT_TRUE(engine::testing::Shows(screen, "MainClockRig"));
+            EXPECT_FALSE(engine::testing::Shows(screen, "ClockRig0")) << "the small clocks wait";
+        }
+        if (smallShot || teacher->Round() != 1 || !teacher->raycaster->Enabled() || ++waited < 20) return;
+        smallShot = true;
+        const auto& screen = Shoot(id + "-clocks.png");
+        for (const char* name : {"ClockRig0", "ClockRig1", "ClockRig2", "Background"})
+            EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+        EXPECT_FALSE(engine::testing::Shows(screen, "MainClockRig")) << "faded away";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(clockShot);
+    EXPECT_TRUE(smallShot);
+    EXPECT_EQ(log->Count("ClockTeacher: "), 0);
+    EXPECT_EQ(log->Count("MainClockAnimation: "), 0);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(PresentedLessonsSampleTest, TheClockFixturePlaysDownTheMenuRoad) { PlayDownTheMenuRoad("introduction_clock", 15000); }
+
+} // namespace
+} // namespace Velmora::Cli::test
