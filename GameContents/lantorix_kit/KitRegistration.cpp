@@ -27,6 +27,7 @@ void RegisterKit(engine::Registry::Module& module)
     module.RegisterComponent<Intro9Helper>("Intro9Helper");
     module.RegisterComponent<Helper>("Helper");
     module.RegisterComponent<EndlessHelper>("EndlessHelper");
+    module.RegisterComponent<HelperPointers>("HelperPointers");
     module.RegisterComponent<PipeHelpers>("PipeHelpers");
     module.RegisterComponent<StageSounds>("SoundsManager");
     module.RegisterComponent<MixParticlesControlleer>("MixParticlesControlleer");

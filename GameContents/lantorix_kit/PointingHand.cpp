@@ -112,6 +112,15 @@ PointingHandForm PointingHandForm::NumberHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::BalloonHint()
+{
+    auto f = IdleHint();
+    f.countdown = 9.0f;
+    f.showEnd = HandShowEnd::AtAlphaZero;
+    f.stopDeactivates = true;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Start()
@@ -196,6 +205,13 @@ void PointingHand::DontNeedShowHelp()
 void PointingHand::StopHelpAnimation()
 {
     auto* graphic = _helpRigVisual.Get();
+    if (form.stopDeactivates) {
+        StopCounting();
+        if (graphic)
+            if (auto* state = graphic->GetAnimationState()) state->ClearTracks();
+        GetSceneObject()->SetActive(false);
+        return;
+    }
     if (!graphic) return;
     graphic->SetEnabled(false);
     if (form.stopClearsTracks)
@@ -326,7 +342,8 @@ engine::Routine PointingHand::PlayhelpAnimation(int showing)
 void PointingHand::EndShowing(int /*showing*/)
 {
     if (form.showEnd == HandShowEnd::AtLocalZero) GetTransform()->SetLocalPosition({0, 0, 0});
-    if (!needShowHelp) return;
+    // Counting again began with the fade-out.
+    if (!needShowHelp || form.nextCount == HandNextCount::AtFadeOutStart) return;
     if (form.after == HandAfterShowing::AskForNext) {
         if (onShowingEnded) onShowingEnded();
         return;

@@ -86,6 +86,8 @@ struct PointingHandForm {
     bool startKeepsDontNeedShow = false;
     // StartCount does nothing at all (stops nothing either) while the hand's object is inactive.
     bool startIgnoredWhenInactive = false;
+    // Stopping deactivates the hand's own object (ending its routines) instead of hiding the graphic.
+    bool stopDeactivates = false;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
@@ -99,6 +101,7 @@ struct PointingHandForm {
     static PointingHandForm SortHint();       // the sorting elements: PieceHint at 5 s
     static PointingHandForm FarmHint();       // the farm lesson's items: a tap in place every 10 s
     static PointingHandForm FruitHint();      // the fruit lesson: the planets' hand, left alone while inactive
+    static PointingHandForm BalloonHint();    // the coin balloons: 9 s of count, a 1 s tap, off by deactivating
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -245,6 +248,21 @@ public:
 class EndlessHelper : public PointingHand {
 public:
     EndlessHelper() : PointingHand(PointingHandForm::EndlessHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual);
+    }
+};
+
+// The coin balloons' hand: the scene places it over the balloon's resting point; 9 s after a count
+// begins it fades in (0.7 s), taps (1 s), releases (0.3 s) and counts again while it fades out, so
+// hints begin 11 s apart; it stays enabled at alpha 0 between showings and goes away by deactivating.
+class HelperPointers : public PointingHand {
+public:
+    HelperPointers() : PointingHand(PointingHandForm::BalloonHint()) {}
 
     template <class V>
     void Fields(V& v)
