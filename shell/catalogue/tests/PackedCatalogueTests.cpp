@@ -208,7 +208,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "table_games_snakes_f9208219", "table_games_tic_tac_toe",
                                       "table_games_tic_tac_toe_again", "tap_apple_count", "tap_apples", "tap_burst",
                                       "tap_burst_endless_game", "tap_candies", "tap_cards", "tap_colours",
-                                      "tap_covers_fun", "tap_covers_numbers", "tap_cups", "tap_cups_endless",
+                                      "tap_coins", "tap_covers_fun", "tap_covers_numbers", "tap_cups", "tap_cups_endless",
                                       "tap_dress_up", "tap_eggs", "tap_fishing", "tap_gifts", "tap_pills",
                                       "tap_pizza", "tap_spell", "tap_whack", "tap_whack_endless_game",
                                       "toolkit_centred_tap", "toolkit_drag_pairs", "toolkit_steps",
