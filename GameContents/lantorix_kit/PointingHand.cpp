@@ -112,6 +112,15 @@ PointingHandForm PointingHandForm::NumberHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::LeafHint()
+{
+    auto f = TapHint();
+    f.targetsMiddleChild = false;
+    f.after = HandAfterShowing::Nothing;
+    f.wantedAtStart = true;
+    return f;
+}
+
 PointingHandForm PointingHandForm::BalloonHint()
 {
     auto f = IdleHint();
@@ -137,6 +146,7 @@ void PointingHand::Start()
         graphic->SetColor(c);
     }
     if (form.hiddenAtStart) StopHelpAnimation();
+    if (form.wantedAtStart) needShowHelp = true;
 }
 
 void PointingHand::StopCounting()
@@ -344,6 +354,7 @@ void PointingHand::EndShowing(int /*showing*/)
     if (form.showEnd == HandShowEnd::AtLocalZero) GetTransform()->SetLocalPosition({0, 0, 0});
     // Counting again began with the fade-out.
     if (!needShowHelp || form.nextCount == HandNextCount::AtFadeOutStart) return;
+    if (form.after == HandAfterShowing::Nothing) return;
     if (form.after == HandAfterShowing::AskForNext) {
         if (onShowingEnded) onShowingEnded();
         return;

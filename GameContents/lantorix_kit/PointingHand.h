@@ -31,7 +31,8 @@ enum class HandStop {
 // What follows a showing while the hand is still wanted.
 enum class HandAfterShowing {
     CountAgain, // the countdown starts again where it was set up
-    AskForNext  // the owner is asked (`onShowingEnded`), which places it and counts again
+    AskForNext, // the owner is asked (`onShowingEnded`), which places it and counts again
+    Nothing     // the owner's own countdown decides when it shows next
 };
 
 // How the idle time is counted.
@@ -88,6 +89,8 @@ struct PointingHandForm {
     bool startIgnoredWhenInactive = false;
     // Stopping deactivates the hand's own object (ending its routines) instead of hiding the graphic.
     bool stopDeactivates = false;
+    // The hand is wanted from its first frame, before any StartCount.
+    bool wantedAtStart = false;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
@@ -101,6 +104,7 @@ struct PointingHandForm {
     static PointingHandForm SortHint();       // the sorting elements: PieceHint at 5 s
     static PointingHandForm FarmHint();       // the farm lesson's items: a tap in place every 10 s
     static PointingHandForm FruitHint();      // the fruit lesson: the planets' hand, left alone while inactive
+    static PointingHandForm LeafHint();       // the falling leaves: shown only when the spawner says
     static PointingHandForm BalloonHint();    // the coin balloons: 9 s of count, a 1 s tap, off by deactivating
 };
 
@@ -263,6 +267,21 @@ public:
 class HelperPointers : public PointingHand {
 public:
     HelperPointers() : PointingHand(PointingHandForm::BalloonHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual);
+    }
+};
+
+// The hand inside each falling leaf: wanted from its first frame, it never counts by itself; the
+// leaves' spawner shows the newest leaf's hand. A showing taps and releases 0.3 s each in place,
+// fades out and goes back to the leaf's middle.
+class TapType2Helper : public PointingHand {
+public:
+    TapType2Helper() : PointingHand(PointingHandForm::LeafHint()) {}
 
     template <class V>
     void Fields(V& v)

@@ -484,5 +484,33 @@ TEST_F(IdleHintTest, TheBalloonHandStartsDeactivatedTapsElevenSecondsApartAndLea
     EXPECT_EQ(CurrentAnimation(hand), "") << "no count runs until the next StartCount";
 }
 
+// The leaf's hand: wanted from its first frame but never counting by itself; a showing taps and
+// releases 0.3 s each, fades out back to the leaf's middle, and nothing follows until told.
+TEST_F(IdleHintTest, TheLeafHandShowsOnlyWhenToldAndGoesBackToItsLeafsMiddle)
+{
+    auto* hand = Hand<TapType2Helper>();
+    Step();
+    EXPECT_TRUE(hand->needShowHelp) << "wanted from its first frame";
+    EXPECT_NEAR(hand->_canvasGroup->Alpha(), 1.0f, 0.01f);
+    Step(Frames(20.0f));
+    EXPECT_FALSE(hand->IsShowing()) << "no count of its own";
+    hand->GetTransform()->SetLocalPosition({30, 40, 0});
+    hand->ShowHelpAnimation();
+    Step(Frames(0.8f));
+    EXPECT_EQ(CurrentAnimation(hand), "tap");
+    Step(Frames(0.3f));
+    EXPECT_EQ(CurrentAnimation(hand), "release");
+    Step(Frames(1.2f));
+    EXPECT_NEAR(hand->_helpRigVisual->Color().a, 0.0f, 0.01f);
+    EXPECT_NEAR(hand->GetTransform()->LocalPosition().x, 0.0f, 0.01f) << "back in the leaf's middle";
+    Step(Frames(20.0f));
+    EXPECT_EQ(CurrentAnimation(hand), "release") << "no second showing by itself";
+    hand->GetSceneObject()->SetActive(false);
+    hand->ShowHelpAnimation();
+    hand->GetSceneObject()->SetActive(true);
+    Step(Frames(1.0f));
+    EXPECT_NEAR(hand->_helpRigVisual->Color().a, 0.0f, 0.01f) << "a hand out of the scene does not show";
+}
+
 } // namespace
 } // namespace GameContents::LantorixKit::test
