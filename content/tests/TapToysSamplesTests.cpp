@@ -2,13 +2,16 @@
 // objects are asserted where they stand, and down the menu road).
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/LantorixManagement_tap_b6103842/Leaves.h"
 #include "GameContents/LantorixManagement_tap_e89b2014/Coins.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 #include <cmath>
 
@@ -67,6 +70,33 @@ TEST_F(TapToysSampleTest, TheCoinsFixturePopsTwoBalloonsFillsTwoRowsAndFinishesO
 }
 
 TEST_F(TapToysSampleTest, TheCoinsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_coins", 6000); }
+
+TEST_F(TapToysSampleTest, TheLeavesFixtureFeedsThreeLeavesToTheFrogAndFinishesOnce)
+{
+    using GameContents::LantorixManagement_tap_b6103842::SecoundStage;
+    bool shot = false;
+    PlayFixture("tap_leaves", false, nullptr, 2400, [&] {
+        auto* stage = engine::SceneObject::FindObjectOfType<SecoundStage>();
+        auto* leaf = engine::SceneObject::Find("Leaf(Clone)");
+        if (shot || !stage || !leaf || !stage->progressBar || stage->progressBar->Value() < 0.3f) return;
+        auto rect = engine::testing::ScreenRectOf(leaf);
+        if (!rect || rect->y + rect->height > engine::Screen::Height() || rect->y < 0) return;
+        shot = true;
+        const auto& screen = Shoot("tap_leaves-falling.png");
+        EXPECT_TRUE(engine::testing::Shows(screen, "Frog")) << "the frog eats at the bottom";
+        EXPECT_TRUE(engine::testing::Shows(screen, leaf)) << "a leaf falls";
+        EXPECT_TRUE(engine::testing::Shows(screen, "Fill")) << "the bar has its first third";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* stage = engine::SceneObject::FindObjectOfType<SecoundStage>();
+    if (stage) EXPECT_FALSE(stage->Listening());
+    EXPECT_FALSE(log->Contains("[FunGameMainScenario]")) << "the bar can fill";
+    EXPECT_FALSE(log->Contains("[LeafSpawner]"));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(TapToysSampleTest, TheLeavesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_leaves", 6000); }
 
 } // namespace
 } // namespace Velmora::Cli::test
