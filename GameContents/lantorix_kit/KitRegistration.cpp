@@ -32,6 +32,8 @@ void RegisterKit(engine::Registry::Module& module)
     module.RegisterComponent<Helper>("Helper");
     module.RegisterComponent<EndlessHelper>("EndlessHelper");
     module.RegisterComponent<HelperController>("HelperController");
+    module.RegisterComponent<HelperPointers>("HelperPointers");
+    module.RegisterComponent<TapType2Helper>("TapType2Helper");
     module.RegisterComponent<PipeHelpers>("PipeHelpers");
     module.RegisterComponent<StageSounds>("SoundsManager");
     module.RegisterComponent<MixParticlesControlleer>("MixParticlesControlleer");

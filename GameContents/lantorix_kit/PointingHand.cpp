@@ -200,6 +200,24 @@ PointingHandForm PointingHandForm::ClockHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::LeafHint()
+{
+    auto f = TapHint();
+    f.targetsMiddleChild = false;
+    f.after = HandAfterShowing::Nothing;
+    f.wantedAtStart = true;
+    return f;
+}
+
+PointingHandForm PointingHandForm::BalloonHint()
+{
+    auto f = IdleHint();
+    f.countdown = 9.0f;
+    f.showEnd = HandShowEnd::AtAlphaZero;
+    f.stopDeactivates = true;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Awake()
@@ -226,7 +244,7 @@ void PointingHand::Start()
         }
     }
     if (form.startsOnEnable) return;
-    if (form.wantedAtStart) {
+    if (form.wantedAtStart && form.count == HandCount::TimedWait) {
         StopHelpAnimation();
         needShowHelp = true;
         return;
@@ -243,6 +261,7 @@ void PointingHand::Start()
         graphic->SetColor(c);
     }
     if (form.hiddenAtStart) StopHelpAnimation();
+    if (form.wantedAtStart) needShowHelp = true;
 }
 
 void PointingHand::StopCounting()
@@ -360,6 +379,13 @@ void PointingHand::StopHelpAnimation()
         _play = {};
     }
     auto* graphic = _helpRigVisual.Get();
+    if (form.stopDeactivates) {
+        StopCounting();
+        if (graphic)
+            if (auto* state = graphic->GetAnimationState()) state->ClearTracks();
+        GetSceneObject()->SetActive(false);
+        return;
+    }
     if (!graphic) return;
     graphic->SetEnabled(false);
     if (form.stopClearsTracks)
@@ -524,7 +550,9 @@ engine::Routine PointingHand::PlayhelpAnimation(int showing)
 void PointingHand::EndShowing(int /*showing*/)
 {
     if (form.showEnd == HandShowEnd::AtLocalZero) GetTransform()->SetLocalPosition({0, 0, 0});
-    if (!needShowHelp) return;
+    // Counting again began with the fade-out.
+    if (!needShowHelp || form.nextCount == HandNextCount::AtFadeOutStart) return;
+    if (form.after == HandAfterShowing::Nothing) return;
     if (form.after == HandAfterShowing::AskForNext) {
         if (onShowingEnded) onShowingEnded();
         return;

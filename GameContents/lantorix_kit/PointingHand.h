@@ -33,7 +33,8 @@ enum class HandStop {
 // What follows a showing while the hand is still wanted.
 enum class HandAfterShowing {
     CountAgain, // the countdown starts again where it was set up
-    AskForNext  // the owner is asked (`onShowingEnded`), which places it and counts again
+    AskForNext, // the owner is asked (`onShowingEnded`), which places it and counts again
+    Nothing     // the owner's own countdown decides when it shows next
 };
 
 // How the idle time is counted.
@@ -118,8 +119,11 @@ struct PointingHandForm {
     bool logsCount = false;
     // Activate ends the count it remembers; without, counts pile up and each shows the hand.
     bool activateStopsCount = true;
-    // The hand is wanted from the start (hidden until a count runs out).
+    // The hand is wanted from its first frame, before any StartCount (a timed hand stays hidden
+    // until a count runs out).
     bool wantedAtStart = false;
+    // Stopping deactivates the hand's own object (ending its routines) instead of hiding the graphic.
+    bool stopDeactivates = false;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
@@ -141,6 +145,8 @@ struct PointingHandForm {
     static PointingHandForm FactoryHint();    // the cake factory: by itself on enable, a tap every 12 s
     static PointingHandForm LetterHint();     // the letters: the picture hand whose Activate ends its hint too
     static PointingHandForm ClockHint();      // the clock: the planets' hand at 8 s, counts piling up
+    static PointingHandForm LeafHint();       // the falling leaves: shown only when the spawner says
+    static PointingHandForm BalloonHint();    // the coin balloons: 9 s of count, a 1 s tap, off by deactivating
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -307,6 +313,36 @@ public:
 class HelperController : public PointingHand {
 public:
     HelperController() : PointingHand(PointingHandForm::FactoryHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual);
+    }
+};
+
+// The coin balloons' hand: the scene places it over the balloon's resting point; 9 s after a count
+// begins it fades in (0.7 s), taps (1 s), releases (0.3 s) and counts again while it fades out, so
+// hints begin 11 s apart; it stays enabled at alpha 0 between showings and goes away by deactivating.
+class HelperPointers : public PointingHand {
+public:
+    HelperPointers() : PointingHand(PointingHandForm::BalloonHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual);
+    }
+};
+
+// The hand inside each falling leaf: wanted from its first frame, it never counts by itself; the
+// leaves' spawner shows the newest leaf's hand. A showing taps and releases 0.3 s each in place,
+// fades out and goes back to the leaf's middle.
+class TapType2Helper : public PointingHand {
+public:
+    TapType2Helper() : PointingHand(PointingHandForm::LeafHint()) {}
 
     template <class V>
     void Fields(V& v)

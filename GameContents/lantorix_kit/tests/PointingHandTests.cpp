@@ -677,6 +677,67 @@ TEST_F(IdleHintTest, RepeatedCountsPostponeTheHintAndACountWhileTappingKeepsTheL
     EXPECT_NEAR(hand->_helpRigVisual->Color().a, 1.0f, 0.01f);
 }
 
+// The coin balloons' hand: off until the game activates it, then 9 s of count, a 0.7 s fade-in,
+// "tap" 1 s, "release" 0.3 s, and the next count begins as it fades out: hints 11 s apart.
+TEST_F(IdleHintTest, TheBalloonHandStartsDeactivatedTapsElevenSecondsApartAndLeavesByDeactivating)
+{
+    auto* hand = Hand<HelperPointers>();
+    Step();
+    EXPECT_FALSE(hand->GetSceneObject()->ActiveSelf()) << "deactivated from its creation";
+    hand->GetSceneObject()->SetActive(true);
+    hand->StartCount();
+    Step(Frames(8.9f));
+    EXPECT_FALSE(hand->IsShowing());
+    Step(Frames(0.2f));
+    EXPECT_TRUE(hand->IsShowing()) << "fading in 9 s after the count began";
+    Step(Frames(0.7f));
+    EXPECT_EQ(CurrentAnimation(hand), "tap");
+    Step(Frames(1.0f));
+    EXPECT_EQ(CurrentAnimation(hand), "release");
+    Step(Frames(1.2f));
+    EXPECT_TRUE(hand->IsShowing()) << "enabled at alpha 0 between showings";
+    EXPECT_NEAR(hand->_helpRigVisual->Color().a, 0.0f, 0.01f);
+    EXPECT_EQ(CurrentAnimation(hand), "release") << "its tracks stay as they were";
+    Step(Frames(20.6f - 12.0f));
+    EXPECT_GT(hand->_helpRigVisual->Color().a, 0.5f) << "the next showing 11 s after the first began";
+    Step(Frames(0.4f));
+    EXPECT_EQ(CurrentAnimation(hand), "tap");
+    hand->DontNeedShowHelp();
+    EXPECT_FALSE(hand->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(CurrentAnimation(hand), "") << "tracks cleared";
+    hand->GetSceneObject()->SetActive(true);
+    Step(Frames(12.0f));
+    EXPECT_EQ(CurrentAnimation(hand), "") << "no count runs until the next StartCount";
+}
+
+// The leaf's hand: wanted from its first frame but never counting by itself; a showing taps and
+// releases 0.3 s each, fades out back to the leaf's middle, and nothing follows until told.
+TEST_F(IdleHintTest, TheLeafHandShowsOnlyWhenToldAndGoesBackToItsLeafsMiddle)
+{
+    auto* hand = Hand<TapType2Helper>();
+    Step();
+    EXPECT_TRUE(hand->needShowHelp) << "wanted from its first frame";
+    EXPECT_NEAR(hand->_canvasGroup->Alpha(), 1.0f, 0.01f);
+    Step(Frames(20.0f));
+    EXPECT_FALSE(hand->IsShowing()) << "no count of its own";
+    hand->GetTransform()->SetLocalPosition({30, 40, 0});
+    hand->ShowHelpAnimation();
+    Step(Frames(0.8f));
+    EXPECT_EQ(CurrentAnimation(hand), "tap");
+    Step(Frames(0.3f));
+    EXPECT_EQ(CurrentAnimation(hand), "release");
+    Step(Frames(1.2f));
+    EXPECT_NEAR(hand->_helpRigVisual->Color().a, 0.0f, 0.01f);
+    EXPECT_NEAR(hand->GetTransform()->LocalPosition().x, 0.0f, 0.01f) << "back in the leaf's middle";
+    Step(Frames(20.0f));
+    EXPECT_EQ(CurrentAnimation(hand), "release") << "no second showing by itself";
+    hand->GetSceneObject()->SetActive(false);
+    hand->ShowHelpAnimation();
+    hand->GetSceneObject()->SetActive(true);
+    Step(Frames(1.0f));
+    EXPECT_NEAR(hand->_helpRigVisual->Color().a, 0.0f, 0.01f) << "a hand out of the scene does not show";
+}
+
 } // namespace
 } // namespace GameContents::LantorixKit::test
 
