@@ -139,7 +139,7 @@ PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft
 
 void PointingHand::Start()
 {
-    sideSweep = false;
+    // `sideSweep` starts clear; a game may arm it in the same first frame, before or after this.
     if (form.count == HandCount::TimedWait) {
         // Hidden until a count has run out.
         if (!needShowHelp) StopHelpAnimation();
