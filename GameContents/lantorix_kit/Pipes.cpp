@@ -39,7 +39,7 @@ void Pipe::Start()
         parent->Blink().Add(this, &Pipe::PlayWaterAnimation);
         _listening = true;
     }
-    if (auto* b = button.Get()) {
+    if (auto* b = button.Get(); b && form.bindsButton) {
         b->OnClick().RemoveAllListeners();
         b->OnClick().AddListener(this, &Pipe::StartRotate);
     }
@@ -508,6 +508,8 @@ void RegisterSinglePipeGame(engine::Registry::Module& module, engine::Event<bool
             return obj.AddComponent<PipeGameScenario>(PipeForm::SingleGame(), signal);
         }));
     module.RegisterComponent<Helper22>("Helper22");
+    if (!module.Parent().HasMethod(typeid(SkinnedPipe), "StartRotate"))
+        module.RegisterMethod<SkinnedPipe>("StartRotate", &Pipe::StartRotate);
 }
 
 } // namespace GameContents::LantorixKit

@@ -40,6 +40,8 @@ struct PipeForm {
     // The scenario is the whole game: intro then task voice, taps blocked and allowed through
     // the module's blocker signal, and the chain ends it only once the task voice has ended.
     bool wholeGame = false;
+    // The piece binds its own button to its turn; otherwise the scene binds it ("StartRotate").
+    bool bindsButton = true;
 
     static PipeForm Rounds() { return {}; }
     static PipeForm SingleGame()
@@ -49,6 +51,7 @@ struct PipeForm {
         f.firstTurnWait = 3.0f;
         f.waterPieceByPiece = true;
         f.wholeGame = true;
+        f.bindsButton = false;
         return f;
     }
 };
