@@ -239,15 +239,6 @@ void RainGameScenario::OnDestroy()
     }
 }
 
-void RainGameScenario::Listen(bool on)
-{
-    // Once at most: the compliment's end and the next task's voice would otherwise both add it.
-    if (on == _listening) return;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &RainGameScenario::RepeatTask);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &RainGameScenario::RepeatTask);
-    _listening = on;
-}
-
 void RainGameScenario::CanTap(bool state)
 {
     if (auto* raycaster = graphicRaycaster.Get()) raycaster->SetEnabled(state);

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/lantorix_kit/PointingHand.h"
+#include "GameContents/lantorix_kit/RepeatPress.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -158,7 +159,7 @@ public:
     engine::Routine WaitAndFinish();
     engine::Transform* GetRandomDrop();
     void CanTap(bool state);
-    bool Listening() const { return _listening; }
+    bool Listening() const { return _press.On(); }
     bool Finished() const { return _finished; }
 
 protected:
@@ -166,12 +167,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Listen(bool on);
+    void Listen(bool on) { _press.Listen(on); }
     void PlaceHand();
     // Logs what the scene's lists lack; the game plays what they hold.
     void CheckScene() const;
     engine::Event<> _speakerAudioCompleted;
-    bool _listening = false;
+    // Once at most: the compliment's end and the next task's voice would otherwise both add it.
+    LantorixKit::RepeatPress<RainGameScenario> _press{this, &RainGameScenario::RepeatTask};
     bool _subscribed = false;
     bool _finished = false;
 };

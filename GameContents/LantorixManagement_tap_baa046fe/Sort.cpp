@@ -147,6 +147,12 @@ void SortSpawner::StopSpawn()
 
 void SortGameScenario::Start()
 {
+    for (auto* spawner : {_sortSpawner.Get(), _sortSpawner1.Get()}) {
+        auto* picture = spawner ? spawner->spawnerElmnt.Get() : nullptr;
+        if (picture && picture->audioclips.size() < picture->groupSprites.size())
+            engine::Log::Warning("[SortGameScenario] " + std::to_string(picture->audioclips.size()) + " names for " +
+                                 std::to_string(picture->groupSprites.size()) + " pictures; the others are silent");
+    }
     engine::Ref<SortGameScenario> self = this;
     StartRoutine(PlayAudio(_introAudio, [self]() -> engine::Routine {
         if (auto* game = self.Get()) return game->StartSpawn();
@@ -161,23 +167,10 @@ void SortGameScenario::OnDisable() { onPut.Remove(this, &SortGameScenario::AddPo
 
 void SortGameScenario::OnDestroy() { Listen(false); }
 
-void SortGameScenario::Listen(bool on)
-{
-    if (on == _listening) return;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &SortGameScenario::PlayRep);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &SortGameScenario::PlayRep);
-    _listening = on;
-}
-
 engine::Routine SortGameScenario::PlayAudio(engine::AudioClipPtr clip, std::function<engine::Routine()> callback)
 {
     GameEventManager::TriggerShowIconMegafone();
-    auto* source = _audioSource.Get();
-    if (source && clip) source->PlayOneShot(clip);
-    while (source && source->IsPlaying()) {
-        co_yield nullptr;
-        source = _audioSource.Get();
-    }
+    co_await LantorixKit::CatchingScene::PlayUntilSilent(_audioSource, clip);
     if (callback) co_await callback();
     GameEventManager::TriggerHideIconMegafone();
 }

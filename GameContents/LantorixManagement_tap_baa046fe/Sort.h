@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/lantorix_kit/PointingHand.h"
+#include "GameContents/lantorix_kit/RepeatPress.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -128,7 +129,7 @@ public:
     void FinishGame();
     engine::Routine FinishGameInvoke();
     void PlayFruit(engine::AudioClipPtr clip);
-    bool Listening() const { return _listening; }
+    bool Listening() const { return _press.On(); }
     int Counted() const { return _counted; }
 
 protected:
@@ -138,9 +139,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Listen(bool on);
+    void Listen(bool on) { _press.Listen(on); }
     void Arm();
-    bool _listening = false;
+    LantorixKit::RepeatPress<SortGameScenario> _press{this, &SortGameScenario::PlayRep};
     int _counted = 0;
 };
 

@@ -203,14 +203,6 @@ void StarSpawner::Start()
 
 void StarSpawner::OnDestroy() { Listen(false); }
 
-void StarSpawner::Listen(bool on)
-{
-    if (on == _listening) return;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &StarSpawner::PlayRep);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &StarSpawner::PlayRep);
-    _listening = on;
-}
-
 bool StarSpawner::InCatchArea(engine::Vector3 p) const
 {
     auto *l = leftSide.Get(), *r = rightSide.Get(), *u = up.Get(), *d = down.Get();
@@ -228,16 +220,7 @@ void StarSpawner::HideOrSpawnSlider(bool isHide)
 engine::Routine StarSpawner::PlayAudio(engine::AudioClipPtr clip, std::function<engine::Routine()> callback,
                                        bool needShowRep)
 {
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    auto* source = _audioSource.Get();
-    if (source && clip) source->PlayOneShot(clip);
-    while (source && source->IsPlaying()) {
-        co_yield nullptr;
-        source = _audioSource.Get();
-    }
-    GameEventManager::TriggerHideIconMegafone();
-    if (needShowRep) GameEventManager::TriggerShowButtonRepetition();
+    co_await LantorixKit::CatchingScene::Voice(_audioSource, clip, needShowRep);
     if (callback) co_await callback();
 }
 

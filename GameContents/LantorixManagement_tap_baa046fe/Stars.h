@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/lantorix_kit/PointingHand.h"
+#include "GameContents/lantorix_kit/RepeatPress.h"
 
 #include "GameContents/tappable_kit/EditorCurve.h"
 #include "engine/audio/AudioClip.h"
@@ -177,7 +178,7 @@ public:
     // Strictly inside the catch area: above `down`, below `up`, right of `rightSide` and left of
     // `leftSide` (the scene's names).
     bool InCatchArea(engine::Vector3 p) const;
-    bool Listening() const { return _listening; }
+    bool Listening() const { return _press.On(); }
     int Caught() const { return _caught; }
 
 protected:
@@ -185,9 +186,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Listen(bool on);
+    void Listen(bool on) { _press.Listen(on); }
     void End();
-    bool _listening = false;
+    LantorixKit::RepeatPress<StarSpawner> _press{this, &StarSpawner::PlayRep};
     bool _finished = false;
     int _caught = 0;
 };

@@ -371,14 +371,6 @@ void PipeGameScenario::RaiseBlocker(bool state)
     else BlockRaycaster(state);
 }
 
-void PipeGameScenario::Listen(bool on)
-{
-    if (on == _listening) return;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &PipeGameScenario::ShowHelpButton);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &PipeGameScenario::ShowHelpButton);
-    _listening = on;
-}
-
 void PipeGameScenario::Start()
 {
     if (!form.wholeGame) return;
@@ -441,8 +433,7 @@ void PipeGameScenario::StartRound()
 {
     StartRoutine(PlayAudio(introAudio));
     if (auto* pipes = _pipeParent.Get()) pipes->StartRound();
-    if (!_listening) GameEventManager::OnButtonRepetitionClick().Add(this, &PipeGameScenario::ShowHelpButton);
-    _listening = true;
+    Listen(true);
     isGameStarted = true;
 }
 
@@ -480,16 +471,14 @@ engine::Routine PipeGameScenario::PlayAudio(engine::AudioClipPtr clip)
 
 engine::Routine PipeGameScenario::FinishRound()
 {
-    if (_listening) GameEventManager::OnButtonRepetitionClick().Remove(this, &PipeGameScenario::ShowHelpButton);
-    _listening = false;
+    Listen(false);
     if (auto* rounds = dynamic_cast<IPipeRounds*>(_mainScenario.Get())) rounds->FinishRound();
     co_return;
 }
 
 void PipeGameScenario::OnDestroy()
 {
-    if (_listening) GameEventManager::OnButtonRepetitionClick().Remove(this, &PipeGameScenario::ShowHelpButton);
-    _listening = false;
+    Listen(false);
     OnDisable();
 }
 

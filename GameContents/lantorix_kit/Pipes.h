@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/lantorix_kit/PointingHand.h"
+#include "GameContents/lantorix_kit/RepeatPress.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -279,7 +280,7 @@ public:
     bool MayFinish() const { return !form.wholeGame || isGameStarted; }
     // The water has passed every piece: the round is handed back, or the outro ends the game.
     void WaterRunEnded();
-    bool Listening() const { return _listening; }
+    bool Listening() const { return _press.On(); }
 
 protected:
     void Start() override;
@@ -289,8 +290,8 @@ protected:
 
 private:
     engine::Routine PlayAudio(engine::AudioClipPtr clip);
-    void Listen(bool on);
-    bool _listening = false;
+    void Listen(bool on) { _press.Listen(on); }
+    RepeatPress<PipeGameScenario> _press{this, &PipeGameScenario::ShowHelpButton};
     bool _blocking = false;
 };
 

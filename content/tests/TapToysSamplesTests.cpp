@@ -18,7 +18,6 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -197,26 +196,12 @@ TEST_F(TapToysSampleTest, ThePipesFixtureTurnsEveryPieceRightAndTheWaterRunsThro
 
 TEST_F(TapToysSampleTest, ThePipesFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_pipes", 6000); }
 
-int& Backs()
-{
-    static int n = 0;
-    return n;
-}
-void CountBack() { ++Backs(); }
-
 TEST_F(TapToysSampleTest, TheFireworksFixtureBurstsOnItsOwnAndUnderTheFingerWithoutAFinish)
 {
     namespace fs = std::filesystem;
     using GameContents::LantorixManagement_tap_27e092f6::FireworkAnimationHandler;
     // By itself there is no shell canvas to leave by: the fixture up to its back press.
-    const fs::path source = engine::testing::SourceDir() / "content" / "games" / "tap_fireworks" / "play.input";
-    const fs::path fixture = engine::test::MakeTempDir("velmora-fireworks") / "play.input";
-    {
-        std::ifstream in(source);
-        std::ofstream out(fixture);
-        for (std::string line; std::getline(in, line);)
-            if (line.find("BackButton") == std::string::npos) out << line << "\n";
-    }
+    const fs::path fixture = FixtureWithoutBack("tap_fireworks");
     StartFixture("tap_fireworks", fixture);
     if (HasFatalFailure()) return;
     bool shot = false, autoStopped = false, autoAgain = false;
@@ -256,21 +241,7 @@ TEST_F(TapToysSampleTest, TheFireworksFixtureBurstsOnItsOwnAndUnderTheFingerWith
 
 TEST_F(TapToysSampleTest, TheFireworksFixtureLeavesByTheBackButtonDownTheMenuRoad)
 {
-    namespace fs = std::filesystem;
-    Backs() = 0;
-    GameEventManager::OnButtonBackClick().Add(&CountBack);
-    const fs::path folder = engine::test::MakeTempDir("velmora-tap_fireworks");
-    const auto status = RunDownTheMenuRoad("tap_fireworks", folder, 6000);
-    GameEventManager::OnButtonBackClick().Remove(&CountBack);
-    EXPECT_EQ(status, 0) << (launcher ? launcher->Player()->Failure() : "");
-    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: tap_fireworks"), 1);
-    EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
-    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
-    EXPECT_TRUE(FinishFrames().empty());
-    EXPECT_EQ(Backs(), 1);
-    launcher.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
+    LeaveByBackDownTheMenuRoad("tap_fireworks", 6000);
 }
 
 } // namespace

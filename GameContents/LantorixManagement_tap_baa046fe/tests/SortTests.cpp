@@ -174,6 +174,25 @@ TEST_F(SortTest, ATapOnThePictureWithTheHandCarriesItAndTheCountBringsItHome)
     EXPECT_TRUE(hand->playHelp) << "armed again when the bar's step ended";
 }
 
+TEST_F(SortTest, PicturesWithoutANameAreLoggedAtTheStartAndTappedSilently)
+{
+    Build();
+    game->_sortSpawner->spawnerElmnt->audioclips.resize(1);
+    Step(Frames(3.3f));
+    EXPECT_TRUE(log->Contains("[SortGameScenario] 1 names for 2 pictures"));
+    int tapped = 0;
+    for (int i = 0; i < Frames(4) && tapped < 4; ++i) {
+        Step();
+        for (auto* p : Falling())
+            if (p->GetTransform()->Position().y < 800) {
+                Tap(p->GetTransform()->Position());
+                ++tapped;
+            }
+    }
+    Step(Frames(0.6f));
+    EXPECT_GE(game->Counted(), 1) << "a picture without a name is still sorted";
+}
+
 TEST_F(SortTest, ThePressPlaysTheRepeatVoiceOnItsOwnSourceAndIsOffFromTheEnd)
 {
     HubCounter hub;
