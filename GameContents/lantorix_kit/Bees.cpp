@@ -175,16 +175,7 @@ void FlowerSpawner::ShowOrHideSlider(bool show)
 
 engine::Routine FlowerSpawner::PlaySound(engine::AudioClipPtr clip, bool thenSpawn, bool isShowRep)
 {
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    auto* source = _audioSource.Get();
-    if (source && clip) source->PlayOneShot(clip);
-    while (source && source->IsPlaying()) {
-        co_yield nullptr;
-        source = _audioSource.Get();
-    }
-    GameEventManager::TriggerHideIconMegafone();
-    if (isShowRep) GameEventManager::TriggerShowButtonRepetition();
+    co_await CatchingScene::Voice(_audioSource, clip, isShowRep);
     if (thenSpawn) co_await StartSpawnFlowers();
     else FinishGame();
 }

@@ -38,6 +38,21 @@ engine::Routine RepeatVoice(engine::Ref<engine::AudioSource> source, engine::Aud
     GameEventManager::TriggerShowButtonRepetition();
 }
 
+engine::Routine PlayUntilSilent(engine::Ref<engine::AudioSource> source, engine::AudioClipPtr clip)
+{
+    if (auto* s = source.Get(); s && clip) s->PlayOneShot(clip);
+    while (source && source->IsPlaying()) co_yield nullptr;
+}
+
+engine::Routine Voice(engine::Ref<engine::AudioSource> source, engine::AudioClipPtr clip, bool showRepeat)
+{
+    GameEventManager::TriggerHideButtonRepetition();
+    GameEventManager::TriggerShowIconMegafone();
+    co_await PlayUntilSilent(source, clip);
+    GameEventManager::TriggerHideIconMegafone();
+    if (showRepeat) GameEventManager::TriggerShowButtonRepetition();
+}
+
 void FlyHome(engine::Behaviour* flyer, engine::Transform* home, std::function<void()> arrived)
 {
     if (!flyer || !home) return;

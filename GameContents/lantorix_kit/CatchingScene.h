@@ -27,6 +27,13 @@ void StepBar(const engine::Ref<engine::Slider>& slider, float step, float durati
 // The repeat voice: the clip once on `source`, the megaphone for its length, then the button.
 engine::Routine RepeatVoice(engine::Ref<engine::AudioSource> source, engine::AudioClipPtr clip);
 
+// The clip once on `source`, then a frame at a time until the source is silent.
+engine::Routine PlayUntilSilent(engine::Ref<engine::AudioSource> source, engine::AudioClipPtr clip);
+
+// A task voice: the button hidden and the megaphone shown while the clip sounds on `source`; then
+// the megaphone hidden and, with `showRepeat`, the button shown.
+engine::Routine Voice(engine::Ref<engine::AudioSource> source, engine::AudioClipPtr clip, bool showRepeat);
+
 // Flies `flyer` to `home` in 1 s from where it is (a running flight is replaced); `arrived` runs
 // at the end while the flyer still exists.
 void FlyHome(engine::Behaviour* flyer, engine::Transform* home, std::function<void()> arrived);

@@ -39,4 +39,11 @@ void RegisterKit(engine::Registry::Module& module)
     engine::StateMachineBehaviour::Register<RigboneAnimationBehavior>(module.Prefix() + ".RigboneAnimationBehavior");
 }
 
+void RegisterCountdownHands(engine::Registry::Module& module)
+{
+    module.RegisterComponent<CountdownHelper>("Helper");
+    module.RegisterComponent<HelperTap6>("HelperTap6");
+    module.RegisterComponent<RainHelper>("RainHelper");
+}
+
 } // namespace GameContents::LantorixKit

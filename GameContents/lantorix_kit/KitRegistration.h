@@ -8,4 +8,9 @@ namespace GameContents::LantorixKit {
 // emitter, the bee scene and the pipe chain; and the skeleton state behaviour.
 void RegisterKit(engine::Registry::Module& module);
 
+// The countdown hands of the one-scene tap games under the module's prefix: the countdown hand
+// as "Helper", the falling-sort hand as "HelperTap6" and the rain scene's spare hand as
+// "RainHelper". (Not part of RegisterKit, whose "Helper" is the cup shuffle's.)
+void RegisterCountdownHands(engine::Registry::Module& module);
+
 } // namespace GameContents::LantorixKit

@@ -39,10 +39,19 @@ void Pipe::Start()
         parent->Blink().Add(this, &Pipe::PlayWaterAnimation);
         _listening = true;
     }
-    if (auto* b = button.Get()) {
+    if (auto* b = button.Get(); b && form.bindsButton) {
         b->OnClick().RemoveAllListeners();
         b->OnClick().AddListener(this, &Pipe::StartRotate);
     }
+    if (form.firstTurnWait > 0) StartRoutine(DelayedStartIntro());
+}
+
+engine::Routine Pipe::DelayedStartIntro()
+{
+    co_await engine::WaitForSeconds{form.firstTurnWait};
+    if (delay <= 0) co_return; // keeps the rotation the scene gave it
+    co_await engine::WaitForSeconds{delay};
+    RotatePipe(true, isCurved ? engine::Random::Range(0, 2) : engine::Random::Range(1, 4));
 }
 
 void Pipe::OnDestroy()
@@ -70,6 +79,10 @@ float Pipe::ReportedAngle() const
 
 void Pipe::StartIntro()
 {
+    if (form.firstTurnWait > 0) {
+        StartRoutine(DelayedStartIntro());
+        return;
+    }
     engine::Log::Info("Start");
     const int index = isCurved ? engine::Random::Range(0, 2) : engine::Random::Range(1, 4);
     RotatePipe(true, index);
@@ -115,6 +128,7 @@ void Pipe::PipeCheck(float correctPos)
     auto* parent = _parent.Get();
     if (parent) parent->ResetHelper();
     currentAngle = CorrectPos(currentAngle);
+    isActiveForHelper = currentAngle != correctPos;
     if (isX) {
         isCorrect = IsxReady();
         SwitchSkin(isCorrect);
@@ -136,11 +150,43 @@ bool Pipe::IsxReady() const
 
 void Pipe::SwitchSkin(bool correct)
 {
+    if (form.skeletonSkins) {
+        auto* graphic = _skeletonData.Get();
+        if (!graphic) return;
+        if (auto* state = graphic->GetAnimationState()) state->ClearTracks();
+        if (auto* skeleton = graphic->GetSkeleton()) skeleton->SetSkin(correct ? rightSkinName : wrongSkinName);
+        return;
+    }
     if (auto* image = _image.Get()) image->SetSprite(correct ? rightSkin : wrongSkin);
 }
 
 void Pipe::PlayWaterAnimation()
 {
+    if (form.waterPieceByPiece) {
+        GameEventManager::TriggerHideButtonRepetition();
+        if (auto* parent = _parent.Get())
+            if (auto* round = parent->_pipeGameScenario.Get()) round->RaiseBlocker(false);
+        animationFinish = false;
+        auto* graphic = _skeletonData.Get();
+        engine::TrackEntryPtr entry;
+        if (graphic) {
+            if (auto* state = graphic->GetAnimationState()) state->ClearTracks();
+            graphic->Initialize(true);
+            if (auto* skeleton = graphic->GetSkeleton()) skeleton->SetSkin(rightSkinName);
+            if (auto* state = graphic->GetAnimationState()) entry = state->SetAnimation(0, isLeft ? leftAnimation : rigthAnimation, false);
+        }
+        if (!entry) {
+            // Nothing to wait for: the water goes on to the next piece.
+            engine::Log::Warning("[Pipe] piece " + std::to_string(id) + " has no water-flow animation");
+            animationFinish = true;
+            return;
+        }
+        engine::Ref<Pipe> self = this;
+        entry->OnComplete().Add([self](engine::TrackEntry*) {
+            if (auto* pipe = self.Get()) pipe->animationFinish = true;
+        });
+        return;
+    }
     GameEventManager::TriggerHideButtonRepetition();
     if (auto* round = _pipeGameScenario.Get()) round->BlockRaycaster(false);
     if (effectImage) engine::DOFade(effectImage, 1.0f, 0.5f);
@@ -162,11 +208,35 @@ void PipeHelpers::Start()
 
 void PipeParent::Start()
 {
-    if (childPipes.empty()) FillList();
+    if (form.wholeGame) {
+        // The chain is every active piece below, whatever the scene listed.
+        childPipes.clear();
+        for (auto* pipe : GetComponentsInChildren<Pipe>(false)) childPipes.emplace_back(pipe);
+    } else if (childPipes.empty()) {
+        FillList();
+    }
     std::stable_sort(childPipes.begin(), childPipes.end(), [](const engine::Ref<Pipe>& a, const engine::Ref<Pipe>& b) {
         const int ia = a ? a->id : 0, ib = b ? b->id : 0;
         return ia < ib;
     });
+    if (form.wholeGame) CheckChainData();
+}
+
+void PipeParent::CheckChainData() const
+{
+    for (std::size_t k = 0; k < childPipes.size(); ++k) {
+        auto* pipe = childPipes[k].Get();
+        if (pipe && pipe->id != int(k)) {
+            engine::Log::Warning("[PipeParent] piece at place " + std::to_string(k) + " has id " +
+                                 std::to_string(pipe->id) + "; the chain needs ids 0 to " +
+                                 std::to_string(childPipes.size() - 1) + ", each once");
+            break;
+        }
+    }
+    auto* round = _pipeGameScenario.Get();
+    if (round && round->rightRotationsTable.size() != childPipes.size())
+        engine::Log::Warning("[PipeParent] " + std::to_string(childPipes.size()) + " pieces but " +
+                             std::to_string(round->rightRotationsTable.size()) + " right angles");
 }
 
 void PipeParent::FillList()
@@ -216,16 +286,41 @@ void PipeParent::CheckPipes(bool isFirst)
         auto* pipe = childPipes[k].Get();
         if (!pipe) continue;
         pipe->PipeCheck(GetRightPos(int(k)));
-        if (isFirst || !pipe->isCorrect) activePipes.push_back(childPipes[k]);
+        const bool candidate = form.wholeGame ? pipe->isActiveForHelper : isFirst || !pipe->isCorrect;
+        if (candidate) activePipes.push_back(childPipes[k]);
         if (!pipe->isCorrect) allRight = false;
     }
-    if (!allRight || isLevelStarted) {
+    auto* round = _pipeGameScenario.Get();
+    if (!allRight || isLevelStarted || (round && !round->MayFinish())) {
         PlayRandomHelper();
         return;
     }
+    // Once: a later check (a first turn that comes late) finds the water already running.
     _finishing = true;
-    if (auto* round = _pipeGameScenario.Get()) round->BlockRaycaster(false);
-    StartRoutine(PlayFinishAnimation());
+    if (form.wholeGame) ResetHelper();
+    if (round) round->BlockRaycaster(false);
+    StartRoutine(form.waterPieceByPiece ? RunWaterPieceByPiece() : PlayFinishAnimation());
+}
+
+engine::Routine PipeParent::RunWaterPieceByPiece()
+{
+    if (auto* start = startAnimation.Get()) {
+        if (auto* state = start->GetAnimationState()) state->ClearTracks();
+        PlayOnce(start, startAnimationName);
+    }
+    if (auto* source = _audioSource.Get(); source && _waterAudio) source->PlayOneShot(_waterAudio);
+    co_await engine::WaitForSeconds{1.3f};
+    for (auto& ref : childPipes) {
+        engine::Ref<Pipe> piece = ref;
+        if (!piece) continue;
+        piece->PlayWaterAnimation();
+        while (piece && !piece->animationFinish) co_yield nullptr;
+    }
+    if (auto* end = endAnimation.Get()) {
+        if (auto* state = end->GetAnimationState()) state->ClearTracks();
+        PlayOnce(end, finishAnimation);
+    }
+    if (auto* round = _pipeGameScenario.Get()) round->WaterRunEnded();
 }
 
 void PipeParent::PlayRandomHelper()
@@ -270,18 +365,93 @@ void PipeGameScenario::BlockRaycaster(bool state)
     if (auto* raycaster = _graphicRaycaster.Get()) raycaster->SetEnabled(state);
 }
 
+void PipeGameScenario::RaiseBlocker(bool state)
+{
+    if (form.wholeGame && blockerRaycast) blockerRaycast->Raise(state);
+    else BlockRaycaster(state);
+}
+
+void PipeGameScenario::Start()
+{
+    if (!form.wholeGame) return;
+    StartRoutine(PlayAudio(introAudio, true, false, false));
+    Listen(true);
+}
+
+void PipeGameScenario::OnEnable()
+{
+    if (form.wholeGame && blockerRaycast && !_blocking) {
+        blockerRaycast->Add(this, &PipeGameScenario::BlockRaycaster);
+        _blocking = true;
+    }
+}
+
+void PipeGameScenario::OnDisable()
+{
+    if (_blocking && blockerRaycast) blockerRaycast->Remove(this, &PipeGameScenario::BlockRaycaster);
+    _blocking = false;
+}
+
+engine::Routine PipeGameScenario::PlayAudio(engine::AudioClipPtr clip, bool thenTask, bool isTask, bool isFinish)
+{
+    if (auto* source = _audio.Get(); source && clip) source->PlayOneShot(clip);
+    GameEventManager::TriggerHideButtonRepetition();
+    GameEventManager::TriggerShowIconMegafone();
+    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerShowButtonRepetition();
+    if (thenTask) co_await PlayAudio(taskAudio, false, true, false);
+    if (isFinish) {
+        GameEventManager::TriggerFinish();
+        co_return;
+    }
+    RaiseBlocker(!isTask);
+    if (isTask) isGameStarted = true;
+}
+
+engine::Routine PipeGameScenario::PlayAudioRepetition(engine::AudioClipPtr clip)
+{
+    if (auto* source = _audio.Get()) {
+        if (source->IsPlaying()) source->Stop();
+        if (clip) source->PlayOneShot(clip);
+    }
+    GameEventManager::TriggerHideButtonRepetition();
+    GameEventManager::TriggerShowIconMegafone();
+    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerShowButtonRepetition();
+    Listen(true);
+}
+
+void PipeGameScenario::WaterRunEnded()
+{
+    if (form.wholeGame) StartRoutine(PlayAudio(outroAudio, false, false, true));
+    else StartRoutine(FinishRound());
+}
+
 void PipeGameScenario::StartRound()
 {
     StartRoutine(PlayAudio(introAudio));
     if (auto* pipes = _pipeParent.Get()) pipes->StartRound();
-    if (!_listening) GameEventManager::OnButtonRepetitionClick().Add(this, &PipeGameScenario::ShowHelpButton);
-    _listening = true;
+    Listen(true);
     isGameStarted = true;
 }
 
-void PipeGameScenario::ShowHelpButton() { StartRoutine(PlayAudio(introAudio)); }
+void PipeGameScenario::ShowHelpButton()
+{
+    if (form.wholeGame) {
+        Listen(false);
+        StartRoutine(PlayAudioRepetition(taskAudio));
+        return;
+    }
+    StartRoutine(PlayAudio(introAudio));
+}
 
-void PipeGameScenario::Finish() { StartRoutine(FinishRound()); }
+void PipeGameScenario::Finish()
+{
+    if (form.wholeGame) StartRoutine(PlayAudio(outroAudio, false, false, true));
+    else StartRoutine(FinishRound());
+}
 
 engine::Routine PipeGameScenario::PlayAudio(engine::AudioClipPtr clip)
 {
@@ -301,16 +471,34 @@ engine::Routine PipeGameScenario::PlayAudio(engine::AudioClipPtr clip)
 
 engine::Routine PipeGameScenario::FinishRound()
 {
-    if (_listening) GameEventManager::OnButtonRepetitionClick().Remove(this, &PipeGameScenario::ShowHelpButton);
-    _listening = false;
+    Listen(false);
     if (auto* rounds = dynamic_cast<IPipeRounds*>(_mainScenario.Get())) rounds->FinishRound();
     co_return;
 }
 
 void PipeGameScenario::OnDestroy()
 {
-    if (_listening) GameEventManager::OnButtonRepetitionClick().Remove(this, &PipeGameScenario::ShowHelpButton);
-    _listening = false;
+    Listen(false);
+    OnDisable();
+}
+
+// --- the single game's registration ---------------------------------------------------------
+
+void RegisterSinglePipeGame(engine::Registry::Module& module, engine::Event<bool>& blocker)
+{
+    module.RegisterComponent<SkinnedPipe>("Pipe");
+    module.RegisterComponent<PipeParent>("PipeParent", std::function<PipeParent*(engine::SceneObject&)>(
+                                                           [](engine::SceneObject& obj) {
+                                                               return obj.AddComponent<PipeParent>(PipeForm::SingleGame());
+                                                           }));
+    engine::Event<bool>* signal = &blocker;
+    module.RegisterComponent<PipeGameScenario>(
+        "PipeGameScenario", std::function<PipeGameScenario*(engine::SceneObject&)>([signal](engine::SceneObject& obj) {
+            return obj.AddComponent<PipeGameScenario>(PipeForm::SingleGame(), signal);
+        }));
+    module.RegisterComponent<Helper22>("Helper22");
+    if (!module.Parent().HasMethod(typeid(SkinnedPipe), "StartRotate"))
+        module.RegisterMethod<SkinnedPipe>("StartRotate", &Pipe::StartRotate);
 }
 
 } // namespace GameContents::LantorixKit

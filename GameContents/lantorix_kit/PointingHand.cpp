@@ -1,6 +1,7 @@
 #include "GameContents/lantorix_kit/PointingHand.h"
 
 #include "engine/anim/AnimationState.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -112,10 +113,40 @@ PointingHandForm PointingHandForm::NumberHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::CountdownHint()
+{
+    auto f = EndlessHint();
+    f.stopClearsTracks = false;
+    f.stop = HandStop::Routines;
+    f.sweep = 350.0f;
+    f.gestureStopsEarlier = true;
+    return f;
+}
+
+PointingHandForm PointingHandForm::SortFallHint()
+{
+    auto f = CountdownHint();
+    f.sweep = 0;
+    f.gestureStopsEarlier = false;
+    f.showEnd = HandShowEnd::AtLocalZero;
+    return f;
+}
+
+PointingHandForm PointingHandForm::RainHint()
+{
+    auto f = IdleHint();
+    f.countdown = 11.0f;
+    f.fadeDuration = 0.5f;
+    f.stop = HandStop::FlagsOnly;
+    f.countStopsEarlier = false;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Start()
 {
+    // `sideSweep` starts clear; a game may arm it in the same first frame, before or after this.
     if (form.count == HandCount::TimedWait) {
         // Hidden until a count has run out.
         if (!needShowHelp) StopHelpAnimation();
@@ -154,7 +185,7 @@ void PointingHand::StartCount()
     if (form.startsOnlyWhenActive && !GetSceneObject()->ActiveInHierarchy()) return;
     if (form.count == HandCount::TimedWait) {
         // A showing under way keeps its look until the next one.
-        StopCounting();
+        if (form.countStopsEarlier) StopCounting();
         needShowHelp = true;
         _wait = StartRoutine(Wait());
         return;
@@ -180,12 +211,17 @@ void PointingHand::StartCount(engine::Vector3 position)
 
 void PointingHand::DontNeedShowHelp()
 {
+    if (onStopping) onStopping();
     if (form.stop == HandStop::Everything) {
         if (sequence.IsActive()) sequence.Kill();
         if (_fadeIn.IsActive()) _fadeIn.Kill();
         _wait = {};
         _play = {};
         ++_showing;
+        StopAllRoutines();
+    } else if (form.stop == HandStop::Routines) {
+        _wait = {};
+        _play = {};
         StopAllRoutines();
     }
     needShowHelp = false;
@@ -229,7 +265,12 @@ void PointingHand::Update()
                     else currentTransform = parent->GetChild(parent->ChildCount() / 2);
                 }
             }
-            if (ready) {
+            if (ready && onCountRunOut) {
+                // The owner may count again at once (a short retry), so the count is cleared first.
+                timeLeft = form.countdown;
+                playHelp = false;
+                onCountRunOut();
+            } else if (ready) {
                 ShowHelpAnimation();
                 playHelp = false;
             }
@@ -262,7 +303,9 @@ void PointingHand::Gesture(int showing)
 {
     engine::Ref<PointingHand> self = this;
     if (form.gesture == HandGesture::TapAndRelease) {
+        if (form.gestureStopsEarlier && _play) StopRoutine(_play);
         _play = StartRoutine(PlayhelpAnimation(showing));
+        if (form.sweep > 0 && sideSweep) Sweep();
         return;
     }
     auto* start = startPos.Get();
@@ -289,6 +332,22 @@ void PointingHand::Gesture(int showing)
         if (!hand || showing != hand->_showing || !hand->GetSceneObject()->ActiveInHierarchy()) return;
         hand->StartRoutine(hand->PlayhelpAnimation(showing));
     });
+}
+
+void PointingHand::Sweep()
+{
+    auto* graphic = _helpRigVisual.Get();
+    if (!graphic) return;
+    auto* g = graphic->GetTransform();
+    // Built now: around the hand's own local x, back to where the graphic stands.
+    const float handX = GetTransform()->LocalPosition().x;
+    const float back = g->LocalPosition().x;
+    if (sequence.IsActive()) sequence.Kill();
+    sequence = engine::Sequence::Create();
+    sequence.Append(engine::DOLocalMoveX(g, handX + form.sweep, 0.3f))
+        .Append(engine::DOLocalMoveX(g, handX - form.sweep, 0.6f))
+        .Append(engine::DOLocalMoveX(g, back, 0.3f));
+    sequence.SetLink(GetSceneObject());
 }
 
 engine::Routine PointingHand::PlayhelpAnimation(int showing)
@@ -333,6 +392,47 @@ void PointingHand::EndShowing(int /*showing*/)
     }
     timeLeft = form.countdown;
     playHelp = true;
+}
+
+// --- the falling-sort hand --------------------------------------------------------------------
+
+HelperTap6::HelperTap6() : PointingHand(PointingHandForm::SortFallHint())
+{
+    onCountRunOut = [this] { PlayHelper(); };
+    onStopping = [this] { ChangeParent(); };
+}
+
+void HelperTap6::PlayHelper()
+{
+    auto& chosen = engine::Random::Range(0, 2) == 1 ? _sortSpawner1 : _sortSpawner;
+    auto* spawner = dynamic_cast<ILastSpawned*>(chosen.Get());
+    if (auto* last = spawner ? spawner->LastSpawned() : nullptr) {
+        ShowHelpAnimation(last);
+        return;
+    }
+    PlayWithoutDelay();
+}
+
+void HelperTap6::PlayWithoutDelay()
+{
+    if (auto* home = parent.Get()) GetTransform()->SetParent(home, false);
+    needShowHelp = true;
+    dontNeedShow = false;
+    playHelp = true;
+    timeLeft = 0.5f;
+}
+
+void HelperTap6::ShowHelpAnimation(engine::Transform* pos)
+{
+    if (!needShowHelp) return;
+    if (pos) GetTransform()->SetParent(pos, false);
+    ShowHelpAnimation();
+}
+
+void HelperTap6::ChangeParent()
+{
+    if (auto* home = parent.Get()) GetTransform()->SetParent(home, false);
+    StartCount();
 }
 
 } // namespace GameContents::LantorixKit

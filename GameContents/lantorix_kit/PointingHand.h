@@ -25,7 +25,8 @@ enum class HandGesture {
 // What `DontNeedShowHelp` stops.
 enum class HandStop {
     Everything, // the gesture under way too: the hand is idle at once
-    FlagsOnly   // only the wish and the graphic; running fades and moves go on
+    FlagsOnly,  // only the wish and the graphic; running fades and moves go on
+    Routines    // the hand's routines too; a fade-in under way still ends, and its tap runs unseen
 };
 
 // What follows a showing while the hand is still wanted.
@@ -86,6 +87,14 @@ struct PointingHandForm {
     bool startKeepsDontNeedShow = false;
     // StartCount does nothing at all (stops nothing either) while the hand's object is inactive.
     bool startIgnoredWhenInactive = false;
+    // With `sideSweep` on, the tap in place also sweeps the graphic this far right, then as far
+    // left of the hand, and back (0 = never).
+    float sweep = 0;
+    // A new tap stops a tap routine still running from an earlier showing.
+    bool gestureStopsEarlier = false;
+    // A timed count stops the wait and the showing under way; without it every count runs its
+    // own wait beside the others.
+    bool countStopsEarlier = true;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
@@ -99,6 +108,9 @@ struct PointingHandForm {
     static PointingHandForm SortHint();       // the sorting elements: PieceHint at 5 s
     static PointingHandForm FarmHint();       // the farm lesson's items: a tap in place every 10 s
     static PointingHandForm FruitHint();      // the fruit lesson: the planets' hand, left alone while inactive
+    static PointingHandForm CountdownHint();  // the rain and star games: EndlessHint that sweeps when asked
+    static PointingHandForm SortFallHint();   // the falling-sort game: rides a falling picture
+    static PointingHandForm RainHint();       // the rain scene's spare hand: IdleHint at 11 s, fades by field
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -123,6 +135,13 @@ public:
 
     // Called at the end of a showing of the AskForNext form while the hand is still wanted.
     std::function<void()> onShowingEnded;
+    // When set, a count that runs out asks the owner, which places the hand and shows it (or
+    // counts again), instead of a showing where it stands.
+    std::function<void()> onCountRunOut;
+    // Called first whenever the hand is told it is not needed.
+    std::function<void()> onStopping;
+    // The showing's side sweep is wanted (forms with a `sweep`).
+    bool sideSweep = false;
 
     template <class V>
     void Fields(V& v)
@@ -160,6 +179,7 @@ private:
     void StopCounting();
     void AfterGesture();
     void Gesture(int showing);
+    void Sweep();
     engine::Routine PlayhelpAnimation(int showing);
     void EndShowing(int showing);
     // Grows with every whole stop: a fade or move of an earlier showing then does nothing.
@@ -258,6 +278,82 @@ public:
 class HelperMarrowin : public PointingHand {
 public:
     HelperMarrowin() : PointingHand(PointingHandForm::SortHint()) {}
+};
+
+// The countdown hand of the rain, star and fishing games: the endless cup shuffle's hand whose
+// stop leaves the fade-in and the tracks alone, and that can sweep sideways as it taps.
+class CountdownHelper : public PointingHand {
+public:
+    CountdownHelper() : PointingHand(PointingHandForm::CountdownHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual);
+    }
+
+    using PointingHand::StartCount;
+    // Arms the count; the showings sweep sideways while `isLeftRight` holds.
+    void StartCount(bool isLeftRight)
+    {
+        sideSweep = isLeftRight;
+        StartCount();
+    }
+    // The count back to its full length; arms nothing.
+    void ResetTime() { Restart(); }
+};
+
+// What hands a picture to a hand that rides the last one made.
+class ILastSpawned {
+public:
+    virtual ~ILastSpawned() = default;
+    // The picture made last, or null once it is gone.
+    virtual engine::Transform* LastSpawned() const = 0;
+};
+
+// The falling-sort game's hand: when its count runs out it rides the last picture of one of two
+// spawners (drawn at even chance) and taps there; without a picture it goes home and tries again
+// half a second later. It goes home whenever it is stopped.
+class HelperTap6 : public PointingHand {
+public:
+    engine::Ref<engine::Behaviour> _sortSpawner, _sortSpawner1; // each an ILastSpawned
+    engine::Ref<engine::Transform> parent;                      // the hand's home
+
+    HelperTap6();
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual)("_sortSpawner", _sortSpawner)("_sortSpawner1", _sortSpawner1)(
+            "parent", parent);
+    }
+
+    void PlayHelper();
+    // Home, and counting half a second.
+    void PlayWithoutDelay();
+    using PointingHand::ShowHelpAnimation;
+    // Rides `pos` (keeping its own local place) and shows there while a hint is wanted.
+    void ShowHelpAnimation(engine::Transform* pos);
+    // Home, and counting from the start.
+    void ChangeParent();
+};
+
+// The rain scene's spare hand: the cup shuffle's timed hand at 11 s, faded over `fadeDuration`;
+// every Activate runs a wait of its own, and a stop only hides it.
+class RainHelper : public PointingHand {
+public:
+    RainHelper() : PointingHand(PointingHandForm::RainHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("helpRigVisual", _helpRigVisual)("fadeDuration", form.fadeDuration);
+    }
+
+    void Activate() { StartCount(); }
 };
 
 } // namespace GameContents::LantorixKit

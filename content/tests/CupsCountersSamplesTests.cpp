@@ -17,7 +17,6 @@
 #include "engine/ui/Image.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -71,26 +70,12 @@ TEST_F(CupsCountersSampleTest, TheCupsFixtureFindsTheThingInBothRoundsToOneFinis
 
 TEST_F(CupsCountersSampleTest, TheCupsFixturePlaysItDownTheMenuRoad) { PlayDownTheMenuRoad("tap_cups", 6000); }
 
-int& Backs()
-{
-    static int n = 0;
-    return n;
-}
-void CountBack() { ++Backs(); }
-
 TEST_F(CupsCountersSampleTest, TheEndlessCupsFixturePlaysTwoRoundsByItselfWithoutAFinish)
 {
     namespace fs = std::filesystem;
     using GameContents::CupShuffle::CupShuffleScenario;
     // By itself there is no shell canvas to leave by: the fixture up to its back press.
-    const fs::path source = engine::testing::SourceDir() / "content" / "games" / "tap_cups_endless" / "play.input";
-    const fs::path fixture = engine::test::MakeTempDir("velmora-cups-endless") / "play.input";
-    {
-        std::ifstream in(source);
-        std::ofstream out(fixture);
-        for (std::string line; std::getline(in, line);)
-            if (line.find("BackButton") == std::string::npos) out << line << "\n";
-    }
+    const fs::path fixture = FixtureWithoutBack("tap_cups_endless");
     StartFixture("tap_cups_endless", fixture);
     if (HasFatalFailure()) return;
     bool shot = false;
@@ -130,21 +115,7 @@ TEST_F(CupsCountersSampleTest, TheEndlessCupsFixturePlaysTwoRoundsByItselfWithou
 
 TEST_F(CupsCountersSampleTest, TheEndlessCupsFixtureLeavesByTheBackButtonDownTheMenuRoad)
 {
-    namespace fs = std::filesystem;
-    Backs() = 0;
-    GameEventManager::OnButtonBackClick().Add(&CountBack);
-    const fs::path folder = engine::test::MakeTempDir("velmora-tap_cups_endless");
-    const auto status = RunDownTheMenuRoad("tap_cups_endless", folder, 6000);
-    GameEventManager::OnButtonBackClick().Remove(&CountBack);
-    EXPECT_EQ(status, 0) << (launcher ? launcher->Player()->Failure() : "");
-    EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: tap_cups_endless"), 1);
-    EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
-    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
-    EXPECT_TRUE(FinishFrames().empty());
-    EXPECT_EQ(Backs(), 1);
-    launcher.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
+    LeaveByBackDownTheMenuRoad("tap_cups_endless", 6000);
 }
 
 namespace Counter = GameContents::TaskelCompany_counting_e9fe8490;

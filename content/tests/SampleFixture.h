@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace Velmora::Cli::test {
@@ -160,6 +162,41 @@ protected:
         fs::remove_all(folder, ec);
     }
 
+    // An endless sample's fixture without the lines that press the shell's back button (by itself
+    // there is no shell canvas to leave by), in a temporary folder of its own.
+    std::filesystem::path FixtureWithoutBack(const std::string& id)
+    {
+        namespace fs = std::filesystem;
+        const fs::path source = engine::testing::SourceDir() / "content" / "games" / id / "play.input";
+        const fs::path fixture = engine::test::MakeTempDir("velmora-" + id + "-alone") / "play.input";
+        std::ifstream in(source);
+        std::ofstream out(fixture);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("BackButton") == std::string::npos) out << line << "\n";
+        return fixture;
+    }
+
+    // Plays an endless sample's fixture down the menu road: its load is logged once, the back
+    // button leaves it once, and nothing finishes.
+    void LeaveByBackDownTheMenuRoad(const std::string& id, int maxFrames)
+    {
+        namespace fs = std::filesystem;
+        BackPresses() = 0;
+        GameEventManager::OnButtonBackClick().Add(&CountBackPress);
+        const fs::path folder = engine::test::MakeTempDir("velmora-" + id);
+        const auto status = RunDownTheMenuRoad(id, folder, maxFrames);
+        GameEventManager::OnButtonBackClick().Remove(&CountBackPress);
+        EXPECT_EQ(status, 0) << (launcher ? launcher->Player()->Failure() : "");
+        EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
+        EXPECT_EQ(log->Count("[UICanvasGame] OnButtonBackClick"), 1);
+        EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
+        EXPECT_TRUE(FinishFrames().empty());
+        EXPECT_EQ(BackPresses(), 1);
+        launcher.reset();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
     // Nothing more comes after the end.
     void ExpectNoSecondFinish()
     {
@@ -179,6 +216,12 @@ protected:
 
 private:
     static void CountFinish() { FinishFrames().push_back(engine::Time::FrameCount()); }
+    static int& BackPresses()
+    {
+        static int n = 0;
+        return n;
+    }
+    static void CountBackPress() { ++BackPresses(); }
 };
 
 } // namespace Velmora::Cli::test
