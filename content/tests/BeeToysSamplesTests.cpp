@@ -1,0 +1,95 @@
+// The bee toys, each played by its own fixture until the back button: by itself (up to its back
+// press, with a shot mid-play whose objects are asserted where they stand) and down the menu road,
+// where the back button leaves it once and nothing finishes.
+#include "content/tests/SampleFixture.h"
+
+#include "GameContents/lantorix_kit/Bees.h"
+#include "GameContents/lantorix_kit/PointingHand.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+namespace Velmora::Cli::test {
+namespace {
+
+class BeeToysSampleTest : public SampleFixtureTest {
+protected:
+    const engine::Texture& Shoot(const std::string& file)
+    {
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        return *engine::RenderTexture::ScreenBuffer();
+    }
+
+    // The endless fixture up to its back press, by itself; `each` runs after every frame.
+    void PlayAlone(const std::string& id, int maxFrames, const std::function<void()>& each)
+    {
+        namespace fs = std::filesystem;
+        const fs::path fixture = FixtureWithoutBack(id);
+        StartFixture(id, fixture);
+        if (HasFatalFailure()) return;
+        std::optional<int> status;
+        for (int i = 0; i < maxFrames && !status; ++i) {
+            Step();
+            status = launcher->ExitStatus();
+            if (!status) each();
+        }
+        EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+        EXPECT_TRUE(FinishFrames().empty()) << "the toy never finishes";
+        std::error_code ec;
+        fs::remove_all(fixture.parent_path(), ec);
+    }
+};
+
+TEST_F(BeeToysSampleTest, TheFlowersCatchFixtureSteersTheBeeUnderTheFallingFlowersAndTheHandRidesOne)
+{
+    using GameContents::LantorixKit::EndlessFlowerSpawner;
+    using GameContents::LantorixKit::PointingHand;
+    bool shot = false;
+    PlayAlone("tap_flowers_catch", 3000, [&] {
+        auto* spawner = engine::SceneObject::FindObjectOfType<EndlessFlowerSpawner>();
+        if (shot || !spawner || spawner->Catches() < 2) return;
+        auto* hand = spawner->helper7.Get();
+        auto* ridden = spawner->trHelper.Get();
+        if (!hand || !hand->isShow || !ridden) return;
+        auto* picture = engine::SceneObject::Find("HandPicture");
+        auto* graphic = hand->_helpRigVisual.Get();
+        if (!graphic || graphic->Color().a < 0.9f) return;
+        auto rect = engine::testing::ScreenRectOf(ridden->GetSceneObject());
+        if (!rect || rect->y < 0 || rect->y + rect->height > engine::Screen::Height()) return;
+        shot = true;
+        const auto& screen = Shoot("tap_flowers_catch-hand-on-flower.png");
+        EXPECT_TRUE(engine::testing::Shows(screen, "Bee"));
+        EXPECT_TRUE(engine::testing::Shows(screen, ridden->GetSceneObject())) << "the flower the hand rides";
+        EXPECT_TRUE(engine::testing::Shows(screen, picture)) << "the hand, faded in";
+        EXPECT_FALSE(engine::testing::Shows(screen, "ProgressBar")) << "no bar in the endless toy";
+        const auto handAt = hand->GetTransform()->Position(), flowerAt = ridden->Position();
+        EXPECT_NEAR(handAt.x, flowerAt.x, 0.5f);
+        EXPECT_NEAR(handAt.y, flowerAt.y, 6.0f) << "the hand follows its flower down (a frame behind at most)";
+        auto* flowers = spawner->flowersParent.Get();
+        ASSERT_GE(flowers->ChildCount(), 2);
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* spawner = engine::SceneObject::FindObjectOfType<EndlessFlowerSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_TRUE(spawner->canSpawn) << "flowers keep falling";
+    EXPECT_GE(spawner->Catches(), 2);
+    EXPECT_TRUE(spawner->Listening()) << "the repetition press is heard";
+    EXPECT_FALSE(log->Contains("[FlowerSpawner]")) << "the scene's lists are whole";
+}
+
+TEST_F(BeeToysSampleTest, TheFlowersCatchFixtureLeavesByTheBackButtonDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("tap_flowers_catch", 6000);
+}
+
+} // namespace
+} // namespace Velmora::Cli::test
