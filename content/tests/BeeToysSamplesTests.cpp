@@ -3,9 +3,12 @@
 // where the back button leaves it once and nothing finishes.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/QuenCompany_tap_86df2bc6/Endless5.h"
 #include "GameContents/lantorix_kit/Bees.h"
 #include "GameContents/lantorix_kit/PointingHand.h"
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -89,6 +92,51 @@ TEST_F(BeeToysSampleTest, TheFlowersCatchFixtureSteersTheBeeUnderTheFallingFlowe
 TEST_F(BeeToysSampleTest, TheFlowersCatchFixtureLeavesByTheBackButtonDownTheMenuRoad)
 {
     LeaveByBackDownTheMenuRoad("tap_flowers_catch", 6000);
+}
+
+TEST_F(BeeToysSampleTest, TheChameleonFixtureTapsEachBeeInTurnAndTheChameleonTakesItsColour)
+{
+    namespace Endless5 = GameContents::QuenCompany_tap_86df2bc6::Endless5;
+    bool shot = false;
+    PlayAlone("tap_chameleon", 3000, [&] {
+        auto* drop = engine::SceneObject::FindObjectOfType<Endless5::FlyDropIn>();
+        if (shot || !drop || !drop->Entered()) return;
+        std::vector<Endless5::BeeAnimation*> away, home;
+        for (auto& b : drop->bees) {
+            auto* bee = b->GetComponent<Endless5::BeeAnimation>();
+            (bee->isQuicked ? away : home).push_back(bee);
+        }
+        // Shot while one bee flies off, well above its slot, and the others hover in theirs.
+        if (away.size() != 1) return;
+        const auto slot = drop->slot[std::size_t(away[0]->index - 1)]->Position();
+        if (away[0]->GetTransform()->Position().y < slot.y + 150) return;
+        shot = true;
+        const auto& screen = Shoot("tap_chameleon-bee-eaten.png");
+        EXPECT_TRUE(engine::testing::Shows(screen, "Chameleon"));
+        for (auto* bee : home) {
+            EXPECT_TRUE(engine::testing::Shows(screen, bee->GetSceneObject())) << "a hovering bee";
+            const auto at = drop->slot[std::size_t(bee->index - 1)]->Position();
+            EXPECT_NEAR(bee->GetTransform()->Position().x, at.x, 1.0f);
+            EXPECT_NEAR(bee->GetTransform()->Position().y, at.y, 1.0f) << "in its slot";
+            EXPECT_TRUE(bee->Tappable());
+        }
+        EXPECT_FALSE(away[0]->Tappable()) << "the eaten bee takes no tap until it is back";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    auto* chameleon = engine::SceneObject::FindObjectOfType<Endless5::Chameleon>();
+    ASSERT_NE(chameleon, nullptr);
+    auto entry = chameleon->chameleon->GetAnimationState()->GetCurrent(3);
+    ASSERT_TRUE(entry && entry->Animation());
+    EXPECT_EQ(entry->Animation()->Name(), chameleon->chamColours[std::size_t(chameleon->_index)])
+        << "the chameleon wears the colour last named";
+    for (const char* tag : {"[FlyDropIn]", "[Chameleon]", "[MenuManager]"})
+        EXPECT_FALSE(log->Contains(tag)) << tag << ": the scene's lists are whole";
+}
+
+TEST_F(BeeToysSampleTest, TheChameleonFixtureLeavesByTheBackButtonDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("tap_chameleon", 6000);
 }
 
 } // namespace
