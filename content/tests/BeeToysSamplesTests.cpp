@@ -3,6 +3,7 @@
 // where the back button leaves it once and nothing finishes.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/QuenCompany_tap_86df2bc6/Endless20.h"
 #include "GameContents/QuenCompany_tap_86df2bc6/Endless5.h"
 #include "GameContents/lantorix_kit/Bees.h"
 #include "GameContents/lantorix_kit/PointingHand.h"
@@ -137,6 +138,36 @@ TEST_F(BeeToysSampleTest, TheChameleonFixtureTapsEachBeeInTurnAndTheChameleonTak
 TEST_F(BeeToysSampleTest, TheChameleonFixtureLeavesByTheBackButtonDownTheMenuRoad)
 {
     LeaveByBackDownTheMenuRoad("tap_chameleon", 6000);
+}
+
+TEST_F(BeeToysSampleTest, TheBeeFlowersFixtureDrawsTheBeeToTheTappedFlowersAndAlongTheDrag)
+{
+    bool shot = false;
+    PlayAlone("tap_bee_flowers", 3000, [&] {
+        auto* bee = engine::SceneObject::Find("RigVisual (bee)");
+        if (shot || !bee || engine::SceneObject::Find("Flower1") || engine::SceneObject::Find("Flower3")) return;
+        const auto at = bee->GetTransform()->Position();
+        if (std::abs(at.x - 1250) > 1 || std::abs(at.y - 380) > 1) return;
+        // Shot once the bee has reached the second flower tapped; both tapped flowers are gone.
+        shot = true;
+        const auto& screen = Shoot("tap_bee_flowers-bee-at-flower.png");
+        EXPECT_TRUE(engine::testing::Shows(screen, bee));
+        for (const char* name : {"Flower2", "Flower4"}) EXPECT_TRUE(engine::testing::Shows(screen, name)) << name;
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_NE(engine::SceneObject::Find("Flower2"), nullptr) << "the untapped flower stays";
+    EXPECT_EQ(engine::SceneObject::Find("Flower4"), nullptr);
+    auto* bee = engine::SceneObject::Find("RigVisual (bee)");
+    ASSERT_NE(bee, nullptr);
+    EXPECT_NEAR(bee->GetTransform()->Position().x, 1550, 1) << "flown to the last flower";
+    EXPECT_NEAR(bee->GetTransform()->Position().y, 760, 1);
+    EXPECT_FALSE(log->Contains("[Flower]"));
+}
+
+TEST_F(BeeToysSampleTest, TheBeeFlowersFixtureLeavesByTheBackButtonDownTheMenuRoad)
+{
+    LeaveByBackDownTheMenuRoad("tap_bee_flowers", 6000);
 }
 
 } // namespace

@@ -206,7 +206,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "spelling_single_letter", "spot_the_difference_2bf5f661",
                                       "spot_the_difference_9f7a40f2", "table_games_snakes",
                                       "table_games_snakes_f9208219", "table_games_tic_tac_toe",
-                                      "table_games_tic_tac_toe_again", "tap_apple_count", "tap_apples", "tap_burst",
+                                      "table_games_tic_tac_toe_again", "tap_apple_count", "tap_apples", "tap_bee_flowers", "tap_burst",
                                       "tap_burst_endless_game", "tap_candies", "tap_cards", "tap_chameleon", "tap_colours",
                                       "tap_covers_fun", "tap_covers_numbers", "tap_cups", "tap_cups_endless",
                                       "tap_dress_up", "tap_eggs", "tap_falling_sort", "tap_fireworks", "tap_fishing",
