@@ -89,7 +89,7 @@ void FlowerController::Update()
             isBusy = true;
             move = false;
             StartRoutine(Voice());
-            spawner->AddIteration();
+            spawner->CatchStep();
         }
     }
     auto* bottom = targetTransform.Get();
@@ -195,6 +195,11 @@ engine::Routine FlowerSpawner::StartSpawnFlowers()
         hand->StartCount();
         hand->parentTransform = flowersParent;
     }
+    co_await SpawnFlowers();
+}
+
+engine::Routine FlowerSpawner::SpawnFlowers()
+{
     if (spawnPositions.empty() || !flowerBlueprint) {
         engine::Log::Warning("[FlowerSpawner] no spawn position or flower template; no flower falls");
         co_return;
@@ -258,6 +263,71 @@ void FlowerSpawner::FinishGame()
 {
     IsFiniShGame = true;
     GameEventManager::TriggerFinish();
+}
+
+// --- the endless form ------------------------------------------------------------------------
+
+void EndlessFlowerSpawner::Start()
+{
+    canSpawn = true;
+    StartRoutine(PlaySound(_introAudio));
+    _press.Listen(true);
+    if (auto* hand = helper7.Get()) hand->StartCount();
+    else engine::Log::Warning("[FlowerSpawner] no hint hand; the flowers fall without one");
+}
+
+void EndlessFlowerSpawner::OnDisable() { _press.Listen(false); }
+void EndlessFlowerSpawner::OnDestroy() { _press.Listen(false); }
+
+void EndlessFlowerSpawner::RestartHand()
+{
+    time = 0;
+    FlowerSpawner::RestartHand();
+}
+
+void EndlessFlowerSpawner::OnPop(FlowerController* flower)
+{
+    RestartHand();
+    FlowerSpawner::OnPop(flower);
+}
+
+engine::Routine EndlessFlowerSpawner::PlaySound(engine::AudioClipPtr clip)
+{
+    GameEventManager::TriggerShowIconMegafone();
+    co_await CatchingScene::PlayUntilSilent(_audioSource, clip);
+    GameEventManager::TriggerShowButtonRepetition();
+    GameEventManager::TriggerHideIconMegafone();
+    co_await SpawnFlowers();
+}
+
+void EndlessFlowerSpawner::PlayRep()
+{
+    _press.Listen(false);
+    StartRoutine(PlayRepAudio());
+}
+
+engine::Routine EndlessFlowerSpawner::PlayRepAudio()
+{
+    co_await CatchingScene::RepeatVoice(_audioSource1, repAudio);
+    _press.Listen(true);
+}
+
+void EndlessFlowerSpawner::Update()
+{
+    auto* hand = helper7.Get();
+    time += engine::Time::DeltaTime();
+    if (time >= kRearm) {
+        time = 0;
+        if (hand) hand->StartCount();
+    }
+    auto* flowers = flowersParent.Get();
+    if (!hand || !flowers || flowers->ChildCount() < 2) return;
+    if (hand->isShow) {
+        // The hand rides the chosen flower down; once it is gone the hand stays where it is.
+        if (auto* target = trHelper.Get()) hand->GetTransform()->SetPosition(target->Position());
+        return;
+    }
+    trHelper = flowers->GetChild(flowers->ChildCount() - 2);
 }
 
 } // namespace GameContents::LantorixKit

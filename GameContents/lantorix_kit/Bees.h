@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/lantorix_kit/PointingHand.h"
+#include "GameContents/lantorix_kit/RepeatPress.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -136,6 +137,8 @@ public:
     void OnEndDrag(engine::PointerEventData& eventData) override;
 
     void AddIteration();
+    // What a flower that touches the bee asks of the scene: a bar step here.
+    virtual void CatchStep() { AddIteration(); }
     void OnPop(FlowerController* flower);
     void ShowOrHideSlider(bool show);
     int Caught() const { return _caught; }
@@ -144,6 +147,10 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+    // Every touch of the play area: the hand's countdown back to its full length.
+    virtual void RestartHand();
+    // A flower every `delay` s from a random place while `canSpawn` holds.
+    engine::Routine SpawnFlowers();
 
 private:
     void PlayRep();
@@ -152,10 +159,51 @@ private:
     engine::Routine StartSpawnFlowers();
     engine::Routine AddSlidePoints();
     void FinishGame();
-    void RestartHand();
     engine::RoutineHandle _cotask;
     int _caught = 0;
     bool _listening = false;
+};
+
+// The endless form of the bee scene: no bar and no end. After the intro voice flowers fall without
+// end; every touch and catch restarts the hand's countdown and `time`, the hand is armed again
+// each time `time` reaches 9 s, and it points at the second-newest falling flower.
+class EndlessFlowerSpawner : public FlowerSpawner {
+public:
+    static constexpr float kRearm = 9.0f;
+
+    float time = 0;
+    engine::Ref<engine::Transform> trHelper;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        FlowerSpawner::Fields(v);
+        v("endlessHelper", helper7);
+    }
+
+    void CatchStep() override
+    {
+        ++_catches;
+        RestartHand();
+    }
+    void ResetTimer() { RestartHand(); }
+    int Catches() const { return _catches; }
+    void OnPop(FlowerController* flower);
+    bool Listening() const { return _press.On(); }
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void RestartHand() override;
+
+private:
+    void PlayRep();
+    engine::Routine PlaySound(engine::AudioClipPtr clip);
+    engine::Routine PlayRepAudio();
+    RepeatPress<EndlessFlowerSpawner> _press{this, &EndlessFlowerSpawner::PlayRep};
+    int _catches = 0;
 };
 
 } // namespace GameContents::LantorixKit

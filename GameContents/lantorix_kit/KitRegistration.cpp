@@ -53,4 +53,12 @@ void RegisterCountdownHands(engine::Registry::Module& module)
     module.RegisterComponent<RainHelper>("RainHelper");
 }
 
+void RegisterBeeToys(engine::Registry::Module& module)
+{
+    module.RegisterComponent<EndlessFlowerSpawner>("FlowerSpawner");
+    module.RegisterComponent<FlowerController>("FlowerController");
+    module.RegisterComponent<BeeController>("BeeController");
+    module.RegisterComponent<BeeEndlessHelper>("EndlessHelper");
+}
+
 } // namespace GameContents::LantorixKit

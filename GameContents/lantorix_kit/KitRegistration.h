@@ -13,4 +13,8 @@ void RegisterKit(engine::Registry::Module& module);
 // "RainHelper". (Not part of RegisterKit, whose "Helper" is the cup shuffle's.)
 void RegisterCountdownHands(engine::Registry::Module& module);
 
+// The bee toys' pieces: the endless bee scene (as "FlowerSpawner", with its bee and flowers) and
+// the bee toys' hand (as "EndlessHelper").
+void RegisterBeeToys(engine::Registry::Module& module);
+
 } // namespace GameContents::LantorixKit

@@ -218,6 +218,13 @@ PointingHandForm PointingHandForm::BalloonHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::BeeHint()
+{
+    auto f = EndlessHint();
+    f.after = HandAfterShowing::AskForNext;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Awake()
@@ -365,6 +372,7 @@ void PointingHand::DontNeedShowHelp()
         StopAllRoutines();
     }
     needShowHelp = false;
+    isShow = false;
     StopHelpAnimation();
     playHelp = false;
 }
@@ -444,6 +452,7 @@ void PointingHand::ShowHelpAnimation()
         if (auto* start = startPos.Get()) GetTransform()->SetPosition(start->Position());
     if (!graphic) return;
     graphic->SetEnabled(true);
+    isShow = true;
     const int showing = _showing;
     engine::Ref<PointingHand> self = this;
     _fadeIn = engine::DOFade(_helpRigVisual, 1.0f, form.fadeDuration);
@@ -476,7 +485,10 @@ void PointingHand::Gesture(int showing)
             .Append(engine::DOMove(t, p, 0.3f))
             .Append(engine::DOFade(_helpRigVisual, 0.0f, 0.3f))
             .OnComplete([self, showing] {
-                if (auto* hand = self.Get(); hand && showing == hand->_showing) hand->EndShowing(showing);
+                if (auto* hand = self.Get(); hand && showing == hand->_showing) {
+                    hand->isShow = false;
+                    hand->EndShowing(showing);
+                }
             });
         sequence.SetLink(GetSceneObject());
         return;
@@ -526,13 +538,19 @@ engine::Routine PointingHand::PlayhelpAnimation(int showing)
     if (form.showEnd == HandShowEnd::Hidden) {
         // The fade-out always ends hidden, even when a new count began meanwhile.
         engine::DOFade(_helpRigVisual, 0.0f, form.fadeDuration).OnComplete([self] {
-            if (auto* hand = self.Get()) hand->StopHelpAnimation();
+            if (auto* hand = self.Get()) {
+                hand->isShow = false;
+                hand->StopHelpAnimation();
+            }
         });
     } else if (form.showEnd == HandShowEnd::Left) {
         engine::DOFade(_helpRigVisual, 0.0f, form.fadeDuration);
     } else {
         engine::DOFade(_helpRigVisual, 0.0f, form.fadeDuration).OnComplete([self, showing] {
-            if (auto* hand = self.Get(); hand && showing == hand->_showing) hand->EndShowing(showing);
+            if (auto* hand = self.Get(); hand && showing == hand->_showing) {
+                hand->isShow = false;
+                hand->EndShowing(showing);
+            }
         });
     }
     if (form.nextCount == HandNextCount::AtFadeOutStart && needShowHelp) {
@@ -600,6 +618,18 @@ void HelperTap6::ChangeParent()
 {
     if (auto* home = parent.Get()) GetTransform()->SetParent(home, false);
     StartCount();
+}
+
+// --- the bee toys' hand ------------------------------------------------------------------------
+
+BeeEndlessHelper::BeeEndlessHelper() : PointingHand(PointingHandForm::BeeHint())
+{
+    onShowingEnded = [this] {
+        if (auto* owner = dynamic_cast<IHintRetarget*>(_flyDropIn.Get())) {
+            owner->ResetHelper();
+            owner->PlayRandomHelper();
+        }
+    };
 }
 
 } // namespace GameContents::LantorixKit

@@ -147,6 +147,7 @@ struct PointingHandForm {
     static PointingHandForm ClockHint();      // the clock: the planets' hand at 8 s, counts piling up
     static PointingHandForm LeafHint();       // the falling leaves: shown only when the spawner says
     static PointingHandForm BalloonHint();    // the coin balloons: 9 s of count, a 1 s tap, off by deactivating
+    static PointingHandForm BeeHint();        // the bee toys: EndlessHint whose owner re-arms it after a showing
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -178,6 +179,8 @@ public:
     std::function<void()> onStopping;
     // The showing's side sweep is wanted (forms with a `sweep`).
     bool sideSweep = false;
+    // From the start of a showing until its fade-out has ended (or the hand is stopped).
+    bool isShow = false;
 
     template <class V>
     void Fields(V& v)
@@ -196,6 +199,7 @@ public:
     void StartCount(engine::Vector3 position);
     // The countdown back to its full length, nothing else.
     void Restart() { timeLeft = form.countdown; }
+    void RestartTimer() { Restart(); }
     void DontNeedShowHelp();
     void StopHelpAnimation();
     void ShowHelpAnimation();
@@ -501,6 +505,31 @@ public:
     void Fields(V& v)
     {
         v("_helpRigVisual", _helpRigVisual)("needShowHelp", needShowHelp);
+    }
+};
+
+// What a hand asks for the next target once a showing has ended while it is still wanted.
+class IHintRetarget {
+public:
+    virtual ~IHintRetarget() = default;
+    virtual void ResetHelper() = 0;
+    virtual void PlayRandomHelper() = 0;
+};
+
+// The bee toys' hand: the endless cup shuffle's hand, except that a showing ends without a count
+// of its own; while still wanted it asks `_flyDropIn` (when the scene sets one) to stop every hand
+// and arm one afresh, and without one nothing re-arms it but its owner.
+class BeeEndlessHelper : public PointingHand {
+public:
+    engine::Ref<engine::Behaviour> _flyDropIn; // an IHintRetarget, or none
+
+    BeeEndlessHelper();
+
+    template <class V>
+    void Fields(V& v)
+    {
+        PointingHand::Fields(v);
+        v("_helpSkeletonGraphic", _helpRigVisual)("_flyDropIn", _flyDropIn);
     }
 };
 

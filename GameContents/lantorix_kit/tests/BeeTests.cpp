@@ -4,7 +4,9 @@
 #include "GameContents/lantorix_kit/Bees.h"
 #include "GameContents/lantorix_kit/tests/KitTest.h"
 
+#include "engine/assets/Instantiate.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Slider.h"
 
 namespace GameContents::LantorixKit::test {
@@ -176,6 +178,114 @@ TEST_F(BeeTest, ARepeatPressWhileTheRepeatVoicePlaysDoesNothing)
     GameEventManager::TriggerButtonRepetitionClick();
     Step();
     EXPECT_EQ(hub.megaphoneShown, before + 2);
+}
+
+// The endless form: no bar and no end; the hand re-armed every 9 s and riding a falling flower.
+class EndlessBeeTest : public BeeTest {
+protected:
+    EndlessFlowerSpawner* Endless(float introSeconds)
+    {
+        auto* s = spawnerObject->AddComponent<EndlessFlowerSpawner>();
+        for (int i = 0; i < 2; ++i) spawnerObject->AddComponent<engine::AudioSource>();
+        auto sources = spawnerObject->GetComponents<engine::AudioSource>();
+        s->_audioSource = sources[0];
+        s->_audioSource1 = sources[1];
+        s->_introAudio = introSeconds > 0 ? TestClip("intro", introSeconds) : nullptr;
+        s->repAudio = TestClip("rep", 0.5f);
+        s->flowerBlueprint = blueprint;
+        s->_beeController = bee;
+        s->flowersParent = flowers;
+        s->_graphicRaycaster = raycaster;
+        endlessHand = Hand<BeeEndlessHelper>();
+        s->helper7 = endlessHand;
+        s->delay = 100;
+        return s;
+    }
+    BeeEndlessHelper* endlessHand = nullptr;
+};
+
+TEST_F(EndlessBeeTest, UntouchedTheHandShowsAtEightSeventeenAndTwentySixSeconds)
+{
+    auto* s = Endless(0.5f);
+    std::vector<int> shows;
+    bool was = false;
+    for (int f = 0; f < Frames(27.0f); ++f) {
+        Step();
+        if (endlessHand->isShow && !was) shows.push_back(f);
+        was = endlessHand->isShow;
+    }
+    ASSERT_EQ(shows.size(), 3u);
+    EXPECT_NEAR(shows[0], Frames(8.0f), 3);
+    EXPECT_NEAR(shows[1], Frames(17.0f), 3);
+    EXPECT_NEAR(shows[2], Frames(26.0f), 3);
+    EXPECT_TRUE(s->canSpawn);
+    EXPECT_FALSE(s->_slider) << "no bar";
+}
+
+TEST_F(EndlessBeeTest, ACatchAndATouchRestartTheCountWithoutHidingAShowingHand)
+{
+    auto* s = Endless(0.2f);
+    Step(Frames(5.0f));
+    auto* flower = engine::Instantiate(blueprint, flowers);
+    flower->GetSceneObject()->SetActive(true);
+    flower->GetTransform()->SetPosition(beeObj->GetTransform()->Position() + engine::Vector3(0, 20, 0));
+    flower->Init(raycaster, nullptr, s, 0, false);
+    Step();
+    EXPECT_EQ(s->Catches(), 1);
+    EXPECT_NEAR(s->time, 0, 0.05f);
+    EXPECT_NEAR(endlessHand->timeLeft, 8, 0.05f);
+    EXPECT_TRUE(flower->isBusy);
+    Step(Frames(8.1f));
+    ASSERT_TRUE(endlessHand->isShow);
+    engine::PointerEventData data(nullptr);
+    data.position = {700, 300};
+    s->OnPointerDown(data);
+    EXPECT_TRUE(endlessHand->isShow) << "a press does not hide a showing hand";
+    EXPECT_NEAR(s->time, 0, 0.01f);
+    EXPECT_EQ(endlessHand->timeLeft, 8.0f);
+}
+
+TEST_F(EndlessBeeTest, TheHandRidesTheSecondNewestFlower)
+{
+    auto* s = Endless(0);
+    std::vector<FlowerController*> falling;
+    for (int i = 0; i < 3; ++i) {
+        auto* flower = engine::Instantiate(blueprint, flowers);
+        flower->GetSceneObject()->SetActive(true);
+        flower->GetTransform()->SetPosition({300.0f + 200 * i, 1000, 0});
+        flower->speed = 10;
+        flower->Init(raycaster, nullptr, s, 0, false);
+        falling.push_back(flower);
+    }
+    Step();
+    EXPECT_EQ(s->trHelper.Get(), falling[1]->GetTransform());
+    Step(Frames(8.5f));
+    ASSERT_TRUE(endlessHand->isShow);
+    EXPECT_NEAR(endlessHand->GetTransform()->Position().x, falling[1]->GetTransform()->Position().x, 0.5f);
+    EXPECT_NEAR(endlessHand->GetTransform()->Position().y, falling[1]->GetTransform()->Position().y, 0.5f);
+}
+
+TEST_F(EndlessBeeTest, TheRepetitionPressIsOffUntilItsVoiceHasEnded)
+{
+    HubCounter hub;
+    auto* s = Endless(0.3f);
+    Step();
+    EXPECT_EQ(hub.megaphoneShown, 1);
+    EXPECT_EQ(hub.repeatHidden, 0) << "the intro leaves the button alone";
+    Step(Frames(0.4f));
+    EXPECT_EQ(hub.repeatShown, 1);
+    EXPECT_EQ(hub.megaphoneHidden, 1);
+    EXPECT_TRUE(s->Listening());
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_FALSE(s->Listening());
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_EQ(hub.repeatHidden, 1) << "a second press in the meantime does nothing";
+    Step(Frames(0.6f));
+    EXPECT_TRUE(s->Listening());
+    EXPECT_EQ(hub.repeatShown, 2);
+    spawnerObject->SetActive(false);
+    EXPECT_FALSE(s->Listening()) << "off when disabled";
+    EXPECT_EQ(hub.finishes, 0);
 }
 
 } // namespace

@@ -918,3 +918,181 @@ TEST_F(RainHandTest, TheFadesFollowTheScenesFadeDuration)
 
 } // namespace
 } // namespace GameContents::LantorixKit::test
+
+namespace GameContents::LantorixKit::test {
+namespace {
+
+class CountdownHandTest : public KitTest {};
+
+// The sweep runs beside "tap" and "release": out to the hand's own x + 350, across to its x - 350,
+// and back where the graphic stood, 1.2 s after the fade-in, 0.1 s before the fade-out ends.
+TEST_F(CountdownHandTest, TheSweepGoesThreeHundredFiftyEachWayAndIsBackBeforeTheFadeOutEnds)
+{
+    auto* home = Node("Home", {700, 300, 0});
+    auto* hand = Hand<CountdownHelper>(home->GetTransform());
+    auto* rig = hand->_helpRigVisual->GetTransform();
+    rig->SetLocalPosition({0, 0, 0});
+    Step();
+    hand->StartCount(true);
+    hand->timeLeft = 0.01f;
+    Step(2);
+    ASSERT_TRUE(hand->IsShowing());
+    Step(Frames(0.7f));
+    float most = 0, least = 0;
+    std::vector<float> xs;
+    for (int i = 0; i < Frames(1.5f); ++i) {
+        Step();
+        xs.push_back(rig->LocalPosition().x);
+        most = std::max(most, xs.back());
+        least = std::min(least, xs.back());
+    }
+    EXPECT_NEAR(most, 350, 0.5f);
+    EXPECT_NEAR(least, -350, 0.5f);
+    EXPECT_LT(xs[std::size_t(Frames(1.1f))], -1.0f) << "still on its way back";
+    EXPECT_NEAR(xs[std::size_t(Frames(1.2f) + 1)], 0, 0.01f) << "back at its x 1.2 s after the fade-in";
+    EXPECT_TRUE(hand->playHelp) << "counting again once the fade-out ended";
+
+    // Armed without the sweep: the graphic stays put.
+    hand->StartCount(false);
+    hand->timeLeft = 0.01f;
+    Step(Frames(1.6f));
+    EXPECT_NEAR(rig->LocalPosition().x, 0, 0.01f);
+}
+
+TEST_F(CountdownHandTest, AStopDuringTheFadeInShowsNothingAndLeavesTheHandOffWithItsTracks)
+{
+    auto* hand = Hand<CountdownHelper>();
+    Step();
+    hand->StartCount();
+    hand->timeLeft = 0.01f;
+    Step(Frames(0.3f));
+    ASSERT_TRUE(hand->IsShowing());
+    hand->DontNeedShowHelp();
+    for (int i = 0; i < Frames(12); ++i) {
+        Step();
+        ASSERT_FALSE(hand->IsShowing()) << "frame " << i;
+    }
+    EXPECT_EQ(CurrentAnimation(hand), "release") << "the tap ran unseen; a stop clears no tracks";
+    EXPECT_FALSE(hand->playHelp);
+    EXPECT_FALSE(hand->needShowHelp);
+    // Writing the count while it shows changes nothing that is seen.
+    hand->StartCount();
+    hand->timeLeft = 0.01f;
+    Step(Frames(0.9f));
+    hand->ResetTime();
+    EXPECT_TRUE(hand->IsShowing());
+    EXPECT_FALSE(hand->playHelp);
+}
+
+class SortFallHandTest : public KitTest {
+protected:
+    HelperTap6* MakeHand(LastPicture*& first, LastPicture*& second)
+    {
+        home = Node("Home", {100, 100, 0});
+        auto* hand = Hand<HelperTap6>(home->GetTransform());
+        hand->parent = home->GetTransform();
+        first = Node("Spawner0", {0, 0, 0})->AddComponent<LastPicture>();
+        second = Node("Spawner1", {0, 0, 0})->AddComponent<LastPicture>();
+        hand->_sortSpawner = first;
+        hand->_sortSpawner1 = second;
+        return hand;
+    }
+    engine::SceneObject* home = nullptr;
+};
+
+// The count runs out with no picture left: home, and another try every half second until a
+// picture is there (the count is cleared before the try, so the try's own count stands).
+TEST_F(SortFallHandTest, WithNoPictureItTriesAgainEveryHalfSecondThenRidesThePicture)
+{
+    LastPicture *first = nullptr, *second = nullptr;
+    auto* hand = MakeHand(first, second);
+    Step();
+    hand->StartCount();
+    Step(Frames(8.1f));
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_TRUE(hand->playHelp) << "trying again";
+    EXPECT_LE(hand->timeLeft, 0.5f);
+    Step(Frames(1.0f));
+    EXPECT_TRUE(hand->playHelp);
+    EXPECT_EQ(hand->GetTransform()->Parent(), home->GetTransform());
+    auto* picture = Node("Picture", {800, 400, 0});
+    first->last = picture->GetTransform();
+    second->last = picture->GetTransform();
+    Step(Frames(0.6f));
+    ASSERT_TRUE(hand->IsShowing());
+    EXPECT_EQ(hand->GetTransform()->Parent(), picture->GetTransform()) << "it rides the picture";
+    picture->GetTransform()->SetPosition({900, 200, 0});
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 900, 0.5f);
+}
+
+TEST_F(SortFallHandTest, AStopBringsItHomeAndATapOnItsPictureCarriesItUntilThen)
+{
+    LastPicture *first = nullptr, *second = nullptr;
+    auto* hand = MakeHand(first, second);
+    auto* picture = Node("Picture", {800, 400, 0});
+    first->last = picture->GetTransform();
+    second->last = picture->GetTransform();
+    Step();
+    hand->StartCount();
+    Step(Frames(8.3f));
+    ASSERT_EQ(hand->GetTransform()->Parent(), picture->GetTransform());
+    hand->DontNeedShowHelp();
+    EXPECT_EQ(hand->GetTransform()->Parent(), home->GetTransform()) << "home at once";
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_FALSE(hand->playHelp);
+    Step(Frames(12));
+    EXPECT_FALSE(hand->IsShowing()) << "off until armed again";
+    // A picture whose fall ends hands it back: home and counting from the start.
+    hand->ChangeParent();
+    EXPECT_TRUE(hand->playHelp);
+    EXPECT_NEAR(hand->timeLeft, 8.0f, 1e-4f);
+}
+
+class RainHandTest : public KitTest {};
+
+TEST_F(RainHandTest, EveryActivateRunsAWaitOfItsOwnAndAStopEndsTheWaitsWithoutAShowing)
+{
+    auto* hand = Hand<RainHelper>();
+    Step();
+    hand->Activate();
+    Step(Frames(5));
+    hand->Activate();
+    std::vector<int> shown;
+    bool was = false;
+    for (int i = 0; i < Frames(12); ++i) {
+        Step();
+        const bool is = hand->IsShowing();
+        if (is && !was) shown.push_back(i);
+        was = is;
+    }
+    ASSERT_EQ(shown.size(), 2u) << "both waits show";
+    EXPECT_NEAR(shown[0], Frames(6), 2) << "the first wait was not stopped by the second";
+    EXPECT_NEAR(shown[1], Frames(11), 2);
+
+    hand->DontNeedShowHelp();
+    EXPECT_FALSE(hand->IsShowing());
+    for (int i = 0; i < Frames(25); ++i) {
+        Step();
+        ASSERT_FALSE(hand->IsShowing()) << "frame " << i;
+    }
+}
+
+TEST_F(RainHandTest, TheFadesFollowTheScenesFadeDuration)
+{
+    auto* hand = Hand<RainHelper>();
+    hand->form.fadeDuration = 1.0f;
+    auto clear = hand->_helpRigVisual->Color();
+    clear.a = 0;
+    hand->_helpRigVisual->SetColor(clear);
+    Step();
+    hand->Activate();
+    Step(Frames(11.5f));
+    ASSERT_TRUE(hand->IsShowing());
+    EXPECT_NEAR(hand->_helpRigVisual->Color().a, 0.75f, 0.05f) << "half way through a 1 s fade (out-quad)";
+    EXPECT_EQ(CurrentAnimation(hand), "");
+    Step(Frames(0.6f));
+    EXPECT_EQ(CurrentAnimation(hand), "tap");
+}
+
+} // namespace
+} // namespace GameContents::LantorixKit::test
