@@ -73,6 +73,7 @@ void PlayOnce(engine::SceneObject* cursor, const std::string& animation)
 std::vector<Item>& GameControllerDynamicItems::Items()
 {
     static std::vector<Item> none;
+    if (List()) return _listItems;
     auto* stage = currentNumber.Get();
     return stage ? stage->_gameItems : none;
 }
@@ -80,6 +81,7 @@ std::vector<Item>& GameControllerDynamicItems::Items()
 const std::vector<engine::Ref<engine::SceneObject>>& GameControllerDynamicItems::Silhouettes() const
 {
     static const std::vector<engine::Ref<engine::SceneObject>> none;
+    if (List()) return _silhouettes;
     auto* stage = currentNumber.Get();
     return stage ? stage->_silhouettes : none;
 }
@@ -140,6 +142,10 @@ void GameControllerDynamicItems::Unsubscribe()
 
 void GameControllerDynamicItems::Start()
 {
+    if (List()) {
+        StartList();
+        return;
+    }
     currentStage = 0;
     ActivateStage();
     if (!currentNumber) engine::Log::Warning("[GameControllerDynamicItems] the game has no stages");
@@ -181,6 +187,12 @@ void GameControllerDynamicItems::Shuffle(std::vector<Item>& list)
 
 void GameControllerDynamicItems::ListSetup()
 {
+    if (List()) {
+        // The long list keeps its names: its silhouettes carry them as they are.
+        for (auto& entry : Items())
+            if (auto* object = entry.item.Get()) _scales[object->Name()] = object->GetTransform()->LocalScale().x;
+        return;
+    }
     for (auto& entry : Items()) {
         auto* object = entry.item.Get();
         if (!object) continue;
@@ -220,6 +232,10 @@ engine::Routine GameControllerDynamicItems::PlayIntro()
 
 engine::Routine GameControllerDynamicItems::ReArrange()
 {
+    if (List()) {
+        co_await ListReArrange();
+        co_return;
+    }
     isMowe = true;
     if (_iteracion >= 0 && _iteracion < roundsCount) engine::SoundManager::PlaySound(appearSound);
     // A copy: a placement during the rearranging changes the stage's list.
@@ -255,7 +271,8 @@ engine::Routine GameControllerDynamicItems::ReArrange()
 void GameControllerDynamicItems::Update()
 {
     if (engine::Time::TimeSinceStart() >= timer + kHintSeconds && !isintroPlaying) ShowHint();
-    if (isMowe || _isDrag) return;
+    // The long list's shelf is not held in place.
+    if (isMowe || _isDrag || List()) return;
     auto& items = Items();
     for (size_t i = 0; i < items.size(); ++i) {
         auto* object = items[i].item.Get();
@@ -293,6 +310,10 @@ void GameControllerDynamicItems::OnPointerDown(engine::PointerEventData& eventDa
     auto* object = _dragItem.Get();
     if (!object) {
         _isDrag = false;
+        return;
+    }
+    if (List()) {
+        ListPointerDown(object, eventData);
         return;
     }
     auto* t = object->GetTransform();
@@ -342,9 +363,15 @@ void GameControllerDynamicItems::OnDrag(engine::PointerEventData& eventData)
     auto* object = _dragItem.Get();
     if (!_isDrag || !object) return;
     auto* t = object->GetTransform();
-    engine::DOScale(t, engine::Vector3(1, 1, 1), 0.1f);
-    const engine::Vector2 to = objectDragPosition + (PointerWorld(eventData) - mouseDragStartPosition);
+    engine::DOScale(t, List() ? engine::Vector3(kListDragScale, kListDragScale, 0) : engine::Vector3(1, 1, 1), 0.1f);
+    const engine::Vector2 pointer = PointerWorld(eventData);
+    if (List()) mousePosition = pointer;
+    const engine::Vector2 to = objectDragPosition + (pointer - mouseDragStartPosition);
     t->SetPosition(engine::Vector3(to.x, to.y, 0));
+    if (List()) {
+        ListDrag(object);
+        return;
+    }
     Item* entry = FindItem(object);
     if (!entry) return;
     const auto& silhouettes = Silhouettes();
@@ -370,7 +397,12 @@ void GameControllerDynamicItems::OnPointerUp(engine::PointerEventData&)
     timer = engine::Time::TimeSinceStart();
     _isDrag = false;
     auto* object = _dragItem.Get();
+    if (List() && object) ChangeLayer(object, 15);
     if (!object || !Touchable(object)) return;
+    if (List()) {
+        ListCheckDistance(object);
+        return;
+    }
     CheckIfInShelf(object->GetTransform());
     ChangeLayer(object, 15);
     CheckDistance();
@@ -420,6 +452,10 @@ void GameControllerDynamicItems::CheckName(engine::SceneObject* silhouette, int 
 
 void GameControllerDynamicItems::Put(engine::SceneObject* silhouette)
 {
+    if (List()) {
+        ListPut(silhouette);
+        return;
+    }
     engine::Ref<engine::SceneObject> object = _dragItem;
     auto* item = object.Get();
     if (!item) return;
@@ -457,6 +493,10 @@ void GameControllerDynamicItems::Put(engine::SceneObject* silhouette)
 
 engine::Routine GameControllerDynamicItems::EndRound(engine::Ref<engine::SceneObject> silhouette)
 {
+    if (List()) {
+        co_await ListEndRound(silhouette);
+        co_return;
+    }
     co_await engine::NextFrame{};
     if (auto* s = silhouette.Get(); s && s->GetComponent<engine::SpriteRenderer>()) {
         engine::DOFade(s->GetComponent<engine::SpriteRenderer>(), 0.0f, 0.1f).OnComplete([silhouette] {
@@ -502,6 +542,10 @@ void GameControllerDynamicItems::NextRound()
 
 void GameControllerDynamicItems::MoveBack(engine::Transform* item, engine::Vector2 target, float scale)
 {
+    if (List()) {
+        ListMoveBack(item, target, scale);
+        return;
+    }
     isMowe = true;
     auto& items = Items();
     for (size_t i = 0; i < items.size() && i < 3; ++i) {
@@ -528,6 +572,10 @@ void GameControllerDynamicItems::MoveBack(engine::Transform* item, engine::Vecto
 
 void GameControllerDynamicItems::ActionWrong(engine::Transform* item, engine::Vector2 target, float scale)
 {
+    if (List()) {
+        ListActionWrong(item, target, scale);
+        return;
+    }
     isWrongPlaying = true;
     engine::SoundManager::PlaySound(wrongSound);
     const float z = item->LocalEulerAngles().z;
@@ -550,7 +598,11 @@ void GameControllerDynamicItems::RemoveFromList(std::vector<Item>& list, const e
 
 float GameControllerDynamicItems::GetAnimationTime(engine::Vector2 a, engine::Vector2 b) { return (a - b).Magnitude() / 10.0f; }
 
-void GameControllerDynamicItems::OnRepeat() { StartRoutine(Repeat()); }
+void GameControllerDynamicItems::OnRepeat()
+{
+    if (List()) ListRepeat();
+    else StartRoutine(Repeat());
+}
 
 engine::Routine GameControllerDynamicItems::Repeat()
 {
@@ -567,6 +619,10 @@ engine::Routine GameControllerDynamicItems::Repeat()
 
 void GameControllerDynamicItems::ShowHint()
 {
+    if (List()) {
+        ListShowHint();
+        return;
+    }
     engine::Log::Info("cursor");
     auto* cursor = _cursor.Get();
     const auto& silhouettes = Silhouettes();
