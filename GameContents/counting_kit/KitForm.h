@@ -17,6 +17,8 @@ enum class KitForm {
     Farm,       // the ocean's names; its first task voice waits for the replay state
     SizeSort,   // tap-to-count's protocol; a compliment becomes the voice's clip; the drag hand
                 // is `Hint`/`HintController`
+    Letters,    // the jungle's switches; the first task's end shows the button only while the icon
+                // is up; a voice that still plays hides both; the drag hand is `Hint`/`HintController`
 };
 
 inline std::span<const engine::EnumName> EnumNames(KitForm)
@@ -24,7 +26,7 @@ inline std::span<const engine::EnumName> EnumNames(KitForm)
     static constexpr engine::EnumName names[] = {
         {KitForm::DragNumber, "DragNumber"}, {KitForm::TapToCount, "TapToCount"}, {KitForm::Jungle, "Jungle"},
         {KitForm::Doctor, "Doctor"},         {KitForm::Picture, "Picture"},       {KitForm::Ocean, "Ocean"},
-        {KitForm::Farm, "Farm"}, {KitForm::SizeSort, "SizeSort"}};
+        {KitForm::Farm, "Farm"}, {KitForm::SizeSort, "SizeSort"}, {KitForm::Letters, "Letters"}};
     return names;
 }
 

@@ -59,10 +59,12 @@ public:
     bool PlainProtocol() const { return form == KitForm::TapToCount || form == KitForm::SizeSort; }
 
 protected:
-    // A scene unloaded without the hub's finish or back must not leave the hub calling it.
-    void OnDestroy() override { RemoveListener(); }
+    // A scene unloaded without the hub's finish or back must not leave the hub calling it: every
+    // subscription it still holds goes (the letters game stacks one per line).
+    void OnDestroy() override;
 
 private:
+    int _subscriptions = 0;
     engine::Routine WaitForSound(engine::AudioClipPtr clip, std::function<void()> callback);
     void TaskPlayHandler();
     void StartWait(const engine::AudioClipPtr& clip);
