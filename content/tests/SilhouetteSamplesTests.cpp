@@ -4,6 +4,9 @@
 
 #include "GameContents/CorvaneCompany_sort_by_silhouette_e4e80f29/SilhouettePuzzle.h"
 #include "GameContents/LantorixManagement_sort_by_silhouette_46f9fe37/SortGame.h"
+#include "GameContents/TaskelCompany_sort_by_silhouette_953b42d6/LetterController.h"
+#include "GameContents/TaskelCompany_sort_by_silhouette_953b42d6/LetterDrag.h"
+#include "GameContents/TaskelCompany_sort_by_silhouette_953b42d6/LetterSlot.h"
 #include "GameContents/dynamic_items_shelf/GameControllerDynamicItems.h"
 #include "GameContents/silhouette_shelf/CardGameController.h"
 #include "GameContents/silhouette_shelf/GameController.h"
@@ -294,6 +297,43 @@ TEST_F(SilhouetteSampleTest, ThePuzzleCarriesEveryAnimalByFingerOntoItsSilhouett
     ExpectNoSecondFinish();
 }
 
+TEST_F(SilhouetteSampleTest, TheLettersFillEveryGapOfTheFourWordsToOneFinish)
+{
+    const std::string id = "sort_by_silhouette_letters";
+    namespace Letters = GameContents::TaskelCompany_sort_by_silhouette_953b42d6;
+    bool shot = false;
+    int settled = 0, lastProgress = 0;
+    PlayFixture(id, false, nullptr, 8000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Letters::LetterController>();
+        if (!game) return;
+        lastProgress = game->progress;
+        // The second word shown, its cards risen onto the ledge.
+        if (shot || game->progress != 1) return;
+        for (auto& card : game->secondWords)
+            if (!card->Enabled()) return;
+        if (++settled < 30) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-second-word.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("Ledge"))) << "the ledge";
+        for (auto& part : game->secondTargetLine) {
+            auto* object = part->GetSceneObject();
+            // The gap is a thin mark: its letters are what must be seen.
+            if (object->GetComponent<Letters::LetterSlot>()) continue;
+            EXPECT_TRUE(engine::testing::Shows(screen, object)) << object->Name();
+        }
+        for (auto& card : game->secondWords)
+            EXPECT_TRUE(engine::testing::Shows(screen, card->GetSceneObject())) << card->GetSceneObject()->Name();
+        for (auto& part : game->firstTargetTextLine) EXPECT_FALSE(part->GetSceneObject()->ActiveSelf()) << "the first word has gone";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(lastProgress, 4);
+    ExpectNoSecondFinish();
+}
+
 TEST_F(SilhouetteSampleTest, TheSortingGameBringsInEveryAnimalAndPlaysToOneFinish)
 {
     const std::string id = "sort_by_silhouette_sorting";
@@ -352,7 +392,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, SilhouetteRoadTest,
                                            RoadCase{"sort_by_silhouette_geography"},
                                            RoadCase{"sort_by_silhouette_sorting"},
                                            RoadCase{"sort_by_silhouette_dynamic_list"},
-                                           RoadCase{"sort_by_silhouette_puzzle"}),
+                                           RoadCase{"sort_by_silhouette_puzzle"},
+                                           RoadCase{"sort_by_silhouette_letters"}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace
