@@ -12,7 +12,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     SilhouetteShelf::RegisterShelfControllers(module);
-    DynamicItemsShelf::RegisterDynamicList(module);
+    DynamicItemsShelf::RegisterShelfLists(module);
     PuzzleKit::RegisterSafeAreaHelper(module, 0.4f);
 }
 

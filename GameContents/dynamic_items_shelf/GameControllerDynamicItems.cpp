@@ -40,21 +40,6 @@ bool Touchable(engine::SceneObject* object)
     return collider && collider->IsActiveAndEnabled();
 }
 
-engine::SceneObject* Outline(engine::SceneObject* object)
-{
-    if (!object) return nullptr;
-    auto* t = object->GetTransform();
-    for (int i = 0; i < t->ChildCount(); ++i)
-        if (t->GetChild(i)->GetSceneObject()->Name() == "outline") return t->GetChild(i)->GetSceneObject();
-    return nullptr;
-}
-
-void FadeSprite(engine::SceneObject* object, float alpha, float seconds)
-{
-    if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr)
-        engine::DOFade(sprite, alpha, seconds);
-}
-
 engine::Vector3 HintPoint(engine::SceneObject* object)
 {
     auto* t = object->GetTransform();
@@ -69,6 +54,21 @@ void PlayOnce(engine::SceneObject* cursor, const std::string& animation)
 }
 
 } // namespace
+
+engine::SceneObject* GameControllerDynamicItems::Outline(engine::SceneObject* object)
+{
+    if (!object) return nullptr;
+    auto* t = object->GetTransform();
+    for (int i = 0; i < t->ChildCount(); ++i)
+        if (t->GetChild(i)->GetSceneObject()->Name() == "outline") return t->GetChild(i)->GetSceneObject();
+    return nullptr;
+}
+
+void GameControllerDynamicItems::FadeSprite(engine::SceneObject* object, float alpha, float seconds)
+{
+    if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr)
+        engine::DOFade(sprite, alpha, seconds);
+}
 
 std::vector<Item>& GameControllerDynamicItems::Items()
 {
@@ -188,9 +188,13 @@ void GameControllerDynamicItems::Shuffle(std::vector<Item>& list)
 void GameControllerDynamicItems::ListSetup()
 {
     if (List()) {
-        // The long list keeps its names: its silhouettes carry them as they are.
-        for (auto& entry : Items())
-            if (auto* object = entry.item.Get()) _scales[object->Name()] = object->GetTransform()->LocalScale().x;
+        // The lists keep their names: their silhouettes carry them as they are.
+        for (auto& entry : Items()) {
+            auto* object = entry.item.Get();
+            if (!object) continue;
+            _scales[object->Name()] = object->GetTransform()->LocalScale().x;
+            if (Bordered()) engine::Log::Info(object->Name() + " " + std::to_string(_scales[object->Name()]));
+        }
         return;
     }
     for (auto& entry : Items()) {
@@ -298,7 +302,7 @@ engine::Vector2 GameControllerDynamicItems::PointerWorld(const engine::PointerEv
 
 void GameControllerDynamicItems::OnPointerDown(engine::PointerEventData& eventData)
 {
-    if (isMowe) return;
+    if (isMowe || isBlocked) return;
     timer = engine::Time::TimeSinceStart();
     if (auto* cursor = _cursor.Get()) cursor->SetActive(false);
     engine::SoundManager::PlaySound(getSound);
@@ -358,7 +362,7 @@ void GameControllerDynamicItems::ChangeLayer(engine::SceneObject* object, int or
 
 void GameControllerDynamicItems::OnDrag(engine::PointerEventData& eventData)
 {
-    if (isMowe) return;
+    if (isMowe || isBlocked) return;
     timer = engine::Time::TimeSinceStart();
     auto* object = _dragItem.Get();
     if (!_isDrag || !object) return;
@@ -393,12 +397,17 @@ void GameControllerDynamicItems::OnDrag(engine::PointerEventData& eventData)
 
 void GameControllerDynamicItems::OnPointerUp(engine::PointerEventData&)
 {
-    if (isMowe) return;
+    if (isMowe || isBlocked) return;
     timer = engine::Time::TimeSinceStart();
     _isDrag = false;
     auto* object = _dragItem.Get();
-    if (List() && object) ChangeLayer(object, 15);
+    // The long list's picture takes its order even when the magnet placed it.
+    if (_form == ShelfForm::DynamicList && object) ChangeLayer(object, 15);
     if (!object || !Touchable(object)) return;
+    if (Bordered()) {
+        CheckIfInShelf(object->GetTransform());
+        ChangeLayer(object, 15);
+    }
     if (List()) {
         ListCheckDistance(object);
         return;
@@ -600,7 +609,7 @@ float GameControllerDynamicItems::GetAnimationTime(engine::Vector2 a, engine::Ve
 
 void GameControllerDynamicItems::OnRepeat()
 {
-    if (List()) ListRepeat();
+    if (_form == ShelfForm::DynamicList) ListRepeat();
     else StartRoutine(Repeat());
 }
 

@@ -14,11 +14,13 @@
 namespace GameContents::DynamicItemsShelf {
 
 // Which game the controller plays: its own stages of silhouettes that each item may fill, or
-// the silhouette shelf's one long list of pictures, each dropped on the silhouette of its own
-// name, twelve placements ending with a clock.
+// the silhouette shelf's one list of pictures, each dropped on the silhouette of its own name:
+// twelve placements ending with a clock, or bordered pictures, the last two and the last one
+// laid out on their own, input held while a placed picture moves, ending at `roundsCount`.
 enum class ShelfForm {
     Stages,
     DynamicList,
+    DynamicItems,
 };
 
 // The shelf game in stages: at most three of a stage's items stand on the shelf, the others
@@ -44,6 +46,8 @@ public:
     static constexpr float kListDragScale = 0.9f;
     static constexpr int kListLastRound = 11;   // the twelfth placement ends the game
     static constexpr int kListAppearUntil = 7;  // the last round whose refilled shelf still sounds
+    static constexpr float kItemsPlacedScale = 0.934f;
+    static constexpr float kItemsTapScale = 0.9f;
 
     engine::AudioClipPtr bgMusic, putSound, getSound, wrongSound, appearSound, intro, task, outro;
     std::vector<engine::AudioClipPtr> soundCompliments;
@@ -72,6 +76,7 @@ public:
     bool isintroPlaying = false;
     bool isWrongPlaying = false;
     bool isMowe = false;
+    bool isBlocked = false; // the bordered list: from a placement until its move has ended
     int currentStage = 0;
     engine::Ref<Number> currentNumber;
     std::vector<int> blockedIndexses;
@@ -140,7 +145,13 @@ private:
     engine::Routine Repeat();
     engine::Vector3 Place(size_t i) const;
     bool MayFill(const Item& item, int i) const;
-    bool List() const { return _form == ShelfForm::DynamicList; }
+    bool List() const { return _form == ShelfForm::DynamicList || _form == ShelfForm::DynamicItems; }
+    bool Bordered() const { return _form == ShelfForm::DynamicItems; }
+    // The bordered list's spot for entry `i`: the slots, or the pair's and the last one's spots.
+    engine::Vector2 ListSpot(size_t count, size_t i) const;
+    static engine::SceneObject* Outline(engine::SceneObject* object);
+    static void FadeSprite(engine::SceneObject* object, float alpha, float seconds);
+    void ItemsTap(engine::Transform* item, float scale);
     // The long list's ways where they part from the stages'.
     void StartList();
     void CheckList() const;

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <functional>
+#include <utility>
 
 namespace GameContents::DynamicItemsShelf {
 
@@ -15,15 +16,18 @@ void RegisterShelf(engine::Registry::Module& module)
     module.RegisterComponent<Number>("Number");
 }
 
-void RegisterDynamicList(engine::Registry::Module& module)
+void RegisterShelfLists(engine::Registry::Module& module)
 {
-    module.RegisterComponent<GameControllerDynamicItems>(
-        "GameControllerWithDynamicList",
-        std::function<GameControllerDynamicItems*(engine::SceneObject&)>([](engine::SceneObject& object) {
-            auto* controller = object.AddComponent<GameControllerDynamicItems>();
-            controller->SetForm(ShelfForm::DynamicList);
-            return controller;
-        }));
+    for (auto [name, form] : {std::pair{"GameControllerWithDynamicList", ShelfForm::DynamicList},
+                              std::pair{"GameControllerDynamicItems", ShelfForm::DynamicItems}}) {
+        const ShelfForm made = form;
+        module.RegisterComponent<GameControllerDynamicItems>(
+            name, std::function<GameControllerDynamicItems*(engine::SceneObject&)>([made](engine::SceneObject& object) {
+                auto* controller = object.AddComponent<GameControllerDynamicItems>();
+                controller->SetForm(made);
+                return controller;
+            }));
+    }
 }
 
 } // namespace GameContents::DynamicItemsShelf

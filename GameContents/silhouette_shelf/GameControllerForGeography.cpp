@@ -404,26 +404,8 @@ void GameControllerForGeography::ShowHint()
 {
     // Without a picture to point at, the next try comes 8 s later, not every frame.
     timer = Now();
-    engine::Log::Info("cursor");
     // The pictures on the shelf of the stage in play; the waiting ones are out of reach.
-    const Objects& stage = CurrentStage();
-    for (size_t i = 0; i < stage.size() && i < Row::ShelfLayout::kSlots; ++i) {
-        engine::SceneObject* item = stage[i].Get();
-        if (!Collidable(item)) continue;
-        engine::SceneObject* silhouette = nullptr;
-        for (const auto& s : _silhouettes)
-            if (s && s->Name() == item->Name()) {
-                silhouette = s.Get();
-                break;
-            }
-        timer = Now();
-        if (!silhouette) continue;
-        engine::Log::Info("ShowHint");
-        engine::Log::Info(item->Name() + " " + silhouette->Name());
-        _hand.Guide(GetTransform(), Where(item), Where(silhouette));
-        timer = Now();
-        return;
-    }
+    Row::ShowFirstFitHint(_hand, GetTransform(), CurrentStage(), Row::ShelfLayout::kSlots, _silhouettes, Row::NameRule::Equal);
 }
 
 } // namespace GameContents::SilhouetteShelf

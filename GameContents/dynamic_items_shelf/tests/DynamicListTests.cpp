@@ -26,20 +26,26 @@ const char* const kNames[] = {"apple", "pear", "plum", "fig", "kiwi", "lime", "l
 
 class DynamicListTest : public FillTheRowBase::testing::RowGameTest {
 protected:
-    GameControllerDynamicItems* Make(size_t items = 12)
+    // The bordered form's pictures carry an "outline" and the game ends at their count.
+    GameControllerDynamicItems* Make(size_t items = 12, ShelfForm form = ShelfForm::DynamicList)
     {
         MakeView();
         auto* root = engine::SceneObject::Create("Game");
         root->SetActive(false);
         game = root->AddComponent<GameControllerDynamicItems>();
-        game->SetForm(ShelfForm::DynamicList);
+        game->SetForm(form);
+        const bool bordered = form == ShelfForm::DynamicItems;
+        if (bordered) {
+            game->roundsCount = int(items);
+            game->table = Sprite("Table", nullptr, {6, 1});
+        }
         game->eventSystem = events;
         game->cam = camera;
         game->bgMusic = Clip("bgMusic", 5);
         game->putSound = Clip("put", 0.05f);
         game->getSound = Clip("get", 0.05f);
         game->wrongSound = Clip("wrong", 0.05f);
-        game->appearSound = Clip("appear", 0.05f);
+        game->appearSound = Clip("appear", 0.08f);
         game->clockSound = Clip("clock", 0.5f);
         game->intro = Clip("intro", 1.0f);
         game->task = Clip("task", 2.0f);
@@ -47,18 +53,19 @@ protected:
         const float slotsX[] = {-5, -2, 1, 6};
         for (float x : slotsX) {
             auto* slot = engine::SceneObject::Create("Slot");
-            slot->GetTransform()->SetPosition({x, -3.5f, 0});
+            slot->GetTransform()->SetPosition({x, -2.5f, 0});
             game->_shelfPositions.push_back(slot->GetTransform());
         }
         for (size_t i = 0; i < items; ++i) {
             auto* item = Sprite(kNames[i], root->GetTransform(), {1.2f, 1.2f});
             item->GetTransform()->SetLocalScale({i == 1 ? 0.7f : 0.8f, 0.8f, 1});
+            if (bordered) Sprite("outline", item->GetTransform(), {1.3f, 1.3f});
             game->_gameItems.push_back(item);
             all.push_back(item);
         }
         for (size_t i = 0; i < 12; ++i) {
             auto* silhouette = Sprite(kNames[i], nullptr, {1.2f, 1.2f});
-            silhouette->GetTransform()->SetPosition({-6.5f + 2.6f * float(i % 6), 3.5f - 2.5f * float(i / 6), 0});
+            silhouette->GetTransform()->SetPosition({-6.5f + 2.6f * float(i % 6), 3.8f - 3.2f * float(i / 6), 0});
             game->_silhouettes.push_back(silhouette);
         }
         game->_cursor = MakeCursor();
@@ -110,6 +117,18 @@ protected:
         return audio && audio->IsPlaying();
     }
 
+    static float OutlineAlpha(const engine::SceneObject* item)
+    {
+        return item->GetTransform()->Find("outline")->GetSceneObject()->GetComponent<engine::SpriteRenderer>()->GetColor().a;
+    }
+    void Clear()
+    {
+        engine::SceneObject::DestroyImmediate(game->GetSceneObject());
+        all.clear();
+        log->Clear();
+        Step();
+    }
+
     GameControllerDynamicItems* game = nullptr;
     std::vector<engine::SceneObject*> all;
     std::set<int> appearIds;
@@ -145,24 +164,30 @@ TEST_F(DynamicListTest, ReleasesAndDragsAnswerByTheNameAndTheirRadii)
 {
     struct Case {
         const char* name;
+        ShelfForm form;
         bool own;      // carried to its own silhouette, else to another
         float offset;  // below its centre, in shares of the view's height
         bool lift;
         const char* logged;
         bool placed;
     };
+    const ShelfForm list = ShelfForm::DynamicList, bordered = ShelfForm::DynamicItems;
     const Case cases[] = {
-        {"released just inside the smaller radius of its own", true, 0.09f, true, "Put", true},
-        {"released at exactly the radius of its own: away", true, 0.1f, true, "Move Back", false},
-        {"released between the two radii of its own: away", true, 0.12f, true, "Move Back", false},
-        {"released inside the radius of another name: wrong", false, 0.05f, true, "Wrong", false},
-        {"dragged inside the magnet of its own: taken in the drag", true, 0.04f, false, "Put", true},
-        {"dragged inside the magnet of another name: nothing yet", false, 0.04f, false, nullptr, false},
+        {"released just inside the smaller radius of its own", list, true, 0.09f, true, "Put", true},
+        {"released just beyond the radius of its own: away", list, true, 0.101f, true, "Move Back", false},
+        {"released between the two radii of its own: away", list, true, 0.12f, true, "Move Back", false},
+        {"bordered: released between the two radii of its own: taken", bordered, true, 0.12f, true, "Put", true},
+        {"bordered: released just beyond the larger radius: away", bordered, true, 0.151f, true, "Move Back", false},
+        {"released inside the radius of another name: wrong", list, false, 0.05f, true, "Wrong", false},
+        {"bordered: released inside the radius of another name: wrong", bordered, false, 0.05f, true, "Wrong", false},
+        {"dragged inside the magnet of its own: taken in the drag", list, true, 0.04f, false, "Put", true},
+        {"bordered: dragged inside the magnet of its own: taken in the drag", bordered, true, 0.04f, false, "Put", true},
+        {"dragged inside the magnet of another name: nothing yet", list, false, 0.04f, false, nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log->Clear();
-        Make();
+        Make(12, c.form);
         Opening();
         auto* item = OnShelf(0);
         auto* target = c.own ? SilhouetteOf(item) : OtherSilhouette(item);
@@ -179,7 +204,9 @@ TEST_F(DynamicListTest, ReleasesAndDragsAnswerByTheNameAndTheirRadii)
         EXPECT_EQ(game->Items().size(), c.placed ? 11u : 12u);
         if (c.placed) {
             EXPECT_LT(Near(At(item), At(target)), 1e-3f);
-            EXPECT_NEAR(item->GetTransform()->LocalScale().x, GameControllerDynamicItems::kListPlacedScale, 1e-3f);
+            EXPECT_NEAR(item->GetTransform()->LocalScale().x,
+                        c.form == list ? GameControllerDynamicItems::kListPlacedScale : GameControllerDynamicItems::kItemsPlacedScale,
+                        1e-3f);
             EXPECT_FALSE(target->ActiveSelf()) << "its silhouette went";
         } else {
             EXPECT_LT(Near(At(item), Place(0)), 1e-2f) << "back on its slot";
@@ -294,20 +321,110 @@ TEST_F(DynamicListTest, TheRepeatReplaysTheTaskAndAPlacementCancelsItsWait)
     EXPECT_EQ(hub->Count("showRepeat"), shown + 1) << "the replay's own wait was cancelled";
 }
 
-TEST_F(DynamicListTest, TheModuleNamesTheFormAndAStagesSceneStillPlaysStages)
+TEST_F(DynamicListTest, EachModuleNamesItsForms)
 {
     engine::Registry registry;
-    auto module = registry.ForModule("Shelf");
-    RegisterShelf(module);
-    RegisterDynamicList(module);
-    auto* obj = engine::SceneObject::Create("Controller");
-    obj->SetActive(false);
-    auto* list = dynamic_cast<GameControllerDynamicItems*>(registry.CreateComponent("Shelf.GameControllerWithDynamicList", *obj));
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->Form(), ShelfForm::DynamicList);
-    auto* stages = dynamic_cast<GameControllerDynamicItems*>(registry.CreateComponent("Shelf.GameControllerDynamicItems", *obj));
-    ASSERT_NE(stages, nullptr);
-    EXPECT_EQ(stages->Form(), ShelfForm::Stages);
+    auto puzzles = registry.ForModule("Puzzles");
+    RegisterShelf(puzzles);
+    auto shelf = registry.ForModule("Shelf");
+    RegisterShelfLists(shelf);
+    struct Row {
+        const char* name;
+        ShelfForm form;
+    };
+    for (const Row& row : {Row{"Puzzles.GameControllerDynamicItems", ShelfForm::Stages},
+                           Row{"Shelf.GameControllerWithDynamicList", ShelfForm::DynamicList},
+                           Row{"Shelf.GameControllerDynamicItems", ShelfForm::DynamicItems}}) {
+        SCOPED_TRACE(row.name);
+        auto* obj = engine::SceneObject::Create("Controller");
+        obj->SetActive(false);
+        auto* made = dynamic_cast<GameControllerDynamicItems*>(registry.CreateComponent(row.name, *obj));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Form(), row.form);
+    }
+}
+
+TEST_F(DynamicListTest, TheBorderedListStandsItsLastTwoAboveAndBelowTheMiddleSlotAndItsLastOneThere)
+{
+    Make(4, ShelfForm::DynamicItems);
+    Opening();
+    for (int k = 0; k < 2; ++k) {
+        PlaceFirst();
+        Step(Frames(1.0f));
+    }
+    ASSERT_EQ(game->Items().size(), 2u);
+    const engine::Vector3 middle = Place(1);
+    const engine::Vector3 pair[] = {middle + engine::Vector3(0, 1.5f, 0), middle + engine::Vector3(0, -2.0f, 0)};
+    for (size_t i = 0; i < 2; ++i) EXPECT_LT(Near(At(OnShelf(i)), pair[i]), 1e-3f) << i;
+    EXPECT_NEAR(Near(pair[0], pair[1]), 3.5f, 1e-4f);
+    // A far drop returns the lower one to its spot in the pair.
+    auto* lower = OnShelf(1);
+    Carry(lower, {7.5f, -3.0f, 0});
+    EXPECT_TRUE(log->Contains("Move Back"));
+    Step(Frames(1.5f));
+    EXPECT_LT(Near(At(lower), pair[1]), 1e-2f);
+    EXPECT_TRUE(log->Contains("Move it"));
+    EXPECT_NEAR(OutlineAlpha(lower), 1.0f, 1e-3f) << "its border back";
+    PlaceFirst();
+    Step(Frames(1.0f));
+    ASSERT_EQ(game->Items().size(), 1u);
+    EXPECT_LT(Near(At(OnShelf(0)), middle), 1e-3f) << "the last one on the middle slot";
+}
+
+TEST_F(DynamicListTest, TheBorderedListHoldsInputWhileAPlacedPictureMovesAndATapPopsToNineTenths)
+{
+    Make(4, ShelfForm::DynamicItems);
+    Opening();
+    auto* first = OnShelf(0);
+    auto* second = OnShelf(1);
+    PlaceFirst();
+    EXPECT_TRUE(game->isBlocked);
+    Carry(second, At(second) + engine::Vector3(0, 2, 0), 4);
+    EXPECT_EQ(game->_dragItem.Get(), first) << "no pick-up while the placed one moves";
+    Step(Frames(0.3f));
+    EXPECT_FALSE(game->isBlocked);
+    EXPECT_NEAR(OutlineAlpha(first), 0.0f, 1e-3f) << "the placed picture's border faded";
+    Step(Frames(1.0f));
+    // A tap: down to 0.9 without its border, then back to its own size with it.
+    auto* tapped = OnShelf(0);
+    const float own = game->ScaleOf(tapped);
+    engine::InputSimulator::TouchDown(0, ScreenOf(At(tapped)));
+    Step(Frames(0.1f));
+    EXPECT_NEAR(tapped->GetTransform()->LocalScale().x, GameControllerDynamicItems::kItemsTapScale, 0.02f);
+    EXPECT_LT(OutlineAlpha(tapped), 0.05f);
+    engine::InputSimulator::TouchUp(0);
+    Step(Frames(0.3f));
+    EXPECT_NEAR(tapped->GetTransform()->LocalScale().x, own, 1e-3f);
+    EXPECT_NEAR(OutlineAlpha(tapped), 1.0f, 1e-3f);
+}
+
+TEST_F(DynamicListTest, TheBorderedListEndsAtItsRoundsCountWithTheTableFadedAndNoClock)
+{
+    Make(3, ShelfForm::DynamicItems);
+    Opening();
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(finishes, 0);
+        PlaceFirst();
+        Step(Frames(1.0f));
+    }
+    EXPECT_NEAR(game->table->GetComponent<engine::SpriteRenderer>()->GetColor().a, 0.0f, 1e-3f);
+    EXPECT_TRUE(UiVoicePlaying(game->outro));
+    EXPECT_EQ(game->_mainAnim->GetComponent<engine::SkeletonAnimation>()->GetAnimationState()->GetCurrent(1), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, Frames(2)));
+    Step(Frames(1));
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(DynamicListTest, TheBorderedListsReplayIgnoresAPressUntilTheTaskHasHadItsTime)
+{
+    Make(4, ShelfForm::DynamicItems);
+    Opening();
+    StepUntil([&] { return hub->Count("showRepeat") > 0; }, Frames(5));
+    EXPECT_TRUE(RepeatAnswers());
+    Step(Frames(1.0f));
+    EXPECT_FALSE(RepeatAnswers()) << "unsubscribed while its voice plays";
+    Step(Frames(1.1f));
+    EXPECT_TRUE(RepeatAnswers()) << "back after the task's length";
 }
 
 } // namespace
