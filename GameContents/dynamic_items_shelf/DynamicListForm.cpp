@@ -107,12 +107,7 @@ engine::Routine GameControllerDynamicItems::ListRoundSetup()
         timer = Now();
     }
     co_await engine::WaitForSeconds{0.5f};
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(intro);
-    engine::Ref<GameControllerDynamicItems> self = this;
-    Row::DelayedStepToOrigin(GetTransform(), 1.2f * Length(intro), [self] {
-        if (self) engine::SoundManager::PlayUISound(self->task);
-    });
+    Row::PlayOpening(GetTransform(), intro, task);
     for (const auto& entry : _listItems)
         if (auto* object = entry.item.Get()) object->GetTransform()->SetPosition(Place(3));
     StartRoutine(ReArrange());

@@ -131,12 +131,7 @@ engine::Routine GameControllerForGeography::RoundSetup()
     isIntroPlaying = true;
     timer = Now();
     co_await engine::WaitForSeconds{0.5f};
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(intro);
-    engine::Ref<GameControllerForGeography> self = this;
-    Delay(1.2f * Seconds(intro), [self] {
-        if (self) engine::SoundManager::PlayUISound(self->task);
-    });
+    Row::PlayOpening(GetTransform(), intro, task);
     const engine::Vector3 waiting = Spot(3, Row::ShelfLayout::kWaiting);
     for (const auto& item : _gameItems)
         if (item) item->GetTransform()->SetPosition(waiting);
