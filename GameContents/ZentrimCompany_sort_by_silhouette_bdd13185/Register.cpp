@@ -1,5 +1,6 @@
 #include "GameContents/ZentrimCompany_sort_by_silhouette_bdd13185/Register.h"
 
+#include "GameContents/dynamic_items_shelf/ShelfRegistration.h"
 #include "GameContents/puzzle_kit/KitRegistration.h"
 #include "GameContents/silhouette_shelf/KitRegistration.h"
 
@@ -11,6 +12,7 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     SilhouetteShelf::RegisterShelfControllers(module);
+    DynamicItemsShelf::RegisterShelfLists(module);
     PuzzleKit::RegisterSafeAreaHelper(module, 0.4f);
 }
 

@@ -21,6 +21,8 @@ enum class KitForm {
                 // one sound source; the drag hand is `Hint`/`HintController`
     SizeToys,   // the size-sorting protocol; a compliment leaves the task voice the voice's clip;
                 // the drag hand only sets its countdown back on a reset
+    Letters,    // the jungle's switches; the first task's end shows the button only while the icon
+                // is up; a voice that still plays hides both; the drag hand is `Hint`/`HintController`
 };
 
 inline std::span<const engine::EnumName> EnumNames(KitForm)
@@ -29,7 +31,7 @@ inline std::span<const engine::EnumName> EnumNames(KitForm)
         {KitForm::DragNumber, "DragNumber"}, {KitForm::TapToCount, "TapToCount"}, {KitForm::Jungle, "Jungle"},
         {KitForm::Doctor, "Doctor"},         {KitForm::Picture, "Picture"},       {KitForm::Ocean, "Ocean"},
         {KitForm::Farm, "Farm"}, {KitForm::SizeSort, "SizeSort"}, {KitForm::SizeShapes, "SizeShapes"},
-        {KitForm::SizeToys, "SizeToys"}};
+        {KitForm::SizeToys, "SizeToys"}, {KitForm::Letters, "Letters"}};
     return names;
 }
 

@@ -33,6 +33,7 @@ void RegisterControls(engine::Registry& registry)
     registry.RegisterMethod<SoundController>("AudioSourceChecker", &SoundController::AudioSourceChecker);
     registry.RegisterMethod<SoundController>("SetOldClip", &SoundController::SetOldClip);
     registry.RegisterMethod<SoundController>("PlayWithoutMegaphone", &SoundController::PlayWithoutMegaphone);
+    registry.RegisterMethod<SoundController>("IsPlaying", &SoundController::IsPlaying);
     registry.RegisterMethod<MegaPhoneController>("RepeatTask", &MegaPhoneController::RepeatTask);
     registry.RegisterMethod<MegaPhoneController>("RemoveListener", &MegaPhoneController::RemoveListener);
     registry.RegisterMethod<MegaPhoneController>("ShowMegaphoneIconFirstTime",
@@ -87,6 +88,7 @@ void RegisterKit(engine::Registry::Module& module, KitForm form)
     case KitForm::Picture:
     case KitForm::SizeSort:
     case KitForm::SizeShapes:
+    case KitForm::Letters:
         module.RegisterComponent<HintDragController>("HintController");
         module.RegisterComponent<HintDrag>("Hint");
         break;

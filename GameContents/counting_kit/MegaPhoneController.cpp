@@ -15,16 +15,27 @@ void MegaPhoneController::RepeatTask()
         return;
     }
     GameEventManager::OnButtonRepetitionClick().Add(this, &MegaPhoneController::PlayTask);
+    ++_subscriptions;
 }
 
 void MegaPhoneController::Start()
 {
-    if (form == KitForm::SizeShapes) GameEventManager::OnButtonRepetitionClick().Add(this, &MegaPhoneController::PlayTask);
+    if (form != KitForm::SizeShapes) return;
+    GameEventManager::OnButtonRepetitionClick().Add(this, &MegaPhoneController::PlayTask);
+    ++_subscriptions;
 }
 
 void MegaPhoneController::RemoveListener()
 {
     GameEventManager::OnButtonRepetitionClick().Remove(this, &MegaPhoneController::PlayTask);
+    if (_subscriptions > 0) --_subscriptions;
+}
+
+void MegaPhoneController::OnDestroy()
+{
+    // Removing one that the hub already dropped is harmless.
+    do RemoveListener();
+    while (_subscriptions > 0);
 }
 
 void MegaPhoneController::ShowMegaphoneIconFirstTime()
@@ -60,6 +71,7 @@ void MegaPhoneController::ShowMegaphone()
         StartWait(current);
         break;
     case KitForm::Jungle:
+    case KitForm::Letters:
         if (isFirstRun || isMegaPhoneOn) {
             StartWait(current);
             break;
@@ -102,6 +114,8 @@ void MegaPhoneController::ShowReplayTask()
         GameEventManager::TriggerShowButtonRepetition();
         return;
     }
+    // The letters game's first task voice may have been cut by a placement that took the icon.
+    if (form == KitForm::Letters && !isMegaPhoneOn) return;
     if (isMegaPhoneOn) {
         GameEventManager::TriggerHideIconMegafone();
         isMegaPhoneOn = false;
@@ -116,7 +130,7 @@ void MegaPhoneController::HideRepetition()
 {
     if (!isRepetitionOn || PlainProtocol()) return;
     GameEventManager::TriggerHideButtonRepetition();
-    if (form == KitForm::Jungle || form == KitForm::Doctor) {
+    if (form == KitForm::Jungle || form == KitForm::Doctor || form == KitForm::Letters) {
         isRepetitionOn = false;
         return;
     }

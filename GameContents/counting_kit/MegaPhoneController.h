@@ -67,10 +67,12 @@ public:
 protected:
     // The shapes game's handler listens to the repeat press from its start.
     void Start() override;
-    // A scene unloaded without the hub's finish or back must not leave the hub calling it.
-    void OnDestroy() override { RemoveListener(); }
+    // A scene unloaded without the hub's finish or back must not leave the hub calling it: every
+    // subscription it still holds goes (the letters game stacks one per line).
+    void OnDestroy() override;
 
 private:
+    int _subscriptions = 0;
     engine::Routine WaitForSound(engine::AudioClipPtr clip, std::function<void()> callback);
     void TaskPlayHandler();
     void StartWait(const engine::AudioClipPtr& clip);

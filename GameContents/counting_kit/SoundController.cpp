@@ -187,4 +187,13 @@ void SoundController::PlayWithoutMegaphone(int clipIndex)
     PlayOnceOnVoice(*clip);
 }
 
+void SoundController::IsPlaying()
+{
+    if (!VoicePlaying()) return;
+    auto* megaphone = megaPhoneController.Get();
+    if (!megaphone) return;
+    megaphone->HideRepetition();
+    megaphone->HideMegaPhone();
+}
+
 } // namespace GameContents::CountingKit

@@ -83,6 +83,9 @@ public:
     void SetOldClip();
     // The jungle game's voice that leaves the megaphone alone.
     void PlayWithoutMegaphone(int clipIndex);
+    // The letters game's check as a card is placed: while a voice still plays, the repeat button
+    // and the icon go (each only when shown).
+    void IsPlaying();
 
 private:
     engine::Routine secondTimeChecker(engine::AudioClipPtr clip);

@@ -40,21 +40,6 @@ bool Touchable(engine::SceneObject* object)
     return collider && collider->IsActiveAndEnabled();
 }
 
-engine::SceneObject* Outline(engine::SceneObject* object)
-{
-    if (!object) return nullptr;
-    auto* t = object->GetTransform();
-    for (int i = 0; i < t->ChildCount(); ++i)
-        if (t->GetChild(i)->GetSceneObject()->Name() == "outline") return t->GetChild(i)->GetSceneObject();
-    return nullptr;
-}
-
-void FadeSprite(engine::SceneObject* object, float alpha, float seconds)
-{
-    if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr)
-        engine::DOFade(sprite, alpha, seconds);
-}
-
 engine::Vector3 HintPoint(engine::SceneObject* object)
 {
     auto* t = object->GetTransform();
@@ -70,9 +55,25 @@ void PlayOnce(engine::SceneObject* cursor, const std::string& animation)
 
 } // namespace
 
+engine::SceneObject* GameControllerDynamicItems::Outline(engine::SceneObject* object)
+{
+    if (!object) return nullptr;
+    auto* t = object->GetTransform();
+    for (int i = 0; i < t->ChildCount(); ++i)
+        if (t->GetChild(i)->GetSceneObject()->Name() == "outline") return t->GetChild(i)->GetSceneObject();
+    return nullptr;
+}
+
+void GameControllerDynamicItems::FadeSprite(engine::SceneObject* object, float alpha, float seconds)
+{
+    if (auto* sprite = object ? object->GetComponent<engine::SpriteRenderer>() : nullptr)
+        engine::DOFade(sprite, alpha, seconds);
+}
+
 std::vector<Item>& GameControllerDynamicItems::Items()
 {
     static std::vector<Item> none;
+    if (List()) return _listItems;
     auto* stage = currentNumber.Get();
     return stage ? stage->_gameItems : none;
 }
@@ -80,6 +81,7 @@ std::vector<Item>& GameControllerDynamicItems::Items()
 const std::vector<engine::Ref<engine::SceneObject>>& GameControllerDynamicItems::Silhouettes() const
 {
     static const std::vector<engine::Ref<engine::SceneObject>> none;
+    if (List()) return _silhouettes;
     auto* stage = currentNumber.Get();
     return stage ? stage->_silhouettes : none;
 }
@@ -140,6 +142,10 @@ void GameControllerDynamicItems::Unsubscribe()
 
 void GameControllerDynamicItems::Start()
 {
+    if (List()) {
+        StartList();
+        return;
+    }
     currentStage = 0;
     ActivateStage();
     if (!currentNumber) engine::Log::Warning("[GameControllerDynamicItems] the game has no stages");
@@ -181,6 +187,16 @@ void GameControllerDynamicItems::Shuffle(std::vector<Item>& list)
 
 void GameControllerDynamicItems::ListSetup()
 {
+    if (List()) {
+        // The lists keep their names: their silhouettes carry them as they are.
+        for (auto& entry : Items()) {
+            auto* object = entry.item.Get();
+            if (!object) continue;
+            _scales[object->Name()] = object->GetTransform()->LocalScale().x;
+            if (Bordered()) engine::Log::Info(object->Name() + " " + std::to_string(_scales[object->Name()]));
+        }
+        return;
+    }
     for (auto& entry : Items()) {
         auto* object = entry.item.Get();
         if (!object) continue;
@@ -220,6 +236,10 @@ engine::Routine GameControllerDynamicItems::PlayIntro()
 
 engine::Routine GameControllerDynamicItems::ReArrange()
 {
+    if (List()) {
+        co_await ListReArrange();
+        co_return;
+    }
     isMowe = true;
     if (_iteracion >= 0 && _iteracion < roundsCount) engine::SoundManager::PlaySound(appearSound);
     // A copy: a placement during the rearranging changes the stage's list.
@@ -255,7 +275,8 @@ engine::Routine GameControllerDynamicItems::ReArrange()
 void GameControllerDynamicItems::Update()
 {
     if (engine::Time::TimeSinceStart() >= timer + kHintSeconds && !isintroPlaying) ShowHint();
-    if (isMowe || _isDrag) return;
+    // The long list's shelf is not held in place.
+    if (isMowe || _isDrag || List()) return;
     auto& items = Items();
     for (size_t i = 0; i < items.size(); ++i) {
         auto* object = items[i].item.Get();
@@ -281,7 +302,7 @@ engine::Vector2 GameControllerDynamicItems::PointerWorld(const engine::PointerEv
 
 void GameControllerDynamicItems::OnPointerDown(engine::PointerEventData& eventData)
 {
-    if (isMowe) return;
+    if (isMowe || isBlocked) return;
     timer = engine::Time::TimeSinceStart();
     if (auto* cursor = _cursor.Get()) cursor->SetActive(false);
     engine::SoundManager::PlaySound(getSound);
@@ -293,6 +314,10 @@ void GameControllerDynamicItems::OnPointerDown(engine::PointerEventData& eventDa
     auto* object = _dragItem.Get();
     if (!object) {
         _isDrag = false;
+        return;
+    }
+    if (List()) {
+        ListPointerDown(object, eventData);
         return;
     }
     auto* t = object->GetTransform();
@@ -337,14 +362,20 @@ void GameControllerDynamicItems::ChangeLayer(engine::SceneObject* object, int or
 
 void GameControllerDynamicItems::OnDrag(engine::PointerEventData& eventData)
 {
-    if (isMowe) return;
+    if (isMowe || isBlocked) return;
     timer = engine::Time::TimeSinceStart();
     auto* object = _dragItem.Get();
     if (!_isDrag || !object) return;
     auto* t = object->GetTransform();
-    engine::DOScale(t, engine::Vector3(1, 1, 1), 0.1f);
-    const engine::Vector2 to = objectDragPosition + (PointerWorld(eventData) - mouseDragStartPosition);
+    engine::DOScale(t, List() ? engine::Vector3(kListDragScale, kListDragScale, 0) : engine::Vector3(1, 1, 1), 0.1f);
+    const engine::Vector2 pointer = PointerWorld(eventData);
+    if (List()) mousePosition = pointer;
+    const engine::Vector2 to = objectDragPosition + (pointer - mouseDragStartPosition);
     t->SetPosition(engine::Vector3(to.x, to.y, 0));
+    if (List()) {
+        ListDrag(object);
+        return;
+    }
     Item* entry = FindItem(object);
     if (!entry) return;
     const auto& silhouettes = Silhouettes();
@@ -366,11 +397,21 @@ void GameControllerDynamicItems::OnDrag(engine::PointerEventData& eventData)
 
 void GameControllerDynamicItems::OnPointerUp(engine::PointerEventData&)
 {
-    if (isMowe) return;
+    if (isMowe || isBlocked) return;
     timer = engine::Time::TimeSinceStart();
     _isDrag = false;
     auto* object = _dragItem.Get();
+    // The long list's picture takes its order even when the magnet placed it.
+    if (_form == ShelfForm::DynamicList && object) ChangeLayer(object, 15);
     if (!object || !Touchable(object)) return;
+    if (Bordered()) {
+        CheckIfInShelf(object->GetTransform());
+        ChangeLayer(object, 15);
+    }
+    if (List()) {
+        ListCheckDistance(object);
+        return;
+    }
     CheckIfInShelf(object->GetTransform());
     ChangeLayer(object, 15);
     CheckDistance();
@@ -420,6 +461,10 @@ void GameControllerDynamicItems::CheckName(engine::SceneObject* silhouette, int 
 
 void GameControllerDynamicItems::Put(engine::SceneObject* silhouette)
 {
+    if (List()) {
+        ListPut(silhouette);
+        return;
+    }
     engine::Ref<engine::SceneObject> object = _dragItem;
     auto* item = object.Get();
     if (!item) return;
@@ -457,6 +502,10 @@ void GameControllerDynamicItems::Put(engine::SceneObject* silhouette)
 
 engine::Routine GameControllerDynamicItems::EndRound(engine::Ref<engine::SceneObject> silhouette)
 {
+    if (List()) {
+        co_await ListEndRound(silhouette);
+        co_return;
+    }
     co_await engine::NextFrame{};
     if (auto* s = silhouette.Get(); s && s->GetComponent<engine::SpriteRenderer>()) {
         engine::DOFade(s->GetComponent<engine::SpriteRenderer>(), 0.0f, 0.1f).OnComplete([silhouette] {
@@ -502,6 +551,10 @@ void GameControllerDynamicItems::NextRound()
 
 void GameControllerDynamicItems::MoveBack(engine::Transform* item, engine::Vector2 target, float scale)
 {
+    if (List()) {
+        ListMoveBack(item, target, scale);
+        return;
+    }
     isMowe = true;
     auto& items = Items();
     for (size_t i = 0; i < items.size() && i < 3; ++i) {
@@ -528,6 +581,10 @@ void GameControllerDynamicItems::MoveBack(engine::Transform* item, engine::Vecto
 
 void GameControllerDynamicItems::ActionWrong(engine::Transform* item, engine::Vector2 target, float scale)
 {
+    if (List()) {
+        ListActionWrong(item, target, scale);
+        return;
+    }
     isWrongPlaying = true;
     engine::SoundManager::PlaySound(wrongSound);
     const float z = item->LocalEulerAngles().z;
@@ -550,7 +607,11 @@ void GameControllerDynamicItems::RemoveFromList(std::vector<Item>& list, const e
 
 float GameControllerDynamicItems::GetAnimationTime(engine::Vector2 a, engine::Vector2 b) { return (a - b).Magnitude() / 10.0f; }
 
-void GameControllerDynamicItems::OnRepeat() { StartRoutine(Repeat()); }
+void GameControllerDynamicItems::OnRepeat()
+{
+    if (_form == ShelfForm::DynamicList) ListRepeat();
+    else StartRoutine(Repeat());
+}
 
 engine::Routine GameControllerDynamicItems::Repeat()
 {
@@ -567,6 +628,10 @@ engine::Routine GameControllerDynamicItems::Repeat()
 
 void GameControllerDynamicItems::ShowHint()
 {
+    if (List()) {
+        ListShowHint();
+        return;
+    }
     engine::Log::Info("cursor");
     auto* cursor = _cursor.Get();
     const auto& silhouettes = Silhouettes();

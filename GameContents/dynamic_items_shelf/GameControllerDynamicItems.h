@@ -13,6 +13,16 @@
 
 namespace GameContents::DynamicItemsShelf {
 
+// Which game the controller plays: its own stages of silhouettes that each item may fill, or
+// the silhouette shelf's one list of pictures, each dropped on the silhouette of its own name:
+// twelve placements ending with a clock, or bordered pictures, the last two and the last one
+// laid out on their own, input held while a placed picture moves, ending at `roundsCount`.
+enum class ShelfForm {
+    Stages,
+    DynamicList,
+    DynamicItems,
+};
+
 // The shelf game in stages: at most three of a stage's items stand on the shelf, the others
 // wait at a fourth place; an item dragged near a silhouette it may fill glides onto it, the
 // silhouette goes and the shelf is rearranged. After a stage's last item an outro plays and
@@ -30,6 +40,14 @@ public:
     static constexpr float kPairAbove = 1.5f;     // two items left: one above place 1 …
     static constexpr float kPairBelow = -2.0f;    // … and one below
     static constexpr float kWobbleScale = 0.85f;
+    // The long list's own numbers.
+    static constexpr float kListDropShare = 0.1f;
+    static constexpr float kListPlacedScale = 0.834f;
+    static constexpr float kListDragScale = 0.9f;
+    static constexpr int kListLastRound = 11;   // the twelfth placement ends the game
+    static constexpr int kListAppearUntil = 7;  // the last round whose refilled shelf still sounds
+    static constexpr float kItemsPlacedScale = 0.934f;
+    static constexpr float kItemsTapScale = 0.9f;
 
     engine::AudioClipPtr bgMusic, putSound, getSound, wrongSound, appearSound, intro, task, outro;
     std::vector<engine::AudioClipPtr> soundCompliments;
@@ -42,6 +60,11 @@ public:
     int roundsCount = 0;
     engine::Ref<engine::SceneObject> _cursor;
     engine::Ref<engine::SceneObject> table;
+    // The long list's scene: its pictures and silhouettes, the clock's sound and its skeleton.
+    engine::AudioClipPtr clockSound;
+    std::vector<engine::Ref<engine::SceneObject>> _gameItems;
+    std::vector<engine::Ref<engine::SceneObject>> _silhouettes;
+    engine::Ref<engine::SceneObject> _mainAnim;
     int _iteracion = -1;
     engine::Ref<engine::SceneObject> _dragItem; // the object of the item being handled
     engine::Ref<engine::Camera> cam;
@@ -53,6 +76,7 @@ public:
     bool isintroPlaying = false;
     bool isWrongPlaying = false;
     bool isMowe = false;
+    bool isBlocked = false; // the bordered list: from a placement until its move has ended
     int currentStage = 0;
     engine::Ref<Number> currentNumber;
     std::vector<int> blockedIndexses;
@@ -66,8 +90,13 @@ public:
                                                                                       soundCompliments)(
             "eventSystem", eventSystem)("_gameNumbers", _gameNumbers)("_shelfPositions", _shelfPositions)(
             "_shelf", _shelf)("_scale", _scale)("roundsCount", roundsCount)("_cursor", _cursor)("table", table)(
-            "cam", cam);
+            "cam", cam)("clockSound", clockSound)("_gameItems", _gameItems)("_silhouettes", _silhouettes)(
+            "_mainAnim", _mainAnim);
     }
+
+    void SetForm(ShelfForm form) { _form = form; }
+    ShelfForm Form() const { return _form; }
+    bool Finished() const { return _finished; }
 
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnDrag(engine::PointerEventData& eventData) override;
@@ -100,6 +129,8 @@ public:
     const std::vector<engine::Ref<engine::SceneObject>>& Silhouettes() const;
     // The spot of the list's entry `i` when two items are left.
     engine::Vector2 PairSpot(size_t i) const;
+    // The recorded shelf scale of the item (the controller's `_scale` for one not recorded).
+    float ScaleOf(const engine::SceneObject* object) const;
 
 protected:
     void Start() override;
@@ -113,11 +144,35 @@ private:
     engine::Vector2 PointerWorld(const engine::PointerEventData& eventData) const;
     engine::Routine Repeat();
     engine::Vector3 Place(size_t i) const;
-    float ScaleOf(const engine::SceneObject* object) const;
     bool MayFill(const Item& item, int i) const;
+    bool List() const { return _form == ShelfForm::DynamicList || _form == ShelfForm::DynamicItems; }
+    bool Bordered() const { return _form == ShelfForm::DynamicItems; }
+    // The bordered list's spot for entry `i`: the slots, or the pair's and the last one's spots.
+    engine::Vector2 ListSpot(size_t count, size_t i) const;
+    static engine::SceneObject* Outline(engine::SceneObject* object);
+    static void FadeSprite(engine::SceneObject* object, float alpha, float seconds);
+    void ItemsTap(engine::Transform* item, float scale);
+    // The long list's ways where they part from the stages'.
+    void StartList();
+    void CheckList() const;
+    void MirrorList();
+    engine::Routine ListRoundSetup();
+    engine::Routine ListReArrange();
+    void ListPointerDown(engine::SceneObject* object, const engine::PointerEventData& eventData);
+    void ListDrag(engine::SceneObject* object);
+    void ListCheckDistance(engine::SceneObject* object);
+    void ListPut(engine::SceneObject* silhouette);
+    engine::Routine ListEndRound(engine::Ref<engine::SceneObject> silhouette);
+    void ListMoveBack(engine::Transform* item, engine::Vector2 target, float scale);
+    void ListActionWrong(engine::Transform* item, engine::Vector2 target, float scale);
+    void ListRepeat();
+    void ListShowHint();
     void Subscribe();
     void Unsubscribe();
     bool _subscribed = false;
+    ShelfForm _form = ShelfForm::Stages;
+    std::vector<Item> _listItems; // the long list's pictures still to place, in shelf order
+    bool _finished = false;
 };
 
 } // namespace GameContents::DynamicItemsShelf

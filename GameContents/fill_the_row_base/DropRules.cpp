@@ -3,6 +3,7 @@
 #include "GameContents/fill_the_row_base/RowKit.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -62,6 +63,33 @@ engine::SceneObject* MagnetTarget(const std::vector<engine::Ref<engine::SceneObj
         if (NameFits(rule, target->Name(), piece->Name())) return target;
     }
     return nullptr;
+}
+
+engine::SceneObject* FirstFit(const std::vector<engine::Ref<engine::SceneObject>>& targets,
+                              const engine::SceneObject* piece, NameRule rule)
+{
+    if (!piece) return nullptr;
+    for (const auto& ref : targets)
+        if (ref && NameFits(rule, ref->Name(), piece->Name())) return ref.Get();
+    return nullptr;
+}
+
+bool ShowFirstFitHint(IdleHand& hand, engine::Transform* still, const std::vector<engine::Ref<engine::SceneObject>>& pieces,
+                      size_t most, const std::vector<engine::Ref<engine::SceneObject>>& targets, NameRule rule)
+{
+    engine::Log::Info("cursor");
+    for (size_t i = 0; i < pieces.size() && i < most; ++i) {
+        engine::SceneObject* piece = pieces[i].Get();
+        auto* collider = piece ? piece->GetComponent<engine::Collider2D>() : nullptr;
+        if (!collider || !collider->IsActiveAndEnabled()) continue;
+        engine::SceneObject* target = FirstFit(targets, piece, rule);
+        if (!target) continue;
+        engine::Log::Info("ShowHint");
+        engine::Log::Info(piece->Name() + " " + target->Name());
+        hand.Guide(still, piece->GetTransform()->Position(), target->GetTransform()->Position());
+        return true;
+    }
+    return false;
 }
 
 engine::Vector3 ShelfLayout::Place(size_t i) const { return i < places.size() ? places[i] : engine::Vector3{}; }

@@ -10,7 +10,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class Transform;
+} // namespace engine
 
 namespace GameContents::FillTheRowBase {
 
@@ -46,6 +47,17 @@ DropVerdict JudgeDrop(const std::vector<engine::Ref<engine::SceneObject>>& targe
 // piece's; null when none does (a near target of another name does not stop the search).
 engine::SceneObject* MagnetTarget(const std::vector<engine::Ref<engine::SceneObject>>& targets,
                                   const engine::SceneObject* piece, float radius, NameRule rule);
+
+// The first target in list order whose name fits the piece's, wherever it stands; null when none.
+engine::SceneObject* FirstFit(const std::vector<engine::Ref<engine::SceneObject>>& targets,
+                              const engine::SceneObject* piece, NameRule rule);
+
+class IdleHand;
+// The shelf games' idle hint: among the first `most` pieces (each with a collider switched on)
+// the first that a target fits by name; "cursor", then "ShowHint" and "<piece> <target>" go to
+// the log and the hand shows the move (its wait a step on `still`). False when no piece has one.
+bool ShowFirstFitHint(IdleHand& hand, engine::Transform* still, const std::vector<engine::Ref<engine::SceneObject>>& pieces,
+                      size_t most, const std::vector<engine::Ref<engine::SceneObject>>& targets, NameRule rule);
 
 // Where a shelf of three places and a waiting place stands its pieces. `places` holds the
 // three slots and, at index 3, the waiting place. Three pieces or more stand in the slots

@@ -1,6 +1,7 @@
 #include "GameContents/fill_the_row_base/RowKit.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/audio/SoundManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -9,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "protocol/GameEventManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -137,6 +139,13 @@ engine::BoxCollider2D* AddFittedCollider(engine::SceneObject* object)
         else collider->SetSize(own->Size());
     }
     return collider;
+}
+
+void PlayOpening(engine::Transform* still, const engine::AudioClipPtr& intro, const engine::AudioClipPtr& task)
+{
+    GameEventManager::TriggerShowIconMegafone();
+    engine::SoundManager::PlayUISound(intro);
+    DelayedStepToOrigin(still, 1.2f * (intro ? intro->Length() : 0.0f), [task] { engine::SoundManager::PlayUISound(task); });
 }
 
 void EnableTouch(engine::SceneObject* eventSystem, bool isActive)

@@ -2,6 +2,7 @@
 // What the studio's row-game controllers share: the view's world extents, timers on a still
 // object, the travel time of a piece, the any-index shuffle, the wobble and the press pop, the
 // two drawing orders of a piece, the input switch and the idle hand.
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
@@ -83,6 +84,10 @@ engine::Vector2 SpriteSize(const engine::SceneObject* object);
 // A box collider added to the object, fitted to its own sprite (the drawn size where the sprite
 // gives none).
 engine::BoxCollider2D* AddFittedCollider(engine::SceneObject* object);
+
+// The shelf games' opening: the megaphone shows and `intro` plays; 1.2 of its lengths later (a
+// step on `still`, cancelled with its steps) `task` plays.
+void PlayOpening(engine::Transform* still, const engine::AudioClipPtr& intro, const engine::AudioClipPtr& task);
 
 // Input on or off: the scene object of the input event system made active or inactive.
 void EnableTouch(engine::SceneObject* eventSystem, bool isActive);

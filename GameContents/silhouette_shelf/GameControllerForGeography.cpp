@@ -131,12 +131,7 @@ engine::Routine GameControllerForGeography::RoundSetup()
     isIntroPlaying = true;
     timer = Now();
     co_await engine::WaitForSeconds{0.5f};
-    GameEventManager::TriggerShowIconMegafone();
-    engine::SoundManager::PlayUISound(intro);
-    engine::Ref<GameControllerForGeography> self = this;
-    Delay(1.2f * Seconds(intro), [self] {
-        if (self) engine::SoundManager::PlayUISound(self->task);
-    });
+    Row::PlayOpening(GetTransform(), intro, task);
     const engine::Vector3 waiting = Spot(3, Row::ShelfLayout::kWaiting);
     for (const auto& item : _gameItems)
         if (item) item->GetTransform()->SetPosition(waiting);
@@ -404,26 +399,8 @@ void GameControllerForGeography::ShowHint()
 {
     // Without a picture to point at, the next try comes 8 s later, not every frame.
     timer = Now();
-    engine::Log::Info("cursor");
     // The pictures on the shelf of the stage in play; the waiting ones are out of reach.
-    const Objects& stage = CurrentStage();
-    for (size_t i = 0; i < stage.size() && i < Row::ShelfLayout::kSlots; ++i) {
-        engine::SceneObject* item = stage[i].Get();
-        if (!Collidable(item)) continue;
-        engine::SceneObject* silhouette = nullptr;
-        for (const auto& s : _silhouettes)
-            if (s && s->Name() == item->Name()) {
-                silhouette = s.Get();
-                break;
-            }
-        timer = Now();
-        if (!silhouette) continue;
-        engine::Log::Info("ShowHint");
-        engine::Log::Info(item->Name() + " " + silhouette->Name());
-        _hand.Guide(GetTransform(), Where(item), Where(silhouette));
-        timer = Now();
-        return;
-    }
+    Row::ShowFirstFitHint(_hand, GetTransform(), CurrentStage(), Row::ShelfLayout::kSlots, _silhouettes, Row::NameRule::Equal);
 }
 
 } // namespace GameContents::SilhouetteShelf

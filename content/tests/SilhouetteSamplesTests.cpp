@@ -2,7 +2,12 @@
 // every silhouette), with a shot mid-play asserting what it shows, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
+#include "GameContents/CorvaneCompany_sort_by_silhouette_e4e80f29/SilhouettePuzzle.h"
 #include "GameContents/LantorixManagement_sort_by_silhouette_46f9fe37/SortGame.h"
+#include "GameContents/TaskelCompany_sort_by_silhouette_953b42d6/LetterController.h"
+#include "GameContents/TaskelCompany_sort_by_silhouette_953b42d6/LetterDrag.h"
+#include "GameContents/TaskelCompany_sort_by_silhouette_953b42d6/LetterSlot.h"
+#include "GameContents/dynamic_items_shelf/GameControllerDynamicItems.h"
 #include "GameContents/silhouette_shelf/CardGameController.h"
 #include "GameContents/silhouette_shelf/GameController.h"
 #include "GameContents/silhouette_shelf/GameControllerForGeography.h"
@@ -10,8 +15,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 namespace Velmora::Cli::test {
 namespace {
@@ -192,6 +200,140 @@ TEST_F(SilhouetteSampleTest, TheGeographyPlaysBothStagesToOneFinish)
     ExpectNoSecondFinish();
 }
 
+TEST_F(SilhouetteSampleTest, TheDynamicListPlaysTwelveFruitFromTheShelfToOneFinish)
+{
+    const std::string id = "sort_by_silhouette_dynamic_list";
+    using DynamicList = GameContents::DynamicItemsShelf::GameControllerDynamicItems;
+    bool shot = false;
+    int settled = 0;
+    std::vector<engine::SceneObject*> fruit;
+    PlayFixture(id, false, nullptr, 7200, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<DynamicList>();
+        if (!game) return;
+        if (fruit.empty())
+            for (auto& item : game->_gameItems) fruit.push_back(item.Get());
+        // A second after the first placement: the shelf full again.
+        if (shot || game->_iteracion != 0 || ++settled < 60) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-placed.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("Shelf"))) << "the shelf";
+        ASSERT_EQ(game->Items().size(), 11u);
+        for (size_t i = 0; i < 3; ++i) {
+            auto* item = game->Items()[i].item.Get();
+            EXPECT_TRUE(engine::testing::Shows(screen, item)) << item->Name() << " on the shelf";
+        }
+        int placed = 0;
+        for (auto* item : fruit)
+            if (!item->GetComponent<engine::Collider2D>()->Enabled()) {
+                EXPECT_TRUE(engine::testing::Shows(screen, item)) << item->Name() << " on its silhouette";
+                ++placed;
+            }
+        EXPECT_EQ(placed, 1);
+        int open = 0;
+        for (auto& s : game->_silhouettes)
+            if (s->ActiveInHierarchy()) {
+                EXPECT_TRUE(engine::testing::Shows(screen, s.Get())) << s->Name();
+                ++open;
+            }
+        EXPECT_EQ(open, 11) << "the placed fruit's silhouette is gone";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(LinesOf("Put"), 12);
+    EXPECT_LE(LinesOf("Wrong"), 12 * 11) << "at most every other silhouette for each fruit";
+    EXPECT_TRUE(log->Contains("Game finished: " + id));
+    ExpectNoSecondFinish();
+}
+
+TEST_F(SilhouetteSampleTest, ThePuzzleCarriesEveryAnimalByFingerOntoItsSilhouetteToOneFinish)
+{
+    const std::string id = "sort_by_silhouette_puzzle";
+    namespace Puzzle = GameContents::CorvaneCompany_sort_by_silhouette_e4e80f29;
+    bool placedShot = false, finalShot = false;
+    int settled = 0, pictured = 0;
+    PlayFixture(id, false, nullptr, 7200, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Puzzle::GameController>();
+        if (!game) return;
+        // A second after the first placement: the panel dealt again around the gap.
+        if (!placedShot && game->countItem == 4 && ++settled >= 60) {
+            placedShot = true;
+            engine::SoftwareRenderer::Get().RenderFrame();
+            ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                       (id + "-placed.png")));
+            const auto& screen = *engine::RenderTexture::ScreenBuffer();
+            EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("Shelf"))) << "the panel";
+            EXPECT_EQ(game->itemList.size(), 3u);
+            for (auto& piece : game->itemList)
+                EXPECT_TRUE(engine::testing::Shows(screen, piece->GetSceneObject())) << piece->GetSceneObject()->Name();
+            int inSlots = 0;
+            for (auto* piece : engine::SceneObject::FindObjectsOfType<Puzzle::ItemDrag>())
+                if (piece->inSlot) {
+                    EXPECT_TRUE(engine::testing::Shows(screen, piece->GetSceneObject())) << "placed on its silhouette";
+                    ++inSlots;
+                }
+            EXPECT_EQ(inSlots, 1);
+            for (auto& slot : game->BlueprintsItemSlotList)
+                EXPECT_TRUE(engine::testing::Shows(screen, slot.Get())) << slot->Name();
+        }
+        // The finished picture faded in and home, the silhouettes gone.
+        auto* picture = game->finalImage.Get();
+        if (!finalShot && picture && picture->Color().a > 0.999f && ++pictured >= 100) {
+            finalShot = true;
+            engine::SoftwareRenderer::Get().RenderFrame();
+            ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                       (id + "-finished.png")));
+            EXPECT_TRUE(engine::testing::Shows(*engine::RenderTexture::ScreenBuffer(), picture->GetSceneObject()));
+            EXPECT_NEAR(game->slotsGroup->Alpha(), 0.0f, 1e-3f);
+        }
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(placedShot);
+    EXPECT_TRUE(finalShot);
+    EXPECT_EQ(log->Count("set on slot"), 5);
+    EXPECT_EQ(LinesOf("Finis!"), 1);
+    ExpectNoSecondFinish();
+}
+
+TEST_F(SilhouetteSampleTest, TheLettersFillEveryGapOfTheFourWordsToOneFinish)
+{
+    const std::string id = "sort_by_silhouette_letters";
+    namespace Letters = GameContents::TaskelCompany_sort_by_silhouette_953b42d6;
+    bool shot = false;
+    int settled = 0, lastProgress = 0;
+    PlayFixture(id, false, nullptr, 8000, [&] {
+        auto* game = engine::SceneObject::FindObjectOfType<Letters::LetterController>();
+        if (!game) return;
+        lastProgress = game->progress;
+        // The second word shown, its cards risen onto the ledge.
+        if (shot || game->progress != 1) return;
+        for (auto& card : game->secondWords)
+            if (!card->Enabled()) return;
+        if (++settled < 30) return;
+        shot = true;
+        engine::SoftwareRenderer::Get().RenderFrame();
+        ASSERT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
+                                                                   (id + "-second-word.png")));
+        const auto& screen = *engine::RenderTexture::ScreenBuffer();
+        EXPECT_TRUE(engine::testing::Shows(screen, engine::SceneObject::Find("Ledge"))) << "the ledge";
+        for (auto& part : game->secondTargetLine) {
+            auto* object = part->GetSceneObject();
+            // The gap is a thin mark: its letters are what must be seen.
+            if (object->GetComponent<Letters::LetterSlot>()) continue;
+            EXPECT_TRUE(engine::testing::Shows(screen, object)) << object->Name();
+        }
+        for (auto& card : game->secondWords)
+            EXPECT_TRUE(engine::testing::Shows(screen, card->GetSceneObject())) << card->GetSceneObject()->Name();
+        for (auto& part : game->firstTargetTextLine) EXPECT_FALSE(part->GetSceneObject()->ActiveSelf()) << "the first word has gone";
+    });
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(shot);
+    EXPECT_EQ(lastProgress, 4);
+    ExpectNoSecondFinish();
+}
+
 TEST_F(SilhouetteSampleTest, TheSortingGameBringsInEveryAnimalAndPlaysToOneFinish)
 {
     const std::string id = "sort_by_silhouette_sorting";
@@ -248,7 +390,10 @@ INSTANTIATE_TEST_SUITE_P(Samples, SilhouetteRoadTest,
                                            RoadCase{"sort_by_silhouette_fun_games"},
                                            RoadCase{"sort_by_silhouette_last_game"},
                                            RoadCase{"sort_by_silhouette_geography"},
-                                           RoadCase{"sort_by_silhouette_sorting"}),
+                                           RoadCase{"sort_by_silhouette_sorting"},
+                                           RoadCase{"sort_by_silhouette_dynamic_list"},
+                                           RoadCase{"sort_by_silhouette_puzzle"},
+                                           RoadCase{"sort_by_silhouette_letters"}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 } // namespace

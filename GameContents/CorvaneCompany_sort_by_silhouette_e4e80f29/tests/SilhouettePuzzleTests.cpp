@@ -5,6 +5,7 @@
 
 #include "GameContents/puzzle_kit/testing/DealingPanelTest.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
@@ -87,6 +88,23 @@ TEST_F(SilhouettePuzzleTest, AMouseCarriesNothingAndAPieceCaughtOnItsWayBackStop
     EXPECT_LT((At(piece->GetTransform()) - caughtAt).Magnitude(), 1.0f) << "stopped where it was caught";
     EXPECT_EQ(piece->GetTransform()->Parent(), parent);
     Lift();
+}
+
+TEST_F(SilhouettePuzzleTest, TheDealIsTheEngineRandomShuffleSoASeedReplaysIt)
+{
+    MakeScene(5);
+    std::vector<int> ids;
+    for (auto& blueprint : controller->objectPuzzle.BlueprintsItemDragList)
+        ids.push_back(blueprint->GetComponent<ItemDrag>()->Id());
+    engine::Random::InitState(42);
+    const std::vector<int> expected = GameController::RandomShuffle(ids);
+    engine::Random::InitState(42);
+    Start();
+    WaitDealt();
+    std::vector<int> dealt;
+    for (auto* piece : Row()) dealt.push_back(piece->Id());
+    for (auto& piece : controller->poolQueue) dealt.push_back(piece->Id());
+    EXPECT_EQ(dealt, expected) << "the row, then the pool, in the seeded order";
 }
 
 TEST_F(SilhouettePuzzleTest, TheClosingBringsThePictureAndFinishesTheAboutLengthAfterFiveAndAHalfSeconds)

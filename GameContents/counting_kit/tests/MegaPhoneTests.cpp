@@ -235,6 +235,61 @@ TEST_F(MegaPhoneTest, JungleForm)
     EXPECT_THAT(Fresh(), ElementsAre("hideMegafone", "showMegafone"));
 }
 
+// The letters form: the jungle's icon on a later voice; the first task voice's end shows the
+// button only while the icon is still up; a voice still playing as a card is placed takes the
+// button and the icon away, each only when shown.
+TEST_F(MegaPhoneTest, LettersForm)
+{
+    struct Case {
+        const char* name;
+        bool iconTakenMeanwhile;
+        std::vector<std::string> atEnd;
+    };
+    const Case cases[] = {
+        {"the icon still up", false, {"hideMegafone", "showRepeat"}},
+        {"a placement took the icon", true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeKit(KitForm::Letters);
+        megaphone->ShowMegaphoneIconFirstTime();
+        megaphone->isFirstRun = false;
+        sound->PlayVoice(1);
+        EXPECT_THAT(Fresh(), ElementsAre("showMegafone"));
+        if (c.iconTakenMeanwhile) {
+            sound->IsPlaying();
+            EXPECT_THAT(Fresh(), ElementsAre("hideMegafone"));
+        }
+        Step(Frames(2) + 1);
+        EXPECT_EQ(Fresh(), c.atEnd);
+        sound->IsPlaying();
+        EXPECT_THAT(Fresh(), IsEmpty()) << "nothing plays: nothing hides";
+        engine::Object::DestroyImmediate(sound->GetSceneObject());
+    }
+    MakeKit(KitForm::Letters);
+    megaphone->isRepetitionOn = true;
+    megaphone->isMegaPhoneOn = true;
+    sound->PlayWithoutMegaphone(2);
+    sound->IsPlaying();
+    EXPECT_THAT(Fresh(), ElementsAre("hideRepeat", "hideMegafone"));
+    EXPECT_FALSE(megaphone->isRepetitionOn);
+    EXPECT_FALSE(megaphone->isMegaPhoneOn);
+}
+
+// A handler subscribed once per line (the letters game) leaves the hub wholly when destroyed.
+TEST_F(MegaPhoneTest, DestroyedHandlerTakesEverySubscriptionItHolds)
+{
+    MakeKit(KitForm::Letters);
+    for (int line = 0; line < 4; ++line) megaphone->RepeatTask();
+    megaphone->RemoveListener();
+    megaphone->RemoveListener();
+    megaphone->RepeatTask();
+    Fresh();
+    engine::Object::DestroyImmediate(megaphone->GetSceneObject());
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_THAT(Fresh(), IsEmpty());
+}
+
 // What each form's end of a task leaves marked once it has hidden the shown button: the
 // finished state (both marks set), the button's mark cleared, or the ocean's button cleared
 // with the icon's mark set. A hidden button is left alone.
@@ -247,6 +302,7 @@ TEST_F(MegaPhoneTest, HideRepetitionMarksByForm)
     const Row rows[] = {
         {KitForm::DragNumber, true, true}, {KitForm::Jungle, false, false}, {KitForm::Doctor, false, false},
         {KitForm::Picture, true, true},    {KitForm::Ocean, false, true},   {KitForm::Farm, true, true},
+        {KitForm::Letters, false, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(int(row.form));
@@ -354,6 +410,7 @@ TEST_F(MegaPhoneTest, NamesByForm)
         {KitForm::Farm, "MegaphoneController", "HintController", false},
         {KitForm::SizeShapes, "MegaphoneController", "HintController", true},
         {KitForm::SizeToys, "MegaPhoneController", "HintController", true},
+        {KitForm::Letters, "MegaphoneController", "HintController", true},
     };
     int k = 0;
     for (const auto& row : rows) {

@@ -104,6 +104,36 @@ TEST_F(MagnetTest, OnlyANearTargetOfTheSameNamePullsAndListOrderCounts)
     EXPECT_EQ(MagnetTarget(withGone, piece, 0.6f, NameRule::Equal), nullptr);
 }
 
+TEST_F(MagnetTest, TheHintsTargetIsTheFirstFittingByNameWhereverItStands)
+{
+    auto make = [](const char* name, engine::Vector3 at) {
+        auto* o = engine::SceneObject::Create(name);
+        o->GetTransform()->SetPosition(at);
+        return o;
+    };
+    auto* piece = make("Cat", {0, 0, 0});
+    auto* dog = make("Dog", {0.1f, 0, 0});
+    auto* catFar = make("Cat", {9, 0, 0});
+    auto* catShadow = make("Cat shadow", {0.2f, 0, 0});
+    using List = std::vector<engine::Ref<engine::SceneObject>>;
+    struct Case {
+        const char* what;
+        List targets;
+        NameRule rule;
+        engine::SceneObject* found;
+    } cases[] = {
+        {"far away counts", {dog, catFar, catShadow}, NameRule::Equal, catFar},
+        {"list order, not distance", {dog, catShadow, catFar}, NameRule::Contains, catShadow},
+        {"no fitting name", {dog, catShadow}, NameRule::Equal, nullptr},
+        {"none", {}, NameRule::Contains, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FirstFit(c.targets, piece, c.rule), c.found);
+    }
+    EXPECT_EQ(FirstFit({catFar}, nullptr, NameRule::Equal), nullptr);
+}
+
 TEST_F(MagnetTest, AReleaseIsJudgedByTheFirstNearTargetAndLogged)
 {
     auto make = [](const char* name, engine::Vector3 at) {
