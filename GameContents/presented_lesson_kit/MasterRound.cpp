@@ -17,6 +17,7 @@ engine::AudioClipPtr MasterRound::ClipAt(const std::vector<engine::AudioClipPtr>
 engine::Routine MasterRound::PlayAudio(engine::AudioClipPtr audioClip, FollowUp callback, float wait)
 {
     if (wait > 0) co_await engine::WaitForSeconds{wait};
+    else if (voiceWaitsAFrame) co_yield nullptr;
     GameEventManager::TriggerShowIconMegafone();
     if (_audioSource && audioClip) _audioSource->PlayOneShot(audioClip);
     // A source plays while any of its one-shots does: voices begun close together end together.

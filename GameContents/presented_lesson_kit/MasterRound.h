@@ -49,8 +49,8 @@ public:
             "slotName", slotName)("emphaseSlotName", emphaseSlotName)("idleSlotName", idleSlotName)("delay", delay);
     }
 
-    // The voice routine: after `delay`, `audioClip` as a one-shot with the megaphone shown until
-    // the source is silent, then `callback` to its end.
+    // The voice routine: after `delay` (at least a frame where `voiceWaitsAFrame`), `audioClip` as
+    // a one-shot with the megaphone shown until the source is silent, then `callback` to its end.
     engine::Routine PlayAudio(engine::AudioClipPtr audioClip, FollowUp callback, float delay);
     // The voice array: each clip for its own length, under one megaphone, then `callback`.
     engine::Routine PlaySoundArray(std::vector<engine::AudioClipPtr> audioClips, FollowUp callback);
@@ -61,6 +61,9 @@ public:
     bool IsFinished() const { return _finished; }
 
 protected:
+    // The scenario masters' voices never begin in the frame that asked for them.
+    bool voiceWaitsAFrame = false;
+
     void Start() override;
     virtual TeacherElement* Teacher() const = 0;
     virtual std::vector<TeacherStep> IntroSteps() = 0;

@@ -18,17 +18,6 @@ engine::Routine MasterScenario::PlayAudioArray(std::vector<engine::AudioClipPtr>
     if (callback) co_await callback();
 }
 
-engine::Routine MasterScenario::PlayAudio(engine::AudioClipPtr audioClip, FollowUp callback, float delay)
-{
-    if (delay > 0) co_await engine::WaitForSeconds{delay};
-    else co_yield nullptr;
-    GameEventManager::TriggerShowIconMegafone();
-    if (_audioSource && audioClip) _audioSource->PlayOneShot(audioClip);
-    while (_audioSource && _audioSource->IsPlaying()) co_yield nullptr;
-    GameEventManager::TriggerHideIconMegafone();
-    if (callback) co_await callback();
-}
-
 engine::Routine MasterScenario::StartGame()
 {
     while (_audioSource && _audioSource->IsPlaying()) co_yield nullptr;

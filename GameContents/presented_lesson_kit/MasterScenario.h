@@ -57,8 +57,6 @@ public:
     // Each clip begun as a voice of its own (megaphone shown while it sounds), the next after the
     // clip's length; then `callback`.
     engine::Routine PlayAudioArray(std::vector<engine::AudioClipPtr> arr, FollowUp callback);
-    // The master's voice: after `delay` (at least a frame), with the megaphone until silent.
-    engine::Routine PlayAudio(engine::AudioClipPtr audioClip, FollowUp callback, float delay);
     // Hands over to the game once the master's source is silent.
     engine::Routine StartGame();
     engine::Routine DelayedFinishGame();
@@ -66,7 +64,7 @@ public:
     using MasterRound::FinishCotask;
 
 protected:
-    explicit MasterScenario(MasterScenarioForm form) : scenarioForm(form) {}
+    explicit MasterScenario(MasterScenarioForm form) : scenarioForm(form) { voiceWaitsAFrame = true; }
     TeacherElement* Teacher() const override { return teacher.Get(); }
     std::vector<TeacherStep> IntroSteps() override;
     std::vector<TeacherStep> OutroSteps() override;

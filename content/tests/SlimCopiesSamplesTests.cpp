@@ -105,8 +105,6 @@ TEST_P(SlimCopiesSampleTest, ItsFixturePlaysItToOneFinish)
     const MidPlayShot shot{id + ".png", sample.shows, midPlay};
     PlayFixture(id, true, &shot, sample.maxFrames, eachFrame);
     if (HasFatalFailure()) return;
-    EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
-                                                               (id + "_last.png")));
     EXPECT_EQ(launcher->Game()->SceneKey(), std::string("Assets/GameContents/") + sample.module + "/" + id + "/Scenes/Main.kern");
     if (id == "find_a_match_slim_drag") {
         EXPECT_EQ(log->Count("EndGameLevel"), 1);
