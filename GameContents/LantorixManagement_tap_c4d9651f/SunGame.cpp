@@ -221,6 +221,10 @@ engine::Routine SunGameScenario::StartGame(float delay)
     StartRoutine(PlaySpeakerAudio(intro, task));
     StartRoutine(SetWrong());
     co_await engine::WaitForSeconds{Length(intro) + Length(task)};
+    // A child quick enough to clear the sky before the voices end needs no hint any more: armed
+    // now, the hand would tap on a vanished cloud through the praise and the ending.
+    const bool waiting = std::any_of(clouds.begin(), clouds.end(), [](const engine::Ref<Cloud>& c) { return c && !c->isDroped; });
+    if (!waiting) co_return;
     PlaceHand();
     if (auto* hand = helper.Get()) {
         // Armed by its fields, as the game always did: `dontNeedShow` stays as the scene set it.

@@ -264,6 +264,28 @@ TEST_F(SunGameTest, ThePressReplaysTheTaskVoiceWithoutChangingTapsAndAfterTheEnd
     EXPECT_EQ(hub.finishes, 1);
 }
 
+TEST_F(SunGameTest, ASkyClearedBeforeTheVoicesEndLeavesTheHandUnarmedThroughTheEnding)
+{
+    HubCounter hub;
+    Build(2);
+    // A round's clouds are tappable 2 s in, its voices end 3 s in: tap both in between, twice.
+    Step(Frames(1.5f));
+    ASSERT_GE(StepUntil([&] { return all[0]->button->Interactable() && all[1]->button->Interactable(); }, 4), 0);
+    EXPECT_EQ(TapWaitingClouds(), 2);
+    ASSERT_EQ(game->gameIteration, 1);
+    ASSERT_GE(StepUntil([&] { return all[0]->GetSceneObject()->ActiveSelf(); }, 6), 0);
+    ASSERT_GE(StepUntil([&] { return all[0]->button->Interactable() && all[1]->button->Interactable(); }, 3), 0);
+    EXPECT_FALSE(hand->playHelp);
+    EXPECT_EQ(TapWaitingClouds(), 2);
+    ASSERT_EQ(game->gameIteration, 0) << "the second sky is clear";
+    Step(Frames(2));
+    EXPECT_FALSE(hand->playHelp) << "the round's voices ended after the sky was clear";
+    EXPECT_FALSE(hand->needShowHelp);
+    Step(Frames(6.5f));
+    EXPECT_EQ(hub.finishes, 1);
+    EXPECT_FALSE(hand->IsShowing());
+}
+
 TEST_F(SunGameTest, TheHandsCloudIsTheLastUntappedOneOrTheFirstWhenAllAreTapped)
 {
     Build(4);
