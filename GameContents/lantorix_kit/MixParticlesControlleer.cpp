@@ -1,5 +1,6 @@
 #include "GameContents/lantorix_kit/MixParticlesControlleer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Maths.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
@@ -7,15 +8,32 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
 
 namespace GameContents::LantorixKit {
 
+ParticleForm ParticleForm::MixParticles() { return {}; }
+
+ParticleForm ParticleForm::SunBurst()
+{
+    ParticleForm f;
+    f.scalesWithScreen = true;
+    f.spreadsPool = true;
+    f.turnsAndTints = false;
+    return f;
+}
+
 void MixParticlesControlleer::OnEnable()
 {
+    // The scene's values are kept first, so each enabling scales them afresh and a disabling
+    // brings them back.
     SaveValues();
+    if (form.scalesWithScreen) ScaleWithScreen();
     if (!_poolBuilt) Init();
     if (PlayOnAwake) {
         _isPlaying = true;
@@ -40,6 +58,20 @@ void MixParticlesControlleer::OnDisable()
     ResetValues();
 }
 
+void MixParticlesControlleer::ScaleWithScreen()
+{
+    const float w = float(engine::Screen::Width()), h = float(engine::Screen::Height());
+    const float dpi = engine::Screen::Dpi();
+    if (!(dpi > 0)) {
+        engine::Log::Warning("[MixParticlesControlleer] the screen reports no dots per inch: durations and sizes are left unscaled");
+        return;
+    }
+    const float factor = std::sqrt(w * w + h * h) / dpi / 20.0f;
+    Duration *= factor;
+    Lifetime *= factor;
+    Size *= factor;
+}
+
 int MixParticlesControlleer::PoolSize() const { return int(Lifetime * EmissionsPerSecond * 1.1f + 1); }
 
 void MixParticlesControlleer::Init()
@@ -48,15 +80,76 @@ void MixParticlesControlleer::Init()
     ParticlePool.clear();
     const int n = PoolSize();
     for (int i = 0; i < n; ++i) {
-        auto* object = engine::SceneObject::CreateWith<engine::RectTransform>("Particle", GetTransform());
-        object->SetActive(false);
-        auto* image = object->AddComponent<engine::Image>();
-        object->GetTransform()->SetLocalRotation(engine::Quaternion::Identity());
-        object->GetTransform()->SetLocalPosition({0, 0, 0});
-        image->SetSprite(Particle);
+        auto* image = NewParticle();
+        if (form.spreadsPool) {
+            image->GetTransform()->SetPosition(GetRandomPos());
+            image->SetColor(GetRandomColor());
+        }
         ParticlePool.emplace_back(image);
     }
     _poolBuilt = true;
+}
+
+engine::Image* MixParticlesControlleer::NewParticle()
+{
+    auto* object = engine::SceneObject::CreateWith<engine::RectTransform>("Particle", GetTransform());
+    object->SetActive(false);
+    auto* image = object->AddComponent<engine::Image>();
+    object->GetTransform()->SetLocalRotation(engine::Quaternion::Identity());
+    object->GetTransform()->SetLocalPosition({0, 0, 0});
+    image->SetSprite(Particle);
+    return image;
+}
+
+engine::Vector3 MixParticlesControlleer::GetRandomPos() const
+{
+    const engine::Vector3 here = GetTransform()->Position();
+    const engine::Vector3 a = StartPos ? StartPos->Position() : here;
+    const engine::Vector3 b = EndPos ? EndPos->Position() : here;
+    const float x = engine::Random::Range(a.x, b.x);
+    const float y = engine::Random::Range(a.y, b.y);
+    return {x, y, 0};
+}
+
+engine::Color MixParticlesControlleer::GetRandomColor() const
+{
+    if (colors.empty()) return engine::Color::White();
+    return colors[std::size_t(engine::Random::Range(0, int(colors.size())))];
+}
+
+void MixParticlesControlleer::PlayParticles()
+{
+    const int n = PoolSize();
+    std::vector<engine::Ref<engine::Image>> made;
+    made.reserve(std::size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) {
+        auto* image = NewParticle();
+        image->SetColor(GetRandomColor());
+        made.emplace_back(image);
+        _burst.emplace_back(image);
+    }
+    for (auto& ref : made) {
+        auto* image = ref.Get();
+        if (!image) continue;
+        auto c = image->Color();
+        c.a = engine::Random::Range(0.5f, 0.8f);
+        image->GetTransform()->SetPosition(GetRandomPos());
+        image->GetTransform()->SetLocalScale({1, 1, 1});
+        image->SetColor(c);
+        image->GetSceneObject()->SetActive(true);
+        StartRoutine(WaitAndFade(ref));
+    }
+}
+
+engine::Routine MixParticlesControlleer::WaitAndFade(engine::Ref<engine::Image> image)
+{
+    co_await engine::WaitForSeconds{engine::Random::Range(0.0f, 0.2f)};
+    auto* i = image.Get();
+    if (!i) co_return;
+    engine::DOScale(i->GetTransform(), 0.0f, 0.4f);
+    engine::DOFade(image, 0.0f, 0.4f).OnComplete([image] {
+        if (auto* done = image.Get()) done->GetSceneObject()->SetActive(false);
+    });
 }
 
 void MixParticlesControlleer::SaveValues()
@@ -166,8 +259,10 @@ engine::Routine MixParticlesControlleer::CoParticleFly(engine::Ref<engine::Image
                                d * (SpeedOverLifetime.Evaluate(t) * Speed));
         const float scale = SizeOverLifetime.Evaluate(t) * Size;
         transform->SetLocalScale({scale, scale, scale});
-        transform->SetLocalRotation(engine::Quaternion::Euler(0, 0, Rotation * age));
-        i->SetColor(ColorOverLifetime.Evaluate(t));
+        if (form.turnsAndTints) {
+            transform->SetLocalRotation(engine::Quaternion::Euler(0, 0, Rotation * age));
+            i->SetColor(ColorOverLifetime.Evaluate(t));
+        }
         co_await engine::WaitForEndOfFrame{};
     }
 }

@@ -428,6 +428,10 @@ public:
     void ResetTime() { Restart(); }
 };
 
+// The sun game's hand over a cloud: the countdown hand unchanged; its game arms it by writing
+// the count's fields itself and moves it onto another cloud at every tap.
+class CloudHelper : public CountdownHelper {};
+
 // What hands a picture to a hand that rides the last one made.
 class ILastSpawned {
 public:

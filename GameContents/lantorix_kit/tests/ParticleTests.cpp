@@ -3,6 +3,7 @@
 #include "GameContents/lantorix_kit/MixParticlesControlleer.h"
 #include "GameContents/lantorix_kit/tests/KitTest.h"
 
+#include "engine/input/Screen.h"
 #include "engine/render/Texture2D.h"
 
 namespace GameContents::LantorixKit::test {
@@ -133,6 +134,124 @@ TEST_F(ParticleTest, ParticlesTakeTheGradientAndTheSizeCurveOverTheirLifetime)
     EXPECT_NEAR(flying->Color().b, 0.5f, 0.1f);
     EXPECT_NEAR(flying->Color().a, 0.5f, 0.1f);
     EXPECT_NEAR(flying->GetTransform()->LocalScale().x, 2.0f, 0.2f);
+}
+
+// The sun game's form: sized by the screen, spread over two corners, a burst per call.
+class BurstEmitter : public MixParticlesControlleer {
+public:
+    BurstEmitter() : MixParticlesControlleer(ParticleForm::SunBurst()) {}
+};
+
+class BurstTest : public ParticleTest {
+protected:
+    BurstEmitter* Burst()
+    {
+        auto* obj = Node("Burst", {500, 500, 0});
+        obj->SetActive(false);
+        auto* e = obj->AddComponent<BurstEmitter>();
+        e->Particle = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4), engine::Rect(0, 0, 4, 4));
+        e->StartPos = Node("From", {0, 0, 0}, obj->GetTransform())->GetTransform();
+        e->EndPos = Node("To", {0, 0, 0}, obj->GetTransform())->GetTransform();
+        e->StartPos->SetLocalPosition({-100, -50, 0});
+        e->EndPos->SetLocalPosition({100, 50, 0});
+        e->colors = {engine::Color(1, 0, 0), engine::Color(0, 1, 0)};
+        return e;
+    }
+};
+
+struct ScreenCase {
+    int width, height;
+    float dpi;
+    float factor; // what the lifetime, duration and size are multiplied by
+    std::size_t pool;
+};
+
+class BurstScreenTest : public BurstTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(BurstScreenTest, EnablingScalesLifetimeDurationAndSizeByTheDiagonalInInchesOverTwenty)
+{
+    const auto& c = GetParam();
+    engine::Screen::SetResolution(c.width, c.height);
+    engine::Screen::SetDpi(c.dpi);
+    auto* e = Burst();
+    e->GetSceneObject()->SetActive(true);
+    EXPECT_NEAR(e->Lifetime, c.factor, 0.001f);
+    EXPECT_NEAR(e->Duration, c.factor, 0.001f);
+    EXPECT_NEAR(e->Size, c.factor, 0.001f);
+    EXPECT_EQ(e->ParticlePool.size(), c.pool);
+    EXPECT_EQ(log->Contains("no dots per inch"), c.dpi <= 0);
+    // Spread over the rectangle, each in a colour of the list.
+    for (auto& p : e->ParticlePool) {
+        const auto at = p->GetTransform()->Position();
+        EXPECT_LE(std::abs(at.x - 500), 100.01f);
+        EXPECT_LE(std::abs(at.y - 500), 50.01f);
+        EXPECT_TRUE(p->Color().r == 1 || p->Color().g == 1);
+    }
+    // Disabled and enabled again: scaled from the scene's values, not once more.
+    e->GetSceneObject()->SetActive(false);
+    e->GetSceneObject()->SetActive(true);
+    EXPECT_NEAR(e->Lifetime, c.factor, 0.001f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BurstScreenTest,
+                         ::testing::Values(ScreenCase{1920, 1080, 160, 2202.9f / 160 / 20, 23u},
+                                           ScreenCase{3000, 4000, 250, 1.0f, 34u},
+                                           ScreenCase{1920, 1080, 0, 1.0f, 34u}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return "dpi" + std::to_string(int(info.param.dpi)) + "_" + std::to_string(info.index);
+                         });
+
+TEST_F(BurstTest, ABurstMakesAPoolsWorthOfNewPicturesAroundTheEmitterThatShrinkAndFadeAway)
+{
+    engine::Screen::SetDpi(0); // sizes as set: a pool of 34
+    auto* e = Burst();
+    e->GetSceneObject()->SetActive(true);
+    const auto pool = e->ParticlePool;
+    e->GetTransform()->SetPosition({800, 300, 0});
+    e->PlayParticles();
+    ASSERT_EQ(e->BurstParticles().size(), 34u);
+    EXPECT_EQ(e->ParticlePool.size(), pool.size());
+    for (std::size_t i = 0; i < pool.size(); ++i) EXPECT_EQ(e->ParticlePool[i].Get(), pool[i].Get()) << "the pool is untouched";
+    for (auto& p : e->BurstParticles()) {
+        EXPECT_TRUE(p->GetSceneObject()->ActiveSelf());
+        EXPECT_EQ(p->GetTransform()->Parent(), e->GetTransform());
+        const auto at = p->GetTransform()->Position();
+        EXPECT_LE(std::abs(at.x - 800), 100.01f) << "around where the emitter stands now";
+        EXPECT_LE(std::abs(at.y - 300), 50.01f);
+        EXPECT_GE(p->Color().a, 0.5f);
+        EXPECT_LE(p->Color().a, 0.8f);
+        EXPECT_FLOAT_EQ(p->GetTransform()->LocalScale().x, 1);
+    }
+    Step(Frames(0.3f));
+    int shrinking = 0;
+    for (auto& p : e->BurstParticles()) shrinking += p->GetTransform()->LocalScale().x < 1 ? 1 : 0;
+    EXPECT_GT(shrinking, 0);
+    Step(Frames(0.35f));
+    for (auto& p : e->BurstParticles()) {
+        EXPECT_FALSE(p->GetSceneObject()->ActiveSelf()) << "gone within 0.6 s";
+        EXPECT_NEAR(p->Color().a, 0, 0.001f);
+    }
+    e->PlayParticles();
+    EXPECT_EQ(e->BurstParticles().size(), 68u) << "every burst makes its own";
+}
+
+TEST_F(BurstTest, TheBurstFormsFlightNeitherTurnsNorTintsAndNoColoursMeanWhite)
+{
+    auto* e = Burst();
+    e->colors.clear();
+    e->Rotation = 90;
+    e->ColorOverLifetime = engine::Gradient({{engine::Color(0, 0, 1, 1), 0}, {engine::Color(0, 0, 1, 1), 1}}, {{0.2f, 0}, {0.2f, 1}});
+    e->GetSceneObject()->SetActive(true);
+    e->Play();
+    Step(Frames(0.3f));
+    int flying = 0;
+    for (auto& p : e->ParticlePool) {
+        if (!p->GetSceneObject()->ActiveSelf()) continue;
+        ++flying;
+        EXPECT_EQ(p->Color(), engine::Color::White());
+        EXPECT_NEAR(p->GetTransform()->LocalEulerAngles().z, 0, 0.01f);
+    }
+    EXPECT_GT(flying, 0);
 }
 
 } // namespace

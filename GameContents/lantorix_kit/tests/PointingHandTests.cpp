@@ -604,6 +604,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {17.9f, true, "release"},
                       {18.1f, true, ""},
                       {18.8f, true, "tap"}}},
+        // The sun game's hand over a cloud: the countdown hand's timeline.
+        HandTimeline{"CloudHint",
+                     [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<CloudHelper>(); },
+                     {{7.9f, false, ""},
+                      {8.1f, true, ""},
+                      {8.8f, true, "tap"},
+                      {9.1f, true, "release"},
+                      {10.2f, true, "release"},
+                      {17.9f, true, "release"},
+                      {18.1f, true, ""},
+                      {18.8f, true, "tap"}}},
         // The falling-sort hand, asked at 8 s and riding the last picture made: the same
         // timeline, and home again at its resting place after each showing.
         HandTimeline{"SortFallHint",
