@@ -184,6 +184,12 @@ TEST_F(FoodGameTest, EachDishIsIntroducedAskedForFilledByItsIngredientsEatenAndT
     EXPECT_FALSE(TapsOn());
 
     ASSERT_TRUE(StepUntil([&] { return TapsOn(); }, Frames(3)));
+    // The hand went with the first dish; the second takes it back onto its own ingredient.
+    EXPECT_EQ(hand->GetTransform()->Parent(), Named(1, 0)->GetTransform());
+    EXPECT_TRUE(hand->GetSceneObject()->ActiveInHierarchy());
+    Step(Frames(6.2f));
+    EXPECT_TRUE(hand->IsShowing()) << "8 s after the second dish asked for its ingredient (2 s of it the introduction)";
+    EXPECT_FLOAT_EQ(hand->GetTransform()->LocalScale().x, 1.0f);
     TapOn(Named(1, 0));
     ASSERT_TRUE(StepUntil([&] { return game->currentFoodId == 0; }, Frames(5))) << "the last dish eaten";
     EXPECT_EQ(Playing(game->boyAnimator.Get()), "fun") << "the boy cheers";
