@@ -231,6 +231,21 @@ TEST_F(FoodGameTest, ASecondTapOnAFlyingIngredientIsIgnored)
     EXPECT_EQ(moved, 1);
 }
 
+// Two ingredients tapped together arrive in one frame: the fill follows how many are in, so the
+// two overlapping steps still end with the whole dish in colour, and the dish ends once.
+TEST_F(FoodGameTest, IngredientsArrivingTogetherStillFillTheWholeDish)
+{
+    MakeScene({2});
+    int completed = 0;
+    game->foods[0]->OnIngredientChooseCompleted.Add([&] { ++completed; });
+    ASSERT_TRUE(StepUntil([&] { return TapsOn(); }, Frames(3)));
+    Named(0, 0)->OnButtonClicked();
+    Named(0, 1)->OnButtonClicked();
+    Step(Frames(0.75f));
+    EXPECT_EQ(completed, 1);
+    EXPECT_NEAR(Fill(0), 1.0f, 0.01f);
+}
+
 TEST_F(FoodGameTest, TheHandTapsOnTheMissingIngredientEightSecondsAfterEachArrivalAndStaysUpright)
 {
     MakeScene({3});
