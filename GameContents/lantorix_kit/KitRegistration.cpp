@@ -61,4 +61,6 @@ void RegisterBeeToys(engine::Registry::Module& module)
     module.RegisterComponent<BeeEndlessHelper>("EndlessHelper");
 }
 
+void RegisterFoodHand(engine::Registry::Module& module) { module.RegisterComponent<FoodHelper>("Helper"); }
+
 } // namespace GameContents::LantorixKit

@@ -17,4 +17,8 @@ void RegisterCountdownHands(engine::Registry::Module& module);
 // the bee toys' hand (as "EndlessHelper").
 void RegisterBeeToys(engine::Registry::Module& module);
 
+// The food game's hand under the module's prefix, as "Helper". (Not part of RegisterKit, whose
+// "Helper" is the cup shuffle's.)
+void RegisterFoodHand(engine::Registry::Module& module);
+
 } // namespace GameContents::LantorixKit

@@ -225,6 +225,15 @@ PointingHandForm PointingHandForm::BeeHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::FoodHint()
+{
+    auto f = IdleHint();
+    f.fadeDuration = 0.5f;
+    f.activateCountsAtScaleOne = true;
+    f.keepsUpright = true;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Awake()
@@ -333,6 +342,11 @@ void PointingHand::StopRemembered()
 
 void PointingHand::Activate()
 {
+    if (form.activateCountsAtScaleOne) {
+        GetTransform()->SetLocalScale({1, 1, 1});
+        StartCount();
+        return;
+    }
     if (form.activateStopsCount) StopRemembered();
     else needShowHelp = true;
     // A routine cannot run on an inactive object; the owner activates it again later.
@@ -417,6 +431,7 @@ bool PointingHand::ScreenTouchedThisFrame()
 
 void PointingHand::Update()
 {
+    if (form.keepsUpright) GetTransform()->SetRotation(engine::Quaternion::Identity());
     if (playHelp) {
         timeLeft -= engine::Time::DeltaTime();
         if (timeLeft < 0) {

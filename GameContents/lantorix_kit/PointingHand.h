@@ -125,6 +125,13 @@ struct PointingHandForm {
     // Stopping deactivates the hand's own object (ending its routines) instead of hiding the graphic.
     bool stopDeactivates = false;
 
+    // --- the food game's hand ---
+    // Activate is a fresh count (both routines and a fade-in stopped) at local scale 1: the owner
+    // moves the hand under each piece it points at, and the hand keeps its own size there.
+    bool activateCountsAtScaleOne = false;
+    // Every frame the hand's world rotation is none, however its parent turns.
+    bool keepsUpright = false;
+
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
     static PointingHandForm DragHint();       // the fire-rescue helicopter and pieces
@@ -148,6 +155,7 @@ struct PointingHandForm {
     static PointingHandForm LeafHint();       // the falling leaves: shown only when the spawner says
     static PointingHandForm BalloonHint();    // the coin balloons: 9 s of count, a 1 s tap, off by deactivating
     static PointingHandForm BeeHint();        // the bee toys: EndlessHint whose owner re-arms it after a showing
+    static PointingHandForm FoodHint();       // the food game: IdleHint with 0.5 s fades, armed by Activate, upright
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -534,6 +542,21 @@ public:
     {
         PointingHand::Fields(v);
         v("_helpSkeletonGraphic", _helpRigVisual)("_flyDropIn", _flyDropIn);
+    }
+};
+
+// The food game's hand: the dish puts it on a missing ingredient and calls Activate (a fresh 8 s
+// count at local scale 1); it fades in over `fadeDuration` (0.5 s), taps 1 s, releases 0.3 s and
+// fades out while the next count begins, so hints begin 9.8 s apart; it stays upright whatever
+// its ingredient does, and is hidden with clear tracks between showings.
+class FoodHelper : public PointingHand {
+public:
+    FoodHelper() : PointingHand(PointingHandForm::FoodHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("helpRigVisual", _helpRigVisual)("needShowHelp", needShowHelp)("fadeDuration", form.fadeDuration);
     }
 };
 

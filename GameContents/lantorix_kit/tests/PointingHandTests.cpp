@@ -641,7 +641,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {13.4f, false, ""},
                       {23.7f, false, ""},
                       {23.9f, true, ""},
-                      {24.4f, true, "tap"}}}),
+                      {24.4f, true, "tap"}}},
+        // The food game's hand: the cup shuffle's with 0.5 s fades: 8 s, "tap" 1 s, "release"
+        // 0.3 s, the next wait begun as it fades out, so the next showing is 9.8 s later.
+        HandTimeline{"FoodHint",
+                     [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<FoodHelper>(); },
+                     {{7.9f, false, ""},
+                      {8.1f, true, ""},
+                      {8.7f, true, "tap"},
+                      {9.6f, true, "release"},
+                      {10.2f, true, "release"},
+                      {10.4f, false, ""},
+                      {17.7f, false, ""},
+                      {17.9f, true, ""},
+                      {18.5f, true, "tap"}}}),
     [](const ::testing::TestParamInfo<HandTimeline>& info) { return std::string(info.param.form); });
 
 class IdleHintTest : public KitTest {};
@@ -925,6 +938,54 @@ TEST_F(RainHandTest, TheFadesFollowTheScenesFadeDuration)
     EXPECT_EQ(CurrentAnimation(hand), "");
     Step(Frames(0.6f));
     EXPECT_EQ(CurrentAnimation(hand), "tap");
+}
+
+} // namespace
+} // namespace GameContents::LantorixKit::test
+
+namespace GameContents::LantorixKit::test {
+namespace {
+
+class FoodHandTest : public KitTest {};
+
+// The dish moves the hand under each ingredient it points at: Activate gives it back its own size
+// and counts 8 s afresh, and the hand stays upright under a turning parent.
+TEST_F(FoodHandTest, ActivateCountsAfreshAtScaleOneAndTheHandStaysUprightUnderItsIngredient)
+{
+    auto* ingredient = Node("Ingredient", {400, 300, 0});
+    ingredient->GetTransform()->SetLocalScale({0.5f, 0.5f, 1});
+    auto* hand = Hand<FoodHelper>();
+    Step();
+    EXPECT_FALSE(hand->IsShowing()) << "hidden from its creation";
+    hand->GetTransform()->SetParent(ingredient->GetTransform(), false);
+    hand->GetTransform()->SetLocalScale({2, 2, 2});
+    hand->Activate();
+    EXPECT_FLOAT_EQ(hand->GetTransform()->LocalScale().x, 1.0f);
+    EXPECT_TRUE(hand->needShowHelp);
+    ingredient->GetTransform()->SetEulerAngles({0, 0, 40});
+    Step();
+    const auto up = hand->GetTransform()->Rotation();
+    EXPECT_NEAR(up.w, 1.0f, 1e-4f) << "no world rotation";
+    EXPECT_NEAR(up.z, 0.0f, 1e-4f);
+
+    Step(Frames(5));
+    hand->Activate();
+    Step(Frames(7.8f));
+    EXPECT_FALSE(hand->IsShowing()) << "a second Activate postpones the hint";
+    Step(Frames(0.4f));
+    ASSERT_TRUE(hand->IsShowing());
+    Step(Frames(0.5f));
+    EXPECT_EQ(CurrentAnimation(hand), "tap") << "after a 0.5 s fade-in";
+
+    // An ingredient that arrives hides it; the next Activate shows it 8 s later.
+    hand->DontNeedShowHelp();
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_FALSE(hand->needShowHelp);
+    Step(Frames(12));
+    EXPECT_FALSE(hand->IsShowing());
+    hand->Activate();
+    Step(Frames(8.2f));
+    EXPECT_TRUE(hand->IsShowing());
 }
 
 } // namespace
