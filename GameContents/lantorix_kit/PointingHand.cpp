@@ -225,6 +225,18 @@ PointingHandForm PointingHandForm::BeeHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::FindLetterHint()
+{
+    auto f = IdleHint();
+    f.countdown = 10.0f;
+    f.stop = HandStop::FlagsOnly;
+    f.countStopsEarlier = false;
+    f.inactiveStartIgnored = true;
+    f.startLeavesHand = true;
+    f.countsWholeSeconds = true;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Awake()
@@ -250,7 +262,7 @@ void PointingHand::Start()
             graphic->SetColor(c);
         }
     }
-    if (form.startsOnEnable) return;
+    if (form.startsOnEnable || form.startLeavesHand) return;
     if (form.wantedAtStart && form.count == HandCount::TimedWait) {
         StopHelpAnimation();
         needShowHelp = true;
@@ -285,7 +297,10 @@ engine::Routine PointingHand::Wait()
 {
     if (form.logsCount) engine::Log::Info("Start helper");
     needShowHelp = true;
-    co_await engine::WaitForSeconds{form.countdown};
+    if (form.countsWholeSeconds)
+        for (int i = 0; i < int(form.countdown); ++i) co_await engine::WaitForSeconds{1.0f};
+    else
+        co_await engine::WaitForSeconds{form.countdown};
     ShowHelpAnimation();
 }
 
