@@ -234,6 +234,18 @@ PointingHandForm PointingHandForm::FoodHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::FindLetterHint()
+{
+    auto f = IdleHint();
+    f.countdown = 10.0f;
+    f.stop = HandStop::FlagsOnly;
+    f.countStopsEarlier = false;
+    f.inactiveStartIgnored = true;
+    f.startLeavesHand = true;
+    f.countsWholeSeconds = true;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Awake()
@@ -259,7 +271,7 @@ void PointingHand::Start()
             graphic->SetColor(c);
         }
     }
-    if (form.startsOnEnable) return;
+    if (form.startsOnEnable || form.startLeavesHand) return;
     if (form.wantedAtStart && form.count == HandCount::TimedWait) {
         StopHelpAnimation();
         needShowHelp = true;
@@ -294,7 +306,10 @@ engine::Routine PointingHand::Wait()
 {
     if (form.logsCount) engine::Log::Info("Start helper");
     needShowHelp = true;
-    co_await engine::WaitForSeconds{form.countdown};
+    if (form.countsWholeSeconds)
+        for (int i = 0; i < int(form.countdown); ++i) co_await engine::WaitForSeconds{1.0f};
+    else
+        co_await engine::WaitForSeconds{form.countdown};
     ShowHelpAnimation();
 }
 

@@ -124,6 +124,10 @@ struct PointingHandForm {
     bool wantedAtStart = false;
     // Stopping deactivates the hand's own object (ending its routines) instead of hiding the graphic.
     bool stopDeactivates = false;
+    // A timed hand is left as the scene made it at its first start (not hidden).
+    bool startLeavesHand = false;
+    // The timed count waits one second at a time until the countdown is through.
+    bool countsWholeSeconds = false;
 
     // --- the food game's hand ---
     // Activate is a fresh count (both routines and a fade-in stopped) at local scale 1: the owner
@@ -156,6 +160,7 @@ struct PointingHandForm {
     static PointingHandForm BalloonHint();    // the coin balloons: 9 s of count, a 1 s tap, off by deactivating
     static PointingHandForm BeeHint();        // the bee toys: EndlessHint whose owner re-arms it after a showing
     static PointingHandForm FoodHint();       // the food game: IdleHint with 0.5 s fades, armed by Activate, upright
+    static PointingHandForm FindLetterHint(); // the find-the-letter game: IdleHint at 10 s, counts piling up
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -557,6 +562,22 @@ public:
     void Fields(V& v)
     {
         v("helpRigVisual", _helpRigVisual)("needShowHelp", needShowHelp)("fadeDuration", form.fadeDuration);
+    }
+};
+
+// The find-the-letter game's hand over its letter: the cup shuffle's timed hand, except that it
+// holds no routine: every StartCount runs a count of its own (ten waits of 1 s) and a stop only
+// hides it, so a fade-in under way still ends and taps once unseen. Nothing happens at creation,
+// and a count asked of an inactive hand is ignored. 10 s of count, a 0.7 s fade-in, "tap" 1 s,
+// "release" 0.3 s, the next count beginning as it fades out: hints begin 12 s apart.
+class FindLetterHelper : public PointingHand {
+public:
+    FindLetterHelper() : PointingHand(PointingHandForm::FindLetterHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("needShowHelp", needShowHelp)("_helpSkeletonGraphic", _helpRigVisual);
     }
 };
 

@@ -654,7 +654,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {10.4f, false, ""},
                       {17.7f, false, ""},
                       {17.9f, true, ""},
-                      {18.5f, true, "tap"}}}),
+                      {18.5f, true, "tap"}}},
+        // The find-the-letter hand: 10 s, fade-in 0.7 s, "tap" 1 s, "release" 0.3 s, fade-out
+        // 0.7 s with the next count begun at its start: hints 12 s apart, hidden in between.
+        HandTimeline{"FindLetterHint",
+                     [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<FindLetterHelper>(); },
+                     {{9.9f, false, ""},
+                      {10.1f, true, ""},
+                      {10.8f, true, "tap"},
+                      {11.8f, true, "release"},
+                      {12.5f, true, "release"},
+                      {12.8f, false, ""},
+                      {21.9f, false, ""},
+                      {22.1f, true, ""},
+                      {22.8f, true, "tap"}}}),
     [](const ::testing::TestParamInfo<HandTimeline>& info) { return std::string(info.param.form); });
 
 class IdleHintTest : public KitTest {};
@@ -938,6 +951,64 @@ TEST_F(RainHandTest, TheFadesFollowTheScenesFadeDuration)
     EXPECT_EQ(CurrentAnimation(hand), "");
     Step(Frames(0.6f));
     EXPECT_EQ(CurrentAnimation(hand), "tap");
+}
+
+class FindLetterHandTest : public KitTest {};
+
+TEST_F(FindLetterHandTest, NothingHappensAtCreationAndEveryCountRunsBesideTheOthers)
+{
+    auto* hand = Hand<FindLetterHelper>();
+    hand->_helpRigVisual->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(hand->IsShowing()) << "left as the scene made it";
+    hand->StopHelpAnimation();
+    hand->StartCount();
+    Step(Frames(3));
+    hand->StartCount(); // the letter's second count, as the first letter gets
+    std::vector<int> starts;
+    bool was = false;
+    for (int i = 0; i < Frames(10.5f); ++i) {
+        Step();
+        const bool is = hand->IsShowing();
+        if (is && !was) starts.push_back(i);
+        was = is;
+    }
+    ASSERT_EQ(starts.size(), 2u) << "the first count was not stopped by the second";
+    EXPECT_NEAR(starts[0], Frames(7), 2);
+    EXPECT_NEAR(starts[1], Frames(10), 2) << "shown again by the second count (the first showing's end hid it)";
+}
+
+TEST_F(FindLetterHandTest, AStopOnlyHidesItAndACountOfAnInactiveHandIsIgnored)
+{
+    auto* hand = Hand<FindLetterHelper>();
+    Step();
+    hand->StartCount();
+    Step(Frames(10.3f));
+    ASSERT_TRUE(hand->IsShowing()) << "fading in";
+    hand->DontNeedShowHelp();
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_FALSE(hand->needShowHelp);
+    Step(Frames(0.6f));
+    EXPECT_EQ(CurrentAnimation(hand), "tap") << "the fade-in still ends and taps on the hidden graphic";
+    EXPECT_FALSE(hand->IsShowing());
+    for (int i = 0; i < Frames(14); ++i) {
+        Step();
+        ASSERT_FALSE(hand->IsShowing()) << "no count follows: frame " << i;
+    }
+    // A count that runs out after a stop shows nothing unless a later count wanted it again.
+    hand->StartCount();
+    Step(Frames(5));
+    hand->DontNeedShowHelp();
+    Step(Frames(6));
+    EXPECT_FALSE(hand->IsShowing());
+
+    hand->GetSceneObject()->SetActive(false);
+    hand->StartCount();
+    EXPECT_FALSE(hand->needShowHelp) << "ignored while inactive";
+    hand->GetSceneObject()->SetActive(true);
+    Step(Frames(12));
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << "no routine was asked of an inactive object";
 }
 
 } // namespace
