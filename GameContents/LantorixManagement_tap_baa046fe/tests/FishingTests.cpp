@@ -230,20 +230,30 @@ TEST_F(FishingTest, TheRepeatPressSpeaksTheTaskWithoutStoppingACatch)
     EXPECT_EQ(game->Caught(), 1);
 }
 
-TEST_F(FishingTest, AScenesMissingFishAndNumberWordsAreLoggedAndPlayGoesOn)
+TEST_F(FishingTest, AScenesMissingFishSpawnsAndNumberWordsAreLoggedAndPlayGoesOn)
 {
     Build(0, 0);
     factory->fishes.push_back(engine::Ref<Fish>());
+    factory->spawns.push_back(engine::Ref<engine::RectTransform>());
+    game->numbers.push_back(nullptr);
     Wake();
     EXPECT_TRUE(log->Contains("[FishFactory] 1 of the scene's fish are missing"));
+    EXPECT_TRUE(log->Contains("[FishFactory] 1 spawn areas are missing"));
     ThroughIntro();
-    EXPECT_TRUE(log->Contains("[GameMng] 0 number words for 20 catches"));
+    EXPECT_TRUE(log->Contains("[GameMng] 1 number words are missing"));
+    EXPECT_TRUE(log->Contains("[GameMng] 1 number words for 20 catches"));
     TapFish(a);
     ThroughCatch();
     Step(Frames(0.25f));
-    EXPECT_TRUE(log->Contains("[GameMng] no number word for catch 1"));
+    EXPECT_FALSE(game->_audioSource->IsPlaying()) << "the first word is missing";
     EXPECT_NEAR(bar->Value(), 0.05f, 1e-4f);
     EXPECT_EQ(engine::SceneObject::FindObjectsOfType<Fish>().size(), 3u) << "a fish brought in all the same";
+    TapFish(b);
+    ThroughCatch();
+    Step(Frames(0.25f));
+    EXPECT_TRUE(log->Contains("[GameMng] no number word for catch 2"));
+    EXPECT_NEAR(bar->Value(), 0.1f, 1e-4f);
+    EXPECT_EQ(game->iteration, 2);
 }
 
 } // namespace
