@@ -23,7 +23,8 @@ void GameMng::CheckScene() const
         return;
     }
     const auto silent = std::count_if(numbers.begin(), numbers.end(), [](const engine::AudioClipPtr& c) { return !c; });
-    if (silent > 0) engine::Log::Warning("[GameMng] " + std::to_string(silent) + " number words are missing; their catches are silent");
+    if (silent > 0)
+        engine::Log::Warning("[GameMng] " + std::to_string(silent) + " number words are missing; their catches are silent");
     const int needed = int(std::ceil((bar->MaxValue() - bar->Value()) / kStep - 0.001f));
     if (int(numbers.size()) < needed)
         engine::Log::Warning("[GameMng] " + std::to_string(numbers.size()) + " number words for " +

@@ -298,10 +298,13 @@ void FishFactory::Awake()
     if (fishes.empty()) engine::Log::Warning("[FishFactory] no fish; no fish will be brought in after a catch");
     if (spawns.empty()) engine::Log::Warning("[FishFactory] no spawn areas; new fish come in at the factory");
     const auto missing = std::count_if(fishes.begin(), fishes.end(), [](const engine::Ref<Fish>& f) { return !f; });
-    if (missing > 0) engine::Log::Warning("[FishFactory] " + std::to_string(missing) + " of the scene's fish are missing; they are skipped");
-    const auto lost = std::count_if(spawns.begin(), spawns.end(), [](const engine::Ref<engine::RectTransform>& r) { return !r; });
+    if (missing > 0)
+        engine::Log::Warning("[FishFactory] " + std::to_string(missing) + " of the scene's fish are missing; they are skipped");
+    const auto lost =
+        std::count_if(spawns.begin(), spawns.end(), [](const engine::Ref<engine::RectTransform>& r) { return !r; });
     if (lost > 0)
-        engine::Log::Warning("[FishFactory] " + std::to_string(lost) + " spawn areas are missing; a fish drawn to one comes in at the factory");
+        engine::Log::Warning("[FishFactory] " + std::to_string(lost) +
+                             " spawn areas are missing; a fish drawn to one comes in at the factory");
     if (form.boundsFromTransforms && (!maxTransform || !minTransform))
         engine::Log::Warning("[FishFactory] a turning line's transform is missing; its line is the factory's edge");
     for (auto& fish : fishes)

@@ -58,7 +58,8 @@ protected:
         auto* fisherObj = Rect("Fisher", {200, 900, 0}, {200, 200}, root->GetTransform())->GetSceneObject();
         Picture(fisherObj);
         fisher = Make<TappableKit::Fisher>("Fisher", fisherObj);
-        fisher->skeleton = Skeleton(fisherObj, {{"idle", 1}, {"tap", 0.2f}, {"catch_start", 0.2f}, {"catch_roll", 0.2f}, {"catch_finish", 0.2f}});
+        fisher->skeleton = Skeleton(fisherObj, {{"idle", 1}, {"tap", 0.2f}, {"catch_start", 0.2f}, {"catch_roll", 0.2f},
+                                                {"catch_finish", 0.2f}});
         fisher->skeleton->SetRaycastTarget(false);
         fisher->rod = Rect("Rod", {300, 900, 0}, {100, 10}, fisherObj->GetTransform());
         fisher->hook = Rect("Hook", {400, 900, 0}, {20, 20}, fisherObj->GetTransform());
@@ -161,7 +162,8 @@ TEST_F(FishingTest, ACatchHidesTheHandFillsATwentiethSaysItsNumberAndArmsTheHand
     TapFish(b);
     EXPECT_TRUE(b->moving) << "only the first of two quick taps catches";
     ThroughCatch();
-    EXPECT_LE((engine::Vector2{a->GetTransform()->Position().x, a->GetTransform()->Position().y} - engine::Vector2{1700, 900}).Magnitude(), 0.5f)
+    const auto landed = a->GetTransform()->Position();
+    EXPECT_LE((engine::Vector2{landed.x, landed.y} - engine::Vector2{1700, 900}).Magnitude(), 0.5f)
         << "in the bucket";
     Step(Frames(0.25f));
     EXPECT_NEAR(bar->Value(), 0.05f, 1e-4f);

@@ -242,7 +242,8 @@ TEST_F(BarPondTest, ACanvasOfNoWidthIsLoggedAndTheLineTakesTheDistanceUnscaled)
     Step();
     fisher->StartFishing();
     const auto fishAt = right->GetTransform()->Position();
-    const float distance = (engine::Vector2{fishAt.x, fishAt.y} - engine::Vector2{fisher->rod->Position().x, fisher->rod->Position().y}).Magnitude();
+    const auto rodAt = fisher->rod->Position();
+    const float distance = (engine::Vector2{fishAt.x, fishAt.y} - engine::Vector2{rodAt.x, rodAt.y}).Magnitude();
     TapFish(right);
     EXPECT_TRUE(log->Contains("[Fisher] the canvas's x scale is 0"));
     float widest = 0;
