@@ -1,9 +1,11 @@
 #include "GameContents/LantorixManagement_tap_baa046fe/Register.h"
 
+#include "GameContents/LantorixManagement_tap_baa046fe/Fishing.h"
 #include "GameContents/LantorixManagement_tap_baa046fe/Rain.h"
 #include "GameContents/LantorixManagement_tap_baa046fe/Sort.h"
 #include "GameContents/LantorixManagement_tap_baa046fe/Stars.h"
 #include "GameContents/lantorix_kit/KitRegistration.h"
+#include "GameContents/tappable_kit/KitRegistration.h"
 
 #include "engine/core/Registry.h"
 
@@ -25,6 +27,14 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<CarretInput>("CarretInput");
     module.RegisterComponent<CarretMove>("CarretMove");
     module.RegisterComponent<WheelController>("WheelController");
+    // The pond: the tap kit's fish, fisher and factory in the score-bar form, its cursor inert (the
+    // countdown hand gives the hint).
+    auto pond = TappableKit::FishingForm::Bar();
+    pond.resetHand = [](engine::Behaviour* hand) {
+        if (auto* h = dynamic_cast<Helper*>(hand)) h->ResetTime();
+    };
+    TappableKit::RegisterKit(module, TappableKit::HintTravel::Inert, pond);
+    module.RegisterComponent<GameMng>("GameMng");
     if (!registry.HasMethod(typeid(SortElmnt), "PressObject"))
         registry.RegisterMethod<SortElmnt>("PressObject", &SortElmnt::PressObject);
     if (!registry.HasMethod(typeid(RainDrop), "MoveToCloud"))

@@ -10,7 +10,7 @@ namespace GameContents::LantorixManagement_tap_baa046fe {
 // The prefix of this module's type names in its scene documents.
 inline const std::string kTypePrefix = "LantorixManagement_tap_baa046fe";
 
-// The one-scene tap games: the rain, the falling sort and the star catch, with the studio
+// The one-scene tap games: the rain, the falling sort, the star catch and the fishing, with the studio
 // kit's countdown hands.
 void Register(engine::Registry& registry);
 

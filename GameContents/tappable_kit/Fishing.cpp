@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace GameContents::TappableKit {
 
@@ -39,6 +40,18 @@ engine::TrackEntry* SetTrack(engine::SkeletonGraphic* rig, const std::string& an
 constexpr float kRadToDeg = 57.29577951308232f;
 } // namespace
 
+FishingForm FishingForm::Bar()
+{
+    FishingForm f;
+    f.boundsFromTransforms = true;
+    f.aimPast = 1000;
+    f.minSpeed = 100;
+    f.maxSpeed = 170;
+    f.handFollowsFish = true;
+    f.tellsGame = true;
+    return f;
+}
+
 // HintChecker ------------------------------------------------------------------------------
 
 void HintChecker::StartHintCheck()
@@ -58,11 +71,23 @@ void HintChecker::ResetCursor()
 
 bool Fish::Turned() const { return std::abs(std::abs(GetTransform()->LocalEulerAngles().y) - 180.0f) < 1.0f; }
 
-void Fish::FlipLeft(bool left) { GetTransform()->SetLocalEulerAngles({0, left ? 0.0f : 180.0f, 0}); }
+void Fish::DrawSpeed()
+{
+    if (form.DrawsSpeed()) speed = float(engine::Random::Range(form.minSpeed, form.maxSpeed));
+}
 
+void Fish::FlipLeft(bool left)
+{
+    DrawSpeed();
+    GetTransform()->SetLocalEulerAngles({0, left ? 0.0f : 180.0f, 0});
+}
+
+void Fish::Awake() { DrawSpeed(); }
+
+// The target is set here and at the turns only: a fish brought back keeps the one it had.
 void Fish::Start()
 {
-    dir = {Turned() ? minX : maxX, GetTransform()->Position().y, 0};
+    dir = {Turned() ? minX - form.aimPast : maxX + form.aimPast, GetTransform()->Position().y, 0};
 }
 
 void Fish::Update()
@@ -72,11 +97,11 @@ void Fish::Update()
     const auto p = t->Position();
     if (p.x >= maxX) {
         FlipLeft(false);
-        dir = {minX, p.y, 0};
+        dir = {minX - form.aimPast, p.y, 0};
     }
     if (p.x <= minX) {
         FlipLeft(true);
-        dir = {maxX, p.y, 0};
+        dir = {maxX + form.aimPast, p.y, 0};
     }
     const engine::Vector3 to = dir - p;
     const float left = to.Magnitude();
@@ -143,6 +168,11 @@ void Fisher::Start()
     }
 }
 
+IFishingGame* Fisher::Game() const
+{
+    return form.tellsGame ? dynamic_cast<IFishingGame*>(_gameMng.Get()) : nullptr;
+}
+
 void Fisher::Loop(const std::string& animation) { SetTrack(skeleton.Get(), animation, true); }
 
 engine::Routine Fisher::PlayOnce(const std::string& animation)
@@ -162,6 +192,7 @@ engine::Routine Fisher::CatchFish(Fish* caught)
             canvas = dynamic_cast<engine::RectTransform*>(c->GetTransform());
     }
     if (busy || !caught) co_return;
+    if (auto* game = Game()) game->CatchBegins();
     busy = true;
     engine::Ref<Fish> fish(caught);
     fish->OnHooked.Remove(this, &Fisher::CatchFish);
@@ -177,7 +208,11 @@ engine::Routine Fisher::CatchFish(Fish* caught)
         rod->SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * kRadToDeg});
         hook->SetLocalEulerAngles({0, 0, -std::atan2(d.x, d.y) * kRadToDeg});
         pullIn = hook->Position();
-        const float scale = canvas && canvas->LocalScale().x != 0 ? canvas->LocalScale().x : 1.0f;
+        float scale = canvas ? canvas->LocalScale().x : 1.0f;
+        if (scale == 0) {
+            engine::Log::Warning("[Fisher] the canvas's x scale is 0; the line takes the distance unscaled");
+            scale = 1;
+        }
         length = (Flat(fishAt) - Flat(rod->Position())).Magnitude() / scale;
     }
     PlayEffect(catchSound);
@@ -199,6 +234,7 @@ engine::Routine Fisher::CatchFish(Fish* caught)
     if (fish) StartRoutine(OnCatched.Invoke(fish.Get()));
     Loop("idle");
     busy = false;
+    if (auto* game = Game()) game->AddPoints();
 }
 
 void Fisher::OnPointerDown(engine::PointerEventData&)
@@ -226,10 +262,33 @@ void FishFactory::Prepare(Fish* fish)
     auto* area = rect.Get();
     const float x = GetTransform()->Position().x;
     const float half = area ? area->GetRect().width / 2 : 0.0f;
-    fish->SetBounds(x + half, x - half);
+    float max = x + half, min = x - half;
+    if (form.boundsFromTransforms) {
+        if (maxTransform) max = maxTransform->Position().x;
+        if (minTransform) min = minTransform->Position().x;
+    }
+    fish->SetBounds(max, min);
     if (bucket) fish->SetBucket(Flat(bucket->Position()));
     if (rod) fish->OnHooked.Add(rod.Get(), &Fisher::CatchFish);
-    if (hintChecker) fish->OnFishTap.Add(hintChecker.Get(), &HintChecker::ResetCursor);
+    if (form.handFollowsFish) fish->OnFishTap.Add(this, &FishFactory::HandTapped);
+    else if (hintChecker) fish->OnFishTap.Add(hintChecker.Get(), &HintChecker::ResetCursor);
+}
+
+void FishFactory::HandTapped()
+{
+    if (form.resetHand && hand) form.resetHand(hand.Get());
+}
+
+void FishFactory::PickHelperFish()
+{
+    if (fishes.empty()) return;
+    currentHelperFish = fishes[size_t(engine::Random::Range(0, int(fishes.size())))];
+}
+
+void FishFactory::Update()
+{
+    if (!form.handFollowsFish || !hand || !currentHelperFish) return;
+    hand->GetTransform()->SetPosition(currentHelperFish->GetTransform()->Position());
 }
 
 void FishFactory::Awake()
@@ -238,8 +297,19 @@ void FishFactory::Awake()
     if (rod) rod->OnCatched.Add(this, &FishFactory::ReplaceFish);
     if (fishes.empty()) engine::Log::Warning("[FishFactory] no fish; no fish will be brought in after a catch");
     if (spawns.empty()) engine::Log::Warning("[FishFactory] no spawn areas; new fish come in at the factory");
+    const auto missing = std::count_if(fishes.begin(), fishes.end(), [](const engine::Ref<Fish>& f) { return !f; });
+    if (missing > 0)
+        engine::Log::Warning("[FishFactory] " + std::to_string(missing) + " of the scene's fish are missing; they are skipped");
+    const auto lost =
+        std::count_if(spawns.begin(), spawns.end(), [](const engine::Ref<engine::RectTransform>& r) { return !r; });
+    if (lost > 0)
+        engine::Log::Warning("[FishFactory] " + std::to_string(lost) +
+                             " spawn areas are missing; a fish drawn to one comes in at the factory");
+    if (form.boundsFromTransforms && (!maxTransform || !minTransform))
+        engine::Log::Warning("[FishFactory] a turning line's transform is missing; its line is the factory's edge");
     for (auto& fish : fishes)
         if (fish) Prepare(fish.Get());
+    if (form.handFollowsFish) PickHelperFish();
 }
 
 void FishFactory::OnDestroy()
@@ -249,7 +319,8 @@ void FishFactory::OnDestroy()
 
 engine::Routine FishFactory::ReplaceFish(Fish* caught)
 {
-    if (caught && hintChecker) caught->OnFishTap.Remove(hintChecker.Get(), &HintChecker::ResetCursor);
+    if (caught && form.handFollowsFish) caught->OnFishTap.Remove(this, &FishFactory::HandTapped);
+    else if (caught && hintChecker) caught->OnFishTap.Remove(hintChecker.Get(), &HintChecker::ResetCursor);
     Fish* next = nullptr;
     if (freefishes.empty()) {
         std::vector<Fish*> templates;
@@ -280,6 +351,7 @@ engine::Routine FishFactory::ReplaceFish(Fish* caught)
     next->GetTransform()->SetPosition({at.x, at.y, 0});
     Prepare(next);
     next->Reset();
+    if (form.handFollowsFish) PickHelperFish();
     co_yield nullptr;
 }
 

@@ -7,10 +7,24 @@
 #include "engine/core/SceneObject.h"
 
 #include <functional>
+#include <string>
 
 namespace GameContents::TappableKit {
 
-void RegisterKit(engine::Registry::Module& module, HintTravel travel)
+namespace {
+// Registers `T` so that every one made, in the scene or as a copy, carries the module's pond form.
+template <class T>
+void RegisterInForm(engine::Registry::Module& module, const std::string& name, const FishingForm& fishing)
+{
+    module.RegisterComponent<T>(name, std::function<T*(engine::SceneObject&)>([fishing](engine::SceneObject& obj) {
+                                    auto* piece = obj.AddComponent<T>();
+                                    piece->form = fishing;
+                                    return piece;
+                                }));
+}
+} // namespace
+
+void RegisterKit(engine::Registry::Module& module, HintTravel travel, const FishingForm& fishing)
 {
     module.RegisterComponent<AudioMng>("AudioMng");
     module.RegisterComponent<HintCursor>("HintCursor",
@@ -21,9 +35,9 @@ void RegisterKit(engine::Registry::Module& module, HintTravel travel)
                                          }));
     module.RegisterComponent<TappableFactory>("TappableFactory");
     module.RegisterComponent<HintChecker>("HintChecker");
-    module.RegisterComponent<Fish>("Fish");
-    module.RegisterComponent<Fisher>("Fisher");
-    module.RegisterComponent<FishFactory>("FishFactory");
+    RegisterInForm<Fish>(module, "Fish", fishing);
+    RegisterInForm<Fisher>(module, "Fisher", fishing);
+    RegisterInForm<FishFactory>(module, "FishFactory", fishing);
 }
 
 } // namespace GameContents::TappableKit

@@ -1,6 +1,12 @@
 // The pond: fish swimming between the turning lines, the catch from aim to bucket, taps while
-// the fisher is busy, the fish brought in after a catch and the reuse of a caught one.
+// the fisher is busy, the fish brought in after a catch and the reuse of a caught one; and the
+// score-bar pond's form: lines from two transforms, aims past them, drawn speeds, the game's hand
+// and the game told of each catch.
 #include "GameContents/tappable_kit/tests/FishingScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace GameContents::TappableKit::test {
 namespace {
@@ -124,6 +130,128 @@ TEST_F(PondTest, EmptyListsAreLoggedAndACatchThenBringsNoFish)
     ASSERT_TRUE(StepUntil([&] { return !fisher->busy; }, Frames(4)));
     EXPECT_EQ(engine::SceneObject::FindObjectsOfType<Fish>().size(), 2u);
     EXPECT_EQ(factory->freefishes.size(), 1u);
+}
+
+
+// A game that counts what its fisher tells it.
+class TellingGame : public engine::Behaviour, public IFishingGame {
+public:
+    int begun = 0, landed = 0;
+    void CatchBegins() override { ++begun; }
+    void AddPoints() override { ++landed; }
+};
+
+class BarPondTest : public PondTest {
+protected:
+    // The pond in the score-bar form, its lines at 200 and 1400, a plain hand counting resets.
+    void MakeBarPond()
+    {
+        MakePond(0);
+        auto form = FishingForm::Bar();
+        form.resetHand = [this](engine::Behaviour* h) {
+            EXPECT_EQ(h, hand);
+            ++resets;
+        };
+        for (Fish* f : {right, left}) f->form = form;
+        fisher->form = form;
+        factory->form = form;
+        factory->maxTransform = Rect("Max", {1400, 400, 0}, {1, 1});
+        factory->minTransform = Rect("Min", {200, 400, 0}, {1, 1});
+        hand = Rect("Hand", {0, 0, 0}, {10, 10}, root->GetTransform())->GetSceneObject()->AddComponent<engine::Image>();
+        hand->SetRaycastTarget(false);
+        factory->hand = hand;
+        game = engine::SceneObject::Create("Game")->AddComponent<TellingGame>();
+        fisher->_gameMng = game;
+    }
+    engine::Image* hand = nullptr;
+    TellingGame* game = nullptr;
+    int resets = 0;
+};
+
+TEST_F(BarPondTest, FishTurnAtTheTwoTransformsAimFarPastThemAndDrawASpeedWhenMadeAndAtEveryTurn)
+{
+    MakeBarPond();
+    Wake();
+    EXPECT_FLOAT_EQ(right->maxX, 1400);
+    EXPECT_FLOAT_EQ(right->minX, 200);
+    for (Fish* f : {right, left}) {
+        EXPECT_GE(f->speed, 100);
+        EXPECT_LE(f->speed, 169);
+        EXPECT_EQ(f->speed, std::floor(f->speed)) << "a whole speed";
+    }
+    Step();
+    EXPECT_EQ(right->dir, (engine::Vector3{2400, 300, 0}));
+    EXPECT_EQ(left->dir, (engine::Vector3{-800, 500, 0})) << "turned: left first, 1000 past the line";
+    // Speeds over many turns stay in range and do not all repeat the first.
+    std::set<float> speeds;
+    for (int turn = 0; turn < 6; ++turn) {
+        const bool wasTurned = right->Turned();
+        ASSERT_TRUE(StepUntil([&] { return right->Turned() != wasTurned; }, Frames(20)));
+        speeds.insert(right->speed);
+        EXPECT_GE(right->speed, 100);
+        EXPECT_LE(right->speed, 169);
+        EXPECT_EQ(right->dir.x, right->Turned() ? -800.0f : 2400.0f);
+    }
+    EXPECT_GT(speeds.size(), 1u);
+}
+
+TEST_F(BarPondTest, TheHandRidesAFishOfTheSceneAndEveryFishTapRestartsItsIdleTime)
+{
+    MakeBarPond();
+    Wake();
+    ASSERT_TRUE(factory->currentHelperFish);
+    Fish* followed = factory->currentHelperFish.Get();
+    EXPECT_TRUE(followed == right || followed == left);
+    Step(Frames(0.5f));
+    // Where the fish stood when the factory's frame ran: at most one frame's swim behind.
+    EXPECT_NEAR(hand->GetTransform()->Position().x, followed->GetTransform()->Position().x, 3) << "on the fish as it swims";
+    EXPECT_FLOAT_EQ(hand->GetTransform()->Position().y, followed->GetTransform()->Position().y);
+    TapFish(left);
+    EXPECT_EQ(resets, 1) << "before fishing starts a tap still restarts the idle time";
+    EXPECT_EQ(game->begun, 0) << "but begins no catch";
+}
+
+TEST_F(BarPondTest, TheGameHearsACatchBeginAndLandOnceAndTheHandMovesToAFishAgain)
+{
+    MakeBarPond();
+    Wake();
+    Step();
+    fisher->StartFishing();
+    TapFish(right);
+    EXPECT_EQ(game->begun, 1);
+    TapFish(left);
+    EXPECT_EQ(game->begun, 1) << "a tap during a catch begins none";
+    EXPECT_EQ(resets, 2);
+    EXPECT_EQ(game->landed, 0);
+    ASSERT_TRUE(StepUntil([&] { return !fisher->busy; }, Frames(4)));
+    EXPECT_EQ(game->landed, 1);
+    EXPECT_TRUE(factory->currentHelperFish.Get() == right || factory->currentHelperFish.Get() == left)
+        << "only the scene's own fish are followed";
+    // The caught fish waits in the bucket and no longer restarts the hand.
+    right->OnFishTap.Raise();
+    EXPECT_EQ(resets, 2);
+}
+
+TEST_F(BarPondTest, ACanvasOfNoWidthIsLoggedAndTheLineTakesTheDistanceUnscaled)
+{
+    MakeBarPond();
+    auto* flat = Rect("Flat", {800, 500, 0}, {100, 100});
+    flat->SetLocalScale({0, 1, 1});
+    fisher->canvas = flat;
+    Wake();
+    Step();
+    fisher->StartFishing();
+    const auto fishAt = right->GetTransform()->Position();
+    const auto rodAt = fisher->rod->Position();
+    const float distance = (engine::Vector2{fishAt.x, fishAt.y} - engine::Vector2{rodAt.x, rodAt.y}).Magnitude();
+    TapFish(right);
+    EXPECT_TRUE(log->Contains("[Fisher] the canvas's x scale is 0"));
+    float widest = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        widest = std::max(widest, fisher->rod->SizeDelta().x);
+        return !fisher->busy;
+    }, Frames(4)));
+    EXPECT_NEAR(widest, distance, 1) << "stretched to the fish, no infinite width";
 }
 
 } // namespace

@@ -216,14 +216,14 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "tap_candies", "tap_cards", "tap_chameleon", "tap_coins", "tap_colours",
                                       "tap_covers_fun", "tap_covers_numbers", "tap_cupcakes", "tap_cups",
                                       "tap_cups_endless", "tap_dress_up", "tap_eggs", "tap_falling_sort",
-                                      "tap_fireworks", "tap_fishing", "tap_flowers_catch", "tap_food", "tap_gifts",
-                                      "tap_leaves", "tap_letters", "tap_pills", "tap_pipes", "tap_pizza", "tap_rain",
-                                      "tap_spell", "tap_star_catch", "tap_sun_clouds", "tap_whack",
-                                      "tap_whack_endless_game", "toolkit_centred_tap", "toolkit_drag_pairs",
-                                      "toolkit_steps", "tracing_arrow_rocket", "tracing_arrow_water",
-                                      "tracing_letter_rounds", "tracing_tap_rooms", "tracing_tile_road",
-                                      "tracing_words", "videos_player", "washing_animal", "washing_car",
-                                      "washing_five_tools", "washing_fruit", "word_family_puzzle"));
+                                      "tap_fireworks", "tap_fishing", "tap_fishing_bar", "tap_flowers_catch",
+                                      "tap_food", "tap_gifts", "tap_leaves", "tap_letters", "tap_pills", "tap_pipes",
+                                      "tap_pizza", "tap_rain", "tap_spell", "tap_star_catch", "tap_sun_clouds",
+                                      "tap_whack", "tap_whack_endless_game", "toolkit_centred_tap",
+                                      "toolkit_drag_pairs", "toolkit_steps", "tracing_arrow_rocket",
+                                      "tracing_arrow_water", "tracing_letter_rounds", "tracing_tap_rooms",
+                                      "tracing_tile_road", "tracing_words", "videos_player", "washing_animal",
+                                      "washing_car", "washing_five_tools", "washing_fruit", "word_family_puzzle"));
     ASSERT_TRUE(bars->_endlessGames);
     EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));
