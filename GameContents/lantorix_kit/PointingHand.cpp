@@ -225,6 +225,13 @@ PointingHandForm PointingHandForm::BeeHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::BirdHint()
+{
+    auto f = EndlessHint();
+    f.tapHold = 1.0f;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Awake()

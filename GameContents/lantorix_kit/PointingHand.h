@@ -148,6 +148,7 @@ struct PointingHandForm {
     static PointingHandForm LeafHint();       // the falling leaves: shown only when the spawner says
     static PointingHandForm BalloonHint();    // the coin balloons: 9 s of count, a 1 s tap, off by deactivating
     static PointingHandForm BeeHint();        // the bee toys: EndlessHint whose owner re-arms it after a showing
+    static PointingHandForm BirdHint();       // the bird tree: EndlessHint whose tap holds 1 s
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -530,6 +531,21 @@ public:
     {
         PointingHand::Fields(v);
         v("_helpSkeletonGraphic", _helpRigVisual)("_flyDropIn", _flyDropIn);
+    }
+};
+
+// The bird tree's hands: the endless cup shuffle's hand whose "tap" holds 1 s, so a showing
+// cycle is 8 + 0.7 + 1 + 0.3 + 0.7 = 10.7 s; the game never moves them and has no canvas group
+// for them.
+class BirdHelper : public PointingHand {
+public:
+    BirdHelper() : PointingHand(PointingHandForm::BirdHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("helpRigVisual", _helpRigVisual)("defPos", defPos)("needShowHelp", needShowHelp)("dontNeedShow", dontNeedShow)(
+            "playHelp", playHelp)("timeLeft", timeLeft);
     }
 };
 
