@@ -489,6 +489,20 @@ TEST_F(BirdGameTest, RestartStartsANewPlayWithItsListenersOnceAndBackLeavesThrou
     EXPECT_EQ(hub.finishes, 1) << "Back leaves through the hub's back event, never its finish";
 }
 
+TEST_F(BirdGameTest, ALandingWithoutABranchIsAFallWithItsLogLine)
+{
+    MakeGame();
+    PastTheVoices();
+    auto* part = NextPart();
+    part->RemoveBranches();
+    part->SetBranches(nullptr, nullptr);
+    Tap(right);
+    Step(Frames(0.6f));
+    EXPECT_TRUE(log->Contains("[BirdGameEventHandler] no branch under the bird; it falls"));
+    EXPECT_FALSE(game->InPlay());
+    EXPECT_TRUE(popup->GetSceneObject()->ActiveSelf());
+}
+
 TEST_F(BirdGameTest, AShortHandListIsLoggedAndItsMissingHandSkipped)
 {
     MakeGame(1);
