@@ -246,6 +246,13 @@ PointingHandForm PointingHandForm::FindLetterHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::BirdHint()
+{
+    auto f = EndlessHint();
+    f.tapHold = 1.0f;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Awake()

@@ -161,6 +161,7 @@ struct PointingHandForm {
     static PointingHandForm BeeHint();        // the bee toys: EndlessHint whose owner re-arms it after a showing
     static PointingHandForm FoodHint();       // the food game: IdleHint with 0.5 s fades, armed by Activate, upright
     static PointingHandForm FindLetterHint(); // the find-the-letter game: IdleHint at 10 s, counts piling up
+    static PointingHandForm BirdHint();       // the bird tree: EndlessHint whose tap holds 1 s
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -578,6 +579,21 @@ public:
     void Fields(V& v)
     {
         v("needShowHelp", needShowHelp)("_helpSkeletonGraphic", _helpRigVisual);
+    }
+};
+
+// The bird tree's hands: the endless cup shuffle's hand whose "tap" holds 1 s, so a showing
+// cycle is 8 + 0.7 + 1 + 0.3 + 0.7 = 10.7 s; the game never moves them and has no canvas group
+// for them.
+class BirdHelper : public PointingHand {
+public:
+    BirdHelper() : PointingHand(PointingHandForm::BirdHint()) {}
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("helpRigVisual", _helpRigVisual)("defPos", defPos)("needShowHelp", needShowHelp)("dontNeedShow", dontNeedShow)(
+            "playHelp", playHelp)("timeLeft", timeLeft);
     }
 };
 

@@ -47,7 +47,9 @@ public:
     T* CreateObject(bool isActive)
     {
         T* blueprint = nullptr;
-        if (!_blueprints.empty()) blueprint = _blueprints[std::size_t(engine::Random::Range(0, int(_blueprints.size())))].Get();
+        // One template is no choice: the random source is left alone, so seeded plays replay.
+        if (_blueprints.size() == 1) blueprint = _blueprints.front().Get();
+        else if (!_blueprints.empty()) blueprint = _blueprints[std::size_t(engine::Random::Range(0, int(_blueprints.size())))].Get();
         if (!blueprint) {
             engine::Log::Warning("[Pool] no template to copy");
             return nullptr;

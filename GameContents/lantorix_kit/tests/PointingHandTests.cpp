@@ -667,7 +667,21 @@ INSTANTIATE_TEST_SUITE_P(
                       {12.8f, false, ""},
                       {21.9f, false, ""},
                       {22.1f, true, ""},
-                      {22.8f, true, "tap"}}}),
+                      {22.8f, true, "tap"}}},
+        // The bird tree's hands: the endless hand whose "tap" holds 1 s, so showings begin
+        // 10.7 s apart; enabled at alpha 0 in between, its pose kept.
+        HandTimeline{"BirdHint",
+                     [](KitTest& t) { return static_cast<HandTimelineTest&>(t).Make<BirdHelper>(); },
+                     {{7.9f, false, ""},
+                      {8.1f, true, ""},
+                      {8.8f, true, "tap"},
+                      {9.6f, true, "tap"},
+                      {9.8f, true, "release"},
+                      {10.6f, true, "release"},
+                      {18.6f, true, "release"},
+                      {19.5f, true, "tap"},
+                      {20.3f, true, "tap"},
+                      {20.5f, true, "release"}}}),
     [](const ::testing::TestParamInfo<HandTimeline>& info) { return std::string(info.param.form); });
 
 class IdleHintTest : public KitTest {};

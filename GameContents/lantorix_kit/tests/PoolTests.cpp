@@ -76,6 +76,19 @@ TEST_F(PoolTest, DrawsEachCopysTemplateAmongSeveralAndClearDestroysEveryCopy)
     for (auto& copy : copies) EXPECT_FALSE(copy) << "destroyed";
 }
 
+TEST_F(PoolTest, TheOneTemplateFormLeavesTheRandomSourceAlone)
+{
+    engine::Random::InitState(5);
+    const int expected = engine::Random::Range(0, 1000);
+    engine::Random::InitState(5);
+    Pool<Piece> pool(Template(1), 3, parent);
+    pool.GetFreeElement();
+    pool.Clear();
+    pool.CreatePool(2);
+    EXPECT_EQ(pool.PoolList().size(), 2u) << "Clear leaves the pool ready to be filled again";
+    EXPECT_EQ(engine::Random::Range(0, 1000), expected) << "no draw was made for the copies";
+}
+
 TEST_F(PoolTest, WithoutATemplateNothingIsMadeAndTheGapIsLogged)
 {
     Pool<Piece> pool(std::vector<engine::Ref<Piece>>{}, 2, parent);

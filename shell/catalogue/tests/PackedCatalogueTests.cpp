@@ -212,7 +212,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "spot_the_difference_9f7a40f2", "table_games_snakes",
                                       "table_games_snakes_f9208219", "table_games_tic_tac_toe",
                                       "table_games_tic_tac_toe_again", "tap_apple_count", "tap_apples",
-                                      "tap_bee_flowers", "tap_burst", "tap_burst_endless_game", "tap_cake_factory",
+                                      "tap_bee_flowers", "tap_bird_tree", "tap_burst", "tap_burst_endless_game", "tap_cake_factory",
                                       "tap_candies", "tap_cards", "tap_chameleon", "tap_coins", "tap_colours",
                                       "tap_covers_fun", "tap_covers_numbers", "tap_cupcakes", "tap_cups",
                                       "tap_cups_endless", "tap_dress_up", "tap_eggs", "tap_falling_sort",
