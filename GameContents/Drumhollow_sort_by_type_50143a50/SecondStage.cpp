@@ -22,12 +22,9 @@ using CatchBase::RandomCollectionExtension;
 using SortByTypeKit::ItemDragView;
 using SortByTypeKit::SlotView;
 
-void SecondStage::Block(bool value) { Context().Family<SortByTypeKit::SortByTypeClassWide>().EventBlock.Raise(value); }
-
 void SecondStage::OnDisable()
 {
-    // The block is the module's: nobody hears it once the stage is gone.
-    Context().Family<SortByTypeKit::SortByTypeClassWide>().EventBlock.Clear();
+    RefillStage::OnDisable();
     ++_hintGeneration;
 }
 
@@ -93,7 +90,7 @@ void SecondStage::CreateSlot(const ItemData& item1, SlotView& slot)
     slot.eventSlot.Add([self](engine::SceneObject* placed) {
         auto* s = self.Get();
         auto* item = placed ? placed->GetComponent<ItemDragView>() : nullptr;
-        if (s && item) s->StartRoutine(s->EventSlot(item));
+        if (s && item) s->StartRoutine(s->ItemTaken(item, s->_settings->audioAppear));
     });
 }
 
@@ -112,37 +109,6 @@ ItemDragView* SecondStage::CreatItem(const ItemData& itemData, engine::Transform
         });
     item->SetInteractable(enable);
     return item;
-}
-
-void SecondStage::SpawnFromPool(int i)
-{
-    _row.EnterNext(_poolQueue, i, positionsItems, GetTransform(), true,
-                   [this](const ItemData& data, engine::Transform* place) { return CreatItem(data, place, true); });
-}
-
-void SecondStage::SpawnFromPool(int& i, bool enable)
-{
-    if (!_row.EnterNext(_poolQueue, i, positionsItems, GetTransform(), false,
-                        [this, enable](const ItemData& data, engine::Transform* place) { return CreatItem(data, place, enable); }))
-        return;
-    ++i;
-    if (_settings->audioAppear) engine::SoundManager::PlayUISound(_settings->audioAppear);
-}
-
-engine::Routine SecondStage::EventSlot(engine::Ref<ItemDragView> placed)
-{
-    Block(true);
-    action = true;
-    int b = _row.Take(placed.Get());
-    if (b == 0 && _poolQueue.empty()) {
-        // The block stays on to the end.
-        End();
-        co_return;
-    }
-    SpawnFromPool(b, true);
-    _layout = _row.LayOut(positionsItems, positionsItems2, positionsItems3, GetTransform());
-    co_await engine::WaitForSeconds{0.5f};
-    Block(false);
 }
 
 engine::Routine SecondStage::PlayClip(engine::AudioClipPtr clip, bool needOffMegafone, std::function<void()> onComplete)

@@ -21,14 +21,6 @@ using SortByTypeKit::ItemDragView;
 using SortByTypeKit::RefillingRow;
 using SortByTypeKit::SlotView;
 
-void SecondStage::Block(bool value) { Context().Family<SortByTypeKit::SortByTypeClassWide>().EventBlock.Raise(value); }
-
-void SecondStage::OnDisable()
-{
-    // The block is the module's: nobody hears it once the stage is gone.
-    Context().Family<SortByTypeKit::SortByTypeClassWide>().EventBlock.Clear();
-}
-
 engine::Task<> SecondStage::StartGame(std::shared_ptr<Settings> settings, ItemData item1, ItemData item2, ItemData item3)
 {
     Block(true);
@@ -98,7 +90,7 @@ void SecondStage::CreateSlot(const ItemData& item1, SlotView& slot)
     slot.eventSlot.Add([self](engine::SceneObject* taken) {
         auto* s = self.Get();
         auto* item = taken ? taken->GetComponent<ItemDragView>() : nullptr;
-        if (s && item) s->StartRoutine(s->Arrived(item));
+        if (s && item) s->StartRoutine(s->ItemTaken(item, s->_settings->audioAppear));
     });
 }
 
@@ -111,36 +103,6 @@ ItemDragView* SecondStage::CreatItem(const ItemData& itemData, engine::Transform
     item->InitJumping(itemData.type, itemData.item, itemData.itemBg, itemData.offsetY);
     item->SetInteractable(enable);
     return item;
-}
-
-void SecondStage::SpawnFromPool(int i)
-{
-    _row.EnterNext(_poolQueue, i, positionsItems, GetTransform(), true,
-                   [this](const ItemData& data, engine::Transform* place) { return CreatItem(data, place, true); });
-}
-
-void SecondStage::SpawnFromPool(int& i, bool enable)
-{
-    if (!_row.EnterNext(_poolQueue, i, positionsItems, GetTransform(), false,
-                        [this, enable](const ItemData& data, engine::Transform* place) { return CreatItem(data, place, enable); }))
-        return;
-    ++i;
-    if (_settings->audioAppear) engine::SoundManager::PlayUISound(_settings->audioAppear);
-}
-
-engine::Routine SecondStage::Arrived(engine::Ref<ItemDragView> item)
-{
-    Block(true);
-    action = true;
-    int a = _row.Take(item.Get());
-    if (a == 0 && _poolQueue.empty()) {
-        End();
-        co_return;
-    }
-    SpawnFromPool(a, true);
-    _layout = _row.LayOut(positionsItems, positionsItems2, positionsItems3, GetTransform());
-    co_await engine::WaitForSeconds{0.5f};
-    Block(false);
 }
 
 void SecondStage::End()

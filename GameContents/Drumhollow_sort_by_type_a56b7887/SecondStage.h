@@ -1,7 +1,6 @@
 #pragma once
 #include "GameContents/Drumhollow_sort_by_type_a56b7887/Settings.h"
-#include "GameContents/sort_by_type_kit/RefillingRow.h"
-#include "GameContents/sort_by_type_kit/StageContract.h"
+#include "GameContents/sort_by_type_kit/RefillStage.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -9,11 +8,6 @@
 #include <deque>
 #include <memory>
 #include <vector>
-
-namespace GameContents::CatchBase {
-class Pool;
-class HintController;
-} // namespace GameContents::CatchBase
 
 namespace GameContents::SortByTypeKit {
 class ItemDragView;
@@ -25,14 +19,11 @@ namespace GameContents::Drumhollow_sort_by_type_a56b7887 {
 // The one stage: three slots, each showing a sample of its kind in its grid's first cell; six
 // items (two of each kind, shuffled) come through a row of up to three that closes up, refills
 // and is laid out again after every take. Input is blocked while items jump and the row moves.
-class SecondStage : public SortByTypeKit::StageContract {
+class SecondStage : public SortByTypeKit::RefillStage<ItemData> {
 public:
     static constexpr int kPerKind = 2;
 
     engine::Ref<SortByTypeKit::SlotView> slotView1, slotView2, slotView3;
-    std::vector<engine::Ref<engine::Transform>> positionsItems, positionsItems2, positionsItems3;
-    engine::Ref<CatchBase::Pool> itemPool;
-    engine::Ref<CatchBase::HintController> hint;
 
     template <class V>
     void Fields(V& v)
@@ -45,34 +36,22 @@ public:
     engine::Task<> StartGame(std::shared_ptr<Settings> settings, ItemData item1, ItemData item2, ItemData item3);
     void End() override;
 
-    const std::vector<engine::Ref<SortByTypeKit::ItemDragView>>& Items() const { return _row.items; }
-    std::size_t Queued() const { return _poolQueue.size(); }
-    int Layout() const { return _layout; }
     bool HintLoopRunning() const { return _hintLoop.IsRunning(); }
 
 protected:
     void Repetition() override;
-    void OnDisable() override;
 
 private:
     engine::Routine Run(engine::TaskCompletionSource<> done, ItemData item1, ItemData item2, ItemData item3);
     engine::Routine StartStageAsync(ItemData item1, ItemData item2, ItemData item3);
     engine::Routine Create(ItemData item1, ItemData item2, ItemData item3);
     void CreateSlot(const ItemData& item1, SortByTypeKit::SlotView& slot);
-    SortByTypeKit::ItemDragView* CreatItem(const ItemData& itemData, engine::Transform* transform, bool enable);
-    void SpawnFromPool(int i);
-    void SpawnFromPool(int& i, bool enable);
-    engine::Routine Arrived(engine::Ref<SortByTypeKit::ItemDragView> item);
+    SortByTypeKit::ItemDragView* CreatItem(const ItemData& itemData, engine::Transform* transform, bool enable) override;
     engine::Routine PlayClip(engine::AudioClipPtr clip, bool needOffMegafone);
     engine::Routine HintLoop();
-    void Block(bool value);
 
     std::shared_ptr<Settings> _settings;
-    std::deque<ItemData> _poolQueue;
-    SortByTypeKit::RefillingRow _row;
-    bool action = false;
     int id = kNoVoice;
-    int _layout = 3;
     engine::RoutineHandle _hintLoop;
 };
 

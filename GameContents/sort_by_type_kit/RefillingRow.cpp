@@ -45,6 +45,11 @@ void RefillingRow::Enter(int i, ItemDragView* item, bool firstFill)
     item->GetTransform()->SetLocalPosition({0, firstFill ? -1080.0f * float(i + 1) : -1080.0f, 0});
 }
 
+void RefillingRow::SoundAppear(const engine::AudioClipPtr& appear)
+{
+    if (appear) engine::SoundManager::PlayUISound(appear);
+}
+
 engine::Routine RefillingRow::Rise(engine::AudioClipPtr appear)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -43,6 +43,20 @@ public:
         Enter(i, item, firstFill);
         return item;
     }
+    // After `item` left the row for its slot: false when the row and `queue` are both empty (the
+    // stage is over). Otherwise the next record, made by `make` under the freed place, enters
+    // there with `appear` sounding, and the row is laid out as LayOut does; `layout` answers the
+    // places used.
+    template <class Data, class Make>
+    bool Refill(const ItemDragView* item, std::deque<Data>& queue, const Places& three, const Places& two,
+                const Places& one, engine::Transform* fallback, const engine::AudioClipPtr& appear, Make make, int& layout)
+    {
+        const int left = Take(item);
+        if (left == 0 && queue.empty()) return false;
+        if (EnterNext(queue, left, three, fallback, false, make)) SoundAppear(appear);
+        layout = LayOut(three, two, one, fallback);
+        return true;
+    }
     // The first fill's arrival: each item in turn takes its place as its start, sounds `appear` and
     // rises there in 0.5 s, 0.5 s after the one before.
     engine::Routine Rise(engine::AudioClipPtr appear);
@@ -52,6 +66,9 @@ public:
     // item goes under its place (keeping where it stands), takes it as its start and moves there
     // in 0.5 s. Answers the number of places of the layout used.
     int LayOut(const Places& three, const Places& two, const Places& one, engine::Transform* fallback);
+
+private:
+    static void SoundAppear(const engine::AudioClipPtr& appear);
 };
 
 } // namespace GameContents::SortByTypeKit
