@@ -124,6 +124,10 @@ struct PointingHandForm {
     bool wantedAtStart = false;
     // Stopping deactivates the hand's own object (ending its routines) instead of hiding the graphic.
     bool stopDeactivates = false;
+    // A showing needs the target of StartCount(target): without one nothing shows; a target gone
+    // from the scene is swapped for the owner's (`onTargetGone`), or nothing shows. The hand's own
+    // object is not asked whether it is active before the fade-in.
+    bool showsOnTarget = false;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
@@ -148,6 +152,7 @@ struct PointingHandForm {
     static PointingHandForm LeafHint();       // the falling leaves: shown only when the spawner says
     static PointingHandForm BalloonHint();    // the coin balloons: 9 s of count, a 1 s tap, off by deactivating
     static PointingHandForm BeeHint();        // the bee toys: EndlessHint whose owner re-arms it after a showing
+    static PointingHandForm PresentHint();    // the present balloons: on its target, a 1 s tap, owner re-aims it
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -177,6 +182,11 @@ public:
     std::function<void()> onCountRunOut;
     // Called first whenever the hand is told it is not needed.
     std::function<void()> onStopping;
+    // The object the hand was last put on (StartCount(target)).
+    engine::Ref<engine::SceneObject> lastTarget;
+    // Asked (forms that show on a target) when `lastTarget` has left the scene: where to point
+    // instead, or none.
+    std::function<engine::Transform*()> onTargetGone;
     // The showing's side sweep is wanted (forms with a `sweep`).
     bool sideSweep = false;
     // From the start of a showing until its fade-out has ended (or the hand is stopped).
@@ -197,6 +207,8 @@ public:
     void StartCount(engine::Transform* start, engine::Transform* target);
     // The pipe form: the hand moves to `position` first.
     void StartCount(engine::Vector3 position);
+    // The balloon form: the hand moves onto `target` (which may be none) and keeps it as `lastTarget`.
+    void StartCount(engine::Transform* target);
     // The countdown back to its full length, nothing else.
     void Restart() { timeLeft = form.countdown; }
     void RestartTimer() { Restart(); }
@@ -230,6 +242,8 @@ private:
     void Sweep();
     engine::Routine PlayhelpAnimation(int showing);
     void EndShowing(int showing);
+    // Forms that show on a target: whether there is one to show on (the hand moved onto a live one).
+    bool AimAtLiveTarget();
     void StopRemembered();
     // Grows with every whole stop: a fade or move of an earlier showing then does nothing.
     int _showing = 0;
