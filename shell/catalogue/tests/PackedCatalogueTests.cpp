@@ -217,7 +217,7 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "tap_covers_fun", "tap_covers_numbers", "tap_cupcakes", "tap_cups",
                                       "tap_cups_endless", "tap_dress_up", "tap_eggs", "tap_falling_sort",
                                       "tap_fireworks", "tap_fishing", "tap_flowers_catch", "tap_gifts", "tap_leaves",
-                                      "tap_pills", "tap_pipes", "tap_pizza", "tap_rain", "tap_spell",
+                                      "tap_pills", "tap_pipes", "tap_pizza", "tap_presents", "tap_rain", "tap_spell",
                                       "tap_star_catch", "tap_whack", "tap_whack_endless_game", "toolkit_centred_tap",
                                       "toolkit_drag_pairs", "toolkit_steps", "tracing_arrow_rocket",
                                       "tracing_arrow_water", "tracing_letter_rounds", "tracing_tap_rooms",
