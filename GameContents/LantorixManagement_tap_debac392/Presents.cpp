@@ -50,18 +50,10 @@ void PresentGameScenario::Start()
     CheckSceneData();
     PrepareScene();
     StartRoutine(StartScenario());
-    Listen(true);
+    _press.Listen(true);
 }
 
-void PresentGameScenario::OnDisable() { Listen(false); }
-
-void PresentGameScenario::Listen(bool on)
-{
-    if (on == _listening) return;
-    _listening = on;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &PresentGameScenario::PlayLastTaskAudio);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &PresentGameScenario::PlayLastTaskAudio);
-}
+void PresentGameScenario::OnDisable() { _press.Listen(false); }
 
 void PresentGameScenario::CheckSceneData()
 {
@@ -226,7 +218,7 @@ engine::Routine PresentGameScenario::PlayAudio(bool isIntro, bool isSubtask, boo
     co_await engine::WaitWhile{[this] { return _audio && _audio->IsPlaying(); }};
     GameEventManager::TriggerHideIconMegafone();
     if (isLast) {
-        Listen(false);
+        _press.Listen(false);
         GameEventManager::TriggerFinish();
         co_return;
     }
@@ -277,9 +269,9 @@ engine::Routine PresentGameScenario::DelayedCheck(std::string id, engine::Ref<en
 
 void PresentGameScenario::PlayLastTaskAudio()
 {
-    Listen(false);
+    _press.Listen(false);
     if (!lastTaskAudio) {
-        Listen(true);
+        _press.Listen(true);
         return;
     }
     StartRoutine(PlayLastTaskAudioCotask());
@@ -287,14 +279,7 @@ void PresentGameScenario::PlayLastTaskAudio()
 
 engine::Routine PresentGameScenario::PlayLastTaskAudioCotask()
 {
-    const auto clip = lastTaskAudio;
-    if (auto* source = _audio.Get()) source->PlayOneShot(clip);
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{clip->Length()};
-    Listen(true);
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
+    return LantorixKit::PlayRepeatVoice(_audio, lastTaskAudio, [this] { _press.Listen(true); });
 }
 
 void PresentGameScenario::StartHelp()

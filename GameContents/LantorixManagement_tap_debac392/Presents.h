@@ -3,6 +3,7 @@
 // picture and voice of its id; a voice asks for an id and the child pops every balloon that
 // carries it; once every task is done the presents open, the outro plays and the play finishes.
 #include "GameContents/lantorix_kit/PointingHand.h"
+#include "GameContents/lantorix_kit/RepeatPress.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -190,7 +191,7 @@ public:
     // Tapping on or off for the whole game: the canvas's UI ray caster.
     void SetTapping(bool on);
     bool Tapping() const;
-    bool Listening() const { return _listening; }
+    bool Listening() const { return _press.On(); }
     // Whether `id` is one the balloons can carry (the template knows it).
     bool KnowsId(const std::string& id) const;
 
@@ -205,9 +206,8 @@ private:
     engine::Routine PlayLastTaskAudioCotask();
     void CreateBalloon();
     void CheckSceneData();
-    void Listen(bool on);
     static engine::AudioClipPtr ClipAt(const std::vector<engine::AudioClipPtr>& clips, int i);
-    bool _listening = false;
+    LantorixKit::RepeatPress<PresentGameScenario> _press{this, &PresentGameScenario::PlayLastTaskAudio};
 };
 
 } // namespace GameContents::LantorixManagement_tap_debac392
