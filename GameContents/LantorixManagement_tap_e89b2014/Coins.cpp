@@ -54,21 +54,13 @@ void Game::Start()
     if (_baloonObject && _baloonObject->balloonsSkins.empty())
         engine::Log::Warning("[Game] the balloon has no skins; it keeps the one it has");
     RestartGame();
-    Listen(true);
+    _press.Listen(true);
 }
 
 void Game::OnDestroy()
 {
-    Listen(false);
+    _press.Listen(false);
     if (Instance().Get() == this) Instance() = nullptr;
-}
-
-void Game::Listen(bool on)
-{
-    if (on == _listening) return;
-    _listening = on;
-    if (on) GameEventManager::OnButtonRepetitionClick().Add(this, &Game::PlayRep);
-    else GameEventManager::OnButtonRepetitionClick().Remove(this, &Game::PlayRep);
 }
 
 void Game::RestartGame()
@@ -83,7 +75,7 @@ void Game::RestartGame()
 void Game::SpawnBalloon()
 {
     if (!_tablet || iteration >= _tablet->tabletNumbersCount()) {
-        Listen(false);
+        _press.Listen(false);
         GameEventManager::TriggerFinish();
         return;
     }
@@ -151,19 +143,13 @@ GridElement* Game::SlotOf(int coinId) const
 
 void Game::PlayRep()
 {
-    Listen(false);
+    _press.Listen(false);
     StartRoutine(PlayRepAudio());
 }
 
 engine::Routine Game::PlayRepAudio()
 {
-    if (auto* source = _audioSource1.Get(); source && repAudio) source->PlayOneShot(repAudio);
-    GameEventManager::TriggerHideButtonRepetition();
-    GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{repAudio ? repAudio->Length() : 0.0f};
-    Listen(true);
-    GameEventManager::TriggerHideIconMegafone();
-    GameEventManager::TriggerShowButtonRepetition();
+    return LantorixKit::PlayRepeatVoice(_audioSource1, repAudio, [this] { _press.Listen(true); });
 }
 
 // BaloonObject -------------------------------------------------------------------------------

@@ -253,6 +253,17 @@ PointingHandForm PointingHandForm::BirdHint()
     return f;
 }
 
+PointingHandForm PointingHandForm::PresentHint()
+{
+    auto f = EndlessHint();
+    f.tapHold = 1.0f;
+    f.stopClearsTracks = false;
+    f.showEnd = HandShowEnd::AtLocalZero;
+    f.after = HandAfterShowing::AskForNext;
+    f.showsOnTarget = true;
+    return f;
+}
+
 PointingHand::PointingHand(PointingHandForm handForm) : form(handForm), timeLeft(handForm.countdown) {}
 
 void PointingHand::Awake()
@@ -349,6 +360,24 @@ void PointingHand::StartCount(engine::Vector3 position)
 {
     GetTransform()->SetPosition(position);
     StartCount();
+}
+
+void PointingHand::StartCount(engine::Transform* target)
+{
+    lastTarget = target ? target->GetSceneObject() : nullptr;
+    if (target) GetTransform()->SetPosition(target->Position());
+    StartCount();
+}
+
+bool PointingHand::AimAtLiveTarget()
+{
+    auto* target = lastTarget.Get();
+    if (!target) return false;
+    if (target->ActiveInHierarchy()) return true;
+    engine::Transform* other = onTargetGone ? onTargetGone() : nullptr;
+    if (!other) return false;
+    GetTransform()->SetPosition(other->Position());
+    return true;
 }
 
 void PointingHand::StopRemembered()
@@ -483,7 +512,12 @@ void PointingHand::Update()
 
 void PointingHand::ShowHelpAnimation()
 {
-    if (!GetSceneObject()->ActiveInHierarchy() || !needShowHelp) return;
+    if (form.showsOnTarget) {
+        if (!AimAtLiveTarget()) return;
+    } else if (!GetSceneObject()->ActiveInHierarchy()) {
+        return;
+    }
+    if (!needShowHelp) return;
     auto* graphic = _helpRigVisual.Get();
     if (form.start == HandStart::AtStartPoint)
         if (auto* start = startPos.Get()) GetTransform()->SetPosition(start->Position());

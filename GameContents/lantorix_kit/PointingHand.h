@@ -135,6 +135,10 @@ struct PointingHandForm {
     bool activateCountsAtScaleOne = false;
     // Every frame the hand's world rotation is none, however its parent turns.
     bool keepsUpright = false;
+    // A showing needs the target of StartCount(target): without one nothing shows; a target gone
+    // from the scene is swapped for the owner's (`onTargetGone`), or nothing shows. The hand's own
+    // object is not asked whether it is active before the fade-in.
+    bool showsOnTarget = false;
 
     static PointingHandForm IdleHint();       // the cup shuffle: placed by the game, taps in place
     static PointingHandForm EndlessHint();    // the endless cup shuffle: frame-counted, stays where placed
@@ -162,6 +166,7 @@ struct PointingHandForm {
     static PointingHandForm FoodHint();       // the food game: IdleHint with 0.5 s fades, armed by Activate, upright
     static PointingHandForm FindLetterHint(); // the find-the-letter game: IdleHint at 10 s, counts piling up
     static PointingHandForm BirdHint();       // the bird tree: EndlessHint whose tap holds 1 s
+    static PointingHandForm PresentHint();    // the present balloons: on its target, a 1 s tap, owner re-aims it
 };
 
 // The studio's pointing hand: counts down while wanted, then fades in, points (a glide to its
@@ -191,6 +196,11 @@ public:
     std::function<void()> onCountRunOut;
     // Called first whenever the hand is told it is not needed.
     std::function<void()> onStopping;
+    // The object the hand was last put on (StartCount(target)).
+    engine::Ref<engine::SceneObject> lastTarget;
+    // Asked (forms that show on a target) when `lastTarget` has left the scene: where to point
+    // instead, or none.
+    std::function<engine::Transform*()> onTargetGone;
     // The showing's side sweep is wanted (forms with a `sweep`).
     bool sideSweep = false;
     // From the start of a showing until its fade-out has ended (or the hand is stopped).
@@ -211,6 +221,8 @@ public:
     void StartCount(engine::Transform* start, engine::Transform* target);
     // The pipe form: the hand moves to `position` first.
     void StartCount(engine::Vector3 position);
+    // The balloon form: the hand moves onto `target` (which may be none) and keeps it as `lastTarget`.
+    void StartCount(engine::Transform* target);
     // The countdown back to its full length, nothing else.
     void Restart() { timeLeft = form.countdown; }
     void RestartTimer() { Restart(); }
@@ -244,6 +256,8 @@ private:
     void Sweep();
     engine::Routine PlayhelpAnimation(int showing);
     void EndShowing(int showing);
+    // Forms that show on a target: whether there is one to show on (the hand moved onto a live one).
+    bool AimAtLiveTarget();
     void StopRemembered();
     // Grows with every whole stop: a fade or move of an earlier showing then does nothing.
     int _showing = 0;

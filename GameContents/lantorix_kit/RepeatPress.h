@@ -1,5 +1,11 @@
 #pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "protocol/GameEventManager.h"
+
+#include <functional>
 
 namespace GameContents::LantorixKit {
 
@@ -26,5 +32,20 @@ private:
     void (Game::*_handler)();
     bool _on = false;
 };
+
+// The studio's repetition voice: `clip` once on `source` over whatever sounds, the button hidden
+// and the megaphone shown for the clip's length; then `heardAgain` (the game listens to the press
+// again), the megaphone hidden and the button shown.
+inline engine::Routine PlayRepeatVoice(engine::Ref<engine::AudioSource> source, engine::AudioClipPtr clip,
+                                       std::function<void()> heardAgain)
+{
+    if (auto* s = source.Get(); s && clip) s->PlayOneShot(clip);
+    GameEventManager::TriggerHideButtonRepetition();
+    GameEventManager::TriggerShowIconMegafone();
+    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    if (heardAgain) heardAgain();
+    GameEventManager::TriggerHideIconMegafone();
+    GameEventManager::TriggerShowButtonRepetition();
+}
 
 } // namespace GameContents::LantorixKit

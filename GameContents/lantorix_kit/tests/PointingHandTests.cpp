@@ -526,10 +526,24 @@ public:
     engine::Transform* LastSpawned() const override { return last.Get(); }
 };
 
+// The present balloons' form on the one hand.
+class PresentHand : public PointingHand {
+public:
+    PresentHand() : PointingHand(PointingHandForm::PresentHint()) {}
+};
+
 class HandTimelineTest : public KitTest, public ::testing::WithParamInterface<HandTimeline> {
 public:
     template <class T>
     PointingHand* Make() { return Hand<T>(); }
+
+    // A present balloons' hand put on a balloon.
+    PointingHand* OnTarget()
+    {
+        auto* hand = Hand<PresentHand>();
+        hand->lastTarget = Node("Balloon", {700, 500, 0});
+        return hand;
+    }
 
     // A falling-sort hand whose two spawners both made the same picture.
     PointingHand* Riding()
@@ -681,7 +695,17 @@ INSTANTIATE_TEST_SUITE_P(
                       {18.6f, true, "release"},
                       {19.5f, true, "tap"},
                       {20.3f, true, "tap"},
-                      {20.5f, true, "release"}}}),
+                      {20.5f, true, "release"}}},
+        // The present balloons' hand, put on a balloon: 8 s, fade-in 0.7 s, "tap" 1 s, "release"
+        // 0.3 s, fade-out 0.7 s; then only its owner aims it again, so without one it rests.
+        HandTimeline{"PresentHint",
+                     [](KitTest& t) { return static_cast<HandTimelineTest&>(t).OnTarget(); },
+                     {{7.9f, false, ""},
+                      {8.1f, true, ""},
+                      {8.8f, true, "tap"},
+                      {9.8f, true, "release"},
+                      {10.8f, true, "release"},
+                      {19.0f, true, "release"}}}),
     [](const ::testing::TestParamInfo<HandTimeline>& info) { return std::string(info.param.form); });
 
 class IdleHintTest : public KitTest {};
@@ -1071,6 +1095,58 @@ TEST_F(FoodHandTest, ActivateCountsAfreshAtScaleOneAndTheHandStaysUprightUnderIt
     hand->Activate();
     Step(Frames(8.2f));
     EXPECT_TRUE(hand->IsShowing());
+}
+
+} // namespace
+} // namespace GameContents::LantorixKit::test
+
+namespace GameContents::LantorixKit::test {
+namespace {
+
+class PresentHandTest : public KitTest {};
+
+// The hand shows only on the target it was put on; once that has left the scene it points where
+// the owner says, or not at all; after a showing it goes home and asks the owner for the next.
+TEST_F(PresentHandTest, ShowsOnItsTargetOrTheOwnersReplacementAndAsksForTheNextAfterAShowing)
+{
+    auto* home = Node("Home", {100, 100, 0});
+    auto* hand = Hand<PresentHand>(home->GetTransform());
+    auto* first = Node("First", {700, 500, 0});
+    auto* second = Node("Second", {1200, 300, 0});
+    engine::Transform* replacement = nullptr;
+    int asked = 0;
+    hand->onTargetGone = [&] { return replacement; };
+    hand->onShowingEnded = [&] { ++asked; };
+    Step();
+
+    hand->StartCount(static_cast<engine::Transform*>(nullptr));
+    Step(Frames(9.0f));
+    EXPECT_FALSE(hand->IsShowing()) << "no target, no showing";
+
+    hand->StartCount(first->GetTransform());
+    EXPECT_EQ(hand->lastTarget.Get(), first);
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 700, 0.01f) << "on its target at once";
+    first->SetActive(false);
+    Step(Frames(8.2f));
+    EXPECT_FALSE(hand->IsShowing()) << "its target is gone and the owner has none";
+
+    replacement = second->GetTransform();
+    hand->StartCount(first->GetTransform());
+    Step(Frames(8.2f));
+    ASSERT_TRUE(hand->IsShowing());
+    EXPECT_NEAR(hand->GetTransform()->Position().x, 1200, 0.01f) << "on the owner's replacement";
+    Step(Frames(0.7f));
+    EXPECT_EQ(CurrentAnimation(hand), "tap");
+    Step(Frames(1.0f));
+    EXPECT_EQ(CurrentAnimation(hand), "release");
+    Step(Frames(1.1f));
+    EXPECT_EQ(asked, 1) << "asked once for the next balloon";
+    EXPECT_NEAR(hand->GetTransform()->LocalPosition().x, 0, 0.01f) << "home again";
+
+    hand->DontNeedShowHelp();
+    EXPECT_FALSE(hand->IsShowing());
+    EXPECT_EQ(CurrentAnimation(hand), "release") << "a stop leaves the tracks";
+    EXPECT_FALSE(hand->playHelp);
 }
 
 } // namespace
