@@ -4,6 +4,7 @@
 #include "app/cli/Launcher.h"
 
 #include "engine/assets/ContentServer.h"
+#include "engine/async/WorkerPool.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Screen.h"
@@ -44,6 +45,14 @@ protected:
         GameEventManager::OnFinish().Remove(&CountFinish);
         engine::ContentServer::SetDefaultUrl("");
         EngineTest::TearDown();
+    }
+
+    // A frame, then the file work it began finished: a loaded machine's slower disk and threads
+    // never shift the game against its fixture's frame counts.
+    void StepSettled()
+    {
+        Step();
+        if (auto* pool = engine->FindService<engine::WorkerPool>()) pool->WaitIdle();
     }
 
     bool ShootWhenShown(const MidPlayShot& mid)
@@ -93,7 +102,7 @@ protected:
         bool shot = false;
         _shownFrames = 0;
         for (int i = 0; i < maxFrames && !status; ++i) {
-            Step();
+            StepSettled();
             if (eachFrame) eachFrame();
             status = launcher->ExitStatus();
             if (mid && !shot) shot = ShootWhenShown(*mid);
@@ -135,7 +144,7 @@ protected:
         }
         std::optional<int> status;
         for (int i = 0; i < maxFrames && !status; ++i) {
-            Step();
+            StepSettled();
             if (eachFrame) eachFrame();
             status = launcher->ExitStatus();
         }
@@ -155,6 +164,9 @@ protected:
             return;
         }
         EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+        // The end panel says its line once it has faded in, a second after the finish: a
+        // fixture may end within that second.
+        for (int i = 0; i < 90 && FinishFrames().size() == 1 && log->Count("UICanvasGame.OnFinish:") == 0; ++i) StepSettled();
         EXPECT_EQ(log->Count("[LoadConfigGameDatabase] start loading: " + id), 1);
         EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1);
         EXPECT_EQ(FinishFrames().size(), 1u);
