@@ -1,6 +1,6 @@
 #pragma once
 #include "GameContents/lantorix_kit/PointingHand.h"
-#include "GameContents/lantorix_kit/RepeatPress.h"
+#include "GameContents/lantorix_kit/SkyTapGame.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -70,8 +70,11 @@ public:
 
     void HalfFlower();
     void WholeFlower();
-    void PlayTrans(const std::string& transName, const std::string& idleName);
-    void PlayIdle(const std::string& animName);
+    void PlayTrans(const std::string& transName, const std::string& idleName)
+    {
+        LantorixKit::PlayTransThenIdle(this, transName, idleName);
+    }
+    void PlayIdle(const std::string& animName) { LantorixKit::PlayLooping(animator.Get(), animName); }
     void ResetFlowers();
     // The bed at once at `alpha`.
     void SetAlpha(float alpha);
@@ -82,19 +85,13 @@ private:
 
 // One raindrop: flies out to its resting place, pulses there, and flies into the cloud when
 // tapped.
-class RainDrop : public engine::Behaviour {
+class RainDrop : public LantorixKit::SkyTapItem {
 public:
-    engine::Ref<engine::Transform> spawn, target;
-    engine::Ref<engine::Image> image;
-    engine::Ref<engine::Button> button;
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClipPtr tapAudio;
-    float moveDuration = 2.0f;
     float fadeDuration = 1.5f;
-    float scaleDuration = 1.5f;
-    bool isScaleOut = false;
     engine::Vector3 cloudPos;
-    bool isDroped = false;
+
+    // The pulse's own `BounceOut` marks it out.
+    RainDrop() : SkyTapItem(true) {}
 
     template <class V>
     void Fields(V& v)
@@ -105,38 +102,31 @@ public:
     }
 
     engine::EventAccessor<> OnDropAdded() { return engine::EventAccessor(_dropAdded); }
-    engine::Vector3 spawnPos() const;
 
     void Init(engine::Vector3 cloudPosition);
-    void MoveToPlace();
+    void MoveToPlace() { FlyToTarget(); }
     // The tap.
     void MoveToCloud();
-    void StartBouncing();
-    engine::Routine DoBounce();
-    void BounceOut();
-    void BounceIn();
 
 protected:
     void Start() override;
 
 private:
     engine::Event<> _dropAdded;
-    engine::Tween _scale;
 };
 
 // The rain game: two tasks of tapping the drops into the cloud; each full cloud rains, the
 // flowers grow half and then whole, and the play ends 8 s after the second rain.
-class RainGameScenario : public engine::Behaviour {
+class RainGameScenario : public LantorixKit::SkyTapGame {
 public:
-    engine::Ref<engine::AudioSource> speakerAudioSource;
-    std::vector<engine::AudioClipPtr> taskAudios, introAudios, complimentAudios;
-    engine::Ref<engine::GraphicRaycaster> graphicRaycaster;
     engine::Ref<RainCloudState> cloud;
     engine::Ref<RainFlowersState> flowers;
     engine::Ref<Helper> helper;
     std::vector<engine::Ref<RainDrop>> rainDrops;
-    int gameIteration = 0;
     int dropsCount = 0;
+
+    // Every voice sequence stops the speaker first.
+    RainGameScenario() : SkyTapGame(false) {}
 
     template <class V>
     void Fields(V& v)
@@ -149,33 +139,25 @@ public:
     engine::EventAccessor<> OnSpeakerAudioCompleted() { return engine::EventAccessor(_speakerAudioCompleted); }
 
     engine::Routine StartGame(float delay);
-    engine::Routine PlaySpeakerAudio(engine::AudioClipPtr audioClip, engine::AudioClipPtr secondAudio);
-    void RepeatTask();
     void CalculateDrops();
     void OnCloudCollectd();
     void CompleteFirstTask();
     void StartSecondTask();
     void CompleteSecondTask();
-    engine::Routine WaitAndFinish();
+    engine::Routine WaitAndFinish() { return FinishAfter(8.0f); }
     engine::Transform* GetRandomDrop();
-    void CanTap(bool state);
-    bool Listening() const { return _press.On(); }
-    bool Finished() const { return _finished; }
 
 protected:
     void Start() override;
     void OnDestroy() override;
+    void OnFirstVoiceEnded() override { _speakerAudioCompleted.Raise(); }
 
 private:
-    void Listen(bool on) { _press.Listen(on); }
     void PlaceHand();
     // Logs what the scene's lists lack; the game plays what they hold.
     void CheckScene() const;
     engine::Event<> _speakerAudioCompleted;
-    // Once at most: the compliment's end and the next task's voice would otherwise both add it.
-    LantorixKit::RepeatPress<RainGameScenario> _press{this, &RainGameScenario::RepeatTask};
     bool _subscribed = false;
-    bool _finished = false;
 };
 
 } // namespace GameContents::LantorixManagement_tap_baa046fe

@@ -4,7 +4,7 @@
 // and the flower back. Two rounds, then the flower blooms and the play finishes 8 s later.
 #include "GameContents/lantorix_kit/MixParticlesControlleer.h"
 #include "GameContents/lantorix_kit/PointingHand.h"
-#include "GameContents/lantorix_kit/RepeatPress.h"
+#include "GameContents/lantorix_kit/SkyTapGame.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/audio/AudioClip.h"
@@ -14,7 +14,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -47,19 +46,8 @@ public:
 
 // One cloud: flies from its spawn point to its place in the sky, pulses there, and goes when
 // tapped, telling where it was.
-class Cloud : public engine::Behaviour {
+class Cloud : public LantorixKit::SkyTapItem {
 public:
-    engine::Ref<engine::Transform> spawn;
-    engine::Ref<engine::Image> image;
-    engine::Ref<engine::Button> button;
-    engine::Ref<engine::AudioSource> audioSource;
-    engine::AudioClipPtr tapAudio;
-    engine::Ref<engine::Transform> target;
-    float moveDuration = 2.0f;
-    float scaleDuration = 1.5f;
-    bool isScaleOut = false;
-    bool isDroped = false;
-
     template <class V>
     void Fields(V& v)
     {
@@ -68,24 +56,18 @@ public:
     }
 
     engine::EventAccessor<engine::Vector3> OnCloudTaped() { return engine::EventAccessor(_cloudTaped); }
-    engine::Vector3 spawnPos() const;
 
     // A new round: back at the spawn point, switched on, not tappable until it has arrived.
     void Init();
     void MoveTo();
     // The tap.
     void Destroy();
-    void StartBouncing();
-    engine::Routine DoBounce();
-    void BounceOut();
-    void BounceIn();
 
 protected:
     void Start() override;
 
 private:
     engine::Event<engine::Vector3> _cloudTaped;
-    engine::Tween _move, _scale;
 };
 
 // The sun: turns all the time and plays its moods.
@@ -130,30 +112,33 @@ public:
     void BadState() { Go(2, 0); }
     void GoodState() { Go(0, 1); }
     void PerfectState() { Go(1, 2); }
-    void PlayTrans(const std::string& transName, const std::string& idleName);
-    void PlayIdle(const std::string& animName);
+    void PlayTrans(const std::string& transName, const std::string& idleName)
+    {
+        LantorixKit::PlayTransThenIdle(this, transName, idleName);
+    }
+    void PlayIdle(const std::string& animName) { LantorixKit::PlayLooping(animator.Get(), animName); }
 
 private:
     void Go(std::size_t trans, std::size_t idle);
 };
 
 // The game: two rounds of tapping every cloud away, each with its intro, task and praise voices.
-class SunGameScenario : public engine::Behaviour {
+class SunGameScenario : public LantorixKit::SkyTapGame {
 public:
-    engine::Ref<engine::AudioSource> cloudAudioSource, sunAudioSource, speakerAudioSource;
+    engine::Ref<engine::AudioSource> cloudAudioSource, sunAudioSource;
     engine::AudioClipPtr cloudsMoveAudio, tapAudio, transformAudio, finalAudio;
-    std::vector<engine::AudioClipPtr> introAudios, taskAudios, complimentAudios;
     engine::Ref<SunState> sunState;
     engine::Ref<FlowerState> flowerState;
     engine::Ref<CloudHelper> helper;
-    engine::Ref<engine::GraphicRaycaster> graphicRaycaster;
     engine::Ref<engine::SkeletonGraphic> darkness;
     engine::Ref<SunGameParticles> particles;
     std::vector<engine::Ref<Cloud>> clouds;
     engine::Ref<Cloud> currentHelperDrop;
-    int gameIteration = 0;
     int deletedCount = 0;
     bool isPlaying = false;
+
+    // Stops the speaker only while it plays.
+    SunGameScenario() : SkyTapGame(true) {}
 
     template <class V>
     void Fields(V& v)
@@ -170,9 +155,6 @@ public:
 
     engine::Routine StartGame(float delay);
     engine::Routine SetWrong();
-    engine::Routine PlaySpeakerAudio(engine::AudioClipPtr audioClip, engine::AudioClipPtr secondAudio);
-    void RepeatTask();
-    void CanTap(bool state);
     void CalculateClouds(engine::Vector3 cloudPos);
     engine::Transform* GetRandomCloud();
     void PlayCloudAudio(const engine::AudioClipPtr& audioClip);
@@ -180,22 +162,18 @@ public:
     void OnSkyCleaned();
     engine::Routine WaitAndFinish();
 
-    bool Listening() const { return _press.On(); }
-    bool Finished() const { return _finished; }
-
 protected:
     void Start() override;
     void OnDestroy() override;
+    // `isPlaying` marks the first clip of every voice sequence.
+    void OnFirstVoiceStarted() override { isPlaying = true; }
+    void OnFirstVoiceEnded() override { isPlaying = false; }
 
 private:
-    void Listen(bool on) { _press.Listen(on); }
     void PlaceHand();
     // Logs what the scene's lists lack and drops missing clouds; the game plays what they hold.
     void CheckScene();
-    // Once at most: the praise's end and the next task's voice would otherwise both add it.
-    LantorixKit::RepeatPress<SunGameScenario> _press{this, &SunGameScenario::RepeatTask};
     bool _subscribed = false;
-    bool _finished = false;
 };
 
 } // namespace GameContents::LantorixManagement_tap_c4d9651f

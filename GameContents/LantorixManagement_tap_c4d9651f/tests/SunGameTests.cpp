@@ -2,18 +2,15 @@
 // burst them away, each clear sky cheers the sun and the flower, and the play ends once.
 #include "GameContents/LantorixManagement_tap_c4d9651f/Register.h"
 #include "GameContents/LantorixManagement_tap_c4d9651f/SunGame.h"
-#include "GameContents/lantorix_kit/tests/KitTest.h"
+#include "GameContents/lantorix_kit/tests/TapGameTest.h"
 
 #include "engine/core/Random.h"
-#include "engine/input/InputSimulator.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-#include <functional>
-#include <map>
-#include <sstream>
+#include <algorithm>
 
 namespace GameContents::LantorixManagement_tap_c4d9651f::test {
 namespace {
@@ -21,63 +18,9 @@ namespace {
 using LantorixKit::test::HubCounter;
 using LantorixKit::test::TestClip;
 
-class SunGameTest : public LantorixKit::test::KitTest {
+class SunGameTest : public LantorixKit::test::TapGameTest {
 protected:
-    void SetUp() override
-    {
-        KitTest::SetUp();
-        Register(engine->GetRegistry());
-    }
-
-    template <class T>
-    T* Make(const std::string& type, engine::SceneObject* obj)
-    {
-        return static_cast<T*>(engine->GetRegistry().CreateComponent(kTypePrefix + "." + type, *obj));
-    }
-
-    // A skeleton whose animations last as given.
-    engine::SkeletonGraphic* Skeleton(engine::SceneObject* obj, const std::map<std::string, float>& animations)
-    {
-        std::ostringstream json;
-        json << R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}], "animations": {)";
-        bool first = true;
-        for (const auto& [name, seconds] : animations) {
-            json << (first ? "" : ",") << '"' << name
-                 << R"(": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": )" << seconds
-                 << R"(, "x": 1, "y": 1}]}}})";
-            first = false;
-        }
-        json << "}}";
-        auto* graphic = obj->AddComponent<engine::SkeletonGraphic>();
-        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json.str(), obj->Name()));
-        graphic->Initialize();
-        return graphic;
-    }
-
-    static std::string Playing(engine::SkeletonGraphic* graphic)
-    {
-        auto* state = graphic ? graphic->GetAnimationState() : nullptr;
-        auto entry = state ? state->GetCurrent(0) : nullptr;
-        return entry && entry->Animation() ? entry->Animation()->Name() : "";
-    }
-
-    // Steps until `done` holds (at most `seconds`); the seconds it took, or -1.
-    float StepUntil(const std::function<bool()>& done, float seconds)
-    {
-        for (int i = 0; i <= Frames(seconds); ++i) {
-            if (done()) return float(i) * kFrame;
-            Step();
-        }
-        return -1;
-    }
-
-    void Tap(engine::Vector3 at)
-    {
-        engine::InputSimulator::TouchDown(0, {at.x, at.y});
-        Step();
-        engine::InputSimulator::TouchUp(0);
-        Step();
-    }
+    SunGameTest() : TapGameTest(kTypePrefix, &Register) {}
 
     void Build(int count)
     {
