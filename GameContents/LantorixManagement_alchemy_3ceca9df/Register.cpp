@@ -2,8 +2,8 @@
 
 #include "GameContents/LantorixManagement_alchemy_3ceca9df/Chameleon.h"
 #include "GameContents/LantorixManagement_alchemy_3ceca9df/Music9.h"
-#include "GameContents/LantorixManagement_alchemy_3ceca9df/Scenes.h"
 #include "GameContents/lantorix_kit/KitRegistration.h"
+#include "GameContents/lantorix_kit/SceneDecor.h"
 
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -14,8 +14,8 @@ void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
     LantorixKit::RegisterKit(module);
-    module.RegisterComponent<CloudFlyController>("CloudFlyController");
-    module.RegisterComponent<BeeGameScenario>("BeeGameScenario");
+    module.RegisterComponent<LantorixKit::CloudFlyController>("CloudFlyController");
+    module.RegisterComponent<LantorixKit::BeeGameScenario>("BeeGameScenario");
     module.RegisterComponent<GameScController>("GameScController");
     module.RegisterComponent<BugSpawner>("BugSpawner");
     module.RegisterComponent<BugObject>("BugObject");

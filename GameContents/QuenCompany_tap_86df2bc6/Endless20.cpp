@@ -53,12 +53,6 @@ void Cloud::Update()
     t->SetPosition(t->Position() + t->Right() * (0.8f * engine::Time::DeltaTime()));
 }
 
-void Cloud1::Start()
-{
-    const auto p = GetTransform()->Position();
-    engine::DOMove(GetTransform(), {p.x * 5, p.y, p.z}, 100.0f);
-}
-
 void CloudBoulder::OnTriggerEnter2D(engine::Collider2D* other)
 {
     if (!other) return;

@@ -60,12 +60,6 @@ protected:
     void Update() override;
 };
 
-// Drifts to five times its x over 100 s.
-class Cloud1 : public engine::Behaviour {
-protected:
-    void Start() override;
-};
-
 // A cloud that drifts into it starts over on the left.
 class CloudBoulder : public engine::Behaviour, public engine::ITriggerHandler2D {
 public:
@@ -82,9 +76,6 @@ struct FlowerType {
         v("sprite", sprite);
     }
 };
-
-// No fields and no behaviour.
-class BeeGameScenario : public engine::Behaviour {};
 
 } // namespace GameContents::QuenCompany_tap_86df2bc6::Endless20
 

@@ -3,6 +3,7 @@
 #include "GameContents/QuenCompany_tap_86df2bc6/Endless20.h"
 #include "GameContents/QuenCompany_tap_86df2bc6/Endless5.h"
 #include "GameContents/lantorix_kit/KitRegistration.h"
+#include "GameContents/lantorix_kit/SceneDecor.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Registry.h"
@@ -20,9 +21,9 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<Endless20::Bee>("Endless20.Bee");
     module.RegisterComponent<Endless20::TracerMove>("Endless20.TracerMove");
     module.RegisterComponent<Endless20::Cloud>("Endless20.Cloud");
-    module.RegisterComponent<Endless20::Cloud1>("Endless20.Cloud1");
+    module.RegisterComponent<LantorixKit::CloudFlyController>("Endless20.Cloud1");
     module.RegisterComponent<Endless20::CloudBoulder>("Endless20.CloudBoulder");
-    module.RegisterComponent<Endless20::BeeGameScenario>("Endless20.BeeGameScenario");
+    module.RegisterComponent<LantorixKit::BeeGameScenario>("Endless20.BeeGameScenario");
     module.RegisterComponent<VoiceOverRelated::Flower>("VoiceOverRelated.Flower");
     engine::AssetTypes::RegisterDataAsset<Endless20::FlowerType>(kTypePrefix + ".Endless20.FlowerType");
 }

@@ -3,6 +3,7 @@
 // screen, the drag that the bee trails by 0.1 s, and the clouds.
 #include "GameContents/QuenCompany_tap_86df2bc6/Endless20.h"
 #include "GameContents/QuenCompany_tap_86df2bc6/tests/BeeToyTest.h"
+#include "GameContents/lantorix_kit/SceneDecor.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/TrackEntry.h"
@@ -122,7 +123,7 @@ TEST_F(BeeFlowersTest, CloudsDriftAndTheBoulderSendsOneBackToTheLeft)
     a->AddComponent<Endless20::Cloud>();
     auto* b = engine::SceneObject::Create("Cloud1");
     b->GetTransform()->SetPosition({2, 3, 0});
-    b->AddComponent<Endless20::Cloud1>();
+    b->AddComponent<LantorixKit::CloudFlyController>();
     Seconds(1.0f);
     EXPECT_NEAR(a->GetTransform()->Position().x, 2.8f, 0.03f) << "0.8 units a second";
     EXPECT_GT(b->GetTransform()->Position().x, 2.0f) << "on its way to x × 5 over 100 s";

@@ -1,13 +1,13 @@
-// The catching scenes' own pieces: the cloud's drift.
-#include "GameContents/LantorixManagement_alchemy_3ceca9df/Scenes.h"
+// The scenes' scenery: the cloud's drift.
+#include "GameContents/lantorix_kit/SceneDecor.h"
 #include "GameContents/lantorix_kit/tests/KitTest.h"
 
-namespace GameContents::LantorixManagement_alchemy_3ceca9df::test {
+namespace GameContents::LantorixKit::test {
 namespace {
 
-class SceneTest : public LantorixKit::test::KitTest {};
+class SceneDecorTest : public KitTest {};
 
-TEST_F(SceneTest, ACloudDriftsToFiveTimesItsXInAHundredSeconds)
+TEST_F(SceneDecorTest, ACloudDriftsToFiveTimesItsXInAHundredSeconds)
 {
     auto* cloud = engine::SceneObject::Create("Cloud");
     cloud->GetTransform()->SetPosition({2, 3, 0});
@@ -21,4 +21,4 @@ TEST_F(SceneTest, ACloudDriftsToFiveTimesItsXInAHundredSeconds)
 }
 
 } // namespace
-} // namespace GameContents::LantorixManagement_alchemy_3ceca9df::test
+} // namespace GameContents::LantorixKit::test
