@@ -61,6 +61,10 @@ protected:
     {
         if (root) engine::Object::DestroyImmediate(root);
         if (screensObj) engine::Object::DestroyImmediate(screensObj);
+        // A request still out (the device list asked for as the main screen came) is answered
+        // first, so the routine waiting on it sees its tab gone and ends rather than being left.
+        Soon([] { return engine::RequestsInFlight() == 0; });
+        Step(2);
         EXPECT_FALSE(blocker->IsOn()) << "every block request is released";
         LoginServicesTest::TearDown();
     }
