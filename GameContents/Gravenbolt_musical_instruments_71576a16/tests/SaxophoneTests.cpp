@@ -43,13 +43,13 @@ TEST_F(LayeredSaxophoneTest, QuickTouchesLayerTheNote)
 
 TEST_F(LayeredSaxophoneTest, TheHandTapsARandomKeyFourTimesAndAPressHidesIt)
 {
-    Step(64, kWindDt);
+    Step(64, kDt);
     ASSERT_TRUE(HandShown());
     EXPECT_TRUE(OnAKey());
-    EXPECT_TRUE(StepUntil([&] { return !HandShown(); }, 20, kWindDt));
+    EXPECT_TRUE(StepUntil([&] { return !HandShown(); }, 20, kDt));
     int waited = 0;
     while (!HandShown() && waited < 100) {
-        Step(1, kWindDt);
+        Step(1, kDt);
         ++waited;
     }
     EXPECT_GE(waited, 63);

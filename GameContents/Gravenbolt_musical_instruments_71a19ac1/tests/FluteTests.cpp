@@ -37,7 +37,7 @@ TEST_F(FluteTest, AKeyTouchedAgainRestartsItsNoteAndSendsANoteEachTime)
 
 TEST_F(FluteTest, NoHandEverShows)
 {
-    Step(200, kWindDt); // 25 s
+    Step(200, kDt); // 25 s
     EXPECT_FALSE(HandShown());
     EXPECT_GE(hint->timer, 8.0f) << "it keeps asking for a place";
     Tap(1);

@@ -4,28 +4,20 @@
 // notes and the selector's sound.
 #include "GameContents/Gravenbolt_musical_instruments_d24ab74e/Piano.h"
 #include "GameContents/Gravenbolt_musical_instruments_d24ab74e/Register.h"
-#include "GameContents/board_game_kit/tests/KitTest.h"
+#include "GameContents/instrument_kit/tests/InstrumentSceneTest.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonClip.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/input/Screen.h"
-#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/StandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 
 namespace GameContents::Gravenbolt_musical_instruments_d24ab74e::test {
 namespace {
-
-constexpr float kDt = 0.125f;
 
 // "idle" of 1 s and eight dances of 0.5 s.
 std::string DancerSkeleton()
@@ -39,35 +31,18 @@ std::string DancerSkeleton()
     return json + "}}";
 }
 
-class DancingPianoTest : public BoardGameKit::test::BoardGameTest {
+class DancingPianoTest : public InstrumentKit::test::InstrumentSceneTest {
 protected:
     void SetUp() override
     {
-        BoardGameTest::SetUp();
+        InstrumentSceneTest::SetUp();
         Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
         dancer = engine::SkeletonData::FromJson(DancerSkeleton(), "dancer");
     }
     template <class T>
-    T* Make(const std::string& name, engine::SceneObject& obj)
+    T* Made(const std::string& name, engine::SceneObject& obj)
     {
-        return dynamic_cast<T*>(engine->GetRegistry().CreateComponent(kTypePrefix + "." + name, obj));
-    }
-    static engine::SceneObject* Ui(const std::string& name, engine::Transform* parent, engine::Vector2 at = {},
-                                   engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return obj;
-    }
-    static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name)
-    {
-        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(10, 10), engine::Rect{0, 0, 10, 10},
-                                             {0.5f, 0.5f}, 100.0f);
-        sprite->SetName(name);
-        return sprite;
+        return Make<T>(kTypePrefix + "." + name, obj);
     }
     engine::SkeletonGraphic* Skeleton(engine::SceneObject* obj)
     {
@@ -82,7 +57,7 @@ protected:
         auto* obj = Ui(name, parent, at, {200, 200});
         obj->AddComponent<engine::Image>();
         obj->AddComponent<engine::AudioSource>();
-        auto* key = Make<PianoTuneButton>("PianoTuneButton", *obj);
+        auto* key = Made<PianoTuneButton>("PianoTuneButton", *obj);
         key->defaultState = rest;
         key->pressedState = pressed;
         return key;
@@ -93,13 +68,7 @@ protected:
     // initially selected unless `initial` says otherwise).
     void MakeScene(int initial = 1)
     {
-        auto* canvasObj = Ui("Canvas", nullptr);
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* root = Ui("Root", canvasObj->GetTransform());
+        auto* root = Ui("Root", MakeCanvas());
         root->SetActive(false);
         auto* r = root->GetTransform();
         piano = root->AddComponent<Piano>();
@@ -108,17 +77,17 @@ protected:
         for (int i = 0; i < 3; ++i) {
             piano->tuneButtons.emplace_back(Key("Key" + std::to_string(i), r, {-200.0f + 200.0f * float(i), -300}));
             piano->charactersButtons.emplace_back(Key("Dancer" + std::to_string(i), r, {-200.0f + 200.0f * float(i), 100}));
-            auto* lamp = Make<Podium>("Podium", *Ui("Lamp" + std::to_string(i), r));
+            auto* lamp = Made<Podium>("Podium", *Ui("Lamp" + std::to_string(i), r));
             lamp->lampAnim = Skeleton(lamp->GetSceneObject());
             piano->podiums.emplace_back(lamp);
         }
         for (int set = 0; set < 2; ++set) {
             auto* setObj = Ui("Set" + std::to_string(set), r);
-            auto* controller = Make<CharactersController>("CharactersController", *setObj);
+            auto* controller = Made<CharactersController>("CharactersController", *setObj);
             for (int i = 0; i < 3; ++i) {
                 auto* obj = Ui("Character" + std::to_string(set) + std::to_string(i), setObj->GetTransform());
                 Skeleton(obj);
-                controller->characters.emplace_back(Make<Character>("Character", *obj));
+                controller->characters.emplace_back(Made<Character>("Character", *obj));
                 controller->audioClips.push_back(Clip("set" + std::to_string(set) + "note" + std::to_string(i), 2));
             }
             piano->characterControllers.emplace_back(controller);
@@ -127,12 +96,12 @@ protected:
         selectorObj->AddComponent<engine::AudioSource>();
         piano->selectorAudioSource = selectorObj->GetComponent<engine::AudioSource>();
         piano->selectorClip = Clip("selector", 1);
-        group = Make<ToggleGroup>("ToggleGroup", *selectorObj);
+        group = Made<ToggleGroup>("ToggleGroup", *selectorObj);
         for (int i = 0; i < 2; ++i) {
             auto* b = Ui("SetButton" + std::to_string(i), selectorObj->GetTransform(), {-100.0f + 200.0f * float(i), 0});
             b->AddComponent<engine::Image>();
             b->AddComponent<engine::Button>();
-            group->buttons.emplace_back(Make<ToggleButton>("ToggleButton", *b));
+            group->buttons.emplace_back(Made<ToggleButton>("ToggleButton", *b));
         }
         if (initial >= 0) group->initiallySelectedButton = group->buttons[size_t(initial)];
         piano->charactersSelectorGroup = group;
@@ -140,7 +109,7 @@ protected:
         hand->GetTransform()->SetParent(r);
         hand->SetRaycastTarget(false);
         piano->handAnim = hand;
-        hint = Make<HintTapController>("HintTapController", *engine::SceneObject::Create("Hint", r));
+        hint = Made<HintTapController>("HintTapController", *engine::SceneObject::Create("Hint", r));
         hint->handAnim = hand;
         hint->targetPositions = {piano->tuneButtons[1]->GetTransform()};
         piano->hintController = hint;

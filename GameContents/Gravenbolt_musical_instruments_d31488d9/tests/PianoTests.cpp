@@ -5,62 +5,31 @@
 #include "GameContents/Gravenbolt_musical_instruments_d31488d9/BgTunesRunner.h"
 #include "GameContents/Gravenbolt_musical_instruments_d31488d9/Piano.h"
 #include "GameContents/Gravenbolt_musical_instruments_d31488d9/Register.h"
-#include "GameContents/board_game_kit/tests/KitTest.h"
+#include "GameContents/instrument_kit/tests/InstrumentSceneTest.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonClip.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/input/InputSimulator.h"
-#include "engine/input/Screen.h"
-#include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/StandaloneInputModule.h"
 
 #include <gtest/gtest.h>
 
 namespace GameContents::Gravenbolt_musical_instruments_d31488d9::test {
 namespace {
 
-constexpr float kDt = 0.125f;
-
-class NotesPianoTest : public BoardGameKit::test::BoardGameTest {
+class NotesPianoTest : public InstrumentKit::test::InstrumentSceneTest {
 protected:
     void SetUp() override
     {
-        BoardGameTest::SetUp();
+        InstrumentSceneTest::SetUp();
         Register(engine->GetRegistry());
-        engine::Screen::SetResolution(1600, 1000);
-        auto* canvasObj = Ui("Canvas", nullptr);
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        canvas = canvasObj->GetTransform();
+        canvas = MakeCanvas();
     }
     template <class T>
-    T* Make(const std::string& name, engine::SceneObject& obj)
+    T* Made(const std::string& name, engine::SceneObject& obj)
     {
-        return dynamic_cast<T*>(engine->GetRegistry().CreateComponent(kTypePrefix + "." + name, obj));
-    }
-    static engine::SceneObject* Ui(const std::string& name, engine::Transform* parent, engine::Vector2 at = {},
-                                   engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return obj;
-    }
-    static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name)
-    {
-        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(10, 10), engine::Rect{0, 0, 10, 10},
-                                             {0.5f, 0.5f}, 100.0f);
-        sprite->SetName(name);
-        return sprite;
+        return Make<T>(kTypePrefix + "." + name, obj);
     }
     // Three keys 200 px wide across the screen's middle, each with a flash skeleton.
     void MakePiano()
@@ -72,7 +41,7 @@ protected:
             auto* obj = Ui("Key" + std::to_string(i), root->GetTransform(), {-200.0f + 200.0f * float(i), 0}, {200, 300});
             obj->AddComponent<engine::Image>();
             obj->AddComponent<engine::AudioSource>();
-            piano->tuneButtons.emplace_back(Make<PianoTuneButton>("PianoTuneButton", *obj));
+            piano->tuneButtons.emplace_back(Made<PianoTuneButton>("PianoTuneButton", *obj));
             piano->keyDefStates.push_back(SpriteOf("key" + std::to_string(i)));
             piano->sounds.push_back(Clip("note" + std::to_string(i), 2));
             auto* flash = MakeHand("Flash" + std::to_string(i));
@@ -81,7 +50,7 @@ protected:
         }
         auto* hand = MakeHand();
         hand->SetRaycastTarget(false);
-        auto* hint = Make<HintTapController>("HintTapController", *engine::SceneObject::Create("Hint", root->GetTransform()));
+        auto* hint = Made<HintTapController>("HintTapController", *engine::SceneObject::Create("Hint", root->GetTransform()));
         hint->handAnim = hand;
         hint->targetPositions = {piano->tuneButtons[0]->GetTransform()};
         piano->hintTapController = hint;
@@ -125,7 +94,7 @@ TEST_F(NotesPianoTest, BackgroundNotesSetOffWhileOneIsFreeAndComeBackAfterTheirC
 {
     auto* bg = Ui("Background", canvas, {}, {1000, 600});
     bg->SetActive(false);
-    auto* runner = Make<BgTunesRunner>("BgTunesRunner", *bg);
+    auto* runner = Made<BgTunesRunner>("BgTunesRunner", *bg);
     runner->bgImageTr = static_cast<engine::RectTransform*>(bg->GetTransform());
     std::vector<engine::RectTransform*> notes;
     for (int i = 0; i < 2; ++i) {
@@ -176,7 +145,7 @@ TEST_F(NotesPianoTest, MissingFlashesAndNotesAreSaid)
 
     auto* bg = Ui("Background", canvas, {}, {1000, 600});
     bg->SetActive(false);
-    auto* runner = Make<BgTunesRunner>("BgTunesRunner", *bg);
+    auto* runner = Made<BgTunesRunner>("BgTunesRunner", *bg);
     runner->bgImageTr = static_cast<engine::RectTransform*>(bg->GetTransform());
     bg->SetActive(true);
     Step(40, kDt);

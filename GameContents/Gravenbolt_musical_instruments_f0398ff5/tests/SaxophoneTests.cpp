@@ -29,19 +29,19 @@ TEST_F(SaxophoneTest, TheTouchAreasHearTheFingerAndTheKeyPicturesDoNot)
 {
     ASSERT_NE(dynamic_cast<Saxophone*>(instrument), nullptr);
     engine::InputSimulator::TouchDown(1, {600, 800}); // over key 0's picture
-    Step(1, kWindDt);
+    Step(1, kDt);
     engine::InputSimulator::TouchUp(1);
-    Step(1, kWindDt);
+    Step(1, kDt);
     EXPECT_TRUE(sounded.empty());
     engine::InputSimulator::TouchDown(1, Over(0));
-    Step(1, kWindDt);
+    Step(1, kDt);
     EXPECT_EQ(keys[0]->keyImage->GetSprite(), instrument->keyPressedStates[0]);
     engine::InputSimulator::TouchMove(1, Over(1));
-    Step(1, kWindDt);
+    Step(1, kDt);
     EXPECT_EQ(keys[0]->keyImage->GetSprite(), instrument->keyDefStates[0]) << "the finger left its area";
     EXPECT_EQ(keys[1]->keyImage->GetSprite(), instrument->keyPressedStates[1]);
     engine::InputSimulator::TouchUp(1);
-    Step(1, kWindDt);
+    Step(1, kDt);
     EXPECT_EQ(sounded, (std::vector<int>{0, 1}));
     EXPECT_EQ(Running().size(), 2u);
 }
@@ -58,12 +58,12 @@ TEST_F(SaxophoneTest, AKeyTouchedAgainRestartsItsOwnNote)
 
 TEST_F(SaxophoneTest, TheHandTapsAFixedPlaceThreeTimesAndAPressLeavesItBe)
 {
-    Step(64, kWindDt);
+    Step(64, kDt);
     ASSERT_TRUE(HandShown());
     EXPECT_EQ(hint->handAnim->GetTransform()->Position(), keys[1]->GetTransform()->Position());
     Tap(0);
     EXPECT_TRUE(HandShown()) << "a press during the tapping does not hide it";
-    EXPECT_TRUE(StepUntil([&] { return !HandShown(); }, 12, kWindDt)) << "three loops of 0.5 s";
+    EXPECT_TRUE(StepUntil([&] { return !HandShown(); }, 12, kDt)) << "three loops of 0.5 s";
 }
 
 } // namespace

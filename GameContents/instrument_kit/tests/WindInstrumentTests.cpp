@@ -42,7 +42,7 @@ TEST_F(WindInstrumentTest, ASlideSoundsEachKeyAndSendsANoteBetweenTheMarksWhileT
     const auto from = start->Position();
     const auto to = dest->Position();
     engine::InputSimulator::TouchDown(1, Over(0));
-    Step(1, WindSceneTest::kWindDt);
+    Step(1, kDt);
     EXPECT_EQ(keys[0]->keyImage->GetSprite(), instrument->keyPressedStates[0]);
     ASSERT_EQ(Running().size(), 1u);
     const auto at = Running()[0]->GetTransform()->Position();
@@ -51,7 +51,7 @@ TEST_F(WindInstrumentTest, ASlideSoundsEachKeyAndSendsANoteBetweenTheMarksWhileT
     EXPECT_LT(at.y, from.y + (to.y - from.y) / 2) << "set off at the start mark's height";
     for (int i = 1; i < 3; ++i) {
         engine::InputSimulator::TouchMove(1, Over(i));
-        Step(1, WindSceneTest::kWindDt);
+        Step(1, kDt);
         EXPECT_EQ(keys[size_t(i - 1)]->keyImage->GetSprite(), instrument->keyDefStates[size_t(i - 1)]) << "left: at rest";
         EXPECT_EQ(keys[size_t(i)]->keyImage->GetSprite(), instrument->keyPressedStates[size_t(i)]);
     }
@@ -63,9 +63,9 @@ TEST_F(WindInstrumentTest, ASlideSoundsEachKeyAndSendsANoteBetweenTheMarksWhileT
     }
     EXPECT_EQ(Running().size(), 2u) << "the third press found every note busy";
     const float x = Running()[0]->GetTransform()->Position().x;
-    Step(1, WindSceneTest::kWindDt);
+    Step(1, kDt);
     EXPECT_FLOAT_EQ(Running()[0]->GetTransform()->Position().x, x) << "straight up";
-    ASSERT_TRUE(StepUntil([&] { return !pool->pooledObjects[0]->ActiveSelf(); }, 4, WindSceneTest::kWindDt));
+    ASSERT_TRUE(StepUntil([&] { return !pool->pooledObjects[0]->ActiveSelf(); }, 4, kDt));
     EXPECT_TRUE(pool->pooledObjects[1]->ActiveSelf()) << "the second note set off a frame later";
     EXPECT_FLOAT_EQ(pool->pooledObjects[0]->GetTransform()->Position().y, to.y);
 }
@@ -74,12 +74,12 @@ TEST_F(WindInstrumentTest, APressStartsTheIdleWaitAgain)
 {
     MakeWind(1);
     for (int n = 0; n < 3; ++n) {
-        Step(60, WindSceneTest::kWindDt);
+        Step(60, kDt);
         Tap(n);
     }
-    Step(61, WindSceneTest::kWindDt);
+    Step(61, kDt);
     EXPECT_FALSE(HandShown());
-    Step(3, WindSceneTest::kWindDt);
+    Step(3, kDt);
     EXPECT_TRUE(HandShown()) << "8 s after the last press";
 }
 

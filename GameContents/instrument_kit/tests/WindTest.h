@@ -4,70 +4,28 @@
 // pictures above them), the start and destination marks, a pool of fading notes and the idle
 // hand, made through a module's registered names.
 #include "GameContents/board_game_kit/ObjectsPool.h"
-#include "GameContents/board_game_kit/tests/KitTest.h"
 #include "GameContents/instrument_kit/TuneFX.h"
 #include "GameContents/instrument_kit/WindInstrument.h"
+#include "GameContents/instrument_kit/tests/InstrumentSceneTest.h"
 
-#include "engine/input/InputSimulator.h"
-#include "engine/input/Screen.h"
-#include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/StandaloneInputModule.h"
 
 #include <string>
 #include <vector>
 
 namespace GameContents::InstrumentKit::test {
 
-class WindSceneTest : public BoardGameKit::test::BoardGameTest {
+class WindSceneTest : public InstrumentSceneTest {
 protected:
-    static constexpr float kWindDt = 0.125f;
-
     // The registered names of the scene's pieces; an empty listener name gives keys without
     // touch areas.
     struct Names {
         std::string instrument, key, tuneFX, pool, hint, listener;
     };
 
-    void SetUp() override
-    {
-        BoardGameTest::SetUp();
-        engine::Screen::SetResolution(1600, 1000);
-    }
-    template <class T>
-    T* Make(const std::string& name, engine::SceneObject& obj)
-    {
-        return dynamic_cast<T*>(engine->GetRegistry().CreateComponent(name, obj));
-    }
-    static engine::SceneObject* Ui(const std::string& name, engine::Transform* parent, engine::Vector2 at = {},
-                                   engine::Vector2 size = {100, 100})
-    {
-        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
-        auto* rect = static_cast<engine::RectTransform*>(obj->GetTransform());
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(at);
-        return obj;
-    }
-    static std::shared_ptr<engine::Sprite> SpriteOf(const std::string& name)
-    {
-        auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(10, 20), engine::Rect{0, 0, 10, 20},
-                                             {0.5f, 0.5f}, 100.0f);
-        sprite->SetName(name);
-        return sprite;
-    }
-
     void MakeScene(const Names& names, int effects)
     {
-        auto* canvasObj = Ui("Canvas", nullptr);
-        canvasObj->AddComponent<engine::Canvas>();
-        canvasObj->AddComponent<engine::GraphicRaycaster>();
-        auto* es = engine::SceneObject::Create("EventSystem");
-        es->AddComponent<engine::EventSystem>();
-        es->AddComponent<engine::StandaloneInputModule>();
-        auto* root = Ui("Root", canvasObj->GetTransform());
+        auto* root = Ui("Root", MakeCanvas());
         root->SetActive(false);
         auto* r = root->GetTransform();
         instrument = Make<WindInstrument>(names.instrument, *root);
@@ -114,17 +72,11 @@ protected:
         hint->targetPositions = {keys[1]->GetTransform()};
         instrument->hintTapController = hint;
         root->SetActive(true);
-        Step(1, kWindDt);
+        Step(1, kDt);
     }
     // The screen point over key i (or its touch area).
     static engine::Vector2 Over(int i) { return {600.0f + 200.0f * float(i), 500}; }
-    void Tap(int i)
-    {
-        engine::InputSimulator::TouchDown(1, Over(i));
-        Step(1, kWindDt);
-        engine::InputSimulator::TouchUp(1);
-        Step(1, kWindDt);
-    }
+    void Tap(int i) { InstrumentSceneTest::Tap(Over(i)); }
     std::vector<TuneFX*> Running() const
     {
         std::vector<TuneFX*> out;
