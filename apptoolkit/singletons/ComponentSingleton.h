@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Ref.h"
 
@@ -16,20 +17,23 @@ std::string ShortTypeName(const std::type_info& type);
 // Base of scene components kept once per run: T derives from ComponentSingleton<T> and is
 // reached through Instance(). The instance is found in the loaded scenes or created, survives
 // scene loads, and once destroyed is never created again. Duplicates destroy themselves.
+// A run is the engine's life: what the singleton has been through is kept with the engine, so
+// a new engine in the same process (a restart, the next test) starts it afresh.
 template <class T>
 class ComponentSingleton : public engine::Behaviour {
 public:
     static T* Instance()
     {
-        if (T* live = _instance.Get()) return live;
-        if (_isDestroyed) return nullptr;
-        _instance = FindExistingInstance();
-        if (!_instance) _instance = CreateNewInstance();
-        return _instance.Get();
+        auto& s = State();
+        if (T* live = s.instance.Get()) return live;
+        if (s.isDestroyed) return nullptr;
+        s.instance = FindExistingInstance();
+        if (!s.instance) s.instance = CreateNewInstance();
+        return s.instance.Get();
     }
-    static bool IsAwakened() { return _isAwakened; }
-    static bool IsStarted() { return _isStarted; }
-    static bool IsDestroyed() { return _isDestroyed; }
+    static bool IsAwakened() { return State().isAwakened; }
+    static bool IsStarted() { return State().isStarted; }
+    static bool IsDestroyed() { return State().isDestroyed; }
 
 protected:
     virtual void OnAwakened() {}
@@ -38,32 +42,35 @@ protected:
 
     void Awake() override
     {
+        auto& s = State();
         T* self = GetSceneObject()->template GetComponent<T>();
-        if (!_instance) {
-            _instance = self;
+        if (!s.instance) {
+            s.instance = self;
             engine::Object::KeepAcrossSceneLoads(GetSceneObject());
-        } else if (self != _instance.Get()) {
+        } else if (self != s.instance.Get()) {
             engine::Object::Destroy(self);
             return;
         }
-        if (!_isAwakened) {
+        if (!s.isAwakened) {
             OnAwakened();
-            _isAwakened = true;
+            s.isAwakened = true;
         }
     }
 
     void Start() override
     {
-        if (!_isStarted) {
+        auto& s = State();
+        if (!s.isStarted) {
             OnStarted();
-            _isStarted = true;
+            s.isStarted = true;
         }
     }
 
     void OnDestroy() override
     {
-        if (static_cast<engine::Behaviour*>(_instance.Get()) != this) return;
-        _isDestroyed = true;
+        auto& s = State();
+        if (static_cast<engine::Behaviour*>(s.instance.Get()) != this) return;
+        s.isDestroyed = true;
         OnDestroyed();
     }
 
@@ -75,10 +82,20 @@ private:
         return obj->template AddComponent<T>();
     }
 
-    static inline engine::Ref<T> _instance;
-    static inline bool _isAwakened = false;
-    static inline bool _isStarted = false;
-    static inline bool _isDestroyed = false;
+    struct Lifecycle {
+        engine::Ref<T> instance;
+        bool isAwakened = false;
+        bool isStarted = false;
+        bool isDestroyed = false;
+    };
+    // The current engine's record of T; without an engine, one that nothing has happened to.
+    static Lifecycle& State()
+    {
+        if (engine::Engine::HasCurrent()) return engine::Engine::Current().template Service<Lifecycle>();
+        static Lifecycle none;
+        none = {};
+        return none;
+    }
 };
 
 } // namespace PelloMi

@@ -110,4 +110,27 @@ TEST_F(ToolkitTest, ComponentSingletonLifecycle)
     EXPECT_EQ(Shelf::started, 1);
 }
 
+struct Counter : ComponentSingleton<Counter> {
+    static inline int awakened = 0;
+    void OnAwakened() override { ++awakened; }
+};
+
+TEST_F(ToolkitTest, ASingletonDestroyedUnderOneEngineIsMadeAfreshUnderTheNext)
+{
+    auto* first = Counter::Instance();
+    ASSERT_NE(first, nullptr);
+    Step();
+    engine::Object::Destroy(first->GetSceneObject());
+    Step();
+    ASSERT_EQ(Counter::Instance(), nullptr);
+
+    RestartEngine();
+    EXPECT_FALSE(Counter::IsDestroyed());
+    EXPECT_FALSE(Counter::IsAwakened());
+    auto* next = Counter::Instance();
+    ASSERT_NE(next, nullptr) << "a new run has its own instance";
+    EXPECT_TRUE(Counter::IsAwakened());
+    EXPECT_EQ(Counter::awakened, 2) << "and its hooks run again";
+}
+
 } // namespace

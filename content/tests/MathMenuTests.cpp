@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -110,7 +112,10 @@ TEST_P(MathMenuTest, ATileOfTheMathPageOpensTheLessonAndBackReturnsToTheMenu)
     ASSERT_TRUE(page && page->_backButton);
     page->_backButton->OnClick().Invoke();
     EXPECT_TRUE(StepUntil([] { return ActiveScene() == "MainMenu"; }, 1200)) << "back in the menu";
-    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+    std::vector<std::string> errors;
+    for (const auto& entry : log->Entries())
+        if (entry.level == engine::LogLevel::Error) errors.push_back(entry.message);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, MathMenuTest,
