@@ -167,7 +167,9 @@ bool Launcher::Start(std::string& why)
     }
     if (_options.screenDpi > 0) engine::Screen::SetDpi(_options.screenDpi);
     if (_options.offline) engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
-    if (!_options.cdnUrl.empty()) engine::ContentServer::SetDefaultUrl(_options.cdnUrl);
+    // Every launch names its content server (none: the packed one), so one launch never inherits
+    // another's in the same process.
+    engine::ContentServer::SetDefaultUrl(_options.cdnUrl);
     LaunchAddresses::Current().cdnUrl = engine::ContentServer::DefaultUrl();
     // Catalogs from the content server may name files under it and in the packed folders only.
     engine::ContentBase::Set(engine::ContentServer::DefaultUrl());

@@ -43,6 +43,11 @@ namespace {
 
 namespace fp = PelloMiUtils::VxToolkitAppIntegration::ForParents;
 constexpr const char* kMetadata = "/apps-parents-page/for-parents/android/metadata.json";
+// A served line that is not the parents' pages' own: the shelf's, or the start's version check.
+bool NotThePages(const std::string& line)
+{
+    return line.find(" /shelf/") != std::string::npos || line.find(" /version-manager/") != std::string::npos;
+}
 
 class ParentsPagesRunTest : public engine::test::EngineTest {
 protected:
@@ -141,8 +146,9 @@ TEST_F(ParentsPagesRunTest, EachScreenShowsTheHomePageAndASecondOpeningFetchesOn
         EXPECT_EQ(Shown("MenuTop"), !c.landscape) << "a top bar in portrait";
         EXPECT_TRUE(Shown("HomePage(Clone)") || Shown("HomePage"));
         auto first = TakeServed();
-        // The shelf's documents and pictures come from the same server.
-        std::erase_if(first, [](const std::string& l) { return l.find(" /shelf/") != std::string::npos; });
+        // The shelf's documents and pictures come from the same server, and every start asks it
+        // for the app's version.
+        std::erase_if(first, NotThePages);
         EXPECT_NE(std::find(first.begin(), first.end(), std::string("GET ") + kMetadata + " 200"), first.end());
         EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const std::string& l) { return l.find(".png 200") != std::string::npos; }),
                   10) << "the home picture, two icons and seven gallery pictures";
@@ -155,9 +161,9 @@ TEST_F(ParentsPagesRunTest, EachScreenShowsTheHomePageAndASecondOpeningFetchesOn
         ASSERT_TRUE(Launch({"--screen", c.screen}));
         ASSERT_TRUE(StepUntil([this] { return log->Contains("LoadExistContent") && HomeFilled(); }, 200000));
         Step(10);
-        // Of the pages' documents and pictures, again without the shelf's.
+        // Of the pages' documents and pictures, again without the shelf's and the version check.
         auto second = TakeServed();
-        std::erase_if(second, [](const std::string& l) { return l.find(" /shelf/") != std::string::npos; });
+        std::erase_if(second, NotThePages);
         EXPECT_EQ(second, std::vector<std::string>{std::string("GET ") + kMetadata + " 200"}) << "pictures come from the device";
         launcher.reset();
     }
