@@ -142,44 +142,34 @@ BranchState* BranchSpawner::Take(const std::vector<Pool*>& pools, int i)
     return pools[std::size_t(i)]->GetFreeElement();
 }
 
-BranchState* BranchSpawner::GetRandomLeftBranch()
+bool BranchSpawner::RunTooLong(int i, int& lastId, int& runCount) const
 {
-    const int count = int(leftPools.size());
-    int i = randomRange(0, count);
-    const int repeats = i == currentLeftId ? currentLeftCount + 1 : 1;
-    if (i != currentLeftId) currentLeftId = i;
-    currentLeftCount = repeats;
-    if (repeats > MaxSameId) {
-        currentLeftCount = 1;
-        i = i + 1 >= count ? 0 : i + 1;
-        currentLeftId = i;
-    }
-    return Take(leftPools, i);
+    runCount = i == lastId ? runCount + 1 : 1;
+    lastId = i;
+    return runCount > MaxSameId;
 }
 
-BranchState* BranchSpawner::GetRandomRightBranch()
+BranchState* BranchSpawner::DrawSide(const std::vector<Pool*>& pools, int& lastId, int& runCount)
 {
-    const int count = int(rightPools.size());
+    const int count = int(pools.size());
     int i = randomRange(0, count);
-    const int repeats = i == currentRightId ? currentRightCount + 1 : 1;
-    if (i != currentRightId) currentRightId = i;
-    currentRightCount = repeats;
-    if (repeats > MaxSameId) {
-        currentRightCount = 1;
+    if (RunTooLong(i, lastId, runCount)) {
+        runCount = 1;
         i = i + 1 >= count ? 0 : i + 1;
-        currentRightId = i;
+        lastId = i;
     }
-    return Take(rightPools, i);
+    return Take(pools, i);
 }
+
+BranchState* BranchSpawner::GetRandomLeftBranch() { return DrawSide(leftPools, currentLeftId, currentLeftCount); }
+
+BranchState* BranchSpawner::GetRandomRightBranch() { return DrawSide(rightPools, currentRightId, currentRightCount); }
 
 BranchState* BranchSpawner::GetRandomRightBranch(int begin)
 {
     const int top = std::min(int(rightPools.size()), 3);
     int i = randomRange(begin, top);
-    const int repeats = i == currentRightId ? currentRightCount + 1 : 1;
-    if (i != currentRightId) currentRightId = i;
-    currentRightCount = repeats;
-    if (repeats > MaxSameId) {
+    if (RunTooLong(i, currentRightId, currentRightCount)) {
         if (rightPools.size() == 2) {
             // Only plain is safe on the right: the next left branch must change instead.
             currentLeftCount = MaxSameId + 1;

@@ -112,6 +112,10 @@ public:
 
 private:
     static BranchState* Take(const std::vector<Pool*>& pools, int i);
+    // Counts draw `i` against a side's last id and its run; true once the run is over MaxSameId.
+    bool RunTooLong(int i, int& lastId, int& runCount) const;
+    // A side's branch drawn from `pools`, moved on to the next kind when its run is too long.
+    BranchState* DrawSide(const std::vector<Pool*>& pools, int& lastId, int& runCount);
     void DressPart(TreePart* part, bool forcedWhenUnsafe);
     bool _warned = false;
 };
