@@ -90,11 +90,33 @@ function(velmora_uses_json out)
   endforeach()
 endfunction()
 
-# velmora_library(NAME SOURCES ... DEPS ...): a static library whose public headers
-# are reached from the repository root (#include "engine/core/SceneObject.h").
+# Disk. Some two hundred and fifty test and benchmark programs each link most of the app: in the
+# checked build (sanitized, unoptimised) their static copies took some 20 GB, more than a CI
+# machine may have free. There the project's libraries are shared objects, linked once; the
+# optimised build stays static, as the app ships. GoogleTest lives in exactly one copy per test
+# program, so the test-support libraries that link it stay static (built position-independent).
+if(VELMORA_SHARED_LIBS)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
+function(velmora_library_kind out)
+  set(kind STATIC)
+  if(VELMORA_SHARED_LIBS)
+    set(kind SHARED)
+    foreach(dep ${ARGN})
+      if(dep MATCHES "^GTest::")
+        set(kind STATIC)
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${kind} PARENT_SCOPE)
+endfunction()
+
+# velmora_library(NAME SOURCES ... DEPS ...): a library (static, or shared as above) whose public
+# headers are reached from the repository root (#include "engine/core/SceneObject.h").
 function(velmora_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} STATIC ${A_SOURCES})
+  velmora_library_kind(kind ${A_DEPS} ${A_PRIVATE_DEPS})
+  add_library(${name} ${kind} ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
   velmora_uses_json(json ${A_DEPS} ${A_PRIVATE_DEPS})
@@ -103,6 +125,34 @@ function(velmora_library name)
   else()
     velmora_speed_up(${name})
   endif()
+endfunction()
+
+# velmora_library_part(LIBRARY PART SOURCES ... DEPS ... PRIVATE_DEPS ...): the sources of one
+# folder added to LIBRARY, made on its first part, with PART an alias of it. For folders whose code
+# calls each other in a ring; the parts' batches stay apart, as a test program's folders do.
+# velmora_speed_up(LIBRARY) follows once every part is in.
+function(velmora_library_part library part)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  if(NOT TARGET ${library})
+    velmora_library_kind(kind ${A_DEPS} ${A_PRIVATE_DEPS})
+    add_library(${library} ${kind})
+    target_include_directories(${library} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  endif()
+  target_sources(${library} PRIVATE ${A_SOURCES})
+  # The other parts are this library itself.
+  set(deps "")
+  foreach(dep ${A_DEPS})
+    if(TARGET ${dep})
+      get_target_property(aliased ${dep} ALIASED_TARGET)
+      if(aliased STREQUAL library)
+        continue()
+      endif()
+    endif()
+    list(APPEND deps ${dep})
+  endforeach()
+  target_link_libraries(${library} PUBLIC ${deps} PRIVATE ${A_PRIVATE_DEPS})
+  add_library(${part} ALIAS ${library})
+  velmora_unity_group(${library} ${part} ${A_SOURCES})
 endfunction()
 
 # LeakSanitizer leaves alone what system libraries keep for the process's life (the file says
@@ -187,7 +237,8 @@ void RegisterAllModules(engine::Registry& registry)
 namespace engine { class Registry; }
 void RegisterAllModules(engine::Registry& registry);
 " @ONLY)
-  add_library(velmora_modules STATIC ${out})
+  velmora_library_kind(kind)
+  add_library(velmora_modules ${kind} ${out})
   target_include_directories(velmora_modules PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(velmora_modules PUBLIC engine_core ${targets})
 endfunction()
