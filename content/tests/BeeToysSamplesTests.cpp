@@ -25,13 +25,6 @@ namespace {
 
 class BeeToysSampleTest : public SampleFixtureTest {
 protected:
-    const engine::Texture& Shoot(const std::string& file)
-    {
-        engine::SoftwareRenderer::Get().RenderFrame();
-        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
-        return *engine::RenderTexture::ScreenBuffer();
-    }
-
     // The endless fixture up to its back press, by itself; `each` runs after every frame.
     void PlayAlone(const std::string& id, int maxFrames, const std::function<void()>& each)
     {

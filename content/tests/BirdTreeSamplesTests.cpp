@@ -20,12 +20,6 @@ namespace Bird = GameContents::LantorixManagment_tap_ee367c62;
 
 class BirdTreeSampleTest : public SampleFixtureTest {
 protected:
-    const engine::Texture& Shoot(const std::string& file)
-    {
-        engine::SoftwareRenderer::Get().RenderFrame();
-        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
-        return *engine::RenderTexture::ScreenBuffer();
-    }
     static void CountBack() { ++Backs(); }
     static int& Backs()
     {

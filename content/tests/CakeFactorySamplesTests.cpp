@@ -21,13 +21,6 @@ namespace Cakes = GameContents::LantorixManagementCompany_tap_d7d0f74b;
 
 class CakeFactorySampleTest : public SampleFixtureTest {
 protected:
-    const engine::Texture& Shoot(const std::string& file)
-    {
-        engine::SoftwareRenderer::Get().RenderFrame();
-        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
-        return *engine::RenderTexture::ScreenBuffer();
-    }
-
     // The sample's fixture without its back press: by itself there is no shell canvas to leave by.
     void StartWithoutBack(const std::string& id)
     {

@@ -21,15 +21,7 @@
 namespace Velmora::Cli::test {
 namespace {
 
-class CupsCountersSampleTest : public SampleFixtureTest {
-protected:
-    const engine::Texture& Shoot(const std::string& file)
-    {
-        engine::SoftwareRenderer::Get().RenderFrame();
-        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
-        return *engine::RenderTexture::ScreenBuffer();
-    }
-};
+class CupsCountersSampleTest : public SampleFixtureTest {};
 
 TEST_F(CupsCountersSampleTest, TheCupsFixtureFindsTheThingInBothRoundsToOneFinish)
 {

@@ -20,16 +20,7 @@ namespace {
 
 namespace Directions = GameContents::LantorixManagement_introduction_2fbe2833;
 
-class DirectionsSampleTest : public SampleFixtureTest {
-protected:
-    // Shoots the frame into screenshots/<file> and hands back the screen to check.
-    const engine::RenderTexture& Shoot(const std::string& file)
-    {
-        engine::SoftwareRenderer::Get().RenderFrame();
-        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
-        return *engine::RenderTexture::ScreenBuffer();
-    }
-};
+class DirectionsSampleTest : public SampleFixtureTest {};
 
 // The hands: the left bracelet shaken off the right hand, then every item on its own hand and
 // every nail painted; shot while the nails are painted, with both hands, their bracelets and

@@ -33,15 +33,7 @@ namespace {
 
 namespace FireRescue = GameContents::LantorixManagement_mix_6162e4bd;
 
-class LantorixSampleTest : public SampleFixtureTest {
-protected:
-    const engine::Texture& Shoot(const std::string& file)
-    {
-        engine::SoftwareRenderer::Get().RenderFrame();
-        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
-        return *engine::RenderTexture::ScreenBuffer();
-    }
-};
+class LantorixSampleTest : public SampleFixtureTest {};
 
 TEST_F(LantorixSampleTest, TheFireRescueFixturePlaysTheSixStagesToOneFinish)
 {

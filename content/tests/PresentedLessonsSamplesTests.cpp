@@ -19,16 +19,7 @@ namespace Shapes = GameContents::LantorixManagement_introduction_794187b2;
 namespace Letters = GameContents::LantorixManagment_introduction_9b43a8ea;
 namespace Clock = GameContents::LantorixManagment_introduction_38f31787;
 
-class PresentedLessonsSampleTest : public SampleFixtureTest {
-protected:
-    // Shoots the frame into screenshots/<file> and hands back the screen to check.
-    const engine::RenderTexture& Shoot(const std::string& file)
-    {
-        engine::SoftwareRenderer::Get().RenderFrame();
-        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
-        return *engine::RenderTexture::ScreenBuffer();
-    }
-};
+class PresentedLessonsSampleTest : public SampleFixtureTest {};
 
 // The shapes: the square tried on the circle's hat first (it shakes home), then the circle and
 // the star; shot while the first hat waits, with the hat, its three shapes and the master in its

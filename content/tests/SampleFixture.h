@@ -74,6 +74,14 @@ protected:
         return true;
     }
 
+    // Draws the frame now, saves it as screenshots/<file> and returns the screen it shows.
+    static const engine::RenderTexture& Shoot(const std::string& file)
+    {
+        engine::SoftwareRenderer::Get().RenderFrame();
+        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
+        return *engine::RenderTexture::ScreenBuffer();
+    }
+
     // Opens the sample with its fixture (or the given script) as the player's script, before the
     // first frame.
     void StartFixture(const std::string& id, std::filesystem::path fixture = {})

@@ -18,15 +18,7 @@
 namespace Velmora::Cli::test {
 namespace {
 
-class TapBalloonsLeavesSampleTest : public SampleFixtureTest {
-protected:
-    const engine::Texture& Shoot(const std::string& file)
-    {
-        engine::SoftwareRenderer::Get().RenderFrame();
-        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
-        return *engine::RenderTexture::ScreenBuffer();
-    }
-};
+class TapBalloonsLeavesSampleTest : public SampleFixtureTest {};
 
 TEST_F(TapBalloonsLeavesSampleTest, TheCoinsFixturePopsTwoBalloonsFillsTwoRowsAndFinishesOnce)
 {

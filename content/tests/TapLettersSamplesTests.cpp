@@ -18,13 +18,6 @@ namespace Letters = GameContents::LantorixManagement_tap_25e97719;
 
 class TapLettersSampleTest : public SampleFixtureTest {
 protected:
-    const engine::Texture& Shoot(const std::string& file)
-    {
-        engine::SoftwareRenderer::Get().RenderFrame();
-        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
-        return *engine::RenderTexture::ScreenBuffer();
-    }
-
     static Letters::LetterElmnt* Letter(const std::string& name)
     {
         auto* obj = engine::SceneObject::Find(name);

@@ -18,15 +18,7 @@ namespace {
 using GameContents::LantorixManagement_tap_debac392::BaloonObject;
 using GameContents::LantorixManagement_tap_debac392::PresentGameScenario;
 
-class TapPresentsSampleTest : public SampleFixtureTest {
-protected:
-    const engine::Texture& Shoot(const std::string& file)
-    {
-        engine::SoftwareRenderer::Get().RenderFrame();
-        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
-        return *engine::RenderTexture::ScreenBuffer();
-    }
-};
+class TapPresentsSampleTest : public SampleFixtureTest {};
 
 TEST_F(TapPresentsSampleTest, TheFixturePopsTheStarsThenTheApplesOpensThePresentsAndFinishesOnce)
 {

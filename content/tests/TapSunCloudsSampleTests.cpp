@@ -17,13 +17,6 @@ namespace Sun = GameContents::LantorixManagement_tap_c4d9651f;
 
 class TapSunCloudsSampleTest : public SampleFixtureTest {
 protected:
-    const engine::Texture& Shoot(const std::string& file)
-    {
-        engine::SoftwareRenderer::Get().RenderFrame();
-        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
-        return *engine::RenderTexture::ScreenBuffer();
-    }
-
     static engine::RectInt RectOf(const char* name)
     {
         auto r = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));

@@ -26,13 +26,6 @@ namespace Tap6 = GameContents::LantorixManagement_tap_baa046fe;
 
 class TapToysSampleTest : public SampleFixtureTest {
 protected:
-    const engine::Texture& Shoot(const std::string& file)
-    {
-        engine::SoftwareRenderer::Get().RenderFrame();
-        EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" / file));
-        return *engine::RenderTexture::ScreenBuffer();
-    }
-
     static engine::RectInt RectOf(const char* name)
     {
         auto r = engine::testing::ScreenRectOf(engine::SceneObject::Find(name));
