@@ -119,7 +119,7 @@ engine::PaintableTexture* GameController::Stencil(int round) const { return At(s
 engine::SceneObject* GameController::Points(int round) const { return At(points, round); }
 engine::SceneObject* GameController::MainSprite(int round) const { return At(mainSprites, round); }
 
-float GameController::Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
+float GameController::Length(const engine::AudioClipPtr& clip) { return engine::ClipSeconds(clip); }
 
 // The scene's lists are trusted to hold every round, the palette five pots and the coverage
 // read to stay inside each surface: a round whose data falls short ends the game before it.

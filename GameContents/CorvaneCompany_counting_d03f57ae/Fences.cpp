@@ -294,7 +294,7 @@ engine::Routine AudioController::PlaySound(engine::AudioClipPtr clip, bool isTas
         GameEventManager::TriggerHideButtonRepetition();
         GameEventManager::TriggerShowIconMegafone();
     }
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     if (isTask) {
         Listen(true);
         GameEventManager::TriggerShowButtonRepetition();
@@ -306,7 +306,7 @@ engine::Routine AudioController::PlaySound(engine::AudioClipPtr clip, bool isTas
 float AudioController::PlayStartRound()
 {
     _cotask = StartRoutine(PlaySound(soundStartRound, true, nullptr));
-    return soundStartRound ? soundStartRound->Length() : 0.0f;
+    return engine::ClipSeconds(soundStartRound);
 }
 
 void AudioController::PlayTask() { StartRoutine(PlaySound(soundStartRound, true, nullptr)); }

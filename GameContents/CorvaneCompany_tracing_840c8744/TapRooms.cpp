@@ -96,7 +96,7 @@ engine::Routine Room::WaitCotask()
         co_return;
     }
     if (fanfars) engine::SoundManager::PlaySound(fanfars);
-    co_await engine::WaitForSeconds{fanfars ? fanfars->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(fanfars)};
     OnStageComplite.Raise(this);
 }
 
@@ -161,7 +161,7 @@ engine::Routine GameController::Task()
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::StopAllSounds();
     if (voiceOver) engine::SoundManager::PlaySound(voiceOver);
-    co_await engine::WaitForSeconds{voiceOver ? voiceOver->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(voiceOver)};
     GameEventManager::TriggerShowButtonRepetition();
     GameEventManager::TriggerHideIconMegafone();
     if (!_subscribed) GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask);

@@ -243,7 +243,7 @@ void GameController::OnDestroy()
 
 engine::Routine GameController::Opening()
 {
-    StartRoutine(WaitHint(task ? task->Length() : 0.0f));
+    StartRoutine(WaitHint(engine::ClipSeconds(task)));
     bool any = false;
     for (auto& s : stoneItems)
         if (s) {
@@ -266,7 +266,7 @@ void GameController::PlayClip(engine::AudioClipPtr audioClip, bool showMegafone)
         source->SetClip(audioClip);
         if (audioClip) source->Play();
     }
-    const float length = audioClip ? audioClip->Length() : 0.0f;
+    const float length = engine::ClipSeconds(audioClip);
     if (showMegafone) StartRoutine(WaitPlayingClipTask(length));
     else StartRoutine(WaitPlaying(length));
 }
@@ -317,7 +317,7 @@ void GameController::OnClikItem(StoneItem* item)
     if (curentIndex != FinishNumber() && !player->IsWrong()) {
         PlayClip(wrong, false);
         player->Wrong();
-        StartRoutine(WaitHint(wrong ? wrong->Length() : 0.0f));
+        StartRoutine(WaitHint(engine::ClipSeconds(wrong)));
     }
 }
 
@@ -356,9 +356,9 @@ engine::Routine GameController::FinishGame()
     ListenToStones(false);
     co_await engine::WaitForSeconds{0.5f};
     PlayClip(compliment, true);
-    co_await engine::WaitForSeconds{(compliment ? compliment->Length() : 0.0f) + 0.5f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(compliment) + 0.5f};
     PlayClip(wellDone, true);
-    co_await engine::WaitForSeconds{(wellDone ? wellDone->Length() : 0.0f) + 2.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(wellDone) + 2.0f};
     if (_finished) co_return;
     _finished = true;
     GameEventManager::TriggerFinish();

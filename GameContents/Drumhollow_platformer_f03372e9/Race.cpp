@@ -291,7 +291,7 @@ void Stage::Update()
                 if (Playing(sound) || engine::SoundManager::GetAudio(sound)) engine::SoundManager::Stop(sound);
                 if (m) m->speed = 0;
                 respawn = true;
-                timerRespawn = settings.crash_front ? settings.crash_front->Length() : 0.0f;
+                timerRespawn = engine::ClipSeconds(settings.crash_front);
                 if (settings.crash_front) engine::SoundManager::PlaySound(settings.crash_front);
                 if (bar && std::fabs(bar->Value() - bar->Max) < 0.1f) End();
             }

@@ -16,10 +16,6 @@
 
 namespace GameContents::DunnawayCompany_tap_c37a419a {
 
-namespace {
-float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-} // namespace
-
 const CommonSettings* GameController::Common() const { return _settings ? _settings->GetCommonSettings().get() : nullptr; }
 
 void GameController::Awake()
@@ -115,13 +111,13 @@ engine::Routine GameController::ShowScene()
     if (auto* common = Common()) PlaySoundEffect(common->AppearPanel());
     if (_round == 0) {
         PlaySound(_settings->IntroSound(), true, 1);
-        co_await engine::WaitForSeconds{LengthOf(_settings->IntroSound())};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(_settings->IntroSound())};
     }
     EnableControl(true);
     ResetHint();
     const auto task = _settings->TaskSounds().empty() ? nullptr : _settings->TaskSounds()[0];
     PlaySound(task, true, 1);
-    co_await engine::WaitForSeconds{LengthOf(task)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(task)};
     ResetHint();
 }
 
@@ -208,7 +204,7 @@ engine::Routine GameController::AsyncSuccess()
     co_await engine::WaitForSeconds{1.0f};
     const auto clip = Common() ? Common()->GetRandomCompliment() : nullptr;
     PlaySound(clip, false, _complimentVolume);
-    co_await engine::WaitForSeconds{LengthOf(clip)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     NextRound();
 }
 
@@ -287,7 +283,7 @@ engine::Routine GameController::PlaySoundRoutine(engine::AudioClipPtr clip, bool
     Listen(false);
     GameEventManager::TriggerShowIconMegafone();
     if (clip) engine::SoundManager::PlaySound(clip, volume);
-    co_await engine::WaitForSeconds{LengthOf(clip)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     GameEventManager::TriggerHideIconMegafone();
     if (showTaskBtnAfter) {
         GameEventManager::TriggerShowButtonRepetition();

@@ -79,7 +79,7 @@ void DiskController::OnPointerDown(engine::PointerEventData&)
     _timer.Kill();
     engine::Ref<DiskController> self(this);
     // The clip's length, timed by a tween that changes nothing.
-    _timer = engine::DOScale(own, own->LocalScale(), clip ? clip->Length() : 0.0f).OnComplete([self] {
+    _timer = engine::DOScale(own, own->LocalScale(), engine::ClipSeconds(clip)).OnComplete([self] {
         if (auto* d = self.Get()) d->StopRocking();
     });
 }

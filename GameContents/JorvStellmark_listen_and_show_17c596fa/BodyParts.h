@@ -89,7 +89,7 @@ protected:
     engine::TrackEntryPtr Play(int track, const std::string& animation, bool loop, std::function<void()> then = {});
     float DurationOf(const std::string& animation) const;
     void After(float seconds, std::function<void()> call);
-    static float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
+    static float LengthOf(const engine::AudioClipPtr& clip) { return engine::ClipSeconds(clip); }
 
     std::unique_ptr<ListenAndShow::CursorController> _cursorController;
     engine::TrackEntryPtr _trackEntry;

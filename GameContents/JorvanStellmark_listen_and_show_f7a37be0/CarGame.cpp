@@ -40,7 +40,7 @@ void CarController::FirstCarMove()
     R::PlayOnce(_audioSource.Get(), _car_break);
     if (auto* source = _audioSource.Get()) {
         source->SetClip(_car_idle);
-        source->PlayDelayed(_car_break ? _car_break->Length() : 0.0f);
+        source->PlayDelayed(engine::ClipSeconds(_car_break));
         source->SetLoop(true);
     }
 }

@@ -9,8 +9,6 @@ namespace GameContents::LantorixManagementCompany_tap_d7d0f74b {
 
 namespace {
 
-float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 void Deactivate(engine::Component* part)
 {
     if (part) part->GetSceneObject()->SetActive(false);
@@ -69,7 +67,7 @@ engine::Routine FactoryStages::Task()
     GameEventManager::TriggerShowIconMegafone();
     GameEventManager::TriggerHideButtonRepetition();
     audioManager->PlayAudioOnce(startingSong);
-    co_await engine::WaitForSeconds{LengthOf(startingSong)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(startingSong)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
     AddTask();
@@ -293,7 +291,7 @@ void GameScenario::SpawnCakes()
 
 engine::Routine GameScenario::DelayedSpawn()
 {
-    co_await engine::WaitForSeconds{LengthOf(startingSong)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(startingSong)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
     AddTask();

@@ -151,7 +151,7 @@ engine::Routine NewIntroductionScenario::PlayAudio(engine::AudioClipPtr audioCli
 {
     GameEventManager::TriggerShowIconMegafone();
     if (_audioSource && audioClip) _audioSource->PlayOneShot(audioClip);
-    co_await engine::WaitForSeconds{audioClip ? audioClip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(audioClip)};
     GameEventManager::TriggerHideIconMegafone();
 }
 

@@ -51,7 +51,7 @@ engine::Routine MainScenario::PlayAudio(engine::AudioClipPtr clip)
 {
     GameEventManager::TriggerShowIconMegafone();
     if (auto* source = _audioSource.Get(); source && clip) source->PlayOneShot(clip);
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     GameEventManager::TriggerHideIconMegafone();
 }
 

@@ -140,7 +140,7 @@ engine::Routine SecoundStage::PlayRepAudio()
     if (auto* source = _audioSource1.Get(); source && repAudio) source->PlayOneShot(repAudio);
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{repAudio ? repAudio->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(repAudio)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
     Listen(true);

@@ -11,7 +11,6 @@
 namespace GameContents::LantorixManagement_tap_baa046fe {
 
 using LantorixKit::ClipAt;
-using LantorixKit::ClipLength;
 using LantorixKit::PlayClipOnce;
 
 // --- the cloud ------------------------------------------------------------------------------
@@ -163,7 +162,7 @@ engine::Routine RainGameScenario::StartGame(float delay)
     CanTap(false);
     const auto intro = ClipAt(introAudios, gameIteration), task = ClipAt(taskAudios, gameIteration);
     StartRoutine(PlaySpeakerAudio(intro, task));
-    co_await engine::WaitForSeconds{ClipLength(intro) + ClipLength(task)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro) + engine::ClipSeconds(task)};
     PlaceHand();
     if (auto* hand = helper.Get()) hand->StartCount();
 }

@@ -11,7 +11,6 @@
 namespace GameContents::LantorixManagement_tap_c4d9651f {
 
 using LantorixKit::ClipAt;
-using LantorixKit::ClipLength;
 using LantorixKit::PlayClipOnce;
 
 // --- a cloud --------------------------------------------------------------------------------
@@ -122,7 +121,7 @@ engine::Routine SunGameScenario::StartGame(float delay)
     const auto intro = ClipAt(introAudios, gameIteration), task = ClipAt(taskAudios, gameIteration);
     StartRoutine(PlaySpeakerAudio(intro, task));
     StartRoutine(SetWrong());
-    co_await engine::WaitForSeconds{ClipLength(intro) + ClipLength(task)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro) + engine::ClipSeconds(task)};
     // A child quick enough to clear the sky before the voices end needs no hint any more: armed
     // now, the hand would tap on a vanished cloud through the praise and the ending.
     const bool waiting = std::any_of(clouds.begin(), clouds.end(), [](const engine::Ref<Cloud>& c) { return c && !c->isDroped; });

@@ -453,7 +453,7 @@ engine::Routine LetterElmnt::PlayAudio(engine::AudioClipPtr clip)
     GameEventManager::TriggerShowIconMegafone();
     if (_roundEngine && _roundEngine->CanvasGroup) _roundEngine->CanvasGroup->SetEnabled(true);
     if (clip && _audioSource) _audioSource->PlayOneShot(clip);
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
     ShowRepBtn();
@@ -519,7 +519,7 @@ engine::Routine LetterElmnt::OnPlayHelp()
     if (_subscribed) GameEventManager::OnButtonRepetitionClick().Remove(this, &LetterElmnt::PlayHelp);
     _subscribed = false;
     if (taskSound && _audioSource) _audioSource->PlayOneShot(taskSound);
-    co_await engine::WaitForSeconds{taskSound ? taskSound->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(taskSound)};
     if (!_subscribed) GameEventManager::OnButtonRepetitionClick().Add(this, &LetterElmnt::PlayHelp);
     _subscribed = true;
     GameEventManager::TriggerHideIconMegafone();

@@ -14,7 +14,7 @@ engine::Routine PlayVoice(engine::AudioSource* source, engine::AudioClipPtr clip
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     if (clip && source) source->PlayOneShot(clip);
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     GameEventManager::TriggerHideIconMegafone();
     if (then) then();
 }
@@ -178,7 +178,7 @@ engine::Routine RoundsSwitcher::Finish()
 {
     GameEventManager::TriggerShowIconMegafone();
     if (outroAudio && _audioSource) _audioSource->PlayOneShot(outroAudio);
-    co_await engine::WaitForSeconds{outroAudio ? outroAudio->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(outroAudio)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerFinish();
 }

@@ -107,7 +107,7 @@ void Game236Controller::SoundCheck(int voice)
     const auto clip = Voice(voice);
     Quests::PlayOnce(audioSource, clip);
     if (voice < int(_form.hints.size()))
-        Invoke("Help" + std::to_string(voice + 1), clip ? clip->Length() : 0.0f);
+        Invoke("Help" + std::to_string(voice + 1), engine::ClipSeconds(clip));
 }
 
 void Game236Controller::StopSound()

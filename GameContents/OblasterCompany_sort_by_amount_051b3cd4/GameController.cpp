@@ -20,7 +20,6 @@ using Entities::Column;
 
 namespace {
 float Ratio() { return TapKit::MiniGameData::RATIO(); }
-float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 int Play(const engine::AudioClipPtr& clip) { return clip ? engine::SoundManager::PlaySound(clip) : -1; }
 } // namespace
 
@@ -397,7 +396,7 @@ void GameController::Update()
 
 engine::Routine GameController::WaitForSound(engine::AudioClipPtr clip, std::function<void()> callback, float k)
 {
-    co_await engine::WaitForSeconds{LengthOf(clip) * k};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip) * k};
     if (callback) callback();
 }
 

@@ -240,7 +240,7 @@ void DefaultGameController::PlayTask()
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr task = startSounds.size() > 1 ? startSounds[1] : nullptr;
     if (task) engine::SoundManager::PlaySound(task);
-    StartRoutine(TaskVoice(task ? task->Length() : 0));
+    StartRoutine(TaskVoice(engine::ClipSeconds(task)));
 }
 
 engine::Routine DefaultGameController::TaskVoice(float seconds)

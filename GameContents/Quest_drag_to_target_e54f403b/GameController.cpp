@@ -71,7 +71,7 @@ engine::Routine GameController::TaskVoice()
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlaySound(voiceOver);
-    co_await engine::WaitForSeconds{voiceOver ? voiceOver->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(voiceOver)};
     GameEventManager::TriggerShowButtonRepetition();
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::OnButtonRepetitionClick().Add(this, &GameController::PlayTask);

@@ -52,7 +52,7 @@ engine::Routine ShapesGame::InitializeGameCrnt()
     shape->GetSceneObject()->SetActive(true);
     shape->InitializeProperties();
     shape->ShowInitialDemo();
-    co_await engine::WaitForSeconds{intro ? intro->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
     if (!shape) co_return;
     SpeakTask();
     // The first star shows as the task voice begins.

@@ -25,7 +25,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::VoiceOver;
 
 namespace {
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 engine::Vector2 PlanarOf(const engine::Transform* t)
 {
     if (!t) return {0, 0};
@@ -261,7 +260,7 @@ void ShapeMovable::Reposition()
 
 void CompleteShape::Start()
 {
-    if (!_hideDelayChanged) _hideDelay = Length(_mySound);
+    if (!_hideDelayChanged) _hideDelay = engine::ClipSeconds(_mySound);
     ShowAndDisappear();
 }
 
@@ -334,7 +333,7 @@ void GameEnd::FinishTheGame()
         if (!self) return;
         const auto clip = self->_gameEndSound;
         if (auto* voice = VoiceOver::Inst()) voice->PlayInterruptableSound(clip, true, false, false, {});
-        engine::Tweens::DelayedCall(Length(clip), [self] {
+        engine::Tweens::DelayedCall(engine::ClipSeconds(clip), [self] {
             if (self) GameEventManager::TriggerFinish();
         }, false);
     }, false);
@@ -409,7 +408,7 @@ void ShapesGame::StartGame()
         });
     else SetUserInputAllowed(true);
     engine::Ref<ShapeStill> first = _currentShapeStill;
-    engine::Tweens::DelayedCall(Length(_gameStartSound), [self, first] {
+    engine::Tweens::DelayedCall(engine::ClipSeconds(_gameStartSound), [self, first] {
         if (!self || !first || self->_currentShapeStill.Get() != first.Get()) return;
         self->_fullTaskCrtn = self->StartRoutine(self->PlayFullTaskSoundCotask());
     }, false);
@@ -458,11 +457,11 @@ engine::Routine ShapesGame::PlayFullTaskSoundCotask()
     const auto two = still ? still->MyTaskTwoSound() : engine::AudioClipPtr{};
     if (one) {
         if (auto* voice = VoiceOver::Inst()) voice->PlayInterruptableSound(one, true, false, bool(two), {});
-        co_await engine::WaitForSeconds{Length(one)};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(one)};
     }
     if (two) {
         if (auto* voice = VoiceOver::Inst()) voice->PlayInterruptableSound(two, true, false, false, {});
-        co_await engine::WaitForSeconds{Length(two)};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(two)};
     }
     if (!AnyPartHeld())
         if (auto* hints = HintsManager::Inst()) hints->UnpauseHintTimer();
@@ -525,7 +524,7 @@ engine::Routine ShapesGame::CorrectAnswerPutOnPositionCrtn(engine::Ref<ShapeMova
     }
     const auto word = complete ? complete->MySound() : engine::AudioClipPtr{};
     if (complete) complete->PlayMySound();
-    co_await engine::WaitForSeconds{Length(word)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(word)};
 
     engine::Log::Info("task index: " + std::to_string(_taskIndex));
     if (_taskIndex < int(_completShapePrefs.size()) - 1) {

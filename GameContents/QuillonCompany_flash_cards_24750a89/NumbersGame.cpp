@@ -27,7 +27,6 @@ using LessonTemplate::VoiceOver;
 
 namespace {
 HintsManager* Hints() { return HintsManager::Inst(); }
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 engine::AudioClipPtr Common(ECommonSound type)
 {
     auto* manager = CSManager::Inst();
@@ -275,14 +274,14 @@ engine::Routine CardGame::GameStartCotask()
     GameEventManager::TriggerShowIconMegafone();
     const auto intro = Common(ECommonSound::Intro);
     PlayThroughManager(intro);
-    co_await engine::WaitForSeconds{Length(intro)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
 
     for (size_t i = 0; i < NumberCards.size(); ++i) {
         engine::Ref<NumberCard> number = NumberCards[i];
         if (!number) continue;
         number->Highlight();
         PlayThroughManager(number->MySound());
-        co_await engine::WaitForSeconds{Length(number->MySound())};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(number->MySound())};
         if (number) number->Unhighlight();
     }
 
@@ -294,7 +293,7 @@ engine::Routine CardGame::GameStartCotask()
         if (auto* inMo = picture->InMo.Get()) inMo->MoveOnMyInitialPosition();
         PlayThroughManager(picture->MySound());
         if (number) number->Highlight();
-        co_await engine::WaitForSeconds{std::max(0.0f, Length(picture->MySound()) - highlight)};
+        co_await engine::WaitForSeconds{std::max(0.0f, engine::ClipSeconds(picture->MySound()) - highlight)};
         if (number) number->Unhighlight();
         co_await engine::WaitForSeconds{highlight};
     }
@@ -314,7 +313,7 @@ engine::Routine CardGame::GameStartCotask()
         inMo->MoveOnMyPosition();
     }
     SetRaycaster(true);
-    co_await engine::WaitForSeconds{Length(task)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(task)};
 
     TaskSoundPlayed = true;
     GameEventManager::TriggerShowButtonRepetition();
@@ -361,7 +360,7 @@ void CardGame::EndGame(float delay)
     engine::Tweens::DelayedCall(delay, [] {
         const auto end = Common(ECommonSound::End);
         if (auto* voice = VoiceOver::Inst()) voice->PlayInterruptableSound(end, true, false, false, {});
-        engine::Tweens::DelayedCall(Length(end), [] {
+        engine::Tweens::DelayedCall(engine::ClipSeconds(end), [] {
             const auto fanfare = Common(ECommonSound::Fanfars);
             if (auto* voice = VoiceOver::Inst()) voice->PlayInterruptableSound(fanfare, false, false, false, {});
             GameEventManager::TriggerFinish();

@@ -35,7 +35,6 @@ engine::Vector2 Planar(const engine::Transform* t)
     const auto p = t->Position();
     return {p.x, p.y};
 }
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 } // namespace
 
 // --- Card ---
@@ -305,7 +304,7 @@ engine::Routine CardGame::PlayIntroSounds()
     // The first intro is heard twice at once: as a one-shot sound and as the voice.
     PlaySound(_introFirstSound);
     if (voice) voice->PlayInterruptableSound(_introFirstSound, true, false, false, {});
-    co_await engine::WaitForSeconds{Length(_introFirstSound)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(_introFirstSound)};
     InteractionAllowed = true;
     AllCardsSetInteractableState(true);
     voice = VoiceOver::Inst();
@@ -313,7 +312,7 @@ engine::Routine CardGame::PlayIntroSounds()
         voice->ShowHintButtonAfterMegaphone = true;
         voice->PlayInterruptableSound(_introSecondSound, true, false, false, {});
     }
-    co_await engine::WaitForSeconds{Length(_introSecondSound)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(_introSecondSound)};
     if (auto* hints = HintsManager::Inst()) hints->UnpauseHintTimer();
 }
 
@@ -410,7 +409,7 @@ void CardGame::CheckSetGameEnd()
         voice->ShowHintButtonAfterMegaphone = false;
         voice->PlayInterruptableSound(_gameEndSound, true, false, false, {});
     }
-    engine::Tweens::DelayedCall(Length(_gameEndSound), [] { GameEventManager::TriggerFinish(); }, false);
+    engine::Tweens::DelayedCall(engine::ClipSeconds(_gameEndSound), [] { GameEventManager::TriggerFinish(); }, false);
 }
 
 void CardGame::CheckUpdateCardForHints()

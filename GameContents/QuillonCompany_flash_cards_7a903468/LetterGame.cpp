@@ -31,7 +31,6 @@ engine::Vector2 Planar(const engine::Transform* t)
     const auto p = t->Position();
     return {p.x, p.y};
 }
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 void PlayPackage(const engine::AudioClipPtr& clip)
 {
     if (clip) engine::SoundManager::PlaySound(clip);
@@ -72,7 +71,7 @@ void CardLetter::OnPointerUp(engine::PointerEventData&)
     _letterSoundPlayingAllowed = false;
     PlayThroughManager(_myLetterSound);
     engine::Ref<CardLetter> self = this;
-    engine::Tweens::DelayedCall(Length(_myLetterSound), [self] {
+    engine::Tweens::DelayedCall(engine::ClipSeconds(_myLetterSound), [self] {
         if (auto* card = self.Get()) card->_letterSoundPlayingAllowed = true;
     }, false);
 }
@@ -151,7 +150,7 @@ void CardPicture::CheckPlaySoundIfCompleted()
     _soundIsPlaying = true;
     PlayThroughManager(_myWordSound);
     engine::Ref<CardPicture> self = this;
-    engine::Tweens::DelayedCall(Length(_myWordSound), [self] {
+    engine::Tweens::DelayedCall(engine::ClipSeconds(_myWordSound), [self] {
         if (auto* card = self.Get()) card->_soundIsPlaying = false;
     }, false);
 }
@@ -380,7 +379,7 @@ void CardGame::Start()
     if (voice) voice->PlayInterruptableSound(_introSound, true, false, true, {});
     engine::Ref<CardGame> self = this;
     auto sequence = engine::Tweens::Sequence();
-    sequence.AppendInterval(Length(_introSound));
+    sequence.AppendInterval(engine::ClipSeconds(_introSound));
     sequence.AppendCallback([self] {
         auto* game = self.Get();
         if (!game) return;
@@ -476,7 +475,7 @@ void CardGame::EndGame()
         voice->PlayInterruptableSound(_outroSound, true, false, false, {});
     }
     auto fanfare = _fanfarsSound;
-    engine::Tweens::DelayedCall(Length(_outroSound), [fanfare] {
+    engine::Tweens::DelayedCall(engine::ClipSeconds(_outroSound), [fanfare] {
         PlayPackage(fanfare);
         GameEventManager::TriggerFinish();
     }, false);

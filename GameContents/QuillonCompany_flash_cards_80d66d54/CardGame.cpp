@@ -35,7 +35,6 @@ const LessonTemplate::SoundsGen* Gen()
     auto* sounds = Sounds::Inst();
     return sounds ? sounds->G.get() : nullptr;
 }
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 } // namespace
 
 void CardGame::Start()
@@ -136,7 +135,7 @@ engine::Routine CardGame::StartGameCrtn()
 
 engine::Routine CardGame::PlayTaskAfterIntroCrntAndStartGame(engine::AudioClipPtr intro)
 {
-    co_await engine::WaitForSeconds{Length(intro)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
     if (auto* flips = FlipTwoController::Inst()) flips->SetListenToFlips(true);
     SetAllInteractable(true);
     auto task = Spec() ? Spec()->_task : nullptr;
@@ -144,7 +143,7 @@ engine::Routine CardGame::PlayTaskAfterIntroCrntAndStartGame(engine::AudioClipPt
         voice->ShowHintButtonAfterMegaphone = true;
         voice->PlayInterruptableSound(task, true, false, false, {});
     }
-    co_await engine::WaitForSeconds{Length(task)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(task)};
     _taskSoundPlayed = true;
     if (auto* hints = Hints()) hints->UnpauseHintTimer();
 }

@@ -212,7 +212,7 @@ void GameMain::CheckCount(CountedObject& co)
     auto* tracker = CountTracker::Inst();
     const int k = tracker ? tracker->CurrentNumber() : 0;
     auto clip = NumberPrefs ? NumberPrefs->GetNumberName(k) : nullptr;
-    StartRoutine(WaitSound(clip ? clip->Length() : 0.0f));
+    StartRoutine(WaitSound(engine::ClipSeconds(clip)));
     LessonTemplate::SoundManager::Play(clip);
     _smallNumbersList.emplace_back(co.SmallNumber());
     if (k >= N()) {

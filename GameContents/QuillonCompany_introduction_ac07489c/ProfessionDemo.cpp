@@ -214,7 +214,7 @@ engine::Routine ProfessionDemo::Pause()
 
 engine::Routine ProfessionDemo::CountWhenSpecialSoundFinished(engine::AudioClipPtr clip)
 {
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     _specialRigboneSound1Played = true;
 }
 

@@ -274,7 +274,7 @@ engine::Routine GameMain::ShowCountedObjectCrtn()
     auto explain = _sounds ? _sounds->_voiceExplainNumber : nullptr;
     if (!explain) engine::Log::Error("GameMain: no explanation voice; the second step follows at once");
     PlayVoice(explain, true);
-    co_await engine::WaitForSeconds{explain ? explain->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(explain)};
     co_await engine::WaitForSeconds{se.CountSecondStepDelay()};
     *busy = true;
     if (object) object->DoCountStep2(Set(busy, false), {});

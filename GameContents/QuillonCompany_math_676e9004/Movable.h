@@ -33,7 +33,7 @@ public:
     void SetMyNumber(int v) { _myNumber = v; }
     engine::SceneObject* MySceneObject() const override { return GetSceneObject(); }
     bool AnSound() const { return bool(_mySound); }
-    float MySoundLengt() const { return _mySound ? _mySound->Length() : 0.0f; }
+    float MySoundLengt() const { return engine::ClipSeconds(_mySound); }
     void PlayMySound();
     int SlotIndex() const { return _slotIndex; }
     void SetSlotIndex(int slotIndex) { _slotIndex = slotIndex; }

@@ -36,7 +36,7 @@ engine::Routine Podium::PlaySoundsCrtn()
     _speaking = true;
     for (const auto& clip : _mySounds) {
         LessonTemplate::SoundManager::Play(clip);
-        co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     }
     _speaking = false;
     _playingSounds = false;

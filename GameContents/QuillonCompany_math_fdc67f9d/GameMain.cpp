@@ -355,7 +355,7 @@ engine::Routine GameMain::AnswerFoundCrtn()
 
     auto* sounds = LessonSounds();
     const auto praise = sounds ? sounds->G->GetRandomEmotion() : nullptr;
-    const float praiseLength = praise ? praise->Length() : 0.0f;
+    const float praiseLength = engine::ClipSeconds(praise);
     auto praiseDone = std::make_shared<bool>(false);
     SetHintButtonAfterMegaphone(false);
     PlayVoice(praise, false, [praiseDone] {

@@ -36,7 +36,6 @@ LetterType LetterOf(char c) { return LessonTemplate::LetterOfChar<LetterType>(c)
 
 namespace {
 
-float ClipLength(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 HintsManager* Hints() { return HintsManager::Inst(); }
 
 std::string Upper(std::string s)
@@ -191,7 +190,7 @@ void LetterStill::MyClick()
     _clickable = false;
     engine::Ref<LetterStill> self = this;
     Denote([self] {
-        if (self) self->StartRoutine(self->AfterSoundCrtn(ClipLength(self->_mySound), [self] {
+        if (self) self->StartRoutine(self->AfterSoundCrtn(engine::ClipSeconds(self->_mySound), [self] {
             if (self) self->_clickable = true;
         }));
     });
@@ -201,7 +200,7 @@ void LetterStill::MyClick()
 void LetterStill::Denote(Callback finishCallback)
 {
     SoundManager::Play(_mySound);
-    StartRoutine(AfterSoundCrtn(ClipLength(_mySound), std::move(finishCallback)));
+    StartRoutine(AfterSoundCrtn(engine::ClipSeconds(_mySound), std::move(finishCallback)));
     ShowZoom();
 }
 
@@ -273,9 +272,9 @@ engine::Routine LetterMovable::PickUpSoundsCrtn()
 {
     auto select = Se ? Se->_selectSound : nullptr;
     SoundManager::Play(select);
-    co_await engine::WaitForSeconds{ClipLength(select)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(select)};
     SoundManager::Play(_denotionSound);
-    co_await engine::WaitForSeconds{ClipLength(_denotionSound)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(_denotionSound)};
     _soundIsPlaying = false;
 }
 

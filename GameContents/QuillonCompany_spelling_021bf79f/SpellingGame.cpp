@@ -21,7 +21,6 @@ using LessonTemplate::HintsManager;
 using LessonTemplate::MurrelSoundHelper;
 
 namespace {
-float VoiceLength(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 HintsManager* GameHints() { return HintsManager::Inst(); }
 } // namespace
 
@@ -325,7 +324,7 @@ engine::Routine SpellingGame::TaskFinishDemo()
         auto* slot = _layoutForLm ? _layoutForLm->GetElement(i) : nullptr;
         const float y = slot ? slot->Position().y : ls->GetTransform()->Position().y;
         engine::DOMoveY(ls->GetTransform(), y, dropTime).SetEase(dropEase).OnComplete([dropped] { ++*dropped; });
-        co_await engine::WaitForSeconds{VoiceLength(ls->MySound())};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(ls->MySound())};
     }
     co_await engine::WaitUntil{[dropped, n] { return *dropped >= n; }};
 
@@ -336,7 +335,7 @@ engine::Routine SpellingGame::TaskFinishDemo()
     if (!_finalShape->FinalSound()) engine::Log::Error("SpellingGame: the word has no final sound");
     Speak(_finalShape->FinalSound(), false, nullptr);
     float elapsed = 0;
-    const float toWait = VoiceLength(_finalShape->FinalSound());
+    const float toWait = engine::ClipSeconds(_finalShape->FinalSound());
     for (const auto& ls : _lsList) {
         ls->ShowZoom();
         co_await engine::WaitForSeconds{Se->LsShowZoomOnSayWordInterval()};

@@ -32,7 +32,6 @@ std::span<const engine::EnumName> EnumNames(LetterType) { return LessonTemplate:
 LetterType LetterOf(char c) { return LessonTemplate::LetterOfChar<LetterType>(c); }
 
 namespace {
-float Len(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 HintsManager* Hm() { return HintsManager::Inst(); }
 LessonTemplate::SoundsGen* Gen()
 {
@@ -111,7 +110,7 @@ void LetterStill::OnClick()
     if (auto* h = Hm()) h->ResetHintTimer();
     _restrictSoundPlay = true;
     if (auto* m = SoundManager::instance(); m && _mySound) m->PlaySingle(_mySound);
-    StartRoutine(ReleaseSoundCrtn(Len(_mySound)));
+    StartRoutine(ReleaseSoundCrtn(engine::ClipSeconds(_mySound)));
 }
 
 // --- LetterMovable ---
@@ -153,7 +152,7 @@ void LetterMovable::Selected()
     SoundManager::Play(_mySound);
     if (auto* g = Gen()) SoundManager::Play(g->_select);
     _soundOnClickPlayRestricted = true;
-    StartRoutine(ReleaseSoundCrtn(Len(_mySound)));
+    StartRoutine(ReleaseSoundCrtn(engine::ClipSeconds(_mySound)));
     if (auto* h = Hm()) h->ResetHintTimerAndPause();
 }
 
@@ -385,7 +384,7 @@ engine::Routine LetterGame::StartLevelCrtn()
     }
     auto* g = Gen();
     if (g) SoundManager::Play(g->_wordAppearSound);
-    co_await engine::WaitForSeconds{Len(g ? g->_wordAppearSound : nullptr)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(g ? g->_wordAppearSound : nullptr)};
 
     auto introDone = std::make_shared<bool>(false);
     Speak(GetIntroSound(), [introDone] { *introDone = true; });
@@ -407,7 +406,7 @@ engine::Routine LetterGame::StartLevelCrtn()
     if (auto* voice = MurrelSoundHelper::Inst()) voice->ShowHintButtonAfterMegaphone = true;
     const auto task = GetTaskSound();
     Speak(task, nullptr);
-    StartRoutine(UnpauseHintTimerCrtn(Len(task)));
+    StartRoutine(UnpauseHintTimerCrtn(engine::ClipSeconds(task)));
     _inPlay = true;
     co_await engine::NextFrame{};
 }
@@ -469,7 +468,7 @@ engine::Routine LetterGame::EndLevelCrnt()
     co_await engine::WaitForSeconds{Se->_dropDelay};
     Speak(_curentAnswer->WordSound(), nullptr);
     if (!_curentAnswer->WordSound()) engine::Log::Error("LetterGame: the answer has no word sound");
-    co_await engine::WaitForSeconds{Len(_curentAnswer->WordSound())};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(_curentAnswer->WordSound())};
     if (_playingFieldCg) engine::DOFade(_playingFieldCg.Get(), 0.0f, Se->_gameFieldFadeTime);
     co_await engine::WaitForSeconds{Se->_gameFieldFadeTime + Se->_waitBeforeShowAnswerTime};
     auto waiting = std::make_shared<bool>(true);

@@ -144,7 +144,7 @@ engine::Routine WashedObject::FinishTheGameCrtn()
     WashingSound::PlayEffect(WashingSound::GenClip(&SoundsGen::StarsAppear));
     PlayVoice(finishClip, {});
     if (!finishClip) engine::Log::Error("WashedObject: no finish voice; the game ends at once");
-    co_await engine::WaitForSeconds{finishClip ? finishClip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(finishClip)};
     GameEventManager::TriggerFinish();
 }
 

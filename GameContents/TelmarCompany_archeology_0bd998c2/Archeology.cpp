@@ -320,7 +320,7 @@ engine::Routine GameController::Replay()
     GameEventManager::TriggerHideButtonRepetition();
     const auto clip = currentClip;
     AudioClipExtensions::PlaySound(clip, 1, false);
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     if (!_isStageChenging) {
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();

@@ -304,7 +304,7 @@ engine::Routine PlayerController::Replay()
     GameEventManager::TriggerHideButtonRepetition();
     const auto clip = currentTaskClip;
     engine::SoundManager::PlaySound(clip);
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
     Listen(true);

@@ -21,8 +21,7 @@ using GameControllerKit::AudioClipExtensions;
 namespace {
 const engine::AudioClipPtr kNoClip;
 
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-float WholeSeconds(const engine::AudioClipPtr& clip) { return std::floor(Length(clip)); }
+float WholeSeconds(const engine::AudioClipPtr& clip) { return std::floor(engine::ClipSeconds(clip)); }
 
 engine::Routine Await(engine::Tween tween)
 {
@@ -54,7 +53,7 @@ void RepetitionVoice::PlayTask()
 {
     if (!voice) return;
     AudioClipExtensions::PlaySound(voice->Task, voice->Volume, false);
-    StartRoutine(TaskTimer(Length(voice->Task)));
+    StartRoutine(TaskTimer(engine::ClipSeconds(voice->Task)));
 }
 
 engine::Routine RepetitionVoice::TaskTimer(float seconds)
@@ -103,7 +102,7 @@ engine::Routine RepetitionVoice::Replay()
     GameEventManager::TriggerShowIconMegafone();
     const auto clip = voice->Task;
     co_await AudioClipExtensions::PlaySoundAsync(clip, voice->Volume, false);
-    StartRoutine(TaskTimer(Length(clip)));
+    StartRoutine(TaskTimer(engine::ClipSeconds(clip)));
     // As many milliseconds as the clip has whole seconds.
     co_await engine::WaitForSeconds{WholeSeconds(clip) / 1000.0f};
     Listen(true);

@@ -21,8 +21,6 @@
 namespace GameContents::ZentrimCompany_comparison_fb2d63c4 {
 namespace {
 
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 // The value an object's name gives; none, logged, for a name that is no decimal number.
 std::optional<int> ValueOf(const engine::SceneObject* object)
 {
@@ -117,7 +115,7 @@ engine::Routine GameController::RoundSetup()
     co_await engine::WaitForEndOfFrame{};
     ShowZeros();
     StartRoutine(WeightsAppear());
-    co_await engine::WaitForSeconds{Length(intro)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
     co_await NextRound(_amountInEachRound);
     co_await engine::WaitForSeconds{0.3f};
     co_await MoveWeights();
@@ -172,13 +170,13 @@ engine::Routine GameController::NextRound(std::vector<int> amount)
         copy->GetTransform()->SetParent(_leftBox->GetTransform());
         engine::DOMove(copy->GetTransform(), box, 0.5f);
         _garbageCollectorForItems.emplace_back(copy);
-        co_await engine::WaitForSeconds{Length(spoken)};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(spoken)};
         timer = engine::Time::TimeSinceStart();
     }
     const engine::AudioClipPtr task = FillTheRowBase::ClipAt(tasks, _round, "task");
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
     EnableTouch(true);
-    FillTheRowBase::DelayedStepToOrigin(GetTransform(), Length(task), [] {
+    FillTheRowBase::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(task), [] {
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
     });
@@ -428,7 +426,7 @@ engine::Routine GameController::EndRound()
         StartRoutine(RoundSetup());
         co_return;
     }
-    co_await engine::WaitForSeconds{0.65f * Length(FillTheRowBase::ClipAt(outros, 2, "closing"))};
+    co_await engine::WaitForSeconds{0.65f * engine::ClipSeconds(FillTheRowBase::ClipAt(outros, 2, "closing"))};
     engine::Log::Info("The End!");
     _isFinish = true;
     EnableTouch(true);
@@ -478,7 +476,7 @@ void GameController::OnRepeat()
     const engine::AudioClipPtr task = FillTheRowBase::ClipAt(tasks, _round, "task");
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
     engine::Ref<GameController> self = this;
-    FillTheRowBase::DelayedStepToOrigin(GetTransform(), Length(task), [self] {
+    FillTheRowBase::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(task), [self] {
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();

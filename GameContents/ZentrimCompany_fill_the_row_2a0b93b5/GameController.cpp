@@ -22,8 +22,6 @@ namespace {
 
 constexpr float kShelfY = 3.668f;
 
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 engine::Vector3 At(const engine::SceneObject* o) { return o ? o->GetTransform()->Position() : engine::Vector3{}; }
 
 bool Coincide(engine::Vector3 a, engine::Vector3 b)
@@ -164,16 +162,16 @@ engine::Routine GameController::RoundSetup()
 {
     GameEventManager::TriggerShowIconMegafone();
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(intro);
-    co_await engine::WaitForSeconds{Length(intro)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
     if (auto* audio = _audioManager.Get()) {
         audio->PlaySound(Named("shelfSound"));
         audio->PlayVoice(intro2);
     }
     engine::Ref<GameController> self = this;
-    VoiceTimer(Length(intro2), [self] {
+    VoiceTimer(engine::ClipSeconds(intro2), [self] {
         if (!self) return;
         if (auto* audio = self->_audioManager.Get()) audio->PlayVoice(self->task);
-        self->VoiceTimer(Length(self->task), [self] {
+        self->VoiceTimer(engine::ClipSeconds(self->task), [self] {
             if (!self) return;
             GameEventManager::TriggerHideIconMegafone();
             GameEventManager::TriggerShowButtonRepetition();
@@ -417,7 +415,7 @@ engine::Routine GameController::CheckGameState()
         if (_shelf) engine::DOMove(_shelf->GetTransform(), {0, 7, 0}, 0.5f);
         co_await engine::WaitForSeconds{0.5f};
         engine::DOMove(GetTransform(), {0, 1, 0}, 0.5f);
-        co_await engine::WaitForSeconds{Length(outro)};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(outro)};
         GameEventManager::TriggerFinish();
     }
     engine::Log::Info(std::to_string(placed));
@@ -430,7 +428,7 @@ void GameController::OnRepeat()
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(task);
     engine::Ref<GameController> self = this;
-    VoiceTimer(Length(task), [self] {
+    VoiceTimer(engine::ClipSeconds(task), [self] {
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();

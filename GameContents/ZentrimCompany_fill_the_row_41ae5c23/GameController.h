@@ -106,7 +106,7 @@ protected:
     const Objects* RoundItems() const;
     const std::vector<std::string>* RoundHiddenNames() const;
     bool IsHidden(const std::string& name) const;
-    static float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
+    static float Length(const engine::AudioClipPtr& clip) { return engine::ClipSeconds(clip); }
     void Start() override;
     void Update() override;
     void OnDestroy() override;

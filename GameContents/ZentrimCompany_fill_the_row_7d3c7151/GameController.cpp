@@ -21,8 +21,6 @@
 namespace GameContents::ZentrimCompany_fill_the_row_7d3c7151 {
 namespace {
 
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 engine::Vector3 At(const engine::SceneObject* o) { return o ? o->GetTransform()->Position() : engine::Vector3{}; }
 
 bool Contains(const std::string& name, const std::string& part) { return name.find(part) != std::string::npos; }
@@ -151,10 +149,10 @@ engine::Routine GameController::NextRound()
     timer = engine::Time::TimeSinceStart();
     GameEventManager::TriggerShowIconMegafone();
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(voice);
-    co_await engine::WaitForSeconds{Length(voice)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(voice)};
     timer = engine::Time::TimeSinceStart();
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(mainTask);
-    FillTheRowBase::DelayedStepToOrigin(GetTransform(), Length(mainTask), [] {
+    FillTheRowBase::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(mainTask), [] {
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
     });
@@ -331,7 +329,7 @@ engine::Routine GameController::EndRound()
     _draggableRoundItems.clear();
     _initialPosition = {};
     if (_round == 2 && _stage == 0) {
-        co_await engine::WaitForSeconds{0.5f * Length(FillTheRowBase::ClipAt(compliments, 2, "praise"))};
+        co_await engine::WaitForSeconds{0.5f * engine::ClipSeconds(FillTheRowBase::ClipAt(compliments, 2, "praise"))};
         engine::Log::Info("Stage");
         TintBackground(engine::Color{0, 0, 0, 1}, 0.5f);
         co_await engine::WaitForSeconds{0.75f};
@@ -339,7 +337,7 @@ engine::Routine GameController::EndRound()
         co_await engine::WaitForSeconds{0.5f};
         StartRoutine(NextRound());
     } else if (_round == 2) {
-        co_await engine::WaitForSeconds{0.5f * Length(FillTheRowBase::ClipAt(compliments, 2, "praise"))};
+        co_await engine::WaitForSeconds{0.5f * engine::ClipSeconds(FillTheRowBase::ClipAt(compliments, 2, "praise"))};
         engine::Log::Info("Finish");
         EnableTouch(true);
         _repeat.Unsubscribe();
@@ -396,7 +394,7 @@ void GameController::OnRepeat()
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(mainTask);
     engine::Ref<GameController> self = this;
-    FillTheRowBase::DelayedStepToOrigin(GetTransform(), Length(mainTask), [self] {
+    FillTheRowBase::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(mainTask), [self] {
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();

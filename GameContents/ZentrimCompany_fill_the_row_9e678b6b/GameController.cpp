@@ -17,8 +17,6 @@
 namespace GameContents::ZentrimCompany_fill_the_row_9e678b6b {
 namespace {
 
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 engine::Vector3 At(const engine::SceneObject* o) { return o ? o->GetTransform()->Position() : engine::Vector3{}; }
 
 bool Contains(const std::string& name, const std::string& part) { return name.find(part) != std::string::npos; }
@@ -85,9 +83,9 @@ engine::Routine GameController::NextRound()
         GameEventManager::TriggerShowIconMegafone();
         const engine::AudioClipPtr intro = intros.empty() ? nullptr : intros[0];
         if (auto* audio = _audioManager.Get()) audio->PlayVoice(intro);
-        co_await engine::WaitForSeconds{Length(intro)};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
         if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
-        FillTheRowBase::DelayedStepToOrigin(GetTransform(), Length(task), [] {
+        FillTheRowBase::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(task), [] {
             GameEventManager::TriggerHideIconMegafone();
             GameEventManager::TriggerShowButtonRepetition();
         });
@@ -169,7 +167,7 @@ void GameController::OnPointerDown(engine::PointerEventData& eventData)
         isTaped = true;
         engine::SoundManager::PlaySound(taps[k]);
         engine::Ref<GameController> self = this;
-        FillTheRowBase::DelayedStep(GetTransform(), Length(taps[k]), [self] {
+        FillTheRowBase::DelayedStep(GetTransform(), engine::ClipSeconds(taps[k]), [self] {
             if (self) self->isTaped = false;
         });
     }
@@ -289,7 +287,7 @@ engine::Routine GameController::EndRound()
         co_await engine::WaitForSeconds{2.0f};
     } else {
         if (auto* audio = _audioManager.Get()) audio->PlayVoice(outro);
-        co_await engine::WaitForSeconds{Length(outro)};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(outro)};
         engine::Log::Info("End!");
         EnableTouch(true);
         _repeat.Unsubscribe();
@@ -310,9 +308,9 @@ engine::Routine GameController::PlayRoundIntro(int a)
     const int index = _round + a;
     const engine::AudioClipPtr intro = index >= 0 && size_t(index) < intros.size() ? intros[size_t(index)] : nullptr;
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(intro);
-    co_await engine::WaitForSeconds{Length(intro)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
-    co_await engine::WaitForSeconds{Length(task)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(task)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
 }
@@ -324,7 +322,7 @@ void GameController::OnRepeat()
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(task);
     engine::Ref<GameController> self = this;
-    FillTheRowBase::DelayedStepToOrigin(GetTransform(), Length(task), [self] {
+    FillTheRowBase::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(task), [self] {
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();

@@ -16,8 +16,6 @@
 namespace GameContents::ZentrimCompany_odd_one_out_01672d28 {
 namespace {
 
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 void MoveRight(engine::Transform* t, float by, float duration, std::function<void()> then = {})
 {
     const engine::Vector3 at = t->Position();
@@ -49,7 +47,7 @@ engine::AudioClipPtr GameController::Named(const std::string& name) const
     return audio ? audio->ClipNamed(name) : nullptr;
 }
 
-float GameController::ConveyerTime() const { return Length(Named("conveyerSound")); }
+float GameController::ConveyerTime() const { return engine::ClipSeconds(Named("conveyerSound")); }
 
 void GameController::Shuffle(Objects& list) { FillTheRowBase::ShuffleAnyIndex(list); }
 
@@ -73,7 +71,7 @@ engine::Routine GameController::RoundSetup()
     const engine::AudioClipPtr intro = intros.empty() ? nullptr : intros[0];
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(intro);
     GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{Length(intro)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
     StartRoutine(MoveConveyer());
 }
 
@@ -99,12 +97,12 @@ engine::Routine GameController::MoveConveyer()
         if (audio) {
             audio->PlayVoice(intro);
             // The manager's own routine: a right tap, which stops the controller's, leaves it.
-            audio->StartRoutine(audio->PlayVoiceWithDelay(task, Length(intro)));
+            audio->StartRoutine(audio->PlayVoiceWithDelay(task, engine::ClipSeconds(intro)));
         }
-        VoiceTimer(Length(task) + Length(intro), false);
+        VoiceTimer(engine::ClipSeconds(task) + engine::ClipSeconds(intro), false);
     } else {
         if (audio) audio->StartRoutine(audio->PlayVoiceWithDelay(task, 0));
-        VoiceTimer(Length(task), false);
+        VoiceTimer(engine::ClipSeconds(task), false);
     }
     if (audio) audio->PlaySound(Named("conveyerSound"));
     PopulatePreDefinedItemsList();
@@ -230,7 +228,7 @@ void GameController::OnRepeat()
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr task = RoundClip(roundTasks, "task");
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
-    VoiceTimer(Length(task), true);
+    VoiceTimer(engine::ClipSeconds(task), true);
 }
 
 void GameController::Update()

@@ -16,8 +16,6 @@
 namespace GameContents::ZentrimCompany_odd_one_out_55c9d88a {
 namespace {
 
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 std::string RightName(int round) { return "correct-" + std::to_string(round); }
 
 // Shrinks the object to nothing while its sprite fades out; `then` runs when the fade ends.
@@ -129,9 +127,9 @@ engine::Routine GameController::RoundTaskAudio(int i)
     GameEventManager::TriggerShowIconMegafone();
     const engine::AudioClipPtr intro = FillTheRowBase::RoundClipAt(intros, i, "introduction");
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(intro);
-    co_await engine::WaitForSeconds{Length(intro)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro)};
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
-    co_await engine::WaitForSeconds{Length(task)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(task)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
     timerStart = true;
@@ -223,7 +221,7 @@ engine::Routine GameController::PlayHint()
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     if (auto* audio = _audioManager.Get()) audio->PlayVoice(task);
-    co_await engine::WaitForSeconds{Length(task)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(task)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
     _repeat.Subscribe();

@@ -62,7 +62,7 @@ float GameController::LengthOf(const std::string& name)
 {
     auto* audio = _audioManager.Get();
     auto clip = audio ? audio->GetSoundByName(name) : nullptr;
-    return clip ? clip->Length() : 0.0f;
+    return engine::ClipSeconds(clip);
 }
 
 void GameController::Shuffle(int roundA, int roundB)

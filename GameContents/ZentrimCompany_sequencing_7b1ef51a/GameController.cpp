@@ -86,7 +86,7 @@ float GameController::Length(const std::string& name) const
 {
     auto* audio = _audioManager.Get();
     auto clip = audio ? audio->GetSoundByName(name) : nullptr;
-    return clip ? clip->Length() : 0.0f;
+    return engine::ClipSeconds(clip);
 }
 
 void GameController::PlayAudio(const std::string& name, float vol) const

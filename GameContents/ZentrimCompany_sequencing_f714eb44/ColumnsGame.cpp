@@ -131,7 +131,7 @@ void GameController::PlayAudio(const std::string& name)
 float GameController::Length(const std::string& name) const
 {
     auto clip = _audioManager ? _audioManager->GetSoundByName(name) : nullptr;
-    return clip ? clip->Length() : 0.0f;
+    return engine::ClipSeconds(clip);
 }
 
 float GameController::ActionLength(int distance) const

@@ -14,7 +14,7 @@
 namespace GameContents::ZentrimCompany_spot_the_difference_2bf5f661 {
 namespace {
 
-float ClipLength(const NamedSoundTable::Sound* row) { return row && row->clip ? row->clip->Length() : 0.0f; }
+float ClipLength(const NamedSoundTable::Sound* row) { return row ? engine::ClipSeconds(row->clip) : 0.0f; }
 
 } // namespace
 

@@ -162,7 +162,7 @@ void MixerControl::TryToPlayMix()
         StartRoutine(MixingCotask());
         return;
     }
-    const float length = opss ? opss->Length() : 0.0f;
+    const float length = engine::ClipSeconds(opss);
     if (isButtonEnabled && timer > length) {
         if (audioPlayer) audioPlayer->PlayClip(opss, 1);
         timer = 0;

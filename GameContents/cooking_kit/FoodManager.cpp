@@ -152,7 +152,7 @@ void FoodManager::PlayTask()
 
 engine::Routine FoodManager::WaitForSound(engine::AudioClipPtr clip, std::function<void()> callback)
 {
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     if (callback) callback();
 }
 

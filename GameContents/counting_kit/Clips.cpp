@@ -4,7 +4,7 @@
 
 namespace GameContents::CountingKit {
 
-float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
+float LengthOf(const engine::AudioClipPtr& clip) { return engine::ClipSeconds(clip); }
 
 float LengthOf(const ClipList& list, int index)
 {

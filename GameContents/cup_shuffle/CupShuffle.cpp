@@ -421,7 +421,7 @@ engine::Routine CupShuffleScenario::PlayRepAudio()
     if (auto* source = _audioSource1.Get(); source && repAudio) source->PlayOneShot(repAudio);
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{repAudio ? repAudio->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(repAudio)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
     if (!_listeningRep) GameEventManager::OnButtonRepetitionClick().Add(this, &CupShuffleScenario::PlayRep);
@@ -454,7 +454,7 @@ engine::Routine CupShuffleScenario::StartEndlessRound()
     engine::Ref<CupShuffleScenario> self = this;
     StartRoutine(PlayAudio(intro, [self, task] { return self->PlayAudio(task, nullptr, true); }, true));
     if (auto* r = round.Get()) r->StartRound(0, this, desk.Get());
-    co_await engine::WaitForSeconds{(intro ? intro->Length() : 0.0f) + (task ? task->Length() : 0.0f)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro) + engine::ClipSeconds(task)};
     GameEventManager::TriggerShowButtonRepetition();
 }
 
@@ -476,7 +476,7 @@ engine::Routine CupShuffleScenario::StartRound()
     engine::Ref<CupShuffleScenario> self = this;
     StartRoutine(PlayAudio(intro, [self, task] { return self->PlayAudio(task, nullptr, true); }, true));
     round->StartRound(r, this);
-    co_await engine::WaitForSeconds{(intro ? intro->Length() : 0.0f) + (task ? task->Length() : 0.0f)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro) + engine::ClipSeconds(task)};
     GameEventManager::TriggerShowButtonRepetition();
 }
 
@@ -555,7 +555,7 @@ engine::Routine CupShuffleScenario::ShowButtonRepetition()
 {
     auto task = Clip(_tasksAudio, form.endless ? 0 : roundIteration, "tasks");
     StartRoutine(PlayAudio(task, nullptr, true));
-    co_await engine::WaitForSeconds{task ? task->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(task)};
     GameEventManager::TriggerShowButtonRepetition();
 }
 

@@ -65,7 +65,7 @@ void GameAudio::PlayTask()
 
 void GameAudio::WaitForSound(const engine::AudioClipPtr& clip, std::function<void()> callback)
 {
-    const float length = clip ? clip->Length() : 0.0f;
+    const float length = engine::ClipSeconds(clip);
     if (clip) engine::SoundManager::PlaySound(clip);
     engine::Ref<GameAudio> self = this;
     engine::Tweens::DelayedCall(length, [self, callback] {

@@ -129,7 +129,7 @@ void VoicedGameAudio::PlayTask()
     engine::AudioClipPtr clip;
     if (_numberSound >= 0 && _numberSound < int(_clip.size())) clip = _clip[size_t(_numberSound)];
     _playingSoundId = clip ? engine::SoundManager::PlaySound(clip) : -1;
-    _playingSoundCrtn = StartRoutine(WaitForSoundCrtn(clip ? clip->Length() : 0.0f));
+    _playingSoundCrtn = StartRoutine(WaitForSoundCrtn(engine::ClipSeconds(clip)));
 }
 
 engine::Routine VoicedGameAudio::WaitForSoundCrtn(float seconds)

@@ -16,10 +16,6 @@
 
 namespace GameContents::dunnawaycompany_sequencing_f9727a5a {
 
-namespace {
-float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-} // namespace
-
 void GameController::Awake()
 {
     if (_testButton) {
@@ -63,7 +59,7 @@ engine::Routine GameController::ShowScene()
     SlideIn();
     const auto voice = _round == 0 ? _settings->IntroSound() : _settings->TaskSound(0);
     PlaySound(voice, true);
-    co_await engine::WaitForSeconds{LengthOf(voice)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(voice)};
     EnableControl();
 }
 
@@ -187,7 +183,7 @@ engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
     const auto* common = Common();
     const auto compliment = common ? common->GetRandomCompliment() : nullptr;
     PlaySoundEffect(compliment);
-    co_await engine::WaitForSeconds{LengthOf(compliment)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(compliment)};
     NextRound();
 }
 
@@ -197,9 +193,9 @@ engine::Routine GameController::SoundAndBounce(engine::Ref<DraggableItem> card)
     const auto* common = Common();
     const auto clip = common ? common->NumberSound(card->Number()) : nullptr;
     PlaySoundEffect(clip);
-    co_await engine::WaitForSeconds{LengthOf(clip) / 2};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip) / 2};
     if (card) DragPlaceKit::DriftExtension::DOBounceScaleOnTouch(card->GetTransform(), 1.05f, 0.1f);
-    co_await engine::WaitForSeconds{LengthOf(clip) / 2};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip) / 2};
 }
 
 } // namespace GameContents::dunnawaycompany_sequencing_f9727a5a

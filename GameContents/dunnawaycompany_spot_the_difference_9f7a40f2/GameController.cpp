@@ -14,7 +14,6 @@
 namespace GameContents::dunnawaycompany_spot_the_difference_9f7a40f2 {
 
 namespace {
-float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 std::string Count(std::size_t n) { return std::to_string(n) + " of " + std::to_string(GameController::Rounds); }
 } // namespace
 
@@ -95,7 +94,7 @@ engine::Routine GameController::ShowScene()
     if (first) {
         _introPlayed = true;
         PlaySound(_settings->IntroSound(), true);
-        co_await engine::WaitForSeconds{LengthOf(_settings->IntroSound())};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(_settings->IntroSound())};
     }
     EnableControl();
     ResetHint();
@@ -194,7 +193,7 @@ engine::Routine GameController::OnEndTouchAsync(engine::Ref<DraggableItem> item)
     item->StartRoutine(item->MovePlace({0, 0, 0}));
     if (auto* rect = item->Rect(); rect && slot->Rect())
         engine::DOSizeDelta(rect, slot->Rect()->GetRect().Size(), ResizeDuration);
-    co_await engine::WaitForSeconds{LengthOf(compliment)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(compliment)};
     ResetHint();
     NextRound();
 }

@@ -31,8 +31,6 @@ namespace {
 
 double Now() { return engine::Time::TimeSinceStart(); }
 
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 engine::Vector2 OnPlane(engine::Vector3 v) { return {v.x, v.y}; }
 
 engine::Collider2D* ListCollider(engine::SceneObject* object)
@@ -112,7 +110,7 @@ engine::Routine GameControllerDynamicItems::ListRoundSetup()
         if (auto* object = entry.item.Get()) object->GetTransform()->SetPosition(Place(3));
     StartRoutine(ReArrange());
     EnableTouch(true);
-    co_await engine::WaitForSeconds{Length(intro) + 1.2f * Length(task)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro) + 1.2f * engine::ClipSeconds(task)};
     if (Bordered()) {
         isintroPlaying = false;
         timer = Now();
@@ -275,7 +273,7 @@ engine::Routine GameControllerDynamicItems::ListEndRound(engine::Ref<engine::Sce
         engine::SoundManager::PlaySound(clockSound);
     }
     engine::SoundManager::PlayUISound(outro);
-    co_await engine::WaitForSeconds{Length(outro)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(outro)};
     Unsubscribe();
     GameEventManager::TriggerFinish();
 }
@@ -330,7 +328,7 @@ void GameControllerDynamicItems::ListRepeat()
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(task);
-    Row::DelayedStepToOrigin(GetTransform(), Length(task), [] {
+    Row::DelayedStepToOrigin(GetTransform(), engine::ClipSeconds(task), [] {
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
     });

@@ -213,7 +213,7 @@ engine::Routine GameControllerDynamicItems::RoundSetup()
     isintroPlaying = true;
     timer = engine::Time::TimeSinceStart();
     // A still move of the controller serves as a timer that a placement stops.
-    engine::DOMove(GetTransform(), engine::Vector3(0, 0, 0), 1.2f * (intro ? intro->Length() : 0.0f));
+    engine::DOMove(GetTransform(), engine::Vector3(0, 0, 0), 1.2f * engine::ClipSeconds(intro));
     for (auto& entry : Items())
         if (auto* object = entry.item.Get()) object->GetTransform()->SetPosition(Place(3));
     StartRoutine(ReArrange());

@@ -145,7 +145,7 @@ void PlayOpening(engine::Transform* still, const engine::AudioClipPtr& intro, co
 {
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(intro);
-    DelayedStepToOrigin(still, 1.2f * (intro ? intro->Length() : 0.0f), [task] { engine::SoundManager::PlayUISound(task); });
+    DelayedStepToOrigin(still, 1.2f * engine::ClipSeconds(intro), [task] { engine::SoundManager::PlayUISound(task); });
 }
 
 void EnableTouch(engine::SceneObject* eventSystem, bool isActive)

@@ -152,14 +152,14 @@ engine::Routine Gift::OpenTheBoxCrtn()
     auto* manager = LessonTemplate::SoundManager::Inst();
     auto* voice = VoiceOver::Inst();
     const auto boxOpen = gen ? gen->BoxOpen() : nullptr;
-    const float boxLength = boxOpen ? boxOpen->Length() : 0.0f;
+    const float boxLength = engine::ClipSeconds(boxOpen);
     if (manager) manager->PlaySound(boxOpen);
     co_await engine::WaitForSeconds{boxLength / 2};
     if (voice && gen) voice->PlayInterruptableSound(gen->GetRandomEmotionOrCompliment(), true, false, false, {});
     co_await engine::WaitForSeconds{boxLength / 2};
     const auto reveal = gen ? gen->AppearanceDisappearance() : nullptr;
     if (manager) manager->PlaySound(reveal);
-    co_await engine::WaitForSeconds{0.3f * (reveal ? reveal->Length() : 0.0f)};
+    co_await engine::WaitForSeconds{0.3f * engine::ClipSeconds(reveal)};
     engine::AudioClipPtr toyVoice;
     if (_toyIndex >= 0 && _toyIndex < int(_toySounds.size())) toyVoice = _toySounds[std::size_t(_toyIndex)];
     else engine::Log::Error("Gift: no voice for toy " + std::to_string(_toyIndex));

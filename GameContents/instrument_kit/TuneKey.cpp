@@ -78,7 +78,7 @@ void TuneKey::Glow()
 {
     auto* glow = playingImage.Get();
     if (!glow) return;
-    const float length = currentAudioClip ? currentAudioClip->Length() : 0;
+    const float length = engine::ClipSeconds(currentAudioClip);
     _glowFade.Kill();
     _glowScale.Kill();
     glow->SetColor({1, 1, 1, 1});

@@ -104,7 +104,7 @@ engine::Routine FlowerController::Voice()
 {
     if (auto* source = _audioSource.Get(); source && _audioClip) source->PlayOneShot(_audioClip);
     engine::DOFade(_canvasGroup, 0.0f, 0.2f);
-    co_await engine::WaitForSeconds{(_audioClip ? _audioClip->Length() : 0.0f) - 0.5f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(_audioClip) - 0.5f};
     if (auto* raycaster = _graphicRaycaster.Get()) raycaster->SetEnabled(true);
     GetSceneObject()->SetActive(false);
     engine::Object::Destroy(GetSceneObject());

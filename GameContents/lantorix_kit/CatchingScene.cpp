@@ -33,7 +33,7 @@ engine::Routine RepeatVoice(engine::Ref<engine::AudioSource> source, engine::Aud
     if (auto* s = source.Get(); s && clip) s->PlayOneShot(clip);
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
 }

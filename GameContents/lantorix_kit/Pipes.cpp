@@ -397,7 +397,7 @@ engine::Routine PipeGameScenario::PlayAudio(engine::AudioClipPtr clip, bool then
     if (auto* source = _audio.Get(); source && clip) source->PlayOneShot(clip);
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
     if (thenTask) co_await PlayAudio(taskAudio, false, true, false);
@@ -417,7 +417,7 @@ engine::Routine PipeGameScenario::PlayAudioRepetition(engine::AudioClipPtr clip)
     }
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
     Listen(true);

@@ -42,7 +42,7 @@ inline engine::Routine PlayRepeatVoice(engine::Ref<engine::AudioSource> source, 
     if (auto* s = source.Get(); s && clip) s->PlayOneShot(clip);
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     if (heardAgain) heardAgain();
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();

@@ -104,12 +104,12 @@ engine::Routine SkyTapGame::PlaySpeakerAudio(engine::AudioClipPtr audioClip, eng
     if (auto* source = speakerAudioSource.Get(); source && (!_stopOnlyWhenPlaying || source->IsPlaying())) source->Stop();
     PlayClipOnce(speakerAudioSource.Get(), audioClip);
     OnFirstVoiceStarted();
-    co_await engine::WaitForSeconds{ClipLength(audioClip)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(audioClip)};
     OnFirstVoiceEnded();
     if (secondAudio) {
         CanTap(true);
         PlayClipOnce(speakerAudioSource.Get(), secondAudio);
-        co_await engine::WaitForSeconds{ClipLength(secondAudio)};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(secondAudio)};
     }
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();

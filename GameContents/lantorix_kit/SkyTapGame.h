@@ -31,8 +31,6 @@ T ClipAt(const std::vector<T>& list, int i)
     return i >= 0 && i < int(list.size()) ? list[std::size_t(i)] : T{};
 }
 
-inline float ClipLength(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 inline void PlayClipOnce(engine::AudioSource* source, const engine::AudioClipPtr& clip)
 {
     if (source && clip) source->PlayOneShot(clip);

@@ -104,7 +104,7 @@ protected:
     // after it), taps paused until the finish, the hub left, the finish after the end voice
     // and `_timeToLevelExit`.
     void EndVoiceAndFinish();
-    static float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
+    static float LengthOf(const engine::AudioClipPtr& clip) { return engine::ClipSeconds(clip); }
 
     bool _isPause = false;
     bool _isWrongPlay = false;

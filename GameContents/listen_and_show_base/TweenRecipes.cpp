@@ -28,7 +28,7 @@ void FadeOutThenInWithSound(engine::SceneObject* object, float delay, engine::Au
     engine::DOFade(target, 0.0f, delay).OnComplete([target, from, clip] {
         if (!target) return;
         PlayOnce(from.Get(), clip);
-        engine::DOFade(target, 1.0f, clip ? clip->Length() : 0.0f);
+        engine::DOFade(target, 1.0f, engine::ClipSeconds(clip));
     });
 }
 

@@ -121,7 +121,7 @@ engine::Routine MazeGameLogicElement::Routine()
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     id = GameUtility::PlayAudioClip2D(Context(), repetitionAudio);
-    co_await engine::WaitForSeconds{repetitionAudio ? repetitionAudio->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(repetitionAudio)};
     if (!self) co_return;
     id = -1111;
     GameEventManager::TriggerShowButtonRepetition();

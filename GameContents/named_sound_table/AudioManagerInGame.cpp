@@ -56,7 +56,7 @@ void AudioManagerInGame::PlayTask(const std::string& name)
     if (!row || !row->source) return;
     row->source->Play();
     if (waiter.IsRunning()) StopRoutine(waiter);
-    waiter = StartRoutine(Waiter(row->clip ? row->clip->Length() : 0.0f));
+    waiter = StartRoutine(Waiter(engine::ClipSeconds(row->clip)));
 }
 
 engine::Routine AudioManagerInGame::Waiter(float duration)

@@ -31,8 +31,6 @@ engine::AudioClipPtr OwnSound(engine::Behaviour* card)
     return nullptr;
 }
 
-float ClipLength(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 HintsManager* Hints() { return HintsManager::Inst(); }
 
 } // namespace
@@ -265,7 +263,7 @@ engine::Routine LetterGame::EndLevelCrnt()
     _repetitionButtonLocked = true;
     auto* sounds = LessonTemplate::Sounds::Inst();
     auto* gen = sounds && sounds->G ? sounds->G.get() : nullptr;
-    co_await engine::WaitForSeconds{ClipLength(gen ? gen->_objectPut : nullptr)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(gen ? gen->_objectPut : nullptr)};
     const float bottomY = _layout && _layout->BottomOutScreen ? _layout->BottomOutScreen->Position().y : -20.0f;
     const int n = _finalShape->LetterSoundsCount();
 
@@ -334,7 +332,7 @@ engine::Routine LetterGame::ArrowsShowCrtn()
     if (auto* voice = MurrelSoundHelper::Inst()) voice->InterruptSoundHard(true, true);
     auto sound = OwnSound(_caList[0].Get());
     SoundManager::Play(sound);
-    co_await engine::WaitForSeconds{std::max(0.0f, Se->DashableShowTime() - ClipLength(sound))};
+    co_await engine::WaitForSeconds{std::max(0.0f, Se->DashableShowTime() - engine::ClipSeconds(sound))};
     for (int i = 0; i + 1 < n; ++i) {
         if (auto* dash = MakeDash(_commonObjects ? _commonObjects->_dashPref.Get() : nullptr, xOf(i), y))
             _dashables.emplace_back(dash);
@@ -344,7 +342,7 @@ engine::Routine LetterGame::ArrowsShowCrtn()
         }
         sound = OwnSound(_caList[std::size_t(i + 1)].Get());
         SoundManager::Play(sound);
-        co_await engine::WaitForSeconds{std::max(0.0f, Se->DashableShowTime() - ClipLength(sound))};
+        co_await engine::WaitForSeconds{std::max(0.0f, Se->DashableShowTime() - engine::ClipSeconds(sound))};
     }
     if (arrow) _dashables.emplace_back(arrow);
 }
@@ -460,7 +458,7 @@ engine::Routine LetterGame::EndWordLevelCrnt()
     auto* voice = MurrelSoundHelper::Inst();
     if (voice) voice->ShowHintButtonAfterMegaphone = false;
     PlayVoice(_finalShape->MyWordSound(), false, {});
-    co_await engine::WaitForSeconds{ClipLength(_finalShape->MyWordSound())};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(_finalShape->MyWordSound())};
 
     auto hidden = std::make_shared<int>(0), flipped = std::make_shared<int>(0);
     auto pictureGone = std::make_shared<bool>(false);

@@ -80,7 +80,7 @@ engine::Routine LetterStill::PlayMySoundCrtn()
     if (_mySoundIsPlaying) co_return;
     _mySoundIsPlaying = true;
     SoundManager::Play(myPhoneticSound);
-    co_await engine::WaitForSeconds{myPhoneticSound ? myPhoneticSound->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(myPhoneticSound)};
     _mySoundIsPlaying = false;
 }
 
@@ -176,7 +176,7 @@ engine::Routine LetterMovable::PlayMySoundCrtn()
     if (_mySoundIsPlaying) co_return;
     _mySoundIsPlaying = true;
     SoundManager::Play(myPhoneticSound);
-    co_await engine::WaitForSeconds{myPhoneticSound ? myPhoneticSound->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(myPhoneticSound)};
     _mySoundIsPlaying = false;
 }
 
@@ -275,7 +275,7 @@ engine::Routine LetterMovable::PlaceOnCardCrtn(LetterStill* card)
 {
     engine::Ref<LetterStill> keep = card;
     SoundManager::Play(_mySound);
-    co_await engine::WaitForSeconds{_mySound ? _mySound->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(_mySound)};
     if (auto* game = LetterGame::Inst()) game->CorrectAnswerFound(keep.Get());
 }
 

@@ -38,7 +38,7 @@ protected:
 
     // Clip `id` of a per-item or per-round list; none, logged, past its end.
     engine::AudioClipPtr ClipAt(const std::vector<engine::AudioClipPtr>& clips, int id, const char* list) const;
-    static float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
+    static float LengthOf(const engine::AudioClipPtr& clip) { return engine::ClipSeconds(clip); }
     // The teacher says a line (its own source, no megaphone) / plays an animation looping.
     void Speak(const engine::AudioClipPtr& clip);
     void TeacherPlays(const std::string& animation);

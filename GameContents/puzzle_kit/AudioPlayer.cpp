@@ -2,7 +2,7 @@
 
 namespace GameContents::PuzzleKit {
 
-float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
+float LengthOf(const engine::AudioClipPtr& clip) { return engine::ClipSeconds(clip); }
 
 engine::Routine WaitSeconds(float seconds)
 {

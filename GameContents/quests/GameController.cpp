@@ -86,7 +86,7 @@ void GameController::FirstSoundCheck()
     repit = true;
     if (auto* source = audioSource.Get()) source->PlayOneShot(task_1_1);
     if (_profile->firstVoiceHint == FirstVoiceHint::AtOnce) Help(0);
-    else Invoke("Help1", task_1_1 ? task_1_1->Length() : 0.0f);
+    else Invoke("Help1", engine::ClipSeconds(task_1_1));
     if (auto* first = _profile->channels.OnTaskFirst) first->Invoke();
 }
 
@@ -102,7 +102,7 @@ void GameController::SoundCheck(int track)
     if (voice.before != BeforeVoice::Nothing) PlaySound();
     const auto& clip = Clip(voice.clip);
     if (auto* source = audioSource.Get(); source && source->IsActiveAndEnabled()) source->PlayOneShot(clip);
-    Invoke("Help" + std::to_string(track + 1), clip ? clip->Length() : 0.0f);
+    Invoke("Help" + std::to_string(track + 1), engine::ClipSeconds(clip));
 }
 
 void GameController::Help(int index)

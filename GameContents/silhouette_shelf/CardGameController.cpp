@@ -25,8 +25,6 @@ namespace Row = FillTheRowBase;
 
 namespace {
 
-float VoiceLength(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 engine::SceneObject* ChildNamed(engine::SceneObject* object, const char* path)
 {
     engine::Transform* t = object ? object->GetTransform()->Find(path) : nullptr;
@@ -181,7 +179,7 @@ engine::Routine CardGameController::RoundSetup()
     engine::SoundManager::PlayUISound(intro);
     GameEventManager::TriggerShowIconMegafone();
     engine::Ref<CardGameController> self = this;
-    const float introWait = 1.25f * VoiceLength(intro);
+    const float introWait = 1.25f * engine::ClipSeconds(intro);
     Delay(introWait, [self] {
         if (!self) return;
         if (self->_form == CardForm::PlainSix) self->timer = engine::Time::TimeSinceStart();
@@ -211,7 +209,7 @@ engine::Routine CardGameController::CardsSetup()
         co_await engine::WaitForSeconds{1.0f};
         engine::SoundManager::PlayUISound(intro);
         GameEventManager::TriggerShowIconMegafone();
-        Delay(1.25f * VoiceLength(intro), [self] {
+        Delay(1.25f * engine::ClipSeconds(intro), [self] {
             if (self) engine::SoundManager::PlayUISound(self->task);
         });
         const Slots& row = _form == CardForm::MaskedThree ? _positions : _positions3;
@@ -230,7 +228,7 @@ engine::Routine CardGameController::CardsSetup()
             }
             co_await engine::WaitForSeconds{0.1f};
         }
-        co_await engine::WaitForSeconds{1.5f * VoiceLength(task)};
+        co_await engine::WaitForSeconds{1.5f * engine::ClipSeconds(task)};
         EnableTouch(true);
         GameEventManager::TriggerHideIconMegafone();
         if (_round == 0) GameEventManager::TriggerShowButtonRepetition();
@@ -260,7 +258,7 @@ engine::Routine CardGameController::CardsSetup()
         co_await engine::WaitForSeconds{0.1f};
     }
     EnableTouch(true);
-    co_await engine::WaitForSeconds{1.5f * VoiceLength(task)};
+    co_await engine::WaitForSeconds{1.5f * engine::ClipSeconds(task)};
     GameEventManager::TriggerHideIconMegafone();
     if (_round == 0) GameEventManager::TriggerShowButtonRepetition();
 }
@@ -503,7 +501,7 @@ void CardGameController::GameState()
         GameEventManager::TriggerHideButtonRepetition();
         engine::SoundManager::PlayUISound(outro);
         engine::Ref<CardGameController> self = this;
-        Delay(VoiceLength(outro), [self] {
+        Delay(engine::ClipSeconds(outro), [self] {
             if (!self) return;
             if (!self->Masked()) self->isOver = true;
             self->_repeat.Unsubscribe();
@@ -665,7 +663,7 @@ void CardGameController::OnRepeat()
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(task);
     engine::Ref<CardGameController> self = this;
-    Delay(VoiceLength(task), [self] {
+    Delay(engine::ClipSeconds(task), [self] {
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();

@@ -20,8 +20,6 @@ namespace Row = FillTheRowBase;
 
 namespace {
 
-float Length(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 engine::SceneObject* Child(engine::SceneObject* object, const char* name)
 {
     engine::Transform* t = object ? object->GetTransform()->Find(name) : nullptr;
@@ -130,7 +128,7 @@ engine::Routine GameController::RoundSetup()
     engine::SoundManager::PlayUISound(intro);
     engine::Ref<GameController> self = this;
     if (_form != ShelfForm::TwoBatches)
-        Timer(1.2f * Length(intro), [self] {
+        Timer(1.2f * engine::ClipSeconds(intro), [self] {
             if (self) engine::SoundManager::PlayUISound(self->task);
         });
     const size_t count = std::min(FirstBatch(), _gameItems.size());
@@ -147,8 +145,8 @@ engine::Routine GameController::RoundSetup()
         }
         co_await engine::WaitForSeconds{0.1f};
     }
-    co_await engine::WaitForSeconds{_form == ShelfForm::TwoBatches ? 1.2f * Length(intro)
-                                                                   : Length(intro) + 1.2f * Length(task)};
+    co_await engine::WaitForSeconds{_form == ShelfForm::TwoBatches ? 1.2f * engine::ClipSeconds(intro)
+                                                                   : engine::ClipSeconds(intro) + 1.2f * engine::ClipSeconds(task)};
     GameEventManager::TriggerHideIconMegafone();
     GameEventManager::TriggerShowButtonRepetition();
 }
@@ -321,7 +319,7 @@ engine::Routine GameController::Closing()
         GameEventManager::TriggerHideButtonRepetition();
     }
     engine::SoundManager::PlayUISound(outro);
-    co_await engine::WaitForSeconds{Length(outro)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(outro)};
     _repeat.Unsubscribe();
     GameEventManager::TriggerFinish();
 }
@@ -331,7 +329,7 @@ void GameController::OnRepeat()
     GameEventManager::TriggerHideButtonRepetition();
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(task);
-    Timer(Length(task), [] {
+    Timer(engine::ClipSeconds(task), [] {
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();
     });

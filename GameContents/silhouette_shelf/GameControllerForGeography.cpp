@@ -22,8 +22,6 @@ namespace Row = FillTheRowBase;
 
 namespace {
 
-float Seconds(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 engine::SceneObject* Part(engine::SceneObject* object, const char* name)
 {
     engine::Transform* t = object ? object->GetTransform()->Find(name) : nullptr;
@@ -137,7 +135,7 @@ engine::Routine GameControllerForGeography::RoundSetup()
         if (item) item->GetTransform()->SetPosition(waiting);
     ReArrange();
     EnableTouch(true);
-    co_await engine::WaitForSeconds{Seconds(intro) + 1.2f * Seconds(task)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(intro) + 1.2f * engine::ClipSeconds(task)};
     isIntroPlaying = false;
     timer = Now();
     GameEventManager::TriggerHideIconMegafone();
@@ -346,7 +344,7 @@ engine::Routine GameControllerForGeography::EndRound(ObjectRef silhouette, Objec
         GameEventManager::TriggerHideButtonRepetition();
         GameEventManager::TriggerHideIconMegafone();
         engine::SoundManager::PlayUISound(outro);
-        co_await engine::WaitForSeconds{Seconds(outro)};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(outro)};
         _repeat.Unsubscribe();
         GameEventManager::TriggerFinish();
         RemoveFromList(_secondStageItems, placed.Get());
@@ -387,7 +385,7 @@ void GameControllerForGeography::OnRepeat()
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(task);
     engine::Ref<GameControllerForGeography> self = this;
-    Delay(Seconds(task), [self] {
+    Delay(engine::ClipSeconds(task), [self] {
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();

@@ -25,8 +25,6 @@ namespace Row = FillTheRowBase;
 
 namespace {
 
-float ClipLength(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
-
 engine::Vector3 WorldOf(const engine::SceneObject* o) { return o ? o->GetTransform()->Position() : engine::Vector3{}; }
 
 const engine::Vector3 kAway{14, 0, 0};
@@ -233,18 +231,18 @@ void RoundGameController::PlayIntroSound()
     engine::Ref<RoundGameController> self = this;
     if (_round == 0 && !OwnLists()) {
         engine::SoundManager::PlayUISound(introMain);
-        Delay(ClipLength(introMain), [self] {
+        Delay(engine::ClipSeconds(introMain), [self] {
             if (!self) return;
             if (self->_form == RoundForm::IntroSound) self->timer = engine::Time::TimeSinceStart();
             engine::SoundManager::PlayUISound(self->Intro());
-            self->Delay(ClipLength(self->Intro()), [self] {
+            self->Delay(engine::ClipSeconds(self->Intro()), [self] {
                 if (self) self->TaskVoiceEnded();
             });
         });
         return;
     }
     engine::SoundManager::PlayUISound(Intro());
-    Delay(ClipLength(Intro()), [self] {
+    Delay(engine::ClipSeconds(Intro()), [self] {
         if (self) self->TaskVoiceEnded();
     });
 }
@@ -423,7 +421,7 @@ engine::Routine RoundGameController::EndRound()
     engine::SoundManager::StopAllUISounds();
     const engine::AudioClipPtr outro = _round >= 0 && size_t(_round) < outros.size() ? outros[size_t(_round)] : nullptr;
     engine::SoundManager::PlayUISound(outro);
-    co_await engine::WaitForSeconds{ClipLength(outro)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(outro)};
     engine::SoundManager::PlaySound(leaveSound);
     if (engine::SceneObject* main = MainItem()) engine::DOScale(main->GetTransform(), 0.0f, 0.25f);
     if (engine::SceneObject* placed = _dragItem.Get()) {
@@ -463,7 +461,7 @@ engine::Routine RoundGameController::EndFunRound()
     engine::SoundManager::StopAllUISounds();
     const engine::AudioClipPtr outro = size_t(_round) < outros.size() ? outros[size_t(_round)] : nullptr;
     engine::SoundManager::PlayUISound(outro);
-    co_await engine::WaitForSeconds{ClipLength(outro)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(outro)};
     engine::SoundManager::PlaySound(leaveSound);
     RestartClock();
     engine::SkeletonAnimation* figure = size_t(_round) < _skeletonItems.size() ? _skeletonItems[size_t(_round)].Get() : nullptr;
@@ -515,7 +513,7 @@ void RoundGameController::OnRepeat()
     GameEventManager::TriggerShowIconMegafone();
     engine::SoundManager::PlayUISound(Intro());
     engine::Ref<RoundGameController> self = this;
-    Delay(ClipLength(Intro()), [self] {
+    Delay(engine::ClipSeconds(Intro()), [self] {
         if (!self) return;
         GameEventManager::TriggerHideIconMegafone();
         GameEventManager::TriggerShowButtonRepetition();

@@ -22,7 +22,6 @@ void Play(const engine::AudioClipPtr& clip)
 {
     if (clip) engine::SoundManager::PlaySound(clip);
 }
-float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
 } // namespace
 
 const GameProfile& TypeOneProfile()
@@ -478,7 +477,7 @@ engine::Routine GameController::ShowItems(TaskAt task)
     if (taskFirst) {
         PlayTask();
         const IterationData* record = _miniGameData ? _miniGameData->Iteration(_currentIteration) : nullptr;
-        co_await engine::WaitForSeconds{LengthOf(record ? record->Task() : nullptr)};
+        co_await engine::WaitForSeconds{engine::ClipSeconds(record ? record->Task() : nullptr)};
     }
     auto* layer = ItemsLayer();
     const int children = layer ? layer->ChildCount() : 0;
@@ -649,7 +648,7 @@ engine::Routine GameController::HideBoxes(bool withSound, bool last)
         co_return;
     }
     Play(_endSound);
-    co_await engine::WaitForSeconds{LengthOf(_endSound)};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(_endSound)};
     _ui->OnShow.Add(this, &GameController::GameOver);
     _ui->ShowBlinds();
 }
@@ -721,7 +720,7 @@ void GameController::Update()
 
 engine::Routine GameController::WaitForSound(engine::AudioClipPtr clip, std::function<void()> callback, float k)
 {
-    co_await engine::WaitForSeconds{LengthOf(clip) * k};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip) * k};
     if (callback) callback();
 }
 

@@ -52,7 +52,7 @@ void TaskVoice::PlayTask()
     if (!_host) return;
     _host->StartRoutine(WaitForSound(clip, 1.0f, [this] { TaskPlayHandler(); }));
     if (!resubscribeAfterWholeSeconds) return;
-    const float length = clip ? clip->Length() : 0.0f;
+    const float length = engine::ClipSeconds(clip);
     const float whole = std::isfinite(length) ? std::floor(length) : 0.0f;
     _host->StartRoutine([](TaskVoice* self, float seconds) -> engine::Routine {
         co_await engine::WaitForSeconds{seconds};

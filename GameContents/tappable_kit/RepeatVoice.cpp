@@ -39,7 +39,7 @@ void RepeatVoice::OnHint()
 
 engine::Routine RepeatVoice::Waiter(engine::AudioClipPtr clip)
 {
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     Join();
 }
 

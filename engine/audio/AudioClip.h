@@ -49,4 +49,8 @@ private:
 
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
+// Seconds of `clip`; a missing clip lasts none, so a wait on it passes at once.
+inline float ClipSeconds(const AudioClip* clip) { return clip ? clip->Length() : 0.0f; }
+inline float ClipSeconds(const AudioClipPtr& clip) { return ClipSeconds(clip.get()); }
+
 } // namespace engine

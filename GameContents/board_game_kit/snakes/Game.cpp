@@ -295,7 +295,7 @@ engine::Routine Game::OverTheGame(Player* player)
     const auto& emotion = childWon ? winEmotion : loseEmotion;
     if (emotion) engine::SoundManager::PlaySound(emotion);
     // A missing end clip waits nothing.
-    co_await engine::WaitForSeconds{emotion ? emotion->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(emotion)};
     if (plainForm) {
         if (repeatSound) engine::SoundManager::PlaySound(repeatSound);
         co_return;
@@ -306,7 +306,7 @@ engine::Routine Game::OverTheGame(Player* player)
     }
     co_await engine::WaitForSeconds{1.2f};
     if (repeatSound) engine::SoundManager::PlaySound(repeatSound);
-    co_await engine::WaitForSeconds{repeatSound ? repeatSound->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(repeatSound)};
     co_await engine::WaitForSeconds{1.0f};
     StartRoutine(StartGame());
 }

@@ -202,7 +202,7 @@ engine::Routine GameAnimManager::GameOverAnimation(bool isPlayer_1_Won)
     const float fx = showIconFX(isPlayer_1_Won ? icon1FX.Get() : icon2FX.Get(), winner);
     const engine::AudioClipPtr& voice = isPlayer_1_Won ? winVoice : loseVoice;
     PlayOnce(voice);
-    co_await engine::WaitForSeconds{std::max(voice ? voice->Length() : 0.0f, fx)};
+    co_await engine::WaitForSeconds{std::max(engine::ClipSeconds(voice), fx)};
     PlayOnce(iconsFlySound);
     if (winner)
         engine::DOAnchorPosX(winner, OffScreenX(winner, winnerSide), speed).SetSpeedBased().SetEase(engine::Ease::InBack);
@@ -219,7 +219,7 @@ engine::Routine GameAnimManager::GameOverAnimationForTieCase()
     if (a) engine::DOAnchorPosX(a, -tieAnchoredPosX, 1.0f).SetEase(engine::Ease::OutQuad);
     if (b) co_await engine::DOAnchorPosX(b, tieAnchoredPosX, 1.0f).SetDelay(0.3f).SetEase(engine::Ease::OutQuad).WaitForCompletion();
     PlayOnce(tieVoice);
-    co_await engine::WaitForSeconds{tieVoice ? tieVoice->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(tieVoice)};
     PlayOnce(iconsFlySound);
     if (a) engine::DOAnchorPosX(a, OffScreenX(a, -1), speed).SetSpeedBased().SetEase(engine::Ease::InBack);
     if (b) co_await engine::DOAnchorPosX(b, OffScreenX(b, +1), speed).SetSpeedBased().SetEase(engine::Ease::InBack).WaitForCompletion();

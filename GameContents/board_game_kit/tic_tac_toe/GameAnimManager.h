@@ -75,7 +75,7 @@ public:
     // The anchored x of an icon's off-screen place on its side (-1 left, +1 right).
     float OffScreenX(engine::RectTransform* icon, float side) const;
     // How long every cloud tween lasts: the cloud sound's length.
-    float CloudDuration() const { return cloudSound ? cloudSound->Length() : 0.0f; }
+    float CloudDuration() const { return engine::ClipSeconds(cloudSound); }
 
 protected:
     void Start() override;

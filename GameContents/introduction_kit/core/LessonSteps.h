@@ -16,7 +16,7 @@ inline std::function<void()> Set(const Flag& flag, bool value = true)
 {
     return [flag, value] { *flag = value; };
 }
-inline float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
+inline float LengthOf(const engine::AudioClipPtr& clip) { return engine::ClipSeconds(clip); }
 
 // A voice through the voice player, never with the repeat icon; without a player it ends at once.
 void PlayVoice(const engine::AudioClipPtr& clip, bool showMegaphone, std::function<void()> onEnd = {});

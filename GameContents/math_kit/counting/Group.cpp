@@ -79,7 +79,7 @@ engine::Routine Group::PlayMySoundCrtn()
     auto* sounds = GeneralSounds();
     auto clip = sounds ? sounds->GetNumberSound(_myNumber) : nullptr;
     SoundManager::Play(clip);
-    co_await engine::WaitForSeconds{clip ? clip->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(clip)};
     _mySoundPlaying = false;
 }
 

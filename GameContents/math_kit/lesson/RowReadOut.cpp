@@ -6,7 +6,7 @@
 
 namespace GameContents::MathKit {
 
-float LengthOf(const engine::AudioClipPtr& clip) { return clip ? clip->Length() : 0.0f; }
+float LengthOf(const engine::AudioClipPtr& clip) { return engine::ClipSeconds(clip); }
 
 engine::Routine WaitFor(Signal signal)
 {

@@ -137,7 +137,7 @@ engine::Routine WordProblemLessonBase::FinishLevelCrtn()
     SetShowHintButtonAfterMegaphone(false);
     const auto answer = _taskForLevel && _taskForLevel->taskSounds ? _taskForLevel->taskSounds->answer : nullptr;
     PlayVoice(answer, false);
-    co_await engine::WaitForSeconds{answer ? answer->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(answer)};
     if (IsLastTask()) {
         GameEventManager::TriggerFinish();
         co_return;

@@ -70,7 +70,7 @@ engine::Routine NumberMovable::PlayMySoundCrtn()
     if (_soundBeingPlayed) co_return;
     _soundBeingPlayed = true;
     SoundManager::Play(_mySound);
-    co_await engine::WaitForSeconds{_mySound ? _mySound->Length() : 0.0f};
+    co_await engine::WaitForSeconds{engine::ClipSeconds(_mySound)};
     _soundBeingPlayed = false;
 }
 

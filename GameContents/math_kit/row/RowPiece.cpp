@@ -47,7 +47,7 @@ void RowPiece::PopAppear(Callback finishCallback)
 engine::Routine RowPiece::PlaySoundCrtn(Callback callback)
 {
     LessonTemplate::SoundManager::Play(_mySound);
-    const float length = _mySound ? _mySound->Length() : 0.0f;
+    const float length = engine::ClipSeconds(_mySound);
     co_await engine::WaitForSeconds{length};
     if (callback) callback();
 }

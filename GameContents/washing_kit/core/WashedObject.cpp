@@ -131,7 +131,7 @@ float WashedObject::PlayTaskVoice(const engine::AudioClipPtr& clip, Callback onE
         self->RepetitionButtonLocked = false;
         if (onEnd) onEnd();
     });
-    return clip ? clip->Length() : 0.0f;
+    return engine::ClipSeconds(clip);
 }
 
 engine::Routine WashedObject::TaskVoiceWaitCrtn(double startTime, float clipLength)
