@@ -107,7 +107,7 @@ public:
 // one round per card the master says goodbye.
 class StayedObject : public engine::Behaviour, public PresentedLessonKit::MasterGame {
 public:
-    std::vector<engine::Ref<LettersCardElmnt>> _lettersCardElmnt;
+    std::vector<engine::Ref<GameContents::LantorixManagement_introduction_1ba16a4c::LettersCardElmnt>> _lettersCardElmnt;
     engine::Ref<engine::SceneObject> _movableObject;
     engine::Ref<engine::Transform> down;
     engine::Vector3 defPos;
@@ -128,7 +128,10 @@ public:
             "_audioSource", _audioSource)("hintController", hintController)("iteration", iteration);
     }
 
-    const std::vector<engine::Ref<LettersCardElmnt>>& LettersCardElmnt() const { return _lettersCardElmnt; }
+    const std::vector<engine::Ref<GameContents::LantorixManagement_introduction_1ba16a4c::LettersCardElmnt>>& LettersCardElmnt() const
+    {
+        return _lettersCardElmnt;
+    }
 
     void StartGame() override;
     void ChangeParent(int id);

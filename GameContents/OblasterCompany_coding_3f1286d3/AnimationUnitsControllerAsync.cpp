@@ -103,7 +103,9 @@ engine::Task<> AnimationUnitsControllerAsync::ExecuteRightActionAnimation(engine
 {
     ActivateRightSound();
     if (auto* unit = rightAnimationUnit.Get()) {
-        co_await unit->GetAnimation({std::any(target.Get())});
+        // The arguments are named before the wait: GCC 12 cannot keep a braced list across a co_await.
+        std::vector<std::any> args{std::any(target.Get())};
+        co_await unit->GetAnimation(args);
     } else if (target) {
         co_await engine::AwaitCompletion(engine::DOMove(GetTransform(), target->Position(), correctAnimDuration));
     }
@@ -114,7 +116,8 @@ engine::Task<> AnimationUnitsControllerAsync::ExecuteWrongActionAnimation(engine
 {
     ActivateWrongSound();
     if (auto* unit = wrongAnimationUnit.Get()) {
-        co_await unit->GetAnimation({std::any(originalPosition), std::any(target.Get())});
+        std::vector<std::any> args{std::any(originalPosition), std::any(target.Get())};
+        co_await unit->GetAnimation(args);
         co_return;
     }
     auto* t = GetTransform();
@@ -134,7 +137,8 @@ engine::Task<> AnimationUnitsControllerAsync::ExecuteMissActionAnimation(engine:
     auto* t = GetTransform();
     if ((t->LocalPosition() - originalPosition).SqrMagnitude() < 1e-10f) co_return;
     if (auto* unit = missAnimationUnit.Get()) {
-        co_await unit->GetAnimation({std::any(originalPosition)});
+        std::vector<std::any> args{std::any(originalPosition)};
+        co_await unit->GetAnimation(args);
         co_return;
     }
     co_await engine::AwaitCompletion(

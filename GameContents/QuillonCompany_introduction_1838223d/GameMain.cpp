@@ -137,7 +137,9 @@ engine::Routine GameMain::MainCrtn()
         StartRoutine(FinishCrtn());
         co_return;
     }
-    co_await mainRow->SetElementsFrameLongCrtn({big->Rt()}, true, true, {});
+    // Named before the wait: GCC 12 cannot keep a braced list alive across a co_await.
+    LessonTemplate::RectList bigOnly{big->Rt()};
+    co_await mainRow->SetElementsFrameLongCrtn(bigOnly, true, true, {});
     mainRow->PositionElementsToSlots({big->Rt()}, false);
 
     auto voiceDone = NewFlag();
@@ -223,7 +225,8 @@ engine::Routine GameMain::SmallLetterDemoCrtn()
     const float offset = CountOffsetRelativeToBigLetter(*big, *small);
     auto bigAt = big->GetTransform()->Position();
     small->GetTransform()->SetPosition({bigAt.x, bigAt.y + offset, bigAt.z});
-    co_await mainRow->SetElementsFrameLongCrtn({big->Rt(), small->Rt()}, true, false, {});
+    LessonTemplate::RectList pair{big->Rt(), small->Rt()};
+    co_await mainRow->SetElementsFrameLongCrtn(pair, true, false, {});
     if (!big || !small) co_return;
     small->Appear({});
     if (auto* manager = SoundManager::Inst())

@@ -112,11 +112,11 @@ public:
 // The module's settings assets, once per scene.
 class Settings : public LessonTemplate::SceneSingleton<Settings> {
 public:
-    std::shared_ptr<LetterMovableSettings> LetterMovableSettings;
-    std::shared_ptr<LetterStillSettings> LetterStillSettings;
+    std::shared_ptr<GameContents::QuillonCompany_spelling_021bf79f::LetterMovableSettings> LetterMovableSettings;
+    std::shared_ptr<GameContents::QuillonCompany_spelling_021bf79f::LetterStillSettings> LetterStillSettings;
     std::shared_ptr<SpellingGameSettings> GameSettings;
     std::shared_ptr<LessonTemplate::InteractableMovableSettings> InteractableMovableSettings;
-    std::shared_ptr<FinalShapeSettings> FinalShapeSettings;
+    std::shared_ptr<GameContents::QuillonCompany_spelling_021bf79f::FinalShapeSettings> FinalShapeSettings;
     template <class V>
     void Fields(V& v)
     {
@@ -291,7 +291,7 @@ class SpellingGame : public LessonTemplate::SceneSingleton<SpellingGame>,
 public:
     GameMode _gameMode = GameMode::AllLetters;
     engine::Ref<LessonTemplate::LSAppearDemo> _topLineAppearDemo;
-    engine::Ref<LettersInitializer> LettersInitializer;
+    engine::Ref<GameContents::QuillonCompany_spelling_021bf79f::LettersInitializer> LettersInitializer;
     engine::Ref<LessonTemplate::Layout> _layout;
     std::vector<engine::Ref<FinalShape>> _finalShapesList;
     engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;

@@ -83,8 +83,8 @@ public:
 class Settings : public LessonTemplate::SceneSingleton<Settings> {
 public:
     std::shared_ptr<LessonTemplate::InteractableMovableSettings> InteractableMovableSettings;
-    std::shared_ptr<GameSettings> GameSettings;
-    std::shared_ptr<AnswerSettings> AnswerSettings;
+    std::shared_ptr<GameContents::QuillonCompany_spelling_4054ba89::GameSettings> GameSettings;
+    std::shared_ptr<GameContents::QuillonCompany_spelling_4054ba89::AnswerSettings> AnswerSettings;
     template <class V>
     void Fields(V& v)
     {

@@ -241,8 +241,8 @@ class GameMain : public LessonTemplate::SceneSingleton<GameMain>,
                  public LessonTemplate::IHintGetter {
 public:
     std::vector<engine::Ref<FinalShape>> FinalShapeList;
-    engine::Ref<CommonTask> CommonTask;
-    std::shared_ptr<PuzzleSettings> PuzzleSettings;
+    engine::Ref<GameContents::QuillonCompany_word_family_32afbb72::CommonTask> CommonTask;
+    std::shared_ptr<GameContents::QuillonCompany_word_family_32afbb72::PuzzleSettings> PuzzleSettings;
     engine::Ref<LessonTemplate::HLGGetter> _hlgGetter;
     engine::Ref<engine::RectTransform> _parentForHlg, _parentForPl, _parentForPr, _parentForFsh;
     engine::Ref<PuzzleGhost> _puzzleGhost;

@@ -18,7 +18,7 @@ public:
     engine::Ref<LessonTemplate::Layout> _layout;
     engine::Ref<CommonObjects> _commonObjects;
     engine::Ref<engine::Transform> LmParent, LsParent;
-    engine::Ref<LetterGame> LetterGame;
+    engine::Ref<GameContents::Phonics::LetterGame> LetterGame;
     engine::Ref<FinalShape> _finalShape;
     // The whole-word form's own chooser per row and parents of the rows; without them the
     // rows come from `_hlgGetter` and go under the layout's anchors.

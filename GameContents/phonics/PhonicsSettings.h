@@ -108,9 +108,9 @@ public:
     std::shared_ptr<LetterMovableSettings> LMSettings;
     std::shared_ptr<LetterStillSettings> LSSettings;
     std::shared_ptr<LessonTemplate::InteractableMovableSettings> InMoSettings;
-    std::shared_ptr<GameSettings> GameSettings;
-    std::shared_ptr<FinalShapeSettings> FinalShapeSettings;
-    std::shared_ptr<DashableSettings> DashableSettings;
+    std::shared_ptr<GameContents::Phonics::GameSettings> GameSettings;
+    std::shared_ptr<GameContents::Phonics::FinalShapeSettings> FinalShapeSettings;
+    std::shared_ptr<GameContents::Phonics::DashableSettings> DashableSettings;
     template <class V>
     void Fields(V& v)
     {

@@ -100,7 +100,7 @@ TEST_F(CakeFactorySampleTest, TheCakeFixtureMakesOneTwoTierCakeAndBeginsTheNextW
         if (!game) return;
         const bool dough = Active(game->cakeStanok.Get());
         // The first voice lasts 1.5 s from the game's first frame.
-        if (++gameFrames < 80) EXPECT_FALSE(game->Listening()) << "a press during the first voice is not heard";
+        if (++gameFrames < 80) { EXPECT_FALSE(game->Listening()) << "a press during the first voice is not heard"; }
         if (dough && !doughWasActive) {
             ++cakes;
             // The voice is over: the repetition press is heard, and a replay takes it away until

@@ -116,7 +116,7 @@ TEST_P(CookingFoodsTest, TwoFoodsAreBuiltAndTheGameIsLeftByBack)
     EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 0);
     EXPECT_TRUE(FinishFrames().empty()) << "the cooking games never finish";
     EXPECT_EQ(Backs(), 1);
-    if (!c.handlerLine.empty()) EXPECT_GE(log->Count(c.handlerLine), 2) << "the task voice with each food";
+    if (!c.handlerLine.empty()) { EXPECT_GE(log->Count(c.handlerLine), 2) << "the task voice with each food"; }
     launcher.reset();
     std::error_code ec;
     fs::remove_all(folder, ec);

@@ -98,7 +98,7 @@ protected:
         ASSERT_EQ(status, 0) << "the fixture did not play to its end within " << maxFrames << " frames: "
                              << launcher->Player()->Failure();
         // Down the menu road the shell logs its offline services.
-        if (!menuRoad) EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+        if (!menuRoad) { EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")); }
     }
 
     static std::shared_ptr<engine::Texture2D> Decode(const fs::path& file)

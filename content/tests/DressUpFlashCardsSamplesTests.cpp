@@ -142,7 +142,7 @@ TEST_F(DressUpFlashCardsSampleTest, TheLevelsFixtureDressesBothPersonsToOneFinis
             ASSERT_TRUE(rect) << name;
             EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
             EXPECT_GT(rect->x, personRect->x + personRect->width) << name << " stands on the shelf";
-            if (last) EXPECT_LT(rect->y, last->y) << name << " below the one before";
+            if (last) { EXPECT_LT(rect->y, last->y) << name << " below the one before"; }
             last = rect;
         }
     };

@@ -307,8 +307,9 @@ TEST_F(InstrumentSampleTest, TheBellsRingOverOneAnother)
                 if (bell) bell->OnTunePlayed.Add([&rings](Bells::BellButton*) { ++rings; });
         subscribed = true;
         if (auto* hint = game->hintController.Get()) {
-            if (hint->isHintActive && !handShown && hint->worldHandAnim)
+            if (hint->isHintActive && !handShown && hint->worldHandAnim) {
                 EXPECT_TRUE(hint->worldHandAnim->GetSceneObject()->ActiveSelf());
+            }
             handShown = handShown || hint->isHintActive;
         }
         if (rings < 10 || engine::SoundManager::AudioCount() < 5) return;

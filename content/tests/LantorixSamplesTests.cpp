@@ -375,7 +375,7 @@ TEST_F(CardAssociationSampleTest, ItsFixtureMatchesFourCharactersToOneFinish)
         }
         for (std::size_t i = 0; i < row.size(); ++i) {
             EXPECT_LT(row[i].y + row[i].height, place.y) << "below the character";
-            if (i) EXPECT_GT(row[i].x, row[i - 1].x + row[i - 1].width / 2) << "left to right";
+            if (i) { EXPECT_GT(row[i].x, row[i - 1].x + row[i - 1].width / 2) << "left to right"; }
         }
         EXPECT_EQ(game->cards[2]->GetSceneObject()->Name(), "Banana");
         EXPECT_TRUE(game->cards[2]->GetComponent<CardController>()->isVictorious);

@@ -84,7 +84,7 @@ TEST_F(ListenAndShowSampleTest, TheGiftFixturePlaysItToOneFinish)
             const auto rect = engine::testing::ScreenRectOf(card);
             ASSERT_TRUE(rect) << name;
             EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
-            if (last) EXPECT_FALSE(engine::testing::Overlap(*last, *rect)) << name;
+            if (last) { EXPECT_FALSE(engine::testing::Overlap(*last, *rect)) << name; }
             last = rect;
         }
         auto* letter = engine::SceneObject::Find("Letter");
@@ -128,8 +128,8 @@ TEST_F(ListenAndShowSampleTest, TheBingoFixturePlaysItToOneFinish)
             rects.push_back(*rect);
         }
         for (int k = 0; k < 9; ++k) {
-            if (k % 3) EXPECT_GT(rects[size_t(k)].x, rects[size_t(k - 1)].x) << "row by row from the left";
-            if (k >= 3) EXPECT_LT(rects[size_t(k)].y, rects[size_t(k - 3)].y) << "rows from the top";
+            if (k % 3) { EXPECT_GT(rects[size_t(k)].x, rects[size_t(k - 1)].x) << "row by row from the left"; }
+            if (k >= 3) { EXPECT_LT(rects[size_t(k)].y, rects[size_t(k - 3)].y) << "rows from the top"; }
             for (int j = 0; j < k; ++j) EXPECT_FALSE(engine::testing::Overlap(rects[size_t(j)], rects[size_t(k)]));
         }
     };
@@ -166,7 +166,7 @@ TEST_F(ListenAndShowSampleTest, TheTableFixturePlaysItToOneFinish)
             ASSERT_TRUE(rect) << name;
             EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
             EXPECT_LT(rect->y + rect->height, tableRect->y + tableRect->height / 2) << name << " stands below the table";
-            if (leftRect) EXPECT_GT(rect->x, leftRect->x + leftRect->width) << "the answers stand apart";
+            if (leftRect) { EXPECT_GT(rect->x, leftRect->x + leftRect->width) << "the answers stand apart"; }
             leftRect = rect;
         }
     };
@@ -295,7 +295,7 @@ TEST_F(ListenAndShowSampleTest, TheShuffleFixturePlaysItToOneFinish)
             const auto rect = engine::testing::ScreenRectOf(picture);
             ASSERT_TRUE(rect) << name;
             EXPECT_TRUE(engine::testing::Shows(frame, *rect, name));
-            if (last) EXPECT_FALSE(engine::testing::Overlap(*last, *rect)) << name;
+            if (last) { EXPECT_FALSE(engine::testing::Overlap(*last, *rect)) << name; }
             last = rect;
         }
     };

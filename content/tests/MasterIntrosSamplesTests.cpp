@@ -103,7 +103,7 @@ TEST_F(MasterIntrosSampleTest, TheFixtureRunsTheWaterThroughBothPipesToOneFinish
         EXPECT_TRUE(engine::testing::Shows(screen, rig->GetSceneObject()));
         for (const auto& slot : game->Slots()) EXPECT_TRUE(engine::testing::Shows(screen, slot->GetSceneObject()));
         for (const auto& item : game->PanelItems())
-            if (item && !item->IsLocked()) EXPECT_TRUE(engine::testing::Shows(screen, item->GetSceneObject()));
+            if (item && !item->IsLocked()) { EXPECT_TRUE(engine::testing::Shows(screen, item->GetSceneObject())); }
         // The pipe's stretch above a slot: the slot's middle across, the pipe's middle up.
         auto frame = engine::testing::LoadPicture(path);
         ASSERT_TRUE(frame);

@@ -125,8 +125,9 @@ TEST_F(OddOneOutSampleTest, TheLettersFixturePressesTheOddLettersToOneFinish)
         EXPECT_EQ(odd, 1);
         for (size_t i = 0; i < colours.size(); ++i)
             for (size_t j = i + 1; j < colours.size(); ++j)
-                if (game->_roundItems[i]->Name() == "A" && game->_roundItems[j]->Name() == "A")
+                if (game->_roundItems[i]->Name() == "A" && game->_roundItems[j]->Name() == "A") {
                     EXPECT_FALSE(colours[i] == colours[j]) << "each letter in a colour of its own";
+                }
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);

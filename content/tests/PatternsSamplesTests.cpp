@@ -39,7 +39,7 @@ TEST_F(PatternsSampleTest, ItsFixtureContinuesThreeRowsToOneFinish)
         for (size_t j = 0; j < 6; ++j) {
             auto* element = game->_staticItemsRecycle[j].Get();
             SCOPED_TRACE(element->Name());
-            if (j < 5) EXPECT_EQ(element->Name().rfind(row[j], 0), 0u);
+            if (j < 5) { EXPECT_EQ(element->Name().rfind(row[j], 0), 0u); }
             EXPECT_TRUE(engine::testing::Shows(screen, element));
             auto rect = engine::testing::ScreenRectOf(element);
             ASSERT_TRUE(rect);

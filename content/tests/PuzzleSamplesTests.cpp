@@ -155,7 +155,7 @@ TEST_F(PuzzleSampleTest, TheShelfFixturePlaysBothStagesToOneFinish)
         auto screen = ShootMidway("puzzles_shelf");
         for (auto& entry : controller->Items()) EXPECT_TRUE(engine::testing::Shows(*screen, entry.item.Get()));
         for (auto& s : controller->Silhouettes())
-            if (s->ActiveSelf()) EXPECT_TRUE(engine::testing::Shows(*screen, s.Get())) << s->Name();
+            if (s->ActiveSelf()) { EXPECT_TRUE(engine::testing::Shows(*screen, s.Get())) << s->Name(); }
     });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot) << "the fixture reached the second stage";

@@ -115,7 +115,7 @@ protected:
             status = launcher->ExitStatus();
             if (mid && !shot) shot = ShootWhenShown(*mid);
         }
-        if (mid) EXPECT_TRUE(shot) << mid->shows << " never stood wholly on the screen";
+        if (mid) { EXPECT_TRUE(shot) << mid->shows << " never stood wholly on the screen"; }
         ASSERT_EQ(status, 0) << "the fixture did not play to its end within " << maxFrames
                              << " frames: " << launcher->Player()->Failure() << " / " << launcher->Game()->Failure();
         EXPECT_EQ(launcher->Player()->GetState(), ScriptPlayer::State::Finished);

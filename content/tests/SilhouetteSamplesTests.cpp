@@ -101,7 +101,7 @@ protected:
             EXPECT_GE(inView, 2);
             if (silhouettesDrawn)
                 for (auto& silhouette : game->_silhouettes)
-                    if (silhouette->ActiveInHierarchy()) EXPECT_TRUE(engine::testing::Shows(screen, silhouette.Get()));
+                    if (silhouette->ActiveInHierarchy()) { EXPECT_TRUE(engine::testing::Shows(screen, silhouette.Get())); }
         });
         if (HasFatalFailure()) return;
         EXPECT_TRUE(shot);

@@ -82,7 +82,7 @@ TEST_F(TapBalloonsLeavesSampleTest, TheLeavesFixtureFeedsThreeLeavesToTheFrogAnd
     if (HasFatalFailure()) return;
     EXPECT_TRUE(shot);
     auto* stage = engine::SceneObject::FindObjectOfType<SecoundStage>();
-    if (stage) EXPECT_FALSE(stage->Listening());
+    if (stage) { EXPECT_FALSE(stage->Listening()); }
     EXPECT_FALSE(log->Contains("[FunGameMainScenario]")) << "the bar can fill";
     EXPECT_FALSE(log->Contains("[LeafSpawner]"));
     ExpectNoSecondFinish();

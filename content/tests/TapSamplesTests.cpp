@@ -800,7 +800,7 @@ TEST_F(CardsPlayTest, TheShelfHidesOneCardAndDealsTwoWrongAnswersFromPastTheShel
     EXPECT_NEAR(ups[0], 24 + 42, 3) << "the last card's 400 ms, then 700 ms";
     for (size_t i = 1; i < ups.size(); ++i) EXPECT_NEAR(ups[i] - ups[i - 1], 24, 2) << "no wait on the hidden card";
     for (auto& card : shelf->cards)
-        if (card->CurrentItem().ID == shelf->currentItem.ID) EXPECT_TRUE(card->FaceDown()) << "the hidden card stays down";
+        if (card->CurrentItem().ID == shelf->currentItem.ID) { EXPECT_TRUE(card->FaceDown()) << "the hidden card stays down"; }
     // The answers: two wrong ones not on the shelf, then the hidden one.
     ASSERT_EQ(shelf->Answers().size(), 3u);
     std::set<int> onShelf;

@@ -630,7 +630,7 @@ TEST_F(DiskLruCacheTest, AKillAtAnyWriteFsyncOrRenameOfACommitLosesNoCommittedVa
         else if (has(CommittedA)) EXPECT_TRUE(*a == newA || *a == newerA) << killAt << ": " << *a;
         else EXPECT_TRUE(*a == oldA || *a == newA) << killAt << ": " << *a;
         if (has(CommittedB)) EXPECT_EQ(b, valueB) << killAt;
-        else if (b) EXPECT_EQ(*b, valueB) << killAt;
+        else if (b) { EXPECT_EQ(*b, valueB) << killAt; }
         std::int64_t total = std::int64_t(a->size() + (b ? b->size() : 0));
         EXPECT_EQ(cache->Size(), total) << killAt;
         cache->Dispose();

@@ -45,7 +45,9 @@ CoreEngineAPI* CoreEngineAPI::Instance()
     std::lock_guard guard(state.lock);
     if (!state.instance) state.instance = engine::SceneObject::FindObjectOfType<CoreEngineAPI>();
     if (!state.instance) {
-        auto* obj = engine::SceneObject::Create(std::string(FullName) + " (Singleton)");
+        std::string name(FullName);
+        name += " (Singleton)"; // appended in place: GCC 12 misreads operator+ on a temporary
+        auto* obj = engine::SceneObject::Create(name);
         auto* made = obj->AddComponent<CoreEngineAPI>();
         auto& project = engine::di::ProjectContext::Get();
         if (project.IsBuilt()) {

@@ -460,7 +460,7 @@ TEST_F(FillTheShapeTest, TheSetNumberOfRoundsReusesThePalette)
     auto* game = Build<CustomGameControllerWith8>(7, {});
     for (int round = 0; round < 7; ++round) {
         ASSERT_TRUE(StepUntil([&] { return game->_round == round && !game->waitScale; }, Frames(6))) << round;
-        if (round > 0) EXPECT_FALSE(game->IsBlocked()) << "open during the task voice";
+        if (round > 0) { EXPECT_FALSE(game->IsBlocked()) << "open during the task voice"; }
         EXPECT_TRUE(log->Contains("Now Round: " + std::to_string(round)));
         if (round == 5) {
             Step(10);

@@ -237,7 +237,7 @@ TEST_F(ThreeKindsGameTest, DropCasesOfTheJumpingItem)
             EXPECT_NEAR(item->bgItem->Color().a, 1, 1e-3f);
             EXPECT_EQ(At(0), item) << "the row is not rearranged";
             // After a rejection it stays lifted until its next press; a plain return ends under its place.
-            if (!c.toOtherSlot) EXPECT_EQ(item->GetTransform()->Parent(), stage->positionsItems[0].Get());
+            if (!c.toOtherSlot) { EXPECT_EQ(item->GetTransform()->Parent(), stage->positionsItems[0].Get()); }
         }
         Run(0.6f);
     }

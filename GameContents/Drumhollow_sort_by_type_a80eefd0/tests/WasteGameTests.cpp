@@ -225,8 +225,6 @@ std::string WasteGameTest::TypeName<SlotView>() { return "SlotView"; }
 template <>
 std::string WasteGameTest::TypeName<ItemDragView>() { return "ItemDragView"; }
 template <>
-std::string WasteGameTest::TypeName<CountingKit::HintTap>() { return "Hint"; }
-template <>
 std::string WasteGameTest::TypeName<CatchBase::Pool>() { return "Pool"; }
 template <>
 std::string WasteGameTest::TypeName<CatchBase::HintController>() { return "HintController"; }
@@ -392,7 +390,7 @@ TEST_F(WasteGameTest, DropCasesOfTheDragPiece)
             float z = piece->GetTransform()->LocalRotation().EulerAngles().z;
             if (z > 180) z -= 360;
             EXPECT_NEAR(z, 0, 0.5f) << "the wobble ends upright";
-            if (c.how == Case::EmptySpace) EXPECT_EQ(piece->GetTransform()->Parent(), anchor) << "back under its anchor";
+            if (c.how == Case::EmptySpace) { EXPECT_EQ(piece->GetTransform()->Parent(), anchor) << "back under its anchor"; }
         }
         (void)wrongsBefore;
         EXPECT_EQ(c.taken, !piece->GetSceneObject()->ActiveSelf());

@@ -311,7 +311,7 @@ TEST_F(TransportGameTest, StageEndsWhenItsSlotsAreFullWhateverTheOddWords)
         Build(1, c.wrong);
         UntilCardsLive(c.cards);
         if (HasFatalFailure()) return;
-        if (c.wrong.empty()) EXPECT_TRUE(log->Contains("[Stage] no odd words"));
+        if (c.wrong.empty()) { EXPECT_TRUE(log->Contains("[Stage] no odd words")); }
         PlaceWords();
         if (HasFatalFailure()) return;
         for (int i = 0; i < 600 && hub->Count("finish") == 0; ++i) Step();

@@ -219,7 +219,7 @@ TEST_F(PairsGameTest, ThreeKindsThreeTurnsThenOneFinish)
         EXPECT_EQ(stage->Items()[0]->TextId(), expected[turn].first);
         EXPECT_EQ(std::string(Speaking()), "task" + std::to_string(turn)) << "the turn's own task clip";
         auto intro = engine::SoundManager::GetUISoundAudio(settings->introClip);
-        if (turn > 0) EXPECT_FALSE(intro && intro->IsPlaying());
+        if (turn > 0) { EXPECT_FALSE(intro && intro->IsPlaying()); }
         Deliver(0);
         Deliver(1);
         if (turn + 1 < expected.size()) {
@@ -257,7 +257,7 @@ TEST_F(PairsGameTest, NoTurnsOrTooFewTaskClips)
     for (int turn = 0; turn < 3; ++turn) {
         UntilLive();
         if (HasFatalFailure()) return;
-        if (turn > 0) EXPECT_STREQ(Speaking(), "");
+        if (turn > 0) { EXPECT_STREQ(Speaking(), ""); }
         Deliver(0);
         Deliver(1);
     }

@@ -255,9 +255,10 @@ TEST_F(ModulesTest, ColourSixEndsImageByImageInTheFirstFormAndSlotBySlotInTheSec
         // Then one sound per hole, 0.3 s apart, and the next stage.
         Step(50);
         EXPECT_EQ(sound->Count("hide") - before, pieceSounds + 2);
-        if (module == &kD74)
+        if (module == &kD74) {
             EXPECT_TRUE(StepUntil([&] { return pair->children.size() == 1; }, 200))
                 << "emptied at the stage's end, listed anew for the next";
+        }
     }
 }
 
@@ -355,7 +356,7 @@ TEST_F(ModulesTest, APhysicsDraggerMovedBeforeItsInitHasNoCameraWhereInitGivesIt
         Step(1);
         const bool stays = module == &k62A;
         EXPECT_EQ(log->Contains("dragged before its Init"), stays);
-        if (stays) EXPECT_EQ(obj->GetTransform()->Position(), engine::Vector3::Zero());
+        if (stays) { EXPECT_EQ(obj->GetTransform()->Position(), engine::Vector3::Zero()); }
     });
 }
 

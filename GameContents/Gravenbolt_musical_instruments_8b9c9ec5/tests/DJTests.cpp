@@ -121,7 +121,7 @@ TEST_F(DJTest, APadSoundsAndSendsItsWaveOverTheOtherEight)
             if (!lit.count(k) && !Near(c, Resting(k))) lit[k] = t;
             if (Near(c, flash)) flashed[k] = true;
         }
-        if (std::abs(t - 0.4f) < 1e-4f) EXPECT_TRUE(Near(pressed->image->Color(), engine::Color::White())) << "white holds";
+        if (std::abs(t - 0.4f) < 1e-4f) { EXPECT_TRUE(Near(pressed->image->Color(), engine::Color::White())) << "white holds"; }
     }
     const auto& row = DJPanel::randomizer[4];
     ASSERT_EQ(row, (std::array<int, 8>{3, 5, 0, 2, 6, 8, 1, 7}));

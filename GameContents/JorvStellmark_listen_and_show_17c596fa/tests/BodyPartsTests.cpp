@@ -157,7 +157,7 @@ TEST_F(PartsTest, BodyStepsInOrderAndOneFinish)
         EXPECT_EQ(root->IsLastTask(), step == 3);
         EXPECT_EQ(FreshEvents(), (std::vector<std::string>{"hideRepeat"}));
         // F + S + E + N + 8 with N the next task's or the end's length.
-        if (step < 3) EXPECT_NEAR(root->GetCursorController()->TimeRemaining(), 0.5f + 0.5f + 0.5f + 1.0f + 8.0f, 0.05f);
+        if (step < 3) { EXPECT_NEAR(root->GetCursorController()->TimeRemaining(), 0.5f + 0.5f + 0.5f + 1.0f + 8.0f, 0.05f); }
         TapPart(int(order[(step + 1) % 4]));
         EXPECT_FALSE(root->_audioSceneObjects->IsPlaying()) << "taps refused while the character moves";
         const int tapped = engine::Time::FrameCount();

@@ -35,7 +35,7 @@ TEST(BingoCheckTest, Lines)
         bool last = false;
         for (size_t i = 0; i < c.found.size(); ++i) {
             last = check.CheckBingo(c.found[i]);
-            if (i + 1 < c.found.size() && c.bingo) EXPECT_FALSE(last) << "too early";
+            if (i + 1 < c.found.size() && c.bingo) { EXPECT_FALSE(last) << "too early"; }
         }
         EXPECT_EQ(last, c.bingo) << c.cells << " cells, last " << c.found.back();
     }

@@ -153,7 +153,7 @@ TEST_F(GiftGameTest, FiveIterations)
             if (c != right) shown.push_back(c->FirstImage->GetSprite());
         EXPECT_EQ(shown, expected);
         if (k > 1)
-            for (auto* c : cards) EXPECT_NE(c->FirstImage->GetSprite(), root->_objectConfigList[0]->ObjectGame().LetterSpriteObject);
+            for (auto* c : cards) { EXPECT_NE(c->FirstImage->GetSprite(), root->_objectConfigList[0]->ObjectGame().LetterSpriteObject); }
         Tap(WrongCard());
         EXPECT_TRUE(root->IsWrongPlay());
         Tap(right);

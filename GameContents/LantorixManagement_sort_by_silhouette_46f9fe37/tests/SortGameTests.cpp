@@ -117,7 +117,7 @@ TEST_F(SortGameTest, EveryPlacementBringsInTheNextUnshownElementUntilAllArePlace
             EXPECT_TRUE(E(i + 2)->GetSceneObject()->ActiveSelf()) << "brought in";
             EXPECT_EQ(E(i + 2)->GetTransform()->Position(), engine::Vector3(200.0f * float(i + 2) + 200, 200, 0));
         }
-        if (i < 4) EXPECT_TRUE(raycaster->Enabled());
+        if (i < 4) { EXPECT_TRUE(raycaster->Enabled()); }
     }
     for (auto& [index, shown] : scenario->objectsStateDictionary) EXPECT_TRUE(shown) << index;
     Step(Frames(0.7f + 1.0f + 1.2f));

@@ -165,7 +165,7 @@ TEST_F(LettersTest, EachStepAsksForItsLetterInTurnAndTheOutroFinishesOnce)
     EXPECT_EQ(scenario->lastAudioClip->Name(), "task0");
 
     for (int k = 0; k < 3; ++k) {
-        if (k > 0) ASSERT_TRUE(WaitForTaps()) << "step " << k;
+        if (k > 0) { ASSERT_TRUE(WaitForTaps()) << "step " << k; }
         EXPECT_EQ(letters[size_t(k)]->needLetterId, k);
         const int shown = hub.megaphoneShown;
         letters[size_t(k)]->TryOpenLetter();

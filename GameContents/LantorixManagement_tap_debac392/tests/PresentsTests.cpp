@@ -355,7 +355,7 @@ TEST_F(PresentsTest, TheHandPointsOnlyAtBalloonsOfTheAskedIdAndAtAFreshOneEachTi
         ASSERT_NE(target, nullptr);
         EXPECT_EQ(target->GetComponent<BaloonObject>()->currentID, "a");
         // The first count began while the balloons still flew in; later ones aim at them at rest.
-        if (showings > 1) EXPECT_NEAR(hand->GetTransform()->Position().x, target->GetTransform()->Position().x, 0.5f);
+        if (showings > 1) { EXPECT_NEAR(hand->GetTransform()->Position().x, target->GetTransform()->Position().x, 0.5f); }
         targets.insert(target);
     }
     EXPECT_GE(showings, 4) << "a showing every 10.7 s of idleness";

@@ -447,8 +447,9 @@ TEST_F(BirdGameTest, OnlyAHigherScoreIsSavedAndTheBestSoundMarksIt)
         EXPECT_EQ(BirdSaveSystem::LoadPlayer()->Score, points == 8 ? 8 : 7);
         const bool higher = points == 8 || (points == 7 && before == std::filesystem::file_time_type{});
         EXPECT_EQ(Sounding(), higher ? popup->finalBestAudio : popup->finalAudio);
-        if (points == 3 || (points == 7 && before != std::filesystem::file_time_type{}))
+        if (points == 3 || (points == 7 && before != std::filesystem::file_time_type{})) {
             EXPECT_EQ(std::filesystem::last_write_time(BirdSaveSystem::Path()), before) << "an equal or lower score is not saved";
+        }
     }
 }
 

@@ -30,7 +30,7 @@ TEST_F(BranchTest, AfterInitEveryPartHasEmptyOrPlainBranchesAndAnEmptyLeftFacesA
             ASSERT_TRUE(left && right);
             EXPECT_TRUE(left->Type == T::Empty || left->Type == T::Default);
             EXPECT_TRUE(right->Type == T::Empty || right->Type == T::Default);
-            if (left->Type == T::Empty) EXPECT_EQ(right->Type, T::Default) << "a safe side on every part";
+            if (left->Type == T::Empty) { EXPECT_EQ(right->Type, T::Default) << "a safe side on every part"; }
             EXPECT_EQ(left->GetTransform()->Parent(), part->leftPlaceholder.Get());
             EXPECT_NEAR(right->GetTransform()->Position().x, part->rightPlaceholder->Position().x, 0.01f);
             EXPECT_TRUE(left->GetSceneObject()->ActiveInHierarchy());

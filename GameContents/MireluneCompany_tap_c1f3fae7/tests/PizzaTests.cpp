@@ -291,8 +291,8 @@ TEST_F(PizzaTest, EightPassesOverTheShownMarkRollTheDoughToMidAndBigAndCompleteT
     for (int pass = 0; pass < 8; ++pass) {
         Drag(At(pin), {300, pass % 2 == 0 ? 150.0f : 850.0f}, 16);
         EXPECT_EQ(rolling->currHit, pass + 1);
-        if (pass == 3) EXPECT_EQ(pizza->stage, 1) << "Mid after the fourth";
-        if (pass < 7) EXPECT_NE(rolling->arrowDown->IsActive(), rolling->arrowUp->IsActive()) << "one mark at a time";
+        if (pass == 3) { EXPECT_EQ(pizza->stage, 1) << "Mid after the fourth"; }
+        if (pass < 7) { EXPECT_NE(rolling->arrowDown->IsActive(), rolling->arrowUp->IsActive()) << "one mark at a time"; }
     }
     EXPECT_EQ(pizza->stage, 2);
     EXPECT_FALSE(pin->IsActive()) << "the pin goes after the last hit";

@@ -223,9 +223,9 @@ TEST_F(DressUpTest, FiveApprovedStagesBoxTheDollForFourSecondsAndTheOneDollFinis
         ASSERT_TRUE(StepUntil([&] { return wardrobe->currentPart == stage && Piece(3 * stage + 2)->IsActive(); }, Frames(1.5f)));
         Wear(3 * stage + 1, 3 * stage + 1);
         ASSERT_TRUE(StepUntil([&] { return doll->button->Interactable(); }, Frames(1))) << "stage " << stage + 1;
-        if (stage == 2) EXPECT_FALSE(doll->body->ActiveSelf()) << "stage 3 covers the body";
+        if (stage == 2) { EXPECT_FALSE(doll->body->ActiveSelf()) << "stage 3 covers the body"; }
         doll->button->OnClick().Invoke();
-        if (stage < 4) EXPECT_EQ(cursor->endTransform.Get(), Place(3 * (stage + 1))->GetTransform());
+        if (stage < 4) { EXPECT_EQ(cursor->endTransform.Get(), Place(3 * (stage + 1))->GetTransform()); }
     }
     EXPECT_FALSE(cursor->IsActive());
     Step(Frames(3.9f));

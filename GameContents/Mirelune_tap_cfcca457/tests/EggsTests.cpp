@@ -196,7 +196,7 @@ TEST_F(EggsTest, WithThreeEggsTheFinishComesAfterTheThirdHasLeftAndNoFourthComes
         EXPECT_EQ(game->currEggNum, e);
         for (int i = 0; i < 3; ++i) TapEgg();
         ASSERT_TRUE(StepUntil([&] { return !cursor->IsActive(); }, Frames(2)));
-        if (e < 3) EXPECT_EQ(hub->Count("finish"), 0);
+        if (e < 3) { EXPECT_EQ(hub->Count("finish"), 0); }
     }
     ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, Frames(2)));
     EXPECT_EQ(game->currentEgg->GetTransform()->Position(), (engine::Vector3{1800, 500, 0})) << "the third has left";

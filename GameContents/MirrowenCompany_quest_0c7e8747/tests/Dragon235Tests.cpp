@@ -68,8 +68,8 @@ TEST_F(FirstDragonTest, TheVoicesTalkOnTheFirstGamesBusAndAskForEachStationsHint
         start->Invoke();
         Step(Frames(1.2f));
         EXPECT_EQ(raised.size(), 4u);
-        if (raised.size() == 4u) EXPECT_THAT(std::vector(raised.begin() + 1, raised.end()),
-                                             ElementsAre("OnHelpRestart", "OnHelpStart", hint));
+        if (raised.size() == 4u) { EXPECT_THAT(std::vector(raised.begin() + 1, raised.end()),
+                                             ElementsAre("OnHelpRestart", "OnHelpStart", hint)); }
     }
     // Two replays in a row ask twice: each request is its own delayed call.
     raised.clear();

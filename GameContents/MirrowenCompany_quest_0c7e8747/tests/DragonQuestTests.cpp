@@ -135,14 +135,14 @@ TEST_F(DragonTest, EachWalkScrollsAndEachArrivalStartsTheNextTaskUntilTheFourth)
         walks[i]->Invoke();
         EXPECT_TRUE(dragon->isMove);
         Step(Frames(0.5f));
-        if (i == 0) EXPECT_NEAR(body->GetTransform()->Position().x, -8, 0.1) << "a linear walk";
+        if (i == 0) { EXPECT_NEAR(body->GetTransform()->Position().x, -8, 0.1) << "a linear walk"; }
         Step(Frames(0.6f));
         EXPECT_FALSE(dragon->isMove);
         EXPECT_NEAR(body->GetTransform()->Position().x, -6, 1e-4);
         EXPECT_EQ(Count("OnScrollMove"), 1);
         EXPECT_EQ(Count(starts[i]), i < 4 ? 1 : 0);
         for (const char* other : starts)
-            if (std::string(other) != starts[i]) EXPECT_EQ(Count(other), 0) << other;
+            if (std::string(other) != starts[i]) { EXPECT_EQ(Count(other), 0) << other; }
     }
 }
 

@@ -192,7 +192,7 @@ protected:
             const auto p = c->Position();
             Drag({p.x, p.y + 20}, {1850, p.y + 20});
             Step(20);
-            if (t < end) EXPECT_TRUE(InOrderOfX()) << "the row settles in order of x after carrying " << t;
+            if (t < end) { EXPECT_TRUE(InOrderOfX()) << "the row settles in order of x after carrying " << t; }
         }
     }
 

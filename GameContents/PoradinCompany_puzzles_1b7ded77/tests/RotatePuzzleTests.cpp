@@ -119,7 +119,7 @@ TEST_F(RotatePuzzleTest, UprightPiecesLockOrTurnOnByContinueOrStopAndWrongOnesSh
         const int taps = (4 - piece->Quarters()) % 4;
         for (int t = 0; t < taps; ++t) {
             TapPiece(0);
-            if (t + 1 < taps) EXPECT_NEAR(piece->GetTransform()->LocalScale().x, c.wrongScale, 1e-3f);
+            if (t + 1 < taps) { EXPECT_NEAR(piece->GetTransform()->LocalScale().x, c.wrongScale, 1e-3f); }
         }
         ASSERT_TRUE(piece->Upright());
         EXPECT_NEAR(Angle(piece), 0.0f, 1e-3f);

@@ -112,7 +112,7 @@ TEST_F(BoardPuzzleTest, TheRowClosesUpAndTheLastPieceEndsOnTheCentre)
                 const int want = c.places[s][i];
                 auto* expected = want < 0 ? panel->OnePos() : places[size_t(want)].Get();
                 EXPECT_EQ(row[i]->GetTransform()->Parent(), expected) << "entry " << i << " after step " << s;
-                if (want >= 0) EXPECT_EQ(row[i]->index, want);
+                if (want >= 0) { EXPECT_EQ(row[i]->index, want); }
                 EXPECT_LT(row[i]->GetTransform()->LocalPosition().Magnitude(), 1.0f);
             }
             // The pieces that stayed keep their order; a new one joins at the end.

@@ -72,14 +72,14 @@ TEST_F(StarGameTest, OneStarShowsAtATimeAndEachTapDrawsTheNextLineAndDot)
     for (int i = 0; i < stars; ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(Shows(heart->StarAt(i)));
-        if (i + 1 < stars) EXPECT_FALSE(heart->StarAt(i + 1)->GetSceneObject()->ActiveSelf());
+        if (i + 1 < stars) { EXPECT_FALSE(heart->StarAt(i + 1)->GetSceneObject()->ActiveSelf()); }
         heart->StarAt(i)->ClickOnMe();
         // A second tap during the shrink does nothing.
         heart->StarAt(i)->ClickOnMe();
         Step(3);
-        if (i >= 1) EXPECT_GT(heart->LineAt(i - 1)->Alpha(), 0.0f);
-        if (i < heart->DotCount()) EXPECT_EQ(heart->DotAt(i)->Alpha(), 1.0f);
-        if (i + 1 < stars) EXPECT_FALSE(game->GetHintPositions(start, end, onHint)) << "the tapped star is no hint";
+        if (i >= 1) { EXPECT_GT(heart->LineAt(i - 1)->Alpha(), 0.0f); }
+        if (i < heart->DotCount()) { EXPECT_EQ(heart->DotAt(i)->Alpha(), 1.0f); }
+        if (i + 1 < stars) { EXPECT_FALSE(game->GetHintPositions(start, end, onHint)) << "the tapped star is no hint"; }
     }
     EXPECT_EQ(heart->LastShownStarIndex(), stars - 1);
     ASSERT_TRUE(StepUntil([&] { return game->RepetitionButtonLocked(); }, 60));

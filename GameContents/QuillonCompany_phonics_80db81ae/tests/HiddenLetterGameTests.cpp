@@ -188,8 +188,9 @@ TEST_F(HiddenLetterGameTest, TheArrowIsOneDashPerLetterButTheLastAndAHeadUnderTh
     ASSERT_TRUE(WaitInPlay(game, 1, 2000));
     EXPECT_EQ(game->Question()->GetLetterType(), Phonics::LetterType::SH);
     for (const auto& lm : game->LmList())
-        if (lm->GetLetterType() != Phonics::LetterType::SH)
+        if (lm->GetLetterType() != Phonics::LetterType::SH) {
             EXPECT_EQ(Phonics::LetterName(lm->GetLetterType()).size(), 1u) << "single letters beside the sh";
+        }
     right = Right(game);
     DragWorld(right->GetTransform()->Position(), game->Question()->GetTransform()->Position());
     ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 2000));

@@ -89,8 +89,8 @@ TEST_F(CharacterAssociationTest, EachRoundsRightCharacterIsItsNumberAndThreePick
         EXPECT_TRUE(P(round)->_isBusy) << round;
         // In the last round the pick cuts the task voice short, and the round change's last step
         // (after that voice) starts the timer again.
-        if (round < 3) EXPECT_TRUE(game->hint->isStopped) << "a right pick stops the hint timer, round " << round;
-        if (round < 3) ASSERT_TRUE(StepUntil([&] { return game->stage == round + 1 && !game->busy; }, Frames(15)));
+        if (round < 3) { EXPECT_TRUE(game->hint->isStopped) << "a right pick stops the hint timer, round " << round; }
+        if (round < 3) { ASSERT_TRUE(StepUntil([&] { return game->stage == round + 1 && !game->busy; }, Frames(15))); }
     }
     Step(Frames(1.85f) + Frames(3.1f));
     EXPECT_EQ(hub.finishes, 1);

@@ -275,9 +275,10 @@ TEST_F(ShelvesTest, DropsOnItsPlaceOnAWrongSlotOnATwinOnNothingAndHome)
         EXPECT_LT(mover->_shadow->Color().a, 0.5f) << "the shadow fades while the item is carried";
         EXPECT_TRUE(Playing(k.sound));
         EXPECT_EQ(log->Contains("Hit UI object: "), k.logsTwin);
-        if (k.shakes)
+        if (k.shakes) {
             EXPECT_TRUE(StepUntil([&] { return std::abs(mover->GetTransform()->LocalEulerAngles().z - 350.0f) < 0.5f; }, 15))
                 << "turned to -10 degrees";
+        }
         ASSERT_TRUE(StepUntil([&] { return mover->IsInstalled(); }, 200)) << "home and installed";
         EXPECT_EQ(mover->GetInitPositionTransform()->GetSceneObject(), ownSlot);
         EXPECT_NEAR((mover->GetTransform()->Position() - ownSlot->GetTransform()->Position()).Magnitude(), 0.0f, 1.0f);
@@ -345,7 +346,7 @@ TEST_F(ShelvesTest, ShufflesTheShelvesCannotGiveEndAndStillFinishOnce)
             },
             6000));
         EXPECT_EQ(log->Contains("cannot give"), k.warned);
-        if (k.shelves == 2 && k.slots == 1) EXPECT_TRUE(log->Contains("shuffling again"));
+        if (k.shelves == 2 && k.slots == 1) { EXPECT_TRUE(log->Contains("shuffling again")); }
         Step(100);
         EXPECT_EQ(hub->Count("finish"), 1);
         TearDown();

@@ -209,7 +209,7 @@ TEST_F(FillTheRowTest, BothRoundsPlayToOneFinish)
         EXPECT_EQ(piece->GetTransform()->Parent(), root->GetTransform());
         EXPECT_FALSE(piece->GetComponent<engine::SpriteRenderer>()->Enabled());
     }
-    for (const std::string& name : {"pear", "kiwi"}) {
+    for (const char* name : {"pear", "kiwi"}) {
         auto* piece = Piece(name);
         auto* gap = RowElement(name);
         Carry(piece, At(gap));

@@ -104,7 +104,7 @@ TEST_F(PlatesTest, SixRoundsInTwoStagesEndInOneFinish)
             engine::InputSimulator::TouchUp(0);
             Step(Frames(0.2f));
             EXPECT_LT(Near(At(piece), controller->DropPoint()), 1e-3f);
-            if (stage == 1) EXPECT_TRUE(piece->GetTransform()->Find("shadow")->GetSceneObject()->ActiveSelf());
+            if (stage == 1) { EXPECT_TRUE(piece->GetTransform()->Find("shadow")->GetSceneObject()->ActiveSelf()); }
         }
     ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, Frames(4)));
     EXPECT_TRUE(log->Contains("Stage")) << "the background flashed between the stages";

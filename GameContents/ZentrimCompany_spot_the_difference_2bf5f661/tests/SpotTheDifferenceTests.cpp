@@ -106,7 +106,7 @@ TEST_F(SpotTheDifferenceTest, TheDifferencesOneByOneEndInTheOutroAndOneFinish)
                           controller->spotsList[size_t(2 * k)]->GetComponent<Spot>()->IsDestroying(),
                       true);
             Step(Frames(2.2f));
-            if (k + 1 < c.count) EXPECT_TRUE(Row("round-" + std::to_string(k + 2)).source->IsPlaying()) << k;
+            if (k + 1 < c.count) { EXPECT_TRUE(Row("round-" + std::to_string(k + 2)).source->IsPlaying()) << k; }
         }
         EXPECT_EQ(controller->tempCount, 6);
         ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, Frames(3)));

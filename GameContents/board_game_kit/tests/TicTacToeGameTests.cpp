@@ -228,7 +228,7 @@ TEST_F(TicTacToeTest, AGamePlayedToItsOneFinish)
         const int x = game->logic->CheckForThreeElementInARow(CellType::X);
         const int o = game->logic->CheckForThreeElementInARow(CellType::O);
         EXPECT_TRUE(x >= 0 || o >= 0 || game->logic->IsBoardFilled());
-        if (x >= 0 || o >= 0) EXPECT_TRUE(game->lines[size_t(x >= 0 ? x : o)]->GetSceneObject()->ActiveSelf());
+        if (x >= 0 || o >= 0) { EXPECT_TRUE(game->lines[size_t(x >= 0 ? x : o)]->GetSceneObject()->ActiveSelf()); }
         Step(300);
         EXPECT_EQ(hub->Count("finish"), 1) << "nothing comes after the end";
         EXPECT_GT(anim->icon2->AnchoredPosition().x, 960) << "the icons leave the screen";

@@ -379,8 +379,9 @@ TEST_F(HintTest, TheCookingFormsReadTheirPointsWhenTheirFormSays)
         const engine::Vector3 expected = c.seesFreshLayout ? fresh : laidOut;
         EXPECT_EQ(timer->from, expected);
         EXPECT_LT((hand->Position() - expected).Magnitude(), 60.0f);
-        if (c.form == HintPointsRead::AfterLayoutRefresh)
+        if (c.form == HintPointsRead::AfterLayoutRefresh) {
             EXPECT_EQ(hand->LocalScale(), engine::Vector3(2, 2, 2)) << "the template's local placement kept";
+        }
         engine::Object::DestroyImmediate(timer->GetSceneObject());
         engine::Object::DestroyImmediate(inserter->GetSceneObject());
         engine::Object::DestroyImmediate(canvas->GetSceneObject());

@@ -427,7 +427,7 @@ TEST_F(MegaPhoneTest, NamesByForm)
         EXPECT_EQ(dynamic_cast<HintDragController*>(hint) != nullptr, row.hintIsDrag);
         EXPECT_EQ(dynamic_cast<HintTapController*>(hint) != nullptr, !row.hintIsDrag);
         // The toys shelf's reset only sets the countdown back.
-        if (row.form == KitForm::SizeToys) EXPECT_FALSE(dynamic_cast<HintDragController*>(hint)->resetRestarts);
+        if (row.form == KitForm::SizeToys) { EXPECT_FALSE(dynamic_cast<HintDragController*>(hint)->resetRestarts); }
     }
 }
 

@@ -306,7 +306,7 @@ TEST_F(TwoPerTurnTest, DropsAreTakenOnTouchFallOnTheOtherPlaceOrGoHome)
         }
         Drag(At(obj), c.to, 3, 14);
         EXPECT_EQ(falls, c.falls);
-        if (c.falls > 0) EXPECT_LT(engine::Vector2::Distance(At(obj), c.to), 30.0f) << "stays where it was dropped";
+        if (c.falls > 0) { EXPECT_LT(engine::Vector2::Distance(At(obj), c.to), 30.0f) << "stays where it was dropped"; }
         Seconds(1.6f);
         EXPECT_EQ(mission->Score, c.score);
         EXPECT_LT(engine::Vector2::Distance(At(obj), home), 3.0f) << "back at its base point";

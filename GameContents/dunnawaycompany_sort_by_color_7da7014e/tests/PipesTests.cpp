@@ -182,7 +182,7 @@ TEST_F(PipesTest, TwoPipesRunTheirWaterToOneFinish)
     EXPECT_NEAR(pink->GetTransform()->LocalPosition().Magnitude(), 0.0f, 1e-3f);
     EXPECT_EQ(Water(pinkTrack), "pink-water-action");
     for (int t = 0; t < 4; ++t)
-        if (t != pinkTrack) EXPECT_EQ(Water(t), "") << "track " << t;
+        if (t != pinkTrack) { EXPECT_EQ(Water(t), "") << "track " << t; }
     EXPECT_TRUE(SoundPlaying(settings->_extraSounds[1]));
     Step(31);
     EXPECT_NEAR(pink->_image->Color().a, 0.0f, 0.01f);

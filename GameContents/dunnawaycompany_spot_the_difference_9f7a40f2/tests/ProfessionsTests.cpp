@@ -185,7 +185,7 @@ TEST_F(ProfessionsTest, FiveRoundsOfWrongThenRightDropsPlayToOneFinish)
         Step(31);
         EXPECT_NEAR(right->GetTransform()->LocalPosition().Magnitude(), 0.0f, 1e-3f) << "in the place";
         EXPECT_NEAR(right->Rect()->SizeDelta().x, 120.0f, 0.1f) << "the place's size";
-        if (round < 4) EXPECT_EQ(hub->Count("finish"), 0);
+        if (round < 4) { EXPECT_EQ(hub->Count("finish"), 0); }
     }
     EXPECT_NE(std::count(correctFirst.begin(), correctFirst.end(), true), 0) << "either side";
     EXPECT_NE(std::count(correctFirst.begin(), correctFirst.end(), false), 0);

@@ -250,7 +250,7 @@ TEST_F(DynamicListTest, TwelvePlacementsSoundTheRefillsWhilePicturesWaitAndEndWi
         PlaceFirst();
         Listen(Frames(1.0f));
         heard.push_back(Appears() - before);
-        if (placement < 12) EXPECT_EQ(finishes, 0);
+        if (placement < 12) { EXPECT_EQ(finishes, 0); }
     }
     EXPECT_THAT(heard, ::testing::ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0));
     auto* clock = game->_mainAnim->GetComponent<engine::SkeletonAnimation>();

@@ -61,7 +61,7 @@ TEST(DropRulesTest, TheFirstTargetStrictlyInsideTheRadiusDecides)
         SCOPED_TRACE(c.what);
         const DropHit hit = DropByDistance(c.targets, c.at, c.radius);
         EXPECT_EQ(hit.kind, c.kind);
-        if (c.kind == Kind::Target) EXPECT_EQ(hit.index, c.index);
+        if (c.kind == Kind::Target) { EXPECT_EQ(hit.index, c.index); }
     }
 }
 

@@ -613,14 +613,14 @@ TEST_F(TapGameFormsTest, EachCloudFormComesGoesAndSilencesItsItemsAsItsSettingSa
         Step(14);
         EXPECT_FALSE(context->hints.IsWaiting());
         EXPECT_NEAR(cloud->LocalScale().x, 1.0f, 1e-3f);
-        if (c.cloud != Cloud::Whole) EXPECT_NEAR(picture->LocalScale().x, 1.0f, 1e-3f) << "the picture grew with it";
+        if (c.cloud != Cloud::Whole) { EXPECT_NEAR(picture->LocalScale().x, 1.0f, 1e-3f) << "the picture grew with it"; }
 
         TapOn(first, 2);
         EXPECT_EQ(Entries(first), c.empty == Empty::AtTap ? 0u : 1u) << "at the tap";
         EXPECT_EQ(blocker->GetSceneObject()->ActiveSelf(), true) << "a found item raises the blocker in its form";
         Step(16);
         EXPECT_NEAR(cloud->LocalScale().x, c.cloudBetween, 1e-3f);
-        if (c.cloud != Cloud::Whole) EXPECT_NEAR(picture->LocalScale().x, 0.0f, 1e-3f) << "only the picture went";
+        if (c.cloud != Cloud::Whole) { EXPECT_NEAR(picture->LocalScale().x, 0.0f, 1e-3f) << "only the picture went"; }
         Step(20); // the reaction has completed: the next item loads
         EXPECT_EQ(Entries(first), c.empty == Empty::Never ? 1u : 0u) << "after the reaction";
         EXPECT_EQ(step->current, 1);

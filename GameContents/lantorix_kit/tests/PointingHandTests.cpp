@@ -320,8 +320,8 @@ TEST_F(PointingHandTest, TheFarmHandTapsEveryTenSecondsUnlessTheSceneMarksItNeve
         const bool is = hand->IsShowing() && hand->_helpRigVisual->Color().a > 0.01f;
         if (is && !was) shown.push_back(i);
         was = is;
-        if (i == Frames(8.8f)) EXPECT_EQ(CurrentAnimation(hand), "tap");
-        if (i == Frames(9.1f)) EXPECT_EQ(CurrentAnimation(hand), "release");
+        if (i == Frames(8.8f)) { EXPECT_EQ(CurrentAnimation(hand), "tap"); }
+        if (i == Frames(9.1f)) { EXPECT_EQ(CurrentAnimation(hand), "release"); }
     }
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_NEAR(shown[0], Frames(8), 2);
@@ -481,9 +481,9 @@ TEST_F(LessonHandTest, TheDragHandGlidesToItsTargetEveryNinePointEightSeconds)
         const bool is = hand->IsShowing();
         if (is && !was) shown.push_back(i);
         if (is) furthest = std::max(furthest, hand->GetTransform()->Position().x);
-        if (i == Frames(8.5f) + Frames(0.6f)) EXPECT_EQ(CurrentAnimation(hand), "tap");
-        if (i == Frames(8.5f) + Frames(1.15f)) EXPECT_EQ(CurrentAnimation(hand), "release");
-        if (!is && was) EXPECT_NEAR(hand->GetTransform()->Position().x, 200, 0.01f) << "hidden back at its point";
+        if (i == Frames(8.5f) + Frames(0.6f)) { EXPECT_EQ(CurrentAnimation(hand), "tap"); }
+        if (i == Frames(8.5f) + Frames(1.15f)) { EXPECT_EQ(CurrentAnimation(hand), "release"); }
+        if (!is && was) { EXPECT_NEAR(hand->GetTransform()->Position().x, 200, 0.01f) << "hidden back at its point"; }
         was = is;
     }
     ASSERT_EQ(shown.size(), 3u);
@@ -569,8 +569,9 @@ TEST_P(HandTimelineTest, FollowsItsFormsTimelineAfterOneStartCount)
         Step(Frames(look.at - now));
         now = look.at;
         EXPECT_EQ(hand->IsShowing(), look.shown) << GetParam().form << " at " << look.at << " s";
-        if (look.animation[0] != '\0' || !look.shown)
+        if (look.animation[0] != '\0' || !look.shown) {
             EXPECT_EQ(CurrentAnimation(hand), look.animation) << GetParam().form << " at " << look.at << " s";
+        }
     }
 }
 

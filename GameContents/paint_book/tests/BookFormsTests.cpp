@@ -868,7 +868,7 @@ TEST_F(BookFormsTest, TheDrawingBooksBoardFitEndsAtItsScaleLimitsAndTheOutlineBo
         Step();
         EXPECT_NEAR(board->GetTransform()->LocalScale().x, c.expected.x, 1e-5f);
         EXPECT_FLOAT_EQ(board->GetTransform()->LocalScale().y, c.expected.y);
-        if (c.book == &OutlineGalleryBook()) EXPECT_FLOAT_EQ(helper->startScale.x, 10);
+        if (c.book == &OutlineGalleryBook()) { EXPECT_FLOAT_EQ(helper->startScale.x, 10); }
         engine::Object::DestroyImmediate(board);
     }
 }

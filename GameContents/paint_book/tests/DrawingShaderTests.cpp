@@ -188,7 +188,7 @@ TEST_F(DrawingShaderTest, TheEraserPaintsWhiteAndKeepsWhiteUntilTheNextColourOrN
     const auto erased = Canvas();
     EXPECT_GT(Differing(blue, erased), 0);
     for (size_t i = 0; i < erased.size(); ++i)
-        if (erased[i] != blue[i]) ASSERT_EQ(erased[i], Color32(255, 255, 255, 255)) << i;
+        if (erased[i] != blue[i]) { ASSERT_EQ(erased[i], Color32(255, 255, 255, 255)) << i; }
     painter->SetDrawModeBrush();
     EXPECT_EQ(painter->color, engine::Color(1, 1, 1, 1)) << "white stays after the stroke";
     painter->SetPaintColor(engine::Color::Green());

@@ -34,7 +34,7 @@ TEST_F(FpsLimitTest, WakingTurnsVerticalSyncOffAndTheCounterSettlesOnTheFrameRat
     for (int n = 2; n <= 30; ++n) {
         Step(1, dt);
         ASSERT_NEAR(counter->_deltaTime, (1 - std::pow(0.9f, float(n))) * dt, 1e-6f) << n;
-        if (n >= 22) ASSERT_LT(std::abs(counter->_deltaTime - dt), 0.1f * dt) << n;
+        if (n >= 22) { ASSERT_LT(std::abs(counter->_deltaTime - dt), 0.1f * dt) << n; }
     }
     EXPECT_EQ(label->GetText(), "fps: " + std::to_string(int(std::ceil(1.0f / counter->_deltaTime))));
 }

@@ -402,7 +402,7 @@ TEST_F(ShelfRowTest, ASlotJudgesTheDropAndTheItemSettlesWhenItsDragEnds)
     for (int k = 1; k <= 20; ++k) {
         engine::InputSimulator::TouchMove(0, k <= 10 ? toy + (own - toy) * (float(k) / 10) : own + (other - own) * (float(k - 10) / 10));
         Step();
-        if (k == 10) EXPECT_FALSE(drag->isTouched) << "carried over its slot, not let go there";
+        if (k == 10) { EXPECT_FALSE(drag->isTouched) << "carried over its slot, not let go there"; }
     }
     engine::InputSimulator::TouchUp(0);
     Step();

@@ -139,7 +139,7 @@ TEST_F(StrokeTest, AReleaseNearTheSlotFinishesTheStepAndFartherSendsTheMarkBack)
         Lift(at);
         EXPECT_EQ(filled.size(), c.finished ? 1u : 0u);
         Step(30);
-        if (!c.finished) EXPECT_NEAR(drop->Position().x, 200, 0.5f) << "back at the step's start in 0.3 s";
+        if (!c.finished) { EXPECT_NEAR(drop->Position().x, 200, 0.5f) << "back at the step's start in 0.3 s"; }
     }
 }
 

@@ -14,7 +14,8 @@ public:
     using Item = std::variant<MessageLinesList, SeparatorLine, MessageLine, Entry>;
     std::vector<Item> logStuff;
 
-    void Add(Item item) { logStuff.push_back(std::move(item)); }
+    // Out of line: inlined into a caller, GCC 12 warns falsely about the moved variant.
+    void Add(Item item);
     std::string GetString() const;
 };
 

@@ -113,6 +113,8 @@ std::string MessageLinesList::GetString() const
     return out;
 }
 
+void Logger::Add(Item item) { logStuff.push_back(std::move(item)); }
+
 std::string Logger::GetString() const
 {
     std::string out;

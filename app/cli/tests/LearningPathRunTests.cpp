@@ -249,7 +249,7 @@ TEST_P(OlderScreensTest, OpensAndIsDrawn)
         if (!badge || !badge->GetSprite() || !badge->GetSceneObject()->ActiveInHierarchy()) continue;
         const auto badgeRect = engine::testing::ScreenRectOf(badge->GetSceneObject(), false);
         const auto tileRect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
-        if (badgeRect && tileRect) EXPECT_TRUE(engine::testing::Inside(*badgeRect, *tileRect, "a tile's badge"));
+        if (badgeRect && tileRect) { EXPECT_TRUE(engine::testing::Inside(*badgeRect, *tileRect, "a tile's badge")); }
     }
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << "nothing goes wrong on the way";
 }

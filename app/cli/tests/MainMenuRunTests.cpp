@@ -378,7 +378,7 @@ TEST_F(MainMenuRunTest, RowTitlePicturesStayInTheirBandAndTheHeaderShowsTheSignI
         EXPECT_TRUE(engine::testing::Inside(*iconRect, band, "the title picture of " + title->GetText()));
         for (auto* tile : group->GetSceneObject()->GetComponentsInChildren<GameView>()) {
             const auto tileRect = engine::testing::ScreenRectOf(tile->GetSceneObject(), false);
-            if (tileRect) EXPECT_FALSE(engine::testing::Overlap(*iconRect, *tileRect)) << title->GetText() << " over a tile";
+            if (tileRect) { EXPECT_FALSE(engine::testing::Overlap(*iconRect, *tileRect)) << title->GetText() << " over a tile"; }
             // The tile's corner badge stays inside its frame.
             auto* badge = tile->_categoryIcon.Get();
             if (!tileRect || !badge || !badge->GetSprite()) continue;

@@ -122,9 +122,9 @@ TEST_F(RoutineTest, ARoutineThatStopsItselfEndsAtItsNextWait)
         auto c = host->StartRoutine(form == 2 ? host->StopsAll() : host->SwitchesItselfOff(form == 1));
         Step(3);
         EXPECT_FALSE(c.IsRunning());
-        if (form == 0) EXPECT_THAT(host->trace, ::testing::ElementsAre("begin", "after the switch"));
-        if (form == 1) EXPECT_THAT(host->trace, ::testing::ElementsAre("begin", "inner after the switch"));
-        if (form == 2) EXPECT_THAT(host->trace, ::testing::ElementsAre("after the stop"));
+        if (form == 0) { EXPECT_THAT(host->trace, ::testing::ElementsAre("begin", "after the switch")); }
+        if (form == 1) { EXPECT_THAT(host->trace, ::testing::ElementsAre("begin", "inner after the switch")); }
+        if (form == 2) { EXPECT_THAT(host->trace, ::testing::ElementsAre("after the stop")); }
         host->GetSceneObject()->SetActive(true);
         Step(2);
         EXPECT_EQ(std::count(host->trace.begin(), host->trace.end(), "never"), 0);

@@ -211,7 +211,7 @@ TEST(EmojiPictures, ASilhouetteKeepsTheShapeInOneColour)
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             auto p = At(plain, x, y), s = At(shape, x, y);
-            if (p.a == 0) EXPECT_EQ(s.a, 0) << "clear outside the outline at " << x << "," << y;
+            if (p.a == 0) { EXPECT_EQ(s.a, 0) << "clear outside the outline at " << x << "," << y; }
             if (p.a < 255) continue;
             ++covered;
             inside.insert(uint32_t(s.r) << 24 | uint32_t(s.g) << 16 | uint32_t(s.b) << 8 | s.a);
