@@ -444,6 +444,48 @@ TEST_P(HolesTest, AnItemSettlesOnceAndTheLastOneEndsTheGameOnce)
     GameEventManager::OnFinish().Remove(count);
 }
 
+// A hole takes only an item whose colour is its type: the item of colour 1 dragged onto the hole
+// of type 2 stays out and flies back, and the board, whose only item it is, does not end; on the
+// hole of type 1 it goes home and the board ends.
+TEST_P(HolesTest, AHoleTakesOnlyAnItemOfItsOwnColour)
+{
+    Counter<> home(FourTasks() ? Events236::OnQuest_3_Home : Events236::OnQuest_2_Home);
+    board->items.resize(1);
+    auto* otherObj = engine::SceneObject::Create("Hole2", board->GetTransform());
+    otherObj->GetTransform()->SetPosition({3, 2, 0});
+    auto* trigger = otherObj->AddComponent<engine::CircleCollider2D>();
+    trigger->SetRadius(0.3f);
+    trigger->SetIsTrigger(true);
+    auto* other = FourTasks() ? static_cast<Q3_237_Hole*>(otherObj->AddComponent<Q4_239_Hole>())
+                              : otherObj->AddComponent<Q3_237_Hole>();
+    other->type = 2;
+    Step();
+    auto* item = items[0];
+    ASSERT_EQ(item->num, 1);
+    engine::PointerEventData event(nullptr);
+    item->OnBeginDrag(event);
+    item->GetTransform()->SetPosition({3, 2, 0});
+    Step(3);
+    EXPECT_FALSE(item->isHome) << "the hole of type 2 does not take colour 1";
+    item->OnEndDrag(event);
+    Step(Frames(0.6f));
+    EXPECT_FALSE(item->isHome);
+    EXPECT_EQ(home.count, 0);
+    EXPECT_NEAR(item->GetTransform()->Position().x, ColourHoleItem::kStart.x, 1e-3) << "back at its start";
+    Step(Frames(2.5f));
+    EXPECT_NEAR(board->GetTransform()->Position().y, 0, 1e-3) << "the board is not finished";
+
+    item->OnBeginDrag(event);
+    item->GetTransform()->SetPosition(hole->GetTransform()->Position());
+    Step(3);
+    EXPECT_TRUE(item->isHome) << "the hole of type 1 takes it";
+    Step(Frames(0.4f));
+    EXPECT_EQ(home.count, 1);
+    EXPECT_EQ(item->GetTransform()->Position(), hole->GetTransform()->Position());
+    Step(Frames(2.2f));
+    EXPECT_NEAR(board->GetTransform()->Position().y, ColourHoleBoard::kGoneY, 1e-3) << "the board ends with its last item";
+}
+
 INSTANTIATE_TEST_SUITE_P(BothGames, HolesTest, ::testing::Bool());
 
 // --- number code and its hint

@@ -316,6 +316,46 @@ TEST_F(StageTest, IdleHandComesAfterEightSecondsUnlessTouched)
     EXPECT_EQ(hints->GetTransform()->ChildCount(), 0);
 }
 
+// The idle hand's eight-second windows of scaled time from the start of play: with no touch a hand
+// comes on an item at the end of every window; a touch in the first window (at 6 s) keeps its
+// hand away, so the first one comes at the end of the second.
+TEST_F(StageTest, TheIdleHandTapsAnItemAtTheEndOfEachQuietEightSecondWindow)
+{
+    struct Case {
+        float touchAt; // below 0: no touch
+        std::vector<float> handsAt;
+    };
+    const Case cases[] = {{-1, {8, 16}}, {6, {16}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.touchAt);
+        Build();
+        settings->count = 100;
+        IntoPlay();
+        auto* hints = stage->hint.Get();
+        std::vector<float> shown;
+        for (int frame = 1; frame <= Frames(16.5f); ++frame) {
+            if (c.touchAt >= 0 && frame == Frames(c.touchAt)) {
+                TapAt({960, 1060}); // above the items' band, on the zone itself
+                EXPECT_TRUE(stage->action);
+                frame += 1; // the tap took two frames
+                continue;
+            }
+            const bool before = hints->GetTransform()->ChildCount() > 0;
+            Step();
+            if (before || hints->GetTransform()->ChildCount() == 0) continue;
+            shown.push_back(float(frame) / 60.0f);
+            const auto at = hints->GetTransform()->GetChild(0)->Position();
+            bool onItem = false;
+            for (const auto& item : stage->items)
+                if (item && (item->GetTransform()->Position() - at).Magnitude() < 0.01f) onItem = true;
+            EXPECT_TRUE(onItem) << "the hand taps on an item at " << shown.back() << " s";
+        }
+        ASSERT_EQ(shown.size(), c.handsAt.size()) << ::testing::PrintToString(shown);
+        for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i], c.handsAt[i], 0.1f) << i;
+        Clear();
+    }
+}
+
 // A repeat press while a voice plays hides the button and shows it again at once.
 TEST_F(StageTest, RepeatPressDuringAVoiceStartsNoSecondVoice)
 {

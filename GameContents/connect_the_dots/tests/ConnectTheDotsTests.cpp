@@ -496,5 +496,48 @@ TEST_F(ConnectTheDotsTest, OnlyTheRevealingFormsLetterCutsTheSpeakingVoice)
     }
 }
 
+// A number's tap plays its voice once through the lesson's sound manager over a voice that goes
+// on speaking; a second tap on the spent clicker plays nothing and raises nothing.
+TEST_F(ConnectTheDotsTest, ANumberTapPlaysItsVoiceOnceAndLetsTheSpeakingVoiceGoOn)
+{
+    for (auto form : {ShapesForm::Revealing, ShapesForm::AllShown}) {
+        SCOPED_TRACE(int(form));
+        auto* game = Build(form, {{{L::A, L::B}, 2, 2}}, {L::Z});
+        Step();
+        ASSERT_TRUE(WaitsFor(game->ShapesList[0]->ClickerAt(0)));
+        auto* number = Ui("Three", root->GetTransform())->AddComponent<NumberClicker>();
+        WithImage(number->GetSceneObject());
+        number->_myNumber = 3;
+        number->_mySound = Clip("three", 0.4f);
+        int clicked = 0;
+        number->SetMe(0, [&clicked](ConnectClicker*) { ++clicked; });
+        Step();
+        number->Activate();
+        VoiceOver::Inst()->PlayInterruptableSound(Clip("long", 5), true, false, false, {});
+        Step();
+        ASSERT_TRUE(VoiceOver::Inst()->IsSoundPlaying());
+        std::set<int> plays;
+        auto stepCounting = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                Step();
+                for (auto* s : engine::SceneObject::FindObjectsOfType<engine::AudioSource>())
+                    if (s->Clip() == number->_mySound && s->GetSceneObject()->Name() == "One shot audio")
+                        plays.insert(s->GetInstanceID());
+            }
+        };
+        number->ClickOnMe();
+        stepCounting(2);
+        EXPECT_EQ(plays.size(), 1u) << "its voice, once, on a one-shot of the sound manager";
+        EXPECT_EQ(clicked, 1);
+        EXPECT_TRUE(VoiceOver::Inst()->IsSoundPlaying()) << "the speaking voice goes on";
+        number->ClickOnMe();
+        stepCounting(30);
+        EXPECT_EQ(plays.size(), 1u) << "a spent clicker plays nothing";
+        EXPECT_EQ(clicked, 1);
+        engine::Object::DestroyImmediate(root);
+        Step();
+    }
+}
+
 } // namespace
 } // namespace GameContents::ConnectTheDots::test

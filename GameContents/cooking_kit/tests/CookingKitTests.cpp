@@ -338,6 +338,119 @@ TEST_F(CookingKitTest, TheBurgerManagerBuildsFoodAfterFood)
     EXPECT_EQ(hub->Count("showMegafone"), 3) << "a destroyed manager no longer listens";
 }
 
+class FoodManagerTest : public CookingKitTest {
+protected:
+    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
+
+    // A manager of `form` in `kitForm`, not yet enabled: a food of two layers, two plates and
+    // `steps` steps of two ingredients each.
+    FoodManager* MakeManager(FoodForm form, KitForm kitForm, int steps);
+};
+
+FoodManager* FoodManagerTest::MakeManager(FoodForm form, KitForm kitForm, int steps)
+{
+    auto* templ = Food(canvas, 2);
+    templ->GetSceneObject()->SetActive(false);
+    auto* itemTemplate = Item(canvas, "template");
+    itemTemplate->GetSceneObject()->SetActive(false);
+    auto* handTemplate = Rect("Hand", canvas, {0, 0}, {80, 80});
+    handTemplate->GetSceneObject()->AddComponent<engine::Image>();
+    handTemplate->GetSceneObject()->SetActive(false);
+    auto* managerObj = engine::SceneObject::Create("Manager");
+    managerObj->SetActive(false);
+    auto* m = managerObj->AddComponent<FoodManager>();
+    m->form = form;
+    m->kitForm = kitForm;
+    m->foodBlueprint = templ->GetSceneObject();
+    m->dragAndDropBlueprint = itemTemplate;
+    m->handBlueprint = handTemplate->GetSceneObject();
+    m->handsImages = {Picture("hand1")};
+    m->foodSpawnPoint = Rect("Spawn", canvas, {-1200, 200}, {10, 10});
+    m->foodPoint = Rect("Point", canvas, {0, 200}, {10, 10});
+    m->foodEndPoint = Rect("End", canvas, {1200, 200}, {10, 10});
+    m->handSpawnPoint = Rect("HandSpawn", canvas, {0, -700}, {10, 10});
+    for (int i = 0; i < 2; ++i) {
+        auto* plate = Rect("Plate" + std::to_string(i), canvas, {float(i) * 300 - 150, -300}, {150, 150});
+        plate->GetSceneObject()->AddComponent<engine::Image>()->SetColor({0.2f, 0.4f, 0.6f, 0.5f});
+        m->plates.emplace_back(plate);
+    }
+    for (int s = 0; s < steps; ++s) {
+        State step;
+        for (int i = 0; i < 2; ++i) {
+            const std::string n = "s" + std::to_string(s) + "i" + std::to_string(i);
+            step.ingredients.push_back({Picture(n), Picture(n + "-held"), Picture(n + "-food")});
+        }
+        m->states.push_back(step);
+    }
+    m->intro = Clip("intro", 1);
+    return m;
+}
+
+// The step change of the containers form's burger and the serving of the snapped form's pizza
+// hold the idle hand: its countdown reads 16 s at once, and the hand comes 16 s later, not at
+// the end of the 8 s it was counting.
+TEST_F(FoodManagerTest, AStepChangeOrAServingHoldsTheIdleHandForSixteenSeconds)
+{
+    struct Case {
+        const char* what;
+        FoodForm form;
+        KitForm kitForm;
+    };
+    for (const Case& c : {Case{"the burger's step change", FoodForm::Burger, KitForm::Containers},
+                          Case{"the pizza's serving", FoodForm::Pizza, KitForm::Snapped}}) {
+        SCOPED_TRACE(c.what);
+        auto* controllerObj = engine::SceneObject::Create("HintController");
+        auto* hand = controllerObj->AddComponent<CountingKit::HintDragController>();
+        auto* handTemplate = engine::SceneObject::CreateWith<engine::RectTransform>("HandTemplate");
+        handTemplate->AddComponent<CountingKit::HintDrag>();
+        handTemplate->SetActive(false);
+        hand->hintBlueprints = handTemplate;
+        hand->pointA = Rect("A", canvas, {-200, 0}, {10, 10});
+        hand->pointB = Rect("B", canvas, {200, 0}, {10, 10});
+        hand->StartHint([] {});
+        ASSERT_TRUE(hand->timerIsRunning);
+        auto* m = MakeManager(c.form, c.kitForm, 2);
+        m->GetSceneObject()->SetActive(true);
+        if (c.form == FoodForm::Burger) {
+            // The burger's first step begins when it has arrived.
+            ASSERT_TRUE(StepUntil([&] { return m->statesIndex == 0; }, 60));
+        } else {
+            Step(60);
+            m->NextFood();
+        }
+        EXPECT_FLOAT_EQ(hand->timeRemaining, 16) << "right after the change";
+        int firstHand = -1;
+        for (int f = 1; f <= Frames(16.5f) && firstHand < 0; ++f) {
+            Step();
+            if (controllerObj->GetTransform()->ChildCount() > 0) firstHand = f;
+        }
+        EXPECT_GT(firstHand, Frames(15.9f)) << "no hand before 16 s";
+        EXPECT_LE(firstHand, Frames(16.1f)) << "a hand at 16 s";
+        for (const char* name : {"Manager", "HintController", "HandTemplate"})
+            while (auto* obj = engine::SceneObject::Find(name)) engine::Object::DestroyImmediate(obj);
+        Step();
+    }
+}
+
+// The snapped form's pizza fills its plates opaque white, but fully transparent at step index 4
+// (the fifth step); the step after it is white again.
+TEST_F(FoodManagerTest, TheSnappedPizzasPlatesAreWhiteButClearAtTheFifthStep)
+{
+    auto* m = MakeManager(FoodForm::Pizza, KitForm::Snapped, 6);
+    m->GetSceneObject()->SetActive(true);
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        if (k > 0) m->NextState();
+        ASSERT_EQ(m->statesIndex, k);
+        Step(60); // cleared and filled again
+        const engine::Color expected = k == 4 ? engine::Color(0, 0, 0, 0) : engine::Color::White();
+        for (auto& plate : m->plates) {
+            ASSERT_EQ(plate->ChildCount(), 1) << "the step is on the plates";
+            EXPECT_EQ(plate->GetSceneObject()->GetComponent<engine::Image>()->Color(), expected);
+        }
+    }
+}
+
 // The snapped form: the item follows the finger and goes into the slot as soon as it is over it;
 // the lifted finger then does nothing, and later presses are ignored; a release beside the slot
 // sends it back still showing its held picture.

@@ -1,6 +1,7 @@
 // The controller base in the frame loop: its music, its end sound, the hub events and the sound
-// calls that test what the sound manager already plays.
+// calls that test what the sound manager already plays, and the world-space drag's snap.
 #include "GameContents/game_controller_base/AudioClipExtensions.h"
+#include "GameContents/game_controller_base/DragAndDropSystem.h"
 #include "GameContents/game_controller_base/GameControllerBase.h"
 
 #include "GameContents/counting_kit/tests/KitTest.h"
@@ -12,7 +13,15 @@
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2DRaycaster.h"
+#include "engine/render/Camera.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "protocol/GameEventManager.h"
 #include "protocol/testing/HubRecorder.h"
 
@@ -136,6 +145,104 @@ TEST_F(GameControllerBaseTest, MusicIsAwaitedAndAStopTellsWhetherItPlayed)
     EXPECT_TRUE(AudioClipExtensions::StopReturn(sound));
     EXPECT_FALSE(engine::SoundManager::IsPlaying(id));
     EXPECT_FALSE(AudioClipExtensions::StopReturn(sound));
+}
+
+// A world-space piece dragged over its fitting slot: an orthographic camera 10 units high over
+// a 1920 x 1080 screen, the scene's controller recording the landings.
+class WorldDragTest : public GameControllerBaseTest {
+protected:
+    struct Landings : GameControllerBase {
+        std::vector<engine::SceneObject*> landed;
+        void RemoveCurrentObject(engine::SceneObject* item) override { landed.push_back(item); }
+    };
+
+    void SetUp() override
+    {
+        GameControllerBaseTest::SetUp();
+        engine::Screen::SetResolution(1920, 1080);
+        auto* cam = engine::SceneObject::Create("Main Camera");
+        cam->GetTransform()->SetPosition({0, 0, -10});
+        camera = cam->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5);
+        cam->AddComponent<engine::Physics2DRaycaster>();
+        auto* events = engine::SceneObject::Create("EventSystem");
+        events->AddComponent<engine::EventSystem>();
+        events->AddComponent<engine::StandaloneInputModule>();
+        game = engine::SceneObject::Create("Game")->AddComponent<Landings>();
+        game->_mainCamera = camera;
+        Step();
+    }
+    NumberDragCondition* Place(const char* name, engine::Vector3 at, EntityType type, int number, float size = 1)
+    {
+        auto* obj = engine::SceneObject::Create(name);
+        obj->GetTransform()->SetPosition(at);
+        obj->AddComponent<engine::BoxCollider2D>()->SetSize({size, size});
+        auto* c = obj->AddComponent<NumberDragCondition>();
+        c->entityType = type;
+        c->number = number;
+        return c;
+    }
+    engine::Vector2 ScreenOf(engine::Vector3 world) const
+    {
+        const engine::Vector3 s = camera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    engine::Vector3 FingerWorld() const
+    {
+        auto p = camera->ScreenToWorldPoint(engine::Input::MousePosition());
+        p.z = 0;
+        return p;
+    }
+    void MoveFinger(engine::Vector3 world)
+    {
+        engine::InputSimulator::TouchMove(0, ScreenOf(world));
+        Step();
+    }
+
+    engine::Camera* camera = nullptr;
+    Landings* game = nullptr;
+};
+
+// The slot takes the piece in the hand only within `distanceToCenterForSnap` (0.1) of its
+// centre: at 0.15 the piece stays on the finger; at 0.09 it lands, its drag ended at once, so
+// the finger that goes on and lifts elsewhere no longer carries it off or sends it back.
+TEST_F(WorldDragTest, AFittingSlotTakesTheDraggedPieceOnlyNearItsCentre)
+{
+    auto* piece = Place("Piece", {-4, 0, 0}, EntityType::Item, 1);
+    piece->GetSceneObject()->AddComponent<MoveAnimationControllerBase>();
+    auto* drag = piece->GetSceneObject()->AddComponent<DragAndDropSystem>();
+    drag->destroySelf = false; // the drag stays, so only its cancelling keeps it from the finger
+    // Wide enough that the finger, which leads the piece by the drag's offset, is over it.
+    Place("Slot", {2, 0, 0}, EntityType::Slot, 1, 2);
+    auto* t = piece->GetTransform();
+    Step();
+    engine::InputSimulator::TouchDown(0, ScreenOf({-4, 0, 0}));
+    Step();
+    for (int i = 1; i <= 10; ++i) MoveFinger({-4 + 0.4f * float(i), 0, 0});
+    ASSERT_TRUE(drag->IsDragging());
+    Step(90); // the piece catches up with the finger
+    MoveFinger({0.1f, 0, 0});
+    const engine::Vector3 offset = t->Position() - FingerWorld();
+    ASSERT_LT(offset.Magnitude(), 0.8f);
+
+    const engine::Vector3 slot{2, 0, 0};
+    MoveFinger(slot + engine::Vector3{0.15f, 0, 0} - offset);
+    EXPECT_NEAR(t->Position().x, 2.15f, 0.005f) << "on the finger";
+    Step(40); // longer than a landing move
+    EXPECT_TRUE(game->landed.empty()) << "0.15 from the centre: still in the hand";
+    EXPECT_NEAR(t->Position().x, 2.15f, 0.005f);
+    EXPECT_TRUE(drag->IsDragging());
+
+    MoveFinger(slot + engine::Vector3{0.09f, 0, 0} - offset);
+    for (int i = 1; i <= 10; ++i) MoveFinger(slot + engine::Vector3{0.3f * float(i), 2, 0});
+    engine::InputSimulator::TouchUp(0);
+    Step(40);
+    ASSERT_EQ(game->landed.size(), 1u) << "0.09 from the centre: the slot takes it";
+    EXPECT_EQ(game->landed[0], piece->GetSceneObject());
+    EXPECT_NEAR(t->Position().x, 2, 1e-3) << "landed on the slot, not on the finger nor back home";
+    EXPECT_NEAR(t->Position().y, 0, 1e-3);
+    EXPECT_FALSE(drag->IsDragging());
 }
 
 } // namespace

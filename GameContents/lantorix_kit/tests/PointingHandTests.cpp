@@ -1150,5 +1150,53 @@ TEST_F(PresentHandTest, ShowsOnItsTargetOrTheOwnersReplacementAndAsksForTheNextA
     EXPECT_FALSE(hand->playHelp);
 }
 
+// Idle on a balloon: 8 s of count, a 0.7 s fade-in, "tap" held 1 s, "release" 0.3 s and a
+// 0.7 s fade-out; then the owner puts it on a freshly chosen balloon, so the next showing
+// begins 10.7 s after the first, there.
+TEST_F(PresentHandTest, HoldsItsTapOneSecondAndShowsAgainTenPointSevenSecondsLaterOnTheNextBalloon)
+{
+    auto* home = Node("Home", {100, 100, 0});
+    auto* hand = Hand<PresentHand>(home->GetTransform());
+    auto* first = Node("First", {700, 500, 0});
+    auto* second = Node("Second", {1200, 300, 0});
+    int asked = 0;
+    hand->onShowingEnded = [&] {
+        ++asked;
+        hand->StartCount(second->GetTransform());
+    };
+    Step();
+    hand->StartCount(first->GetTransform());
+    std::vector<float> shows, taps, releases;
+    std::vector<engine::Vector3> shownAt;
+    bool wasShown = false;
+    std::string last = CurrentAnimation(hand);
+    for (int frame = 1; frame <= Frames(19.0f); ++frame) {
+        Step();
+        const float now = float(frame) * kFrame;
+        if (hand->isShow && !wasShown) {
+            shows.push_back(now);
+            shownAt.push_back(hand->GetTransform()->Position());
+        }
+        wasShown = hand->isShow;
+        const std::string animation = CurrentAnimation(hand);
+        if (animation != last) {
+            if (animation == "tap") taps.push_back(now);
+            if (animation == "release") releases.push_back(now);
+            last = animation;
+        }
+    }
+    ASSERT_EQ(shows.size(), 2u);
+    EXPECT_NEAR(shows[0], 8.0f, 0.05f);
+    EXPECT_NEAR(shownAt[0].x, 700, 0.01f);
+    ASSERT_GE(taps.size(), 1u);
+    ASSERT_EQ(releases.size(), 1u) << "one release in the first showing; the second has not reached it";
+    EXPECT_NEAR(taps[0] - shows[0], 0.7f, 0.04f) << "the tap follows the fade-in";
+    EXPECT_NEAR(releases[0] - taps[0], 1.0f, 0.04f) << "the tap is held 1 s";
+    EXPECT_EQ(asked, 1);
+    EXPECT_NEAR(shows[1] - shows[0], 10.7f, 0.05f);
+    EXPECT_NEAR(shownAt[1].x, 1200, 0.01f) << "on the balloon chosen afresh";
+    EXPECT_NEAR(shownAt[1].y, 300, 0.01f);
+}
+
 } // namespace
 } // namespace GameContents::LantorixKit::test

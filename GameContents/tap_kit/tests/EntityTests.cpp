@@ -11,8 +11,10 @@
 #include "GameContents/tap_kit/SafeAreaHelpers.h"
 
 #include "engine/anim/AnimModule.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/anim/UIParticle.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -283,6 +285,42 @@ TEST_F(EntityTest, TheHintHandFadesInTapsReleasesFadesOutAndHides)
     hint.Stop();
     Step();
     EXPECT_FALSE(engine::SceneObject::Find("Cursor"));
+}
+
+// The colour game's glide: 0.8 s still at `from`, a 0.7 s glide to `pos`, and the release there
+// at its end, before a long "tap" would have ended.
+TEST_F(EntityTest, TheGlidingHintWaitsAtItsStartThenGlidesAndReleasesAtItsEnd)
+{
+    static const char* kLongTap = R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}],
+      "animations": {
+        "tap": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 2, "x": 0.8, "y": 0.8}]}}},
+        "release": {"bones": {"root": {"scale": [{"time": 0, "x": 0.8, "y": 0.8}, {"time": 0.5, "x": 1, "y": 1}]}}}}})";
+    auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>("Cursor", canvas);
+    auto* graphic = obj->AddComponent<engine::SkeletonGraphic>();
+    graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kLongTap, "hand"));
+    graphic->Initialize(true);
+    auto current = [graphic] {
+        auto entry = graphic->GetAnimationState()->GetCurrent(0);
+        return entry && entry->Animation() ? entry->Animation()->Name() : std::string();
+    };
+    Hint hint(graphic);
+    const engine::Vector3 from{300, 400, 0}, pos{900, 700, 0};
+    hint.Show(from, pos);
+    Step(45); // 0.75 s
+    EXPECT_EQ(obj->GetTransform()->Position(), from) << "still waiting where it was shown";
+    EXPECT_EQ(current(), "tap");
+    Step(24); // 1.15 s: mid-glide
+    const auto mid = obj->GetTransform()->Position();
+    EXPECT_GT(mid.x, from.x + 1);
+    EXPECT_LT(mid.x, pos.x - 1);
+    EXPECT_GT(mid.y, from.y + 1);
+    EXPECT_LT(mid.y, pos.y - 1);
+    Step(18); // 1.45 s
+    EXPECT_EQ(current(), "tap") << "no release before the glide ends";
+    Step(6); // 1.55 s
+    EXPECT_EQ(obj->GetTransform()->Position(), pos);
+    EXPECT_EQ(current(), "release") << "released where the glide ended";
+    EXPECT_TRUE(obj->ActiveSelf());
 }
 
 TEST_F(EntityTest, ItemsAppearGrowingAndRaiseTheirLandingOnTop)
