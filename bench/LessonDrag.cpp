@@ -1,7 +1,7 @@
 // bench-deps: gamecontents_lesson_template engine_physics engine_render engine_input engine_ui engine_core
 // The lesson kit's hot frame: 12 pieces checked every frame (the copies that test pieces held or
 // not), each touching the same 6 targets, with a judge that refuses them all so none stops.
-#include "GameContents/lesson_template/tests/DragSupport.h"
+#include "GameContents/kits/lesson_template/tests/DragSupport.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

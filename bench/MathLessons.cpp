@@ -3,9 +3,9 @@
 // folder, and building one level in it (row, offered numbers, colours, slots, forced layout).
 // Run from the repository root or the build folder after the content has been packed; set
 // VELMORA_CONTENT_SERVER to use another folder.
-#include "GameContents/QuillonCompany_math_7c8c9c86/GameMain.h"
-#include "GameContents/lesson_template/core/Register.h"
-#include "GameContents/math_kit/core/Register.h"
+#include "GameContents/games/math/QuillonCompany_math_7c8c9c86/GameMain.h"
+#include "GameContents/kits/lesson_template/core/Register.h"
+#include "GameContents/kits/math_kit/core/Register.h"
 
 #include "engine/anim/AnimModule.h"
 #include "engine/assets/AssetDelivery.h"

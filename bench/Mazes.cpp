@@ -2,14 +2,14 @@
 // Generating a 60x60 maze and searching it from the exit, as the maze scenes do when they are
 // built and on each repetition press; a frame of a 15x15 drag maze, its body steered among the
 // walls; a tap's run along a corridor.
-#include "GameContents/mazes/FloorCell.h"
-#include "GameContents/mazes/HuntAndKillMazeAlgorithm.h"
-#include "GameContents/mazes/MazeLoader.h"
-#include "GameContents/mazes/MazePathSearch.h"
-#include "GameContents/mazes/MazesRegistration.h"
-#include "GameContents/mazes/drag/DraggerForRigidbody2D.h"
-#include "GameContents/mazes/tap/TapMazePlayerController.h"
-#include "GameContents/toolkit/core/KitRegistration.h"
+#include "GameContents/kits/mazes/FloorCell.h"
+#include "GameContents/kits/mazes/HuntAndKillMazeAlgorithm.h"
+#include "GameContents/kits/mazes/MazeLoader.h"
+#include "GameContents/kits/mazes/MazePathSearch.h"
+#include "GameContents/kits/mazes/MazesRegistration.h"
+#include "GameContents/kits/mazes/drag/DraggerForRigidbody2D.h"
+#include "GameContents/kits/mazes/tap/TapMazePlayerController.h"
+#include "GameContents/kits/toolkit/core/KitRegistration.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

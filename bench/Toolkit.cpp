@@ -1,9 +1,9 @@
 // bench-deps: gamecontents_toolkit engine_physics engine_render engine_input engine_core
 // The mini-game kit's hot frames: one drag step of a snapping piece whose tag comparer looks
 // among 50 colliders (allocations per step are counted), and a frame of 200 blinking pieces.
-#include "GameContents/toolkit/animation/AnimationUtility.h"
-#include "GameContents/toolkit/core/ModuleContext.h"
-#include "GameContents/toolkit/drag/DraggerWithTarget.h"
+#include "GameContents/kits/toolkit/animation/AnimationUtility.h"
+#include "GameContents/kits/toolkit/core/ModuleContext.h"
+#include "GameContents/kits/toolkit/drag/DraggerWithTarget.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -3,7 +3,7 @@
 // their spawn points), and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/OblasterCompany_association_beea28b9/GameController.h"
+#include "GameContents/games/association/OblasterCompany_association_beea28b9/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -3,7 +3,7 @@
 // road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/sort_by_color/ZumaPieces.h"
+#include "GameContents/kits/sort_by_color/ZumaPieces.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

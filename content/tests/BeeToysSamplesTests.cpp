@@ -3,10 +3,10 @@
 // where the back button leaves it once and nothing finishes.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/QuenCompany_tap_86df2bc6/Endless20.h"
-#include "GameContents/QuenCompany_tap_86df2bc6/Endless5.h"
-#include "GameContents/lantorix_kit/Bees.h"
-#include "GameContents/lantorix_kit/PointingHand.h"
+#include "GameContents/games/tap/QuenCompany_tap_86df2bc6/Endless20.h"
+#include "GameContents/games/tap/QuenCompany_tap_86df2bc6/Endless5.h"
+#include "GameContents/kits/lantorix_kit/Bees.h"
+#include "GameContents/kits/lantorix_kit/PointingHand.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/TrackEntry.h"

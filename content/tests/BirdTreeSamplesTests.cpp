@@ -3,8 +3,8 @@
 // stand) and down the menu road, where the popup's Back leaves it once and nothing finishes.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagment_tap_ee367c62/BirdGame.h"
-#include "GameContents/LantorixManagment_tap_ee367c62/BirdSaveSystem.h"
+#include "GameContents/games/tap/LantorixManagment_tap_ee367c62/BirdGame.h"
+#include "GameContents/games/tap/LantorixManagment_tap_ee367c62/BirdSaveSystem.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

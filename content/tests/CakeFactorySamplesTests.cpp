@@ -3,7 +3,7 @@
 // the back button without a finish.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagementCompany_tap_d7d0f74b/Scenario.h"
+#include "GameContents/games/tap/LantorixManagementCompany_tap_d7d0f74b/Scenario.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

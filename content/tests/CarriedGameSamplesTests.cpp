@@ -2,8 +2,8 @@
 // the fish feed, the maze), each played by its own fixture to one finish.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/mazes/PlayerControllerMaze2.h"
-#include "GameContents/sort_by_color/ZumaPieces.h"
+#include "GameContents/kits/mazes/PlayerControllerMaze2.h"
+#include "GameContents/kits/sort_by_color/ZumaPieces.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

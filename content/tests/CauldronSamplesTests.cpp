@@ -3,7 +3,7 @@
 // hand: the recipe, the refusals, the hint and a second opening of the scene.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/OblasterCompany_alchemy_4c45ade5/GameController.h"
+#include "GameContents/games/alchemy/OblasterCompany_alchemy_4c45ade5/GameController.h"
 
 #include "engine/assets/AssetDelivery.h"
 #include "engine/core/Files.h"

@@ -3,8 +3,8 @@
 // pieces placed); by themselves, shot mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/OblasterCompany_coding_3f1286d3/RoadGameController.h"
-#include "GameContents/OblasterCompany_coding_3f1286d3/TubeGame.h"
+#include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/RoadGameController.h"
+#include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/TubeGame.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -2,9 +2,9 @@
 // mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/Coloring_fill_the_shape/CreateEmptyPoints.h"
-#include "GameContents/Coloring_fill_the_shape/GameController.h"
-#include "GameContents/Coloring_pick_the_colour/ColorsGame.h"
+#include "GameContents/games/coloring/Coloring_fill_the_shape/CreateEmptyPoints.h"
+#include "GameContents/games/coloring/Coloring_fill_the_shape/GameController.h"
+#include "GameContents/games/coloring/Coloring_pick_the_colour/ColorsGame.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -2,7 +2,7 @@
 // round counted and of the beam leaning under a weight too heavy, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/ZentrimCompany_comparison_fb2d63c4/GameController.h"
+#include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

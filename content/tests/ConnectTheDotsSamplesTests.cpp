@@ -2,8 +2,8 @@
 // with a shot of a half-connected shape or a coloured picture, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/QuillonCompany_connect_the_dots_bd72d7de/ShapesGame.h"
-#include "GameContents/connect_the_dots/ShapesGame.h"
+#include "GameContents/games/connect_the_dots/QuillonCompany_connect_the_dots_bd72d7de/ShapesGame.h"
+#include "GameContents/kits/connect_the_dots/ShapesGame.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"

@@ -3,9 +3,9 @@
 // food and the next step's ingredients on the plates.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/cooking_kit/CookingKit.h"
-#include "GameContents/cooking_kit/FoodManager.h"
-#include "GameContents/bywexaldren_cooking_2f4f728c/MixingBox.h"
+#include "GameContents/kits/cooking_kit/CookingKit.h"
+#include "GameContents/kits/cooking_kit/FoodManager.h"
+#include "GameContents/games/cooking/bywexaldren_cooking_2f4f728c/MixingBox.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonClip.h"

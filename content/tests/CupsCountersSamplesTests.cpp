@@ -2,11 +2,11 @@
 // mid-play whose objects are asserted where they stand, and down the menu road).
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/CorvaneCompany_counting_d03f57ae/Fences.h"
-#include "GameContents/CorvaneHolst_counting_f7d82ede/Stones.h"
-#include "GameContents/TaskelCompany_counting_e9fe8490/CounterScene.h"
-#include "GameContents/cup_shuffle/CupShuffle.h"
-#include "GameContents/lantorix_kit/PointingHand.h"
+#include "GameContents/games/counting/CorvaneCompany_counting_d03f57ae/Fences.h"
+#include "GameContents/games/counting/CorvaneHolst_counting_f7d82ede/Stones.h"
+#include "GameContents/games/counting/TaskelCompany_counting_e9fe8490/CounterScene.h"
+#include "GameContents/kits/cup_shuffle/CupShuffle.h"
+#include "GameContents/kits/lantorix_kit/PointingHand.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

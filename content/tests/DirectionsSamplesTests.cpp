@@ -2,11 +2,11 @@
 // its task game mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagement_introduction_2fbe2833/BoxLesson.h"
-#include "GameContents/LantorixManagement_introduction_2fbe2833/HamsterLesson.h"
-#include "GameContents/LantorixManagement_introduction_2fbe2833/HandsLesson.h"
-#include "GameContents/LantorixManagement_introduction_2fbe2833/HouseLesson.h"
-#include "GameContents/LantorixManagement_introduction_2fbe2833/LiftLesson.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/BoxLesson.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/HamsterLesson.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/HandsLesson.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/HouseLesson.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_2fbe2833/LiftLesson.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"

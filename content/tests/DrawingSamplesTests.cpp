@@ -4,12 +4,12 @@
 // played down the menu road too.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/Plumtide_coloring_b44f1ed6/DefaultGameController.h"
-#include "GameContents/Plumtide_coloring_b44f1ed6/PieceImage.h"
-#include "GameContents/paint_book/ColoringPage.h"
-#include "GameContents/paint_book/MainStage.h"
-#include "GameContents/paint_book/SaveLoadManager.h"
-#include "GameContents/paint_book/SceneManager.h"
+#include "GameContents/games/coloring/Plumtide_coloring_b44f1ed6/DefaultGameController.h"
+#include "GameContents/games/coloring/Plumtide_coloring_b44f1ed6/PieceImage.h"
+#include "GameContents/kits/paint_book/ColoringPage.h"
+#include "GameContents/kits/paint_book/MainStage.h"
+#include "GameContents/kits/paint_book/SaveLoadManager.h"
+#include "GameContents/kits/paint_book/SceneManager.h"
 
 #include "engine/core/Application.h"
 #include "engine/render/Texture2D.h"

@@ -2,8 +2,8 @@
 // shot of the first row waiting for its pieces, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/ZentrimCompany_fill_the_row_41ae5c23/GameController.h"
-#include "GameContents/ZentrimCompany_fill_the_row_41ae5c23/GameControllerForLetters.h"
+#include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_41ae5c23/GameController.h"
+#include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_41ae5c23/GameControllerForLetters.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"

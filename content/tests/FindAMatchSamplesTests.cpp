@@ -5,11 +5,11 @@
 #include "app/cli/Launcher.h"
 #include "app/cli/ScriptPlayer.h"
 
-#include "GameContents/Fenwarlo_find_a_match_8c0c65ae/ModuleProfile.h"
-#include "GameContents/Fenwarlo_find_a_match_c2b26f73/ModuleProfile.h"
-#include "GameContents/find_a_match/FindMatchGamePair.h"
-#include "GameContents/toolkit/runner/GameLogic.h"
-#include "GameContents/toolkit/tests/KitTest.h"
+#include "GameContents/games/find_a_match/Fenwarlo_find_a_match_8c0c65ae/ModuleProfile.h"
+#include "GameContents/games/find_a_match/Fenwarlo_find_a_match_c2b26f73/ModuleProfile.h"
+#include "GameContents/kits/find_a_match/FindMatchGamePair.h"
+#include "GameContents/kits/toolkit/runner/GameLogic.h"
+#include "GameContents/kits/toolkit/tests/KitTest.h"
 
 #include "engine/assets/ContentServer.h"
 #include "engine/core/Log.h"

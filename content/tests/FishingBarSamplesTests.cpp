@@ -2,8 +2,8 @@
 // whose objects are asserted where they stand, and down the menu road) to its one finish.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagement_tap_baa046fe/Fishing.h"
-#include "GameContents/tappable_kit/Fishing.h"
+#include "GameContents/games/tap/LantorixManagement_tap_baa046fe/Fishing.h"
+#include "GameContents/kits/tappable_kit/Fishing.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

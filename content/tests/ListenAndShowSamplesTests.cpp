@@ -2,11 +2,11 @@
 // by itself, with a shot mid-play whose objects are checked on it, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/JorvStellmark_listen_and_show_4c57131b/Root.h"
-#include "GameContents/JorvStellmark_listen_and_show_17c596fa/BodyParts.h"
-#include "GameContents/JorvStellmark_listen_and_show_9f34a1fe/AnimalFigures.h"
-#include "GameContents/listen_and_show_base/BtnScript.h"
-#include "GameContents/VashmereCompany_dress_up_e196be0e/DressUpController.h"
+#include "GameContents/games/listen_and_show/JorvStellmark_listen_and_show_4c57131b/Root.h"
+#include "GameContents/games/listen_and_show/JorvStellmark_listen_and_show_17c596fa/BodyParts.h"
+#include "GameContents/games/listen_and_show/JorvStellmark_listen_and_show_9f34a1fe/AnimalFigures.h"
+#include "GameContents/kits/listen_and_show_base/BtnScript.h"
+#include "GameContents/games/dress_up/VashmereCompany_dress_up_e196be0e/DressUpController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

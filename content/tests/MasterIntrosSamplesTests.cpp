@@ -3,13 +3,13 @@
 // road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagement_introduction_0134e3c3/ScriptedLesson.h"
-#include "GameContents/LantorixManagement_introduction_cadecc8b/NumbersLesson.h"
-#include "GameContents/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
-#include "GameContents/VashmereCompany_sort_by_color_9e22d6e9/ShelfsGameController.h"
-#include "GameContents/dunnawaycompany_sort_by_color_7da7014e/GameController.h"
-#include "GameContents/dunnawaycompany_sort_by_color_dea0b111/GameController.h"
-#include "GameContents/dunnawaycompany_sort_by_size_412a11c6/GameController.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_0134e3c3/ScriptedLesson.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_cadecc8b/NumbersLesson.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
+#include "GameContents/games/sort_by_color/VashmereCompany_sort_by_color_9e22d6e9/ShelfsGameController.h"
+#include "GameContents/games/sort_by_color/dunnawaycompany_sort_by_color_7da7014e/GameController.h"
+#include "GameContents/games/sort_by_color/dunnawaycompany_sort_by_color_dea0b111/GameController.h"
+#include "GameContents/games/sort_by_size/dunnawaycompany_sort_by_size_412a11c6/GameController.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"

@@ -2,10 +2,10 @@
 // of the teacher presenting an item on its card, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagement_introduction_1ba16a4c/LetterCards.h"
-#include "GameContents/LantorixManagement_introduction_4b6b0dc7/FruitLesson.h"
-#include "GameContents/LantorixManagement_introduction_4edff116/FarmLesson.h"
-#include "GameContents/LantorixManagement_introduction_e3f3b385/TransportLesson.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_1ba16a4c/LetterCards.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_4b6b0dc7/FruitLesson.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_4edff116/FarmLesson.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_e3f3b385/TransportLesson.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonData.h"

@@ -4,11 +4,11 @@
 // over the drag layer, then plays its module's tap game.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/find_a_match/FindMatch3Logic.h"
-#include "GameContents/find_a_match/FindMatch5Logic.h"
-#include "GameContents/toolkit/hints/HandHint.h"
-#include "GameContents/toolkit/runner/GameLogic.h"
-#include "GameContents/toolkit/voice/BlockerTag.h"
+#include "GameContents/kits/find_a_match/FindMatch3Logic.h"
+#include "GameContents/kits/find_a_match/FindMatch5Logic.h"
+#include "GameContents/kits/toolkit/hints/HandHint.h"
+#include "GameContents/kits/toolkit/runner/GameLogic.h"
+#include "GameContents/kits/toolkit/voice/BlockerTag.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -7,11 +7,11 @@
 #include "app/cli/InputScript.h"
 #include "app/cli/ScriptPlayer.h"
 
-#include "GameContents/mazes/MazeLoader.h"
-#include "GameContents/mazes/PlayerControllerMaze2.h"
-#include "GameContents/mazes/drag/PlayerController.h"
-#include "GameContents/mazes/tap/TapMazePlayerController.h"
-#include "GameContents/mazes/testing/MazeSolver.h"
+#include "GameContents/kits/mazes/MazeLoader.h"
+#include "GameContents/kits/mazes/PlayerControllerMaze2.h"
+#include "GameContents/kits/mazes/drag/PlayerController.h"
+#include "GameContents/kits/mazes/tap/TapMazePlayerController.h"
+#include "GameContents/kits/mazes/testing/MazeSolver.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

@@ -5,10 +5,10 @@
 // itself.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/Gravenbolt_musical_instruments_969c0b6d/Game.h"
-#include "GameContents/CorvaneCompany_songs_40685126/FallingNotes.h"
-#include "GameContents/OblasterCompany_books_bf6fbae1/Book.h"
-#include "GameContents/Telmar-Company_songs_ccc92a60/Song.h"
+#include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_969c0b6d/Game.h"
+#include "GameContents/games/songs/CorvaneCompany_songs_40685126/FallingNotes.h"
+#include "GameContents/games/books/OblasterCompany_books_bf6fbae1/Book.h"
+#include "GameContents/games/songs/Telmar-Company_songs_ccc92a60/Song.h"
 
 #include "engine/audio/SoundManager.h"
 

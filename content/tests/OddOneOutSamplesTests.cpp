@@ -2,9 +2,9 @@
 // of the first round's pictures, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/ZentrimCompany_odd_one_out_01672d28/GameController.h"
-#include "GameContents/ZentrimCompany_odd_one_out_55c9d88a/GameController.h"
-#include "GameContents/ZentrimCompany_odd_one_out_6a42702c/GameController.h"
+#include "GameContents/games/odd_one_out/ZentrimCompany_odd_one_out_01672d28/GameController.h"
+#include "GameContents/games/odd_one_out/ZentrimCompany_odd_one_out_55c9d88a/GameController.h"
+#include "GameContents/games/odd_one_out/ZentrimCompany_odd_one_out_6a42702c/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"

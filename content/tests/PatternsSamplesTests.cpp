@@ -2,7 +2,7 @@
 // first row waiting for its last picture, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/ZentrimCompany_fill_the_row_9e678b6b/GameController.h"
+#include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_9e678b6b/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -2,7 +2,7 @@
 // first word in play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/phonics/LetterGame.h"
+#include "GameContents/kits/phonics/LetterGame.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"

@@ -2,7 +2,7 @@
 // of the first round laid out, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/ZentrimCompany_fill_the_row_7d3c7151/GameController.h"
+#include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_7d3c7151/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

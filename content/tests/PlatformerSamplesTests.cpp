@@ -2,13 +2,13 @@
 // mid-play of the transport, the bar and an item on its way, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/catch_base/Item.h"
-#include "GameContents/catch_base/Parts.h"
-#include "GameContents/catch_base/Stage.h"
-#include "GameContents/Drumhollow_platformer_5076e449/GameMain.h"
-#include "GameContents/Drumhollow_platformer_eaeedd30/Runner.h"
-#include "GameContents/Drumhollow_platformer_f03372e9/Race.h"
-#include "GameContents/lesson_template/drag/InteractorMovable.h"
+#include "GameContents/kits/catch_base/Item.h"
+#include "GameContents/kits/catch_base/Parts.h"
+#include "GameContents/kits/catch_base/Stage.h"
+#include "GameContents/games/platformer/Drumhollow_platformer_5076e449/GameMain.h"
+#include "GameContents/games/platformer/Drumhollow_platformer_eaeedd30/Runner.h"
+#include "GameContents/games/platformer/Drumhollow_platformer_f03372e9/Race.h"
+#include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -2,9 +2,9 @@
 // with a shot of its task game mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagement_introduction_794187b2/ShapesLesson.h"
-#include "GameContents/LantorixManagment_introduction_38f31787/ClockLesson.h"
-#include "GameContents/LantorixManagment_introduction_9b43a8ea/LettersLesson.h"
+#include "GameContents/games/introduction/LantorixManagement_introduction_794187b2/ShapesLesson.h"
+#include "GameContents/games/introduction/LantorixManagment_introduction_38f31787/ClockLesson.h"
+#include "GameContents/games/introduction/LantorixManagment_introduction_9b43a8ea/LettersLesson.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"

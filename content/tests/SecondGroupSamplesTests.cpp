@@ -2,10 +2,10 @@
 // `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/Fenwarlo_find_a_match_0c46a55f/WaitForActionElement.h"
-#include "GameContents/find_a_match/FindMatch10Logic.h"
-#include "GameContents/toolkit/core/ModuleContext.h"
-#include "GameContents/toolkit/steps/SimpleSteps.h"
+#include "GameContents/games/find_a_match/Fenwarlo_find_a_match_0c46a55f/WaitForActionElement.h"
+#include "GameContents/kits/find_a_match/FindMatch10Logic.h"
+#include "GameContents/kits/toolkit/core/ModuleContext.h"
+#include "GameContents/kits/toolkit/steps/SimpleSteps.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

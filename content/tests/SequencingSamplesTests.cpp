@@ -2,10 +2,10 @@
 // shot of the board half laid, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/ZentrimCompany_sequencing_7b1ef51a/GameController.h"
-#include "GameContents/ZentrimCompany_sequencing_f714eb44/ColumnsGame.h"
-#include "GameContents/ZentrimCompany_sequencing_f714eb44/WalkPath.h"
-#include "GameContents/dunnawaycompany_sequencing_f9727a5a/GameController.h"
+#include "GameContents/games/sequencing/ZentrimCompany_sequencing_7b1ef51a/GameController.h"
+#include "GameContents/games/sequencing/ZentrimCompany_sequencing_f714eb44/ColumnsGame.h"
+#include "GameContents/games/sequencing/ZentrimCompany_sequencing_f714eb44/WalkPath.h"
+#include "GameContents/games/sequencing/dunnawaycompany_sequencing_f9727a5a/GameController.h"
 #include "shell/ingame/UICanvasGame.h"
 
 #include "engine/core/Scene.h"

@@ -2,7 +2,7 @@
 // of the row with a red card on a wrong place, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/ZentrimCompany_fill_the_row_2a0b93b5/GameController.h"
+#include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_2a0b93b5/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -2,7 +2,7 @@
 // `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/toolkit/anim/SoundHandlerForAnimations.h"
+#include "GameContents/kits/toolkit/anim/SoundHandlerForAnimations.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -2,8 +2,8 @@
 // (as `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/mazes/PlayerControllerMaze2.h"
-#include "GameContents/sort_by_color/ZumaPieces.h"
+#include "GameContents/kits/mazes/PlayerControllerMaze2.h"
+#include "GameContents/kits/sort_by_color/ZumaPieces.h"
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 // --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/toolkit/pairs/MiniGamePairController.h"
+#include "GameContents/kits/toolkit/pairs/MiniGamePairController.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

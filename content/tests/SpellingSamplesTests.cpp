@@ -2,8 +2,8 @@
 // first word in play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/QuillonCompany_spelling_021bf79f/Spelling.h"
-#include "GameContents/QuillonCompany_spelling_4054ba89/AnswerList.h"
+#include "GameContents/games/spelling/QuillonCompany_spelling_021bf79f/Spelling.h"
+#include "GameContents/games/spelling/QuillonCompany_spelling_4054ba89/AnswerList.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"

@@ -2,8 +2,8 @@
 // shot mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/ZentrimCompany_spot_the_difference_2bf5f661/GameController.h"
-#include "GameContents/dunnawaycompany_spot_the_difference_9f7a40f2/GameController.h"
+#include "GameContents/games/spot_the_difference/ZentrimCompany_spot_the_difference_2bf5f661/GameController.h"
+#include "GameContents/games/spot_the_difference/dunnawaycompany_spot_the_difference_9f7a40f2/GameController.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -4,8 +4,8 @@
 // both snakes-and-ladders games to their one finish, shot with the planks and both pieces.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/board_game_kit/snakes/Game.h"
-#include "GameContents/board_game_kit/tic_tac_toe/Game.h"
+#include "GameContents/kits/board_game_kit/snakes/Game.h"
+#include "GameContents/kits/board_game_kit/tic_tac_toe/Game.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/Screen.h"

@@ -2,8 +2,8 @@
 // mid-play whose objects are asserted where they stand, and down the menu road).
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagement_tap_b6103842/Leaves.h"
-#include "GameContents/LantorixManagement_tap_e89b2014/Coins.h"
+#include "GameContents/games/tap/LantorixManagement_tap_b6103842/Leaves.h"
+#include "GameContents/games/tap/LantorixManagement_tap_e89b2014/Coins.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

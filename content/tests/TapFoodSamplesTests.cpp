@@ -2,7 +2,7 @@
 // colour whose pieces are asserted where they stand, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagement_tap_08a6b0ab/FoodGame.h"
+#include "GameContents/games/tap/LantorixManagement_tap_08a6b0ab/FoodGame.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"

@@ -2,7 +2,7 @@
 // hand are asserted where they stand, and down the menu road).
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagement_tap_25e97719/Letters.h"
+#include "GameContents/games/tap/LantorixManagement_tap_25e97719/Letters.h"
 
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/SceneObject.h"

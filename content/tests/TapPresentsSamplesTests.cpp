@@ -2,7 +2,7 @@
 // balloons, pictures and presents are asserted where they stand, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagement_tap_debac392/Presents.h"
+#include "GameContents/games/tap/LantorixManagement_tap_debac392/Presents.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -2,25 +2,25 @@
 // of the field mid-way, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/OblasterCompany_tap_TapType1/GameController.h"
-#include "GameContents/OblasterCompany_tap_TapType4/GameController.h"
-#include "GameContents/OblasterCompany_tap_TapType5/GameController.h"
-#include "GameContents/CorvaneCompany_tap_10e8568c/GameController.h"
-#include "GameContents/CorvaneCompany_tap_80b5353f/GameController.h"
-#include "GameContents/DunnawayCompany_tap_c37a419a/GameController.h"
-#include "GameContents/halvorensun_tap_1b56a197/GameMain.h"
+#include "GameContents/games/tap/OblasterCompany_tap_TapType1/GameController.h"
+#include "GameContents/games/tap/OblasterCompany_tap_TapType4/GameController.h"
+#include "GameContents/games/tap/OblasterCompany_tap_TapType5/GameController.h"
+#include "GameContents/games/tap/CorvaneCompany_tap_10e8568c/GameController.h"
+#include "GameContents/games/tap/CorvaneCompany_tap_80b5353f/GameController.h"
+#include "GameContents/games/tap/DunnawayCompany_tap_c37a419a/GameController.h"
+#include "GameContents/games/tap/halvorensun_tap_1b56a197/GameMain.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/TrackEntry.h"
 #include "engine/render/Camera.h"
 
-#include "GameContents/drag_place_kit/DriftExtension.h"
+#include "GameContents/kits/drag_place_kit/DriftExtension.h"
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Quaternion.h"
-#include "GameContents/tap_kit/Blast.h"
+#include "GameContents/kits/tap_kit/Blast.h"
 
 #include <cmath>
 #include "engine/core/SceneObject.h"

@@ -2,7 +2,7 @@
 // asserted where they stand, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagement_tap_c4d9651f/SunGame.h"
+#include "GameContents/games/tap/LantorixManagement_tap_c4d9651f/SunGame.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/core/SceneObject.h"

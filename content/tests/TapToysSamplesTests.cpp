@@ -3,11 +3,11 @@
 // rain, the falling sort, the star catch, the pipes and the endless fireworks.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/LantorixManagement_tap_27e092f6/Fireworks.h"
-#include "GameContents/LantorixManagement_tap_baa046fe/Rain.h"
-#include "GameContents/LantorixManagement_tap_baa046fe/Sort.h"
-#include "GameContents/LantorixManagement_tap_baa046fe/Stars.h"
-#include "GameContents/lantorix_kit/Pipes.h"
+#include "GameContents/games/tap/LantorixManagement_tap_27e092f6/Fireworks.h"
+#include "GameContents/games/tap/LantorixManagement_tap_baa046fe/Rain.h"
+#include "GameContents/games/tap/LantorixManagement_tap_baa046fe/Sort.h"
+#include "GameContents/games/tap/LantorixManagement_tap_baa046fe/Stars.h"
+#include "GameContents/kits/lantorix_kit/Pipes.h"
 
 #include "engine/anim/AnimationState.h"
 #include "engine/core/SceneObject.h"

@@ -3,14 +3,14 @@
 // endless apples, pills and fishing down the menu road until the back button, with a shot of each.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/Mirelune_tap_0d7ef856/AppleCountGameMng.h"
-#include "GameContents/Mirelune_tap_0d7ef856/AppleFactory.h"
-#include "GameContents/Mirelune_tap_0d7ef856/Candies.h"
-#include "GameContents/Mirelune_tap_0d7ef856/Pills.h"
-#include "GameContents/Mirelune_tap_2a455942/DressUp.h"
-#include "GameContents/Mirelune_tap_cfcca457/Eggs.h"
-#include "GameContents/MireluneCompany_tap_c1f3fae7/GameMng.h"
-#include "GameContents/tappable_kit/Fishing.h"
+#include "GameContents/games/tap/Mirelune_tap_0d7ef856/AppleCountGameMng.h"
+#include "GameContents/games/tap/Mirelune_tap_0d7ef856/AppleFactory.h"
+#include "GameContents/games/tap/Mirelune_tap_0d7ef856/Candies.h"
+#include "GameContents/games/tap/Mirelune_tap_0d7ef856/Pills.h"
+#include "GameContents/games/tap/Mirelune_tap_2a455942/DressUp.h"
+#include "GameContents/games/tap/Mirelune_tap_cfcca457/Eggs.h"
+#include "GameContents/games/tap/MireluneCompany_tap_c1f3fae7/GameMng.h"
+#include "GameContents/kits/tappable_kit/Fishing.h"
 
 #include "engine/assets/AssetDelivery.h"
 #include "shell/catalogue/FetchablesWrapper.h"

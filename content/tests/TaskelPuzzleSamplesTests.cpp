@@ -2,14 +2,14 @@
 // finish: by itself, with a shot mid-play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/TaskelCompany_puzzles_8c237404/BoneDrag.h"
-#include "GameContents/TaskelCompany_puzzles_8c237404/BoneSlot.h"
-#include "GameContents/TaskelCompany_puzzles_8c237404/GameController.h"
-#include "GameContents/TaskelCompany_puzzles_6d9330c9/PictureController.h"
-#include "GameContents/TaskelCompany_puzzles_6d9330c9/PictureDrag.h"
-#include "GameContents/TaskelCompany_puzzles_6d9330c9/PictureSlot.h"
-#include "GameContents/TaskelCompany_puzzles_b25aabac/OceanController.h"
-#include "GameContents/TaskelCompany_puzzles_b25aabac/OceanTap.h"
+#include "GameContents/games/puzzles/TaskelCompany_puzzles_8c237404/BoneDrag.h"
+#include "GameContents/games/puzzles/TaskelCompany_puzzles_8c237404/BoneSlot.h"
+#include "GameContents/games/puzzles/TaskelCompany_puzzles_8c237404/GameController.h"
+#include "GameContents/games/puzzles/TaskelCompany_puzzles_6d9330c9/PictureController.h"
+#include "GameContents/games/puzzles/TaskelCompany_puzzles_6d9330c9/PictureDrag.h"
+#include "GameContents/games/puzzles/TaskelCompany_puzzles_6d9330c9/PictureSlot.h"
+#include "GameContents/games/puzzles/TaskelCompany_puzzles_b25aabac/OceanController.h"
+#include "GameContents/games/puzzles/TaskelCompany_puzzles_b25aabac/OceanTap.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

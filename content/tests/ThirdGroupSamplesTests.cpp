@@ -2,8 +2,8 @@
 // `velmora --game ID --input`) and down the menu road (as `velmora --play ID --input`).
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/find_a_match/FindMatch13ElementActivator.h"
-#include "GameContents/toolkit/core/ModuleContext.h"
+#include "GameContents/kits/find_a_match/FindMatch13ElementActivator.h"
+#include "GameContents/kits/toolkit/core/ModuleContext.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -4,9 +4,9 @@
 #include "content/tests/SampleFixture.h"
 #include "content/games/toolkit_drag_pairs/module/SamplePieceActivator.h"
 
-#include "GameContents/toolkit/hints/HandHint.h"
-#include "GameContents/toolkit/runner/GameLogic.h"
-#include "GameContents/toolkit/voice/PlayerHelp.h"
+#include "GameContents/kits/toolkit/hints/HandHint.h"
+#include "GameContents/kits/toolkit/runner/GameLogic.h"
+#include "GameContents/kits/toolkit/voice/PlayerHelp.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

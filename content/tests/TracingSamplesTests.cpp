@@ -2,12 +2,12 @@
 // shot mid-play whose objects are checked on it, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/OblasterCompany_tracing_0457a44a/GameController.h"
-#include "GameContents/OblasterCompany_tracing_6bb50eb2/GameController.h"
-#include "GameContents/CorvaneCompany_tracing_840c8744/TapRooms.h"
-#include "GameContents/OblasterCompany_tracing_40aa751c/GameController.h"
-#include "GameContents/OblasterCompany_tracing_12f26bfb/GameController.h"
-#include "GameContents/LantorixManagement_tracing_d216cbd2/Rounds.h"
+#include "GameContents/games/tracing/OblasterCompany_tracing_0457a44a/GameController.h"
+#include "GameContents/games/tracing/OblasterCompany_tracing_6bb50eb2/GameController.h"
+#include "GameContents/games/tracing/CorvaneCompany_tracing_840c8744/TapRooms.h"
+#include "GameContents/games/tracing/OblasterCompany_tracing_40aa751c/GameController.h"
+#include "GameContents/games/tracing/OblasterCompany_tracing_12f26bfb/GameController.h"
+#include "GameContents/games/tracing/LantorixManagement_tracing_d216cbd2/Rounds.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

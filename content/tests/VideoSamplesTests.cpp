@@ -2,7 +2,7 @@
 // by back, by itself and down the menu road, with a shot of a video frame mid-play.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/video_screen/VideoController.h"
+#include "GameContents/kits/video_screen/VideoController.h"
 
 #include "engine/platform/ScreenSettings.h"
 #include "engine/ui/CanvasGroup.h"

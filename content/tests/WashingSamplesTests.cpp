@@ -4,9 +4,9 @@
 // screen whenever it hides, and the shine is on at the end; both also down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/washing_kit/brush/BrushableImage.h"
-#include "GameContents/washing_kit/core/WashedObject.h"
-#include "GameContents/lesson_template/hint/HintKinds.h"
+#include "GameContents/kits/washing_kit/brush/BrushableImage.h"
+#include "GameContents/kits/washing_kit/core/WashedObject.h"
+#include "GameContents/kits/lesson_template/hint/HintKinds.h"
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/SceneObject.h"

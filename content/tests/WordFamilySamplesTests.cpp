@@ -2,7 +2,7 @@
 // play, and down the menu road.
 #include "content/tests/SampleFixture.h"
 
-#include "GameContents/QuillonCompany_word_family_32afbb72/WordFamily.h"
+#include "GameContents/games/word_family/QuillonCompany_word_family_32afbb72/WordFamily.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderTexture.h"

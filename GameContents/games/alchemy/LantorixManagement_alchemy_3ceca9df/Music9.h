@@ -1,0 +1,159 @@
+#pragma once
+#include "GameContents/kits/lantorix_kit/PointingHand.h"
+#include "GameContents/kits/lantorix_kit/StageSounds.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class TrackEntry;
+}
+
+namespace GameContents::LantorixManagement_alchemy_3ceca9df::Music9 {
+
+class NoteSpawner;
+class GameScController_Music9;
+using Sounds = LantorixKit::StageSounds;
+
+// The mascot: dances on every tap and goes back to idle when the dance ends.
+class PelloObject : public engine::Behaviour {
+public:
+    engine::Ref<engine::SkeletonGraphic> _rigVisual;
+    std::string _idleAnimationName = "idle";
+    std::vector<std::string> _danceAnimations;
+    bool _isDancing = false;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_rigVisual", _rigVisual)("_idleAnimationName", _idleAnimationName)("_danceAnimations", _danceAnimations);
+    }
+
+    void Dance(int bugId);
+    void SwitchToIdle();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnEntryComplete(engine::TrackEntry* entry);
+    bool _listening = false;
+};
+
+// One note: flies to its place, is tapped, flies out; a new one comes to its slot.
+class NoteObject : public engine::Behaviour {
+public:
+    float _delay = 0.3f;
+    engine::Ref<engine::Image> _image;
+    engine::Ref<engine::Animation> _idleAnimation;
+    float _animationSpeed = 0.7f;
+    engine::Ref<NoteSpawner> _parent;
+    engine::Ref<engine::Transform> _endPos;
+    engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
+    int _id = 0;
+    bool _isSingle = false;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_delay", _delay)("_image", _image)("_idleAnimation", _idleAnimation)("_animationSpeed", _animationSpeed);
+    }
+
+    void Spawn(engine::GraphicRaycaster* raycaster, NoteSpawner* spawner, engine::Transform* target,
+               engine::Transform* end, int id, std::shared_ptr<engine::Sprite> sprite, bool isSingle);
+    void Tap();
+    void OnFinish();
+    engine::Routine MoveToEnd();
+
+protected:
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void Leave();
+    bool _subscribed = false;
+    bool _tapped = false;
+};
+
+// Makes the notes, drawing their pictures from both sets without repeats.
+class NoteSpawner : public engine::Behaviour {
+public:
+    engine::Ref<PelloObject> _pelloObject;
+    engine::Ref<GameScController_Music9> _gameScController;
+    engine::Ref<NoteObject> noteBlueprint;
+    std::vector<std::shared_ptr<engine::Sprite>> _singleNoteSprites, _doubleNoteSprites, _notSpawnedSprites;
+    std::vector<engine::Ref<engine::Transform>> notesTarget, spawnPoints;
+    engine::Ref<engine::Transform> notesParent;
+    float delay = 0.5f;
+    engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_pelloObject", _pelloObject)("_gameScController", _gameScController)("noteBlueprint", noteBlueprint)(
+            "_singleNoteSprites", _singleNoteSprites)("_doubleNoteSprites", _doubleNoteSprites)(
+            "notesTarget", notesTarget)("spawnPoints", spawnPoints)("notesParent", notesParent)("delay", delay)(
+            "_graphicRaycaster", _graphicRaycaster);
+    }
+
+    engine::EventAccessor<> finish() { return engine::EventAccessor(_finish); }
+    void SpawnById(int i);
+    void OnTap(int id, bool isSingle);
+    std::shared_ptr<engine::Sprite> GetNextRandomNoteSprite();
+    engine::Routine DelayedStartSpawnBugs();
+    void StartSpawn() { StartRoutine(DelayedStartSpawnBugs()); }
+    int Spawned() const { return _spawned; }
+
+private:
+    engine::Event<> _finish;
+    int _spawned = 0;
+};
+
+// The note scene's controller: music and task voice, the bar that sixteen taps fill, the end.
+class GameScController_Music9 : public engine::Behaviour {
+public:
+    static constexpr float kStep = 0.0625f;
+
+    engine::Ref<NoteSpawner> _noteSpawner;
+    engine::Ref<PelloObject> _pelloObject;
+    engine::Ref<Sounds> _sounds;
+    engine::Ref<engine::Slider> _slider;
+    std::vector<engine::Ref<engine::Transform>> sliderPoses;
+    engine::Ref<LantorixKit::PointingHand> helper9;
+    bool cantSpawn = false;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_noteSpawner", _noteSpawner)("_pelloObject", _pelloObject)("_sounds", _sounds)("_slider", _slider)(
+            "sliderPoses", sliderPoses)("helper9", helper9);
+    }
+
+    void Eated(bool isSingle);
+    void ShowOrHideSlider(int i);
+    void Spawned(int id, bool isSingle);
+    int Tapped() const { return _tapped; }
+
+protected:
+    void Start() override;
+
+private:
+    engine::Routine Opening();
+    engine::Routine FinishGame();
+    bool _ending = false;
+    int _tapped = 0;
+};
+
+} // namespace GameContents::LantorixManagement_alchemy_3ceca9df::Music9

@@ -1,0 +1,74 @@
+#pragma once
+#include "GameContents/games/coding/OblasterCompany_coding_3f1286d3/AnimationUnits.h"
+#include "GameContents/kits/game_controller_base/DataAssets.h"
+
+#include "engine/async/Task.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+class PointerEventData;
+}
+
+namespace GameContents::OblasterCompany_coding_3f1286d3 {
+
+class DirectionItemController;
+
+// The awaitable drop animations of a canvas piece: each can be an animation unit or the
+// built-in move; a tap on a placed piece frees its slot and flies it home.
+class AnimationUnitsControllerAsync : public engine::Behaviour {
+public:
+    engine::Ref<AnimationUnit> rightAnimationUnit, wrongAnimationUnit, missAnimationUnit;
+    bool executeRemoveCurrentObjectBeforeAction = false;
+    GameControllerKit::ItemActionSoundsDataAsset itemActionSounds; // an unset asset plays nothing
+    bool overrideSortingOrder = true;
+    int sortingOrder = 100;
+    engine::Ref<engine::Canvas> imageCanvas;
+    float missAnimDuration = 0.5f;
+    float shakeAnimDuration = 0.25f;
+    float correctAnimDuration = 0.5f;
+    engine::Vector3 shakeRotateOffset{0, 0, -7.5f};
+    engine::Ease returnEase = engine::Ease::OutBack;
+    engine::Ref<DirectionItemController> directionItemController;
+    engine::Ref<engine::Transform> _lastTarget;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("rightAnimationUnit", rightAnimationUnit)("wrongAnimationUnit", wrongAnimationUnit)(
+            "missAnimationUnit", missAnimationUnit)("executeRemoveCurrentObjectBeforeAction",
+                                                    executeRemoveCurrentObjectBeforeAction)(
+            "itemActionSounds", itemActionSounds)("overrideSortingOrder", overrideSortingOrder)(
+            "sortingOrder", sortingOrder)("imageCanvas", imageCanvas)("missAnimDuration", missAnimDuration)(
+            "shakeAnimDuration", shakeAnimDuration)("correctAnimDuration", correctAnimDuration)(
+            "shakeRotateOffset", shakeRotateOffset)("returnEase", returnEase)("directionItemController",
+                                                                              directionItemController);
+    }
+
+    void OnItemTouched();
+    engine::Task<> OnBeginDrag(engine::PointerEventData& eventData);
+    engine::Task<bool> OnPointerClick(engine::PointerEventData& eventData);
+    engine::Task<> StartExecuteRightActionAnimation(engine::Ref<engine::Transform> target);
+    engine::Task<> StartExecuteWrongActionAnimation(engine::Vector3 originalPosition, engine::Ref<engine::Transform> target);
+    engine::Task<> StartExecuteMissActionAnimation(engine::Vector3 originalPosition);
+    engine::Task<> ExecuteRightActionAnimation(engine::Ref<engine::Transform> target);
+    engine::Task<> ExecuteWrongActionAnimation(engine::Vector3 originalPosition, engine::Ref<engine::Transform> target);
+    engine::Task<> ExecuteMissActionAnimation(engine::Vector3 originalPosition);
+    virtual void ReturnSortingOrder();
+    engine::Routine SpriteChangingCotask();
+
+    void ActivateGetSound() const;
+    void ActivateRightSound() const;
+    void ActivateWrongSound() const;
+    void ActivateMissSound() const;
+
+private:
+    void ShowActive() const;
+    void ShowDisabled() const;
+    engine::RoutineHandle _cotask;
+};
+
+} // namespace GameContents::OblasterCompany_coding_3f1286d3

@@ -1,0 +1,274 @@
+// The scales game in the frame loop: a scene made in code (a 10-unit-high view), weights
+// dragged by the input simulator, the hub's events recorded.
+#include "GameContents/games/comparison/ZentrimCompany_comparison_fb2d63c4/GameController.h"
+
+#include "engine/anim/AnimModule.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2DRaycaster.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "GameContents/kits/fill_the_row_base/testing/RowGameTest.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UiModule.h"
+#include "protocol/GameEventManager.h"
+#include "protocol/testing/HubRecorder.h"
+
+#include <gtest/gtest.h>
+
+namespace GameContents::ZentrimCompany_comparison_fb2d63c4::test {
+namespace {
+
+using NamedSoundTable::AudioManagerInGame;
+using NamedSoundTable::Sound;
+using NamedSoundTable::SoundTableForm;
+
+class ScalesTest : public FillTheRowBase::testing::RowGameTest {
+protected:
+
+
+    void MakeScene(std::vector<int> amounts = {2, 4, 3})
+    {
+        MakeView();
+        auto* sounds = engine::SceneObject::Create("Sounds");
+        sounds->SetActive(false);
+        audio = sounds->AddComponent<AudioManagerInGame>();
+        audio->SetForm(SoundTableForm::FourSources);
+        for (const char* name : {"bgMusic", "getSound", "appearSound", "disappearSound", "installSound", "uninstallSound",
+                                 "scalesMoveSound"})
+            audio->sounds.push_back(Sound{name, Clip(name, 0.2f), {}, false});
+        for (int k = 0; k < 6; ++k)
+            audio->sounds.push_back(Sound{"numbers[" + std::to_string(k) + "]", Clip("n", 0.3f), {}, false});
+        sounds->SetActive(true);
+
+        root = engine::SceneObject::Create("Scales");
+        root->SetActive(false);
+        controller = root->AddComponent<GameController>();
+        controller->_audioManager = audio;
+        controller->_eventSystem = events;
+        auto* templates = engine::SceneObject::Create("Templates");
+        templates->SetActive(false);
+        for (int r = 0; r < 3; ++r) {
+            controller->_roundItems.emplace_back(Sprite("thing", templates->GetTransform(), {1, 1}));
+            controller->_boxStickers.emplace_back(Sprite("sticker" + std::to_string(r), nullptr, {1, 0.5f}));
+            controller->intros.push_back(Clip("intro", 1.5f));
+            controller->tasks.push_back(Clip("task", 1.0f));
+            controller->outros.push_back(Clip("outro", 1.0f));
+        }
+        for (int v = 0; v <= 15; ++v) controller->_numbers.emplace_back(Sprite(std::to_string(v), templates->GetTransform(), {1, 1}));
+        for (int v = 1; v <= 5; ++v) {
+            auto* weight = Sprite(std::to_string(v), root->GetTransform(), {1.2f, 1.2f});
+            weight->GetTransform()->SetPosition({0, -20, 0});
+            controller->_weights.emplace_back(weight);
+            auto* place = engine::SceneObject::Create("Shelf" + std::to_string(v));
+            place->GetTransform()->SetPosition({-6.0f + 3.0f * float(v - 1), -3.0f, 0});
+            controller->_shelfPositions.emplace_back(place);
+        }
+        controller->_rightBox = engine::SceneObject::Create("RightBox", root->GetTransform());
+        controller->_rightBox->GetTransform()->SetPosition({4, 0, 0});
+        controller->_leftBox = engine::SceneObject::Create("LeftBox");
+        controller->_leftBox->GetTransform()->SetPosition({-4, 0, 0});
+        controller->_barLeft = engine::SceneObject::Create("BarLeft")->GetTransform();
+        controller->_barLeft->SetPosition({-4, 3.5f, 0});
+        controller->_barRight = engine::SceneObject::Create("BarRight")->GetTransform();
+        controller->_barRight->SetPosition({4, 3.5f, 0});
+        auto* beam = engine::SceneObject::Create("Beam");
+        engine::SceneObject::Create("right", beam->GetTransform());
+        engine::SceneObject::Create("left", beam->GetTransform());
+        controller->_handle = beam;
+        controller->_amountInEachRound = amounts;
+        controller->_cursor = MakeCursor();
+    }
+    void Start()
+    {
+        root->SetActive(true);
+        Step();
+    }
+    engine::SceneObject* Weight(int value) { return controller->_weights[size_t(value - 1)].Get(); }
+    void Carry(engine::SceneObject* weight, engine::Vector3 to)
+    {
+        const engine::Vector2 from = ScreenOf(weight->GetTransform()->Position()), end = ScreenOf(to);
+        engine::InputSimulator::TouchDown(0, from);
+        Step();
+        // Slow enough that the press pop has settled when the finger lifts.
+        for (int i = 1; i <= 16; ++i) {
+            engine::InputSimulator::TouchMove(0, from + (end - from) * (float(i) / 16.0f));
+            Step();
+        }
+        engine::InputSimulator::TouchUp(0);
+        Step(Frames(0.4f));
+    }
+    engine::Vector3 Box() const { return controller->_rightBox->GetTransform()->Position(); }
+    // Until the round's objects are counted and touch is on.
+    bool ReachRound(int round)
+    {
+        const bool ok = StepUntil([&] { return controller->_round == round && events->ActiveSelf(); }, Frames(12));
+        Step(Frames(1.0f));
+        return ok;
+    }
+    float Beam() const
+    {
+        float z = controller->_handle->GetTransform()->EulerAngles().z;
+        return z > 180 ? z - 360 : z;
+    }
+    std::string RightShown() const
+    {
+        return controller->_garbageCollectorForRight.empty() ? "" : controller->_garbageCollectorForRight[0]->Name();
+    }
+
+    engine::SceneObject* root = nullptr;
+    GameController* controller = nullptr;
+};
+
+TEST_F(ScalesTest, ThreeBalancedRoundsEndTheGameOnce)
+{
+    MakeScene();
+    Start();
+    const std::vector<std::vector<int>> answers = {{2}, {1, 3}, {3}};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(ReachRound(round));
+        EXPECT_EQ(controller->_leftNum->Name(), std::to_string(controller->_amountInEachRound[size_t(round)]));
+        EXPECT_NEAR(Beam(), 15.0f, 0.5f) << "the beam leans to the counted side";
+        for (int value : answers[size_t(round)]) Carry(Weight(value), Box());
+        EXPECT_TRUE(StepUntil([&] { return !events->ActiveSelf(); }, Frames(1))) << "balanced: touch off";
+    }
+    ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, Frames(5)));
+    EXPECT_TRUE(log->Contains("The End!"));
+    EXPECT_TRUE(controller->_isFinish);
+    Step(Frames(9));
+    EXPECT_EQ(finishes, 1);
+    EXPECT_FALSE(cursor->ActiveSelf()) << "no hint after the end";
+    EXPECT_FALSE(controller->RepeatSubscribed());
+}
+
+TEST_F(ScalesTest, TheBeamFollowsTheHeavierSide)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> weights;
+        float beam;
+        bool won;
+    };
+    const Case cases[] = {
+        {"four against four: level and won", {4}, 0, true},
+        {"five against four: leans right", {5}, -15, false},
+        {"one against four: still leans left", {1}, 15, false},
+        {"one and three against four: level and won", {1, 3}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeScene({4, 4, 4});
+        Start();
+        ASSERT_TRUE(ReachRound(0));
+        const int moves = log->Count("Calculate!");
+        for (int value : c.weights) Carry(Weight(value), Box());
+        Step(Frames(0.6f));
+        EXPECT_GT(log->Count("Calculate!"), moves);
+        EXPECT_NEAR(Beam(), c.beam, 0.5f);
+        EXPECT_EQ(!events->ActiveSelf(), c.won);
+        for (auto* object : engine::SceneManager::GetActiveScene()->GetRootSceneObjects()) engine::Object::Destroy(object);
+        Step();
+    }
+}
+
+TEST_F(ScalesTest, WeightsInAndOutOfTheBox)
+{
+    MakeScene({12, 12, 12});
+    Start();
+    ASSERT_TRUE(ReachRound(0));
+    // Just outside 0.15 of the view's height: back to the shelf, no put sound.
+    auto* one = Weight(1);
+    const engine::Vector3 home = one->GetTransform()->Position();
+    Carry(one, Box() + engine::Vector3{0, -1.6f, 0});
+    Step(Frames(1));
+    EXPECT_TRUE(controller->_onScale.empty());
+    EXPECT_LT(FillTheRowBase::PlanarDistance(one->GetTransform()->Position(), home), 0.02f);
+    EXPECT_NE(audio->soundSource->Clip(), audio->ClipNamed("installSound"));
+    // Two to five weights take the layout's places.
+    const float W = 1.2f;
+    for (int v = 1; v <= 5; ++v) Carry(Weight(v), Box());
+    Step(Frames(0.3f));
+    ASSERT_EQ(controller->_onScale.size(), 5u);
+    const engine::Vector3 b = Box();
+    const engine::Vector3 expected[5] = {{b.x - W, b.y, 0}, b, {b.x + W, b.y, 0}, {b.x - W, b.y + 0.934f * W, 0},
+                                         {b.x, b.y + 0.934f * W, 0}};
+    for (size_t k = 0; k < 5; ++k)
+        EXPECT_LT(FillTheRowBase::PlanarDistance(controller->_onScale[k]->GetTransform()->Position(), expected[k]), 1e-3f) << k;
+    EXPECT_EQ(RightShown(), "15(Clone)");
+    EXPECT_NEAR(controller->_garbageCollectorForRight[0]->GetTransform()->LocalScale().x, 0.8f, 1e-4f)
+        << "two digits are shown smaller";
+    EXPECT_EQ(controller->RightSum(), 15);
+    // Taking the first out: back with the take-out sound at 0.8, the others close up.
+    Carry(Weight(1), {0, 3, 0});
+    Step(Frames(1));
+    EXPECT_EQ(audio->soundSource->Clip(), audio->ClipNamed("uninstallSound"));
+    EXPECT_NEAR(Weight(1)->GetTransform()->LocalScale().x, 0.8f, 1e-3f);
+    ASSERT_EQ(controller->_onScale.size(), 4u);
+    EXPECT_LT(FillTheRowBase::PlanarDistance(controller->_onScale[0]->GetTransform()->Position(), {b.x - W, b.y, 0}), 1e-3f);
+    EXPECT_EQ(RightShown(), "14(Clone)");
+}
+
+TEST_F(ScalesTest, TheIdleHandShowsTheFirstShelfWeightTheWayToTheBox)
+{
+    MakeScene({3, 3, 3});
+    Start();
+    ASSERT_TRUE(ReachRound(0));
+    Carry(Weight(1), Box());
+    ASSERT_TRUE(StepUntil([&] { return cursor->ActiveSelf(); }, Frames(9)));
+    EXPECT_EQ(cursor->GetTransform()->Position(), Weight(2)->GetTransform()->Position()) << "the first weight on the shelf";
+    Step(Frames(2.6f));
+    EXPECT_LT(FillTheRowBase::PlanarDistance(cursor->GetTransform()->Position(), Box()), 1e-3f);
+    Step(Frames(0.3f));
+    EXPECT_FALSE(cursor->ActiveSelf());
+    EXPECT_EQ(log->Count("cursor"), 1);
+}
+
+TEST_F(ScalesTest, TheRepeatButtonReplaysTheTaskAndComesBackOnce)
+{
+    MakeScene();
+    Start();
+    ASSERT_TRUE(ReachRound(0));
+    ASSERT_TRUE(StepUntil([&] { return hub->Count("showRepeat") > 0; }, Frames(2)));
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_FALSE(controller->RepeatSubscribed());
+    EXPECT_EQ(audio->voiceSource->Clip(), controller->tasks[0]);
+    Step(Frames(1.1f));
+    EXPECT_TRUE(controller->RepeatSubscribed());
+    GameEventManager::TriggerButtonRepetitionClick();
+    engine::Object::Destroy(root);
+    Step(Frames(2));
+    const int shown = hub->Count("showRepeat");
+    Step(Frames(2));
+    EXPECT_EQ(hub->Count("showRepeat"), shown) << "the replay's timer died with the controller";
+}
+
+TEST_F(ScalesTest, ANameThatIsNoNumberIsLoggedAndCountsNothing)
+{
+    MakeScene({2, 2, 2});
+    Weight(3)->SetName("three");
+    Start();
+    ASSERT_TRUE(ReachRound(0));
+    Carry(Weight(3), Box());
+    Step(Frames(0.3f));
+    EXPECT_TRUE(log->Contains("\"three\" is no number"));
+    EXPECT_EQ(controller->RightSum(), 0);
+    EXPECT_TRUE(events->ActiveSelf()) << "nothing balanced";
+}
+
+} // namespace
+} // namespace GameContents::ZentrimCompany_comparison_fb2d63c4::test

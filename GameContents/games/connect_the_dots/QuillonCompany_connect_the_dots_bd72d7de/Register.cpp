@@ -1,0 +1,24 @@
+#include "GameContents/games/connect_the_dots/QuillonCompany_connect_the_dots_bd72d7de/Settings.h"
+#include "GameContents/games/connect_the_dots/QuillonCompany_connect_the_dots_bd72d7de/ShapesGame.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Registry.h"
+
+namespace GameContents::QuillonCompany_connect_the_dots_bd72d7de {
+
+void Register(engine::Registry& registry)
+{
+    const std::string name = "QuillonCompany_connect_the_dots_bd72d7de";
+    auto module = registry.ForModule(name);
+    module.RegisterComponent<Settings>("Settings");
+    module.RegisterComponent<ShapesGame>("ShapesGame");
+    module.RegisterComponent<Shape>("Shape");
+    module.RegisterComponent<Star>("Star");
+    module.RegisterMethod<Shape>("MyAnimationFinished", &Shape::MyAnimationFinished);
+    module.RegisterMethod<Star>("ClickOnMe", &Star::ClickOnMe);
+    module.RegisterMethod<ShapesGame>("TestRepetitionButton", &ShapesGame::TestRepetitionButton);
+    engine::AssetTypes::RegisterDataAsset<ShapeSettings>(name + ".ShapeSettings");
+    engine::AssetTypes::RegisterDataAsset<GameSettings>(name + ".GameSettings");
+}
+
+} // namespace GameContents::QuillonCompany_connect_the_dots_bd72d7de

@@ -1,0 +1,20 @@
+#include "GameContents/games/dress_up/VashmereCompany_dress_up_e196be0e/Register.h"
+
+#include "GameContents/games/dress_up/VashmereCompany_dress_up_e196be0e/DressUpController.h"
+
+#include "GameContents/kits/color_sort_kit/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::VashmereCompany_dress_up_e196be0e {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    ColorSortKit::RegisterKit(module);
+    module.RegisterComponent<DressUpController>("DressUpController");
+    module.RegisterComponent<Doll>("Doll");
+    module.RegisterComponent<Item>("Item");
+}
+
+} // namespace GameContents::VashmereCompany_dress_up_e196be0e

@@ -1,0 +1,20 @@
+#include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_2a0b93b5/Register.h"
+
+#include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_2a0b93b5/GameController.h"
+
+#include "GameContents/kits/named_sound_table/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+
+namespace GameContents::ZentrimCompany_fill_the_row_2a0b93b5 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    NamedSoundTable::RegisterKit(module, NamedSoundTable::SoundTableForm::FourSources);
+    module.RegisterComponent<GameController>("GameController");
+    module.RegisterComponent<Item>("Item");
+}
+
+} // namespace GameContents::ZentrimCompany_fill_the_row_2a0b93b5

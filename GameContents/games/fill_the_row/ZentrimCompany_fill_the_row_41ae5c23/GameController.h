@@ -1,0 +1,150 @@
+#pragma once
+#include "GameContents/kits/fill_the_row_base/RowKit.h"
+#include "GameContents/kits/fill_the_row_base/RepeatSubscription.h"
+#include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector.h"
+#include "engine/ui/EventSystemHandlers.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Transform;
+} // namespace engine
+
+namespace GameContents::ZentrimCompany_fill_the_row_41ae5c23 {
+
+using ObjectRef = engine::Ref<engine::SceneObject>;
+using Objects = std::vector<ObjectRef>;
+
+// The two-round fill-the-row game: a preview row, then a row of pictures with gaps; a gift box
+// rises, opens on a tap and the missing pictures jump out as loose pieces, each dragged into
+// the gap of its name. Presses, drags and releases on the box and the pieces (its children)
+// reach it through the event system.
+class GameController : public engine::Behaviour,
+                       public engine::IPointerDownHandler,
+                       public engine::IDragHandler,
+                       public engine::IPointerUpHandler {
+public:
+    ObjectRef _eventSystem;
+    engine::Ref<NamedSoundTable::AudioManagerInGame> _audioMan;
+    ObjectRef _gift;
+    Objects _slots; // 0: the preview row's gap, 1: the play row's
+    Objects _allItems;
+    std::vector<engine::Ref<engine::Transform>> _allItemsPositions;
+    Objects _firstRoundItems;
+    Objects _secondRoundItems;
+    std::vector<Objects> _allroundItems;
+    std::vector<std::string> _firstRoundHiddenItemNames;
+    std::vector<std::string> _secondRoundHiddenItemNames;
+    std::vector<std::vector<std::string>> _allRoundHiddenItemNames;
+    Objects _dynamicItemsPositions;
+    Objects _staticItemsPositions;
+    Objects _tempPosition;
+    Objects _stageGC;
+    Objects _roundDynamicItemsGC;
+    Objects _roundStaticItemsGC;
+    Objects _roundDynamicItemsGCForMoveBack;
+    int _round = -1;
+    float _height = 0;
+    float _width = 0;
+    bool startHint = false;
+    ObjectRef _dragItem;
+    bool isMove = false;
+    engine::Ref<engine::Camera> cam;
+    bool _isDrag = false;
+    engine::Vector2 mousePosition;
+    int _sortOrder = 20;
+    ObjectRef _initialPosition;
+    ObjectRef _cursor;
+    bool onAction = false;
+    std::vector<engine::AudioClipPtr> _intos, _subIntros, _whatIsInside, _missingItems, _roundTasks, _compliments;
+    engine::AudioClipPtr _outro;
+    bool isOnGiftStage = true;
+    double timer = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_eventSystem", _eventSystem)("_audioMan", _audioMan)("_gift", _gift)("_slots", _slots)("_allItems", _allItems)(
+            "_allItemsPositions", _allItemsPositions)("_firstRoundItems", _firstRoundItems)(
+            "_secondRoundItems", _secondRoundItems)("_firstRoundHiddenItemNames", _firstRoundHiddenItemNames)(
+            "_secondRoundHiddenItemNames", _secondRoundHiddenItemNames)("_dynamicItemsPositions", _dynamicItemsPositions)(
+            "_staticItemsPositions", _staticItemsPositions)("_tempPosition", _tempPosition)("_cursor", _cursor)(
+            "_intos", _intos)("_subIntros", _subIntros)("_whatIsInside", _whatIsInside)("_missingItems", _missingItems)(
+            "_roundTasks", _roundTasks)("_compliments", _compliments)("_outro", _outro);
+    }
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
+    virtual void MoveGiftBoxDown();
+    void ShowFirstHint();
+    void OnTap(engine::Transform* touchTransform, float scale, float rotation);
+    void WrongAnimation(engine::SceneObject* go, engine::SceneObject* initPos);
+    virtual void MoveBack(engine::SceneObject* go);
+    float GetAnimationTime(engine::Vector3 pos1, engine::Vector3 pos2) const;
+    void Shuffle(Objects& list);
+    void EnableTouch(bool isActive);
+    void OnButtonRepetitionClick();
+    // The routine of the piece hint, while it runs.
+    bool HintRunning() const;
+
+protected:
+    void Awake() override;
+    engine::AudioClipPtr Named(const std::string& name) const;
+    engine::AudioClipPtr RoundClip(const std::vector<engine::AudioClipPtr>& list, const char* what) const
+    {
+        return FillTheRowBase::RoundClipAt(list, _round, what);
+    }
+    const Objects* RoundItems() const;
+    const std::vector<std::string>* RoundHiddenNames() const;
+    bool IsHidden(const std::string& name) const;
+    static float Length(const engine::AudioClipPtr& clip) { return engine::ClipSeconds(clip); }
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The round's steps; the letters game has its own.
+    virtual engine::Routine NextRound();
+    virtual engine::Routine StaticItemsAppear();
+    virtual engine::Routine GiftBoxAppear();
+    virtual engine::Routine DynamicItemsAppear();
+    virtual engine::Routine EndRound();
+    // After the pieces' landing: the task, the pieces to their waiting places, input on, the hint.
+    engine::Routine PiecesToTheirPlaces(engine::AudioClipPtr missing);
+    engine::Routine Hint();
+    virtual void Setup();
+    virtual void OnRepeat();
+    // The round is over once this many pieces remain.
+    virtual size_t PiecesLeftAtTheEnd() const { return 0; }
+    void StartHint();
+    void StopHint();
+    // The repeat handler on the hub, never twice.
+    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnButtonRepetitionClick};
+    void Snap(engine::SceneObject* piece, engine::SceneObject* gap, bool inputBack);
+    void Placed(engine::SceneObject* piece, engine::SceneObject* gap);
+    void MakePieces(const std::vector<std::string>& names);
+    engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
+
+    // Scales of a pressed piece (it pops to this + 0.05), a placed and a returned one; a press
+    // that stops the piece hint; the hand's move onto the piece takes the travel time or 0.1 s.
+    float _popScale = 0.934f;
+    float _placedScale = 1.05f;
+    float _returnedScale = 0.934f;
+    bool _pressStopsHint = true;
+    bool _hintMovesAtTravelTime = false;
+
+    FillTheRowBase::IdleHand _hand;
+    // The piece moving onto its gap: a release during that move would place it twice.
+    ObjectRef _snapping;
+    engine::RoutineHandle _hintRoutine;
+};
+
+} // namespace GameContents::ZentrimCompany_fill_the_row_41ae5c23

@@ -1,0 +1,21 @@
+#include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_41ae5c23/Register.h"
+
+#include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_41ae5c23/GameController.h"
+#include "GameContents/games/fill_the_row/ZentrimCompany_fill_the_row_41ae5c23/GameControllerForLetters.h"
+
+#include "GameContents/kits/named_sound_table/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+
+namespace GameContents::ZentrimCompany_fill_the_row_41ae5c23 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    NamedSoundTable::RegisterKit(module, NamedSoundTable::SoundTableForm::FourSources);
+    module.RegisterComponent<GameController>("GameController");
+    module.RegisterComponent<GameControllerForLetters>("GameControllerForLetters");
+}
+
+} // namespace GameContents::ZentrimCompany_fill_the_row_41ae5c23

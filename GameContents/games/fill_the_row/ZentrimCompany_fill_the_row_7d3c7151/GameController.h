@@ -1,0 +1,113 @@
+#pragma once
+#include "GameContents/kits/fill_the_row_base/RowKit.h"
+#include "GameContents/kits/fill_the_row_base/RepeatSubscription.h"
+#include "GameContents/kits/named_sound_table/AudioManagerInGame.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Vector.h"
+#include "engine/ui/EventSystemHandlers.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class Transform;
+} // namespace engine
+
+namespace GameContents::ZentrimCompany_fill_the_row_7d3c7151 {
+
+using ObjectRef = engine::Ref<engine::SceneObject>;
+using Objects = std::vector<ObjectRef>;
+
+// Plates and shadows: in two stages of three rounds the centre shows two copies of an item
+// beside its basket (a plate or a shadow), and the child drags the same item from the top row
+// onto the basket. The pieces are its children, so their presses, drags and releases reach it.
+class GameController : public engine::Behaviour,
+                       public engine::IPointerDownHandler,
+                       public engine::IDragHandler,
+                       public engine::IPointerUpHandler {
+public:
+    ObjectRef _eventSystem;
+    engine::Ref<NamedSoundTable::AudioManagerInGame> _audioManager;
+    ObjectRef _bg;
+    std::vector<engine::Ref<engine::Transform>> _multipleItemsPositions;
+    std::vector<engine::Ref<engine::Transform>> _sameItemsPositions;
+    Objects _firstStageItems;
+    Objects _secondStageItems;
+    Objects _baskets;
+    float _staticItemsScale = 0.93f;
+    float _dynamicItemsScale = 0.7f;
+    Objects _staticRoundItems;
+    Objects _draggableRoundItems;
+    Objects _roundItems;
+    int _round = -1;
+    int _sortingOrder = 4;
+    int _stage = 0;
+    float _height = 0, _width = 0;
+    ObjectRef _dragItem;
+    ObjectRef _staticItem;
+    engine::Ref<engine::Transform> _initialPosition;
+    engine::Ref<engine::Camera> _cam;
+    engine::Vector2 mousePosition;
+    engine::Vector2 clickPosition;
+    bool _isDrag = false;
+    std::vector<engine::AudioClipPtr> intros;
+    engine::AudioClipPtr mainTask;
+    std::vector<engine::AudioClipPtr> roundTasks;
+    std::vector<engine::AudioClipPtr> compliments;
+    bool isOver = false;
+    bool isPlaced = false;
+    double timer = 0;
+    ObjectRef _cursor;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_eventSystem", _eventSystem)("_audioManager", _audioManager)("_bg", _bg)(
+            "_multipleItemsPositions", _multipleItemsPositions)("_sameItemsPositions", _sameItemsPositions)(
+            "_firstStageItems", _firstStageItems)("_secondStageItems", _secondStageItems)("_baskets", _baskets)(
+            "_staticItemsScale", _staticItemsScale)("_dynamicItemsScale", _dynamicItemsScale)("_cam", _cam)(
+            "intros", intros)("mainTask", mainTask)("roundTasks", roundTasks)("compliments", compliments)("isOver", isOver)(
+            "_cursor", _cursor);
+    }
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+
+    void RoundSetup();
+    void Shuffle(Objects& list);
+    void Shuffle(std::vector<engine::Ref<engine::Transform>>& list);
+    void ShowHint();
+    void OnTap(engine::Transform* transform, float scale, float rotation);
+    void WrongAnimation(engine::SceneObject* go);
+    void MoveBack(engine::SceneObject* go);
+    float GetAnimationTime(engine::Vector3 a, engine::Vector3 b) const;
+    void OnRepeat();
+    void EnableTouch(bool isActive);
+    bool RepeatSubscribed() const { return _repeat.Subscribed(); }
+    // The drop point: the centre place that holds the basket.
+    engine::Vector3 DropPoint() const;
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine NextRound();
+    engine::Routine EndRound();
+    void RightDrop(engine::SceneObject* piece);
+    void SetOrder(engine::SceneObject* piece, int order);
+    void TintBackground(engine::Color color, float duration);
+    engine::SceneObject* Target() const;
+    engine::AudioClipPtr Named(const std::string& name) const;
+    engine::Vector3 PointerWorld(const engine::PointerEventData& eventData) const;
+
+    FillTheRowBase::RepeatSubscription _repeat{this, &GameController::OnRepeat};
+};
+
+} // namespace GameContents::ZentrimCompany_fill_the_row_7d3c7151

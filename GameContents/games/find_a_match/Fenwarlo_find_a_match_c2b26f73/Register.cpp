@@ -1,0 +1,27 @@
+#include "GameContents/games/find_a_match/Fenwarlo_find_a_match_c2b26f73/ModuleProfile.h"
+
+#include "GameContents/kits/find_a_match/FindAMatchRegistration.h"
+#include "GameContents/kits/mazes/MazesRegistration.h"
+#include "GameContents/kits/sort_by_color/SortByColorRegistration.h"
+#include "GameContents/kits/toolkit/core/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::Fenwarlo_find_a_match_c2b26f73 {
+
+Toolkit::ToolkitProfile ModuleProfile()
+{
+    Toolkit::ToolkitProfile profile;
+    profile.name = "Fenwarlo_find_a_match_c2b26f73";
+    return profile;
+}
+
+void Register(engine::Registry& registry)
+{
+    auto context = Toolkit::RegisterKit(registry, ModuleProfile(), kTypePrefix);
+    FindAMatch::RegisterFamily(registry, context, kTypePrefix);
+    SortByColor::RegisterFamily(registry, context, kTypePrefix);
+    Mazes::RegisterFamily(registry, context, kTypePrefix);
+}
+
+} // namespace GameContents::Fenwarlo_find_a_match_c2b26f73

@@ -1,0 +1,34 @@
+#include "GameContents/games/flash_cards/QuillonCompany_flash_cards_24750a89/Register.h"
+
+#include "GameContents/games/flash_cards/QuillonCompany_flash_cards_24750a89/NumbersGame.h"
+
+#include "GameContents/kits/flash_cards_base/KitRegistration.h"
+
+#include "GameContents/kits/lesson_template/core/FormRegistration.h"
+#include "GameContents/kits/lesson_template/drag/InteractorMovable.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::QuillonCompany_flash_cards_24750a89 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    FlashCardsBase::RegisterKit(module);
+    // The drag of this game: a press marks the card held before any check, only a release
+    // judges, and a return home ends with the at-home event; its times come from MIS.
+    LessonTemplate::RegisterShaped<LessonTemplate::InteractorMovable>(module, "InteractorMovable", [](LessonTemplate::InteractorMovable& c) {
+        c._snapCheck = LessonTemplate::SnapCheck::Never;
+        c._releaseRule = LessonTemplate::ReleaseRule::JudgeDecides;
+        c._returnEnd = LessonTemplate::ReturnEnd::InitialInstead;
+        c._holdOnlyWhenDragStarts = false;
+    });
+    module.RegisterComponent<CardGame>("CardGame");
+    module.RegisterComponent<PictureCard>("PictureCard");
+    module.RegisterComponent<NumberCard>("NumberCard");
+    module.RegisterComponent<CSManager>("CSManager");
+    module.RegisterComponent<Layout>("Layout");
+    module.RegisterComponent<NumbersGame>("NumbersGame");
+}
+
+} // namespace GameContents::QuillonCompany_flash_cards_24750a89

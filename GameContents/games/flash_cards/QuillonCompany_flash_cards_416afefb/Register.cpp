@@ -1,0 +1,25 @@
+#include "GameContents/games/flash_cards/QuillonCompany_flash_cards_416afefb/Register.h"
+
+#include "GameContents/games/flash_cards/QuillonCompany_flash_cards_416afefb/MemoryGame.h"
+
+#include "GameContents/kits/flash_cards_base/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::QuillonCompany_flash_cards_416afefb {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    FlashCardsBase::RegisterKit(module);
+    module.RegisterComponent<CardGame>("CardGame");
+    module.RegisterComponent<Card>("Card");
+    module.RegisterComponent<CardSettings>("CardSettings");
+    module.RegisterComponent<Layout>("Layout");
+    module.RegisterComponent<CardGrpupVisual>("CardGrpupVisual");
+    module.RegisterComponent<CompositeGrid>("CompositeGrid");
+    module.RegisterComponent<CompositeGridLine>("CompositeGridLine");
+    module.RegisterComponent<CompositeGridCell>("CompositeGridCell");
+}
+
+} // namespace GameContents::QuillonCompany_flash_cards_416afefb

@@ -1,0 +1,34 @@
+#include "GameContents/games/flash_cards/QuillonCompany_flash_cards_7a903468/Register.h"
+
+#include "GameContents/games/flash_cards/QuillonCompany_flash_cards_7a903468/LetterGame.h"
+
+#include "GameContents/kits/flash_cards_base/KitRegistration.h"
+
+#include "GameContents/kits/lesson_template/core/FormRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::QuillonCompany_flash_cards_7a903468 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    FlashCardsBase::RegisterKit(module);
+    // The compact flipper: the scene's settings P copied at start, the game's flip sound.
+    LessonTemplate::RegisterShaped<LessonTemplate::CardFlipperH>(module, "CardFlipper", [](LessonTemplate::CardFlipperH& c) {
+        c._settingsFromP = true;
+        c._tellsCardOnFlipStart = true;
+    });
+    module.RegisterComponent<CardGame>("CardGame");
+    module.RegisterComponent<CardLetter>("CardLetter");
+    module.RegisterComponent<CardPicture>("CardPicture");
+    module.RegisterComponent<CardPictureSettings>("CardPictureSettings");
+    module.RegisterComponent<CardPutChecker>("CardPutChecker");
+    module.RegisterComponent<CardStack>("CardStack");
+    module.RegisterComponent<LetterCardsDemo>("LetterCardsDemo");
+    module.RegisterComponent<PictureCardsDemo>("PictureCardsDemo");
+    module.RegisterComponent<Layout>("Layout");
+    module.RegisterComponent<CardGrpupVisual>("CardGrpupVisual");
+}
+
+} // namespace GameContents::QuillonCompany_flash_cards_7a903468

@@ -1,0 +1,20 @@
+#include "GameContents/games/introduction/LantorixManagement_introduction_d16c96c9/Register.h"
+
+#include "GameContents/games/introduction/LantorixManagement_introduction_d16c96c9/SpaceLesson.h"
+#include "GameContents/kits/lantorix_kit/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::LantorixManagement_introduction_d16c96c9 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule("LantorixManagement_introduction_d16c96c9");
+    LantorixKit::RegisterKit(module);
+    module.RegisterComponent<SpaceMasterRound>("SpaceMasterRound");
+    module.RegisterComponent<GlobalSpaceElmnt>("GlobalSpaceElmnt");
+    module.RegisterComponent<SpaceElmnts>("SpaceElmnts");
+    module.RegisterMethod<GlobalSpaceElmnt>("Pick", &GlobalSpaceElmnt::Pick);
+}
+
+} // namespace GameContents::LantorixManagement_introduction_d16c96c9

@@ -1,0 +1,29 @@
+#include "GameContents/games/introduction/QuillonCompany_introduction_d90d920c/Register.h"
+
+#include "GameContents/games/introduction/QuillonCompany_introduction_d90d920c/GameMain.h"
+#include "GameContents/games/introduction/QuillonCompany_introduction_d90d920c/GameSpace.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Registry.h"
+
+namespace GameContents::QuillonCompany_introduction_d90d920c {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    module.RegisterComponent<GameMain>("GameMain");
+    module.RegisterComponent<Box>("Box");
+    module.RegisterComponent<SingleObject>("SingleObject");
+    module.RegisterComponent<Settings>("Settings");
+    module.RegisterComponent<GameSpace>("GameSpace");
+    module.RegisterComponent<SpaceBox>("SpaceBox");
+    module.RegisterComponent<SpaceCard>("SpaceCard");
+    module.RegisterMethod<SpaceBox>("OnClick", &SpaceBox::OnClick);
+    module.RegisterMethod<SpaceCard>("FinishAppearAnim", &SpaceCard::FinishAppearAnim);
+    module.RegisterMethod<SpaceCard>("FinishDisappearAnim", &SpaceCard::FinishDisappearAnim);
+    engine::AssetTypes::RegisterDataAsset<ObjectSettings>(kTypePrefix + ".ObjectSettings");
+    engine::AssetTypes::RegisterDataAsset<SpaceBoxSettings>(kTypePrefix + ".SpaceBoxSettings");
+    engine::AssetTypes::RegisterDataAsset<SpaceCardSettings>(kTypePrefix + ".SpaceCardSettings");
+}
+
+} // namespace GameContents::QuillonCompany_introduction_d90d920c

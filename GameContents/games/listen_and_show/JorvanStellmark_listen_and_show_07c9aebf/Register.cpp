@@ -1,0 +1,19 @@
+#include "GameContents/games/listen_and_show/JorvanStellmark_listen_and_show_07c9aebf/Register.h"
+
+#include "GameContents/games/listen_and_show/JorvanStellmark_listen_and_show_07c9aebf/TwoChoiceGame.h"
+
+#include "GameContents/kits/listen_and_show_base/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::JorvanStellmark_listen_and_show_07c9aebf {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    ListenAndShow::RegisterBase(module, false);
+    module.RegisterComponent<Root>("Root");
+    module.RegisterComponent<BtnScript>("BtnScript");
+}
+
+} // namespace GameContents::JorvanStellmark_listen_and_show_07c9aebf

@@ -1,0 +1,22 @@
+#include "GameContents/games/listen_and_show/JorvanStellmark_listen_and_show_0a3c4bbd/Register.h"
+
+#include "GameContents/games/listen_and_show/JorvanStellmark_listen_and_show_0a3c4bbd/TableGame.h"
+
+#include "GameContents/kits/listen_and_show_base/KitRegistration.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Registry.h"
+
+namespace GameContents::JorvanStellmark_listen_and_show_0a3c4bbd {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    ListenAndShow::RegisterBase(module);
+    // Its answers are a record of their own, so the asset type carries the prefix.
+    engine::AssetTypes::RegisterDataAsset<ObjectFromGameConfig>(kTypePrefix + ".ObjectFromGameConfig");
+    module.RegisterComponent<Root>("Root");
+    module.RegisterComponent<ButtonsActivator>("ButtonsActivator");
+}
+
+} // namespace GameContents::JorvanStellmark_listen_and_show_0a3c4bbd

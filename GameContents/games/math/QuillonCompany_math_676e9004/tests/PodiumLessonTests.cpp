@@ -1,0 +1,155 @@
+// The podium lesson played from its packed sample with simulated touches.
+#include "GameContents/games/math/QuillonCompany_math_676e9004/GameMain.h"
+#include "GameContents/kits/lesson_template/voice/VoiceOver.h"
+#include "GameContents/kits/math_kit/testing/MathLessonTest.h"
+
+#include "GameContents/games/math/QuillonCompany_math_676e9004/Shelf.h"
+
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Camera.h"
+
+namespace GameContents::QuillonCompany_math_676e9004 {
+void Register(engine::Registry& registry);
+}
+
+namespace GameContents::QuillonCompany_math_676e9004::test {
+namespace {
+
+using LessonTemplate::VoiceOver;
+
+class PodiumLessonTest : public MathKit::test::MathLessonTest {
+protected:
+    void SetUp() override
+    {
+        MathLessonTest::SetUp();
+        Register(engine->GetRegistry());
+    }
+    GameMain* Load() { return LoadLesson<GameMain>("math_676e9004"); }
+
+    // The task voice has ended, the shelf stands still and the characters take touches.
+    bool WaitUntilReady(GameMain* gm, int frames = 900)
+    {
+        return StepUntil(
+            [&] {
+                if (!gm->TaskSoundPlayed() || !gm->_movablesParentCg->BlocksRaycasts() || gm->_lineAppearDemo->IsRunning())
+                    return false;
+                for (const auto& m : gm->_movablesList)
+                    if (m->IsInFreeMove()) return false;
+                // Every shelf character stands in its slot.
+                for (auto* m : gm->FindRelevantMovables())
+                    if (engine::Vector3::Distance(m->GetTransform()->Position(), m->InMo->MyBasePosRt->Position()) > 1e-3f)
+                        return false;
+                return true;
+            },
+            frames);
+    }
+    static std::vector<int> ShelfNumbers(GameMain* gm)
+    {
+        std::vector<int> numbers;
+        for (auto* m : gm->FindRelevantMovables()) numbers.push_back(m->MyNumber());
+        return numbers;
+    }
+    static Podium* PodiumOf(GameMain* gm, int result)
+    {
+        for (const auto& p : gm->_podiumsList)
+            if (p->Result() == float(result)) return p.Get();
+        return nullptr;
+    }
+};
+
+TEST_F(PodiumLessonTest, EveryCharacterReachesItsPodiumAndTheLessonFinishesOnce)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(WaitUntilReady(gm));
+    Screenshot("math-676e9004-shelf", gm->_movablesList.at(0).Get());
+    // The three tallest stand on the shelf first.
+    EXPECT_EQ(ShelfNumbers(gm), (std::vector<int>{5, 4, 3}));
+
+    // A wrong podium: the refusal, the character home, the podium still free.
+    auto* first = gm->FindRelevantMovables()[0];
+    const auto home = first->GetTransform()->Position();
+    DragWorld(home, PodiumOf(gm, 1)->GetTransform()->Position());
+    EXPECT_TRUE(HearsWithin("wrong", 60));
+    ASSERT_TRUE(ComesHome(first, home));
+    EXPECT_FALSE(PodiumOf(gm, 1)->IsDone());
+
+    const std::vector<std::vector<int>> shelves{{4, 3, 2}, {3, 2, 1}, {2, 1}, {1}};
+    for (int answer = 0; answer < 5; ++answer) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(WaitUntilReady(gm));
+        engine::Vector2 start, end;
+        engine::SceneObject* onHint = nullptr;
+        ASSERT_TRUE(gm->GetHintPositions(start, end, onHint));
+        auto* character = onHint->GetComponent<Movable>();
+        auto* podium = PodiumOf(gm, character->MyNumber());
+        DragWorld(character->GetTransform()->Position(), podium->GetTransform()->Position());
+        ASSERT_TRUE(StepUntil([&] { return podium->IsDone(); }, 120));
+        // The repeat press is locked from the first right answer on.
+        EXPECT_TRUE(gm->RepetitionButtonLocked());
+        if (answer < 4) {
+            ASSERT_TRUE(WaitUntilReady(gm));
+            EXPECT_EQ(ShelfNumbers(gm), shelves[std::size_t(answer)]) << "the shelf refills in order";
+        }
+    }
+    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 900));
+    Step(240);
+    EXPECT_EQ(hub->Count("finish"), 1);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+}
+
+TEST_F(PodiumLessonTest, ARepeatBeforeTheFirstAnswerPlaysTheFirstTaskVoice)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(WaitUntilReady(gm));
+    const int megaphones = hub->Count("showMegafone");
+    engine::InputSimulator::KeyPress(engine::KeyCode::G);
+    Step(2);
+    EXPECT_TRUE(VoiceOver::Inst()->RepetitionButtonDoesNothing);
+    EXPECT_EQ(hub->Count("showMegafone"), megaphones + 1);
+    EXPECT_TRUE(HearsWithin("task1", 10));
+}
+
+TEST_F(PodiumLessonTest, OnePodiumSpeaksAtATimeAndALessonLeftMidSpeechLeavesNoneMute)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(WaitUntilReady(gm));
+    auto* one = PodiumOf(gm, 1);
+    auto* two = PodiumOf(gm, 2);
+    one->PlayMySoundsButton();
+    EXPECT_TRUE(Podium::PlayingSounds());
+    EXPECT_TRUE(HearsWithin("n1", 5));
+    two->PlayMySoundsButton();
+    Step(2);
+    EXPECT_FALSE(HearsWithin("n2", 3)) << "a second podium waits its turn";
+    // The podium goes with its scene while it speaks; the next lesson's podiums may speak.
+    ASSERT_TRUE(Podium::PlayingSounds());
+    engine::Object::Destroy(one->GetSceneObject());
+    Step(2);
+    EXPECT_FALSE(Podium::PlayingSounds());
+}
+
+TEST_F(PodiumLessonTest, TheShelfTakesItsWidePlacesOnlyBeyondElevenBySix)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    auto shelves = engine::SceneObject::FindObjectsOfType<Shelf>();
+    ASSERT_EQ(shelves.size(), 1u);
+    auto* shelf = shelves[0];
+    struct Case {
+        float aspect;
+        bool wide;
+    } cases[] = {{4.0f / 3, false}, {16.0f / 9, false}, {11.0f / 6, false}, {2.0f, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.aspect);
+        engine::Camera::Main()->SetAspect(c.aspect);
+        shelf->Adjust();
+        EXPECT_EQ(shelf->_myRt->AnchoredPosition().x, c.wide ? shelf->_xForWide : shelf->_xForThin);
+        EXPECT_EQ(shelf->_vlgRt->AnchoredPosition().x, c.wide ? shelf->_vlgXForWide : shelf->_vlgXFromThin);
+    }
+}
+
+} // namespace
+} // namespace GameContents::QuillonCompany_math_676e9004::test

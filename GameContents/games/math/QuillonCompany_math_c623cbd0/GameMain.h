@@ -1,0 +1,42 @@
+#pragma once
+#include "GameContents/games/math/QuillonCompany_math_c623cbd0/GameSettings.h"
+
+#include "GameContents/kits/lesson_template/core/SceneSingleton.h"
+#include "GameContents/kits/lesson_template/sound/SoundsGen.h"
+#include "GameContents/kits/math_kit/lesson/CopyEquationLesson.h"
+
+namespace GameContents::QuillonCompany_math_c623cbd0 {
+
+// The older equation lesson in its endless form: the tasks come round again and again, their
+// voices walk the general lists by level, and the game ends only by the shell's back button.
+class GameMain : public LessonTemplate::SceneSingleton<GameMain, MathKit::CopyEquationLesson> {
+public:
+    LessonTemplate::SoundToEmotionCont _emoSounds;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        CopyEquationLesson::Fields(v);
+        v("_emoSounds", _emoSounds);
+    }
+
+    GameMain();
+
+protected:
+    void Wake() override { LessonWake(); }
+    void CleanUp() override { LessonCleanUp(); }
+    void Start() override;
+    std::shared_ptr<const MathKit::EquationTimings> TakeTimings() override;
+    engine::AudioClipPtr GetIntroSound(int taskIndex) override;
+    engine::AudioClipPtr GetTaskSound(int taskIndex) override;
+    engine::AudioClipPtr GetEmotionSound(int taskIndex) override;
+    engine::AudioClipPtr GetFinishSound(int taskIndex) override;
+    MathKit::EquationLine* RowBlueprint() const override;
+    LessonTemplate::HLGHelper* SlotGroupFor(int count) const override;
+    std::string WhyVoicesMissing(int index) override;
+
+private:
+    int _introSoundsSelected = 0;
+};
+
+} // namespace GameContents::QuillonCompany_math_c623cbd0

@@ -1,0 +1,12 @@
+#pragma once
+#include "GameContents/kits/math_kit/core/Settings.h"
+#include "GameContents/kits/math_kit/lesson/EquationTimings.h"
+
+namespace GameContents::QuillonCompany_math_c623cbd0 {
+
+// The lesson's times and eases; the drop time and ease move the solved row to the middle.
+class GameSettings : public MathKit::EquationTimings {};
+
+using Settings = MathKit::SettingsWithGame<GameSettings>;
+
+} // namespace GameContents::QuillonCompany_math_c623cbd0

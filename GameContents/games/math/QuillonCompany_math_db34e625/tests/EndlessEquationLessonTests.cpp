@@ -1,0 +1,82 @@
+// The endless equation lesson played from its packed sample with simulated touches.
+#include "GameContents/games/math/QuillonCompany_math_db34e625/GameMain.h"
+#include "GameContents/kits/lesson_template/voice/VoiceOver.h"
+#include "GameContents/kits/math_kit/testing/CoveredLessonTest.h"
+
+#include "engine/input/InputSimulator.h"
+
+namespace GameContents::QuillonCompany_math_db34e625 {
+void Register(engine::Registry& registry);
+}
+
+namespace GameContents::QuillonCompany_math_db34e625::test {
+namespace {
+
+using LessonTemplate::VoiceOver;
+
+
+class EndlessEquationLessonTest : public MathKit::test::CoveredLessonTest {
+protected:
+    void SetUp() override
+    {
+        CoveredLessonTest::SetUp();
+        Register(engine->GetRegistry());
+    }
+    GameMain* Load() { return LoadLesson<GameMain>("math_db34e625"); }
+};
+
+TEST_F(EndlessEquationLessonTest, EveryLevelPosesTheFirstTaskAgainWithItsIntroAndNeverFinishes)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    for (int level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        // The introduction opens every level, not only the first.
+        EXPECT_TRUE(HearsWithin("intro", 120));
+        ASSERT_TRUE(StepUntil([&] { return gm->Row() && gm->NumbersInPlace(); }, 600));
+        EXPECT_EQ(gm->CurrentTaskIndex(), 0);
+        // The row shows the task as drawn for this level.
+        int numbers = 0;
+        for (const auto& e : gm->_taskListForLevel.GetTask(0)->GetAsArrayListReadOnly()) numbers += e.isNumber;
+        EXPECT_EQ(int(gm->Row()->_nsList.size()), numbers);
+        ASSERT_TRUE(WaitUntilPresented(gm));
+        if (level == 0) Screenshot("math-db34e625-level", gm->Row());
+        const int started = gm->LevelsStarted();
+        ASSERT_TRUE(PlayLevel(gm));
+        ASSERT_TRUE(StepUntil([&] { return gm->LevelsStarted() > started; }, 1500));
+    }
+    EXPECT_EQ(hub->Count("finish"), 0);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "")) << ::testing::PrintToString(log->Lines());
+}
+
+TEST_F(EndlessEquationLessonTest, TouchesOpenOnlyOnceTheOfferedNumbersStandInTheirSlots)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(StepUntil([&] { return gm->Row() != nullptr; }, 60));
+    // While the numbers rise a drag of the right one reaches nothing.
+    ASSERT_TRUE(StepUntil([&] { return !gm->Offered().empty() && gm->Offered()[0]->GetSceneObject()->ActiveInHierarchy(); }, 120));
+    ASSERT_FALSE(gm->NumbersInPlace());
+    auto* right = gm->Offered()[0].Get();
+    auto* gap = gm->Row()->hiddensList[0].Get();
+    DragWorld(right->GetTransform()->Position(), gap->GetTransform()->Position());
+    Step(30);
+    EXPECT_FALSE(gap->IsDone());
+}
+
+TEST_F(EndlessEquationLessonTest, ARepeatPlaysAFreshTaskVoiceAndTheButtonComesBack)
+{
+    auto* gm = Load();
+    ASSERT_TRUE(gm);
+    ASSERT_TRUE(WaitUntilPresented(gm));
+    ASSERT_TRUE(StepUntil([&] { return hub->Count("showRepeat") == 1; }, 120));
+    engine::InputSimulator::KeyPress(engine::KeyCode::G);
+    Step(2);
+    EXPECT_TRUE(VoiceOver::Inst()->RepetitionButtonDoesNothing);
+    EXPECT_TRUE(HearsWithin("task", 10));
+    ASSERT_TRUE(StepUntil([&] { return !VoiceOver::Inst()->RepetitionButtonDoesNothing; }, 120));
+    EXPECT_TRUE(StepUntil([&] { return hub->Count("showRepeat") == 2; }, 120));
+}
+
+} // namespace
+} // namespace GameContents::QuillonCompany_math_db34e625::test

@@ -1,0 +1,23 @@
+#include "GameContents/games/mix/LantorixManagement_mix_6162e4bd/Register.h"
+
+#include "GameContents/games/mix/LantorixManagement_mix_6162e4bd/FireRescue.h"
+#include "GameContents/kits/lantorix_kit/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::LantorixManagement_mix_6162e4bd {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    LantorixKit::RegisterKit(module);
+    module.RegisterComponent<ForestScenario>("ForestScenario");
+    module.RegisterComponent<LakeScenario>("LakeScenario");
+    module.RegisterComponent<TreeElmnt>("TreeElmnt");
+    module.RegisterComponent<HelicopterElmnt>("HelicopterElmnt");
+    module.RegisterComponent<PuzzleGameScenario>("PuzzleGameScenario");
+    module.RegisterComponent<LantorixKit::PuzzleElmnt>("PuzzleElmnt");
+    module.RegisterComponent<LantorixKit::PuzzleFadeElmnt>("PuzzleFadeElmnt");
+}
+
+} // namespace GameContents::LantorixManagement_mix_6162e4bd

@@ -1,0 +1,29 @@
+#include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_11f0a2b7/Register.h"
+
+#include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_11f0a2b7/Piano.h"
+#include "GameContents/kits/board_game_kit/KitRegistration.h"
+#include "GameContents/kits/instrument_kit/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::Gravenbolt_musical_instruments_11f0a2b7 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    module.RegisterComponent<Piano>("Piano");
+    module.RegisterComponent<MelodiesPlayController>("MelodiesPlayController");
+    InstrumentKit::KeyForm key;
+    key.sounding = InstrumentKit::KeySounding::Enter;
+    key.initOnStart = true;
+    key.showsPressed = true;
+    InstrumentKit::RegisterKey(module, "PianoTuneButton", key);
+    InstrumentKit::RegisterToggles(module, InstrumentKit::ToggleForm::SlimSelfStarting());
+    InstrumentKit::RegisterTuneFX(module, InstrumentKit::TuneFXForm::Burst);
+    InstrumentKit::RegisterHintShow(module);
+    BoardGameKit::KitSettings pool;
+    pool.poolSetsSharedInstance = true;
+    BoardGameKit::RegisterPool(module, pool);
+}
+
+} // namespace GameContents::Gravenbolt_musical_instruments_11f0a2b7

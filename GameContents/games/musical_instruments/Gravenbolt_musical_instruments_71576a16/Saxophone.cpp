@@ -1,0 +1,28 @@
+#include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_71576a16/Saxophone.h"
+
+#include "engine/core/Random.h"
+
+namespace GameContents::Gravenbolt_musical_instruments_71576a16 {
+
+Saxophone::~Saxophone()
+{
+    if (auto* hint = hintTapController.Get(); hint && _supplier) hint->RemoveSupplier(_supplier);
+}
+
+void Saxophone::Start()
+{
+    WindInstrument::Start();
+    if (auto* hint = hintTapController.Get()) {
+        hint->StartTimer();
+        _supplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+    }
+}
+
+engine::Transform* Saxophone::OnHintShouldBeShown()
+{
+    if (tuneButtons.empty()) return nullptr;
+    auto* key = tuneButtons[size_t(engine::Random::Range(0, int(tuneButtons.size())))].Get();
+    return key ? key->GetTransform() : nullptr;
+}
+
+} // namespace GameContents::Gravenbolt_musical_instruments_71576a16

@@ -1,0 +1,57 @@
+#include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_8f3240d1/Game.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace GameContents::Gravenbolt_musical_instruments_8f3240d1 {
+
+Game::~Game()
+{
+    if (_hintSupplier)
+        if (auto* hint = hintController.Get()) hint->RemoveSupplier(_hintSupplier);
+}
+
+void Game::Start()
+{
+    audio = GetComponent<engine::AudioSource>();
+    for (size_t k = 0; k < buttons.size(); ++k) {
+        auto* btn = buttons[k].Get();
+        if (!btn) {
+            engine::Log::Warning("[Game] button " + std::to_string(k) + " is missing");
+            continue;
+        }
+        btn->Init(int(k));
+        btn->OnTunePlayed.Add(this, &Game::OnTunePlayed);
+    }
+    if (auto* hint = hintController.Get()) {
+        hint->StartTimer();
+        _hintSupplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+    }
+}
+
+void Game::OnTunePlayed(GuitarButton* btn)
+{
+    const int index = btn ? btn->TuneIndex() : -1;
+    if (index < 0 || size_t(index) >= musics.size()) {
+        engine::Log::Warning("[Game] no tune for button " + std::to_string(index));
+    } else if (auto* source = audio.Get()) {
+        // A tune in progress is cut; the new one starts from its beginning.
+        source->Stop();
+        source->SetClip(musics[size_t(index)]);
+        source->SetLoop(false);
+        if (musics[size_t(index)]) source->Play();
+    }
+    if (auto* hint = hintController.Get()) hint->ResetTimer();
+}
+
+engine::Transform* Game::OnHintShouldBeShown()
+{
+    if (auto* source = audio.Get(); source && source->IsPlaying()) {
+        if (auto* hint = hintController.Get()) hint->ResetTimer();
+        return nullptr;
+    }
+    return _drawTarget(buttons);
+}
+
+} // namespace GameContents::Gravenbolt_musical_instruments_8f3240d1

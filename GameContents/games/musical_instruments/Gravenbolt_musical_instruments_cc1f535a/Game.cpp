@@ -1,0 +1,92 @@
+#include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_cc1f535a/Game.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace GameContents::Gravenbolt_musical_instruments_cc1f535a {
+
+Game::~Game() { Unsubscribe(); }
+
+void Game::Start()
+{
+    audioSource = GetComponent<engine::AudioSource>();
+    for (size_t k = 0; k < strings.size(); ++k) {
+        auto* st = strings[k].Get();
+        if (!st) {
+            engine::Log::Warning("[Game] string " + std::to_string(k) + " is missing");
+            continue;
+        }
+        st->Init(int(k));
+        if (k < defaultSound.size()) st->ChangeAudioClip(defaultSound[k]);
+        else engine::Log::Warning("[Game] no clip for string " + std::to_string(k));
+        st->OnTunePlayed.Add(this, &Game::OnTunePlayed);
+        st->OnStringTouched.Add(this, &Game::OnStringTouched);
+    }
+    if (auto* group = toggleGroup.Get()) {
+        // Subscribed after Init: an initially selected chord button shows, but puts no chord in force.
+        group->Init();
+        group->OnButtonSelected.Add(this, &Game::OnButtonSelected);
+        group->OnButtonDeselected.Add(this, &Game::OnButtonDeselected);
+    }
+    if (auto* hint = hintController.Get()) {
+        hint->StartTimer();
+        _hintSupplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+    }
+}
+
+void Game::Unsubscribe()
+{
+    if (_hintSupplier) {
+        if (auto* hint = hintController.Get()) hint->RemoveSupplier(_hintSupplier);
+        _hintSupplier = 0;
+    }
+}
+
+void Game::OnStringTouched(StringButton* st)
+{
+    if (!st) return;
+    const size_t k = size_t(st->Index());
+    const bool inForce = currentChordSoundsSet >= 0 && size_t(currentChordSoundsSet) < chordSounds.size();
+    if (inForce) {
+        st->ChangeAudioClip(chordSounds[size_t(currentChordSoundsSet)].ClipFor(k, defaultSound));
+    } else {
+        st->ChangeAudioClip(k < defaultSound.size() ? defaultSound[k] : nullptr);
+    }
+}
+
+void Game::OnTunePlayed(StringButton*)
+{
+    if (auto* hint = hintController.Get()) hint->ResetTimer();
+}
+
+void Game::PlayBubble()
+{
+    auto* source = audioSource.Get();
+    if (!source) return;
+    source->Stop();
+    source->SetClip(bubbleSound);
+    if (bubbleSound) source->Play();
+}
+
+void Game::OnButtonSelected(ToggleButton* btn)
+{
+    const int index = btn ? btn->index : -1;
+    if (index >= 0 && size_t(index) < chordSounds.size()) {
+        currentChordSoundsSet = index;
+    } else {
+        engine::Log::Warning("[Game] no chord for button " + std::to_string(index) + ": the strings play their own clips");
+        currentChordSoundsSet = -1;
+    }
+    PlayBubble();
+}
+
+void Game::OnButtonDeselected(ToggleButton*)
+{
+    currentChordSoundsSet = -1;
+    PlayBubble();
+}
+
+engine::Transform* Game::OnHintShouldBeShown() { return _drawTarget(strings); }
+
+} // namespace GameContents::Gravenbolt_musical_instruments_cc1f535a

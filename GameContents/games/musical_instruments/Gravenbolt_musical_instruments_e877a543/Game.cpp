@@ -1,0 +1,106 @@
+#include "GameContents/games/musical_instruments/Gravenbolt_musical_instruments_e877a543/Game.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace GameContents::Gravenbolt_musical_instruments_e877a543 {
+
+Game::~Game()
+{
+    if (_hintSupplier)
+        if (auto* hint = hintController.Get()) hint->RemoveSupplier(_hintSupplier);
+}
+
+void Game::Start()
+{
+    audioSource = GetComponent<engine::AudioSource>();
+    auto* sw = switcher.Get();
+    if (sw) {
+        sw->Init();
+        sw->OnSwitched.Add(this, &Game::OnSwitched);
+    } else {
+        engine::Log::Warning("[Game] no switcher: the strings keep the off bank");
+    }
+    UpdateGuitar(sw && sw->IsTurnedOn());
+    for (size_t k = 0; k < strings.size(); ++k) {
+        auto* st = strings[k].Get();
+        if (!st) {
+            engine::Log::Warning("[Game] string " + std::to_string(k) + " is missing");
+            continue;
+        }
+        st->Init(int(k));
+        // The strings start on their plain clips, whatever chord the index points at.
+        st->ChangeAudioClip(k < currentDefaultSound.size() ? currentDefaultSound[k] : nullptr);
+        st->OnTunePlayed.Add(this, &Game::OnTunePlayed);
+        st->OnStringTouched.Add(this, &Game::OnStringTouched);
+    }
+    if (auto* group = toggleGroup.Get()) {
+        group->Init();
+        group->OnButtonSelected.Add(this, &Game::OnButtonSelected);
+        group->OnButtonDeselected.Add(this, &Game::OnButtonDeselected);
+    }
+    if (auto* hint = hintController.Get()) {
+        hint->StartTimer();
+        _hintSupplier = hint->AddSupplier([this] { return OnHintShouldBeShown(); });
+    }
+}
+
+ChordStringSounds Game::ChordAt(int index) const
+{
+    if (index >= 0 && size_t(index) < currentCordsSet.size()) return currentCordsSet[size_t(index)];
+    if (index >= 0) engine::Log::Warning("[Game] no chord " + std::to_string(index) + " in this bank: plain clips");
+    return ChordStringSounds{currentDefaultSound};
+}
+
+void Game::UpdateGuitar(bool isOn)
+{
+    currentDefaultSound = isOn ? defaultSoundON : defaultSoundOFF;
+    currentCordsSet = isOn ? chordSounds_ON : chordSounds_OFF;
+    currentChord = ChordAt(currentChordIndex);
+    changeStringsSounds();
+}
+
+void Game::changeStringsSounds()
+{
+    for (size_t k = 0; k < strings.size(); ++k)
+        if (auto* st = strings[k].Get()) st->ChangeAudioClip(currentChord.ClipFor(k, currentDefaultSound));
+}
+
+void Game::OnStringTouched(StringButton*) {}
+
+void Game::OnTunePlayed(StringButton*)
+{
+    if (auto* hint = hintController.Get()) hint->ResetTimer();
+}
+
+void Game::PlayBubble()
+{
+    auto* source = audioSource.Get();
+    if (!source) return;
+    source->Stop();
+    source->SetClip(bubbleSound);
+    if (bubbleSound) source->Play();
+}
+
+void Game::OnButtonSelected(ToggleButton* btn)
+{
+    currentChordIndex = btn ? btn->index : -1;
+    currentChord = ChordAt(currentChordIndex);
+    PlayBubble();
+    changeStringsSounds();
+}
+
+void Game::OnButtonDeselected(ToggleButton*)
+{
+    currentChord = ChordStringSounds{currentDefaultSound};
+    currentChordIndex = -1;
+    PlayBubble();
+    changeStringsSounds();
+}
+
+void Game::OnSwitched(bool isTurnedOn) { UpdateGuitar(isTurnedOn); }
+
+engine::Transform* Game::OnHintShouldBeShown() { return _drawTarget(strings); }
+
+} // namespace GameContents::Gravenbolt_musical_instruments_e877a543

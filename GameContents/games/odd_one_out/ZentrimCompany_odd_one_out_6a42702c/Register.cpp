@@ -1,0 +1,19 @@
+#include "GameContents/games/odd_one_out/ZentrimCompany_odd_one_out_6a42702c/Register.h"
+
+#include "GameContents/games/odd_one_out/ZentrimCompany_odd_one_out_6a42702c/GameController.h"
+
+#include "GameContents/kits/named_sound_table/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+
+namespace GameContents::ZentrimCompany_odd_one_out_6a42702c {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    NamedSoundTable::RegisterKit(module);
+    module.RegisterComponent<GameController>("GameController");
+}
+
+} // namespace GameContents::ZentrimCompany_odd_one_out_6a42702c

@@ -1,0 +1,38 @@
+#include "GameContents/games/platformer/Drumhollow_platformer_5076e449/Register.h"
+
+#include "GameContents/games/platformer/Drumhollow_platformer_5076e449/BoatWorld.h"
+#include "GameContents/games/platformer/Drumhollow_platformer_5076e449/GameMain.h"
+#include "GameContents/games/platformer/Drumhollow_platformer_5076e449/Trash.h"
+
+#include "GameContents/kits/lesson_template/appear/LineAppearDemo.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+
+#include <typeindex>
+
+namespace GameContents::Drumhollow_platformer_5076e449 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    module.RegisterComponent<GameMain>("GameMain");
+    module.RegisterComponent<Settings>("Settings");
+    module.RegisterComponent<BoatController>("BoatController");
+    module.RegisterComponent<InputController>("InputController");
+    module.RegisterComponent<WorldScroller>("WorldScroller");
+    module.RegisterComponent<BackgroundChecker>("BackgroundChecker");
+    module.RegisterComponent<BackgroundElement>("BackgroundElement");
+    module.RegisterComponent<TrashGenerator>("TrashGenerator");
+    module.RegisterComponent<TrashCollectable>("TrashCollectable");
+    module.RegisterComponent<TrashCounter>("TrashCounter");
+    module.RegisterComponent<TrashIndicator>("TrashIndicator");
+    module.RegisterComponent<TrashSortable>("TrashSortable");
+    module.RegisterComponent<TrashCan>("TrashCan");
+    // The row animator of this copy is the template's line-by-line one.
+    module.RegisterComponent<LessonTemplate::LineAppearDemo>("LSAppearDemo");
+    engine::AssetTypes::RegisterDataAsset<TrashSettings>(kTypePrefix + ".TrashSettings");
+}
+
+} // namespace GameContents::Drumhollow_platformer_5076e449

@@ -1,0 +1,23 @@
+#include "GameContents/games/puzzles/PoradinCompany_puzzles_0c2ee040/Register.h"
+
+#include "GameContents/games/puzzles/PoradinCompany_puzzles_0c2ee040/AnimationButton.h"
+#include "GameContents/games/puzzles/PoradinCompany_puzzles_0c2ee040/GameController.h"
+#include "GameContents/games/puzzles/PoradinCompany_puzzles_0c2ee040/TouchControls.h"
+
+#include "GameContents/kits/puzzle_kit/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+
+namespace GameContents::PoradinCompany_puzzles_0c2ee040 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    PuzzleKit::RegisterKit(module, PuzzleKit::PuzzleKitForm::MixCreature);
+    module.RegisterComponent<GameController>("GameController");
+    module.RegisterComponent<TouchControls>("TouchControls");
+    module.RegisterComponent<AnimationButton>("AnimationButton");
+}
+
+} // namespace GameContents::PoradinCompany_puzzles_0c2ee040

@@ -1,0 +1,88 @@
+#include "GameContents/games/puzzles/TaskelCompany_puzzles_8c237404/BoneDrag.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace GameContents::TaskelCompany_puzzles_8c237404 {
+
+namespace {
+constexpr float kPressScale = 1.05f;
+constexpr float kPress = 0.1f;
+constexpr float kSnapStep = 0.25f;
+} // namespace
+
+void BoneDrag::Start() { canvasGroup = GetSceneObject()->GetComponent<engine::CanvasGroup>(); }
+
+void BoneDrag::PlaySound(int index)
+{
+    if (auto* sound = soundController.Get()) sound->PlaySound(index);
+}
+
+void BoneDrag::OnPointerDown(engine::PointerEventData&)
+{
+    auto* t = GetTransform();
+    const auto local = t->LocalPosition();
+    startPos = {local.x, local.y};
+    t->SetAsLastSibling();
+    PlaySound(2);
+    engine::DOScale(t, kPressScale, kPress).SetLink(GetSceneObject());
+}
+
+void BoneDrag::OnPointerUp(engine::PointerEventData&) { engine::DOScale(GetTransform(), 1.0f, kPress).SetLink(GetSceneObject()); }
+
+void BoneDrag::OnBeginDrag(engine::PointerEventData&)
+{
+    if (!interactable) return;
+    if (canvasGroup) canvasGroup->SetBlocksRaycasts(false);
+}
+
+void BoneDrag::OnDrag(engine::PointerEventData& eventData)
+{
+    if (!interactable) return;
+    GetTransform()->SetPosition({eventData.position.x, eventData.position.y, 0});
+}
+
+void BoneDrag::OnEndDrag(engine::PointerEventData&)
+{
+    if (canvasGroup) canvasGroup->SetBlocksRaycasts(true);
+    auto* t = GetTransform();
+    const engine::Vector3 home(startPos.x, startPos.y, 0);
+    if (!isWrong) {
+        engine::DOLocalMove(t, home, 0.5f).SetLink(GetSceneObject());
+        return;
+    }
+    interactable = false;
+    SetEnabled(false);
+    engine::Sequence::Create()
+        .Append(engine::DOLocalRotate(t, {0, 0, 20}, 0.25f))
+        .Append(engine::DOLocalRotate(t, {0, 0, 0}, 0.25f))
+        .Append(engine::DOLocalMove(t, home, 1.0f).SetEase(engine::Ease::OutBack))
+        .OnComplete([this] { SetIsWrongDefault(); })
+        .SetLink(GetSceneObject());
+    StartRoutine(UnlockAfterWrong());
+}
+
+engine::Routine BoneDrag::UnlockAfterWrong()
+{
+    co_await engine::WaitForSeconds{kWrongLock};
+    SetEnabled(true);
+    interactable = true;
+}
+
+void BoneDrag::Complite()
+{
+    interactable = false;
+    SetEnabled(false);
+    auto* t = GetTransform();
+    engine::DOKill(t);
+    engine::Sequence::Create()
+        .Append(engine::DOLocalMove(t, {0, 0, 0}, kSnapStep))
+        .Append(engine::DOScale(t, engine::Vector3(0.95f, 0.95f, 0), kSnapStep))
+        .Append(engine::DOScale(t, kPressScale, kSnapStep))
+        .SetLink(GetSceneObject());
+}
+
+} // namespace GameContents::TaskelCompany_puzzles_8c237404

@@ -1,0 +1,244 @@
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Quest239.h"
+
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Quest238.h"
+
+#include "GameContents/kits/quests/StationParts.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace GameContents::MirrowenCompany_quest_0c7e8747 {
+
+using E = Events236;
+using Quests::PlayOnce;
+
+// --- number code
+
+Quest_1_239_Controller::Table Quest_1_239_Controller::Of(int table)
+{
+    if (table == 0) return {{but_1.Get(), but_2.Get(), but_3.Get(), but_4.Get()}, &nums, &index};
+    return {{but_01.Get(), but_02.Get(), but_03.Get(), but_04.Get()}, &nums2, &index2};
+}
+
+void DealRow(std::vector<NumPref>& row, std::vector<engine::Ref<engine::Image>>& pictures, std::vector<int>& code)
+{
+    OrderByRandomKey(row);
+    code.clear();
+    for (size_t i = 0; i < row.size(); ++i) {
+        if (i < pictures.size() && pictures[i]) pictures[i]->SetSprite(row[i].sprite);
+        code.push_back(row[i].num);
+    }
+}
+
+void Quest_1_239_Controller::Start()
+{
+    E::OnTask_1_Start236.AddListener(this, &Quest_1_239_Controller::ActivateButtons);
+    DealRow(numbers, slots, nums);
+    if (!nums.empty()) E::OnHelp238Task_1_color.Invoke(nums[0]);
+    DealRow(numbers2, slots2, nums2);
+    for (int table = 0; table < 2; ++table) {
+        auto t = Of(table);
+        for (int k = 0; k < kRow; ++k)
+            if (auto* b = t.buttons[size_t(k)]) b->OnClick().AddListener([this, table, k] { CheckNum(table, k); });
+    }
+    SetAll(false);
+}
+
+void Quest_1_239_Controller::OnDestroy()
+{
+    E::OnTask_1_Start236.RemoveListener(this, &Quest_1_239_Controller::ActivateButtons);
+}
+
+void Quest_1_239_Controller::SetAll(bool on)
+{
+    for (int table = 0; table < 2; ++table)
+        for (auto* b : Of(table).buttons)
+            if (b) b->SetInteractable(on);
+}
+
+void Quest_1_239_Controller::ActivateButtons()
+{
+    if (_live) return;
+    _live = true;
+    StartRoutine(Live());
+}
+
+engine::Routine Quest_1_239_Controller::Live()
+{
+    co_await engine::WaitForSeconds{kLive};
+    E::OnTask_1_Start236.RemoveListener(this, &Quest_1_239_Controller::ActivateButtons);
+    SetAll(true);
+}
+
+void Quest_1_239_Controller::CheckNum(int table, int k)
+{
+    auto t = Of(table);
+    E::OnHelp236Restart.Invoke();
+    const int at = *t.index;
+    if (at < 0 || at >= int(t.code->size())) {
+        engine::Log::Warning("Quest_1_239_Controller: table " + std::to_string(table + 1) + " has no number " +
+                             std::to_string(at));
+        return;
+    }
+    if ((*t.code)[size_t(at)] == k) Right(table, t.buttons[size_t(k)]);
+    else Wrong(table);
+}
+
+void Quest_1_239_Controller::Right(int table, engine::Button* button)
+{
+    auto t = Of(table);
+    E::OnHelp236Task_1.Invoke();
+    if (button) {
+        if (auto* image = button->GetSceneObject()->GetComponent<engine::Image>()) image->SetSprite(preset);
+        button->SetInteractable(false);
+    }
+    if (*t.index == kRow - 1) {
+        TableDone(table);
+        return;
+    }
+    ++*t.index;
+    PlayOnce(audioSource, yep);
+    E::OnHelp238Task_1_color.Invoke((*t.code)[size_t(*t.index)]);
+}
+
+void Quest_1_239_Controller::Wrong(int table)
+{
+    auto t = Of(table);
+    *t.index = 0;
+    PlayOnce(audioSource, nope);
+    const int first = t.code->empty() ? 0 : (*t.code)[0];
+    if (table == 1) E::OnHelp238Task_1_color.Invoke(first);
+    for (auto* b : t.buttons)
+        if (b)
+            if (auto* image = b->GetSceneObject()->GetComponent<engine::Image>()) image->SetSprite(reset);
+    if (table == 0) E::OnHelp238Task_1_color.Invoke(first);
+    for (auto* b : t.buttons)
+        if (b) b->SetInteractable(true);
+}
+
+void Quest_1_239_Controller::TableDone(int table)
+{
+    PlayOnce(audioSource, finish);
+    E::OnHelp236Stop.Invoke();
+    auto* one = papa1.Get();
+    auto* two = papa2.Get();
+    if (table == 0) {
+        E::OnHelp236Restart.Invoke();
+        if (!one || !two) {
+            SecondTable();
+            return;
+        }
+        const float y1 = one->Position().y, y2 = two->Position().y;
+        auto change = engine::Sequence::Create();
+        change.Append(engine::DOMoveY(one, y2, kTableMove))
+            .Append(engine::DOMoveY(two, y1, kTableMove))
+            .AppendCallback([this] { SecondTable(); });
+        change.SetLink(GetSceneObject());
+        return;
+    }
+    if (_done) return;
+    _done = true;
+    auto close = [this] {
+        E::OnHelp236Task_1_finish.Invoke();
+        E::OnTask_1_Finish236.Invoke();
+        E::OnStopSound236.Invoke();
+        PlayOnce(audioSource, cool);
+    };
+    if (!one || !two) {
+        close();
+        return;
+    }
+    engine::DOMoveY(two, one->Position().y, kTableMove).SetLink(GetSceneObject()).OnComplete(close);
+}
+
+void Quest_1_239_Controller::SecondTable()
+{
+    E::OnHelp236Task_11.Invoke();
+    if (index2 >= 0 && index2 < int(nums2.size())) E::OnHelp238Task_1_color.Invoke(nums2[size_t(index2)]);
+    StartRoutine(SecondHint());
+}
+
+engine::Routine Quest_1_239_Controller::SecondHint()
+{
+    co_await engine::WaitForSeconds{kSecondHint};
+    E::OnHelp236Task_1.Invoke();
+}
+
+// --- flying machine
+
+Quest_2_239_Controller::Quest_2_239_Controller()
+{
+    RegisterMethod("Finish", [this] { Finish(); });
+    RegisterMethod("FinishQuest", [this] { FinishQuest(); });
+}
+
+void Quest_2_239_Controller::Start()
+{
+    if (auto* b = valve.Get()) b->OnClick().AddListener(this, &Quest_2_239_Controller::Valve);
+    if (auto* b = wing.Get()) b->OnClick().AddListener(this, &Quest_2_239_Controller::Wing);
+    if (auto* b = sail.Get()) b->OnClick().AddListener(this, &Quest_2_239_Controller::Sail);
+    for (auto* b : {valve.Get(), wing.Get(), sail.Get()})
+        if (b) b->SetInteractable(false);
+}
+
+void Quest_2_239_Controller::OnDestroy()
+{
+    Quests::Listen(&E::OnTask_2_Start236, this, &Quest_2_239_Controller::Unlock, false);
+    if (auto* b = valve.Get()) b->OnClick().RemoveListener(this, &Quest_2_239_Controller::Valve);
+    if (auto* b = wing.Get()) b->OnClick().RemoveListener(this, &Quest_2_239_Controller::Wing);
+    if (auto* b = sail.Get()) b->OnClick().RemoveListener(this, &Quest_2_239_Controller::Sail);
+}
+
+void Quest_2_239_Controller::Unlock()
+{
+    for (auto* b : {valve.Get(), wing.Get(), sail.Get()})
+        if (b) b->SetInteractable(true);
+}
+
+void Quest_2_239_Controller::Part(const engine::Ref<engine::Button>& button, const engine::AudioClipPtr& clip,
+                                  const std::string& anim, int track, int number)
+{
+    auto* b = button.Get();
+    // Each part is tapped once.
+    if (b && !b->Interactable()) return;
+    if (b) b->SetInteractable(false);
+    E::OnHelp236Restart.Invoke();
+    PlayOnce(audioSource, clip);
+    Quests::Animate(rigVisual, track, anim, false);
+    E::OnHelp236Task_3_Breack.Invoke(number);
+    E::OnHelp236Task_2.Invoke();
+    Check();
+}
+
+void Quest_2_239_Controller::Check()
+{
+    PlayOnce(audioSource, tap);
+    if (check > 1) {
+        if (_closed) return;
+        _closed = true;
+        E::OnHelp236Task_2_fin.Invoke();
+        E::OnHelp236Stop.Invoke();
+        E::OnStopSound236.Invoke();
+        Invoke("Finish", kFlyDelay);
+        return;
+    }
+    ++check;
+}
+
+void Quest_2_239_Controller::Finish()
+{
+    PlayOnce(audioSource, fly);
+    Quests::Animate(rigVisual, 3, flyAnim, false);
+    Invoke("FinishQuest", kFinishDelay);
+}
+
+void Quest_2_239_Controller::FinishQuest()
+{
+    PlayOnce(audioSource, cool);
+    E::OnTask_2_Finish236.Invoke();
+}
+
+} // namespace GameContents::MirrowenCompany_quest_0c7e8747

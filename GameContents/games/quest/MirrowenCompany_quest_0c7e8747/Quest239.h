@@ -1,0 +1,138 @@
+#pragma once
+#include "GameContents/games/quest/MirrowenCompany_quest_0c7e8747/Events.h"
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GameContents::MirrowenCompany_quest_0c7e8747 {
+
+// A number and its picture.
+struct NumPref {
+    int num = 0;
+    std::shared_ptr<engine::Sprite> sprite;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("num", num)("sprite", sprite);
+    }
+};
+
+// Deals a row of number cards in random order: each place shows its card, and `code` takes the
+// numbers in the order shown.
+void DealRow(std::vector<NumPref>& row, std::vector<engine::Ref<engine::Image>>& pictures, std::vector<int>& code);
+
+// The number code: two tables, one after the other, each a row of four numbers in random order
+// to press on four buttons in the row's order.
+class Quest_1_239_Controller : public engine::Behaviour {
+public:
+    static constexpr float kLive = 7.0f;
+    static constexpr float kTableMove = 2.0f;
+    static constexpr float kSecondHint = 8.0f;
+    static constexpr int kRow = 4;
+
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::AudioClipPtr yep, nope, finish, cool;
+    engine::Ref<engine::Button> but_1, but_2, but_3, but_4;
+    engine::Ref<engine::Transform> papa1;
+    std::vector<NumPref> numbers;
+    std::vector<engine::Ref<engine::Image>> slots;
+    engine::Ref<engine::Button> but_01, but_02, but_03, but_04;
+    engine::Ref<engine::Transform> papa2;
+    std::vector<NumPref> numbers2;
+    std::vector<engine::Ref<engine::Image>> slots2;
+    std::shared_ptr<engine::Sprite> preset, reset;
+
+    std::vector<int> nums, nums2;
+    int index = 0, index2 = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("audioSource", audioSource)("yep", yep)("nope", nope)("finish", finish)("cool", cool)("but_1", but_1)(
+            "but_2", but_2)("but_3", but_3)("but_4", but_4)("papa1", papa1)("numbers", numbers)("slots", slots)(
+            "but_01", but_01)("but_02", but_02)("but_03", but_03)("but_04", but_04)("papa2", papa2)(
+            "numbers2", numbers2)("slots2", slots2)("preset", preset)("reset", reset);
+    }
+
+    void ActivateButtons();
+    // A press on the button of number k of a table (0 the first, 1 the second).
+    void CheckNum(int table, int k);
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    struct Table {
+        std::vector<engine::Button*> buttons;
+        std::vector<int>* code;
+        int* index;
+    };
+    Table Of(int table);
+    void Right(int table, engine::Button* button);
+    void Wrong(int table);
+    void TableDone(int table);
+    void SecondTable();
+    void SetAll(bool on);
+    engine::Routine Live();
+    engine::Routine SecondHint();
+    bool _live = false;
+    bool _done = false;
+};
+
+// The flying machine: its valve, wing and sail are tapped in any order, each once; then it flies.
+class Quest_2_239_Controller : public engine::Behaviour {
+public:
+    Quest_2_239_Controller();
+
+    static constexpr float kFlyDelay = 2.0f;
+    static constexpr float kFinishDelay = 6.0f;
+
+    engine::Ref<engine::Button> valve, wing, sail;
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::AudioClipPtr tap, fly, cool, lamp, bag, ballon;
+    engine::Ref<engine::SkeletonGraphic> rigVisual;
+    std::string valveAnim, wingAnim, sailAnim, flyAnim;
+    int check = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("valve", valve)("wing", wing)("sail", sail)("audioSource", audioSource)("tap", tap)("fly", fly)(
+            "cool", cool)("lamp", lamp)("bag", bag)("ballon", ballon)("rigVisual", rigVisual)("valveAnim", valveAnim)(
+            "wingAnim", wingAnim)("sailAnim", sailAnim)("flyAnim", flyAnim);
+    }
+
+    void Unlock();
+    void Valve() { Part(valve, lamp, valveAnim, 0, 2); }
+    void Wing() { Part(wing, bag, wingAnim, 1, 0); }
+    void Sail() { Part(sail, ballon, sailAnim, 2, 1); }
+    void Finish();
+    void FinishQuest();
+
+protected:
+    void OnEnable() override { Quests::Listen(&Events236::OnTask_2_Start236, this, &Quest_2_239_Controller::Unlock, true); }
+    void OnDisable() override { Quests::Listen(&Events236::OnTask_2_Start236, this, &Quest_2_239_Controller::Unlock, false); }
+    void OnDestroy() override;
+    void Start() override;
+
+private:
+    void Part(const engine::Ref<engine::Button>& button, const engine::AudioClipPtr& clip, const std::string& anim,
+              int track, int number);
+    void Check();
+    bool _closed = false;
+};
+
+} // namespace GameContents::MirrowenCompany_quest_0c7e8747

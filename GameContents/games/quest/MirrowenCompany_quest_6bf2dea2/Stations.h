@@ -1,0 +1,254 @@
+#pragma once
+#include "GameContents/kits/quests/StationParts.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/RectTransform.h"
+
+namespace GameContents::MirrowenCompany_quest_6bf2dea2 {
+
+// What every bridge piece does with a drag: it moves only up and down, by the pointer's movement
+// in its canvas's units.
+class PieceBase : public engine::Behaviour,
+                  public engine::IBeginDragHandler,
+                  public engine::IDragHandler,
+                  public engine::IEndDragHandler {
+public:
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::AudioClipPtr touch, tuoch, finishsound, soundFinish, cool;
+    engine::Ref<engine::Canvas> canvas;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    bool finish = false;
+
+    void SoundCool() { Quests::PlayOnce(audioSource, cool); }
+
+protected:
+    PieceBase() { RegisterMethod("SoundCool", [this] { SoundCool(); }); }
+    void OnEnable() override { Wire(true); }
+    void OnDisable() override { Wire(false); }
+    void OnDestroy() override { Wire(false); }
+    virtual void Wire(bool on) = 0;
+    float Dy(const engine::PointerEventData& eventData) const { return Quests::CanvasDelta(eventData, canvas).y; }
+    static void RaiseBy(engine::RectTransform* piece, float dy);
+};
+
+// The first station's piece: dragged onto its hole.
+class FirstQuest : public PieceBase {
+public:
+    static constexpr float kDockTime = 0.3f;
+    static constexpr float kCoolDelay = 0.5f;
+
+    float distance = 0, speed = 1;
+    engine::Ref<engine::RectTransform> rectTransform;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("distance", distance)("speed", speed)("audioSource", audioSource)("touch", touch)("finishsound", finishsound)(
+            "cool", cool)("canvas", canvas)("canvasGroup", canvasGroup)("rectTransform", rectTransform);
+    }
+
+    void MoveDown();
+    void Ready() { Quests::TakeTouches(canvasGroup, true); }
+    void Finish(engine::Transform* hole);
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+
+protected:
+    void Start() override { Quests::TakeTouches(canvasGroup, false); }
+    void Wire(bool on) override;
+};
+
+// The second station's pair of platforms: whichever piece is dragged, the other moves the other way.
+class SecondQuest : public engine::Behaviour {
+public:
+    SecondQuest();
+    ~SecondQuest() override;
+
+    static constexpr float kDockTime = 0.5f;
+    static constexpr float kCoolDelay = 0.5f;
+    static inline SecondQuest* instance = nullptr;
+
+    engine::Ref<engine::RectTransform> _lock1, _lock2;
+    float distance = 0, distance2 = 0, speed = 1;
+    engine::Ref<engine::AudioSource> audioSource;
+    engine::AudioClipPtr cool1, cool2;
+    Quests::KeptSlide slide;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_lock1", _lock1)("_lock2", _lock2)("distance", distance)("distance2", distance2)("speed", speed)(
+            "audioSource", audioSource)("cool1", cool1)("cool2", cool2);
+    }
+
+    void MoveDown1();
+    void MoveDown2();
+    void Ready();
+    void TweenKill();
+    void PreFinish(engine::Transform* hole);
+    void Finish(engine::Transform* hole);
+    void SoundCool1() { Quests::PlayOnce(audioSource, cool1); }
+    void SoundCool2() { Quests::PlayOnce(audioSource, cool2); }
+
+protected:
+    void OnEnable() override { Wire(true); }
+    void OnDisable() override { Wire(false); }
+    void OnDestroy() override { Wire(false); }
+
+private:
+    void Wire(bool on);
+};
+
+// The second station's pieces; the first also tells when it is placed.
+class BridgeQuest2 : public PieceBase {
+public:
+    static constexpr double kTop = 5.1;
+
+    engine::Ref<engine::RectTransform> _lock1, _lock2;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_lock1", _lock1)("_lock2", _lock2)("audioSource", audioSource)("tuoch", tuoch)("soundFinish", soundFinish);
+    }
+
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+
+protected:
+    void Start() override;
+    // The piece that follows the finger, and the one that goes the other way.
+    virtual bool FirstFollows() const = 0;
+    void MovePair(float dy);
+};
+
+class Bridge_1_Quest_2 : public BridgeQuest2 {
+public:
+    void Finish(engine::Transform* hole);
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+
+protected:
+    void Start() override;
+    void Wire(bool on) override;
+    bool FirstFollows() const override { return true; }
+};
+
+class Bridge_2_Quest_2 : public BridgeQuest2 {
+public:
+    void Ready() { Quests::TakeTouches(canvasGroup, true); }
+    void Finish(engine::Transform* hole);
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+
+protected:
+    void Wire(bool on) override;
+    bool FirstFollows() const override { return false; }
+};
+
+// The third station's pieces: back to where they started after an unplaced drag.
+class BridgeQuest3 : public PieceBase {
+public:
+    static constexpr float kDockTime = 0.3f;
+    static constexpr float kBackTime = 1.0f;
+    static constexpr float kCoolDelay = 0.5f;
+
+    engine::Ref<engine::RectTransform> _lock1;
+    float pos = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_lock1", _lock1)("audioSource", audioSource)("tuoch", tuoch)("soundFinish", soundFinish)("cool", cool)(
+            "canvas", canvas)("canvasGroup", canvasGroup);
+    }
+
+    void Ready() { Quests::TakeTouches(canvasGroup, true); }
+    void Move();
+    void Finish(engine::Transform* hole);
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+
+protected:
+    void Start() override;
+    virtual void AskAgain() = 0;
+};
+
+class Bridge_1_Quest_3 : public BridgeQuest3 {
+public:
+    static constexpr float kReach = 0.25f;
+    void OnDrag(engine::PointerEventData& eventData) override;
+
+protected:
+    void Wire(bool on) override;
+    void AskAgain() override;
+};
+
+class Bridge_2_Quest_3 : public BridgeQuest3 {
+public:
+    void OnDrag(engine::PointerEventData& eventData) override;
+
+protected:
+    void Wire(bool on) override;
+    void AskAgain() override;
+};
+
+// The holes: a drop on one reports it with its own transform, once; some open only when asked.
+class HoleBase : public engine::Behaviour, public engine::IDropHandler {
+public:
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    void Ready() { Quests::TakeTouches(canvasGroup, true); }
+    void ReadyOnHole(engine::Transform*) { Ready(); }
+    void OnDrop(engine::PointerEventData& eventData) override;
+
+protected:
+    void OnEnable() override { Wire(true); }
+    void OnDisable() override { Wire(false); }
+    void OnDestroy() override { Wire(false); }
+    virtual void Wire(bool) {}
+    virtual void Report() = 0;
+    // Holes that open when asked take their group at the start.
+    void TakeGroup();
+
+private:
+    bool _used = false;
+};
+
+class HoleQuest_1 : public HoleBase {
+protected:
+    void Report() override;
+};
+
+class Hole_1_Quest_2 : public HoleBase {
+protected:
+    void Report() override;
+};
+
+class Hole_2_Quest_2 : public HoleBase {
+protected:
+    void Start() override { TakeGroup(); }
+    void Wire(bool on) override;
+    void Report() override;
+};
+
+class Hole_1_Quest_3 : public HoleBase {
+protected:
+    void Start() override { TakeGroup(); }
+    void Wire(bool on) override;
+    void Report() override;
+};
+
+class Hole_2_Quest_3 : public HoleBase {
+protected:
+    void Start() override { TakeGroup(); }
+    void Wire(bool on) override;
+    void Report() override;
+};
+
+} // namespace GameContents::MirrowenCompany_quest_6bf2dea2

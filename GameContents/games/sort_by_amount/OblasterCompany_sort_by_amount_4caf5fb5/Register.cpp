@@ -1,0 +1,16 @@
+#include "GameContents/games/sort_by_amount/OblasterCompany_sort_by_amount_4caf5fb5/Register.h"
+
+#include "GameContents/kits/sort_by_amount_kit/GameController.h"
+#include "GameContents/kits/sort_by_amount_kit/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::OblasterCompany_sort_by_amount_4caf5fb5 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    SortByAmountKit::RegisterKit(module, SortByAmountKit::TypeThreeProfile());
+}
+
+} // namespace GameContents::OblasterCompany_sort_by_amount_4caf5fb5

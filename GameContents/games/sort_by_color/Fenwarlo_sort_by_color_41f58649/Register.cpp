@@ -1,0 +1,35 @@
+#include "GameContents/games/sort_by_color/Fenwarlo_sort_by_color_41f58649/ModuleProfile.h"
+
+#include "GameContents/kits/mazes/MazesRegistration.h"
+#include "GameContents/kits/sort_by_color/SortByColorRegistration.h"
+#include "GameContents/kits/sort_by_color/SortByColorRevision.h"
+#include "GameContents/kits/toolkit/core/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::Fenwarlo_sort_by_color_41f58649 {
+
+Toolkit::ToolkitProfile ModuleProfile()
+{
+    Toolkit::ToolkitProfile profile =
+        SortByColor::SortByColorKitRevision("Fenwarlo_sort_by_color_41f58649", SortByColor::KitRevision::First);
+    profile.tap.checkTapResetsHints = false;
+    profile.tap.centredRestY = 50;
+    profile.tap.reactionClipThroughQueue = true;
+    profile.tap.stepClearsQueueFirst = true;
+    return profile;
+}
+
+SortByColor::SortByColorSettings SortByColorProfile()
+{
+    return {.holeSpacing = 550, .armingDelayMs = 0, .type7ClearsZOrder = false, .activatorTakesPictures = false};
+}
+
+void Register(engine::Registry& registry)
+{
+    auto context = Toolkit::RegisterKit(registry, ModuleProfile(), kTypePrefix);
+    SortByColor::RegisterFamily(registry, context, kTypePrefix, SortByColorProfile());
+    Mazes::RegisterFamily(registry, context, kTypePrefix);
+}
+
+} // namespace GameContents::Fenwarlo_sort_by_color_41f58649

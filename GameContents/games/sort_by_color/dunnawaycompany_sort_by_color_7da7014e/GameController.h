@@ -1,0 +1,59 @@
+#pragma once
+#include "GameContents/games/sort_by_color/dunnawaycompany_sort_by_color_7da7014e/GameSettings.h"
+#include "GameContents/games/sort_by_color/dunnawaycompany_sort_by_color_7da7014e/Pipe.h"
+
+#include "GameContents/kits/drag_place_kit/RoundGameBase.h"
+#include "GameContents/kits/drag_place_kit/Slot.h"
+
+#include <memory>
+#include <vector>
+
+namespace GameContents::dunnawaycompany_sort_by_color_7da7014e {
+
+// The pipes game: a pipe a round with coloured slots, the round's items on the side panel. A
+// right drop turns the item, fades it and lets water of its colour run through that part of the
+// pipe; when every item is placed the scene slides out for the next pipe, and after the last the
+// game ends.
+class GameController : public DragPlaceKit::RoundGameBase {
+public:
+    static constexpr float RoundEndWait = 0.5f + 3.1f;
+
+    std::shared_ptr<GameSettings> _settings;
+    std::vector<engine::Ref<Pipe>> _pipes;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        // The panel here is the panel component, so the frame's own panel fields stay unbound.
+        v("_settings", _settings)("_canvas", _canvas)("_sceneContent", _sceneContent)(
+            "_appearScenePosition", _appearScenePosition)("_showScenePosition", _showScenePosition)(
+            "_hideScenePosition", _hideScenePosition)("_pipes", _pipes)("_panel", _rightPanel);
+    }
+
+    void ShowHint() override;
+    bool IsWinAnimated() const { return _isWinAnimated; }
+    const std::vector<engine::Ref<DragPlaceKit::Slot>>& Slots() const { return _slots; }
+    // The first slot of the round whose rectangle holds the item's centre, or none.
+    DragPlaceKit::Slot* IsOverlapped(const DragPlaceKit::DraggableBase* item) const;
+
+protected:
+    const DragPlaceKit::GameSettingsBase* BaseSettings() const override { return _settings.get(); }
+    void Start() override;
+    engine::Routine OnEndTouchAsync(engine::Ref<DragPlaceKit::DraggableItem> item) override;
+    void WhatNext() override;
+    bool KeepsTaskButtonHidden() const override { return _isWinAnimated; }
+
+private:
+    void ClearScene();
+    engine::Routine ShowScene();
+    engine::Routine PopulateScene();
+    void EnableControl();
+    engine::Routine RoundComplete();
+    void PlaceRight(DragPlaceKit::DraggableItem* item, DragPlaceKit::Slot* slot, int track);
+    Pipe* CurrentPipe() const;
+
+    std::vector<engine::Ref<DragPlaceKit::Slot>> _slots;
+    bool _isWinAnimated = false;
+};
+
+} // namespace GameContents::dunnawaycompany_sort_by_color_7da7014e

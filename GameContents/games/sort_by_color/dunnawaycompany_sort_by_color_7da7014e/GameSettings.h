@@ -1,0 +1,65 @@
+#pragma once
+#include "GameContents/kits/drag_place_kit/GameSettings.h"
+
+#include "engine/render/Sprite.h"
+
+#include <memory>
+#include <vector>
+
+namespace GameContents::dunnawaycompany_sort_by_color_7da7014e {
+
+// The items' colours; a value's name begins the pipe's water animation of that colour.
+enum class ColorType { green = 0, pink = 1, blue = 2, yellow = 3 };
+const char* ColorName(int colorType);
+
+struct RoundSet {
+    int colorType = 0;
+    std::shared_ptr<engine::Sprite> sprite;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("colorType", colorType)("sprite", sprite);
+    }
+};
+
+struct Round {
+    std::vector<RoundSet> roundSets;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("roundSets", roundSets);
+    }
+};
+
+// The pipes game's settings: the studio's voices, one task voice, the right-drop and water
+// sounds, the rounds and the panel items' template. Its wobble is the wide one.
+class GameSettings : public DragPlaceKit::GameSettingsBase {
+public:
+    GameSettings()
+    {
+        _wrongPlaceAngle = 20.0f;
+    }
+
+    DragPlaceKit::ClipList _extraSounds;
+    std::vector<Round> _rounds;
+    std::shared_ptr<engine::Prefab> panelBlueprint;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        GameSettingsBase::Fields(v);
+        v("_extraSounds", _extraSounds)("_rounds", _rounds)("panelBlueprint", panelBlueprint);
+    }
+
+    const std::vector<Round>& RoundColors() const { return _rounds; }
+    // Entry `index` of the extra sounds, none when the list is short.
+    engine::AudioClipPtr ExtraSound(std::size_t index) const
+    {
+        return index < _extraSounds.size() ? _extraSounds[index] : nullptr;
+    }
+    const std::shared_ptr<engine::Prefab>& PanelBlueprint() const { return panelBlueprint; }
+};
+
+} // namespace GameContents::dunnawaycompany_sort_by_color_7da7014e

@@ -1,0 +1,21 @@
+#include "GameContents/games/sort_by_color/dunnawaycompany_sort_by_color_7da7014e/Register.h"
+
+#include "GameContents/games/sort_by_color/dunnawaycompany_sort_by_color_7da7014e/GameController.h"
+#include "GameContents/kits/tap_kit/SafeAreaHelpers.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Registry.h"
+
+namespace GameContents::dunnawaycompany_sort_by_color_7da7014e {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    module.RegisterComponent<GameController>("GameController");
+    module.RegisterComponent<Pipe>("Pipe");
+    // The studio's panel widener is the tap kit's.
+    module.RegisterComponent<TapKit::SafeAreaForPanel>("SafeAreaForPanel");
+    engine::AssetTypes::RegisterDataAsset<GameSettings>(kTypePrefix + ".GameSettings");
+}
+
+} // namespace GameContents::dunnawaycompany_sort_by_color_7da7014e

@@ -1,0 +1,113 @@
+#include "GameContents/games/sort_by_silhouette/TaskelCompany_sort_by_silhouette_953b42d6/LetterDrag.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace GameContents::TaskelCompany_sort_by_silhouette_953b42d6 {
+
+namespace {
+constexpr int kPickSound = 0;
+}
+
+void LetterDrag::Start()
+{
+    oldScale = GetTransform()->LocalScale();
+    rotation = engine::Vector3(0, 0, kLean);
+    interactable = true;
+    seconds = 0.1f;
+    canvasGroup = GetSceneObject()->GetComponent<engine::CanvasGroup>();
+}
+
+void LetterDrag::ResetHintCountdown() const
+{
+    if (auto* hint = hintController.Get()) hint->RestartHint();
+}
+
+void LetterDrag::OnPointerDown(engine::PointerEventData& eventData)
+{
+    unScale = true;
+    auto* t = GetTransform();
+    const engine::Vector3 at = t->Position();
+    dragOffSet = engine::Vector2(at.x, at.y) - eventData.position;
+    // Home is at the card's height of rest, whatever height it was caught at.
+    startPos = engine::Vector2(t->LocalPosition().x, yPosition);
+    if (interactable) {
+        if (auto* sound = soundController.Get()) sound->PlaySound(kPickSound);
+        engine::DOScale(t, newScale, seconds);
+        engine::DOLocalRotate(t, engine::Vector3(0, 0, 0), 0.5f);
+    }
+    t->SetAsLastSibling();
+    ResetHintCountdown();
+}
+
+void LetterDrag::OnPointerUp(engine::PointerEventData&)
+{
+    // Only a press let go without a drag: a drag's end brings the card back itself.
+    if (!interactable || !unScale) return;
+    engine::DOScale(GetTransform(), oldScale, seconds);
+    engine::DOLocalRotate(GetTransform(), rotation, 0.5f);
+}
+
+void LetterDrag::OnBeginDrag(engine::PointerEventData&)
+{
+    if (!interactable) return;
+    unScale = false;
+    // The gap under the finger is to see the pointer.
+    if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(false);
+}
+
+void LetterDrag::OnDrag(engine::PointerEventData& eventData)
+{
+    if (!interactable) return;
+    unScale = false;
+    GetTransform()->SetPosition(
+        engine::Vector3(eventData.position.x + dragOffSet.x, eventData.position.y + dragOffSet.y, 0));
+    ResetHintCountdown();
+}
+
+void LetterDrag::OnEndDrag(engine::PointerEventData&)
+{
+    if (auto* group = canvasGroup.Get()) group->SetBlocksRaycasts(true);
+    if (isTouched) return;
+    interactable = false;
+    SetEnabled(false);
+    auto* t = GetTransform();
+    const engine::Vector3 home(startPos.x, startPos.y, 0);
+    if (isWrong) {
+        engine::Ref<LetterDrag> self = this;
+        engine::Sequence::Create()
+            .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 20), 0.25f))
+            .Append(engine::DOLocalRotate(t, engine::Vector3(0, 0, 0), 0.25f))
+            .Append(engine::DOLocalMove(t, home, 1.0f).SetEase(engine::Ease::OutBack))
+            .Append(engine::DOLocalRotate(t, rotation, 0.5f))
+            .OnComplete([self] {
+                if (self) self->isWrong = false;
+            })
+            .SetLink(GetSceneObject());
+        TurnOnInteractable(kWrongLockSeconds);
+    } else {
+        engine::DOLocalMove(t, home, kHomeSeconds);
+        engine::DOLocalRotate(t, rotation, 0.5f);
+        TurnOnInteractable(kHomeSeconds);
+    }
+    engine::DOScale(t, oldScale, seconds);
+}
+
+void LetterDrag::TurnOnInteractable(float delay)
+{
+    // A tween's wait: this component is switched off until it ends.
+    engine::Ref<LetterDrag> self = this;
+    engine::Sequence::Create()
+        .AppendInterval(delay)
+        .AppendCallback([self] {
+            if (!self) return;
+            self->SetEnabled(true);
+            self->interactable = true;
+        })
+        .SetLink(GetSceneObject());
+}
+
+} // namespace GameContents::TaskelCompany_sort_by_silhouette_953b42d6

@@ -1,0 +1,76 @@
+#pragma once
+#include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/SoundController.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystemHandlers.h"
+
+namespace GameContents::TaskelCompany_sort_by_silhouette_953b42d6 {
+
+class LetterController;
+
+// A letter card: straightened and enlarged while pressed, carried at the offset it was grasped,
+// taken by the gap of its id as it enters; let go elsewhere it goes home, let go over a gap it
+// does not fit it shakes home and rests a while. At rest it leans a little.
+class LetterDrag : public engine::Behaviour,
+                   public engine::IPointerDownHandler,
+                   public engine::IPointerUpHandler,
+                   public engine::IBeginDragHandler,
+                   public engine::IDragHandler,
+                   public engine::IEndDragHandler {
+public:
+    static constexpr float kLean = 8.783f;        // degrees about the view axis at rest
+    static constexpr float kHomeSeconds = 0.5f;   // the flight home and its lock
+    static constexpr float kWrongLockSeconds = 1.5f;
+
+    int id = 0;
+    engine::Ref<LetterController> gameController;
+    engine::Ref<CountingKit::SoundController> soundController;
+    engine::Ref<CountingKit::HintDragController> hintController;
+    bool interactable = false;
+    bool isTouched = false;
+    bool isWrong = false;
+    engine::Vector3 oldScale{1, 1, 1};
+    engine::Vector3 newScale{1, 1, 1};
+    engine::Vector3 rotation{0, 0, kLean};
+    float yPosition = 0;
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Vector2 dragOffSet;
+    engine::Vector2 startPos;
+    bool unScale = false;
+    float seconds = 0.1f;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("id", id)("gameController", gameController)("soundController", soundController)("hintController",
+                                                                                             hintController)(
+            "newScale", newScale)("yPosition", yPosition);
+    }
+
+    int Id() const { return id; }
+    bool Interactable() const { return interactable; }
+    void SetInteractable(bool value) { interactable = value; }
+    bool IsTouched() const { return isTouched; }
+    bool IsWrong() const { return isWrong; }
+    engine::Vector2 StartPosition() const { return startPos; }
+    void SetIsWrongDefault() { isWrong = false; }
+
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+    void OnBeginDrag(engine::PointerEventData& eventData) override;
+    void OnDrag(engine::PointerEventData& eventData) override;
+    void OnEndDrag(engine::PointerEventData& eventData) override;
+
+protected:
+    void Start() override;
+
+private:
+    void ResetHintCountdown() const;
+    void TurnOnInteractable(float delay);
+};
+
+} // namespace GameContents::TaskelCompany_sort_by_silhouette_953b42d6

@@ -1,0 +1,15 @@
+#include "GameContents/games/sort_by_silhouette/ZentrimCompany_sort_by_silhouette_8fa04f1a/Register.h"
+
+#include "GameContents/kits/silhouette_shelf/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::ZentrimCompany_sort_by_silhouette_8fa04f1a {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    SilhouetteShelf::RegisterRoundControllers(module, SilhouetteShelf::RoundModule::IntroSound);
+}
+
+} // namespace GameContents::ZentrimCompany_sort_by_silhouette_8fa04f1a

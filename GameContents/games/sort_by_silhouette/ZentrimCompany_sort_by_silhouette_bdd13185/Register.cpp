@@ -1,0 +1,19 @@
+#include "GameContents/games/sort_by_silhouette/ZentrimCompany_sort_by_silhouette_bdd13185/Register.h"
+
+#include "GameContents/kits/dynamic_items_shelf/ShelfRegistration.h"
+#include "GameContents/kits/puzzle_kit/KitRegistration.h"
+#include "GameContents/kits/silhouette_shelf/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::ZentrimCompany_sort_by_silhouette_bdd13185 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    SilhouetteShelf::RegisterShelfControllers(module);
+    DynamicItemsShelf::RegisterShelfLists(module);
+    PuzzleKit::RegisterSafeAreaHelper(module, 0.4f);
+}
+
+} // namespace GameContents::ZentrimCompany_sort_by_silhouette_bdd13185

@@ -1,0 +1,18 @@
+#include "GameContents/games/sort_by_silhouette/ZentrimCompany_sort_by_silhouette_fd4a474b/Register.h"
+
+#include "GameContents/kits/puzzle_kit/KitRegistration.h"
+#include "GameContents/kits/silhouette_shelf/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::ZentrimCompany_sort_by_silhouette_fd4a474b {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    SilhouetteShelf::RegisterCardControllers(module, SilhouetteShelf::CardModule::Plain);
+    // The panel is fitted to the safe area and its children stay; the controllers never call it.
+    PuzzleKit::RegisterPlainSafeAreaHelper(module);
+}
+
+} // namespace GameContents::ZentrimCompany_sort_by_silhouette_fd4a474b

@@ -1,0 +1,53 @@
+#include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_6f160486/SortByType7ElementActivator.h"
+
+#include "GameContents/kits/toolkit/core/ModuleContext.h"
+#include "GameContents/kits/toolkit/utilities/GameUtility.h"
+#include "GameContents/kits/toolkit/utilities/TransformExtension.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace GameContents::Drumhollow_sort_by_type_6f160486 {
+
+void SortByType7ElementActivator::Awake()
+{
+    if (!targetGraphic) targetGraphic = GetSceneObject()->GetComponent<engine::Image>();
+}
+
+void SortByType7ElementActivator::UpdateImageSize()
+{
+    targetGraphic = GetSceneObject()->GetComponent<engine::Image>();
+    if (!targetGraphic) return;
+    targetGraphic->SetNativeSize();
+    auto* own = Toolkit::TransformExtension::GetRect(GetTransform());
+    auto* slot = Toolkit::TransformExtension::GetRect(GetTransform()->Parent());
+    if (own && slot) slot->SetSizeDelta(own->SizeDelta());
+}
+
+void SortByType7ElementActivator::EnableElement()
+{
+    Toolkit::GameUtility::PlayAudioClip2D(Context(), clip);
+    DragPieceActivator::EnableElement();
+}
+
+void SortByType7ElementActivator::Activate()
+{
+    Toolkit::ModuleContext& context = Context();
+    context.hints.Wait(true);
+    engine::Transform* self = GetTransform();
+    // The drag component and its drop handler copy go with the drop.
+    auto* own = Dragger();
+    engine::Transform* slot = own ? own->Retire() : nullptr;
+    if (slot) {
+        self->SetParent(slot, true);
+        self->SetSiblingIndex(finalSibling);
+    }
+    context.pairs.ForceNextPair.Raise();
+    engine::DOLocalMove(self, engine::Vector3::Zero(), 0.3f);
+    if (targetGraphic) engine::DOFade(targetGraphic.Get(), 0.0f, 0.5f);
+    context.hints.Wait(false);
+    engine::Object::Destroy(this);
+}
+
+} // namespace GameContents::Drumhollow_sort_by_type_6f160486

@@ -1,0 +1,30 @@
+#include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_a56b7887/Root.h"
+
+#include "GameContents/games/sort_by_type/Drumhollow_sort_by_type_a56b7887/SecondStage.h"
+#include "GameContents/kits/catch_base/RandomCollectionExtension.h"
+
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Log.h"
+#include "protocol/GameEventManager.h"
+
+namespace GameContents::Drumhollow_sort_by_type_a56b7887 {
+
+void Root::Start()
+{
+    CatchBase::RandomCollectionExtension::Reseed();
+    if (settings && settings->music) engine::SoundManager::PlayMusic(settings->music, 1.0f, true, false);
+    StartRoutine(Game());
+}
+
+engine::Routine Root::Game()
+{
+    auto* stage = second.Get();
+    if (!settings || !stage) {
+        engine::Log::Warning("[Root] no settings or stage: the game does not start");
+        co_return;
+    }
+    co_await SortByTypeKit::StageContract::Awaiting(stage->StartGame(settings, settings->item1, settings->item2, settings->item3));
+    GameEventManager::TriggerFinish();
+}
+
+} // namespace GameContents::Drumhollow_sort_by_type_a56b7887

@@ -1,0 +1,27 @@
+#include "GameContents/games/spelling/QuillonCompany_spelling_021bf79f/Spelling.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Registry.h"
+
+#include <typeindex>
+
+namespace GameContents::QuillonCompany_spelling_021bf79f {
+
+void Register(engine::Registry& registry)
+{
+    auto mod = registry.ForModule("QuillonCompany_spelling_021bf79f");
+    mod.RegisterComponent<SpellingGame>("SpellingGame");
+    mod.RegisterComponent<Settings>("Settings");
+    mod.RegisterComponent<FinalShape>("FinalShape");
+    mod.RegisterComponent<LetterStill>("LetterStill");
+    mod.RegisterComponent<LetterMovable>("LetterMovable");
+    mod.RegisterComponent<LettersInitializer>("LettersInitializer");
+    mod.RegisterMethod<LetterStill>("MyClick", &LetterStill::MyClick);
+    mod.RegisterMethod<SpellingGame>("RepetitionButtonTest", &SpellingGame::RepetitionButtonTest);
+    engine::AssetTypes::RegisterDataAsset<SpellingGameSettings>("QuillonCompany_spelling_021bf79f.SpellingGameSettings");
+    engine::AssetTypes::RegisterDataAsset<LetterStillSettings>("QuillonCompany_spelling_021bf79f.LetterStillSettings");
+    engine::AssetTypes::RegisterDataAsset<LetterMovableSettings>("QuillonCompany_spelling_021bf79f.LetterMovableSettings");
+    engine::AssetTypes::RegisterDataAsset<FinalShapeSettings>("QuillonCompany_spelling_021bf79f.FinalShapeSettings");
+}
+
+} // namespace GameContents::QuillonCompany_spelling_021bf79f

@@ -1,0 +1,20 @@
+#include "GameContents/games/spelling/QuillonCompany_spelling_4054ba89/AnswerList.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Registry.h"
+
+namespace GameContents::QuillonCompany_spelling_4054ba89 {
+
+void Register(engine::Registry& registry)
+{
+    auto mod = registry.ForModule("QuillonCompany_spelling_4054ba89");
+    mod.RegisterComponent<LetterGame>("LetterGame");
+    mod.RegisterComponent<Settings>("Settings");
+    mod.RegisterComponent<Answer>("Answer");
+    mod.RegisterComponent<LetterStill>("LetterStill");
+    mod.RegisterComponent<LetterMovable>("LetterMovable");
+    engine::AssetTypes::RegisterDataAsset<GameSettings>("QuillonCompany_spelling_4054ba89.GameSettings");
+    engine::AssetTypes::RegisterDataAsset<AnswerSettings>("QuillonCompany_spelling_4054ba89.AnswerSettings");
+}
+
+} // namespace GameContents::QuillonCompany_spelling_4054ba89

@@ -1,0 +1,23 @@
+#include "GameContents/games/tap/LantorixManagement_tap_08a6b0ab/Register.h"
+
+#include "GameContents/games/tap/LantorixManagement_tap_08a6b0ab/FoodGame.h"
+#include "GameContents/kits/lantorix_kit/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::LantorixManagement_tap_08a6b0ab {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    LantorixKit::RegisterFoodHand(module);
+    module.RegisterComponent<TapNineGameScenario>("TapNineGameScenario");
+    module.RegisterComponent<Food>("Food");
+    module.RegisterComponent<Ingredient>("Ingredient");
+    module.RegisterComponent<Rotator>("Rotator");
+    // Available to the scene's own events.
+    if (!registry.HasMethod(typeid(TapNineGameScenario), "CanTap"))
+        registry.RegisterMethod<TapNineGameScenario>("CanTap", &TapNineGameScenario::CanTap);
+}
+
+} // namespace GameContents::LantorixManagement_tap_08a6b0ab

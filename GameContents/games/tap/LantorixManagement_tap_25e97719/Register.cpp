@@ -1,0 +1,20 @@
+#include "GameContents/games/tap/LantorixManagement_tap_25e97719/Register.h"
+
+#include "GameContents/games/tap/LantorixManagement_tap_25e97719/Letters.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::LantorixManagement_tap_25e97719 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    module.RegisterComponent<LetterGameScenario>("LetterGameScenario");
+    module.RegisterComponent<LetterElmnt>("LetterElmnt");
+    module.RegisterComponent<HelperPointer>("HelperPointer");
+    // The letter's tap is the scene's binding of its button.
+    if (!registry.HasMethod(typeid(LetterElmnt), "TryOpenLetter"))
+        registry.RegisterMethod<LetterElmnt>("TryOpenLetter", &LetterElmnt::TryOpenLetter);
+}
+
+} // namespace GameContents::LantorixManagement_tap_25e97719

@@ -1,0 +1,15 @@
+#include "GameContents/games/videos/CorvaneCompany_videos_9a32aa3d/Register.h"
+
+#include "GameContents/kits/video_screen/KitRegistration.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::CorvaneCompany_videos_9a32aa3d {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    VideoScreen::RegisterKit(module);
+}
+
+} // namespace GameContents::CorvaneCompany_videos_9a32aa3d

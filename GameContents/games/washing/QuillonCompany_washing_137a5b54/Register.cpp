@@ -1,0 +1,17 @@
+#include "GameContents/games/washing/QuillonCompany_washing_137a5b54/Register.h"
+
+#include "GameContents/games/washing/QuillonCompany_washing_137a5b54/WashedObject.h"
+
+#include "GameContents/kits/washing_kit/core/WashedObjectParts.h"
+
+#include "engine/core/Registry.h"
+
+namespace GameContents::QuillonCompany_washing_137a5b54 {
+
+void Register(engine::Registry& registry)
+{
+    auto module = registry.ForModule(kTypePrefix);
+    module.RegisterComponent<WashedObject>("WashedObject");
+}
+
+} // namespace GameContents::QuillonCompany_washing_137a5b54

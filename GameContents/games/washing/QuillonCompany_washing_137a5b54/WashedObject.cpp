@@ -1,0 +1,151 @@
+#include "GameContents/games/washing/QuillonCompany_washing_137a5b54/WashedObject.h"
+
+#include "GameContents/kits/washing_kit/core/WashingSound.h"
+#include "GameContents/kits/washing_kit/instruments/HairDryer.h"
+#include "GameContents/kits/washing_kit/instruments/Iron.h"
+#include "GameContents/kits/washing_kit/instruments/Shower.h"
+#include "GameContents/kits/washing_kit/layers/DirtsManager.h"
+#include "GameContents/kits/washing_kit/layers/FoamsManager.h"
+#include "GameContents/kits/washing_kit/layers/SoapManager.h"
+#include "GameContents/kits/washing_kit/zones/AffectManagerBase.h"
+
+#include "GameContents/kits/lesson_template/hint/HintsManager.h"
+#include "GameContents/kits/lesson_template/voice/VoiceOver.h"
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "protocol/GameEventManager.h"
+
+#include <memory>
+
+namespace GameContents::QuillonCompany_washing_137a5b54 {
+
+using namespace WashingKit;
+using LessonTemplate::HintsManager;
+using LessonTemplate::SoundsGen;
+using LessonTemplate::VoiceOver;
+
+HintTarget WashedObject::HintTargetOf(int instrument) const
+{
+    switch (CurrentInstrument(instrument)) {
+    case CurrentInstrument::Shower: return HintTarget::Shower;
+    case CurrentInstrument::Soap: return HintTarget::Shampoo;
+    case CurrentInstrument::Sponge: return HintTarget::Sponge;
+    case CurrentInstrument::HairDrier: return HintTarget::HairDryer;
+    case CurrentInstrument::Iron:
+    case CurrentInstrument::Brush: break;
+    }
+    return HintTarget::Iron;
+}
+
+void WashedObject::StartChain() { StartRoutine(InitializeDirtCrnt()); }
+
+// ---- stage reports
+
+void WashedObject::AllDirtCleaned()
+{
+    LockStage();
+    StartRoutine(SoapStageCrtn(int(CurrentInstrument::Soap), true, true));
+}
+
+void WashedObject::AllSoaped()
+{
+    BeginStage(SpongeStageCrtn(int(CurrentInstrument::Sponge)));
+}
+
+void WashedObject::AllFoamAppeared()
+{
+    BeginStage(RinseStageCrtn(int(CurrentInstrument::Shower), true));
+}
+
+void WashedObject::AllFoamDisappeared()
+{
+    BeginStage(DryStageCrtn(int(CurrentInstrument::HairDrier)));
+}
+
+void WashedObject::AllDried(Callback finishCallback)
+{
+    BeginStage(AllDriedCrnt(std::move(finishCallback)));
+    engine::Log::Info("all dried");
+}
+
+void WashedObject::AllBrushed()
+{
+    RepetitionButtonLocked = true;
+    if (auto* voice = VoiceOver::Inst()) voice->InterruptSoundHard(true, true);
+    LockHintManipulations = true;
+    HintTimer::ResetAndPause();
+    engine::Log::Info("all brused");
+    ResetAndHideHint();
+    StartRoutine(AllBrushedCrtn());
+}
+
+// ---- stages
+
+engine::Routine WashedObject::InitializeDirtCrnt()
+{
+    auto introDone = NewFlag();
+    engine::Ref<WashedObject> self = this;
+    TaskSoundPlayed = false;
+    SetInstrument(CurrentInstrument::Shower);
+    ChangeHintObject(0);
+    if (_myRigVisual) _myRigVisual->SetEnabled(false);
+    if (_dirtsManager) _dirtsManager->InitializeDirts();
+    PlayVoice(WashingSound::Spec() ? WashingSound::Spec()->intro : nullptr, Raise(introDone));
+    while (!*introDone) co_await engine::NextFrame{};
+    if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = true;
+    auto showerIn = [self] {
+        if (!self) return;
+        self->PlayTaskVoice(TaskClip(0), [self] {
+            if (!self || self->InstrumentInUse) return;
+            if (auto* hints = HintsManager::Inst()) {
+                hints->_hintShowingAllowed = true;
+                hints->_paused = false;
+            }
+        });
+    };
+    if (_shower) _shower->Activate(showerIn);
+    else showerIn();
+    co_await engine::NextFrame{};
+}
+
+engine::Routine WashedObject::AllDriedCrnt(Callback finishCallback)
+{
+    double start = engine::Time::TimeSinceStart();
+    float length = PlayTaskVoice(TaskClip(5));
+    // Unlike the stages before, the hint timer runs while this voice plays.
+    HintTimer::Unpause();
+    ChangeHintObject(_currentInstrument);
+    co_await LastToolInCrtn(HintTarget::HairDryer, HintTarget::Iron, int(CurrentInstrument::Iron));
+    if (finishCallback) finishCallback();
+    co_await TaskVoiceWaitCrtn(start, length);
+}
+
+engine::Routine WashedObject::AllBrushedCrtn()
+{
+    co_await LastToolOutCrtn(HintTarget::Iron);
+    StartRoutine(FinishTheGameCrtn());
+}
+
+engine::Routine WashedObject::FinishTheGameCrtn()
+{
+    auto* spec = WashingSound::Spec();
+    engine::AudioClipPtr animalSound = spec ? spec->animalSound : nullptr;
+    engine::AudioClipPtr finishClip = spec ? spec->finishClip : nullptr;
+    auto* state = _myRigVisual ? _myRigVisual->GetAnimationState() : nullptr;
+    auto entry = state ? state->SetAnimation(0, _finishAN, false) : nullptr;
+    if (entry && animalSound)
+        entry->OnComplete().Add([animalSound](engine::TrackEntry*) { WashingSound::PlayEffect(animalSound); });
+    if (_shinePs) _shinePs->GetSceneObject()->SetActive(true);
+    if (animalSound) WashingSound::PlayEffect(animalSound);
+    WashingSound::PlayEffect(WashingSound::GenClip(&SoundsGen::StarsAppear));
+    PlayVoice(finishClip, {});
+    if (!finishClip) engine::Log::Error("WashedObject: no finish voice; the game ends at once");
+    co_await engine::WaitForSeconds{engine::ClipSeconds(finishClip)};
+    GameEventManager::TriggerFinish();
+}
+
+} // namespace GameContents::QuillonCompany_washing_137a5b54

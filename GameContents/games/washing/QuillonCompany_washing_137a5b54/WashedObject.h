@@ -1,0 +1,39 @@
+#pragma once
+#include "GameContents/games/washing/QuillonCompany_washing_137a5b54/CurrentInstrument.h"
+
+#include "GameContents/kits/washing_kit/core/WashedObject.h"
+
+namespace GameContents::QuillonCompany_washing_137a5b54 {
+
+// The animal wash: shower the dirt off, soap, sponge up the foam, rinse, dry and brush (or
+// iron), then the finish animation.
+class WashedObject : public WashingKit::WashedObject {
+public:
+    template <class V>
+    void Fields(V& v)
+    {
+        WashingKit::WashedObject::Fields(v);
+    }
+
+    void AllDirtCleaned() override;
+    void AllSoaped() override;
+    void AllFoamAppeared() override;
+    void AllFoamDisappeared() override;
+    void AllDried(Callback finishCallback) override;
+    void AllBrushed() override;
+
+    CurrentInstrument Current() const { return CurrentInstrument(_currentInstrument); }
+
+protected:
+    void StartChain() override;
+    WashingKit::HintTarget HintTargetOf(int instrument) const override;
+
+private:
+    void SetInstrument(CurrentInstrument instrument) { _currentInstrument = int(instrument); }
+    engine::Routine InitializeDirtCrnt();
+    engine::Routine AllDriedCrnt(Callback finishCallback);
+    engine::Routine AllBrushedCrtn();
+    engine::Routine FinishTheGameCrtn();
+};
+
+} // namespace GameContents::QuillonCompany_washing_137a5b54

@@ -1,0 +1,45 @@
+#pragma once
+#include "GameContents/games/washing/QuillonCompany_washing_a60c501c/CurrentInstrument.h"
+
+#include "GameContents/kits/washing_kit/core/WashedObject.h"
+
+namespace GameContents::QuillonCompany_washing_a60c501c {
+
+// The car wash: shower the dirt off, soap, sponge up the foam, rinse, dry with the roller,
+// wipe the second wet layer with the rag, then the shine and the finish animation.
+class WashedObject : public WashingKit::WashedObject {
+public:
+    WashedObject() { _skeletonSwapForm = WashingKit::SkeletonSwapForm::CrossFade; }
+
+    template <class V>
+    void Fields(V& v)
+    {
+        WashingKit::WashedObject::Fields(v);
+        v("_repetitionSound", _currentTaskSound);
+    }
+
+    void AllDirtCleaned() override;
+    void AllSoaped() override;
+    void AllFoamAppeared() override;
+    void AllFoamDisappeared() override;
+    void AllDried(Callback finishCallback) override;
+    void AllBrushed() override;
+    void RepetitionButtonHandler() { OnButtonRepetitionHandler(); }
+
+    CurrentInstrument Current() const { return CurrentInstrument(_currentInstrument); }
+
+protected:
+    void StartChain() override;
+    WashingKit::HintTarget HintTargetOf(int instrument) const override;
+
+private:
+    void SetInstrument(CurrentInstrument instrument) { _currentInstrument = int(instrument); }
+    engine::Routine InitializeDirtCrnt();
+    engine::Routine AllDirtCleanedCrtn();
+    engine::Routine AllFoamDisappearedCrtn();
+    engine::Routine AllDriedCrnt(Callback finishCallback);
+    engine::Routine AllBrushedCrtn();
+    engine::Routine EndTheGameCrtn();
+};
+
+} // namespace GameContents::QuillonCompany_washing_a60c501c

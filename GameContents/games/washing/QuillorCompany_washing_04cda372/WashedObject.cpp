@@ -1,0 +1,145 @@
+#include "GameContents/games/washing/QuillorCompany_washing_04cda372/WashedObject.h"
+
+#include "GameContents/kits/washing_kit/core/WashingSound.h"
+#include "GameContents/kits/washing_kit/instruments/Brush.h"
+#include "GameContents/kits/washing_kit/instruments/HairDryer.h"
+#include "GameContents/kits/washing_kit/instruments/Shower.h"
+#include "GameContents/kits/washing_kit/layers/DirtsManager.h"
+#include "GameContents/kits/washing_kit/zones/AffectManagerBase.h"
+
+#include "GameContents/kits/lesson_template/hint/HintsManager.h"
+#include "GameContents/kits/lesson_template/voice/VoiceOver.h"
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "protocol/GameEventManager.h"
+
+#include <memory>
+
+namespace GameContents::QuillorCompany_washing_04cda372 {
+
+using namespace WashingKit;
+using LessonTemplate::HintsManager;
+using LessonTemplate::SoundsGen;
+using LessonTemplate::VoiceOver;
+
+HintTarget WashedObject::HintTargetOf(int instrument) const
+{
+    switch (CurrentInstrument(instrument)) {
+    case CurrentInstrument::Shower: return HintTarget::Shower;
+    case CurrentInstrument::Soap: return HintTarget::Shampoo;
+    case CurrentInstrument::Sponge: return HintTarget::Sponge;
+    case CurrentInstrument::HairDrier: return HintTarget::HairDryer;
+    case CurrentInstrument::Brush: break;
+    }
+    return HintTarget::Brush;
+}
+
+void WashedObject::StartChain() { StartRoutine(InitializeDirtCrnt()); }
+
+// ---- stage reports: each locks the repeat, puts the hint away and opens the next stage
+
+void WashedObject::AllDirtCleaned()
+{
+    BeginStage(SoapStageCrtn(int(CurrentInstrument::Soap), false, true));
+}
+
+void WashedObject::AllSoaped() { BeginStage(SpongeStageCrtn(int(CurrentInstrument::Sponge))); }
+
+void WashedObject::AllFoamAppeared()
+{
+    BeginStage(RinseStageCrtn(int(CurrentInstrument::Shower), RinseColliders::BeforeSoapFinish));
+}
+
+void WashedObject::AllFoamDisappeared() { BeginStage(DryStageCrtn(int(CurrentInstrument::HairDrier))); }
+
+void WashedObject::AllDried(Callback finishCallback)
+{
+    BeginStage(BrushStageCrtn(std::move(finishCallback)));
+    engine::Log::Info("all dried");
+}
+
+void WashedObject::AllBrushed()
+{
+    if (auto* voice = VoiceOver::Inst()) voice->InterruptSoundHard(true, true);
+    LockStage();
+    HintTimer::ResetAndPause();
+    engine::Log::Info("all brused");
+    ResetAndHideHint();
+    StartRoutine(AllBrushedCrtn());
+}
+
+// ---- stages
+
+engine::Routine WashedObject::InitializeDirtCrnt()
+{
+    auto introDone = NewFlag();
+    engine::Ref<WashedObject> self = this;
+    SetInstrument(CurrentInstrument::Shower);
+    ChangeHintObject(0);
+    if (_myRigVisual) _myRigVisual->SetEnabled(false);
+    if (_dirtsManager) _dirtsManager->InitializeDirts();
+    PlayVoice(WashingSound::Spec() ? WashingSound::Spec()->intro : nullptr, Raise(introDone));
+    while (!*introDone) co_await engine::NextFrame{};
+    auto showerIn = [self] {
+        if (!self) return;
+        if (auto* hints = HintsManager::Inst()) hints->SetShowAllowedIfReady(true);
+        if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = true;
+        self->PlayTaskVoice(TaskClip(0), [self] {
+            if (self && !self->InstrumentInUse) HintTimer::Unpause();
+        });
+    };
+    if (_shower) _shower->Activate(showerIn);
+    else showerIn();
+}
+
+engine::Routine WashedObject::BrushStageCrtn(Callback finishCallback)
+{
+    double start = engine::Time::TimeSinceStart();
+    float length = PlayTaskVoice(TaskClip(5));
+    SetInstrument(CurrentInstrument::Brush);
+    ChangeHintObject(int(CurrentInstrument::Brush));
+    co_await LastToolInCrtn(HintTarget::HairDryer, HintTarget::Brush, int(CurrentInstrument::Brush));
+    if (finishCallback) finishCallback();
+    co_await TaskVoiceWaitCrtn(start, length);
+}
+
+engine::Routine WashedObject::AllBrushedCrtn()
+{
+    co_await LastToolOutCrtn(HintTarget::Brush);
+
+    WashingSound::PlayEffect(WashingSound::GenClip(&SoundsGen::StarsAppear));
+    if (_shinePs) {
+        _shinePs->GetSceneObject()->SetActive(true);
+        _shinePs->Play();
+    }
+    engine::Ref<WashedObject> self = this;
+    auto* state = _myRigVisual ? _myRigVisual->GetAnimationState() : nullptr;
+    auto entry = state ? state->SetAnimation(0, _finishAN, false) : nullptr;
+    if (entry) {
+        entry->OnComplete().Add([self](engine::TrackEntry*) {
+            if (!self || self->_finishAnimationPlayed) return;
+            self->_finishAnimationPlayed = true;
+            self->StartRoutine([](engine::Ref<WashedObject> me) -> engine::Routine {
+                co_await engine::WaitForSeconds{0.3f};
+                if (me && me->_shinePs) me->_shinePs->Stop(true, engine::ParticleSystemStopBehavior::StopEmitting);
+            }(self));
+        });
+    } else {
+        // Without the finish animation the game still has to end: it counts as played.
+        engine::Log::Error("WashedObject: no finish animation \"" + _finishAN + "\"; it counts as played");
+        _finishAnimationPlayed = true;
+    }
+    auto* spec = WashingSound::Spec();
+    if (spec && spec->animalSound) WashingSound::PlayEffect(spec->animalSound);
+    if (auto* voice = VoiceOver::Inst()) voice->ShowHintButtonAfterMegaphone = false;
+    auto finishVoiceDone = NewFlag();
+    PlayVoice(spec ? spec->finishClip : nullptr, Raise(finishVoiceDone));
+    while (!*finishVoiceDone || !_finishAnimationPlayed) co_await engine::NextFrame{};
+    GameEventManager::TriggerFinish();
+}
+
+} // namespace GameContents::QuillorCompany_washing_04cda372

@@ -1,0 +1,49 @@
+#pragma once
+#include "GameContents/games/washing/QuillorCompany_washing_04cda372/CurrentInstrument.h"
+
+#include "GameContents/kits/washing_kit/core/WashedObject.h"
+
+namespace GameContents::QuillorCompany_washing_04cda372 {
+
+// The five-tool animal wash: shower the dirt off, soap, sponge up the foam, rinse, dry and
+// brush, then the finish animation. Each stage locks first, and its end waits for its task
+// voice however long it takes; the game finishes once both the closing voice and the finish
+// animation have ended.
+class WashedObject : public WashingKit::WashedObject {
+public:
+    WashedObject()
+    {
+        _voiceWaitForm = WashingKit::VoiceWaitForm::WaitThenTimeTest;
+        _soapInLogLine = "activate first part soap";
+    }
+
+    template <class V>
+    void Fields(V& v)
+    {
+        WashingKit::WashedObject::Fields(v);
+    }
+
+    void AllDirtCleaned() override;
+    void AllSoaped() override;
+    void AllFoamAppeared() override;
+    void AllFoamDisappeared() override;
+    void AllDried(Callback finishCallback) override;
+    void AllBrushed() override;
+
+    CurrentInstrument Current() const { return CurrentInstrument(_currentInstrument); }
+    bool FinishAnimationPlayed() const { return _finishAnimationPlayed; }
+
+protected:
+    void StartChain() override;
+    WashingKit::HintTarget HintTargetOf(int instrument) const override;
+
+private:
+    void SetInstrument(CurrentInstrument instrument) { _currentInstrument = int(instrument); }
+    engine::Routine InitializeDirtCrnt();
+    engine::Routine BrushStageCrtn(Callback finishCallback);
+    engine::Routine AllBrushedCrtn();
+
+    bool _finishAnimationPlayed = false;
+};
+
+} // namespace GameContents::QuillorCompany_washing_04cda372

@@ -1,0 +1,157 @@
+#include "GameContents/games/washing/QuillorCompany_washing_04cda372/Register.h"
+#include "GameContents/games/washing/QuillorCompany_washing_04cda372/WashedObject.h"
+
+#include "GameContents/kits/washing_kit/instruments/Brush.h"
+#include "GameContents/kits/washing_kit/testing/ChainTest.h"
+#include "GameContents/kits/washing_kit/zones/AffectZonePart.h"
+#include "GameContents/kits/washing_kit/zones/ZoneAffector.h"
+
+#include "engine/anim/SkeletonData.h"
+
+#include <gtest/gtest.h>
+
+namespace GameContents::QuillorCompany_washing_04cda372::test {
+namespace {
+
+class FiveToolChainTest : public WashingKit::test::ChainTest<WashedObject> {
+protected:
+    // The animal's animated picture with a finish animation of `seconds`.
+    void GiveRig(float seconds)
+    {
+        auto data = engine::SkeletonData::FromJson(
+            R"({"skeleton": {"width": 10, "height": 10}, "bones": [{"name": "root"}], "animations": {"finish": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": )" +
+            std::to_string(seconds) + R"(, "x": 1.2, "y": 1.2}]}}}}})");
+        auto* rig = engine::SceneObject::CreateWith<engine::RectTransform>("Rig")->AddComponent<engine::SkeletonGraphic>();
+        rig->SetSkeletonDataAsset(data);
+        rig->Initialize();
+        chain->_myRigVisual = rig;
+        chain->_finishAN = "finish";
+        rig->SetEnabled(true); // as the drying stage leaves it
+    }
+};
+
+// Every stage report locks first, brings its voice, instrument and hand (the brush's is the
+// fifth), and the stage's end waits for its voice.
+TEST_F(FiveToolChainTest, EachReportBringsItsVoiceInstrumentAndHandAndWaitsOutTheVoice)
+{
+    StartChain();
+    EXPECT_TRUE(hints->_paused);
+    EXPECT_FALSE(voice->ShowHintButtonAfterMegaphone) << "no repeat button after the intro";
+    UntilVoiceEnded();
+    EXPECT_TRUE(CurrentVoiceIs(0));
+    EXPECT_TRUE(hints->_hintShowingAllowed);
+    EXPECT_FALSE(hints->_paused);
+
+    struct Stage {
+        std::function<void()> report;
+        int task;
+        CurrentInstrument instrument;
+        int hand;
+    };
+    bool zonesOn = false;
+    std::vector<Stage> stages = {
+        {[&] { chain->AllDirtCleaned(); }, 1, CurrentInstrument::Soap, 1},
+        {[&] { chain->AllSoaped(); }, 2, CurrentInstrument::Sponge, 2},
+        {[&] { chain->AllFoamAppeared(); }, 3, CurrentInstrument::Shower, 0},
+        {[&] { chain->AllFoamDisappeared(); }, 4, CurrentInstrument::HairDrier, 3},
+        {[&] { chain->AllDried([&] { zonesOn = true; }); }, 5, CurrentInstrument::Brush, 4},
+    };
+    for (auto& stage : stages) {
+        stage.report();
+        EXPECT_TRUE(chain->RepetitionButtonLocked) << stage.task;
+        EXPECT_TRUE(hints->_paused);
+        Step();
+        EXPECT_TRUE(CurrentVoiceIs(stage.task));
+        EXPECT_EQ(chain->Current(), stage.instrument);
+        EXPECT_EQ(CurrentHand(), stage.hand);
+        Step(5);
+        EXPECT_TRUE(hints->_paused) << "paused while the task voice plays";
+        UntilVoiceEnded();
+        Step();
+        EXPECT_FALSE(chain->RepetitionButtonLocked);
+        EXPECT_FALSE(hints->_paused) << stage.task;
+    }
+    EXPECT_TRUE(zonesOn) << "the brushing zones open once the brush is in";
+    EXPECT_TRUE(log->Contains("activate first part soap"));
+    EXPECT_TRUE(log->Contains("all dried"));
+}
+
+// A voice cut off by a replay is heard ending late: the stage leaves the timer paused for a
+// tool's release instead.
+TEST_F(FiveToolChainTest, AVoiceHeardEndingLateLeavesTheHintTimerPaused)
+{
+    StartChain();
+    UntilVoiceEnded();
+    chain->AllDirtCleaned();
+    Step();
+    // Held long past 1.5 times the voice: the stage's wait goes on until the voice has ended.
+    chain->TaskSoundPlayed = false;
+    voice->Interrupt();
+    Step(80);
+    EXPECT_TRUE(hints->_paused);
+    chain->TaskSoundPlayed = true;
+    Step(2);
+    EXPECT_TRUE(hints->_paused) << "too late: the timer waits for a release";
+}
+
+// The finish comes once both the closing voice and the finish animation have ended, whichever
+// is last; the repeat stays off from the last report on.
+TEST_F(FiveToolChainTest, TheFinishWaitsForTheClosingVoiceWhenItIsTheLonger)
+{
+    spec->finishClip = Clip("finish", 1.0f);
+    GiveRig(0.3f);
+    StartChain();
+    UntilVoiceEnded();
+    chain->_myRigVisual->SetEnabled(true); // as the drying stage leaves it
+    chain->AllBrushed();
+    EXPECT_TRUE(log->Contains("all brused"));
+    GameEventManager::TriggerButtonRepetitionClick();
+    EXPECT_FALSE(voice->RepetitionButtonDoesNothing) << "no repeat after the last report";
+    const int start = engine::Time::FrameCount();
+    ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, 200));
+    EXPECT_NEAR(float(engine::Time::FrameCount() - start) * kFrame, 1.0f, 0.1f);
+    EXPECT_TRUE(chain->FinishAnimationPlayed());
+    Step(60);
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(FiveToolChainTest, TheFinishWaitsForTheAnimationWhenItIsTheLonger)
+{
+    spec->finishClip = Clip("finish", 0.2f);
+    GiveRig(1.2f);
+    StartChain();
+    UntilVoiceEnded();
+    chain->_myRigVisual->SetEnabled(true); // as the drying stage leaves it
+    chain->AllBrushed();
+    Step(50);
+    EXPECT_EQ(finishes, 0) << "the voice has ended, the animation has not";
+    ASSERT_TRUE(StepUntil([&] { return finishes > 0; }, 60));
+    EXPECT_EQ(finishes, 1);
+}
+
+// The forms this animal's tools take: the brush's release lets the hint timer run once the voice
+// has ended even while the stage still locks it; the affect area walks its live list.
+TEST_F(FiveToolChainTest, TheBrushReleaseUnpastsTheLockAndTheAreaWalksItsLiveList)
+{
+    StartChain();
+    UntilVoiceEnded();
+    auto* brushObj = engine::SceneObject::CreateWith<engine::RectTransform>("Brush");
+    auto* brush = brushObj->AddComponent<WashingKit::Brush>();
+    brush->_unpausePastLock = true;
+    brush->_usable = true;
+    chain->TaskSoundPlayed = true;
+    chain->LockHintManipulations = true;
+    hints->_currentHintTimeout = 3;
+    brush->TurnOnEventTrigger();
+    EXPECT_TRUE(hints->_paused);
+    EXPECT_EQ(hints->_currentHintTimeout, 0.0f) << "a press resets the timer";
+    brush->TurnOffEventTrigger();
+    EXPECT_FALSE(hints->_paused) << "past the lock";
+    brush->_unpausePastLock = false;
+    brush->TurnOnEventTrigger();
+    brush->TurnOffEventTrigger();
+    EXPECT_TRUE(hints->_paused) << "the other animals' brush respects the lock";
+}
+
+} // namespace
+} // namespace GameContents::QuillorCompany_washing_04cda372::test

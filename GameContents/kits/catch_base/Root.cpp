@@ -1,0 +1,66 @@
+#include "GameContents/kits/catch_base/Root.h"
+
+#include "GameContents/kits/catch_base/Parts.h"
+#include "GameContents/kits/catch_base/RandomCollectionExtension.h"
+#include "GameContents/kits/catch_base/Stage.h"
+
+#include "engine/async/Delay.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "protocol/GameEventManager.h"
+
+namespace GameContents::CatchBase {
+
+engine::Task<> Root::PlayClip(std::shared_ptr<CatchModule> module, engine::AudioClipPtr clip, bool needOffMegafone)
+{
+    if (!clip || !module) co_return;
+    if (module->id != CatchModule::kNoVoice && !module->form.unguardedPlayClip) {
+        auto audio = engine::SoundManager::GetUISoundAudio(module->id);
+        if (audio && audio->IsPlaying()) co_return;
+    }
+    module->id = engine::SoundManager::PlayUISound(clip);
+    GameEventManager::TriggerShowIconMegafone();
+    co_await engine::Tasks::Delay(clip->Length());
+    module->id = CatchModule::kNoVoice;
+    if (needOffMegafone) GameEventManager::TriggerHideIconMegafone();
+}
+
+void Root::Awake() { RandomCollectionExtension::Reseed(); }
+
+void Root::Start()
+{
+    if (auto* t = transport.Get()) t->StartAnimation("s", false);
+    for (auto& image : bg)
+        if (auto* i = image.Get(); i && settings) i->SetSprite(settings->itemBg);
+    if (settings && settings->music) engine::SoundManager::PlayMusic(settings->music, 1.0f, true, false);
+    Game();
+}
+
+namespace {
+engine::Routine AwaitGame(engine::Task<> game)
+{
+    co_await engine::WaitUntil{[game] { return game.IsCompleted(); }};
+    if (!game.IsCompletedSuccessfully()) {
+        try {
+            game.Result();
+        } catch (const std::exception& e) {
+            engine::Log::Warning(std::string("[Root] the stage ended with an error: ") + e.what());
+        }
+        co_return;
+    }
+    GameEventManager::TriggerFinish();
+}
+} // namespace
+
+void Root::Game()
+{
+    auto* s = stage.Get();
+    if (!s || !settings) {
+        engine::Log::Warning("[Root] no stage or settings to play");
+        return;
+    }
+    StartRoutine(AwaitGame(s->StartGame(settings)));
+}
+
+} // namespace GameContents::CatchBase

@@ -1,0 +1,164 @@
+#pragma once
+// A fresh engine with the counting kit on one object: the voice player with its two audio
+// players and the megaphone handler, silent clips of known lengths, and a hub recorder.
+#include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/KitRegistration.h"
+#include "GameContents/kits/counting_kit/HintHand.h"
+#include "GameContents/kits/counting_kit/MegaPhoneController.h"
+#include "GameContents/kits/counting_kit/SoundController.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/anim/AnimModule.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UiModule.h"
+#include "protocol/testing/HubRecorder.h"
+
+#include <gmock/gmock.h>
+#include <memory>
+#include <string>
+
+namespace GameContents::CountingKit::test {
+
+class CountingKitTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::AudioSystem::SetOutputAllowed(false);
+        // Hands are copies of their template, made through the registered types.
+        engine::RegisterUi(engine->GetRegistry());
+        engine::RegisterAnim(engine->GetRegistry());
+        auto module = engine->GetRegistry().ForModule("Kit");
+        RegisterKit(module, KitForm::DragNumber);
+        hub = std::make_unique<HubTesting::HubRecorder>();
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        engine::AudioResources::Clear(true);
+        EngineTest::TearDown();
+    }
+
+    // A silent clip of `seconds` (1000 samples a second).
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
+    {
+        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
+    }
+    static ClipList Clips(const std::string& prefix, std::initializer_list<float> lengths)
+    {
+        ClipList list;
+        int i = 0;
+        for (float s : lengths) list.push_back(Clip(prefix + std::to_string(i++), s));
+        return list;
+    }
+
+    // The kit in `form`, with voices of 1, 2, 3 and 4 s, number words of 0.5 s and sounds of 0.25 s.
+    void MakeKit(KitForm form)
+    {
+        auto* obj = engine::SceneObject::Create("Kit");
+        sound = obj->AddComponent<SoundController>();
+        megaphone = obj->AddComponent<MegaPhoneController>();
+        sound->form = megaphone->form = form;
+        sound->voiceSource = obj->AddComponent<engine::AudioSource>();
+        sound->audioSource = engine::SceneObject::Create("Effects")->AddComponent<engine::AudioSource>();
+        sound->voices = Clips("voice", {1, 2, 3, 4});
+        sound->numbers = Clips("number", {0.5f, 0.5f, 0.5f});
+        sound->sounds = Clips("sound", {0.25f, 0.25f, 0.25f});
+        sound->megaPhoneController = megaphone;
+        megaphone->soundController = sound;
+    }
+
+    // A picture named `name` (a number picture is named by its digits).
+    static std::shared_ptr<engine::Sprite> Picture(const std::string& name)
+    {
+        static auto texture = std::make_shared<engine::Texture2D>(4, 4);
+        auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, 4, 4));
+        sprite->SetName(name);
+        return sprite;
+    }
+    // An interface rectangle of `size` at local point `at` of `parent`.
+    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                                       engine::Vector2 size = {100, 100})
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
+        rt->SetSizeDelta(size);
+        rt->SetLocalPosition({at.x, at.y, 0});
+        return rt;
+    }
+    // An overlay canvas (world units are screen pixels) with an event system; sets `canvas`.
+    void MakeCanvas()
+    {
+        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+        canvasObj->AddComponent<engine::Canvas>();
+        canvasObj->AddComponent<engine::GraphicRaycaster>();
+        canvas = canvasObj->GetTransform();
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+    }
+    // A touch down and up on the centre of `c`, a frame each.
+    void Tap(engine::Component* c)
+    {
+        auto p = c->GetTransform()->Position();
+        engine::InputSimulator::TouchDown(0, {p.x, p.y});
+        Step();
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+
+    // The screen point of `c`'s centre.
+    static engine::Vector2 At(engine::Component* c)
+    {
+        auto p = c->GetTransform()->Position();
+        return {p.x, p.y};
+    }
+    // A touch down on `from`, moved to `to` in `steps` frames; the finger stays down.
+    void Carry(engine::Vector2 from, engine::Vector2 to, int steps = 10)
+    {
+        engine::InputSimulator::TouchDown(0, from);
+        Step();
+        for (int k = 1; k <= steps; ++k) {
+            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
+            Step();
+        }
+    }
+    void Lift()
+    {
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+    // The hub's events since the last call.
+    std::vector<std::string> FreshEvents()
+    {
+        auto all = hub->Events();
+        std::vector<std::string> out(all.begin() + long(_seenEvents), all.end());
+        _seenEvents = all.size();
+        return out;
+    }
+
+    // Frames of `seconds` at 60 a second.
+    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
+
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+    engine::Transform* canvas = nullptr;
+    SoundController* sound = nullptr;
+    MegaPhoneController* megaphone = nullptr;
+
+private:
+    size_t _seenEvents = 0;
+};
+
+} // namespace GameContents::CountingKit::test

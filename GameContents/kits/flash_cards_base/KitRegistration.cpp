@@ -1,0 +1,38 @@
+#include "GameContents/kits/flash_cards_base/KitRegistration.h"
+
+#include "GameContents/kits/flash_cards_base/InteractionSettings.h"
+
+#include "GameContents/kits/lesson_template/appear/LSAppearDemo.h"
+#include "GameContents/kits/lesson_template/flip/CardFlip.h"
+#include "GameContents/kits/lesson_template/hint/HintObject.h"
+#include "GameContents/kits/lesson_template/sound/SoundManager.h"
+#include "GameContents/kits/lesson_template/voice/VoiceOver.h"
+
+#include "GameContents/kits/lesson_template/core/FormRegistration.h"
+
+#include <functional>
+
+namespace GameContents::FlashCardsBase {
+
+void RegisterKit(engine::Registry::Module& module, std::function<void(LessonTemplate::HintObject&)> handForm)
+{
+    using namespace LessonTemplate;
+    module.RegisterComponent<MIS>("MIS");
+    module.RegisterComponent<SIS>("SIS");
+    LessonTemplate::RegisterShaped<VoiceOver>(module, "MurrelSoundHelper", [](VoiceOver& c) { c._handlesRepetitionClick = false; });
+    LessonTemplate::RegisterShaped<CardFlipperV>(module, "CardFlipperV", [](CardFlipperV& c) {
+        c._tellsCardOnFlipStart = true;
+        c._pairsSoundRule = true;
+    });
+    LessonTemplate::RegisterShaped<CardFlipperH>(module, "CardFlipperH", [](CardFlipperH& c) {
+        c._tellsCardOnFlipStart = true;
+        c._pairsSoundRule = true;
+    });
+    LessonTemplate::RegisterShaped<FlipTwoController>(module, "FlipTwoController", [](FlipTwoController& c) { c._registerAtFlipStart = true; });
+    if (!handForm) handForm = [](HintObject& c) { c._singleTapInPlace = true; };
+    LessonTemplate::RegisterShaped<HintObject>(module, "HintObject", std::move(handForm));
+    LessonTemplate::RegisterShaped<SoundManager>(module, "SoundManager", [](SoundManager& c) { c._silentOnMissingClip = true; });
+    LessonTemplate::RegisterShaped<LSAppearDemo>(module, "LinedAppearDemo", [](LSAppearDemo& c) { c._playAppearSound = false; });
+}
+
+} // namespace GameContents::FlashCardsBase

@@ -1,0 +1,262 @@
+#include "GameContents/kits/game_controller_base/DragAndDropSystem.h"
+
+#include "GameContents/kits/game_controller_base/GameControllerBase.h"
+#include "GameContents/kits/game_controller_base/IdleHint.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/PointerEventData.h"
+
+#include <algorithm>
+
+namespace GameContents::GameControllerKit {
+
+
+namespace {
+engine::Ref<DragAndDropSystem>& CurrentWorldPiece()
+{
+    static engine::Ref<DragAndDropSystem> current;
+    return current;
+}
+void CancelDrag(engine::PointerEventData& eventData) { eventData.pointerDrag = nullptr; }
+float PlanarSqrDistance(engine::Vector3 a, engine::Vector3 b)
+{
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+} // namespace
+
+DragAndDropSystem* DragAndDropSystem::CurrentDraggingObject() { return CurrentWorldPiece().Get(); }
+
+void DragAndDropSystem::Awake()
+{
+    CurrentWorldPiece() = nullptr;
+    _dragCondition = GetComponent<DragConditionBase>();
+    _moveAnimationController = GetComponent<MoveAnimationControllerBase>();
+    _collider = GetComponent<engine::Collider2D>();
+    _image = GetComponent<engine::Graphic>();
+}
+
+void DragAndDropSystem::Start()
+{
+    if (auto* controller = GameControllerBase::Instance()) _mainCamera = controller->MainCamera();
+}
+
+void DragAndDropSystem::OnDestroy()
+{
+    if (CurrentWorldPiece().Get() == this) CurrentWorldPiece() = nullptr;
+}
+
+void DragAndDropSystem::ResetHint() const
+{
+    if (auto* hint = IIdleHint::Scene()) hint->ResetTimer();
+}
+
+engine::Vector3 DragAndDropSystem::GetPointerPos() const
+{
+    auto* camera = _mainCamera ? _mainCamera.Get() : engine::Camera::Main();
+    engine::Vector3 p = engine::Input::MousePosition();
+    if (camera) p = camera->ScreenToWorldPoint(p);
+    p.z = GetTransform()->Position().z;
+    return p;
+}
+
+void DragAndDropSystem::OnBeginDrag(engine::PointerEventData& eventData)
+{
+    if (!active || isBlocked || _isDragging) {
+        CancelDrag(eventData);
+        return;
+    }
+    ResetHint();
+    _isDragging = true;
+    CurrentWorldPiece() = this;
+    _firstCatchCompleted = false;
+    auto* t = GetTransform();
+    _originalPosition = t->Position();
+    _originalLocalPosition = t->LocalPosition();
+    _dragOffset = t->Position() - GetPointerPos();
+    if (_collider) _collider->SetEnabled(false);
+    if (_image) _image->SetRaycastTarget(false);
+    if (_moveAnimationController) _moveAnimationController->OnBeginDrag(eventData);
+}
+
+void DragAndDropSystem::OnDrag(engine::PointerEventData& eventData)
+{
+    if (!active) {
+        CancelDrag(eventData);
+        return;
+    }
+    if (_moveAnimationController && !_moveAnimationController->IsAllowDrag(eventData)) return;
+    ResetHint();
+    auto* t = GetTransform();
+    const engine::Vector3 p = GetPointerPos() + _dragOffset;
+    if (!_catchPositionCotask.IsRunning()) {
+        if (!_firstCatchCompleted && (t->Position() - p).SqrMagnitude() >= catchPositionTolerance)
+            _catchPositionCotask = StartRoutine(CatchPosition());
+        else
+            t->SetPosition(p);
+        _firstCatchCompleted = true;
+    }
+    // A fitting slot near the piece takes it before any release.
+    auto* camera = _mainCamera ? _mainCamera.Get() : engine::Camera::Main();
+    if (!camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::MousePosition());
+    const int count = engine::Physics2D::RaycastNonAlloc({ray.origin.x, ray.origin.y}, {ray.direction.x, ray.direction.y},
+                                                         _raycastHit2Ds);
+    const float snap = distanceToCenterForSnap * distanceToCenterForSnap;
+    for (int i = 0; i < count; ++i) {
+        auto* hit = _raycastHit2Ds[size_t(i)].transform;
+        if (!hit || hit->GetSceneObject() == GetSceneObject()) continue;
+        if (PlanarSqrDistance(hit->Position(), t->Position()) > snap) continue;
+        if (PredictMoveResult(hit->GetSceneObject()) != MoveResult::Correct) continue;
+        DoRightCondition(hit);
+        CancelDrag(eventData);
+        return;
+    }
+}
+
+engine::Routine DragAndDropSystem::CatchPosition()
+{
+    const float speed = std::clamp(catchPositionLerpSpeed, 0.0f, 1.0f);
+    for (;;) {
+        auto* t = GetTransform();
+        const engine::Vector3 target = GetPointerPos() + _dragOffset;
+        t->SetPosition(t->Position() + (target - t->Position()) * speed);
+        co_yield nullptr;
+        if ((GetTransform()->Position() - (GetPointerPos() + _dragOffset)).SqrMagnitude() < catchPositionTolerance) break;
+    }
+    _catchPositionCotask = {};
+}
+
+void DragAndDropSystem::StopCatch()
+{
+    if (_catchPositionCotask.IsRunning()) StopRoutine(_catchPositionCotask);
+    _catchPositionCotask = {};
+}
+
+void DragAndDropSystem::OnEndDrag(engine::PointerEventData& eventData)
+{
+    if (!active) {
+        CancelDrag(eventData);
+        return;
+    }
+    if (_moveAnimationController && !_moveAnimationController->IsAllowDrag(eventData)) {
+        DoMissDrag();
+        return;
+    }
+    StopCatch();
+    ResetHint();
+    engine::SceneObject* target = eventData.pointerCurrentRaycast.sceneObject.Get();
+    ProceedMoveResult(PredictMoveResult(target), target);
+}
+
+void DragAndDropSystem::OnPointerClick(engine::PointerEventData& eventData)
+{
+    if (isBlocked) return;
+    OnBeginDrag(eventData);
+    OnEndDrag(eventData);
+    ResetHint();
+}
+
+DragConditionBase* DragAndDropSystem::GetTargetDragConditionBase(engine::SceneObject* target)
+{
+    return target ? target->GetComponent<DragConditionBase>() : nullptr;
+}
+
+bool DragAndDropSystem::CheckDifference(engine::SceneObject* target) const
+{
+    return _dragCondition && _dragCondition->IsDifferentEntityTypes(GetTargetDragConditionBase(target));
+}
+
+bool DragAndDropSystem::CheckCondition(engine::SceneObject* target) const
+{
+    return _dragCondition && _dragCondition->CheckCondition(GetTargetDragConditionBase(target));
+}
+
+MoveResult DragAndDropSystem::PredictMoveResult(engine::SceneObject* target) const
+{
+    if (!target) return MoveResult::Miss;
+    if (auto* numbered = target->GetComponent<NumberDragCondition>(); numbered && numbered->number < 1)
+        return MoveResult::Miss;
+    if (GetTargetDragConditionBase(target) && CheckDifference(target))
+        return CheckCondition(target) ? MoveResult::Correct : MoveResult::Wrong;
+    return MoveResult::Miss;
+}
+
+void DragAndDropSystem::ProceedMoveResult(MoveResult result, engine::SceneObject* target)
+{
+    switch (result) {
+    case MoveResult::Correct: DoRightCondition(target->GetTransform()); break;
+    case MoveResult::Wrong: DoWrongCondition(target->GetTransform()); break;
+    case MoveResult::Miss: DoMissDrag(); break;
+    }
+}
+
+void DragAndDropSystem::DoRightCondition(engine::Transform* target)
+{
+    StopCatch();
+    engine::Ref<DragAndDropSystem> self(this);
+    engine::Ref<engine::Collider2D> collider = _collider;
+    engine::Ref<engine::Graphic> image = _image;
+    const bool leaves = destroySelf;
+    DropCallback done;
+    done.Join([self, collider, image, leaves] {
+        // The component may have left the piece already; the piece's parts are settled here.
+        if (auto* drag = self.Get()) drag->OnEndDragPostProcess();
+        else {
+            if (collider) collider->SetEnabled(true);
+            if (image) image->SetRaycastTarget(true);
+            CurrentWorldPiece() = nullptr;
+        }
+        if (leaves) {
+            if (collider) engine::Object::Destroy(collider.Get());
+            if (image) image->SetRaycastTarget(false);
+        }
+    });
+    if (_moveAnimationController) _moveAnimationController->StartExecuteRightActionAnimation(target, std::move(done));
+    else done();
+    if (destroySelf) engine::Object::Destroy(this);
+    if (destroyTarget && target)
+        if (auto* slotCollider = target->GetComponent<engine::Collider2D>()) engine::Object::Destroy(slotCollider);
+}
+
+void DragAndDropSystem::DoWrongCondition(engine::Transform* target)
+{
+    engine::Ref<DragAndDropSystem> self(this);
+    DropCallback callback;
+    callback.Join([self] {
+        if (self) self->OnEndDragPostProcess();
+    });
+    if (!_moveAnimationController) {
+        callback();
+        return;
+    }
+    _moveAnimationController->SubscribeCallbacks(callback);
+    _moveAnimationController->ExecuteWrongActionAnimation(_originalLocalPosition, target, std::move(callback));
+}
+
+void DragAndDropSystem::DoMissDrag()
+{
+    engine::Ref<DragAndDropSystem> self(this);
+    DropCallback callback;
+    callback.Join([self] {
+        if (self) self->OnEndDragPostProcess();
+    });
+    if (!_moveAnimationController) {
+        callback();
+        return;
+    }
+    _moveAnimationController->SubscribeCallbacks(callback);
+    _moveAnimationController->ExecuteMissActionAnimation(_originalLocalPosition, std::move(callback));
+}
+
+void DragAndDropSystem::OnEndDragPostProcess()
+{
+    if (_collider) _collider->SetEnabled(true);
+    if (_image) _image->SetRaycastTarget(true);
+    CurrentWorldPiece() = nullptr;
+    _isDragging = false;
+}
+
+} // namespace GameContents::GameControllerKit

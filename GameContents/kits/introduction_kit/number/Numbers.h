@@ -1,0 +1,143 @@
+#pragma once
+#include "GameContents/kits/introduction_kit/number/NumberSettings.h"
+
+#include "engine/assets/Prefab.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace GameContents::IntroductionKit {
+
+using Callback = std::function<void()>;
+using Blueprint = std::shared_ptr<engine::Prefab>;
+
+// The big numeral: drops in from above the screen and falls away turning.
+class BigNumber : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> _myImage;
+    engine::AudioClipPtr _audioClip, _audioClipHigh;
+    int _myNumber = 0;
+    std::shared_ptr<BigNumberSettings> Se;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_myImage", _myImage)("_audioClip", _audioClip)("_audioClipHigh", _audioClipHigh)("_myNumber", _myNumber);
+    }
+    int MyNumber() const { return _myNumber; }
+
+    void Appear(Callback finishCallback);
+    void Disappear(Callback finishCallback);
+};
+
+// The medium numeral: fades in and out, with a second part of its figure when it has one.
+class MediumNumber : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> _myImage, _myImage2;
+    int _myNumber = 0;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_myImage", _myImage)("_myImage2", _myImage2)("_myNumber", _myNumber);
+    }
+
+    int MyNumber() const { return _myNumber; }
+    void Appear(Callback finishCallback);
+    void Disappear(Callback finishCallback);
+    void SetColor(engine::Color c);
+};
+
+// The small numeral of a counted object: pops up and shrinks away.
+class SmallNumber : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> _myImage;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_myImage", _myImage);
+    }
+
+    void Appear(Callback finishCallback);
+    void Disappear(Callback finishCallback);
+    void SetColor(engine::Color c)
+    {
+        if (_myImage) _myImage->SetColor(c);
+    }
+};
+
+// The numerals and the spoken names of the numbers from 1.
+class NumberPrefsSO {
+public:
+    std::vector<Blueprint> _bigNumbersList, _mediumNumbersList, _smallNumbersList;
+    std::vector<engine::AudioClipPtr> _numberSounds;
+    // The number demo's reading: big and medium numerals found by the number each carries, and
+    // the names starting at this number.
+    bool _findByMyNumber = false;
+    int _namesFrom = 1;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_bigNumbersList", _bigNumbersList)("_mediumNumbersList", _mediumNumbersList)(
+            "_smallNumbersList", _smallNumbersList)("_numberSounds", _numberSounds)("_findByMyNumber", _findByMyNumber)(
+            "_namesFrom", _namesFrom);
+    }
+
+    // Entry n - 1 of its list; a number the list does not hold is logged and gives none.
+    Blueprint GetBigNumber(int number) const;
+    Blueprint GetMediumNumber(int number) const;
+    Blueprint GetSmallNumber(int number) const;
+    engine::AudioClipPtr GetNumberName(int number) const;
+};
+
+class CountedObject;
+
+// The lesson that answers taps on its counted objects.
+class ICountingLesson {
+public:
+    virtual ~ICountingLesson() = default;
+    // True while an earlier tap is still being answered.
+    virtual bool IsClicked() const = 0;
+    // An accepted tap on `counted`.
+    virtual void CountTap(CountedObject& counted) = 0;
+};
+
+// An object the child counts: dark and small until counted, then bright with its numeral.
+class CountedObject : public engine::Behaviour {
+public:
+    engine::Ref<engine::Image> _myImage;
+    engine::Ref<IntroductionKit::SmallNumber> _smallNumber;
+    engine::Color _colorForNumber = engine::Color::White();
+    bool interactable = false;
+    std::shared_ptr<CountedObjectSettings> Se;
+    bool _clicked = false;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_myImage", _myImage)("_smallNumber", _smallNumber)("_colorForNumber", _colorForNumber)(
+            "interactable", interactable);
+    }
+
+    IntroductionKit::SmallNumber* SmallNumber() const { return _smallNumber.Get(); }
+    void Appear(Callback finishCallback);
+    void Disappear(Callback finishCallback);
+    // The tap: refused while not interactable, once counted, or while the lesson still answers
+    // the tap before; otherwise handed to the lesson.
+    void ClickMe();
+    // The counted look: grown to scale 1 and brightened to white.
+    void AnimateCounted();
+    // Puts a new numeral from `blueprint` in place of the placeholder, tinted, and pops it up.
+    IntroductionKit::SmallNumber* ReplaceSmallNumber(const Blueprint& blueprint, Callback shown);
+
+    static inline ICountingLesson* Lesson = nullptr;
+};
+
+} // namespace GameContents::IntroductionKit

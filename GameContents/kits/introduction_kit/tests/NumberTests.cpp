@@ -1,0 +1,211 @@
+#include "GameContents/kits/introduction_kit/core/CountTracker.h"
+#include "GameContents/kits/introduction_kit/core/Register.h"
+#include "GameContents/kits/introduction_kit/number/Numbers.h"
+
+#include "GameContents/kits/lesson_template/core/Layout.h"
+#include "GameContents/kits/lesson_template/tests/LessonTest.h"
+
+#include "engine/ui/RectTransform.h"
+
+#include <cmath>
+#include <memory>
+
+namespace GameContents::IntroductionKit::test {
+namespace {
+
+class NumberTest : public LessonTemplate::test::LessonTest {
+protected:
+    void SetUp() override
+    {
+        LessonTest::SetUp();
+        Register(engine->GetRegistry());
+        settings = MakeAsleep<NumberSettings>("Settings");
+        settings->CountedObj = std::make_shared<CountedObjectSettings>();
+        auto& c = *settings->CountedObj;
+        c._commonDark = {0.3f, 0.3f, 0.3f, 1};
+        c._unCountedScale = 0.8f;
+        c._fadeInTime = 0.2f;
+        c._scaleAppearTime = 0.5f;
+        c._clickZoomTime = 0.2f;
+        c._clickColorTime = 0.2f;
+        c._hideScaleTime = 0.3f;
+        settings->BigNum = std::make_shared<BigNumberSettings>();
+        auto& b = *settings->BigNum;
+        b._appearSpeed = 0.5f;
+        b._fallTime = 1.0f;
+        b._fallZ = 720;
+        b._fallZTime = 1.0f;
+        b._fallScaleDownMult = 0.5f;
+        b._fallEase = engine::Ease::Linear;
+        settings->MediumNum = std::make_shared<MediumNumberSettings>();
+        settings->MediumNum->fadeInTime = 0.2f;
+        Wake(settings);
+        layout = Make<LessonTemplate::Layout>("Layout");
+        auto place = [](const char* name, engine::Vector3 at) {
+            auto* t = engine::SceneObject::Create(name)->GetTransform();
+            t->SetPosition(at);
+            return t;
+        };
+        layout->OutScreenUp = place("Up", {0, 8, 0});
+        layout->OutScreenDown = place("Down", {0, -8, 0});
+        layout->SmallNumbersCont = place("SmallNumbers", {0, 0, 0});
+    }
+    template <class T>
+    static T* Piece(const std::string& name)
+    {
+        auto* o = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+        auto* p = o->AddComponent<T>();
+        p->_myImage = o->AddComponent<engine::Image>();
+        return p;
+    }
+    // A counted object with its placeholder numeral under a holder of its own.
+    CountedObject* Counted(const std::string& name)
+    {
+        auto* c = Piece<CountedObject>(name);
+        auto* holder = engine::SceneObject::CreateWith<engine::RectTransform>(name + " holder");
+        holder->GetTransform()->SetParent(c->GetTransform(), false);
+        auto* placeholder = Piece<SmallNumber>(name + " number");
+        placeholder->GetTransform()->SetParent(holder->GetTransform(), false);
+        placeholder->GetTransform()->SetLocalPosition({0.5f, 0.5f, 0});
+        c->_smallNumber = placeholder;
+        c->_colorForNumber = {1, 0, 0, 1};
+        return c;
+    }
+
+    NumberSettings* settings = nullptr;
+    LessonTemplate::Layout* layout = nullptr;
+};
+
+struct Lesson : ICountingLesson {
+    bool clicked = false;
+    std::vector<CountedObject*> taps;
+    bool IsClicked() const override { return clicked; }
+    void CountTap(CountedObject& c) override { taps.push_back(&c); }
+};
+
+TEST_F(NumberTest, TheNumberAssetGivesEntryNMinusOneAndLogsANumberItLacks)
+{
+    NumberPrefsSO prefs;
+    prefs._numberSounds = {Clip("one", 0.1f), Clip("two", 0.1f)};
+    EXPECT_EQ(prefs.GetNumberName(1)->Name(), "one");
+    EXPECT_EQ(prefs.GetNumberName(2)->Name(), "two");
+    EXPECT_EQ(prefs.GetNumberName(3), nullptr);
+    EXPECT_EQ(prefs.GetNumberName(0), nullptr);
+    EXPECT_TRUE(log->Contains("NumberPrefsSO: no number name for 3"));
+    EXPECT_EQ(prefs.GetBigNumber(1), nullptr);
+    EXPECT_TRUE(log->Contains("NumberPrefsSO: no big numeral for 1"));
+}
+
+TEST_F(NumberTest, ACountedObjectGrowsInDarkAndTheNumeralStaysWhenTheObjectShrinksAway)
+{
+    auto* c = Counted("Apple");
+    c->GetSceneObject()->SetActive(false);
+    bool in = false;
+    c->Appear([&] { in = true; });
+    EXPECT_TRUE(c->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(c->SmallNumber()->GetSceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(c->_myImage->Color().a, 0.0f);
+    EXPECT_FLOAT_EQ(c->_myImage->Color().r, 0.3f);
+    EXPECT_FLOAT_EQ(c->GetTransform()->LocalScale().x, 0.0f);
+    Step(14);
+    EXPECT_TRUE(in) << "called back when the fade is done";
+    EXPECT_LT(c->GetTransform()->LocalScale().x, 0.8f) << "while the grow still runs";
+    Step(30);
+    EXPECT_NEAR(c->GetTransform()->LocalScale().x, 0.8f, 1e-3);
+
+    c->AnimateCounted();
+    Step(15);
+    EXPECT_NEAR(c->GetTransform()->LocalScale().x, 1.0f, 1e-3);
+    EXPECT_NEAR(c->_myImage->Color().r, 1.0f, 1e-3);
+
+    // A new numeral in the placeholder's place, tinted, popping up.
+    auto blueprintObj = engine::SceneObject::CreateWith<engine::RectTransform>("Two");
+    auto* two = blueprintObj->AddComponent<SmallNumber>();
+    two->_myImage = blueprintObj->AddComponent<engine::Image>();
+    auto blueprint = engine::Prefab::FromObject(blueprintObj);
+    engine::Object::DestroyImmediate(blueprintObj);
+    const auto at = c->SmallNumber()->GetTransform()->Position();
+    bool shown = false;
+    auto* number = c->ReplaceSmallNumber(blueprint, [&] { shown = true; });
+    ASSERT_TRUE(number);
+    EXPECT_EQ(c->SmallNumber(), number);
+    EXPECT_EQ(number->GetTransform()->Position(), at);
+    EXPECT_FLOAT_EQ(number->_myImage->Color().g, 0.0f) << "tinted";
+    Step(15);
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(engine::SceneObject::Find("Apple number")) << "the placeholder is gone";
+
+    bool gone = false;
+    c->Disappear([&] { gone = true; });
+    EXPECT_EQ(number->GetTransform()->Parent()->Parent(), layout->SmallNumbersCont.Get())
+        << "the numeral's holder goes to the numerals' container";
+    Step(20);
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(c->GetSceneObject()->ActiveSelf());
+    EXPECT_TRUE(number->GetSceneObject()->ActiveInHierarchy());
+    EXPECT_NEAR(number->GetTransform()->Position().x, at.x, 1e-4);
+}
+
+TEST_F(NumberTest, TheBigNumeralDropsInAndFallsAwayTurningTwiceAfterATenthOfItsFall)
+{
+    auto* big = Piece<BigNumber>("Big");
+    bool landed = false;
+    big->Appear([&] { landed = true; });
+    EXPECT_NEAR(big->GetTransform()->Position().y, 8, 1e-4);
+    Step(31);
+    EXPECT_TRUE(landed);
+    EXPECT_NEAR(big->GetTransform()->Position().y, 0, 1e-3);
+
+    bool fallen = false;
+    const int start = engine::Time::FrameCount();
+    big->Disappear([&] { fallen = true; });
+    Step(5);
+    EXPECT_NEAR(big->GetTransform()->LocalEulerAngles().z, 0, 1e-3) << "no turn before a tenth of the fall";
+    // Out-quad over the second: 720 degrees times t (2 - t).
+    for (float t : {0.125f, 0.3f, 0.6f}) {
+        const int frame = int(std::round((0.1f + t) * 60));
+        Step(frame - (engine::Time::FrameCount() - start));
+        float expected = std::fmod(720.0f * t * (2 - t), 360.0f);
+        float z = std::fmod(big->GetTransform()->LocalEulerAngles().z + 360.0f, 360.0f);
+        float d = std::fabs(z - expected);
+        EXPECT_LT(std::min(d, 360 - d), 25.0f) << t << ": within a frame's turn";
+    }
+    Step(40);
+    EXPECT_TRUE(fallen);
+    EXPECT_NEAR(big->GetTransform()->Position().y, -8, 1e-3);
+    EXPECT_NEAR(big->GetTransform()->LocalScale().x, 0.5f, 1e-3);
+    EXPECT_TRUE(big->GetSceneObject()->ActiveSelf()) << "the numeral stays where it fell";
+}
+
+TEST_F(NumberTest, ATapIsRefusedWhileNotInteractableOnceCountedOrWhileTheLastIsAnswered)
+{
+    Lesson lesson;
+    CountedObject::Lesson = &lesson;
+    auto* c = Counted("Pear");
+    c->ClickMe();
+    EXPECT_TRUE(lesson.taps.empty()) << "not interactable yet";
+    c->interactable = true;
+    lesson.clicked = true;
+    c->ClickMe();
+    EXPECT_TRUE(lesson.taps.empty()) << "the last tap is still answered";
+    EXPECT_FALSE(c->_clicked) << "and it stays countable";
+    lesson.clicked = false;
+    c->ClickMe();
+    ASSERT_EQ(lesson.taps.size(), 1u);
+    EXPECT_TRUE(c->_clicked);
+    EXPECT_FALSE(c->interactable);
+    c->interactable = true;
+    c->ClickMe();
+    EXPECT_EQ(lesson.taps.size(), 1u) << "counted once";
+    CountedObject::Lesson = nullptr;
+
+    auto* tracker = Make<CountTracker>("CountTracker");
+    tracker->IncrementCount();
+    tracker->IncrementCount();
+    EXPECT_EQ(CountTracker::Inst()->CurrentNumber(), 2);
+    tracker->ResetCount();
+    EXPECT_EQ(tracker->CurrentNumber(), 0);
+}
+
+} // namespace
+} // namespace GameContents::IntroductionKit::test

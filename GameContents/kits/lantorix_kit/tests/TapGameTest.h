@@ -1,0 +1,98 @@
+#pragma once
+// The kit's canvas, hand and hub counter for a module's tap games: the module registered,
+// components made by its names, skeletons of named animations and taps by touch.
+#include "GameContents/kits/lantorix_kit/tests/KitTest.h"
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/Registry.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace GameContents::LantorixKit::test {
+
+class TapGameTest : public KitTest {
+protected:
+    // The module's prefix of type names and its registration.
+    TapGameTest(std::string typePrefix, void (*registerModule)(engine::Registry&))
+        : _typePrefix(std::move(typePrefix)), _registerModule(registerModule)
+    {
+    }
+
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        _registerModule(engine->GetRegistry());
+    }
+
+    // A component made through the module's name for it.
+    template <class T>
+    T* Make(const std::string& type, engine::SceneObject* obj)
+    {
+        return static_cast<T*>(engine->GetRegistry().CreateComponent(_typePrefix + "." + type, *obj));
+    }
+
+    // A skeleton whose animations last as given.
+    engine::SkeletonGraphic* Skeleton(engine::SceneObject* obj, const std::map<std::string, float>& animations)
+    {
+        std::ostringstream json;
+        json << R"({"skeleton": {"version": "3.8"}, "bones": [{"name": "root"}], "animations": {)";
+        bool first = true;
+        for (const auto& [name, seconds] : animations) {
+            json << (first ? "" : ",") << '"' << name
+                 << R"(": {"bones": {"root": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": )" << seconds
+                 << R"(, "x": 1, "y": 1}]}}})";
+            first = false;
+        }
+        json << "}}";
+        auto* graphic = obj->AddComponent<engine::SkeletonGraphic>();
+        graphic->SetSkeletonDataAsset(engine::SkeletonData::FromJson(json.str(), obj->Name()));
+        graphic->Initialize();
+        return graphic;
+    }
+
+    // A 100 x 100 image that catches taps.
+    engine::Image* Picture(engine::SceneObject* obj)
+    {
+        static_cast<engine::RectTransform*>(obj->GetTransform())->SetSizeDelta({100, 100});
+        return obj->AddComponent<engine::Image>();
+    }
+
+    static std::string Playing(engine::SkeletonGraphic* graphic, int track = 0)
+    {
+        auto* state = graphic ? graphic->GetAnimationState() : nullptr;
+        auto entry = state ? state->GetCurrent(track) : nullptr;
+        return entry && entry->Animation() ? entry->Animation()->Name() : "";
+    }
+
+    // Steps until `done` holds (at most `seconds`); the seconds it took, or -1.
+    float StepUntil(const std::function<bool()>& done, float seconds)
+    {
+        for (int i = 0; i <= Frames(seconds); ++i) {
+            if (done()) return float(i) * kFrame;
+            Step();
+        }
+        return -1;
+    }
+
+    // A touch down and up at a screen point.
+    void Tap(engine::Vector3 at)
+    {
+        engine::InputSimulator::TouchDown(0, {at.x, at.y});
+        Step();
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+
+private:
+    std::string _typePrefix;
+    void (*_registerModule)(engine::Registry&);
+};
+
+} // namespace GameContents::LantorixKit::test

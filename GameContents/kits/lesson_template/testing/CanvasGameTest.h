@@ -1,0 +1,97 @@
+#pragma once
+// A fresh engine for the card and dress-up games' tests: a 1920 x 1080 screen, silent audio,
+// the interface, animation and lesson-template types registered, a hub recorder, and on request
+// an overlay canvas spanning the screen (world units are its pixels) with a main camera and an
+// event system.
+#include "GameContents/kits/lesson_template/core/Register.h"
+
+#include "engine/anim/AnimModule.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UiModule.h"
+#include "protocol/testing/HubRecorder.h"
+
+#include <memory>
+#include <string>
+
+namespace GameContents::LessonTemplate::testing {
+
+class CanvasGameTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::AudioSystem::SetOutputAllowed(false);
+        engine::Screen::SetResolution(1920, 1080);
+        engine::RegisterUi(engine->GetRegistry());
+        engine::RegisterAnim(engine->GetRegistry());
+        LessonTemplate::Register(engine->GetRegistry());
+        hub = std::make_unique<HubTesting::HubRecorder>();
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        engine->Run(1, kFrame);
+        engine::SoundManager::StopAll();
+        engine::AudioResources::Clear(true);
+        EngineTest::TearDown();
+    }
+    // A silent clip of `seconds` (1000 samples a second).
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
+    {
+        return engine::AudioClip::Create(name, int(seconds * 1000 + 0.5f), 1, 1000);
+    }
+    void MakeStage()
+    {
+        auto* cam = engine::SceneObject::Create("Main Camera");
+        cam->SetTag("MainCamera");
+        auto* camera = cam->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5.4f);
+        cam->GetTransform()->SetPosition({0, 0, -10});
+        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+        canvasObj->AddComponent<engine::Canvas>();
+        raycaster = canvasObj->AddComponent<engine::GraphicRaycaster>();
+        canvas = canvasObj->GetTransform();
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+        // World units are screen pixels once the canvas spans the screen.
+        engine::Canvas::ForceUpdateCanvases();
+    }
+    // A rectangle at world point `at` under `parent` (the canvas when null).
+    engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                                engine::Vector2 size = {100, 100})
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent ? parent : canvas);
+        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
+        rt->SetSizeDelta(size);
+        rt->SetPosition({at.x, at.y, 0});
+        return rt;
+    }
+    static engine::Vector2 At(const engine::Component* c)
+    {
+        const auto p = c->GetTransform()->Position();
+        return {p.x, p.y};
+    }
+    // Seconds of game time at 60 frames a second.
+    void Seconds(float s) { Step(int(s * 60.0f + 0.5f)); }
+
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+    engine::Transform* canvas = nullptr;
+    engine::GraphicRaycaster* raycaster = nullptr;
+};
+
+} // namespace GameContents::LessonTemplate::testing

@@ -1,0 +1,99 @@
+#pragma once
+// Test support for lessons played from the packed content folder: the engine's document types
+// registered as the app registers them, the game's content catalog read from the packed folder
+// by file URL, its scene loaded by key, and touches in world coordinates (DragSupport.h).
+#include "GameContents/kits/lesson_template/tests/DragSupport.h"
+#include "GameContents/kits/lesson_template/tests/LessonTest.h"
+
+#include "engine/anim/AnimModule.h"
+#include "engine/assets/AssetDelivery.h"
+#include "engine/assets/ContentBase.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderModule.h"
+#include "engine/testing/TreePaths.h"
+#include "protocol/testing/HubRecorder.h"
+
+#include <memory>
+#include <string>
+
+namespace GameContents::LessonTemplate::test {
+
+class PackedLessonTest : public LessonTest {
+protected:
+    void SetUp() override
+    {
+        LessonTest::SetUp();
+        // The scene brings its own camera; the fixture's goes.
+        engine::Object::DestroyImmediate(camera->GetSceneObject());
+        camera = nullptr;
+        auto& registry = engine->GetRegistry();
+        engine::RegisterRender(registry);
+        engine::RegisterPhysics(registry);
+        engine::RegisterAnim(registry);
+        engine::RegisterAudio(registry);
+        engine::Screen::SetResolution(1000, 800);
+        hub = std::make_unique<HubTesting::HubRecorder>();
+    }
+    void TearDown() override
+    {
+        // A packed lesson's skeletons come with their atlas, so the hint hand is drawn.
+        EXPECT_FALSE(log->Contains("has no atlas"));
+        hub.reset();
+        engine::ContentBase::Set("");
+        LessonTest::TearDown();
+    }
+
+    // Loads the content catalog of `gameId` (of `mechanic`) from the packed content folder and
+    // then the scene `key`, stepping frames until it is there; false (with a failure) if not.
+    bool LoadPackedScene(const std::string& mechanic, const std::string& gameId, const std::string& key)
+    {
+        const auto server = engine::testing::BinaryDir() / "content-server";
+        const std::string base = "file://" + server.string();
+        engine::ContentBase::Set(base);
+        // The catalog's bundle addresses name the content folder through these, as the shell sets them.
+        engine::AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.BASE_URL", base);
+        engine::AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.MECHANICS_GAME", mechanic);
+        engine::AssetDelivery::SetPlaceholder("PelloMi.FetchablesWrapper.GAME_ID", gameId);
+        engine::AssetDelivery::ClearCachedPlaceholderValues();
+        auto catalog = engine::AssetDelivery::LoadContentCatalogAsync(base + "/" + mechanic + "/" + gameId +
+                                                                      "/StandaloneLinux64/" + gameId + ".json");
+        if (!StepUntil([&] { return catalog.IsDone(); }, 600) ||
+            catalog.Status() != engine::AsyncOperationStatus::Succeeded) {
+            ADD_FAILURE() << "the catalog of " << gameId << " did not load: " << catalog.OperationException();
+            return false;
+        }
+        auto scene = engine::AssetDelivery::LoadSceneAsync(key, engine::LoadSceneMode::Single);
+        if (!StepUntil([&] { return scene.IsDone(); }, 600) || scene.Status() != engine::AsyncOperationStatus::Succeeded) {
+            ADD_FAILURE() << "the scene " << key << " did not load: " << scene.OperationException();
+            return false;
+        }
+        return true;
+    }
+
+    // Steps until a clip whose name holds `name` plays on some source; false after `frames`.
+    bool HearsWithin(const std::string& name, int frames)
+    {
+        return StepUntil(
+            [&] {
+                for (auto* s : engine::SceneObject::FindObjectsOfType<engine::AudioSource>())
+                    if (s->IsPlaying() && s->Clip() && s->Clip()->Name().find(name) != std::string::npos) return true;
+                return false;
+            },
+            frames);
+    }
+    // A touch from one world point to another, held a few frames before it lets go.
+    void DragWorld(engine::Vector3 from, engine::Vector3 to)
+    {
+        testing::PressAndMove(testing::ScreenOf(from), testing::ScreenOf(to), 8);
+        Step(10);
+        testing::Release();
+    }
+
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+};
+
+} // namespace GameContents::LessonTemplate::test

@@ -1,0 +1,48 @@
+#pragma once
+// Test support for the older equation lessons: a level played by touches, wrong drops first,
+// then every copy placed where the lesson's hint points.
+#include "GameContents/kits/math_kit/lesson/CopyEquationLesson.h"
+#include "GameContents/kits/math_kit/numbers/NumberStill.h"
+#include "GameContents/kits/math_kit/row/Sign.h"
+#include "GameContents/kits/math_kit/testing/MathLessonTest.h"
+
+namespace GameContents::MathKit::test {
+
+class CopyLessonTest : public MathLessonTest {
+protected:
+    bool WaitUntilOpen(CopyEquationLesson* gm, int frames = 600)
+    {
+        return StepUntil([&] { return gm->NumbersInPlace() && gm->TouchesOpen(); }, frames);
+    }
+
+    // A copy dropped on a sign of the row: the refusal, the copy home, the level as it was.
+    void RefusedOnASign(CopyEquationLesson* gm)
+    {
+        auto* nm = gm->Offered()[0].Get();
+        auto* sign = gm->Row()->_signList[0].Get();
+        const auto home = nm->GetTransform()->Position();
+        DragWorld(home, sign->GetTransform()->Position());
+        EXPECT_TRUE(HearsWithin("wrong", 30)) << "a wrong drop plays the refusal";
+        EXPECT_TRUE(ComesHome(nm, home));
+        EXPECT_FALSE(nm->IsDone);
+    }
+
+    // Places every copy where the hint points; returns the right drops made.
+    int PlaceEveryCopy(CopyEquationLesson* gm)
+    {
+        int drops = 0;
+        const int numbers = int(gm->Row()->_nsList.size());
+        for (int i = 0; i < numbers; ++i) {
+            engine::Vector2 start, end;
+            engine::SceneObject* onHint = nullptr;
+            if (!gm->GetHintPositions(start, end, onHint) || !onHint) break;
+            auto* nm = onHint->GetComponent<NumberMovable>();
+            DragWorld(nm->GetTransform()->Position(), {end.x, end.y, 0});
+            if (!StepUntil([&] { return nm->IsDone; }, 240)) break;
+            ++drops;
+        }
+        return drops;
+    }
+};
+
+} // namespace GameContents::MathKit::test

@@ -1,0 +1,38 @@
+#include "GameContents/kits/paint_book/DataManager.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace GameContents::PaintBook {
+
+std::vector<std::string>& DataManager::cindralCaches()
+{
+    static std::vector<std::string> caches;
+    return caches;
+}
+
+void GetCache::Scan(const std::string& prefix)
+{
+    namespace fs = std::filesystem;
+    const std::string folder = engine::Application::PersistentDataPath().string() + "/";
+    std::error_code ec;
+    std::vector<std::string> found;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || it->path().extension() != ".png") continue;
+        if (it->path().stem().string().find(prefix) == std::string::npos) continue;
+        found.push_back(folder + it->path().filename().string());
+    }
+    std::sort(found.begin(), found.end()); // the same order on every file system
+    // The colouring book names every file it looks at.
+    if (prefix == kColoringPrefix)
+        for (auto& file : found) engine::Log::Info("file: " + file);
+    for (auto& file : found) {
+        engine::Log::Info("PNG file with 'drawing' name found: " + file);
+        DataManager::cindralCaches().push_back(file);
+    }
+}
+
+} // namespace GameContents::PaintBook

@@ -1,0 +1,181 @@
+#include "GameContents/kits/paint_book/KitRegistration.h"
+
+#include "GameContents/kits/paint_book/AudioControllerForThisGame.h"
+#include "GameContents/kits/paint_book/BoardSizeHelper.h"
+#include "GameContents/kits/paint_book/CircleItem.h"
+#include "GameContents/kits/paint_book/ColoringPage.h"
+#include "GameContents/kits/paint_book/DataManager.h"
+#include "GameContents/kits/paint_book/DinamicInterval.h"
+#include "GameContents/kits/paint_book/DrawingShader.h"
+#include "GameContents/kits/paint_book/FpsLimit.h"
+#include "GameContents/kits/paint_book/Item.h"
+#include "GameContents/kits/paint_book/MemoryStatsScript.h"
+#include "GameContents/kits/paint_book/MainStage.h"
+#include "GameContents/kits/paint_book/Manager.h"
+#include "GameContents/kits/paint_book/PaintColor.h"
+#include "GameContents/kits/paint_book/Paintable.h"
+#include "GameContents/kits/paint_book/PaintablesController.h"
+#include "GameContents/kits/paint_book/ParticleSystemController.h"
+#include "GameContents/kits/paint_book/SaveLoadManager.h"
+#include "GameContents/kits/paint_book/SceneManager.h"
+#include "GameContents/kits/paint_book/SettingsController.h"
+#include "GameContents/kits/paint_book/UISafeArea.h"
+#include "GameContents/kits/paint_book/ToolsManager.h"
+#include "GameContents/kits/paint_book/Tools.h"
+#include "GameContents/kits/paint_book/UIControll.h"
+
+#include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/HintHand.h"
+#include "GameContents/kits/counting_kit/KitRegistration.h"
+#include "GameContents/kits/puzzle_kit/KitRegistration.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/painting/PaintScreenHit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <functional>
+
+namespace GameContents::PaintBook {
+
+namespace {
+// The drawing books' hand taps twice.
+constexpr int kHintTaps = 2;
+
+template <class T>
+void WithProfile(engine::Registry::Module& module, const std::string& name, const PaintBookProfile& profile)
+{
+    module.RegisterComponent<T>(name, std::function<T*(engine::SceneObject&)>([&profile](engine::SceneObject& obj) {
+                                    auto* component = obj.AddComponent<T>();
+                                    component->profile = &profile;
+                                    return component;
+                                }));
+}
+
+// The scrolling-list family's form of a gallery stage or save manager.
+template <class T>
+void ScrollingForm(engine::Registry::Module& module, const std::string& name, const PaintBookProfile& profile)
+{
+    module.RegisterComponent<T>(name, std::function<T*(engine::SceneObject&)>([&profile](engine::SceneObject& obj) {
+                                    auto* component = obj.AddComponent<T>();
+                                    component->profile = &profile;
+                                    component->scrollingList = true;
+                                    return component;
+                                }));
+}
+} // namespace
+
+void RegisterKit(engine::Registry::Module& module, const PaintBookProfile& profile)
+{
+    PuzzleKit::RegisterSoundsAndSafeArea(module, PuzzleKit::PuzzleKitForm::DrawingBook);
+    module.RegisterComponent<AudioControllerForThisGame>("AudioControllerForThisGame");
+
+    WithProfile<Manager>(module, "Manager", profile);
+    module.RegisterComponent<Paintable>("Paintable");
+    WithProfile<PaintablesController>(module, "PaintablesController", profile);
+    WithProfile<DinamicInterval>(module, "DinamicInterval", profile);
+    module.RegisterComponent<Tog>("Tog");
+
+    WithProfile<ToolsManager>(module, "ToolsManager", profile);
+    WithProfile<Tools>(module, "Tools", profile);
+    module.RegisterComponent<CircleItem>("CircleItem");
+    module.RegisterComponent<Palette>("Palette");
+    module.RegisterComponent<PaintColor>("PaintColor");
+    module.RegisterComponent<Patterns>("Patterns");
+    module.RegisterComponent<Shines>("Shines");
+
+    module.RegisterComponent<ParticleSystemController>("ParticleSystemController");
+    module.RegisterComponent<DisplayParticles>("DisplayParticles");
+    WithProfile<BoardSizeHelper>(module, "BoardSizeHelper", profile);
+
+    WithProfile<SaveLoadManager>(module, "SaveLoadManager", profile);
+    WithProfile<MainStage>(module, "MainStage", profile);
+    module.RegisterComponent<GetCache>("GetCache",
+                                       std::function<GetCache*(engine::SceneObject&)>([&profile](engine::SceneObject& obj) {
+                                           auto* cache = obj.AddComponent<GetCache>();
+                                           cache->prefix = profile.legacyPrefix;
+                                           return cache;
+                                       }));
+
+    module.RegisterComponent<UIControll>("UIControll");
+    // The scrolling-list family's painting screen is the plain one under its own names.
+    WithProfile<Manager>(module, "ManagerLong", profile);
+    WithProfile<ToolsManager>(module, "ToolsManagerLong", profile);
+    WithProfile<Tools>(module, "ToolsLong", profile);
+    module.RegisterComponent<UIControll>("UIControllLong");
+    ScrollingForm<MainStage>(module, "MainStageLong", profile);
+    ScrollingForm<SaveLoadManager>(module, "SaveLoadManagerLong", profile);
+    module.RegisterComponent<Item>("Item");
+
+    // The colouring book's page controller, its gallery tiles and its colouring page.
+    WithProfile<SceneManager>(module, "SceneManager", profile);
+    module.RegisterComponent<GalleryIconsManager>("GalleryIconsManager");
+    module.RegisterComponent<IconBlueprints>("IconBlueprints");
+    module.RegisterComponent<LoaderHelper>("LoaderHelper");
+    module.RegisterComponent<Load>("Load");
+    module.RegisterComponent<Save>("Save");
+    module.RegisterComponent<LoadIcons>("LoadIcons");
+    module.RegisterComponent<PicturesContainerTap>("PicturesContainerTap");
+    DrawingShader::StampShader();
+    WithProfile<DrawingShader>(module, "DrawingShader", profile);
+    WithProfile<FpsLimit>(module, "FpsLimit", profile);
+    module.RegisterComponent<FpsStats>("FpsStats");
+    module.RegisterComponent<ChangeBoardSize>("ChangeBoardSize");
+    module.RegisterComponent<SettingsController>("SettingsController");
+    module.RegisterComponent<UISafeArea>("UISafeArea");
+    module.RegisterComponent<MemoryStatsScript>("MemoryStatsScript");
+
+    module.RegisterComponent<CountingKit::HintTapController>(
+        "HintController", std::function<CountingKit::HintTapController*(engine::SceneObject&)>([](engine::SceneObject& obj) {
+            auto* controller = obj.AddComponent<CountingKit::HintTapController>();
+            controller->taps = kHintTaps;
+            return controller;
+        }));
+    module.RegisterComponent<CountingKit::HintTap>("Hint");
+
+    // Methods belong to the types, which every book shares.
+    auto& registry = module.Parent();
+    if (!registry.HasMethod(typeid(SaveLoadManager), "SaveImage")) {
+        registry.RegisterMethod<SaveLoadManager>("SaveImage", &SaveLoadManager::SaveImage);
+        registry.RegisterMethod<SaveLoadManager>("ClearAll", &SaveLoadManager::ClearAll);
+        registry.RegisterMethod<Manager>("Undo", &Manager::Undo);
+        registry.RegisterMethod<MainStage>("SelectItem", static_cast<void (MainStage::*)()>(&MainStage::SelectItem));
+        registry.RegisterMethod<Save>("SaveImage", &Save::SaveImage);
+        registry.RegisterMethod<Load>("ClearAll", &Load::ClearAll);
+        registry.RegisterMethod<SceneManager>("LoadGallery", &SceneManager::LoadGallery);
+        registry.RegisterMethod<Tog>("SetTogle", &Tog::SetTogle);
+        registry.RegisterMethod<DrawingShader>("EraseWithImage", &DrawingShader::EraseWithImage);
+        registry.RegisterMethod<FpsLimit>("ChangeColor", &FpsLimit::ChangeColor);
+        registry.RegisterMethod<SettingsController>("PixelInterval", &SettingsController::PixelInterval);
+        registry.RegisterMethod<SettingsController>("HitLimit", &SettingsController::HitLimit);
+        registry.RegisterMethod<SettingsController>("PencilRadius", &SettingsController::PencilRadius);
+        registry.RegisterMethod<SettingsController>("PencilHardnes", &SettingsController::PencilHardnes);
+        registry.RegisterMethod<SettingsController>("PencilScale", &SettingsController::PencilScale);
+        registry.RegisterMethod<SettingsController>("MarkerRadius", &SettingsController::MarkerRadius);
+        registry.RegisterMethod<SettingsController>("MarkerHardnes", &SettingsController::MarkerHardnes);
+        registry.RegisterMethod<SettingsController>("MarkerScale", &SettingsController::MarkerScale);
+        registry.RegisterMethod<SettingsController>("PaintBrushRadius", &SettingsController::PaintBrushRadius);
+        registry.RegisterMethod<SettingsController>("PaintBrushHardnes", &SettingsController::PaintBrushHardnes);
+        registry.RegisterMethod<SettingsController>("PaintBrushScale", &SettingsController::PaintBrushScale);
+        registry.RegisterMethod<SettingsController>("sprayRadius", &SettingsController::sprayRadius);
+        registry.RegisterMethod<SettingsController>("sprayHardnes", &SettingsController::sprayHardnes);
+        registry.RegisterMethod<SettingsController>("sprayScale", &SettingsController::sprayScale);
+        registry.RegisterMethod<SettingsController>("patternBrush1Radius", &SettingsController::patternBrush1Radius);
+        registry.RegisterMethod<SettingsController>("patternBrush1Hardnes", &SettingsController::patternBrush1Hardnes);
+        registry.RegisterMethod<SettingsController>("patternBrush1Scale", &SettingsController::patternBrush1Scale);
+        registry.RegisterMethod<SettingsController>("patternBrush2Radius", &SettingsController::patternBrush2Radius);
+        registry.RegisterMethod<SettingsController>("patternBrush2Hardnes", &SettingsController::patternBrush2Hardnes);
+        registry.RegisterMethod<SettingsController>("patternBrush2Scale", &SettingsController::patternBrush2Scale);
+
+    }
+}
+
+} // namespace GameContents::PaintBook

@@ -1,0 +1,80 @@
+#include "GameContents/kits/paint_book/ParticleSystemController.h"
+
+#include "GameContents/kits/paint_book/ToolsManager.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/audio/SoundManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/painting/PaintBrush.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace GameContents::PaintBook {
+
+void ParticleSystemController::Start()
+{
+    if (particles) particles = particles->GetComponent<engine::ParticleSystem>();
+}
+
+void ParticleSystemController::ChangeParticleColor()
+{
+    auto* tools = toolsManager.Get();
+    auto* brush = tools ? tools->mainBrush.Get() : nullptr;
+    auto* system = particles.Get();
+    if (!brush || !system) return;
+    const auto pick = [](const std::vector<engine::Color>& list, int index, engine::Color& c) {
+        if (index < 0 || size_t(index) >= list.size()) return false;
+        c = list[size_t(index)];
+        return true;
+    };
+    engine::Color c;
+    if (brush->Name() == "pattern-brush-2") {
+        if (!pick(shineParticleColors, tools->shineId, c)) return;
+    } else if (brush->Name() == "pattern-brush-1") {
+        if (!pick(patternParticleColors, tools->patternId, c)) return;
+    } else if (auto* sphere = brush->GetComponent<engine::PaintSphere>()) {
+        c = sphere->GetColor();
+    } else if (auto* decal = brush->GetComponent<engine::PaintDecal>()) {
+        c = decal->GetColor();
+    } else {
+        return;
+    }
+    system->Main().startColor = engine::MinMaxGradient(c, engine::Color(c.r * 1.5f, c.g * 1.5f, c.b * 1.5f, c.a * 1.5f));
+}
+
+engine::Vector3 DisplayParticles::PointerInWorld() const
+{
+    // Without a camera of its own the surface takes the main one.
+    const engine::Camera* view = cam ? cam.Get() : engine::Camera::Main();
+    engine::Vector3 at = view ? view->ScreenToWorldPoint(engine::Input::MousePosition()) : engine::Input::MousePosition();
+    at.z = -0.1f;
+    return at;
+}
+
+void DisplayParticles::Start() { mousePos = PointerInWorld(); }
+
+void DisplayParticles::Update()
+{
+    if (!engine::Input::GetMouseButtonDown(0) || !scriptedParticle) return;
+    if (auto* controller = scriptedParticle->GetComponent<ParticleSystemController>()) controller->ChangeParticleColor();
+}
+
+void DisplayParticles::ButtonUp()
+{
+    if (particleSound) engine::SoundManager::PlaySound(particleSound);
+    engine::Log::Info("Up");
+    mousePos = PointerInWorld();
+    if (!particle) return;
+    engine::Ref<engine::SceneObject> effect =
+        engine::Instantiate(particle.Get(), mousePos, engine::Quaternion::Identity(), nullptr);
+    effect->SetActive(true);
+    engine::DOScaleZ(GetTransform(), 1, kEffectSeconds).OnComplete([effect] {
+        if (effect) engine::Object::Destroy(effect.Get());
+    });
+}
+
+} // namespace GameContents::PaintBook

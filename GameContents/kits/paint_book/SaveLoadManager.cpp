@@ -1,0 +1,714 @@
+#include "GameContents/kits/paint_book/SaveLoadManager.h"
+
+#include "GameContents/kits/paint_book/AudioControllerForThisGame.h"
+#include "GameContents/kits/paint_book/BoardSizeHelper.h"
+#include "GameContents/kits/paint_book/ColoringPage.h"
+#include "GameContents/kits/paint_book/DataManager.h"
+#include "GameContents/kits/paint_book/Item.h"
+#include "GameContents/kits/paint_book/MainStage.h"
+#include "GameContents/kits/paint_book/Manager.h"
+#include "GameContents/kits/paint_book/Paintable.h"
+#include "GameContents/kits/paint_book/PaintablesController.h"
+#include "GameContents/kits/paint_book/TexturesUtilities.h"
+#include "GameContents/kits/paint_book/TrashButton.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/SystemInfo.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/painting/PaintableTexture.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/tween/TargetTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "protocol/GameEventManager.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace GameContents::PaintBook {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool Exists(const fs::path& file) { return TexturesUtilities::PictureExists(file); }
+float Now() { return float(engine::Time::TimeSinceStart()); }
+
+// The older drawing books put their game's name before the item; the colouring books nothing.
+std::string LegacyInfix(const PaintBookProfile& profile, const std::string& gameNameIdCindral)
+{
+    return profile.book == BookForm::StrokeGallery ? std::string() : gameNameIdCindral;
+}
+
+// A byte copy of an older file into a missing target; the older file stays.
+void CopyInto(const std::string& from, const fs::path& to)
+{
+    const auto bytes = engine::Files::Read(from);
+    if (!bytes || !engine::Files::WriteAtomic(to, *bytes)) engine::Log::Error("[SaveLoadManager] could not copy " + from);
+}
+
+void ClearAllPaint() { TrashButton::ClearEveryPaintable(); }
+
+// Decodes a picture file of our own folder; one that does not decode is kept aside and read as
+// missing.
+std::shared_ptr<engine::Texture2D> DecodeOwn(const fs::path& file, bool markNonReadable)
+{
+    const auto bytes = engine::Files::Read(file);
+    auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::RGB24, false);
+    if (bytes && texture->LoadImage(bytes->data(), bytes->size(), markNonReadable)) return texture;
+    engine::Log::Warning("[SaveLoadManager] " + file.string() + " is no picture; it is read as missing");
+    engine::Files::KeepAside(file, "SaveLoadManager", "not a picture");
+    return nullptr;
+}
+} // namespace
+
+void SaveLoadManager::Awake()
+{
+    if (profile->book == BookForm::OnePicture && eventSystem) eventSystem->SetEnabled(false);
+    if (auto* c = cam.Get()) c->SetEnabled(false);
+    GameEventManager::TriggerHideButtonBack(0);
+    // Counted from before waking, so the first press of clear-all is always a first press.
+    theTime = Now() - kDoublePress - 1;
+    if (!engine::Files::IsPlainFileName(gameNameId)) {
+        engine::Log::Error("[SaveLoadManager] the picture folder name \"" + gameNameId + "\" is no plain file name");
+        gameNameId = "drawing";
+    }
+    path = engine::Application::PersistentDataPath().string() + "/" + gameNameId + "/";
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) engine::Log::Error("[SaveLoadManager] could not make " + path + ": " + ec.message());
+}
+
+void SaveLoadManager::Start()
+{
+    SetTrashAlpha(kTrashIdleAlpha);
+    if (profile->boardZShift != 0 && paintable) {
+        auto* t = paintable->GetTransform();
+        auto p = t->Position();
+        p.z += profile->boardZShift;
+        t->SetPosition(p);
+    }
+}
+
+void SaveLoadManager::OnDisable()
+{
+    garbageCollectorT.clear();
+    texturesIcon.clear();
+    spritesIcon.clear();
+    garbageCollectorRT.clear();
+}
+
+fs::path SaveLoadManager::PicturePath(const std::string& name) const { return path + name + ".png"; }
+fs::path SaveLoadManager::IconPath(const std::string& name) const { return path + name + "_icon.png"; }
+
+fs::path SaveLoadManager::OldPicturePath(const std::string& item) const
+{
+    return engine::Application::PersistentDataPath().string() + "/" + profile->legacyPrefix + std::to_string(indexPack) +
+           "_image_" + LegacyInfix(*profile, gameNameIdCindral) + item + "_main_image.png";
+}
+
+fs::path SaveLoadManager::OldIconPath(const std::string& item) const
+{
+    return engine::Application::PersistentDataPath().string() + "/" + profile->legacyPrefix + std::to_string(indexPack) +
+           "_image_" + LegacyInfix(*profile, gameNameIdCindral) + item + "_icon.png";
+}
+
+std::string SaveLoadManager::OnePictureName() const
+{
+    return profile->names == OnePictureNames::BookAndItem ? gameNameId + indexItem : gameNameId;
+}
+
+void SaveLoadManager::Load() { Load(OnePictureName()); }
+
+void SaveLoadManager::Load(const std::string& name)
+{
+    if (scrollingList) {
+        ScrollingLoad(name);
+        return;
+    }
+    _loadDone = false;
+    if (profile->book == BookForm::OutlineGallery) StartRoutine(OutlineLoadRoutine(name));
+    else StartRoutine(LoadRoutine(name));
+}
+
+void SaveLoadManager::ShowUnderlay(const std::shared_ptr<engine::Texture2D>& texture)
+{
+    auto* underlay = spriteRendererPaintable.Get();
+    if (!underlay || !texture) return;
+    const float w = float(texture->Width()), h = float(texture->Height());
+    underlay->SetSprite(engine::Sprite::Create(texture, engine::Rect(0, 0, w, h), {0.5f, 0.5f}, 100));
+    const float scale = (cam ? cam->OrthographicSize() : 5.0f) * 200 / float(engine::Screen::Height());
+    underlay->GetTransform()->SetLocalScale({scale, scale, scale});
+    underlay->SetEnabled(true);
+    garbageCollectorT.push_back(texture);
+}
+
+bool SaveLoadManager::RenderUnderlay(bool nonReadable)
+{
+    auto* camera = cam.Get();
+    if (!camera) {
+        engine::Log::Error("[SaveLoadManager] no capture camera for the board");
+        return false;
+    }
+    const int w = engine::Screen::Width(), h = engine::Screen::Height();
+    camera->SetEnabled(true);
+    auto target = std::make_shared<engine::RenderTexture>(w, h, profile->blank == BlankBoard::RenderedFrame ? 16 : 0);
+    target->SetName("screenTexture");
+    camera->SetTargetTexture(target);
+    engine::RenderTexture::SetActive(target);
+    camera->Render();
+    auto texture = std::make_shared<engine::Texture2D>(w, h, engine::TextureFormat::RGBA32, false);
+    texture->ReadPixels(engine::Rect(0, 0, float(w), float(h)), 0, 0, false);
+    texture->Apply(false, nonReadable);
+    engine::RenderTexture::SetActive(nullptr);
+    camera->SetTargetTexture(nullptr);
+    camera->SetEnabled(false);
+    ShowUnderlay(texture);
+    return true;
+}
+
+void SaveLoadManager::SetTexturePaintable()
+{
+    garbageCollectorT.clear();
+    garbageCollectorRT.clear();
+    ClearUnderlay();
+    ClearAllPaint();
+    if (profile->blank != BlankBoard::RenderedFrame) return;
+    if (frame) frame->SetActive(true);
+    if (auto* underlay = spriteRendererPaintable.Get()) underlay->SetEnabled(false);
+    RenderUnderlay(false);
+    if (frame) frame->SetActive(false);
+}
+
+bool SaveLoadManager::ShowOutline(const std::string& name, bool nonReadable)
+{
+    for (size_t s = 0; s < textures.size(); ++s) {
+        if (!textures[s] || textures[s]->Name() != name) continue;
+        if (s >= strokes.size() || !strokes[s] || !stroke) {
+            engine::Log::Warning("[SaveLoadManager] the picture " + name + " has no outline");
+            return false;
+        }
+        stroke->GetSceneObject()->SetActive(true);
+        stroke->SetSprite(strokes[s]);
+        RenderUnderlay(nonReadable);
+        stroke->GetSceneObject()->SetActive(false);
+        return true;
+    }
+    return false;
+}
+
+engine::Routine SaveLoadManager::OutlineLoadRoutine(std::string name)
+{
+    textureName = name;
+    const fs::path picture = PicturePath(name);
+    if (!DataManager::cindralCaches().empty() && !Exists(picture))
+        co_await engine::WaitUntil{[this, name] { return MoveOldCache(name); }};
+    ClearUnderlay();
+    ClearBoard();
+    co_await engine::WaitForSeconds{0.01f};
+    std::erase_if(spritesIcon, [&name](const auto& p) { return p && p->Name() == name; });
+    bool shown = false;
+    if (Exists(picture)) {
+        auto texture = TexturesUtilities::LoadAndResize(picture, engine::Screen::Width(), engine::Screen::Height(), false);
+        if (texture) {
+            ShowUnderlay(texture);
+            shown = true;
+        } else {
+            engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
+        }
+        if (stroke) stroke->GetSceneObject()->SetActive(false);
+    }
+    if (!shown) {
+        // Without a drawing of its own (or with one that does not read) the picture opens on its outline.
+        co_await engine::WaitForSeconds{0.1f};
+        ShowOutline(name, false);
+    }
+    co_await engine::WaitForSeconds{0.1f};
+    BoardOn();
+    if (eventSystem) eventSystem->SetEnabled(true);
+    _loadDone = true;
+}
+
+engine::Routine SaveLoadManager::LoadRoutine(std::string name)
+{
+    const bool gallery = profile->book == BookForm::Gallery || profile->book == BookForm::StrokeGallery;
+    const fs::path picture = PicturePath(name);
+    if (!DataManager::cindralCaches().empty() && !Exists(picture)) {
+        const std::string item = gallery ? name : indexItem;
+        if (frame) frame->SetActive(false);
+        co_await engine::WaitUntil{[this, item] { return MoveOldCache(item); }};
+    }
+    if (!gallery) {
+        if (manager) manager->textureName = indexItem;
+    } else {
+        ClearUnderlay();
+        ClearBoard();
+    }
+    if (profile->book == BookForm::StrokeGallery) {
+        RestoreStrokePicture(name);
+        co_await engine::WaitForSeconds{0.4f};
+        _loadDone = true;
+        if (_stageOpened) BoardOn();
+        // A picture opens with its tiles taking touches again (the last save switched them off).
+        SetBoardColliders(true);
+        co_return;
+    }
+    bool shown = false;
+    if (Exists(picture)) {
+        engine::Log::Info(name + " exists");
+        const int w = engine::Screen::Width(), h = engine::Screen::Height();
+        auto texture = TexturesUtilities::LoadAndResize(picture, w, h, false);
+        if (!texture) {
+            engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
+        } else {
+            if (frame) frame->SetActive(false);
+            ShowUnderlay(texture);
+            shown = true;
+        }
+    }
+    if (!shown && !gallery && profile->blank == BlankBoard::RenderedFrame) SetTexturePaintable();
+    if (gallery) co_await engine::WaitForSeconds{0.4f};
+    _loadDone = true;
+    if (gallery && _stageOpened) BoardOn();
+    // A picture opens with its tiles taking touches again (the last save switched them off).
+    if (profile->book == BookForm::StrokeGallery) SetBoardColliders(true);
+}
+
+void SaveLoadManager::StageOpened()
+{
+    _stageOpened = true;
+    if ((profile->book == BookForm::Gallery || profile->book == BookForm::StrokeGallery) && _loadDone) BoardOn();
+}
+
+void SaveLoadManager::BoardOn()
+{
+    if (paintable) paintable->GetSceneObject()->SetActive(true);
+}
+
+bool SaveLoadManager::MoveOldCache(const std::string& item)
+{
+    const std::string oldPicture = OldPicturePath(item).string();
+    const std::string oldIcon = OldIconPath(item).string();
+    const bool gallery = profile->book != BookForm::OnePicture;
+    const std::string name = gallery ? item : OnePictureName();
+    auto& caches = DataManager::cindralCaches();
+    for (size_t i = 0; i < caches.size();) {
+        if (caches[i] == oldPicture) {
+            // Never over a newer picture; the colouring stage's older pictures are taken as they are.
+            if (!Exists(PicturePath(name))) {
+                if (profile->book == BookForm::StrokeGallery) CopyInto(oldPicture, PicturePath(name));
+                else UpdateMoweTexture(oldPicture, PicturePath(name));
+            }
+        } else if (gallery && caches[i] == oldIcon) {
+            if (!Exists(IconPath(name))) CopyInto(oldIcon, IconPath(name));
+        } else {
+            ++i;
+            continue;
+        }
+        engine::Log::Info("OLD CACHE MOVED SUCCESSFULLY");
+        caches.erase(caches.begin() + std::ptrdiff_t(i));
+        // The outline gallery moves one file a call: its gallery asks once per picture, its opening again.
+        if (profile->book == BookForm::OutlineGallery) break;
+    }
+    return true;
+}
+
+void SaveLoadManager::UpdateMoweTexture(const fs::path& oldPath, const fs::path& newPath)
+{
+    if (!Exists(oldPath)) return;
+    const auto bytes = engine::Files::Read(oldPath);
+    engine::Texture2D decoded(engine::Screen::Width(), engine::Screen::Height(), engine::TextureFormat::RGB24, false);
+    if (!bytes || !decoded.LoadImage(bytes->data(), bytes->size())) {
+        // The older release's files are never moved nor deleted; a broken one is only skipped.
+        engine::Log::Warning("[SaveLoadManager] the old picture " + oldPath.string() + " is no picture");
+        return;
+    }
+    const auto pixels = decoded.GetPixels();
+    const size_t n = pixels.size();
+    std::vector<engine::Color> out(n);
+    // Taken modulo the pixel count, so a picture smaller than the shift stays inside its array.
+    const size_t shift = n ? size_t(engine::Screen::Height() / 10) % n : 0;
+    for (size_t i = 0; i < n; ++i) {
+        engine::Color c = pixels[i];
+        if (c.a < 1) c = engine::Color(std::min(c.r + 1, 1.0f), std::min(c.g + 1, 1.0f), std::min(c.b + 1, 1.0f), 1);
+        out[(i + shift) % n] = c;
+    }
+    engine::Texture2D converted(decoded.Width(), decoded.Height(), decoded.Format(), false);
+    converted.SetPixels(out);
+    converted.Apply();
+    TexturesUtilities::WritePng(converted, newPath);
+}
+
+std::shared_ptr<engine::Sprite> SaveLoadManager::LoadIcons(const std::string& name)
+{
+    auto named = [&name](const auto& p) { return p && p->Name() == name; };
+    std::erase_if(spritesIcon, named);
+    std::erase_if(texturesIcon, named);
+    std::erase_if(garbageCollectorT, named);
+    const fs::path icon = profile->book != BookForm::OnePicture ? IconPath(name) : IconPath(gameNameId);
+    if (!Exists(icon)) return nullptr;
+    auto texture = DecodeOwn(icon, !profile->iconsReadable);
+    if (!texture) return nullptr;
+    texture->SetName(name);
+    texturesIcon.push_back(texture);
+    auto sprite = engine::Sprite::Create(texture, engine::Rect(0, 0, float(texture->Width()), float(texture->Height())),
+                                         {0.5f, 0.5f});
+    if (!sprite) return nullptr;
+    sprite->SetName(name);
+    spritesIcon.push_back(sprite);
+    return sprite;
+}
+
+void SaveLoadManager::EnabledInput() { StartRoutine(InputRoutine()); }
+
+engine::Routine SaveLoadManager::InputRoutine()
+{
+    co_await engine::WaitForSeconds{0.5f};
+    // The outline gallery's opening gives input back itself.
+    if (profile->book == BookForm::OutlineGallery) co_return;
+    if (eventSystem) eventSystem->SetEnabled(true);
+    if (profile->book == BookForm::OnePicture) BoardOn();
+}
+
+void SaveLoadManager::SetTrashAlpha(float alpha) { TrashButton::SetAlpha(btnTrash.Get(), alpha); }
+
+void SaveLoadManager::ClearUnderlay()
+{
+    if (auto* underlay = spriteRendererPaintable.Get()) underlay->SetSprite(nullptr);
+}
+
+void SaveLoadManager::ClearBoard()
+{
+    if (!paintable) return;
+    for (auto& tile : paintable->paintables) {
+        auto* texture = tile ? tile->_paintableTexture.Get() : nullptr;
+        if (!texture) continue;
+        texture->Clear();
+        texture->ClearStates();
+    }
+}
+
+void SaveLoadManager::ClearAll()
+{
+    const float now = Now();
+    const float elapsed = now - theTime;
+    const bool outlines = !scrollingList && profile->book == BookForm::OutlineGallery;
+    // The outline gallery's trash only clears a picture of its own back to its outline.
+    if (outlines && std::none_of(textures.begin(), textures.end(),
+                                 [this](const auto& t) { return t && t->Name() == textureName; }))
+        return;
+    theTime = now;
+    if (elapsed <= kDoublePress) {
+        engine::Log::Info("double Click");
+        if (outlines) {
+            garbageCollectorT.clear();
+            ClearUnderlay();
+            ClearAllPaint();
+            ShowOutline(textureName, true);
+        } else if (profile->book == BookForm::OnePicture && profile->blank == BlankBoard::RenderedFrame) {
+            SetTexturePaintable();
+        } else {
+            ClearUnderlay();
+            if (profile->book == BookForm::OnePicture) garbageCollectorT.clear();
+            ClearAllPaint();
+        }
+        if (btnUndo) btnUndo->SetInteractable(false);
+        SetTrashAlpha(kTrashIdleAlpha);
+        engine::Tweens::KillTarget(GetTransform());
+    } else {
+        engine::Log::Info("Click");
+        SetTrashAlpha(1);
+        TrashButton::Arm(GetTransform(), btnTrash.Get());
+    }
+    theTime = now;
+}
+
+void SaveLoadManager::SaveImage()
+{
+    if (processSave) return;
+    processSave = true;
+    if (scrollingList) {
+        StartRoutine(ScrollingSaveRoutine());
+        return;
+    }
+    if (profile->book == BookForm::StrokeGallery) {
+        // No touch paints while the picture is written.
+        SetBoardColliders(false);
+        StartRoutine(StrokeGallerySaveRoutine());
+        return;
+    }
+    StartRoutine(SaveRoutine());
+}
+
+void SaveLoadManager::SetBoardColliders(bool on)
+{
+    if (!paintable) return;
+    for (auto& tile : paintable->paintables)
+        if (tile)
+            for (auto* collider : tile->GetSceneObject()->GetComponents<engine::Collider>()) collider->SetEnabled(on);
+}
+
+engine::Routine SaveLoadManager::StrokeGallerySaveRoutine()
+{
+    const std::string name = manager ? manager->textureName : std::string();
+    engine::PaintStateManager::ClearAllStates();
+    if (!engine::Files::IsPlainFileName(name) || !RenderAndWrite(name, name))
+        engine::Log::Error("[SaveLoadManager] the picture was not saved");
+    if (mainStage) mainStage->UpdateIcons(name);
+    if (_loaderHelper) _loaderHelper->RemoveMask();
+    if (currentStage) currentStage->SetActive(false);
+    _stageOpened = false;
+    engine::Resources::UnloadUnusedAssets();
+    const float delay = MainStage::StageDelay(engine::SystemInfo::SystemMemorySize());
+    co_await engine::WaitForSeconds{delay};
+    ClearUnderlay();
+    ClearBoard();
+    if (previousStage) previousStage->SetActive(true);
+    // Back in the gallery the child can leave again.
+    GameEventManager::TriggerShowButtonBack(0);
+}
+
+bool SaveLoadManager::RenderAndWrite(const std::string& name, const std::string& iconName)
+{
+    auto* camera = cam.Get();
+    if (!camera) {
+        engine::Log::Error("[SaveLoadManager] no drawing camera to save with");
+        return false;
+    }
+    const int w = engine::Screen::Width(), h = engine::Screen::Height();
+    camera->SetEnabled(true);
+    auto target = engine::RenderTexture::GetTemporary(w, h, 0);
+    camera->SetTargetTexture(target);
+    camera->Render();
+    const bool picture = TexturesUtilities::ResizeAndSave(target, PicturePath(name), {w, h});
+    // The centre square whose side is the screen's height; on a portrait screen, its width.
+    const int side = std::min(w, h);
+    const bool icon =
+        picture && TexturesUtilities::CropResizeSave(target, IconPath(iconName), {side, side}, {kIconSide, kIconSide});
+    camera->SetTargetTexture(nullptr);
+    engine::RenderTexture::ReleaseTemporary(target);
+    camera->SetEnabled(false);
+    return picture && icon;
+}
+
+void SaveLoadManager::DestroyGarbage()
+{
+    garbageCollectorT.clear();
+    garbageCollectorRT.clear();
+}
+
+engine::Routine SaveLoadManager::SaveRoutine()
+{
+    if (profile->book == BookForm::OnePicture) {
+        if (audioControllerForThis) audioControllerForThis->OpenMenuSoundEffect();
+        engine::PaintStateManager::ClearAllStates();
+        co_await engine::WaitForSeconds{0.3f};
+        if (!RenderAndWrite(OnePictureName(), gameNameId)) {
+            // The child is never trapped by a failed write: the older picture stays and the book closes.
+            engine::Log::Error("[SaveLoadManager] the picture was not saved");
+            processSave = false;
+        }
+        DestroyGarbage();
+        engine::Resources::UnloadUnusedAssets();
+        GameEventManager::TriggerButtonBackClick();
+        co_return;
+    }
+    engine::PaintStateManager::ClearAllStates();
+    if (audioControllerForThis) audioControllerForThis->OpenMenuSoundEffect();
+    if (manager && profile->book == BookForm::Gallery) garbageCollectorRT.push_back(manager->SaveOn());
+    co_await engine::WaitForSeconds{0.3f};
+    const std::string name = manager ? manager->textureName : std::string();
+    const bool plain = engine::Files::IsPlainFileName(name);
+    if (!plain) engine::Log::Error("[SaveLoadManager] \"" + name + "\" is no picture name");
+    const bool written = plain && RenderAndWrite(name, name);
+    if (!written) {
+        engine::Log::Error("[SaveLoadManager] the picture was not saved");
+        processSave = false;
+    } else {
+        co_await engine::WaitForSeconds{0.3f};
+    }
+    if (mainStage && written) mainStage->UpdateIcons(name);
+    if (manager) manager->DestroyTexture();
+    garbageCollectorRT.clear();
+    ClearAllPaint();
+    if (currentStage) currentStage->SetActive(false);
+    if (previousStage) previousStage->SetActive(true);
+    _stageOpened = false;
+    GameEventManager::TriggerShowButtonBack(0);
+    engine::Resources::UnloadUnusedAssets();
+    ClearUnderlay();
+    ClearBoard();
+}
+
+} // namespace GameContents::PaintBook
+
+namespace GameContents::PaintBook {
+
+engine::PaintableTexture* SaveLoadManager::PictureTexture() const { return paintableTexture.Get(); }
+
+void SaveLoadManager::RestoreStrokePicture(const std::string& name)
+{
+    const fs::path picture = PicturePath(name);
+    const int w = engine::Screen::Width(), h = engine::Screen::Height();
+    std::shared_ptr<engine::Texture2D> decoded;
+    if (engine::Files::IsPlainFileName(name) && Exists(picture)) {
+        engine::Log::Info(name + " exists");
+        if (paintable) {
+            if (auto* fit = paintable->GetSceneObject()->GetComponent<BoardSizeHelper>()) fit->UpdateSize();
+        }
+        // Kept readable: each tile takes its own part of it.
+        decoded = TexturesUtilities::LoadAndResize(picture, w, h, false);
+        if (!decoded) engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
+        else decoded->SetName(name);
+    }
+    const engine::Color opaque(1, 1, 1, 1);
+    const auto& source = decoded ? decoded : texture;
+    // The picture goes into the board's surfaces themselves, a tile its own part, so painting goes on over it.
+    if (paintable) {
+        const int tw = w / Paintable::kGrid, th = h / Paintable::kGrid;
+        std::shared_ptr<engine::Texture2D> whole;
+        if (source) whole = source->Width() == w && source->Height() == h ? source : TexturesUtilities::Resize(*source, w, h, false, true);
+        for (size_t i = 0; i < paintable->paintables.size(); ++i) {
+            auto* tile = paintable->paintables[i].Get();
+            auto* surface = tile ? tile->_paintableTexture.Get() : nullptr;
+            if (!surface) continue;
+            if (!whole) {
+                surface->Clear();
+            } else {
+                // Tiles are made column by column, top row first; pixel rows count from the bottom.
+                const int gx = int(i) / Paintable::kGrid, gy = int(i) % Paintable::kGrid;
+                engine::Texture2D part(tw, th, engine::TextureFormat::RGBA32, false);
+                part.SetPixels(whole->GetPixels(gx * tw, (Paintable::kGrid - 1 - gy) * th, tw, th));
+                part.Apply();
+                surface->Replace(&part, opaque);
+            }
+            surface->ClearStates();
+        }
+    }
+    if (auto* mask = paintableMask.Get()) {
+        if (decoded) mask->Replace(decoded.get(), engine::Color(1, 1, 1, 0));
+        else if (texture) mask->Replace(texture.get(), opaque);
+        else mask->Clear();
+        mask->ClearStates();
+    }
+}
+
+void SaveLoadManager::ScrollingLoad(const std::string& name)
+{
+    textureName = name;
+    auto* surface = PictureTexture();
+    if (!surface) {
+        engine::Log::Error("[SaveLoadManager] no paintable texture for the picture");
+        return;
+    }
+    // A picture opens taking touches (the last save switched them off).
+    for (auto* collider : surface->GetSceneObject()->GetComponents<engine::Collider>()) collider->SetEnabled(true);
+    const fs::path picture = PicturePath(name);
+    std::shared_ptr<engine::Texture2D> decoded;
+    if (engine::Files::IsPlainFileName(name) && Exists(picture)) {
+        if (profile->edition == ColoringEdition::Second) {
+            // The second edition keeps a picture's transparency on the surface.
+            const auto bytes = engine::Files::Read(picture);
+            // (The surface takes it at its own size.)
+            auto rgba = std::make_shared<engine::Texture2D>(2, 2, engine::TextureFormat::RGBA32, false);
+            if (bytes && rgba->LoadImage(bytes->data(), bytes->size(), false)) decoded = rgba;
+        } else {
+            decoded = TexturesUtilities::LoadAndResize(picture, kSquareSide, kSquareSide, false);
+        }
+        if (!decoded) engine::Files::KeepAside(picture, "SaveLoadManager", "not a picture");
+    }
+    const engine::Color opaque(1, 1, 1, 1);
+    if (decoded) surface->Replace(decoded.get(), opaque);
+    else if (texture) surface->Replace(texture.get(), opaque);
+    else surface->Clear();
+    surface->ClearStates();
+    _loadDone = true;
+}
+
+engine::Routine SaveLoadManager::ScrollingSaveRoutine()
+{
+    const std::string name = manager ? manager->textureName : textureName;
+    auto* surface = PictureTexture();
+    if (surface)
+        for (auto* collider : surface->GetSceneObject()->GetComponents<engine::Collider>()) collider->SetEnabled(false);
+    if (manager && surface) manager->SaveOnSquare(*surface, kSquareSide);
+    co_await engine::WaitForSeconds{0.3f};
+    const bool plain = engine::Files::IsPlainFileName(name);
+    const bool written = plain && manager && manager->newTexture && TexturesUtilities::WritePng(*manager->newTexture, PicturePath(name));
+    if (!written) engine::Log::Error("[SaveLoadManager] the picture \"" + name + "\" was not saved");
+    co_await engine::WaitForSeconds{0.3f};
+    if (mainStage && written) mainStage->UpdateIcons(name);
+    if (_loaderHelper) _loaderHelper->RemoveMask();
+    if (manager) manager->DestroyTexture();
+    if (previousStage) previousStage->SetActive(true);
+    if (currentStage) currentStage->SetActive(false);
+    GameEventManager::TriggerShowButtonBack(0);
+}
+
+void SaveLoadManager::AsyncLoad(Item* item)
+{
+    if (item) items.emplace_back(item);
+}
+
+void SaveLoadManager::DestroyIcon(const std::string& itemName)
+{
+    auto named = [&itemName](const auto& p) { return p && p->Name() == itemName; };
+    std::erase_if(spritesIcon, named);
+    std::erase_if(texturesIcon, named);
+}
+
+void SaveLoadManager::Update()
+{
+    if (!scrollingList || items.empty() || loadProcess) return;
+    loadProcess = true;
+    StartRoutine(IconQueueRoutine());
+}
+
+engine::Routine SaveLoadManager::IconQueueRoutine()
+{
+    while (!items.empty()) {
+        engine::Ref<Item> item = items.front();
+        if (item && engine::Files::IsPlainFileName(item->GetSceneObject()->Name())) {
+            const std::string name = item->GetSceneObject()->Name();
+            const fs::path picture = PicturePath(name);
+            auto* image = item->Image();
+            if (Exists(picture)) {
+                if (image) engine::DOFade(image, 0.0f, 0.1f);
+                auto icon = TexturesUtilities::LoadAndResize(picture, kSquareSide, kSquareSide, true);
+                if (icon) {
+                    icon->SetName(name);
+                    texturesIcon.push_back(icon);
+                    auto sprite = engine::Sprite::Create(icon, engine::Rect(0, 0, float(kSquareSide), float(kSquareSide)), {0.5f, 0.5f});
+                    if (sprite) {
+                        sprite->SetName(name);
+                        spritesIcon.push_back(sprite);
+                        if (image) {
+                            engine::DOFade(image, 1.0f, 0.5f);
+                            image->SetSprite(sprite);
+                        }
+                    }
+                } else {
+                    // A picture that does not read leaves the tile's own image.
+                    if (image) engine::DOFade(image, 1.0f, 0.5f);
+                }
+            }
+        }
+        co_await engine::WaitForEndOfFrame{};
+        if (!items.empty()) items.erase(items.begin());
+    }
+    loadProcess = false;
+}
+
+} // namespace GameContents::PaintBook

@@ -1,0 +1,117 @@
+#include "GameContents/kits/paint_book/TexturesUtilities.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Rect.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace GameContents::PaintBook {
+
+namespace {
+bool HasSize(const engine::Texture& t, TextureSize size) { return t.Width() == size.width && t.Height() == size.height; }
+} // namespace
+
+TexturesUtilities::RenderTexturePtr TexturesUtilities::Crop(const RenderTexturePtr& sourceRT, TextureSize cropSize)
+{
+    if (!sourceRT || HasSize(*sourceRT, cropSize)) return nullptr;
+    auto target = engine::RenderTexture::GetTemporary(cropSize.width, cropSize.height, 0);
+    const float sx = float(cropSize.width) / float(sourceRT->Width());
+    const float sy = float(cropSize.height) / float(sourceRT->Height());
+    engine::Graphics::Blit(sourceRT.get(), target.get(), {sx, sy}, {(1 - sx) * 0.5f, (1 - sy) * 0.5f});
+    return target;
+}
+
+TexturesUtilities::RenderTexturePtr TexturesUtilities::Resize(const RenderTexturePtr& sourceRT, TextureSize targetSize)
+{
+    if (!sourceRT || HasSize(*sourceRT, targetSize)) return nullptr;
+    auto target = engine::RenderTexture::GetTemporary(targetSize.width, targetSize.height, 0);
+    engine::RenderTexture::SetActive(target);
+    engine::Graphics::Blit(sourceRT.get(), target.get());
+    return target;
+}
+
+TexturesUtilities::Texture2DPtr TexturesUtilities::Resize(const engine::Texture& source, int targetX, int targetY,
+                                                          bool isNotReadable, bool useNewInstanceInAllCases)
+{
+    if (source.Width() == targetX && source.Height() == targetY && !useNewInstanceInAllCases) return nullptr;
+    auto target = engine::RenderTexture::GetTemporary(targetX, targetY, 0);
+    engine::RenderTexture::SetActive(target);
+    engine::Graphics::Blit(&source, target.get());
+    auto result = std::make_shared<engine::Texture2D>(targetX, targetY, TexturesSettings::SaveLoadFormat(), false);
+    result->ReadPixels(engine::Rect(0, 0, float(targetX), float(targetY)), 0, 0, false);
+    result->Apply(false, isNotReadable);
+    engine::RenderTexture::SetActive(nullptr);
+    engine::RenderTexture::ReleaseTemporary(target);
+    return result;
+}
+
+TexturesUtilities::Texture2DPtr TexturesUtilities::CreateTextureFromRT(const RenderTexturePtr& rt, bool isNonReadable)
+{
+    engine::RenderTexture::SetActive(rt);
+    auto result = std::make_shared<engine::Texture2D>(rt->Width(), rt->Height(), TexturesSettings::SaveLoadFormat(), false);
+    result->ReadPixels(engine::Rect(0, 0, float(rt->Width()), float(rt->Height())), 0, 0, false);
+    result->Apply(false, isNonReadable);
+    engine::RenderTexture::SetActive(nullptr);
+    return result;
+}
+
+bool TexturesUtilities::PictureExists(const std::filesystem::path& fullPath)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(fullPath, ec);
+}
+
+bool TexturesUtilities::WritePng(const engine::Texture2D& texture, const std::filesystem::path& fullPath)
+{
+    const auto png = texture.EncodeToPNG();
+    if (png.empty() || !engine::Files::WriteAtomic(fullPath, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
+        engine::Log::Error("[TexturesUtilities] could not write " + fullPath.string());
+        return false;
+    }
+    return true;
+}
+
+bool TexturesUtilities::ResizeAndSave(const RenderTexturePtr& rt, const std::filesystem::path& fullPath,
+                                      TextureSize targetSize)
+{
+    auto resized = Resize(rt, targetSize);
+    const RenderTexturePtr& source = resized ? resized : rt;
+    auto texture = CreateTextureFromRT(source, false);
+    const bool written = WritePng(*texture, fullPath);
+    if (resized) engine::RenderTexture::ReleaseTemporary(resized);
+    return written;
+}
+
+bool TexturesUtilities::CropResizeSave(const RenderTexturePtr& rt, const std::filesystem::path& fullPath,
+                                       TextureSize cropSize, TextureSize targetSize)
+{
+    auto cropped = Crop(rt, cropSize);
+    RenderTexturePtr source = cropped ? cropped : rt;
+    if (auto resized = Resize(source, targetSize)) {
+        if (cropped) engine::RenderTexture::ReleaseTemporary(cropped);
+        source = resized;
+    }
+    auto texture = CreateTextureFromRT(source, false);
+    if (source != rt) engine::RenderTexture::ReleaseTemporary(source);
+    return WritePng(*texture, fullPath);
+}
+
+TexturesUtilities::Texture2DPtr TexturesUtilities::LoadAndResize(const std::filesystem::path& fullPath, int textureWidth,
+                                                                 int textureHeight, bool isNotReadable)
+{
+    const auto bytes = engine::Files::Read(fullPath);
+    if (!bytes) {
+        engine::Log::Warning("[TexturesUtilities] could not read " + fullPath.string());
+        return nullptr;
+    }
+    engine::Texture2D decoded(2, 2, engine::TextureFormat::RGB24, false);
+    if (!decoded.LoadImage(bytes->data(), bytes->size(), true)) {
+        engine::Log::Warning("[TexturesUtilities] " + fullPath.string() + " is no picture");
+        return nullptr;
+    }
+    return Resize(decoded, textureWidth, textureHeight, isNotReadable, true);
+}
+
+} // namespace GameContents::PaintBook

@@ -1,0 +1,280 @@
+// The painter in the frame loop: the board of tiles, brushes switched by the game panel and the
+// tool bar, undo over every tile, the palette pop-up, the hit spacing, the panel slides and the
+// board fitting.
+#include "GameContents/kits/paint_book/AnimationTween.h"
+#include "GameContents/kits/paint_book/BoardSizeHelper.h"
+#include "GameContents/kits/paint_book/DinamicInterval.h"
+#include "GameContents/kits/paint_book/tests/PaintBookTest.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Sprite.h"
+
+namespace GameContents::PaintBook::test {
+namespace {
+
+using engine::Vector2;
+
+class PainterTest : public PaintBookTest {};
+
+TEST_F(PainterTest, TheBoardIsSixtyFourTilesOfAnEighthOfTheScreenColumnByColumn)
+{
+    MakeScreen();
+    Step();
+    ASSERT_EQ(board->paintables.size(), 64u);
+    EXPECT_FALSE(board->GetSceneObject()->ActiveSelf()) << "the one-picture book's board waits for input";
+    for (auto& tile : board->paintables) {
+        EXPECT_EQ(tile->_paintableTexture->Width(), 135);
+        EXPECT_EQ(tile->_paintableTexture->Height(), 240);
+        EXPECT_EQ(tile->_paintableTexture->StateLimit(), 3);
+    }
+    // Column by column from the top left; together they span the camera's 10-unit-high view.
+    const float sx = 1080.0f / 1920.0f * 10 * 0.125f, sy = 10 * 0.125f;
+    EXPECT_NEAR(board->paintables[0]->GetTransform()->Position().x, -3.5f * sx, 1e-4f);
+    EXPECT_NEAR(board->paintables[0]->GetTransform()->Position().y, 3.5f * sy, 1e-4f);
+    EXPECT_NEAR(board->paintables[1]->GetTransform()->Position().y, 2.5f * sy, 1e-4f);
+    EXPECT_NEAR(board->paintables[8]->GetTransform()->Position().x, -2.5f * sx, 1e-4f);
+    EXPECT_NEAR(board->paintables[63]->GetTransform()->LocalScale().x, sx, 1e-5f);
+
+    SettleIn();
+    EXPECT_TRUE(board->GetSceneObject()->ActiveSelf()) << "input on brings the board";
+}
+
+TEST_F(PainterTest, SwitchingThePanelTurnsBrushesOffAtOnceAndTheFirstOnHalfASecondLater)
+{
+    MakeScreen();
+    SettleIn();
+    tools->SetCurrentTool("eraser");
+    tools->InvokeItem(0); // the eraser has no palette: nothing changes
+    tools->currentIdColor = 7;
+    tools->currentPouringColor = tools->paintColor->ColorArray()[7];
+    Click(toolButtons[3]);
+    EXPECT_EQ(tools->mainBrush.Get(), manager->brushes[2].Get());
+
+    manager->GetSceneObject()->SetActive(false);
+    manager->GetSceneObject()->SetActive(true);
+    for (auto& brush : manager->brushes) EXPECT_FALSE(brush->ActiveSelf());
+    Step(29);
+    EXPECT_FALSE(manager->brushes[0]->ActiveSelf());
+    Step(2);
+    EXPECT_TRUE(manager->brushes[0]->ActiveSelf());
+    EXPECT_EQ(tools->CurrentTool(), "color");
+    EXPECT_EQ(tools->mainBrush.Get(), manager->brushes[0].Get());
+    // The chosen colour stays.
+    EXPECT_EQ(manager->brushes[0]->GetComponent<engine::PaintSphere>()->GetColor(), tools->paintColor->ColorArray()[7]);
+}
+
+TEST_F(PainterTest, AStrokeOnTheSurfacePaintsAndUndoStepsBackEveryTileOnce)
+{
+    MakeScreen();
+    SettleIn();
+    EXPECT_EQ(PaintedTiles(), 0);
+    Stroke({{200, 300}, {260, 300}, {320, 300}});
+    EXPECT_GT(PaintedTiles(), 0);
+    for (auto& tile : board->paintables) EXPECT_EQ(tile->_paintableTexture->UndoCount(), 1) << "every tile stored a state";
+    Stroke({{700, 1500}, {760, 1500}});
+    const int afterTwo = PaintedTiles();
+    EXPECT_GE(afterTwo, 2);
+    manager->Undo();
+    EXPECT_LT(PaintedTiles(), afterTwo);
+    manager->Undo();
+    EXPECT_EQ(PaintedTiles(), 0);
+    manager->Undo(); // no state left: nothing changes
+    EXPECT_EQ(PaintedTiles(), 0);
+    EXPECT_EQ(log->Count("Undo!"), 3);
+}
+
+TEST_F(PainterTest, APressOnAToolPaintsNothingAndStoresNoUndoState)
+{
+    MakeScreen();
+    SettleIn();
+    auto at = toolButtons[2]->GetTransform()->Position();
+    Stroke({{at.x, at.y}, {at.x + 5, at.y}});
+    EXPECT_EQ(PaintedTiles(), 0);
+    for (auto& tile : board->paintables) EXPECT_EQ(tile->_paintableTexture->UndoCount(), 0);
+}
+
+TEST_F(PainterTest, EachToolSetsItsToolNameBrushAndPaint)
+{
+    MakeScreen();
+    SettleIn();
+    struct Case {
+        int id;
+        const char* tool;
+        int brush;
+        bool white;       // the brush paints opaque white
+        bool tileTexture; // the brush carries a tile texture
+    };
+    const Case cases[] = {{1, "color", 0, false, false},   {2, "color", 1, false, false},
+                          {3, "color", 2, false, false},   {4, "color", 3, false, false},
+                          {5, "patterns", 4, true, true},  {6, "shines", 5, true, true},
+                          {7, "eraser", 6, true, false},   {1, "color", 0, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Click(toolButtons[size_t(c.id)]);
+        EXPECT_EQ(tools->CurrentTool(), c.tool);
+        EXPECT_EQ(tools->mainBrush.Get(), manager->brushes[size_t(c.brush)].Get());
+        for (size_t i = 0; i < manager->brushes.size(); ++i)
+            EXPECT_EQ(manager->brushes[i]->ActiveSelf(), int(i) == c.brush);
+        auto* sphere = manager->brushes[size_t(c.brush)]->GetComponent<engine::PaintSphere>();
+        if (c.white)
+            EXPECT_EQ(sphere->GetColor(), engine::Color(1, 1, 1, 1));
+        else
+            EXPECT_EQ(sphere->GetColor(), tools->paintColor->ColorArray()[0]);
+        EXPECT_EQ(sphere->TileTexture() != nullptr, c.tileTexture);
+    }
+    EXPECT_EQ(tools->circleItem->patterns->GetSprite()->Name(), "eraser") << "tool 7 shows the eraser";
+}
+
+TEST_F(PainterTest, APatternScalesItsTileTenfoldInTheOnePictureBookAndOnceInTheGallery)
+{
+    MakeScreen();
+    SettleIn();
+    Click(toolButtons[5]);
+    for (const auto* book : {&OnePictureBook(), &GalleryBook()}) {
+        tools->profile = book;
+        tools->InvokeItem(2);
+        auto* sphere = manager->brushes[4]->GetComponent<engine::PaintSphere>();
+        ASSERT_NE(sphere->TileTransform(), nullptr);
+        EXPECT_FLOAT_EQ(sphere->TileTransform()->LocalScale().x, 3 * book->patternTileScale);
+        EXPECT_EQ(sphere->TileTexture(), manager->patternsSimple[2]);
+        EXPECT_EQ(tools->patternsTool->GetSprite()->Name(), "pattern-flag-2");
+        EXPECT_EQ(tools->patternId, 2);
+    }
+}
+
+TEST_F(PainterTest, TheColourTablesHoldTwentyFourColoursEach)
+{
+    MakeScreen();
+    const auto& fill = tools->paintColor->ColorArray();
+    const auto& frame = tools->paintColor->ColorFrameArray();
+    const engine::Color32 c7 = engine::Color32(fill[7]);
+    EXPECT_EQ(c7, engine::Color32(0xeb, 0x55, 0x4e, 255));
+    EXPECT_EQ(engine::Color32(fill[0]), engine::Color32(0x24, 0x56, 0xc8, 255));
+    EXPECT_EQ(engine::Color32(frame[23]), engine::Color32(0x8e, 0x00, 0x23, 255));
+    EXPECT_EQ(engine::Color32(frame[19]), engine::Color32(0xbb, 0xbb, 0xbb, 255));
+}
+
+TEST_F(PainterTest, ThePaletteOffersTwentyFourColoursAndASlideChoosesEachItemEntered)
+{
+    MakeScreen();
+    SettleIn();
+    Click(toolButtons[3]);
+    Click(toolButtons[0]);
+    Step(10);
+    ASSERT_TRUE(tools->palette->ActiveSelf());
+    ASSERT_EQ(tools->itemPaletteList.size(), 24u);
+    EXPECT_EQ(tools->grid->StartAxis(), engine::GridLayoutGroup::Axis::Vertical);
+    auto item = [&](int i) { return tools->itemPaletteList[size_t(i)]->GetComponent<CircleItem>(); };
+    EXPECT_TRUE(item(0)->check->GetSceneObject()->ActiveSelf());
+    EXPECT_FALSE(item(1)->check->GetSceneObject()->ActiveSelf());
+    for (auto& brush : manager->brushes) EXPECT_FALSE(brush->ActiveSelf()) << "the palette button's press turns brushes off";
+
+    const auto selects = [&] { return player->soundSource->Clip() == audio->select.clip; };
+    auto p = [&](int i) {
+        auto at = item(i)->GetTransform()->Position();
+        return Vector2{at.x, at.y};
+    };
+    engine::InputSimulator::TouchDown(0, p(1));
+    Step();
+    EXPECT_TRUE(selects());
+    for (int i : {2, 3, 4}) {
+        engine::InputSimulator::TouchMove(0, p(i));
+        Step();
+        EXPECT_EQ(tools->currentIdColor, i);
+    }
+    engine::InputSimulator::TouchUp(0);
+    Step(20);
+    EXPECT_FALSE(tools->palette->ActiveSelf()) << "the release closes the pop-up";
+    EXPECT_EQ(tools->currentPouringColor, tools->paintColor->ColorArray()[4]);
+    EXPECT_FALSE(manager->brushes[2]->ActiveSelf()) << "brushes stay off until the next stroke";
+    Stroke({{300, 400}, {320, 400}});
+    EXPECT_TRUE(manager->brushes[2]->ActiveSelf()) << "the next stroke switches the main brush on again";
+    EXPECT_EQ(manager->brushes[2]->GetComponent<engine::PaintSphere>()->GetColor(), tools->paintColor->ColorArray()[4]);
+}
+
+TEST_F(PainterTest, TheHitSpacingFollowsTheFrameTime)
+{
+    struct Case {
+        float S, dt, after;
+    };
+    const Case cases[] = {{12, 0.05f, 14}, {12, 0.02f, 11}, {10, 0.02f, 10}, {12, 0.2f, 22},
+                          {12, 0.07f, 16}, {49, 0.2f, 59}, {50, 0.06f, 50}, {30, 0.04f, 30}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(DinamicInterval::Step(c.S, c.dt, 10, 50), c.after) << c.S << " " << c.dt;
+
+    // At 20 frames a second a held pointer raises a spacing of 12 by 2 a frame up to 50.
+    auto* obj = engine::SceneObject::Create("hits");
+    auto* hits = obj->AddComponent<engine::PaintScreenHit>();
+    hits->SetInterval(12);
+    obj->AddComponent<DinamicInterval>();
+    Step(1, 0.05f);
+    engine::InputSimulator::TouchDown(0, {10, 10});
+    Step(1, 0.05f);
+    EXPECT_FLOAT_EQ(hits->Interval(), 14);
+    Step(30, 0.05f);
+    EXPECT_FLOAT_EQ(hits->Interval(), 50);
+    engine::InputSimulator::TouchUp(0);
+}
+
+TEST_F(PainterTest, PanelsSlideAQuarterScreenAwayAndBackToTheirFirstRestingPlace)
+{
+    AnimationTween::posToolsX.reset();
+    AnimationTween::posButton.reset();
+    MakeScreen();
+    SettleIn();
+    auto* t = toolsPanel->GetTransform();
+    auto* b = buttonsPanel->GetTransform();
+    engine::InputSimulator::TouchDown(0, {300, 300});
+    Step(30);
+    EXPECT_FALSE(surface->isUIVisible);
+    EXPECT_NEAR(t->LocalPosition().x, 450 + 270, 1e-3f);
+    EXPECT_NEAR(b->LocalPosition().x, -450 - 270, 1e-3f);
+    engine::InputSimulator::TouchUp(0);
+    Step(30);
+    EXPECT_TRUE(surface->isUIVisible);
+    EXPECT_NEAR(t->LocalPosition().x, 450, 1e-3f);
+    EXPECT_EQ(log->Count("hide"), 1);
+    EXPECT_EQ(log->Count("show"), 1);
+    // The resting places stay what the first closing read.
+    t->SetLocalPosition({400, 0, 0});
+    AnimationTween::MoveToolsCloset(t);
+    Step(30);
+    EXPECT_NEAR(t->LocalPosition().x, 450 + 270, 1e-3f);
+    AnimationTween::posToolsX.reset();
+    AnimationTween::posButton.reset();
+}
+
+TEST_F(PainterTest, BoardFittingShrinksGrowsAndStopsWhereTheEdgeNeverMoves)
+{
+    auto* camera = engine::test::MakeMainCamera({0, 0, -10}, 5);
+    auto* texture = new std::shared_ptr<engine::Texture2D>(std::make_shared<engine::Texture2D>(100, 100));
+    auto make = [&](const PaintBookProfile& book, float worldSize) {
+        auto* obj = engine::SceneObject::Create("board");
+        auto* sr = obj->AddComponent<engine::SpriteRenderer>();
+        sr->SetSprite(engine::Sprite::Create(*texture, engine::Rect(0, 0, 100, 100), {0.5f, 0.5f}, 100.0f / worldSize));
+        auto* fit = obj->AddComponent<BoardSizeHelper>();
+        fit->profile = &book;
+        fit->_cameraMain = camera;
+        return fit;
+    };
+    // Inside the screen: the shrinking fit leaves scale 1.
+    auto* inside = make(OnePictureBook(), 2);
+    inside->Fit();
+    EXPECT_EQ(inside->GetTransform()->LocalScale(), engine::Vector3(1, 1, 1));
+    // Wider than the screen: x shrinks until the corner is on it; a sprite's z scale never moves
+    // the corner, but the z pass has nothing to do.
+    auto* wide = make(OnePictureBook(), 8);
+    wide->Fit();
+    const float cornerX = camera->WorldToScreenPoint(wide->GetComponent<engine::Renderer>()->GetBounds().Max()).x;
+    EXPECT_LE(cornerX, float(kW));
+    EXPECT_GT(cornerX, float(kW) - 2);
+    // Growing a board whose height never follows its z scale: the pass is bounded.
+    auto* grow = make(GalleryBook(), 0.5f);
+    grow->Fit();
+    EXPECT_GE(camera->WorldToScreenPoint(grow->GetComponent<engine::Renderer>()->GetBounds().Max()).x, float(kW) - 1);
+    EXPECT_EQ(log->Count("[BoardSizeHelper] the board's edge does not follow its scale; fitting stops"), 1);
+    delete texture;
+}
+
+} // namespace
+} // namespace GameContents::PaintBook::test

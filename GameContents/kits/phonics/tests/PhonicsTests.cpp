@@ -1,0 +1,117 @@
+// The phonics family's choice of letters: the right letter at the hidden position, distractors
+// of the same fatness that the word does not hold, fresh on every build.
+#include "GameContents/kits/phonics/FinalShape.h"
+#include "GameContents/kits/phonics/LetterGame.h"
+#include "GameContents/kits/phonics/LettersInitializer.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace GameContents::Phonics::test {
+namespace {
+
+using L = LetterType;
+
+TEST(PhonicsLetters, TheAlphabetHasSHBetweenSAndTAndFatnessIsTheNameLength)
+{
+    std::vector<LetterType> one, two;
+    LettersInitializer::SortOutLetterTypesByFatness(one, two);
+    EXPECT_EQ(one.size(), 26u);
+    ASSERT_EQ(two.size(), 1u);
+    EXPECT_EQ(two[0], L::SH);
+    EXPECT_EQ(int(L::SH), 19);
+    EXPECT_EQ(int(L::Z), 26);
+    EXPECT_EQ(LettersInitializer::GetLetterTypeFatness(L::SH), 2);
+    EXPECT_EQ(LettersInitializer::GetLetterTypeFatness(L::Q), 1);
+}
+
+struct ChoiceCase {
+    const char* name;
+    std::vector<LetterType> word;
+    int hidden;
+};
+
+class ChoiceLetters : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ChoiceLetters, TheRightLetterAndDistractorsOfItsFatnessNotInTheWord)
+{
+    const auto& c = GetParam();
+    const auto letters = LettersInitializer::ChooseChoiceLetters(c.word, c.hidden);
+    ASSERT_EQ(letters.size(), c.word.size());
+    EXPECT_EQ(letters[std::size_t(c.hidden)], c.word[std::size_t(c.hidden)]);
+    std::set<LetterType> distinct(letters.begin(), letters.end());
+    EXPECT_EQ(distinct.size(), letters.size()) << "one right choice, every distractor different";
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (int(i) == c.hidden) continue;
+        EXPECT_EQ(std::count(c.word.begin(), c.word.end(), letters[i]), 0) << "a distractor is not in the word";
+        EXPECT_EQ(LettersInitializer::GetLetterTypeFatness(letters[i]), LettersInitializer::GetLetterTypeFatness(c.word[i]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, ChoiceLetters,
+                         ::testing::Values(ChoiceCase{"cat", {L::C, L::A, L::T}, 1},
+                                           ChoiceCase{"repeated_hidden", {L::A, L::P, L::P, L::L, L::E}, 1},
+                                           ChoiceCase{"sh_hidden", {L::SH, L::I, L::P}, 0},
+                                           ChoiceCase{"one_letter", {L::O}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PhonicsLetters, TwoBuildsOfOneWordOfferDifferentDistractors)
+{
+    const std::vector<LetterType> word{L::D, L::O, L::G, L::S};
+    const auto first = LettersInitializer::ChooseChoiceLetters(word, 2);
+    bool differs = false;
+    for (int i = 0; i < 20 && !differs; ++i) differs = LettersInitializer::ChooseChoiceLetters(word, 2) != first;
+    EXPECT_TRUE(differs);
+}
+
+TEST(PhonicsLetters, SHAnywhereButTheHiddenPositionRunsOutOfDistractorsAndBuildsNothing)
+{
+    EXPECT_TRUE(LettersInitializer::ChooseChoiceLetters({L::F, L::I, L::SH}, 0).empty());
+}
+
+class PhonicsShapeTest : public engine::test::EngineTest {};
+
+TEST_F(PhonicsShapeTest, AWordsLettersComeFromItsCharactersAndOnlyAWellFormedLevelIsBuilt)
+{
+    auto* shape = engine::SceneObject::Create("Shape")->AddComponent<FinalShape>();
+    shape->_myWord = "cat?";
+    shape->FixLetterTypes();
+    EXPECT_EQ(shape->_myLetterTypes, (std::vector<LetterType>{L::C, L::A, L::T, L::A}));
+    EXPECT_EQ(shape->_myPhoneticNames, (std::vector<std::string>{"c", "a", "t", "?"}));
+    shape->_hiddenLetterIndex = 3;
+    EXPECT_TRUE(shape->IsWellFormed());
+    shape->_hiddenLetterIndex = 4;
+    EXPECT_FALSE(shape->IsWellFormed()) << "the hidden position lies inside the word";
+    shape->_hiddenLetterIndex = 0;
+    shape->_myPhoneticNames.pop_back();
+    EXPECT_FALSE(shape->IsWellFormed()) << "a name for every letter";
+    shape->_myLetterTypes.clear();
+    shape->_myPhoneticNames.clear();
+    EXPECT_FALSE(shape->IsWellFormed());
+}
+
+TEST_F(PhonicsShapeTest, AGameWithoutLevelsLogsAndStartsNothing)
+{
+    for (auto form : {PhonicsForm::HiddenLetter, PhonicsForm::WholeWord}) {
+        auto* object = engine::SceneObject::Create("Game");
+        object->SetActive(false);
+        auto* game = object->AddComponent<LetterGame>();
+        game->_form = form;
+        object->SetActive(true);
+        Step(3);
+        EXPECT_TRUE(log->Contains("LetterGame: no levels to play"));
+        EXPECT_FALSE(game->InPlay());
+        EXPECT_EQ(game->CurrentShape(), nullptr);
+        engine::Object::Destroy(object);
+        Step();
+        log->Clear();
+    }
+}
+
+} // namespace
+} // namespace GameContents::Phonics::test

@@ -1,0 +1,62 @@
+#pragma once
+#include "GameContents/kits/quests/Registration.h"
+
+#include <vector>
+
+namespace engine {
+class Transform;
+}
+
+namespace GameContents::Quests {
+
+// The 33 channels of the pony quests whose holes report themselves, in declaration order. Each
+// module derives its own `Events` from it, so each has channels of its own.
+template <class Module>
+struct HoleChannels {
+    static inline Registration<> OnGameStart;
+    static inline Registration<> OnGameOver;
+    static inline Registration<> OnScrollMove;
+    static inline Registration<> OnQuestFirstStart;
+    static inline Registration<> OnQuestFirstFinish;
+    static inline Registration<> OnQuestSecondStart;
+    static inline Registration<> OnQuestSecondFinish;
+    static inline Registration<> OnQuestThirdStart;
+    static inline Registration<> OnQuestThirdFinish;
+    static inline Registration<> OnQuestFourthStart;
+    static inline Registration<> OnQuestFourthFinish;
+    static inline Registration<> OnFlyBee;
+    static inline Registration<> OnClickBee;
+    static inline Registration<> OnHelpDragUp;
+    static inline Registration<> OnHelpDragDownPink;
+    static inline Registration<> OnHelpDragDownOrange;
+    static inline Registration<> OnHelpClick;
+    static inline Registration<> OnHelpReset;
+    static inline Registration<> OnHelpStart;
+    static inline Registration<> OnHelpStop;
+    static inline Registration<> OnHoleTrack;
+    static inline Registration<engine::Transform*> OnHoleFirstDone;
+    static inline Registration<engine::Transform*> OnHoleSecondDone;
+    static inline Registration<> OnTaskFirst;
+    static inline Registration<> OnTaskSecond;
+    static inline Registration<> OnTaskThird;
+    static inline Registration<> OnTaskThirdTwo;
+    static inline Registration<> OnTaskFinish;
+    static inline Registration<> OnTaskTwo;
+    static inline Registration<> OnTaskBee;
+    static inline Registration<> OnOrange;
+    static inline Registration<> OnPonySleep;
+    static inline Registration<> OnRepitButton;
+
+    // Every channel without an argument, in declaration order.
+    static std::vector<Registration<>*> Plain()
+    {
+        return {&OnGameStart, &OnGameOver, &OnScrollMove, &OnQuestFirstStart, &OnQuestFirstFinish,
+                &OnQuestSecondStart, &OnQuestSecondFinish, &OnQuestThirdStart, &OnQuestThirdFinish,
+                &OnQuestFourthStart, &OnQuestFourthFinish, &OnFlyBee, &OnClickBee, &OnHelpDragUp,
+                &OnHelpDragDownPink, &OnHelpDragDownOrange, &OnHelpClick, &OnHelpReset, &OnHelpStart, &OnHelpStop,
+                &OnHoleTrack, &OnTaskFirst, &OnTaskSecond, &OnTaskThird, &OnTaskThirdTwo, &OnTaskFinish,
+                &OnTaskTwo, &OnTaskBee, &OnOrange, &OnPonySleep, &OnRepitButton};
+    }
+};
+
+} // namespace GameContents::Quests

@@ -1,0 +1,50 @@
+#include "GameContents/kits/quests/Megafon.h"
+
+#include "protocol/GameEventManager.h"
+
+namespace GameContents::Quests {
+
+void Megafon::Wire(bool on)
+{
+    for (auto* hole : _profile->hideOnHole) Listen(hole, this, &Megafon::Hide1, on);
+    if (!_profile->relayHides.empty() || !_profile->relayOpens.empty()) {
+        for (auto* channel : _profile->relayHides) Listen(channel, this, &Megafon::Hide, on);
+        for (auto* channel : _profile->relayOpens) Listen(channel, this, &Megafon::Open, on);
+        return;
+    }
+    const auto& c = _profile->channels;
+    Listen(c.OnQuestFirstFinish, this, &Megafon::Hide, on);
+    Listen(c.OnQuestSecondStart, this, &Megafon::Open, on);
+    Listen(c.OnQuestSecondFinish, this, &Megafon::Hide, on);
+    Listen(c.OnQuestThirdStart, this, &Megafon::Open, on);
+    Listen(c.OnQuestThirdFinish, this, &Megafon::Hide, on);
+    Listen(c.OnQuestFourthStart, this, &Megafon::Open, on);
+    Listen(c.OnQuestFourthFinish, this, &Megafon::Hide, on);
+    Listen(c.OnTaskFinish, this, &Megafon::Hide, on);
+}
+
+void Megafon::Start()
+{
+    GameEventManager::OnButtonRepetitionClick().Add(this, &Megafon::Click);
+    GameEventManager::TriggerHideButtonRepetition();
+}
+
+void Megafon::OnDestroy()
+{
+    Wire(false);
+    GameEventManager::OnButtonRepetitionClick().Remove(this, &Megafon::Click);
+}
+
+void Megafon::Click()
+{
+    const auto& c = _profile->channels;
+    if (c.OnHelpStop) c.OnHelpStop->Invoke();
+    if (c.OnRepitButton) c.OnRepitButton->Invoke();
+    if (c.OnHelpStart && _profile->repeatStartsHelp) c.OnHelpStart->Invoke();
+}
+
+void Megafon::Hide() { GameEventManager::TriggerHideButtonRepetition(); }
+
+void Megafon::Open() { GameEventManager::TriggerShowButtonRepetition(); }
+
+} // namespace GameContents::Quests

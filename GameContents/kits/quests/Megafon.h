@@ -1,0 +1,32 @@
+#pragma once
+#include "GameContents/kits/quests/PonyQuestProfile.h"
+
+#include "engine/core/Behaviour.h"
+
+namespace GameContents::Quests {
+
+// The relay between the shell's repeat press and the bus, and the repeat button's hide at each
+// quest finish and show at each quest start.
+class Megafon : public engine::Behaviour {
+public:
+    explicit Megafon(PonyQuestProfilePtr profile) : _profile(std::move(profile)) {}
+
+
+    void Click();
+    void Hide();
+    void Open();
+    void Hide1(engine::Transform*) { Hide(); }
+
+protected:
+    void OnEnable() override { Wire(true); }
+    void OnDisable() override { Wire(false); }
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Wire(bool on);
+
+    PonyQuestProfilePtr _profile;
+};
+
+} // namespace GameContents::Quests

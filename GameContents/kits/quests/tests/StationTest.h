@@ -1,0 +1,103 @@
+#pragma once
+// What the pony quests' station tests share: a fresh engine without sound output, a record of the
+// channels raised by name, rectangles placed in world units, and drags sent straight to a piece.
+#include "GameContents/kits/quests/Registration.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystemHandlers.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+
+#include <gmock/gmock.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace GameContents::Quests::test {
+
+class StationTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::AudioSystem::SetOutputAllowed(false);
+    }
+    void TearDown() override
+    {
+        for (auto& [channel, d] : _listeners) channel->RemoveListener(d);
+        EngineTest::TearDown();
+    }
+
+    // Each raise of these channels is recorded under its name, before the scene's listeners hear it.
+    void Watch(std::initializer_list<std::pair<Registration<>*, const char*>> channels)
+    {
+        for (auto [channel, name] : channels) {
+            std::string n = name;
+            engine::Delegate<> d([this, n] { heard.push_back(n); });
+            channel->AddListener(d);
+            _listeners.push_back({channel, d});
+        }
+    }
+    // The names recorded since the last call.
+    std::vector<std::string> Heard()
+    {
+        auto out = heard;
+        heard.clear();
+        return out;
+    }
+
+    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector3 at)
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+        obj->GetTransform()->SetPosition(at);
+        return static_cast<engine::RectTransform*>(obj->GetTransform());
+    }
+    static bool Takes(engine::Component* c)
+    {
+        auto* group = c->GetSceneObject()->GetComponent<engine::CanvasGroup>();
+        return group && group->BlocksRaycasts();
+    }
+
+    // A drag of `piece` in steps of the given pointer movements, a frame each; dropped on `dropOn`
+    // (with `dragged` as the dragged object, the piece's own by default) before the drag ends.
+    template <class S>
+    void Drag(S* piece, std::initializer_list<engine::Vector2> steps, engine::IDropHandler* dropOn = nullptr,
+              engine::SceneObject* dragged = nullptr)
+    {
+        DragAlong(piece, std::vector<engine::Vector2>(steps), dropOn, dragged);
+    }
+    template <class S>
+    void DragRepeated(S* piece, engine::Vector2 step, int count, engine::IDropHandler* dropOn = nullptr,
+                      engine::SceneObject* dragged = nullptr)
+    {
+        DragAlong(piece, std::vector<engine::Vector2>(size_t(count), step), dropOn, dragged);
+    }
+    template <class S>
+    void DragAlong(S* piece, const std::vector<engine::Vector2>& steps, engine::IDropHandler* dropOn,
+                   engine::SceneObject* dragged)
+    {
+        engine::PointerEventData data(nullptr);
+        data.pointerDrag = dragged ? dragged : piece->GetSceneObject();
+        piece->OnBeginDrag(data);
+        for (auto step : steps) {
+            data.delta = step;
+            piece->OnDrag(data);
+            Step();
+        }
+        if (dropOn) dropOn->OnDrop(data);
+        piece->OnEndDrag(data);
+    }
+
+    std::vector<std::string> heard;
+
+private:
+    std::vector<std::pair<Registration<>*, engine::Delegate<>>> _listeners;
+};
+
+} // namespace GameContents::Quests::test

@@ -1,0 +1,105 @@
+#pragma once
+// A fresh engine for the sort-by-amount kit's games on scenes made in code on an overlay canvas
+// (world units are screen pixels): a 1920 × 1080 screen, silent clips of known lengths,
+// rectangles placed at screen points, touches by the input simulator and a hub recorder.
+#include "GameContents/kits/sort_by_amount_kit/GameController.h"
+
+#include "engine/assets/AssetDelivery.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/input/Screen.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "protocol/testing/HubRecorder.h"
+
+#include <memory>
+#include <string>
+
+namespace GameContents::SortByAmountKit::test {
+
+class AmountTest : public engine::test::EngineTest {
+protected:
+    explicit AmountTest(uint32_t seed) : _seed(seed) {}
+
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::AudioSystem::SetOutputAllowed(false);
+        engine::Screen::SetResolution(1920, 1080);
+        engine::Random::InitState(_seed);
+        hub = std::make_unique<HubTesting::HubRecorder>();
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        engine::AssetDelivery::ClearResourceLocators();
+        engine::AudioResources::Clear(true);
+        EngineTest::TearDown();
+    }
+
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
+    {
+        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
+    }
+    // A rectangle of `size` at the screen point `at`.
+    static engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 at,
+                                       engine::Vector2 size = {100, 100})
+    {
+        auto* obj = engine::SceneObject::CreateWith<engine::RectTransform>(name, parent);
+        auto* rt = static_cast<engine::RectTransform*>(obj->GetTransform());
+        rt->SetSizeDelta(size);
+        rt->SetPosition({at.x, at.y, 0});
+        return rt;
+    }
+    // An overlay canvas named `name` with an event system and a full-screen background.
+    static engine::Transform* MakeCanvas(const std::string& name)
+    {
+        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>(name);
+        canvasObj->AddComponent<engine::Canvas>();
+        canvasObj->AddComponent<engine::GraphicRaycaster>();
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+        auto* canvas = canvasObj->GetTransform();
+        Rect("Background", canvas, {960, 540}, {1920, 1080})->GetSceneObject()->AddComponent<engine::Image>();
+        return canvas;
+    }
+    // Down on `from`, a move a frame to `to` in `steps`, and (when `release`) up.
+    void Drag(engine::Vector2 from, engine::Vector2 to, int steps = 8, bool release = true)
+    {
+        engine::InputSimulator::TouchDown(0, from);
+        Step();
+        for (int k = 1; k <= steps; ++k) {
+            engine::InputSimulator::TouchMove(0, from + (to - from) * (float(k) / float(steps)));
+            Step();
+        }
+        if (!release) return;
+        engine::InputSimulator::TouchUp(0);
+        Step();
+    }
+    // The first box of the game's row with `type`; null when none has it.
+    Box* BoxOfType(int type) const
+    {
+        for (Box* box : controller->Boxes())
+            if (box->Type() == type) return box;
+        return nullptr;
+    }
+    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
+
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+    GameController* controller = nullptr;
+
+private:
+    uint32_t _seed;
+};
+
+} // namespace GameContents::SortByAmountKit::test

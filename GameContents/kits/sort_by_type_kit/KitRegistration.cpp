@@ -1,0 +1,49 @@
+#include "GameContents/kits/sort_by_type_kit/KitRegistration.h"
+
+#include "GameContents/kits/catch_base/Parts.h"
+#include "GameContents/kits/catch_base/Pool.h"
+#include "GameContents/kits/counting_kit/HintHand.h"
+#include "GameContents/kits/sort_by_type_kit/Blocker.h"
+#include "GameContents/kits/sort_by_type_kit/ItemDragView.h"
+#include "GameContents/kits/sort_by_type_kit/RigboneView.h"
+#include "GameContents/kits/sort_by_type_kit/SlotGrid.h"
+#include "GameContents/kits/sort_by_type_kit/SlotView.h"
+#include "GameContents/kits/sort_by_type_kit/SortByTypeSettings.h"
+#include "GameContents/kits/toolkit/core/KitRegistration.h"
+#include "GameContents/kits/toolkit/pairs/ZOrderHandler.h"
+
+#include "engine/core/SceneObject.h"
+
+#include <functional>
+
+namespace GameContents::SortByTypeKit {
+
+void RegisterKit(engine::Registry& registry, const std::shared_ptr<Toolkit::ModuleContext>& context,
+                 const std::string& prefix)
+{
+    Toolkit::RegisterBound<ItemDragView>(registry, context, prefix + ".ItemDragView");
+    Toolkit::RegisterBound<SlotView>(registry, context, prefix + ".SlotView");
+    Toolkit::RegisterBound<SlotGrid>(registry, context, prefix + ".SlotGrid");
+    Toolkit::RegisterBound<Toolkit::ZOrderHandler>(registry, context, prefix + ".ZOrderHandler");
+    Toolkit::RegisterBound<Blocker>(registry, context, prefix + ".Blocker");
+    const SortByTypeSettings& settings = context->Profile().families.Get<SortByTypeSettings>();
+    const bool named = settings.namedSpawns, releaseAfterMove = settings.handReleasesAfterMove;
+    auto module = registry.ForModule(prefix);
+    module.RegisterComponent<CatchBase::Pool>(
+        "Pool", std::function<CatchBase::Pool*(engine::SceneObject&)>([named](engine::SceneObject& obj) {
+            auto* pool = obj.AddComponent<CatchBase::Pool>();
+            pool->namesSpawns = named;
+            return pool;
+        }));
+    module.RegisterComponent<CatchBase::HintController>(
+        "HintController",
+        std::function<CatchBase::HintController*(engine::SceneObject&)>([releaseAfterMove](engine::SceneObject& obj) {
+            auto* controller = obj.AddComponent<CatchBase::HintController>();
+            controller->releaseAfterMove = releaseAfterMove;
+            return controller;
+        }));
+    module.RegisterComponent<CountingKit::HintTap>("Hint");
+    module.RegisterComponent<RigboneView>("RigboneView");
+}
+
+} // namespace GameContents::SortByTypeKit

@@ -1,0 +1,65 @@
+#pragma once
+#include "GameContents/kits/toolkit/core/ToolkitBehaviour.h"
+
+#include "engine/async/Task.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Routine.h"
+
+namespace GameContents::SortByTypeKit {
+
+// What every stage of a sort-by-type game shares: the completion `_end` that its own flow
+// completes once its last piece is done, the closing of the stage (voices stopped, megaphone
+// and repeat button hidden, the repeat press no longer heard) and the repeat press itself.
+class StageContract : public Toolkit::ToolkitBehaviour {
+public:
+    static constexpr int kNoVoice = -1111;
+
+    // Called by the stage's own flow when the last piece is done.
+    virtual void End() = 0;
+    bool Ended() const { return _end.IsDone(); }
+    // Completes once `task` has.
+    static engine::WaitUntil Awaiting(engine::Task<> task);
+
+    // Speaks `clip` as an interface sound with the megaphone shown, waiting for as long as it
+    // plays (asked once a frame); hides the megaphone at the end when asked. Nothing at all
+    // without a clip.
+    static engine::Routine SpeakWhilePlaying(engine::AudioClipPtr clip, bool needOffMegafone);
+    // Speaks `clip` with the megaphone shown and waits its length, keeping its audio id in
+    // `voiceId` meanwhile; without a clip, or while the voice of `voiceId` still plays, it
+    // stops at once and `spoken` stays false.
+    // With `StopsTheOthers`, a voice of `voiceId` that still plays does not drop the clip: every
+    // interface sound is stopped and the clip spoken.
+    enum class Busy { DropsTheClip, StopsTheOthers };
+    static engine::Routine SpeakForItsLength(engine::AudioClipPtr clip, bool needOffMegafone, int& voiceId, bool& spoken,
+                                             Busy busy = Busy::DropsTheClip);
+
+protected:
+    // The repeat press: each stage says how it speaks its task again.
+    virtual void Repetition() = 0;
+
+    // The repeat press of most stages: the button hidden, `clip` spoken for its length as the
+    // voice of `voiceId`, the button shown again unless the stage has closed meanwhile.
+    engine::Routine RepeatTask(engine::AudioClipPtr clip, int& voiceId);
+
+    // A new `_end` for a new run.
+    void OpenEnd() { _end = {}; }
+    // Stops every interface sound, hides the megaphone icon, stops hearing the repeat press,
+    // hides the repeat button and completes `_end` (a second completion is ignored).
+    void CloseStage();
+    // Shows the repeat button and hears the repeat press (once, however often it is asked).
+    void ListenRepetition();
+    // Hears the repeat press again without showing the button.
+    void HearRepetition();
+    void StopListening();
+    engine::WaitUntil AwaitingEnd() const { return Awaiting(_end.GetTask()); }
+
+    void OnDestroy() override;
+
+    engine::TaskCompletionSource<> _end;
+
+private:
+    void OnRepetitionClick() { Repetition(); }
+    bool _listening = false;
+};
+
+} // namespace GameContents::SortByTypeKit

@@ -1,0 +1,130 @@
+#pragma once
+// A fresh engine with the tappable kit registered under a test prefix, a sound manager with
+// its three sources, silent clips of known lengths, a skeleton hand and a hub recorder.
+#include "GameContents/kits/tappable_kit/AudioMng.h"
+#include "GameContents/kits/tappable_kit/HintCursor.h"
+#include "GameContents/kits/tappable_kit/KitRegistration.h"
+
+#include "engine/anim/AnimModule.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioResources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/testing/EngineTest.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
+#include "engine/ui/UiModule.h"
+#include "protocol/testing/HubRecorder.h"
+
+#include <gmock/gmock.h>
+#include <memory>
+#include <string>
+
+namespace GameContents::TappableKit::test {
+
+// A hand whose "tap" and "release" each last 0.2 s.
+inline constexpr const char* kHandSkeleton = R"({
+ "skeleton": {"version": "3.8"},
+ "bones": [{"name": "root"}, {"name": "finger", "parent": "root", "length": 20}],
+ "slots": [],
+ "animations": {
+  "tap": {"bones": {"finger": {"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 0.2, "x": 0.8, "y": 0.8}]}}},
+  "release": {"bones": {"finger": {"scale": [{"time": 0, "x": 0.8, "y": 0.8}, {"time": 0.2, "x": 1, "y": 1}]}}}
+ }
+})";
+
+class TappableKitTest : public engine::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        engine::AudioSystem::SetOutputAllowed(false);
+        engine::RegisterUi(engine->GetRegistry());
+        engine::RegisterAnim(engine->GetRegistry());
+        hub = std::make_unique<HubTesting::HubRecorder>();
+    }
+    void TearDown() override
+    {
+        hub.reset();
+        engine::AudioResources::Clear(true);
+        EngineTest::TearDown();
+    }
+
+    // A silent clip of `seconds` (1000 samples a second).
+    static engine::AudioClipPtr Clip(const std::string& name, float seconds)
+    {
+        return engine::AudioClip::Create(name, int(seconds * 1000), 1, 1000);
+    }
+    // A clip document of `seconds` that does nothing visible.
+    static engine::AnimationClipPtr AnimClip(const std::string& name, float seconds)
+    {
+        return std::make_shared<engine::AnimationClip>(name, seconds);
+    }
+
+    AudioMng* MakeAudio(const std::string& name = "Audio")
+    {
+        auto* obj = engine::SceneObject::Create(name);
+        auto* audio = obj->AddComponent<AudioMng>();
+        audio->musicSource = obj->AddComponent<engine::AudioSource>();
+        audio->soundSource = obj->AddComponent<engine::AudioSource>();
+        audio->voiceSource = obj->AddComponent<engine::AudioSource>();
+        return audio;
+    }
+
+    // The hint cursor on a skeleton hand of its own, in `form`.
+    HintCursor* MakeCursor(HintTravel form)
+    {
+        auto* hand = engine::SceneObject::CreateWith<engine::RectTransform>("Cursor");
+        auto* rig = hand->AddComponent<engine::SkeletonGraphic>();
+        rig->SetSkeletonDataAsset(engine::SkeletonData::FromJson(kHandSkeleton, "hand"));
+        rig->Initialize(true);
+        auto* player = hand->AddComponent<engine::Animation>();
+        auto* cursor = hand->AddComponent<HintCursor>();
+        cursor->form = form;
+        cursor->rigboneAnim = rig;
+        cursor->animation = player;
+        cursor->tapState = "tap";
+        cursor->releaseState = "release";
+        cursor->appearAnim = AnimClip("appear", 0.25f);
+        cursor->disappearAnim = AnimClip("disappear", 0.25f);
+        cursor->rollAnim = AnimClip("roll", 1.5f);
+        return cursor;
+    }
+
+    // An overlay canvas (world units are screen pixels) with an event system.
+    engine::Transform* MakeCanvas()
+    {
+        auto* canvasObj = engine::SceneObject::CreateWith<engine::RectTransform>("Canvas");
+        canvasObj->AddComponent<engine::Canvas>();
+        canvasObj->AddComponent<engine::GraphicRaycaster>();
+        auto* es = engine::SceneObject::Create("EventSystem");
+        es->AddComponent<engine::EventSystem>();
+        es->AddComponent<engine::StandaloneInputModule>();
+        return canvasObj->GetTransform();
+    }
+
+    // The hub's events since the last call.
+    std::vector<std::string> FreshEvents()
+    {
+        auto all = hub->Events();
+        std::vector<std::string> out(all.begin() + long(_seen), all.end());
+        _seen = all.size();
+        return out;
+    }
+    static int Frames(float seconds) { return int(seconds * 60.0f + 0.5f); }
+
+    std::unique_ptr<HubTesting::HubRecorder> hub;
+
+private:
+    size_t _seen = 0;
+};
+
+} // namespace GameContents::TappableKit::test

@@ -1,0 +1,16 @@
+#include "GameContents/kits/video_screen/KitRegistration.h"
+
+#include "GameContents/kits/video_screen/VideoController.h"
+#include "GameContents/kits/video_screen/VideoProgressSlider.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace GameContents::VideoScreen {
+
+void RegisterKit(engine::Registry::Module& module)
+{
+    module.RegisterComponent<VideoController>("VideoController");
+    module.RegisterComponent<VideoProgressSlider>("VideoProgressSlider");
+}
+
+} // namespace GameContents::VideoScreen

@@ -1,0 +1,78 @@
+#include "GameContents/kits/washing_kit/core/Register.h"
+
+#include "GameContents/kits/washing_kit/affect/LongAffector.h"
+#include "GameContents/kits/washing_kit/brush/ImageBrush.h"
+#include "GameContents/kits/washing_kit/brush/LocalCoords.h"
+#include "GameContents/kits/washing_kit/core/GameMain.h"
+#include "GameContents/kits/washing_kit/core/Settings.h"
+#include "GameContents/kits/washing_kit/instruments/BigBrush.h"
+#include "GameContents/kits/washing_kit/instruments/Brush.h"
+#include "GameContents/kits/washing_kit/instruments/HairDryer.h"
+#include "GameContents/kits/washing_kit/instruments/Iron.h"
+#include "GameContents/kits/washing_kit/instruments/Rag.h"
+#include "GameContents/kits/washing_kit/instruments/Shampoo.h"
+#include "GameContents/kits/washing_kit/instruments/Shower.h"
+#include "GameContents/kits/washing_kit/instruments/Sponge.h"
+#include "GameContents/kits/washing_kit/layers/DirtsManager.h"
+#include "GameContents/kits/washing_kit/layers/FoamsManager.h"
+#include "GameContents/kits/washing_kit/layers/SoapManager.h"
+#include "GameContents/kits/washing_kit/layers/WetnessManager.h"
+#include "GameContents/kits/washing_kit/zones/AffectManager.h"
+#include "GameContents/kits/washing_kit/zones/ZoneAffector.h"
+
+#include "engine/assets/AssetTypes.h"
+#include "engine/core/Registry.h"
+
+namespace GameContents::WashingKit {
+
+namespace {
+template <class T>
+void RegisterPressAndRelease(engine::Registry::Module& kit, const std::string& name)
+{
+    kit.RegisterComponent<T>(name);
+    kit.RegisterMethod<T>("TurnOnEventTrigger", &T::TurnOnEventTrigger);
+    kit.RegisterMethod<T>("TurnOffEventTrigger", &T::TurnOffEventTrigger);
+}
+} // namespace
+
+void Register(engine::Registry& registry)
+{
+    auto kit = registry.ForModule("WashingKit");
+    kit.RegisterComponent<TextureInfo>("TextureInfo");
+    kit.RegisterComponent<BrushableImage>("BrushableImage");
+    kit.RegisterComponent<ImageBrush>("ImageBrush");
+    kit.RegisterComponent<LocalCoords>("LocalCoords");
+    kit.RegisterComponent<AffectZonePart>("AffectZonePart");
+    kit.RegisterComponent<AffectZoneMain>("AffectZoneMain");
+    kit.RegisterComponent<ZoneAffector>("ZoneAffector");
+    kit.RegisterComponent<AffectManagerBase>("AffectManagerBase");
+    kit.RegisterComponent<AffectManager>("AffectManager");
+    kit.RegisterComponent<AffectManagerDino>("AffectManagerDino");
+    kit.RegisterComponent<AffectManagerJacket>("AffectManagerJacket");
+    kit.RegisterComponent<AffectManagerSheep>("AffectManagerSheep");
+    kit.RegisterComponent<AffectManagerCar>("AffectManagerCar");
+    kit.RegisterComponent<ShowerCollider>("ShowerCollider");
+    kit.RegisterComponent<Shower>("Shower");
+    kit.RegisterMethod<Shower>("ClickTrigger", &Shower::ClickTrigger);
+    kit.RegisterMethod<Shower>("ClickReleaseTrigger", &Shower::ClickReleaseTrigger);
+    RegisterPressAndRelease<Shampoo>(kit, "Shampoo");
+    RegisterPressAndRelease<Sponge>(kit, "Sponge");
+    RegisterPressAndRelease<HairDryer>(kit, "HairDryer");
+    RegisterPressAndRelease<Iron>(kit, "Iron");
+    RegisterPressAndRelease<Brush>(kit, "Brush");
+    RegisterPressAndRelease<BigBrush>(kit, "BigBrush");
+    RegisterPressAndRelease<Rag>(kit, "Rag");
+    kit.RegisterComponent<Dirt>("Dirt");
+    kit.RegisterComponent<DirtsManager>("DirtsManager");
+    kit.RegisterComponent<Foam>("Foam");
+    kit.RegisterComponent<FoamsManager>("FoamsManager");
+    kit.RegisterComponent<SoapManager>("SoapManager");
+    kit.RegisterComponent<WetnessManager>("WetnessManager");
+    kit.RegisterComponent<Settings>("Settings");
+    kit.RegisterComponent<GameMain>("GameMain");
+    kit.RegisterComponent<LongAffector>("LongAffector");
+    engine::AssetTypes::RegisterDataAsset<FoamSettings>("WashingKit.FoamSettings");
+    engine::AssetTypes::RegisterDataAsset<LongAffectorSettings>("WashingKit.LongAffectorSettings");
+}
+
+} // namespace GameContents::WashingKit

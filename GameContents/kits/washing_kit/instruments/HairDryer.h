@@ -1,0 +1,39 @@
+#pragma once
+#include "GameContents/kits/washing_kit/instruments/Instrument.h"
+
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/core/SceneObject.h"
+
+namespace GameContents::WashingKit {
+
+// The hair dryer, an animated skeleton with an affect area that dries the zones it blows on.
+// Where it is only a hint target (the car), `_marksUse` and `_pressResetsHint` are off: holding
+// it does not count as in use and a press only pauses the hint timer.
+class HairDryer : public Instrument {
+public:
+    engine::Ref<engine::SkeletonGraphic> _skeletonG;
+    engine::Ref<engine::SceneObject> _affectZoneGo;
+    float _fadeOutTime = 0.3f;
+    float _fadeInTime = 0.3f;
+    engine::Ref<engine::Animator> _myAnimator;
+    bool _marksUse = true;
+    bool _pressResetsHint = true;
+
+    template <class V>
+    void Fields(V& v)
+    {
+        v("_skeletonG", _skeletonG)("_shapeMover", _shapeMover)("_affectZoneGo", _affectZoneGo)(
+            "_fadeOutTime", _fadeOutTime)("_fadeInTime", _fadeInTime)("_myAnimator", _myAnimator)("_usable", _usable)(
+            "_marksUse", _marksUse)("_pressResetsHint", _pressResetsHint);
+    }
+
+    void Appear(std::function<void()> finishCallback);
+    void Fade(std::function<void()> finishCallback);
+    void TurnOnEventTrigger();
+    void TurnOffEventTrigger();
+
+private:
+    void Loop(const char* animation);
+};
+
+} // namespace GameContents::WashingKit
