@@ -3,9 +3,10 @@
 // folder, and building one level in it (row, offered numbers, colours, slots, forced layout).
 // Run from the repository root or the build folder after the content has been packed; set
 // VELMORA_CONTENT_SERVER to use another folder.
-#include "GameContents/games/math/QuillonCompany_math_7c8c9c86/GameMain.h"
 #include "GameContents/kits/lesson_template/core/Register.h"
 #include "GameContents/kits/math_kit/core/Register.h"
+#include "GameContents/kits/math_kit/lesson/CoveredEquationLesson.h"
+#include "engine/core/SceneObject.h"
 
 #include "engine/anim/AnimModule.h"
 #include "engine/assets/AssetDelivery.h"
@@ -27,6 +28,8 @@
 #include <memory>
 #include <string>
 
+// The lesson's module is reached as the generated registry reaches it: by its Register alone; the
+// lesson itself through the kit's covered-equation form it is built on.
 namespace GameContents::QuillonCompany_math_7c8c9c86 {
 void Register(engine::Registry& registry);
 }
@@ -34,7 +37,9 @@ void Register(engine::Registry& registry);
 namespace {
 
 namespace fs = std::filesystem;
-using GameContents::QuillonCompany_math_7c8c9c86::GameMain;
+using GameContents::MathKit::CoveredEquationLesson;
+
+CoveredEquationLesson* Lesson() { return engine::SceneObject::FindObjectOfType<CoveredEquationLesson>(); }
 
 constexpr float kFrame = 1.0f / 60;
 const char* const kGame = "math_7c8c9c86";
@@ -91,7 +96,7 @@ bool LoadLesson(engine::Engine& engine)
 {
     auto scene = engine::AssetDelivery::LoadSceneAsync(kKey, engine::LoadSceneMode::Single);
     engine.RunUntil([&] { return scene.IsDone(); }, 600, kFrame);
-    return scene.Status() == engine::AsyncOperationStatus::Succeeded && GameMain::Inst();
+    return scene.Status() == engine::AsyncOperationStatus::Succeeded && Lesson();
 }
 
 void BM_LoadEquationLessonScene(benchmark::State& state)
@@ -108,7 +113,7 @@ void BM_BuildOneEquationLevel(benchmark::State& state)
     auto engine = LessonEngine(state);
     if (!engine || !LoadLesson(*engine)) return state.SkipWithError("the lesson scene did not load");
     engine->Run(2, kFrame);
-    auto* gm = GameMain::Inst();
+    auto* gm = Lesson();
     // The lesson's own level cycle stays out of the measure.
     gm->StopAllRoutines();
     auto* task = gm->_taskListForLevel.GetTask(1);

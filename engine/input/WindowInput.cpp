@@ -19,7 +19,7 @@ struct WindowInputState {
 
 WindowInputState g_detachedWindowInput;
 
-WindowInputState& State()
+WindowInputState& WindowInputStateOf()
 {
     if (Engine::HasCurrent()) return Engine::Current().Service<WindowInputState>();
     return g_detachedWindowInput;
@@ -40,11 +40,11 @@ Vector2 FromNormalised(Vector2 n)
 }
 } // namespace
 
-void WindowInput::SetWindowSize(Vector2Int size) { State().window = size; }
+void WindowInput::SetWindowSize(Vector2Int size) { WindowInputStateOf().window = size; }
 
 Vector2Int WindowInput::WindowSize()
 {
-    auto& s = State();
+    auto& s = WindowInputStateOf();
     return s.window ? *s.window : Vector2Int{Screen::Width(), Screen::Height()};
 }
 
@@ -60,14 +60,14 @@ void WindowInput::MouseButtonDown(int button, Vector2 windowPoint)
         DesktopPointer::Move(p);
         return;
     }
-    State().buttons.insert(button);
+    WindowInputStateOf().buttons.insert(button);
     DesktopPointer::ButtonDown(button, p);
 }
 
 void WindowInput::MouseButtonUp(int button, Vector2 windowPoint)
 {
     Vector2 p = ToScreen(windowPoint);
-    if (State().buttons.erase(button) == 0) {
+    if (WindowInputStateOf().buttons.erase(button) == 0) {
         DesktopPointer::Move(p);
         return;
     }
@@ -81,18 +81,18 @@ void WindowInput::FingerDown(int fingerId, Vector2 n)
     bool inside = false;
     Vector2 p = ToScreen(FromNormalised(n), &inside);
     if (!inside) return;
-    State().fingers.insert(fingerId);
+    WindowInputStateOf().fingers.insert(fingerId);
     InputSimulator::TouchDown(fingerId, p);
 }
 
 void WindowInput::FingerMove(int fingerId, Vector2 n)
 {
-    if (State().fingers.count(fingerId)) InputSimulator::TouchMove(fingerId, ToScreen(FromNormalised(n)));
+    if (WindowInputStateOf().fingers.count(fingerId)) InputSimulator::TouchMove(fingerId, ToScreen(FromNormalised(n)));
 }
 
 void WindowInput::FingerUp(int fingerId)
 {
-    if (State().fingers.erase(fingerId)) InputSimulator::TouchUp(fingerId);
+    if (WindowInputStateOf().fingers.erase(fingerId)) InputSimulator::TouchUp(fingerId);
 }
 
 void WindowInput::Tap(Vector2 screenPoint)
@@ -127,7 +127,7 @@ void WindowInput::Scroll(Vector2 screenPoint, Vector2 delta)
 
 void WindowInput::FocusLost()
 {
-    auto& s = State();
+    auto& s = WindowInputStateOf();
     for (int button : s.buttons) InputSimulator::MouseUp(button);
     s.buttons.clear();
     DesktopPointer::Release();

@@ -1,6 +1,6 @@
 #include "CentredPress.h"
 
-#include "GameContents/toolkit/tap/SingleCenteredTapGame.h"
+#include "GameContents/kits/toolkit/tap/SingleCenteredTapGame.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameContents/toolkit/core/ToolkitBehaviour.h"
+#include "GameContents/kits/toolkit/core/ToolkitBehaviour.h"
 
 namespace GameContents::ToolkitCentredTap {
 

@@ -1,6 +1,6 @@
 #include "CentredPress.h"
 
-#include "GameContents/toolkit/core/KitRegistration.h"
+#include "GameContents/kits/toolkit/core/KitRegistration.h"
 #include "protocol/GameTemplateData.h"
 
 #include "engine/assets/AssetTypes.h"

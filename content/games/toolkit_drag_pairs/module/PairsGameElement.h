@@ -1,6 +1,6 @@
 #pragma once
-#include "GameContents/toolkit/pairs/MiniGamePairController.h"
-#include "GameContents/toolkit/runner/GameLogicElement.h"
+#include "GameContents/kits/toolkit/pairs/MiniGamePairController.h"
+#include "GameContents/kits/toolkit/runner/GameLogicElement.h"
 
 namespace GameContents::ToolkitDragPairs {
 

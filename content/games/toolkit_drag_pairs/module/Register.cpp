@@ -2,7 +2,7 @@
 #include "SamplePairController.h"
 #include "SamplePieceActivator.h"
 
-#include "GameContents/toolkit/core/KitRegistration.h"
+#include "GameContents/kits/toolkit/core/KitRegistration.h"
 #include "protocol/GameTemplateData.h"
 
 #include "engine/assets/AssetTypes.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "GameContents/toolkit/pairs/MiniGamePairController.h"
+#include "GameContents/kits/toolkit/pairs/MiniGamePairController.h"
 
 namespace GameContents::ToolkitDragPairs {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "GameContents/toolkit/core/ToolkitBehaviour.h"
-#include "GameContents/toolkit/pairs/HandlerWithActivator.h"
+#include "GameContents/kits/toolkit/core/ToolkitBehaviour.h"
+#include "GameContents/kits/toolkit/pairs/HandlerWithActivator.h"
 
 #include "engine/core/Color.h"
 

@@ -1,5 +1,5 @@
 
-#include "GameContents/toolkit/core/KitRegistration.h"
+#include "GameContents/kits/toolkit/core/KitRegistration.h"
 #include "protocol/GameTemplateData.h"
 
 #include "engine/assets/AssetTypes.h"

@@ -1,0 +1,137 @@
+#include "tools/layer-check/LayerCheck.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace Velmora::Tools {
+namespace {
+
+const std::string kModulesRoot = "GameContents/games/";
+
+bool IsSource(const std::filesystem::path& p)
+{
+    const auto ext = p.extension().string();
+    return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
+}
+
+bool Under(const std::string& path, const std::string& folder)
+{
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+}
+
+struct Include {
+    int line;
+    std::string path;
+};
+
+std::vector<Include> QuotedIncludes(const std::filesystem::path& file)
+{
+    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::vector<Include> out;
+    std::ifstream in(file);
+    std::string text;
+    int line = 0;
+    std::smatch m;
+    while (std::getline(in, text)) {
+        ++line;
+        if (text.find("include") == std::string::npos) continue;
+        if (std::regex_search(text, m, include)) out.push_back({line, m[1].str()});
+    }
+    return out;
+}
+
+template <class Each>
+void ForEachSource(const std::filesystem::path& root, const std::string& folder, Each each)
+{
+    std::error_code ec;
+    const auto base = root / folder;
+    if (!std::filesystem::is_directory(base, ec)) return;
+    for (auto it = std::filesystem::recursive_directory_iterator(base, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec) && IsSource(it->path()))
+            each(std::filesystem::relative(it->path(), root, ec).generic_string(), it->path());
+    }
+}
+
+std::string Line(const std::string& file, const Include& inc, const std::string& why)
+{
+    return file + ":" + std::to_string(inc.line) + ": includes \"" + inc.path + "\": " + why;
+}
+
+} // namespace
+
+std::vector<std::string> CheckLayers(const std::filesystem::path& root, const std::vector<LayerUnit>& units,
+                                     const std::vector<std::string>& outsideFolders)
+{
+    std::vector<std::string> broken;
+    for (const auto& unit : units) {
+        const char* what = unit.kind == LayerUnit::Kind::Kit ? "kit" : "module";
+        ForEachSource(root, unit.folder, [&](const std::string& file, const std::filesystem::path& full) {
+            for (const auto& inc : QuotedIncludes(full)) {
+                if (Under(inc.path, "shell") || Under(inc.path, "app")) {
+                    broken.push_back(Line(file, inc, std::string("the ") + what + " " + unit.name +
+                                                         " reaches into the app"));
+                    continue;
+                }
+                if (!Under(inc.path, "GameContents")) continue;
+                const bool allowed = std::any_of(unit.allowedFolders.begin(), unit.allowedFolders.end(),
+                                                 [&](const std::string& f) { return Under(inc.path, f); });
+                if (allowed) continue;
+                const bool module = inc.path.compare(0, kModulesRoot.size(), kModulesRoot) == 0;
+                broken.push_back(Line(file, inc,
+                                      std::string("the ") + what + " " + unit.name +
+                                          (module ? " includes a module" : " includes a kit it does not depend on")));
+            }
+        });
+    }
+    for (const auto& folder : outsideFolders) {
+        ForEachSource(root, folder, [&](const std::string& file, const std::filesystem::path& full) {
+            for (const auto& inc : QuotedIncludes(full))
+                if (inc.path.compare(0, kModulesRoot.size(), kModulesRoot) == 0)
+                    broken.push_back(Line(file, inc, "only GameContents/ and the generated registry include a module"));
+        });
+    }
+    std::sort(broken.begin(), broken.end());
+    return broken;
+}
+
+LayerManifest ReadLayerManifest(const std::filesystem::path& manifest, std::string& error)
+{
+    LayerManifest out;
+    std::ifstream in(manifest);
+    if (!in) {
+        error = "cannot read " + manifest.string();
+        return out;
+    }
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        std::istringstream words(text);
+        std::string kind;
+        if (!(words >> kind)) continue;
+        if (kind == "outside") {
+            for (std::string f; words >> f;) out.outsideFolders.push_back(f);
+            continue;
+        }
+        LayerUnit unit;
+        if (kind == "kit") unit.kind = LayerUnit::Kind::Kit;
+        else if (kind == "module") unit.kind = LayerUnit::Kind::Module;
+        else {
+            error = manifest.string() + ":" + std::to_string(line) + ": unknown kind \"" + kind + "\"";
+            return {};
+        }
+        if (!(words >> unit.name >> unit.folder)) {
+            error = manifest.string() + ":" + std::to_string(line) + ": a unit needs a name and a folder";
+            return {};
+        }
+        unit.allowedFolders.push_back(unit.folder);
+        for (std::string f; words >> f;) unit.allowedFolders.push_back(f);
+        out.units.push_back(std::move(unit));
+    }
+    return out;
+}
+
+} // namespace Velmora::Tools

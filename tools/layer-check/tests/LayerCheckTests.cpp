@@ -1,0 +1,108 @@
+#include "tools/layer-check/LayerCheck.h"
+
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <random>
+
+namespace Velmora::Tools {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Kind = LayerUnit::Kind;
+
+class LayerCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = std::filesystem::temp_directory_path() / ("layers-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(root);
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    void Write(const std::string& file, const std::string& text)
+    {
+        std::filesystem::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    }
+
+    std::vector<LayerUnit> Units() const
+    {
+        return {
+            {Kind::Kit, "alpha", "GameContents/kits/alpha", {"GameContents/kits/alpha", "GameContents/kits/beta"}},
+            {Kind::Kit, "beta", "GameContents/kits/beta", {"GameContents/kits/beta"}},
+            {Kind::Module, "one", "GameContents/games/tap/Studio_tap_one", {"GameContents/games/tap/Studio_tap_one",
+                                                                           "GameContents/kits/alpha"}},
+            {Kind::Module, "two", "GameContents/games/tap/Studio_tap_two", {"GameContents/games/tap/Studio_tap_two"}},
+        };
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(LayerCheckTest, IncludesThatKeepTheLayersPass)
+{
+    Write("GameContents/kits/alpha/A.h", "#pragma once\n#include \"GameContents/kits/beta/B.h\"\n#include \"engine/core/SceneObject.h\"\n");
+    Write("GameContents/kits/beta/B.h", "#pragma once\n#include <vector>\n#include \"protocol/GameEventManager.h\"\n");
+    Write("GameContents/games/tap/Studio_tap_one/One.cpp",
+          "#include \"GameContents/games/tap/Studio_tap_one/One.h\"\n#include \"GameContents/kits/alpha/A.h\"\n");
+    Write("bench/Kit.cpp", "#include \"GameContents/kits/alpha/A.h\"\n");
+    EXPECT_TRUE(CheckLayers(root, Units(), {"bench", "shell"}).empty());
+}
+
+TEST_F(LayerCheckTest, EachBrokenRuleNamesTheFileTheLineAndTheInclude)
+{
+    // A kit reaching a module, a module another module, a kit a kit it does not carry, a kit the
+    // shell, and the shell a module.
+    Write("GameContents/kits/beta/B.h", "#pragma once\n\n#include \"GameContents/games/tap/Studio_tap_one/One.h\"\n");
+    Write("GameContents/kits/beta/C.cpp", "#include \"GameContents/kits/alpha/A.h\"\n#include \"shell/games/GameLoader.h\"\n");
+    Write("GameContents/games/tap/Studio_tap_two/Two.cpp", "  #  include \"GameContents/games/tap/Studio_tap_one/One.h\"\n");
+    Write("shell/menu/Menu.cpp", "#include \"engine/core/SceneObject.h\"\n#include \"GameContents/games/tap/Studio_tap_two/Two.h\"\n");
+    auto broken = CheckLayers(root, Units(), {"shell"});
+    EXPECT_THAT(broken,
+                ElementsAre("GameContents/games/tap/Studio_tap_two/Two.cpp:1: includes \"GameContents/games/tap/Studio_tap_one/One.h\": "
+                            "the module two includes a module",
+                            "GameContents/kits/beta/B.h:3: includes \"GameContents/games/tap/Studio_tap_one/One.h\": "
+                            "the kit beta includes a module",
+                            "GameContents/kits/beta/C.cpp:1: includes \"GameContents/kits/alpha/A.h\": "
+                            "the kit beta includes a kit it does not depend on",
+                            "GameContents/kits/beta/C.cpp:2: includes \"shell/games/GameLoader.h\": the kit beta reaches into the app",
+                            "shell/menu/Menu.cpp:2: includes \"GameContents/games/tap/Studio_tap_two/Two.h\": "
+                            "only GameContents/ and the generated registry include a module"));
+}
+
+TEST_F(LayerCheckTest, TheManifestReadsUnitsAndRefusesAnUnknownKind)
+{
+    Write("layers.txt", "kit alpha GameContents/kits/alpha GameContents/kits/beta\n\nmodule one GameContents/games/tap/one\n"
+                        "outside shell bench\n");
+    std::string error;
+    auto manifest = ReadLayerManifest(root / "layers.txt", error);
+    ASSERT_EQ(error, "");
+    EXPECT_THAT(manifest.outsideFolders, ElementsAre("shell", "bench"));
+    const auto& units = manifest.units;
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(units[0].kind, Kind::Kit);
+    EXPECT_THAT(units[0].allowedFolders, ElementsAre("GameContents/kits/alpha", "GameContents/kits/beta"));
+    EXPECT_EQ(units[1].kind, Kind::Module);
+    EXPECT_THAT(units[1].allowedFolders, ElementsAre("GameContents/games/tap/one"));
+
+    Write("bad.txt", "game x GameContents/x\n");
+    EXPECT_TRUE(ReadLayerManifest(root / "bad.txt", error).units.empty());
+    EXPECT_THAT(error, HasSubstr("bad.txt:1: unknown kind \"game\""));
+}
+
+// The tree itself keeps its layers (the build checks it too, before it links the app).
+TEST(LayerCheckTree, TheTreeAsBuiltKeepsItsLayers)
+{
+    std::string error;
+    auto manifest = ReadLayerManifest(VELMORA_LAYER_MANIFEST, error);
+    ASSERT_EQ(error, "");
+    EXPECT_GT(manifest.units.size(), 200u);
+    EXPECT_FALSE(manifest.outsideFolders.empty());
+    EXPECT_THAT(CheckLayers(VELMORA_SOURCE_ROOT, manifest.units, manifest.outsideFolders), ::testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Velmora::Tools
