@@ -12,8 +12,12 @@
 # file list, so a new file can also pair two older files anew; every target compiles clean as
 # one batch (-DVELMORA_UNITY_BATCH_SIZE=0), which checks all pairings at once.
 # VELMORA_UNITY=OFF compiles file by file (faster when editing one file of a big target).
+# Sixteen sources a batch: measured on the checked build, four batches of a shell target compiled
+# as one took a third less processor time than apart (the headers and the templates they
+# instantiate are parsed and generated once), and a clean build still has some two hundred
+# batches for eight cores.
 option(VELMORA_UNITY "Compile sources in unity batches" ON)
-set(VELMORA_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+set(VELMORA_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 option(VELMORA_PCH "Precompile the heavy standard and third-party headers per target" ON)
 
 set(VELMORA_PCH_STD
@@ -46,6 +50,35 @@ function(velmora_unity_group target group)
   endforeach()
 endfunction()
 
+# With clang every target takes its precompiled header from one of two shared ones, made once:
+# the libraries' (position-independent code) and the test programs' (position-independent
+# executables, GoogleTest's definitions), each holding the standard headers, nlohmann/json and,
+# for the tests, GoogleTest and GoogleMock. Most targets compile one to three batches: each
+# parsed those headers afresh before, a quarter of a module test's processor time. clang refuses
+# a header made with other code-generation options (PIC or PIE, optimisation), so the targets the
+# checked build optimises (VELMORA_CHECKED_OPTIMISED) keep a header of their own. gcc checks more
+# of the command line against its headers, so there each target keeps its own as before.
+set(VELMORA_CHECKED_OPTIMISED engine_media engine_image engine_painting content_pack_lib)
+set(VELMORA_SHARED_PCH OFF)
+if(VELMORA_PCH AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(VELMORA_SHARED_PCH ON)
+endif()
+function(velmora_pch_hosts)
+  if(NOT VELMORA_SHARED_PCH OR TARGET velmora_pch_library)
+    return()
+  endif()
+  set(host ${CMAKE_BINARY_DIR}/generated/PrecompiledHost.cpp)
+  file(CONFIGURE OUTPUT ${host} CONTENT "// Generated: compiles the shared precompiled headers.\nint main() { return 0; }\n")
+  # A static library compiles as the project's libraries do (position-independent where they are).
+  add_library(velmora_pch_library STATIC ${host})
+  target_precompile_headers(velmora_pch_library PRIVATE ${VELMORA_PCH_STD} <nlohmann/json.hpp>)
+  if(VELMORA_TESTS)
+    add_executable(velmora_pch_tests ${host})
+    target_link_libraries(velmora_pch_tests PRIVATE GTest::gmock GTest::gtest)
+    target_precompile_headers(velmora_pch_tests PRIVATE ${VELMORA_PCH_STD} <nlohmann/json.hpp> <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+endfunction()
+
 # velmora_speed_up(TARGET [JSON] [TESTS]): unity batches and a precompiled header holding the
 # standard headers, plus nlohmann/json (JSON) and GoogleTest/GoogleMock (TESTS).
 function(velmora_speed_up target)
@@ -67,7 +100,14 @@ function(velmora_speed_up target)
   elseif(VELMORA_UNITY)
     set(units 1)
   endif()
-  if(VELMORA_PCH AND units GREATER_EQUAL 4)
+  if(VELMORA_SHARED_PCH AND NOT target IN_LIST VELMORA_CHECKED_OPTIMISED)
+    velmora_pch_hosts()
+    if(A_TESTS)
+      target_precompile_headers(${target} REUSE_FROM velmora_pch_tests)
+    else()
+      target_precompile_headers(${target} REUSE_FROM velmora_pch_library)
+    endif()
+  elseif(VELMORA_PCH AND units GREATER_EQUAL 4)
     set(headers ${VELMORA_PCH_STD})
     if(A_JSON)
       list(APPEND headers <nlohmann/json.hpp>)
@@ -161,10 +201,50 @@ set(VELMORA_LSAN_OPTIONS "suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan-suppress
 
 # velmora_test(NAME SOURCES ... DEPS ... [LABELS ...]): a GoogleTest program registered with
 # CTest, its tests carrying the labels given (ctest -L / -LE).
+# In a module's folder (GameContents/games/<type>/<module>/) the module's tests join its game
+# type's one program, games_<type>_tests, which velmora_game_type(<type>) makes once the type's
+# modules are in: some two hundred programs of one or two files each were a fifth of a clean
+# checked build, their batches sharing nothing they instantiate, and as many links.
 function(velmora_test name)
   if(NOT VELMORA_TESTS)
     return()
   endif()
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder MATCHES "^GameContents/games/([^/]+)/[^/]+$" AND NOT A_LABELS)
+    set(type ${CMAKE_MATCH_1})
+    set(sources "")
+    foreach(source ${A_SOURCES})
+      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      list(APPEND sources ${source})
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY VELMORA_TYPE_TEST_SOURCES_${type} ${sources})
+    set_property(GLOBAL APPEND PROPERTY VELMORA_TYPE_TEST_DEPS_${type} ${A_DEPS})
+    # The layer check lets a module's tests include what they link.
+    set_property(DIRECTORY APPEND PROPERTY VELMORA_TEST_DEPS ${A_DEPS})
+    return()
+  endif()
+  velmora_test_program(${name} SOURCES ${A_SOURCES} DEPS ${A_DEPS} LABELS ${A_LABELS})
+endfunction()
+
+# velmora_game_type(TYPE): once a game type's modules are in, its library's batches and header,
+# and the one test program of its modules.
+function(velmora_game_type type)
+  if(TARGET gamecontents_games_${type})
+    velmora_speed_up(gamecontents_games_${type} JSON)
+  endif()
+  get_property(sources GLOBAL PROPERTY VELMORA_TYPE_TEST_SOURCES_${type})
+  get_property(deps GLOBAL PROPERTY VELMORA_TYPE_TEST_DEPS_${type})
+  if(NOT sources)
+    return()
+  endif()
+  # A file two modules' tests share (a kit's test scene) is compiled once.
+  list(REMOVE_DUPLICATES sources)
+  list(REMOVE_DUPLICATES deps)
+  velmora_test_program(games_${type}_tests SOURCES ${sources} DEPS ${deps})
+endfunction()
+
+function(velmora_test_program name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} engine_testing GTest::gmock GTest::gtest_main)
@@ -217,8 +297,36 @@ endfunction()
 # velmora_module(TARGET NAMESPACE SOURCES ... DEPS ...): one mini-game module. Its library
 # exposes `void <NAMESPACE>::Register(engine::Registry&)`; the executable calls every
 # module's Register through the generated list.
+# Under GameContents/games/<type>/ a module's sources join its game type's one library,
+# gamecontents_games_<type>, compiled in batches across the type's modules, and TARGET names it
+# (an alias): two hundred and thirty libraries of one or two batches each parsed the same kit
+# headers and generated the same templates again and again. Each module keeps its folder, its
+# namespace, its Register and its own DEPS, which the layer check holds it to.
 function(velmora_module target ns)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder MATCHES "^GameContents/games/([^/]+)/[^/]+$")
+    set(library gamecontents_games_${CMAKE_MATCH_1})
+    if(NOT TARGET ${library})
+      velmora_library_kind(kind)
+      add_library(${library} ${kind})
+      target_include_directories(${library} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+      target_link_libraries(${library} PUBLIC protocol engine_core)
+    endif()
+    set(sources "")
+    foreach(source ${A_SOURCES})
+      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      list(APPEND sources ${source})
+    endforeach()
+    target_sources(${library} PRIVATE ${sources})
+    target_link_libraries(${library} PUBLIC ${A_DEPS})
+    add_library(${target} ALIAS ${library})
+    set_property(GLOBAL PROPERTY VELMORA_MODULE_FOLDER_${target} ${folder})
+    set_property(DIRECTORY APPEND PROPERTY VELMORA_MODULE_DEPS ${A_DEPS})
+    set_property(GLOBAL APPEND PROPERTY VELMORA_MODULES "${library}|${ns}")
+    velmora_layer_folder(module)
+    return()
+  endif()
   velmora_library(${target} SOURCES ${A_SOURCES} DEPS protocol engine_core ${A_DEPS})
   set_property(GLOBAL APPEND PROPERTY VELMORA_MODULES "${target}|${ns}")
   velmora_layer_folder(module)
@@ -248,6 +356,14 @@ function(velmora_linked_folders target out)
       continue()
     endif()
     list(APPEND seen ${t})
+    # A module is its folder and its own DEPS, not its game type's whole library.
+    get_property(module_folder GLOBAL PROPERTY VELMORA_MODULE_FOLDER_${t})
+    if(module_folder)
+      list(APPEND folders "module:${module_folder}")
+      get_property(module_deps DIRECTORY ${CMAKE_SOURCE_DIR}/${module_folder} PROPERTY VELMORA_MODULE_DEPS)
+      list(APPEND queue ${module_deps})
+      continue()
+    endif()
     get_target_property(aliased ${t} ALIASED_TARGET)
     if(aliased)
       list(APPEND queue ${aliased})
@@ -287,9 +403,18 @@ function(velmora_check_layers)
     list(GET parts 0 kind)
     list(GET parts 1 folder)
     get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(test_deps DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} PROPERTY VELMORA_TEST_DEPS)
+    get_property(module_deps DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} PROPERTY VELMORA_MODULE_DEPS)
     set(allowed "")
-    foreach(t ${targets})
+    foreach(t ${targets} ${module_deps} ${test_deps})
+      # The game type's library made in its first module's folder stands for every module.
+      if(NOT TARGET ${t} OR t MATCHES "^gamecontents_games_")
+        continue()
+      endif()
       get_target_property(type ${t} TYPE)
+      if(t IN_LIST test_deps)
+        set(type EXECUTABLE)
+      endif()
       velmora_linked_folders(${t} linked)
       foreach(l ${linked})
         string(REPLACE ":" ";" lp "${l}")
@@ -339,6 +464,7 @@ function(velmora_generate_module_list)
     string(APPEND calls "    ${ns}::Register(registry);\n")
     list(APPEND targets ${target})
   endforeach()
+  list(REMOVE_DUPLICATES targets)
   set(out ${CMAKE_BINARY_DIR}/generated/ModuleList.cpp)
   file(CONFIGURE OUTPUT ${out} CONTENT
 "// Generated by CMake from the velmora_module() calls; do not edit.

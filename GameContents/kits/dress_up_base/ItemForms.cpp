@@ -19,9 +19,9 @@ namespace GameContents::DressUpBase {
 using LessonTemplate::HintsManager;
 
 namespace {
-engine::Vector2 Planar(engine::Vector3 v) { return {v.x, v.y}; }
+engine::Vector2 ItemPlanar(engine::Vector3 v) { return {v.x, v.y}; }
 template <class F>
-void WithHints(F f)
+void WithItemHints(F f)
 {
     if (auto* hints = HintsManager::Inst()) f(*hints);
 }
@@ -39,7 +39,7 @@ bool TouchControll::TooFarFromBasePointToListenToInput() const
 {
     auto* base = _transform.Get();
     if (!base) return false;
-    return engine::Vector2::Distance(Planar(GetTransform()->Position()), Planar(base->Position())) >
+    return engine::Vector2::Distance(ItemPlanar(GetTransform()->Position()), ItemPlanar(base->Position())) >
            _maxInteractableDistanceFromBasePos;
 }
 
@@ -61,7 +61,7 @@ void TouchControll::OnPointerDown(engine::PointerEventData& eventData)
     if (!IsActiveAndEnabled() || !_listenToInput) return;
     if (!TooFarFromBasePointToListenToInput()) {
         _listenToDrag = true;
-        _offset = Planar(GetTransform()->Position()) - eventData.position;
+        _offset = ItemPlanar(GetTransform()->Position()) - eventData.position;
     }
     if (_image) {
         SetImageToSprite(_image);
@@ -70,7 +70,7 @@ void TouchControll::OnPointerDown(engine::PointerEventData& eventData)
     ScaleAsSelected();
     GetTransform()->SetAsLastSibling();
     if (auto* sound = GetComponent<SoundControllerMission>()) sound->Play(0);
-    WithHints([](HintsManager& h) { h.ResetHintTimerAndPause(); });
+    WithItemHints([](HintsManager& h) { h.ResetHintTimerAndPause(); });
 }
 
 void TouchControll::OnDrag(engine::PointerEventData& eventData)
@@ -90,7 +90,7 @@ void TouchControll::OnPointerUp(engine::PointerEventData&)
     if (!IsActiveAndEnabled() || !_listenToInput) return;
     _listenToInput = false;
     _listenToDrag = false;
-    WithHints([](HintsManager& h) { h.UnpauseHintTimer(); });
+    WithItemHints([](HintsManager& h) { h.UnpauseHintTimer(); });
     if (_touchingOthersCheckCollider) {
         // Stays where it was dropped; the scene's shake sends it back.
         OnFall.Invoke();
@@ -116,7 +116,7 @@ void TouchControll::OnTriggerExit2D(engine::Collider2D* other)
 
 void TouchControll::Right()
 {
-    WithHints([](HintsManager& h) {
+    WithItemHints([](HintsManager& h) {
         h.HideHintBeingShown(nullptr);
         h.ResetHintTimer();
     });
@@ -204,9 +204,9 @@ void ReachControll::OnPointerDown(engine::PointerEventData& eventData)
         if (auto* col = _colliders[1].Get()) col->GetSceneObject()->SetActive(true);
     _tap = true;
     GetTransform()->SetSiblingIndex(_layer);
-    offset = eventData.position - Planar(GetTransform()->Position());
+    offset = eventData.position - ItemPlanar(GetTransform()->Position());
     auto* target = Target();
-    startDistance = target ? engine::Vector2::Distance(Planar(GetTransform()->Position()), Planar(target->Position())) : 0.0f;
+    startDistance = target ? engine::Vector2::Distance(ItemPlanar(GetTransform()->Position()), ItemPlanar(target->Position())) : 0.0f;
     if (_useFixScale) GetTransform()->SetLocalScale({GetTransform()->LocalScale().x, _fixScale, 0});
     if (_tapUp) engine::DOScale(GetTransform(), _scale, 0.1f);
     else DownAnim();
@@ -239,7 +239,7 @@ void ReachControll::OnDrag(engine::PointerEventData& eventData)
         return;
     }
     // Pressed right at its target, it goes there at the first move.
-    const float distance = engine::Vector2::Distance(Planar(GetTransform()->Position()), Planar(target->Position()));
+    const float distance = engine::Vector2::Distance(ItemPlanar(GetTransform()->Position()), ItemPlanar(target->Position()));
     const float ratio = startDistance != 0 ? std::clamp(distance / startDistance, 0.0f, 1.0f) : 0.0f;
     if (startDistance != 0 && ratio > 0.1f) {
         const auto at = eventData.position - offset;

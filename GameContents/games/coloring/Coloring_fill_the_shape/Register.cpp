@@ -9,6 +9,8 @@
 #include "GameContents/kits/paint_book/DinamicInterval.h"
 
 #include "engine/core/Registry.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/painting/PaintableTexture.h"
 #include "engine/core/SceneObject.h"
 
 #include <functional>

@@ -66,7 +66,7 @@ private:
     engine::AudioClipPtr _joy;
     engine::AudioClipPtr _move;
     engine::Sequence _jump;
-    bool _joyListening = false;
+    [[maybe_unused]] bool _joyListening = false;
 };
 
 // One tile of a road with its item picture and the overlay that lights it or flashes wrong.

@@ -76,7 +76,7 @@ private:
     bool _megaphoneIsShown = false;
     bool _repetitionIconIsShown = false;
     bool _dontHideMegaphoneOnce = false;
-    int _oneShotSoundId = INT_MIN;
+    [[maybe_unused]] int _oneShotSoundId = INT_MIN; // kept from the design; nothing reads it here
     Callback _interruptableFinishCallback;
     std::optional<engine::RoutineHandle> cotask;
     bool _subscribed = false;

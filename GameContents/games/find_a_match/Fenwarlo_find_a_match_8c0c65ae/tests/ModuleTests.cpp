@@ -9,9 +9,9 @@
 namespace GameContents::Fenwarlo_find_a_match_8c0c65ae::test {
 namespace {
 
-class ModuleTest : public engine::test::EngineTest {};
+class SecondModuleRegisterTest : public engine::test::EngineTest {};
 
-TEST_F(ModuleTest, TheGamesComeByTheModulesNamesOnAContextOfItsOwn)
+TEST_F(SecondModuleRegisterTest, TheGamesComeByTheModulesNamesOnAContextOfItsOwn)
 {
     auto& registry = engine->GetRegistry();
     Register(registry);

@@ -11,9 +11,9 @@
 namespace GameContents::Fenwarlo_maze_ae7c804b::test {
 namespace {
 
-class ModuleTest : public engine::test::EngineTest {};
+class SecondDragMazeModuleTest : public engine::test::EngineTest {};
 
-TEST_F(ModuleTest, TheDragMazeComesByTheModulesNamesWithItsOwnDragger)
+TEST_F(SecondDragMazeModuleTest, TheDragMazeComesByTheModulesNamesWithItsOwnDragger)
 {
     auto& registry = engine->GetRegistry();
     Register(registry);

@@ -11,9 +11,9 @@
 namespace GameContents::Fenwarlo_maze_af74f2d2::test {
 namespace {
 
-class ModuleTest : public engine::test::EngineTest {};
+class TapMazeModuleTest : public engine::test::EngineTest {};
 
-TEST_F(ModuleTest, TheTapMazeAndItsKitComeByTheModulesNames)
+TEST_F(TapMazeModuleTest, TheTapMazeAndItsKitComeByTheModulesNames)
 {
     auto& registry = engine->GetRegistry();
     Register(registry);

@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 
 namespace GameContents::SortByColor::test {
+// Apart from the other modules' tests that share this program.
+namespace module_forms {
 namespace {
 
 struct Module {
@@ -378,4 +380,5 @@ TEST_F(CentredFormTest, AnItemWithoutEffectsIsCompletedByAPress)
 }
 
 } // namespace
+} // namespace module_forms
 } // namespace GameContents::SortByColor::test

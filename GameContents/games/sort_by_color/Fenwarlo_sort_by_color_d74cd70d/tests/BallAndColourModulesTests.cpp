@@ -37,6 +37,8 @@
 #include <gmock/gmock.h>
 
 namespace GameContents::SortByColor::test {
+// Apart from the other modules' tests that share this program.
+namespace ball_modules {
 namespace {
 
 using Toolkit::test::RecordingSound;
@@ -149,9 +151,9 @@ struct HoleRowCase {
     std::vector<float> x;
 };
 
-class HoleRowTest : public ModulesTest, public ::testing::WithParamInterface<HoleRowCase> {};
+class BallModulesHoleRowTest : public ModulesTest, public ::testing::WithParamInterface<HoleRowCase> {};
 
-TEST_P(HoleRowTest, HolesStand550ApartCentredOnZeroAndRiseFromBelow)
+TEST_P(BallModulesHoleRowTest, HolesStand550ApartCentredOnZeroAndRiseFromBelow)
 {
     Use(*GetParam().module);
     if (GetParam().colour6) StartColour6({{Pair("A", GetParam().holes)}});
@@ -171,7 +173,7 @@ TEST_P(HoleRowTest, HolesStand550ApartCentredOnZeroAndRiseFromBelow)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modules, HoleRowTest,
+    Modules, BallModulesHoleRowTest,
     ::testing::Values(HoleRowCase{&kD74, true, 1, {0}}, HoleRowCase{&kD74, true, 2, {-275, 275}},
                       HoleRowCase{&kD74, true, 6, {-1375, -825, -275, 275, 825, 1375}},
                       HoleRowCase{&kD74, false, 3, {-550, 0, 550}}, HoleRowCase{&k62A, false, 3, {-550, 0, 550}},
@@ -799,4 +801,5 @@ TEST_F(ModulesTest, EachModulesTapAndDragRows)
 }
 
 } // namespace
+} // namespace ball_modules
 } // namespace GameContents::SortByColor::test

@@ -1,5 +1,6 @@
 // The star-catch game in the frame loop: the cart dragged by a touch under falling stars, the
 // strict catch area, caught stars gathering, the wheels, the hand's sweep, and the one finish.
+#include "GameContents/games/tap/LantorixManagement_tap_baa046fe/Rain.h" // the module's Helper
 #include "GameContents/games/tap/LantorixManagement_tap_baa046fe/Stars.h"
 #include "GameContents/games/tap/LantorixManagement_tap_baa046fe/tests/GameTest.h"
 
