@@ -12,12 +12,19 @@
 # file list, so a new file can also pair two older files anew; every target compiles clean as
 # one batch (-DVELMORA_UNITY_BATCH_SIZE=0), which checks all pairings at once.
 # VELMORA_UNITY=OFF compiles file by file (faster when editing one file of a big target).
-# Sixteen sources a batch: measured on the checked build, four batches of a shell target compiled
-# as one took a third less processor time than apart (the headers and the templates they
-# instantiate are parsed and generated once), and a clean build still has some two hundred
-# batches for eight cores.
+# The checked build takes sixteen sources a batch: four batches of a shell target compiled as one
+# took a third less processor time than apart (the headers and the templates they instantiate
+# are parsed and generated once), and a clean build still has some two hundred batches for eight
+# cores. The optimised build keeps eight: gcc at -O2 needs up to 3.7 GB for one of sixteen, too
+# much for eight at once on a CI machine. Every batch of eight is half of one of sixteen, so each
+# pairing of the optimised build is also one that the checked build compiles.
 option(VELMORA_UNITY "Compile sources in unity batches" ON)
-set(VELMORA_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
+if(VELMORA_SANITIZE)
+  set(velmora_default_batch 16)
+else()
+  set(velmora_default_batch 8)
+endif()
+set(VELMORA_UNITY_BATCH_SIZE ${velmora_default_batch} CACHE STRING "Sources per unity batch")
 option(VELMORA_PCH "Precompile the heavy standard and third-party headers per target" ON)
 
 set(VELMORA_PCH_STD
