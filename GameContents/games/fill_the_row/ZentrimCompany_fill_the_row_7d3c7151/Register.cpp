@@ -5,6 +5,7 @@
 #include "GameContents/kits/named_sound_table/KitRegistration.h"
 
 #include "engine/core/Registry.h"
+#include "engine/render/Camera.h"
 #include "engine/core/SceneObject.h"
 
 namespace GameContents::ZentrimCompany_fill_the_row_7d3c7151 {

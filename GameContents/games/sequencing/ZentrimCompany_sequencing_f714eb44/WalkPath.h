@@ -7,6 +7,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/TweenAnimation.h"
