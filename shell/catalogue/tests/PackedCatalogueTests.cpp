@@ -1,7 +1,7 @@
 // The packed sample catalogue (build/resources, the content server and the main content
 // catalog) answering the queries the menus, the rooms and the services ask of it.
 #include "shell/catalogue/AvatarDatabase.h"
-#include "shell/catalogue/CategoryService.h"
+#include "shell/games/CategoryService.h"
 #include "shell/catalogue/CategoryesGame.h"
 #include "shell/catalogue/GameMechanicsDatabase.h"
 #include "shell/catalogue/GameTopicDatabase.h"
@@ -12,7 +12,7 @@
 #include "shell/catalogue/ReferenceDatabases.h"
 #include "shell/catalogue/RegisterCatalogue.h"
 #include "shell/catalogue/RoomLearningData.h"
-#include "shell/catalogue/ThemesConfig.h"
+#include "shell/scenes/ThemesConfig.h"
 
 #include "engine/assets/ResourceLocator.h"
 #include "engine/assets/Resources.h"

@@ -1,4 +1,4 @@
-#include "shell/startup/PackedArt.h"
+#include "shell/scenes/PackedArt.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
-namespace Velmora::Startup {
+namespace Velmora {
 
 namespace {
 // A packed resource of type T; null with an error line saying why.
@@ -46,4 +46,4 @@ PackedArt::Skeleton PackedArt::LoadSkeleton(const std::string& folder, const std
     return skeleton;
 }
 
-} // namespace Velmora::Startup
+} // namespace Velmora

@@ -1,4 +1,4 @@
-#include "shell/services/performance/GamesResolutionService.h"
+#include "shell/games/GamesResolutionService.h"
 
 #include "shell/services/performance/GraphicsFormats.h"
 

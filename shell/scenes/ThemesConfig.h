@@ -1,11 +1,13 @@
 #pragma once
-#include "shell/catalogue/GameDataEndless.h"
 #include "shell/scenes/SceneReference.h"
 
 #include <memory>
 #include <string>
 
 namespace Velmora {
+
+// A catalogue record (GameDataEndless.h): whoever reads or writes a theme's fields includes it.
+class RoomEndlessData;
 
 // One look of the app: its scenes, its menu music and its new games.
 struct Theme {

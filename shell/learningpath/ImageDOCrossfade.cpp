@@ -1,4 +1,4 @@
-#include "shell/oldmenus/ImageDOCrossfade.h"
+#include "shell/learningpath/ImageDOCrossfade.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"

@@ -1,6 +1,6 @@
-#include "shell/services/KeyboardResizer.h"
+#include "shell/layout/KeyboardResizer.h"
 
-#include "shell/accounts/LoginScreenOrientationManager.h"
+#include "shell/layout/LoginScreenOrientationManager.h"
 #include "shell/services/KeyboardObserverBinding.h"
 
 #include "engine/core/SceneObject.h"

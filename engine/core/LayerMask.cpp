@@ -1,12 +1,12 @@
-#include "engine/physics/LayerMask.h"
+#include "engine/core/LayerMask.h"
 
 #include <array>
 #include <mutex>
 
 namespace engine {
 namespace {
-std::mutex g_mutex;
-std::array<std::string, 32>& Names()
+std::mutex g_layerMaskMutex;
+std::array<std::string, 32>& LayerNames()
 {
     static std::array<std::string, 32> names = [] {
         std::array<std::string, 32> n;
@@ -23,8 +23,8 @@ std::array<std::string, 32>& Names()
 
 int LayerMask::NameToLayer(const std::string& name)
 {
-    std::lock_guard lock(g_mutex);
-    auto& n = Names();
+    std::lock_guard lock(g_layerMaskMutex);
+    auto& n = LayerNames();
     for (int i = 0; i < 32; ++i)
         if (!name.empty() && n[size_t(i)] == name) return i;
     return -1;
@@ -32,14 +32,14 @@ int LayerMask::NameToLayer(const std::string& name)
 
 std::string LayerMask::LayerToName(int layer)
 {
-    std::lock_guard lock(g_mutex);
-    return layer >= 0 && layer < 32 ? Names()[size_t(layer)] : std::string();
+    std::lock_guard lock(g_layerMaskMutex);
+    return layer >= 0 && layer < 32 ? LayerNames()[size_t(layer)] : std::string();
 }
 
 void LayerMask::SetLayerName(int layer, const std::string& name)
 {
-    std::lock_guard lock(g_mutex);
-    if (layer >= 0 && layer < 32) Names()[size_t(layer)] = name;
+    std::lock_guard lock(g_layerMaskMutex);
+    if (layer >= 0 && layer < 32) LayerNames()[size_t(layer)] = name;
 }
 
 int LayerMask::GetMask(std::initializer_list<std::string> names)

@@ -1,6 +1,6 @@
-#include "shell/catalogue/CategoryService.h"
+#include "shell/games/CategoryService.h"
 
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/GamesBarDatabase.h"
 #include "shell/catalogue/ILearningPathLoader.h"
 #include "shell/scenes/ISceneLoader.h"

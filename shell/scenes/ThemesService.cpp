@@ -1,4 +1,4 @@
-#include "shell/catalogue/ThemesService.h"
+#include "shell/scenes/ThemesService.h"
 
 #include "apptoolkit/thematic/ThematicMode.h"
 #include "apptoolkit/thematic/ThematicPopUp.h"

@@ -11,7 +11,7 @@ namespace engine {
 class Sprite;
 }
 
-namespace Velmora::Startup {
+namespace Velmora {
 
 // The app's own pictures, skeletons and sounds among the packed resources.
 struct PackedArt {
@@ -29,4 +29,4 @@ struct PackedArt {
     static Skeleton LoadSkeleton(const std::string& folder, const std::string& name);
 };
 
-} // namespace Velmora::Startup
+} // namespace Velmora

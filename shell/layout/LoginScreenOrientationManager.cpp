@@ -1,4 +1,4 @@
-#include "shell/accounts/LoginScreenOrientationManager.h"
+#include "shell/layout/LoginScreenOrientationManager.h"
 
 #include "shell/layout/LayoutScreen.h"
 #include "shell/scenes/ITransition.h"

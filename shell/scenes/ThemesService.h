@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/catalogue/IThemesService.h"
-#include "shell/catalogue/ThemesConfig.h"
+#include "shell/scenes/IThemesService.h"
+#include "shell/scenes/ThemesConfig.h"
 
 #include "engine/di/Deps.h"
 #include "engine/di/IDisposable.h"

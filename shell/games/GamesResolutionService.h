@@ -1,7 +1,7 @@
 #pragma once
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/scenes/ISceneLoader.h"
-#include "shell/services/performance/IGamesResolutionService.h"
+#include "shell/games/IGamesResolutionService.h"
 #include "shell/services/performance/IGamesResolutionsConfig.h"
 #include "shell/services/performance/IPerformanceService.h"
 

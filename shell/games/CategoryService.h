@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/catalogue/ICategoryService.h"
+#include "shell/games/ICategoryService.h"
 
 #include "engine/di/Deps.h"
 #include "engine/di/IInitializable.h"

@@ -1,8 +1,7 @@
-// The profiles, devices and games endpoints: the plain procedure, with the bearer token.
-#include "shell/accounts/AccountRequests.h"
-#include "shell/rest/ApiDevicesService.h"
-#include "shell/rest/ApiGamesService.h"
+// The profiles endpoint: the plain procedure, with the bearer token.
 #include "shell/rest/ApiProfileService.h"
+
+#include "shell/accounts/AccountRequests.h"
 #include "shell/rest/RestApiService.h"
 #include "shell/rest/RestCall.h"
 
@@ -10,7 +9,6 @@ namespace Velmora::Rest {
 
 namespace {
 constexpr const char* ProfileServiceName = "ApiProfileService";
-constexpr const char* DevicesServiceName = "ApiDevicesService";
 
 CreateProfileData ProfileBody(std::string name, std::string birthdate, std::string avatarName)
 {
@@ -66,42 +64,6 @@ engine::Task<ApiResult<std::vector<Profile>>> ApiProfileService::GetProfileAsync
     return Send<std::vector<Profile>>(TokenCall(ProfileServiceName, "GetProfileAsync",
                                                 JoinUrl(_appSettings->ApiUrl(), "profiles"), Verb::Get,
                                                 _userAccountService->AuthToken()));
-}
-
-ApiDevicesService::ApiDevicesService(std::shared_ptr<AppSettings> appSettings, std::shared_ptr<RestApiService> restApiService,
-                                     std::shared_ptr<IUserAccountService> userAccountService)
-    : _appSettings(std::move(appSettings)), _restApiService(std::move(restApiService)),
-      _userAccountService(std::move(userAccountService))
-{
-}
-
-engine::Task<ApiResult<std::vector<Device>>> ApiDevicesService::GetDevices()
-{
-    return Send<std::vector<Device>>(TokenCall(DevicesServiceName, "GetDevices", JoinUrl(_appSettings->ApiUrl(), "devices"),
-                                               Verb::Get, _userAccountService->AuthToken()));
-}
-
-engine::Task<ApiResult<std::string>> ApiDevicesService::Delete(std::string deviceId)
-{
-    std::string url = JoinUrl(JoinUrl(_appSettings->ApiUrl(), "devices"), EscapeSegment(deviceId));
-    engine::Log::Info(std::string("[") + DevicesServiceName + "] Delete: " + RestLogMasking::MaskText(url));
-    return Send<std::string>(TokenCall(DevicesServiceName, "Delete", std::move(url), Verb::Delete,
-                                       _userAccountService->AuthToken()));
-}
-
-ApiGamesService::ApiGamesService(std::shared_ptr<AppSettings> appSettings, std::shared_ptr<RestApiService> restApiService,
-                                 std::shared_ptr<IUserAccountService> userAccountService)
-    : _appSettings(std::move(appSettings)), _restApiService(std::move(restApiService)),
-      _userAccountService(std::move(userAccountService))
-{
-}
-
-engine::Task<ApiResult<std::string>> ApiGamesService::Complete(CompleteData data)
-{
-    return Send<std::string, CompleteData>(TokenCall("ApiGamesService", "Complete",
-                                                     JoinUrl(_appSettings->ApiUrl(), "games/complete"), Verb::Post,
-                                                     _userAccountService->AuthToken()),
-                                           std::move(data));
 }
 
 } // namespace Velmora::Rest
