@@ -2,7 +2,7 @@
 // The catalogue at start-up size, from the packed sample content (build/resources: about 800
 // games, 14 bars, 66 pages): reading the games list, the category service's map of every
 // listed game to its page, and that lookup for every game.
-#include "shell/catalogue/CategoryService.h"
+#include "shell/games/CategoryService.h"
 #include "shell/catalogue/GamesBarDatabase.h"
 #include "shell/catalogue/GamesDatabase.h"
 #include "shell/catalogue/PackedData.h"

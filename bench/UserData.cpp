@@ -1,7 +1,7 @@
 // bench-deps: shell
 // The user data store with a long-played device: recording one more game when 5,000 games are
 // already recorded over 50 rooms; each recorded game rewrites the whole save file.
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 
 #include "engine/core/Application.h"
 

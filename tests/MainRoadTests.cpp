@@ -4,9 +4,9 @@
 // and a session the server rejects. Each screen is written to build/main-road/.
 #include "tests/MainRoadTest.h"
 
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/gameitem/UIGameItem.h"
 #include "shell/ingame/UICanvasGame.h"
 #include "shell/mainmenu/GroupsView.h"

@@ -6,8 +6,8 @@
 // account typed in key by key.
 #include "tests/MainRoadTest.h"
 
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/accounts/IUserProfilesService.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/userdata/IUserProfilesService.h"
 #include "shell/mainmenu/GroupsView.h"
 
 #include "engine/core/Engine.h"

@@ -1,7 +1,7 @@
 #include "app/cli/MenuRoad.h"
 
-#include "shell/catalogue/IGamesService.h"
-#include "shell/catalogue/IThemesService.h"
+#include "shell/games/IGamesService.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/scenes/SceneId.h"
 #include "shell/startup/StartScene.h"

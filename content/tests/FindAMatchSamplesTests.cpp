@@ -4,6 +4,7 @@
 #include "app/cli/InputScript.h"
 #include "app/cli/Launcher.h"
 #include "app/cli/ScriptPlayer.h"
+#include "content/tests/SampleFixture.h"
 
 #include "GameContents/games/find_a_match/Fenwarlo_find_a_match_8c0c65ae/ModuleProfile.h"
 #include "GameContents/games/find_a_match/Fenwarlo_find_a_match_c2b26f73/ModuleProfile.h"
@@ -201,6 +202,23 @@ TEST_F(FindAMatchSampleTest, BothModulesGamesPlayInOneRunWithTheirStateApart)
     EXPECT_TRUE(secondHinted);
     EXPECT_EQ(first->hints.Targets().size(), firstHints) << "the second game never touched the first module's hints";
     EXPECT_EQ(first->tap.blocked, firstLock);
+}
+
+using DragFixtureRoadTest = test::SampleFixtureTest;
+
+// The drag game's fixture, the README's example, plays down the menu road until the end panel
+// has faded in and said so: it does not quit while the canvas is still taking the finish.
+TEST_F(DragFixtureRoadTest, TheFixtureEndsOnlyAfterTheEndPanelHasTakenTheFinish)
+{
+    const fs::path folder = engine::test::MakeTempDir("velmora-find_a_match_drag-road");
+    const auto status = RunDownTheMenuRoad("find_a_match_drag", folder, 8000);
+    ASSERT_TRUE(launcher);
+    EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+    EXPECT_EQ(FinishFrames().size(), 1u);
+    EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), 1) << "said before the fixture ended";
+    launcher.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
 }
 
 } // namespace

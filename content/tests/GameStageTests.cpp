@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <utility>
 #include <optional>
 #include <vector>
@@ -189,6 +190,27 @@ TEST_F(PiecePictureTest, APieceCornerIsClearAndTheStageShowsThere)
     EXPECT_TRUE(near(cornerShown, cornerBehind)) << "what lies behind the piece shows at its corner";
     EXPECT_FALSE(near(middleShown, middleBehind)) << "the piece itself is drawn";
 }
+
+class StandInTest : public SampleFixtureTest, public ::testing::WithParamInterface<const char*> {};
+
+// The game-session stand-ins draw their picture over a lit background, not a black screen.
+TEST_P(StandInTest, ItsSceneDrawsItsPicture)
+{
+    const std::string id = GetParam();
+    const auto fixture = engine::test::MakeTempDir("velmora-" + id + "-look") / "play.input";
+    std::ofstream(fixture) << "wait 90\n";
+    StartFixture(id, fixture);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(StepUntil([] { return engine::SceneObject::Find("FakeFinishGame") != nullptr; }, 600));
+    Step(30);
+    const auto& screen = Shoot(id + "-stand-in.png");
+    EXPECT_TRUE(engine::testing::Shows(screen, "FakeFinishGame"));
+    const engine::Color32 corner = screen.Texel(2, 2);
+    EXPECT_GT(int(corner.r) + corner.g + corner.b, 3 * 128) << "a lit background around it";
+}
+
+INSTANTIATE_TEST_SUITE_P(StandIns, StandInTest, ::testing::Values("sort_by_size_1", "videos_1", "endless_drawing_page_1"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace Velmora::Cli::test

@@ -15,8 +15,10 @@
 #include "engine/input/Screen.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Velmora::Cli::test {
 namespace {
@@ -221,6 +223,7 @@ TEST_F(PlatformerSampleTest, TheRunnerFixtureLosesItsLivesRestartsAndLeavesByBac
     bool restarted = false;
     bool jumped = false;
     bool shot = false;
+    bool countersRead = false;
     float ground = 0;
     const auto status = RunDownTheMenuRoad(id, folder, 7000, [&] {
         auto* runner = engine::SceneObject::FindObjectOfType<PlatformerController>();
@@ -230,6 +233,22 @@ TEST_F(PlatformerSampleTest, TheRunnerFixtureLosesItsLivesRestartsAndLeavesByBac
             ground = runner->character->GetTransform()->LocalPosition().y;
         }
         lastFrame = engine::Time::FrameCount();
+        if (!countersRead && lastFrame - firstFrame == 30) {
+            // Before anything has changed them, the counters show the scene's own texts.
+            countersRead = true;
+            engine::SoftwareRenderer::Get().RenderFrame();
+            const auto& frame = *engine::RenderTexture::ScreenBuffer();
+            const std::pair<const char*, const char*> counters[] = {{"Canvas/Game/Lives", "5"}, {"Canvas/Game/Score", "0"}};
+            for (const auto& [path, text] : counters) {
+                SCOPED_TRACE(path);
+                auto* obj = engine::SceneObject::Find(path);
+                ASSERT_NE(obj, nullptr);
+                auto* counter = obj->GetComponent<engine::Text>();
+                ASSERT_NE(counter, nullptr);
+                EXPECT_EQ(counter->GetText(), text);
+                EXPECT_TRUE(engine::testing::Shows(frame, obj));
+            }
+        }
         mostItems = std::max(mostItems, runner->progress);
         fewestLives = std::min(fewestLives, runner->lifeCount);
         if (fewestLives < 1 && runner->lifeCount == 5) restarted = true;
@@ -273,6 +292,7 @@ TEST_F(PlatformerSampleTest, TheRunnerFixtureLosesItsLivesRestartsAndLeavesByBac
         return;
     }
     EXPECT_EQ(status, 0) << launcher->Player()->Failure();
+    EXPECT_TRUE(countersRead);
     EXPECT_TRUE(shot);
     EXPECT_TRUE(jumped);
     EXPECT_GE(mostItems, 3);

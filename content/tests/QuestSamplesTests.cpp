@@ -436,6 +436,7 @@ TEST_F(QuestSampleTest, Dragon238FixtureHitsThreeColoursSeatsFiveNumbersFindsThr
     EXPECT_EQ(overs, 1);
     EXPECT_EQ(hub.Count("showRepeat"), 0) << "the dragon quests keep to their own megaphone";
     EXPECT_EQ(launcher->Game()->SceneKey(), "Assets/GameContents/MirrowenCompany_quest_0c7e8747/quest_dragon_238/Scenes/Main.kern");
+    ExpectNoInputAfterTheFinish(id);
     ExpectNoSecondFinish();
 }
 

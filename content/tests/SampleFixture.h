@@ -1,7 +1,9 @@
 #pragma once
 // A sample game opened by itself from the packed content folder by file URL and played by its
 // own fixture script through the app's player, as `velmora --game ID --input` does.
+#include "app/cli/InputScript.h"
 #include "app/cli/Launcher.h"
+#include "app/cli/ScriptPlayer.h"
 
 #include "engine/assets/ContentServer.h"
 #include "engine/async/WorkerPool.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -109,9 +112,11 @@ protected:
         std::optional<int> status;
         bool shot = false;
         _shownFrames = 0;
+        _lineAtFinish = 0;
         for (int i = 0; i < maxFrames && !status; ++i) {
             StepSettled();
             if (eachFrame) eachFrame();
+            if (_lineAtFinish == 0 && !FinishFrames().empty()) _lineAtFinish = std::max(1, launcher->Player()->Line());
             status = launcher->ExitStatus();
             if (mid && !shot) shot = ShootWhenShown(*mid);
         }
@@ -151,9 +156,11 @@ protected:
             return std::nullopt;
         }
         std::optional<int> status;
+        _lineAtFinish = 0;
         for (int i = 0; i < maxFrames && !status; ++i) {
             StepSettled();
             if (eachFrame) eachFrame();
+            if (_lineAtFinish == 0 && !FinishFrames().empty()) _lineAtFinish = std::max(1, launcher->Player()->Line());
             status = launcher->ExitStatus();
         }
         return status;
@@ -217,6 +224,22 @@ protected:
         fs::remove_all(folder, ec);
     }
 
+    // The fixture of the last PlayFixture touched nothing after the finish: from the line it was
+    // playing then on, it only waits.
+    void ExpectNoInputAfterTheFinish(const std::string& id)
+    {
+        ASSERT_GT(_lineAtFinish, 0) << "the game finished";
+        std::string why;
+        auto script = InputScript::Load(engine::testing::SourceDir() / "content" / "games" / id / "play.input", why);
+        ASSERT_TRUE(script) << why;
+        int after = 0;
+        for (const auto& command : script->commands)
+            if (command.line > _lineAtFinish && command.kind != ScriptCommand::Kind::Wait &&
+                command.kind != ScriptCommand::Kind::Until)
+                ++after;
+        EXPECT_EQ(after, 0) << "commands after line " << _lineAtFinish << ", where the game had finished";
+    }
+
     // Nothing more comes after the end.
     void ExpectNoSecondFinish()
     {
@@ -225,6 +248,7 @@ protected:
     }
 
     int _shownFrames = 0;
+    int _lineAtFinish = 0; // the fixture's line being played when the game finished
 
     static std::vector<int>& FinishFrames()
     {

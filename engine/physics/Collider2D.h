@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/Shape2D.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/physics/LayerMask.h"
+#include "engine/core/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 #include <limits>
 #include <vector>

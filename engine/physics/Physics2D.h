@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Vector.h"
 #include "engine/physics/ContactFilter2D.h"
-#include "engine/physics/LayerMask.h"
+#include "engine/core/LayerMask.h"
 #include "engine/physics/RaycastHit2D.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 #include <limits>
 #include <span>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/physics/LayerMask.h"
+#include "engine/core/LayerMask.h"
 #include "engine/ui/BaseRaycaster.h"
 
 namespace engine {

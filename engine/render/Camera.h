@@ -4,7 +4,7 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 #include <memory>
 #include <vector>

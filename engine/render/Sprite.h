@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RichText.h"

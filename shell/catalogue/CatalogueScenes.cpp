@@ -1,6 +1,6 @@
 #include "shell/catalogue/CatalogueScenes.h"
 
-#include "shell/catalogue/ThemesConfig.h"
+#include "shell/scenes/ThemesConfig.h"
 
 #include "engine/core/Registry.h"
 

@@ -15,7 +15,7 @@
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/catalogue/ThematicController.h"
 #include "shell/catalogue/ThemeComponents.h"
-#include "shell/catalogue/ThemesConfig.h"
+#include "shell/scenes/ThemesConfig.h"
 
 #include "engine/assets/AssetDelivery.h"
 #include "engine/assets/AssetTypes.h"

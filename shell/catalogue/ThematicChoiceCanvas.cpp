@@ -1,6 +1,6 @@
 #include "shell/catalogue/ThematicChoiceCanvas.h"
 
-#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/catalogue/ThematicController.h"
 
 #include "apptoolkit/thematic/ThematicPopUp.h"

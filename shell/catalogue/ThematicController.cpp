@@ -1,7 +1,7 @@
 #include "shell/catalogue/ThematicController.h"
 
-#include "shell/accounts/LoginScreenOrientationManager.h"
-#include "shell/catalogue/IThemesService.h"
+#include "shell/layout/LoginScreenOrientationManager.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/scenes/CotaskManager.h"
 #include "shell/services/ProcessDeepLinkMngr.h"
 

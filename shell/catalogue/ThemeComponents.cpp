@@ -1,7 +1,7 @@
 #include "shell/catalogue/ThemeComponents.h"
 
 #include "shell/catalogue/GameDataEndless.h"
-#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/IThemesService.h"
 
 #include "apptoolkit/sound/AudioManager.h"
 #include "apptoolkit/sound/BackgroundMusic.h"

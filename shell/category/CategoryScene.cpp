@@ -4,8 +4,8 @@
 #include "shell/gameitem/GameItemTemplate.h"
 #include "shell/gameitem/UIGameItem.h"
 #include "shell/mainmenu/MainMenuScene.h"
-#include "shell/startup/PackedArt.h"
-#include "shell/startup/ShellScenes.h"
+#include "shell/scenes/PackedArt.h"
+#include "shell/scenes/SceneBuild.h"
 
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -31,7 +31,7 @@ engine::RectTransform* CategoryRect(const char* name, engine::Transform* parent,
 
 void CategoryScene::Build(engine::Scene&)
 {
-    Startup::ShellScenes::AddMainCamera(engine::Color(0.89f, 0.96f, 1.0f));
+    SceneBuild::MainCamera(engine::Color(0.89f, 0.96f, 1.0f));
     Navigation::MainMenu::MainMenuScene::AddEventSystem();
     auto* context = engine::SceneObject::Create("SceneContext")->AddComponent<engine::di::SceneContext>();
     auto* root = Navigation::MainMenu::MainMenuScene::AddCanvas("CategoryCanvas");
@@ -71,7 +71,7 @@ void CategoryScene::Build(engine::Scene&)
     list->SetSpacing(30);
     list->SetPadding(30, 30);
     list->SetExtraCells(1);
-    auto* cell = GameItemTemplate::Build(area, {TileSize, TileSize}, Startup::PackedArt::Sprite("catalogue/kinds/default"));
+    auto* cell = GameItemTemplate::Build(area, {TileSize, TileSize}, PackedArt::Sprite("catalogue/kinds/default"));
     cell->GetSceneObject()->SetName("UIGameItem");
     cell->GetSceneObject()->SetActive(false);
     list->SetCellTemplate(cell->GetSceneObject());

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 
 #include "engine/di/Deps.h"
 #include "engine/di/IDisposable.h"

@@ -1,7 +1,7 @@
 #include "shell/gameitem/GameItemTemplate.h"
 
 #include "shell/gameitem/UIGameItem.h"
-#include "shell/startup/PackedArt.h"
+#include "shell/scenes/PackedArt.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/ArcShape.h"
@@ -59,13 +59,13 @@ UIGameItem* GameItemTemplate::Build(engine::Transform* parent, engine::Vector2 s
     // A tick on a played game, a sparkle on a new one.
     auto* passed = GameItemPart("Passed", root, {0.15f, 0.15f}, size * 0.22f);
     auto* tick = passed->GetSceneObject()->AddComponent<engine::Image>();
-    tick->SetSprite(Startup::PackedArt::Sprite(PassedPicture));
+    tick->SetSprite(PackedArt::Sprite(PassedPicture));
     tick->SetRaycastTarget(false);
     passed->GetSceneObject()->SetActive(false);
     item->passedIcon = passed->GetSceneObject();
     auto* fresh = GameItemPart("New", root, {0.15f, 0.85f}, size * 0.22f);
     auto* mark = fresh->GetSceneObject()->AddComponent<engine::Image>();
-    mark->SetSprite(Startup::PackedArt::Sprite(NewPicture));
+    mark->SetSprite(PackedArt::Sprite(NewPicture));
     mark->SetRaycastTarget(false);
     fresh->GetSceneObject()->SetActive(false);
     item->newIcon = fresh->GetSceneObject();

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/accounts/IUserProfilesService.h"
+#include "shell/userdata/IUserProfilesService.h"
 #include "shell/catalogue/GameDataEndless.h"
 
 #include <algorithm>

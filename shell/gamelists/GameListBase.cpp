@@ -1,10 +1,10 @@
 #include "shell/gamelists/GameListBase.h"
 
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/catalogue/IGamesDatabase.h"
-#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/gamelists/GameListRecords.h"
 
 #include "engine/async/Delay.h"

@@ -1,6 +1,6 @@
 #include "shell/gamelists/GameListRecords.h"
 
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/gameitem/NewGameLabels.h"
 #include "shell/gameitem/UIGameItem.h"

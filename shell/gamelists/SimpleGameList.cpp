@@ -1,10 +1,10 @@
 #include "shell/gamelists/SimpleGameList.h"
 
-#include "shell/accounts/IUserProfilesService.h"
+#include "shell/userdata/IUserProfilesService.h"
 #include "shell/accounts/Profile.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/GameDataEndless.h"
-#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/gameitem/NewGameLabels.h"
 
 #include "engine/di/Container.h"

@@ -1,7 +1,7 @@
 #include "shell/gamelists/SpecialSimpleGameList.h"
 
 #include "shell/catalogue/GameDataEndless.h"
-#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/gameitem/NewGameLabels.h"
 #include "shell/gamelists/GameListRecords.h"
 #include "shell/gameitem/UIGameItem.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/catalogue/IGamesIconsDataBase.h"
+#include "shell/games/IGamesIconsDataBase.h"
 #include "shell/games/DrawingsCache.h"
 #include "shell/games/IconsDiskCache.h"
 

@@ -1,9 +1,9 @@
 #include "shell/games/GamesService.h"
 
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/CatalogueText.h"
-#include "shell/catalogue/ICategoryService.h"
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/games/ICategoryService.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/services/IInternetManager.h"

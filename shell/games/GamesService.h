@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/catalogue/IGamesService.h"
+#include "shell/games/IGamesService.h"
 
 #include "engine/di/Deps.h"
 

@@ -1,7 +1,7 @@
 #include "shell/games/LocalGameCacheService.h"
 
 #include "shell/catalogue/IGamesDatabase.h"
-#include "shell/catalogue/IGamesIconsDataBase.h"
+#include "shell/games/IGamesIconsDataBase.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/settings/AppSettings.h"
 

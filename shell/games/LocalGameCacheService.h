@@ -1,6 +1,6 @@
 #pragma once
 #include "shell/catalogue/GameData.h"
-#include "shell/catalogue/ILocalGameCacheService.h"
+#include "shell/games/ILocalGameCacheService.h"
 #include "shell/games/LoadFileResult.h"
 
 #include "engine/async/CancellationToken.h"

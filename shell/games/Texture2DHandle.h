@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/catalogue/ITexture2DHandle.h"
+#include "shell/games/ITexture2DHandle.h"
 
 #include "engine/core/Event.h"
 

@@ -1,7 +1,7 @@
 #include "shell/games/UserProgressService.h"
 
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
 
 #include "protocol/GameEventManager.h"
 

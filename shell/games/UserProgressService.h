@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/catalogue/IUserProgressService.h"
+#include "shell/games/IUserProgressService.h"
 
 #include "engine/di/Deps.h"
 #include "engine/di/IDisposable.h"

@@ -1,6 +1,6 @@
 #include "shell/ingame/GameLeaving.h"
 
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/ingame/UICanvasGame.h"
 #include "shell/services/ScreenBlocker.h"
 

@@ -1,6 +1,6 @@
 #include "shell/ingame/UIButtonCancelStartGameAfterDownload.h"
 
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/games/IGameLoader.h"
 
 #include "engine/di/Container.h"
 

@@ -5,12 +5,12 @@
 #include "shell/installers/PlatformsServiceInstaller.h"
 #include "shell/installers/StorageServiceInstaller.h"
 #include "shell/installers/ThematicInstaller.h"
-#include "shell/rest/RestServices.h"
+#include "shell/installers/RestServices.h"
 #include "shell/catalogue/CatalogueScenes.h"
 #include "shell/catalogue/PackedData.h"
 #include "shell/parents/ForParentsScene.h"
 #include "shell/services/analytics/MeasurementPartnerSettings.h"
-#include "shell/startup/ShellScenes.h"
+#include "shell/scenes/ShellSceneNames.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registry.h"
@@ -57,9 +57,9 @@ std::vector<std::shared_ptr<engine::di::IInstaller>> ProjectInstallers::Create()
     auto& registry = engine::Engine::Current().GetRegistry();
     for (Theme* theme : {&themes->DefaultTheme, &themes->AlternativeTheme}) {
         if (!theme->SceneTransition.IsSet())
-            theme->SceneTransition.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Transition);
+            theme->SceneTransition.buildIndex = registry.SceneBuildIndex(ShellSceneNames::Transition);
         if (!theme->SceneLoginMenu.IsSet())
-            theme->SceneLoginMenu.buildIndex = registry.SceneBuildIndex(Startup::ShellScenes::Login);
+            theme->SceneLoginMenu.buildIndex = registry.SceneBuildIndex(ShellSceneNames::Login);
     }
     CatalogueScenes::FillUnset(*themes, registry);
     thematic->_config = themes;

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/catalogue/ThemesService.h"
+#include "shell/scenes/ThemesService.h"
 
 #include "engine/di/Container.h"
 #include "engine/di/IInstaller.h"

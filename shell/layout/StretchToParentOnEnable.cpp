@@ -1,6 +1,6 @@
 #include "shell/layout/StretchToParentOnEnable.h"
 
-#include "shell/accounts/LoginScreenOrientationManager.h"
+#include "shell/layout/LoginScreenOrientationManager.h"
 
 #include "engine/ui/RectTransform.h"
 

@@ -1,8 +1,8 @@
 #include "shell/learningpath/LearningPathController.h"
 
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/gameitem/UIGameItem.h"

@@ -1,14 +1,14 @@
 #include "shell/learningpath/LearningPathMapController.h"
 
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/AvatarDatabase.h"
-#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/gamelists/ScrollRectExtensions.h"
 #include "shell/learningpath/LearningPathController.h"
 #include "shell/learningpath/UIRoomMap.h"
-#include "shell/oldmenus/ImageDOCrossfade.h"
+#include "shell/learningpath/ImageDOCrossfade.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/scenes/SceneId.h"
 

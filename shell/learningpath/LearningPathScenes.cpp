@@ -57,7 +57,6 @@ void LearningPathScenes::Register(engine::Registry& registry)
     registry.RegisterComponent<HideSlotRigbone>("HideSlotRigbone");
     registry.RegisterComponent<engine::TweenAnimation>("TweenAnimation");
     registry.RegisterComponent<UIGameListPopUp>("UIGameListPopUp");
-    registry.RegisterComponent<DevScenes::TestLoadAllGame>("TestLoadAllGame");
 }
 
 engine::TweenAnimation* LearningPathScenes::AddOpenCloseScale(engine::SceneObject* target)

@@ -1,7 +1,7 @@
 #include "shell/learningpath/UIGameListPopUp.h"
 
-#include "shell/accounts/SaveUserData.h"
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/userdata/SaveUserData.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/gameitem/UIGameItem.h"
 #include "shell/gamelists/GameListRecords.h"

@@ -80,10 +80,3 @@ private:
 };
 
 } // namespace Velmora
-
-#include "shell/startup/devscenes/TestLoadAllGame.h"
-
-namespace Velmora::DevScenes {
-// The developer scene's list of every game, shown in this pop-up.
-using TestLoadAllGame = TestLoadAllGameOf<UIGameListPopUp>;
-} // namespace Velmora::DevScenes

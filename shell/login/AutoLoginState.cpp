@@ -1,7 +1,7 @@
 #include "shell/login/AutoLoginState.h"
 
 #include "shell/accounts/ILocalStorageService.h"
-#include "shell/accounts/ILoginService.h"
+#include "shell/login/ILoginService.h"
 #include "shell/services/IInternetManager.h"
 
 #include "engine/core/Log.h"

@@ -1,9 +1,9 @@
 #include "shell/login/LoginBootstrapper.h"
 
 #include "shell/accounts/ILocalStorageService.h"
-#include "shell/accounts/ILoginService.h"
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/accounts/IUserProfilesService.h"
+#include "shell/login/ILoginService.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/userdata/IUserProfilesService.h"
 #include "shell/login/AutoLoginState.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/scenes/ITransition.h"

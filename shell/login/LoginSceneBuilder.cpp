@@ -1,9 +1,9 @@
 #include "shell/login/LoginSceneBuilder.h"
 
-#include "shell/accounts/LoginScreenOrientationManager.h"
-#include "shell/accounts/onboarding/SelectableAgeRangeView.h"
-#include "shell/accounts/onboarding/SelectableAvatarView.h"
-#include "shell/accounts/onboarding/SelectableTextView.h"
+#include "shell/layout/LoginScreenOrientationManager.h"
+#include "shell/login/SelectableAgeRangeView.h"
+#include "shell/login/SelectableAvatarView.h"
+#include "shell/login/SelectableTextView.h"
 #include "shell/layout/LayoutVariants.h"
 #include "shell/layout/SourceRectSizer.h"
 #include "shell/login/DevicesPopUp.h"

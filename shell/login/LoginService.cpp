@@ -2,9 +2,9 @@
 
 #include "shell/accounts/ErrorCodes.h"
 #include "shell/accounts/IApiUserService.h"
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/login/LoginResponseLog.h"
 #include "shell/rest/RestApiService.h"
 #include "shell/services/IInternetManager.h"

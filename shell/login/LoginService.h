@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/accounts/ILoginService.h"
+#include "shell/login/ILoginService.h"
 
 #include "engine/di/Deps.h"
 

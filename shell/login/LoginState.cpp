@@ -1,6 +1,6 @@
 #include "shell/login/LoginState.h"
 
-#include "shell/accounts/LoginScreenOrientationManager.h"
+#include "shell/layout/LoginScreenOrientationManager.h"
 #include "shell/services/ScreenBlocker.h"
 #include "shell/services/analytics/IEventsCustom.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "shell/accounts/Device.h"
-#include "shell/accounts/ILoginService.h"
-#include "shell/accounts/IOnboardingService.h"
+#include "shell/login/ILoginService.h"
+#include "shell/login/IOnboardingService.h"
 #include "shell/login/DevicesPopUp.h"
 #include "shell/login/ForgotPasswordScreen.h"
 #include "shell/login/LoginScreen.h"

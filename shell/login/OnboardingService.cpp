@@ -1,10 +1,10 @@
 #include "shell/login/OnboardingService.h"
 
 #include "shell/accounts/ILocalStorageService.h"
-#include "shell/accounts/ILoginService.h"
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/login/ILoginService.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/accounts/onboarding/AgeRangeData.h"
 
 #include "engine/core/Log.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/accounts/IOnboardingService.h"
+#include "shell/login/IOnboardingService.h"
 
 #include "engine/async/Task.h"
 #include "engine/di/Deps.h"

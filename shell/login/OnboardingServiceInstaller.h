@@ -1,9 +1,9 @@
 #pragma once
 #include "shell/accounts/ILocalStorageService.h"
-#include "shell/accounts/ILoginService.h"
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/login/ILoginService.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/login/OnboardingService.h"
 
 #include "engine/di/Container.h"

@@ -1,6 +1,6 @@
 #include "shell/login/OnboardingState.h"
 
-#include "shell/accounts/LoginScreenOrientationManager.h"
+#include "shell/layout/LoginScreenOrientationManager.h"
 
 #include "engine/async/Delay.h"
 

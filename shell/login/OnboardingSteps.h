@@ -1,7 +1,7 @@
 #pragma once
 // The four onboarding steps: each shows its screen, keeps its answer and writes it into the
 // onboarding profile.
-#include "shell/accounts/IOnboardingService.h"
+#include "shell/login/IOnboardingService.h"
 #include "shell/accounts/onboarding/AgeRangeData.h"
 #include "shell/catalogue/AvatarDatabase.h"
 #include "shell/catalogue/IDatabase.h"

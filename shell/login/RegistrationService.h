@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/accounts/IRegistrationService.h"
+#include "shell/login/IRegistrationService.h"
 
 #include "engine/di/Deps.h"
 

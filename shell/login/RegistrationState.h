@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/accounts/IOnboardingService.h"
-#include "shell/accounts/IUserAccountService.h"
+#include "shell/login/IOnboardingService.h"
+#include "shell/userdata/IUserAccountService.h"
 #include "shell/login/StateBase.h"
 #include "shell/services/IInternetManager.h"
 

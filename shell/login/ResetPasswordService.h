@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/accounts/IResetPasswordService.h"
+#include "shell/login/IResetPasswordService.h"
 
 #include "engine/di/Deps.h"
 #include "engine/di/ITickable.h"

@@ -1,6 +1,6 @@
 #include "shell/login/SelectChildAgeScreen.h"
 
-#include "shell/accounts/onboarding/SelectableAgeRangeView.h"
+#include "shell/login/SelectableAgeRangeView.h"
 #include "shell/login/KeyboardController.h"
 #include "shell/screens/SlideScreenAnimation.h"
 

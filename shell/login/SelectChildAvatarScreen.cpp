@@ -1,6 +1,6 @@
 #include "shell/login/SelectChildAvatarScreen.h"
 
-#include "shell/accounts/onboarding/SelectableAvatarView.h"
+#include "shell/login/SelectableAvatarView.h"
 #include "shell/screens/SlideScreenAnimation.h"
 
 #include "engine/assets/Instantiate.h"

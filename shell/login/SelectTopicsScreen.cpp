@@ -1,6 +1,6 @@
 #include "shell/login/SelectTopicsScreen.h"
 
-#include "shell/accounts/onboarding/SelectableTextView.h"
+#include "shell/login/SelectableTextView.h"
 #include "shell/screens/SlideScreenAnimation.h"
 
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "shell/login/WelcomeState.h"
 
-#include "shell/accounts/LoginScreenOrientationManager.h"
+#include "shell/layout/LoginScreenOrientationManager.h"
 #include "shell/services/analytics/IEventsCustom.h"
 
 #include "engine/async/Delay.h"

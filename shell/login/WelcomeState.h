@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/accounts/IOnboardingService.h"
+#include "shell/login/IOnboardingService.h"
 #include "shell/login/StateBase.h"
 #include "shell/login/WelcomeScreen.h"
 

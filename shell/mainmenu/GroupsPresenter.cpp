@@ -1,12 +1,12 @@
 #include "shell/gameitem/NewGameLabels.h"
 #include "shell/mainmenu/GroupsPresenter.h"
 
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/GameDataEndless.h"
 #include "shell/catalogue/GamesBarDatabase.h"
 #include "shell/catalogue/IGamesDatabase.h"
-#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/mainmenu/ILearningPathViewsService.h"
 #include "shell/mainmenu/PackView.h"
 

@@ -1,7 +1,7 @@
 #include "shell/mainmenu/Header.h"
 
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/services/analytics/IEventsButton.h"
 #include "shell/services/analytics/IEventsCustom.h"

@@ -1,7 +1,7 @@
 #include "shell/mainmenu/MainMenuNavigation.h"
 
-#include "shell/catalogue/ICategoryService.h"
-#include "shell/catalogue/IGamesService.h"
+#include "shell/games/ICategoryService.h"
+#include "shell/games/IGamesService.h"
 
 #include "engine/async/Delay.h"
 #include "engine/core/Log.h"

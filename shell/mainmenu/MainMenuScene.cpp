@@ -14,8 +14,8 @@
 #include "shell/mainmenu/PackView.h"
 #include "shell/mainmenu/PacksGroupView.h"
 #include "shell/mainmenu/ScrollPoolEvents.h"
-#include "shell/startup/PackedArt.h"
-#include "shell/startup/ShellScenes.h"
+#include "shell/scenes/PackedArt.h"
+#include "shell/scenes/SceneBuild.h"
 
 #include "apptoolkit/more_apps/ShelfLayout.h"
 
@@ -265,7 +265,7 @@ engine::SceneObject* MainMenuScene::AddCanvas(const char* name)
 
 void MainMenuScene::Build(engine::Scene&)
 {
-    Startup::ShellScenes::AddMainCamera(engine::Color(0.89f, 0.96f, 1.0f));
+    SceneBuild::MainCamera(engine::Color(0.89f, 0.96f, 1.0f));
     AddEventSystem();
     auto* contextObject = engine::SceneObject::Create("SceneContext");
     auto* context = contextObject->AddComponent<engine::di::SceneContext>();
@@ -328,11 +328,11 @@ void MainMenuScene::Build(engine::Scene&)
     // Whether a parent is signed in: a tick, or a lock on the parents' area.
     auto* signedIn = MenuBox("SignedIn", headerRect, {0, 0.5f}, {80, 0}, {84, 84});
     auto* inPicture = signedIn->GetSceneObject()->AddComponent<engine::Image>();
-    inPicture->SetSprite(Startup::PackedArt::Sprite(SignedInPicture));
+    inPicture->SetSprite(PackedArt::Sprite(SignedInPicture));
     inPicture->SetRaycastTarget(false);
     auto* signedOut = MenuBox("SignedOut", headerRect, {0, 0.5f}, {80, 0}, {84, 84});
     auto* outPicture = signedOut->GetSceneObject()->AddComponent<engine::Image>();
-    outPicture->SetSprite(Startup::PackedArt::Sprite(SignedOutPicture));
+    outPicture->SetSprite(PackedArt::Sprite(SignedOutPicture));
     outPicture->SetRaycastTarget(false);
     header->_loggedInObjects.emplace_back(signedIn->GetSceneObject());
     header->_loggedOutObjects.emplace_back(signedOut->GetSceneObject());

@@ -1,6 +1,6 @@
 #include "shell/mainmenu/MainScreen.h"
 
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/services/ScreenBlocker.h"
 
 #include "engine/async/Delay.h"

@@ -1,6 +1,6 @@
 #include "shell/oldmenus/AllGameController.h"
 
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/CategoryesGame.h"
 #include "shell/oldmenus/MenuTransition.h"
 #include "shell/oldmenus/PackBlueprintsAllGames.h"

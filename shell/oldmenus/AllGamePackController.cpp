@@ -1,6 +1,6 @@
 #include "shell/oldmenus/AllGamePackController.h"
 
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/oldmenus/MenuTransition.h"
 
 #include "engine/di/Container.h"

@@ -1,6 +1,6 @@
 #include "shell/oldmenus/AllGameScreenController.h"
 
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/gamelists/SimpleGameList.h"
 #include "shell/oldmenus/MenuTransition.h"

@@ -1,5 +1,5 @@
 #include "shell/oldmenus/AllGamesScenes.h"
-#include "shell/startup/PackedArt.h"
+#include "shell/scenes/PackedArt.h"
 
 #include "shell/catalogue/CategoryesGame.h"
 #include "shell/catalogue/GameDataEndless.h"
@@ -149,7 +149,7 @@ void AllGamesScenes::BuildGrid(engine::Scene&)
         controller->datas.push_back(PackData(std::string("catalogue/packs/") + s_packs[i]));
         controller->namePakc.push_back(s_packTitles[i]);
         // The pack's picture, named by its pack for the age groups' tiles.
-        auto picture = Startup::PackedArt::Sprite(std::string(PackIconFolder) + s_packs[i]);
+        auto picture = PackedArt::Sprite(std::string(PackIconFolder) + s_packs[i]);
         if (picture) picture->SetName(s_packs[i]);
         controller->spriteList.push_back(std::move(picture));
     }

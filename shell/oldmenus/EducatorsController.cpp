@@ -1,9 +1,9 @@
 #include "shell/oldmenus/EducatorsController.h"
 
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/GameDataEndless.h"
-#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/IThemesService.h"
 
 #include "apptoolkit/transition/SceneTransition.h"
 

@@ -2,12 +2,12 @@
 
 #include "shell/gamelists/GameListRecords.h"
 
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/GameDataEndless.h"
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/catalogue/IGamesDatabase.h"
-#include "shell/catalogue/IGamesService.h"
-#include "shell/catalogue/IThemesService.h"
+#include "shell/games/IGamesService.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/gameitem/NewGameLabels.h"
 #include "shell/gameitem/UIGameItem.h"
 

@@ -1,8 +1,8 @@
 #include "shell/oldmenus/OldMenuScreens.h"
-#include "shell/startup/PackedArt.h"
+#include "shell/scenes/PackedArt.h"
 
 #include "shell/catalogue/GameDataEndless.h"
-#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/gameitem/GameItemTemplate.h"
 #include "shell/gamelists/SpecialSimpleGameList.h"
 #include "shell/oldmenus/EducatorsController.h"
@@ -136,12 +136,12 @@ void OldMenuScreens::BuildKidsZone(engine::Scene&)
                                                                       : std::make_shared<RoomEndlessData>();
 
     auto* head = SceneBuild::Image("Locomotive", nullptr, {360, 300}, engine::Color(1, 1, 1));
-    head->SetSprite(Startup::PackedArt::Sprite(std::string(PictureFolder) + "locomotive"));
+    head->SetSprite(PackedArt::Sprite(std::string(PictureFolder) + "locomotive"));
     head->SetPreserveAspect(true);
     head->GetSceneObject()->AddComponent<HeadItem>();
     head->GetSceneObject()->SetActive(false);
     auto* wagon = SceneBuild::Image("Wagon", nullptr, {320, 300}, engine::Color(1, 1, 1));
-    wagon->SetSprite(Startup::PackedArt::Sprite(std::string(PictureFolder) + "wagon"));
+    wagon->SetSprite(PackedArt::Sprite(std::string(PictureFolder) + "wagon"));
     wagon->GetSceneObject()->AddComponent<TrailItem>();
     GameItemTemplate::Build(wagon->GetTransform(), {240, 240}, nullptr);
     wagon->GetSceneObject()->SetActive(false);
@@ -157,7 +157,7 @@ void OldMenuScreens::BuildGifts(engine::Scene&)
     auto* spawnerRect = SceneBuild::Rect("SpavnerUIGiftParticle", canvas, {1920, 1080});
     auto* spawner = spawnerRect->GetSceneObject()->AddComponent<SpavnerUIGiftParticle>();
     auto* gift = SceneBuild::Image("Gift", canvas, {160, 160}, engine::Color(1, 1, 1));
-    gift->SetSprite(Startup::PackedArt::Sprite(std::string(PictureFolder) + "gift"));
+    gift->SetSprite(PackedArt::Sprite(std::string(PictureFolder) + "gift"));
     auto* component = gift->GetSceneObject()->AddComponent<FizzletGiftObgect>();
     component->image = gift;
     gift->GetSceneObject()->SetActive(false);
@@ -180,7 +180,7 @@ void OldMenuScreens::BuildLauncher(engine::Scene&)
         controller->blueprintsPositions.emplace_back(
             SceneBuild::Rect("Cell" + std::to_string(i + 1), canvas, {200, 200}, {-720.0f + 360.0f * float(i), -200}));
     auto* bubble = SceneBuild::Image("Bubble", canvas, {200, 200}, engine::Color(1, 1, 1));
-    bubble->SetSprite(Startup::PackedArt::Sprite(std::string(PictureFolder) + "bubble"));
+    bubble->SetSprite(PackedArt::Sprite(std::string(PictureFolder) + "bubble"));
     bubble->GetSceneObject()->AddComponent<LauncherGame::ItemLauncherGame>();
     bubble->GetSceneObject()->SetActive(false);
     for (int i = 0; i < 6; ++i) controller->blueprints.emplace_back(bubble->GetSceneObject());

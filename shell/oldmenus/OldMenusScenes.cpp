@@ -13,7 +13,7 @@
 #include "shell/oldmenus/MenuAnimations.h"
 #include "shell/oldmenus/MiniUpdateMenu.h"
 #include "shell/oldmenus/PlanetMainMenuController.h"
-#include "shell/startup/PackedArt.h"
+#include "shell/scenes/PackedArt.h"
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -120,7 +120,7 @@ void OldMenusScenes::BuildPlanetMainMenu(engine::Scene&)
         auto* item = PlanetRect("Planet" + std::to_string(i + 1), carouselObj->GetTransform(), {420, 420});
         item->GetSceneObject()->AddComponent<UIItemMainMenuScrollView>()->index = i;
         auto* planet = PlanetRect("Planet", item, {400, 400})->GetSceneObject()->AddComponent<engine::Image>();
-        planet->SetSprite(Startup::PackedArt::Sprite(std::string(PlanetFolder) + pictures[i]));
+        planet->SetSprite(PackedArt::Sprite(std::string(PlanetFolder) + pictures[i]));
         planet->SetPreserveAspect(true);
         auto* title = PlanetRect("Title", item, {420, 80}, {0, -260});
         auto* group = title->GetSceneObject()->AddComponent<engine::CanvasGroup>();

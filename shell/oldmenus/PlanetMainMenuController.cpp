@@ -1,9 +1,9 @@
 #include "shell/oldmenus/PlanetMainMenuController.h"
 
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/learningpath/LearningPathController.h"
 #include "shell/oldmenus/MainMenuScrollView.h"

@@ -1,6 +1,6 @@
 #include "shell/parents/TabDeveloperMode.h"
 
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/games/LoadConfigGameDatabase.h"
 #include "shell/settings/AppSettings.h"
 

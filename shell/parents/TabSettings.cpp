@@ -2,8 +2,8 @@
 
 #include "shell/accounts/ErrorCodes.h"
 #include "shell/accounts/IApiUserService.h"
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/catalogue/IThemesService.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/rest/RestApiService.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/services/IMaintenanceMode.h"

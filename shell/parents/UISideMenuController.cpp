@@ -1,6 +1,6 @@
 #include "shell/parents/UISideMenuController.h"
 
-#include "shell/accounts/IUserAccountService.h"
+#include "shell/userdata/IUserAccountService.h"
 #include "shell/parents/UISideMenuItem.h"
 #include "shell/scenes/ISceneLoader.h"
 

@@ -2,7 +2,7 @@
 #include "shell/accounts/AccountRequests.h"
 #include "shell/accounts/IApiAuthorizationService.h"
 #include "shell/accounts/ILocalStorageService.h"
-#include "shell/accounts/IUserAccountService.h"
+#include "shell/userdata/IUserAccountService.h"
 #include "shell/settings/AppSettings.h"
 
 #include "apptoolkit/platform/Context.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "shell/accounts/IApiProfileService.h"
-#include "shell/accounts/IUserAccountService.h"
+#include "shell/userdata/IUserAccountService.h"
 #include "shell/settings/AppSettings.h"
 
 #include "engine/di/Deps.h"

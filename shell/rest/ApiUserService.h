@@ -1,7 +1,7 @@
 #pragma once
 #include "shell/accounts/IApiUserService.h"
 #include "shell/accounts/ILocalStorageService.h"
-#include "shell/accounts/IUserAccountService.h"
+#include "shell/userdata/IUserAccountService.h"
 #include "shell/settings/AppSettings.h"
 
 #include "engine/di/Deps.h"

@@ -1,7 +1,7 @@
 #include "shell/rewards/UIProgressReward.h"
 
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/AvatarDatabase.h"
 #include "shell/catalogue/RoomLearningData.h"
 

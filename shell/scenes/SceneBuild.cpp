@@ -57,7 +57,7 @@ engine::Button* SceneBuild::Button(const std::string& name, engine::Transform* p
     return button;
 }
 
-RectTransform* SceneBuild::Base(engine::Color background)
+void SceneBuild::MainCamera(engine::Color background)
 {
     auto* cameraObj = SceneObject::Create("Main Camera");
     cameraObj->SetTag("MainCamera");
@@ -66,6 +66,11 @@ RectTransform* SceneBuild::Base(engine::Color background)
     camera->SetOrthographicSize(540);
     camera->SetBackgroundColor(background);
     cameraObj->AddComponent<engine::AudioListener>();
+}
+
+RectTransform* SceneBuild::Base(engine::Color background)
+{
+    MainCamera(background);
     auto* events = SceneObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
     events->AddComponent<engine::StandaloneInputModule>();

@@ -26,6 +26,9 @@ struct SceneBuild {
                                engine::Vector2 position = {0, 0});
     static engine::Button* Button(const std::string& name, engine::Transform* parent, engine::Vector2 size,
                                   engine::Vector2 position, engine::Color color, const std::string& label);
+    // The main camera every app scene has: orthographic, one world unit a pixel of the
+    // 1080-pixel-high reference screen, with the listener the audio controller moves.
+    static void MainCamera(engine::Color background);
     // The main camera, the event system and a 1920 × 1080 overlay canvas, returned.
     static engine::RectTransform* Base(engine::Color background);
 };

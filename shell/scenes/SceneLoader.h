@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/scenes/ITransition.h"
 #include "shell/scenes/SceneReference.h"

@@ -1,6 +1,6 @@
 #include "shell/startup/CoreEngineAPI.h"
 
-#include "shell/accounts/IUserProfilesService.h"
+#include "shell/userdata/IUserProfilesService.h"
 #include "shell/catalogue/AvatarDatabase.h"
 
 #include "engine/core/Application.h"

@@ -1,6 +1,6 @@
 #include "shell/startup/IntroSceneExit.h"
 
-#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/IThemesService.h"
 #include "shell/scenes/SceneId.h"
 #include "shell/startup/StartScene.h"
 

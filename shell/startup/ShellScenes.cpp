@@ -2,6 +2,7 @@
 
 #include "shell/installers/ProjectInstallers.h"
 #include "shell/login/LoginSceneBuilder.h"
+#include "shell/scenes/SceneBuild.h"
 #include "shell/startup/IntroSceneController.h"
 #include "shell/startup/IntroSceneExit.h"
 #include "shell/userdata/CheckSessions.h"
@@ -12,13 +13,11 @@
 #include "apptoolkit/update_app/UpdateAppScope.h"
 #include "apptoolkit/parental_gate/ParentalGateMath.h"
 
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioResources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
@@ -28,19 +27,6 @@
 #include "engine/di/SceneContext.h"
 
 namespace Velmora::Startup {
-
-// The scenes' own camera: orthographic, one world unit a pixel of the 1080-pixel-high
-// reference screen, with the listener the audio controller moves.
-void ShellScenes::AddMainCamera(engine::Color background)
-{
-    auto* obj = engine::SceneObject::Create("Main Camera");
-    obj->SetTag("MainCamera");
-    obj->GetTransform()->SetPosition({0, 0, -10});
-    auto* camera = obj->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(540);
-    camera->SetBackgroundColor(background);
-    obj->AddComponent<engine::AudioListener>();
-}
 
 PackedArt::Skeleton ShellScenes::IntroArt() { return PackedArt::LoadSkeleton(IntroFolder, "intro"); }
 
@@ -74,7 +60,7 @@ void ShellScenes::BuildIntro(engine::Scene&)
     if (!ParentalGateMathUtils::ParentalGateMath::instance.Get()) ParentalGateMathUtils::ParentalGateBuilder::Build();
 
     // First, so the audio controller the start-up component makes finds its listener.
-    AddMainCamera(engine::Color(0.56f, 0.83f, 0.96f));
+    SceneBuild::MainCamera(engine::Color(0.56f, 0.83f, 0.96f));
 
     auto* controller =
         engine::SceneObject::Create("IntroSceneController")->AddComponent<PelloMi::UI::IntroScene::IntroSceneController>();
@@ -99,7 +85,7 @@ void ShellScenes::BuildIntro(engine::Scene&)
 
 void ShellScenes::BuildLogin(engine::Scene& scene)
 {
-    AddMainCamera(engine::Color(0.89f, 0.96f, 1.0f));
+    SceneBuild::MainCamera(engine::Color(0.89f, 0.96f, 1.0f));
     // The background, behind whatever the login flow lays over it.
     auto* canvasObject = engine::SceneObject::CreateWith<engine::RectTransform>("Background Canvas");
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();

@@ -1,8 +1,8 @@
 #pragma once
-#include "shell/startup/PackedArt.h"
+#include "shell/scenes/PackedArt.h"
+#include "shell/scenes/ShellSceneNames.h"
 
 #include "engine/anim/SkeletonData.h"
-#include "engine/core/Color.h"
 
 #include <memory>
 
@@ -17,13 +17,9 @@ class Scene;
 
 namespace Velmora::Startup {
 
-// The app's own scenes, built the way the editor lays them out.
-struct ShellScenes {
-    static constexpr const char* Intro = "Intro";
-    static constexpr const char* Login = "Login";
-    // The light scene the scene loader passes through between two scenes.
-    static constexpr const char* Transition = "Transition";
-
+// The app's own scenes, built the way the editor lays them out; their names come with
+// ShellSceneNames.
+struct ShellScenes : ShellSceneNames {
     // Packed art: the intro's skeleton, pictures and "bg" sound, the login background.
     static constexpr const char* IntroFolder = "intro";
     static constexpr const char* LoginBackground = "login/background";
@@ -36,9 +32,6 @@ struct ShellScenes {
     static std::shared_ptr<PelloMi::UpdateApp::Data::UpdateAppData> UpdateAppSettings();
     // The login scene: its camera and background, then the login flow's objects.
     static void BuildLogin(engine::Scene& scene);
-
-    // The main camera every app scene has.
-    static void AddMainCamera(engine::Color background);
 
     // The packed intro: a skeleton with an animation "intro" and the pictures of its logo.
     static PackedArt::Skeleton IntroArt();

@@ -1,4 +1,4 @@
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/debug/AlternativeApiUrlToggle.h"
 #include "shell/debug/AlternativeURLHandler.h"
 #include "shell/debug/BootSceneController.h"

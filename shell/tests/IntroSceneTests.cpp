@@ -7,7 +7,7 @@
 #include "shell/startup/RegisterShell.h"
 #include "shell/startup/ShellScenes.h"
 #include "shell/startup/CoreEngineAPI.h"
-#include "shell/accounts/IUserProfilesService.h"
+#include "shell/userdata/IUserProfilesService.h"
 #include "shell/catalogue/AvatarDatabase.h"
 
 #include "apptoolkit/parental_gate/ParentalGateMath.h"

@@ -1,4 +1,4 @@
-#include "shell/accounts/LoginScreenOrientationManager.h"
+#include "shell/layout/LoginScreenOrientationManager.h"
 #include "shell/tests/FrameStep.h"
 #include "shell/layout/CanvasScalerOrientation.h"
 #include "shell/layout/FillRectOnEnable.h"

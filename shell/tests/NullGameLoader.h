@@ -1,6 +1,6 @@
 #pragma once
 #include "shell/catalogue/GameData.h"
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/games/IGameLoader.h"
 
 namespace Velmora::shell_tests {
 

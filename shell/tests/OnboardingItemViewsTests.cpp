@@ -1,7 +1,7 @@
 #include "shell/accounts/onboarding/AgeRangeData.h"
-#include "shell/accounts/onboarding/SelectableAgeRangeView.h"
-#include "shell/accounts/onboarding/SelectableAvatarView.h"
-#include "shell/accounts/onboarding/SelectableTextView.h"
+#include "shell/login/SelectableAgeRangeView.h"
+#include "shell/login/SelectableAvatarView.h"
+#include "shell/login/SelectableTextView.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"

@@ -1,6 +1,6 @@
-#include "shell/accounts/LoginScreenOrientationManager.h"
+#include "shell/layout/LoginScreenOrientationManager.h"
 #include "shell/services/KeyboardObserverBinding.h"
-#include "shell/services/KeyboardResizer.h"
+#include "shell/layout/KeyboardResizer.h"
 #include "shell/services/OrientationTracker.h"
 #include "shell/services/ScreenOrientationExtensions.h"
 #include "shell/services/ScreenOrientationService.h"

@@ -1,7 +1,7 @@
 #include "shell/layout/GameResolutionDataScriptableLibrary.h"
 #include "shell/layout/UICanvasScaler.h"
 #include "shell/services/performance/GamesResolutionScaleConfigScriptable.h"
-#include "shell/services/performance/GamesResolutionService.h"
+#include "shell/games/GamesResolutionService.h"
 #include "shell/tests/NullGameLoader.h"
 #include "shell/services/performance/GraphicsFormats.h"
 #include "shell/services/performance/PerformanceService.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/catalogue/IThemesService.h"
+#include "shell/scenes/IThemesService.h"
 
 namespace Velmora::Testing {
 

@@ -1,7 +1,7 @@
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/catalogue/IGamesService.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/games/IGamesService.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/accounts/JsonCodec.h"

@@ -1,11 +1,11 @@
 // The road of a finished game to the server: the local completion record, the upload cache,
 // the reconciliation with the server's profiles and the retries.
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 
 #include "shell/accounts/ErrorCodes.h"
 #include "shell/accounts/IApiGamesService.h"
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/accounts/IUserProfilesService.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/userdata/IUserProfilesService.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/learningpath/LearningPathController.h"
 #include "shell/services/IInternetManager.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/accounts/IUserAccountService.h"
+#include "shell/userdata/IUserAccountService.h"
 
 #include "engine/di/Deps.h"
 

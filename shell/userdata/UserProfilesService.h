@@ -1,6 +1,6 @@
 #pragma once
 #include "shell/accounts/ApiResult.h"
-#include "shell/accounts/IUserProfilesService.h"
+#include "shell/userdata/IUserProfilesService.h"
 
 #include "engine/di/Deps.h"
 #include "engine/di/IInitializable.h"

@@ -103,7 +103,7 @@ engine::Routine FindMatch2_21_Logic::CoveredAskAndShow()
 {
     // The asking voice goes on over the loading, which the blocker covers.
     engine::Ref<FindMatch2_21_Logic> self(this);
-    const int c = Asked();
+    const int c = ContentIndex();
     Ask(c, false);
     Context().voice.ActionBlock.Raise(true);
     co_await engine::WaitForSeconds{delayForLoad};
@@ -162,7 +162,7 @@ engine::Routine FindMatch2_34_Logic::Init()
 engine::Routine FindMatch2_34_Logic::LoadSingle()
 {
     engine::Ref<FindMatch2_34_Logic> self(this);
-    const int c = Asked();
+    const int c = ContentIndex();
     Toolkit::ModuleContext& context = Context();
     context.tap.blocked = true;
     Ask(c, false);
@@ -245,7 +245,7 @@ engine::Routine FindTheMatch2GameLogic::LoadSingle() { return AskAndShow(); }
 
 engine::Routine FindTheMatch2GameLogic::HideSingle()
 {
-    Play(character.Get(), 3 * Asked() + 2);
+    Play(character.Get(), 3 * ContentIndex() + 2);
     co_return;
 }
 

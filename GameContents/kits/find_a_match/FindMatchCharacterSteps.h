@@ -15,7 +15,8 @@ struct CharacterStepSettings {
     // hint target out and empties its event trigger; the speaking game queues its opening rows,
     // speaks each asking voice without holding the queue and covers its loading with the blocker
     // (kept after the last item); the feeding game's found item waits the feed's length and
-    // returns the character to its idle animation.
+    // returns the character to its idle animation. Its voices, rows and attachments are laid
+    // out by asked position, so with shuffled items they still go by that position.
     bool slimForm = false;
 };
 
@@ -37,6 +38,14 @@ public:
     }
 
 protected:
+    // The number of the voices, rows and attachment for the item asked now: the asked position
+    // in the slim form, else the asked target's place in the list.
+    int ContentIndex()
+    {
+        if (this->Context().Profile().families.template Get<CharacterStepSettings>().slimForm) return this->current;
+        return this->Asked();
+    }
+
     // The asking voice of item c at once (holding the queue when `hold`), and its repeat voice.
     void Ask(int c, bool hold)
     {
@@ -49,7 +58,7 @@ protected:
     engine::Routine AskAndShow()
     {
         engine::Ref<FindMatchCharacterStep> self(this);
-        const int c = this->Asked();
+        const int c = ContentIndex();
         Ask(c, true);
         co_await engine::WaitForSeconds{delayForLoad};
         if (!self) co_return;

@@ -11,10 +11,12 @@
 #include "GameContents/kits/lesson_template/core/FormRegistration.h"
 
 #include <functional>
+#include <string>
 
 namespace GameContents::FlashCardsBase {
 
-void RegisterKit(engine::Registry::Module& module, std::function<void(LessonTemplate::HintObject&)> handForm)
+void RegisterKit(engine::Registry::Module& module, std::function<void(LessonTemplate::HintObject&)> handForm,
+                 bool keptSoundManager)
 {
     using namespace LessonTemplate;
     module.RegisterComponent<MIS>("MIS");
@@ -31,7 +33,11 @@ void RegisterKit(engine::Registry::Module& module, std::function<void(LessonTemp
     LessonTemplate::RegisterShaped<FlipTwoController>(module, "FlipTwoController", [](FlipTwoController& c) { c._registerAtFlipStart = true; });
     if (!handForm) handForm = [](HintObject& c) { c._singleTapInPlace = true; };
     LessonTemplate::RegisterShaped<HintObject>(module, "HintObject", std::move(handForm));
-    LessonTemplate::RegisterShaped<SoundManager>(module, "SoundManager", [](SoundManager& c) { c._silentOnMissingClip = true; });
+    const std::string keptFor = keptSoundManager ? module.Prefix() : std::string();
+    LessonTemplate::RegisterShaped<SoundManager>(module, "SoundManager", [keptFor](SoundManager& c) {
+        c._silentOnMissingClip = true;
+        c._keptFor = keptFor;
+    });
     LessonTemplate::RegisterShaped<LSAppearDemo>(module, "LinedAppearDemo", [](LSAppearDemo& c) { c._playAppearSound = false; });
 }
 

@@ -15,7 +15,9 @@ namespace GameContents::FlashCardsBase {
 // games' sound rule), the pair controller that registers cards at the start of their flips, the
 // hint hand that taps once when start and end are one point, the sound manager that writes no
 // line for a missing clip, and the deal into a grid (`LinedAppearDemo`). A game whose hand
-// moves otherwise gives its form as `handForm`.
-void RegisterKit(engine::Registry::Module& module, std::function<void(LessonTemplate::HintObject&)> handForm = {});
+// moves otherwise gives its form as `handForm`; one whose sound manager outlives its scene says
+// `keptSoundManager`.
+void RegisterKit(engine::Registry::Module& module, std::function<void(LessonTemplate::HintObject&)> handForm = {},
+                 bool keptSoundManager = false);
 
 } // namespace GameContents::FlashCardsBase

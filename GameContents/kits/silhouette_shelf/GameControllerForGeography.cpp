@@ -395,10 +395,15 @@ void GameControllerForGeography::OnRepeat()
 
 void GameControllerForGeography::ShowHint()
 {
-    // Without a picture to point at, the next try comes 8 s later, not every frame.
-    timer = Now();
-    // The pictures on the shelf of the stage in play; the waiting ones are out of reach.
-    Row::ShowFirstFitHint(_hand, GetTransform(), CurrentStage(), Row::ShelfLayout::kSlots, _silhouettes, Row::NameRule::Equal);
+    // Every picture that can still be picked up counts, in the game's own order. Looking at one
+    // restarts the count, whether or not a silhouette fits it; with none left there is nothing
+    // to restart it, and the hint looks again next frame.
+    const bool anyPickable = std::any_of(_gameItems.begin(), _gameItems.end(), [](const ObjectRef& item) {
+        auto* collider = item ? item->GetComponent<engine::Collider2D>() : nullptr;
+        return collider && collider->IsActiveAndEnabled();
+    });
+    if (anyPickable) timer = Now();
+    Row::ShowFirstFitHint(_hand, GetTransform(), _gameItems, _gameItems.size(), _silhouettes, Row::NameRule::Equal);
 }
 
 } // namespace GameContents::SilhouetteShelf

@@ -2,7 +2,7 @@
 #include "app/cli/tests/UnwritableFolder.h"
 
 #include "shell/catalogue/FetchablesWrapper.h"
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/services/ScreenBlocker.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/settings/AppSettings.h"

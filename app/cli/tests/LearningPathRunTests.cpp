@@ -3,7 +3,7 @@
 // to the next room; through the app's launcher and the frame loop, with a real data folder.
 #include "app/cli/tests/ContentServerRun.h"
 
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/gameitem/UIGameItem.h"

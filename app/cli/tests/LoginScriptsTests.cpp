@@ -3,7 +3,7 @@
 #include "app/cli/Launcher.h"
 #include "app/cli/tests/StartLauncher.h"
 
-#include "shell/accounts/IRegistrationService.h"
+#include "shell/login/IRegistrationService.h"
 #include "shell/accounts/LocalStorageService.h"
 #include "shell/login/SignUpController.h"
 #include "shell/login/SignUpScreen.h"

@@ -5,10 +5,10 @@
 // or the content server gone.
 #include "app/cli/tests/ContentServerRun.h"
 
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
-#include "shell/catalogue/IGameLoader.h"
-#include "shell/catalogue/IGamesIconsDataBase.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
+#include "shell/games/IGameLoader.h"
+#include "shell/games/IGamesIconsDataBase.h"
 #include "shell/gameitem/NewGameLabels.h"
 #include "shell/gameitem/UIGameItem.h"
 #include "shell/games/GamesIconsDatabase.h"

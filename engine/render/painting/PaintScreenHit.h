@@ -2,7 +2,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
-#include "engine/physics/LayerMask.h"
+#include "engine/core/LayerMask.h"
 
 #include <functional>
 

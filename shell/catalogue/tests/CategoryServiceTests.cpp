@@ -1,5 +1,5 @@
-#include "shell/accounts/SaveUserData.h"
-#include "shell/catalogue/CategoryService.h"
+#include "shell/userdata/SaveUserData.h"
+#include "shell/games/CategoryService.h"
 #include "shell/catalogue/GamesBarDatabase.h"
 #include "shell/catalogue/ILearningPathLoader.h"
 #include "shell/scenes/SceneLoader.h"

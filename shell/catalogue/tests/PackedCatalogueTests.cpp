@@ -1,7 +1,7 @@
 // The packed sample catalogue (build/resources, the content server and the main content
 // catalog) answering the queries the menus, the rooms and the services ask of it.
 #include "shell/catalogue/AvatarDatabase.h"
-#include "shell/catalogue/CategoryService.h"
+#include "shell/games/CategoryService.h"
 #include "shell/catalogue/CategoryesGame.h"
 #include "shell/catalogue/GameMechanicsDatabase.h"
 #include "shell/catalogue/GameTopicDatabase.h"
@@ -12,7 +12,7 @@
 #include "shell/catalogue/ReferenceDatabases.h"
 #include "shell/catalogue/RegisterCatalogue.h"
 #include "shell/catalogue/RoomLearningData.h"
-#include "shell/catalogue/ThemesConfig.h"
+#include "shell/scenes/ThemesConfig.h"
 
 #include "engine/assets/ResourceLocator.h"
 #include "engine/assets/Resources.h"
@@ -145,7 +145,10 @@ TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
                                       "dress_up_17dc08d1", "dress_up_8d747677", "dress_up_bf5a9315",
                                       "dress_up_e196be0e", "dress_up_f5ca9c03", "fill_the_row_2a0b93b5",
                                       "fill_the_row_41ae5c23", "fill_the_row_41ae5c23_letters",
-                                      "fill_the_row_7d3c7151", "fill_the_row_9e678b6b", "find_a_match_cloud_clips",
+                                      "fill_the_row_7d3c7151", "fill_the_row_9e678b6b", "find_a_match_carried_centred_tap",
+                                      "find_a_match_carried_colours", "find_a_match_carried_colours_b",
+                                      "find_a_match_carried_fish_feed", "find_a_match_carried_maze",
+                                      "find_a_match_carried_shooter", "find_a_match_cloud_clips",
                                       "find_a_match_cloud_frame", "find_a_match_cloud_sort",
                                       "find_a_match_doors_hinted", "find_a_match_episode", "find_a_match_fish_feed",
                                       "find_a_match_group2_colours", "find_a_match_group2_rounds",

@@ -2,7 +2,7 @@
 #include "shell/catalogue/RegisterCatalogue.h"
 #include "shell/catalogue/ThematicChoiceCanvas.h"
 #include "shell/catalogue/ThematicController.h"
-#include "shell/catalogue/ThemesService.h"
+#include "shell/scenes/ThemesService.h"
 
 #include "apptoolkit/sound/AudioManager.h"
 #include "apptoolkit/sound/BackgroundMusic.h"

@@ -2,10 +2,10 @@
 // Stand-ins for the services a game tile talks to: a loader whose events the test raises, a
 // games service that records selections, an icon cache whose answers the test releases.
 #include "shell/catalogue/GameData.h"
-#include "shell/catalogue/IGameLoader.h"
-#include "shell/catalogue/IGamesIconsDataBase.h"
-#include "shell/catalogue/IGamesService.h"
-#include "shell/accounts/IUserProfilesService.h"
+#include "shell/games/IGameLoader.h"
+#include "shell/games/IGamesIconsDataBase.h"
+#include "shell/games/IGamesService.h"
+#include "shell/userdata/IUserProfilesService.h"
 #include "shell/catalogue/GameDataEndless.h"
 #include "shell/services/analytics/IEventsCustom.h"
 #include "shell/tests/TestThemes.h"

@@ -6,9 +6,9 @@
 #include "shell/tests/TestThemes.h"
 
 #include "shell/accounts/IApiGamesService.h"
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/services/IMaintenanceMode.h"
 #include "shell/catalogue/AvatarDatabase.h"
 #include "shell/catalogue/GamesBarDatabase.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Stand-ins for the services the in-game canvas is injected with, and a tap on its buttons.
-#include "shell/catalogue/IGamesService.h"
+#include "shell/games/IGamesService.h"
 #include "shell/games/tests/GamesTestSupport.h"
 #include "shell/startup/RegisterShell.h"
 #include "shell/services/ScreenBlocker.h"

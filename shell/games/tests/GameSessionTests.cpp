@@ -20,13 +20,13 @@
 
 #include "shell/accounts/LocalStorageService.h"
 #include "shell/accounts/IApiGamesService.h"
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/accounts/IUserProfilesService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/userdata/IUserProfilesService.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/services/IMaintenanceMode.h"
 #include "shell/catalogue/DownloadsGamesData.h"
 #include "shell/catalogue/FetchablesWrapper.h"
-#include "shell/catalogue/ICategoryService.h"
+#include "shell/games/ICategoryService.h"
 #include "shell/scenes/ITransition.h"
 
 #include "engine/assets/AssetDelivery.h"

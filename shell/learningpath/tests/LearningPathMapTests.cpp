@@ -5,7 +5,7 @@
 #include "shell/learningpath/LearningPathMapController.h"
 #include "shell/learningpath/LearningPathRoomController.h"
 #include "shell/learningpath/UIRoomMap.h"
-#include "shell/oldmenus/ImageDOCrossfade.h"
+#include "shell/learningpath/ImageDOCrossfade.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

@@ -2,8 +2,8 @@
 // Everything the container needs to see to bind the user data store, and a catalogue of
 // listed games for the learning path's tests and benchmark.
 #include "shell/accounts/IApiGamesService.h"
-#include "shell/accounts/IUserAccountService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/IUserAccountService.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/IGamesDatabase.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/services/IMaintenanceMode.h"

@@ -1,6 +1,6 @@
 // The login scene's pieces on their own: the layout tags by screen shape, the devices pop-up's
 // rows and choices, and the loading pop-up's half second.
-#include "shell/accounts/LoginScreenOrientationManager.h"
+#include "shell/layout/LoginScreenOrientationManager.h"
 #include "shell/login/DevicesPopUp.h"
 #include "shell/login/LoadingPopUp.h"
 #include "shell/login/UIViewDevice.h"

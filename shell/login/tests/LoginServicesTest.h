@@ -10,7 +10,7 @@
 #include "shell/services/dialogs/INativeDialogService.h"
 #include "shell/userdata/UserProfilesService.h"
 #include "shell/userdata/tests/UserDataFakes.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 
 #include "engine/platform/NativeDialogs.h"
 

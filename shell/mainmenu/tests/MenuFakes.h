@@ -1,8 +1,8 @@
 #pragma once
 // The app services the menu scene resolves, as stand-ins a test watches.
-#include "shell/accounts/IUserAccountService.h"
+#include "shell/userdata/IUserAccountService.h"
 #include "shell/accounts/UserSettingsData.h"
-#include "shell/catalogue/ICategoryService.h"
+#include "shell/games/ICategoryService.h"
 #include "shell/catalogue/ILoader.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/services/IInternetManager.h"

@@ -1,7 +1,7 @@
 // The all-games screens and the game lists they show: the pack grid's age filter and its
 // remembered scroll position (kept across a restart), the pack screen, the search and the lists'
 // start-up.
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/CategoryesGame.h"
 #include "shell/catalogue/GameDataEndless.h"
 #include "shell/gamelists/AllGamesSettingsData.h"

@@ -1,6 +1,6 @@
 // The educators room's tutorial: the question on a profile's first visit, pages that move on
 // as each page's voice ends, and the end after the last page.
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/gameitem/tests/TileFakes.h"
 #include "shell/oldmenus/EducatorsController.h"
 #include "shell/scenes/SceneBuild.h"

@@ -1,6 +1,6 @@
 // The train of new games: a wagon per catalogued game of its room, in the room's order, with
 // the room's passed marks; the locomotive's tap sequence and its touch lock.
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/GameDataEndless.h"
 #include "shell/gameitem/GameItemTemplate.h"
 #include "shell/gameitem/UIGameItem.h"

@@ -1,7 +1,7 @@
 #include "shell/parents/account/AccountReplies.h"
 
 #include "shell/accounts/ErrorCodes.h"
-#include "shell/accounts/ILoginService.h"
+#include "shell/login/ILoginService.h"
 #include "shell/login/UIInputViewModel.h"
 #include "shell/scenes/ISceneLoader.h"
 #include "shell/services/IInternetManager.h"

@@ -1,6 +1,6 @@
 #include "shell/parents/account/ResetPasswordScreen.h"
 
-#include "shell/accounts/IResetPasswordService.h"
+#include "shell/login/IResetPasswordService.h"
 #include "shell/parents/account/TabAccount.h"
 #include "shell/services/IInternetManager.h"
 #include "shell/services/ScreenBlockRequest.h"

@@ -2,7 +2,7 @@
 
 #include "shell/accounts/ErrorCodes.h"
 #include "shell/accounts/IApiDevicesService.h"
-#include "shell/accounts/IUserAccountService.h"
+#include "shell/userdata/IUserAccountService.h"
 #include "shell/login/UIViewDevice.h"
 #include "shell/parents/TabFades.h"
 #include "shell/parents/account/AccountReplies.h"

@@ -1,7 +1,7 @@
 #include "shell/parents/account/TabAccountChangeEmailConfirm.h"
 
 #include "shell/accounts/IApiUserService.h"
-#include "shell/accounts/IUserAccountService.h"
+#include "shell/userdata/IUserAccountService.h"
 #include "shell/login/UIInputViewModel.h"
 #include "shell/parents/account/AccountReplies.h"
 #include "shell/parents/account/TabAccount.h"

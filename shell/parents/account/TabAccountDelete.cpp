@@ -1,7 +1,7 @@
 #include "shell/parents/account/TabAccountDelete.h"
 
 #include "shell/accounts/IApiUserService.h"
-#include "shell/accounts/ILoginService.h"
+#include "shell/login/ILoginService.h"
 #include "shell/login/UIInputViewModel.h"
 #include "shell/parents/account/AccountReplies.h"
 #include "shell/parents/account/TabAccount.h"

@@ -1,7 +1,7 @@
 #include "shell/parents/account/TabAccountLoginRegister.h"
 
-#include "shell/accounts/ILoginService.h"
-#include "shell/accounts/IRegistrationService.h"
+#include "shell/login/ILoginService.h"
+#include "shell/login/IRegistrationService.h"
 #include "shell/login/DevicesPopUp.h"
 #include "shell/login/UIInputViewModel.h"
 #include "shell/parents/account/AccountReplies.h"

@@ -1,7 +1,7 @@
 #include "shell/parents/account/TabAccountMain.h"
 
-#include "shell/accounts/ILoginService.h"
-#include "shell/accounts/IUserAccountService.h"
+#include "shell/login/ILoginService.h"
+#include "shell/userdata/IUserAccountService.h"
 #include "shell/parents/account/AccountReplies.h"
 #include "shell/parents/account/TabAccount.h"
 #include "shell/scenes/ISceneLoader.h"

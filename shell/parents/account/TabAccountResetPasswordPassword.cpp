@@ -1,6 +1,6 @@
 #include "shell/parents/account/TabAccountResetPasswordPassword.h"
 
-#include "shell/accounts/IResetPasswordService.h"
+#include "shell/login/IResetPasswordService.h"
 #include "shell/login/UIInputViewModel.h"
 #include "shell/parents/account/AccountReplies.h"
 #include "shell/parents/account/TabAccount.h"

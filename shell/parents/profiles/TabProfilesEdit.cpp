@@ -1,7 +1,7 @@
 #include "shell/parents/profiles/TabProfilesEdit.h"
 
 #include "shell/accounts/IApiProfileService.h"
-#include "shell/accounts/IUserProfilesService.h"
+#include "shell/userdata/IUserProfilesService.h"
 #include "shell/catalogue/AvatarDatabase.h"
 #include "engine/ui/InputField.h"
 #include "shell/parents/profiles/ProfileForm.h"

@@ -1,4 +1,4 @@
-#include "shell/accounts/IUserAccountService.h"
+#include "shell/userdata/IUserAccountService.h"
 #include "shell/parents/ParentalMenuController.h"
 #include "shell/parents/UISideMenuController.h"
 #include "shell/parents/UISideMenuItem.h"

@@ -2,7 +2,7 @@
 // The REST services against the devserver started in-process on an ephemeral port, the frame
 // loop stepped until each call ends. Every log line of a test is checked for the secrets it
 // handled (passwords, tokens, codes).
-#include "shell/accounts/IUserAccountService.h"
+#include "shell/userdata/IUserAccountService.h"
 #include "shell/accounts/LocalStorageService.h"
 #include "shell/rest/ApiAuthorizationService.h"
 #include "shell/rest/ApiDevicesService.h"

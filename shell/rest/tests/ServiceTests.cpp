@@ -310,7 +310,7 @@ TEST(DevicePlatform, NamesByPlatformAndStore)
 } // namespace
 
 #include "shell/installers/ProjectInstallers.h"
-#include "shell/rest/RestServices.h"
+#include "shell/installers/RestServices.h"
 
 #include "engine/di/Container.h"
 

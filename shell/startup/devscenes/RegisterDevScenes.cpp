@@ -3,6 +3,7 @@
 #include "shell/startup/devscenes/Candy.h"
 #include "shell/startup/devscenes/Candy2.h"
 #include "shell/startup/devscenes/RandomSiblingOrder.h"
+#include "shell/startup/devscenes/TestLoadAllGame.h"
 #include "shell/startup/devscenes/ThrowSimulation.h"
 
 #include "engine/core/SceneObject.h"
@@ -18,6 +19,7 @@ void RegisterDevScenes(engine::Registry& registry)
     registry.RegisterComponent<Candy>("Candy");
     registry.RegisterComponent<Candy2>("Candy2");
     registry.RegisterComponent<RandomSiblingOrder>("RandomSiblingOrder");
+    registry.RegisterComponent<TestLoadAllGame>("TestLoadAllGame");
 }
 
 } // namespace Velmora::DevScenes

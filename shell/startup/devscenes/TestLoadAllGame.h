@@ -1,7 +1,8 @@
 #pragma once
 #include "shell/catalogue/GameData.h"
-#include "shell/catalogue/IGameLoader.h"
+#include "shell/games/IGameLoader.h"
 #include "shell/catalogue/IGamesDatabase.h"
+#include "shell/learningpath/UIGameListPopUp.h"
 #include "shell/scenes/SceneReference.h"
 
 #include "apptoolkit/transition/SceneTransition.h"
@@ -22,8 +23,8 @@
 namespace Velmora::DevScenes {
 
 // A developer scene's component that lists every game of the catalogue in the game-list
-// pop-up once the game loader is ready. Written against the pop-up's Show(games, room); named
-// for it where the pop-up is defined: using TestLoadAllGame = TestLoadAllGameOf<UIGameListPopUp>;
+// pop-up once the game loader is ready. Written against the pop-up's Show(games, room), so that
+// the pop-up knows nothing of it; named for the learning path's pop-up below.
 template <class TGameListPopUp>
 class TestLoadAllGameOf : public engine::Behaviour, public engine::di::IInjectable {
 public:
@@ -95,5 +96,8 @@ private:
 
     int _shown = 0;
 };
+
+// The developer scene's list of every game, shown in the learning path's pop-up.
+using TestLoadAllGame = TestLoadAllGameOf<UIGameListPopUp>;
 
 } // namespace Velmora::DevScenes

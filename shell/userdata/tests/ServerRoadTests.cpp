@@ -5,7 +5,7 @@
 #include "shell/tests/NullGameLoader.h"
 #include "shell/userdata/tests/UserDataFakes.h"
 
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/learningpath/LearningPathController.h"
 #include "shell/userdata/CheckSessions.h"

@@ -2,7 +2,7 @@
 
 #include "shell/accounts/JsonCodec.h"
 #include "shell/accounts/LocalStorageService.h"
-#include "shell/accounts/SaveUserData.h"
+#include "shell/userdata/SaveUserData.h"
 #include "shell/catalogue/DownloadsGamesData.h"
 #include "shell/catalogue/RoomLearningData.h"
 #include "shell/learningpath/LearningPathController.h"

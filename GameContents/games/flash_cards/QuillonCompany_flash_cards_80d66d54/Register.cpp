@@ -12,7 +12,8 @@ namespace GameContents::QuillonCompany_flash_cards_80d66d54 {
 void Register(engine::Registry& registry)
 {
     auto module = registry.ForModule(kTypePrefix);
-    FlashCardsBase::RegisterKit(module);
+    // Its sound manager outlives the game's scene.
+    FlashCardsBase::RegisterKit(module, {}, true);
     module.RegisterComponent<CardGame>("CardGame");
     module.RegisterComponent<Card>("Card");
     module.RegisterComponent<CardTemplate>("CardTemplate");

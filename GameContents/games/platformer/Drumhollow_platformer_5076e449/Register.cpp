@@ -5,6 +5,8 @@
 #include "GameContents/games/platformer/Drumhollow_platformer_5076e449/Trash.h"
 
 #include "GameContents/kits/lesson_template/appear/LineAppearDemo.h"
+#include "GameContents/kits/lesson_template/blackout/BlackoutPanel.h"
+#include "GameContents/kits/lesson_template/core/FormRegistration.h"
 
 #include "engine/assets/AssetTypes.h"
 #include "engine/core/Registry.h"
@@ -32,6 +34,9 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<TrashCan>("TrashCan");
     // The row animator of this copy is the template's line-by-line one.
     module.RegisterComponent<LessonTemplate::LineAppearDemo>("LSAppearDemo");
+    // This copy's panel fades back over a positive override time.
+    LessonTemplate::RegisterShaped<LessonTemplate::BlackoutPanel>(
+        module, "BlackoutPanel", [](LessonTemplate::BlackoutPanel& c) { c._returnHonoursOverrideTime = true; });
     engine::AssetTypes::RegisterDataAsset<TrashSettings>(kTypePrefix + ".TrashSettings");
 }
 

@@ -18,6 +18,10 @@ void Register(engine::Registry& registry)
     module.RegisterComponent<GameController>("GameController");
     module.RegisterComponent<TouchControls>("TouchControls");
     module.RegisterComponent<AnimationButton>("AnimationButton");
+    // The arrows' buttons turn their strip and pulse.
+    module.RegisterMethod<TouchControls>("ArrowLeftButton", &TouchControls::ArrowLeftButton);
+    module.RegisterMethod<TouchControls>("ArrowRightButton", &TouchControls::ArrowRightButton);
+    module.RegisterMethod<AnimationButton>("TapItem", &AnimationButton::TapItem);
 }
 
 } // namespace GameContents::PoradinCompany_puzzles_0c2ee040

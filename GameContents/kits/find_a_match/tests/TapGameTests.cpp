@@ -7,6 +7,7 @@
 #include "GameContents/kits/find_a_match/SingleTapLogicTasksPlayer.h"
 
 #include "GameContents/kits/toolkit/tap/TapComponent.h"
+#include "GameContents/kits/toolkit/utilities/GameUtility.h"
 #include "GameContents/kits/toolkit/tests/KitTest.h"
 #include "GameContents/kits/toolkit/tests/RecordingSound.h"
 #include "GameContents/kits/toolkit/voice/BlockerTag.h"
@@ -530,6 +531,139 @@ TEST_F(SlimTapGameTest, TheFeedingGamesFoundItemAwaitsTheFeed)
         said.clear();
         Step(2);
     }
+}
+
+// An attachment controller that notes which slots it shows.
+class NotedAttachments : public BaseAttachmentController {
+public:
+    std::vector<std::string> shown;
+
+protected:
+    void SetValueShow(const std::string& slotName, const std::string&) override { shown.push_back(slotName); }
+    void SetValueHide(const std::string&, const std::string&) override {}
+};
+
+// Shuffled slim games ask their items in the shuffled order, while the voices, the character's
+// rows and the holding game's attachment go by the asked position, as their scenes lay them out.
+class SlimShuffledTest : public SlimTapGameTest {
+protected:
+    void SetUp() override
+    {
+        SlimTapGameTest::SetUp();
+        // A seed whose first asked item is not the first of the list.
+        for (uint32_t seed = 1;; ++seed) {
+            engine::Random::InitState(seed);
+            if (GameUtility::CreatingArrayWithShuffledIndices(3)[0] != 0) {
+                engine::Random::InitState(seed);
+                break;
+            }
+        }
+        sound = std::make_shared<Toolkit::test::RecordingSound>();
+        slim.sound = sound;
+        context = RegisterModule(slim, "Shuffled.");
+        RegisterFamily(engine->GetRegistry(), context, "Shuffled.");
+        context->voice.ActionPlayMessage.Add([this](engine::AudioClipPtr clip, bool, Callback) {
+            if (clip) said.push_back(clip->Name());
+        });
+    }
+    // A character whose row r plays the clip "row<r>".
+    DynamicAnimationController* NamedRows(int rows)
+    {
+        auto* character = Character(rows);
+        for (int r = 0; r < rows; ++r) character->animations[size_t(r)].Clip = Clip("row" + std::to_string(r), 0.05f);
+        return character;
+    }
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (const auto& name : sound->played)
+            if (name.rfind("row", 0) == 0) rows.push_back(name);
+        return rows;
+    }
+    std::shared_ptr<Toolkit::test::RecordingSound> sound;
+};
+
+TEST_F(SlimShuffledTest, TheHoldingGameSpeaksAndShowsByTheAskedPosition)
+{
+    auto* step = MakeStep<FindMatch2_34_Logic>("FindMatch2_34_Logic");
+    step->character = NamedRows(14);
+    step->shuffleRequired = true;
+    for (int i = 0; i < 3; ++i) {
+        step->tasks.push_back(Clip("ask" + std::to_string(i), 0.1f));
+        step->tasks.push_back(Clip("again" + std::to_string(i), 0.1f));
+    }
+    auto* holder = engine::SceneObject::Create("Attachments");
+    auto* attachments = context->Add<NotedAttachments>(holder);
+    attachments->hideOnEnable = false;
+    for (int i = 0; i < 3; ++i) attachments->slotAttachments.push_back({"slot" + std::to_string(i), "thing"});
+    step->attachmentController = attachments;
+    auto* blueprint = Blueprint<FindMatch2_34_Handler>();
+    for (int i = 0; i < 3; ++i) {
+        auto* item = Item<FindMatch2_34_TapAction>("Sock" + std::to_string(i), -300.0f + 300.0f * float(i), blueprint);
+        item->character = step->character;
+        item->attachmentController = attachments;
+        item->indexOfAction = 3;
+        item->current = i;
+        step->tapActions.emplace_back(item);
+    }
+    step = PlayStep(step);
+    ASSERT_NE(step->indeces[0], 0) << "the items are asked out of their order";
+    const std::vector<int> order = step->indeces;
+    engine::Ref<engine::Component> alive(step);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::string position = std::to_string(k);
+        ASSERT_TRUE(StepUntil([&] { return attachments->shown.size() == size_t(k + 1); }, 400));
+        EXPECT_EQ(attachments->shown.back(), "slot" + position);
+        EXPECT_EQ(said.back(), "ask" + position);
+        TapOn(step->tapActions[size_t(order[size_t(k)])].Get(), 5);
+        // The step ends with its last item.
+        ASSERT_TRUE(StepUntil([&] { return !alive || step->current == k + 1; }, 200)) << "the asked item was accepted";
+    }
+    EXPECT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 200));
+}
+
+TEST_F(SlimShuffledTest, TheFeedingGameSpeaksAndAnimatesByTheAskedPosition)
+{
+    auto* step = MakeStep<FindTheMatch2GameLogic>("FindTheMatch2GameLogic");
+    step->character = NamedRows(21);
+    step->shuffleRequired = true;
+    for (int i = 0; i < 3; ++i) {
+        step->tasks.push_back(Clip("ask" + std::to_string(i), 0.1f));
+        step->tasks.push_back(Clip("again" + std::to_string(i), 0.1f));
+    }
+    auto* blueprint = Blueprint<FindTheMatch2Handler>();
+    for (int i = 0; i < 3; ++i) {
+        // Clear of the characters, which stand in the middle.
+        auto* target = Item<FindTheMatch2TapAction>("Food" + std::to_string(i), -450.0f + 300.0f * float(i) + (i == 2 ? 100.0f : 0.0f), blueprint, 1);
+        target->controller = Character(1);
+        target->character = step->character;
+        target->indexOfFeed = 18;
+        step->tapActions.emplace_back(target);
+    }
+    step = PlayStep(step);
+    ASSERT_NE(step->indeces[0], 0) << "the items are asked out of their order";
+    const std::vector<int> order = step->indeces;
+    engine::Ref<engine::Component> alive(step);
+    std::vector<std::string> expected;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const std::string position = std::to_string(k);
+        ASSERT_TRUE(StepUntil([&] { return said.size() == size_t(k + 1); }, 400));
+        EXPECT_EQ(said.back(), "ask" + position);
+        Step(20);
+        TapOn(step->tapActions[size_t(order[size_t(k)])].Get(), 5);
+        // The step ends with its last item.
+        ASSERT_TRUE(StepUntil([&] { return !alive || step->current == k + 1; }, 200)) << "the asked item was accepted";
+        // Asking (3k), waiting (3k+1), the feed, and the found row (3k+2).
+        for (int r : {3 * k, 3 * k + 1, 18, 3 * k + 2}) expected.push_back("row" + std::to_string(r));
+    }
+    EXPECT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 200));
+    std::vector<std::string> rows = Rows();
+    std::erase(rows, "row20");
+    std::erase(rows, "row15");
+    std::erase(rows, "row19");
+    EXPECT_EQ(rows, expected);
 }
 
 // The cloud game and the door game in the forms their profiles choose, on modules of their own.

@@ -30,6 +30,8 @@ protected:
     virtual void Wake() {}
     // The class's own clean-up when destroyed, before the slot is emptied.
     virtual void CleanUp() {}
+    // Empties the slot, for a class whose registered instance gives way before it is destroyed.
+    static void Vacate() { _inst = nullptr; }
 
     void Awake() override
     {

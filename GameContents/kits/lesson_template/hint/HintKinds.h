@@ -33,7 +33,7 @@ public:
             "_goRounds", _goRounds)("_firstReachTheCircle", _firstReachTheCircle)(
             "_reachToCircleSpeed", _reachToCircleSpeed)("_useAngularSped", _useAngularSped)("_angle", _angle)(
             "_startingAngleRad", _startingAngleRad)("_allowRotation", _allowRotation)(
-            "_rotationCenter", _rotationCenter);
+            "_rotationCenter", _rotationCenter)("_circleAroundStart", _circleAroundStart);
     }
 
     void ActivateMe(engine::Vector2 startPos, engine::Vector2 endPos) override;

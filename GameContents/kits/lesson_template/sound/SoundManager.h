@@ -4,10 +4,13 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 
+#include <string>
+
 namespace GameContents::LessonTemplate {
 
 // Plays the lesson's music and its one-shot effects, each on a short-lived source of its own.
-// It ends with its lesson scene: the music stops and `instance` empties.
+// It ends with its lesson scene: the music stops and `instance` empties. The pairs game's copy
+// (`_keptFor`) stays instead and serves the lessons after it.
 class SoundManager : public SceneSingleton<SoundManager> {
 public:
     static SoundManager* instance() { return Inst(); }
@@ -22,6 +25,12 @@ public:
     bool _startsMusic = true;
     // The spelling copy: a new effect is dropped while the last one still sounds.
     bool _dropWhileOneShotSounds = false;
+    // The pairs game's copy, kept for its module (the module's prefix): the first one lives on
+    // across scene loads (on a root object, with its music source) and stays registered; a later
+    // one of the module gives way to it. Its music is the lesson's: it stops when that lesson's
+    // scene goes and starts again for a later lesson whose own manager gave way, so the menu
+    // between them is not played over. Another module's manager finds it gone out of its way.
+    std::string _keptFor;
 
     template <class V>
     void Fields(V& v)
@@ -37,12 +46,22 @@ public:
     static void Play(const engine::AudioClipPtr& clip);
 
 protected:
+    void Awake() override;
+    SecondInstance SecondInstanceRule() const override;
+    void Wake() override;
     void Start() override;
+    void Update() override;
     void CleanUp() override;
 
 private:
     bool Refuses(const engine::AudioClipPtr& clip) const;
+    void PlayLessonMusic();
+    // The kept manager takes on the lesson of the scene `sceneHandle`.
+    void Serve(int sceneHandle);
     engine::Ref<engine::SceneObject> _lastOneShot;
+    int _lessonScene = -1;      // the handle of the scene whose lesson the kept manager plays for
+    bool _musicPending = false; // the next lesson's music, once its scene has woken
+    int _unloadingListener = -1;
 };
 
 } // namespace GameContents::LessonTemplate

@@ -12,6 +12,10 @@
 #include "GameContents/kits/paint_book/SceneManager.h"
 #include "GameContents/kits/paint_book/tests/PaintBookTest.h"
 
+#include "GameContents/kits/counting_kit/HintControllers.h"
+#include "GameContents/kits/counting_kit/HintHand.h"
+
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/SceneManager.h"
@@ -91,6 +95,41 @@ protected:
         return stage->goList[i]->GetTransform()->GetChild(0)->Find("icon")->GetSceneObject()->GetComponent<engine::Image>();
     }
 };
+
+// Both drawing books' idle hands, as their scenes make them: tap and release twice, then one fade
+// and one callback.
+TEST_F(BookFormsTest, BothBooksHintHandsTapTwiceBeforeTheyFade)
+{
+    auto& registry = engine->GetRegistry();
+    auto gallery = registry.ForModule("GalleryBook");
+    RegisterKit(gallery, GalleryBook());
+    for (const char* book : {"Book", "GalleryBook"}) {
+        SCOPED_TRACE(book);
+        log->Clear();
+        auto* timerObj = engine::SceneObject::Create("Hints");
+        auto* timer = dynamic_cast<CountingKit::HintTapController*>(
+            registry.CreateComponent(std::string(book) + ".HintController", *timerObj));
+        ASSERT_TRUE(timer);
+        EXPECT_EQ(timer->taps, 2);
+        auto* hand = engine::SceneObject::CreateWith<engine::RectTransform>("Hand");
+        auto* graphic = hand->AddComponent<engine::SkeletonGraphic>();
+        auto* tap = dynamic_cast<CountingKit::HintTap*>(registry.CreateComponent(std::string(book) + ".Hint", *hand));
+        ASSERT_TRUE(tap);
+        tap->rigVisual = graphic;
+        tap->tapAnimation = "tap";
+        tap->releaseAnimation = "release";
+        hand->SetActive(false);
+        timer->hintBlueprints = hand;
+        int calls = 0;
+        timer->StartHint({}, [&] { ++calls; });
+        Step(Frames(8.0f) + 2 + Frames(0.2f) + 2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(log->Count("has no animation \"tap\""), 2);
+        EXPECT_EQ(log->Count("has no animation \"release\""), 2);
+        engine::Object::DestroyImmediate(timerObj);
+        engine::Object::DestroyImmediate(hand);
+    }
+}
 
 TEST_F(BookFormsTest, TheFramedBookNamesItsDrawingAfterBookAndItemAndItsIconAfterTheBook)
 {

@@ -157,5 +157,36 @@ TEST_F(GeographyGameTest, TheIdleHandPointsFromTheShelfToTheSilhouetteOfTheSameN
     EXPECT_FALSE(cursor->ActiveSelf());
 }
 
+// The hint looks at every picture of the game in its order, the waiting one too: with no
+// silhouette for the shelf's three, it points from the fourth.
+TEST_F(GeographyGameTest, TheIdleHandLooksAtEveryPickablePictureNotOnlyTheShelf)
+{
+    for (int i = 0; i < 3; ++i) Silhouette(i)->SetName("Elsewhere");
+    Step(Frames(8.2f));
+    EXPECT_EQ(log->Count("ShowHint"), 1);
+    EXPECT_TRUE(log->Contains("Urals Urals"));
+    EXPECT_TRUE(cursor->ActiveSelf());
+}
+
+// A look at pictures restarts the count even when no silhouette fits them; with nothing left to
+// pick up nothing restarts it, and the hint looks again every frame.
+TEST_F(GeographyGameTest, TheIdleCountRestartsOnlyWhenAPictureCanBePickedUp)
+{
+    for (int i = 0; i < 7; ++i) Silhouette(i)->SetName("Elsewhere");
+    Step(Frames(8.2f));
+    EXPECT_EQ(log->Count("cursor"), 1);
+    Step(Frames(4));
+    EXPECT_EQ(log->Count("cursor"), 1) << "looked at pictures without a fit: 8 s to the next look";
+    EXPECT_FALSE(log->Contains("ShowHint"));
+
+    for (int i = 0; i < 7; ++i)
+        if (auto* box = Item(i)->GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
+    ASSERT_TRUE(StepUntil([&] { return log->Count("cursor") == 2; }, Frames(5)));
+    const int looks = log->Count("cursor");
+    Step(10);
+    EXPECT_EQ(log->Count("cursor"), looks + 10) << "nothing to pick up: a look every frame";
+    EXPECT_FALSE(cursor->ActiveSelf());
+}
+
 } // namespace
 } // namespace GameContents::SilhouetteShelf

@@ -185,6 +185,38 @@ TEST_F(TapTest, CentredItemsArePressedThroughTheirEffectsAndLeave)
     EXPECT_EQ(hub->Count("finish"), 1);
 }
 
+// Taps alone could never finish an item without effects, and its step would hang with the
+// child left only the back button: the first press finishes it instead, once, with a warning.
+TEST_F(TapTest, AnItemWithoutEffectsFinishesOnItsFirstPressSoItsStepDoesNotHang)
+{
+    auto* blueprint = Blueprint<StandartTapHandler>(AnimationUtility::TypeOfWrongAnswer::None, 0);
+    std::vector<SingleCenteredTapAction*> items;
+    for (int i = 0; i < 2; ++i) {
+        auto* item = Item<SingleCenteredTapAction>("Item" + std::to_string(i), {300, 0}, blueprint);
+        auto* button = item->GetComponent<engine::Button>();
+        button->OnClick().RemoveAllListeners();
+        button->OnClick().AddListener(item, &SingleCenteredTapAction::Click);
+        if (i == 1) item->actions.emplace_back(context->Add<RigboneOnceAction>(engine::SceneObject::Create("Effect")));
+        item->GetSceneObject()->SetActive(false);
+        items.push_back(item);
+    }
+    auto* game = MakeStep<SingleCenteredTapGame>("Centred");
+    game->tapActions = {items[0], items[1]};
+    game->animationDuration = 0.2f;
+    Start(Runner({game}));
+    Step(20);
+    EXPECT_EQ(items[0]->pressTimes, 0);
+    TapOn(items[0]);
+    TapOn(items[0]);
+    EXPECT_EQ(log->Count("no effects; a press completes the item"), 1);
+    ASSERT_TRUE(StepUntil([&] { return items[1]->GetSceneObject()->ActiveSelf(); }, 120)) << "the next item comes";
+    Step(20);
+    TapOn(items[1]);
+    ASSERT_TRUE(StepUntil([&] { return hub->Count("finish") == 1; }, 120));
+    Step(60);
+    EXPECT_EQ(hub->Count("finish"), 1);
+}
+
 TEST_F(TapTest, AProfileCanFreeTheLockAtAWrongTapAndLeaveTheHintsRunning)
 {
     ToolkitProfile profile;

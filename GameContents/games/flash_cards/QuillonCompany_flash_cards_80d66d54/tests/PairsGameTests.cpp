@@ -17,7 +17,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSimulator.h"
@@ -319,6 +322,66 @@ TEST_F(PairsGameTest, TheRepetitionPressAndKeyGAreIgnoredWhileTheirVoicePlaysAnd
     EXPECT_EQ(hub->Count("showMegafone"), atEnd) << "ignored at the end";
     Seconds(3.0f);
     EXPECT_EQ(hub->Count("finish"), 1);
+}
+
+// A lesson scene with its Sounds (music `music`) and a sound manager made as a document makes it
+// (`type`), on a root object of its own with its music source.
+engine::Registry::SceneBuilder LessonScene(const std::string& type, const std::string& music)
+{
+    return [type, music](engine::Scene&) {
+        auto* sys = engine::SceneObject::Create("Systems");
+        sys->SetActive(false);
+        auto* sounds = sys->AddComponent<Sounds>();
+        sounds->G = std::make_shared<SoundsGen>();
+        sounds->G->_gameMusic = engine::AudioClip::Create(music, 60000, 1, 1000);
+        auto* obj = engine::SceneObject::Create("SoundManager");
+        obj->SetActive(false);
+        auto* source = obj->AddComponent<engine::AudioSource>();
+        auto* manager = dynamic_cast<LessonTemplate::SoundManager*>(engine::Engine::Current().GetRegistry().CreateComponent(type, *obj));
+        ASSERT_TRUE(manager);
+        manager->_musicSource = source;
+        obj->SetActive(true);
+        sys->SetActive(true);
+    };
+}
+
+// The pairs game's sound manager outlives its scene and stays registered. Its music is the
+// lesson's: it stops when the lesson's scene goes, so the menu after it is not played over, and
+// a later pairs lesson's manager gives way to it, which then plays that lesson's music. Another
+// lesson module's manager finds it gone out of its way.
+TEST_F(PairsGameTest, TheSoundManagerOutlivesItsSceneAndItsMusicEndsWithItsLesson)
+{
+    const std::string pairs = kTypePrefix + ".SoundManager";
+    auto load = [&](const std::string& name, engine::Registry::SceneBuilder builder) {
+        auto op = engine::SceneManager::LoadSceneFromBuilder(name, std::move(builder), engine::LoadSceneMode::Single);
+        ASSERT_TRUE(StepUntil([&] { return op->IsDone(); }, 10));
+        Step(2);
+    };
+    load("Lesson1", LessonScene(pairs, "music1"));
+    engine::Ref<LessonTemplate::SoundManager> kept = LessonTemplate::SoundManager::instance();
+    ASSERT_TRUE(kept);
+    ASSERT_TRUE(kept->_musicSource);
+    EXPECT_TRUE(kept->_musicSource->IsPlaying());
+    EXPECT_EQ(kept->_musicSource->Clip()->Name(), "music1");
+
+    load("Menu", [](engine::Scene&) { engine::SceneObject::Create("MenuCanvas"); });
+    ASSERT_TRUE(kept) << "it outlives its lesson";
+    EXPECT_EQ(LessonTemplate::SoundManager::instance(), kept.Get()) << "and stays registered";
+    EXPECT_FALSE(kept->_musicSource->IsPlaying()) << "the menu is not played over";
+
+    load("Lesson2", LessonScene(pairs, "music2"));
+    EXPECT_EQ(LessonTemplate::SoundManager::instance(), kept.Get());
+    EXPECT_EQ(int(engine::SceneObject::FindObjectsOfType<LessonTemplate::SoundManager>().size()), 1)
+        << "the later one gave way";
+    EXPECT_TRUE(kept->_musicSource->IsPlaying());
+    EXPECT_EQ(kept->_musicSource->Clip()->Name(), "music2");
+
+    load("OtherLesson", LessonScene("LessonTemplate.SoundManager", "music3"));
+    EXPECT_FALSE(kept) << "another module's lesson: the kept one stepped aside";
+    auto* other = LessonTemplate::SoundManager::instance();
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->_musicSource->IsPlaying());
+    EXPECT_EQ(other->_musicSource->Clip()->Name(), "music3");
 }
 
 } // namespace

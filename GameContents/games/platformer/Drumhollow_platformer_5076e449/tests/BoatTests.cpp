@@ -6,6 +6,7 @@
 #include "GameContents/games/platformer/Drumhollow_platformer_5076e449/Register.h"
 #include "GameContents/games/platformer/Drumhollow_platformer_5076e449/Trash.h"
 
+#include "GameContents/kits/lesson_template/blackout/BlackoutPanel.h"
 #include "GameContents/kits/lesson_template/sound/Sounds.h"
 #include "GameContents/kits/lesson_template/sound/SoundsGen.h"
 #include "GameContents/kits/lesson_template/voice/VoiceOver.h"
@@ -19,8 +20,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/ui/UiModule.h"
 #include "protocol/testing/HubRecorder.h"
@@ -236,6 +239,34 @@ TEST_F(BoatTest, SteeringKeepsTheBoatInItsBand)
     boat->Stop();
     EXPECT_FALSE(boat->_move);
     EXPECT_FALSE(boat->_listenToInput);
+}
+
+// The boat scene's blackout panel, as its document names it: to black over its own time, back over
+// a positive override (2 s) or, with none, over its own time again.
+TEST_F(BoatTest, TheScenesBlackoutPanelReturnsOverTheOverrideTime)
+{
+    auto* obj = engine::SceneObject::Create("Blackout");
+    auto* made = engine->GetRegistry().CreateComponent(kTypePrefix + ".BlackoutPanel", *obj);
+    auto* panel = dynamic_cast<LessonTemplate::BlackoutPanel*>(made);
+    ASSERT_TRUE(panel);
+    panel->cg = obj->AddComponent<engine::CanvasGroup>();
+    panel->_blackoutTime = 0.5f;
+    struct Case {
+        float overrideTime, backSeconds;
+    };
+    for (Case c : {Case{2.0f, 2.0f}, Case{0.0f, 0.5f}}) {
+        SCOPED_TRACE(c.overrideTime);
+        panel->cg->SetAlpha(0);
+        int half = -1, end = -1;
+        const int start = engine::Time::FrameCount();
+        panel->BlackoutAndReturn([&] { end = engine::Time::FrameCount() - start; },
+                                 [&] { half = engine::Time::FrameCount() - start; }, c.overrideTime);
+        Step(Frames(0.5f + c.backSeconds) + 5);
+        EXPECT_NEAR(half, Frames(0.5f), 2) << "to black over its own time";
+        EXPECT_NEAR(end - half, Frames(c.backSeconds), 2);
+        EXPECT_FLOAT_EQ(panel->cg->Alpha(), 0.0f);
+        EXPECT_FALSE(panel->cg->BlocksRaycasts());
+    }
 }
 
 // A scene of the collecting stage: voice, sounds, boat, counter, generator and scroller.
