@@ -1,6 +1,6 @@
 #pragma once
-// Filtered texels drawn over a run of target pixels four at a time, giving exactly what
-// MixTexels and TintedOver (PixelOps.h) give pixel by pixel.
+// Filtered texels drawn over a run of target pixels, giving exactly what MixTexels and
+// TintedOver (PixelOps.h) give pixel by pixel.
 #include "engine/core/Color.h"
 
 #include <cstdint>
@@ -24,7 +24,16 @@ struct BilinearRun {
     bool replace = false; // opaque drawing: the tinted texel takes the target's place
 };
 
-// Draws to[0] .. to[count - 1], pixel k from sample k of the run.
+// Draws to[0] .. to[count - 1], pixel k from sample k of the run, with the fastest kernel the
+// processor has.
 void DrawBilinearRun(Color32* to, int count, const BilinearRun& run);
+
+// The kernels DrawBilinearRun chooses from: the integer formulas pixel by pixel (every
+// machine), SSE2 vectors (every x86-64) and AVX2 vectors. They give the same bytes; tests
+// compare them.
+enum class BilinearKernel { Scalar, Sse2, Avx2 };
+bool HasBilinearKernel(BilinearKernel kernel);
+// Draws with `kernel`, which must be one the processor has.
+void DrawBilinearRunWith(BilinearKernel kernel, Color32* to, int count, const BilinearRun& run);
 
 } // namespace engine

@@ -295,7 +295,8 @@ struct IntSpans {
         // Along the rows of an upright quad the texture row stays the same.
         const bool level = vdx == 0;
         const int syRow = FastFloor((vrow * fh - 0.5f) * 256.0f);
-        constexpr int kChunk = 64;
+        // Runs as long as a sprite's rows: the run's setup is paid once a row.
+        constexpr int kChunk = 256;
         int sxs[kChunk], sys[kChunk];
         if constexpr (Clamped) {
             uint8_t keep[kChunk];
