@@ -48,6 +48,15 @@ void DrawScalarRun(Color32* to, int count, const BilinearRun& r)
     }
 }
 
+void DrawScalarRows(Color32* to, int pitch, int count, const int* rowPositions, int rows, const BilinearRun& run)
+{
+    BilinearRun row = run;
+    for (int i = 0; i < rows; ++i) {
+        row.syRow = rowPositions[i];
+        DrawScalarRun(to + ptrdiff_t(i) * pitch, count, row);
+    }
+}
+
 #if defined(__SSE2__)
 #define VELMORA_RUN_AVX2 0
 #define VELMORA_RUN_INLINE [[gnu::always_inline]] inline
@@ -70,24 +79,29 @@ namespace avx2 {
 #undef VELMORA_RUN_ENTRY
 #endif
 
-using Kernel = void (*)(Color32*, int, const BilinearRun&);
+struct Kernel {
+    void (*run)(Color32*, int, const BilinearRun&);
+    void (*rows)(Color32*, int, int, const int*, int, const BilinearRun&);
+};
 
 Kernel KernelOf(BilinearKernel kernel)
 {
     switch (kernel) {
 #if defined(__SSE2__)
-    case BilinearKernel::Sse2: return sse2::Draw;
-    case BilinearKernel::Avx2: return avx2::Draw;
+    case BilinearKernel::Sse2: return {sse2::Draw, sse2::DrawRows};
+    case BilinearKernel::Avx2: return {avx2::Draw, avx2::DrawRows};
 #endif
-    default: return DrawScalarRun;
+    default: return {DrawScalarRun, DrawScalarRows};
     }
 }
 
-Kernel Fastest()
+BilinearKernel Available(BilinearKernel kernel) { return HasBilinearKernel(kernel) ? kernel : BilinearKernel::Scalar; }
+
+const Kernel& Fastest()
 {
-    if (HasBilinearKernel(BilinearKernel::Avx2)) return KernelOf(BilinearKernel::Avx2);
-    if (HasBilinearKernel(BilinearKernel::Sse2)) return KernelOf(BilinearKernel::Sse2);
-    return DrawScalarRun;
+    static const Kernel fastest = KernelOf(HasBilinearKernel(BilinearKernel::Avx2) ? BilinearKernel::Avx2
+                                                                                   : Available(BilinearKernel::Sse2));
+    return fastest;
 }
 } // namespace
 
@@ -111,14 +125,20 @@ bool HasBilinearKernel(BilinearKernel kernel)
 
 void DrawBilinearRunWith(BilinearKernel kernel, Color32* to, int count, const BilinearRun& run)
 {
-    if (!HasBilinearKernel(kernel)) kernel = BilinearKernel::Scalar;
-    KernelOf(kernel)(to, count, run);
+    KernelOf(Available(kernel)).run(to, count, run);
 }
 
-void DrawBilinearRun(Color32* to, int count, const BilinearRun& run)
+void DrawBilinearRowsWith(BilinearKernel kernel, Color32* to, int pitch, int count, const int* rowPositions, int rows,
+                          const BilinearRun& run)
 {
-    static const Kernel fastest = Fastest();
-    fastest(to, count, run);
+    KernelOf(Available(kernel)).rows(to, pitch, count, rowPositions, rows, run);
+}
+
+void DrawBilinearRun(Color32* to, int count, const BilinearRun& run) { Fastest().run(to, count, run); }
+
+void DrawBilinearRows(Color32* to, int pitch, int count, const int* rowPositions, int rows, const BilinearRun& run)
+{
+    Fastest().rows(to, pitch, count, rowPositions, rows, run);
 }
 
 } // namespace engine

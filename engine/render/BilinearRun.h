@@ -28,12 +28,19 @@ struct BilinearRun {
 // processor has.
 void DrawBilinearRun(Color32* to, int count, const BilinearRun& run);
 
+// Rows 0 .. rows - 1 of runs alike but for their row position: row i is the run drawn to
+// to + i * pitch with syRow = rowPositions[i] (the rows of an upright quad, whose positions
+// across are the same). What the rows share is found once.
+void DrawBilinearRows(Color32* to, int pitch, int count, const int* rowPositions, int rows, const BilinearRun& run);
+
 // The kernels DrawBilinearRun chooses from: the integer formulas pixel by pixel (every
 // machine), SSE2 vectors (every x86-64) and AVX2 vectors. They give the same bytes; tests
 // compare them.
 enum class BilinearKernel { Scalar, Sse2, Avx2 };
 bool HasBilinearKernel(BilinearKernel kernel);
-// Draws with `kernel`, which must be one the processor has.
+// Draws with `kernel`; one the processor lacks draws with the plain one.
 void DrawBilinearRunWith(BilinearKernel kernel, Color32* to, int count, const BilinearRun& run);
+void DrawBilinearRowsWith(BilinearKernel kernel, Color32* to, int pitch, int count, const int* rowPositions, int rows,
+                          const BilinearRun& run);
 
 } // namespace engine

@@ -299,6 +299,43 @@ struct IntSpans {
         }
     }
 
+    // The positions across of row chunk x .. x + n - 1, as SamplePositions finds them.
+    const int* Across(int x, int n, float urow, float udx) const
+    {
+        const uint32_t base = std::bit_cast<uint32_t>(urow), step = std::bit_cast<uint32_t>(udx);
+        if (x != across.x || n != across.n || base != across.base || step != across.step) {
+            SamplePositions(x, n, urow, udx, fw, across.values);
+            across.x = x, across.n = n, across.base = base, across.step = step;
+        }
+        return across.values;
+    }
+
+    // Rows y0 .. y1 of an upright quad, x0 .. x1 each, filtered and clamped, whose texture
+    // coordinates change across alone (u) and down alone (v): the rows share their positions
+    // across, and go to the kernel together.
+    void BilinearBlock(Color32* pixels, int width, int y0, int y1, int x0, int x1, float ub, float udy, float udx,
+                       float vb, float vdy) const
+    {
+        constexpr int kRows = 64;
+        int rowPositions[kRows];
+        // The same u for every row (udy is 0), as each row would find it.
+        const float urow = ub + udy * (float(y0) + 0.5f);
+        BilinearRun run{.texels = texels, .stride = w, .lox = lox, .hix = hix, .loy = loy, .hiy = hiy,
+                        .tint = tintBytes, .replace = opaque};
+        for (int y = y0; y <= y1; y += kRows) {
+            const int rows = std::min(kRows, y1 - y + 1);
+            for (int i = 0; i < rows; ++i) {
+                const float vrow = vb + vdy * (float(y + i) + 0.5f);
+                rowPositions[i] = FastFloor((vrow * fh - 0.5f) * 256.0f);
+            }
+            for (int x = x0; x <= x1; x += kChunk) {
+                const int n = std::min(kChunk, x1 - x + 1);
+                run.sx = Across(x, n, urow, udx);
+                DrawBilinearRows(pixels + size_t(y) * size_t(width) + size_t(x), width, n, rowPositions, rows, run);
+            }
+        }
+    }
+
     template <bool Clamped, bool Stencil>
     void Bilinear(Color32* row, const uint8_t* srow, int x0, int x1, float urow, float udx, float vrow,
                   float vdx) const
@@ -309,16 +346,12 @@ struct IntSpans {
         int sxs[kChunk], sys[kChunk];
         if constexpr (Clamped) {
             uint8_t keep[kChunk];
-            const BilinearRun run{.texels = texels, .stride = w, .lox = lox, .hix = hix, .loy = loy, .hiy = hiy,
-                                  .sx = across.values, .sy = level ? nullptr : sys, .syRow = syRow,
-                                  .keep = Stencil ? keep : nullptr, .tint = tintBytes, .replace = opaque};
-            const uint32_t base = std::bit_cast<uint32_t>(urow), step = std::bit_cast<uint32_t>(udx);
+            BilinearRun run{.texels = texels, .stride = w, .lox = lox, .hix = hix, .loy = loy, .hiy = hiy,
+                            .sx = across.values, .sy = level ? nullptr : sys, .syRow = syRow,
+                            .keep = Stencil ? keep : nullptr, .tint = tintBytes, .replace = opaque};
             for (int x = x0; x <= x1; x += kChunk) {
                 const int n = std::min(kChunk, x1 - x + 1);
-                if (x != across.x || n != across.n || base != across.base || step != across.step) {
-                    SamplePositions(x, n, urow, udx, fw, across.values);
-                    across.x = x, across.n = n, across.base = base, across.step = step;
-                }
+                run.sx = Across(x, n, urow, udx);
                 if (!level) SamplePositions(x, n, vrow, vdx, fh, sys);
                 if constexpr (Stencil)
                     for (int k = 0; k < n; ++k) keep[k] = StencilPasses(*stencil, srow[x + k]);
@@ -953,6 +986,10 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
         spans.opaque = state.blend == BlendMode::Opaque;
         spans.stencil = &st;
         const bool point = sampler.point;
+        if (block && spans.texels && !point && clamped && !stencilTest && udy == 0 && vdx == 0) {
+            spans.BilinearBlock(pixels, _width, y0, y1, x0, x1, ub, udy, udx, vb, vdy);
+            return;
+        }
         for (int y = y0; y <= y1; ++y) {
             int lo, hi;
             rowSpan(y, lo, hi);

@@ -288,6 +288,64 @@ TEST(PixelOpsTest, VectorBilinearKernelsGiveThePlainKernelsBytes)
     }
 }
 
+// Rows drawn together against each row drawn on its own by the plain kernel: upright runs
+// (rising and mirrored, wider than a kernel prepares at once, some too wide for the column
+// table), their rows at any position, the rows apart in the target with pixels between them
+// that must stay as they were; turned runs too, which share nothing.
+TEST(PixelOpsTest, BilinearRowsDrawEachRowAsItsOwnRunDoes)
+{
+    uint32_t seed = 77;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    Values v;
+    for (int i = 0; i < 800; ++i) {
+        const int w = i % 40 == 0 ? 1500 : 2 + next(80), h = 2 + next(40);
+        std::vector<Color32> texels(size_t(w) * size_t(h));
+        for (size_t t = 0; t < texels.size(); ++t)
+            texels[t] = next(4) == 0 ? Color32(0, 0, 0, 0) : (next(3) == 0 ? Color32(10, 200, 30, 255) : v.Colour());
+        BilinearRun run;
+        run.texels = texels.data();
+        run.stride = w;
+        run.lox = next(w);
+        run.hix = run.lox + next(w - run.lox);
+        run.loy = next(h);
+        run.hiy = run.loy + next(h - run.loy);
+        run.tint = next(3) == 0 ? Color32(255, 255, 255, 255) : v.Colour();
+        run.replace = next(6) == 0;
+        const int count = 1 + next(i % 10 == 0 ? 900 : 200), rows = 1 + next(40), pitch = count + next(5);
+        const int step = i % 40 == 0 ? 1400 : next(800) - 400, start = next((w + 4) * 256) - 2 * 256;
+        std::vector<int> sx(static_cast<size_t>(count)), sy(static_cast<size_t>(count)), rowPositions(static_cast<size_t>(rows));
+        for (int k = 0; k < count; ++k) {
+            sx[size_t(k)] = start + k * step;
+            sy[size_t(k)] = k * 37 - 300;
+        }
+        for (auto& p : rowPositions) p = next((h + 4) * 256) - 2 * 256;
+        run.sx = sx.data();
+        if (next(8) == 0) run.sy = sy.data();
+        std::vector<uint8_t> keep(static_cast<size_t>(count));
+        for (auto& k : keep) k = uint8_t(next(4) != 0);
+        if (next(6) == 0) run.keep = keep.data();
+
+        std::vector<Color32> target(size_t(pitch) * size_t(rows)), want;
+        for (auto& p : target) p = v.Colour();
+        want = target;
+        for (int r = 0; r < rows; ++r) {
+            BilinearRun row = run;
+            row.syRow = rowPositions[size_t(r)];
+            DrawBilinearRunWith(BilinearKernel::Scalar, want.data() + size_t(r) * size_t(pitch), count, row);
+        }
+        for (BilinearKernel kernel : kKernels) {
+            if (!HasBilinearKernel(kernel)) continue;
+            std::vector<Color32> got = target;
+            DrawBilinearRowsWith(kernel, got.data(), pitch, count, rowPositions.data(), rows, run);
+            ASSERT_EQ(got, want) << KernelName(kernel) << " case " << i << ": " << w << " x " << h << " count " << count
+                                 << " rows " << rows << " step " << step;
+        }
+    }
+}
+
 // The least and any alpha of each sample's four texels, clamped at every side of the block, for
 // runs around the groups of four and eight.
 TEST(PixelOpsTest, CoverageTexelsMatchTheFourTexelsLookedUpOneByOne)
