@@ -23,8 +23,15 @@ inline int MixChannel(int c00, int c10, int c01, int c11, int ax, int ay)
 // The integer formulas pixel by pixel: four texels mixed, times the tint, drawn over the target
 // (s * a + d * (255 - a), rounded, the target's alpha getting a plus what shows of it) or in
 // its place.
+void DrawScalarPlanes(Color32* to, int count, const BilinearRun& run);
+
 void DrawScalarRun(Color32* to, int count, const BilinearRun& r)
 {
+    if (!r.sx && !r.planes) return; // no positions: nothing to draw
+    if (!r.sx) {
+        DrawScalarPlanes(to, count, r);
+        return;
+    }
     for (int k = 0; k < count; ++k) {
         if (r.keep && !r.keep[k]) continue;
         const int px = r.sx[k], py = r.sy ? r.sy[k] : r.syRow;
@@ -45,6 +52,26 @@ void DrawScalarRun(Color32* to, int count, const BilinearRun& r)
         const int a = s[3], ia = 255 - a;
         d = Color32(uint8_t(Div255(s[0] * a + d.r * ia)), uint8_t(Div255(s[1] * a + d.g * ia)),
                     uint8_t(Div255(s[2] * a + d.b * ia)), uint8_t(a + Div255(d.a * ia)));
+    }
+}
+
+// A run given by its row's texture coordinates, with the positions found first (in pieces of
+// a stack buffer's worth).
+void DrawScalarPlanes(Color32* to, int count, const BilinearRun& run)
+{
+    constexpr int kPiece = 256;
+    int sx[kPiece], sy[kPiece];
+    const BilinearRowPlanes p = *run.planes;
+    BilinearRun piece = run;
+    piece.planes = nullptr;
+    piece.sx = sx;
+    piece.sy = sy;
+    for (int k = 0; k < count; k += kPiece) {
+        const int n = count - k < kPiece ? count - k : kPiece;
+        SamplePositions(p.x0 + k, n, p.ubase, p.ustep, p.usize, sx);
+        SamplePositions(p.x0 + k, n, p.vbase, p.vstep, p.vsize, sy);
+        if (run.keep) piece.keep = run.keep + k;
+        DrawScalarRun(to + k, n, piece);
     }
 }
 

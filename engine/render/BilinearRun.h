@@ -7,6 +7,15 @@
 
 namespace engine {
 
+// The texture coordinates along a row of pixels, from which a kernel finds the positions
+// SamplePositions would: pixel x of the row samples u = ubase + ustep * (x + 0.5) of a texture
+// usize texels across, and v likewise.
+struct BilinearRowPlanes {
+    int x0 = 0; // the row's pixel that is pixel 0 of the run
+    float ubase = 0, ustep = 0, usize = 0;
+    float vbase = 0, vstep = 0, vsize = 0;
+};
+
 struct BilinearRun {
     const Color32* texels = nullptr;
     int stride = 0; // texels per texture row
@@ -18,6 +27,9 @@ struct BilinearRun {
     const int* sx = nullptr;
     const int* sy = nullptr;
     int syRow = 0;
+    // In place of sx and sy (both null), the positions from the row's texture coordinates, as
+    // a turned quad's rows give them (its kernel finds them as it draws).
+    const BilinearRowPlanes* planes = nullptr;
     // Per pixel, 0 leaves the target as it is (a failed stencil test); null draws them all.
     const uint8_t* keep = nullptr;
     Color32 tint{255, 255, 255, 255};

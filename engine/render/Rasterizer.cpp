@@ -349,10 +349,18 @@ struct IntSpans {
             BilinearRun run{.texels = texels, .stride = w, .lox = lox, .hix = hix, .loy = loy, .hiy = hiy,
                             .sx = across.values, .sy = level ? nullptr : sys, .syRow = syRow,
                             .keep = Stencil ? keep : nullptr, .tint = tintBytes, .replace = opaque};
+            // A turned row's positions are found by the kernel as it draws, from its planes.
+            BilinearRowPlanes planes{.x0 = x0, .ubase = urow, .ustep = udx, .usize = fw, .vbase = vrow, .vstep = vdx,
+                                     .vsize = fh};
             for (int x = x0; x <= x1; x += kChunk) {
                 const int n = std::min(kChunk, x1 - x + 1);
-                run.sx = Across(x, n, urow, udx);
-                if (!level) SamplePositions(x, n, vrow, vdx, fh, sys);
+                if (level) {
+                    run.sx = Across(x, n, urow, udx);
+                } else {
+                    planes.x0 = x;
+                    run.sx = run.sy = nullptr;
+                    run.planes = &planes;
+                }
                 if constexpr (Stencil)
                     for (int k = 0; k < n; ++k) keep[k] = StencilPasses(*stencil, srow[x + k]);
                 DrawBilinearRun(row + x, n, run);

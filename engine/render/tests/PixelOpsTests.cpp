@@ -288,6 +288,66 @@ TEST(PixelOpsTest, VectorBilinearKernelsGiveThePlainKernelsBytes)
     }
 }
 
+// Runs given by their row's texture coordinates against the same runs given the positions
+// SamplePositions finds for them, with every kernel: turned rows (the kernels find the positions
+// as they draw), rows whose u or v stays the same along them, mirrored ones, runs longer than a
+// kernel's piece, blocks of any size inside textures of 1 to 100 texels a side.
+TEST(PixelOpsTest, BilinearRunsFromTheirRowsPlanesDrawAsFromTheirPositions)
+{
+    uint32_t seed = 4242;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    auto real = [&next](float lo, float hi) { return lo + (hi - lo) * float(next(1 << 20)) / float(1 << 20); };
+    Values v;
+    for (int i = 0; i < 3000; ++i) {
+        const int w = 1 + next(100), h = 1 + next(100);
+        std::vector<Color32> texels(size_t(w) * size_t(h));
+        for (auto& t : texels) t = next(4) == 0 ? Color32(0, 0, 0, 0) : v.Colour();
+        BilinearRun run;
+        run.texels = texels.data();
+        run.stride = w;
+        run.lox = next(w);
+        run.hix = run.lox + next(w - run.lox);
+        run.loy = next(h);
+        run.hiy = run.loy + next(h - run.loy);
+        run.tint = next(3) == 0 ? Color32(255, 255, 255, 255) : v.Colour();
+        run.replace = next(6) == 0;
+        const int count = 1 + next(i % 10 == 0 ? 700 : 150);
+        BilinearRowPlanes planes;
+        planes.x0 = next(2000) - 100;
+        planes.usize = float(w);
+        planes.vsize = float(h);
+        planes.ustep = next(8) == 0 ? 0.0f : real(-0.02f, 0.02f);
+        planes.vstep = next(8) == 0 ? 0.0f : real(-0.02f, 0.02f);
+        planes.ubase = real(-0.3f, 1.3f) - planes.ustep * float(planes.x0);
+        planes.vbase = real(-0.3f, 1.3f) - planes.vstep * float(planes.x0);
+        std::vector<int> sx(static_cast<size_t>(count)), sy(static_cast<size_t>(count));
+        SamplePositions(planes.x0, count, planes.ubase, planes.ustep, planes.usize, sx.data());
+        SamplePositions(planes.x0, count, planes.vbase, planes.vstep, planes.vsize, sy.data());
+        std::vector<uint8_t> keep(static_cast<size_t>(count));
+        for (auto& k : keep) k = uint8_t(next(4) != 0);
+        if (next(5) == 0) run.keep = keep.data();
+
+        std::vector<Color32> target(size_t(count) + 2);
+        for (auto& p : target) p = v.Colour();
+        BilinearRun given = run;
+        given.sx = sx.data();
+        given.sy = sy.data();
+        std::vector<Color32> want = target;
+        DrawBilinearRunWith(BilinearKernel::Scalar, want.data() + 1, count, given);
+        BilinearRun found = run;
+        found.planes = &planes;
+        for (BilinearKernel kernel : kKernels) {
+            if (!HasBilinearKernel(kernel)) continue;
+            std::vector<Color32> got = target;
+            DrawBilinearRunWith(kernel, got.data() + 1, count, found);
+            ASSERT_EQ(got, want) << KernelName(kernel) << " case " << i << ": " << w << " x " << h << " count " << count;
+        }
+    }
+}
+
 // Rows drawn together against each row drawn on its own by the plain kernel: upright runs
 // (rising and mirrored, wider than a kernel prepares at once, some too wide for the column
 // table), their rows at any position, the rows apart in the target with pixels between them
