@@ -1,9 +1,10 @@
-// bench-deps: engine_render engine_core engine_ui SDL2::SDL2
+// bench-deps: engine_render engine_core engine_ui SDL2::SDL2 PkgConfig::PIXMAN
 // Frames of 1920 x 1080 beside a memcpy of the same frame buffer, so that runs on a busy
 // machine compare by ratio: a camera alone; 0 to 2,400 sprites (64 x 64 textures drawn about 120
 // pixels wide, some turned, in several sorting orders), drawn by the engine and by SDL2's
 // software renderer on a surface of the same size (the same textures, alpha-blended, scaled
-// with its linear filter, turned); a main-menu kind of canvas (sliced panels, 60 masked icons,
+// with its linear filter, turned) and by pixman (its bilinear filter, composited over); a
+// main-menu kind of canvas (sliced panels, 60 masked icons,
 // 40 lines of text, a fading group). "Time" is wall time, "CPU" the main thread's. The workers
 // are as many as the process's CPU affinity allows: under `taskset -c N` a frame is one core's.
 #include "engine/core/Engine.h"
@@ -26,12 +27,14 @@
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define VELMORA_HAS_CALLGRIND 1
 #endif
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -217,6 +220,76 @@ void BM_Sdl2SoftwareSprites(benchmark::State& state)
     SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_Sdl2SoftwareSprites)->Arg(0)->Arg(100)->Arg(300)->Arg(1000)->Arg(2400)->Unit(benchmark::kMillisecond);
+
+// The same scene through pixman, on one thread: the frame filled with the camera's colour, then
+// every sprite by its order (and creation) composited over it with the bilinear filter, 120
+// pixels square about its centre and turned, its transform taking the frame's pixels back to
+// the texture's.
+void BM_PixmanSprites(benchmark::State& state)
+{
+    constexpr int kSize = 64;
+    std::vector<uint32_t> frame(size_t(kWidth) * kHeight);
+    pixman_image_t* target =
+        pixman_image_create_bits(PIXMAN_a8b8g8r8, kWidth, kHeight, frame.data(), kWidth * int(sizeof(uint32_t)));
+    std::vector<uint32_t> texels[3];
+    pixman_image_t* textures[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        // pixman composites premultiplied colour from rows that run from the top.
+        auto disc = Disc(kTints[i])->GetTexture();
+        texels[i].resize(size_t(kSize) * kSize);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const engine::Color32 c = disc->Data()[size_t(y) * kSize + size_t(x)];
+                texels[i][size_t(kSize - 1 - y) * kSize + size_t(x)] =
+                    uint32_t(c.a) << 24 | uint32_t(c.b * c.a / 255) << 16 | uint32_t(c.g * c.a / 255) << 8 | uint32_t(c.r * c.a / 255);
+            }
+        textures[i] = pixman_image_create_bits(PIXMAN_a8b8g8r8, kSize, kSize, texels[i].data(), kSize * int(sizeof(uint32_t)));
+        pixman_image_set_filter(textures[i], PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(textures[i], PIXMAN_REPEAT_NONE);
+    }
+    struct Draw {
+        int texture;
+        pixman_transform_t transform;
+        int x0, y0, x1, y1;
+    };
+    std::vector<Placement> sprites = Placements(int(state.range(0)));
+    std::stable_sort(sprites.begin(), sprites.end(), [](const Placement& a, const Placement& b) { return a.order < b.order; });
+    std::vector<Draw> draws;
+    constexpr double kDrawn = 120, kScale = kSize / kDrawn;
+    for (const Placement& p : sprites) {
+        // Frame pixels to texels: about the centre, turned back, scaled down, to the texture's centre.
+        const double cx = (p.x + 9.6) * 100, cy = (5.4 - p.y) * 100, turn = p.angle * 3.14159265358979 / 180;
+        const double c = std::cos(turn), s = std::sin(turn);
+        const double a = c * kScale, b = -s * kScale, d = s * kScale, e = c * kScale;
+        Draw draw{p.texture,
+                  {{{pixman_double_to_fixed(a), pixman_double_to_fixed(b), pixman_double_to_fixed(kSize / 2.0 - a * cx - b * cy)},
+                    {pixman_double_to_fixed(d), pixman_double_to_fixed(e), pixman_double_to_fixed(kSize / 2.0 - d * cx - e * cy)},
+                    {0, 0, pixman_fixed_1}}},
+                  0, 0, 0, 0};
+        const double reach = kDrawn / 2 * (std::fabs(c) + std::fabs(s)) + 1;
+        draw.x0 = std::max(0, int(std::floor(cx - reach)));
+        draw.y0 = std::max(0, int(std::floor(cy - reach)));
+        draw.x1 = std::min(kWidth, int(std::ceil(cx + reach)));
+        draw.y1 = std::min(kHeight, int(std::ceil(cy + reach)));
+        if (draw.x1 > draw.x0 && draw.y1 > draw.y0) draws.push_back(draw);
+    }
+    const pixman_color_t background{uint16_t(49 * 257), uint16_t(77 * 257), uint16_t(121 * 257), 0xffff};
+    const pixman_rectangle16_t whole{0, 0, uint16_t(kWidth), uint16_t(kHeight)};
+    for (auto _ : state) {
+        pixman_image_fill_rectangles(PIXMAN_OP_SRC, target, &background, 1, &whole);
+        for (const Draw& d : draws) {
+            pixman_image_set_transform(textures[d.texture], &d.transform);
+            pixman_image_composite32(PIXMAN_OP_OVER, textures[d.texture], nullptr, target, d.x0, d.y0, 0, 0, d.x0, d.y0,
+                                     d.x1 - d.x0, d.y1 - d.y0);
+        }
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(sprites.size()));
+    for (pixman_image_t* t : textures) pixman_image_unref(t);
+    pixman_image_unref(target);
+}
+BENCHMARK(BM_PixmanSprites)->Arg(300)->Unit(benchmark::kMillisecond);
 
 engine::SceneObject* Ui(const char* name, engine::SceneObject* parent, engine::Vector2 at, engine::Vector2 size)
 {

@@ -212,6 +212,17 @@ struct IntSpans {
     bool opaque = false;
     const StencilState* stencil = nullptr;
 
+    // Runs as long as a sprite's rows: a run's setup is paid once a row.
+    static constexpr int kChunk = 256;
+    // The positions across of the last run drawn, which are a function of these alone: the rows
+    // of an upright quad ask for the same again.
+    struct Across {
+        int x = 0, n = 0;
+        uint32_t base = 0, step = 0;
+        int values[kChunk];
+    };
+    mutable Across across;
+
     // Texel index along one axis for wrap modes other than clamping.
     inline int Wrap(int i, int n) const
     {
@@ -288,6 +299,43 @@ struct IntSpans {
         }
     }
 
+    // The positions across of row chunk x .. x + n - 1, as SamplePositions finds them.
+    const int* Across(int x, int n, float urow, float udx) const
+    {
+        const uint32_t base = std::bit_cast<uint32_t>(urow), step = std::bit_cast<uint32_t>(udx);
+        if (x != across.x || n != across.n || base != across.base || step != across.step) {
+            SamplePositions(x, n, urow, udx, fw, across.values);
+            across.x = x, across.n = n, across.base = base, across.step = step;
+        }
+        return across.values;
+    }
+
+    // Rows y0 .. y1 of an upright quad, x0 .. x1 each, filtered and clamped, whose texture
+    // coordinates change across alone (u) and down alone (v): the rows share their positions
+    // across, and go to the kernel together.
+    void BilinearBlock(Color32* pixels, int width, int y0, int y1, int x0, int x1, float ub, float udy, float udx,
+                       float vb, float vdy) const
+    {
+        constexpr int kRows = 64;
+        int rowPositions[kRows];
+        // The same u for every row (udy is 0), as each row would find it.
+        const float urow = ub + udy * (float(y0) + 0.5f);
+        BilinearRun run{.texels = texels, .stride = w, .lox = lox, .hix = hix, .loy = loy, .hiy = hiy,
+                        .tint = tintBytes, .replace = opaque};
+        for (int y = y0; y <= y1; y += kRows) {
+            const int rows = std::min(kRows, y1 - y + 1);
+            for (int i = 0; i < rows; ++i) {
+                const float vrow = vb + vdy * (float(y + i) + 0.5f);
+                rowPositions[i] = FastFloor((vrow * fh - 0.5f) * 256.0f);
+            }
+            for (int x = x0; x <= x1; x += kChunk) {
+                const int n = std::min(kChunk, x1 - x + 1);
+                run.sx = Across(x, n, urow, udx);
+                DrawBilinearRows(pixels + size_t(y) * size_t(width) + size_t(x), width, n, rowPositions, rows, run);
+            }
+        }
+    }
+
     template <bool Clamped, bool Stencil>
     void Bilinear(Color32* row, const uint8_t* srow, int x0, int x1, float urow, float udx, float vrow,
                   float vdx) const
@@ -295,17 +343,24 @@ struct IntSpans {
         // Along the rows of an upright quad the texture row stays the same.
         const bool level = vdx == 0;
         const int syRow = FastFloor((vrow * fh - 0.5f) * 256.0f);
-        constexpr int kChunk = 64;
         int sxs[kChunk], sys[kChunk];
         if constexpr (Clamped) {
             uint8_t keep[kChunk];
-            const BilinearRun run{.texels = texels, .stride = w, .lox = lox, .hix = hix, .loy = loy, .hiy = hiy,
-                                  .sx = sxs, .sy = level ? nullptr : sys, .syRow = syRow,
-                                  .keep = Stencil ? keep : nullptr, .tint = tintBytes, .replace = opaque};
+            BilinearRun run{.texels = texels, .stride = w, .lox = lox, .hix = hix, .loy = loy, .hiy = hiy,
+                            .sx = across.values, .sy = level ? nullptr : sys, .syRow = syRow,
+                            .keep = Stencil ? keep : nullptr, .tint = tintBytes, .replace = opaque};
+            // A turned row's positions are found by the kernel as it draws, from its planes.
+            BilinearRowPlanes planes{.x0 = x0, .ubase = urow, .ustep = udx, .usize = fw, .vbase = vrow, .vstep = vdx,
+                                     .vsize = fh};
             for (int x = x0; x <= x1; x += kChunk) {
                 const int n = std::min(kChunk, x1 - x + 1);
-                SamplePositions(x, n, urow, udx, fw, sxs);
-                if (!level) SamplePositions(x, n, vrow, vdx, fh, sys);
+                if (level) {
+                    run.sx = Across(x, n, urow, udx);
+                } else {
+                    planes.x0 = x;
+                    run.sx = run.sy = nullptr;
+                    run.planes = &planes;
+                }
                 if constexpr (Stencil)
                     for (int k = 0; k < n; ++k) keep[k] = StencilPasses(*stencil, srow[x + k]);
                 DrawBilinearRun(row + x, n, run);
@@ -430,6 +485,44 @@ RectInt UprightBlock(const RasterVertex* q)
     const int64_t x0 = firstAtOrPast(xa), x1 = firstAtOrPast(xb), y0 = firstAtOrPast(ya), y1 = firstAtOrPast(yb);
     if (x1 <= x0 || y1 <= y0) return {};
     return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+}
+
+// The corner in fixed point, as Triangle::Set finds it; false when not finite.
+bool FixedCorner(const RasterVertex& v, FixedVertex& f)
+{
+    if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) return false;
+    const float px = std::clamp(v.position.x, -1.0e6f, 1.0e6f), py = std::clamp(v.position.y, -1.0e6f, 1.0e6f);
+    f = {int64_t(std::llround(double(px) * kSub)), int64_t(std::llround(double(py) * kSub))};
+    return true;
+}
+
+// Whether a quad's triangles (0, 1, 2) and (0, 2, 3) can be drawn as one: the quad strictly
+// convex, one colour, and the triangles' texture planes the same to the last bit (as a turned
+// sprite's mostly are). Drawn as one, a row's pixels are those inside the four sides, which
+// are the pixels of the pair: the fill rule gives each pixel of their shared side to one of
+// them, and their outer sides are the quad's, run the same way.
+bool OneQuad(const RasterVertex* q)
+{
+    if (!(q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color)) return false;
+    FixedVertex f[4];
+    for (int i = 0; i < 4; ++i)
+        if (!FixedCorner(q[i], f[i])) return false;
+    int sign = 0;
+    for (int i = 0; i < 4; ++i) {
+        const FixedVertex &a = f[(i + 3) % 4], &b = f[i], &c = f[(i + 1) % 4];
+        const int64_t turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        const int s = turn > 0 ? 1 : (turn < 0 ? -1 : 0);
+        if (s == 0 || (sign != 0 && s != sign)) return false;
+        sign = s;
+    }
+    Triangle first, second;
+    if (!first.Set(q[0], q[1], q[2]) || !second.Set(q[0], q[2], q[3])) return false;
+    float a[6], b[6];
+    first.UvPlanes(a);
+    second.UvPlanes(b);
+    for (int i = 0; i < 6; ++i)
+        if (!(a[i] == b[i])) return false;
+    return true;
 }
 } // namespace
 
@@ -582,12 +675,8 @@ void Rasterizer::ApplyCoverage(const KeptDraw& kept, const StencilState& stencil
 
 void Rasterizer::RasterizeShape(const RasterVertex* v, bool quad, const RasterState& state, Color32* into)
 {
-    if (quad && UprightSides(v)) {
-        RasterizeQuad(v, state, into);
-        return;
-    }
-    Rasterize(v[0], v[1], v[2], state, nullptr, into);
-    if (quad) Rasterize(v[0], v[2], v[3], state, nullptr, into);
+    if (quad) RasterizeQuad(v, state, into);
+    else Rasterize(v[0], v[1], v[2], state, nullptr, into);
 }
 
 void Rasterizer::Record(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterVertex* fourth,
@@ -784,18 +873,32 @@ std::vector<int> Rasterizer::BandEdges(const std::vector<Command>& commands, int
 }
 
 void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
-                           const RectInt* block, Color32* into)
+                           const RectInt* block, Color32* into, const RasterVertex* fourth)
 {
     Color32* const pixels = into ? into : _pixels;
     if (_width <= 0 || _height <= 0) return;
     Triangle tri;
     if (!tri.Set(a, b, c)) return;
     const RasterVertex* const* v = tri.v;
-    const FixedVertex* f = tri.f;
+    // The corners the sides run between, anticlockwise: the triangle's, or the quad's (turned
+    // back as the triangle was).
+    FixedVertex f[4] = {tri.f[0], tri.f[1], tri.f[2], {}};
+    int sides = 3;
+    if (fourth && !block) {
+        FixedVertex d;
+        if (!FixedCorner(*fourth, d)) return;
+        // Set turns (a, b, c) into (a, c, b) when it runs clockwise: then so does the quad.
+        if (tri.v[1] == &b) f[3] = d;
+        else f[1] = d, f[2] = tri.f[1], f[3] = tri.f[2];
+        sides = 4;
+    }
 
     // Pixel bounds, clipped to the target and the clip rectangle.
-    int64_t minX = std::min({f[0].x, f[1].x, f[2].x}), maxX = std::max({f[0].x, f[1].x, f[2].x});
-    int64_t minY = std::min({f[0].y, f[1].y, f[2].y}), maxY = std::max({f[0].y, f[1].y, f[2].y});
+    int64_t minX = f[0].x, maxX = f[0].x, minY = f[0].y, maxY = f[0].y;
+    for (int i = 1; i < sides; ++i) {
+        minX = std::min(minX, f[i].x), maxX = std::max(maxX, f[i].x);
+        minY = std::min(minY, f[i].y), maxY = std::max(maxY, f[i].y);
+    }
     int x0 = int(std::max<int64_t>(0, (minX - kSub / 2) / kSub - 1));
     int y0 = int(std::max<int64_t>(0, (minY - kSub / 2) / kSub - 1));
     int x1 = int(std::min<int64_t>(_width - 1, (maxX + kSub / 2) / kSub + 1));
@@ -809,29 +912,27 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
     }
     if (!ClipToState(state, x0, y0, x1, y1)) return;
 
-    // Edge i runs from vertex (i+1) to (i+2); it is inside where its function is positive.
-    int64_t ex[3], ey[3], bias[3];
-    for (int i = 0; i < 3; ++i) {
-        const FixedVertex& p = f[(i + 1) % 3];
-        const FixedVertex& q = f[(i + 2) % 3];
+    // Edge i runs from corner (i+1) to (i+2) of a triangle, from corner i to (i+1) of a quad
+    // (the same sides, run the same way); it is inside where its function is positive.
+    int64_t ex[4], ey[4], bias[4];
+    FixedVertex from[4];
+    for (int i = 0; i < sides; ++i) {
+        const FixedVertex& p = sides == 3 ? f[(i + 1) % 3] : f[i];
+        const FixedVertex& q = sides == 3 ? f[(i + 2) % 3] : f[(i + 1) % 4];
+        from[i] = p;
         ex[i] = q.x - p.x;
         ey[i] = q.y - p.y;
         bool topLeft = ey[i] < 0 || (ey[i] == 0 && ex[i] > 0);
         bias[i] = topLeft ? 0 : -1;
     }
-    auto edge = [&](int i, int64_t px, int64_t py) {
-        const FixedVertex& p = f[(i + 1) % 3];
-        return ex[i] * (py - p.y) - ey[i] * (px - p.x);
-    };
-    // The pixels of row y inside the triangle (or the whole block), as steps from x0.
+    auto edge = [&](int i, int64_t px, int64_t py) { return ex[i] * (py - from[i].y) - ey[i] * (px - from[i].x); };
+    // The pixels of row y inside the triangle or quad (or the whole block), as steps from x0.
     auto rowSpan = [&](int y, int& lo, int& hi) {
         lo = 0;
         hi = x1 - x0;
         if (block) return;
         const int64_t py = int64_t(y) * kSub + kSub / 2, px0 = int64_t(x0) * kSub + kSub / 2;
-        ClipSpan(edge(0, px0, py), -ey[0] * kSub, bias[0], lo, hi);
-        ClipSpan(edge(1, px0, py), -ey[1] * kSub, bias[1], lo, hi);
-        ClipSpan(edge(2, px0, py), -ey[2] * kSub, bias[2], lo, hi);
+        for (int i = 0; i < sides; ++i) ClipSpan(edge(i, px0, py), -ey[i] * kSub, bias[i], lo, hi);
     };
 
     float ub, udx, udy, vb, vdx, vdy;
@@ -893,6 +994,10 @@ void Rasterizer::Rasterize(const RasterVertex& a, const RasterVertex& b, const R
         spans.opaque = state.blend == BlendMode::Opaque;
         spans.stencil = &st;
         const bool point = sampler.point;
+        if (block && spans.texels && !point && clamped && !stencilTest && udy == 0 && vdx == 0) {
+            spans.BilinearBlock(pixels, _width, y0, y1, x0, x1, ub, udy, udx, vb, vdy);
+            return;
+        }
         for (int y = y0; y <= y1; ++y) {
             int lo, hi;
             rowSpan(y, lo, hi);
@@ -1056,27 +1161,21 @@ void Rasterizer::DrawQuad(const RasterVertex* q, const RasterState& state)
         AddToBounds(q[0], q[2], q[3], state);
     }
     if (_repeated && DrawKept(q, 4, state)) return;
-    // Only a quad with upright sides may go as one; whether it does is found where it is drawn.
-    if (!UprightSides(q)) {
-        if (_batching) {
-            Record(q[0], q[1], q[2], nullptr, state);
-            Record(q[0], q[2], q[3], nullptr, state);
-        } else {
-            Rasterize(q[0], q[1], q[2], state);
-            Rasterize(q[0], q[2], q[3], state);
-        }
-        return;
-    }
-    // Its first triangle reaches every row the quad does.
+    // Whether it goes as one or as its two triangles is found where it is drawn.
     if (_batching) Record(q[0], q[1], q[2], &q[3], state);
     else RasterizeQuad(q, state);
 }
 
 void Rasterizer::RasterizeQuad(const RasterVertex* q, const RasterState& state, Color32* into)
 {
-    const RectInt block = UprightBlock(q);
-    if (block.width > 0) {
-        Rasterize(q[0], q[1], q[2], state, &block, into);
+    if (UprightSides(q)) {
+        const RectInt block = UprightBlock(q);
+        if (block.width > 0) {
+            Rasterize(q[0], q[1], q[2], state, &block, into);
+            return;
+        }
+    } else if (OneQuad(q)) {
+        Rasterize(q[0], q[1], q[2], state, nullptr, into, &q[3]);
         return;
     }
     Rasterize(q[0], q[1], q[2], state, nullptr, into);

@@ -93,14 +93,15 @@ public:
     RectInt EndBounds();
 
 private:
-    // With `block`, the pixels of an upright quad of which (a, b, c) is the first triangle.
-    // Into `into` (rows of the target's width) in place of the target, when given.
+    // With `block`, the pixels of an upright quad of which (a, b, c) is the first triangle; with
+    // `fourth`, those of the convex quad (a, b, c, fourth) whose triangles (a, b, c) and
+    // (a, c, fourth) share their planes (OneQuad). Into `into` (rows of the target's width) in
+    // place of the target, when given.
     void Rasterize(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state,
-                   const RectInt* block = nullptr, Color32* into = nullptr);
+                   const RectInt* block = nullptr, Color32* into = nullptr, const RasterVertex* fourth = nullptr);
     void AddToBounds(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const RasterState& state);
     void RasterizeQuad(const RasterVertex* corners, const RasterState& state, Color32* into = nullptr);
-    // A recorded or captured draw: the quad (v[0..3]) when `quad`, else the triangle; a quad
-    // without upright sides as its two triangles.
+    // A recorded or captured draw: the quad (v[0..3]) when `quad`, else the triangle.
     void RasterizeShape(const RasterVertex* v, bool quad, const RasterState& state, Color32* into = nullptr);
     // Draws the kept pixels of triangle (count 3) or quad (4) v when the cache has or takes them.
     bool DrawKept(const RasterVertex* v, int count, const RasterState& state);

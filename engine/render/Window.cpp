@@ -18,7 +18,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -67,6 +69,57 @@ KeyCode MapKey(SDL_Keycode k)
     }
 }
 
+// One row of a frame into the window's surface: copied where the surface keeps the frame's
+// byte order, its red and blue swapped where it keeps them the other way round (the usual
+// window surface of X11 and Windows), converted by SDL otherwise.
+void PutRow(const Color32* from, uint8_t* to, int count, Uint32 format)
+{
+    if (format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888) {
+        std::memcpy(to, from, size_t(count) * sizeof(Color32));
+        return;
+    }
+    if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+        // The unused byte of RGB888 left 0, as SDL leaves it.
+        const uint32_t keep = format == SDL_PIXELFORMAT_RGB888 ? 0x0000FF00u : 0xFF00FF00u;
+        for (int x = 0; x < count; ++x) {
+            uint32_t p;
+            std::memcpy(&p, from + x, sizeof p);
+            p = (p & keep) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            std::memcpy(to + size_t(x) * 4, &p, sizeof p);
+        }
+        return;
+    }
+    SDL_ConvertPixels(count, 1, SDL_PIXELFORMAT_ABGR8888, from, count * 4, format, to, count * 4);
+}
+
+// Whether a renderer draws with graphics hardware: OpenGL may be drawn in software (Mesa's
+// llvmpipe on a display without graphics hardware), which costs more than the frame.
+bool DrawsInHardware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return false;
+    const std::string name = info.name ? info.name : "";
+    if (name.rfind("opengl", 0) != 0) return name != "software";
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* drawnBy = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!drawnBy) return false;
+    const std::string by(reinterpret_cast<const char*>(drawnBy));
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software"})
+        if (by.find(software) != std::string::npos) return false;
+    return true;
+}
+
+// Whether a renderer takes textures in the frame's own byte order as they are.
+bool TakesFrameBytes(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) return true;
+    return false;
+}
+
 // One per engine: the window, its presentation texture and the frame-loop hooks.
 struct WindowState {
     explicit WindowState(Engine& e) : engine(e) {}
@@ -77,19 +130,29 @@ struct WindowState {
         if (frameListener) SoftwareRenderer::Get().RemoveFrameListener(frameListener);
         if (pump) engine.RemovePhaseCallback(pump);
         frameListener = pump = 0;
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        texture = nullptr;
+        renderer = nullptr;
         if (window) SDL_DestroyWindow(window);
         if (window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         window = nullptr;
     }
 
-    // Frames go straight into the window's own surface, converted row by row (frames keep row
-    // 0 at the bottom, the window's first row is its top): no texture upload and no second
-    // drawing pass, which on a display without graphics hardware cost more than the frame.
-    // A frame of another shape than the window is scaled to fit and the bars around it are
-    // cleared, so nothing of an older frame stays.
+    // With graphics hardware that takes the frame's bytes as they are, the frame goes up as a
+    // streaming texture in its own format, with nothing converted on the way; the hardware
+    // turns it over (frames keep row 0 at the bottom, the window's first row is its top) and
+    // scales it into its box. Without, frames go straight into the window's own surface row by
+    // row: no texture upload and no second drawing pass, which on a display without graphics
+    // hardware cost more than the frame. Either way a frame of another shape than the window
+    // is scaled to fit and the bars around it are cleared, so nothing of an older frame stays.
     void Present(RenderTexture& frame)
     {
         Follow({frame.Width(), frame.Height()});
+        if (renderer) {
+            PresentTexture(frame);
+            return;
+        }
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         if (!surface) return;
         const Letterbox box = Letterbox::Fit({frame.Width(), frame.Height()}, {surface->w, surface->h});
@@ -111,15 +174,59 @@ struct WindowState {
             }
             auto* to = static_cast<uint8_t*>(surface->pixels) + size_t(box.origin.y + y) * size_t(surface->pitch) +
                        size_t(box.origin.x) * surface->format->BytesPerPixel;
-            SDL_ConvertPixels(box.size.x, 1, SDL_PIXELFORMAT_ABGR8888, from, box.size.x * 4, surface->format->format, to,
-                              surface->pitch);
+            PutRow(from, to, box.size.x, surface->format->format);
         }
         SDL_UnlockSurface(surface);
         SDL_UpdateWindowSurface(window);
-        if (fps) {
-            std::string line = fps->FrameShown(FrameRateLog::Clock::now());
-            if (!line.empty()) Log::Info(line);
+        LogShown();
+    }
+
+    void LogShown()
+    {
+        if (!fps) return;
+        std::string line = fps->FrameShown(FrameRateLog::Clock::now());
+        if (!line.empty()) Log::Info(line);
+    }
+
+    // The frame's texture in its box of the renderer's output, over black bars.
+    bool DrawTexture()
+    {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        const Letterbox box = Letterbox::Fit(textureSize, {w, h});
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect to{box.origin.x, box.origin.y, box.size.x, box.size.y};
+        return SDL_RenderCopyEx(renderer, texture, nullptr, &to, 0, nullptr, SDL_FLIP_VERTICAL) == 0;
+    }
+
+    void PresentTexture(RenderTexture& frame)
+    {
+        if (!texture || textureSize != Vector2Int{frame.Width(), frame.Height()}) {
+            if (texture) SDL_DestroyTexture(texture);
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, frame.Width(),
+                                        frame.Height());
+            textureSize = {frame.Width(), frame.Height()};
+            if (!texture) {
+                Log::Warning(std::string("Window: no texture for the frame (") + SDL_GetError() + ")");
+                return;
+            }
+            // As the surface path scales: each shown pixel one of the frame's.
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
         }
+        if (SDL_UpdateTexture(texture, nullptr, frame.Data(), frame.Width() * int(sizeof(Color32))) != 0) return;
+        if (!DrawTexture()) return;
+        SDL_RenderPresent(renderer);
+        LogShown();
+    }
+
+    // The last frame, read back as the window shows it (rows from the top).
+    bool ReadBack(std::vector<Color32>& pixels, int& w, int& h)
+    {
+        if (!texture || SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+        if (!DrawTexture()) return false;
+        pixels.resize(size_t(w) * size_t(h));
+        return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * int(sizeof(Color32))) == 0;
     }
 
     static void ClearBars(SDL_Surface* surface, const Letterbox& box)
@@ -232,6 +339,9 @@ struct WindowState {
 
     Engine& engine;
     SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr; // with graphics hardware only
+    SDL_Texture* texture = nullptr;
+    Vector2Int textureSize;
     std::unique_ptr<FrameRateLog> fps;
     int frameListener = 0;
     int pump = 0;
@@ -268,7 +378,22 @@ bool Window::Open(const std::string& title, int width, int height)
     const Vector2Int size = Letterbox::WindowSizeFor({width, height}, s.DisplayArea());
     s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 SDL_WINDOW_RESIZABLE);
-    if (!s.window || !SDL_GetWindowSurface(s.window)) {
+    if (!s.window) {
+        Log::Warning(std::string("The window could not be opened (") + SDL_GetError() + "); running headless");
+        s.Shut();
+        return false;
+    }
+    // VELMORA_WINDOW_PRESENT=texture or =surface picks the way frames go to the window.
+    const char* present = std::getenv("VELMORA_WINDOW_PRESENT");
+    const std::string way = present ? present : "";
+    if (way != "surface") {
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+        if (s.renderer && !(TakesFrameBytes(s.renderer) && (way == "texture" || DrawsInHardware(s.renderer)))) {
+            SDL_DestroyRenderer(s.renderer);
+            s.renderer = nullptr;
+        }
+    }
+    if (!s.renderer && !SDL_GetWindowSurface(s.window)) {
         Log::Warning(std::string("The window could not be opened (") + SDL_GetError() + "); running headless");
         s.Shut();
         return false;
@@ -283,7 +408,7 @@ bool Window::Open(const std::string& title, int width, int height)
     s.frameListener = renderer.AddFrameListener([&s](RenderTexture& frame) { s.Present(frame); });
     s.pump = s.engine.AddPhaseCallback(FramePhase::Input, [&s] { s.Pump(); });
     Log::Info("Window opened: " + std::to_string(size.x) + " x " + std::to_string(size.y) + " for a screen of " +
-              std::to_string(width) + " x " + std::to_string(height));
+              std::to_string(width) + " x " + std::to_string(height) + (s.renderer ? ", frames as a texture" : ""));
     return true;
 }
 
@@ -300,7 +425,20 @@ Vector2Int Window::Size()
 std::shared_ptr<Texture2D> Window::Shown()
 {
     if (!IsOpen()) return nullptr;
-    SDL_Surface* surface = SDL_GetWindowSurface(Windows().window);
+    WindowState& s = Windows();
+    if (s.renderer) {
+        std::vector<Color32> rows;
+        int w = 0, h = 0;
+        if (!s.ReadBack(rows, w, h)) return nullptr;
+        std::vector<Color32> pixels(rows.size());
+        for (int y = 0; y < h; ++y)
+            std::copy_n(rows.begin() + ptrdiff_t(y) * w, w, pixels.begin() + ptrdiff_t(h - 1 - y) * w);
+        for (Color32& p : pixels) p.a = 255;
+        auto picture = std::make_shared<Texture2D>(w, h, TextureFormat::RGBA32);
+        picture->SetPixels32(pixels);
+        return picture;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(s.window);
     if (!surface || SDL_LockSurface(surface) != 0) return nullptr;
     std::vector<Color32> pixels(size_t(surface->w) * size_t(surface->h));
     for (int y = 0; y < surface->h; ++y) {

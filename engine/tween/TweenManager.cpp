@@ -88,10 +88,11 @@ void TweenManager::Step(UpdateType type, double dt, double unscaledDt)
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         // Tweens lie apart on the heap and a step touches little of each: fetching a few ahead
-        // keeps the loop from waiting on memory for every one.
+        // keeps the loop from waiting on memory for every one. Seven lines reach a value tween's
+        // own start, end and setter, past the 280 bytes every tween has.
         if (i + kAhead < count) {
             const char* ahead = reinterpret_cast<const char*>(list[i + kAhead].get());
-            for (int line = 0; line < 4; ++line) __builtin_prefetch(ahead + 64 * line);
+            for (int line = 0; line < 7; ++line) __builtin_prefetch(ahead + 64 * line);
         }
         detail::TweenCore* core = list[i].get();
         if (!core->alive || core->manager != this || core->updateType != type) {

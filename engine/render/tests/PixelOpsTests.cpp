@@ -131,24 +131,180 @@ TEST(PixelOpsTest, FillsReachEveryPixelAndNoFurther)
     }
 }
 
-// Runs against the pixel-by-pixel forms: upright and turned samples, clamping at every side of
-// the block, rows of one colour, tints, replacing, stencil holes, lengths around the group of
-// four, and a texture too wide for its rows to be mixed down first.
+const BilinearKernel kKernels[] = {BilinearKernel::Scalar, BilinearKernel::Sse2, BilinearKernel::Avx2};
+
+const char* KernelName(BilinearKernel kernel)
+{
+    return kernel == BilinearKernel::Scalar ? "scalar" : (kernel == BilinearKernel::Sse2 ? "sse2" : "avx2");
+}
+
+// Runs against the pixel-by-pixel forms, with every kernel the processor has: upright and turned
+// samples, clamping at every side of the block, rows of one colour, tints, replacing, stencil
+// holes, lengths around the group of four, and a texture too wide for its rows to be mixed down
+// first.
 TEST(PixelOpsTest, BilinearRunsMatchTheTexelsMixedAndDrawnOneByOne)
 {
-    Values v;
-    uint32_t seed = 7;
+    for (BilinearKernel kernel : kKernels) {
+        if (!HasBilinearKernel(kernel)) continue;
+        Values v;
+        uint32_t seed = 7;
+        auto next = [&seed](int n) {
+            seed = seed * 1664525u + 1013904223u;
+            return int((seed >> 8) % uint32_t(n));
+        };
+        for (int i = 0; i < 3000; ++i) {
+            const int w = i % 50 == 0 ? 1100 : 3 + next(10), h = 2 + next(8);
+            std::vector<Color32> texels(size_t(w) * size_t(h));
+            for (auto& t : texels) t = v.Colour();
+            // Rows of one colour each: a stretched row then mixes to one texel all along.
+            if (i % 10 == 4)
+                for (int y = 0; y < h; ++y) std::fill_n(texels.begin() + y * w, w, texels[size_t(y) * size_t(w)]);
+            BilinearRun run;
+            run.texels = texels.data();
+            run.stride = w;
+            run.lox = next(w);
+            run.hix = run.lox + next(w - run.lox);
+            run.loy = next(h);
+            run.hiy = run.loy + next(h - run.loy);
+            run.tint = i % 3 == 0 ? Color32(255, 255, 255, 255) : v.Colour();
+            run.replace = i % 7 == 0;
+            const int count = 1 + next(70);
+            const bool level = i % 2 == 0;
+            std::vector<int> sx(static_cast<size_t>(count)), sy(static_cast<size_t>(count));
+            // Positions step steadily along a row, as a quad's do, starting beyond the block.
+            const int start = next((w + 4) * 256) - 2 * 256, step = next(1200) - 600, ystep = next(600) - 300;
+            const int ystart = next((h + 4) * 256) - 2 * 256;
+            for (int k = 0; k < count; ++k) {
+                sx[size_t(k)] = start + k * step;
+                sy[size_t(k)] = ystart + k * ystep;
+            }
+            if (i % 50 == 0)
+                for (int k = 0; k < count; ++k) sx[size_t(k)] = k * (w * 256 / count);
+            run.sx = sx.data();
+            run.syRow = ystart;
+            if (!level) run.sy = sy.data();
+            std::vector<uint8_t> keep(static_cast<size_t>(count));
+            for (auto& k : keep) k = uint8_t(next(3) != 0);
+            if (i % 4 == 1) run.keep = keep.data();
+
+            std::vector<Color32> target(size_t(count) + 2), want;
+            for (auto& p : target) p = v.Colour();
+            want = target;
+            const TintedOver tint(run.tint.r, run.tint.g, run.tint.b, run.tint.a);
+            auto clampTo = [](int x, int lo, int hi) { return x < lo ? lo : (x > hi ? hi : x); };
+            for (int k = 0; k < count; ++k) {
+                if (run.keep && !keep[size_t(k)]) continue;
+                const int px = sx[size_t(k)], py = level ? ystart : sy[size_t(k)];
+                const int xa = clampTo(px >> 8, run.lox, run.hix), xb = clampTo((px >> 8) + 1, run.lox, run.hix);
+                const int ya = clampTo(py >> 8, run.loy, run.hiy), yb = clampTo((py >> 8) + 1, run.loy, run.hiy);
+                auto at = [&](int x, int y) { return texels[size_t(y) * size_t(w) + size_t(x)]; };
+                const Color32 m = MixTexels(at(xa, ya), at(xb, ya), at(xa, yb), at(xb, yb), px & 255, py & 255);
+                Color32& d = want[size_t(k) + 1];
+                if (run.replace) d = tint.Replace(m);
+                else tint.Over(d, m);
+            }
+            DrawBilinearRunWith(kernel, target.data() + 1, count, run);
+            ASSERT_EQ(target, want) << KernelName(kernel) << " case " << i << " count " << count
+                                    << (level ? " level" : " turned");
+        }
+    }
+}
+
+// The vector kernels against the plain one, byte for byte, on runs as sprites draw them:
+// textures of 1 to 300 texels a side (sized exactly, so that a read past one is caught), sampled
+// magnified, shrunk, mirrored and turned at any sub-texel offset, over long runs; texels that
+// all cover or are all clear (where the vectors take their short cuts) and soft edges; tints of
+// any alpha; blending, replacing and stencil holes.
+TEST(PixelOpsTest, VectorBilinearKernelsGiveThePlainKernelsBytes)
+{
+    uint32_t seed = 2024;
     auto next = [&seed](int n) {
         seed = seed * 1664525u + 1013904223u;
         return int((seed >> 8) % uint32_t(n));
     };
-    for (int i = 0; i < 3000; ++i) {
-        const int w = i % 50 == 0 ? 300 : 3 + next(10), h = 2 + next(8);
+    Values v;
+    const int sides[] = {1, 2, 3, 5, 8, 17, 64, 128, 300};
+    for (int i = 0; i < 6000; ++i) {
+        const int w = sides[next(9)], h = sides[next(9)];
         std::vector<Color32> texels(size_t(w) * size_t(h));
-        for (auto& t : texels) t = v.Colour();
-        // Rows of one colour each: a stretched row then mixes to one texel all along.
-        if (i % 10 == 4)
-            for (int y = 0; y < h; ++y) std::fill_n(texels.begin() + y * w, w, texels[size_t(y) * size_t(w)]);
+        // A disc on a clear ground, a soft ramp of alpha, or noise.
+        const int kind = next(3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                Color32& t = texels[size_t(y) * size_t(w) + size_t(x)];
+                const float dx = float(x) - float(w) / 2 + 0.5f, dy = float(y) - float(h) / 2 + 0.5f;
+                const bool inside = dx * dx + dy * dy < float(w * w) / 4;
+                if (kind == 0) t = inside ? Color32(200, uint8_t(y * 255 / h), 40, 255) : Color32(0, 0, 0, 0);
+                else if (kind == 1) t = Color32(uint8_t(x * 7), uint8_t(y * 5), 90, uint8_t(x * 255 / w));
+                else t = v.Colour();
+            }
+        BilinearRun run;
+        run.texels = texels.data();
+        run.stride = w;
+        // The whole texture mostly, else a block inside it (a sprite of an atlas).
+        if (next(3) != 0) {
+            run.hix = w - 1;
+            run.hiy = h - 1;
+        } else {
+            run.lox = next(w);
+            run.hix = run.lox + next(w - run.lox);
+            run.loy = next(h);
+            run.hiy = run.loy + next(h - run.loy);
+        }
+        const int tints = next(4);
+        run.tint = tints == 0 ? Color32(255, 255, 255, 255)
+                              : (tints == 1 ? Color32(255, 255, 255, uint8_t(next(256))) : v.Colour());
+        run.replace = next(6) == 0;
+        const int count = 1 + next(i % 8 == 0 ? 700 : 130);
+        // Texels per pixel in 1/256: magnified about two times (a sprite drawn large), at any
+        // scale, mirrored; the start anywhere from before the block to past it.
+        const int steps[] = {136, 128, 256, 300, 1000, -136, -700, 7, 0};
+        const int step = next(4) == 0 ? next(2400) - 1200 : steps[next(9)];
+        const int start = next((w + 4) * 256) - 2 * 256;
+        const int ystart = next((h + 4) * 256) - 2 * 256, ystep = next(2) ? 0 : next(600) - 300;
+        std::vector<int> sx(static_cast<size_t>(count)), sy(static_cast<size_t>(count));
+        for (int k = 0; k < count; ++k) {
+            sx[size_t(k)] = start + k * step;
+            sy[size_t(k)] = ystart + k * ystep;
+        }
+        run.sx = sx.data();
+        run.syRow = ystart;
+        if (next(3) == 0) run.sy = sy.data();
+        std::vector<uint8_t> keep(static_cast<size_t>(count));
+        for (auto& k : keep) k = uint8_t(next(4) != 0);
+        if (next(5) == 0) run.keep = keep.data();
+
+        std::vector<Color32> target(size_t(count) + 2);
+        for (auto& p : target) p = v.Colour();
+        std::vector<Color32> want = target;
+        DrawBilinearRunWith(BilinearKernel::Scalar, want.data() + 1, count, run);
+        for (BilinearKernel kernel : {BilinearKernel::Sse2, BilinearKernel::Avx2}) {
+            if (!HasBilinearKernel(kernel)) continue;
+            std::vector<Color32> got = target;
+            DrawBilinearRunWith(kernel, got.data() + 1, count, run);
+            ASSERT_EQ(got, want) << KernelName(kernel) << " case " << i << ": " << w << " x " << h << " count " << count
+                                 << " step " << step << (run.sy ? " turned" : " level");
+        }
+    }
+}
+
+// Runs given by their row's texture coordinates against the same runs given the positions
+// SamplePositions finds for them, with every kernel: turned rows (the kernels find the positions
+// as they draw), rows whose u or v stays the same along them, mirrored ones, runs longer than a
+// kernel's piece, blocks of any size inside textures of 1 to 100 texels a side.
+TEST(PixelOpsTest, BilinearRunsFromTheirRowsPlanesDrawAsFromTheirPositions)
+{
+    uint32_t seed = 4242;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    auto real = [&next](float lo, float hi) { return lo + (hi - lo) * float(next(1 << 20)) / float(1 << 20); };
+    Values v;
+    for (int i = 0; i < 3000; ++i) {
+        const int w = 1 + next(100), h = 1 + next(100);
+        std::vector<Color32> texels(size_t(w) * size_t(h));
+        for (auto& t : texels) t = next(4) == 0 ? Color32(0, 0, 0, 0) : v.Colour();
         BilinearRun run;
         run.texels = texels.data();
         run.stride = w;
@@ -156,45 +312,97 @@ TEST(PixelOpsTest, BilinearRunsMatchTheTexelsMixedAndDrawnOneByOne)
         run.hix = run.lox + next(w - run.lox);
         run.loy = next(h);
         run.hiy = run.loy + next(h - run.loy);
-        run.tint = i % 3 == 0 ? Color32(255, 255, 255, 255) : v.Colour();
-        run.replace = i % 7 == 0;
-        const int count = 1 + next(70);
-        const bool level = i % 2 == 0;
+        run.tint = next(3) == 0 ? Color32(255, 255, 255, 255) : v.Colour();
+        run.replace = next(6) == 0;
+        const int count = 1 + next(i % 10 == 0 ? 700 : 150);
+        BilinearRowPlanes planes;
+        planes.x0 = next(2000) - 100;
+        planes.usize = float(w);
+        planes.vsize = float(h);
+        planes.ustep = next(8) == 0 ? 0.0f : real(-0.02f, 0.02f);
+        planes.vstep = next(8) == 0 ? 0.0f : real(-0.02f, 0.02f);
+        planes.ubase = real(-0.3f, 1.3f) - planes.ustep * float(planes.x0);
+        planes.vbase = real(-0.3f, 1.3f) - planes.vstep * float(planes.x0);
         std::vector<int> sx(static_cast<size_t>(count)), sy(static_cast<size_t>(count));
-        // Positions step steadily along a row, as a quad's do, starting beyond the block.
-        const int start = next((w + 4) * 256) - 2 * 256, step = next(1200) - 600, ystep = next(600) - 300;
-        const int ystart = next((h + 4) * 256) - 2 * 256;
+        SamplePositions(planes.x0, count, planes.ubase, planes.ustep, planes.usize, sx.data());
+        SamplePositions(planes.x0, count, planes.vbase, planes.vstep, planes.vsize, sy.data());
+        std::vector<uint8_t> keep(static_cast<size_t>(count));
+        for (auto& k : keep) k = uint8_t(next(4) != 0);
+        if (next(5) == 0) run.keep = keep.data();
+
+        std::vector<Color32> target(size_t(count) + 2);
+        for (auto& p : target) p = v.Colour();
+        BilinearRun given = run;
+        given.sx = sx.data();
+        given.sy = sy.data();
+        std::vector<Color32> want = target;
+        DrawBilinearRunWith(BilinearKernel::Scalar, want.data() + 1, count, given);
+        BilinearRun found = run;
+        found.planes = &planes;
+        for (BilinearKernel kernel : kKernels) {
+            if (!HasBilinearKernel(kernel)) continue;
+            std::vector<Color32> got = target;
+            DrawBilinearRunWith(kernel, got.data() + 1, count, found);
+            ASSERT_EQ(got, want) << KernelName(kernel) << " case " << i << ": " << w << " x " << h << " count " << count;
+        }
+    }
+}
+
+// Rows drawn together against each row drawn on its own by the plain kernel: upright runs
+// (rising and mirrored, wider than a kernel prepares at once, some too wide for the column
+// table), their rows at any position, the rows apart in the target with pixels between them
+// that must stay as they were; turned runs too, which share nothing.
+TEST(PixelOpsTest, BilinearRowsDrawEachRowAsItsOwnRunDoes)
+{
+    uint32_t seed = 77;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return int((seed >> 8) % uint32_t(n));
+    };
+    Values v;
+    for (int i = 0; i < 800; ++i) {
+        const int w = i % 40 == 0 ? 1500 : 2 + next(80), h = 2 + next(40);
+        std::vector<Color32> texels(size_t(w) * size_t(h));
+        for (size_t t = 0; t < texels.size(); ++t)
+            texels[t] = next(4) == 0 ? Color32(0, 0, 0, 0) : (next(3) == 0 ? Color32(10, 200, 30, 255) : v.Colour());
+        BilinearRun run;
+        run.texels = texels.data();
+        run.stride = w;
+        run.lox = next(w);
+        run.hix = run.lox + next(w - run.lox);
+        run.loy = next(h);
+        run.hiy = run.loy + next(h - run.loy);
+        run.tint = next(3) == 0 ? Color32(255, 255, 255, 255) : v.Colour();
+        run.replace = next(6) == 0;
+        const int count = 1 + next(i % 10 == 0 ? 900 : 200), rows = 1 + next(40), pitch = count + next(5);
+        const int step = i % 40 == 0 ? 1400 : next(800) - 400, start = next((w + 4) * 256) - 2 * 256;
+        std::vector<int> sx(static_cast<size_t>(count)), sy(static_cast<size_t>(count)), rowPositions(static_cast<size_t>(rows));
         for (int k = 0; k < count; ++k) {
             sx[size_t(k)] = start + k * step;
-            sy[size_t(k)] = ystart + k * ystep;
+            sy[size_t(k)] = k * 37 - 300;
         }
-        if (i % 50 == 0)
-            for (int k = 0; k < count; ++k) sx[size_t(k)] = k * (w * 256 / count);
+        for (auto& p : rowPositions) p = next((h + 4) * 256) - 2 * 256;
         run.sx = sx.data();
-        run.syRow = ystart;
-        if (!level) run.sy = sy.data();
+        if (next(8) == 0) run.sy = sy.data();
         std::vector<uint8_t> keep(static_cast<size_t>(count));
-        for (auto& k : keep) k = uint8_t(next(3) != 0);
-        if (i % 4 == 1) run.keep = keep.data();
+        for (auto& k : keep) k = uint8_t(next(4) != 0);
+        if (next(6) == 0) run.keep = keep.data();
 
-        std::vector<Color32> target(size_t(count) + 2), want;
+        std::vector<Color32> target(size_t(pitch) * size_t(rows)), want;
         for (auto& p : target) p = v.Colour();
         want = target;
-        const TintedOver tint(run.tint.r, run.tint.g, run.tint.b, run.tint.a);
-        auto clampTo = [](int x, int lo, int hi) { return x < lo ? lo : (x > hi ? hi : x); };
-        for (int k = 0; k < count; ++k) {
-            if (run.keep && !keep[size_t(k)]) continue;
-            const int px = sx[size_t(k)], py = level ? ystart : sy[size_t(k)];
-            const int xa = clampTo(px >> 8, run.lox, run.hix), xb = clampTo((px >> 8) + 1, run.lox, run.hix);
-            const int ya = clampTo(py >> 8, run.loy, run.hiy), yb = clampTo((py >> 8) + 1, run.loy, run.hiy);
-            auto at = [&](int x, int y) { return texels[size_t(y) * size_t(w) + size_t(x)]; };
-            const Color32 m = MixTexels(at(xa, ya), at(xb, ya), at(xa, yb), at(xb, yb), px & 255, py & 255);
-            Color32& d = want[size_t(k) + 1];
-            if (run.replace) d = tint.Replace(m);
-            else tint.Over(d, m);
+        for (int r = 0; r < rows; ++r) {
+            BilinearRun row = run;
+            row.syRow = rowPositions[size_t(r)];
+            DrawBilinearRunWith(BilinearKernel::Scalar, want.data() + size_t(r) * size_t(pitch), count, row);
         }
-        DrawBilinearRun(target.data() + 1, count, run);
-        ASSERT_EQ(target, want) << "case " << i << " count " << count << (level ? " level" : " turned");
+        for (BilinearKernel kernel : kKernels) {
+            if (!HasBilinearKernel(kernel)) continue;
+            std::vector<Color32> got = target;
+            DrawBilinearRowsWith(kernel, got.data(), pitch, count, rowPositions.data(), rows, run);
+            ASSERT_EQ(got, want) << KernelName(kernel) << " case " << i << ": " << w << " x " << h << " count " << count
+                                 << " rows " << rows << " step " << step;
+        }
     }
 }
 

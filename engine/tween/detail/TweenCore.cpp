@@ -50,11 +50,6 @@ void TweenCore::NotifyEnd(TweenEnd end)
     std::erase_if(_endListeners, [](const auto& entry) { return !entry.second; });
 }
 
-bool TweenCore::TargetDead() const
-{
-    return (guard && !guard->alive) || (targetAnchor && !targetAnchor->alive) || (linkAnchor && !linkAnchor->alive);
-}
-
 double TweenCore::FullDuration() const
 {
     if (IsInfinite()) return std::numeric_limits<double>::infinity();
@@ -62,13 +57,6 @@ double TweenCore::FullDuration() const
 }
 
 void TweenCore::Warn(const char* message) const { Log::Warning(std::string("Tween: ") + message); }
-
-float TweenCore::Eased(double ratio) const
-{
-    float t = float(ratio);
-    if (ease == Ease::Custom && customEase) return customEase(t);
-    return Easing::Evaluate(ease, t, easeParam, easePeriod);
-}
 
 void TweenCore::Fire(TweenCallback TweenCallbacks::*which, const char* what)
 {
@@ -115,30 +103,14 @@ bool TweenCore::EnsureStartup()
     return true;
 }
 
-void TweenCore::Update(double dt)
+void TweenCore::FireUpdate()
 {
-    if (!alive || !playing) return;
-    if (TargetDead()) {
-        KillSilently();
-        return;
-    }
-    dt *= timeScale;
-    if (delayComplete && startupDone && startFired && !playFirePending && !backwards && dt >= 0 && duration > 0) {
-        // The usual step, as Goto takes it: forward and still inside the current loop.
-        const double to = position + dt, loopStart = completedLoops * duration;
-        if (to >= loopStart && to < loopStart + duration - kTimeEpsilon &&
-            (IsInfinite() || to < duration * loops - kTimeEpsilon)) {
-            const uint32_t id = ++_gotoId;
-            position = to;
-            ApplyLoop(to - loopStart, completedLoops, true);
-            if (alive && TargetDead()) KillSilently();
-            // Killed or moved by the setter: as Goto, no update callback then.
-            if (!alive || _gotoId != id || !callbacks) return;
-            Fire(&TweenCallbacks::onUpdate, "OnUpdate");
-            if (alive && TargetDead()) KillSilently();
-            return;
-        }
-    }
+    Fire(&TweenCallbacks::onUpdate, "OnUpdate");
+    if (alive && TargetDead()) KillSilently();
+}
+
+void TweenCore::UpdateOtherwise(double dt)
+{
     if (!delayComplete) {
         elapsedDelay += dt;
         if (elapsedDelay < delay - kTimeEpsilon) return;
@@ -173,13 +145,6 @@ void TweenCore::Update(double dt)
         return;
     }
     Goto(position + dt, true, true, true);
-}
-
-void TweenCore::ApplyLoop(double pos, int loopIndex, bool callbacks)
-{
-    double ratio = duration > 0 ? std::clamp(pos / duration, 0.0, 1.0) : 1.0;
-    if (loopType == LoopType::Yoyo && loopIndex % 2 == 1) ratio = 1.0 - ratio;
-    Apply(ratio, loopIndex, callbacks);
 }
 
 bool TweenCore::Goto(double to, bool callbacks, bool nestedCallbacks, bool completeCallback)

@@ -1,11 +1,13 @@
 #pragma once
 #include "engine/core/Color.h"
+#include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenTypes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +18,6 @@ namespace engine {
 class TweenManager;
 namespace detail {
 
-struct Anchor;
 class SequenceCore;
 
 // A From() value, converted to the tween's own value type when it is applied.
@@ -101,15 +102,43 @@ public:
     void RemoveEndListener(int id);
 
     // ---- queries
-    bool TargetDead() const;
+    bool TargetDead() const
+    {
+        return (guard && !guard->alive) || (targetAnchor && !targetAnchor->alive) || (linkAnchor && !linkAnchor->alive);
+    }
     bool IsInfinite() const { return loops < 0; }
     double FullDuration() const; // loops included, delay excluded; infinity for endless loops
     double SpanInSequence() const { return delay + FullDuration(); }
     bool IsNested() const { return parent != nullptr; }
 
     // ---- stepping
-    // One manager step of `dt` seconds (before the tween's own time scale).
-    void Update(double dt);
+    // One manager step of `dt` seconds (before the tween's own time scale). The usual step
+    // (forward, inside the current loop) is taken here, inline in the manager's loop.
+    void Update(double dt)
+    {
+        if (!alive || !playing) return;
+        if (TargetDead()) {
+            KillSilently();
+            return;
+        }
+        dt *= timeScale;
+        if (delayComplete && startupDone && startFired && !playFirePending && !backwards && dt >= 0 && duration > 0) {
+            // As Goto takes it.
+            const double to = position + dt, loopStart = completedLoops * duration;
+            if (to >= loopStart && to < loopStart + duration - kTimeEpsilon &&
+                (IsInfinite() || to < duration * loops - kTimeEpsilon)) {
+                const uint32_t id = ++_gotoId;
+                position = to;
+                ApplyLoop(to - loopStart, completedLoops, true);
+                if (alive && TargetDead()) KillSilently();
+                // Killed or moved by the setter: as Goto, no update callback then.
+                if (!alive || _gotoId != id || !callbacks) return;
+                FireUpdate();
+                return;
+            }
+        }
+        UpdateOtherwise(dt);
+    }
     // Drives a tween inside a sequence to `local` seconds of its span (its delay included).
     void NestedGoto(double local, bool callbacks);
 
@@ -147,7 +176,12 @@ protected:
     // From(): the default ignores it (tweens without a start value of their own).
     virtual bool ApplyFrom(const TweenValue* value, bool setNow, bool fromRelative);
 
-    float Eased(double ratio) const;
+    float Eased(double ratio) const
+    {
+        const float t = float(ratio);
+        if (ease == Ease::Custom && customEase) return customEase(t);
+        return Easing::Evaluate(ease, t, easeParam, easePeriod);
+    }
     void Fire(TweenCallback TweenCallbacks::*which, const char* what);
     void Terminate(bool callbacks);
     void FinishComplete(bool completeCallback);
@@ -155,7 +189,17 @@ protected:
     bool EnsureStartup();
     // Moves to `to` seconds across loops. False when a callback killed or moved the tween.
     bool Goto(double to, bool callbacks, bool nestedCallbacks, bool completeCallback);
-    void ApplyLoop(double pos, int loopIndex, bool callbacks);
+    void ApplyLoop(double pos, int loopIndex, bool callbacks)
+    {
+        double ratio = duration > 0 ? std::clamp(pos / duration, 0.0, 1.0) : 1.0;
+        // (loopIndex % 2 == 1 without a division.)
+        if (loopType == LoopType::Yoyo && (loopIndex & 1) != 0 && loopIndex > 0) ratio = 1.0 - ratio;
+        Apply(ratio, loopIndex, callbacks);
+    }
+    // The rest of Update, dt already scaled by the tween's time scale.
+    void UpdateOtherwise(double dt);
+    // OnUpdate, and the check of the target after it.
+    void FireUpdate();
     void Warn(const char* message) const;
     void ReleaseCallbacks();
 
