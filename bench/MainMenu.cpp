@@ -261,10 +261,31 @@ void MenuStep(benchmark::State& state)
 }
 BENCHMARK(MenuStep)->Unit(benchmark::kMillisecond);
 
+void StepAndDraw(Bench& bench, engine::ScrollRect* scroll, bool scrolling, float& position, float step)
+{
+    if (scrolling) {
+        position = position <= 0 ? 1.0f : std::max(0.0f, position - step);
+        scroll->SetVerticalNormalizedPosition(position);
+    }
+    bench.engine.Run(1, 1.0f / 60);
+    benchmark::DoNotOptimize(engine::SoftwareRenderer::Get().RenderFrame());
+}
+// The frames measured and those before, apart, so that callgrind can count the measured ones
+// alone (--toggle-collect='*MenuRowsFrame*').
+[[gnu::noinline]] void MenuRowsFrame(Bench& bench, engine::ScrollRect* scroll, bool scrolling, float& position, float step)
+{
+    StepAndDraw(bench, scroll, scrolling, position, step);
+}
+[[gnu::noinline]] void MenuRowsWarmUp(Bench& bench, engine::ScrollRect* scroll, float position)
+{
+    for (int i = 0; i < 4; ++i) StepAndDraw(bench, scroll, false, position, 0);
+}
+
 // One drawn frame of the open menu with as many rows as the first argument (21 is the packed
-// data's; 168 its bars eight times over), standing (second argument 0: the list at rest a
-// third of the way down) or scrolling (1: moved by 6 pixels each frame over the whole list).
-// Rows a child cannot see should cost next to nothing: the two sizes should cost about the same.
+// data's; 168 its bars eight times over), standing (second argument 0: the list at rest at the
+// top, where it opens: the same rows show whatever the size) or scrolling (1: moved by 6 pixels
+// each frame down the whole list). Rows a child cannot see should cost next to nothing: the two
+// sizes should cost about the same.
 void BM_MenuFrameRows(benchmark::State& state)
 {
     Bench& bench = Bench::Get();
@@ -279,17 +300,11 @@ void BM_MenuFrameRows(benchmark::State& state)
     const float content = scroll->Content() ? scroll->Content()->GetRect().height : 0;
     const float view = scroll->ViewRect() ? scroll->ViewRect()->GetRect().height : 0;
     const float step = content > view ? 6.0f / (content - view) : 0.01f;
-    float position = 0.66f;
+    float position = 1;
     scroll->SetVerticalNormalizedPosition(position);
-    bench.engine.Run(3, 1.0f / 60);
-    for (auto _ : state) {
-        if (scrolling) {
-            position = position <= 0 ? 1.0f : std::max(0.0f, position - step);
-            scroll->SetVerticalNormalizedPosition(position);
-        }
-        bench.engine.Run(1, 1.0f / 60);
-        benchmark::DoNotOptimize(engine::SoftwareRenderer::Get().RenderFrame());
-    }
+    // Drawn a few times first: what stands still is kept from the third frame that draws it.
+    MenuRowsWarmUp(bench, scroll, position);
+    for (auto _ : state) MenuRowsFrame(bench, scroll, scrolling, position, step);
     state.counters["rows"] = double(groups->ChildViews().size());
     bench.services->icons->pending.clear();
 }
