@@ -464,8 +464,10 @@ engine::Routine SaveLoadManager::StrokeGallerySaveRoutine()
 {
     const std::string name = manager ? manager->textureName : std::string();
     engine::PaintStateManager::ClearAllStates();
-    if (!engine::Files::IsPlainFileName(name) || !RenderAndWrite(name, name))
-        engine::Log::Error("[SaveLoadManager] the picture was not saved");
+    std::optional<PictureWrites> writes;
+    if (engine::Files::IsPlainFileName(name)) writes = RenderAndWrite(name, name);
+    if (writes) co_await engine::WaitUntil{[writes] { return writes->Done(); }};
+    if (!writes || !writes->Written()) engine::Log::Error("[SaveLoadManager] the picture was not saved");
     if (mainStage) mainStage->UpdateIcons(name);
     if (_loaderHelper) _loaderHelper->RemoveMask();
     if (currentStage) currentStage->SetActive(false);
@@ -480,27 +482,34 @@ engine::Routine SaveLoadManager::StrokeGallerySaveRoutine()
     GameEventManager::TriggerShowButtonBack(0);
 }
 
-bool SaveLoadManager::RenderAndWrite(const std::string& name, const std::string& iconName)
+std::optional<PictureWrites> SaveLoadManager::RenderAndWrite(const std::string& name, const std::string& iconName)
 {
     auto* camera = cam.Get();
     if (!camera) {
         engine::Log::Error("[SaveLoadManager] no drawing camera to save with");
-        return false;
+        return std::nullopt;
     }
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     camera->SetEnabled(true);
     auto target = engine::RenderTexture::GetTemporary(w, h, 0);
     camera->SetTargetTexture(target);
     camera->Render();
-    const bool picture = TexturesUtilities::ResizeAndSave(target, PicturePath(name), {w, h});
+    auto picture = TexturesUtilities::ReadResized(target, {w, h});
     // The centre square whose side is the screen's height; on a portrait screen, its width.
     const int side = std::min(w, h);
-    const bool icon =
-        picture && TexturesUtilities::CropResizeSave(target, IconPath(iconName), {side, side}, {kIconSide, kIconSide});
+    auto icon = TexturesUtilities::ReadCropResized(target, {side, side}, {kIconSide, kIconSide});
     camera->SetTargetTexture(nullptr);
     engine::RenderTexture::ReleaseTemporary(target);
     camera->SetEnabled(false);
-    return picture && icon;
+    // Encoded and written off the frame thread; the icon only once the picture is written.
+    _writes = TexturesUtilities::WritePngsInBackground({{picture, PicturePath(name)}, {icon, IconPath(iconName)}});
+    return _writes;
+}
+
+void SaveLoadManager::OnDestroy()
+{
+    // A picture still being written when the book goes is on the disk before it is gone.
+    if (_writes) _writes->Wait();
 }
 
 void SaveLoadManager::DestroyGarbage()
@@ -515,7 +524,9 @@ engine::Routine SaveLoadManager::SaveRoutine()
         if (audioControllerForThis) audioControllerForThis->OpenMenuSoundEffect();
         engine::PaintStateManager::ClearAllStates();
         co_await engine::WaitForSeconds{0.3f};
-        if (!RenderAndWrite(OnePictureName(), gameNameId)) {
+        const auto writes = RenderAndWrite(OnePictureName(), gameNameId);
+        if (writes) co_await engine::WaitUntil{[writes] { return writes->Done(); }};
+        if (!writes || !writes->Written()) {
             // The child is never trapped by a failed write: the older picture stays and the book closes.
             engine::Log::Error("[SaveLoadManager] the picture was not saved");
             processSave = false;
@@ -532,7 +543,10 @@ engine::Routine SaveLoadManager::SaveRoutine()
     const std::string name = manager ? manager->textureName : std::string();
     const bool plain = engine::Files::IsPlainFileName(name);
     if (!plain) engine::Log::Error("[SaveLoadManager] \"" + name + "\" is no picture name");
-    const bool written = plain && RenderAndWrite(name, name);
+    std::optional<PictureWrites> writes;
+    if (plain) writes = RenderAndWrite(name, name);
+    if (writes) co_await engine::WaitUntil{[writes] { return writes->Done(); }};
+    const bool written = writes && writes->Written();
     if (!written) {
         engine::Log::Error("[SaveLoadManager] the picture was not saved");
         processSave = false;
@@ -646,7 +660,11 @@ engine::Routine SaveLoadManager::ScrollingSaveRoutine()
     if (manager && surface) manager->SaveOnSquare(*surface, kSquareSide);
     co_await engine::WaitForSeconds{0.3f};
     const bool plain = engine::Files::IsPlainFileName(name);
-    const bool written = plain && manager && manager->newTexture && TexturesUtilities::WritePng(*manager->newTexture, PicturePath(name));
+    std::optional<PictureWrites> writes;
+    if (plain && manager && manager->newTexture)
+        writes = _writes = TexturesUtilities::WritePngsInBackground({{manager->newTexture, PicturePath(name)}});
+    if (writes) co_await engine::WaitUntil{[writes] { return writes->Done(); }};
+    const bool written = writes && writes->Written();
     if (!written) engine::Log::Error("[SaveLoadManager] the picture \"" + name + "\" was not saved");
     co_await engine::WaitForSeconds{0.3f};
     if (mainStage && written) mainStage->UpdateIcons(name);

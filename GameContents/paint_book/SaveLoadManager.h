@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/paint_book/PaintBookProfile.h"
+#include "GameContents/paint_book/TexturesUtilities.h"
 #include "GameContents/paint_book/TrashButton.h"
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,13 +142,17 @@ protected:
     void Start() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine LoadRoutine(std::string name);
     engine::Routine SaveRoutine();
     engine::Routine InputRoutine();
-    // Renders the drawing camera once and writes the picture and its icon; false on a failed write.
-    bool RenderAndWrite(const std::string& pictureName, const std::string& iconName);
+    // Renders the drawing camera once and begins writing the picture and then its icon on a
+    // worker; none without a drawing camera. The routines wait for the writes frame by frame.
+    std::optional<PictureWrites> RenderAndWrite(const std::string& pictureName, const std::string& iconName);
+    // The writes begun last, waited for when the book goes before they end.
+    std::optional<PictureWrites> _writes;
     engine::Routine OutlineLoadRoutine(std::string name);
     // Renders the capture camera once into a new texture shown as the underlay; false without a camera.
     bool RenderUnderlay(bool nonReadable);

@@ -1,5 +1,7 @@
 #include "GameContents/paint_book/TexturesUtilities.h"
 
+#include "engine/async/WorkerPool.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Rect.h"
@@ -7,7 +9,37 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
+#include <condition_variable>
+#include <mutex>
+
 namespace GameContents::PaintBook {
+
+struct PictureWrites::State {
+    mutable std::mutex mutex;
+    mutable std::condition_variable done;
+    bool finished = false;
+    bool written = false;
+};
+
+PictureWrites::PictureWrites() : _state(std::make_shared<State>()) {}
+
+bool PictureWrites::Done() const
+{
+    std::lock_guard lock(_state->mutex);
+    return _state->finished;
+}
+
+bool PictureWrites::Written() const
+{
+    std::lock_guard lock(_state->mutex);
+    return _state->finished && _state->written;
+}
+
+void PictureWrites::Wait() const
+{
+    std::unique_lock lock(_state->mutex);
+    _state->done.wait(lock, [this] { return _state->finished; });
+}
 
 namespace {
 bool HasSize(const engine::Texture& t, TextureSize size) { return t.Width() == size.width && t.Height() == size.height; }
@@ -73,19 +105,17 @@ bool TexturesUtilities::WritePng(const engine::Texture2D& texture, const std::fi
     return true;
 }
 
-bool TexturesUtilities::ResizeAndSave(const RenderTexturePtr& rt, const std::filesystem::path& fullPath,
-                                      TextureSize targetSize)
+TexturesUtilities::Texture2DPtr TexturesUtilities::ReadResized(const RenderTexturePtr& rt, TextureSize targetSize)
 {
     auto resized = Resize(rt, targetSize);
     const RenderTexturePtr& source = resized ? resized : rt;
     auto texture = CreateTextureFromRT(source, false);
-    const bool written = WritePng(*texture, fullPath);
     if (resized) engine::RenderTexture::ReleaseTemporary(resized);
-    return written;
+    return texture;
 }
 
-bool TexturesUtilities::CropResizeSave(const RenderTexturePtr& rt, const std::filesystem::path& fullPath,
-                                       TextureSize cropSize, TextureSize targetSize)
+TexturesUtilities::Texture2DPtr TexturesUtilities::ReadCropResized(const RenderTexturePtr& rt, TextureSize cropSize,
+                                                                   TextureSize targetSize)
 {
     auto cropped = Crop(rt, cropSize);
     RenderTexturePtr source = cropped ? cropped : rt;
@@ -95,7 +125,39 @@ bool TexturesUtilities::CropResizeSave(const RenderTexturePtr& rt, const std::fi
     }
     auto texture = CreateTextureFromRT(source, false);
     if (source != rt) engine::RenderTexture::ReleaseTemporary(source);
-    return WritePng(*texture, fullPath);
+    return texture;
+}
+
+bool TexturesUtilities::ResizeAndSave(const RenderTexturePtr& rt, const std::filesystem::path& fullPath,
+                                      TextureSize targetSize)
+{
+    return WritePng(*ReadResized(rt, targetSize), fullPath);
+}
+
+bool TexturesUtilities::CropResizeSave(const RenderTexturePtr& rt, const std::filesystem::path& fullPath,
+                                       TextureSize cropSize, TextureSize targetSize)
+{
+    return WritePng(*ReadCropResized(rt, cropSize, targetSize), fullPath);
+}
+
+PictureWrites TexturesUtilities::WritePngsInBackground(std::vector<std::pair<Texture2DPtr, std::filesystem::path>> pictures)
+{
+    PictureWrites writes;
+    auto state = writes._state;
+    auto job = [state, pictures = std::move(pictures)] {
+        bool written = true;
+        for (const auto& [texture, path] : pictures) {
+            written = texture && WritePng(*texture, path);
+            if (!written) break;
+        }
+        std::lock_guard lock(state->mutex);
+        state->written = written;
+        state->finished = true;
+        state->done.notify_all();
+    };
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().Service<engine::WorkerPool>().Enqueue(std::move(job));
+    else job();
+    return writes;
 }
 
 TexturesUtilities::Texture2DPtr TexturesUtilities::LoadAndResize(const std::filesystem::path& fullPath, int textureWidth,

@@ -250,7 +250,8 @@ void Engine::RunPhaseCalls(int list, unsigned char without, const char* what, Ca
         Behaviour* b = behaviours[i];
         if (!b || !b->_started || !b->IsActiveAndEnabled() || b->IsDestroying()) continue;
         Guard(b, what, [&] { call(b); });
-        if (b->_withoutPhase & without) _phasedDirty = true;
+        // Read through the list: a behaviour destroyed by its own call is null there.
+        if (behaviours[i] && (behaviours[i]->_withoutPhase & without)) _phasedDirty = true;
     }
 }
 
