@@ -464,10 +464,9 @@ engine::Routine SaveLoadManager::StrokeGallerySaveRoutine()
 {
     const std::string name = manager ? manager->textureName : std::string();
     engine::PaintStateManager::ClearAllStates();
-    std::optional<PictureWrites> writes;
-    if (engine::Files::IsPlainFileName(name)) writes = RenderAndWrite(name, name);
-    if (writes) co_await engine::WaitUntil{[writes] { return writes->Done(); }};
-    if (!writes || !writes->Written()) engine::Log::Error("[SaveLoadManager] the picture was not saved");
+    _writes.reset();
+    if (engine::Files::IsPlainFileName(name)) co_await RenderAndWrite(name, name);
+    if (!Saved()) engine::Log::Error("[SaveLoadManager] the picture was not saved");
     if (mainStage) mainStage->UpdateIcons(name);
     if (_loaderHelper) _loaderHelper->RemoveMask();
     if (currentStage) currentStage->SetActive(false);
@@ -482,29 +481,33 @@ engine::Routine SaveLoadManager::StrokeGallerySaveRoutine()
     GameEventManager::TriggerShowButtonBack(0);
 }
 
-std::optional<PictureWrites> SaveLoadManager::RenderAndWrite(const std::string& name, const std::string& iconName)
+engine::Routine SaveLoadManager::RenderAndWrite(std::string name, std::string iconName)
 {
+    _writes.reset();
     auto* camera = cam.Get();
     if (!camera) {
         engine::Log::Error("[SaveLoadManager] no drawing camera to save with");
-        return std::nullopt;
+        co_return;
     }
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     camera->SetEnabled(true);
     auto target = engine::RenderTexture::GetTemporary(w, h, 0);
     camera->SetTargetTexture(target);
     camera->Render();
-    auto picture = TexturesUtilities::ReadResized(target, {w, h});
-    // The centre square whose side is the screen's height; on a portrait screen, its width.
-    const int side = std::min(w, h);
-    auto icon = TexturesUtilities::ReadCropResized(target, {side, side}, {kIconSide, kIconSide});
     camera->SetTargetTexture(nullptr);
-    engine::RenderTexture::ReleaseTemporary(target);
     camera->SetEnabled(false);
-    // Encoded and written off the frame thread; the icon only once the picture is written.
-    _writes = TexturesUtilities::WritePngsInBackground({{picture, PicturePath(name)}, {icon, IconPath(iconName)}});
-    return _writes;
+    // The read-backs, the icon's crop and scale (the centre square whose side is the screen's
+    // height; on a portrait screen, its width), the encoding and the writes on a worker: the
+    // frame thread only waits for them frame by frame. The icon only once the picture is written.
+    const int side = std::min(w, h);
+    _writes = TexturesUtilities::SaveInBackground(target, PicturePath(name), {w, h}, IconPath(iconName), {side, side},
+                                                  {kIconSide, kIconSide});
+    const PictureWrites writes = *_writes;
+    co_await engine::WaitUntil{[writes] { return writes.Done(); }};
+    engine::RenderTexture::ReleaseTemporary(target);
 }
+
+bool SaveLoadManager::Saved() const { return _writes && _writes->Written(); }
 
 void SaveLoadManager::OnDestroy()
 {
@@ -524,9 +527,8 @@ engine::Routine SaveLoadManager::SaveRoutine()
         if (audioControllerForThis) audioControllerForThis->OpenMenuSoundEffect();
         engine::PaintStateManager::ClearAllStates();
         co_await engine::WaitForSeconds{0.3f};
-        const auto writes = RenderAndWrite(OnePictureName(), gameNameId);
-        if (writes) co_await engine::WaitUntil{[writes] { return writes->Done(); }};
-        if (!writes || !writes->Written()) {
+        co_await RenderAndWrite(OnePictureName(), gameNameId);
+        if (!Saved()) {
             // The child is never trapped by a failed write: the older picture stays and the book closes.
             engine::Log::Error("[SaveLoadManager] the picture was not saved");
             processSave = false;
@@ -543,10 +545,9 @@ engine::Routine SaveLoadManager::SaveRoutine()
     const std::string name = manager ? manager->textureName : std::string();
     const bool plain = engine::Files::IsPlainFileName(name);
     if (!plain) engine::Log::Error("[SaveLoadManager] \"" + name + "\" is no picture name");
-    std::optional<PictureWrites> writes;
-    if (plain) writes = RenderAndWrite(name, name);
-    if (writes) co_await engine::WaitUntil{[writes] { return writes->Done(); }};
-    const bool written = writes && writes->Written();
+    _writes.reset();
+    if (plain) co_await RenderAndWrite(name, name);
+    const bool written = Saved();
     if (!written) {
         engine::Log::Error("[SaveLoadManager] the picture was not saved");
         processSave = false;

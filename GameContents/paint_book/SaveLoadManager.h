@@ -148,9 +148,11 @@ private:
     engine::Routine LoadRoutine(std::string name);
     engine::Routine SaveRoutine();
     engine::Routine InputRoutine();
-    // Renders the drawing camera once and begins writing the picture and then its icon on a
-    // worker; none without a drawing camera. The routines wait for the writes frame by frame.
-    std::optional<PictureWrites> RenderAndWrite(const std::string& pictureName, const std::string& iconName);
+    // Renders the drawing camera once and writes the picture and then its icon: the read-backs,
+    // the encoding and the writing on a worker, waited for frame by frame.
+    engine::Routine RenderAndWrite(std::string pictureName, std::string iconName);
+    // The last RenderAndWrite wrote both files.
+    bool Saved() const;
     // The writes begun last, waited for when the book goes before they end.
     std::optional<PictureWrites> _writes;
     engine::Routine OutlineLoadRoutine(std::string name);

@@ -140,6 +140,60 @@ bool TexturesUtilities::CropResizeSave(const RenderTexturePtr& rt, const std::fi
     return WritePng(*ReadCropResized(rt, cropSize, targetSize), fullPath);
 }
 
+namespace {
+// For a worker: render textures of its own (no pool, no active target).
+std::shared_ptr<engine::RenderTexture> BlitInto(const engine::Texture& source, TextureSize size, engine::Vector2 scale,
+                                                engine::Vector2 offset)
+{
+    auto target = std::make_shared<engine::RenderTexture>(size.width, size.height, 0);
+    target->Create();
+    engine::Graphics::Blit(&source, target.get(), scale, offset);
+    return target;
+}
+
+// CreateTextureFromRT without the active target: the texels as the save format keeps them.
+TexturesUtilities::Texture2DPtr ReadBack(const engine::RenderTexture& source)
+{
+    auto result = std::make_shared<engine::Texture2D>(source.Width(), source.Height(), TexturesSettings::SaveLoadFormat(), false);
+    const engine::Color32* texels = source.Data();
+    result->SetPixels32(std::vector<engine::Color32>(texels, texels + size_t(source.Width()) * size_t(source.Height())));
+    result->Apply(false, false);
+    return result;
+}
+} // namespace
+
+PictureWrites TexturesUtilities::SaveInBackground(RenderTexturePtr rendered, std::filesystem::path picture,
+                                                  TextureSize pictureSize, std::filesystem::path icon, TextureSize cropSize,
+                                                  TextureSize iconSize)
+{
+    PictureWrites writes;
+    auto state = writes._state;
+    auto job = [state, rendered, picture, pictureSize, icon, cropSize, iconSize] {
+        const engine::RenderTexture& source = *rendered;
+        // As Resize, Crop and Resize again do it, each only when the size differs.
+        auto resized = HasSize(source, pictureSize) ? nullptr : BlitInto(source, pictureSize, {1, 1}, {0, 0});
+        bool written = WritePng(*ReadBack(resized ? *resized : source), picture);
+        if (written) {
+            std::shared_ptr<engine::RenderTexture> cropped;
+            if (!HasSize(source, cropSize)) {
+                const float sx = float(cropSize.width) / float(source.Width());
+                const float sy = float(cropSize.height) / float(source.Height());
+                cropped = BlitInto(source, cropSize, {sx, sy}, {(1 - sx) * 0.5f, (1 - sy) * 0.5f});
+            }
+            const engine::RenderTexture& square = cropped ? *cropped : source;
+            auto small = HasSize(square, iconSize) ? nullptr : BlitInto(square, iconSize, {1, 1}, {0, 0});
+            written = WritePng(*ReadBack(small ? *small : square), icon);
+        }
+        std::lock_guard lock(state->mutex);
+        state->written = written;
+        state->finished = true;
+        state->done.notify_all();
+    };
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().Service<engine::WorkerPool>().Enqueue(std::move(job));
+    else job();
+    return writes;
+}
+
 PictureWrites TexturesUtilities::WritePngsInBackground(std::vector<std::pair<Texture2DPtr, std::filesystem::path>> pictures)
 {
     PictureWrites writes;

@@ -72,6 +72,12 @@ public:
     // atomically on the engine's worker pool, one after the other, so the frame thread waits
     // neither for the encoder nor for the disk; a failure is logged as WritePng logs it.
     static PictureWrites WritePngsInBackground(std::vector<std::pair<Texture2DPtr, std::filesystem::path>> pictures);
+    // What ResizeAndSave and then CropResizeSave of `rendered` write (the icon only when the
+    // picture is written), done wholly on the worker pool: the crops, scales and read-backs on
+    // render textures of the job's own, the same arithmetic on the same pixels. Nothing may draw
+    // into `rendered` until the writes are done.
+    static PictureWrites SaveInBackground(RenderTexturePtr rendered, std::filesystem::path picture, TextureSize pictureSize,
+                                          std::filesystem::path icon, TextureSize cropSize, TextureSize iconSize);
     // Whether a picture file is there (a folder of that name is not).
     static bool PictureExists(const std::filesystem::path& fullPath);
 };

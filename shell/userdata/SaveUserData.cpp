@@ -6,7 +6,6 @@
 #include "shell/services/IInternetManager.h"
 #include "shell/accounts/JsonCodec.h"
 
-#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -56,7 +55,6 @@ template <class T, class Read>
 std::optional<T> LoadSaveFile(const char* name, Read read)
 {
     const auto path = SaveUserDataPath(name);
-    engine::BackgroundWrites::Wait(path); // what an earlier save still writes is what is read
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return std::nullopt;
     auto text = engine::Files::Read(path);
@@ -165,11 +163,9 @@ void SaveUserData::Write(const Data& data)
 {
     const bool local = &data == &_localData;
     const char* name = local ? LocalDataFile : UserDataFile;
-    std::string text = local ? Json::Write(_localData) : Json::Write(_profileData);
-    // Written atomically on the writer thread, in order: the frame thread never waits for the disk.
-    engine::BackgroundWrites::Write(SaveUserDataPath(name), std::move(text), [file = std::string(name)](bool written) {
-        if (!written) engine::Log::Error("SaveUserData: could not write " + file + ".json; the change is kept in memory");
-    });
+    const std::string text = local ? Json::Write(_localData) : Json::Write(_profileData);
+    if (!engine::Files::WriteAtomic(SaveUserDataPath(name), text))
+        engine::Log::Error(std::string("SaveUserData: could not write ") + name + ".json; the change is kept in memory");
 }
 
 void SaveUserData::WriteLocal() { Write(_localData); }
@@ -357,7 +353,6 @@ void SaveUserData::ClearAll()
 {
     for (const char* name : {LocalDataFile, UserDataFile}) {
         std::error_code error;
-        engine::BackgroundWrites::Wait(SaveUserDataPath(name)); // a save still being written would bring it back
         std::filesystem::remove(SaveUserDataPath(name), error);
         if (error) engine::Log::Error(std::string("SaveUserData: could not delete ") + name + ".json: " + error.message());
     }
