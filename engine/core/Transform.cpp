@@ -22,17 +22,11 @@ Transform::~Transform()
 void Transform::NotifyChanged()
 {
     ++s_geometryVersion;
+    // Only the transform that moved hears of it: what lies below keeps its own local place (a
+    // rect transform's anchored position follows from its parent's rectangle, which a move
+    // leaves as it is), and world matrices are kept by the geometry version. A scrolled list
+    // of thousands of objects costs one call, not one per object below.
     OnTransformChanged();
-    if (_children.empty()) return; // most moves: nothing below to tell
-    // Parents before children, with a stack of its own: a parent chain may be deeper than
-    // recursion on the thread's stack allows.
-    std::vector<Transform*> pending(_children.rbegin(), _children.rend());
-    while (!pending.empty()) {
-        Transform* t = pending.back();
-        pending.pop_back();
-        t->OnTransformChanged();
-        for (auto it = t->_children.rbegin(); it != t->_children.rend(); ++it) pending.push_back(*it);
-    }
 }
 
 void Transform::SetLocalPosition(Vector3 p)
