@@ -28,6 +28,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace Velmora;
@@ -92,20 +94,37 @@ struct Bench {
         static Bench bench;
         return bench;
     }
-    // The open menu's list, or null (with `why`) when it cannot be made.
-    GroupsView* Menu(const char*& why)
+    // The open menu's list with the packed data, or null (with `why`) when it cannot be made.
+    GroupsView* Menu(const char*& why) { return Menu(0, why); }
+    // The open menu with `rows` rows (0: the packed data's own), its bars repeated to make them.
+    // The menu is opened again when the number of rows changes.
+    GroupsView* Menu(int rows, const char*& why)
     {
-        if (menuTried) {
+        if (!services) {
+            services = std::make_unique<MenuTesting::MenuServices>();
+            if (services->Install()) {
+                packedBars = services->setup->CategoryBars;
+                engine::InstallRenderHooks();
+            }
+            if (packedBars.empty()) menuError = "the packed menu data is missing";
+        }
+        if (packedBars.empty()) {
+            why = menuError;
+            return nullptr;
+        }
+        if (rows == 0) rows = RowsOf(packedBars.size());
+        if (rows == menuRows) {
             why = menuError;
             return menu;
         }
-        menuTried = true;
-        services = std::make_unique<MenuTesting::MenuServices>();
-        if (!services->Install()) {
-            why = menuError = "the packed menu data is missing";
-            return nullptr;
-        }
-        engine::InstallRenderHooks();
+        menuRows = rows;
+        menuError = nullptr;
+        // Each bar makes its packs row, and every second bar a best-games row after it.
+        auto& bars = services->setup->CategoryBars;
+        bars.clear();
+        for (size_t i = 0; RowsOf(bars.size()) < rows; ++i)
+            bars.push_back(packedBars[i % packedBars.size()]);
+        GroupsView::ScrollPosition() = 1;
         engine::SceneManager::LoadScene(MainMenuScene::Name);
         engine.Run(3, 1.0f / 60);
         while (!services->icons->pending.empty()) services->icons->Answer(services->icons->pending.front().first);
@@ -113,14 +132,19 @@ struct Bench {
         if (!menu || !menu->_scrollRect) {
             menu = nullptr;
             why = menuError = "the menu did not open";
+        } else if (int(menu->ChildViews().size()) != rows) {
+            menu = nullptr;
+            why = menuError = "the menu did not make the rows asked for";
         }
         return menu;
     }
+    static int RowsOf(size_t bars) { return int(bars + bars / 2); }
 
     std::unique_ptr<MenuTesting::MenuServices> services;
     engine::Engine engine;
     GroupsView* menu = nullptr;
-    bool menuTried = false;
+    std::vector<GameBarData> packedBars;
+    int menuRows = -1;
     const char* menuError = nullptr;
 
 private:
@@ -236,6 +260,55 @@ void MenuStep(benchmark::State& state)
     bench.services->icons->pending.clear();
 }
 BENCHMARK(MenuStep)->Unit(benchmark::kMillisecond);
+
+void StepAndDraw(Bench& bench, engine::ScrollRect* scroll, bool scrolling, float& position, float step)
+{
+    if (scrolling) {
+        position = position <= 0 ? 1.0f : std::max(0.0f, position - step);
+        scroll->SetVerticalNormalizedPosition(position);
+    }
+    bench.engine.Run(1, 1.0f / 60);
+    benchmark::DoNotOptimize(engine::SoftwareRenderer::Get().RenderFrame());
+}
+// The frames measured and those before, apart, so that callgrind can count the measured ones
+// alone (--toggle-collect='*MenuRowsFrame*').
+[[gnu::noinline]] void MenuRowsFrame(Bench& bench, engine::ScrollRect* scroll, bool scrolling, float& position, float step)
+{
+    StepAndDraw(bench, scroll, scrolling, position, step);
+}
+[[gnu::noinline]] void MenuRowsWarmUp(Bench& bench, engine::ScrollRect* scroll, float position)
+{
+    for (int i = 0; i < 4; ++i) StepAndDraw(bench, scroll, false, position, 0);
+}
+
+// One drawn frame of the open menu with as many rows as the first argument (21 is the packed
+// data's; 168 its bars eight times over), standing (second argument 0: the list at rest at the
+// top, where it opens: the same rows show whatever the size) or scrolling (1: moved by 6 pixels
+// each frame down the whole list). Rows a child cannot see should cost next to nothing: the two
+// sizes should cost about the same.
+void BM_MenuFrameRows(benchmark::State& state)
+{
+    Bench& bench = Bench::Get();
+    const char* why = nullptr;
+    GroupsView* groups = bench.Menu(int(state.range(0)), why);
+    if (!groups) {
+        state.SkipWithError(why);
+        return;
+    }
+    const bool scrolling = state.range(1) != 0;
+    engine::ScrollRect* scroll = groups->_scrollRect.Get();
+    const float content = scroll->Content() ? scroll->Content()->GetRect().height : 0;
+    const float view = scroll->ViewRect() ? scroll->ViewRect()->GetRect().height : 0;
+    const float step = content > view ? 6.0f / (content - view) : 0.01f;
+    float position = 1;
+    scroll->SetVerticalNormalizedPosition(position);
+    // Drawn a few times first: what stands still is kept from the third frame that draws it.
+    MenuRowsWarmUp(bench, scroll, position);
+    for (auto _ : state) MenuRowsFrame(bench, scroll, scrolling, position, step);
+    state.counters["rows"] = double(groups->ChildViews().size());
+    bench.services->icons->pending.clear();
+}
+BENCHMARK(BM_MenuFrameRows)->ArgsProduct({{21, 168}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

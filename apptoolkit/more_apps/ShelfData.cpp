@@ -6,6 +6,7 @@
 #include "apptoolkit/platform/ServiceAddresses.h"
 #include "apptoolkit/startup/InternetManager.h"
 #include "apptoolkit/storage/AppStorage.h"
+#include "engine/core/BackgroundWrites.h"
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -186,9 +187,11 @@ engine::Routine ShelfData::DownloadContent(std::string md5, int chain)
             if (Superseded(chain)) co_return;
             const auto& request = *fetch->request;
             if (request.GetResult() == engine::WebRequestResult::Success) {
-                // Written beside and renamed: a cut-off write never replaces the cached copy.
-                if (!engine::Files::WriteAtomic(file, fetch->Text()))
-                    engine::Log::Error(fileName + ": Error: the content document could not be stored");
+                // Written beside and renamed: a cut-off write never replaces the cached copy. On
+                // the writer thread, the routine waiting frame by frame for it.
+                const auto write = engine::BackgroundWrites::WriteTracked(file, fetch->Text());
+                co_await engine::WaitUntil{[write] { return write.Done(); }};
+                if (!write.Written()) engine::Log::Error(fileName + ": Error: the content document could not be stored");
                 break;
             }
             // An error answer's body is no content: the cached copy stays and the download is retried.
@@ -268,7 +271,9 @@ engine::Routine ShelfData::DownloadImageAndSave(std::string textureName, bool is
         const auto& request = *fetch->request;
         if (request.GetResult() == engine::WebRequestResult::Success) {
             const auto& data = request.GetDownloadHandler()->Data();
-            engine::Files::WriteAtomic(file, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+            const auto write = engine::BackgroundWrites::WriteTracked(
+                file, std::string(reinterpret_cast<const char*>(data.data()), data.size()));
+            co_await engine::WaitUntil{[write] { return write.Done(); }};
             break;
         }
         engine::Log::Warning("Error while downloading texture: " + request.Error());

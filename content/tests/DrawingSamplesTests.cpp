@@ -11,6 +11,7 @@
 #include "GameContents/kits/paint_book/SaveLoadManager.h"
 #include "GameContents/kits/paint_book/SceneManager.h"
 
+#include "engine/async/WorkerPool.h"
 #include "engine/core/Application.h"
 #include "engine/render/Texture2D.h"
 #include "engine/core/Files.h"
@@ -87,7 +88,10 @@ protected:
         ASSERT_TRUE(launcher->Start(why)) << why;
         std::optional<int> status;
         for (int i = 0; i < maxFrames && !status; ++i) {
+            // A frame, then the file work it began (a picture encoded and written on the worker
+            // pool) finished: a loaded machine's slower disk never shifts a book against its fixture.
             Step();
+            if (auto* pool = engine->FindService<engine::WorkerPool>()) pool->WaitIdle();
             if (eachFrame) eachFrame();
             status = launcher->ExitStatus();
         }

@@ -104,6 +104,13 @@ void BackgroundWrites::Write(std::filesystem::path path, std::string content, Do
     if (done) done(written);
 }
 
+BackgroundWrites::Tracked BackgroundWrites::WriteTracked(std::filesystem::path path, std::string content)
+{
+    Tracked tracked;
+    Write(std::move(path), std::move(content), [state = tracked._state](bool written) { state->store(written ? 1 : 2); });
+    return tracked;
+}
+
 void BackgroundWrites::Wait(const std::filesystem::path& path)
 {
     auto& w = TheWriter();

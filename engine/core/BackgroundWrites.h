@@ -1,6 +1,8 @@
 #pragma once
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -18,6 +20,19 @@ public:
     using Done = std::function<void(bool written)>;
 
     static void Write(std::filesystem::path path, std::string content, Done done = {});
+
+    // A write's outcome for code on the frame thread that goes on once the file is on the disk:
+    // a routine waits for Done() frame by frame (co_await WaitUntil{...}), never blocking.
+    class Tracked {
+    public:
+        bool Done() const { return _state->load() != 0; }
+        bool Written() const { return _state->load() == 1; }
+
+    private:
+        friend class BackgroundWrites;
+        std::shared_ptr<std::atomic<int>> _state = std::make_shared<std::atomic<int>>(0); // 0 waiting, 1 written, 2 failed
+    };
+    static Tracked WriteTracked(std::filesystem::path path, std::string content);
     // Blocks until nothing is waiting or being written for `path` (before it is read back or
     // written by other means).
     static void Wait(const std::filesystem::path& path);

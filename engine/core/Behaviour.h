@@ -49,9 +49,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // Reaching one of these three marks the behaviour as without it, and the frame loop stops
+    // calling it (an override that calls the engine's own is never written).
+    virtual void Update() { _withoutPhase |= kWithoutUpdate; }
+    virtual void LateUpdate() { _withoutPhase |= kWithoutLateUpdate; }
+    virtual void FixedUpdate() { _withoutPhase |= kWithoutFixedUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -65,6 +67,8 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false; // OnEnable ran and OnDisable has not yet
+    static constexpr unsigned char kWithoutUpdate = 1, kWithoutLateUpdate = 2, kWithoutFixedUpdate = 4;
+    unsigned char _withoutPhase = 0;
     std::unordered_map<std::string, std::function<void()>> _methods;
 };
 

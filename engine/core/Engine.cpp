@@ -126,47 +126,31 @@ void Engine::Step(float dt)
     while (fixed > 0 && _fixedAccumulator >= fixed - 1e-6f) {
         _fixedAccumulator -= fixed;
         Time::BeginFixedStep();
-        size_t count = _behaviours.size();
-        for (size_t i = 0; i < count; ++i) {
-            Behaviour* b = _behaviours[i];
-            if (b && b->_started && b->IsActiveAndEnabled() && !b->IsDestroying())
-                Guard(b, "FixedUpdate", [&] { b->FixedUpdate(); });
-        }
+        RunPhaseCalls(2, Behaviour::kWithoutFixedUpdate, "FixedUpdate", [](Behaviour* b) { b->FixedUpdate(); });
         RunPhase(FramePhase::FixedUpdate);
         StepRoutines(int(detail::RoutineWaitKind::FixedUpdate));
         Time::EndFixedStep();
     }
 
     // Start runs once, before the first Update; behaviours made by a Start start too.
-    for (size_t i = 0; i < _behaviours.size(); ++i) {
-        Behaviour* b = _behaviours[i];
+    bool startedAny = false;
+    for (size_t i = 0; i < _unstarted.size(); ++i) {
+        Behaviour* b = _unstarted[i];
         if (b && !b->_started && b->_awoken && b->IsActiveAndEnabled() && !b->IsDestroying()) {
             b->_started = true;
+            startedAny = true;
             Guard(b, "Start", [&] { b->Start(); });
         }
     }
-    {
-        size_t count = _behaviours.size();
-        for (size_t i = 0; i < count; ++i) {
-            Behaviour* b = _behaviours[i];
-            if (b && b->_started && b->IsActiveAndEnabled() && !b->IsDestroying())
-                Guard(b, "Update", [&] { b->Update(); });
-        }
-    }
+    if (startedAny) std::erase_if(_unstarted, [](Behaviour* b) { return !b || b->_started; });
+    RunPhaseCalls(0, Behaviour::kWithoutUpdate, "Update", [](Behaviour* b) { b->Update(); });
     RunPhase(FramePhase::Update);
     RunPosted();
     RunPhase(FramePhase::Async);
     StepRoutines(-1);
     StepInvocations();
     RunPhase(FramePhase::Tweens);
-    {
-        size_t count = _behaviours.size();
-        for (size_t i = 0; i < count; ++i) {
-            Behaviour* b = _behaviours[i];
-            if (b && b->_started && b->IsActiveAndEnabled() && !b->IsDestroying())
-                Guard(b, "LateUpdate", [&] { b->LateUpdate(); });
-        }
-    }
+    RunPhaseCalls(1, Behaviour::kWithoutLateUpdate, "LateUpdate", [](Behaviour* b) { b->LateUpdate(); });
     RunPhase(FramePhase::LateUpdate);
     RunPhase(FramePhase::Render);
     StepRoutines(int(detail::RoutineWaitKind::EndOfFrame));
@@ -236,21 +220,53 @@ Scene& Engine::CreationScene()
     return *_scenes.front();
 }
 
-void Engine::RegisterBehaviour(Behaviour* behaviour) { _behaviours.push_back(behaviour); }
+void Engine::RegisterBehaviour(Behaviour* behaviour)
+{
+    _behaviours.push_back(behaviour);
+    _unstarted.push_back(behaviour);
+    for (auto& list : _phased) list.push_back(behaviour);
+}
 
 void Engine::UnregisterBehaviour(Behaviour* behaviour)
 {
-    auto it = std::find(_behaviours.begin(), _behaviours.end(), behaviour);
-    if (it != _behaviours.end()) {
+    auto forget = [&](std::vector<Behaviour*>& list) {
+        auto it = std::find(list.begin(), list.end(), behaviour);
+        if (it == list.end()) return false;
         *it = nullptr;
-        _behavioursDirty = true;
+        return true;
+    };
+    if (forget(_behaviours)) _behavioursDirty = true;
+    if (!behaviour->_started) forget(_unstarted);
+    for (auto& list : _phased)
+        if (forget(list)) _phasedDirty = true;
+}
+
+template <class Call>
+void Engine::RunPhaseCalls(int list, unsigned char without, const char* what, Call&& call)
+{
+    std::vector<Behaviour*>& behaviours = _phased[list];
+    const size_t count = behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours[i];
+        if (!b || !b->_started || !b->IsActiveAndEnabled() || b->IsDestroying()) continue;
+        Guard(b, what, [&] { call(b); });
+        // Read through the list: a behaviour destroyed by its own call is null there.
+        if (behaviours[i] && (behaviours[i]->_withoutPhase & without)) _phasedDirty = true;
     }
 }
 
 void Engine::CompactBehaviours()
 {
+    if (_phasedDirty) {
+        _phasedDirty = false;
+        const unsigned char without[3] = {Behaviour::kWithoutUpdate, Behaviour::kWithoutLateUpdate,
+                                          Behaviour::kWithoutFixedUpdate};
+        for (int i = 0; i < 3; ++i)
+            std::erase_if(_phased[i], [&](Behaviour* b) { return !b || (b->_withoutPhase & without[i]); });
+    }
     if (!_behavioursDirty) return;
     std::erase(_behaviours, nullptr);
+    std::erase(_unstarted, nullptr);
     _behavioursDirty = false;
 }
 

@@ -193,6 +193,14 @@ private:
 
     std::vector<Behaviour*> _behaviours;
     bool _behavioursDirty = false;
+    // Those not started yet, and those with an Update, a LateUpdate or a FixedUpdate of their
+    // own (all of them until the frame loop reaches the engine's empty one), each in the order
+    // of _behaviours: a frame's calls go through these, not every behaviour there is.
+    std::vector<Behaviour*> _unstarted;
+    std::vector<Behaviour*> _phased[3];
+    bool _phasedDirty = false;
+    template <class Call>
+    void RunPhaseCalls(int list, unsigned char without, const char* what, Call&& call);
     int _activationDepth = 0;
     std::vector<Ref<Component>> _pendingActivation;
     std::vector<Ref<Object>> _destroyQueue;

@@ -12,6 +12,13 @@
 
 namespace engine {
 
+// A component type with a kind bit of its own (see ComponentKinds), found without a cast.
+template <class T>
+concept KindTaggedComponent = requires {
+    T::kComponentKind;
+    typename T::ComponentKindOf;
+} && std::is_same_v<typename T::ComponentKindOf, T>;
+
 class Scene;
 class Transform;
 class Behaviour;
@@ -61,16 +68,40 @@ public:
 
     template <class T> T* GetComponent() const
     {
-        for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        using U = std::remove_const_t<T>;
+        if constexpr (KindTaggedComponent<U>) {
+            for (auto& c : _components)
+                if (c->IsKind(U::kComponentKind)) return static_cast<U*>(c.get());
+        } else {
+            for (auto& c : _components)
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const
     {
+        using U = std::remove_const_t<T>;
         std::vector<T*> out;
-        for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if constexpr (KindTaggedComponent<U>) {
+            for (auto& c : _components)
+                if (c->IsKind(U::kComponentKind)) out.push_back(static_cast<U*>(c.get()));
+        } else {
+            for (auto& c : _components)
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
         return out;
+    }
+    // Calls `f(T*)` for each component of type T, in order, without making a list.
+    template <class T, class F> void ForEachComponent(F&& f) const
+    {
+        using U = std::remove_const_t<T>;
+        for (auto& c : _components) {
+            if constexpr (KindTaggedComponent<U>) {
+                if (c->IsKind(U::kComponentKind)) f(static_cast<U*>(c.get()));
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                f(t);
+            }
+        }
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;

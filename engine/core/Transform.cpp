@@ -22,17 +22,11 @@ Transform::~Transform()
 void Transform::NotifyChanged()
 {
     ++s_geometryVersion;
+    // Only the transform that moved hears of it: what lies below keeps its own local place (a
+    // rect transform's anchored position follows from its parent's rectangle, which a move
+    // leaves as it is), and world matrices are kept by the geometry version. A scrolled list
+    // of thousands of objects costs one call, not one per object below.
     OnTransformChanged();
-    if (_children.empty()) return; // most moves: nothing below to tell
-    // Parents before children, with a stack of its own: a parent chain may be deeper than
-    // recursion on the thread's stack allows.
-    std::vector<Transform*> pending(_children.rbegin(), _children.rend());
-    while (!pending.empty()) {
-        Transform* t = pending.back();
-        pending.pop_back();
-        t->OnTransformChanged();
-        for (auto it = t->_children.rbegin(); it != t->_children.rend(); ++it) pending.push_back(*it);
-    }
 }
 
 void Transform::SetLocalPosition(Vector3 p)
@@ -82,13 +76,38 @@ void VisitFromRoot(const Transform* t, Visit&& visit)
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
     if (!_parent) return Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    const std::uint64_t geometry = s_geometryVersion, structure = SceneObject::StructureVersion();
+    auto current = [&](const Transform* t) { return t->_worldGeometry == geometry && t->_worldStructure == structure; };
+    if (current(this)) return _world;
+    // Up to the nearest ancestor whose kept matrix is current (or past the root), then down
+    // again keeping each: the drawn objects of a frame share their parents' matrices. With a
+    // stack of its own: a parent chain may be deeper than recursion on the thread's stack allows.
+    constexpr size_t kInline = 64;
+    const Transform* shallow[kInline];
+    std::vector<const Transform*> deep;
+    size_t count = 0;
+    const Transform* above = this;
+    for (; above && !current(above); above = above->_parent, ++count) {
+        if (count < kInline) {
+            shallow[count] = above;
+            continue;
+        }
+        if (deep.empty()) deep.assign(shallow, shallow + kInline);
+        deep.push_back(above);
+    }
+    const Transform* const* chain = count <= kInline ? shallow : deep.data();
     Matrix4x4 m;
-    bool root = true;
-    VisitFromRoot(this, [&](const Transform& t) {
+    bool root = above == nullptr;
+    if (!root) m = above->_world;
+    for (size_t i = count; i-- > 0;) {
+        const Transform& t = *chain[i];
         const Matrix4x4 local = Matrix4x4::TRS(t._localPosition, t._localRotation, t._localScale);
         m = root ? local : m * local;
         root = false;
-    });
+        t._world = m;
+        t._worldGeometry = geometry;
+        t._worldStructure = structure;
+    }
     return m;
 }
 
@@ -246,9 +265,11 @@ void Transform::SetSiblingIndex(int index)
 {
     if (!_parent) return;
     auto& s = _parent->_children;
+    const auto was = std::find(s.begin(), s.end(), this) - s.begin();
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, int(s.size()));
     s.insert(s.begin() + index, this);
+    if (index != was) SceneObject::StructureChanged(); // the order children are drawn and hit in
     _parent->OnChildrenChanged();
 }
 

@@ -89,6 +89,10 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    // The world matrix as last worked out, current while neither the geometry version nor the
+    // structure version (a new parent) has moved on since.
+    mutable Matrix4x4 _world;
+    mutable std::uint64_t _worldGeometry = 0, _worldStructure = 0;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
 };

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 
@@ -58,6 +59,20 @@ uint8_t* MaskStencil(Rasterizer& raster, const RenderTexture& screen)
 }
 } // namespace
 
+// What a graphic is drawn as, found once per structure change rather than cast each frame.
+enum class CanvasRenderer::Shape : uint8_t { Image, RawImage, Text, Rectangle, Arc, Skeleton, Particles, Nothing };
+
+// One step of a canvas's drawing: a graphic, or a mask's raising of the stencil for what is
+// drawn until its matching end. A canvas's steps depend only on the hierarchy, the active
+// flags, the enabled switches and the components, so they are kept until
+// SceneObject::StructureVersion() moves on, and a frame runs them without walking the tree.
+struct CanvasRenderer::Op {
+    enum class Kind : uint8_t { Draw, MaskBegin, MaskEnd };
+    Kind kind;
+    Shape shape;
+    const Graphic* graphic; // drawn, or the mask's graphic
+};
+
 struct CanvasRenderer::Pass {
     Rasterizer& raster;
     RenderTexture& screen;
@@ -73,6 +88,8 @@ struct CanvasRenderer::Pass {
     // While a shadow is drawn: every vertex takes the shadow's colour.
     bool tinted = false;
     Color tint;
+    // The masks begun and not ended: the bounds of the mask outside each, and what it raised.
+    std::vector<std::pair<RectInt, RectInt>> masks;
 
     Color Tinted(Color c) const { return tinted ? tint : c; }
 
@@ -181,13 +198,13 @@ struct CanvasRenderer::Pass {
         return true;
     }
 
-    void DrawGraphic(const Graphic& g, bool colorWrite);
-    void DrawShape(const Graphic& g, RasterState state);
+    void DrawGraphic(const Graphic& g, Shape shape, bool colorWrite);
+    void DrawShape(const Graphic& g, Shape shape, RasterState state);
     void DrawImage(const Image& img, RasterState state);
     void DrawText(const Text& text, RasterState state);
     void DrawRectangle(const RectangleShape& s, RasterState state);
     void DrawArc(const ArcShape& s, RasterState state);
-    void Visit(Transform* t, bool isRoot);
+    void Run(const std::vector<Op>& program);
 };
 
 namespace {
@@ -478,7 +495,7 @@ void CanvasRenderer::Pass::DrawArc(const ArcShape& s, RasterState state)
     }
 }
 
-void CanvasRenderer::Pass::DrawGraphic(const Graphic& g, bool colorWrite)
+void CanvasRenderer::Pass::DrawGraphic(const Graphic& g, Shape shape, bool colorWrite)
 {
     if (!Setup(g)) return;
     RasterState state = BaseState(g);
@@ -492,89 +509,178 @@ void CanvasRenderer::Pass::DrawGraphic(const Graphic& g, bool colorWrite)
         toWorld = plain * Matrix4x4::TRS({d.x, d.y, 0}, Quaternion::Identity(), Vector3::One());
         tinted = true;
         tint = shadow->DrawColor();
-        DrawShape(g, state);
+        DrawShape(g, shape, state);
         tinted = false;
         toWorld = plain;
     }
-    DrawShape(g, state);
+    DrawShape(g, shape, state);
 }
 
-void CanvasRenderer::Pass::DrawShape(const Graphic& g, RasterState state)
+CanvasRenderer::Shape CanvasRenderer::ShapeOf(const Graphic& g)
 {
-    if (auto* img = dynamic_cast<const Image*>(&g)) DrawImage(*img, state);
-    else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
-        const auto& tex = raw->GetTexture();
+    if (dynamic_cast<const Image*>(&g)) return Shape::Image;
+    if (dynamic_cast<const RawImage*>(&g)) return Shape::RawImage;
+    if (dynamic_cast<const Text*>(&g)) return Shape::Text;
+    if (dynamic_cast<const RectangleShape*>(&g)) return Shape::Rectangle;
+    if (dynamic_cast<const ArcShape*>(&g)) return Shape::Arc;
+    if (dynamic_cast<const SkeletonGraphic*>(&g)) return Shape::Skeleton;
+    if (dynamic_cast<const UIParticle*>(&g)) return Shape::Particles;
+    return Shape::Nothing;
+}
+
+void CanvasRenderer::Pass::DrawShape(const Graphic& g, Shape shape, RasterState state)
+{
+    switch (shape) {
+    case Shape::Image:
+        DrawImage(static_cast<const Image&>(g), state);
+        return;
+    case Shape::RawImage: {
+        const auto& raw = static_cast<const RawImage&>(g);
+        const auto& tex = raw.GetTexture();
         if (tex && tex->Width() == 0) return;
         state.texture = tex.get();
-        Rect uv = raw->UvRect();
-        ApplyMaterialTiling(*raw, uv, state);
-        Quad(raw->GetRectTransform()->GetRect(), uv, raw->DrawColor(), state);
-    } else if (auto* text = dynamic_cast<const Text*>(&g)) DrawText(*text, state);
-    else if (auto* rect = dynamic_cast<const RectangleShape*>(&g)) DrawRectangle(*rect, state);
-    else if (auto* arc = dynamic_cast<const ArcShape*>(&g)) DrawArc(*arc, state);
-    else if (tinted) return; // skeletons and particles draw without a shadow
-    else if (auto* skeleton = dynamic_cast<const SkeletonGraphic*>(&g))
-        DrawSkeleton(raster, *skeleton, state, [this](Vector2 p) { return ToScreen(p); });
-    else if (auto* particles = dynamic_cast<const UIParticle*>(&g))
-        DrawInterfaceParticles(raster, *particles, particles->DrawColor(), state, [this](Vector2 p) { return ToScreen(p); });
+        Rect uv = raw.UvRect();
+        ApplyMaterialTiling(raw, uv, state);
+        Quad(raw.GetRectTransform()->GetRect(), uv, raw.DrawColor(), state);
+        return;
+    }
+    case Shape::Text:
+        DrawText(static_cast<const Text&>(g), state);
+        return;
+    case Shape::Rectangle:
+        DrawRectangle(static_cast<const RectangleShape&>(g), state);
+        return;
+    case Shape::Arc:
+        DrawArc(static_cast<const ArcShape&>(g), state);
+        return;
+    case Shape::Skeleton: // skeletons and particles draw without a shadow
+        if (tinted) return;
+        DrawSkeleton(raster, static_cast<const SkeletonGraphic&>(g), state, [this](Vector2 p) { return ToScreen(p); });
+        return;
+    case Shape::Particles: {
+        if (tinted) return;
+        const auto& particles = static_cast<const UIParticle&>(g);
+        DrawInterfaceParticles(raster, particles, particles.DrawColor(), state, [this](Vector2 p) { return ToScreen(p); });
+        return;
+    }
+    case Shape::Nothing:
+        return;
+    }
 }
 
-void CanvasRenderer::Pass::Visit(Transform* t, bool isRoot)
+// The steps of drawing the tree under `t`, in the order a walk of it draws: depth first in
+// sibling order, nested canvases that sort on their own left to their own turn, a working
+// mask's children between its begin and end. Nothing below an object that is switched off or
+// under a canvas that is switched off is drawn, so the walk does not go there.
+void CanvasRenderer::Build(const Transform* t, bool isRoot, std::vector<Op>& out)
 {
     SceneObject* obj = t->GetSceneObject();
     if (!obj->ActiveSelf()) return;
-    if (!isRoot) {
+    if (auto* c = obj->GetComponent<Canvas>()) {
         // Nested canvases that sort on their own are drawn in their own turn.
-        if (auto* c = obj->GetComponent<Canvas>(); c && c->IsActiveAndEnabled() && c->OverrideSorting()) return;
+        if (!isRoot && c->IsActiveAndEnabled() && c->OverrideSorting()) return;
+        // A canvas switched off (a row scrolled away) draws nothing of its own nor below.
+        if (!c->Enabled()) return;
     }
     Mask* mask = obj->GetComponent<Mask>();
-    Graphic* maskGraphic = nullptr;
+    const Graphic* maskGraphic = nullptr;
     if (mask && mask->MaskEnabled()) maskGraphic = mask->GetComponent<Graphic>();
     if (maskGraphic && maskGraphic->GetCanvas() && maskGraphic->GetCanvas()->IsDrawn()) {
-        if (!stencil) stencil = MaskStencil(raster, screen);
-        // The mask's shape raises the stencil inside the masks above; its children draw there.
-        raster.BeginBounds();
-        if (Setup(*maskGraphic)) {
-            RasterState s = BaseState(*maskGraphic);
-            s.stencil.buffer = stencil;
-            s.stencil.func = StencilState::Func::Equal;
-            s.stencil.ref = uint8_t(maskDepth);
-            s.stencil.pass = StencilState::Op::Increment;
-            s.stencil.alphaCutoff = 0.001f;
-            s.stencil.colorWrite = false;
-            Graphic& mg = *maskGraphic;
-            if (auto* img = dynamic_cast<Image*>(&mg)) DrawImage(*img, s);
-            else if (auto* rect = dynamic_cast<RectangleShape*>(&mg)) DrawRectangle(*rect, s);
-            else if (auto* arc = dynamic_cast<ArcShape*>(&mg)) DrawArc(*arc, s);
-            else Quad(mg.GetRectTransform()->GetRect(), Rect(0, 0, 1, 1), Color::White(), s);
-        }
-        const RectInt raised = raster.EndBounds();
-        const RectInt outerBounds = maskBounds;
-        maskBounds = raised;
-        ++maskDepth;
-        if (mask->ShowMaskGraphic() && maskGraphic->IsActiveAndEnabled()) DrawGraphic(*maskGraphic, true);
-        for (auto& g : obj->GetComponents<Graphic>())
-            if (g != maskGraphic && g->IsDrawn()) DrawGraphic(*g, true);
-        for (Transform* child : std::vector<Transform*>(t->Children())) Visit(child, false);
-        --maskDepth;
-        maskBounds = outerBounds;
-        // Lower the stencil again where the mask raised it: with the masks inside lowered already,
-        // the pixels one above this depth are the ones it raised, so no shape needs testing again.
-        if (raised.width > 0 && raised.height > 0) {
-            RasterState s;
-            s.stencil.buffer = stencil;
-            s.stencil.func = StencilState::Func::Equal;
-            s.stencil.ref = uint8_t(maskDepth + 1);
-            s.stencil.pass = StencilState::Op::Decrement;
-            s.stencil.colorWrite = false;
-            raster.DrawRect(Rect(float(raised.x), float(raised.y), float(raised.width), float(raised.height)),
-                            Rect(0, 0, 1, 1), Color::White(), s);
-        }
+        out.push_back({Op::Kind::MaskBegin, ShapeOf(*maskGraphic), maskGraphic});
+        if (mask->ShowMaskGraphic() && maskGraphic->IsActiveAndEnabled())
+            out.push_back({Op::Kind::Draw, ShapeOf(*maskGraphic), maskGraphic});
+        obj->ForEachComponent<Graphic>([&](const Graphic* g) {
+            if (g != maskGraphic && g->IsDrawn()) out.push_back({Op::Kind::Draw, ShapeOf(*g), g});
+        });
+        for (const Transform* child : t->Children()) Build(child, false, out);
+        out.push_back({Op::Kind::MaskEnd, Shape::Nothing, maskGraphic});
         return;
     }
-    for (auto& g : obj->GetComponents<Graphic>())
-        if (g->IsDrawn()) DrawGraphic(*g, true);
-    for (Transform* child : std::vector<Transform*>(t->Children())) Visit(child, false);
+    obj->ForEachComponent<Graphic>([&](const Graphic* g) {
+        if (g->IsDrawn()) out.push_back({Op::Kind::Draw, ShapeOf(*g), g});
+    });
+    for (const Transform* child : t->Children()) Build(child, false, out);
+}
+
+const std::vector<CanvasRenderer::Op>& CanvasRenderer::Program(const Canvas& root)
+{
+    // Kept across frames and engines: a canvas made where an old one was comes with a change
+    // of the structure version, which drops every kept program.
+    static std::uint64_t version = 0;
+    static std::unordered_map<const Canvas*, std::vector<Op>> programs;
+    if (version != SceneObject::StructureVersion()) {
+        programs.clear();
+        version = SceneObject::StructureVersion();
+    }
+    auto [it, fresh] = programs.try_emplace(&root);
+    if (fresh) Build(root.GetTransform(), true, it->second);
+    return it->second;
+}
+
+void CanvasRenderer::Pass::Run(const std::vector<Op>& program)
+{
+    for (const Op& op : program) {
+        const Graphic& g = *op.graphic;
+        switch (op.kind) {
+        case Op::Kind::Draw:
+            DrawGraphic(g, op.shape, true);
+            break;
+        case Op::Kind::MaskBegin: {
+            if (!stencil) stencil = MaskStencil(raster, screen);
+            // The mask's shape raises the stencil inside the masks above; its children draw there.
+            raster.BeginBounds();
+            if (Setup(g)) {
+                RasterState s = BaseState(g);
+                s.stencil.buffer = stencil;
+                s.stencil.func = StencilState::Func::Equal;
+                s.stencil.ref = uint8_t(maskDepth);
+                s.stencil.pass = StencilState::Op::Increment;
+                s.stencil.alphaCutoff = 0.001f;
+                s.stencil.colorWrite = false;
+                switch (op.shape) {
+                case Shape::Image:
+                    DrawImage(static_cast<const Image&>(g), s);
+                    break;
+                case Shape::Rectangle:
+                    DrawRectangle(static_cast<const RectangleShape&>(g), s);
+                    break;
+                case Shape::Arc:
+                    DrawArc(static_cast<const ArcShape&>(g), s);
+                    break;
+                default:
+                    Quad(g.GetRectTransform()->GetRect(), Rect(0, 0, 1, 1), Color::White(), s);
+                    break;
+                }
+            }
+            const RectInt raised = raster.EndBounds();
+            masks.emplace_back(maskBounds, raised);
+            maskBounds = raised;
+            ++maskDepth;
+            break;
+        }
+        case Op::Kind::MaskEnd: {
+            if (masks.empty()) break;
+            const auto [outerBounds, raised] = masks.back();
+            masks.pop_back();
+            --maskDepth;
+            maskBounds = outerBounds;
+            // Lower the stencil again where the mask raised it: with the masks inside lowered
+            // already, the pixels one above this depth are the ones it raised, so no shape needs
+            // testing again.
+            if (raised.width > 0 && raised.height > 0) {
+                RasterState s;
+                s.stencil.buffer = stencil;
+                s.stencil.func = StencilState::Func::Equal;
+                s.stencil.ref = uint8_t(maskDepth + 1);
+                s.stencil.pass = StencilState::Op::Decrement;
+                s.stencil.colorWrite = false;
+                raster.DrawRect(Rect(float(raised.x), float(raised.y), float(raised.width), float(raised.height)),
+                                Rect(0, 0, 1, 1), Color::White(), s);
+            }
+            break;
+        }
+        }
+    }
 }
 
 std::vector<Canvas*> CanvasRenderer::DrawOrder()
@@ -604,7 +710,7 @@ std::vector<Canvas*> CanvasRenderer::DrawOrder()
 }
 
 namespace {
-// The first graphic a visit of the tree draws (as Pass::Visit goes); null with `stop` when a
+// The first graphic a visit of the tree draws (in the order Build lists them); null with `stop` when a
 // mask comes first, null alone when the tree draws nothing.
 const Graphic* FirstDrawn(const Transform* t, bool isRoot, bool& stop)
 {
@@ -659,9 +765,9 @@ void CanvasRenderer::Draw(Rasterizer& raster, RenderTexture& screen)
 {
     const std::vector<Canvas*> roots = DrawOrder();
     if (roots.empty()) return;
-    Pass pass{raster, screen, {}, 0, {}, {}, nullptr, true, false, {}};
+    Pass pass{raster, screen, {}, 0, {}, {}, nullptr, true, false, {}, {}};
     raster.BeginBatch();
-    for (Canvas* c : roots) pass.Visit(c->GetTransform(), true);
+    for (Canvas* c : roots) pass.Run(Program(*c));
     raster.Flush(); // the pass's stencil goes with it
     screen.MarkChanged();
 }

@@ -28,7 +28,12 @@ public:
 
 private:
     struct Pass;
+    enum class Shape : uint8_t;
+    struct Op;
     static std::vector<Canvas*> DrawOrder();
+    static Shape ShapeOf(const Graphic& g);
+    static void Build(const Transform* t, bool isRoot, std::vector<Op>& out);
+    static const std::vector<Op>& Program(const Canvas& root);
 };
 
 } // namespace engine

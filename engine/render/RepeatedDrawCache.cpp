@@ -195,11 +195,15 @@ bool RepeatedDrawCache::Keepable(const RasterVertex* v, int count, const RasterS
 
 uint64_t RepeatedDrawCache::TextureHash(const Texture& texture)
 {
-    auto [it, fresh] = _textureHashes.try_emplace(&texture, 0, 0);
-    if (!fresh && it->second.first == texture.Version()) return it->second.second;
+    // Hashed again only when the texture has a new version (every write into it gives one).
+    auto [it, fresh] = _textureHashes.try_emplace(&texture);
+    TextureSeen& seen = it->second;
+    seen.frame = _frame;
+    if (!fresh && seen.version == texture.Version()) return seen.hash;
     const size_t texels = size_t(texture.Width()) * size_t(texture.Height());
-    it->second = {texture.Version(), HashBytes(texture.Data(), texels * sizeof(Color32), uint64_t(texture.Width()))};
-    return it->second.second;
+    seen.version = texture.Version();
+    seen.hash = HashBytes(texture.Data(), texels * sizeof(Color32), uint64_t(texture.Width()));
+    return seen.hash;
 }
 
 bool RepeatedDrawCache::WritesStencil(const RasterState& state)
@@ -423,7 +427,8 @@ void RepeatedDrawCache::EndFrame()
         }
     }
     std::erase_if(_candidates, [this](const auto& c) { return c.second < _frame; });
-    _textureHashes.clear();
+    // Textures not drawn in this frame are forgotten (one that comes back is hashed again).
+    std::erase_if(_textureHashes, [this](const auto& t) { return t.second.frame < _frame; });
     ++_frame;
 }
 

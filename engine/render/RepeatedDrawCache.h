@@ -4,7 +4,7 @@
 // kept once it has been seen in two frames running, and later frames blend the kept pixels
 // instead of sampling the texture again: the same arithmetic on the same values, so the pixels
 // come out the same. A draw is known by its vertices, its state and the content of its
-// texture (hashed once a frame, so writes into a texture's pixels by any road are seen).
+// texture (hashed when the texture's version changes, which every write into it does).
 #include "engine/core/Color.h"
 #include "engine/render/Rasterizer.h"
 
@@ -110,7 +110,11 @@ private:
 
     std::unordered_map<uint64_t, KeptDraw> _entries;
     std::unordered_map<uint64_t, int> _candidates; // key hash -> the last frame it was drawn in
-    std::unordered_map<const Texture*, std::pair<uint64_t, uint64_t>> _textureHashes; // this frame's
+    struct TextureSeen {
+        uint64_t version = 0, hash = 0;
+        int frame = 0; // the last frame that drew it
+    };
+    std::unordered_map<const Texture*, TextureSeen> _textureHashes;
     std::vector<uint32_t> _key;
     std::vector<Color32> _scratch;
     Pending _pending; // the draw found last

@@ -33,7 +33,7 @@ int WrapIndex(int i, int n, TextureWrapMode mode)
 void Texture::Touch()
 {
     static std::atomic<uint64_t> versions{0};
-    _version = versions.fetch_add(1, std::memory_order_relaxed) + 1;
+    _version.store(versions.fetch_add(1, std::memory_order_relaxed) + 1, std::memory_order_relaxed);
 }
 
 Texture::Texture(int width, int height, TextureFormat format) : _format(format)

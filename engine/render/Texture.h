@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Color.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,12 +35,17 @@ public:
     // Frees the pixels; a destroyed texture is 0 x 0 and draws nothing.
     void Destroy();
     bool IsDestroyed() const { return _destroyed; }
-    // Changes with every upload or render into it, so caches can tell stale copies; no two
-    // textures share a version.
-    uint64_t Version() const { return _version; }
+    // Changes with every upload, write or render into it, so caches can tell stale copies; no
+    // two textures share a version.
+    uint64_t Version() const { return _version.load(std::memory_order_relaxed); }
 
-    // Direct texel access for the engine's drawing code (no readable check).
-    Color32* Data() { return _pixels.data(); }
+    // Direct texel access for the engine's drawing code (no readable check). Taking the
+    // writable pointer gives the texture a new version: what is written through it is seen.
+    Color32* Data()
+    {
+        Touch();
+        return _pixels.data();
+    }
     const Color32* Data() const { return _pixels.data(); }
     Color32 Texel(int x, int y) const { return _pixels[size_t(y) * size_t(_width) + size_t(x)]; }
     // The texel at integer coordinates after the wrap mode; (0,0,0,0) for an empty texture.
@@ -64,7 +70,7 @@ protected:
     FilterMode _filter = FilterMode::Bilinear;
     TextureWrapMode _wrap = TextureWrapMode::Repeat;
     std::string _name;
-    uint64_t _version = 0;
+    std::atomic<uint64_t> _version{0};
     bool _destroyed = false;
 };
 

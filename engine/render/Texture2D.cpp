@@ -62,6 +62,7 @@ void Texture2D::SetPixel(int x, int y, Color color)
     if (!CheckReadable("SetPixel")) return;
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
     _pixels[size_t(y) * size_t(_width) + size_t(x)] = Quantize(Color32(color));
+    Touch();
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const
@@ -100,6 +101,7 @@ void Texture2D::SetPixels(int x, int y, int bw, int bh, const std::vector<Color>
         for (int i = 0; i < bw; ++i)
             _pixels[size_t(y + j) * size_t(_width) + size_t(x + i)] =
                 Quantize(Color32(colors[size_t(j) * size_t(bw) + size_t(i)]));
+    Touch();
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const
@@ -122,12 +124,14 @@ void Texture2D::SetPixels32(int x, int y, int bw, int bh, const std::vector<Colo
         for (int i = 0; i < bw; ++i)
             _pixels[size_t(y + j) * size_t(_width) + size_t(x + i)] =
                 Quantize(colors[size_t(j) * size_t(bw) + size_t(i)]);
+    Touch();
 }
 
 void Texture2D::Fill(Color color)
 {
     if (!CheckReadable("Fill")) return;
     std::fill(_pixels.begin(), _pixels.end(), Quantize(Color32(color)));
+    Touch();
 }
 
 void Texture2D::Apply(bool, bool makeNoLongerReadable)
@@ -201,6 +205,7 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool)
             _pixels[size_t(dy) * size_t(_width) + size_t(dx)] = Quantize(from->Texel(rx, ry));
         }
     }
+    Touch();
 }
 
 bool Texture2D::CopyFrom(const Texture& other)

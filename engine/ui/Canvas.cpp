@@ -22,13 +22,9 @@ Canvas* CanvasOn(const UiRuntime& ui, SceneObject* obj)
 }
 } // namespace
 
-Canvas::Canvas() : _creationIndex(UiRuntime::Get().canvasCounter++) { UiRuntime::Get().canvasComponents.insert(this); }
+Canvas::Canvas() : _creationIndex(UiRuntime::Get().canvasCounter++) { AddKind(kComponentKind); }
 
-Canvas::~Canvas()
-{
-    if (!Engine::HasCurrent()) return;
-    if (auto* ui = Engine::Current().FindService<UiRuntime>()) ui->canvasComponents.erase(this);
-}
+Canvas::~Canvas() = default;
 
 void Canvas::SetRenderMode(RenderMode mode)
 {

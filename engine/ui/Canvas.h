@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/UIBehaviour.h"
 
 #include <string>
@@ -18,6 +19,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // canvas hides its elements and takes them out of hit testing.
 class Canvas : public UIBehaviour {
 public:
+    using ComponentKindOf = Canvas;
+    static constexpr std::uint32_t kComponentKind = ComponentKinds::Canvas;
     Canvas();
     ~Canvas() override;
 
@@ -34,7 +37,12 @@ public:
     // A nested canvas with override sorting uses its own order and layer; otherwise it
     // inherits its parent canvas's.
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value)
+    {
+        if (value == _overrideSorting) return;
+        _overrideSorting = value;
+        SceneObject::StructureChanged(); // which batch the graphics below draw in
+    }
     int SortingLayerID() const { return _sortingLayerId; }
     void SetSortingLayerID(int id) { _sortingLayerId = id; }
     std::string SortingLayerName() const;

@@ -44,7 +44,9 @@ void CanvasGroup::GroupsOver(const Transform* transform, std::vector<const Canva
 {
     out.clear();
     for (const Transform* t = transform; t; t = t->Parent()) {
-        for (auto* g : t->GetSceneObject()->GetComponents<CanvasGroup>()) {
+        for (auto& c : t->GetSceneObject()->Components()) {
+            if (!c->IsKind(kComponentKind)) continue;
+            auto* g = static_cast<const CanvasGroup*>(c.get());
             if (!g->Enabled()) continue;
             out.push_back(g);
             if (g->_ignoreParentGroups) return;
@@ -69,7 +71,9 @@ float CanvasGroup::AlphaOf(const std::vector<const CanvasGroup*>& groups)
 bool CanvasGroup::GroupsAllowInteraction(const Transform* transform)
 {
     for (const Transform* t = transform; t; t = t->Parent()) {
-        for (auto* g : t->GetSceneObject()->GetComponents<CanvasGroup>()) {
+        for (auto& c : t->GetSceneObject()->Components()) {
+            if (!c->IsKind(kComponentKind)) continue;
+            auto* g = static_cast<const CanvasGroup*>(c.get());
             if (!g->Enabled()) continue;
             if (!g->_interactable) return false;
             if (g->_ignoreParentGroups) return true;

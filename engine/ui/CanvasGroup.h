@@ -10,6 +10,10 @@ namespace engine {
 // hierarchy until one ignores its parents.
 class CanvasGroup : public UIBehaviour, public ICanvasRaycastFilter {
 public:
+    using ComponentKindOf = CanvasGroup;
+    static constexpr std::uint32_t kComponentKind = ComponentKinds::CanvasGroup;
+    CanvasGroup() { AddKind(kComponentKind); }
+
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha);
     bool Interactable() const { return _interactable; }

@@ -38,13 +38,9 @@ bool ScreenBounds(const RectTransform* rt, const Component* camera, Vector4 padd
 }
 } // namespace
 
-Graphic::Graphic() { UiRuntime::Get().graphicComponents.insert(this); }
+Graphic::Graphic() { AddKind(kComponentKind); }
 
-Graphic::~Graphic()
-{
-    if (!Engine::HasCurrent()) return;
-    if (auto* ui = Engine::Current().FindService<UiRuntime>()) ui->graphicComponents.erase(this);
-}
+Graphic::~Graphic() = default;
 
 void Graphic::SetColor(engine::Color color)
 {

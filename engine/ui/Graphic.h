@@ -19,6 +19,8 @@ class RectTransform;
 // and tweens set. The renderer draws graphics by their kind (Image, RawImage, Text, shapes).
 class Graphic : public UIBehaviour {
 public:
+    using ComponentKindOf = Graphic;
+    static constexpr std::uint32_t kComponentKind = ComponentKinds::Graphic;
     Graphic();
     ~Graphic() override;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/SceneObject.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -8,8 +9,17 @@ namespace engine {
 // reach them. The mask's own graphic is hidden unless ShowMaskGraphic is set.
 class Mask : public UIBehaviour, public ICanvasRaycastFilter {
 public:
+    using ComponentKindOf = Mask;
+    static constexpr std::uint32_t kComponentKind = ComponentKinds::Mask;
+    Mask() { AddKind(kComponentKind); }
+
     bool ShowMaskGraphic() const { return _showMaskGraphic; }
-    void SetShowMaskGraphic(bool value) { _showMaskGraphic = value; }
+    void SetShowMaskGraphic(bool value)
+    {
+        if (value == _showMaskGraphic) return;
+        _showMaskGraphic = value;
+        SceneObject::StructureChanged(); // whether the mask's graphic is drawn
+    }
     bool MaskEnabled() const;
 
     bool IsRaycastLocationValid(Vector2 screenPoint, const Component* eventCamera) const override;

@@ -9,6 +9,10 @@ namespace engine {
 // hits outside it do not reach them. Needs no graphic of its own.
 class RectMask2D : public UIBehaviour, public ICanvasRaycastFilter {
 public:
+    using ComponentKindOf = RectMask2D;
+    static constexpr std::uint32_t kComponentKind = ComponentKinds::RectMask2D;
+    RectMask2D() { AddKind(kComponentKind); }
+
     Vector4 Padding() const { return _padding; }
     void SetPadding(Vector4 padding)
     {

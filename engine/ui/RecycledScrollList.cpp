@@ -246,10 +246,19 @@ std::vector<RecycledScrollList::BoundCell> RecycledScrollList::VisibleCells() co
     return out;
 }
 
+RecycledScrollList::CellsKey RecycledScrollList::CellsKeyNow() const
+{
+    return {Transform::GeometryVersion(), SceneObject::StructureVersion(), _totalCount, _extraCells, _cells.size(),
+            _cellSize, _spacing, _paddingStart, _paddingEnd, _cellTemplate.Get(), bool(_factory)};
+}
+
 void RecycledScrollList::LateUpdate()
 {
     ScrollRect::LateUpdate();
+    if (_rested && _cellsKeyKnown && _cellsKey == CellsKeyNow()) return;
     UpdateCells();
+    _cellsKey = CellsKeyNow();
+    _cellsKeyKnown = true;
 }
 
 } // namespace engine

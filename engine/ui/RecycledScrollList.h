@@ -145,6 +145,21 @@ private:
     float _paddingStart = 0;
     float _paddingEnd = 0;
     int _extraCells = 0;
+    // What UpdateCells read, as it was when it last ran from LateUpdate: the same again while the
+    // list rests, so the same cells stay bound.
+    struct CellsKey {
+        std::uint64_t geometry = 0, structure = 0;
+        int total = 0, extra = 0;
+        size_t cells = 0;
+        Vector2 cellSize;
+        float spacing = 0, paddingStart = 0, paddingEnd = 0;
+        const SceneObject* cellTemplate = nullptr;
+        bool factory = false;
+        bool operator==(const CellsKey&) const = default;
+    };
+    CellsKey CellsKeyNow() const;
+    CellsKey _cellsKey;
+    bool _cellsKeyKnown = false;
     std::vector<Cell> _cells;
     std::vector<Ref<SceneObject>> _pool;
     int _created = 0;

@@ -203,11 +203,22 @@ void ScrollRect::OnScroll(PointerEventData& eventData)
     UpdateBounds();
 }
 
+ScrollRect::RestKey ScrollRect::KeyNow() const
+{
+    return {Transform::GeometryVersion(), SceneObject::StructureVersion(), _movementType, _horizontal, _vertical, _inertia};
+}
+
 void ScrollRect::LateUpdate()
 {
     RectTransform* content = _content.Get();
+    _rested = false;
     if (!content) return;
     EnsureLayoutHasRebuilt();
+    // The many lists of a menu that no one touches cost nothing a frame.
+    if (_restKnown && !_dragging && !_scrolling && _velocity == Vector2::Zero() && _rest == KeyNow()) {
+        _rested = true;
+        return;
+    }
     UpdateBounds();
     const float dt = Time::UnscaledDeltaTime();
     Vector2 offset = CalculateOffset(Vector2::Zero());
@@ -248,6 +259,8 @@ void ScrollRect::LateUpdate()
         UpdatePrevData();
     }
     _scrolling = false;
+    _rest = KeyNow();
+    _restKnown = true;
 }
 
 void ScrollRect::UpdatePrevData()

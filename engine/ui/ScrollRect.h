@@ -135,6 +135,19 @@ protected:
     Vector2 _prevPosition;
     engine::Rect _prevContentBounds;
     engine::Rect _prevViewBounds;
+    // What LateUpdate read, as it was when it last ran: while a list rests and nothing anywhere
+    // has moved or changed since, its bounds, its offset and what it tells are the same again.
+    struct RestKey {
+        std::uint64_t geometry = 0, structure = 0;
+        MovementType movement = MovementType::Elastic;
+        bool horizontal = false, vertical = false, inertia = false;
+        bool operator==(const RestKey&) const = default;
+    };
+    RestKey KeyNow() const;
+    RestKey _rest;
+    bool _restKnown = false;
+    // The last LateUpdate found the list at rest as before and did nothing.
+    bool _rested = false;
 };
 
 } // namespace engine

@@ -12,6 +12,10 @@ class Graphic;
 // enabled. With `useGraphicAlpha` the shadow's alpha is multiplied by the graphic's.
 class Shadow : public UIBehaviour {
 public:
+    using ComponentKindOf = Shadow;
+    static constexpr std::uint32_t kComponentKind = ComponentKinds::Shadow;
+    Shadow() { AddKind(kComponentKind); }
+
     const char* TypeName() const override { return "Shadow"; }
 
     engine::Color EffectColor() const { return _effectColor; }

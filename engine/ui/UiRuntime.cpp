@@ -48,12 +48,12 @@ UiRuntime& UiRuntime::Get() { return Engine::Current().Service<UiRuntime>(); }
 
 Graphic* UiRuntime::AsGraphic(Component* c) const
 {
-    return graphicComponents.count(c) ? static_cast<Graphic*>(c) : nullptr;
+    return c && c->IsKind(ComponentKinds::Graphic) ? static_cast<Graphic*>(c) : nullptr;
 }
 
 Canvas* UiRuntime::AsCanvas(Component* c) const
 {
-    return canvasComponents.count(c) ? static_cast<Canvas*>(c) : nullptr;
+    return c && c->IsKind(ComponentKinds::Canvas) ? static_cast<Canvas*>(c) : nullptr;
 }
 
 bool UiRuntime::PointerModalActive() const
@@ -64,8 +64,12 @@ bool UiRuntime::PointerModalActive() const
 
 void UiRuntime::UpdateCanvases()
 {
-    for (auto& g : std::vector<Ref<LayoutGroup>>(layoutGroups))
-        if (g) g->CheckChildren();
+    // A layout group's children change only with the structure: not looked at again until then.
+    if (_childrenChecked != SceneObject::StructureVersion()) {
+        for (auto& g : std::vector<Ref<LayoutGroup>>(layoutGroups))
+            if (g) g->CheckChildren();
+        _childrenChecked = SceneObject::StructureVersion();
+    }
     for (auto& c : std::vector<Ref<Canvas>>(canvases)) {
         if (!c || !c->IsActiveAndEnabled() || !c->IsRootCanvas()) continue;
         if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->IsActiveAndEnabled()) scaler->Handle();

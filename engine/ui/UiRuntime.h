@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Ref.h"
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,10 +45,8 @@ public:
     void StopAnimation(Object* owner, const std::string& key);
     bool IsAnimating(Object* owner, const std::string& key) const;
 
-    // Every graphic and canvas component of the engine, so the per-frame walks over thousands
-    // of objects can tell them without a dynamic cast per component.
-    std::unordered_set<const Component*> graphicComponents;
-    std::unordered_set<const Component*> canvasComponents;
+    // The component as a graphic or a canvas, or null: told by its kind bits, so the per-frame
+    // walks over thousands of objects need no dynamic cast per component.
     Graphic* AsGraphic(Component* c) const;
     Canvas* AsCanvas(Component* c) const;
 
@@ -84,6 +84,7 @@ private:
         bool stopped = false;
     };
     Engine& _engine;
+    std::uint64_t _childrenChecked = 0;
     std::vector<int> _callbacks;
     std::vector<std::shared_ptr<Animation>> _animations;
 };

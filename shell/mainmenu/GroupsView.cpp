@@ -66,6 +66,12 @@ void GroupsView::OnScrolled(engine::Vector2)
 
 void GroupsView::UpdateBands()
 {
+    // Nothing moved, came or went since the last time: every row is where it was.
+    const BandsKey key{engine::Transform::GeometryVersion(), engine::SceneObject::StructureVersion(),
+                       engine::Screen::Height(), _childViews.size()};
+    if (_bandsKnown && key == _bands) return;
+    _bands = key;
+    _bandsKnown = true;
     const float height = float(engine::Screen::Height());
     for (const auto& child : _childViews) {
         auto* rect = child.rect.Get();
@@ -81,6 +87,9 @@ void GroupsView::UpdateBands()
             games->SetIsReady(inside(bottom, -margin, height + margin) || inside(top, -margin, height + margin));
         }
     }
+    // What the rows were told may have changed the structure: seen as it is now.
+    _bands.structure = engine::SceneObject::StructureVersion();
+    _bands.geometry = engine::Transform::GeometryVersion();
 }
 
 } // namespace Velmora::Navigation::MainMenu

@@ -59,6 +59,14 @@ private:
 
     std::vector<ChildView> _childViews;
     bool _subscribed = false;
+    struct BandsKey {
+        std::uint64_t geometry = 0, structure = 0;
+        int screenHeight = 0;
+        size_t rows = 0;
+        bool operator==(const BandsKey&) const = default;
+    };
+    BandsKey _bands;
+    bool _bandsKnown = false;
 };
 
 } // namespace Velmora::Navigation::MainMenu

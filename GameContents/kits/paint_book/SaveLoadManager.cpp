@@ -464,8 +464,9 @@ engine::Routine SaveLoadManager::StrokeGallerySaveRoutine()
 {
     const std::string name = manager ? manager->textureName : std::string();
     engine::PaintStateManager::ClearAllStates();
-    if (!engine::Files::IsPlainFileName(name) || !RenderAndWrite(name, name))
-        engine::Log::Error("[SaveLoadManager] the picture was not saved");
+    _writes.reset();
+    if (engine::Files::IsPlainFileName(name)) co_await RenderAndWrite(name, name);
+    if (!Saved()) engine::Log::Error("[SaveLoadManager] the picture was not saved");
     if (mainStage) mainStage->UpdateIcons(name);
     if (_loaderHelper) _loaderHelper->RemoveMask();
     if (currentStage) currentStage->SetActive(false);
@@ -480,27 +481,38 @@ engine::Routine SaveLoadManager::StrokeGallerySaveRoutine()
     GameEventManager::TriggerShowButtonBack(0);
 }
 
-bool SaveLoadManager::RenderAndWrite(const std::string& name, const std::string& iconName)
+engine::Routine SaveLoadManager::RenderAndWrite(std::string name, std::string iconName)
 {
+    _writes.reset();
     auto* camera = cam.Get();
     if (!camera) {
         engine::Log::Error("[SaveLoadManager] no drawing camera to save with");
-        return false;
+        co_return;
     }
     const int w = engine::Screen::Width(), h = engine::Screen::Height();
     camera->SetEnabled(true);
     auto target = engine::RenderTexture::GetTemporary(w, h, 0);
     camera->SetTargetTexture(target);
     camera->Render();
-    const bool picture = TexturesUtilities::ResizeAndSave(target, PicturePath(name), {w, h});
-    // The centre square whose side is the screen's height; on a portrait screen, its width.
-    const int side = std::min(w, h);
-    const bool icon =
-        picture && TexturesUtilities::CropResizeSave(target, IconPath(iconName), {side, side}, {kIconSide, kIconSide});
     camera->SetTargetTexture(nullptr);
-    engine::RenderTexture::ReleaseTemporary(target);
     camera->SetEnabled(false);
-    return picture && icon;
+    // The read-backs, the icon's crop and scale (the centre square whose side is the screen's
+    // height; on a portrait screen, its width), the encoding and the writes on a worker: the
+    // frame thread only waits for them frame by frame. The icon only once the picture is written.
+    const int side = std::min(w, h);
+    _writes = TexturesUtilities::SaveInBackground(target, PicturePath(name), {w, h}, IconPath(iconName), {side, side},
+                                                  {kIconSide, kIconSide});
+    const PictureWrites writes = *_writes;
+    co_await engine::WaitUntil{[writes] { return writes.Done(); }};
+    engine::RenderTexture::ReleaseTemporary(target);
+}
+
+bool SaveLoadManager::Saved() const { return _writes && _writes->Written(); }
+
+void SaveLoadManager::OnDestroy()
+{
+    // A picture still being written when the book goes is on the disk before it is gone.
+    if (_writes) _writes->Wait();
 }
 
 void SaveLoadManager::DestroyGarbage()
@@ -515,7 +527,8 @@ engine::Routine SaveLoadManager::SaveRoutine()
         if (audioControllerForThis) audioControllerForThis->OpenMenuSoundEffect();
         engine::PaintStateManager::ClearAllStates();
         co_await engine::WaitForSeconds{0.3f};
-        if (!RenderAndWrite(OnePictureName(), gameNameId)) {
+        co_await RenderAndWrite(OnePictureName(), gameNameId);
+        if (!Saved()) {
             // The child is never trapped by a failed write: the older picture stays and the book closes.
             engine::Log::Error("[SaveLoadManager] the picture was not saved");
             processSave = false;
@@ -532,7 +545,9 @@ engine::Routine SaveLoadManager::SaveRoutine()
     const std::string name = manager ? manager->textureName : std::string();
     const bool plain = engine::Files::IsPlainFileName(name);
     if (!plain) engine::Log::Error("[SaveLoadManager] \"" + name + "\" is no picture name");
-    const bool written = plain && RenderAndWrite(name, name);
+    _writes.reset();
+    if (plain) co_await RenderAndWrite(name, name);
+    const bool written = Saved();
     if (!written) {
         engine::Log::Error("[SaveLoadManager] the picture was not saved");
         processSave = false;
@@ -646,7 +661,11 @@ engine::Routine SaveLoadManager::ScrollingSaveRoutine()
     if (manager && surface) manager->SaveOnSquare(*surface, kSquareSide);
     co_await engine::WaitForSeconds{0.3f};
     const bool plain = engine::Files::IsPlainFileName(name);
-    const bool written = plain && manager && manager->newTexture && TexturesUtilities::WritePng(*manager->newTexture, PicturePath(name));
+    std::optional<PictureWrites> writes;
+    if (plain && manager && manager->newTexture)
+        writes = _writes = TexturesUtilities::WritePngsInBackground({{manager->newTexture, PicturePath(name)}});
+    if (writes) co_await engine::WaitUntil{[writes] { return writes->Done(); }};
+    const bool written = writes && writes->Written();
     if (!written) engine::Log::Error("[SaveLoadManager] the picture \"" + name + "\" was not saved");
     co_await engine::WaitForSeconds{0.3f};
     if (mainStage && written) mainStage->UpdateIcons(name);

@@ -1,5 +1,6 @@
 #pragma once
 #include "GameContents/kits/paint_book/PaintBookProfile.h"
+#include "GameContents/kits/paint_book/TexturesUtilities.h"
 #include "GameContents/kits/paint_book/TrashButton.h"
 
 #include "engine/core/Behaviour.h"
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,13 +142,19 @@ protected:
     void Start() override;
     void OnDisable() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     engine::Routine LoadRoutine(std::string name);
     engine::Routine SaveRoutine();
     engine::Routine InputRoutine();
-    // Renders the drawing camera once and writes the picture and its icon; false on a failed write.
-    bool RenderAndWrite(const std::string& pictureName, const std::string& iconName);
+    // Renders the drawing camera once and writes the picture and then its icon: the read-backs,
+    // the encoding and the writing on a worker, waited for frame by frame.
+    engine::Routine RenderAndWrite(std::string pictureName, std::string iconName);
+    // The last RenderAndWrite wrote both files.
+    bool Saved() const;
+    // The writes begun last, waited for when the book goes before they end.
+    std::optional<PictureWrites> _writes;
     engine::Routine OutlineLoadRoutine(std::string name);
     // Renders the capture camera once into a new texture shown as the underlay; false without a camera.
     bool RenderUnderlay(bool nonReadable);

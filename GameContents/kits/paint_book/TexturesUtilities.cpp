@@ -1,5 +1,7 @@
 #include "GameContents/kits/paint_book/TexturesUtilities.h"
 
+#include "engine/async/WorkerPool.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Rect.h"
@@ -7,7 +9,37 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
+#include <condition_variable>
+#include <mutex>
+
 namespace GameContents::PaintBook {
+
+struct PictureWrites::State {
+    mutable std::mutex mutex;
+    mutable std::condition_variable done;
+    bool finished = false;
+    bool written = false;
+};
+
+PictureWrites::PictureWrites() : _state(std::make_shared<State>()) {}
+
+bool PictureWrites::Done() const
+{
+    std::lock_guard lock(_state->mutex);
+    return _state->finished;
+}
+
+bool PictureWrites::Written() const
+{
+    std::lock_guard lock(_state->mutex);
+    return _state->finished && _state->written;
+}
+
+void PictureWrites::Wait() const
+{
+    std::unique_lock lock(_state->mutex);
+    _state->done.wait(lock, [this] { return _state->finished; });
+}
 
 namespace {
 bool HasSize(const engine::Texture& t, TextureSize size) { return t.Width() == size.width && t.Height() == size.height; }
@@ -73,19 +105,17 @@ bool TexturesUtilities::WritePng(const engine::Texture2D& texture, const std::fi
     return true;
 }
 
-bool TexturesUtilities::ResizeAndSave(const RenderTexturePtr& rt, const std::filesystem::path& fullPath,
-                                      TextureSize targetSize)
+TexturesUtilities::Texture2DPtr TexturesUtilities::ReadResized(const RenderTexturePtr& rt, TextureSize targetSize)
 {
     auto resized = Resize(rt, targetSize);
     const RenderTexturePtr& source = resized ? resized : rt;
     auto texture = CreateTextureFromRT(source, false);
-    const bool written = WritePng(*texture, fullPath);
     if (resized) engine::RenderTexture::ReleaseTemporary(resized);
-    return written;
+    return texture;
 }
 
-bool TexturesUtilities::CropResizeSave(const RenderTexturePtr& rt, const std::filesystem::path& fullPath,
-                                       TextureSize cropSize, TextureSize targetSize)
+TexturesUtilities::Texture2DPtr TexturesUtilities::ReadCropResized(const RenderTexturePtr& rt, TextureSize cropSize,
+                                                                   TextureSize targetSize)
 {
     auto cropped = Crop(rt, cropSize);
     RenderTexturePtr source = cropped ? cropped : rt;
@@ -95,7 +125,93 @@ bool TexturesUtilities::CropResizeSave(const RenderTexturePtr& rt, const std::fi
     }
     auto texture = CreateTextureFromRT(source, false);
     if (source != rt) engine::RenderTexture::ReleaseTemporary(source);
-    return WritePng(*texture, fullPath);
+    return texture;
+}
+
+bool TexturesUtilities::ResizeAndSave(const RenderTexturePtr& rt, const std::filesystem::path& fullPath,
+                                      TextureSize targetSize)
+{
+    return WritePng(*ReadResized(rt, targetSize), fullPath);
+}
+
+bool TexturesUtilities::CropResizeSave(const RenderTexturePtr& rt, const std::filesystem::path& fullPath,
+                                       TextureSize cropSize, TextureSize targetSize)
+{
+    return WritePng(*ReadCropResized(rt, cropSize, targetSize), fullPath);
+}
+
+namespace {
+// For a worker: render textures of its own (no pool, no active target).
+std::shared_ptr<engine::RenderTexture> BlitInto(const engine::Texture& source, TextureSize size, engine::Vector2 scale,
+                                                engine::Vector2 offset)
+{
+    auto target = std::make_shared<engine::RenderTexture>(size.width, size.height, 0);
+    target->Create();
+    engine::Graphics::Blit(&source, target.get(), scale, offset);
+    return target;
+}
+
+// CreateTextureFromRT without the active target: the texels as the save format keeps them.
+TexturesUtilities::Texture2DPtr ReadBack(const engine::RenderTexture& source)
+{
+    auto result = std::make_shared<engine::Texture2D>(source.Width(), source.Height(), TexturesSettings::SaveLoadFormat(), false);
+    const engine::Color32* texels = source.Data();
+    result->SetPixels32(std::vector<engine::Color32>(texels, texels + size_t(source.Width()) * size_t(source.Height())));
+    result->Apply(false, false);
+    return result;
+}
+} // namespace
+
+PictureWrites TexturesUtilities::SaveInBackground(RenderTexturePtr rendered, std::filesystem::path picture,
+                                                  TextureSize pictureSize, std::filesystem::path icon, TextureSize cropSize,
+                                                  TextureSize iconSize)
+{
+    PictureWrites writes;
+    auto state = writes._state;
+    auto job = [state, rendered, picture, pictureSize, icon, cropSize, iconSize] {
+        const engine::RenderTexture& source = *rendered;
+        // As Resize, Crop and Resize again do it, each only when the size differs.
+        auto resized = HasSize(source, pictureSize) ? nullptr : BlitInto(source, pictureSize, {1, 1}, {0, 0});
+        bool written = WritePng(*ReadBack(resized ? *resized : source), picture);
+        if (written) {
+            std::shared_ptr<engine::RenderTexture> cropped;
+            if (!HasSize(source, cropSize)) {
+                const float sx = float(cropSize.width) / float(source.Width());
+                const float sy = float(cropSize.height) / float(source.Height());
+                cropped = BlitInto(source, cropSize, {sx, sy}, {(1 - sx) * 0.5f, (1 - sy) * 0.5f});
+            }
+            const engine::RenderTexture& square = cropped ? *cropped : source;
+            auto small = HasSize(square, iconSize) ? nullptr : BlitInto(square, iconSize, {1, 1}, {0, 0});
+            written = WritePng(*ReadBack(small ? *small : square), icon);
+        }
+        std::lock_guard lock(state->mutex);
+        state->written = written;
+        state->finished = true;
+        state->done.notify_all();
+    };
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().Service<engine::WorkerPool>().Enqueue(std::move(job));
+    else job();
+    return writes;
+}
+
+PictureWrites TexturesUtilities::WritePngsInBackground(std::vector<std::pair<Texture2DPtr, std::filesystem::path>> pictures)
+{
+    PictureWrites writes;
+    auto state = writes._state;
+    auto job = [state, pictures = std::move(pictures)] {
+        bool written = true;
+        for (const auto& [texture, path] : pictures) {
+            written = texture && WritePng(*texture, path);
+            if (!written) break;
+        }
+        std::lock_guard lock(state->mutex);
+        state->written = written;
+        state->finished = true;
+        state->done.notify_all();
+    };
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().Service<engine::WorkerPool>().Enqueue(std::move(job));
+    else job();
+    return writes;
 }
 
 TexturesUtilities::Texture2DPtr TexturesUtilities::LoadAndResize(const std::filesystem::path& fullPath, int textureWidth,

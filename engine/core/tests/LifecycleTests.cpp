@@ -9,6 +9,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 using namespace engine;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -132,6 +135,57 @@ TEST_F(LifecycleTest, OrderAcrossCreationActivationDisablingAndDestruction)
         c.script(*engine);
         EXPECT_THAT(g_calls, ElementsAreArray(c.expected));
     }
+}
+
+// The frame loop calls Update, LateUpdate and FixedUpdate only on behaviours that have their
+// own, through lists that follow the behaviours: in creation order, a behaviour made in an
+// Update first called in the next frame, one destroyed at once never called again, and an
+// override below a base without one called like any other.
+namespace phases {
+std::vector<std::string> g_order;
+class Plain : public Behaviour {};
+class Ticker : public Behaviour {
+public:
+    explicit Ticker(std::string id_, std::function<void()> then_ = {}) : id(std::move(id_)), then(std::move(then_)) {}
+    std::string id;
+    std::function<void()> then;
+
+protected:
+    void Update() override
+    {
+        g_order.push_back(id + ".Update");
+        if (then) std::exchange(then, {})();
+    }
+    void LateUpdate() override { g_order.push_back(id + ".LateUpdate"); }
+};
+class Below : public Plain {
+protected:
+    void FixedUpdate() override { g_order.push_back("below.FixedUpdate"); }
+};
+} // namespace phases
+
+TEST_F(LifecycleTest, OnlyBehavioursWithTheirOwnPhasesAreCalledInCreationOrder)
+{
+    using namespace phases;
+    g_order.clear();
+    Ticker* doomed = nullptr;
+    for (int i = 0; i < 50; ++i) SceneObject::Create("plain")->AddComponent<Plain>();
+    SceneObject::Create("a")->AddComponent<Ticker>("a", [&] {
+        SceneObject::Create("late")->AddComponent<Ticker>("late");
+        Object::DestroyImmediate(doomed->GetSceneObject());
+    });
+    doomed = SceneObject::Create("doomed")->AddComponent<Ticker>("doomed");
+    SceneObject::Create("below")->AddComponent<Below>();
+    SceneObject::Create("b")->AddComponent<Ticker>("b");
+    Time::SetFixedDeltaTime(1.0f / 60);
+    Step();
+    // Fixed steps come before the frame's starts: none in the first frame.
+    EXPECT_THAT(g_order, ElementsAre("a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
+    g_order.clear();
+    Step(2);
+    EXPECT_THAT(g_order, ElementsAre("below.FixedUpdate", "a.Update", "b.Update", "late.Update", "a.LateUpdate",
+                                     "b.LateUpdate", "late.LateUpdate", "below.FixedUpdate", "a.Update", "b.Update",
+                                     "late.Update", "a.LateUpdate", "b.LateUpdate", "late.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, UpdateRunsOnlyWhileActiveAndEnabled)

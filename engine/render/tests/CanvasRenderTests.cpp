@@ -463,5 +463,64 @@ TEST_F(CanvasRenderTest, OnlyAnOpaqueFullScreenBackdropDrawnFirstCoversTheScreen
     EXPECT_TRUE(near(frame->Texel(42, 32), 0, 128, 128)) << "the world's green under half blue";
 }
 
+// A frame draws from steps kept until the structure changes, and from kept draws whose texture
+// is hashed again only on a new version. After each change the frame is what a walk of the
+// tree afresh draws (the structure counter moved by hand drops every kept step), and not the
+// frame before: an order of siblings, a mask's graphic shown, a nested canvas sorted on its own
+// or switched off, an object switched off, texels set with or without Apply, or written through
+// Data(). Each frame is drawn three times first, so that the repeated-draw cache keeps it.
+TEST_F(CanvasRenderTest, KeptDrawingStepsAndTexturesFollowEveryChange)
+{
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    texture->SetFilterMode(FilterMode::Point);
+    texture->SetPixels32(std::vector<Color32>(16, kGreen));
+    auto sprite = Sprite::Create(texture, engine::Rect(0, 0, 4, 4));
+    Image* under = MakeImage("Under", canvas, {-10, 0}, {30, 30}, Color::Red());
+    MakeImage("Over", canvas, {10, 0}, {30, 30}, Color::Blue());
+    Image* maskImage = MakeImage("Mask", canvas, {-25, -18}, {16, 16}, Color::Yellow());
+    Mask* mask = maskImage->GetSceneObject()->AddComponent<Mask>();
+    MakeImage("Masked", maskImage->GetSceneObject(), {0, 0}, {8, 8}, Color::White(), sprite);
+    SceneObject* nested = MakeCanvas("Nested", 5);
+    nested->GetTransform()->SetParent(canvas->GetTransform(), false);
+    MakeImage("InNested", nested, {22, 20}, {10, 10}, Color::White());
+    MakeImage("Late", canvas, {22, 20}, {14, 14}, Color::Red());
+
+    auto pixels = [](const RenderTexture& f) {
+        return std::vector<Color32>(f.Data(), f.Data() + size_t(f.Width()) * size_t(f.Height()));
+    };
+    auto kept = [&] {
+        std::vector<Color32> shown;
+        for (int i = 0; i < 3; ++i) shown = pixels(*SoftwareRenderer::Get().RenderFrame());
+        return shown;
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the lower sibling drawn last", [&] { under->GetTransform()->SetAsLastSibling(); }},
+        {"the mask's graphic hidden", [&] { mask->SetShowMaskGraphic(false); }},
+        {"the nested canvas sorted on its own", [&] { nested->GetComponent<Canvas>()->SetOverrideSorting(true); }},
+        {"the nested canvas switched off", [&] { nested->GetComponent<Canvas>()->SetEnabled(false); }},
+        {"an object switched off", [&] { under->GetSceneObject()->SetActive(false); }},
+        {"texels set before Apply", [&] { texture->SetPixel(1, 1, Color::Black()); }},
+        {"texels set and applied", [&] {
+             texture->SetPixels32(std::vector<Color32>(16, kBlue));
+             texture->Apply();
+         }},
+        {"texels written through Data()", [&] { texture->Data()[5] = kRed; }},
+    };
+    std::vector<Color32> before = kept();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        const std::vector<Color32> shown = kept();
+        EXPECT_NE(shown, before) << "the change shows";
+        SceneObject::StructureChanged();
+        EXPECT_EQ(shown, pixels(*SoftwareRenderer::Get().RenderFrame())) << "drawn as afresh";
+        before = shown;
+    }
+}
+
 } // namespace
 } // namespace engine

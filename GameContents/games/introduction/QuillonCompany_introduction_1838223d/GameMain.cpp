@@ -137,9 +137,9 @@ engine::Routine GameMain::MainCrtn()
         StartRoutine(FinishCrtn());
         co_return;
     }
-    // Named before the wait: GCC 12 cannot keep a braced list alive across a co_await.
-    LessonTemplate::RectList bigOnly{big->Rt()};
-    co_await mainRow->SetElementsFrameLongCrtn(bigOnly, true, true, {});
+    // Named, not a braced list: GCC 12 cannot keep a list's array across the wait.
+    LessonTemplate::RectList letters{big->Rt()};
+    co_await mainRow->SetElementsFrameLongCrtn(std::move(letters), true, true, {});
     mainRow->PositionElementsToSlots({big->Rt()}, false);
 
     auto voiceDone = NewFlag();
@@ -225,8 +225,8 @@ engine::Routine GameMain::SmallLetterDemoCrtn()
     const float offset = CountOffsetRelativeToBigLetter(*big, *small);
     auto bigAt = big->GetTransform()->Position();
     small->GetTransform()->SetPosition({bigAt.x, bigAt.y + offset, bigAt.z});
-    LessonTemplate::RectList pair{big->Rt(), small->Rt()};
-    co_await mainRow->SetElementsFrameLongCrtn(pair, true, false, {});
+    LessonTemplate::RectList letters{big->Rt(), small->Rt()};
+    co_await mainRow->SetElementsFrameLongCrtn(std::move(letters), true, false, {});
     if (!big || !small) co_return;
     small->Appear({});
     if (auto* manager = SoundManager::Inst())

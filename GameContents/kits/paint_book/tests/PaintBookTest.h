@@ -3,6 +3,7 @@
 // main camera and a disabled drawing camera over the board of 64 tiles, the game panel with its
 // manager and tool state over seven brushes, eight tool buttons, the palette pop-up, the touch
 // surface and the save-and-load flow.
+#include "engine/async/WorkerPool.h"
 #include "GameContents/kits/counting_kit/tests/KitTest.h"
 #include "GameContents/kits/paint_book/AudioControllerForThisGame.h"
 #include "GameContents/kits/paint_book/CircleItem.h"
@@ -66,6 +67,17 @@ struct BackEvents {
 class PaintBookTest : public CountingKit::test::CountingKitTest {
 protected:
     static constexpr int kW = 1080, kH = 1920;
+
+    // Frames, each followed by the file work it began (a saved picture's encoding and write on
+    // the worker pool) finished: a loaded machine's slower disk never shifts the book against
+    // the frame counts of a test.
+    void Step(int frames = 1, float dt = kFrame)
+    {
+        for (int i = 0; i < frames; ++i) {
+            engine->Run(1, dt);
+            if (auto* pool = engine->FindService<engine::WorkerPool>()) pool->WaitIdle();
+        }
+    }
 
     void SetUp() override
     {
