@@ -1,6 +1,7 @@
 #include "tools/content-pack/ContentPack.h"
 #include "tools/content-pack/ArtPainter.h"
 #include "tools/content-pack/GameIcons.h"
+#include "tools/content-pack/Parallel.h"
 #include "tools/content-pack/VideoArt.h"
 
 #include "engine/core/Files.h"
@@ -14,6 +15,7 @@
 #include "engine/image/ImageEncoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -64,7 +66,7 @@ void Write(const fs::path& path, const std::string& bytes)
 // false, with nothing changed, where the file system cannot.
 bool LinkCopy(const fs::path& from, const fs::path& to)
 {
-    static int counter = 0;
+    static std::atomic<int> counter{0};
     std::error_code ec;
     fs::create_directories(to.parent_path(), ec);
     fs::path tmp = to;
@@ -204,13 +206,13 @@ bool IsLowerCase(const std::string& id)
     return std::none_of(id.begin(), id.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-// The app's packed resources: every file under resources/, converted as bundle entries are,
-// at the same place under the resources folder.
-// Every file of `source` packed into `target` under the same relative path.
-void PackFolder(const fs::path& source, const fs::path& targetDir)
+// Every file of `source` and the path it is packed to under `targetDir`, at the same relative
+// path, converted as bundle entries are (the app's packed resources, the maker's documents).
+std::vector<std::pair<fs::path, fs::path>> FolderFiles(const fs::path& source, const fs::path& targetDir)
 {
+    std::vector<std::pair<fs::path, fs::path>> out;
     std::error_code ec;
-    if (!fs::is_directory(source, ec)) return;
+    if (!fs::is_directory(source, ec)) return out;
     std::vector<fs::path> files;
     for (auto& entry : fs::recursive_directory_iterator(source, ec))
         if (entry.is_regular_file()) files.push_back(entry.path());
@@ -222,8 +224,17 @@ void PackFolder(const fs::path& source, const fs::path& targetDir)
         if (ec || relative.empty()) throw Fail{"cannot place " + file.string()};
         fs::path target = relative.parent_path() / PackedName(relative.filename().string());
         if (!written.insert(target).second) throw Fail{file.string() + ": a second source for " + target.string()};
-        Write(targetDir / target, EntryBytes(file));
+        out.emplace_back(file, targetDir / target);
     }
+    return out;
+}
+
+// A scratch file of its own for each bundle being zipped, as bundles are zipped side by side.
+fs::path ScratchZip()
+{
+    static std::atomic<unsigned> counter{0};
+    return fs::temp_directory_path() /
+           ("content-pack-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".zip");
 }
 
 std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& entries, const fs::path& scratch)
@@ -263,8 +274,7 @@ struct BuiltBundle {
 
 // The bundles a source describes ({"name", "dependencies", "entries": [{"file", "address",
 // "type", "keys"}]}), their entry files read from `dir`.
-std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, const std::string& where,
-                                      const fs::path& scratch)
+std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, const std::string& where)
 {
     std::vector<BuiltBundle> bundles;
     std::set<std::string> names, addresses;
@@ -284,7 +294,7 @@ std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, c
             Json keys = e.value("keys", Json::array());
             built.entries.push_back({{"address", address}, {"type", Field(e, "type", where)}, {"keys", keys}});
         }
-        built.bytes = ZipBytes(files, scratch);
+        built.bytes = ZipBytes(files, ScratchZip());
         bundles.push_back(std::move(built));
     }
     for (auto& b : bundles)
@@ -357,16 +367,23 @@ Json CatalogOf(const std::string& locatorId, const std::string& bundlePrefix, co
 }
 
 struct ListedGame {
+    std::string gameId;
     std::string mechanic;
     std::string cdn;
-    bool packed = false;
     bool hasIcon = false;
+    // Kept for the placeholder only, whose bundles other games carry; every other game's bytes
+    // go once they are written, so memory stays bounded by the games being packed at a time.
     std::vector<BuiltBundle> bundles;
 };
 
+// A bundle written once is linked to from then on; `written` is set only by the thread that
+// packs the bundle's own game, before any other game links to it.
 void WriteBundle(const BuiltBundle& bundle, const fs::path& path)
 {
-    if (!bundle.written.empty() && LinkCopy(bundle.written, path)) return;
+    if (!bundle.written.empty()) {
+        if (!LinkCopy(bundle.written, path)) Write(path, bundle.bytes);
+        return;
+    }
     Write(path, bundle.bytes);
     bundle.written = path;
 }
@@ -384,8 +401,8 @@ void WriteGameContent(const PackOptions& options, const fs::path& gameFolder, co
     }
 }
 
-void PackGame(const PackOptions& options, const fs::path& gameDir, std::map<std::string, ListedGame>& packedGames,
-              const fs::path& scratch)
+// One content folder packed; its bundles kept in the answer only when `keepBundles`.
+ListedGame PackGame(const PackOptions& options, const fs::path& gameDir, const std::string& keepBundles)
 {
     Json game = ReadJson(gameDir / "game.json");
     std::string where = (gameDir / "game.json").string();
@@ -401,15 +418,17 @@ void PackGame(const PackOptions& options, const fs::path& gameDir, std::map<std:
     const bool hasIcon = game.contains("icon");
     if (hasIcon) Write(gameFolder / (gameId + ".png"), EntryBytes(gameDir / Field(game, "icon", where)));
 
-    auto bundles = BuildBundles(game, gameDir, where, scratch);
+    auto bundles = BuildBundles(game, gameDir, where);
     WriteGameContent(options, gameFolder, gameId, bundles);
-    packedGames[gameId] = {mechanic, cdn, true, hasIcon, std::move(bundles)};
+    ListedGame packed{gameId, mechanic, cdn, hasIcon, {}};
+    if (gameId == keepBundles) packed.bundles = std::move(bundles);
+    return packed;
 }
 
 // The app's main content catalog (main/catalog.json: a content folder and its bundles): the
 // bundles go to the content server under that folder, for the first platform; the catalog,
 // whose bundle ids name the server through the base placeholder, to the streaming assets.
-void PackMainCatalog(const PackOptions& options, const fs::path& scratch)
+void PackMainCatalog(const PackOptions& options)
 {
     const fs::path source = options.contentDir / "main" / "catalog.json";
     std::error_code ec;
@@ -418,7 +437,7 @@ void PackMainCatalog(const PackOptions& options, const fs::path& scratch)
     Json description = ReadJson(source);
     std::string folder = Field(description, "folder", where);
     if (!engine::Files::IsPlainFileName(folder)) throw Fail{where + ": \"" + folder + "\" cannot be a folder name"};
-    auto bundles = BuildBundles(description, source.parent_path(), where, scratch);
+    auto bundles = BuildBundles(description, source.parent_path(), where);
     const std::string& platform = options.platforms.front();
     for (auto& b : bundles) Write(options.serverDir / folder / platform / b.name, b.bytes);
     const std::string prefix = "{PelloMi.FetchablesWrapper.BASE_URL}/" + folder + "/" + platform + "/";
@@ -431,29 +450,64 @@ void PackMainCatalog(const PackOptions& options, const fs::path& scratch)
 bool PackContent(const PackOptions& options, std::string& error)
 {
     try {
-        fs::path scratch = fs::temp_directory_path() / ("content-pack-" + std::to_string(::getpid()) + ".zip");
-        std::map<std::string, ListedGame> packedGames;
         std::vector<fs::path> gameDirs;
         std::error_code ec;
         for (auto& entry : fs::directory_iterator(options.contentDir / "games", ec))
             if (entry.is_directory() && fs::exists(entry.path() / "game.json")) gameDirs.push_back(entry.path());
         if (ec) throw Fail{"cannot list " + (options.contentDir / "games").string()};
         std::sort(gameDirs.begin(), gameDirs.end());
-        for (auto& dir : gameDirs) PackGame(options, dir, packedGames, scratch);
+        // Folders are packed side by side into folders named by their ids: two with one id
+        // would write over each other.
+        std::map<std::string, fs::path> folderOf;
+        for (auto& dir : gameDirs) {
+            Json game = ReadJson(dir / "game.json");
+            auto id = game.find("gameId");
+            if (id == game.end() || !id->is_string()) continue; // PackGame says what is wrong
+            auto [at, fresh] = folderOf.emplace(id->get<std::string>(), dir);
+            if (!fresh)
+                throw Fail{(dir / "game.json").string() + ": the game id \"" + at->first + "\" is also " +
+                           (at->second / "game.json").string() + "'s"};
+        }
+
+        Json list = ReadJson(options.contentDir / "games.json");
+        if (!list.contains("games") || !list["games"].is_array()) throw Fail{"games.json: \"games\" must be an array"};
+        const std::string placeholderId =
+            list.contains("placeholderContent") ? Field(list, "placeholderContent", "games.json") : std::string();
+
+        // The games, the main catalog, the app's resources and the maker's documents need
+        // nothing of each other: one pass over all of them on every core. Pictures (PNG
+        // encoding) are most of the work.
+        const auto resourceFiles = FolderFiles(options.contentDir / "resources", options.resourcesDir);
+        const auto makerFiles =
+            FolderFiles(options.contentDir / "maker",
+                        options.makerDir.empty() ? options.serverDir.parent_path() / "maker" : options.makerDir);
+        std::vector<ListedGame> packedList(gameDirs.size());
+        const size_t mainCatalog = gameDirs.size(), firstFile = mainCatalog + 1;
+        ParallelFor(firstFile + resourceFiles.size() + makerFiles.size(), options.threads, [&](size_t i) {
+            if (i < mainCatalog) {
+                packedList[i] = PackGame(options, gameDirs[i], placeholderId);
+            } else if (i == mainCatalog) {
+                PackMainCatalog(options);
+            } else {
+                const size_t f = i - firstFile;
+                const auto& [source, target] = f < resourceFiles.size() ? resourceFiles[f] : makerFiles[f - resourceFiles.size()];
+                Write(target, EntryBytes(source));
+            }
+        });
+        std::map<std::string, const ListedGame*> packedGames;
+        for (auto& game : packedList) packedGames[game.gameId] = &game;
 
         // The games list: the readable list, checked against the packed games. A game without
         // content still gets an icon, so the menus show every game of the list; with a
         // placeholder named, it also carries the placeholder's bundles under its own id and
-        // folder, so that every game a menu offers opens.
-        Json list = ReadJson(options.contentDir / "games.json");
-        if (!list.contains("games") || !list["games"].is_array()) throw Fail{"games.json: \"games\" must be an array"};
+        // folder, so that every game a menu offers opens. The icons are chosen in the list's
+        // order (each avoids the ones before), then painted side by side.
         const ListedGame* placeholder = nullptr;
-        if (list.contains("placeholderContent")) {
-            std::string id = Field(list, "placeholderContent", "games.json");
-            auto found = packedGames.find(id);
+        if (!placeholderId.empty()) {
+            auto found = packedGames.find(placeholderId);
             if (found == packedGames.end())
-                throw Fail{"games.json: the placeholder \"" + id + "\" has no content folder under games/"};
-            placeholder = &found->second;
+                throw Fail{"games.json: the placeholder \"" + placeholderId + "\" has no content folder under games/"};
+            placeholder = found->second;
         }
         GameIcons icons;
         const fs::path iconTable = options.contentDir / "game-icons.json";
@@ -464,6 +518,13 @@ bool PackContent(const PackOptions& options, std::string& error)
                 throw Fail{e.what()};
             }
         }
+        struct ListedWork {
+            std::string gameId;
+            fs::path folder;
+            bool placeholderContent = false;
+            std::string iconArt; // empty: the game brings its own icon
+        };
+        std::vector<ListedWork> work;
         std::set<std::string> listed;
         int withoutContent = 0;
         for (auto& g : list["games"]) {
@@ -477,24 +538,27 @@ bool PackContent(const PackOptions& options, std::string& error)
             if (!IsContentFolder(cdn)) throw Fail{where + ": \"cdn\" must be empty or end in \"/\""};
             if (!listed.insert(gameId).second) throw Fail{where + ": the id is listed twice"};
             auto packed = packedGames.find(gameId);
+            ListedWork job{gameId, options.serverDir / (cdn + mechanic) / gameId, false, {}};
             if (packed == packedGames.end() && placeholder) {
-                WriteGameContent(options, options.serverDir / (cdn + mechanic) / gameId, gameId, placeholder->bundles);
+                job.placeholderContent = true;
             } else if (packed == packedGames.end()) {
                 ++withoutContent;
-            } else if (packed->second.mechanic != mechanic || packed->second.cdn != cdn) {
-                throw Fail{where + ": its content folder says mechanic \"" + packed->second.mechanic + "\" and cdn \"" +
-                           packed->second.cdn + "\""};
+            } else if (packed->second->mechanic != mechanic || packed->second->cdn != cdn) {
+                throw Fail{where + ": its content folder says mechanic \"" + packed->second->mechanic + "\" and cdn \"" +
+                           packed->second->cdn + "\""};
             }
-            if (packed == packedGames.end() || !packed->second.hasIcon)
-                Write(options.serverDir / (cdn + mechanic) / gameId / (gameId + ".png"), icons.Paint(gameId, mechanic));
+            if (packed == packedGames.end() || !packed->second->hasIcon) job.iconArt = icons.Choose(gameId, mechanic);
+            if (job.placeholderContent || !job.iconArt.empty()) work.push_back(std::move(job));
         }
+        ParallelFor(work.size(), options.threads, [&](size_t i) {
+            const ListedWork& job = work[i];
+            if (job.placeholderContent) WriteGameContent(options, job.folder, job.gameId, placeholder->bundles);
+            if (!job.iconArt.empty()) Write(job.folder / (job.gameId + ".png"), PaintArt(job.iconArt, job.gameId + "'s icon"));
+        });
         if (withoutContent > 0)
             std::fprintf(stderr, "content-pack: warning: %d games of games.json have no content (generated icons only)\n",
                          withoutContent);
         Write(options.resourcesDir / "games.json", list.dump(2));
-        PackMainCatalog(options, scratch);
-        PackFolder(options.contentDir / "resources", options.resourcesDir);
-        PackFolder(options.contentDir / "maker", options.makerDir.empty() ? options.serverDir.parent_path() / "maker" : options.makerDir);
         return true;
     } catch (const Fail& f) {
         error = f.message;
