@@ -1,5 +1,6 @@
 #include "tools/content-pack/ContentPack.h"
 #include "tools/content-pack/ArtPainter.h"
+#include "tools/content-pack/Catalogue.h"
 #include "tools/content-pack/GameIcons.h"
 #include "tools/content-pack/Parallel.h"
 #include "tools/content-pack/VideoArt.h"
@@ -401,28 +402,84 @@ void WriteGameContent(const PackOptions& options, const fs::path& gameFolder, co
     }
 }
 
-// One content folder packed; its bundles kept in the answer only when `keepBundles`.
-ListedGame PackGame(const PackOptions& options, const fs::path& gameDir, const std::string& keepBundles)
+// A content folder's game.json, checked: what the games list and the menus take from it.
+struct GameFolder {
+    fs::path dir;
+    Json game;
+    std::string where, gameId, mechanic, cdn, title;
+    bool endless = false;
+};
+
+GameFolder ReadGameFolder(const fs::path& gameDir)
 {
-    Json game = ReadJson(gameDir / "game.json");
-    std::string where = (gameDir / "game.json").string();
-    std::string gameId = Field(game, "gameId", where);
-    std::string mechanic = Field(game, "mechanic", where);
-    std::string cdn = Field(game, "cdn", where, true);
-    for (auto& part : {gameId, mechanic})
-        if (!engine::Files::IsPlainFileName(part)) throw Fail{where + ": \"" + part + "\" cannot be a folder name"};
-    if (!IsLowerCase(gameId)) throw Fail{where + ": the game id \"" + gameId + "\" must be lower case"};
-    if (!IsContentFolder(cdn)) throw Fail{where + ": \"" + cdn + "\" is no content folder (empty, or ending in \"/\")"};
-    fs::path gameFolder = options.serverDir / (cdn + mechanic) / gameId;
+    GameFolder f{gameDir, ReadJson(gameDir / "game.json"), (gameDir / "game.json").string(), {}, {}, {}, {}, false};
+    f.gameId = Field(f.game, "gameId", f.where);
+    f.mechanic = Field(f.game, "mechanic", f.where);
+    f.cdn = Field(f.game, "cdn", f.where, true);
+    for (auto& part : {f.gameId, f.mechanic})
+        if (!engine::Files::IsPlainFileName(part)) throw Fail{f.where + ": \"" + part + "\" cannot be a folder name"};
+    if (!IsLowerCase(f.gameId)) throw Fail{f.where + ": the game id \"" + f.gameId + "\" must be lower case"};
+    if (!IsContentFolder(f.cdn)) throw Fail{f.where + ": \"" + f.cdn + "\" is no content folder (empty, or ending in \"/\")"};
+    if (f.game.contains("title")) f.title = Field(f.game, "title", f.where);
+    if (f.game.contains("endless")) {
+        if (!f.game["endless"].is_boolean()) throw Fail{f.where + ": \"endless\" must be true or false"};
+        f.endless = f.game["endless"].get<bool>();
+    }
+    return f;
+}
+
+// One content folder packed; its bundles kept in the answer only when `keepBundles`.
+ListedGame PackGame(const PackOptions& options, const GameFolder& folder, const std::string& keepBundles)
+{
+    const Json& game = folder.game;
+    const std::string& where = folder.where;
+    const std::string& gameId = folder.gameId;
+    fs::path gameFolder = options.serverDir / (folder.cdn + folder.mechanic) / gameId;
 
     const bool hasIcon = game.contains("icon");
-    if (hasIcon) Write(gameFolder / (gameId + ".png"), EntryBytes(gameDir / Field(game, "icon", where)));
+    if (hasIcon) Write(gameFolder / (gameId + ".png"), EntryBytes(folder.dir / Field(game, "icon", where)));
 
-    auto bundles = BuildBundles(game, gameDir, where);
+    auto bundles = BuildBundles(game, folder.dir, where);
     WriteGameContent(options, gameFolder, gameId, bundles);
-    ListedGame packed{gameId, mechanic, cdn, hasIcon, {}};
+    ListedGame packed{gameId, folder.mechanic, folder.cdn, hasIcon, {}};
     if (gameId == keepBundles) packed.bundles = std::move(bundles);
     return packed;
+}
+
+// Every game id that a data asset of the resources names ("gameId" at any depth), with where.
+void NamedGames(const Json& json, const std::string& where, std::vector<std::pair<std::string, std::string>>& out)
+{
+    if (json.is_object()) {
+        for (auto& [key, value] : json.items()) {
+            if (key == "gameId" && value.is_string()) out.emplace_back(value.get<std::string>(), where);
+            else NamedGames(value, where, out);
+        }
+    } else if (json.is_array()) {
+        for (auto& value : json) NamedGames(value, where, out);
+    }
+}
+
+// The game each play object of a room scene opens ("eventName" of its UIObjectLearningPath;
+// "cut_scene" opens the room's list, empty nothing).
+std::vector<std::string> PlayObjectGames(const Json& scene)
+{
+    std::vector<std::string> out;
+    std::vector<const Json*> stack{&scene};
+    while (!stack.empty()) {
+        const Json* j = stack.back();
+        stack.pop_back();
+        if (j->is_object()) {
+            if (j->value("type", "") == "UIObjectLearningPath") {
+                const Json fields = j->value("fields", Json::object());
+                const std::string name = fields.value("eventName", "");
+                if (!name.empty() && name != "cut_scene") out.push_back(name);
+            }
+            for (auto& [key, value] : j->items()) stack.push_back(&value);
+        } else if (j->is_array()) {
+            for (auto& value : *j) stack.push_back(&value);
+        }
+    }
+    return out;
 }
 
 // The app's main content catalog (main/catalog.json: a content folder and its bundles): the
@@ -458,34 +515,133 @@ bool PackContent(const PackOptions& options, std::string& error)
         std::sort(gameDirs.begin(), gameDirs.end());
         // Folders are packed side by side into folders named by their ids: two with one id
         // would write over each other.
-        std::map<std::string, fs::path> folderOf;
-        for (auto& dir : gameDirs) {
-            Json game = ReadJson(dir / "game.json");
-            auto id = game.find("gameId");
-            if (id == game.end() || !id->is_string()) continue; // PackGame says what is wrong
-            auto [at, fresh] = folderOf.emplace(id->get<std::string>(), dir);
-            if (!fresh)
-                throw Fail{(dir / "game.json").string() + ": the game id \"" + at->first + "\" is also " +
-                           (at->second / "game.json").string() + "'s"};
+        std::vector<GameFolder> folders;
+        std::map<std::string, const GameFolder*> folderOf;
+        for (auto& dir : gameDirs) folders.push_back(ReadGameFolder(dir));
+        for (auto& folder : folders) {
+            auto [at, fresh] = folderOf.emplace(folder.gameId, &folder);
+            if (!fresh) throw Fail{folder.where + ": the game id \"" + folder.gameId + "\" is also " + at->second->where + "'s"};
         }
 
+        // games.json: the games listed beyond the content folders ("games", each checked
+        // against its folder when it has one), the folders left out of the list ("notListed")
+        // and those listed but shown in no menu ("notShown"), the placeholder whose content a
+        // listed game without any carries, and the menus' table ("menu").
         Json list = ReadJson(options.contentDir / "games.json");
-        if (!list.contains("games") || !list["games"].is_array()) throw Fail{"games.json: \"games\" must be an array"};
+        if (!list.is_object()) throw Fail{"games.json is no JSON object"};
+        if (list.contains("games") && !list["games"].is_array()) throw Fail{"games.json: \"games\" must be an array"};
         const std::string placeholderId =
             list.contains("placeholderContent") ? Field(list, "placeholderContent", "games.json") : std::string();
+        auto idSet = [&](const char* key) {
+            std::set<std::string> ids;
+            for (auto& id : list.value(key, Json::array())) {
+                if (!id.is_string()) throw Fail{std::string("games.json: \"") + key + "\" must be a list of game ids"};
+                if (!folderOf.count(id.get<std::string>()))
+                    throw Fail{std::string("games.json: \"") + key + "\" names " + id.dump() + ", which has no content folder"};
+                ids.insert(id.get<std::string>());
+            }
+            return ids;
+        };
+        const std::set<std::string> notListed = idSet("notListed"), notShown = idSet("notShown");
+
+        // The games list, read by the app: the listed games, then every other content folder.
+        Json packedList = Json::array();
+        std::vector<CatalogueGame> catalogueGames;
+        std::set<std::string> listed;
+        for (auto& g : list.value("games", Json::array())) {
+            const std::string where = "games.json: " + g.dump();
+            std::string gameId = Field(g, "gameId", where);
+            std::string mechanic = Field(g, "mechanic", where);
+            std::string cdn = Field(g, "cdn", where, true);
+            if (!IsLowerCase(gameId)) throw Fail{where + ": the game id must be lower case"};
+            if (!engine::Files::IsPlainFileName(gameId) || !engine::Files::IsPlainFileName(mechanic))
+                throw Fail{where + ": the id and the mechanic must be plain folder names"};
+            if (!IsContentFolder(cdn)) throw Fail{where + ": \"cdn\" must be empty or end in \"/\""};
+            if (!listed.insert(gameId).second) throw Fail{where + ": the id is listed twice"};
+            auto folder = folderOf.find(gameId);
+            if (folder != folderOf.end() && (folder->second->mechanic != mechanic || folder->second->cdn != cdn))
+                throw Fail{where + ": its content folder says mechanic \"" + folder->second->mechanic + "\" and cdn \"" +
+                           folder->second->cdn + "\""};
+            packedList.push_back({{"gameId", gameId}, {"mechanic", mechanic}, {"cdn", cdn}});
+            // A game without content carries the placeholder's: it is no game to show.
+            const bool content = folder != folderOf.end();
+            catalogueGames.push_back({gameId, mechanic, cdn, content ? folder->second->title : "",
+                                      content && folder->second->endless, content && !notShown.count(gameId)});
+        }
+        for (auto& folder : folders) {
+            if (notListed.count(folder.gameId) || listed.count(folder.gameId)) continue;
+            listed.insert(folder.gameId);
+            packedList.push_back({{"gameId", folder.gameId}, {"mechanic", folder.mechanic}, {"cdn", folder.cdn}});
+            catalogueGames.push_back(
+                {folder.gameId, folder.mechanic, folder.cdn, folder.title, folder.endless, !notShown.count(folder.gameId)});
+        }
+
+        const auto resourceFiles = FolderFiles(options.contentDir / "resources", options.resourcesDir);
+        // The menus' catalogue, made from the listed games: checked before anything is packed.
+        std::map<std::string, std::string> catalogue;
+        if (list.contains("menu")) {
+            std::set<fs::path> packedResources;
+            for (auto& [source, target] : resourceFiles) packedResources.insert(target);
+            auto hasPicture = [&](const std::string& path) {
+                return packedResources.count(options.resourcesDir / (path + ".png")) > 0;
+            };
+            try {
+                catalogue = MakeCatalogue(list["menu"], catalogueGames, hasPicture, "games.json: \"menu\"");
+            } catch (const std::runtime_error& e) {
+                throw Fail{e.what()};
+            }
+            for (auto& [path, text] : catalogue)
+                if (packedResources.count(options.resourcesDir / path))
+                    throw Fail{"resources/" + path + ": a second source for what games.json's \"menu\" makes"};
+        }
+        // Every game a hand-made data asset of the resources or a room's play object names must
+        // be one the menus show: a tile must never open a game that is not there. (What the
+        // table makes is so by its making.)
+        std::set<std::string> shownGames;
+        std::map<std::string, std::string> mechanicOf;
+        for (auto& g : catalogueGames) {
+            if (g.shown) shownGames.insert(g.gameId);
+            mechanicOf[g.gameId] = g.mechanic;
+        }
+        {
+            std::vector<std::pair<std::string, std::string>> named;
+            for (auto& [source, target] : resourceFiles)
+                if (source.extension() == ".asset") NamedGames(ReadJson(source), source.string(), named);
+            for (auto& [id, where] : named)
+                if (!shownGames.count(id)) throw Fail{where + ": names the game \"" + id + "\", which no menu shows"};
+        }
+        if (list.contains("menu")) {
+            const fs::path mainCatalog = options.contentDir / "main" / "catalog.json";
+            std::map<std::string, fs::path> sceneFiles;
+            if (fs::exists(mainCatalog, ec))
+                for (auto& b : ReadJson(mainCatalog).value("bundles", Json::array()))
+                    for (auto& e : b.value("entries", Json::array()))
+                        if (e.value("type", "") == "Scene")
+                            sceneFiles[e.value("address", "")] = mainCatalog.parent_path() / e.value("file", "");
+            for (auto& r : list["menu"].value("rooms", Json::array())) {
+                const std::string n = std::to_string(r.value("room", 0));
+                auto scene = sceneFiles.find("LearningPath/Rooms/Room_" + n + ".kern");
+                if (scene == sceneFiles.end()) continue;
+                const auto mechanics = r.value("mechanics", std::vector<std::string>{});
+                for (auto& id : PlayObjectGames(ReadJson(scene->second)))
+                    if (!shownGames.count(id) ||
+                        std::find(mechanics.begin(), mechanics.end(), mechanicOf[id]) == mechanics.end())
+                        throw Fail{scene->second.string() + ": a play object opens \"" + id +
+                                   "\", which is no shown game of the room's mechanics"};
+            }
+        }
 
         // The games, the main catalog, the app's resources and the maker's documents need
         // nothing of each other: one pass over all of them on every core. Pictures (PNG
         // encoding) are most of the work.
-        const auto resourceFiles = FolderFiles(options.contentDir / "resources", options.resourcesDir);
         const auto makerFiles =
             FolderFiles(options.contentDir / "maker",
                         options.makerDir.empty() ? options.serverDir.parent_path() / "maker" : options.makerDir);
-        std::vector<ListedGame> packedList(gameDirs.size());
-        const size_t mainCatalog = gameDirs.size(), firstFile = mainCatalog + 1;
+        std::vector<ListedGame> packedGamesList(folders.size());
+        const size_t mainCatalog = folders.size(), firstFile = mainCatalog + 1;
         ParallelFor(firstFile + resourceFiles.size() + makerFiles.size(), options.threads, [&](size_t i) {
             if (i < mainCatalog) {
-                packedList[i] = PackGame(options, gameDirs[i], placeholderId);
+                packedGamesList[i] = PackGame(options, folders[i], placeholderId);
             } else if (i == mainCatalog) {
                 PackMainCatalog(options);
             } else {
@@ -495,13 +651,13 @@ bool PackContent(const PackOptions& options, std::string& error)
             }
         });
         std::map<std::string, const ListedGame*> packedGames;
-        for (auto& game : packedList) packedGames[game.gameId] = &game;
+        for (auto& game : packedGamesList) packedGames[game.gameId] = &game;
+        for (auto& [path, text] : catalogue) Write(options.resourcesDir / path, text);
 
-        // The games list: the readable list, checked against the packed games. A game without
-        // content still gets an icon, so the menus show every game of the list; with a
-        // placeholder named, it also carries the placeholder's bundles under its own id and
-        // folder, so that every game a menu offers opens. The icons are chosen in the list's
-        // order (each avoids the ones before), then painted side by side.
+        // A listed game without content still gets an icon, so the menus show every game of
+        // the list; with a placeholder named, it also carries the placeholder's bundles under
+        // its own id and folder, so that it opens. The icons are chosen in the list's order
+        // (each avoids the ones before), then painted side by side.
         const ListedGame* placeholder = nullptr;
         if (!placeholderId.empty()) {
             auto found = packedGames.find(placeholderId);
@@ -525,28 +681,13 @@ bool PackContent(const PackOptions& options, std::string& error)
             std::string iconArt; // empty: the game brings its own icon
         };
         std::vector<ListedWork> work;
-        std::set<std::string> listed;
         int withoutContent = 0;
-        for (auto& g : list["games"]) {
-            const std::string where = "games.json: " + g.dump();
-            std::string gameId = Field(g, "gameId", where);
-            std::string mechanic = Field(g, "mechanic", where);
-            std::string cdn = Field(g, "cdn", where, true);
-            if (!IsLowerCase(gameId)) throw Fail{where + ": the game id must be lower case"};
-            if (!engine::Files::IsPlainFileName(gameId) || !engine::Files::IsPlainFileName(mechanic))
-                throw Fail{where + ": the id and the mechanic must be plain folder names"};
-            if (!IsContentFolder(cdn)) throw Fail{where + ": \"cdn\" must be empty or end in \"/\""};
-            if (!listed.insert(gameId).second) throw Fail{where + ": the id is listed twice"};
+        for (auto& g : packedList) {
+            const std::string gameId = g["gameId"], mechanic = g["mechanic"], cdn = g["cdn"];
             auto packed = packedGames.find(gameId);
             ListedWork job{gameId, options.serverDir / (cdn + mechanic) / gameId, false, {}};
-            if (packed == packedGames.end() && placeholder) {
-                job.placeholderContent = true;
-            } else if (packed == packedGames.end()) {
-                ++withoutContent;
-            } else if (packed->second->mechanic != mechanic || packed->second->cdn != cdn) {
-                throw Fail{where + ": its content folder says mechanic \"" + packed->second->mechanic + "\" and cdn \"" +
-                           packed->second->cdn + "\""};
-            }
+            if (packed == packedGames.end() && placeholder) job.placeholderContent = true;
+            else if (packed == packedGames.end()) ++withoutContent;
             if (packed == packedGames.end() || !packed->second->hasIcon) job.iconArt = icons.Choose(gameId, mechanic);
             if (job.placeholderContent || !job.iconArt.empty()) work.push_back(std::move(job));
         }
@@ -558,7 +699,7 @@ bool PackContent(const PackOptions& options, std::string& error)
         if (withoutContent > 0)
             std::fprintf(stderr, "content-pack: warning: %d games of games.json have no content (generated icons only)\n",
                          withoutContent);
-        Write(options.resourcesDir / "games.json", list.dump(2));
+        Write(options.resourcesDir / "games.json", Json{{"games", packedList}}.dump(2));
         return true;
     } catch (const Fail& f) {
         error = f.message;
