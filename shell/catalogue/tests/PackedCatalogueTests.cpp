@@ -74,24 +74,25 @@ std::map<std::string, bool> Samples()
     return samples;
 }
 
-// Listed for the loader (the placeholder and the game-session samples); no menu shows them.
-const std::set<std::string> kNotShown{"fakes_1", "sort_by_size_1", "videos_1", "endless_drawing_page_1"};
+// Listed for the loader: the placeholder, the fallback of a listed game whose content cannot be
+// had. No menu shows it.
+const std::set<std::string> kNotShown{"fakes_1"};
+// Packed for their own tests, listed nowhere: the lesson kit's fixture and the game-session
+// samples (their scenes are the placeholder's component).
+const std::set<std::string> kNotListed{"lesson_fixture", "sort_by_size_1", "videos_1", "endless_drawing_page_1"};
 
-TEST_F(PackedCatalogueTest, TheGamesListIsEveryContentFolderButTheLessonKitsFixture)
+TEST_F(PackedCatalogueTest, TheGamesListIsEveryContentFolderButTheTestsOwn)
 {
     const auto samples = Samples();
     std::set<std::string> listed;
     for (const auto& [id, game] : games.Games()) listed.insert(id);
     std::set<std::string> folders;
-    for (const auto& [id, fixture] : samples) folders.insert(id);
-    folders.erase("lesson_fixture"); // the lesson kit's own test scene, opened by its tests alone
+    for (const auto& [id, fixture] : samples)
+        if (!kNotListed.contains(id)) folders.insert(id);
     EXPECT_EQ(listed, folders);
-    std::set<std::string> contentFolders;
-    for (const auto& [id, game] : games.Games()) contentFolders.insert(game.cdn);
-    EXPECT_EQ(contentFolders, (std::set<std::string>{"", "v2/"}));
-    const auto& sorting = games.GetGameData("sort_by_size_1");
-    EXPECT_EQ(sorting.icon, "/v2/sort_by_size/sort_by_size_1/sort_by_size_1.png");
-    EXPECT_EQ(sorting.catalog, "/v2/sort_by_size/sort_by_size_1/[platform]/sort_by_size_1.json");
+    const auto& sorting = games.GetGameData("sort_by_size_fruits");
+    EXPECT_EQ(sorting.icon, "/sort_by_size/sort_by_size_fruits/sort_by_size_fruits.png");
+    EXPECT_EQ(sorting.catalog, "/sort_by_size/sort_by_size_fruits/[platform]/sort_by_size_fruits.json");
 }
 
 TEST_F(PackedCatalogueTest, EveryGameButThePlaceholderCarriesOneOfTheMechanicIds)
@@ -149,7 +150,7 @@ TEST_F(PackedCatalogueTest, EveryShownGameStandsOnThePackOfItsMechanic)
     }
     for (const auto& [mechanic, pages] : pagesOfMechanic) EXPECT_EQ(pages.size(), 1u) << mechanic << " stands on two pages";
     for (const auto& [id, fixture] : Samples()) {
-        if (id == "lesson_fixture") continue;
+        if (kNotListed.contains(id)) continue;
         const auto found = pagesOf.find(id);
         if (kNotShown.contains(id)) {
             EXPECT_EQ(found, pagesOf.end()) << id << " is the loader's, no child's";
@@ -191,7 +192,6 @@ INSTANTIATE_TEST_SUITE_P(Table, PackedPageTest,
                                            PackedPageCase{"videos_player", SubCategoryIDs::Y4},
                                            // the loader's games stand on no page: L2, as any id no page lists
                                            PackedPageCase{"fakes_1", SubCategoryIDs::L2},
-                                           PackedPageCase{"sort_by_size_1", SubCategoryIDs::L2},
                                            PackedPageCase{"no_such_game", SubCategoryIDs::L2},
                                            PackedPageCase{"Drawing_board", SubCategoryIDs::L2}));
 
@@ -211,7 +211,7 @@ TEST_F(PackedCatalogueTest, AnalyticsNamesAndEndlessGamesOfThePackedBars)
     }
     EXPECT_EQ(bars->GetCategoryIDBySubCategory("y4"), CategoryIDs::Y);
     // The games that never finish, left by back: leaving counts as finishing them.
-    for (const char* endless : {"endless_drawing_page_1", "tap_fireworks", "musical_instruments_piano", "drawing_board"})
+    for (const char* endless : {"tap_fireworks", "musical_instruments_piano", "drawing_board", "find_a_match_group2_rounds"})
         EXPECT_TRUE(bars->IsEndless(endless)) << endless;
     for (const char* finishing : {"Tap_fireworks", "tap_pipes", "find_a_match_drag", "musical_instruments_melody"})
         EXPECT_FALSE(bars->IsEndless(finishing)) << finishing;
@@ -372,7 +372,8 @@ TEST_F(PackedCatalogueTest, ReferenceTablesAndTheirEnglishTexts)
     EXPECT_EQ(topics->TopicOf("DRAWING_BOARD"), "Art");
     EXPECT_EQ(topics->TopicOf("association_30393576"), "Logic");
     EXPECT_EQ(topics->TopicOf("fakes_1"), "") << "no topic of the placeholder";
-    EXPECT_EQ(Packed<GameMechanicsDatabase>("GameMechanicsDatabase")->gamesIdTopic.at("sort_by_size_1"), "sort_by_size");
+    EXPECT_EQ(Packed<GameMechanicsDatabase>("GameMechanicsDatabase")->gamesIdTopic.at("sort_by_size_fruits"), "sort_by_size");
+    EXPECT_EQ(Packed<GameMechanicsDatabase>("GameMechanicsDatabase")->gamesIdTopic.at("fakes_1"), "fakes");
 
     engine::Localization texts;
     for (const char* file : {"Localization/catalogue.en", "Localization/games.en"}) {

@@ -329,15 +329,15 @@ TEST_F(CanvasGameTest, AFailedLeaveStillReleasesTheBlocker)
 TEST_F(CanvasGameTest, AnEndlessGameCountsAsFinishedOncePerCanvas)
 {
     // Back without a finish: the canvas counts it.
-    ASSERT_TRUE(Open("endless_drawing_page_1"));
-    ASSERT_TRUE(bars->IsEndless("endless_drawing_page_1"));
+    ASSERT_TRUE(Open("tap_fireworks"));
+    ASSERT_TRUE(bars->IsEndless("tap_fireworks"));
     ASSERT_TRUE(TapUi("CanvasGames/BackButton"));
     Step(6);
     EXPECT_EQ(StoreFinishes(), 1);
     EXPECT_THAT(events->names, ElementsAre(::testing::StartsWith("game_finished gamescene")));
 
     // Next after the hub's finish: the finish was counted already.
-    ASSERT_TRUE(Open("endless_drawing_page_1"));
+    ASSERT_TRUE(Open("tap_fireworks"));
     FinishAndShowEndPanel();
     EXPECT_EQ(StoreFinishes(), 2);
     ASSERT_TRUE(TapUi("CanvasGames/GameEnd/NextGameButton"));

@@ -144,6 +144,9 @@ protected:
                                                           std::make_shared<Testing::TestThemes>(), cache, internet,
                                                           category, transition, scenes, container, "Empty");
         loader->Initialize();
+        // The loader reads the packed list into the catalogue; the session samples join it then.
+        ASSERT_TRUE(StepUntil([&] { return loader->IsInitialized(); }, 600));
+        database->LoadData(WithSessionSamples(*engine::Files::Read(PackedResources() / "games.json")));
         for (auto* e : {&events}) e->clear();
         loader->OnStartDownload().Add([this](std::string id) { events.push_back("start " + id); });
         loader->OnComplete().Add([this](std::string id) { events.push_back("complete " + id); });
@@ -342,8 +345,11 @@ TEST_F(GameSessionTest, FailuresEndTheLoadAndAGoodSelectFollows)
     EXPECT_THAT(events, ElementsAre("start videos_1", "start videos_1", "failed videos_1"));
     EXPECT_TRUE(log->Contains("Failed to download game: videos_1"));
 
-    // A second initialize does not double the cache's events.
+    // A second initialize does not double the cache's events (it reads the packed list again:
+    // the session samples join it once more).
     loader->Initialize();
+    ASSERT_TRUE(StepUntil([&] { return loader->IsInitialized(); }, 600));
+    database->LoadData(WithSessionSamples(*engine::Files::Read(PackedResources() / "games.json")));
     events.clear();
     ASSERT_TRUE(Select("endless_drawing_page_1"));
     EXPECT_EQ(std::count(events.begin(), events.end(), "start endless_drawing_page_1"), 3);
