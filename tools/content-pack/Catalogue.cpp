@@ -130,6 +130,7 @@ std::map<std::string, std::string> MakeCatalogue(const Json& menu, const std::ve
             if (!kPacks.count(page.pack) || !packIds.insert(page.pack).second) Refuse(pat, "is no sub-category id, or a second pack of it");
             page.title = TextOf(p, "title", pat);
             page.learningPath = p.value("learningPath", false);
+            if (page.learningPath != (page.pack == "P1")) Refuse(pat, "the learning path is the pack P1, and P1 is the learning path");
             page.age = TextOf(p, "age", pat, barAge);
             page.allGames = TextOf(p, "allGames", pat, barAllGames);
             if (!ageSet.count(page.age)) Refuse(pat, "its age \"" + page.age + "\" is none of \"ages\"");

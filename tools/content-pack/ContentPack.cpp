@@ -502,6 +502,43 @@ void PackMainCatalog(const PackOptions& options)
     Write(streaming / "aa" / "catalog.json", CatalogOf("AssetDeliveryMainContentCatalog", prefix, bundles).dump(2));
 }
 
+// Every game a hand-made data asset of the resources or a room scene's play object names must be
+// one the menus show, and a play object's one of its room's mechanics: a tile must never open a
+// game that is not there. (What the table makes is so by its making.)
+void CheckNamedGames(const PackOptions& options, const Json& list, const std::vector<CatalogueGame>& games,
+                     const std::vector<std::pair<fs::path, fs::path>>& resourceFiles)
+{
+    std::set<std::string> shown;
+    std::map<std::string, std::string> mechanicOf;
+    for (auto& g : games) {
+        if (g.shown) shown.insert(g.gameId);
+        mechanicOf[g.gameId] = g.mechanic;
+    }
+    std::vector<std::pair<std::string, std::string>> named;
+    for (auto& [source, target] : resourceFiles)
+        if (source.extension() == ".asset") NamedGames(ReadJson(source), source.string(), named);
+    for (auto& [id, where] : named)
+        if (!shown.count(id)) throw Fail{where + ": names the game \"" + id + "\", which no menu shows"};
+
+    if (!list.contains("menu")) return;
+    const fs::path mainCatalog = options.contentDir / "main" / "catalog.json";
+    std::error_code ec;
+    if (!fs::exists(mainCatalog, ec)) return;
+    std::map<std::string, fs::path> sceneFiles;
+    for (auto& b : ReadJson(mainCatalog).value("bundles", Json::array()))
+        for (auto& e : b.value("entries", Json::array()))
+            if (e.value("type", "") == "Scene") sceneFiles[e.value("address", "")] = mainCatalog.parent_path() / e.value("file", "");
+    for (auto& r : list["menu"].value("rooms", Json::array())) {
+        auto scene = sceneFiles.find("LearningPath/Rooms/Room_" + std::to_string(r.value("room", 0)) + ".kern");
+        if (scene == sceneFiles.end()) continue;
+        const auto mechanics = r.value("mechanics", std::vector<std::string>{});
+        for (auto& id : PlayObjectGames(ReadJson(scene->second)))
+            if (!shown.count(id) || std::find(mechanics.begin(), mechanics.end(), mechanicOf[id]) == mechanics.end())
+                throw Fail{scene->second.string() + ": a play object opens \"" + id +
+                           "\", which is no shown game of the room's mechanics"};
+    }
+}
+
 } // namespace
 
 bool PackContent(const PackOptions& options, std::string& error)
@@ -594,42 +631,7 @@ bool PackContent(const PackOptions& options, std::string& error)
                 if (packedResources.count(options.resourcesDir / path))
                     throw Fail{"resources/" + path + ": a second source for what games.json's \"menu\" makes"};
         }
-        // Every game a hand-made data asset of the resources or a room's play object names must
-        // be one the menus show: a tile must never open a game that is not there. (What the
-        // table makes is so by its making.)
-        std::set<std::string> shownGames;
-        std::map<std::string, std::string> mechanicOf;
-        for (auto& g : catalogueGames) {
-            if (g.shown) shownGames.insert(g.gameId);
-            mechanicOf[g.gameId] = g.mechanic;
-        }
-        {
-            std::vector<std::pair<std::string, std::string>> named;
-            for (auto& [source, target] : resourceFiles)
-                if (source.extension() == ".asset") NamedGames(ReadJson(source), source.string(), named);
-            for (auto& [id, where] : named)
-                if (!shownGames.count(id)) throw Fail{where + ": names the game \"" + id + "\", which no menu shows"};
-        }
-        if (list.contains("menu")) {
-            const fs::path mainCatalog = options.contentDir / "main" / "catalog.json";
-            std::map<std::string, fs::path> sceneFiles;
-            if (fs::exists(mainCatalog, ec))
-                for (auto& b : ReadJson(mainCatalog).value("bundles", Json::array()))
-                    for (auto& e : b.value("entries", Json::array()))
-                        if (e.value("type", "") == "Scene")
-                            sceneFiles[e.value("address", "")] = mainCatalog.parent_path() / e.value("file", "");
-            for (auto& r : list["menu"].value("rooms", Json::array())) {
-                const std::string n = std::to_string(r.value("room", 0));
-                auto scene = sceneFiles.find("LearningPath/Rooms/Room_" + n + ".kern");
-                if (scene == sceneFiles.end()) continue;
-                const auto mechanics = r.value("mechanics", std::vector<std::string>{});
-                for (auto& id : PlayObjectGames(ReadJson(scene->second)))
-                    if (!shownGames.count(id) ||
-                        std::find(mechanics.begin(), mechanics.end(), mechanicOf[id]) == mechanics.end())
-                        throw Fail{scene->second.string() + ": a play object opens \"" + id +
-                                   "\", which is no shown game of the room's mechanics"};
-            }
-        }
+        CheckNamedGames(options, list, catalogueGames, resourceFiles);
 
         // The games, the main catalog, the app's resources and the maker's documents need
         // nothing of each other: one pass over all of them on every core. Pictures (PNG

@@ -142,6 +142,7 @@ TEST(Catalogue, ATableThatDoesNotFitTheGamesIsRefused)
         {"a picture not packed", [](Json& m) { m["bars"][1]["pages"][0]["picture"] = "missing"; }, "no picture \"missing\""},
         {"no such sub-category", [](Json& m) { m["bars"][1]["pages"][0]["pack"] = "G9"; }, "is no sub-category id"},
         {"a sub-category twice", [](Json& m) { m["bars"][1]["pages"][0]["pack"] = "P2"; }, "a second pack of it"},
+        {"the learning path elsewhere", [](Json& m) { m["bars"][0]["pages"][0]["pack"] = "P3"; }, "the learning path is the pack P1"},
         {"no such bar", [](Json& m) { m["bars"][1]["bar"] = "Q"; }, "is no category id"},
         {"an age not listed", [](Json& m) { m["bars"][1]["age"] = "9_10"; }, "none of \"ages\""},
         {"an all-games pack not listed", [](Json& m) { m["bars"][0]["pages"][1]["allGames"] = "books"; }, "none of \"allGames\""},
