@@ -33,7 +33,9 @@ void ParallelFor(size_t count, unsigned threads, const std::function<void(size_t
     size_t failedIndex = count;
     std::exception_ptr failure;
     auto work = [&] {
-        for (size_t i; !failed.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < count;) {
+        while (!failed.load(std::memory_order_relaxed)) {
+            const size_t i = next.fetch_add(1);
+            if (i >= count) break;
             try {
                 task(i);
             } catch (...) {

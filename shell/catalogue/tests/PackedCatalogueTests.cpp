@@ -22,7 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
 

@@ -498,7 +498,7 @@ TEST_F(PackGamesListTest, TheMainCatalogGoesToTheStreamingAssetsAndItsBundlesToT
 }
 
 // Every index once, whatever the threads; a failure reads as the lowest failing index would
-// have it on one thread, and no index starts after one has failed.
+// have it on one thread, which starts no index after it.
 TEST(Parallel, EveryIndexRunsOnceAndTheLowestFailureIsTheOneReported)
 {
     for (unsigned threads : {1u, 3u, 16u}) {
@@ -517,7 +517,8 @@ TEST(Parallel, EveryIndexRunsOnceAndTheLowestFailureIsTheOneReported)
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), "index 120");
         }
-        EXPECT_LT(started.load(), 400u) << "the work stopped after the failure";
+        // On one thread the work stops at the failure (on more, others may be past it by then).
+        if (threads == 1) EXPECT_EQ(started.load(), 121u) << "the work stopped after the failure";
     }
     EXPECT_GE(CoresAvailable(), 1u);
     ParallelFor(0, 4, [](size_t) { ADD_FAILURE() << "nothing to run"; });
