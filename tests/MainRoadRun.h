@@ -27,7 +27,11 @@ class MainRoadRun : public engine::test::EngineTest {
 public:
     static constexpr const char* kEmail = "parent@velmora.test";
     static constexpr const char* kPassword = "velmora-sample";
-    static constexpr const char* kGame = "find_a_match_drag";
+    // The road's game and the pack of the main menu that holds it: a drag game of another kind
+    // than finding pairs, far down the menu.
+    static constexpr const char* kGame = "sort_by_size_fruits";
+    static constexpr const char* kPack = "Sort by size";
+    static constexpr const char* kPackRoom = "S3";
 
 protected:
     void SetUp() override;

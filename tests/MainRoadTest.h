@@ -1,7 +1,7 @@
 #pragma once
 // The steps of a new user's road through the whole app (MainRoadRun): the guest's onboarding,
-// the main menu, the Pairs pack and its game played to its end, back to the menu, a parent's
-// sign-in in the parents' area.
+// the main menu, the "Sort by size" pack and its fruit game played to its end, back to the
+// menu, a parent's sign-in in the parents' area.
 #include "tests/MainRoadRun.h"
 
 #include "shell/gameitem/UIGameItem.h"
@@ -10,6 +10,7 @@
 #include "shell/services/ScreenBlocker.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/input/Screen.h"
 #include "engine/testing/ScreenChecks.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/testing/TreePaths.h"
@@ -53,15 +54,27 @@ protected:
             << "scene " << ActiveScene();
         Step(60);
     }
-    // The "Pairs" pack of the menu's first row opens its category scene, which lists the game.
-    UIGameItem* OpenPairsAndFindTheGame()
+    // The road's pack, scrolled to with the mouse wheel down the menu as a person does, opens its
+    // category scene, which lists the game.
+    UIGameItem* OpenThePackAndFindTheGame()
     {
-        engine::SceneObject* pairs = nullptr;
-        for (auto* pack : engine::SceneObject::FindObjectsOfType<Navigation::MainMenu::PackView>())
-            if (pack->GetPackInfo().Title == "Pairs") pairs = pack->GetSceneObject();
-        EXPECT_TRUE(pairs) << "the menu shows the Pairs pack";
-        if (!pairs) return nullptr;
-        TapOn(pairs);
+        engine::SceneObject* pack = nullptr;
+        for (auto* view : engine::SceneObject::FindObjectsOfType<Navigation::MainMenu::PackView>())
+            if (view->GetPackInfo().Title == kPack) pack = view->GetSceneObject();
+        EXPECT_TRUE(pack) << "the menu shows the pack " << kPack;
+        if (!pack) return nullptr;
+        const engine::RectInt screen{0, 0, engine::Screen::Width(), engine::Screen::Height()};
+        for (int turn = 0; turn < 80; ++turn) {
+            auto rect = engine::testing::ScreenRectOf(pack, false);
+            if (rect && engine::testing::Inside(*rect, screen)) break;
+            const bool below = !rect || rect->y < screen.height / 2;
+            Play(std::string("scroll ") + std::to_string(screen.width / 2) + "," + std::to_string(screen.height / 2) +
+                 (below ? " -2" : " 2") + "\nwait 6\n");
+        }
+        Step(30);
+        auto rect = engine::testing::ScreenRectOf(pack, false);
+        EXPECT_TRUE(rect && engine::testing::Inside(*rect, screen)) << "the pack came into view";
+        TapOn(pack);
         UIGameItem* tile = nullptr;
         StepUntil([&] {
             tile = nullptr;
@@ -82,7 +95,7 @@ protected:
         bool progressShown = false;
         const bool opened = StepUntil([&] {
             if (tile && tile->loadingPanel && tile->loadingPanel->Alpha() > 0.5f) progressShown = true;
-            return engine::SceneObject::FindObjectOfType<InGame::UICanvasGame>() && engine::SceneObject::Find("Apple");
+            return engine::SceneObject::FindObjectOfType<InGame::UICanvasGame>() && engine::SceneObject::Find("AppleBig");
         }, kServerFrames);
         EXPECT_TRUE(opened) << "the game did not open (scene " << ActiveScene() << ")";
         return progressShown;
@@ -109,13 +122,13 @@ protected:
         EXPECT_TRUE(engine::testing::ShowsNow("CanvasGames/GameEnd/NextGameButton"));
         return colours;
     }
-    // A fresh start onboarded as a guest, the menu, and the game's tile in the Pairs category.
+    // A fresh start onboarded as a guest, the menu, and the game's tile in its pack's category.
     UIGameItem* TheGameTileAfterOnboarding()
     {
         OnboardAsGuest();
         if (HasFatalFailure()) return nullptr;
         WaitForMenu();
-        return HasFatalFailure() ? nullptr : OpenPairsAndFindTheGame();
+        return HasFatalFailure() ? nullptr : OpenThePackAndFindTheGame();
     }
     // From a game opened in the category scene back there, and on to the main menu.
     void BackToTheMenu()

@@ -1,7 +1,8 @@
 // A new user's road through the whole app: intro and login with a guest's onboarding, the main
-// menu, a game downloaded from its tile and played to its end, back to the menu and the game
-// again from the cache, a parent's sign-in that posts the progress, a restart that keeps it all,
-// and a session the server rejects. Each screen is written to build/main-road/.
+// menu, a pack far down it whose game downloads from its tile and is played to its end, back to
+// the menu and the game again from the cache, a parent's sign-in that posts the progress, a
+// restart that keeps it all, and a session the server rejects. Each screen is written to
+// build/main-road/.
 #include "tests/MainRoadTest.h"
 
 #include "shell/userdata/IUserAccountService.h"
@@ -29,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 namespace Velmora::MainRoad {
 namespace {
@@ -66,7 +68,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
 
     // 3. The game's tile downloads it into the content cache, with its progress on the tile,
     // and opens it under the in-game canvas with the menu music paused.
-    UIGameItem* tile = OpenPairsAndFindTheGame();
+    UIGameItem* tile = OpenThePackAndFindTheGame();
     ASSERT_TRUE(tile);
     EXPECT_EQ(ContentHits(std::string("/") + kGame + ".json"), 0) << "nothing of the game is cached yet";
     EXPECT_TRUE(TapTileAndOpenTheGame(tile)) << "the tile showed its download";
@@ -74,26 +76,24 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     EXPECT_GT(ContentHits(".bundle"), 0);
     EXPECT_FALSE(MenuMusicPlaying());
     Step(60);
-    EXPECT_GT(Shot("03-game", "Cat"), 8);
+    EXPECT_GT(Shot("03-game", "AppleBig"), 8);
     {
-        // The holes are drawn pictures, not the flat octagon of old; the sparkle on a piece
-        // leaves its corners clear, not a white square.
+        // The sample's own game, not the placeholder: the two baskets and the fruit to sort,
+        // each a drawn picture of many colours, not a flat shape.
         auto frame = engine::SoftwareRenderer::Get().RenderFrame();
         ASSERT_TRUE(frame);
-        auto centre = [&](const char* name) {
+        EXPECT_EQ(engine::SceneObject::Find("FakeFinishGame"), nullptr);
+        for (const char* name : {"BigSlot", "SmallSlot", "AppleBig", "AppleSmall"}) {
             auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(name), false);
-            EXPECT_TRUE(rect) << name;
-            return rect ? frame->Texel(rect->x + rect->width / 2, rect->y + rect->height / 2) : engine::Color32();
-        };
-        for (const char* hole : {"CatHole", "DogHole"}) {
-            const auto c = centre(hole);
-            EXPECT_FALSE(c.r == 60 && c.g == 50 && c.b == 70) << hole << " is the flat octagon";
-        }
-        for (const char* shine : {"AppleShine", "PearShine"}) {
-            auto rect = engine::testing::ScreenRectOf(engine::SceneObject::Find(shine), false);
-            ASSERT_TRUE(rect) << shine;
-            const auto c = frame->Texel(rect->x + 1, rect->y + 1);
-            EXPECT_FALSE(c.r > 245 && c.g > 245 && c.b > 245) << shine << " draws a white square";
+            ASSERT_TRUE(rect) << name;
+            EXPECT_TRUE(engine::testing::Shows(*frame, engine::SceneObject::Find(name))) << name;
+            std::set<uint32_t> colours;
+            for (int y = rect->y; y < rect->y + rect->height; y += 4)
+                for (int x = rect->x; x < rect->x + rect->width; x += 4) {
+                    const auto c = frame->Texel(x, y);
+                    colours.insert(uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+                }
+            EXPECT_GT(colours.size(), 6u) << name << " is a flat shape";
         }
     }
 
@@ -101,7 +101,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     // in the user data store.
     PlayTheGameToItsEnd();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame("L1", kGame));
+    EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame(kPackRoom, kGame));
     EXPECT_GT(ShotOfTheEnd("04-game-end"), 8);
 
     // 5. Back returns through the category to the main menu with its music; the same tile
@@ -118,7 +118,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     EXPECT_TRUE(MenuMusicPlaying());
     EXPECT_GT(Shot("05-main-menu-again", "MainMenuCanvas/MainScreen/Groups"), 8);
     const int bundleHits = ContentHits(".bundle");
-    tile = OpenPairsAndFindTheGame();
+    tile = OpenThePackAndFindTheGame();
     ASSERT_TRUE(tile);
     TapTileAndOpenTheGame(tile);
     EXPECT_EQ(ContentHits(".bundle"), bundleHits);
@@ -134,7 +134,7 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
     TapOn(engine::SceneObject::Find("ButtonExitApp"));
     WaitForMenu();
     ASSERT_FALSE(HasFatalFailure());
-    tile = OpenPairsAndFindTheGame();
+    tile = OpenThePackAndFindTheGame();
     ASSERT_TRUE(tile);
     TapTileAndOpenTheGame(tile);
     PlayTheGameToItsEnd();
@@ -154,9 +154,9 @@ TEST_F(MainRoadTest, MainRoadOfANewUserFromTheIntroToASignedInRestartAndARejecte
         << "the signed-in app goes past the welcome";
     ASSERT_TRUE(Service<IUserProfilesService>()->Current());
     EXPECT_EQ(Service<IUserProfilesService>()->Current()->uuid.value_or(""), profileUuid);
-    EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame("L1", kGame));
+    EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame(kPackRoom, kGame));
     const int hitsBefore = ContentHits(".bundle");
-    tile = OpenPairsAndFindTheGame();
+    tile = OpenThePackAndFindTheGame();
     ASSERT_TRUE(tile);
     TapTileAndOpenTheGame(tile);
     EXPECT_EQ(ContentHits(".bundle"), hitsBefore);
@@ -192,7 +192,7 @@ TEST_F(MainRoadTest, MainRoadWithTheContentServerStoppedAtTheTileFallsBackWithou
     EXPECT_EQ(engine::SceneObject::FindObjectOfType<UICanvasGame>(), nullptr);
     EXPECT_FALSE(Service<IScreenBlocker>()->IsOn()) << "the screen takes touches again";
     EXPECT_FALSE(log->Contains(std::string(kGame) + " All AssetBundles downloaded successfully!"));
-    EXPECT_FALSE(Service<SaveUserData>()->CheckSaveGame("L1", kGame));
+    EXPECT_FALSE(Service<SaveUserData>()->CheckSaveGame(kPackRoom, kGame));
     EXPECT_LT(tile->loadingPanel->Alpha(), 0.01f) << "the tile's ring is gone";
     Shot("fault-content-server-down", tile->GetSceneObject());
 }
@@ -239,7 +239,7 @@ TEST_F(MainRoadTest, MainRoadWithTheDevserverFailingTheSignInKeepsTheLocalProgre
         if (told) Play("answer 0\nwait 30\n");
         EXPECT_FALSE(Service<IUserAccountService>()->IsLoggedIn());
         EXPECT_EQ(engine::SceneObject::Find("Canvas/Tabs/TabAccount/AccountMain/LogoutButton"), nullptr);
-        EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame("L1", kGame)) << "the guest's progress is kept";
+        EXPECT_TRUE(Service<SaveUserData>()->CheckSaveGame(kPackRoom, kGame)) << "the guest's progress is kept";
         EXPECT_EQ(StoredCompletions(kGame), 0);
         if (!refusal.fault) break;
         devserver->ClearFaults();

@@ -2,7 +2,7 @@
 // every tap and drag is the window's mouse at the window's scale, through the same mapping as a
 // real window's events, and the window takes the screen's shape whenever the screen turns. The
 // welcome and the onboarding in portrait, the name from the keyboard, the menu scrolled by the
-// wheel and a drag, the find-a-match game played to its end, the parents' area with the sample
+// wheel and a drag, the "Sort by size" pack's fruit game played to its end, the parents' area with the sample
 // account typed in key by key.
 #include "tests/MainRoadTest.h"
 
@@ -106,9 +106,10 @@ TEST_F(WindowRoadTest, TheReadmesFirstParagraphWithTheMouseAndKeyboardAtTheWindo
     list->StopMovement();
     EXPECT_NEAR(list->VerticalNormalizedPosition(), 1.0f, 0.02f);
 
-    // "Pairs", the find-a-match tile: its ring fills while the game downloads, the game opens
-    // and is played to its end by dragging each piece into its hole; next goes back.
-    UIGameItem* tile = OpenPairsAndFindTheGame();
+    // The wheel down to "Sort by size", the fruit tile: its ring fills while the game downloads,
+    // the game opens and is played to its end by dragging each fruit into the basket of its
+    // size; next goes back.
+    UIGameItem* tile = OpenThePackAndFindTheGame();
     ASSERT_TRUE(tile);
     EXPECT_TRUE(TapTileAndOpenTheGame(tile)) << "the tile showed its download";
     PlayTheGameToItsEnd();

@@ -26,6 +26,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace GameContents::Fakes {
 void Register(engine::Registry& registry);
 }
@@ -172,11 +174,12 @@ TEST_F(FakesGameTest, ThePackedGamesListNamesTheGame)
     auto games = Resources::Load<TextAsset>("games");
     ASSERT_TRUE(games);
     auto json = nlohmann::json::parse(games->Text());
-    // The placeholder game is listed first; the kit's sample games follow it.
-    ASSERT_GE(json["games"].size(), 1u);
-    EXPECT_EQ(json["games"][0]["gameId"], "fakes_1");
-    EXPECT_EQ(json["games"][0]["mechanic"], "fakes");
-    EXPECT_EQ(json["games"][0]["cdn"], "");
+    // The placeholder game is listed among the samples.
+    const auto placeholder = std::find_if(json["games"].begin(), json["games"].end(),
+                                          [](const nlohmann::json& game) { return game["gameId"] == "fakes_1"; });
+    ASSERT_NE(placeholder, json["games"].end());
+    EXPECT_EQ((*placeholder)["mechanic"], "fakes");
+    EXPECT_EQ((*placeholder)["cdn"], "");
     // Every listed game has an icon; those with content also their catalog.
     for (auto& game : json["games"]) {
         const std::string id = game["gameId"];

@@ -47,7 +47,7 @@ protected:
     static Navigation::MainMenu::PackView* MathPack()
     {
         for (auto* pack : engine::SceneObject::FindObjectsOfType<Navigation::MainMenu::PackView>())
-            if (pack->GetPackInfo().Page.SubCategory == SubCategoryIDs::T3) return pack;
+            if (pack->GetPackInfo().Page.SubCategory == SubCategoryIDs::T2) return pack;
         return nullptr;
     }
     static UIGameItem* TileOf(const std::string& id)

@@ -24,7 +24,25 @@ void IndexCellDataSource::ReturnCell(SceneObject* cell, int)
 }
 
 float RecycledScrollList::CellAlong() const { return IsVerticalList() ? _cellSize.y : _cellSize.x; }
+float RecycledScrollList::CellAcross() const { return IsVerticalList() ? _cellSize.x : _cellSize.y; }
 float RecycledScrollList::Pitch() const { return CellAlong() + _spacing; }
+
+int RecycledScrollList::LineCells() const
+{
+    if (_cellsAcross > 0) return _cellsAcross;
+    RectTransform* view = ViewRect();
+    const float across = CellAcross();
+    if (!view || across <= 0) return 1;
+    const Rect r = view->GetRect();
+    const float room = IsVerticalList() ? r.width : r.height;
+    return std::max(1, int(std::floor((room + _spacing) / (across + _spacing))));
+}
+
+int RecycledScrollList::Lines() const
+{
+    const int perLine = LineCells();
+    return (_totalCount + perLine - 1) / perLine;
+}
 
 void RecycledScrollList::SetTotalCount(int count)
 {
@@ -55,7 +73,8 @@ void RecycledScrollList::LayoutContent()
     RectTransform* content = _content.Get();
     if (!content) return;
     float extent = _paddingStart + _paddingEnd;
-    if (_totalCount > 0) extent += float(_totalCount) * CellAlong() + float(_totalCount - 1) * _spacing;
+    const int lines = Lines();
+    if (lines > 0) extent += float(lines) * CellAlong() + float(lines - 1) * _spacing;
     Vector2 aMin = content->AnchorMin(), aMax = content->AnchorMax(), pivot = content->Pivot(), sd = content->SizeDelta();
     if (IsVerticalList()) {
         aMin.y = aMax.y = 1;
@@ -75,15 +94,21 @@ void RecycledScrollList::PlaceCell(SceneObject* cell, int index)
 {
     auto* rt = dynamic_cast<RectTransform*>(cell->GetTransform());
     if (!rt) return;
-    float offset = _paddingStart + float(index) * Pitch();
+    const int perLine = LineCells();
+    const int line = index / perLine;
+    float offset = _paddingStart + float(line) * Pitch();
+    // A line's cells stand side by side about the middle of the view's breadth; the last line's
+    // cells keep the places of a full line's first ones.
+    float aside = 0;
+    if (perLine > 1) aside = (float(index % perLine) - float(perLine - 1) / 2) * (CellAcross() + _spacing);
     if (IsVerticalList()) {
-        bool stretch = _cellSize.x <= 0;
+        bool stretch = _cellSize.x <= 0 && perLine == 1;
         Vector2 aMin = stretch ? Vector2(0, 1) : Vector2(0.5f, 1), aMax = stretch ? Vector2(1, 1) : Vector2(0.5f, 1);
-        rt->SetAll(aMin, aMax, {0.5f, 1}, {0, -offset}, {stretch ? 0 : _cellSize.x, CellAlong()});
+        rt->SetAll(aMin, aMax, {0.5f, 1}, {aside, -offset}, {stretch ? 0 : _cellSize.x, CellAlong()});
     } else {
-        bool stretch = _cellSize.y <= 0;
+        bool stretch = _cellSize.y <= 0 && perLine == 1;
         Vector2 aMin = stretch ? Vector2(0, 0) : Vector2(0, 0.5f), aMax = stretch ? Vector2(0, 1) : Vector2(0, 0.5f);
-        rt->SetAll(aMin, aMax, {0, 0.5f}, {offset, 0}, {CellAlong(), stretch ? 0 : _cellSize.y});
+        rt->SetAll(aMin, aMax, {0, 0.5f}, {offset, -aside}, {CellAlong(), stretch ? 0 : _cellSize.y});
     }
 }
 
@@ -152,10 +177,14 @@ void RecycledScrollList::VisibleRange(int& first, int& last) const
     float d0 = vertical ? cr.YMax() - hi : lo - cr.XMin();
     float d1 = vertical ? cr.YMax() - lo : hi - cr.XMin();
     const float along = CellAlong(), pitch = Pitch();
-    first = int(std::floor((d0 - _paddingStart - along) / pitch)) + 1;
-    last = int(std::ceil((d1 - _paddingStart) / pitch)) - 1;
-    first = std::max(0, first - _extraCells);
-    last = std::min(_totalCount - 1, last + _extraCells);
+    // The lines in view, then their cells.
+    int firstLine = int(std::floor((d0 - _paddingStart - along) / pitch)) + 1;
+    int lastLine = int(std::ceil((d1 - _paddingStart) / pitch)) - 1;
+    firstLine = std::max(0, firstLine - _extraCells);
+    lastLine = std::min(Lines() - 1, lastLine + _extraCells);
+    const int perLine = LineCells();
+    first = firstLine * perLine;
+    last = std::min(_totalCount - 1, (lastLine + 1) * perLine - 1);
 }
 
 void RecycledScrollList::UpdateCells()
@@ -163,6 +192,11 @@ void RecycledScrollList::UpdateCells()
     if (_updating || !_content) return;
     _updating = true;
     EnsureCellSize();
+    // A view that holds another number of cells across moves every cell to another place.
+    if (const int perLine = LineCells(); perLine != _placedLineCells) {
+        ClearCells();
+        _placedLineCells = perLine;
+    }
     LayoutContent();
     int first, last;
     VisibleRange(first, last);
@@ -201,7 +235,7 @@ void RecycledScrollList::ScrollToCell(int index)
         extent = content->GetRect().height;
         viewSize = view->GetRect().height;
     }
-    float target = _paddingStart + float(index) * Pitch();
+    float target = _paddingStart + float(index / LineCells()) * Pitch();
     target = std::clamp(target, 0.0f, std::max(0.0f, extent - viewSize));
     // Measure where the view starts now and move the content by the difference.
     Matrix4x4 toContent = content->WorldToLocalMatrix() * view->LocalToWorldMatrix();
@@ -248,7 +282,7 @@ std::vector<RecycledScrollList::BoundCell> RecycledScrollList::VisibleCells() co
 
 RecycledScrollList::CellsKey RecycledScrollList::CellsKeyNow() const
 {
-    return {Transform::GeometryVersion(), SceneObject::StructureVersion(), _totalCount, _extraCells, _cells.size(),
+    return {Transform::GeometryVersion(), SceneObject::StructureVersion(), _totalCount, _extraCells, _cellsAcross, _cells.size(),
             _cellSize, _spacing, _paddingStart, _paddingEnd, _cellTemplate.Get(), bool(_factory)};
 }
 

@@ -59,8 +59,10 @@ private:
 // A scroll view over `TotalCount` items that keeps cells only for the items in view: cells
 // that scroll out are returned to a pool and bound again to the items that scroll in. Cells
 // are copies of the cell template (or, without one, come from the cell factory), made under the
-// content, and sit in one row (horizontal) or
-// column (vertical) with a fixed cell size and spacing; the content is sized to all items.
+// content, and sit in one row (horizontal) or column (vertical) with a fixed cell size and
+// spacing, or, with more than one cell across, in lines of that many cells side by side (rows
+// of a vertical list, filled left to right and centred; columns of a horizontal one, filled
+// top to bottom); the content is sized to all items.
 class RecycledScrollList : public ScrollRect {
 public:
     using CellFactory = std::function<SceneObject*(RectTransform* content)>;
@@ -84,9 +86,15 @@ public:
     float PaddingStart() const { return _paddingStart; }
     float PaddingEnd() const { return _paddingEnd; }
     void SetPadding(float start, float end) { _paddingStart = start; _paddingEnd = end; }
-    // Cells kept bound beyond each edge of the view.
+    // Lines of cells kept bound beyond each edge of the view.
     int ExtraCells() const { return _extraCells; }
     void SetExtraCells(int count) { _extraCells = count < 0 ? 0 : count; }
+    // Cells side by side in a line (1 by default); 0: as many as the view's width (of a vertical
+    // list; height of a horizontal one) holds with the spacing between them, at least one.
+    int CellsAcross() const { return _cellsAcross; }
+    void SetCellsAcross(int count) { _cellsAcross = count < 0 ? 0 : count; }
+    // The cells in a line now (CellsAcross, or what the view holds).
+    int LineCells() const;
     bool IsVerticalList() const { return _vertical && !_horizontal; }
 
     // Returns every cell, scrolls so `startIndex` is first in view and binds the visible cells.
@@ -116,7 +124,7 @@ public:
     {
         ScrollRect::Fields(v);
         v("_cellTemplate", _cellTemplate)("_cellSize", _cellSize)("_spacing", _spacing)("_paddingStart", _paddingStart)(
-            "_paddingEnd", _paddingEnd)("_extraCells", _extraCells);
+            "_paddingEnd", _paddingEnd)("_extraCells", _extraCells)("_cellsAcross", _cellsAcross);
     }
 
 protected:
@@ -129,6 +137,8 @@ private:
     };
     float Pitch() const;
     float CellAlong() const;
+    float CellAcross() const;
+    int Lines() const;
     void EnsureCellSize();
     void LayoutContent();
     void PlaceCell(SceneObject* cell, int index);
@@ -145,11 +155,13 @@ private:
     float _paddingStart = 0;
     float _paddingEnd = 0;
     int _extraCells = 0;
+    int _cellsAcross = 1;
+    int _placedLineCells = 1; // the cells across when the bound cells were placed
     // What UpdateCells read, as it was when it last ran from LateUpdate: the same again while the
     // list rests, so the same cells stay bound.
     struct CellsKey {
         std::uint64_t geometry = 0, structure = 0;
-        int total = 0, extra = 0;
+        int total = 0, extra = 0, across = 0;
         size_t cells = 0;
         Vector2 cellSize;
         float spacing = 0, paddingStart = 0, paddingEnd = 0;

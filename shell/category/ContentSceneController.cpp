@@ -18,7 +18,10 @@
 #include "shell/services/rateus/IRateUsService.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/di/Container.h"
+#include "engine/platform/Localization.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 
@@ -34,7 +37,21 @@ std::string CategoryLower(std::string text)
     return text;
 }
 
+// The text under a cell's tile, when the cell has one.
+engine::Text* TitleOf(engine::SceneObject* cell)
+{
+    auto* found = cell ? cell->GetTransform()->Find("Title") : nullptr;
+    return found ? found->GetSceneObject()->GetComponent<engine::Text>() : nullptr;
+}
+
 } // namespace
+
+std::string ContentSceneController::GameTitle(const std::string& gameId)
+{
+    // The packer writes a title for every game a pack shows; a game without one shows none,
+    // never its key.
+    return engine::Localization::Instance().TryTranslate("game." + gameId).value_or("");
+}
 
 void ContentSceneController::Inject(engine::di::Container& container)
 {
@@ -91,14 +108,17 @@ void ContentSceneController::Show(std::vector<GameData> ids)
     list->SetDataSource(std::make_shared<engine::CallbackCellDataSource>(
         [self](engine::SceneObject* cell, int index) {
             auto* controller = self.Get();
-            auto* item = cell ? cell->GetComponent<UIGameItem>() : nullptr;
+            auto* item = cell ? cell->GetComponentInChildren<UIGameItem>(true) : nullptr;
             if (!controller || !item || index < 0 || index >= int(controller->_records.size())) return;
             // Cells are made at run time: they get their services here.
             if (controller->_container) controller->_container->Inject(*item);
-            item->ScrollCellContent(controller->_records[size_t(index)]);
+            const GameData& game = controller->_records[size_t(index)];
+            item->ScrollCellContent(game);
+            if (auto* title = TitleOf(cell)) title->SetText(GameTitle(game.gameId));
         },
         [](engine::SceneObject* cell, int) {
-            if (auto* item = cell ? cell->GetComponent<UIGameItem>() : nullptr) item->ScrollCellReturn();
+            if (auto* item = cell ? cell->GetComponentInChildren<UIGameItem>(true) : nullptr) item->ScrollCellReturn();
+            if (auto* title = TitleOf(cell)) title->SetText("");
         }));
     list->SetTotalCount(int(_records.size()));
     list->RefillCells(0);

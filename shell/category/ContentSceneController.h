@@ -47,6 +47,8 @@ public:
     void Back();
     // The records shown, in list order.
     const std::vector<Velmora::GameData>& Shown() const { return _records; }
+    // The title shown under a game's tile (the localized text "game.<id>"); empty without one.
+    static std::string GameTitle(const std::string& gameId);
 
     const char* TypeName() const override { return "ContentSceneController"; }
     template <class V>

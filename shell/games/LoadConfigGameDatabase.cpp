@@ -382,6 +382,8 @@ engine::Task<bool> LoadConfigGameDatabase::LoadScene(std::shared_ptr<Game> reque
         engine::Log::Error(std::string("[LoadConfigGameDatabase] the resource ") + CanvasResource + " is missing");
     }
     KernUtils::SoundManager::Audio::BackgroundMusic::PauseAllBackgroundMusics();
+    if (!_loadedGame)
+        if (auto* active = engine::SceneManager::GetActiveScene()) _sceneBeforeGame = active->Name();
     auto sceneLoad = _sceneLoader->LoadFetchablesSceneAsync(primaryKey);
     SceneHandle handle = co_await sceneLoad;
     if (!*alive) co_return false;
@@ -451,8 +453,15 @@ engine::Task<> LoadConfigGameDatabase::UnloadActiveGame()
     if (!*alive) co_return;
     RemoveCatalog();
     auto back = _sceneLoader->LoadPreviousSceneAsync();
-    co_await back;
+    const bool previous = co_await back;
     if (!*alive) co_return;
+    if (!previous && !_sceneBeforeGame.empty()) {
+        // Without this the cover of the unload would stay over an empty screen for good.
+        engine::Log::Info("[LoadConfigGameDatabase] no previous app scene; back to " + _sceneBeforeGame);
+        auto byName = _sceneLoader->LoadWithTransitionAsync(_sceneBeforeGame);
+        co_await byName;
+        if (!*alive) co_return;
+    }
     KernUtils::SoundManager::Audio::BackgroundMusic::PlayMainMenuBackgroundMusic(_themesService->BgMelodyResourcesPath());
     _loadedGame.reset();
     _loadedSceneHandle = {};

@@ -120,6 +120,9 @@ private:
     engine::Event<std::string> _onGameSceneFinishedLoading;
     engine::Ref<engine::SceneObject> _sceneActiveCamera;
     std::string _gameSceneKey;
+    // The scene the game replaced, for going back to when the scene loader knows no previous
+    // app scene (one opened by name, as a start scene given at launch is).
+    std::string _sceneBeforeGame;
     SceneHandle _loadedSceneHandle;
     std::shared_ptr<engine::ResourceLocator> _catalog;
     std::shared_ptr<Game> _loadingGame;

@@ -1,5 +1,6 @@
 #include "tools/content-pack/ArtPainter.h"
 #include "tools/content-pack/EmojiFont.h"
+#include "tools/content-pack/Parallel.h"
 
 #include "engine/core/Color.h"
 #include "engine/render/Font.h"
@@ -194,8 +195,9 @@ public:
 
     std::string Png()
     {
-        // Box filter over premultiplied colour, so clear edges do not darken.
-        auto big = _canvas.GetPixels32();
+        // Box filter over premultiplied colour, so clear edges do not darken; read in place,
+        // and the canvas let go before the encoding, a large picture's memory is its canvas.
+        const engine::Color32* big = _canvas.Data();
         std::vector<engine::Color32> small(size_t(_width) * size_t(_height));
         const int W = _width * kScale;
         for (int y = 0; y < _height; ++y)
@@ -212,8 +214,10 @@ public:
                                                  uint8_t(a / (kScale * kScale) * 255 + 0.5f));
                 else out = engine::Color32(0, 0, 0, 0);
             }
+        _canvas.Destroy();
         engine::Texture2D result(_width, _height);
         result.SetPixels32(small);
+        std::vector<engine::Color32>().swap(small);
         auto png = result.EncodeToPNG();
         if (png.empty()) Fail("PNG encoding failed");
         return std::string(png.begin(), png.end());
@@ -240,7 +244,12 @@ std::string PaintArt(std::string_view text, const std::string& where)
 {
     Json art = Json::parse(text.begin(), text.end(), nullptr, false);
     if (art.is_discarded() || !art.is_object()) throw std::runtime_error(where + " is not a JSON object");
-    Painter painter(Side(art, "width", where), Side(art, "height", where), where);
+    const int width = Side(art, "width", where), height = Side(art, "height", where);
+    // Pictures painted side by side share this much: the canvas at twice the size, then the
+    // picture itself twice over while it is encoded.
+    static MemoryBudget canvases(size_t(160) << 20);
+    const auto hold = canvases.Take(size_t(width) * size_t(height) * 4 * (kScale * kScale + 2));
+    Painter painter(width, height, where);
     if (art.contains("gradient")) {
         auto& g = art["gradient"];
         painter.Gradient(painter.ColorOf(g, "top"), painter.ColorOf(g, "bottom"));

@@ -1,6 +1,8 @@
 #include "tools/content-pack/ContentPack.h"
 #include "tools/content-pack/ArtPainter.h"
+#include "tools/content-pack/Catalogue.h"
 #include "tools/content-pack/GameIcons.h"
+#include "tools/content-pack/Parallel.h"
 #include "tools/content-pack/VideoArt.h"
 
 #include "engine/core/Files.h"
@@ -14,6 +16,7 @@
 #include "engine/image/ImageEncoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -64,7 +67,7 @@ void Write(const fs::path& path, const std::string& bytes)
 // false, with nothing changed, where the file system cannot.
 bool LinkCopy(const fs::path& from, const fs::path& to)
 {
-    static int counter = 0;
+    static std::atomic<int> counter{0};
     std::error_code ec;
     fs::create_directories(to.parent_path(), ec);
     fs::path tmp = to;
@@ -204,13 +207,13 @@ bool IsLowerCase(const std::string& id)
     return std::none_of(id.begin(), id.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-// The app's packed resources: every file under resources/, converted as bundle entries are,
-// at the same place under the resources folder.
-// Every file of `source` packed into `target` under the same relative path.
-void PackFolder(const fs::path& source, const fs::path& targetDir)
+// Every file of `source` and the path it is packed to under `targetDir`, at the same relative
+// path, converted as bundle entries are (the app's packed resources, the maker's documents).
+std::vector<std::pair<fs::path, fs::path>> FolderFiles(const fs::path& source, const fs::path& targetDir)
 {
+    std::vector<std::pair<fs::path, fs::path>> out;
     std::error_code ec;
-    if (!fs::is_directory(source, ec)) return;
+    if (!fs::is_directory(source, ec)) return out;
     std::vector<fs::path> files;
     for (auto& entry : fs::recursive_directory_iterator(source, ec))
         if (entry.is_regular_file()) files.push_back(entry.path());
@@ -222,8 +225,17 @@ void PackFolder(const fs::path& source, const fs::path& targetDir)
         if (ec || relative.empty()) throw Fail{"cannot place " + file.string()};
         fs::path target = relative.parent_path() / PackedName(relative.filename().string());
         if (!written.insert(target).second) throw Fail{file.string() + ": a second source for " + target.string()};
-        Write(targetDir / target, EntryBytes(file));
+        out.emplace_back(file, targetDir / target);
     }
+    return out;
+}
+
+// A scratch file of its own for each bundle being zipped, as bundles are zipped side by side.
+fs::path ScratchZip()
+{
+    static std::atomic<unsigned> counter{0};
+    return fs::temp_directory_path() /
+           ("content-pack-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".zip");
 }
 
 std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& entries, const fs::path& scratch)
@@ -263,8 +275,7 @@ struct BuiltBundle {
 
 // The bundles a source describes ({"name", "dependencies", "entries": [{"file", "address",
 // "type", "keys"}]}), their entry files read from `dir`.
-std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, const std::string& where,
-                                      const fs::path& scratch)
+std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, const std::string& where)
 {
     std::vector<BuiltBundle> bundles;
     std::set<std::string> names, addresses;
@@ -284,7 +295,7 @@ std::vector<BuiltBundle> BuildBundles(const Json& source, const fs::path& dir, c
             Json keys = e.value("keys", Json::array());
             built.entries.push_back({{"address", address}, {"type", Field(e, "type", where)}, {"keys", keys}});
         }
-        built.bytes = ZipBytes(files, scratch);
+        built.bytes = ZipBytes(files, ScratchZip());
         bundles.push_back(std::move(built));
     }
     for (auto& b : bundles)
@@ -357,16 +368,23 @@ Json CatalogOf(const std::string& locatorId, const std::string& bundlePrefix, co
 }
 
 struct ListedGame {
+    std::string gameId;
     std::string mechanic;
     std::string cdn;
-    bool packed = false;
     bool hasIcon = false;
+    // Kept for the placeholder only, whose bundles other games carry; every other game's bytes
+    // go once they are written, so memory stays bounded by the games being packed at a time.
     std::vector<BuiltBundle> bundles;
 };
 
+// A bundle written once is linked to from then on; `written` is set only by the thread that
+// packs the bundle's own game, before any other game links to it.
 void WriteBundle(const BuiltBundle& bundle, const fs::path& path)
 {
-    if (!bundle.written.empty() && LinkCopy(bundle.written, path)) return;
+    if (!bundle.written.empty()) {
+        if (!LinkCopy(bundle.written, path)) Write(path, bundle.bytes);
+        return;
+    }
     Write(path, bundle.bytes);
     bundle.written = path;
 }
@@ -384,32 +402,90 @@ void WriteGameContent(const PackOptions& options, const fs::path& gameFolder, co
     }
 }
 
-void PackGame(const PackOptions& options, const fs::path& gameDir, std::map<std::string, ListedGame>& packedGames,
-              const fs::path& scratch)
+// A content folder's game.json, checked: what the games list and the menus take from it.
+struct GameFolder {
+    fs::path dir;
+    Json game;
+    std::string where, gameId, mechanic, cdn, title;
+    bool endless = false;
+};
+
+GameFolder ReadGameFolder(const fs::path& gameDir)
 {
-    Json game = ReadJson(gameDir / "game.json");
-    std::string where = (gameDir / "game.json").string();
-    std::string gameId = Field(game, "gameId", where);
-    std::string mechanic = Field(game, "mechanic", where);
-    std::string cdn = Field(game, "cdn", where, true);
-    for (auto& part : {gameId, mechanic})
-        if (!engine::Files::IsPlainFileName(part)) throw Fail{where + ": \"" + part + "\" cannot be a folder name"};
-    if (!IsLowerCase(gameId)) throw Fail{where + ": the game id \"" + gameId + "\" must be lower case"};
-    if (!IsContentFolder(cdn)) throw Fail{where + ": \"" + cdn + "\" is no content folder (empty, or ending in \"/\")"};
-    fs::path gameFolder = options.serverDir / (cdn + mechanic) / gameId;
+    GameFolder f{gameDir, ReadJson(gameDir / "game.json"), (gameDir / "game.json").string(), {}, {}, {}, {}, false};
+    f.gameId = Field(f.game, "gameId", f.where);
+    f.mechanic = Field(f.game, "mechanic", f.where);
+    f.cdn = Field(f.game, "cdn", f.where, true);
+    for (auto& part : {f.gameId, f.mechanic})
+        if (!engine::Files::IsPlainFileName(part)) throw Fail{f.where + ": \"" + part + "\" cannot be a folder name"};
+    if (!IsLowerCase(f.gameId)) throw Fail{f.where + ": the game id \"" + f.gameId + "\" must be lower case"};
+    if (!IsContentFolder(f.cdn)) throw Fail{f.where + ": \"" + f.cdn + "\" is no content folder (empty, or ending in \"/\")"};
+    if (f.game.contains("title")) f.title = Field(f.game, "title", f.where);
+    if (f.game.contains("endless")) {
+        if (!f.game["endless"].is_boolean()) throw Fail{f.where + ": \"endless\" must be true or false"};
+        f.endless = f.game["endless"].get<bool>();
+    }
+    return f;
+}
+
+// One content folder packed; its bundles kept in the answer only when `keepBundles`.
+ListedGame PackGame(const PackOptions& options, const GameFolder& folder, const std::string& keepBundles)
+{
+    const Json& game = folder.game;
+    const std::string& where = folder.where;
+    const std::string& gameId = folder.gameId;
+    fs::path gameFolder = options.serverDir / (folder.cdn + folder.mechanic) / gameId;
 
     const bool hasIcon = game.contains("icon");
-    if (hasIcon) Write(gameFolder / (gameId + ".png"), EntryBytes(gameDir / Field(game, "icon", where)));
+    if (hasIcon) Write(gameFolder / (gameId + ".png"), EntryBytes(folder.dir / Field(game, "icon", where)));
 
-    auto bundles = BuildBundles(game, gameDir, where, scratch);
+    auto bundles = BuildBundles(game, folder.dir, where);
     WriteGameContent(options, gameFolder, gameId, bundles);
-    packedGames[gameId] = {mechanic, cdn, true, hasIcon, std::move(bundles)};
+    ListedGame packed{gameId, folder.mechanic, folder.cdn, hasIcon, {}};
+    if (gameId == keepBundles) packed.bundles = std::move(bundles);
+    return packed;
+}
+
+// Every game id that a data asset of the resources names ("gameId" at any depth), with where.
+void NamedGames(const Json& json, const std::string& where, std::vector<std::pair<std::string, std::string>>& out)
+{
+    if (json.is_object()) {
+        for (auto& [key, value] : json.items()) {
+            if (key == "gameId" && value.is_string()) out.emplace_back(value.get<std::string>(), where);
+            else NamedGames(value, where, out);
+        }
+    } else if (json.is_array()) {
+        for (auto& value : json) NamedGames(value, where, out);
+    }
+}
+
+// The game each play object of a room scene opens ("eventName" of its UIObjectLearningPath;
+// "cut_scene" opens the room's list, empty nothing).
+std::vector<std::string> PlayObjectGames(const Json& scene)
+{
+    std::vector<std::string> out;
+    std::vector<const Json*> stack{&scene};
+    while (!stack.empty()) {
+        const Json* j = stack.back();
+        stack.pop_back();
+        if (j->is_object()) {
+            if (j->value("type", "") == "UIObjectLearningPath") {
+                const Json fields = j->value("fields", Json::object());
+                const std::string name = fields.value("eventName", "");
+                if (!name.empty() && name != "cut_scene") out.push_back(name);
+            }
+            for (auto& [key, value] : j->items()) stack.push_back(&value);
+        } else if (j->is_array()) {
+            for (auto& value : *j) stack.push_back(&value);
+        }
+    }
+    return out;
 }
 
 // The app's main content catalog (main/catalog.json: a content folder and its bundles): the
 // bundles go to the content server under that folder, for the first platform; the catalog,
 // whose bundle ids name the server through the base placeholder, to the streaming assets.
-void PackMainCatalog(const PackOptions& options, const fs::path& scratch)
+void PackMainCatalog(const PackOptions& options)
 {
     const fs::path source = options.contentDir / "main" / "catalog.json";
     std::error_code ec;
@@ -418,7 +494,7 @@ void PackMainCatalog(const PackOptions& options, const fs::path& scratch)
     Json description = ReadJson(source);
     std::string folder = Field(description, "folder", where);
     if (!engine::Files::IsPlainFileName(folder)) throw Fail{where + ": \"" + folder + "\" cannot be a folder name"};
-    auto bundles = BuildBundles(description, source.parent_path(), where, scratch);
+    auto bundles = BuildBundles(description, source.parent_path(), where);
     const std::string& platform = options.platforms.front();
     for (auto& b : bundles) Write(options.serverDir / folder / platform / b.name, b.bytes);
     const std::string prefix = "{PelloMi.FetchablesWrapper.BASE_URL}/" + folder + "/" + platform + "/";
@@ -426,34 +502,170 @@ void PackMainCatalog(const PackOptions& options, const fs::path& scratch)
     Write(streaming / "aa" / "catalog.json", CatalogOf("AssetDeliveryMainContentCatalog", prefix, bundles).dump(2));
 }
 
+// Every game a hand-made data asset of the resources or a room scene's play object names must be
+// one the menus show, and a play object's one of its room's mechanics: a tile must never open a
+// game that is not there. (What the table makes is so by its making.)
+void CheckNamedGames(const PackOptions& options, const Json& list, const std::vector<CatalogueGame>& games,
+                     const std::vector<std::pair<fs::path, fs::path>>& resourceFiles)
+{
+    std::set<std::string> shown;
+    std::map<std::string, std::string> mechanicOf;
+    for (auto& g : games) {
+        if (g.shown) shown.insert(g.gameId);
+        mechanicOf[g.gameId] = g.mechanic;
+    }
+    std::vector<std::pair<std::string, std::string>> named;
+    for (auto& [source, target] : resourceFiles)
+        if (source.extension() == ".asset") NamedGames(ReadJson(source), source.string(), named);
+    for (auto& [id, where] : named)
+        if (!shown.count(id)) throw Fail{where + ": names the game \"" + id + "\", which no menu shows"};
+
+    if (!list.contains("menu")) return;
+    const fs::path mainCatalog = options.contentDir / "main" / "catalog.json";
+    std::error_code ec;
+    if (!fs::exists(mainCatalog, ec)) return;
+    std::map<std::string, fs::path> sceneFiles;
+    for (auto& b : ReadJson(mainCatalog).value("bundles", Json::array()))
+        for (auto& e : b.value("entries", Json::array()))
+            if (e.value("type", "") == "Scene") sceneFiles[e.value("address", "")] = mainCatalog.parent_path() / e.value("file", "");
+    for (auto& r : list["menu"].value("rooms", Json::array())) {
+        auto scene = sceneFiles.find("LearningPath/Rooms/Room_" + std::to_string(r.value("room", 0)) + ".kern");
+        if (scene == sceneFiles.end()) continue;
+        const auto mechanics = r.value("mechanics", std::vector<std::string>{});
+        for (auto& id : PlayObjectGames(ReadJson(scene->second)))
+            if (!shown.count(id) || std::find(mechanics.begin(), mechanics.end(), mechanicOf[id]) == mechanics.end())
+                throw Fail{scene->second.string() + ": a play object opens \"" + id +
+                           "\", which is no shown game of the room's mechanics"};
+    }
+}
+
 } // namespace
 
 bool PackContent(const PackOptions& options, std::string& error)
 {
     try {
-        fs::path scratch = fs::temp_directory_path() / ("content-pack-" + std::to_string(::getpid()) + ".zip");
-        std::map<std::string, ListedGame> packedGames;
         std::vector<fs::path> gameDirs;
         std::error_code ec;
         for (auto& entry : fs::directory_iterator(options.contentDir / "games", ec))
             if (entry.is_directory() && fs::exists(entry.path() / "game.json")) gameDirs.push_back(entry.path());
         if (ec) throw Fail{"cannot list " + (options.contentDir / "games").string()};
         std::sort(gameDirs.begin(), gameDirs.end());
-        for (auto& dir : gameDirs) PackGame(options, dir, packedGames, scratch);
+        // Folders are packed side by side into folders named by their ids: two with one id
+        // would write over each other.
+        std::vector<GameFolder> folders;
+        std::map<std::string, const GameFolder*> folderOf;
+        for (auto& dir : gameDirs) folders.push_back(ReadGameFolder(dir));
+        for (auto& folder : folders) {
+            auto [at, fresh] = folderOf.emplace(folder.gameId, &folder);
+            if (!fresh) throw Fail{folder.where + ": the game id \"" + folder.gameId + "\" is also " + at->second->where + "'s"};
+        }
 
-        // The games list: the readable list, checked against the packed games. A game without
-        // content still gets an icon, so the menus show every game of the list; with a
-        // placeholder named, it also carries the placeholder's bundles under its own id and
-        // folder, so that every game a menu offers opens.
+        // games.json: the games listed beyond the content folders ("games", each checked
+        // against its folder when it has one), the folders left out of the list ("notListed")
+        // and those listed but shown in no menu ("notShown"), the placeholder whose content a
+        // listed game without any carries, and the menus' table ("menu").
         Json list = ReadJson(options.contentDir / "games.json");
-        if (!list.contains("games") || !list["games"].is_array()) throw Fail{"games.json: \"games\" must be an array"};
+        if (!list.is_object()) throw Fail{"games.json is no JSON object"};
+        if (list.contains("games") && !list["games"].is_array()) throw Fail{"games.json: \"games\" must be an array"};
+        const std::string placeholderId =
+            list.contains("placeholderContent") ? Field(list, "placeholderContent", "games.json") : std::string();
+        auto idSet = [&](const char* key) {
+            std::set<std::string> ids;
+            for (auto& id : list.value(key, Json::array())) {
+                if (!id.is_string()) throw Fail{std::string("games.json: \"") + key + "\" must be a list of game ids"};
+                if (!folderOf.count(id.get<std::string>()))
+                    throw Fail{std::string("games.json: \"") + key + "\" names " + id.dump() + ", which has no content folder"};
+                ids.insert(id.get<std::string>());
+            }
+            return ids;
+        };
+        const std::set<std::string> notListed = idSet("notListed"), notShown = idSet("notShown");
+
+        // The games list, read by the app: the listed games, then every other content folder.
+        Json packedList = Json::array();
+        std::vector<CatalogueGame> catalogueGames;
+        std::set<std::string> listed;
+        for (auto& g : list.value("games", Json::array())) {
+            const std::string where = "games.json: " + g.dump();
+            std::string gameId = Field(g, "gameId", where);
+            std::string mechanic = Field(g, "mechanic", where);
+            std::string cdn = Field(g, "cdn", where, true);
+            if (!IsLowerCase(gameId)) throw Fail{where + ": the game id must be lower case"};
+            if (!engine::Files::IsPlainFileName(gameId) || !engine::Files::IsPlainFileName(mechanic))
+                throw Fail{where + ": the id and the mechanic must be plain folder names"};
+            if (!IsContentFolder(cdn)) throw Fail{where + ": \"cdn\" must be empty or end in \"/\""};
+            if (!listed.insert(gameId).second) throw Fail{where + ": the id is listed twice"};
+            auto folder = folderOf.find(gameId);
+            if (folder != folderOf.end() && (folder->second->mechanic != mechanic || folder->second->cdn != cdn))
+                throw Fail{where + ": its content folder says mechanic \"" + folder->second->mechanic + "\" and cdn \"" +
+                           folder->second->cdn + "\""};
+            packedList.push_back({{"gameId", gameId}, {"mechanic", mechanic}, {"cdn", cdn}});
+            // A game without content carries the placeholder's: it is no game to show.
+            const bool content = folder != folderOf.end();
+            catalogueGames.push_back({gameId, mechanic, cdn, content ? folder->second->title : "",
+                                      content && folder->second->endless, content && !notShown.count(gameId)});
+        }
+        for (auto& folder : folders) {
+            if (notListed.count(folder.gameId) || listed.count(folder.gameId)) continue;
+            listed.insert(folder.gameId);
+            packedList.push_back({{"gameId", folder.gameId}, {"mechanic", folder.mechanic}, {"cdn", folder.cdn}});
+            catalogueGames.push_back(
+                {folder.gameId, folder.mechanic, folder.cdn, folder.title, folder.endless, !notShown.count(folder.gameId)});
+        }
+
+        const auto resourceFiles = FolderFiles(options.contentDir / "resources", options.resourcesDir);
+        // The menus' catalogue, made from the listed games: checked before anything is packed.
+        std::map<std::string, std::string> catalogue;
+        if (list.contains("menu")) {
+            std::set<fs::path> packedResources;
+            for (auto& [source, target] : resourceFiles) packedResources.insert(target);
+            auto hasPicture = [&](const std::string& path) {
+                return packedResources.count(options.resourcesDir / (path + ".png")) > 0;
+            };
+            try {
+                catalogue = MakeCatalogue(list["menu"], catalogueGames, hasPicture, "games.json: \"menu\"");
+            } catch (const std::runtime_error& e) {
+                throw Fail{e.what()};
+            }
+            for (auto& [path, text] : catalogue)
+                if (packedResources.count(options.resourcesDir / path))
+                    throw Fail{"resources/" + path + ": a second source for what games.json's \"menu\" makes"};
+        }
+        CheckNamedGames(options, list, catalogueGames, resourceFiles);
+
+        // The games, the main catalog, the app's resources and the maker's documents need
+        // nothing of each other: one pass over all of them on every core. Pictures (PNG
+        // encoding) are most of the work.
+        const auto makerFiles =
+            FolderFiles(options.contentDir / "maker",
+                        options.makerDir.empty() ? options.serverDir.parent_path() / "maker" : options.makerDir);
+        std::vector<ListedGame> packedGamesList(folders.size());
+        const size_t mainCatalog = folders.size(), firstFile = mainCatalog + 1;
+        ParallelFor(firstFile + resourceFiles.size() + makerFiles.size(), options.threads, [&](size_t i) {
+            if (i < mainCatalog) {
+                packedGamesList[i] = PackGame(options, folders[i], placeholderId);
+            } else if (i == mainCatalog) {
+                PackMainCatalog(options);
+            } else {
+                const size_t f = i - firstFile;
+                const auto& [source, target] = f < resourceFiles.size() ? resourceFiles[f] : makerFiles[f - resourceFiles.size()];
+                Write(target, EntryBytes(source));
+            }
+        });
+        std::map<std::string, const ListedGame*> packedGames;
+        for (auto& game : packedGamesList) packedGames[game.gameId] = &game;
+        for (auto& [path, text] : catalogue) Write(options.resourcesDir / path, text);
+
+        // A listed game without content still gets an icon, so the menus show every game of
+        // the list; with a placeholder named, it also carries the placeholder's bundles under
+        // its own id and folder, so that it opens. The icons are chosen in the list's order
+        // (each avoids the ones before), then painted side by side.
         const ListedGame* placeholder = nullptr;
-        if (list.contains("placeholderContent")) {
-            std::string id = Field(list, "placeholderContent", "games.json");
-            auto found = packedGames.find(id);
+        if (!placeholderId.empty()) {
+            auto found = packedGames.find(placeholderId);
             if (found == packedGames.end())
-                throw Fail{"games.json: the placeholder \"" + id + "\" has no content folder under games/"};
-            placeholder = &found->second;
+                throw Fail{"games.json: the placeholder \"" + placeholderId + "\" has no content folder under games/"};
+            placeholder = found->second;
         }
         GameIcons icons;
         const fs::path iconTable = options.contentDir / "game-icons.json";
@@ -464,37 +676,32 @@ bool PackContent(const PackOptions& options, std::string& error)
                 throw Fail{e.what()};
             }
         }
-        std::set<std::string> listed;
+        struct ListedWork {
+            std::string gameId;
+            fs::path folder;
+            bool placeholderContent = false;
+            std::string iconArt; // empty: the game brings its own icon
+        };
+        std::vector<ListedWork> work;
         int withoutContent = 0;
-        for (auto& g : list["games"]) {
-            const std::string where = "games.json: " + g.dump();
-            std::string gameId = Field(g, "gameId", where);
-            std::string mechanic = Field(g, "mechanic", where);
-            std::string cdn = Field(g, "cdn", where, true);
-            if (!IsLowerCase(gameId)) throw Fail{where + ": the game id must be lower case"};
-            if (!engine::Files::IsPlainFileName(gameId) || !engine::Files::IsPlainFileName(mechanic))
-                throw Fail{where + ": the id and the mechanic must be plain folder names"};
-            if (!IsContentFolder(cdn)) throw Fail{where + ": \"cdn\" must be empty or end in \"/\""};
-            if (!listed.insert(gameId).second) throw Fail{where + ": the id is listed twice"};
+        for (auto& g : packedList) {
+            const std::string gameId = g["gameId"], mechanic = g["mechanic"], cdn = g["cdn"];
             auto packed = packedGames.find(gameId);
-            if (packed == packedGames.end() && placeholder) {
-                WriteGameContent(options, options.serverDir / (cdn + mechanic) / gameId, gameId, placeholder->bundles);
-            } else if (packed == packedGames.end()) {
-                ++withoutContent;
-            } else if (packed->second.mechanic != mechanic || packed->second.cdn != cdn) {
-                throw Fail{where + ": its content folder says mechanic \"" + packed->second.mechanic + "\" and cdn \"" +
-                           packed->second.cdn + "\""};
-            }
-            if (packed == packedGames.end() || !packed->second.hasIcon)
-                Write(options.serverDir / (cdn + mechanic) / gameId / (gameId + ".png"), icons.Paint(gameId, mechanic));
+            ListedWork job{gameId, options.serverDir / (cdn + mechanic) / gameId, false, {}};
+            if (packed == packedGames.end() && placeholder) job.placeholderContent = true;
+            else if (packed == packedGames.end()) ++withoutContent;
+            if (packed == packedGames.end() || !packed->second->hasIcon) job.iconArt = icons.Choose(gameId, mechanic);
+            if (job.placeholderContent || !job.iconArt.empty()) work.push_back(std::move(job));
         }
+        ParallelFor(work.size(), options.threads, [&](size_t i) {
+            const ListedWork& job = work[i];
+            if (job.placeholderContent) WriteGameContent(options, job.folder, job.gameId, placeholder->bundles);
+            if (!job.iconArt.empty()) Write(job.folder / (job.gameId + ".png"), PaintArt(job.iconArt, job.gameId + "'s icon"));
+        });
         if (withoutContent > 0)
             std::fprintf(stderr, "content-pack: warning: %d games of games.json have no content (generated icons only)\n",
                          withoutContent);
-        Write(options.resourcesDir / "games.json", list.dump(2));
-        PackMainCatalog(options, scratch);
-        PackFolder(options.contentDir / "resources", options.resourcesDir);
-        PackFolder(options.contentDir / "maker", options.makerDir.empty() ? options.serverDir.parent_path() / "maker" : options.makerDir);
+        Write(options.resourcesDir / "games.json", Json{{"games", packedList}}.dump(2));
         return true;
     } catch (const Fail& f) {
         error = f.message;

@@ -17,6 +17,8 @@ struct PackOptions {
     // beside the content server folder.
     std::filesystem::path makerDir = {};
     std::vector<std::string> platforms{"Android", "StandaloneLinux64"};
+    // Threads that pack side by side; 0: one per core the process may use.
+    unsigned threads = 0;
 };
 
 // Packs every game of the content folder and the app's resources; false (with `error`) at

@@ -112,8 +112,9 @@ EmojiFont::EmojiFont(const std::string& path) : _ft(std::make_unique<Library>())
 
 EmojiFont::~EmojiFont() = default;
 
-engine::DecodedImage EmojiFont::Strike(char32_t codepoint, std::string_view name)
+EmojiFont::Picture EmojiFont::Strike(char32_t codepoint, std::string_view name)
 {
+    if (auto found = _strikes.find(name); found != _strikes.end()) return found->second;
     FT_Face face = _ft->face;
     FT_UInt glyph = FT_Get_Char_Index(face, FT_ULong(codepoint));
     if (glyph == 0) Fail(_path + " has no picture for \"" + std::string(name) + "\"");
@@ -133,21 +134,31 @@ engine::DecodedImage EmojiFont::Strike(char32_t codepoint, std::string_view name
             d[0] = s[2], d[1] = s[1], d[2] = s[0], d[3] = s[3];
         }
     }
-    return image;
+    Picture picture = std::make_shared<const engine::DecodedImage>(std::move(image));
+    _strikes.emplace(std::string(name), picture);
+    return picture;
 }
 
-const engine::DecodedImage& EmojiFont::Draw(std::string_view name, int side)
+engine::DecodedImage EmojiFont::Draw(std::string_view name, int side)
 {
     if (side <= 0 || side > 8192) Fail("an emoji's size must lie in 1..8192");
-    auto key = std::make_pair(std::string(name), side);
-    if (auto found = _drawn.find(key); found != _drawn.end()) return found->second;
+    Key key(std::string(name), side);
     auto codepoint = EmojiCodepoint(name);
     if (!codepoint) Fail("unknown emoji \"" + std::string(name) + "\"; known: " + EmojiNameList());
-    auto strike = _strikes.find(name);
-    if (strike == _strikes.end()) strike = _strikes.emplace(std::string(name), Strike(*codepoint, name)).first;
-    const engine::DecodedImage& source = strike->second;
+    Picture strike;
+    {
+        std::lock_guard lock(_mutex);
+        if (auto found = _drawnAt.find(key); found != _drawnAt.end()) {
+            _drawn.splice(_drawn.begin(), _drawn, found->second);
+            Picture kept = found->second->second;
+            return *kept;
+        }
+        strike = Strike(*codepoint, name);
+    }
+    const engine::DecodedImage& source = *strike;
 
-    // Fitted into the square with the aspect kept.
+    // Fitted into the square with the aspect kept; drawn outside the lock, so threads resample
+    // side by side.
     const float fit = float(side) / float(std::max(source.width, source.height));
     const int w = std::max(1, int(std::lround(float(source.width) * fit)));
     const int h = std::max(1, int(std::lround(float(source.height) * fit)));
@@ -170,7 +181,21 @@ const engine::DecodedImage& EmojiFont::Draw(std::string_view name, int side)
             for (int c = 0; c < 3; ++c) d[c] = uint8_t(std::lround(std::clamp(s[c] / a, 0.0f, 1.0f) * 255));
             d[3] = uint8_t(std::lround(a * 255));
         }
-    return _drawn.emplace(std::move(key), std::move(image)).first->second;
+
+    const size_t bytes = image.rgba.size();
+    if (bytes > kDrawnBudget / 8) return image; // too big to keep beside the others
+    std::lock_guard lock(_mutex);
+    if (!_drawnAt.contains(key)) {
+        _drawn.emplace_front(key, std::make_shared<const engine::DecodedImage>(image));
+        _drawnAt.emplace(std::move(key), _drawn.begin());
+        _drawnBytes += bytes;
+        while (_drawnBytes > kDrawnBudget && _drawn.size() > 1) {
+            _drawnBytes -= _drawn.back().second->rgba.size();
+            _drawnAt.erase(_drawn.back().first);
+            _drawn.pop_back();
+        }
+    }
+    return image;
 }
 
 } // namespace velmora::tools

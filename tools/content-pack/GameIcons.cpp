@@ -76,6 +76,11 @@ GameIcons::GameIcons(const Json& table, const std::string& where)
 
 std::string GameIcons::Paint(const std::string& gameId, const std::string& mechanic)
 {
+    return PaintArt(Choose(gameId, mechanic), gameId + "'s icon");
+}
+
+std::string GameIcons::Choose(const std::string& gameId, const std::string& mechanic)
+{
     auto found = _mechanics.find(mechanic);
     const auto& names = found == _mechanics.end() ? _default : found->second;
     // The emoji go round the list; each round moves the tiles on by one more. A pair another
@@ -100,7 +105,7 @@ std::string GameIcons::Paint(const std::string& gameId, const std::string& mecha
                 {"shapes",
                  {{{"rect", {margin, margin, side - 2 * margin, side - 2 * margin}}, {"radius", side / 5}, {"color", *tile}},
                   {{"emoji", *name}, {"at", {side / 2, side / 2}}, {"size", side * 0.72f}}}}};
-    return PaintArt(art.dump(), gameId + "'s icon");
+    return art.dump();
 }
 
 } // namespace velmora::tools

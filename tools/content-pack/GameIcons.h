@@ -24,6 +24,10 @@ public:
     // The icon's PNG bytes, never the same emoji on the same tile as an icon painted before.
     // Throws std::runtime_error when the mechanic's emoji and tiles are all taken.
     std::string Paint(const std::string& gameId, const std::string& mechanic);
+    // Paint in two halves: the choice of emoji and tile (in the order of the games, as it
+    // depends on the icons chosen before) as an art description, and the painting of that
+    // description (PaintArt), which may run on any thread.
+    std::string Choose(const std::string& gameId, const std::string& mechanic);
 
 private:
     int _size = 128;

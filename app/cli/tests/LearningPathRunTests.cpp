@@ -13,7 +13,8 @@
 #include "shell/learningpath/UIRoomMap.h"
 #include "shell/rewards/UIBoxReward.h"
 #include "shell/rewards/UIEndPopUp.h"
-#include "shell/settings/AppSettings.h"
+
+#include "protocol/GameEventManager.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -37,13 +38,21 @@
 namespace Velmora::Cli {
 namespace {
 
-// A path game from its tile to the progress reward and back into the room.
-constexpr const char* kPlayNextGame = "until Canvas/PlayNextGame/UIGameItem 1200\ntap Canvas/PlayNextGame/UIGameItem\n"
-                                      "until FakeFinishGame 3000\nwait 60\ntap FakeFinishGame\nuntil NextGameButton 600\n"
-                                      "tap NextGameButton\n";
-
 class LearningPathRunTest : public Runs::ContentServerRun {
 protected:
+    // The game opened by `tap` (an input-script line) raises its finish, as any game does at its
+    // end, and the child goes on past the end panel back into the room.
+    void PlayToItsEnd(const std::string& tap)
+    {
+        Play(tap + "until CanvasGames/BackButton 6000\nwait 60\n");
+        GameEventManager::TriggerFinish();
+        Play("until NextGameButton 1200\ntap NextGameButton\n");
+    }
+    // A path game from its tile to the progress reward and back into the room.
+    void PlayNextGame()
+    {
+        PlayToItsEnd("until Canvas/PlayNextGame/UIGameItem 1200\ntap Canvas/PlayNextGame/UIGameItem\n");
+    }
     static LearningPathController* Host()
     {
         auto* obj = engine::SceneObject::Find("LearningPathController");
@@ -82,23 +91,33 @@ TEST_F(LearningPathRunTest, TheWholeCycleFromTheMapThroughARoomToThePinOnTheNext
     EXPECT_TRUE(log->Contains("LearningPathRoomController width: "));
     EXPECT_EQ(engine::SceneObject::Find("Camera"), nullptr) << "the room's own camera went";
     EXPECT_FALSE(PlayObjectShown(0));
-    EXPECT_EQ(NextTileGame(), "fakes_1");
+    auto room = LearningPathController::RoomLearningData;
+    ASSERT_TRUE(room);
+    const auto& games = room->GetGamesWithoutEndless();
+    const auto firstSegment = room->GetEndlessGames().front();
+    ASSERT_GE(firstSegment.second, 2) << "a segment of two games or more";
+    EXPECT_EQ(NextTileGame(), games[0].gameId);
 
     // The first path game: its finish counts and its icon flies to the character.
-    Play(kPlayNextGame);
+    PlayNextGame();
     BackInRoom();
-    EXPECT_TRUE(userData->CheckSaveGame("Room 1", "fakes_1"));
+    EXPECT_TRUE(userData->CheckSaveGame("Room 1", games[0].gameId));
     EXPECT_FALSE(LearningPathController::IsEndGame);
     ASSERT_TRUE(StepUntil([] { return Host() && Host()->_prevIconGame && Host()->_prevIconGame->GetTexture(); }, 600));
-    EXPECT_GE(HitsEndingWith("fakes_1.png"), 1) << "the completed game's icon is fetched";
+    EXPECT_GE(HitsEndingWith(games[0].gameId + ".png"), 1) << "the completed game's icon is fetched";
     Step(60 + 130); // 1 s later it flies for 2 s and vanishes
     EXPECT_LT(Host()->_prevIconGame->Color().a, 0.05f);
     EXPECT_LT(Host()->_prevIconGame->GetTransform()->LocalScale().x, 0.05f);
-    EXPECT_EQ(NextTileGame(), "sort_by_size_1");
+    EXPECT_EQ(NextTileGame(), games[1].gameId);
     EXPECT_FALSE(PlayObjectShown(0));
 
-    // The second completes the first segment: the reward box opens with a copy of object 0.
-    Play(kPlayNextGame);
+    // The segment's other games played elsewhere; its last one opens the reward box with a copy
+    // of object 0.
+    for (int i = 1; i + 1 < firstSegment.second; ++i) userData->SetSaveGame("Room 1", games[size_t(i)].gameId);
+    Play("tap MapButton\nuntil PlayButton 1200\ntap PlayButton\nuntil Room 1200\nwait 30\n");
+    BackInRoom();
+    EXPECT_EQ(NextTileGame(), games[size_t(firstSegment.second - 1)].gameId);
+    PlayNextGame();
     BackInRoom();
     auto* box = Host()->uiBoxReward.Get();
     ASSERT_TRUE(box);
@@ -111,28 +130,23 @@ TEST_F(LearningPathRunTest, TheWholeCycleFromTheMapThroughARoomToThePinOnTheNext
     Play("tap BoxButton\nwait 300\n");
     EXPECT_TRUE(PlayObjectShown(0)) << "the earned object stands in the room";
     EXPECT_FALSE(box->GetSceneObject()->ActiveSelf());
-    EXPECT_EQ(NextTileGame(), "endless_drawing_page_1");
+    const std::string afterSegment = games[size_t(firstSegment.second)].gameId;
+    EXPECT_EQ(NextTileGame(), afterSegment);
 
     // A play object's game advances nothing and shows no reward.
     const int finishedBefore = log->Count("UICanvasGame.OnFinish:");
-    Play("tap Room/PlayObject1\nuntil FakeFinishGame 3000\nwait 60\ntap FakeFinishGame\nuntil NextGameButton 600\n"
-         "tap NextGameButton\n");
+    PlayToItsEnd("tap Room/PlayObject1\n");
     BackInRoom();
     EXPECT_EQ(log->Count("UICanvasGame.OnFinish:"), finishedBefore + 1);
     EXPECT_TRUE(log->Contains("UICanvasGame.OnFinish: LearningPath False False"));
     EXPECT_FALSE(Host()->uiBoxReward->GetSceneObject()->ActiveSelf());
-    EXPECT_EQ(NextTileGame(), "endless_drawing_page_1");
+    EXPECT_EQ(NextTileGame(), afterSegment);
 
     // The room's middle games are played elsewhere; its last one opens the end pop-up.
-    auto room = LearningPathController::RoomLearningData;
-    ASSERT_TRUE(room);
-    const auto& games = room->GetGamesWithoutEndless();
-    for (size_t i = 2; i + 1 < games.size(); ++i) userData->SetSaveGame("Room 1", games[i].gameId);
-    // The last game has no content of its own: the development switch plays the placeholder.
-    Service<AppSettings>()->fakeFinishGame = true;
+    for (size_t i = size_t(firstSegment.second); i + 1 < games.size(); ++i) userData->SetSaveGame("Room 1", games[i].gameId);
     Play("tap MapButton\nuntil PlayButton 1200\ntap PlayButton\nuntil Room 1200\nwait 30\n");
     EXPECT_EQ(NextTileGame(), games.back().gameId);
-    Play(kPlayNextGame);
+    PlayNextGame();
     BackInRoom();
     EXPECT_TRUE(userData->CheckSaveGame("Room 1", games.back().gameId));
     EXPECT_TRUE(Host()->uiEndPopUp->GetSceneObject()->ActiveSelf());

@@ -20,6 +20,7 @@
 #include "shell/userdata/CheckSessions.h"
 
 #include "app/cli/ScreenObjects.h"
+#include "protocol/GameEventManager.h"
 #include "engine/core/Files.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/InputSimulator.h"
@@ -50,9 +51,6 @@ using namespace Navigation::MainMenu;
 using namespace MenuTesting;
 using Handling = httplib::Server::HandlerResponse;
 
-// A placeholder game played to its finish (its first tap), then on past the end panel.
-constexpr const char* kFinishAndGoOn =
-    "until FakeFinishGame 3000\nwait 60\ntap FakeFinishGame\nuntil NextGameButton 1200\ntap NextGameButton\n";
 
 class MainMenuRunTest : public Runs::ContentServerRun {
 protected:
@@ -86,6 +84,14 @@ protected:
             return !tiles.empty() && std::all_of(tiles.begin(), tiles.end(), [](GameView* t) { return !GameIdOf(t).empty(); });
         }, 3000)) << "no tiles with games";
     }
+    // The running game raises its finish (as any game does at its end), and the child goes on
+    // past the end panel.
+    void FinishAndGoOn()
+    {
+        Play("until CanvasGames/BackButton 6000\nwait 60\n");
+        GameEventManager::TriggerFinish();
+        Play("until NextGameButton 1200\ntap NextGameButton\n");
+    }
     // A simulated touch on the object's centre, once it can be reached there.
     void Touch(engine::SceneObject* object)
     {
@@ -95,13 +101,11 @@ protected:
         engine::InputSimulator::Tap(ScreenObjects::Inspect(object).point);
         Step(3);
     }
-    // The first tile of the first best-games row that a touch reaches, of a game with the
-    // placeholder's content when asked (the samples' own games play otherwise).
-    static GameView* ReachableTile(bool placeholder = false)
+    // The first tile of the first best-games row that a touch reaches.
+    static GameView* ReachableTile()
     {
         for (auto* tile : FirstRowTiles())
-            if (ScreenObjects::Inspect(tile->_button->GetSceneObject()).ready && (!placeholder || IsPlaceholder(tile)))
-                return tile;
+            if (ScreenObjects::Inspect(tile->_button->GetSceneObject()).ready) return tile;
         return nullptr;
     }
     static bool IsPlaceholder(const GameView* tile)
@@ -184,8 +188,9 @@ TEST_F(MainMenuRunTest, ATapDownloadsWithTheRingOpensTheGameAndBackRestoresThePo
     std::set<std::string> shownGames;
     for (auto* tile : FirstRowTiles()) shownGames.insert(GameIdOf(tile));
 
-    auto* tile = ReachableTile(true);
+    auto* tile = ReachableTile();
     ASSERT_TRUE(tile);
+    EXPECT_FALSE(IsPlaceholder(tile)) << "the menu shows the games themselves";
     ASSERT_TRUE(StepUntil([&] { return tile->_icon->GetTexture() != nullptr; }, 1200)) << "the icon from the server";
     auto info = std::dynamic_pointer_cast<GameInfoEx>(tile->CurrentGameInfo());
     const GameData game = info->Data;
@@ -238,7 +243,7 @@ TEST_F(MainMenuRunTest, ATapDownloadsWithTheRingOpensTheGameAndBackRestoresThePo
             << id << ": the menu keeps no icon; the content cache keeps its downloaded game's for the run";
 
     // Back from the game: the menu where the child left it.
-    Play(kFinishAndGoOn);
+    FinishAndGoOn();
     Play("until GameView 3000\n");
     ASSERT_TRUE(Groups());
     ASSERT_TRUE(StepUntil([] { return PackRow(0) != nullptr; }, 60));
@@ -251,12 +256,12 @@ TEST_F(MainMenuRunTest, ATapDownloadsWithTheRingOpensTheGameAndBackRestoresThePo
 TEST_F(MainMenuRunTest, ForParentsStopsAHeldDownloadAndAnotherTileThenOpensItsOwnGame)
 {
     OpenMenu();
-    std::vector<GameView*> placeholders;
+    std::vector<GameView*> reachable;
     for (auto* tile : FirstRowTiles())
-        if (IsPlaceholder(tile) && ScreenObjects::Inspect(tile->_button->GetSceneObject()).ready) placeholders.push_back(tile);
-    ASSERT_GE(placeholders.size(), 2u);
-    auto* first = placeholders[0];
-    auto* second = placeholders[1];
+        if (ScreenObjects::Inspect(tile->_button->GetSceneObject()).ready) reachable.push_back(tile);
+    ASSERT_GE(reachable.size(), 2u);
+    auto* first = reachable[0];
+    auto* second = reachable[1];
     const std::string firstId = GameIdOf(first), secondId = GameIdOf(second);
     HoldDownloadOf(std::dynamic_pointer_cast<GameInfoEx>(first->CurrentGameInfo())->Data);
     Touch(first->_button->GetSceneObject());
@@ -289,13 +294,10 @@ TEST_F(MainMenuRunTest, APackOpensItsCategoryWhoseTileOpensAGameAndBackLeadsToTh
     ASSERT_FALSE(packs->ActiveViews().empty());
     Touch(packs->ActiveViews()[0]->_button->GetSceneObject());
 
-    // The category scene's tiles, shown when ready for a touch: placeholder games, which finish on
-    // a tap (the pairs page also holds the packed drag game, which the whole-app road plays).
+    // The category scene's tiles, shown when ready for a touch.
     auto readyTile = [] {
         for (auto* candidate : engine::SceneObject::FindObjectsOfType<UIGameItem>())
-            if (candidate->Data() && candidate->Data()->gameId != "find_a_match_drag" &&
-                ScreenObjects::Inspect(candidate->GetSceneObject()).ready)
-                return candidate;
+            if (candidate->Data() && ScreenObjects::Inspect(candidate->GetSceneObject()).ready) return candidate;
         return static_cast<UIGameItem*>(nullptr);
     };
     ASSERT_TRUE(StepUntil([&] { return Groups() == nullptr && readyTile(); }, 3000)) << "no category scene";
@@ -306,7 +308,7 @@ TEST_F(MainMenuRunTest, APackOpensItsCategoryWhoseTileOpensAGameAndBackLeadsToTh
     EXPECT_EQ(StartedGames(), (std::vector<std::string>{first}));
 
     // Back to the category, and from there back to the menu.
-    Play(kFinishAndGoOn);
+    FinishAndGoOn();
     ASSERT_TRUE(StepUntil([&] { return readyTile() != nullptr; }, 3000)) << "the game went back elsewhere";
     EXPECT_EQ(Groups(), nullptr);
     Play("tap BackButton\nuntil GameView 3000\n");
@@ -409,7 +411,7 @@ TEST_F(MainMenuRunTest, TheMenuScriptShootsTheMenuAndOpensTheTappedGame)
     ASSERT_EQ(options.error, "");
     engine::testing::ShotWatch watch;
     watch.Watch("menu.png", "GameView");
-    watch.Watch("menu-tapped-game.png", "FakeFinishGame");
+    watch.Watch("menu-tapped-game.png", "CanvasGames/BackButton");
     launcher = std::make_unique<Launcher>(options, engine::testing::SourceDir());
     std::string why;
     ASSERT_TRUE(launcher->Start(why)) << why;
@@ -419,6 +421,38 @@ TEST_F(MainMenuRunTest, TheMenuScriptShootsTheMenuAndOpensTheTappedGame)
     EXPECT_EQ(GameScenesLoaded(), 1);
     EXPECT_TRUE(std::filesystem::exists(shot));
     EXPECT_EQ(StartedGames().size(), 1u);
+}
+
+// The placeholder, opened as a listed game is (the games service from the menu), is left by the
+// canvas's back button as every game is: the menu returns, no finish is raised or logged, and
+// the game is not counted as played.
+TEST_F(MainMenuRunTest, BackInThePlaceholderReturnsToTheMenuWithoutAFinish)
+{
+    CommandLine options = CommandLine::Parse({"--play", "fakes_1", "--cdn-url", srv.Url("/content")});
+    ASSERT_EQ(options.error, "");
+    launcher = std::make_unique<Launcher>(options, folder);
+    std::string why;
+    ASSERT_TRUE(launcher->Start(why)) << why;
+    static int finishes = 0;
+    finishes = 0;
+    struct Count {
+        static void Finish() { ++finishes; }
+    };
+    GameEventManager::OnFinish().Add(&Count::Finish);
+    Play("until FakeFinishGame 6000\nuntil CanvasGames/BackButton 3000\nwait 30\ntap CanvasGames/BackButton\n");
+    ASSERT_TRUE(StepUntil([] { return Groups() != nullptr; }, 6000)) << "the menu did not return";
+    Step(120);
+    GameEventManager::OnFinish().Remove(&Count::Finish);
+    EXPECT_EQ(finishes, 0) << "back raised the finish";
+    EXPECT_TRUE(log->Contains("[UICanvasGame] OnButtonBackClick"));
+    EXPECT_FALSE(log->Contains("UICanvasGame.OnFinish:"));
+    EXPECT_EQ(engine::SceneObject::Find("CanvasGames/GameEnd/NextGameButton"), nullptr) << "no end panel";
+    auto userData = Service<SaveUserData>();
+    EXPECT_FALSE(userData->CheckSaveGame(userData->CurrentRoomId(), "fakes_1")) << "counted as played";
+    std::vector<std::string> events;
+    for (const auto& event : engine::AnalyticsClient::Instance().Events()) events.push_back(event.name);
+    EXPECT_NE(std::find(events.begin(), events.end(), "game_left"), events.end());
+    EXPECT_EQ(std::find(events.begin(), events.end(), "game_finished"), events.end());
 }
 
 } // namespace

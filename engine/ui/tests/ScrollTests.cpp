@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollSnap.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 using namespace engine;
@@ -116,6 +117,56 @@ TEST_F(ScrollTest, RefreshBindsTheVisibleCellsAgain)
     provided.clear();
     list->ScrollToCell(5);
     EXPECT_EQ(list->VisibleCells().front().index, 5);
+}
+
+// Cells in rows: as many side by side as the view's width holds (or as asked), about its
+// middle, each row a line of the list; only the rows in view are bound.
+TEST_F(ScrollTest, ARecycledListLaysItsCellsInRowsOfWhatItsWidthHolds)
+{
+    SceneObject* listObject = MakeImage("List", canvas, {0, 0}, {700, 250});
+    auto* list = listObject->AddComponent<RecycledScrollList>();
+    list->SetHorizontal(false);
+    list->SetMovementType(ScrollRect::MovementType::Clamped);
+    SceneObject* content = MakeRect("Content", listObject);
+    RectOf(content)->SetAll({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+    list->SetContent(RectOf(content));
+    list->SetCellSize({200, 100});
+    list->SetSpacing(20);
+    list->SetCellsAcross(0);
+    list->SetCellFactory([](RectTransform* parent) { return SceneObject::CreateWith<RectTransform>("Cell", parent); });
+    list->SetTotalCount(10);
+    list->RefillCells(0);
+    EXPECT_EQ(list->LineCells(), 3) << "(700 + 20) / (200 + 20) holds three";
+    EXPECT_FLOAT_EQ(RectOf(content)->GetRect().height, 4 * 100 + 3 * 20) << "ten cells in four rows";
+    std::map<int, Vector2> at;
+    for (auto& c : list->VisibleCells()) at[c.index] = RectOf(c.cell)->AnchoredPosition();
+    // 250 high: rows 0 and 1 and the top of row 2.
+    ASSERT_EQ(at.size(), 9u);
+    EXPECT_EQ(at.begin()->first, 0);
+    EXPECT_EQ(at.rbegin()->first, 8);
+    EXPECT_EQ(at[0], Vector2(-220, 0));
+    EXPECT_EQ(at[1], Vector2(0, 0));
+    EXPECT_EQ(at[2], Vector2(220, 0));
+    EXPECT_EQ(at[4], Vector2(0, -120));
+    EXPECT_EQ(at[7], Vector2(0, -240));
+
+    // The last row, scrolled to: its one cell stands where a full row's first would.
+    list->ScrollToCell(9);
+    at.clear();
+    for (auto& c : list->VisibleCells()) at[c.index] = RectOf(c.cell)->AnchoredPosition();
+    ASSERT_TRUE(at.contains(9));
+    EXPECT_EQ(at[9], Vector2(-220, -360));
+    EXPECT_FALSE(at.contains(0)) << "the first row is out of view";
+
+    // Asked for two across, the cells move to rows of two.
+    list->SetCellsAcross(2);
+    list->RefillCells(0);
+    EXPECT_FLOAT_EQ(RectOf(content)->GetRect().height, 5 * 100 + 4 * 20);
+    at.clear();
+    for (auto& c : list->VisibleCells()) at[c.index] = RectOf(c.cell)->AnchoredPosition();
+    EXPECT_EQ(at[0], Vector2(-110, 0));
+    EXPECT_EQ(at[1], Vector2(110, 0));
+    EXPECT_EQ(at[2], Vector2(-110, -120));
 }
 
 // A vertical list holding a row of tiles that scrolls sideways, as menus are made.

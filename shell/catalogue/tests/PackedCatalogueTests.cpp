@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TreePaths.h"
 
@@ -59,46 +60,52 @@ protected:
             EXPECT_EQ(entry.level, engine::LogLevel::Info) << path << ": " << entry.message;
         return asset;
     }
-    std::set<std::string> PageGames()
-    {
-        std::set<std::string> listed;
-        for (const auto& page : bars->Pages())
-            for (const auto& game : page.GameDatas) listed.insert(game.gameId);
-        return listed;
-    }
-
     GamesDatabase games;
     std::shared_ptr<GamesBarDatabase> bars;
     std::shared_ptr<RoomsDatabase> rooms;
 };
 
-TEST_F(PackedCatalogueTest, TheGamesListHoldsTheSamplesThePagesAndAGameOfEveryMechanic)
+// The content folders of the sample games, by id, and whether each has a fixture.
+std::map<std::string, bool> Samples()
 {
-    EXPECT_GE(games.Games().size(), 780u);
-    for (const char* id : {"fakes_1", "sort_by_size_1", "endless_drawing_page_1", "videos_1", "toolkit_steps"})
-        EXPECT_TRUE(games.Games().contains(id)) << id;
-    for (int n = 1; n <= 30; ++n) EXPECT_TRUE(games.Games().contains("endless_drawing_page_" + std::to_string(n))) << n;
-    for (int n = 1; n <= 90; ++n) EXPECT_TRUE(games.Games().contains("endless_coloring_page_" + std::to_string(n))) << n;
-    std::set<std::string> mechanics, contentFolders;
-    for (const auto& [id, game] : games.Games()) {
-        mechanics.insert(game.mechanicsGame);
-        contentFolders.insert(game.cdn);
-    }
-    for (auto mechanic : GameMechanicsDatabase::MECHANICS_GAMES) EXPECT_TRUE(mechanics.contains(std::string(mechanic))) << mechanic;
-    EXPECT_EQ(contentFolders, (std::set<std::string>{"", "v2/"}));
-    const auto& sorting = games.GetGameData("sort_by_size_1");
-    EXPECT_EQ(sorting.icon, "/v2/sort_by_size/sort_by_size_1/sort_by_size_1.png");
-    EXPECT_EQ(sorting.catalog, "/v2/sort_by_size/sort_by_size_1/[platform]/sort_by_size_1.json");
+    std::map<std::string, bool> samples;
+    for (const auto& entry : fs::directory_iterator(engine::testing::SourceDir() / "content" / "games"))
+        if (fs::exists(entry.path() / "game.json")) samples[entry.path().filename().string()] = fs::exists(entry.path() / "play.input");
+    return samples;
+}
+
+// Listed for the loader: the placeholder, the fallback of a listed game whose content cannot be
+// had. No menu shows it.
+const std::set<std::string> kNotShown{"fakes_1"};
+// Packed for their own tests, listed nowhere: the lesson kit's fixture and the game-session
+// samples (their scenes are the placeholder's component).
+const std::set<std::string> kNotListed{"lesson_fixture", "sort_by_size_1", "videos_1", "endless_drawing_page_1"};
+
+TEST_F(PackedCatalogueTest, TheGamesListIsEveryContentFolderButTheTestsOwn)
+{
+    const auto samples = Samples();
+    std::set<std::string> listed;
+    for (const auto& [id, game] : games.Games()) listed.insert(id);
+    std::set<std::string> folders;
+    for (const auto& [id, fixture] : samples)
+        if (!kNotListed.contains(id)) folders.insert(id);
+    EXPECT_EQ(listed, folders);
+    const auto& sorting = games.GetGameData("sort_by_size_fruits");
+    EXPECT_EQ(sorting.icon, "/sort_by_size/sort_by_size_fruits/sort_by_size_fruits.png");
+    EXPECT_EQ(sorting.catalog, "/sort_by_size/sort_by_size_fruits/[platform]/sort_by_size_fruits.json");
 }
 
 TEST_F(PackedCatalogueTest, EveryGameButThePlaceholderCarriesOneOfTheMechanicIds)
 {
     const std::set<std::string_view> known(GameMechanicsDatabase::MECHANICS_GAMES.begin(),
                                            GameMechanicsDatabase::MECHANICS_GAMES.end());
+    std::set<std::string> mechanics;
     for (const auto& [id, game] : games.Games()) {
-        if (id == "fakes_1") continue; // the placeholder of games not downloaded yet plays nothing
+        mechanics.insert(game.mechanicsGame);
+        if (id == "fakes_1") continue; // the placeholder plays nothing
         EXPECT_TRUE(known.contains(game.mechanicsGame)) << id << ": " << game.mechanicsGame;
     }
+    EXPECT_GE(mechanics.size(), 43u) << "a sample of every game type but one";
     EXPECT_EQ(games.GetGameData("toolkit_steps").mechanicsGame, "cut_scene");
     EXPECT_EQ(games.GetGameData("toolkit_centred_tap").mechanicsGame, "tap");
     EXPECT_EQ(games.GetGameData("toolkit_drag_pairs").mechanicsGame, "find_a_match");
@@ -116,119 +123,43 @@ TEST_F(PackedCatalogueTest, EveryGameHasItsOwnIconOnTheContentServer)
     EXPECT_EQ(icons.size(), games.Games().size()) << "no two games share a picture";
 }
 
-TEST_F(PackedCatalogueTest, EveryGameStandsOnAPageButTheKitSamples)
+// Every sample with a fixture, and every other game but the loader's, stands on the one page of
+// its mechanic, whose games are all of that mechanic and have content of their own; no page
+// holds the placeholder or a game carrying its content.
+TEST_F(PackedCatalogueTest, EveryShownGameStandsOnThePackOfItsMechanic)
 {
-    EXPECT_EQ(bars->CategoryBars().size(), 14u);
-    EXPECT_EQ(bars->Pages().size(), 66u);
-    const auto listed = PageGames();
-    for (const auto& id : listed) EXPECT_TRUE(games.Games().contains(id)) << id << " is on a page, not in the list";
-    std::vector<std::string> unlisted;
-    for (const auto& [id, game] : games.Games())
-        if (!listed.contains(id)) unlisted.push_back(id);
-    // The samples of the game types with no menu page yet are opened by themselves; the math
-    // lessons stand on a Math page, and the drag game on the pairs page, where the whole-app road
-    // finds it.
-    EXPECT_THAT(unlisted, ElementsAre("alchemy_bee", "alchemy_cauldron", "alchemy_chameleon", "alchemy_notes",
-                                      "archeology_dig", "association_30393576", "association_beea28b9_animals",
-                                      "association_beea28b9_workers", "association_c0cb30b3", "books_swipe",
-                                      "coding_3f1286d3_road", "coding_3f1286d3_tube", "coloring_book",
-                                      "coloring_book_gallery", "coloring_book_stages", "coloring_by_number",
-                                      "coloring_fill_shape", "coloring_fill_shape_rounds", "coloring_pick_colour",
-                                      "comparison_fb2d63c4", "connect_the_dots_letters", "connect_the_dots_stars",
-                                      "connect_the_dots_voices", "cooking_burger", "cooking_lemonade",
-                                      "cooking_mixing_box", "cooking_pizza", "counting_balloons",
-                                      "counting_drag_number", "counting_drag_number_13",
-                                      "counting_drag_number_tasks", "counting_fences", "counting_jungle",
-                                      "counting_plus_minus", "counting_plus_minus_fruits", "counting_stones",
-                                      "counting_tap_to_count", "cut_scene_book", "dancing_pop", "drawing_board",
-                                      "drawing_book", "drawing_book_gallery", "drawing_outlines",
-                                      "dress_up_17dc08d1", "dress_up_8d747677", "dress_up_bf5a9315",
-                                      "dress_up_e196be0e", "dress_up_f5ca9c03", "fill_the_row_2a0b93b5",
-                                      "fill_the_row_41ae5c23", "fill_the_row_41ae5c23_letters",
-                                      "fill_the_row_7d3c7151", "fill_the_row_9e678b6b", "find_a_match_carried_centred_tap",
-                                      "find_a_match_carried_colours", "find_a_match_carried_colours_b",
-                                      "find_a_match_carried_fish_feed", "find_a_match_carried_maze",
-                                      "find_a_match_carried_shooter", "find_a_match_cloud_clips",
-                                      "find_a_match_cloud_frame", "find_a_match_cloud_sort",
-                                      "find_a_match_doors_hinted", "find_a_match_episode", "find_a_match_fish_feed",
-                                      "find_a_match_group2_colours", "find_a_match_group2_rounds",
-                                      "find_a_match_group2_steps", "find_a_match_group2_taps",
-                                      "find_a_match_letters", "find_a_match_maze", "find_a_match_pointer_pairs",
-                                      "find_a_match_reacting", "find_a_match_second", "find_a_match_shooter",
-                                      "find_a_match_slim_drag", "find_a_match_slim_taps",
-                                      "find_a_match_sort_by_colour", "find_a_match_tap", "find_a_match_tasks_player",
-                                      "flash_cards_0b1a6174", "flash_cards_24750a89", "flash_cards_416afefb",
-                                      "flash_cards_7a903468", "flash_cards_80d66d54", "introduction_box",
-                                      "introduction_boxes", "introduction_clock", "introduction_directions_hands",
-                                      "introduction_farm", "introduction_fruit", "introduction_hamster",
-                                      "introduction_house", "introduction_letter", "introduction_letter_cards",
-                                      "introduction_letters_words", "introduction_lift", "introduction_number_demo",
-                                      "introduction_numbers", "introduction_professions", "introduction_scripted",
-                                      "introduction_shapes", "introduction_space", "introduction_space_cards",
-                                      "introduction_tap_count", "introduction_tap_objects", "introduction_transport",
-                                      "letters_tracing", "listen_and_show_07c9aebf", "listen_and_show_0a3c4bbd",
-                                      "listen_and_show_17c596fa_body", "listen_and_show_17c596fa_face",
-                                      "listen_and_show_185684a8", "listen_and_show_32b45f58",
-                                      "listen_and_show_4c57131b", "listen_and_show_9f34a1fe",
-                                      "listen_and_show_cb0131a2", "listen_and_show_cfd13d5e",
-                                      "listen_and_show_f7a37be0", "maze_drag", "maze_drag_picture", "maze_tap",
-                                      "mix_fire_rescue", "mix_picture_puzzle", "mix_pipes",
-                                      "musical_instruments_bells", "musical_instruments_dj",
-                                      "musical_instruments_drums", "musical_instruments_flute",
-                                      "musical_instruments_guitar", "musical_instruments_melody",
-                                      "musical_instruments_music_player", "musical_instruments_piano",
-                                      "musical_instruments_piano_dance", "musical_instruments_piano_notes",
-                                      "musical_instruments_saxophone", "musical_instruments_strings",
-                                      "musical_instruments_tune_player", "numbers_tracing", "odd_one_out_01672d28",
-                                      "odd_one_out_55c9d88a", "odd_one_out_6a42702c", "phonics_card_flip",
-                                      "phonics_hidden_letter", "platformer_5076e449", "platformer_c02eaac0",
-                                      "platformer_e1156487", "platformer_eaeedd30", "platformer_f03372e9",
-                                      "puzzles_board", "puzzles_catch", "puzzles_doctor", "puzzles_drag",
-                                      "puzzles_farm", "puzzles_mix", "puzzles_ocean", "puzzles_picture",
-                                      "puzzles_rotate", "puzzles_shelf", "quest_dragon_235", "quest_dragon_236",
-                                      "quest_dragon_237", "quest_dragon_238", "quest_dragon_239",
-                                      "quest_pony_bridges", "quest_pony_clouds", "quest_pony_four",
-                                      "quest_pony_garage", "quest_pony_taps", "quest_sled", "quest_sled_four",
-                                      "sequencing_columns", "sequencing_numbers", "sequencing_story_cards",
-                                      "sequencing_walk_path", "shapes_tracing", "songs_falling_notes",
-                                      "songs_karaoke", "sort_by_amount_columns", "sort_by_amount_jungle",
-                                      "sort_by_amount_sport", "sort_by_amount_toys", "sort_by_amount_type1",
-                                      "sort_by_amount_type2", "sort_by_color_app_audio", "sort_by_color_armed",
-                                      "sort_by_color_cars", "sort_by_color_colour_six", "sort_by_color_fish_feed",
-                                      "sort_by_color_maze", "sort_by_color_pairs", "sort_by_color_pipes",
-                                      "sort_by_color_quick_repeat", "sort_by_color_shelves", "sort_by_color_shooter",
-                                      "sort_by_color_shooter_hint", "sort_by_silhouette_cards",
-                                      "sort_by_silhouette_cards_fd4a474b", "sort_by_silhouette_dynamic_list",
-                                      "sort_by_silhouette_fun_games", "sort_by_silhouette_geography",
-                                      "sort_by_silhouette_last_game", "sort_by_silhouette_letters",
-                                      "sort_by_silhouette_puzzle", "sort_by_silhouette_rounds",
-                                      "sort_by_silhouette_shelf", "sort_by_silhouette_sorting",
-                                      "sort_by_silhouette_two_batches", "sort_by_size_boxes",
-                                      "sort_by_size_clothing", "sort_by_size_fruits", "sort_by_size_ocean",
-                                      "sort_by_size_shapes", "sort_by_size_toys", "sort_by_size_truck",
-                                      "sort_by_type_activation", "sort_by_type_association",
-                                      "sort_by_type_colour_games", "sort_by_type_pairs", "sort_by_type_pieces",
-                                      "sort_by_type_tap_cloud", "sort_by_type_tap_ordered", "sort_by_type_tap_sets",
-                                      "sort_by_type_three_kinds", "sort_by_type_transport", "sort_by_type_two_sides",
-                                      "sort_by_type_waste", "spelling_all_letters", "spelling_answers",
-                                      "spelling_single_letter", "spot_the_difference_2bf5f661",
-                                      "spot_the_difference_9f7a40f2", "table_games_snakes",
-                                      "table_games_snakes_f9208219", "table_games_tic_tac_toe",
-                                      "table_games_tic_tac_toe_again", "tap_apple_count", "tap_apples",
-                                      "tap_bee_flowers", "tap_bird_tree", "tap_burst", "tap_burst_endless_game",
-                                      "tap_cake_factory", "tap_candies", "tap_cards", "tap_chameleon", "tap_coins",
-                                      "tap_colours", "tap_covers_fun", "tap_covers_numbers", "tap_cupcakes",
-                                      "tap_cups", "tap_cups_endless", "tap_dress_up", "tap_eggs", "tap_falling_sort",
-                                      "tap_fireworks", "tap_fishing", "tap_fishing_bar", "tap_flowers_catch",
-                                      "tap_food", "tap_gifts", "tap_leaves", "tap_letters", "tap_pills", "tap_pipes",
-                                      "tap_pizza", "tap_presents", "tap_rain", "tap_spell", "tap_star_catch",
-                                      "tap_sun_clouds", "tap_whack", "tap_whack_endless_game", "toolkit_centred_tap",
-                                      "toolkit_drag_pairs", "toolkit_steps", "tracing_arrow_rocket",
-                                      "tracing_arrow_water", "tracing_letter_rounds", "tracing_tap_rooms",
-                                      "tracing_tile_road", "tracing_words", "videos_player", "washing_animal",
-                                      "washing_car", "washing_five_tools", "washing_fruit", "word_family_puzzle"));
+    EXPECT_EQ(bars->CategoryBars().size(), 10u);
+    std::map<std::string, std::vector<SubCategoryIDs>> pagesOf;
+    std::map<std::string, std::set<SubCategoryIDs>> pagesOfMechanic;
+    const fs::path server = engine::testing::BinaryDir() / "content-server";
+    for (const auto& page : bars->Pages()) {
+        SCOPED_TRACE(page.Title);
+        if (page.IsLearningPath()) {
+            EXPECT_TRUE(page.GameDatas.empty());
+            continue;
+        }
+        EXPECT_FALSE(page.GameDatas.empty()) << "a pack opens games";
+        for (const auto& entry : page.GameDatas) {
+            ASSERT_TRUE(games.Games().contains(entry.gameId)) << entry.gameId;
+            const auto& game = games.GetGameData(entry.gameId);
+            pagesOf[entry.gameId].push_back(page.SubCategory);
+            pagesOfMechanic[game.mechanicsGame].insert(page.SubCategory);
+            const fs::path folder = server / game.catalog.substr(1, game.catalog.find("[platform]") - 1) / "Android";
+            EXPECT_FALSE(fs::exists(folder / "fakes_1_scenes_all.bundle")) << entry.gameId << " carries the placeholder";
+        }
+    }
+    for (const auto& [mechanic, pages] : pagesOfMechanic) EXPECT_EQ(pages.size(), 1u) << mechanic << " stands on two pages";
+    for (const auto& [id, fixture] : Samples()) {
+        if (kNotListed.contains(id)) continue;
+        const auto found = pagesOf.find(id);
+        if (kNotShown.contains(id)) {
+            EXPECT_EQ(found, pagesOf.end()) << id << " is the loader's, no child's";
+            continue;
+        }
+        ASSERT_NE(found, pagesOf.end()) << id << (fixture ? ", a played sample," : "") << " stands on no page";
+        EXPECT_EQ(found->second.size(), 1u) << id;
+    }
     ASSERT_TRUE(bars->_endlessGames);
-    EXPECT_EQ(bars->_endlessGames->DataEndlessesgames().size(), 120u);
     for (const auto& game : bars->_endlessGames->DataEndlessesgames()) EXPECT_TRUE(games.Games().contains(game.gameId));
 }
 
@@ -239,7 +170,7 @@ struct PackedPageCase {
 
 class PackedPageTest : public PackedCatalogueTest, public ::testing::WithParamInterface<PackedPageCase> {};
 
-TEST_P(PackedPageTest, AGameOpensUnderItsFirstPage)
+TEST_P(PackedPageTest, AGameOpensUnderItsPage)
 {
     CategoryService service(nullptr, nullptr, bars, nullptr, nullptr, nullptr);
     service.Initialize();
@@ -247,19 +178,22 @@ TEST_P(PackedPageTest, AGameOpensUnderItsFirstPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PackedPageTest,
-                         ::testing::Values(PackedPageCase{"fakes_1", SubCategoryIDs::L1},
-                                           // also on the outdoors bar's first page
-                                           PackedPageCase{"association_1", SubCategoryIDs::L1},
-                                           PackedPageCase{"comparison_5", SubCategoryIDs::L2},
-                                           PackedPageCase{"endless_drawing_page_1", SubCategoryIDs::A1},
-                                           PackedPageCase{"endless_coloring_page_90", SubCategoryIDs::A2},
-                                           // M2 stands on the music and the videos bars
-                                           PackedPageCase{"dancing_1", SubCategoryIDs::M2},
-                                           PackedPageCase{"videos_1", SubCategoryIDs::V1},
-                                           PackedPageCase{"math_adf56eaf", SubCategoryIDs::T3},
-                                           PackedPageCase{"toolkit_steps", SubCategoryIDs::L2},
+                         ::testing::Values(PackedPageCase{"association_30393576", SubCategoryIDs::L1},
+                                           PackedPageCase{"comparison_fb2d63c4", SubCategoryIDs::L2},
+                                           PackedPageCase{"tap_fireworks", SubCategoryIDs::P2},
+                                           PackedPageCase{"find_a_match_drag", SubCategoryIDs::G1},
+                                           PackedPageCase{"toolkit_drag_pairs", SubCategoryIDs::G1},
+                                           PackedPageCase{"drawing_board", SubCategoryIDs::A1},
+                                           PackedPageCase{"coloring_book", SubCategoryIDs::A2},
+                                           PackedPageCase{"math_adf56eaf", SubCategoryIDs::T2},
+                                           PackedPageCase{"sort_by_size_fruits", SubCategoryIDs::S3},
+                                           PackedPageCase{"dancing_pop", SubCategoryIDs::M3},
+                                           PackedPageCase{"toolkit_steps", SubCategoryIDs::Y3},
+                                           PackedPageCase{"videos_player", SubCategoryIDs::Y4},
+                                           // the loader's games stand on no page: L2, as any id no page lists
+                                           PackedPageCase{"fakes_1", SubCategoryIDs::L2},
                                            PackedPageCase{"no_such_game", SubCategoryIDs::L2},
-                                           PackedPageCase{"Fakes_1", SubCategoryIDs::L2}));
+                                           PackedPageCase{"Drawing_board", SubCategoryIDs::L2}));
 
 TEST_F(PackedCatalogueTest, AnalyticsNamesAndEndlessGamesOfThePackedBars)
 {
@@ -268,21 +202,23 @@ TEST_F(PackedCatalogueTest, AnalyticsNamesAndEndlessGamesOfThePackedBars)
         const char* categoryName;
         const char* subCategoryName;
     };
-    for (const Case& c : {Case{"", "", ""}, Case{"Room 3", "P1 Learning Path", "Room 3"}, Case{"L1", "LLogic", "L1Pairs"},
-                          Case{"a1", "AArt", "A1Drawing"}, Case{"m2", "MMusic", "M2Dancing"},
+    for (const Case& c : {Case{"", "", ""}, Case{"Room 3", "P1 Learning Path", "Room 3"}, Case{"L1", "LLogic", "L1Association"},
+                          Case{"a1", "AArt", "A1Drawing"}, Case{"m2", "MMusic", "M2Songs"},
                           Case{"P1", "PPlay and Learn", "P1Learning Path"}, Case{"menu", "menu", "menu"}}) {
         SCOPED_TRACE(c.input);
         EXPECT_EQ(bars->GetCategoryName(c.input), c.categoryName);
         EXPECT_EQ(bars->GetSubCategoryName(c.input), c.subCategoryName);
     }
-    EXPECT_EQ(bars->PageBySubCategory().at(SubCategoryIDs::M2).Title, "Music videos") << "the later page";
-    EXPECT_EQ(bars->GetCategoryIDBySubCategory("m2"), CategoryIDs::M) << "the first bar";
-    EXPECT_TRUE(bars->IsEndless("endless_drawing_page_1"));
-    EXPECT_TRUE(bars->IsEndless("endless_coloring_page_90"));
-    EXPECT_FALSE(bars->IsEndless("Endless_drawing_page_1"));
-    EXPECT_FALSE(bars->IsEndless("drawing_1"));
+    EXPECT_EQ(bars->GetCategoryIDBySubCategory("y4"), CategoryIDs::Y);
+    // The games that never finish, left by back: leaving counts as finishing them.
+    for (const char* endless : {"tap_fireworks", "musical_instruments_piano", "drawing_board", "find_a_match_group2_rounds"})
+        EXPECT_TRUE(bars->IsEndless(endless)) << endless;
+    for (const char* finishing : {"Tap_fireworks", "tap_pipes", "find_a_match_drag", "musical_instruments_melody"})
+        EXPECT_FALSE(bars->IsEndless(finishing)) << finishing;
 }
 
+// Each room takes the games of its topic that finish, in turn from each of its mechanics, with
+// a reward marker after every segment; its scene's play objects open games of that topic too.
 TEST_F(PackedCatalogueTest, TheRoomsOfThePath)
 {
     ASSERT_EQ(rooms->roomsLearning.size(), 8u);
@@ -290,25 +226,37 @@ TEST_F(PackedCatalogueTest, TheRoomsOfThePath)
     ASSERT_TRUE(catalogText) << "the packed main content catalog";
     auto catalog = engine::ResourceLocator::Parse(*catalogText, "catalog.json");
     ASSERT_TRUE(catalog);
+    const std::map<int, std::set<std::string>> topics{
+        {1, {"tap", "find_a_match"}}, {2, {"association", "odd_one_out", "comparison"}}, {3, {"puzzles", "maze"}},
+        {4, {"counting", "math"}}, {5, {"phonics", "spelling", "word_family"}},
+        {6, {"sort_by_color", "sort_by_size", "sort_by_type", "sort_by_silhouette", "sort_by_amount"}},
+        {7, {"songs", "musical_instruments", "listen_and_show"}}, {8, {"tracing", "sequencing", "coding"}}};
+    size_t pathGames = 0;
     for (size_t i = 0; i < rooms->roomsLearning.size(); ++i) {
         auto& room = *rooms->roomsLearning[i];
         SCOPED_TRACE(room.roomId);
         EXPECT_EQ(room.roomId, "Room " + std::to_string(i + 1));
         EXPECT_EQ(room.GetRoomId(), int(i + 1));
         EXPECT_EQ(&rooms->GetLearningRoom("room " + std::to_string(i + 1)), &room);
-        EXPECT_EQ(room.GetGamesWithoutEndless().size(), 12u);
-        const auto markers = room.GetEndlessGames().size();
-        EXPECT_TRUE(markers == 2 || markers == 3) << markers;
-        for (const auto& game : room.GetGamesWithoutEndless()) EXPECT_TRUE(games.Games().contains(game.gameId)) << game.gameId;
+        EXPECT_EQ(room.GetEndlessGames().size(), 3u);
+        EXPECT_GE(room.GetGamesWithoutEndless().size(), 6u);
+        pathGames += room.GetGamesWithoutEndless().size();
+        for (const auto& game : room.GetGamesWithoutEndless()) {
+            ASSERT_TRUE(games.Games().contains(game.gameId)) << game.gameId;
+            EXPECT_TRUE(topics.at(int(i + 1)).contains(games.GetGameData(game.gameId).mechanicsGame)) << game.gameId;
+            EXPECT_FALSE(bars->IsEndless(game.gameId)) << game.gameId << " never finishes";
+            EXPECT_FALSE(kNotShown.contains(game.gameId)) << game.gameId;
+        }
         std::vector<std::shared_ptr<engine::ResourceLocation>> found;
         EXPECT_TRUE(catalog->Locate(room.scene, "Scene", found)) << room.scene;
         EXPECT_TRUE(room.icon && room.imageEndPopUp);
     }
+    EXPECT_EQ(bars->LearningPathGamesCount, int(pathGames));
     std::vector<std::string> first;
     for (const auto& entry : rooms->roomsLearning[0]->games) first.push_back(entry.gameId);
     first.resize(6);
-    EXPECT_THAT(first, ElementsAre("fakes_1", "sort_by_size_1", "endless_game_1", "endless_drawing_page_1", "endless_game_2",
-                                   "videos_1"));
+    EXPECT_THAT(first, ElementsAre("tap_apple_count", "find_a_match_cloud_clips", "tap_burst", "find_a_match_cloud_frame",
+                                   "endless_game_1", "tap_candies"));
 }
 
 struct PackedRewardCase {
@@ -330,36 +278,61 @@ TEST_P(PackedRoomRewardTest, RewardsEarnedAfterCompletedGames)
     EXPECT_EQ(room.GetEndelssGameIndex(c.completed), c.segment);
 }
 
-// Room 1's segments are (0, 2), (2, 3), (3, 12); room 2's (0, 4), (4, 8), (8, 12); room 3's
-// (0, 6), (6, 12).
+// Room 1's segments are (0, 4), (4, 8), (8, 12); room 2's (0, 3), (3, 6), (6, 8).
 INSTANTIATE_TEST_SUITE_P(Table, PackedRoomRewardTest,
-                         ::testing::Values(PackedRewardCase{1, 0, {}, -1, {0, 0}}, PackedRewardCase{1, 1, {}, 0, {0, 2}},
-                                           PackedRewardCase{1, 2, {0}, 0, {0, 2}}, PackedRewardCase{1, 3, {0, 1}, 1, {2, 3}},
-                                           PackedRewardCase{1, 4, {0, 1}, 2, {3, 12}}, PackedRewardCase{1, 12, {0, 1, 2}, 2, {3, 12}},
-                                           PackedRewardCase{1, 13, {0, 1, 2}, -1, {0, 0}}, PackedRewardCase{2, 4, {0}, 0, {0, 4}},
-                                           PackedRewardCase{2, 5, {0}, 1, {4, 8}}, PackedRewardCase{3, 7, {0}, 1, {6, 12}},
-                                           PackedRewardCase{3, 12, {0, 1}, 1, {6, 12}}));
+                         ::testing::Values(PackedRewardCase{1, 0, {}, -1, {0, 0}}, PackedRewardCase{1, 1, {}, 0, {0, 4}},
+                                           PackedRewardCase{1, 4, {0}, 0, {0, 4}}, PackedRewardCase{1, 5, {0}, 1, {4, 8}},
+                                           PackedRewardCase{1, 8, {0, 1}, 1, {4, 8}}, PackedRewardCase{1, 12, {0, 1, 2}, 2, {8, 12}},
+                                           PackedRewardCase{1, 13, {0, 1, 2}, -1, {0, 0}}, PackedRewardCase{2, 3, {0}, 0, {0, 3}},
+                                           PackedRewardCase{2, 4, {0}, 1, {3, 6}}, PackedRewardCase{2, 8, {0, 1, 2}, 2, {6, 8}}));
 
 TEST_F(PackedCatalogueTest, MenuViewKindsAndThemes)
 {
     auto view = Packed<MainMenuViewData>("MainMenuViewData");
-    ASSERT_EQ(view->CategoryBars.size(), 14u);
+    ASSERT_EQ(view->CategoryBars.size(), 10u);
     EXPECT_TRUE(view->DefaultBackgroundSprite() && view->DefaultTitleSprite() && view->GamesBarIcon());
     const auto& path = view->CategoryBars[1].Pages[0];
     EXPECT_EQ(path.SubCategory, SubCategoryIDs::P1);
     EXPECT_EQ(path.TypeCategory, TypeRoom::LearningPath);
     EXPECT_FALSE(path.IsShowProgress());
-    EXPECT_NE(path.GetBackgroundSprite(*view), view->DefaultBackgroundSprite());
     EXPECT_EQ(view->CategoryBars[0].GetTitleSprite(*view), view->DefaultTitleSprite());
+    // One picture per pack, each its own: no two packs look alike.
+    std::set<std::string> pictures;
+    size_t pages = 0;
+    for (const auto& bar : view->CategoryBars)
+        for (const auto& page : bar.Pages) {
+            ++pages;
+            ASSERT_TRUE(page._backgroundSprite) << ToString(page.SubCategory) << " shows the default picture";
+            const auto texture = page._backgroundSprite->GetTexture();
+            ASSERT_TRUE(texture);
+            std::string pixels;
+            for (int y = 0; y < texture->Height(); y += 7)
+                for (int x = 0; x < texture->Width(); x += 7) {
+                    const auto c = texture->Texel(x, y);
+                    pixels += {char(c.r), char(c.g), char(c.b)};
+                }
+            EXPECT_TRUE(pictures.insert(pixels).second) << ToString(page.SubCategory) << " shares its picture";
+        }
+    EXPECT_EQ(pages, bars->Pages().size());
 
     auto kinds = Packed<CategoryesGame>("CategoryesGame");
     ASSERT_EQ(kinds->_categories.size(), 4u);
-    EXPECT_EQ(kinds->GetCategory("books_1"), CategoryGame::Book);
-    EXPECT_EQ(kinds->GetCategory("dancing_3"), CategoryGame::Music);
-    EXPECT_EQ(kinds->GetCategory("videos_1"), CategoryGame::Play);
-    EXPECT_EQ(kinds->GetCategory("sort_by_size_1"), CategoryGame::Game);
-    EXPECT_EQ(kinds->GetCategoryTexture("maze_1"), kinds->_defaultIcon);
-    EXPECT_NE(kinds->GetCategoryTexture("books_1"), kinds->_defaultIcon);
+    EXPECT_EQ(kinds->GetCategory("books_swipe"), CategoryGame::Book);
+    EXPECT_EQ(kinds->GetCategory("dancing_pop"), CategoryGame::Music);
+    EXPECT_EQ(kinds->GetCategory("videos_player"), CategoryGame::Play);
+    EXPECT_EQ(kinds->GetCategory("sort_by_size_fruits"), CategoryGame::Game);
+    EXPECT_EQ(kinds->GetCategory("maze_drag"), CategoryGame::Game);
+    // Every shown game stands in one of the all-games packs, so it wears its kind's badge.
+    for (const auto& page : bars->Pages())
+        for (const auto& entry : page.GameDatas) EXPECT_NE(kinds->GetCategoryTexture(entry.gameId), kinds->_defaultIcon) << entry.gameId;
+    EXPECT_EQ(kinds->GetCategoryTexture("fakes_1"), kinds->_defaultIcon);
+    for (const char* age : {"catalogue/allgames/age_2_3", "catalogue/allgames/age_3_4", "catalogue/allgames/age_4_5",
+                            "catalogue/allgames/age_5_6"}) {
+        auto list = Packed<RoomAllGamesData>(age);
+        ASSERT_TRUE(list) << age;
+        EXPECT_FALSE(list->games.empty()) << age;
+        for (const auto& game : list->games) EXPECT_TRUE(games.Games().contains(game.gameId) && !kNotShown.contains(game.gameId));
+    }
 
     auto themes = Packed<ThemesConfig>("ThemesConfig");
     for (Theme* theme : {&themes->DefaultTheme, &themes->AlternativeTheme}) {
@@ -367,7 +340,8 @@ TEST_F(PackedCatalogueTest, MenuViewKindsAndThemes)
         EXPECT_EQ(theme->MainRoomLearningPath.Name(), "LearningPathRoom");
         EXPECT_TRUE(engine::Resources::Load<engine::AudioClip>(theme->BgMelodyResourcesPath)) << theme->BgMelodyResourcesPath;
         ASSERT_TRUE(theme->NewGamesEndlessData);
-        for (const auto& game : theme->NewGamesEndlessData->games) EXPECT_TRUE(games.Games().contains(game.gameId));
+        for (const auto& game : theme->NewGamesEndlessData->games)
+            EXPECT_TRUE(games.Games().contains(game.gameId) && !kNotShown.contains(game.gameId)) << game.gameId;
     }
     EXPECT_EQ(themes->DefaultTheme.BgMelodyResourcesPath, "sounds/menu-melody");
     EXPECT_NE(themes->AlternativeTheme.BgMelodyResourcesPath, "sounds/menu-melody");
@@ -380,7 +354,7 @@ TEST_F(PackedCatalogueTest, EveryPageOfThePackedBarsHasATitleOfItsOwn)
 {
     std::map<std::string, int> titles;
     for (const auto& page : bars->Pages()) ++titles[page.Title];
-    EXPECT_GT(titles.size(), 60u);
+    EXPECT_EQ(titles.size(), bars->Pages().size());
     for (const auto& [title, count] : titles) EXPECT_EQ(count, 1) << title;
     EXPECT_EQ(titles.count("Coloring"), 0u) << "one spelling";
 }
@@ -395,14 +369,18 @@ TEST_F(PackedCatalogueTest, ReferenceTablesAndTheirEnglishTexts)
     EXPECT_FALSE(Packed<AgeRangeDatabaseScriptable>("AgeRangeDatabaseScriptable")->Values().empty());
     EXPECT_FALSE(Packed<TopicsDatabaseScriptable>("TopicsDatabaseScriptable")->Values().empty());
     auto topics = Packed<GameTopicDatabase>("GameTopicDatabase");
-    EXPECT_EQ(topics->TopicOf("FAKES_1"), "Logic");
-    EXPECT_EQ(topics->TopicOf("endless_coloring_page_3"), "Art");
-    EXPECT_EQ(Packed<GameMechanicsDatabase>("GameMechanicsDatabase")->gamesIdTopic.at("sort_by_size_1"), "sort_by_size");
+    EXPECT_EQ(topics->TopicOf("DRAWING_BOARD"), "Art");
+    EXPECT_EQ(topics->TopicOf("association_30393576"), "Logic");
+    EXPECT_EQ(topics->TopicOf("fakes_1"), "") << "no topic of the placeholder";
+    EXPECT_EQ(Packed<GameMechanicsDatabase>("GameMechanicsDatabase")->gamesIdTopic.at("sort_by_size_fruits"), "sort_by_size");
+    EXPECT_EQ(Packed<GameMechanicsDatabase>("GameMechanicsDatabase")->gamesIdTopic.at("fakes_1"), "fakes");
 
     engine::Localization texts;
-    auto table = engine::Files::Read(engine::Resources::Find("Localization/catalogue.en"));
-    ASSERT_TRUE(table);
-    ASSERT_TRUE(texts.LoadTable(*table));
+    for (const char* file : {"Localization/catalogue.en", "Localization/games.en"}) {
+        auto table = engine::Files::Read(engine::Resources::Find(file));
+        ASSERT_TRUE(table) << file;
+        ASSERT_TRUE(texts.LoadTable(*table)) << file;
+    }
     auto themes = Packed<ThemesConfig>("ThemesConfig");
     std::vector<std::string> keys{Packed<MainMenuViewData>("MainMenuViewData")->GamesBarTitle(),
                                   themes->DefaultTheme.NewGamesEndlessData->title,
@@ -410,6 +388,11 @@ TEST_F(PackedCatalogueTest, ReferenceTablesAndTheirEnglishTexts)
     for (const auto& room : rooms->roomsLearning)
         keys.insert(keys.end(), {room->title, room->textEndPopUp, room->age, room->topics});
     for (const auto& key : keys) EXPECT_NE(texts.Translate(key), "") << key;
+    // Every game a pack shows has a title to stand under its tile.
+    for (const auto& page : bars->Pages())
+        for (const auto& entry : page.GameDatas) EXPECT_TRUE(texts.TryTranslate("game." + entry.gameId)) << entry.gameId;
+    EXPECT_EQ(texts.Translate("game.sort_by_size_fruits"), "Fruits");
+    EXPECT_EQ(texts.Translate("game.association_30393576"), "Association 1") << "a build id is no title";
 }
 
 } // namespace

@@ -329,15 +329,15 @@ TEST_F(CanvasGameTest, AFailedLeaveStillReleasesTheBlocker)
 TEST_F(CanvasGameTest, AnEndlessGameCountsAsFinishedOncePerCanvas)
 {
     // Back without a finish: the canvas counts it.
-    ASSERT_TRUE(Open("endless_drawing_page_1"));
-    ASSERT_TRUE(bars->IsEndless("endless_drawing_page_1"));
+    ASSERT_TRUE(Open("tap_fireworks"));
+    ASSERT_TRUE(bars->IsEndless("tap_fireworks"));
     ASSERT_TRUE(TapUi("CanvasGames/BackButton"));
     Step(6);
     EXPECT_EQ(StoreFinishes(), 1);
     EXPECT_THAT(events->names, ElementsAre(::testing::StartsWith("game_finished gamescene")));
 
     // Next after the hub's finish: the finish was counted already.
-    ASSERT_TRUE(Open("endless_drawing_page_1"));
+    ASSERT_TRUE(Open("tap_fireworks"));
     FinishAndShowEndPanel();
     EXPECT_EQ(StoreFinishes(), 2);
     ASSERT_TRUE(TapUi("CanvasGames/GameEnd/NextGameButton"));
@@ -393,23 +393,26 @@ TEST_F(CanvasGameTest, ARoomOneFinishShowsTheBarAndAReplayShowsAnEndAnimation)
 {
     store->currentTypeRoom = TypeRoom::LearningPath;
     store->SetCurrentRoomId("Room 1");
-    games->current = "fakes_1";
-    auto* canvas = Open("fakes_1");
+    auto& room = rooms->GetLearningRoom("Room 1");
+    const auto segment = room.GetEndlessGames().front();
+    ASSERT_GT(segment.second, 1);
+    auto* canvas = Open(room.GetGamesWithoutEndless().front().gameId);
     ASSERT_TRUE(canvas);
     engine::InstallRenderHooks();
-    FinishAndShowEndPanel(); // the store records fakes_1: one of Room 1's first two games
+    FinishAndShowEndPanel(); // the store records the room's first game, in its first segment
     EXPECT_TRUE(log->Contains("UICanvasGame.OnFinish: LearningPath True False"));
     ASSERT_TRUE(Active("CanvasGames/GameEnd/ProgressReward"));
     EXPECT_EQ(canvas->CurrentAnimationEndGame(), nullptr);
     auto* reward = Part("CanvasGames/GameEnd/ProgressReward")->GetComponent<Rewards::UIProgressReward>();
+    const float share = 1.0f / float(segment.second);
     EXPECT_FLOAT_EQ(reward->progressCurrentValue.x, 0.0f);
-    EXPECT_FLOAT_EQ(reward->progressCurrentValue.y, 0.5f);
+    EXPECT_FLOAT_EQ(reward->progressCurrentValue.y, share);
     EXPECT_TRUE(Active("CanvasGames/GameEnd/ProgressReward/GiftIcon"));
     EXPECT_FALSE(Active("CanvasGames/GameEnd/ProgressReward/ScrollIcon"));
     EXPECT_TRUE(store->nextGame);
     EXPECT_EQ(store->indexReward, -1);
     Step(int(1.7f / kFrame)); // the appearance, then the bar's move
-    EXPECT_NEAR(reward->progress->Value(), 0.5f, 1e-3f);
+    EXPECT_NEAR(reward->progress->Value(), share, 1e-3f);
     engine::SoftwareRenderer::Get().RenderFrame();
     EXPECT_TRUE(engine::SoftwareRenderer::Get().SaveScreenshot(engine::testing::BinaryDir() / "screenshots" /
                                                                "canvas-games-progress.png"));

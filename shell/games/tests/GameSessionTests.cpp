@@ -69,6 +69,9 @@ public:
     std::vector<std::string> calls;
     // Game scenes fail to load.
     bool failGameScenes = false;
+    // Whether an app scene was opened by id before (the login's road); a start scene opened by
+    // name leaves none.
+    bool knowsPrevious = true;
     engine::EventAccessor<> OnLoadingStarted() override { return engine::EventAccessor(_e); }
     engine::EventAccessor<> OnLoadingFinished() override { return engine::EventAccessor(_e); }
     engine::EventAccessor<SceneId> OnPreloadFinished() override { return engine::EventAccessor(_id); }
@@ -77,7 +80,12 @@ public:
     void SetUseTransitionScene(bool) override {}
     void LoadWithTransition(SceneId) override {}
     engine::Task<> LoadWithTransitionAsync(SceneId) override { return engine::CompletedTask(); }
-    engine::Task<> LoadWithTransitionAsync(std::string) override { return engine::CompletedTask(); }
+    engine::Task<> LoadWithTransitionAsync(std::string name) override
+    {
+        calls.push_back("by name " + name);
+        engine::SceneManager::LoadScene(name);
+        co_await engine::Tasks::NextFrame();
+    }
     engine::Task<SceneHandle> LoadFetchablesSceneAsync(std::string key) override
     {
         calls.push_back("load " + key);
@@ -103,6 +111,7 @@ public:
     engine::Task<bool> LoadPreviousSceneAsync() override
     {
         calls.push_back("previous");
+        if (!knowsPrevious) co_return false;
         current = SceneId::Menu;
         co_return true;
     }
@@ -135,6 +144,9 @@ protected:
                                                           std::make_shared<Testing::TestThemes>(), cache, internet,
                                                           category, transition, scenes, container, "Empty");
         loader->Initialize();
+        // The loader reads the packed list into the catalogue; the session samples join it then.
+        ASSERT_TRUE(StepUntil([&] { return loader->IsInitialized(); }, 600));
+        database->LoadData(WithSessionSamples(*engine::Files::Read(PackedResources() / "games.json")));
         for (auto* e : {&events}) e->clear();
         loader->OnStartDownload().Add([this](std::string id) { events.push_back("start " + id); });
         loader->OnComplete().Add([this](std::string id) { events.push_back("complete " + id); });
@@ -222,6 +234,32 @@ TEST_F(GameSessionTest, AFirstSelectDownloadsEverythingAndASecondNothing)
     EXPECT_EQ(BundleHits(), bundles);
 }
 
+// A game opened from a scene the scene loader did not open (a start scene named at launch)
+// goes back to that scene, not to the cover left over the unloaded game.
+TEST_F(GameSessionTest, WithoutAPreviousAppSceneLeavingTheGameOpensTheSceneItReplaced)
+{
+    scenes->knowsPrevious = false;
+    ASSERT_TRUE(Select("sort_by_size_1"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Main");
+    auto unload = loader->UnloadActiveGame();
+    ASSERT_TRUE(Finish(unload));
+    ASSERT_GE(scenes->calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(scenes->calls.end() - 3, scenes->calls.end()),
+              (std::vector<std::string>{"unload", "previous", "by name Menu"}));
+    EXPECT_TRUE(log->Contains("[LoadConfigGameDatabase] no previous app scene; back to Menu"));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Menu");
+    EXPECT_TRUE(engine::SceneObject::Find("MenuRoot"));
+    EXPECT_FALSE(loader->IsGameLoaded());
+
+    // With a previous app scene the scene loader alone goes back.
+    scenes->knowsPrevious = true;
+    scenes->calls.clear();
+    ASSERT_TRUE(Select("sort_by_size_1"));
+    auto again = loader->UnloadActiveGame();
+    ASSERT_TRUE(Finish(again));
+    EXPECT_EQ(scenes->calls.back(), "previous");
+}
+
 TEST_F(GameSessionTest, AVideoGameRecordsItsBundles)
 {
     ASSERT_TRUE(Select("videos_1"));
@@ -307,8 +345,11 @@ TEST_F(GameSessionTest, FailuresEndTheLoadAndAGoodSelectFollows)
     EXPECT_THAT(events, ElementsAre("start videos_1", "start videos_1", "failed videos_1"));
     EXPECT_TRUE(log->Contains("Failed to download game: videos_1"));
 
-    // A second initialize does not double the cache's events.
+    // A second initialize does not double the cache's events (it reads the packed list again:
+    // the session samples join it once more).
     loader->Initialize();
+    ASSERT_TRUE(StepUntil([&] { return loader->IsInitialized(); }, 600));
+    database->LoadData(WithSessionSamples(*engine::Files::Read(PackedResources() / "games.json")));
     events.clear();
     ASSERT_TRUE(Select("endless_drawing_page_1"));
     EXPECT_EQ(std::count(events.begin(), events.end(), "start endless_drawing_page_1"), 3);

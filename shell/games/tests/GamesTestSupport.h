@@ -61,6 +61,17 @@ public:
 };
 
 inline fs::path PackedContent() { return engine::testing::BinaryDir() / "content-server"; }
+
+// The packed games list with the game-session samples added: packed on the content server for
+// these tests, in no list the app reads (their scenes are the placeholder's component).
+inline std::string WithSessionSamples(const std::string& packedList)
+{
+    const std::string samples = R"({"gameId": "sort_by_size_1", "mechanic": "sort_by_size", "cdn": "v2/"},
+        {"gameId": "videos_1", "mechanic": "videos", "cdn": ""},
+        {"gameId": "endless_drawing_page_1", "mechanic": "drawing", "cdn": ""}, )";
+    const auto at = packedList.find('[');
+    return at == std::string::npos ? packedList : packedList.substr(0, at + 1) + samples + packedList.substr(at + 1);
+}
 inline fs::path PackedResources() { return engine::testing::BinaryDir() / "resources"; }
 
 // A copy of the packed content served under "/content" (so a test may damage it), with a
@@ -86,7 +97,7 @@ protected:
         auto list = engine::Files::Read(PackedResources() / "games.json");
         ASSERT_TRUE(list) << "the packed games list is missing";
         database = std::make_shared<GamesDatabase>();
-        database->LoadData(*list);
+        database->LoadData(WithSessionSamples(*list));
     }
     void TearDown() override
     {

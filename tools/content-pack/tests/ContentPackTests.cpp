@@ -2,6 +2,7 @@
 #include "tools/content-pack/ContentPack.h"
 #include "tools/content-pack/EmojiFont.h"
 #include "tools/content-pack/EmojiNames.h"
+#include "tools/content-pack/Parallel.h"
 #include "tools/content-pack/VideoArt.h"
 
 #include "engine/core/Files.h"
@@ -14,8 +15,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <array>
+#include <thread>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -492,6 +495,101 @@ TEST_F(PackGamesListTest, TheMainCatalogGoesToTheStreamingAssetsAndItsBundlesToT
     auto json = nlohmann::json::parse(*catalog);
     EXPECT_EQ(json["m_LocatorId"], "AssetDeliveryMainContentCatalog");
     EXPECT_EQ(json["m_InternalIds"][0], "{PelloMi.FetchablesWrapper.BASE_URL}/learning_path/Android/room_1.bundle");
+}
+
+// Every index once, whatever the threads; a failure reads as the lowest failing index would
+// have it on one thread, which starts no index after it.
+TEST(Parallel, EveryIndexRunsOnceAndTheLowestFailureIsTheOneReported)
+{
+    for (unsigned threads : {1u, 3u, 16u}) {
+        SCOPED_TRACE(threads);
+        std::vector<std::atomic<int>> runs(500);
+        ParallelFor(runs.size(), threads, [&](size_t i) { ++runs[i]; });
+        EXPECT_TRUE(std::all_of(runs.begin(), runs.end(), [](const std::atomic<int>& n) { return n == 1; }));
+
+        std::atomic<size_t> started{0};
+        try {
+            ParallelFor(400, threads, [&](size_t i) {
+                ++started;
+                if (i == 250 || i == 120 || i == 399) throw std::runtime_error("index " + std::to_string(i));
+            });
+            ADD_FAILURE() << "no failure came back";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "index 120");
+        }
+        // On one thread the work stops at the failure (on more, others may be past it by then).
+        if (threads == 1) EXPECT_EQ(started.load(), 121u) << "the work stopped after the failure";
+    }
+    EXPECT_GE(CoresAvailable(), 1u);
+    ParallelFor(0, 4, [](size_t) { ADD_FAILURE() << "nothing to run"; });
+}
+
+// Takers wait until the bytes held by others leave room for theirs; one taker alone gets any
+// share, so nothing waits for ever.
+TEST(Parallel, AMemoryBudgetHoldsNoMoreThanItsBytesButLetsOneLargeTakerIn)
+{
+    MemoryBudget budget(100);
+    std::atomic<size_t> most{0};
+    std::atomic<size_t> held{0};
+    ParallelFor(64, 8, [&](size_t i) {
+        const size_t bytes = 10 + (i % 5) * 10;
+        auto hold = budget.Take(bytes);
+        const size_t now = held += bytes;
+        for (size_t seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
+        }
+        std::this_thread::yield();
+        held -= bytes;
+    });
+    EXPECT_LE(most.load(), 100u);
+    EXPECT_EQ(budget.Held(), 0u);
+    {
+        auto large = budget.Take(500);
+        EXPECT_EQ(budget.Held(), 500u);
+    }
+    EXPECT_EQ(budget.Held(), 0u);
+}
+
+// Packed on one thread or on many, the output is the same bytes: games with pictures to paint,
+// bundles, icons chosen in the list's order, the resources.
+TEST_F(PackGamesListTest, OneThreadOrManyPackTheSameBytes)
+{
+    for (int n = 1; n <= 6; ++n) {
+        const std::string id = "maze_" + std::to_string(n);
+        const fs::path dir = content / "games" / id;
+        ASSERT_TRUE(engine::Files::WriteAtomic(dir / "Main.kern", R"({"objects": []})"));
+        ASSERT_TRUE(engine::Files::WriteAtomic(dir / "wall.art.json", R"({"width": 40, "height": 30,
+            "gradient": {"top": "#FFFFFF", "bottom": "#00)" + std::to_string(10 * n) + R"(FF"},
+            "shapes": [{"emoji": "mouse", "at": [20, 15], "size": )" + std::to_string(10 + n) + "}]}"));
+        ASSERT_TRUE(engine::Files::WriteAtomic(dir / "game.json", R"({"gameId": ")" + id + R"(", "mechanic": "maze",
+            "cdn": "", "bundles": [{"name": ")" + id + R"(_scenes_all.bundle", "entries": [
+            {"file": "Main.kern", "address": "Maze/)" + id + R"(/Main.kern", "type": "Scene"},
+            {"file": "wall.art.json", "address": "Maze/)" + id + R"(/wall.png", "type": "Texture2D"}]}]})"));
+    }
+    for (int n = 1; n <= 4; ++n)
+        ASSERT_TRUE(engine::Files::WriteAtomic(content / "resources" / "pages" / ("page_" + std::to_string(n) + ".art.json"),
+            R"({"width": 24, "height": 16, "shapes": [{"emoji": "star", "at": [12, 8], "size": )" + std::to_string(8 + n) + "}]}"));
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "game-icons.json",
+                                           R"({"mechanics": {"tap": ["apple", "pear", "cat"], "maze": ["mouse", "cheese"]}})"));
+    std::string list = R"({"games": [)";
+    for (int n = 1; n <= 12; ++n)
+        list += std::string(n > 1 ? "," : "") + R"({"gameId": "tap_)" + std::to_string(n) + R"(", "mechanic": "tap", "cdn": ""})";
+    list += "]}";
+    ASSERT_TRUE(engine::Files::WriteAtomic(content / "games.json", list));
+
+    auto packOn = [&](unsigned threads, const std::string& name) {
+        PackOptions options{content, dataDir / name / "server", dataDir / name / "resources"};
+        options.threads = threads;
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(PackContent(options, error)) << error;
+        ::testing::internal::GetCapturedStderr();
+        std::map<std::string, std::string> files;
+        for (auto& entry : fs::recursive_directory_iterator(dataDir / name))
+            if (entry.is_regular_file()) files[fs::relative(entry.path(), dataDir / name).string()] = *engine::Files::Read(entry.path());
+        return files;
+    };
+    const auto one = packOn(1, "one");
+    EXPECT_GT(one.size(), 40u);
+    EXPECT_EQ(packOn(8, "many"), one);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #if VELMORA_FAKES_WITH_INPUT
 #include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 #endif
 
 namespace GameContents::Fakes {
@@ -24,10 +25,28 @@ void FakeFinishGame::OnTap()
     if (_finishDelay <= 0) Finish();
 }
 
+#if VELMORA_FAKES_WITH_INPUT
+namespace {
+
+// A press on the interface over the game (the in-game canvas's back button) is the shell's,
+// not the game's: it must leave the game, not finish it.
+bool PressIsOnTheInterface()
+{
+    auto* events = engine::EventSystem::Current();
+    if (!events) return false;
+    if (events->IsPointerOverSceneObject(-1)) return true;
+    for (const auto& touch : engine::Input::Touches())
+        if (events->IsPointerOverSceneObject(touch.fingerId)) return true;
+    return false;
+}
+
+} // namespace
+#endif
+
 void FakeFinishGame::Update()
 {
 #if VELMORA_FAKES_WITH_INPUT
-    if ((!_tapped || _neverFinish) && engine::Input::GetMouseButtonDown(0)) OnTap();
+    if ((!_tapped || _neverFinish) && engine::Input::GetMouseButtonDown(0) && !PressIsOnTheInterface()) OnTap();
 #endif
     if (_tapped && !_finished) {
         _waited += engine::Time::DeltaTime();

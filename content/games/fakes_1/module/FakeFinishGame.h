@@ -7,7 +7,8 @@
 namespace GameContents::Fakes {
 
 // The placeholder game: the first tap (a touch or the left mouse button, or OnTap) raises the
-// hub's finish, after `_finishDelay` seconds. It finishes once. With `_neverFinish` (the endless
+// hub's finish, after `_finishDelay` seconds; a press on the interface over it (the in-game
+// canvas's buttons) is no tap of the game. It finishes once. With `_neverFinish` (the endless
 // games: drawing pages, videos) taps are taken but the game never finishes by itself; the
 // child leaves it with back.
 class FakeFinishGame : public engine::Behaviour {
