@@ -65,6 +65,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false; // OnEnable ran and OnDisable has not yet
+    size_t _engineSlot = 0;      // where the engine's list holds it
     std::unordered_map<std::string, std::function<void()>> _methods;
 };
 

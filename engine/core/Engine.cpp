@@ -236,13 +236,18 @@ Scene& Engine::CreationScene()
     return *_scenes.front();
 }
 
-void Engine::RegisterBehaviour(Behaviour* behaviour) { _behaviours.push_back(behaviour); }
+void Engine::RegisterBehaviour(Behaviour* behaviour)
+{
+    behaviour->_engineSlot = _behaviours.size();
+    _behaviours.push_back(behaviour);
+}
 
 void Engine::UnregisterBehaviour(Behaviour* behaviour)
 {
-    auto it = std::find(_behaviours.begin(), _behaviours.end(), behaviour);
-    if (it != _behaviours.end()) {
-        *it = nullptr;
+    // By its slot: a scene of many behaviours goes down without a search per behaviour.
+    const size_t slot = behaviour->_engineSlot;
+    if (slot < _behaviours.size() && _behaviours[slot] == behaviour) {
+        _behaviours[slot] = nullptr;
         _behavioursDirty = true;
     }
 }
@@ -251,6 +256,7 @@ void Engine::CompactBehaviours()
 {
     if (!_behavioursDirty) return;
     std::erase(_behaviours, nullptr);
+    for (size_t i = 0; i < _behaviours.size(); ++i) _behaviours[i]->_engineSlot = i;
     _behavioursDirty = false;
 }
 

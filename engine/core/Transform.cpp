@@ -16,12 +16,30 @@ Transform::~Transform()
         auto& siblings = _parent->_children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
-    for (Transform* child : _children) child->_parent = nullptr;
+    for (Transform* child : _children) {
+        child->_parent = nullptr;
+        child->ForgetWorld();
+        if (SceneObject* object = child->GetSceneObject()) object->RefreshActiveInHierarchy();
+    }
+}
+
+void Transform::ForgetWorld()
+{
+    if (!_worldKnown) return; // nothing below is known either
+    std::vector<Transform*> pending{this};
+    while (!pending.empty()) {
+        Transform* t = pending.back();
+        pending.pop_back();
+        if (!t->_worldKnown) continue;
+        t->_worldKnown = false;
+        for (Transform* child : t->_children) pending.push_back(child);
+    }
 }
 
 void Transform::NotifyChanged()
 {
     ++s_geometryVersion;
+    ForgetWorld();
     OnTransformChanged();
     if (_children.empty()) return; // most moves: nothing below to tell
     // Parents before children, with a stack of its own: a parent chain may be deeper than
@@ -53,43 +71,34 @@ void Transform::SetLocalScale(Vector3 s)
     NotifyChanged();
 }
 
-namespace {
-
-// Calls `visit` for each transform from the root down to `t`, without recursion. World matrices
-// and rotations are asked for every drawn object each frame: a usual chain stays in a buffer on
-// the stack, only a very deep one takes the heap.
-template <class Visit>
-void VisitFromRoot(const Transform* t, Visit&& visit)
+void Transform::KnowWorld() const
 {
-    constexpr size_t kInline = 64;
-    const Transform* shallow[kInline];
-    std::vector<const Transform*> deep;
-    size_t count = 0;
-    for (; t; t = t->Parent(), ++count) {
-        if (count < kInline) {
-            shallow[count] = t;
-            continue;
+    if (_worldKnown) return;
+    // From the nearest known ancestor (or the root) down, without recursion: a parent chain may
+    // be deeper than the thread's stack allows. Most asks find the parent known already.
+    auto know = [](const Transform& t) {
+        const Matrix4x4 local = Matrix4x4::TRS(t._localPosition, t._localRotation, t._localScale);
+        if (const Transform* p = t._parent) {
+            t._worldMatrix = p->_worldMatrix * local;
+            t._worldRotation = (p->_worldRotation * t._localRotation).Normalized();
+            t._worldScale = Vector3::Scale(t._localScale, p->_worldScale);
+        } else {
+            t._worldMatrix = local;
+            t._worldRotation = t._localRotation;
+            t._worldScale = t._localScale;
         }
-        if (deep.empty()) deep.assign(shallow, shallow + kInline);
-        deep.push_back(t);
-    }
-    const Transform* const* chain = count <= kInline ? shallow : deep.data();
-    for (size_t i = count; i-- > 0;) visit(*chain[i]);
+        t._worldKnown = true;
+    };
+    if (!_parent || _parent->_worldKnown) return know(*this);
+    std::vector<const Transform*> unknown;
+    for (const Transform* t = this; t && !t->_worldKnown; t = t->_parent) unknown.push_back(t);
+    for (auto it = unknown.rbegin(); it != unknown.rend(); ++it) know(**it);
 }
-
-} // namespace
 
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
-    if (!_parent) return Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    Matrix4x4 m;
-    bool root = true;
-    VisitFromRoot(this, [&](const Transform& t) {
-        const Matrix4x4 local = Matrix4x4::TRS(t._localPosition, t._localRotation, t._localScale);
-        m = root ? local : m * local;
-        root = false;
-    });
-    return m;
+    KnowWorld();
+    return _worldMatrix;
 }
 
 Vector3 Transform::Position() const
@@ -105,13 +114,8 @@ void Transform::SetPosition(Vector3 p)
 Quaternion Transform::Rotation() const
 {
     if (!_parent) return _localRotation;
-    Quaternion r;
-    bool root = true;
-    VisitFromRoot(this, [&](const Transform& t) {
-        r = root ? t._localRotation : (r * t._localRotation).Normalized();
-        root = false;
-    });
-    return r;
+    KnowWorld();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(Quaternion q)
@@ -121,9 +125,9 @@ void Transform::SetRotation(Quaternion q)
 
 Vector3 Transform::LossyScale() const
 {
-    Vector3 s = _localScale;
-    for (Transform* p = _parent; p; p = p->_parent) s = Vector3::Scale(s, p->_localScale);
-    return s;
+    if (!_parent) return _localScale;
+    KnowWorld();
+    return _worldScale;
 }
 
 void Transform::Translate(Vector3 delta, Space space)
@@ -163,6 +167,7 @@ void Transform::AttachTo(Transform* parent)
         if (parent->GetSceneObject()->GetScene() != GetSceneObject()->GetScene())
             GetSceneObject()->ChangeScene(parent->GetSceneObject()->GetScene());
     }
+    if (SceneObject* object = GetSceneObject()) object->RefreshActiveInHierarchy();
     OnParentChanged();
     NotifyChanged();
 }
@@ -170,7 +175,8 @@ void Transform::AttachTo(Transform* parent)
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
     if (parent == _parent || parent == this) return;
-    if (parent && parent->IsChildOf(this)) return; // no cycles
+    // No cycles; a transform with nothing below it cannot be above the new parent.
+    if (parent && !_children.empty() && parent->IsChildOf(this)) return;
     SceneObject* obj = GetSceneObject();
     bool wasActive = obj->ActiveInHierarchy();
     if (worldPositionStays) {
