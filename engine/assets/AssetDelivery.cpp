@@ -292,6 +292,7 @@ struct AssetDeliveryState {
     std::vector<std::function<void()>> next;    // run in the next frame
     std::vector<std::function<bool()>> polls;   // run every frame until they answer true
     std::vector<std::shared_ptr<LoadedScene>> scenes;
+    std::function<std::string(const std::string& url)> localCopy;
 
     void Later(std::function<void()> work) { next.push_back(std::move(work)); }
 
@@ -354,6 +355,7 @@ struct AssetDeliveryService {
         state->scenes.clear();
         state->locators.clear();
         state->initialization.reset();
+        state->localCopy = nullptr;
     }
     Engine& _engine;
     std::shared_ptr<AssetDeliveryState> state;
@@ -372,6 +374,15 @@ std::shared_ptr<AssetDeliveryState> StateOrNull()
 {
     if (!Engine::HasCurrent()) return nullptr;
     return Engine::Current().Service<detail::AssetDeliveryService>().state;
+}
+
+// The file on this machine that holds the bundle at address `id` already, or "".
+std::string LocalCopyOf(const AssetDeliveryState& state, const std::string& id)
+{
+    if (!state.localCopy || !IsUrl(id) || IsFileUrl(id)) return {};
+    std::string path = state.localCopy(id);
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec) ? path : std::string();
 }
 
 template <class T>
@@ -439,6 +450,32 @@ void FinishBundleLoad(const std::shared_ptr<AssetDeliveryState>& state, const st
     for (auto& w : waiters) w(ok, error);
 }
 
+void StartBundleDownload(const std::shared_ptr<AssetDeliveryState>& state, const std::shared_ptr<BundleEntry>& entry,
+                         uint32_t crc)
+{
+    const ResourceLocation& location = *entry->location;
+    CachedAssetBundle cached{entry->name, BundleHashOf(location)};
+    auto request = std::make_shared<WebRequest>(ToUrl(location.InternalId), WebRequest::kHttpVerbGET,
+                                                std::make_shared<DownloadHandlerAssetBundle>(location.InternalId, cached, crc),
+                                                nullptr);
+    // A bundle may take long on a slow link: only a stall (the idle time-out) ends it.
+    request->SetTotalTimeoutEnabled(false);
+    entry->request = request;
+    auto op = request->SendWebRequest();
+    std::weak_ptr<AssetDeliveryState> weak = state;
+    op->OnCompleted([weak, entry](WebRequestAsyncOperation& done) {
+        auto s = weak.lock();
+        if (!s || !s->alive) return;
+        WebRequest& r = done.GetWebRequest();
+        auto bundle = DownloadHandlerAssetBundle::GetContent(r);
+        std::string error;
+        if (r.GetResult() != WebRequestResult::Success || !bundle)
+            error = "Unable to load bundle " + entry->name + " from " + r.Url() + ": " +
+                    (r.Error().empty() ? std::string("no bundle") : r.Error());
+        FinishBundleLoad(s, entry, r.GetResult() == WebRequestResult::Success ? bundle : nullptr, error);
+    });
+}
+
 void StartBundleLoad(const std::shared_ptr<AssetDeliveryState>& state, const std::shared_ptr<BundleEntry>& entry)
 {
     entry->loading = true;
@@ -461,26 +498,22 @@ void StartBundleLoad(const std::shared_ptr<AssetDeliveryState>& state, const std
         });
         return;
     }
-    CachedAssetBundle cached{entry->name, BundleHashOf(location)};
-    auto request = std::make_shared<WebRequest>(ToUrl(location.InternalId), WebRequest::kHttpVerbGET,
-                                                std::make_shared<DownloadHandlerAssetBundle>(location.InternalId, cached, crc),
-                                                nullptr);
-    // A bundle may take long on a slow link: only a stall (the idle time-out) ends it.
-    request->SetTotalTimeoutEnabled(false);
-    entry->request = request;
-    auto op = request->SendWebRequest();
-    std::weak_ptr<AssetDeliveryState> weak = state;
-    op->OnCompleted([weak, entry](WebRequestAsyncOperation& done) {
-        auto s = weak.lock();
-        if (!s || !s->alive) return;
-        WebRequest& r = done.GetWebRequest();
-        auto bundle = DownloadHandlerAssetBundle::GetContent(r);
-        std::string error;
-        if (r.GetResult() != WebRequestResult::Success || !bundle)
-            error = "Unable to load bundle " + entry->name + " from " + r.Url() + ": " +
-                    (r.Error().empty() ? std::string("no bundle") : r.Error());
-        FinishBundleLoad(s, entry, r.GetResult() == WebRequestResult::Success ? bundle : nullptr, error);
-    });
+    if (std::string copy = LocalCopyOf(*state, location.InternalId); !copy.empty()) {
+        // Stored already by the content cache: read, not downloaded again, unless it is damaged.
+        state->Later([state, entry, copy, crc] {
+            auto content = Files::Read(copy);
+            std::vector<uint8_t> bytes;
+            if (content) bytes.assign(content->begin(), content->end());
+            if (content && (!crc || AssetBundle::ComputeCrc(bytes) == crc) && AssetBundle::IsValidArchive(bytes)) {
+                FinishBundleLoad(state, entry, AssetBundle::LoadFromMemory(std::move(bytes), entry->name), std::string());
+                return;
+            }
+            Log::Warning("AssetDelivery: the stored copy of " + entry->name + " at " + copy + " is damaged; downloading it");
+            StartBundleDownload(state, entry, crc);
+        });
+        return;
+    }
+    StartBundleDownload(state, entry, crc);
 }
 
 // Takes a reference on every bundle and calls `done` once all are loaded (or one failed; then
@@ -739,6 +772,11 @@ int AssetDelivery::LoadedBundleCount()
 // ---------------------------------------------------------------------------------------------
 // Downloads
 
+void AssetDelivery::SetLocalCopyFinder(std::function<std::string(const std::string& url)> find)
+{
+    if (auto state = StateOrNull()) state->localCopy = std::move(find);
+}
+
 AsyncOperationHandle<int64_t> AssetDelivery::GetDownloadSizeAsync(const std::string& key)
 {
     return GetDownloadSizeAsync(std::vector<std::string>{key});
@@ -754,8 +792,9 @@ AsyncOperationHandle<int64_t> AssetDelivery::GetDownloadSizeAsync(const std::vec
     if (!error.empty()) return FailLater(state, op, error);
     int64_t size = 0;
     for (auto& b : bundles) {
-        // Bundles on this machine, in memory or in the bundle cache cost nothing.
-        if (!IsUrl(b->InternalId) || IsCached(*b)) continue;
+        // Bundles on this machine, in memory, in the bundle cache or stored by a content cache
+        // cost nothing.
+        if (!IsUrl(b->InternalId) || IsCached(*b) || !LocalCopyOf(*state, b->InternalId).empty()) continue;
         if (auto it = state->bundles.find(b->InternalId); it != state->bundles.end() && it->second->bundle) continue;
         size += b->Data ? b->Data->BundleSize : 0;
     }
@@ -791,7 +830,7 @@ AsyncOperationHandleVoid AssetDelivery::DownloadDependenciesAsync(const std::vec
     };
     auto progress = std::make_shared<Progress>();
     for (auto& b : bundles) {
-        if (!IsUrl(b->InternalId) || IsCached(*b)) continue;
+        if (!IsUrl(b->InternalId) || IsCached(*b) || !LocalCopyOf(*state, b->InternalId).empty()) continue;
         auto request = WebRequest::Get(ToUrl(b->InternalId));
         request->SetTotalTimeoutEnabled(false); // as a bundle load: only a stall ends it
         progress->downloads.push_back({b, std::move(request), b->Data ? b->Data->BundleSize : 0});

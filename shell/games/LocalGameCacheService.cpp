@@ -118,6 +118,15 @@ LocalGameCacheService::LocalGameCacheService(
 {
     if (!_platformsService) _platformsService = std::make_shared<PelloMi::Utils::Environment::KernPlatformsService>();
     if (!_storageService) _storageService = std::make_shared<PelloMi::Utils::Environment::DesktopStorageService>();
+    // The bundles stored here are the server's, at their server paths: the asset-delivery
+    // system reads a game's scene content from here instead of downloading it a second time.
+    std::weak_ptr<bool> alive = _alive;
+    engine::AssetDelivery::SetLocalCopyFinder([this, alive](const std::string& url) -> std::string {
+        auto on = alive.lock();
+        if (!on || !*on) return {};
+        auto local = LocalPathOf(url);
+        return local ? local->string() : std::string();
+    });
 }
 
 LocalGameCacheService::~LocalGameCacheService()
