@@ -9,7 +9,9 @@
 #include "engine/assets/SceneDocument.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ContentFaults.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -50,7 +52,11 @@ void OperationStateBase::Finish(bool succeeded, std::string failure)
     done = true;
     status = succeeded ? AsyncOperationStatus::Succeeded : AsyncOperationStatus::Failed;
     error = succeeded ? std::string() : std::move(failure);
-    if (!succeeded) Log::Error(debugName.empty() ? error : debugName + ": " + error);
+    if (!succeeded) {
+        const std::string line = debugName.empty() ? error : debugName + ": " + error;
+        if (holderReports) Log::Warning(line);
+        else Log::Error(line);
+    }
     auto callbacks = std::move(completed);
     completed.clear();
     for (auto& c : callbacks) c();
@@ -320,6 +326,8 @@ struct AssetDeliveryService {
         _phase = engine.AddPhaseCallback(FramePhase::Async, [weak] {
             if (auto s = weak.lock()) s->Step();
         });
+        // A fault of a game's content names the document its scene was read from.
+        ContentFaults::SetSceneNamer([](const Scene* scene) { return AssetDelivery::AddressOf(scene); });
         _unloaded = SceneManager::AddSceneUnloadedListener([weak](Scene* scene) {
             auto s = weak.lock();
             if (!s) return;
@@ -1018,6 +1026,7 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(const std::str
         if (!locations.empty()) return LoadSceneAsync(locations.front(), mode, activateOnLoad, priority);
     }
     auto op = NewOperation<SceneInstance>("LoadSceneAsync(" + key + ")");
+    op->holderReports = true; // the scene loader's caller says what became of its game
     return FailLater(state, op, state ? "No scene location found for key \"" + key + "\"" : "no engine is running");
 }
 
@@ -1026,6 +1035,7 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(std::shared_pt
 {
     auto state = StateOrNull();
     auto op = NewOperation<SceneInstance>("LoadSceneAsync(" + (location ? location->PrimaryKey : std::string()) + ")");
+    op->holderReports = true;
     if (!state) return FailLater(nullptr, op, "no engine is running");
     if (!location) return FailLater(state, op, "no scene location");
     std::vector<std::shared_ptr<ResourceLocation>> bundles;
@@ -1072,12 +1082,19 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(std::shared_pt
         };
         if (op->released) return fail("released before it loaded");
         std::optional<std::string> text;
+        // A document is weighed before it is read: damaged content must not fill the memory.
+        std::string large;
         if (entries.empty()) {
             auto path = LocalPath(location->InternalId);
-            if (!path.empty()) text = Files::Read(path);
+            std::error_code ec;
+            const auto size = path.empty() ? 0 : std::filesystem::file_size(path, ec);
+            if (!ec) large = DocumentTooLarge(size_t(size));
+            if (!path.empty() && large.empty()) text = Files::Read(path);
         } else if (auto bundle = BundleHolding(entries, location->InternalId)) {
-            text = bundle->ReadText(location->InternalId);
+            if (auto size = bundle->EntrySize(location->InternalId)) large = DocumentTooLarge(size_t(*size));
+            if (large.empty()) text = bundle->ReadText(location->InternalId);
         }
+        if (!large.empty()) return fail(location->InternalId + ": " + large);
         if (!text) return fail("the scene \"" + location->InternalId + "\" is in none of its bundles");
         std::string why;
         auto document = SceneDocument::Parse(*text, &why, location->InternalId);
@@ -1085,7 +1102,7 @@ AsyncOperationHandle<SceneInstance> AssetDelivery::LoadSceneAsync(std::shared_pt
         auto builder = [document, record](Scene& scene) {
             record->scene = &scene;
             std::string failure;
-            if (!document->Instantiate(nullptr, nullptr, nullptr, &failure)) throw std::runtime_error(failure);
+            if (!document->Instantiate(nullptr, nullptr, nullptr, &failure)) throw SceneBuildFailure(failure);
         };
         auto load = SceneManager::LoadSceneFromBuilder(sceneName, builder, mode);
         if (!load) return fail("the scene load could not start");

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/BackgroundWrites.h"
+#include "engine/core/ContentFaults.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
@@ -87,13 +88,18 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 
 void Engine::ReportException(Behaviour* behaviour, const char* what, std::exception_ptr error)
 {
+    std::string line;
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        Log::Error("Exception in " + TypeNameOf(behaviour) + "." + what + ": " + e.what());
+        line = "Exception in " + TypeNameOf(behaviour) + "." + what + ": " + e.what();
     } catch (...) {
-        Log::Error("Exception in " + TypeNameOf(behaviour) + "." + what);
+        line = "Exception in " + TypeNameOf(behaviour) + "." + what;
     }
+    Log::Error(line);
+    // A game whose component failed on its content cannot be trusted to reach its end.
+    const SceneObject* owner = behaviour ? behaviour->GetSceneObject() : nullptr;
+    ContentFaults::Notify(owner ? owner->GetScene() : nullptr, line);
 }
 
 // ---------------------------------------------------------------- frame

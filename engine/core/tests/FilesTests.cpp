@@ -215,7 +215,9 @@ TEST_F(FilesTest, AWriteKilledBeforeItsRenameIsTakenWhenItsRecordIsWhole)
         SCOPED_TRACE(c.name);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        if (c.file) ASSERT_TRUE(Files::WriteAtomic(target, *c.file));
+        if (c.file) {
+            ASSERT_TRUE(Files::WriteAtomic(target, *c.file));
+        }
         const auto base = c.file ? fs::last_write_time(target) : fs::file_time_type::clock::now();
         int n = 0;
         for (const auto& left : c.left) {
