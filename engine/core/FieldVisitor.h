@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <charconv>
@@ -134,8 +135,8 @@ public:
     virtual void VisitEnum(const char* name, EnumField& field) = 0;
     virtual void VisitMap(const char* name, MapField& field) = 0;
     // A value read into a field that cannot hold it (a number outside the field's range, a
-    // count below zero or beyond what any game shows): a reader reports it, and the field keeps
-    // its value. Other visitors never meet one.
+    // count below -1 or beyond what any game shows): a reader reports it, and the field keeps its
+    // value. Only values the visitor brings are judged; other visitors never meet one.
     virtual void Refuse(const char* /*name*/, const std::string& /*why*/) {}
     // Whether the values come from a document of content (a scene, prefab or data asset read
     // from its text) rather than from live objects being copied: the count rule holds for those.
@@ -145,7 +146,7 @@ public:
     static constexpr int64_t kMaxCount = 100000;
     // Whether a whole-number field counts things: the last word of its name is "count",
     // "counts" or "amount" ("count", "_itemCount", "roundsCount", "startAmount"; not "Counter",
-    // "account" or "_countSecondStepDelay"). Such a field is never negative.
+    // "account" or "_countSecondStepDelay"). Such a field is never below -1 (its "none").
     static bool CountsThings(const char* name)
     {
         const std::string_view text(name);
@@ -184,7 +185,8 @@ private:
                    std::to_string(int64_t(std::numeric_limits<T>::min())) + " to " +
                    std::to_string(uint64_t(std::numeric_limits<T>::max())) + ")";
         if (!content || !CountsThings(name)) return {};
-        if (value < 0) return "a count cannot be negative (" + std::to_string(value) + ")";
+        // -1 is the usual "none" of a count; anything further below counts nothing.
+        if (value < -1) return "a count cannot be negative (" + std::to_string(value) + ")";
         if (value > kMaxCount)
             return "a count of " + std::to_string(value) + " is more than the " + std::to_string(kMaxCount) + " a game may ask for";
         return {};
@@ -206,24 +208,31 @@ private:
                         [](void* slot, int64_t value) { *static_cast<T*>(slot) = static_cast<T>(value); }};
             VisitEnum(name, f);
         } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-            int64_t value = static_cast<int64_t>(field);
+            const int64_t before = static_cast<int64_t>(field);
+            int64_t value = before;
             Visit(name, value);
+            // Only a value the visitor brought is judged: a field keeps its own value as it is.
             if constexpr (std::is_integral_v<T>) {
-                if (std::string why = IntegerRefusal<T>(name, value, ReadsContent()); !why.empty()) return Refuse(name, why);
+                const std::string why = value == before ? std::string() : IntegerRefusal<T>(name, value, ReadsContent());
+                if (!why.empty()) return Refuse(name, why);
             }
             field = static_cast<T>(value);
         } else if constexpr (std::is_floating_point_v<T>) {
-            double value = static_cast<double>(field);
+            const double before = static_cast<double>(field);
+            double value = before;
             Visit(name, value);
             if constexpr (std::is_same_v<T, float>) {
-                if (!FitsFloat(value)) return Refuse(name, "a number beyond the range of the field");
+                if (std::bit_cast<uint64_t>(value) != std::bit_cast<uint64_t>(before) && !FitsFloat(value))
+                    return Refuse(name, "a number beyond the range of the field");
             }
             field = static_cast<T>(value);
         } else if constexpr (std::is_same_v<T, Vector2Int>) {
-            Vector2 value(float(field.x), float(field.y));
+            const Vector2 before(float(field.x), float(field.y));
+            Vector2 value = before;
             Visit(name, value);
-            constexpr float kIntLimit = 2147483520.0f; // the largest float below 2^31
-            if (!(std::fabs(value.x) <= kIntLimit && std::fabs(value.y) <= kIntLimit))
+            auto fits = [](float part) { return std::fabs(part) <= 2147483520.0f; }; // the largest float below 2^31
+            auto brought = [](float now, float was) { return std::bit_cast<uint32_t>(now) != std::bit_cast<uint32_t>(was); };
+            if ((brought(value.x, before.x) && !fits(value.x)) || (brought(value.y, before.y) && !fits(value.y)))
                 return Refuse(name, "a whole-number vector's parts must lie within the range of whole numbers");
             field = Vector2Int{int(value.x), int(value.y)};
         } else if constexpr (std::is_same_v<T, Color32>) {

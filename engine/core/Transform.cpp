@@ -160,6 +160,7 @@ void Transform::AttachTo(Transform* parent)
         _parent->OnChildrenChanged();
     }
     _parent = parent;
+    ForgetWorld(); // at once: what runs below may already ask where it now stands
     SceneObject::StructureChanged();
     if (parent) {
         parent->_children.push_back(this);

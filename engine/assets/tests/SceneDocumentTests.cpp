@@ -285,12 +285,20 @@ TEST_F(SceneDocumentTest, ContentAComponentCannotHoldIsRefusedWithItsField)
     EXPECT_THAT(error, HasSubstr("Games/level/Main.kern: the document is " + std::to_string(large.size()) +
                                  " bytes, more than the 16777216 a document may hold"));
 
+    // A count's "none" (-1) stands, and so does a field's own value when the document leaves it out.
+    {
+        auto doc = SceneDocument::Parse(R"({"objects": [{"name": "B", "components": [{"type": "Mover", "fields": {"_count": -1}}]}]})",
+                                        &error, "Games/level/Main.kern");
+        ASSERT_TRUE(doc) << error;
+        EXPECT_TRUE(doc->Instantiate(nullptr, nullptr, nullptr, &error)) << error;
+    }
+
     // The values of live objects are copied as they stand: the count rule is for content only.
     auto* original = SceneObject::Create("Live")->AddComponent<Mover>();
-    original->_count = -1;
+    original->_count = -7;
     SceneObject* copy = Instantiate(original->GetSceneObject(), nullptr, false);
     ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->GetComponent<Mover>()->_count, -1);
+    EXPECT_EQ(copy->GetComponent<Mover>()->_count, -7);
 }
 
 TEST_F(SceneDocumentTest, ScenesLoadAdditivelyAndByNameOrBuildIndex)

@@ -43,6 +43,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 namespace GameContents::Fakes {
@@ -203,7 +204,10 @@ TEST_F(GameSessionTest, AFirstSelectDownloadsEverythingAndASecondNothing)
     EXPECT_FALSE(loader->IsGameLoading());
     EXPECT_EQ(loader->LoadingGameId(), std::nullopt);
     EXPECT_THAT(loader->GameSceneKey(), ::testing::HasSubstr("Main.kern"));
-    EXPECT_TRUE(progress.empty()) << "the scene's bundles are read from the content cache, not downloaded again";
+    // The scene's content came down once, into the content cache, and showed how far it had come.
+    ASSERT_FALSE(progress.empty());
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LE(progress.back(), 1.0f);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Main");
     EXPECT_TRUE(engine::SceneObject::Find("FakeFinishGame"));
     EXPECT_TRUE(fs::is_directory(fs::path(cache->LocalCachePath()) / "v2/sort_by_size/sort_by_size_1/Android"));
@@ -248,6 +252,7 @@ TEST_F(GameSessionTest, AFirstOpeningDownloadsEachBundleOnce)
         }
     EXPECT_GE(bundles, 2);
     EXPECT_EQ(engine::SceneManager::GetActiveScene()->Name(), "Main");
+    EXPECT_FALSE(progress.empty()) << "the one download shows its progress";
 
     // Stored, then damaged: that bundle alone comes down a second time.
     auto unload = loader->UnloadActiveGame();
@@ -324,6 +329,18 @@ TEST_F(GameSessionTest, QueueAndGuard)
     EXPECT_EQ(events.back(), "failed fakes_1");
     EXPECT_FALSE(loader->IsGameLoading());
     EXPECT_FALSE(loader->IsGameLoaded());
+
+    // A cancel while a game's content comes down ends the load once it is in: nothing else
+    // comes down after it to stop, and the stored game stays for the next time.
+    events.clear();
+    auto stopped = loader->LoadGame(Game("endless_drawing_page_1"), true);
+    loader->CancelLoading();
+    ASSERT_TRUE(Finish(stopped));
+    EXPECT_FALSE(stopped.Result());
+    EXPECT_EQ(events.back(), "failed endless_drawing_page_1");
+    EXPECT_FALSE(loader->IsGameLoading());
+    EXPECT_FALSE(loader->IsGameLoaded());
+    EXPECT_TRUE(cache->IsAllFilesValid("endless_drawing_page_1"));
 }
 
 TEST_F(GameSessionTest, FailuresEndTheLoadAndAGoodSelectFollows)
